@@ -1,0 +1,28 @@
+#pragma once
+// The program's start-up: options, the persistent data folder, the log file and the settings
+// store, then the start scene and the frame loop.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace interior {
+
+struct Options {
+  std::optional<long long> frames;  // run this many frames without a window, then exit
+  std::filesystem::path dataDir;    // overrides the persistent data folder
+  bool help = false;
+};
+
+// Parses the command line; on a bad option returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+// Runs the program; returns the process exit code.
+int RunApplication(int argc, char** argv);
+int RunApplication(const std::vector<std::string>& args);
+
+// The settings database inside the persistent data folder.
+std::filesystem::path SettingsFilePath();
+
+}  // namespace interior

@@ -1,0 +1,185 @@
+#include "engine/core/Log.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+struct Entry {
+  std::string message;
+  std::string stack;
+  LogType type;
+};
+
+struct LogState {
+  std::mutex mutex;  // guards the file, stderr and the pending queue
+  std::ofstream file;
+  std::filesystem::path path;
+  bool toStderr = true;
+  bool quiet = false;
+  std::thread::id mainThread = std::this_thread::get_id();
+  std::deque<Entry> pending;
+  bool dispatching = false;
+};
+
+LogState& State() {
+  static LogState* state = new LogState();  // never destroyed: logging works during exit
+  return *state;
+}
+
+std::string Timestamp() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
+}
+
+void Emit(LogState& s, const Entry& e) {
+  std::lock_guard lock(s.mutex);
+  const bool important = e.type != LogType::Log;
+  if (s.toStderr && (!s.quiet || important)) {
+    std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(e.type), static_cast<int>(e.message.size()), e.message.data());
+    if (!e.stack.empty()) std::fprintf(stderr, "%s\n", e.stack.c_str());
+  }
+  if (s.file.is_open()) {
+    s.file << Timestamp() << " [" << LogTypeName(e.type) << "] " << e.message << '\n';
+    if (!e.stack.empty()) s.file << e.stack << '\n';
+    s.file.flush();
+  }
+}
+
+void Dispatch(LogState& s) {
+  // Handlers that log push to the queue; the outer call delivers them in order.
+  if (s.dispatching) return;
+  s.dispatching = true;
+  while (true) {
+    Entry e;
+    {
+      std::lock_guard lock(s.mutex);
+      if (s.pending.empty()) break;
+      e = std::move(s.pending.front());
+      s.pending.pop_front();
+    }
+    try {
+      Log::OnMessage().Invoke(e.message, e.stack, e.type);
+    } catch (const std::exception& ex) {
+      Emit(s, {std::string("log handler failed: ") + ex.what(), {}, LogType::Exception});
+    } catch (...) {
+      Emit(s, {"log handler failed", {}, LogType::Exception});
+    }
+  }
+  s.dispatching = false;
+}
+
+std::string Describe(const std::exception_ptr& error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+  return "no exception";
+}
+
+}  // namespace
+
+const char* LogTypeName(LogType type) {
+  switch (type) {
+    case LogType::Error: return "error";
+    case LogType::Assert: return "assert";
+    case LogType::Warning: return "warning";
+    case LogType::Log: return "info";
+    case LogType::Exception: return "exception";
+  }
+  return "info";
+}
+
+Log::MessageEvent& Log::OnMessage() {
+  static MessageEvent* event = new MessageEvent();
+  return *event;
+}
+
+void Log::Info(std::string_view message) { Write(LogType::Log, message); }
+void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogType::Error, message); }
+void Log::Assert(std::string_view message) { Write(LogType::Assert, message); }
+void Log::Exception(std::string_view message, std::string_view stack) { Write(LogType::Exception, message, stack); }
+
+void Log::Exception(const std::exception_ptr& error, std::string_view context) {
+  std::string stack;
+  if (!context.empty()) stack = "at " + std::string(context);
+  Write(LogType::Exception, Describe(error), stack);
+}
+
+void Log::Write(LogType type, std::string_view message, std::string_view stack) {
+  LogState& s = State();
+  Entry e{std::string(message), std::string(stack), type};
+  Emit(s, e);
+  {
+    std::lock_guard lock(s.mutex);
+    s.pending.push_back(std::move(e));
+  }
+  if (std::this_thread::get_id() == s.mainThread) Dispatch(s);
+}
+
+bool Log::SetFile(const std::filesystem::path& path) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.file.is_open()) s.file.close();
+  s.path.clear();
+  if (path.empty()) return true;
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  s.file.open(path, std::ios::app | std::ios::binary);
+  if (!s.file.is_open()) return false;
+  s.path = path;
+  return true;
+}
+
+std::filesystem::path Log::File() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  return s.path;
+}
+
+void Log::SetStderr(bool enabled) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.toStderr = enabled;
+}
+
+void Log::SetStderrQuiet(bool quiet) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.quiet = quiet;
+}
+
+void Log::DeliverPending() {
+  LogState& s = State();
+  if (std::this_thread::get_id() == s.mainThread) Dispatch(s);
+}
+
+namespace detail {
+
+void ReportHandlerException(std::exception_ptr error, std::string_view context) { Log::Exception(error, context); }
+
+std::uint64_t NextDelegateId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Scene: a named set of root scene objects. The world holds several loaded scenes; one is active
+// and receives new objects.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+class Scene {
+ public:
+  explicit Scene(std::string name, int buildIndex = -1) : name_(std::move(name)), buildIndex_(buildIndex) {}
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& GetName() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  int GetBuildIndex() const { return buildIndex_; }
+  bool IsLoaded() const { return loaded_; }
+  // Root objects in their order (a snapshot).
+  std::vector<SceneObject*> GetRootObjects() const { return roots_; }
+  std::size_t RootCount() const { return roots_.size(); }
+
+ private:
+  friend class World;
+  friend class SceneObject;
+  friend class Transform;
+
+  std::string name_;
+  int buildIndex_;
+  bool loaded_ = true;
+  std::vector<SceneObject*> roots_;
+};
+
+}  // namespace engine

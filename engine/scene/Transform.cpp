@@ -1,0 +1,292 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+}  // namespace
+
+Transform::Transform() = default;
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+Transform::~Transform() = default;
+
+void Transform::MarkDirty() {
+  if (dirty_) return;  // descendants of a dirty transform are dirty already
+  dirty_ = true;
+  for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::EnsureWorld() const {
+  if (!dirty_) return;
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    parent_->EnsureWorld();
+    localToWorld_ = parent_->localToWorld_ * local;
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+  } else {
+    localToWorld_ = local;
+    worldRotation_ = localRotation_;
+  }
+  dirty_ = false;
+}
+
+/* LOCAL */
+
+void Transform::SetLocalPosition(const Vector3& position) {
+  localPosition_ = position;
+  MarkDirty();
+}
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+  localRotation_ = Quaternion::Normalize(rotation);
+  MarkDirty();
+}
+void Transform::SetLocalScale(const Vector3& scale) {
+  localScale_ = scale;
+  MarkDirty();
+}
+Vector3 Transform::GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+/* WORLD */
+
+Vector3 Transform::GetPosition() const {
+  EnsureWorld();
+  return localToWorld_.GetPosition();
+}
+
+void Transform::SetPosition(const Vector3& position) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::GetRotation() const {
+  EnsureWorld();
+  return worldRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+  SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->GetRotation()) * rotation : rotation);
+}
+
+Vector3 Transform::GetEulerAngles() const { return GetRotation().EulerAngles(); }
+void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+
+Vector3 Transform::GetLossyScale() const {
+  if (!parent_) return localScale_;
+  const Vector3 p = parent_->GetLossyScale();
+  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+  SetPosition(position);
+  SetRotation(rotation);
+}
+
+Vector3 Transform::GetForward() const { return GetRotation() * Vector3::Forward(); }
+Vector3 Transform::GetRight() const { return GetRotation() * Vector3::Right(); }
+Vector3 Transform::GetUp() const { return GetRotation() * Vector3::Up(); }
+void Transform::SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward)); }
+void Transform::SetRight(const Vector3& right) { SetRotation(Quaternion::FromToRotation(Vector3::Right(), right)); }
+void Transform::SetUp(const Vector3& up) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), up)); }
+
+const Matrix4x4& Transform::GetLocalToWorldMatrix() const {
+  EnsureWorld();
+  return localToWorld_;
+}
+Matrix4x4 Transform::GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().Inverse(); }
+
+/* MOVEMENT */
+
+void Transform::Translate(const Vector3& translation, Space relativeTo) {
+  if (relativeTo == Space::World)
+    SetPosition(GetPosition() + translation);
+  else
+    SetPosition(GetPosition() + TransformDirection(translation));
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
+  const Quaternion q = Quaternion::Euler(eulerDegrees);
+  if (relativeTo == Space::Self)
+    SetLocalRotation(localRotation_ * q);
+  else
+    SetRotation(q * GetRotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
+  if (relativeTo == Space::Self)
+    SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+  else
+    SetRotation(Quaternion::AngleAxis(degrees, axis) * GetRotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+  const Quaternion q = Quaternion::AngleAxis(degrees, axis);
+  SetPosition(point + q * (GetPosition() - point));
+  SetRotation(q * GetRotation());
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+  const Vector3 dir = worldPosition - GetPosition();
+  if (dir.SqrMagnitude() < 1e-10f) return;
+  SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.GetPosition(), worldUp); }
+
+/* CONVERSIONS */
+
+Vector3 Transform::TransformPoint(const Vector3& point) const { return GetLocalToWorldMatrix().MultiplyPoint3x4(point); }
+
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+  // Parent first, then this level's inverse TRS; exact without the matrix inverse.
+  const Vector3 local = parent_ ? parent_->InverseTransformPoint(point) : point;
+  const Vector3 p = Quaternion::Inverse(localRotation_) * (local - localPosition_);
+  return {SafeDiv(p.x, localScale_.x), SafeDiv(p.y, localScale_.y), SafeDiv(p.z, localScale_.z)};
+}
+
+Vector3 Transform::TransformDirection(const Vector3& direction) const { return GetRotation() * direction; }
+Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
+  return Quaternion::Inverse(GetRotation()) * direction;
+}
+
+Vector3 Transform::TransformVector(const Vector3& vector) const { return GetLocalToWorldMatrix().MultiplyVector(vector); }
+
+Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
+  const Vector3 local = parent_ ? parent_->InverseTransformVector(vector) : vector;
+  const Vector3 v = Quaternion::Inverse(localRotation_) * local;
+  return {SafeDiv(v.x, localScale_.x), SafeDiv(v.y, localScale_.y), SafeDiv(v.z, localScale_.z)};
+}
+
+/* HIERARCHY */
+
+void Transform::RemoveFromParentList() {
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  } else if (Scene* scene = GetSceneObject().GetScene()) {
+    auto& roots = scene->roots_;
+    roots.erase(std::remove(roots.begin(), roots.end(), &GetSceneObject()), roots.end());
+  }
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent == this || (parent && parent->IsChildOf(*this))) {
+    Log::Error("Cannot make " + GetSceneObject().GetName() + " a child of itself or of its own descendant");
+    return;
+  }
+  const Vector3 worldPos = GetPosition();
+  const Quaternion worldRot = GetRotation();
+  const Vector3 worldScale = GetLossyScale();
+
+  RemoveFromParentList();
+  parent_ = parent;
+  SceneObject& self = GetSceneObject();
+  if (parent) {
+    parent->children_.push_back(this);
+    Scene* scene = parent->GetSceneObject().GetScene();
+    if (scene != self.scene_) {
+      // The whole subtree moves to the parent's scene.
+      std::vector<Transform*> stack{this};
+      while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->GetSceneObject().scene_ = scene;
+        for (Transform* c : t->children_) stack.push_back(c);
+      }
+    }
+  } else if (Scene* scene = self.GetScene()) {
+    scene->roots_.push_back(&self);
+  }
+
+  MarkDirty();
+  if (worldPositionStays) {
+    if (parent) {
+      localRotation_ = Quaternion::Normalize(Quaternion::Inverse(parent->GetRotation()) * worldRot);
+      localPosition_ = parent->InverseTransformPoint(worldPos);
+      const Vector3 ps = parent->GetLossyScale();
+      localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+    } else {
+      localRotation_ = worldRot;
+      localPosition_ = worldPos;
+      localScale_ = worldScale;
+    }
+    MarkDirty();
+  }
+  self.UpdateActiveInHierarchy();
+}
+
+Transform& Transform::GetRoot() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+Transform* Transform::GetChild(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+
+std::size_t Transform::GetSiblingIndex() const {
+  const std::vector<Transform*>* list = parent_ ? &parent_->children_ : nullptr;
+  if (list) return static_cast<std::size_t>(std::find(list->begin(), list->end(), this) - list->begin());
+  if (Scene* scene = GetSceneObject().GetScene()) {
+    auto& roots = scene->roots_;
+    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &GetSceneObject()) - roots.begin());
+  }
+  return 0;
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+  auto move = [index](auto& list, auto* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    list.erase(it);
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), item);
+  };
+  if (parent_)
+    move(parent_->children_, this);
+  else if (Scene* scene = GetSceneObject().GetScene())
+    move(scene->roots_, &GetSceneObject());
+}
+
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+
+void Transform::DetachChildren() {
+  const std::vector<Transform*> copy = children_;
+  for (Transform* c : copy) c->SetParent(nullptr, true);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : current->children_)
+      if (c->GetSceneObject().GetName() == name) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    current = next;
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<Transform*>(current);
+}
+
+}  // namespace engine

@@ -1,0 +1,366 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/TaskScheduler.h"
+
+namespace engine {
+
+namespace {
+
+// Host of tasks that belong to no scene object; lives as long as the world.
+class TaskHostComponent final : public Component {};
+
+constexpr int kMaxFixedStepsPerFrame = 1000;
+
+void PreOrder(SceneObject* o, std::vector<SceneObject*>& out) {
+  out.push_back(o);
+  for (Transform* c : o->GetTransform().Children()) PreOrder(&c->GetSceneObject(), out);
+}
+
+}  // namespace
+
+World* World::current_ = nullptr;
+
+World::World() : previous_(current_) {
+  current_ = this;
+  tasks_ = std::make_unique<TaskScheduler>();
+  scenes_.push_back(std::make_unique<Scene>("Main", 0));
+  activeScene_ = scenes_.back().get();
+  scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
+  persistentScene_ = scenes_.back().get();
+  SceneObject* host = SceneObject::Create("EngineTaskHost", persistentScene_);
+  host->SetHideFlags(HideFlags::HideAndDontSave);
+  alwaysAliveHost_ = host->AddComponent<TaskHostComponent>();
+}
+
+World::~World() {
+  DestroyAll();
+  if (current_ == this) current_ = previous_;
+}
+
+World& World::Current() {
+  if (!current_) throw std::logic_error("no engine world exists");
+  return *current_;
+}
+
+World* World::CurrentOrNull() { return current_; }
+
+void World::DestroyAll() {
+  tearingDown_ = true;
+  for (auto& scene : scenes_) {
+    for (SceneObject* root : scene->GetRootObjects())
+      if (!root->IsDestroyed()) DestroyObjectNow(*root);
+  }
+  tasks_->StopAll();
+  graveyard_.clear();
+  objects_.clear();
+  components_.clear();
+}
+
+/* FRAME LOOP */
+
+void World::Step(float realDeltaSeconds) {
+  if (realDeltaSeconds < 0) realDeltaSeconds = 0;
+  TimeState& t = time_;
+  ++t.frameCount;
+  t.unscaledDeltaTime = realDeltaSeconds;
+  t.deltaTime = realDeltaSeconds * t.timeScale;
+  t.unscaledTime += realDeltaSeconds;
+  t.realtimeSinceStartup += realDeltaSeconds;
+  t.time += t.deltaTime;
+
+  Log::DeliverPending();
+  RunHooks(FramePhase::Input);
+  RunFixedSteps();
+  RunStartSteps();
+  RunUpdate(&Component::OnUpdate, "OnUpdate");
+  tasks_->ResumeFrame(t.frameCount, t.time, t.unscaledTime);
+  RunUpdate(&Component::OnLateUpdate, "OnLateUpdate");
+  // Destroys run after all the frame's work, so objects stay usable through the frame.
+  FlushDestroys(false);
+  RunHooks(FramePhase::Rendering);
+  tasks_->ResumeEndOfFrame();
+  RunHooks(FramePhase::EndOfFrame);
+  graveyard_.clear();
+  CompactComponents();
+}
+
+void World::StepFrames(int frames, float realDeltaSeconds) {
+  for (int i = 0; i < frames; ++i) Step(realDeltaSeconds);
+}
+
+void World::RunFixedSteps() {
+  TimeState& t = time_;
+  fixedAccumulator_ += t.deltaTime;
+  int steps = 0;
+  // A small tolerance so that 0.02 + 0.02 counts as two steps despite float rounding.
+  while (fixedAccumulator_ + 1e-6 >= t.fixedDeltaTime && t.fixedDeltaTime > 0) {
+    fixedAccumulator_ -= t.fixedDeltaTime;
+    if (++steps > kMaxFixedStepsPerFrame) {
+      fixedAccumulator_ = 0;
+      t.fixedTime = t.time;
+      break;
+    }
+    t.fixedTime += t.fixedDeltaTime;
+    t.inFixedStep = true;
+    RunUpdate(&Component::OnFixedUpdate, "OnFixedUpdate");
+    t.inFixedStep = false;
+  }
+}
+
+void World::RunStartSteps() {
+  // Components queued while this runs start in the same pass, before any per-frame step.
+  while (!startQueue_.empty()) {
+    std::vector<Handle<Component>> batch;
+    batch.swap(startQueue_);
+    for (auto& h : batch) {
+      Component* c = h.Get();
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->started_ || !c->IsActiveAndEnabled()) continue;
+      c->started_ = true;
+      Guard(*c, "OnStart", &Component::OnStart);
+    }
+  }
+}
+
+void World::RunUpdate(void (Component::*callback)(), const char* step) {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->started_ || !c->enabled_ || c->IsDestroyed() || !c->owner_->ActiveInHierarchy()) continue;
+    Guard(*c, step, callback);
+  }
+}
+
+void World::RunHooks(FramePhase phase) {
+  switch (phase) {
+    case FramePhase::Input: inputHooks_.InvokeGuarded("input hook"); break;
+    case FramePhase::Rendering: renderHooks_.InvokeGuarded("rendering hook"); break;
+    case FramePhase::EndOfFrame: endOfFrameHooks_.InvokeGuarded("end-of-frame hook"); break;
+  }
+}
+
+Subscription World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+  Event<>* ev = phase == FramePhase::Input ? &inputHooks_ : phase == FramePhase::Rendering ? &renderHooks_ : &endOfFrameHooks_;
+  return ev->Subscribe(Event<>::Handler(std::move(hook)));
+}
+
+void World::Guard(Component& component, const char* step, void (Component::*callback)()) {
+  try {
+    (component.*callback)();
+  } catch (...) {
+    Log::Exception(std::current_exception(), component.GetTypeName() + "." + step);
+  }
+}
+
+void World::Quit() {
+  if (!quitRan_) {
+    quitRan_ = true;
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c && c->created_ && !c->IsDestroyed() && c->IsActiveAndEnabled())
+        Guard(*c, "OnApplicationQuit", &Component::OnApplicationQuit);
+    }
+  }
+  quitRequested_ = true;
+}
+
+/* SCENES */
+
+Scene& World::CreateScene(std::string name) {
+  const int index = static_cast<int>(scenes_.size());
+  scenes_.insert(scenes_.end() - 1, std::make_unique<Scene>(std::move(name), index - 1));
+  return *scenes_[scenes_.size() - 2];
+}
+
+void World::SetActiveScene(Scene& scene) {
+  if (&scene != persistentScene_) activeScene_ = &scene;
+}
+
+std::vector<Scene*> World::GetLoadedScenes() const {
+  std::vector<Scene*> out;
+  for (auto& s : scenes_)
+    if (s->loaded_) out.push_back(s.get());
+  return out;
+}
+
+bool World::UnloadScene(Scene& scene) {
+  if (&scene == activeScene_ || &scene == persistentScene_) return false;
+  for (SceneObject* root : scene.GetRootObjects())
+    if (!root->IsDestroyed()) DestroyObjectNow(*root);
+  scene.loaded_ = false;
+  scene.roots_.clear();
+  return true;
+}
+
+void World::MoveToPersistentScene(SceneObject& root) {
+  if (root.GetTransform().GetParent()) root.GetTransform().SetParent(nullptr, true);
+  Scene* from = root.GetScene();
+  if (from == persistentScene_) return;
+  if (from) from->roots_.erase(std::remove(from->roots_.begin(), from->roots_.end(), &root), from->roots_.end());
+  persistentScene_->roots_.push_back(&root);
+  std::vector<SceneObject*> subtree;
+  PreOrder(&root, subtree);
+  for (SceneObject* o : subtree) o->scene_ = persistentScene_;
+}
+
+std::vector<SceneObject*> World::AllObjects() const {
+  std::vector<SceneObject*> out;
+  out.reserve(objects_.size());
+  for (auto& s : scenes_) {
+    if (!s->loaded_) continue;
+    for (SceneObject* root : s->roots_)
+      if (!root->IsDestroyed()) PreOrder(root, out);
+  }
+  return out;
+}
+
+Component& World::AlwaysAliveHost() { return *alwaysAliveHost_; }
+
+/* OBJECTS AND COMPONENTS */
+
+void World::AdoptObject(std::unique_ptr<SceneObject> object) {
+  const SceneObject* key = object.get();
+  objects_.emplace(key, std::move(object));
+}
+
+void World::RegisterComponent(Component& component) {
+  component.worldIndex_ = components_.size();
+  components_.push_back(&component);
+}
+
+void World::ActivateComponent(Component& c) {
+  if (c.IsDestroyed()) return;
+  if (!c.created_) {
+    c.created_ = true;
+    Guard(c, "OnCreate", &Component::OnCreate);
+    if (c.IsDestroyed() || !c.owner_->ActiveInHierarchy()) return;
+  }
+  if (c.enabled_ && !c.enabledCalled_) {
+    c.enabledCalled_ = true;
+    Guard(c, "OnEnable", &Component::OnEnable);
+  }
+  if (!c.started_ && c.enabled_) QueueStart(c);
+}
+
+void World::DeactivateComponent(Component& c) {
+  if (c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    Guard(c, "OnDisable", &Component::OnDisable);
+  }
+  tasks_->StopHostedBy(c);
+}
+
+void World::QueueStart(Component& component) {
+  if (component.startQueued_ || component.started_) return;
+  component.startQueued_ = true;
+  startQueue_.emplace_back(&component);
+}
+
+void World::QueueDestroy(Object& object, float delay) {
+  for (const auto& p : destroyQueue_)
+    if (p.id == object.GetId()) return;
+  destroyQueue_.push_back({object.GetId(), time_.time + std::max(0.0f, delay)});
+}
+
+void World::FlushDestroys(bool all) {
+  if (destroyQueue_.empty()) return;
+  std::vector<PendingDestroy> due;
+  std::vector<PendingDestroy> later;
+  for (const auto& p : destroyQueue_) (all || p.dueTime <= time_.time ? due : later).push_back(p);
+  destroyQueue_ = std::move(later);
+  for (const auto& p : due) Object::DestroyImmediate(Object::Find(p.id));
+}
+
+void World::DestroyObjectNow(SceneObject& object) {
+  if (object.IsDestroyed()) return;
+  std::vector<SceneObject*> subtree;
+  PreOrder(&object, subtree);
+
+  // 1. Disable callbacks and task stops while everything still exists.
+  for (SceneObject* o : subtree) {
+    for (auto& c : o->components_) {
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        Guard(*c, "OnDisable", &Component::OnDisable);
+      }
+      tasks_->StopHostedBy(*c);
+    }
+  }
+  // 2. From here on every handle to the subtree is empty.
+  for (SceneObject* o : subtree) {
+    o->MarkDestroyed();
+    for (auto& c : o->components_) c->MarkDestroyed();
+  }
+  // 3. Destroy callbacks, parents before children.
+  for (SceneObject* o : subtree)
+    for (auto& c : o->components_)
+      if (c->created_) Guard(*c, "OnDestroy", &Component::OnDestroy);
+
+  // 4. Unlink and hand the memory to the graveyard.
+  object.GetTransform().RemoveFromParentList();
+  object.GetTransform().parent_ = nullptr;
+  for (SceneObject* o : subtree) {
+    for (auto& c : o->components_) {
+      if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c.get()) {
+        components_[c->worldIndex_] = nullptr;
+        componentsNeedCompact_ = true;
+      }
+    }
+    auto it = objects_.find(o);
+    if (it != objects_.end()) {
+      graveyard_.push_back(std::move(it->second));
+      objects_.erase(it);
+    }
+  }
+  if (tearingDown_) graveyard_.clear();
+}
+
+void World::DestroyComponentNow(Component& c) {
+  if (c.IsDestroyed()) return;
+  if (dynamic_cast<Transform*>(&c)) {
+    Log::Error("Destroying the Transform of " + c.GetSceneObject().GetName() +
+               " is not allowed; destroy the scene object instead");
+    return;
+  }
+  if (c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    Guard(c, "OnDisable", &Component::OnDisable);
+  }
+  tasks_->StopHostedBy(c);
+  c.MarkDestroyed();
+  if (c.created_) Guard(c, "OnDestroy", &Component::OnDestroy);
+  if (c.worldIndex_ < components_.size() && components_[c.worldIndex_] == &c) {
+    components_[c.worldIndex_] = nullptr;
+    componentsNeedCompact_ = true;
+  }
+  auto& list = c.owner_->components_;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == &c) {
+      graveyard_.push_back(std::move(*it));
+      list.erase(it);
+      break;
+    }
+  }
+}
+
+void World::CompactComponents() {
+  if (!componentsNeedCompact_) return;
+  componentsNeedCompact_ = false;
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < components_.size(); ++r) {
+    if (!components_[r]) continue;
+    components_[r]->worldIndex_ = w;
+    components_[w++] = components_[r];
+  }
+  components_.resize(w);
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#pragma once
+// World: one running engine instance — its scenes, objects, components, tasks, time and the
+// frame loop. Exactly one world is current; tests make a fresh one per case.
+//
+// Frame order (Step):
+//   input → fixed steps → first-frame steps → per-frame steps → resumed tasks →
+//   late per-frame steps → deferred destroys → rendering → end-of-frame waits
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+class TaskScheduler;
+class TaskHost;
+
+enum class FramePhase { Input, Rendering, EndOfFrame };
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* CurrentOrNull();
+
+  // One frame; `realDeltaSeconds` is the real time since the previous frame.
+  void Step(float realDeltaSeconds);
+  // Runs `frames` frames of `realDeltaSeconds` each.
+  void StepFrames(int frames, float realDeltaSeconds = 1.0f / 60.0f);
+
+  // Runs the quit steps of every active component once, then sets QuitRequested().
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+
+  TimeState& GetTimeState() { return time_; }
+  const TimeState& GetTimeState() const { return time_; }
+
+  /* SCENES */
+  Scene& CreateScene(std::string name);
+  Scene& GetActiveScene() { return *activeScene_; }
+  void SetActiveScene(Scene& scene);
+  // Loaded scenes in load order, the persistent engine scene last.
+  std::vector<Scene*> GetLoadedScenes() const;
+  // Destroys every object of the scene now and unloads it; the active scene cannot be unloaded.
+  bool UnloadScene(Scene& scene);
+  // The scene of engine-owned objects that no unload removes.
+  Scene& GetPersistentScene() { return *persistentScene_; }
+  void MoveToPersistentScene(SceneObject& root);
+
+  /* SEARCH (pre-order over the loaded scenes) */
+  // Every scene object, in scene order and pre-order, inactive ones included.
+  std::vector<SceneObject*> AllObjects() const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  /* TASKS */
+  TaskScheduler& Tasks() { return *tasks_; }
+  // An always-alive component for tasks that belong to no scene object.
+  Component& AlwaysAliveHost();
+
+  /* ENGINE SYSTEMS */
+  // Hooks run in their phase each frame (input update, rendering, ...), in the order added.
+  [[nodiscard]] Subscription AddPhaseHook(FramePhase phase, std::function<void()> hook);
+
+  /* INTERNAL (scene objects and components) */
+  void AdoptObject(std::unique_ptr<SceneObject> object);
+  void RegisterComponent(Component& component);
+  void ActivateComponent(Component& component);
+  void DeactivateComponent(Component& component);
+  void QueueStart(Component& component);
+  void QueueDestroy(Object& object, float delay);
+  void DestroyObjectNow(SceneObject& object);
+  void DestroyComponentNow(Component& component);
+  // Runs one lifecycle step, logging an exception that escapes it.
+  void Guard(Component& component, const char* step, void (Component::*callback)());
+
+ private:
+  void RunFixedSteps();
+  void RunStartSteps();
+  void RunUpdate(void (Component::*callback)(), const char* step);
+  void FlushDestroys(bool all);
+  void CompactComponents();
+  void RunHooks(FramePhase phase);
+  void DestroyAll();
+  template <class T>
+  void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+  static World* current_;
+  World* previous_ = nullptr;
+
+  TimeState time_;
+  double fixedAccumulator_ = 0;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  Scene* persistentScene_ = nullptr;
+  std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
+  // Destroyed objects and components are freed here at the end of the frame, so code that
+  // destroyed its own object can still return safely.
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  std::vector<Component*> components_;                 // creation order, nulls after destroy
+  bool componentsNeedCompact_ = false;
+  std::vector<Handle<Component>> startQueue_;
+  struct PendingDestroy {
+    ObjectId id;
+    double dueTime;
+  };
+  std::vector<PendingDestroy> destroyQueue_;
+  std::unique_ptr<TaskScheduler> tasks_;
+  Handle<Component> alwaysAliveHost_;
+  Event<> inputHooks_, renderHooks_, endOfFrameHooks_;
+  bool quitRequested_ = false;
+  bool quitRan_ = false;
+  bool tearingDown_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+template <class T>
+void World::Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+  for (SceneObject* o : AllObjects()) {
+    if (!includeInactive && !o->ActiveInHierarchy()) continue;
+    // Disabled components of active objects count as found, as their objects are active.
+    for (T* c : o->GetComponents<T>()) {
+      out.push_back(c);
+      if (firstOnly) return;
+    }
+  }
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  Collect(out, includeInactive, true);
+  return out.empty() ? nullptr : out.front();
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  Collect(out, includeInactive, false);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the program and the tests need.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends \
+  build-essential g++ cmake ninja-build pkg-config git ca-certificates \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  zlib1g-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev \
+  libcpp-httplib-dev libstb-dev libicu-dev

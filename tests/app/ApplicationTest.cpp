@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/lib/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class Application : public ::testing::Test {
+ protected:
+  ~Application() override { engine::Paths::SetPersistentDataPath({}); }
+  testing_support::TempDir dir;
+};
+
+TEST_F(Application, RunsFramesAndCreatesDataFiles) {
+  testing_support::LogCapture logs;
+  EXPECT_EQ(interior::RunApplication({"--frames", "5", "--data-dir", dir.Path().string()}), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "settings.sqlite"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "Logs" / "engine.log"));
+  EXPECT_TRUE(logs.Has(engine::LogType::Log, "after 5 frames"));
+}
+
+TEST_F(Application, BadOptionsAreRefused) {
+  struct Case {
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {{{"--frames"}}, {{"--frames", "ten"}}, {{"--frames", "-1"}}, {{"--bogus"}}, {{"--data-dir"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
+    EXPECT_EQ(interior::RunApplication(c.args), 2);
+  }
+}
+
+TEST_F(Application, DamagedSettingsFileIsMovedAsideAndProgramStarts) {
+  {
+    std::ofstream f(dir / "settings.sqlite", std::ios::binary);
+    f << "this is not a database, and it must not be overwritten";
+  }
+  testing_support::LogCapture logs;
+  EXPECT_EQ(interior::RunApplication({"--frames", "1", "--data-dir", dir.Path().string()}), 0);
+  EXPECT_TRUE(logs.Has(engine::LogType::Error));
+  int moved = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+    if (e.path().filename().string().rfind("settings.sqlite.damaged-", 0) == 0) {
+      std::ifstream f(e.path(), std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(f)), {});
+      EXPECT_EQ(text, "this is not a database, and it must not be overwritten");
+      ++moved;
+    }
+  EXPECT_EQ(moved, 1);
+}
+
+}  // namespace
