@@ -1,0 +1,26 @@
+#pragma once
+// File helpers: atomic writes (temp file, fsync, rename), whole-file reads, a lock probe.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Creates the parent folders, writes a temporary file next to `file`, syncs it and renames it over
+// `file`. On failure the old file is intact, the temporary file is gone and `error` says why.
+bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+// UTF-8 text without a byte order mark (a leading one in `text` is dropped), written atomically.
+bool WriteTextFile(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
+
+// The whole file; nullopt when it cannot be read (missing, a folder, no permission).
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+// Like ReadFile, without a leading UTF-8 byte order mark.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
+
+// True when the file cannot be opened for reading and writing (also when it is missing), or when
+// another process holds a lock on it.
+bool IsFileLocked(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// General JSON (maps, free-form objects) on nlohmann::json: dump and parse with the engine's rules.
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonError.h"
+
+namespace engine {
+
+// Compact text (or 4-space indented); "/" and non-ASCII stay unescaped, invalid UTF-8 becomes
+// U+FFFD instead of throwing. NaN and infinities, which JSON lacks, are written as null.
+std::string JsonDump(const nlohmann::json& value, bool prettyPrint = false);
+
+// Empty or whitespace-only text gives an empty object; broken text throws JsonError.
+nlohmann::json JsonParse(std::string_view text);
+
+// Like JsonParse without throwing: on failure `out` is unchanged and `error` says why.
+bool TryJsonParse(std::string_view text, nlohmann::json& out, std::string* error = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Paths: the program's folders (user data, cache, read-only assets) and safe file names.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Paths {
+ public:
+  // The user's data folder, created on request. In order: SetPersistentDataPath (--data-dir),
+  // $INTERIOR_DESIGNER_DATA_DIR, $XDG_DATA_HOME/interior-designer, ~/.local/share/interior-designer.
+  static std::filesystem::path PersistentDataPath();
+  // An empty path returns to the environment's choice.
+  static void SetPersistentDataPath(const std::filesystem::path& path);
+
+  // <system temp dir>/interior-designer-cache, created on request; may be cleared between sessions.
+  static std::filesystem::path TemporaryCachePath();
+
+  // Read-only application data: the set folder, else <executable dir>/data. Not created.
+  static std::filesystem::path StreamingAssetsPath();
+  static void SetStreamingAssetsPath(const std::filesystem::path& path);
+
+  // One safe file name from any text: no separators, no "..", no control or reserved characters
+  // (each becomes "_"), no trailing dots or spaces, at most kMaxFileNameBytes of whole UTF-8
+  // characters; never empty ("_").
+  static std::string SafeFileName(std::string_view name);
+  // folder / SafeFileName(name): always directly inside folder.
+  static std::filesystem::path SafeChildPath(const std::filesystem::path& folder, std::string_view name);
+
+  static constexpr std::size_t kMaxFileNameBytes = 200;
+};
+
+}  // namespace engine

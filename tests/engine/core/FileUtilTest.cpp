@@ -1,0 +1,135 @@
+// Tests of atomic file writes, whole-file reads and the lock probe.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/FileUtil.h"
+#include "tests/support/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+std::size_t EntryCount(const fs::path& folder) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
+  return n;
+}
+
+TEST(FileUtilTest, AtomicWriteReplacesTheWholeContent) {
+  TempDir dir;
+  const fs::path file = dir / "a" / "b" / "plan.json";
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomic(file, std::string(100000, 'x'), &error)) << error;
+  ASSERT_TRUE(WriteFileAtomic(file, "short", &error)) << error;
+  EXPECT_EQ(ReadFile(file).value(), "short");
+  EXPECT_EQ(EntryCount(file.parent_path()), 1u);  // no temporary file left behind
+  ASSERT_TRUE(WriteFileAtomic(file, ""));
+  EXPECT_EQ(ReadFile(file).value(), "");
+}
+
+TEST(FileUtilTest, FailedWriteKeepsTheOldFileAndReportsWhy) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileAtomic(dir / "plain", "old"));
+  ASSERT_TRUE(WriteFileAtomic(dir / "locked" / "plan.json", "old"));
+  fs::create_directories(dir / "folder" / "inside");
+
+  struct Case {
+    const char* name;
+    fs::path target;
+    fs::path keeps;  // a file whose content must still be "old"
+    bool needsPermissions;
+  };
+  const Case cases[] = {
+      {"target is a folder", dir / "folder", {}, false},
+      {"parent is a file", dir / "plain" / "x.json", dir / "plain", false},
+      {"folder not writable", dir / "locked" / "plan.json", dir / "locked" / "plan.json", true},
+  };
+  fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Permissions do not bind the superuser.
+    if (c.needsPermissions && geteuid() == 0) continue;
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomic(c.target, "new", &error));
+    EXPECT_FALSE(error.empty());
+    if (!c.keeps.empty()) {
+      EXPECT_EQ(ReadFile(c.keeps).value(), "old");
+    }
+  }
+  fs::permissions(dir / "locked", fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_directory(dir / "folder" / "inside"));
+  EXPECT_EQ(EntryCount(dir / "locked"), 1u);
+  EXPECT_EQ(EntryCount(dir / "folder"), 1u);
+}
+
+TEST(FileUtilTest, TextFilesHaveNoByteOrderMark) {
+  TempDir dir;
+  const std::string bom = "\xEF\xBB\xBF";
+  ASSERT_TRUE(WriteFileAtomic(dir / "bom.txt", bom + "Кухня"));
+  EXPECT_EQ(ReadFile(dir / "bom.txt").value(), bom + "Кухня");
+  EXPECT_EQ(ReadTextFile(dir / "bom.txt").value(), "Кухня");
+
+  ASSERT_TRUE(WriteTextFile(dir / "out.txt", bom + "Спальня"));
+  EXPECT_EQ(ReadFile(dir / "out.txt").value(), "Спальня");
+  EXPECT_EQ(ReadTextFile(dir / "out.txt").value(), "Спальня");
+}
+
+TEST(FileUtilTest, ReadOfMissingFileOrFolderGivesNothing) {
+  TempDir dir;
+  EXPECT_FALSE(ReadFile(dir / "missing").has_value());
+  EXPECT_FALSE(ReadTextFile(dir / "missing").has_value());
+  EXPECT_FALSE(ReadFile(dir.Path()).has_value());
+}
+
+TEST(FileUtilTest, LockProbe) {
+  TempDir dir;
+  const fs::path file = dir / "data.bin";
+  EXPECT_TRUE(IsFileLocked(file));  // missing
+  ASSERT_TRUE(WriteFileAtomic(file, "bytes"));
+  EXPECT_FALSE(IsFileLocked(file));
+  EXPECT_TRUE(IsFileLocked(dir.Path()));
+
+  // Another process holds a write lock until the test lets it go.
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int fd = open(file.c_str(), O_RDWR);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const char ok = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? '1' : '0';
+    char c;
+    if (write(ready[1], &ok, 1) != 1 || read(release[0], &c, 1) != 1) _exit(2);
+    _exit(0);
+  }
+  char ok = 0;
+  ASSERT_EQ(read(ready[0], &ok, 1), 1);
+  EXPECT_EQ(ok, '1');
+  EXPECT_TRUE(IsFileLocked(file));
+  ASSERT_EQ(write(release[1], "x", 1), 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(IsFileLocked(file));
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+
+  if (geteuid() != 0) {
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_TRUE(IsFileLocked(file));
+  }
+}
+
+}  // namespace
+}  // namespace engine

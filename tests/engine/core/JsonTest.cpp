@@ -1,0 +1,65 @@
+// Tests of the general JSON helpers on nlohmann::json.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Json.h"
+
+namespace engine {
+namespace {
+
+TEST(JsonTest, DumpLeavesSlashAndNonAsciiAlone) {
+  const nlohmann::json value = {{"path", "планы/Помещение 1.json"}, {"n", 1}, {"list", {1.5, "x"}}};
+  EXPECT_EQ(JsonDump(value), R"({"list":[1.5,"x"],"n":1,"path":"планы/Помещение 1.json"})");
+  EXPECT_EQ(JsonDump(nlohmann::json::object(), true), "{}");
+  EXPECT_EQ(JsonDump({{"a", 1}}, true), "{\n    \"a\": 1\n}");
+  EXPECT_EQ(JsonDump(nlohmann::json{{"nan", std::nan("")}}), R"({"nan":null})");
+}
+
+TEST(JsonTest, DumpReplacesInvalidUtf8) {
+  const nlohmann::json value = std::string("a\xFF" "b");
+  std::string text;
+  EXPECT_NO_THROW(text = JsonDump(value));
+  EXPECT_EQ(text, "\"a\xEF\xBF\xBD" "b\"");
+}
+
+TEST(JsonTest, ParseRoundTripsAndBlankTextIsAnEmptyObject) {
+  const std::string text = R"({"комната":{"площадь":12.5,"окна":[1,2]},"ok":true})";
+  EXPECT_EQ(JsonDump(JsonParse(text)), R"({"ok":true,"комната":{"окна":[1,2],"площадь":12.5}})");
+  for (const char* blank : {"", "  \n"}) {
+    SCOPED_TRACE(testing::PrintToString(blank));
+    EXPECT_EQ(JsonParse(blank), nlohmann::json::object());
+  }
+  EXPECT_EQ(JsonParse("[1]"), nlohmann::json::array({1}));
+}
+
+TEST(JsonTest, BrokenTextIsAnError) {
+  struct Case {
+    const char* text;
+    std::size_t position;  // byte where the parser stopped
+  };
+  const Case cases[] = {{R"({"a":1)", 7}, {R"({"a":1} x)", 9}, {"{'a':1}", 2}, {"[1,]", 4}, {"\"\xFF\"", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      JsonParse(c.text);
+      ADD_FAILURE() << "no JsonError";
+    } catch (const JsonError& e) {
+      EXPECT_EQ(e.Position(), c.position) << e.what();
+      EXPECT_NE(std::string(e.what()).find("Ошибка JSON: parse error at line 1"), std::string::npos) << e.what();
+    }
+    nlohmann::json out = "unchanged";
+    std::string error;
+    EXPECT_FALSE(TryJsonParse(c.text, out, &error));
+    EXPECT_EQ(out, "unchanged");
+    EXPECT_FALSE(error.empty());
+  }
+  nlohmann::json out;
+  EXPECT_TRUE(TryJsonParse(R"({"a":[]})", out));
+  EXPECT_EQ(out["a"], nlohmann::json::array());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,135 @@
+// Tests of the program's folders and of safe file names.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/core/Paths.h"
+#include "tests/support/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+// Sets or clears an environment variable and restores it on destruction.
+class EnvGuard {
+ public:
+  EnvGuard(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvGuard() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  EnvGuard(const EnvGuard&) = delete;
+  EnvGuard& operator=(const EnvGuard&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(PathsTest, SafeFileName) {
+  struct Case {
+    std::string input;
+    std::string expected;
+  };
+  const std::string cyrillic300 = "a" + [] {
+    std::string s;
+    for (int i = 0; i < 150; ++i) s += "Я";
+    return s;
+  }();
+  const Case cases[] = {
+      {"../../etc/passwd", "_._etc_passwd"},
+      {"a/b\\c", "a_b_c"},
+      {"", "_"},
+      {"  ", "_"},
+      {".", "_"},
+      {"..", "_"},
+      {"Помещение 1", "Помещение 1"},
+      {"con:tr*l?", "con_tr_l_"},
+      {"<>|\"", "____"},
+      {"name. . .", "name"},
+      {"plan..json", "plan.json"},
+      {"tab\there\x01\x7f", "tab_here__"},
+      {"bad\xFF\xC3utf8", "bad__utf8"},
+      {"CON", "_CON"},
+      {"nul.txt", "_nul.txt"},
+      {"Com1", "_Com1"},
+      {"COM10", "COM10"},
+      {cyrillic300, cyrillic300.substr(0, 199)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const std::string safe = Paths::SafeFileName(c.input);
+    EXPECT_EQ(safe, c.expected);
+    EXPECT_LE(safe.size(), Paths::kMaxFileNameBytes);
+  }
+}
+
+TEST(PathsTest, SafeChildPathStaysInsideTheFolder) {
+  const fs::path folder = "/data/plans";
+  for (const char* name : {"../x", "/etc/passwd", "..", "a/../../b", "", "C:\\Windows"}) {
+    SCOPED_TRACE(name);
+    const fs::path child = Paths::SafeChildPath(folder, name);
+    EXPECT_EQ(child.parent_path(), folder);
+    EXPECT_NE(child.filename(), "..");
+  }
+}
+
+TEST(PathsTest, DataFolderFollowsOverrideThenEnvironment) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    std::optional<fs::path> set;
+    std::optional<std::string> dataDir, xdg, home;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"--data-dir wins", dir / "cli", (dir / "env").string(), (dir / "xdg").string(), dir.Path().string(),
+       dir / "cli"},
+      {"data dir variable", {}, (dir / "env").string(), (dir / "xdg").string(), dir.Path().string(), dir / "env"},
+      {"XDG_DATA_HOME", {}, std::nullopt, (dir / "xdg").string(), dir.Path().string(),
+       dir / "xdg" / "interior-designer"},
+      {"relative XDG_DATA_HOME ignored", {}, std::nullopt, "relative", dir.Path().string(),
+       dir / ".local" / "share" / "interior-designer"},
+      {"home", {}, std::string(), std::nullopt, dir.Path().string(), dir / ".local" / "share" / "interior-designer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnvGuard data("INTERIOR_DESIGNER_DATA_DIR", c.dataDir);
+    EnvGuard xdg("XDG_DATA_HOME", c.xdg);
+    EnvGuard home("HOME", c.home);
+    Paths::SetPersistentDataPath(c.set.value_or(fs::path()));
+    EXPECT_EQ(Paths::PersistentDataPath(), c.expected);
+    EXPECT_TRUE(fs::is_directory(c.expected));
+  }
+  Paths::SetPersistentDataPath({});
+}
+
+TEST(PathsTest, CacheAndAssetFolders) {
+  const fs::path cache = Paths::TemporaryCachePath();
+  EXPECT_EQ(cache.filename(), "interior-designer-cache");
+  EXPECT_TRUE(fs::is_directory(cache));
+
+  const fs::path assets = Paths::StreamingAssetsPath();
+  EXPECT_EQ(assets.filename(), "data");
+  EXPECT_EQ(assets.parent_path(), fs::read_symlink("/proc/self/exe").parent_path());
+  Paths::SetStreamingAssetsPath("/opt/interior/data");
+  EXPECT_EQ(Paths::StreamingAssetsPath(), "/opt/interior/data");
+  Paths::SetStreamingAssetsPath({});
+  EXPECT_EQ(Paths::StreamingAssetsPath(), assets);
+}
+
+}  // namespace
+}  // namespace engine
