@@ -1,0 +1,68 @@
+#pragma once
+// DialogManager: the dialog and toast kit. Its scene object is the container of every open
+// dialog; it is created on first use in the active scene. Toasts count down in game time
+// (OnUpdate), one at a time, in the order shown.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/dialogs/DialogAlert.h"
+#include "engine/ui/dialogs/DialogPrompt.h"
+
+namespace engine::ui {
+
+inline constexpr float kToastShortSeconds = 2.0f;
+inline constexpr float kToastLongSeconds = 3.5f;
+// The icon names the kit knows; "a random icon" picks one of these.
+inline constexpr const char* kIconPanTool = "pan_tool";
+inline constexpr const char* kIconAddAlert = "add-alert";
+
+struct Toast {
+  std::string text;
+  float duration = kToastShortSeconds;
+  float elapsed = 0;  // game seconds shown so far
+};
+
+class DialogManager : public Component {
+ public:
+  // The manager of the current world, created with its container object when missing.
+  static DialogManager& Instance();
+  static DialogManager* InstanceOrNull();
+
+  // An alert; empty dismissive text means no dismissive button. Returns the dialog component
+  // (its scene object is the dialog object).
+  static DialogAlert* ShowAlert(std::string body, std::string affirmativeText, std::function<void()> onAffirmative,
+                                std::string title = "", std::string icon = "", std::string dismissiveText = "",
+                                std::function<void()> onDismissive = {});
+  // A prompt with one input field, pre-filled with `text` and showing `hint` while empty.
+  static DialogPrompt* ShowPrompt(std::string title, std::string text, std::string hint, std::string affirmativeText,
+                                  std::function<void(const std::string&)> onAffirmative,
+                                  std::string dismissiveText = "", std::function<void()> onDismissive = {});
+  // A toast shown for `durationSeconds` of game time, after the toasts queued before it.
+  static void ShowToast(std::string text, float durationSeconds = kToastShortSeconds);
+  // One of the kit's icon names, chosen at random.
+  static std::string RandomIcon();
+
+  // Open dialogs, oldest first (hidden ones excluded).
+  std::vector<DialogAlert*> OpenDialogs() const;
+  bool AnyDialogOpen() const { return !OpenDialogs().empty(); }
+  // The newest open dialog, or null.
+  DialogAlert* TopDialog() const;
+  void HideAll();
+
+  // The toast on screen now, or null; queued toasts wait behind it.
+  const Toast* CurrentToast() const { return toasts_.empty() ? nullptr : &toasts_.front(); }
+  const std::deque<Toast>& Toasts() const { return toasts_; }
+  void ClearToasts() { toasts_.clear(); }
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  SceneObject& CreateDialogObject(const std::string& name, DialogAlert& dialog, bool hasDismissive);
+  std::deque<Toast> toasts_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "engine/ui/dialogs/Dialogs.h"
+#include "tests/support/LogCapture.h"
+
+namespace engine::ui {
+namespace {
+
+TEST(DialogManagerTest, AffirmativeCallbackRunsWhileTheAlertIsStillOpen) {
+  World world;
+  std::vector<std::string> order;
+  Handle<DialogAlert> alert;
+  alert = DialogManager::ShowAlert("Выйти из приложения?", "Да", [&] {
+    order.push_back(alert->IsOpen() ? "callback-open" : "callback-closed");
+  }, "Выход", "", "Нет");
+  ASSERT_TRUE(alert.Exists());
+  EXPECT_EQ(alert->GetBody(), "Выйти из приложения?");
+  EXPECT_EQ(alert->GetTitle(), "Выход");
+  EXPECT_TRUE(DialogManager::Instance().AnyDialogOpen());
+
+  alert->PressAffirmative();
+  order.push_back(alert->IsOpen() ? "after-open" : "after-closed");
+  EXPECT_EQ(order, (std::vector<std::string>{"callback-open", "after-closed"}));
+  EXPECT_FALSE(DialogManager::Instance().AnyDialogOpen());
+  world.Step(0.016f);
+  EXPECT_FALSE(alert.Exists());
+}
+
+TEST(DialogManagerTest, DismissiveButtonOnlyWithDismissiveText) {
+  World world;
+  int dismissed = 0;
+  DialogAlert* one = DialogManager::ShowAlert("Текст", "ОК", {});
+  DialogAlert* two = DialogManager::ShowAlert("Текст", "ДА", {}, "Внимание", kIconAddAlert, "НЕТ", [&] { ++dismissed; });
+  EXPECT_FALSE(one->GetDismissiveButton()->ActiveSelf());
+  EXPECT_TRUE(two->GetDismissiveButton()->ActiveSelf());
+  one->PressDismissive();  // no dismissive button: nothing happens
+  EXPECT_TRUE(one->IsOpen());
+  EXPECT_EQ(DialogManager::Instance().TopDialog(), two);
+
+  two->GetDismissiveButton()->SetActive(false);
+  two->PressDismissive();
+  EXPECT_EQ(dismissed, 0);
+  two->GetSceneObject().SetActive(false);
+  two->GetSceneObject().SetActive(true);  // enabling again shows the button again
+  EXPECT_TRUE(two->GetDismissiveButton()->ActiveSelf());
+  two->PressDismissive();
+  EXPECT_EQ(dismissed, 1);
+  two->PressDismissive();  // already hiding
+  EXPECT_EQ(dismissed, 1);
+}
+
+TEST(DialogManagerTest, ThrowingCallbackIsLoggedAndTheAlertStillHides) {
+  World world;
+  testing_support::LogCapture log;
+  DialogAlert* alert = DialogManager::ShowAlert("Текст", "ОК", [] { throw std::runtime_error("boom"); });
+  alert->PressAffirmative();
+  EXPECT_FALSE(alert->IsOpen());
+  EXPECT_TRUE(log.Has(LogType::Exception, "boom"));
+}
+
+TEST(DialogManagerTest, PromptHandsOverTheTypedText) {
+  World world;
+  std::string saved;
+  DialogPrompt* prompt = DialogManager::ShowPrompt("Сохранить как", "", "Название", "Сохранить",
+                                                   [&](const std::string& text) { saved = text; }, "Отмена");
+  prompt->SetInputText("Кухня");
+  prompt->PressAffirmative();
+  EXPECT_EQ(saved, "Кухня");
+  EXPECT_FALSE(prompt->IsOpen());
+}
+
+TEST(DialogManagerTest, ToastsShowOneAfterAnotherInGameTime) {
+  World world;
+  DialogManager::ShowToast("Проект сохранен локально.", 1.0f);
+  DialogManager::ShowToast("Текст скопирован в буфер обмена", 0.5f);
+  DialogManager& manager = DialogManager::Instance();
+  ASSERT_NE(manager.CurrentToast(), nullptr);
+  EXPECT_EQ(manager.CurrentToast()->text, "Проект сохранен локально.");
+  world.StepFrames(6, 0.1f);  // first frame only starts the manager
+  EXPECT_EQ(manager.CurrentToast()->text, "Проект сохранен локально.");
+  world.StepFrames(5, 0.1f);
+  ASSERT_NE(manager.CurrentToast(), nullptr);
+  EXPECT_EQ(manager.CurrentToast()->text, "Текст скопирован в буфер обмена");
+  Time::SetTimeScale(0.0f);  // game time stands still
+  world.StepFrames(20, 0.1f);
+  EXPECT_NE(manager.CurrentToast(), nullptr);
+  Time::SetTimeScale(1.0f);
+  world.StepFrames(5, 0.1f);
+  EXPECT_EQ(manager.CurrentToast(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::ui
