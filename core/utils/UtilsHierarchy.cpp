@@ -1,0 +1,139 @@
+// Utils: walks of the scene object tree, subtree changes and object copies.
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "core/utils/Utils.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace DuduverudIzeriv {
+
+using engine::SceneObject;
+using engine::Transform;
+
+namespace {
+
+// Lower case that handles Cyrillic.
+std::string ToLower(std::string_view text) {
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  u.toLower(icu::Locale::getRoot());
+  std::string out;
+  u.toUTF8String(out);
+  return out;
+}
+
+template <class Visit>
+void ForSubtree(Transform* transform, const Visit& visit) {
+  visit(transform);
+  for (Transform* child : transform->Children()) ForSubtree(child, visit);
+}
+
+template <class Match>
+Transform* FindDescendant(Transform* transform, const Match& match) {
+  for (Transform* child : transform->Children()) {
+    if (match(child)) return child;
+    if (Transform* found = FindDescendant(child, match)) return found;
+  }
+  return nullptr;
+}
+
+void CollectTagged(Transform* transform, std::string_view tag, std::vector<Transform*>& out) {
+  if (transform->GetSceneObject().CompareTag(tag)) out.push_back(transform);
+  for (Transform* child : transform->Children()) CollectTagged(child, tag, out);
+}
+
+}  // namespace
+
+std::vector<Transform*> Utils::GetFirstLevelTransforms(Transform* transform) {
+  return std::vector<Transform*>(transform->Children().begin(), transform->Children().end());
+}
+
+void Utils::GetAllChildsRecursively(Transform* transform, std::vector<Transform*>& list) {
+  for (Transform* child : transform->Children()) {
+    list.push_back(child);
+    GetAllChildsRecursively(child, list);
+  }
+}
+
+void Utils::GetAllChildsRecursively(Transform* transform, std::vector<Transform*>& list, std::string_view stopTag) {
+  for (Transform* child : transform->Children()) {
+    list.push_back(child);
+    if (!child->GetSceneObject().CompareTag(stopTag)) GetAllChildsRecursively(child, list, stopTag);
+  }
+}
+
+std::vector<Transform*> Utils::FindChildsWithTagRecursively(Transform* transform, std::string_view tag) {
+  // A tree walk meets each transform once, so the list needs no duplicate check.
+  std::vector<Transform*> out;
+  CollectTagged(transform, tag, out);
+  return out;
+}
+
+void Utils::FindChildsWithTagRecursively(Transform* transform, std::string_view tag,
+                                         std::unordered_set<Transform*>& set) {
+  ForSubtree(transform, [&](Transform* t) {
+    if (t->GetSceneObject().CompareTag(tag)) set.insert(t);
+  });
+}
+
+Transform* Utils::FindChildWithTagRecursively(Transform* transform, std::string_view tag) {
+  return FindDescendant(transform, [&](Transform* t) { return t->GetSceneObject().CompareTag(tag); });
+}
+
+Transform* Utils::GetChildRecursively(Transform* transform, std::string_view tag) {
+  return FindChildWithTagRecursively(transform, tag);
+}
+
+Transform* Utils::FindChildWithNameRecursively(Transform* transform, std::string_view name) {
+  return FindDescendant(transform, [&](Transform* t) { return t->GetSceneObject().GetName() == name; });
+}
+
+Transform* Utils::FindChildRecursively(Transform* transform, Transform* target) {
+  if (!target) return nullptr;
+  for (Transform* t = target->GetParent(); t; t = t->GetParent())
+    if (t == transform) return target;
+  return nullptr;
+}
+
+Transform* Utils::GetChildWithName(SceneObject* object, std::string_view text, bool onlyActive) {
+  const std::string wanted = ToLower(text);
+  if (ToLower(object->GetName()).find(wanted) != std::string::npos) return &object->GetTransform();
+  for (Transform* child : object->GetTransform().Children()) {
+    const SceneObject& o = child->GetSceneObject();
+    if (ToLower(o.GetName()).find(wanted) == std::string::npos) continue;
+    if (onlyActive && !o.ActiveSelf()) continue;
+    return child;
+  }
+  return nullptr;
+}
+
+void Utils::ChangeLayersRecursively(Transform* transform, int layer) {
+  ForSubtree(transform, [&](Transform* t) { t->GetSceneObject().SetLayer(layer); });
+}
+
+void Utils::ChangeTagsRecursively(Transform* transform, const std::string& tag) {
+  ForSubtree(transform, [&](Transform* t) { t->GetSceneObject().SetTag(tag); });
+}
+
+void Utils::ChangeHideFlagsRecursively(Transform* transform, engine::HideFlags hideFlags) {
+  ForSubtree(transform, [&](Transform* t) { t->GetSceneObject().SetHideFlags(hideFlags); });
+}
+
+void Utils::DestroyChildrensImmidiate(Transform* transform) {
+  // Destroying detaches children, so walk a copy of the list.
+  std::vector<engine::Handle<SceneObject>> children;
+  children.reserve(transform->GetChildCount());
+  for (Transform* child : transform->Children()) children.emplace_back(&child->GetSceneObject());
+  for (const auto& child : children)
+    if (SceneObject* o = child.Get()) engine::Object::DestroyImmediate(o);
+}
+
+bool Utils::IsTemplateAsset(const SceneObject* object) {
+  const engine::Scene* scene = object->GetScene();
+  return scene == nullptr || scene->GetName().empty() || scene->RootCount() == 0;
+}
+
+SceneObject* Utils::CopyRoomObject(const SceneObject* object) { return SceneObject::Instantiate(*object); }
+
+}  // namespace DuduverudIzeriv
