@@ -1,0 +1,27 @@
+#pragma once
+// CatalogLoader: loads the company's configuration and catalogs at start-up.
+
+#include <optional>
+#include <string>
+
+#include "content/MainConfig.h"
+#include "core/app/MonoSingleton.h"
+#include "engine/core/Event.h"
+
+namespace DuduverudIzeriv {
+
+class CatalogLoader : public MonoSingleton<CatalogLoader> {
+ public:
+  // True once the furniture catalogs of the start-up load are in memory.
+  bool CatalogLoaded = false;
+  // The company's main configuration; empty until it is loaded.
+  std::optional<MainConfig> mainConfig;
+  // Called each time the catalogs have finished loading.
+  engine::Event<> OnLoaded;
+  // Raised when the main configuration is loaded.
+  engine::Event<> onMainConfigLoaded;
+
+  std::string CompanyName() const { return mainConfig ? mainConfig->companyName : std::string(); }
+};
+
+}  // namespace DuduverudIzeriv

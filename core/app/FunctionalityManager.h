@@ -1,0 +1,76 @@
+#pragma once
+// FunctionalityManager: applies the company's feature flags and publishes them as static flags.
+// Lifecycle: OnCreate (registration), OnStart (subscribes to the catalogs-loaded callbacks),
+// OnDestroy (unsubscribes).
+
+#include "core/app/FunctionalityConfig.h"
+#include "core/app/MonoSingleton.h"
+#include "engine/scene/Handle.h"
+
+namespace DuduverudIzeriv {
+
+class ProjectCatalogs;
+class TopPanelButtonsManager;
+class DescriptionMenu;
+class ScreenshotPanel;
+class EstimateForm;
+class PlanPanel;
+class UpdateNotifyView;
+class OrderPanel;
+class QuickButtonsPanel;
+
+class FunctionalityManager : public MonoSingleton<FunctionalityManager> {
+ public:
+  /* FLAGS, all false until the first Init() */
+  static bool SmartHome() { return smartHome_; }
+  static bool ServerRenderer() { return serverRenderer_; }
+  static bool EstimateRepair() { return estimateRepair_; }
+  static bool EstimateConstructors() { return estimateConstructors_; }
+  static bool ServerPanorams() { return serverPanorams_; }
+  static bool OnlineMode() { return onlineMode_; }
+  static bool VrProjects() { return vrProjects_; }
+  static bool CanDownloadPersonPrice() { return canDownloadPersonPrice_; }
+  static bool CanUpdateePersonalPricFromJson() { return canUpdateePersonalPricFromJson_; }
+  static bool ShowCatalogsFilter() { return showCatalogsFilter_; }
+  static bool UpdateCatalogsFromProject() { return updateCatalogsFromProject_; }
+  static bool DefaultRetailPrice() { return defaultRetailPrice_; }
+
+  /* SCENE REFERENCES (the optional ones may stay empty) */
+  engine::Handle<TopPanelButtonsManager> _topPanelButtonsManager;
+  engine::Handle<DescriptionMenu> _descriptionMenu;
+  engine::Handle<ScreenshotPanel> _screenshotPanel;
+  engine::Handle<EstimateForm> _estimateForm;
+  engine::Handle<PlanPanel> _planPanel;
+  engine::Handle<UpdateNotifyView> _updateNotifyView;
+  engine::Handle<engine::SceneObject> _onlineGo;
+  engine::Handle<OrderPanel> _orderPanel;  // looked up in the scene when not set
+  engine::Handle<QuickButtonsPanel> _quickButtonsPanel;
+
+  void SetConfig(const FunctionalityConfig& functionalityConfig);
+  // Takes the content loader's main configuration; nothing when it has none.
+  void InitFunctionalityConfig();
+  void Init();
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Handle<ProjectCatalogs> projectsCatalog;
+  FunctionalityConfig _functionalityConfig;
+
+  static inline bool smartHome_ = false;
+  static inline bool serverRenderer_ = false;
+  static inline bool estimateRepair_ = false;
+  static inline bool estimateConstructors_ = false;
+  static inline bool serverPanorams_ = false;
+  static inline bool onlineMode_ = false;
+  static inline bool vrProjects_ = false;
+  static inline bool canDownloadPersonPrice_ = false;
+  static inline bool canUpdateePersonalPricFromJson_ = false;
+  static inline bool showCatalogsFilter_ = false;
+  static inline bool updateCatalogsFromProject_ = false;
+  static inline bool defaultRetailPrice_ = false;
+};
+
+}  // namespace DuduverudIzeriv

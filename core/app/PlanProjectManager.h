@@ -1,0 +1,68 @@
+#pragma once
+// PlanProjectManager: the floor-plan mode. Shows and hides the plan's objects, camera, editor and
+// panels, starts the launch flow when shown and creates new projects from plan templates.
+// Lifecycle: OnCreate (registration, positioning controller), OnStart (title and menus).
+
+#include "core/app/IProjectManager.h"
+#include "core/app/MonoSingleton.h"
+#include "engine/scene/Handle.h"
+#include "engine/tasks/Task.h"
+
+namespace DuduverudIzeriv {
+
+class PlanManager;
+class RoomCamera;
+class RoomTestGUI;
+class RoomObjectsPositioningController;
+class PlanPanel;
+class TemplateSelection;
+class StartController;
+class RightPanelTitle;
+class DescriptionMenu;
+
+class PlanProjectManager : public MonoSingleton<PlanProjectManager>, public IProjectManager {
+ public:
+  engine::Handle<PlanManager> planManager;
+  engine::Handle<RoomCamera> roomCamera;
+  engine::Handle<engine::SceneObject> modesButtons;  // the 2D/3D view buttons
+  engine::Handle<RoomTestGUI> roomController;
+  engine::Handle<RoomObjectsPositioningController> roomObjectsPositioningController;
+  engine::Handle<PlanPanel> planPanel;
+  engine::Handle<TemplateSelection> templateSelection;  // absent: the plan starts without the launch flow
+  engine::Handle<StartController> startController;
+  bool renderServer = false;  // serve a render server: no launch flow, a 3D room at once
+
+  /* IProjectManager */
+  void Show() override;
+  void Show(const Furniture* fur) override;
+  void Hide() override;
+  void SelectFurniture(const Furniture* fur, bool move) override;
+  void ReplaceFurniture(const Furniture* fur) override;
+  void ShowMenu() override;
+  void SetActive() override;
+
+  void CreateRoom();
+  // Shows the template selection; the chosen template goes to CreateNewProject.
+  void StartNewProject();
+  // Title "Помещение 1" (editable), a cleared scene and a plan built from `templateId`.
+  void CreateNewProject(int templateId);
+  void ClearCurrentProject();
+  void ShowObjectsList();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void SetEditorEnabled(bool enabled);
+  void SetPlanObjectActive(bool active);
+  void SetModesButtonsActive(bool active);
+  void SetPositioningEnabled(bool enabled);
+
+  bool isFirst = true;
+  engine::Handle<RightPanelTitle> rightPanelTitle;
+  engine::Handle<DescriptionMenu> descriptionMenu;
+  engine::TaskHandle checkProjectsTask_;
+};
+
+}  // namespace DuduverudIzeriv

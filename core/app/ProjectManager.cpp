@@ -1,0 +1,246 @@
+#include "core/app/ProjectManager.h"
+
+#include <ctime>
+#include <cstdio>
+
+#include "catalog/model/FurnitureData.h"
+#include "content/CatalogLoader.h"
+#include "core/app/PlanProjectManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/dialogs/Dialogs.h"
+#include "renders/OctanePanoramasManager.h"
+#include "smarthome/SensorsViewManager.h"
+#include "ui/panels/MenuManager.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+IProjectManager* AsMode(const engine::Handle<engine::Component>& handle) {
+  return dynamic_cast<IProjectManager*>(handle.Get());
+}
+
+// The start wardrobe of the Cupboard start mode: catalog 5, subcatalog 10, item 0.
+constexpr int kStartCupboardCatalog = 5;
+constexpr int kStartCupboardSubcatalog = 10;
+constexpr int kStartCupboardItem = 0;
+// The layer of UI objects.
+constexpr int kUiLayer = 5;
+
+void SetLayerRecursively(engine::SceneObject& object, int layer) {
+  object.SetLayer(layer);
+  engine::Transform& t = object.GetTransform();
+  for (std::size_t i = 0; i < t.GetChildCount(); ++i) SetLayerRecursively(t.GetChild(i)->GetSceneObject(), layer);
+}
+
+std::string LaunchStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d_%d:%02d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
+                local.tm_hour, local.tm_min);
+  return text;
+}
+
+}  // namespace
+
+void ProjectManager::OnCreate() {
+  Singleton::OnCreate();
+  launchTime = LaunchStamp();
+}
+
+void ProjectManager::OnStart() {
+  for (const engine::Handle<engine::Component>* mode :
+       {&roomProjectManager, &dirazuvudOzezavoManager, &cupboardProjectManager, &kitchenProjectManger})
+    if (IProjectManager* m = AsMode(*mode)) m->Hide();
+  if (IProjectManager* ar = AsMode(aRProjectManager)) ar->Hide();
+
+  if (!panoramaManager.Exists()) panoramaManager = engine::World::Current().FindObjectOfType<OctanePanoramasManager>();
+
+  switch (currentMode) {
+    case CurrentMode::Cupboard:
+      StartTask(OpenStartCupboard());
+      break;
+    case CurrentMode::Room:
+      if (useSingleRoom)
+        SetCurrentProjectManager(roomProjectManager.Get());
+      else
+        SetCurrentProjectManager(planProjectManager.Get());
+      break;
+    default:
+      break;
+  }
+}
+
+// The start item is looked up only after the catalogs are loaded; a missing item falls back to the plan.
+engine::Task ProjectManager::OpenStartCupboard() {
+  engine::Handle<ProjectManager> self(this);
+  while (CatalogLoader::Instance() && !CatalogLoader::Instance()->CatalogLoaded) co_await engine::NextFrame();
+  if (!self.Exists()) co_return;
+  FurnitureData* data = FurnitureData::inst();
+  const Furniture* fur =
+      data ? data->GetFurniture(kStartCupboardCatalog, kStartCupboardSubcatalog, kStartCupboardItem) : nullptr;
+  if (fur) {
+    SetCurrentProjectManager(cupboardProjectManager.Get(), fur);
+  } else {
+    engine::Log::Error("The start wardrobe (catalog 5, subcatalog 10, item 0) is not in the catalogs; opening the plan");
+    SetCurrentProjectManager(planProjectManager.Get());
+  }
+}
+
+void ProjectManager::Switch(engine::Component* projectManager, const Furniture* fur, bool withFurniture) {
+  IProjectManager* next = dynamic_cast<IProjectManager*>(projectManager);
+  if (!next) {
+    engine::Log::Error("ProjectManager: the mode to switch to is not set in the scene");
+    return;
+  }
+  if (IProjectManager* current = AsMode(currentProjectManager)) {
+    current->Hide();
+    previousProjectManger = currentProjectManager;
+  }
+  currentProjectManager = projectManager;
+  if (withFurniture)
+    next->Show(fur);
+  else
+    next->Show();
+}
+
+void ProjectManager::SetCurrentProjectManager(engine::Component* projectManager) { Switch(projectManager, nullptr, false); }
+
+void ProjectManager::SetCurrentProjectManager(engine::Component* projectManager, const Furniture* fur) {
+  Switch(projectManager, fur, true);
+}
+
+IProjectManager* ProjectManager::CurrentProjectmanager() const { return AsMode(currentProjectManager); }
+IProjectManager* ProjectManager::PreviousProjectManager() const { return AsMode(previousProjectManger); }
+
+void ProjectManager::ShowPlan() {
+  SetCurrentProjectManager(planProjectManager.Get());
+  SensorsViewManager::SetActiveSensorsUI(true);
+}
+
+void ProjectManager::ShowRoom() {
+  SetCurrentProjectManager(roomProjectManager.Get());
+  SensorsViewManager::SetActiveSensorsUI(true);
+}
+
+void ProjectManager::ShowFurniture(const Furniture* fur) {
+  SetCurrentProjectManager(dirazuvudOzezavoManager.Get());
+  SelectFurniture(fur);
+  SensorsViewManager::SetActiveSensorsUI(false);
+}
+
+void ProjectManager::ShowFurniture() {
+  SetCurrentProjectManager(dirazuvudOzezavoManager.Get());
+  SensorsViewManager::SetActiveSensorsUI(false);
+}
+
+void ProjectManager::ShowCupboardManager(const Furniture* fur) { SetCurrentProjectManager(cupboardProjectManager.Get(), fur); }
+
+void ProjectManager::ShowKitchenManager(const Furniture* fur) { SetCurrentProjectManager(kitchenProjectManger.Get(), fur); }
+
+void ProjectManager::ShowARMode() {
+  SetCurrentProjectManager(aRProjectManager.Get());
+  SensorsViewManager::SetActiveSensorsUI(false);
+}
+
+void ProjectManager::ShowPanoramaMode() { SetCurrentProjectManager(panoramaManager.Get()); }
+
+void ProjectManager::ShowCurrentMode() { SetCurrentProjectManager(previousProjectManger.Get()); }
+
+void ProjectManager::ShowCurrentMode(const Furniture* fur) { SetCurrentProjectManager(previousProjectManger.Get(), fur); }
+
+void ProjectManager::ShowPreviousMode() {
+  IProjectManager* current = AsMode(currentProjectManager);
+  if (!current) return;
+  IProjectManager* previous = AsMode(previousProjectManger);
+  if (!previous) {
+    engine::Log::Warning("ProjectManager: there is no previous mode to return to");
+    return;
+  }
+  current->Hide();
+  currentProjectManager = previousProjectManger;
+  previous->SetActive();
+}
+
+void ProjectManager::ShowCurrentProjectMenu() {
+  if (IProjectManager* current = AsMode(currentProjectManager))
+    current->ShowMenu();
+  else
+    engine::Log::Warning("ProjectManager: no current mode for ShowCurrentProjectMenu");
+}
+
+void ProjectManager::SelectFurniture(const Furniture* fur) {
+  if (IProjectManager* current = AsMode(currentProjectManager))
+    current->SelectFurniture(fur, false);
+  else
+    engine::Log::Warning("ProjectManager: no current mode for SelectFurniture");
+}
+
+void ProjectManager::SelectFurnitureAndDrag(const Furniture* fur) {
+  IProjectManager* current = AsMode(currentProjectManager);
+  if (!current) {
+    engine::Log::Warning("ProjectManager: no current mode for SelectFurnitureAndDrag");
+    return;
+  }
+  const engine::Component* mode = currentProjectManager.Get();
+  engine::Log::Info(mode->GetSceneObject().GetName() + " (" + mode->GetTypeName() + ")/" + (fur ? fur->name : ""));
+  current->SelectFurniture(fur, true);
+}
+
+bool ProjectManager::IsQuitAlertOpen() const { return quitAlert.Exists() && quitAlert->IsOpen(); }
+
+void ProjectManager::OnQuit(bool cancelAlert) {
+  if (!IsQuitAlertOpen()) {
+    engine::Handle<ProjectManager> self(this);
+    quitAlert = engine::ui::DialogManager::ShowAlert(
+        "Выйти из приложения?", "Да", [] { ForceQuit(); }, "Выход", "", "Нет",
+        [self] {
+          if (self.Exists()) self->quitAlert.Reset();
+        });
+    return;
+  }
+  if (cancelAlert) {
+    quitAlert->Hide();
+    quitAlert.Reset();
+  }
+}
+
+engine::Task ProjectManager::QuitNextFrame() {
+  engine::Handle<ProjectManager> self(this);
+  co_await engine::NextFrame();
+  co_await engine::EndOfFrame();
+  if (!self.Exists()) co_return;
+  self->OnQuit(false);
+  co_await engine::EndOfFrame();
+  if (self.Exists()) self->MakeAlertGreateAgain();
+}
+
+void ProjectManager::OnWantsToQuit() {
+  if (ProjectManager* manager = inst()) manager->StartTask(manager->QuitNextFrame());
+}
+
+void ProjectManager::MakeAlertGreateAgain() {
+  if (!IsQuitAlertOpen()) {
+    engine::Log::Error("quitAlert null");
+    return;
+  }
+  engine::Transform* container = quitAlert->GetTransform().GetParent();
+  if (!container) return;
+  MenuManager* menu = MenuManager::inst();
+  if (menu && menu->Canvas2D.Exists()) container->SetParent(&menu->Canvas2D->GetTransform(), false);
+  SetLayerRecursively(container->GetSceneObject(), kUiLayer);
+}
+
+void ProjectManager::ForceQuit() {
+  if (engine::World* world = engine::World::CurrentOrNull()) world->Quit();
+}
+
+void ProjectManager::ToggleActiveMainCanvas() {
+  if (MenuManager* menu = MenuManager::inst()) menu->Toggle2DCanvas();
+}
+
+}  // namespace DuduverudIzeriv

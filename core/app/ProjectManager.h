@@ -1,0 +1,100 @@
+#pragma once
+// ProjectManager: switches between the application modes, keeps the mode left last, opens the start
+// mode and owns the quit dialog and the launch stamp.
+// Lifecycle: OnCreate (launch stamp), OnStart (hides the modes, opens the start mode).
+
+#include <string>
+
+#include "catalog/model/Furniture.h"
+#include "core/app/IProjectManager.h"
+#include "core/app/Singleton.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class Task;
+namespace ui {
+class DialogAlert;
+}
+}  // namespace engine
+
+namespace DuduverudIzeriv {
+
+class PlanProjectManager;
+class OctanePanoramasManager;
+
+class ProjectManager : public Singleton<ProjectManager> {
+ public:
+  /* SCENE REFERENCES: components that implement IProjectManager */
+  bool useSingleRoom = false;  // start in the single-room mode instead of the plan mode
+  engine::Handle<PlanProjectManager> planProjectManager;
+  engine::Handle<engine::Component> roomProjectManager;
+  engine::Handle<engine::Component> dirazuvudOzezavoManager;
+  engine::Handle<engine::Component> cupboardProjectManager;
+  engine::Handle<engine::Component> kitchenProjectManger;
+  engine::Handle<engine::Component> aRProjectManager;  // may be absent
+  engine::Handle<OctanePanoramasManager> panoramaManager;  // looked up at the first frame when not set
+  CurrentMode currentMode = CurrentMode::Room;  // the start mode
+
+  // Short local date, "_", short local time, e.g. "18.12.2026_9:05"; set at the creation step.
+  static inline std::string launchTime;
+
+  /* SWITCHING */
+  // Hides the current mode (which becomes the previous one), then shows `projectManager`.
+  // A component that does not implement IProjectManager is refused with an error in the log.
+  void SetCurrentProjectManager(engine::Component* projectManager);
+  void SetCurrentProjectManager(engine::Component* projectManager, const Furniture* fur);
+  IProjectManager* CurrentProjectmanager() const;
+  IProjectManager* PreviousProjectManager() const;
+
+  /* MODE ENTRY POINTS */
+  void ShowPlan();
+  void ShowRoom();
+  void ShowFurniture(const Furniture* fur);
+  void ShowFurniture();
+  void ShowCupboardManager(const Furniture* fur);
+  void ShowKitchenManager(const Furniture* fur);
+  void ShowARMode();
+  void HideArMode() { ShowPreviousMode(); }
+  void ShowPanoramaMode();
+  void HidePanoramaMode() { ShowPreviousMode(); }
+  // Back to the previous mode through a full switch; the mode left becomes the previous one.
+  void ShowCurrentMode();
+  void ShowCurrentMode(const Furniture* fur);
+  // Hides the current mode and re-enters the previous one with SetActive(); nothing without a current mode.
+  void ShowPreviousMode();
+  void ShowCurrentProjectMenu();
+
+  /* CATALOG ACTIONS, forwarded to the current mode (ignored with a warning when there is none) */
+  void SelectFurniture(const Furniture* fur);
+  void SelectFurnitureAndDrag(const Furniture* fur);
+
+  /* APPLICATION */
+  void Quit() { OnQuit(true); }
+  // Opens the quit dialog; with one open, closes it when `cancelAlert`, else does nothing.
+  void OnQuit(bool cancelAlert);
+  bool IsQuitAlertOpen() const;
+  // One frame, end of frame, OnQuit(false), end of frame, MakeAlertGreateAgain().
+  engine::Task QuitNextFrame();
+  // The handler of the system's quit request: QuitNextFrame on the instance.
+  static void OnWantsToQuit();
+  // Puts the open quit dialog's container under the main 2D canvas on the UI layer.
+  void MakeAlertGreateAgain();
+  // Quits at once, without a dialog.
+  static void ForceQuit();
+  void ToggleActiveMainCanvas();
+  void CollapseApp() {}
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void Switch(engine::Component* projectManager, const Furniture* fur, bool withFurniture);
+  engine::Task OpenStartCupboard();
+
+  engine::Handle<engine::Component> currentProjectManager;
+  engine::Handle<engine::Component> previousProjectManger;
+  engine::Handle<engine::ui::DialogAlert> quitAlert;  // the open quit dialog, empty when none
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,85 @@
+#pragma once
+// StartController: decides what the user sees first once login and catalogs are ready, and starts
+// into a project named by the page address. Lifecycle: OnDestroy drops its subscriptions; the flow
+// runs as a task of the plan mode (CheckProjects).
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class Task;
+}
+
+namespace DuduverudIzeriv {
+
+class RoomManagerNetController;
+class TemplateSelection;
+class CloseButtonAvtorizationForm;
+class ProjectsWindowCotroller;
+class StartPanel;
+class RoomManager;
+class AuthorizationController;
+
+class StartController : public engine::Component {
+ public:
+  engine::Handle<RoomManagerNetController> roomManagerNetController;
+  engine::Handle<TemplateSelection> templateSelection;
+  engine::Handle<CloseButtonAvtorizationForm> authorizationForm;
+  engine::Handle<ProjectsWindowCotroller> projectsWindowCotroller;  // may be absent
+  engine::Handle<StartPanel> startPanel;
+  engine::Handle<RoomManager> roomManager;
+
+  // Raised once when the first start menu was shown, and when a page-address project was resolved.
+  engine::Event<> onStarted;
+  // Raised when the program started into a project from the page address.
+  engine::Event<> onResolved;
+
+  // Waits for the login and the catalogs, then StartProject().
+  engine::Task CheckProjects();
+  void StartProject();
+  void GetAll(bool notEmpty);
+  void StartMenu();
+
+  // A last project is remembered ("LastProject" holds a name).
+  bool CheckLastProject() const;
+  bool CheckProject() const;
+  bool CheckTemplatesProject() const;
+  void CreateProject();
+  void StartProjectFromDisk();
+  void HideStartPanel();
+  void OnStarted() { onStarted.Invoke(); }
+  void OnResolved();
+
+  // The page address of the web build; this build has none, so both return false.
+  bool ResolveStarterProject() { return ResolveStarterProject(""); }
+  bool ResolveStarterProject(std::string_view address);
+  bool ParseUrl() { return ParseUrl(""); }
+  bool ParseUrl(std::string_view address);
+  bool CheckTemplateProject(std::string_view url);
+  void TryToStartTemplate();
+  void LoadProject();
+  void AuthorizationOrShowStartMenu();
+  void AuthorizationPass(bool pass);
+  void AuthorizationFailed();
+
+  bool IsFirst() const { return isFirst; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  AuthorizationController* Authorization() const;
+  void ShowAuthorizationAlert();
+  void ShowProjectsWindowAsStart(const std::string& error);
+
+  bool startProjectOpened = false;
+  bool isEmpty = true;
+  bool isFirst = true;
+  std::string jwt;  // the shared project's token; never written to the log
+};
+
+}  // namespace DuduverudIzeriv

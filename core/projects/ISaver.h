@@ -1,0 +1,32 @@
+#pragma once
+// ISaver: how the current editing mode stores and opens projects; ProjectsManager forwards to it.
+
+#include <string>
+
+#include "engine/core/Delegate.h"
+
+namespace DuduverudIzeriv {
+
+class ISaver {
+ public:
+  using Callback = engine::Delegate<void()>;
+  virtual ~ISaver() = default;
+
+  virtual std::string GetDefaultName() = 0;
+  virtual void Save() = 0;
+  virtual void Load(const std::string& name) = 0;
+  virtual void NewProject() = 0;
+  virtual void DeleteProject(const std::string& name) = 0;
+  virtual void ShowProjectsPanel() = 0;
+  virtual void AutoSave() = 0;
+  virtual void SaveToFile() = 0;
+  virtual void LoadFromFile() = 0;
+  virtual void LoadLastProject() = 0;
+  virtual void LoadFromJson(const std::string& json) = 0;
+  // Calls onLoaded once the picked file was opened; returns whether the picker was started.
+  virtual bool LoadFromFile(Callback onLoaded, Callback onLoadError) = 0;
+  virtual void LoadBakedPlan(const std::string& name) = 0;
+  virtual void LoadTemplateBakedPlan(const std::string& name) = 0;
+};
+
+}  // namespace DuduverudIzeriv

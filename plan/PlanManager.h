@@ -1,0 +1,40 @@
+#pragma once
+// PlanManager: the floor plan of the open project and its room manager; 2D or 3D view.
+
+#include "engine/core/Event.h"
+#include "engine/scene/Handle.h"
+#include "scene/PlayersPrefsJSONSaver.h"
+#include "scene/RoomManager.h"
+
+namespace DuduverudIzeriv {
+
+class PlanManager : public RoomManager {
+ public:
+  engine::Handle<engine::Component> planArea;  // empty while no plan exists
+  int currentTemplate = 0;                      // the plan template number
+
+  // The project store of plans (main key "Plans"), created on first use.
+  static PlayersPrefsJSONSaver& PlanSaver() {
+    static PlayersPrefsJSONSaver saver("Plans");
+    return saver;
+  }
+
+  // Removes the plan's floors, walls and objects.
+  virtual void ClearRoom() {}
+  virtual void Set2dMode() { is2dMode_ = true; }
+  virtual void Set3dMode() { is2dMode_ = false; }
+  bool Is2dMode() const { return is2dMode_; }
+  // Sets the template number and builds a new plan from it.
+  virtual void SetRoomTemplateAndCreateRoom(int templateNumber) {
+    currentTemplate = templateNumber;
+    CreateRoom();
+  }
+  virtual void UpdateWallsAO(bool enableAO) { wallsAO_ = enableAO; }
+  bool WallsAO() const { return wallsAO_; }
+
+ private:
+  bool is2dMode_ = false;
+  bool wallsAO_ = false;
+};
+
+}  // namespace DuduverudIzeriv

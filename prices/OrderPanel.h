@@ -1,0 +1,25 @@
+#pragma once
+// OrderPanel: the order panel and its price buttons.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+
+namespace DuduverudIzeriv {
+
+class OrderPanel : public engine::Component {
+ public:
+  engine::Handle<engine::SceneObject> downloadPriceTemplatesButton;
+
+  // Marks the price buttons initialised and hides the download button; the argument is not looked at.
+  void SetActiveDownloadPriceTemplates(bool /*active*/) {
+    priceButtonsInitialized_ = true;
+    if (downloadPriceTemplatesButton.Exists()) downloadPriceTemplatesButton->SetActive(false);
+  }
+  bool PriceButtonsInitialized() const { return priceButtonsInitialized_; }
+
+ private:
+  bool priceButtonsInitialized_ = false;
+};
+
+}  // namespace DuduverudIzeriv

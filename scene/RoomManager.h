@@ -1,0 +1,25 @@
+#pragma once
+// RoomManager: the room (or, as PlanManager, the plan) of the open project and how it is loaded.
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace DuduverudIzeriv {
+
+class RoomManager : public engine::Component {
+ public:
+  std::string roomName;  // empty when the project has no name
+
+  // Builds the room from the manager's current settings.
+  virtual void CreateRoom() {}
+  // Opens a stored project; the launch flow passes a shared project's token as the name.
+  virtual void LoadRoomFromPlayersPrefs(const std::string& name) { (void)name; }
+  // Opens the project behind a shared link, a panorama id or a render id; each value is an
+  // opaque id that the cloud client must escape before it goes into a request.
+  virtual void LoadRoomFromPlayersPrefsByLink(const std::string& link) { (void)link; }
+  virtual void LoadRoomByPanoramaId(const std::string& id) { (void)id; }
+  virtual void LoadRoomByRenderId(const std::string& id) { (void)id; }
+};
+
+}  // namespace DuduverudIzeriv

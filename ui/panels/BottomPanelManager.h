@@ -1,0 +1,14 @@
+#pragma once
+// BottomPanelManager: the bottom panel and its current panel.
+
+#include "core/app/Singleton.h"
+
+namespace DuduverudIzeriv {
+
+class BottomPanelManager : public Singleton<BottomPanelManager> {
+ public:
+  virtual void HideCurrentPanel() {}
+  virtual void ShowDefaultPanel() {}
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,14 @@
+#pragma once
+// PlanPanel: the plan's side panel.
+
+#include "engine/scene/Component.h"
+
+namespace DuduverudIzeriv {
+
+class PlanPanel : public engine::Component {
+ public:
+  virtual void ShowMenu() {}
+  virtual void ShowObjectsList() {}
+};
+
+}  // namespace DuduverudIzeriv
