@@ -3,7 +3,6 @@
 #include <ctime>
 #include <cstdio>
 
-#include "catalog/model/FurnitureData.h"
 #include "content/CatalogLoader.h"
 #include "core/app/PlanProjectManager.h"
 #include "engine/core/Log.h"
@@ -22,10 +21,6 @@ IProjectManager* AsMode(const engine::Handle<engine::Component>& handle) {
   return dynamic_cast<IProjectManager*>(handle.Get());
 }
 
-// The start wardrobe of the Cupboard start mode: catalog 5, subcatalog 10, item 0.
-constexpr int kStartCupboardCatalog = 5;
-constexpr int kStartCupboardSubcatalog = 10;
-constexpr int kStartCupboardItem = 0;
 // The layer of UI objects.
 constexpr int kUiLayer = 5;
 
@@ -75,14 +70,12 @@ void ProjectManager::OnStart() {
   }
 }
 
-// The start item is looked up only after the catalogs are loaded; a missing item falls back to the plan.
+// The start item is asked for only after the catalogs are loaded; a missing item falls back to the plan.
 engine::Task ProjectManager::OpenStartCupboard() {
   engine::Handle<ProjectManager> self(this);
   while (CatalogLoader::Instance() && !CatalogLoader::Instance()->CatalogLoaded) co_await engine::NextFrame();
   if (!self.Exists()) co_return;
-  FurnitureData* data = FurnitureData::inst();
-  const Furniture* fur =
-      data ? data->GetFurniture(kStartCupboardCatalog, kStartCupboardSubcatalog, kStartCupboardItem) : nullptr;
+  const Furniture* fur = FindStartCupboard();
   if (fur) {
     SetCurrentProjectManager(cupboardProjectManager.Get(), fur);
   } else {

@@ -91,6 +91,9 @@ class ProjectManager : public Singleton<ProjectManager> {
  private:
   void Switch(engine::Component* projectManager, const Furniture* fur, bool withFurniture);
   engine::Task OpenStartCupboard();
+  // The item of catalog 5, subcatalog 10, id 0 from the catalog registry; null while the registry
+  // offers no lookup by ids.
+  virtual const Furniture* FindStartCupboard() const { return nullptr; }
 
   engine::Handle<engine::Component> currentProjectManager;
   engine::Handle<engine::Component> previousProjectManger;
