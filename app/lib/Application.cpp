@@ -6,6 +6,14 @@
 #include <cstdio>
 #include <thread>
 
+#include "core/app/AssotiateFileExtensionUtils.h"
+#include "core/app/FullscreenManager.h"
+#include "core/app/FunctionalityManager.h"
+#include "core/app/GlobalEventsDispatcher.h"
+#include "core/app/PlanProjectManager.h"
+#include "core/app/ProgramConfigurationManager.h"
+#include "core/app/ProjectManager.h"
+#include "core/app/StartController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
@@ -29,8 +37,18 @@ const char* kUsage =
 
 // Builds the start scene. Managers add themselves here as the subsystems arrive.
 void BuildStartScene(engine::World& world) {
+  using namespace DuduverudIzeriv;
   world.GetActiveScene().SetName("Main");
-  engine::SceneObject::Create("Managers");
+  engine::SceneObject* managers = engine::SceneObject::Create("Managers");
+  managers->AddComponent<GlobalEventsDispatcher>();
+  managers->AddComponent<FullscreenManager>();
+  managers->AddComponent<AssotiateFileExtensionUtils>();
+  managers->AddComponent<FunctionalityManager>();
+  managers->AddComponent<ProgramConfigurationManager>();
+  auto* start = managers->AddComponent<StartController>();
+  auto* plan = managers->AddComponent<PlanProjectManager>();
+  plan->startController = start;
+  managers->AddComponent<ProjectManager>()->planProjectManager = plan;
 }
 
 }  // namespace
