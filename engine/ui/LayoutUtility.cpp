@@ -1,0 +1,61 @@
+#include "engine/ui/LayoutUtility.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine::ui {
+namespace {
+
+template <class Getter>
+float Property(const RectTransform& rect, Getter get, float fallback) {
+  int bestPriority = -1000000;
+  float best = fallback;
+  bool found = false;
+  for (const auto& c : rect.GetSceneObject().Components()) {
+    if (c->IsDestroyed() || !c->IsEnabled()) continue;
+    const auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+    if (!element) continue;
+    const float value = get(*element);
+    if (value < 0) continue;
+    const int priority = element->LayoutPriority();
+    if (!found || priority > bestPriority) {
+      best = value;
+      bestPriority = priority;
+      found = true;
+    } else if (priority == bestPriority) {
+      best = std::max(best, value);
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
+  return axis == Axis::Horizontal ? Property(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
+                                  : Property(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
+}
+
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
+  const float preferred = axis == Axis::Horizontal
+                              ? Property(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
+                              : Property(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
+  return std::max(GetMinSize(rect, axis), preferred);
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
+  return axis == Axis::Horizontal ? Property(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
+                                  : Property(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
+}
+
+bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
+  for (const auto& c : rect.GetSceneObject().Components()) {
+    if (c->IsDestroyed() || !c->IsEnabled()) continue;
+    if (const auto* e = dynamic_cast<const ILayoutElement*>(c.get()); e && e->IgnoreLayout()) return true;
+  }
+  return false;
+}
+
+}  // namespace engine::ui

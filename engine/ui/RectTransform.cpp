@@ -1,0 +1,151 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine::ui {
+
+void RectTransform::OnCreate() { SyncTransforms(); }
+
+void RectTransform::SetAnchorMin(Vector2 v) { anchorMin_ = v; Changed(); }
+void RectTransform::SetAnchorMax(Vector2 v) { anchorMax_ = v; Changed(); }
+void RectTransform::SetPivot(Vector2 v) { pivot_ = v; Changed(); }
+void RectTransform::SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; Changed(); }
+void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; Changed(); }
+
+Vector2 RectTransform::GetOffsetMin() const {
+  return anchoredPosition_ - Vector2(sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y);
+}
+
+Vector2 RectTransform::GetOffsetMax() const {
+  return anchoredPosition_ + Vector2(sizeDelta_.x * (1 - pivot_.x), sizeDelta_.y * (1 - pivot_.y));
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+  const Vector2 offset = v - GetOffsetMin();
+  sizeDelta_ = sizeDelta_ - offset;
+  anchoredPosition_ = anchoredPosition_ + Vector2(offset.x * (1 - pivot_.x), offset.y * (1 - pivot_.y));
+  Changed();
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+  const Vector2 offset = v - GetOffsetMax();
+  sizeDelta_ = sizeDelta_ + offset;
+  anchoredPosition_ = anchoredPosition_ + Vector2(offset.x * pivot_.x, offset.y * pivot_.y);
+  Changed();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  const int i = static_cast<int>(axis);
+  const Vector2 parent = GetParentRect().size();
+  const float anchorSpan = i == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
+  (i == 0 ? sizeDelta_.x : sizeDelta_.y) = size - (i == 0 ? parent.x : parent.y) * anchorSpan;
+  Changed();
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+  const bool fromMax = edge == Edge::Right || edge == Edge::Top;
+  const float anchor = fromMax ? 1.0f : 0.0f;
+  float& aMin = horizontal ? anchorMin_.x : anchorMin_.y;
+  float& aMax = horizontal ? anchorMax_.x : anchorMax_.y;
+  float& delta = horizontal ? sizeDelta_.x : sizeDelta_.y;
+  float& position = horizontal ? anchoredPosition_.x : anchoredPosition_.y;
+  const float pivot = horizontal ? pivot_.x : pivot_.y;
+  aMin = aMax = anchor;
+  delta = size;
+  position = fromMax ? -inset - size * (1 - pivot) : inset + size * pivot;
+  Changed();
+}
+
+RectTransform* RectTransform::GetParentRectTransform() const {
+  Transform* parent = GetTransform().GetParent();
+  return parent ? parent->GetSceneObject().GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::GetParentRect() const {
+  if (screenRect_) return screenRect_();
+  if (const RectTransform* parent = GetParentRectTransform()) return parent->GetRect();
+  return Rect(0, 0, 0, 0);
+}
+
+Rect RectTransform::GetRect() const {
+  const Rect parent = GetParentRect();
+  const Vector2 size(parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                     parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y);
+  return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+}
+
+void RectTransform::SyncTransforms() {
+  const Rect parent = GetParentRect();
+  const Vector2 aMin(parent.x + anchorMin_.x * parent.width, parent.y + anchorMin_.y * parent.height);
+  const Vector2 aMax(parent.x + anchorMax_.x * parent.width, parent.y + anchorMax_.y * parent.height);
+  Vector2 pivotAt(aMin.x + (aMax.x - aMin.x) * pivot_.x + anchoredPosition_.x,
+                        aMin.y + (aMax.y - aMin.y) * pivot_.y + anchoredPosition_.y);
+  Transform& t = GetTransform();
+  if (screenRect_) {  // a root canvas: its units are screen pixels divided by its scale
+    pivotAt.x *= t.GetLocalScale().x;
+    pivotAt.y *= t.GetLocalScale().y;
+  }
+  const Vector3 current = t.GetLocalPosition();
+  if (current.x != pivotAt.x || current.y != pivotAt.y) t.SetLocalPosition({pivotAt.x, pivotAt.y, current.z});
+  for (Transform* child : t.Children())
+    if (auto* rt = child->GetSceneObject().GetComponent<RectTransform>()) rt->SyncTransforms();
+}
+
+void RectTransform::Changed() { SyncTransforms(); }
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+  const Rect r = GetRect();
+  const Transform& t = GetTransform();
+  corners[0] = t.TransformPoint({r.xMin(), r.yMin(), 0});
+  corners[1] = t.TransformPoint({r.xMin(), r.yMax(), 0});
+  corners[2] = t.TransformPoint({r.xMax(), r.yMax(), 0});
+  corners[3] = t.TransformPoint({r.xMax(), r.yMin(), 0});
+}
+
+Rect RectTransform::GetScreenRect() const {
+  Vector3 c[4];
+  GetWorldCorners(c);
+  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, c[i].x);
+    maxX = std::max(maxX, c[i].x);
+    minY = std::min(minY, c[i].y);
+    maxY = std::max(maxY, c[i].y);
+  }
+  return Rect::MinMaxRect(minX, minY, maxX, maxY);
+}
+
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const {
+  // The element's plane through its origin; the screen ray runs along z.
+  const Transform& t = GetTransform();
+  const Vector3 origin = t.GetPosition();
+  const Vector3 normal = t.TransformDirection(Vector3::Forward());
+  if (std::fabs(normal.z) < 1e-6f) return false;
+  const float distance = (Vector3::Dot(origin, normal) - screenPoint.x * normal.x - screenPoint.y * normal.y) / normal.z;
+  const Vector3 local = t.InverseTransformPoint({screenPoint.x, screenPoint.y, distance});
+  localPoint = {local.x, local.y};
+  return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+  Vector2 local;
+  return ScreenPointToLocalPoint(screenPoint, local) && GetRect().Contains(local);
+}
+
+RectTransform& EnsureRectTransform(SceneObject& object) {
+  if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
+  return *object.AddComponent<RectTransform>();
+}
+
+SceneObject& CreateUIObject(const std::string& name, Transform* parent) {
+  SceneObject* object = SceneObject::Create(name, parent ? parent->GetSceneObject().GetScene() : nullptr);
+  if (parent) object->GetTransform().SetParent(parent, false);
+  EnsureRectTransform(*object);
+  return *object;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,62 @@
+#pragma once
+// Text: a label — text, font, size, colour, alignment, best fit, overflow and <b> rich text.
+// Its preferred width is the widest line; its preferred height wraps to the current width.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine::ui {
+
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+class Text : public Graphic {
+ public:
+  const std::string& GetText() const { return text_; }
+  virtual void SetText(std::string text) { text_ = std::move(text); }
+
+  std::shared_ptr<Font> font;      // null: the default font
+  std::shared_ptr<Font> boldFont;  // null: the default bold font
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  bool supportRichText = true;
+  float lineSpacing = 1;
+
+  // The size the text is shown at: the best-fit size when best fit is on, else fontSize.
+  int GetShownFontSize() const;
+  // Width of the widest line at fontSize, without wrapping.
+  float PreferredWidth() const override;
+  // Height of the lines at fontSize, wrapped to the current width when wrapping.
+  float PreferredHeight() const override;
+  float MinWidth() const override { return 0; }
+  float MinHeight() const override { return 0; }
+  // The shown lines (tags removed), wrapped to the current width at `size`.
+  std::vector<std::string> Lines(int size) const;
+  // The text with rich-text tags removed.
+  std::string PlainText() const;
+
+ private:
+  struct Run {
+    std::string text;
+    bool bold;
+  };
+  std::vector<Run> Runs() const;
+  float Measure(const std::vector<Run>& runs, int size) const;
+  float LineHeight(int size) const;
+  // Lines as runs, wrapped to `width` (no wrap when negative).
+  std::vector<std::vector<Run>> Layout(int size, float width) const;
+  std::string text_;
+};
+
+}  // namespace engine::ui
