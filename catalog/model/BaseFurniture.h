@@ -1,0 +1,156 @@
+#pragma once
+// BaseFurniture: what every catalog item shares: names and ids, catalog and subcatalog names,
+// factory, size, model, icon and texture paths, and the base price. Identity: the full name
+// "catalog:subcatalog:id" from the saved names and the full id from the numeric ids.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalog/model/Size.h"
+#include "engine/core/JsonRecord.h"
+
+namespace DuduverudIzeriv {
+
+enum class FurnitureType : std::int32_t {
+  Simple = 0,
+  Complex = 1,
+  Modular = 2,
+  Door = 3,
+  Window = 4,
+  ModularCupboard = 5,
+  WallPartition = 6,
+  RoofPrimitive = 7,
+  CustomPrimitive = 8,
+  ModularKitchen = 9,
+  Character = 10,
+  CompositeGarniture = 11,
+  DoubleDoor = 12,
+  CustomCupboard = 13,
+  Sensor = 14,
+  Expand = 15,
+  Ladder = 16,
+  AdditionalPart = 17,
+  GroupObject = 18,
+};
+
+enum class FurniturePlacementLayer : std::int32_t {
+  Floor = 0,
+  Wall = 1,
+  FloorWall = 2,
+  FloorWallObjects = 3,
+  Ceiling = 4,
+  WallObjects = 5,
+  FloorObjects = 6,
+};
+
+enum class EstimateModelGroup : std::int32_t {
+  None = 0,
+  Furniture = 1,
+  Technics = 2,
+  Plumbing = 3,
+  Electrics = 4,
+  Decors = 5,
+  DoorsAndWindows = 6,
+  Construction = 7,
+};
+
+struct BaseFurniture : engine::JsonRecord {
+  std::string name;
+  std::string linkModelName;
+  int id = 0;
+  std::string vendorCode;
+  std::string factoryPath;
+  std::string fullName;
+  bool legacyPathVersion = false;
+  std::string description;
+  std::string orderInformation;
+  std::string catalogName;
+  std::string subCatalogName;
+  std::string elementsCatalogName;
+  std::string overrideCatalogName;
+  std::string overrideSubcatalogName;
+  FurniturePlacementLayer layer = FurniturePlacementLayer::Floor;
+  Size size;  // metres
+  int price = 0;  // 0: no price
+  float costOfWork = 0.0f;
+  std::string currency = "руб.";
+  std::string url;
+  FurnitureType type = FurnitureType::Simple;
+  int roomCorner = 0;
+  bool disableFreeMovement = false;
+  bool disableFreeRotation = false;
+  bool enableCustomMaterials = false;
+  int catalogId = 0;
+  int subcatalogId = 0;
+  std::string textureFolder;
+  std::string iconFolder;
+  std::string modelPath;
+  bool notActiveInCatalog = false;
+  bool visible = true;
+  bool estimate = false;
+  bool favorite = false;
+  std::string tag;
+  std::vector<std::string> attributes;
+  int UID = 0;
+
+  BaseFurniture() = default;
+  explicit BaseFurniture(int id) : id(id) {}
+  BaseFurniture(std::string name, const Size& size) : name(std::move(name)), size(size) {}
+
+  void Fields(engine::JsonFields& f) override;
+
+  // Paths on the content server.
+  virtual std::string GetUrl() const;
+  // The price as decimal text; empty when 0.
+  virtual std::string GetPrice() const;
+  virtual std::string GetFullName() const;
+  virtual std::string GetIconPath();
+  virtual std::string GetTexturePath() const;
+  // Empty for plain items; elements answer their root object.
+  virtual std::string GetRootObjectName() const { return ""; }
+
+  std::string GetFullId() const;
+  std::string GetFullPath() const;
+  // False and nothing changed with fewer than three ":" pieces; an id that does not parse is 0.
+  bool ParseFullName(const std::string& fullName);
+  bool ParseFullID(const std::string& fullId);
+  // "<prefix>_<catalogId>:<subcatalogId>:<id>".
+  bool ParseFurnitureName(const std::string& name);
+  void SetCatatlogAndSubcatalogId(int catalog, int subcatalog);
+  void SetCatatlogAndSubcatalogName(const std::string& catalog, const std::string& subcatalog);
+
+  const std::string& SavedCatalogName() const { return _savedCatalogName; }
+  void SavedCatalogName(const std::string& value) { _savedCatalogName = value; }
+  const std::string& SavedSubcatalogName() const { return _savedSubcatalogName; }
+  void SavedSubcatalogName(const std::string& value) { _savedSubcatalogName = value; }
+
+  std::string FullName() const;
+  std::string NameWithoutSubcatatlogName() const;
+  std::string GetIconName() const { return name + "_icon.png"; }
+  int Id() const { return id; }
+  void Id(int value) { id = value; }
+  const std::string& Factory() const { return factory; }
+  void Factory(const std::string& value) { factory = value; }
+  // currency, else the registry's default currency.
+  std::string Currency() const;
+  // "w x h x l"; empty for a zero size.
+  std::string SizeDescription() const;
+  bool VisibleAndActive() const { return visible && !notActiveInCatalog; }
+  const std::string& FullDescription() const { return fullDescription_; }
+  void FullDescription(const std::string& value) { fullDescription_ = value; }
+  bool Estimate() const;
+
+ protected:
+  // The prefix factoryPath/catalogName/subCatalogName/ of empty-skipping parts.
+  std::string CatalogPrefix(bool withFactory = true) const;
+
+  std::string factory;
+
+ private:
+  std::string fullDescription_;
+  std::string _savedCatalogName;
+  std::string _savedSubcatalogName;
+};
+
+}  // namespace DuduverudIzeriv

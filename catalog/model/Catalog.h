@@ -1,0 +1,34 @@
+#pragma once
+// Catalog: a furniture catalog made of subcatalogs. CombinedAliasCatalog groups catalogs that
+// share an alias.
+
+#include <string>
+#include <vector>
+
+#include "catalog/model/SubCatalog.h"
+
+namespace DuduverudIzeriv {
+
+struct Catalog : CatalogBase {
+  std::vector<SubCatalog> subCatatlogs;
+
+  void Fields(engine::JsonFields& f) override;
+
+  int GetAmount() const override;
+  bool ContainsFurniture(const Furniture* furniture) const override;
+  bool ContainsFurniture(const std::string& name) { return GetFurniture(name) != nullptr; }
+  // The first item of that name, subcatalogs in order; null when none.
+  Furniture* GetFurniture(const std::string& name);
+  SubCatalog* GetSubcatalogByName(const std::string& name);
+  SubCatalog* GetSubcatalogById(int id);
+  // By name ascending; also makes that the sort manager's current subcatalog order.
+  std::vector<SubCatalog*> GetSortedSubCatatlogs();
+  // The catalog's and every item's flag; the subcatalogs keep theirs.
+  void SetVisible(bool value);
+};
+
+struct CombinedAliasCatalog : Catalog {
+  std::vector<Catalog*> combinedCatalogs;
+};
+
+}  // namespace DuduverudIzeriv

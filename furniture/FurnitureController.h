@@ -1,0 +1,49 @@
+#pragma once
+// FurnitureController: the furniture component on a placed model: its catalog item, the choice of
+// additional part per group and its replaceable parts. Uses no lifecycle steps yet.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "catalog/model/Furniture.h"
+#include "engine/scene/Component.h"
+#include "furniture/FurnitureChangeblePart.h"
+
+namespace DuduverudIzeriv {
+
+class FurnitureController : public engine::Component {
+ public:
+  // The catalog item; owned by the catalog registry.
+  Furniture* furnitureModel = nullptr;
+  // The chosen part name per group name of this placed object.
+  std::map<std::string, std::string> additionalParts;
+  std::vector<engine::Handle<FurnitureChangeblePart>> changeblesParts;
+
+  // The first living replaceable part of that group, or null.
+  FurnitureChangeblePart* GetChangebleParts(const std::string& groupName) const;
+  // Ignores null.
+  void AddChangableParts(FurnitureChangeblePart* fcp) {
+    if (fcp) changeblesParts.emplace_back(fcp);
+  }
+  // The choice for the group, else the catalog group's currentPart; empty when neither exists.
+  std::string GetSelectedAdditionalPart(const std::string& groupName) const;
+};
+
+inline FurnitureChangeblePart* FurnitureController::GetChangebleParts(const std::string& groupName) const {
+  for (const auto& part : changeblesParts) {
+    if (FurnitureChangeblePart* p = part.Get(); p && p->GetModelGroupName() == groupName) return p;
+  }
+  return nullptr;
+}
+
+inline std::string FurnitureController::GetSelectedAdditionalPart(const std::string& groupName) const {
+  if (auto it = additionalParts.find(groupName); it != additionalParts.end()) return it->second;
+  if (!furnitureModel) return "";
+  for (const AditionalPartsGroup& group : furnitureModel->additionalParts) {
+    if (group.name == groupName) return group.currentPart;
+  }
+  return "";
+}
+
+}  // namespace DuduverudIzeriv
