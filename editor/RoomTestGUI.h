@@ -1,23 +1,44 @@
 #pragma once
-// RoomTestGUI: the room editor; one scene instance, reached through Singleton.
+// RoomTestGUI: the room editor; one scene instance, reached through Singleton. It hosts the
+// frame-driven tasks of the create and delete commands. Uses the Singleton creation step.
 
 #include "catalog/model/Furniture.h"
 #include "core/app/Singleton.h"
 #include "engine/scene/Handle.h"
 #include "scene/RoomManager.h"
+#include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
+
+class BoxArea;
+class FurnitureController;
 
 class RoomTestGUI : public Singleton<RoomTestGUI> {
  public:
   engine::Handle<RoomManager> roomManager;  // the room manager the editor works on
 
-  // Creates an object of the catalog item in the current room; `move` makes it follow the pointer.
-  virtual void CreateSimpleOrComplexFurniture(const Furniture* furniture, bool move) { (void)furniture, (void)move; }
+  // The selected room object; empty when nothing is selected.
+  engine::Handle<RoomObject> CurrentRoomObject;
+
+  // Clears the selection at once and creates an object of the catalog item in the current room;
+  // the object is selected when it is ready (next frame) and a create command is recorded then.
+  // `move` makes it follow the pointer. A failure logs "Furniture erro <type>\n<reason>".
+  virtual void CreateSimpleOrComplexFurniture(const Furniture* furniture, bool move);
+  // With `force`: records nothing, moves the object far away, lets it close its openings and
+  // destroys it at once. Without: records a delete command, which deletes it.
+  void DeleteRoomObject(FurnitureController* fc, bool force);
+  void ResetCurrentSelection() { CurrentRoomObject.Reset(); }
+  void SelectRoomObject(RoomObject* obj) { CurrentRoomObject = obj; }
+  // The area new objects go into: the plan area of a plan manager, else the room manager's area.
+  BoxArea* CurrentArea() const;
+  bool MovesNewObject() const { return moveNewObject_; }
   // Replaces the selected room object by the catalog item.
   virtual void ReplaceObject(const Furniture* furniture) { (void)furniture; }
   // Removes every room object of the editor's lists.
   virtual void ClearRoomObjects() {}
+
+ private:
+  bool moveNewObject_ = false;
 };
 
 }  // namespace DuduverudIzeriv

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/model/Furniture.h"
+#include "catalog/model/MaterialPreset.h"
 #include "engine/scene/Component.h"
 #include "furniture/FurnitureChangeblePart.h"
 
@@ -19,6 +20,7 @@ class FurnitureController : public engine::Component {
   // The chosen part name per group name of this placed object.
   std::map<std::string, std::string> additionalParts;
   std::vector<engine::Handle<FurnitureChangeblePart>> changeblesParts;
+  std::vector<MaterialPreset> materialPresets;
 
   // The first living replaceable part of that group, or null.
   FurnitureChangeblePart* GetChangebleParts(const std::string& groupName) const;

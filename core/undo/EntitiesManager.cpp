@@ -110,12 +110,15 @@ bool EntitiesManager::RemoveObject(const engine::Guid& id) {
   if (it == s_entitiesMap.end()) return false;
   const engine::Handle<engine::Object> entity = it->second;
   s_entitiesMap.erase(it);
-  if (!entity.Exists()) {
+  // An entity removed from its own destruction step is marked destroyed but still in memory;
+  // it counts as present so that listeners can still snapshot it.
+  engine::Object* present = entity.IsNull() ? nullptr : engine::detail::LookupObject(entity.Id());
+  if (!present) {
     engine::Log::Error("Remove null Entity");
     return true;
   }
   try {
-    onEntityRemoved.Invoke(id, entity.Get());
+    onEntityRemoved.Invoke(id, present);
   } catch (...) {
     engine::Log::Exception(std::current_exception(), "EntitiesManager.RemoveObject");
   }

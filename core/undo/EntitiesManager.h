@@ -23,7 +23,8 @@ class EntitiesManager : public MonoSingletonAutoInstantiated<EntitiesManager> {
 
   // (id, entity, isRegen): isRegen is true when the id came from a saved record.
   static RegisteredEvent onEntityRegistered;
-  // Raised after the entity left the registry, while it is still alive.
+  // Raised after the entity left the registry, while it is still in memory (also when called from
+  // the entity's own destruction step).
   static EntityEvent onEntityRemoved;
   static EntityEvent onEntityStartModifyInFrame;
   static EntityEvent onEntityEndModifyInFrame;

@@ -139,6 +139,7 @@ TEST_F(EntitiesManagerTest, LookupsReturnLiveEntitiesAndDestroyedOnesAsEmptyHand
   EXPECT_EQ(EntitiesManager::GetObject<Entity>(id), nullptr);
   EXPECT_TRUE(EntitiesManager::ContainsID(id));
 
+  world.Step(0.02f);  // frees the destroyed object
   EXPECT_TRUE(EntitiesManager::RemoveObject(id));
   EXPECT_TRUE(log.Has(LogType::Error, "Remove null Entity"));
   EXPECT_TRUE(removals.empty());
