@@ -1,6 +1,7 @@
 #include "catalog/model/Furniture.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -27,7 +28,7 @@ std::string ToLower(const std::string& text) {
 
 void EraseKeysContaining(PartsDictionary& dictionary, const std::string& part) {
   for (auto it = dictionary.begin(); it != dictionary.end();) {
-    it = it->first.find(part) != std::string::npos ? dictionary.erase(it) : it + 1;
+    it = it->first.find(part) != std::string::npos ? dictionary.erase(it) : std::next(it);
   }
 }
 
