@@ -1,0 +1,126 @@
+#include "engine/render/Assets.h"
+
+#include <algorithm>
+
+#include "engine/core/Event.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace detail {
+
+// The assets of one world (or of no world). The end-of-frame subscription doubles as a
+// liveness token: it stops being active when the world is gone.
+struct AssetSlot {
+  World* world = nullptr;
+  Subscription frameEnd;
+  std::vector<std::unique_ptr<Asset>> live;  // null where an asset was released
+  std::vector<std::unique_ptr<Asset>> graveyard;
+  std::size_t holes = 0;
+
+  bool WorldGone() const { return world != nullptr && !frameEnd.Active(); }
+
+  void FreeGraveyard() {
+    graveyard.clear();
+    if (holes == 0) return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < live.size(); ++r) {
+      if (!live[r]) continue;
+      live[r]->slotIndex_ = w;
+      if (w != r) live[w] = std::move(live[r]);
+      ++w;
+    }
+    live.resize(w);
+    holes = 0;
+  }
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::AssetSlot;
+
+std::vector<std::unique_ptr<AssetSlot>>& Slots() {
+  static auto* slots = new std::vector<std::unique_ptr<AssetSlot>>();
+  return *slots;
+}
+
+void DropDeadWorlds() {
+  auto& slots = Slots();
+  for (auto it = slots.begin(); it != slots.end();) {
+    if (!(*it)->WorldGone()) {
+      ++it;
+      continue;
+    }
+    // Nobody can hold a valid reference into a world that is gone; free everything it owned.
+    it = slots.erase(it);
+  }
+}
+
+AssetSlot& SlotFor(World* world) {
+  DropDeadWorlds();
+  for (auto& s : Slots())
+    if (s->world == world) return *s;
+  auto slot = std::make_unique<AssetSlot>();
+  slot->world = world;
+  AssetSlot* raw = slot.get();
+  if (world) raw->frameEnd = world->AddPhaseHook(FramePhase::EndOfFrame, [raw] { raw->FreeGraveyard(); });
+  Slots().push_back(std::move(slot));
+  return *raw;
+}
+
+}  // namespace
+
+Asset::Asset() = default;
+Asset::Asset(std::string name) : Object(std::move(name)) {}
+Asset::Asset(const Asset& other) : Object(other) {}
+Asset::~Asset() = default;
+
+void Asset::DestroyNow() {
+  if (IsDestroyed()) return;
+  ReleaseData();
+  MarkDestroyed();
+  Assets::Release(*this);
+}
+
+void Assets::Adopt(std::unique_ptr<Asset> asset) {
+  if (!asset) return;
+  AssetSlot& slot = SlotFor(World::CurrentOrNull());
+  asset->slot_ = &slot;
+  asset->slotIndex_ = slot.live.size();
+  slot.live.push_back(std::move(asset));
+}
+
+void Assets::Release(Asset& asset) {
+  AssetSlot* slot = asset.slot_;
+  if (!slot || asset.slotIndex_ >= slot->live.size() || slot->live[asset.slotIndex_].get() != &asset) return;
+  slot->graveyard.push_back(std::move(slot->live[asset.slotIndex_]));
+  ++slot->holes;
+}
+
+std::vector<Asset*> Assets::All() {
+  DropDeadWorlds();
+  std::vector<Asset*> out;
+  World* current = World::CurrentOrNull();
+  for (auto& s : Slots()) {
+    if (s->world != nullptr && s->world != current) continue;
+    for (auto& a : s->live)
+      if (a && !a->IsDestroyed()) out.push_back(a.get());
+  }
+  return out;
+}
+
+std::size_t Assets::Count() {
+  DropDeadWorlds();
+  std::size_t n = 0;
+  for (auto& s : Slots()) n += s->live.size() - s->holes;
+  return n;
+}
+
+void Assets::CollectGarbage() {
+  DropDeadWorlds();
+  for (auto& s : Slots()) s->FreeGraveyard();
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/render/Shader.h"
+
+#include <map>
+
+#include "engine/render/Assets.h"
+
+namespace engine {
+
+namespace {
+
+using T = ShaderPropertyType;
+
+ShaderProperty Col(const char* n, Vector4 d = {1, 1, 1, 1}) { return {n, T::Color, d}; }
+ShaderProperty Flt(const char* n, float d) { return {n, T::Float, {d, 0, 0, 0}}; }
+ShaderProperty Tex(const char* n) { return {n, T::Texture, {}}; }
+
+std::vector<ShaderProperty> StandardProperties(bool specular) {
+  std::vector<ShaderProperty> p = {
+      Col("_Color"), Tex("_MainTex"), Flt("_Cutoff", 0.5f), Flt("_Glossiness", 0.5f), Flt("_GlossMapScale", 1.0f),
+      Flt("_SmoothnessTextureChannel", 0.0f), Flt("_SpecularHighlights", 1.0f), Flt("_GlossyReflections", 1.0f),
+      Flt("_BumpScale", 1.0f), Tex("_BumpMap"), Flt("_Parallax", 0.02f), Tex("_ParallaxMap"),
+      Flt("_OcclusionStrength", 1.0f), Tex("_OcclusionMap"), Col("_EmissionColor", {0, 0, 0, 1}), Tex("_EmissionMap"),
+      Tex("_DetailMask"), Tex("_DetailAlbedoMap"), Flt("_DetailNormalMapScale", 1.0f), Tex("_DetailNormalMap"),
+      Flt("_UVSec", 0.0f), Flt("_Mode", 0.0f), Flt("_SrcBlend", 1.0f), Flt("_DstBlend", 0.0f), Flt("_ZWrite", 1.0f)};
+  if (specular) {
+    p.push_back(Col("_SpecColor", {0.2f, 0.2f, 0.2f, 1}));
+    p.push_back(Tex("_SpecGlossMap"));
+  } else {
+    p.push_back(Flt("_Metallic", 0.0f));
+    p.push_back(Tex("_MetallicGlossMap"));
+  }
+  return p;
+}
+
+std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
+  static auto* defs = [] {
+    auto* d = new std::map<std::string, ShaderDefinition, std::less<>>();
+    auto add = [d](ShaderDefinition def) { (*d)[def.name] = std::move(def); };
+    const std::vector<std::pair<std::string, std::string>> opaque = {{"RenderType", "Opaque"}};
+    const std::vector<std::pair<std::string, std::string>> transparent = {{"RenderType", "Transparent"},
+                                                                          {"Queue", "Transparent"}};
+    add({"Standard", StandardProperties(false), kRenderQueueGeometry, opaque});
+    add({"Standard (Specular setup)", StandardProperties(true), kRenderQueueGeometry, opaque});
+    add({"Diffuse", {Col("_Color"), Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    add({"Transparent", {Col("_Color"), Tex("_MainTex")}, kRenderQueueTransparent, transparent});
+    add({"Unlit/Color", {Col("_Color")}, kRenderQueueGeometry, opaque});
+    add({"Unlit/Texture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    add({"Hidden/Internal-Colored",
+         {Col("_Color"), Flt("_SrcBlend", 5.0f), Flt("_DstBlend", 10.0f), Flt("_Cull", 2.0f), Flt("_ZWrite", 1.0f),
+          Flt("_ZTest", 4.0f)},
+         kRenderQueueGeometry,
+         opaque});
+    return d;
+  }();
+  return *defs;
+}
+
+}  // namespace
+
+Shader::Shader(ShaderDefinition definition) : Asset(definition.name), definition_(std::move(definition)) {}
+
+Shader* Shader::Find(std::string_view name) {
+  auto& defs = Definitions();
+  auto it = defs.find(name);
+  if (it == defs.end()) return nullptr;
+  for (Shader* s : Assets::FindAll<Shader>())
+    if (s->GetName() == name) return s;
+  return Assets::Create<Shader>(it->second);
+}
+
+void Shader::Register(ShaderDefinition definition) {
+  std::string name = definition.name;
+  Definitions()[name] = std::move(definition);
+  // Shaders already handed out take the new definition too.
+  for (Shader* s : Assets::FindAll<Shader>())
+    if (s->GetName() == name) s->definition_ = Definitions()[name];
+}
+
+const ShaderProperty* Shader::FindProperty(std::string_view name) const {
+  for (const ShaderProperty& p : definition_.properties)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+std::string Shader::GetTag(std::string_view tag) const {
+  for (const auto& [k, v] : definition_.tags)
+    if (k == tag) return v;
+  return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// Texture2D: an image kept on the CPU. Pixel (0, 0) is the lower left; rows run bottom to top.
+// Decodes PNG and JPEG and encodes PNG, JPEG and TGA. Owned by the asset store.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Numbering kept as saved by the callers.
+enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+
+class Texture2D final : public Texture {
+ public:
+  // New pixels are transparent black (alpha 255 for RGB24). A size below 1 becomes 1.
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
+  Texture2D(const Texture2D& other);
+
+  static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
+
+  TextureFormat GetFormat() const { return format_; }
+  int GetMipmapCount() const { return mipmapCount_; }
+  bool IsReadable() const { return readable_; }
+
+  /* PIXELS (x right, y up from the lower left) */
+  // Coordinates outside the texture follow the wrap mode.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, const Color& color);
+  // Bilinear sample at normalised (u, v), (0, 0) the lower-left corner, following the wrap mode.
+  Color GetPixelBilinear(float u, float v) const;
+  // Row by row from the bottom row.
+  std::vector<Color> GetPixels() const;
+  const std::vector<Color32>& GetPixels32() const { return pixels_; }
+  // The count must be width × height (error logged, nothing changed otherwise).
+  bool SetPixels(std::span<const Color> colors);
+  bool SetPixels32(std::span<const Color32> colors);
+  // A block of pixels; it must lie inside the texture.
+  bool SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
+  std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+
+  // New size (and format); the pixels are dropped (transparent black).
+  bool Resize(int width, int height);
+  bool Resize(int width, int height, TextureFormat format, bool mipChain);
+  // Uploads the pixels; with makeNoLongerReadable the readable flag goes off (pixels stay).
+  void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+
+  /* IMAGE FILES */
+  // Decodes PNG or JPEG bytes; the texture takes the image's size. On failure the texture keeps
+  // its size and pixels, an error is logged and false returned.
+  bool LoadImage(std::span<const std::uint8_t> bytes, bool markNonReadable = false);
+  std::vector<std::uint8_t> EncodeToPNG() const;
+  // quality 1..100.
+  std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
+  std::vector<std::uint8_t> EncodeToTGA() const;
+
+ protected:
+  void ReleaseData() override;
+
+ private:
+  static int MipCount(int width, int height, bool mipChain);
+  int WrapX(int x) const;
+  int WrapY(int y) const;
+  Color32 Stored(const Color& c) const;
+
+  TextureFormat format_;
+  int mipmapCount_ = 1;
+  bool readable_ = true;
+  std::vector<Color32> pixels_;
+};
+
+}  // namespace engine
