@@ -3,6 +3,7 @@
 // units being screen pixels divided by the scale factor. Uses OnCreate and OnLateUpdate (pending
 // layout rebuilds and a screen-size check).
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 

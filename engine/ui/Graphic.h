@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine::ui {

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/InputDriver.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+struct ControlsFixture : ::testing::Test {
+  World world;
+  InputDriver drive;
+  Canvas* canvas = nullptr;
+  EventSystem* events = nullptr;
+  void SetUp() override {
+    drive.SetScreen(800, 600);
+    world.Step(kDt);
+    canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+    events = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+  }
+  template <class T>
+  T& Control(Rect r, Transform* parent = nullptr) {
+    SceneObject& o = CreateUIObject("control", parent ? parent : &canvas->GetTransform());
+    auto* rt = o.GetComponent<RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition(r.position());
+    rt->SetSizeDelta(r.size());
+    o.AddComponent<Image>();
+    return *o.AddComponent<T>();
+  }
+  void Click(Vector2 at) {
+    drive.MoveMouse(at);
+    drive.MouseDown(0);
+    world.Step(kDt);
+    drive.MouseUp(0);
+    world.Step(kDt);
+  }
+};
+
+TEST(InputFieldTest, ValidateByContentType) {
+  struct Case {
+    const char* input;
+    ContentType type;
+    int limit;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Кухня 1", ContentType::Standard, 0, "Кухня 1"},
+      {"Кухня", ContentType::Standard, 3, "Кух"},
+      {"-12a3", ContentType::IntegerNumber, 0, "-123"},
+      {"1-2", ContentType::IntegerNumber, 0, "12"},
+      {"2,5.7", ContentType::DecimalNumber, 0, "2,57"},
+      {"-0.25", ContentType::DecimalNumber, 0, "-0.25"},
+      {"abc", ContentType::DecimalNumber, 0, ""},
+      {"12345", ContentType::IntegerNumber, 2, "12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(InputField::Validate(c.input, c.type, c.limit), c.expected);
+  }
+}
+
+TEST_F(ControlsFixture, InputFieldTypingEventsAndFocus) {
+  auto& field = Control<InputField>(Rect(0, 0, 200, 40));
+  field.SetContentType(ContentType::DecimalNumber);
+  std::vector<std::string> changes, ends;
+  field.onValueChanged.AddListener([&](const std::string& t) { changes.push_back(t); });
+  field.onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
+  field.SetTextWithoutNotify("1");
+  EXPECT_TRUE(changes.empty());
+
+  Click({10, 10});
+  ASSERT_TRUE(field.IsFocused());
+  EXPECT_EQ(events->GetCurrentSelectedGameObject(), &field.GetSceneObject());
+  drive.Type("2x,5");
+  world.Step(kDt);
+  EXPECT_EQ(field.GetText(), "12,5");
+  drive.Tap(KeyCode::Backspace);
+  world.Step(kDt);
+  EXPECT_EQ(field.GetText(), "12,");
+  drive.Tap(KeyCode::Return);
+  world.Step(kDt);
+  EXPECT_FALSE(field.IsFocused());
+  EXPECT_EQ(changes, (std::vector<std::string>{"12,5", "12,"}));
+  EXPECT_EQ(ends, (std::vector<std::string>{"12,"}));
+
+  // Escape brings back the text from before the edit; clicking elsewhere also ends an edit.
+  Click({10, 10});
+  drive.Type("9");
+  world.Step(kDt);
+  drive.Tap(KeyCode::Escape);
+  world.Step(kDt);
+  EXPECT_EQ(field.GetText(), "12,");
+  Click({10, 10});
+  Click({700, 500});
+  EXPECT_FALSE(field.IsFocused());
+  EXPECT_EQ(ends.size(), 3u);
+}
+
+TEST_F(ControlsFixture, ToggleGroupKeepsOneOn) {
+  auto* group = SceneObject::Create("group")->AddComponent<ToggleGroup>();
+  auto& a = Control<Toggle>(Rect(0, 0, 50, 50));
+  auto& b = Control<Toggle>(Rect(100, 0, 50, 50));
+  a.SetGroup(group);
+  b.SetGroup(group);
+  std::vector<std::string> calls;
+  a.onValueChanged.AddListener([&](bool on) { calls.push_back(std::string("a ") + (on ? "on" : "off")); });
+  b.onValueChanged.AddListener([&](bool on) { calls.push_back(std::string("b ") + (on ? "on" : "off")); });
+  a.SetIsOn(true);
+  Click({110, 10});
+  EXPECT_FALSE(a.GetIsOn());
+  EXPECT_TRUE(b.GetIsOn());
+  Click({110, 10});  // the last one on stays on
+  EXPECT_TRUE(b.GetIsOn());
+  EXPECT_EQ(calls, (std::vector<std::string>{"a on", "a off", "b on"}));
+
+  group->allowSwitchOff = true;
+  b.SetIsOnWithoutNotify(false);
+  EXPECT_FALSE(group->AnyTogglesOn());
+  EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(ControlsFixture, DropdownValueAndItemChoice) {
+  auto& dropdown = Control<Dropdown>(Rect(0, 0, 200, 40));
+  SceneObject& caption = CreateUIObject("Label", &dropdown.GetTransform());
+  dropdown.captionText = caption.AddComponent<Text>();
+  dropdown.AddOptions({"Пол", "Стена", "Потолок"});
+  std::vector<int> values;
+  dropdown.onValueChanged.AddListener([&](int v) { values.push_back(v); });
+  EXPECT_EQ(dropdown.captionText->GetText(), "Пол");
+  dropdown.SetValueWithoutNotify(2);
+  EXPECT_EQ(dropdown.captionText->GetText(), "Потолок");
+  dropdown.SetValue(7);  // clamped to the last option, no change
+  EXPECT_TRUE(values.empty());
+
+  dropdown.Show();
+  auto items = dropdown.Items();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_TRUE(items[2]->GetIsOn());
+  items[1]->SetIsOn(true);
+  EXPECT_EQ(dropdown.GetValue(), 1);
+  EXPECT_FALSE(dropdown.IsExpanded());
+  EXPECT_EQ(values, (std::vector<int>{1}));
+}
+
+// A dropdown that builds its own items.
+struct CustomDropdown : Dropdown {
+  int made = 0;
+  Toggle& CreateItem(SceneObject& list, int index, const OptionData& option) override {
+    ++made;
+    return Dropdown::CreateItem(list, index, option);
+  }
+};
+
+TEST_F(ControlsFixture, DropdownItemCreationCanBeReplaced) {
+  auto& dropdown = Control<CustomDropdown>(Rect(0, 0, 200, 40));
+  dropdown.AddOptions({"1", "2"});
+  Click({10, 10});
+  EXPECT_TRUE(dropdown.IsExpanded());
+  EXPECT_EQ(dropdown.made, 2);
+}
+
+TEST_F(ControlsFixture, SliderAndScrollbarFollowThePointer) {
+  auto& slider = Control<Slider>(Rect(100, 0, 200, 20));
+  slider.SetRange(0, 10);
+  slider.SetWholeNumbers(true);
+  std::vector<float> values;
+  slider.onValueChanged.AddListener([&](float v) { values.push_back(v); });
+  Click({176, 10});  // 38 % of the way
+  EXPECT_FLOAT_EQ(slider.GetValue(), 4);
+  slider.SetValueWithoutNotify(20);
+  EXPECT_FLOAT_EQ(slider.GetValue(), 10);
+  EXPECT_EQ(values, (std::vector<float>{4}));
+
+  auto& bar = Control<Scrollbar>(Rect(400, 0, 20, 200));
+  bar.size = 0;
+  Click({410, 150});
+  EXPECT_FLOAT_EQ(bar.GetValue(), 0.75f);  // 0 is the bottom
+}
+
+TEST_F(ControlsFixture, ScrollRectClampsAndReportsNormalisedPositions) {
+  auto& scroll = Control<ScrollRect>(Rect(0, 0, 200, 200));
+  SceneObject& contentObject = CreateUIObject("Content", &scroll.GetTransform());
+  auto* content = contentObject.GetComponent<RectTransform>();
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({0, 600});
+  scroll.content = content;
+  scroll.horizontal = false;
+  auto& bar = Control<Scrollbar>(Rect(300, 0, 20, 200));
+  scroll.SetVerticalScrollbar(&bar);
+
+  EXPECT_FLOAT_EQ(scroll.GetVerticalNormalizedPosition(), 1);  // top shown
+  scroll.SetVerticalNormalizedPosition(0);
+  EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, 400);
+  EXPECT_FLOAT_EQ(bar.GetValue(), 0);
+
+  // Dragging down past the top clamps.
+  drive.MoveMouse({100, 100});
+  drive.MouseDown(0);
+  world.Step(kDt);
+  drive.MoveMouse({100, -900});
+  world.Step(kDt);
+  drive.MouseUp(0);
+  world.Step(kDt);
+  EXPECT_FLOAT_EQ(scroll.GetVerticalNormalizedPosition(), 1);
+
+  bar.SetValue(0.5f);
+  EXPECT_FLOAT_EQ(scroll.GetVerticalNormalizedPosition(), 0.5f);
+}
+
+}  // namespace
+}  // namespace engine::ui
