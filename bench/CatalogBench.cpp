@@ -1,0 +1,133 @@
+// Reading a 5,000-item furniture catalog file against a bare JSON parse of the same bytes, and
+// pricing 1,000 placed pieces with chosen additional parts.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "catalog/model/Catalog.h"
+#include "catalog/model/CatalogsNamesChangeLog.h"
+#include "catalog/model/ElementCatalog.h"
+#include "engine/core/JsonUtility.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+
+// The keys of a furniture catalog file.
+struct CatalogFile : engine::JsonRecord {
+  int id = 0;
+  std::string catalogName;
+  std::vector<Catalog> catalogs;
+  std::vector<ElementCatalog> elementsCatalog;
+  std::vector<CupboardElements> cupboardElements;
+  CatalogsNamesChangeLog catalogsNamesChangeLog;
+  std::vector<AditionalPartsGroup> defaultAdditionalParts;
+  void Fields(engine::JsonFields& f) override {
+    f("id", id);
+    f("catalogName", catalogName);
+    f("catalogs", catalogs);
+    f("elementsCatalog", elementsCatalog);
+    f("cupboardElements", cupboardElements);
+    f("catalogsNamesChangeLog", catalogsNamesChangeLog);
+    f("defaultAdditionalParts", defaultAdditionalParts);
+  }
+};
+
+AditionalPartsGroup HandlesGroup(int seed) {
+  AditionalPartsGroup g;
+  g.name = "Ручки";
+  g.currentPart = "Ручка 1";
+  for (int p = 0; p < 4; ++p) {
+    AdditionalParts part;
+    part.name = "Ручка " + std::to_string(p + 1);
+    part.price = static_cast<float>(100 * p + seed % 7);
+    part.amount = 2;
+    part.iconUrl = "Icons/Фабрика/Ручки";
+    g.parts.push_back(part);
+  }
+  return g;
+}
+
+// 10 catalogs x 10 subcatalogs x 50 items; every item has a size and a group of four handles.
+std::string MakeCatalogText() {
+  CatalogFile file;
+  file.catalogName = "Фабрика";
+  int n = 0;
+  for (int c = 0; c < 10; ++c) {
+    Catalog catalog;
+    catalog.name = "Каталог " + std::to_string(c);
+    catalog.id = c;
+    for (int s = 0; s < 10; ++s) {
+      SubCatalog sub;
+      sub.name = "Подкаталог " + std::to_string(s);
+      sub.id = s;
+      for (int i = 0; i < 50; ++i, ++n) {
+        Furniture item(i);
+        item.name = "Шкаф распашной " + std::to_string(n);
+        item.vendorCode = "ART-" + std::to_string(n);
+        item.factoryPath = "Фабрика";
+        item.description = "Корпус ЛДСП 16 мм, фасады МДФ, фурнитура с доводчиками.";
+        item.price = 10000 + n;
+        item.size = Size(2.1f, 1.2f + 0.01f * static_cast<float>(i), 0.6f);
+        item.attributes = {"Спальня", "Распашной"};
+        item.altenatives = {"Каталог 0:Подкаталог 0:1"};
+        item.additionalParts.push_back(HandlesGroup(n));
+        sub.furnitures.push_back(std::move(item));
+      }
+      catalog.subCatatlogs.push_back(std::move(sub));
+    }
+    file.catalogs.push_back(std::move(catalog));
+  }
+  return engine::JsonUtility::ToJson(file);
+}
+
+const std::string& CatalogText() {
+  static const std::string text = MakeCatalogText();
+  return text;
+}
+
+void BM_BareJsonParseOfCatalog(benchmark::State& state) {
+  const std::string& text = CatalogText();
+  for (auto _ : state) {
+    nlohmann::json j = nlohmann::json::parse(text);
+    benchmark::DoNotOptimize(j);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(BM_BareJsonParseOfCatalog)->Unit(benchmark::kMillisecond);
+
+void BM_Read5000ItemCatalogFile(benchmark::State& state) {
+  const std::string& text = CatalogText();
+  for (auto _ : state) {
+    CatalogFile file = engine::JsonUtility::FromJson<CatalogFile>(text);
+    benchmark::DoNotOptimize(file.catalogs.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_Read5000ItemCatalogFile)->Unit(benchmark::kMillisecond);
+
+void BM_GetFullPriceOf1000Pieces(benchmark::State& state) {
+  std::vector<Furniture> items(1000);
+  for (int i = 0; i < 1000; ++i) {
+    items[i].price = 5000 + i;
+    items[i].additionalParts.push_back(HandlesGroup(i));
+    AditionalPartsGroup legs = HandlesGroup(i);
+    legs.name = "Ножки";
+    items[i].additionalParts.push_back(legs);
+  }
+  const PartsDictionary chosen = {{"Ручки", "Ручка 3"}, {"Ножки", "Ручка 1"}};
+  PartsDictionary description = {{"Цвет корпуса", "Дуб сонома"}, {"Цвет фасада", "Белый"}};
+  for (auto _ : state) {
+    float total = 0.0f;
+    for (Furniture& item : items) total += item.GetFullPrice(nullptr, &chosen, &description, nullptr, "ART");
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_GetFullPriceOf1000Pieces)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
