@@ -1,8 +1,6 @@
 // Utils: walks of the scene object tree, subtree changes and object copies.
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "core/utils/Utils.h"
+#include "core/utils/detail/TextCase.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -13,15 +11,6 @@ using engine::SceneObject;
 using engine::Transform;
 
 namespace {
-
-// Lower case that handles Cyrillic.
-std::string ToLower(std::string_view text) {
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  u.toLower(icu::Locale::getRoot());
-  std::string out;
-  u.toUTF8String(out);
-  return out;
-}
 
 template <class Visit>
 void ForSubtree(Transform* transform, const Visit& visit) {
@@ -97,11 +86,11 @@ Transform* Utils::FindChildRecursively(Transform* transform, Transform* target) 
 }
 
 Transform* Utils::GetChildWithName(SceneObject* object, std::string_view text, bool onlyActive) {
-  const std::string wanted = ToLower(text);
-  if (ToLower(object->GetName()).find(wanted) != std::string::npos) return &object->GetTransform();
+  const std::string wanted = detail::ToLowerText(text);
+  if (detail::ToLowerText(object->GetName()).find(wanted) != std::string::npos) return &object->GetTransform();
   for (Transform* child : object->GetTransform().Children()) {
     const SceneObject& o = child->GetSceneObject();
-    if (ToLower(o.GetName()).find(wanted) == std::string::npos) continue;
+    if (detail::ToLowerText(o.GetName()).find(wanted) == std::string::npos) continue;
     if (onlyActive && !o.ActiveSelf()) continue;
     return child;
   }
