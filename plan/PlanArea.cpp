@@ -77,7 +77,9 @@ std::shared_ptr<PlanArea::Wall> PlanArea::Node::ExpandWall(const engine::Vector2
   return Wall::Create(floor, shared_from_this(), floor->CreateNode(p));
 }
 
-void PlanArea::Node::MergeWithNode(const std::shared_ptr<Node>& other) {
+void PlanArea::Node::MergeWithNode(const std::shared_ptr<Node>& node) {
+  // A copy: `node` may be a wall's end-node member, which the merge rewrites.
+  const std::shared_ptr<Node> other = node;
   if (!other || other.get() == this || other->disposed) return;
   auto self = shared_from_this();
   for (const auto& wall : other->Walls()) wall->ReplaceNode(other, self);
@@ -133,7 +135,7 @@ void PlanArea::Wall::TryModify() {
   if (!m__bLockModify) EntitiesManager::TryStartModify(m_objectId, this);
 }
 
-void PlanArea::Wall::ReplaceNode(const std::shared_ptr<Node>& from, const std::shared_ptr<Node>& to) {
+void PlanArea::Wall::ReplaceNode(std::shared_ptr<Node> from, std::shared_ptr<Node> to) {
   TryModify();
   if (N1 == from) N1 = to;
   if (N2 == from) N2 = to;

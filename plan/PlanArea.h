@@ -51,7 +51,7 @@ class PlanArea::Node : public std::enable_shared_from_this<PlanArea::Node> {
   // A new wall from this node to a new node at `p`.
   std::shared_ptr<Wall> ExpandWall(const engine::Vector2& p);
   // `other`'s walls move over to this node; `other` is disposed.
-  void MergeWithNode(const std::shared_ptr<Node>& other);
+  void MergeWithNode(const std::shared_ptr<Node>& node);
   // With two or more walls: the first wall collapses into its far node, this node merges into that
   // node, and `merge` is the second wall. Otherwise false and `merge` empty.
   bool DestroyWithSaveWall(std::shared_ptr<Wall>& merge);
@@ -93,7 +93,7 @@ class PlanArea::Wall : public engine::Object, public ISerializableEntity, public
   Wall(const std::shared_ptr<PlanFloor>& floor, std::shared_ptr<Node> n1, std::shared_ptr<Node> n2,
        const std::string& sId);
   // Swaps an end node without touching the registry.
-  void ReplaceNode(const std::shared_ptr<Node>& from, const std::shared_ptr<Node>& to);
+  void ReplaceNode(std::shared_ptr<Node> from, std::shared_ptr<Node> to);
   // Detaches from floor, nodes and registry.
   void Dispose(bool disposeLonelyNodes);
 };
