@@ -28,8 +28,13 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
 class Transform;
+struct Plane;
+namespace ui {
+struct PointerEventData;
+}  // namespace ui
 }  // namespace engine
 
 namespace DuduverudIzeriv {
@@ -73,6 +78,8 @@ class Utils {
   // Unwraps at most one turn, then clamps (lower limit tested first).
   static float ClampAngle(float angle, float min, float max);
   static float GetConeRadius(float angle, float distance);
+  // Degrees: 2 atan(tan(vertical fov / 2) * aspect).
+  static float GetHorizontalFOV(const engine::Camera* camera);
 
   /* INTERSECTIONS AND CONTAINMENT (2D) */
   // Closed segments p1-p2 and p3-p4 cross or touch; false when parallel or collinear.
@@ -229,6 +236,12 @@ class Utils {
                                                        const engine::Vector3& axis);
   // `orthogonal` without its component along the unit vector v.
   static engine::Vector3 SetVectorOrthogonal(const engine::Vector3& v, const engine::Vector3& orthogonal);
+
+  /* POINTER QUERIES */
+  // How far the pointer moved on the plane in this event (current hit minus previous hit), seen
+  // from the event's press camera or else the main camera; zero without an event or a camera,
+  // or when a ray misses the plane.
+  static engine::Vector3 PlaneDragDelta(const engine::Plane& plane, const engine::ui::PointerEventData* eventData);
 };
 
 template <class Seq>

@@ -5,6 +5,7 @@
 #include "core/utils/Utils.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 
 namespace DuduverudIzeriv {
 
@@ -50,6 +51,11 @@ float Utils::ClampAngle(float angle, float min, float max) {
 }
 
 float Utils::GetConeRadius(float angle, float distance) { return std::tan(angle * Mathf::kDeg2Rad) * distance; }
+
+float Utils::GetHorizontalFOV(const engine::Camera* camera) {
+  const float halfVertical = camera->GetFieldOfView() * 0.5f * Mathf::kDeg2Rad;
+  return 2.0f * std::atan(std::tan(halfVertical) * camera->GetAspect()) * Mathf::kRad2Deg;
+}
 
 bool Utils::LineSegmentsIntersection(const Vector2& p1, const Vector2& p2, const Vector2& p3, const Vector2& p4) {
   const Vector2 a = p2 - p1;
