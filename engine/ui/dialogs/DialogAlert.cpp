@@ -25,6 +25,25 @@ bool ButtonUsable(const Handle<SceneObject>& button) {
 
 }  // namespace
 
+void DialogAlert::SetTitle(std::string title) {
+  title_ = std::move(title);
+  if (Text* t = titleText_.Get()) t->SetText(title_);
+}
+
+void DialogAlert::SetBody(std::string body) {
+  body_ = std::move(body);
+  if (Text* t = bodyText_.Get()) t->SetText(body_);
+}
+
+int DialogAlert::GetTitleFontSize() const { return titleText_ ? titleText_->fontSize : 0; }
+void DialogAlert::SetTitleFontSize(int size) {
+  if (Text* t = titleText_.Get()) t->fontSize = size;
+}
+int DialogAlert::GetBodyFontSize() const { return bodyText_ ? bodyText_->fontSize : 0; }
+void DialogAlert::SetBodyFontSize(int size) {
+  if (Text* t = bodyText_.Get()) t->fontSize = size;
+}
+
 void DialogAlert::OnEnable() {
   if (SceneObject* b = affirmativeButton_.Get()) b->SetActive(true);
   if (SceneObject* b = dismissiveButton_.Get()) b->SetActive(HasDismissive());

@@ -1,12 +1,14 @@
 #pragma once
 // DialogAlert: a modal alert of the dialog kit (title, body, icon name, an affirmative and an
-// optional dismissive button). Lives on the dialog's scene object under the DialogManager object.
+// optional dismissive button), built of UI elements: a full-screen blocker with a panel, labels
+// and buttons. Lives on the dialog's scene object under the DialogManager object.
 // Uses OnEnable (shows every button again) and OnDisable.
 #include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui {
 
@@ -15,19 +17,22 @@ class DialogManager;
 class DialogAlert : public Component {
  public:
   const std::string& GetTitle() const { return title_; }
-  void SetTitle(std::string title) { title_ = std::move(title); }
+  void SetTitle(std::string title);
   const std::string& GetBody() const { return body_; }
-  void SetBody(std::string body) { body_ = std::move(body); }
+  void SetBody(std::string body);
   const std::string& GetIcon() const { return icon_; }
   const std::string& GetAffirmativeText() const { return affirmativeText_; }
   const std::string& GetDismissiveText() const { return dismissiveText_; }
   bool HasDismissive() const { return !dismissiveText_.empty(); }
 
   // Font sizes of the title and body labels.
-  int GetTitleFontSize() const { return titleFontSize_; }
-  void SetTitleFontSize(int size) { titleFontSize_ = size; }
-  int GetBodyFontSize() const { return bodyFontSize_; }
-  void SetBodyFontSize(int size) { bodyFontSize_ = size; }
+  int GetTitleFontSize() const;
+  void SetTitleFontSize(int size);
+  int GetBodyFontSize() const;
+  void SetBodyFontSize(int size);
+  // The labels (null until the kit has built the dialog).
+  Text* GetTitleText() const { return titleText_.Get(); }
+  Text* GetBodyText() const { return bodyText_.Get(); }
 
   // The button objects; the dismissive one is inactive when the alert has no dismissive text.
   SceneObject* GetAffirmativeButton() const { return affirmativeButton_.Get(); }
@@ -53,8 +58,7 @@ class DialogAlert : public Component {
   friend class DialogManager;
   std::string title_, body_, icon_, affirmativeText_, dismissiveText_;
   std::function<void()> onAffirmative_, onDismissive_;
-  int titleFontSize_ = 20;
-  int bodyFontSize_ = 18;
+  Handle<Text> titleText_, bodyText_;
   Handle<SceneObject> affirmativeButton_, dismissiveButton_;
   bool hiding_ = false;
 };

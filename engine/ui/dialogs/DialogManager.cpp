@@ -6,16 +6,60 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 namespace {
 
 constexpr std::array<const char*, 5> kIcons = {kIconPanTool, kIconAddAlert, "info", "warning", "help"};
 
-SceneObject& CreateChild(const std::string& name, Transform& parent) {
-  SceneObject* object = SceneObject::Create(name, parent.GetSceneObject().GetScene());
-  object->GetTransform().SetParent(&parent, false);
-  return *object;
+constexpr Vector2 kPanelSize{600, 320};
+constexpr Color kScrim{0, 0, 0, 0.5f};
+constexpr Color kPanelColor{1, 1, 1, 1};
+constexpr Color kTextColor{0.13f, 0.13f, 0.13f, 1};
+constexpr Color kButtonTextColor{0.13f, 0.59f, 0.95f, 1};
+
+SceneObject& CreateChild(const std::string& name, Transform& parent) { return CreateUIObject(name, &parent); }
+
+// A child placed by its top-left corner inside a panel anchored at the panel's top left.
+RectTransform& Place(SceneObject& o, Vector2 topLeft, Vector2 size) {
+  RectTransform& rt = *o.GetComponent<RectTransform>();
+  rt.SetAnchorMin({0, 1});
+  rt.SetAnchorMax({0, 1});
+  rt.SetPivot({0, 1});
+  rt.SetAnchoredPosition({topLeft.x, -topLeft.y});
+  rt.SetSizeDelta(size);
+  return rt;
+}
+
+Text& Label(SceneObject& parent, const std::string& name, const std::string& text, int size, TextAnchor alignment,
+            Color color) {
+  SceneObject& o = CreateChild(name, parent.GetTransform());
+  RectTransform& rt = *o.GetComponent<RectTransform>();
+  rt.SetAnchorMin({0, 0});
+  rt.SetAnchorMax({1, 1});
+  rt.SetSizeDelta({0, 0});
+  auto* label = o.AddComponent<Text>();
+  label->SetText(text);
+  label->fontSize = size;
+  label->alignment = alignment;
+  label->SetColor(color);
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+SceneObject& KitButton(SceneObject& panel, const std::string& name, const std::string& text, Vector2 topLeft,
+                       std::function<void()> press) {
+  SceneObject& o = CreateChild(name, panel.GetTransform());
+  Place(o, topLeft, {160, 48});
+  o.AddComponent<Image>()->SetColor(kPanelColor);
+  auto* button = o.AddComponent<Button>();
+  button->onClick.AddPersistentListener(std::move(press));
+  Label(o, "Text", text, 18, TextAnchor::MiddleCenter, kButtonTextColor);
+  return o;
 }
 
 }  // namespace
@@ -27,14 +71,37 @@ DialogManager* DialogManager::InstanceOrNull() {
 
 DialogManager& DialogManager::Instance() {
   if (DialogManager* existing = InstanceOrNull()) return *existing;
-  return *SceneObject::Create("DialogManager")->AddComponent<DialogManager>();
+  SceneObject* object = SceneObject::Create("DialogManager");
+  auto* canvas = object->AddComponent<Canvas>();
+  canvas->SetSortingOrder(kDialogSortingOrder);
+  return *object->AddComponent<DialogManager>();
 }
 
 SceneObject& DialogManager::CreateDialogObject(const std::string& name, DialogAlert& dialog, bool hasDismissive) {
   SceneObject& object = dialog.GetSceneObject();
   object.SetName(name);
-  dialog.affirmativeButton_ = &CreateChild("AffirmativeButton", object.GetTransform());
-  SceneObject& dismissive = CreateChild("DismissiveButton", object.GetTransform());
+  // A scrim over the whole screen keeps clicks from what lies below.
+  RectTransform& full = *object.GetComponent<RectTransform>();
+  full.SetAnchorMin({0, 0});
+  full.SetAnchorMax({1, 1});
+  full.SetSizeDelta({0, 0});
+  object.AddComponent<Image>()->SetColor(kScrim);
+  SceneObject& panel = CreateChild("Panel", object.GetTransform());
+  panel.GetComponent<RectTransform>()->SetSizeDelta(kPanelSize);
+  panel.AddComponent<Image>()->SetColor(kPanelColor);
+
+  SceneObject& title = CreateChild("Title", panel.GetTransform());
+  Place(title, {24, 20}, {kPanelSize.x - 48, 40});
+  dialog.titleText_ = &Label(title, "Text", dialog.title_, 20, TextAnchor::MiddleLeft, kTextColor);
+  SceneObject& body = CreateChild("Body", panel.GetTransform());
+  Place(body, {24, 70}, {kPanelSize.x - 48, 150});
+  dialog.bodyText_ = &Label(body, "Text", dialog.body_, 18, TextAnchor::UpperLeft, kTextColor);
+
+  Handle<DialogAlert> handle(&dialog);
+  dialog.affirmativeButton_ = &KitButton(panel, "AffirmativeButton", dialog.affirmativeText_, {kPanelSize.x - 184, 252},
+                                         [handle] { if (DialogAlert* d = handle.Get()) d->PressAffirmative(); });
+  SceneObject& dismissive = KitButton(panel, "DismissiveButton", dialog.dismissiveText_, {kPanelSize.x - 360, 252},
+                                      [handle] { if (DialogAlert* d = handle.Get()) d->PressDismissive(); });
   dismissive.SetActive(hasDismissive);
   dialog.dismissiveButton_ = &dismissive;
   return object;
@@ -71,7 +138,18 @@ DialogPrompt* DialogManager::ShowPrompt(std::string title, std::string text, std
   prompt->dismissiveText_ = std::move(dismissiveText);
   prompt->onSubmit_ = std::move(onAffirmative);
   prompt->onDismissive_ = std::move(onDismissive);
-  manager.CreateDialogObject("DialogPrompt", *prompt, prompt->HasDismissive());
+  SceneObject& object2 = manager.CreateDialogObject("DialogPrompt", *prompt, prompt->HasDismissive());
+  // The input sits where the body text would be.
+  SceneObject& panel = object2.GetTransform().Find("Panel")->GetSceneObject();
+  SceneObject& fieldObject = CreateChild("InputField", panel.GetTransform());
+  Place(fieldObject, {24, 120}, {kPanelSize.x - 48, 48});
+  fieldObject.AddComponent<Image>()->SetColor({0.95f, 0.95f, 0.95f, 1});
+  auto* field = fieldObject.AddComponent<InputField>();
+  field->textComponent = &Label(fieldObject, "Text", "", 18, TextAnchor::MiddleLeft, kTextColor);
+  Text& hintLabel = Label(fieldObject, "Placeholder", prompt->hint_, 18, TextAnchor::MiddleLeft, {0.6f, 0.6f, 0.6f, 1});
+  field->placeholder = &hintLabel;
+  field->SetTextWithoutNotify(prompt->inputText_);
+  prompt->field_ = field;
   return prompt;
 }
 

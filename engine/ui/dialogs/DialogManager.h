@@ -1,6 +1,6 @@
 #pragma once
 // DialogManager: the dialog and toast kit. Its scene object is the container of every open
-// dialog; it is created on first use in the active scene. Toasts count down in game time
+// dialog (a canvas over the others); it is created on first use in the active scene. Toasts count down in game time
 // (OnUpdate), one at a time, in the order shown.
 #include <deque>
 #include <functional>
@@ -18,6 +18,8 @@ inline constexpr float kToastLongSeconds = 3.5f;
 // The icon names the kit knows; "a random icon" picks one of these.
 inline constexpr const char* kIconPanTool = "pan_tool";
 inline constexpr const char* kIconAddAlert = "add-alert";
+// Dialogs lie over every other canvas.
+inline constexpr int kDialogSortingOrder = 100;
 
 struct Toast {
   std::string text;

@@ -4,14 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/InputField.h"
 #include "engine/ui/dialogs/DialogAlert.h"
 
 namespace engine::ui {
 
 class DialogPrompt : public DialogAlert {
  public:
-  const std::string& GetInputText() const { return inputText_; }
-  void SetInputText(std::string text) { inputText_ = std::move(text); }
+  // The text of the input field.
+  std::string GetInputText() const;
+  void SetInputText(std::string text);
+  InputField* GetInputField() const { return field_.Get(); }
   const std::string& GetHint() const { return hint_; }
 
  protected:
@@ -21,6 +24,7 @@ class DialogPrompt : public DialogAlert {
   friend class DialogManager;
   std::string inputText_, hint_;
   std::function<void(const std::string&)> onSubmit_;
+  Handle<InputField> field_;
 };
 
 }  // namespace engine::ui

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "engine/input/InputDriver.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/dialogs/Dialogs.h"
 #include "tests/support/LogCapture.h"
 
@@ -91,6 +93,51 @@ TEST(DialogManagerTest, ToastsShowOneAfterAnotherInGameTime) {
   Time::SetTimeScale(1.0f);
   world.StepFrames(5, 0.1f);
   EXPECT_EQ(manager.CurrentToast(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST(DialogKitUiTest, ButtonsAnswerClicksThroughTheEventSystem) {
+  World world;
+  InputDriver drive;
+  drive.SetScreen(800, 600);
+  world.Step(0.016f);
+  SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+  std::vector<std::string> calls;
+  DialogAlert* alert = DialogManager::ShowAlert("Удалить проект?", "ДА", [&] { calls.push_back("yes"); }, "Внимание",
+                                                kIconAddAlert, "НЕТ", [&] { calls.push_back("no"); });
+  alert->SetBodyFontSize(24);
+  alert->SetTitleFontSize(26);
+  EXPECT_EQ(alert->GetBodyText()->fontSize, 24);
+  EXPECT_EQ(alert->GetTitleText()->GetText(), "Внимание");
+
+  auto clickAt = [&](SceneObject* button) {
+    const Vector2 at = button->GetComponent<RectTransform>()->GetScreenRect().center();
+    drive.MoveMouse(at);
+    drive.MouseDown(0);
+    world.Step(0.016f);
+    drive.MouseUp(0);
+    world.Step(0.016f);
+  };
+  // The scrim takes clicks outside the panel; nothing happens.
+  drive.MoveMouse({5, 5});
+  world.Step(0.016f);
+  EXPECT_EQ(EventSystem::RaycastAll({5, 5}).front().gameObject.Get(), &alert->GetSceneObject());
+  clickAt(alert->GetDismissiveButton());
+  EXPECT_EQ(calls, (std::vector<std::string>{"no"}));
+  EXPECT_FALSE(alert->IsOpen());
+
+  DialogPrompt* prompt = DialogManager::ShowPrompt("Сохранить как", "Проект", "Название", "Сохранить",
+                                                   [&](const std::string& name) { calls.push_back(name); });
+  clickAt(prompt->GetInputField() ? &prompt->GetInputField()->GetSceneObject() : nullptr);
+  drive.Type(" 2");
+  world.Step(0.016f);
+  clickAt(prompt->GetAffirmativeButton());
+  EXPECT_EQ(calls.back(), "Проект 2");
 }
 
 }  // namespace
