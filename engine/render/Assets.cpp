@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/World.h"
+#include "engine/tasks/Task.h"
 
 namespace engine {
 
@@ -58,6 +59,28 @@ void DropDeadWorlds() {
   }
 }
 
+// Frees a world's assets when destroyed. It lives in a never-ending task of the world's
+// always-alive host, whose frame the world destroys with its objects at teardown.
+struct WorldWatch {
+  AssetSlot* slot;
+  explicit WorldWatch(AssetSlot* s) : slot(s) {}
+  WorldWatch(const WorldWatch&) = delete;
+  WorldWatch& operator=(const WorldWatch&) = delete;
+  ~WorldWatch() {
+    auto& slots = Slots();
+    for (auto it = slots.begin(); it != slots.end(); ++it)
+      if (it->get() == slot) {
+        slots.erase(it);
+        return;
+      }
+  }
+};
+
+Task Watch(AssetSlot* slot) {
+  WorldWatch watch{slot};
+  co_await WaitUntil([] { return false; });
+}
+
 AssetSlot& SlotFor(World* world) {
   DropDeadWorlds();
   for (auto& s : Slots())
@@ -65,7 +88,10 @@ AssetSlot& SlotFor(World* world) {
   auto slot = std::make_unique<AssetSlot>();
   slot->world = world;
   AssetSlot* raw = slot.get();
-  if (world) raw->frameEnd = world->AddPhaseHook(FramePhase::EndOfFrame, [raw] { raw->FreeGraveyard(); });
+  if (world) {
+    raw->frameEnd = world->AddPhaseHook(FramePhase::EndOfFrame, [raw] { raw->FreeGraveyard(); });
+    world->AlwaysAliveHost().StartTask(Watch(raw));
+  }
   Slots().push_back(std::move(slot));
   return *raw;
 }

@@ -309,8 +309,8 @@ TEST(AssetStore, AWorldFreesItsAssetsWhenItGoes) {
     EXPECT_EQ(Assets::Count(), before + 1);
     EXPECT_EQ(Assets::FindAll<Mesh>().size(), 1u);
   }
+  EXPECT_FALSE(handle.Exists());  // at once, before any other use of the store
   EXPECT_EQ(Assets::Count(), before);
-  EXPECT_FALSE(handle.Exists());
 }
 
 }  // namespace
