@@ -11,6 +11,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "furniture/FurnitureController.h"
 #include "plan/PlanManager.h"
+#include "ui/panels/RightPanelTitle.h"
 #include "scene/box/BoxArea.h"
 
 namespace DuduverudIzeriv {
@@ -67,6 +68,17 @@ void RoomTestGUI::DeleteRoomObject(FurnitureController* fc, bool force) {
   go.GetTransform().SetPosition(kFarAway);
   if (ro) ro->BooleanUpdate();
   engine::Object::DestroyImmediate(&go);
+}
+
+std::string RoomTestGUI::SaveRoom(bool isAutoSave) {
+  if (!IsEnabled() || !roomManager.Exists()) return {};
+  auto* plan = dynamic_cast<PlanManager*>(roomManager.Get());
+  if (!plan) return {};
+  const RightPanelTitle* title = RightPanelTitle::inst();
+  const std::string name = title ? title->GetName() : std::string();
+  if (name.empty()) return {};
+  plan->SaveCurrentRoomToPlayersPrefs(name, true, isAutoSave, 256, 256);
+  return name;
 }
 
 }  // namespace DuduverudIzeriv

@@ -34,6 +34,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   bool MovesNewObject() const { return moveNewObject_; }
   // Replaces the selected room object by the catalog item.
   virtual void ReplaceObject(const Furniture* furniture) { (void)furniture; }
+  // Saves the open project under the title's shown name with a 256 by 256 icon; returns that name,
+  // empty when there is no room or the editor is disabled. Throws when the save fails.
+  virtual std::string SaveRoom(bool isAutoSave);
   // Removes every room object of the editor's lists.
   virtual void ClearRoomObjects() {}
 

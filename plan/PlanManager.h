@@ -1,6 +1,8 @@
 #pragma once
 // PlanManager: the floor plan of the open project and its room manager; 2D or 3D view.
 
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 #include "scene/PlayersPrefsJSONSaver.h"
@@ -19,6 +21,14 @@ class PlanManager : public RoomManager {
     return saver;
   }
 
+  // Rebuilds the plan and its objects from a project JSON.
+  virtual void DeserializeFromJson(const std::string& json) { (void)json; }
+  // Saves the open plan under `roomName` into the plans store, with an icon when `takeScreenshot`.
+  virtual void SaveCurrentRoomToPlayersPrefs(const std::string& roomName, bool takeScreenshot, bool isAutoSave,
+                                             int scrWidth, int scrHeight) {
+    (void)takeScreenshot, (void)isAutoSave, (void)scrWidth, (void)scrHeight;
+    PlanSaver().AddName(roomName);
+  }
   // Removes the plan's floors, walls and objects.
   virtual void ClearRoom() {}
   virtual void Set2dMode() { is2dMode_ = true; }

@@ -3,13 +3,23 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "scene/BoxAreaManager.h"
+#include "scene/PlayersPrefsJSONSaver.h"
 
 namespace DuduverudIzeriv {
 
-class RoomManager : public engine::Component {
+class RoomManager : public BoxAreaManager {
  public:
   std::string roomName;  // empty when the project has no name
+  // Raised when a project's objects start loading: (number of objects, initialize).
+  engine::Event<int, bool> onStartLoadingObjects;
+
+  // The project store of rooms (main key "Rooms").
+  static PlayersPrefsJSONSaver& RoomSaver() {
+    static PlayersPrefsJSONSaver saver("Rooms");
+    return saver;
+  }
 
   // Builds the room from the manager's current settings.
   virtual void CreateRoom() {}

@@ -133,6 +133,12 @@ void PlanProjectManager::CreateRoom() {
   if (planManager.Exists()) planManager->CreateRoom();
 }
 
+void PlanProjectManager::LoadProject() {
+  if (roomController.Exists()) roomController->ClearRoomObjects();
+  if (planManager.Exists()) planManager->Set2dMode();
+  if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->Hide();
+}
+
 void PlanProjectManager::StartNewProject() {
   if (!templateSelection.Exists()) {
     engine::Log::Error("PlanProjectManager: no template selection in the scene");

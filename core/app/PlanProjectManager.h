@@ -42,6 +42,9 @@ class PlanProjectManager : public MonoSingleton<PlanProjectManager>, public IPro
   void SetActive() override;
 
   void CreateRoom();
+  // Prepares the scene before a project is opened: clears the editor's objects, plan in 2D,
+  // description menu hidden. Opens nothing itself.
+  void LoadProject();
   // Shows the template selection; the chosen template goes to CreateNewProject.
   void StartNewProject();
   // Title "Помещение 1" (editable), a cleared scene and a plan built from `templateId`.

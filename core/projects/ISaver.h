@@ -13,13 +13,15 @@ class ISaver {
   virtual ~ISaver() = default;
 
   virtual std::string GetDefaultName() = 0;
-  virtual void Save() = 0;
+  // Saves under the title's name; false when nothing was saved (a failure is shown to the user).
+  virtual bool Save() = 0;
   virtual void Load(const std::string& name) = 0;
   virtual void NewProject() = 0;
   virtual void DeleteProject(const std::string& name) = 0;
   virtual void ShowProjectsPanel() = 0;
   virtual void AutoSave() = 0;
-  virtual void SaveToFile() = 0;
+  // Writes a project file; false when it was not written (a failure is shown to the user).
+  virtual bool SaveToFile() = 0;
   virtual void LoadFromFile() = 0;
   virtual void LoadLastProject() = 0;
   virtual void LoadFromJson(const std::string& json) = 0;

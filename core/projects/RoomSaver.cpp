@@ -1,0 +1,346 @@
+#include "core/projects/RoomSaver.h"
+
+#include <algorithm>
+
+#include "core/app/PlanProjectManager.h"
+#include "core/app/ProjectManager.h"
+#include "core/projects/UtilsFiles.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/dialogs/Dialogs.h"
+#include "plan/PlanManager.h"
+#include "projects/BakedPlanLoader.h"
+#include "projects/FileJsonSaver.h"
+#include "projects/ProjectLoaderStatus.h"
+#include "projects/RoomsListPanel.h"
+#include "ui/panels/RightPanelTitle.h"
+
+namespace DuduverudIzeriv::ProjectSaver {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLocalProjectsKey = "LocalProjects";
+constexpr const char* kLastProjectKey = "LastProject";
+
+auto FindName(RoomSaver::PathMap& map, const std::string& name) {
+  return std::find_if(map.begin(), map.end(), [&](const auto& entry) { return entry.first == name; });
+}
+bool HasName(const RoomSaver::PathMap& map, const std::string& name) {
+  return std::any_of(map.begin(), map.end(), [&](const auto& entry) { return entry.first == name; });
+}
+
+std::string ShownTitle() {
+  const RightPanelTitle* title = RightPanelTitle::inst();
+  return title ? title->GetName() : std::string();
+}
+
+void ShowSaveError() {
+  engine::ui::DialogManager::ShowAlert("Не удалось сохранить проект!", "OK", {}, "Ошибка");
+}
+
+}  // namespace
+
+PlanManager* RoomSaver::Plan() const {
+  if (planProjectManager.Exists() && planProjectManager->planManager.Exists()) return planProjectManager->planManager.Get();
+  if (roomController.Exists()) return dynamic_cast<PlanManager*>(roomController->roomManager.Get());
+  return nullptr;
+}
+
+void RoomSaver::RestartBackupClock() { lastBackupTime = engine::Time::GetTime(); }
+
+void RoomSaver::OnStart() {
+  if (!projectLoadedStatus.Exists())
+    if (engine::World* world = engine::World::CurrentOrNull())
+      projectLoadedStatus = world->FindObjectOfType<ProjectLoaderStatus>(true);
+  SubscribeStatus();
+  DeseializeLocalFiles();
+}
+
+void RoomSaver::SubscribeStatus() {
+  PlanManager* plan = Plan();
+  if (!plan || !projectLoadedStatus.Exists() || statusSubscribed_) return;
+  plan->onStartLoadingObjects.Add({projectLoadedStatus.Get(), &ProjectLoaderStatus::SetTotalObjectsToLoad});
+  statusSubscribed_ = true;
+}
+
+void RoomSaver::OnDisable() {
+  PlanManager* plan = Plan();
+  if (plan && projectLoadedStatus.Exists() && statusSubscribed_)
+    plan->onStartLoadingObjects.Remove({projectLoadedStatus.Get(), &ProjectLoaderStatus::SetTotalObjectsToLoad});
+  statusSubscribed_ = false;
+}
+
+bool RoomSaver::Save() {
+  if (!roomController.Exists()) return false;
+  std::string name;
+  try {
+    name = roomController->SaveRoom(false);
+  } catch (...) {
+    engine::Log::Exception(std::current_exception(), "RoomSaver.Save");
+    ShowSaveError();
+    return false;
+  }
+  if (name.empty()) return false;  // nothing to save: the last project stays
+  SetLastProject(name);
+  return true;
+}
+
+void RoomSaver::AutoSave() {
+  if (!roomController.Exists()) return;
+  try {
+    const std::string name = roomController->SaveRoom(true);
+    if (!name.empty()) SetLastProject(name);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("RoomSaver: autosave failed: ") + e.what());
+  } catch (...) {
+    engine::Log::Error("RoomSaver: autosave failed");
+  }
+}
+
+void RoomSaver::Load(const std::string& name) {
+  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (PlanManager* plan = Plan()) plan->LoadRoomFromPlayersPrefs(name);
+  SetLastProject(name);
+  RestartBackupClock();
+}
+
+void RoomSaver::NewProject() {
+  if (planProjectManager.Exists()) planProjectManager->StartNewProject();
+  RestartBackupClock();
+}
+
+void RoomSaver::DeleteProject(const std::string& name) {
+  PlayersPrefsJSONSaver& rooms = RoomManager::RoomSaver();
+  if (HasName(localProjects, name) && !rooms.HaveProjectWithName(name)) {
+    RemoveLocalProject(name);
+    return;
+  }
+  if (HasName(backupProjects, name) && !rooms.HaveProjectWithName(name)) {
+    DeleteBackupProject(name);
+    return;
+  }
+  rooms.DeleteData(name);
+  if (RoomsListPanel* list = RoomsListPanel::Instance()) list->ShowRooms(GetAllProjectsNames(), rooms);
+}
+
+void RoomSaver::ShowProjectsPanel() {
+  RoomsListPanel* list = RoomsListPanel::Instance();
+  if (!list) {
+    engine::Log::Warning("RoomSaver: no projects list in the scene");
+    return;
+  }
+  list->Show();
+  list->ShowRooms(GetAllProjectsNames(), PlanManager::PlanSaver());
+}
+
+bool RoomSaver::SaveToFile() {
+  const fs::path path = engine::Paths::SafeChildPath(engine::Paths::TemporaryCachePath(), ShownTitle() + ".qzx");
+  try {
+    return FileJsonSaver::SaveToFile(path.string(), SerializeToJson());
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("RoomSaver: the project file was not written: ") + e.what());
+    engine::ui::DialogManager::ShowAlert("Не удалось сохранить проект!", "OK", {}, "Ошибка сохранения проекта!");
+    return false;
+  }
+}
+
+void RoomSaver::LoadFromFile() {
+  engine::Handle<RoomSaver> self(this);
+  FileJsonSaver::DialogBinLoadMobile([self](const std::string& path, const std::string& json) {
+    if (self.Exists()) self->OnLoadFile(path, json);
+  });
+}
+
+void RoomSaver::LoadLastProject() {
+  const std::string last = GetLastProject();
+  if (!last.empty()) Load(last);
+}
+
+void RoomSaver::LoadFromJson(const std::string& json) {
+  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (PlanManager* plan = Plan()) plan->DeserializeFromJson(json);
+  RestartBackupClock();
+}
+
+bool RoomSaver::LoadFromFile(Callback onLoaded, Callback onLoadError) {
+  (void)onLoadError;
+  onProjectLoaded = [onLoaded] {
+    if (onLoaded) onLoaded();
+  };
+  LoadFromFile();
+  return true;
+}
+
+void RoomSaver::LoadBakedPlan(const std::string& name) {
+  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (PlanManager* plan = Plan()) {
+    plan->ClearRoom();
+    plan->currentTemplate = 5;
+    plan->CreateRoom();
+  }
+  if (BakedPlanLoader* loader = BakedPlanLoader::inst()) loader->LoadBakedPlan(name);
+}
+
+void RoomSaver::LoadTemplateBakedPlan(const std::string& name) {
+  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (PlanManager* plan = Plan()) {
+    plan->ClearRoom();
+    plan->currentTemplate = 5;
+    plan->CreateRoom();
+  }
+  if (BakedPlanLoader* loader = BakedPlanLoader::inst()) loader->LoadTemplateBakedPlan(name);
+}
+
+void RoomSaver::LoadBakedPlanById(const std::string& id, std::function<void(const std::string&)> errorCallback) {
+  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (PlanManager* plan = Plan()) {
+    plan->ClearRoom();
+    plan->currentTemplate = 5;
+    plan->CreateRoom();
+  }
+  if (BakedPlanLoader* loader = BakedPlanLoader::inst())
+    loader->LoadPlanDataAndDownloadPlan(id, std::move(errorCallback), "");
+}
+
+bool RoomSaver::HaveProject(const std::string& name) { return RoomManager::RoomSaver().HaveProjectWithName(name); }
+
+std::vector<std::string> RoomSaver::GetAllProjectsNames() {
+  GetBackupProjects();
+  std::vector<std::string> names;
+  for (const auto& [name, path] : backupProjects) names.push_back(name);
+  for (const std::string& name : RoomManager::RoomSaver().Names()) names.push_back(name);
+  for (const auto& [name, path] : localProjects) names.push_back(name);
+  return names;
+}
+
+ProjectLocationType RoomSaver::GetProjectLocationType(const std::string& name) {
+  ProjectLocationType type = ProjectLocationType::Local;
+  if (HasName(localProjects, name)) type = HaveProject(name) ? ProjectLocationType::Local : ProjectLocationType::LocalFromDisk;
+  if (HasName(backupProjects, name)) type = HaveProject(name) ? type : ProjectLocationType::Backup;
+  return type;
+}
+
+std::string RoomSaver::GetLastProject() { return engine::Settings::GetString(kLastProjectKey, ""); }
+
+void RoomSaver::SetLastProject(const std::string& name) { engine::Settings::SetString(kLastProjectKey, name); }
+
+std::string RoomSaver::SerializeToJson() {
+  PlanManager* plan = Plan();
+  return plan ? plan->SerializeToJson(false) : std::string();
+}
+
+void RoomSaver::OnLoadFile(const std::string& path, const std::string& json) {
+  if (json.empty()) return;
+  AddLocalProject(path);
+  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (PlanManager* plan = Plan()) plan->DeserializeFromJson(json);
+  RestartBackupClock();
+  if (std::function<void()> loaded = std::exchange(onProjectLoaded, nullptr)) loaded();
+}
+
+void RoomSaver::AddLocalProject(const std::string& path) {
+  if (!path.empty()) AddLocalProject(fs::path(path).stem().string(), path);
+}
+
+void RoomSaver::AddLocalProject(const std::string& name, const std::string& path) {
+  auto it = FindName(localProjects, name);
+  if (it != localProjects.end() && it->second == path) return;
+  if (it == localProjects.end())
+    localProjects.emplace_back(name, path);
+  else
+    it->second = path;
+  SerializeLocalFiles();
+}
+
+void RoomSaver::RemoveLocalProject(const std::string& name) {
+  auto it = FindName(localProjects, name);
+  if (it == localProjects.end()) return;
+  localProjects.erase(it);
+  SerializeLocalFiles();
+}
+
+void RoomSaver::DeleteBackupProject(const std::string& name) {
+  auto it = FindName(backupProjects, name);
+  if (it == backupProjects.end()) return;
+  std::error_code ec;
+  fs::remove(it->second, ec);
+  if (ec) engine::Log::Error("RoomSaver: cannot delete the backup " + it->second + ": " + ec.message());
+  backupProjects.erase(it);
+}
+
+void RoomSaver::SerializeLocalFiles() {
+  nlohmann::ordered_json map = nlohmann::ordered_json::object();
+  for (const auto& [name, path] : localProjects) map[name] = path;
+  engine::Settings::SetString(kLocalProjectsKey, map.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void RoomSaver::DeseializeLocalFiles() {
+  localProjects.clear();
+  const std::string text = engine::Settings::GetString(kLocalProjectsKey, "");
+  if (text.empty()) return;
+  nlohmann::ordered_json map;
+  try {
+    map = nlohmann::ordered_json::parse(text);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("RoomSaver: \"LocalProjects\" cannot be read: ") + e.what());
+    return;
+  }
+  if (!map.is_object()) {
+    engine::Log::Error("RoomSaver: \"LocalProjects\" is not a JSON object");
+    return;
+  }
+  for (const auto& [name, value] : map.items()) {
+    if (!value.is_string()) continue;
+    const std::string path = value.get<std::string>();
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec)) localProjects.emplace_back(name, path);  // gone files are pruned
+  }
+}
+
+void RoomSaver::GetBackupProjects() {
+  std::vector<std::string> files;
+  const fs::path folder = engine::Paths::SafeChildPath(engine::Paths::PersistentDataPath(), autoSaveLocalFolder);
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return;
+  UtilsFiles::GetFilesRecursively(folder, files);
+  for (const std::string& file : files) {
+    const std::string name = fs::path(file).stem().string();
+    if (!HasName(backupProjects, name)) backupProjects.emplace_back(name, file);
+  }
+}
+
+fs::path RoomSaver::BackupPath() const {
+  std::string stamp = ProjectManager::launchTime;
+  std::erase_if(stamp, [](char c) { return c == '.' || c == ':'; });
+  const fs::path folder = engine::Paths::SafeChildPath(engine::Paths::PersistentDataPath(), autoSaveLocalFolder);
+  return engine::Paths::SafeChildPath(folder, ShownTitle() + "_" + stamp + ".qzx");
+}
+
+void RoomSaver::AutoSaveToFile() { AutoSaveToFile(BackupPath().string()); }
+
+void RoomSaver::AutoSaveToFile(const std::string& path) {
+  PlanManager* plan = Plan();
+  if (!plan || !plan->planArea.Exists()) return;
+  FileJsonSaver::WriteProjectFile(path, SerializeToJson());
+}
+
+void RoomSaver::AutoBackup() {
+  if (!useBackupToFile || backupToFileTimeout < 60) return;
+  const float now = engine::Time::GetTime();
+  if (!(now > lastBackupTime + backupToFileTimeout)) return;
+  lastBackupTime = now;
+  try {
+    AutoSaveToFile();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("RoomSaver: the backup was not written: ") + e.what());
+  }
+}
+
+}  // namespace DuduverudIzeriv::ProjectSaver

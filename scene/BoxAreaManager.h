@@ -1,0 +1,16 @@
+#pragma once
+// BoxAreaManager: the manager of one box area; writes the area's project JSON.
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace DuduverudIzeriv {
+
+class BoxAreaManager : public engine::Component {
+ public:
+  // The project JSON of the manager's area, indented when `prettyPrint`.
+  virtual std::string SerializeToJson(bool prettyPrint) { return (void)prettyPrint, std::string(); }
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/app/PlanProjectManager.h"
+#include "core/app/ProjectManager.h"
+#include "core/projects/OnlineUtils.h"
+#include "core/projects/PhoneFilePicker.h"
+#include "core/projects/ProjectsManager.h"
+#include "core/projects/RoomSaver.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/World.h"
+#include "engine/ui/dialogs/Dialogs.h"
+#include "plan/PlanManager.h"
+#include "projects/ProjectLoaderStatus.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "ui/panels/RightPanelTitle.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using ProjectSaver::ProjectLocationType;
+using ProjectSaver::RoomSaver;
+using engine::SceneObject;
+using engine::ui::DialogManager;
+namespace fs = std::filesystem;
+
+class FakePlan : public PlanManager {
+ public:
+  std::vector<std::string> opened;
+  std::string json = "{\"floors\":[]}";
+  std::string SerializeToJson(bool) override { return json; }
+  void DeserializeFromJson(const std::string& text) override { opened.push_back(text); }
+  void LoadRoomFromPlayersPrefs(const std::string& name) override { opened.push_back("store " + name); }
+};
+
+class FakeEditor : public RoomTestGUI {
+ public:
+  bool fail = false;
+  std::string SaveRoom(bool isAutoSave) override {
+    if (fail) throw std::runtime_error("disk full");
+    return RoomTestGUI::SaveRoom(isAutoSave);
+  }
+};
+
+class Saver : public ::testing::Test {
+ protected:
+  Saver() {
+    engine::Settings::SetStore(nullptr);
+    engine::Paths::SetPersistentDataPath(dir / "data");
+    RoomManager::RoomSaver().ClearNames();
+    PlanManager::PlanSaver().ClearNames();
+    ProjectManager::launchTime = "18.12.2026_9:05";
+  }
+  ~Saver() override {
+    engine::Paths::SetPersistentDataPath({});
+    PhoneFilePicker::pickHandler = nullptr;
+  }
+  // Builds the scene; the registry is read at the saver's first frame.
+  void Start() {
+    plan = SceneObject::Create("plan")->AddComponent<FakePlan>();
+    plan->planArea = SceneObject::Create("area")->AddComponent<ProjectLoaderStatus>();
+    editor = SceneObject::Create("editor")->AddComponent<FakeEditor>();
+    editor->roomManager = plan;
+    title = SceneObject::Create("title")->AddComponent<RightPanelTitle>();
+    title->SetName("Кухня", true);
+    status = SceneObject::Create("status")->AddComponent<ProjectLoaderStatus>();
+    mode = SceneObject::Create("mode")->AddComponent<PlanProjectManager>();
+    mode->planManager = plan;
+    mode->roomController = editor;
+    front = SceneObject::Create("front")->AddComponent<ProjectsManager>();
+    saver = SceneObject::Create("saver")->AddComponent<RoomSaver>();
+    saver->roomController = editor;
+    saver->planProjectManager = mode;
+    saver->projectLoadedStatus = status;
+    saver->SetCurrent();
+    world.Step(0.02f);
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 1.0f) world.Step(1.0f);
+  }
+  std::string WriteProject(const fs::path& path, const std::string& json) {
+    engine::WriteFileAtomic(path, [&] {
+      auto bytes = Network::OnlineUtils::StrToGzipArray(json).value();
+      return std::string(bytes.begin(), bytes.end());
+    }());
+    return path.string();
+  }
+  void PickFile(const std::string& path) {
+    PhoneFilePicker::pickHandler = [path](const std::vector<std::string>&, std::function<void(const std::string&)> done) {
+      done(path);
+      return PhoneFilePicker::Permission::Granted;
+    };
+  }
+
+  testing_support::TempDir dir;
+  engine::World world;
+  testing_support::LogCapture log;
+  FakePlan* plan;
+  FakeEditor* editor;
+  RightPanelTitle* title;
+  ProjectLoaderStatus* status;
+  PlanProjectManager* mode;
+  ProjectsManager* front;
+  RoomSaver* saver;
+};
+
+TEST_F(Saver, TheRegistryDropsGoneFilesAndSurvivesBrokenText) {
+  const std::string kept = WriteProject(dir / "a.qzx", "{}");
+  engine::Settings::SetString("LocalProjects", "{\"a\":\"" + kept + "\",\"gone\":\"" + (dir / "gone.qzx").string() + "\"}");
+  Start();
+  ASSERT_EQ(saver->LocalProjects().size(), 1u);
+  EXPECT_EQ(saver->LocalProjects()[0].first, "a");
+
+  for (const char* text : {"{broken", "[1,2]"}) {
+    SCOPED_TRACE(text);
+    log.Clear();
+    engine::Settings::SetString("LocalProjects", text);
+    saver->DeseializeLocalFiles();
+    EXPECT_TRUE(saver->LocalProjects().empty());
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "LocalProjects"));
+  }
+}
+
+TEST_F(Saver, PickedFilesAreRegisteredByName) {
+  Start();
+  const std::string first = WriteProject(dir / "one" / "Дача.qzx", "{\"n\":1}");
+  const std::string second = WriteProject(dir / "two" / "Дача.qzx", "{\"n\":2}");
+  bool loaded = false;
+  PickFile(first);
+  EXPECT_TRUE(front->LoadFromFile([&] { loaded = true; }, {}));
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(plan->opened, std::vector<std::string>{"{\"n\":1}"});
+  EXPECT_EQ(engine::Settings::GetString("LocalProjects"), "{\"Дача\":\"" + first + "\"}");
+
+  PickFile(second);
+  saver->LoadFromFile();
+  EXPECT_EQ(engine::Settings::GetString("LocalProjects"), "{\"Дача\":\"" + second + "\"}");
+  engine::Settings::SetString("LocalProjects", "unchanged");
+  saver->LoadFromFile();  // the same file again writes nothing
+  EXPECT_EQ(engine::Settings::GetString("LocalProjects"), "unchanged");
+}
+
+TEST_F(Saver, ABrokenProjectFileOpensNothing) {
+  Start();
+  const fs::path bad = dir / "bad.qzx";
+  engine::WriteFileAtomic(bad, "{\"not\":\"gzip\"}");
+  PickFile(bad.string());
+  saver->LoadFromFile();
+  EXPECT_TRUE(plan->opened.empty());
+  EXPECT_TRUE(saver->LocalProjects().empty());
+  EXPECT_TRUE(log.Has(engine::LogType::Exception, "not a gzip"));
+}
+
+TEST_F(Saver, BackupsAreTimedSilentAndStayInTheirFolder) {
+  Start();
+  saver->useBackupToFile = true;
+  saver->backupToFileTimeout = 30;
+  Run(100);
+  EXPECT_FALSE(fs::exists(dir / "data" / "AutoSave"));
+
+  saver->backupToFileTimeout = 60;
+  saver->LoadFromJson("{}");  // an open restarts the clock
+  const fs::path backup = dir / "data" / "AutoSave" / "Кухня_18122026_905.qzx";
+  Run(59);
+  EXPECT_FALSE(fs::exists(backup));
+  Run(2);
+  ASSERT_TRUE(fs::exists(backup));
+  std::string json;
+  EXPECT_TRUE(saver->GetLastProject().empty());
+  EXPECT_EQ(Network::OnlineUtils::StrFromGzipArray(engine::ReadFile(backup).value()), plan->json);
+  EXPECT_EQ(DialogManager::Instance().CurrentToast(), nullptr);
+  EXPECT_TRUE(DialogManager::Instance().OpenDialogs().empty());
+
+  title->SetName("../../Вне", true);
+  const fs::path escaped = saver->BackupPath();
+  EXPECT_EQ(escaped.parent_path(), dir / "data" / "AutoSave");
+  Run(61);
+  EXPECT_TRUE(fs::exists(escaped));
+}
+
+TEST_F(Saver, AFailedSaveIsShownAndNotRemembered) {
+  Start();
+  RoomSaver::SetLastProject("Старый");
+  editor->fail = true;
+  front->SaveProject();
+  EXPECT_EQ(RoomSaver::GetLastProject(), "Старый");
+  ASSERT_NE(DialogManager::Instance().TopDialog(), nullptr);
+  EXPECT_EQ(DialogManager::Instance().TopDialog()->GetTitle(), "Ошибка");
+  EXPECT_FLOAT_EQ(front->LastSave(), 0);
+
+  editor->fail = false;
+  editor->SetEnabled(false);  // nothing saved: the last project stays
+  EXPECT_FALSE(saver->Save());
+  EXPECT_EQ(RoomSaver::GetLastProject(), "Старый");
+  editor->SetEnabled(true);
+  EXPECT_TRUE(saver->Save());
+  EXPECT_EQ(RoomSaver::GetLastProject(), "Кухня");
+  EXPECT_TRUE(PlanManager::PlanSaver().HaveProjectWithName("Кухня"));
+}
+
+TEST_F(Saver, SavingToAFileWritesAProjectFileOrShowsTheError) {
+  Start();
+  front->SaveToFile();
+  const fs::path file = engine::Paths::TemporaryCachePath() / "Кухня.qzx";
+  EXPECT_EQ(Network::OnlineUtils::StrFromGzipArray(engine::ReadFile(file).value()), plan->json);
+  ASSERT_NE(DialogManager::Instance().CurrentToast(), nullptr);
+  EXPECT_EQ(DialogManager::Instance().Toasts().size(), 1u);
+  DialogManager::Instance().ClearToasts();
+
+  plan->json.clear();  // nothing to write
+  front->SaveToFile();
+  EXPECT_EQ(DialogManager::Instance().CurrentToast(), nullptr);
+  ASSERT_NE(DialogManager::Instance().TopDialog(), nullptr);
+  EXPECT_EQ(DialogManager::Instance().TopDialog()->GetTitle(), "Ошибка сохранения проекта!");
+  EXPECT_EQ(Network::OnlineUtils::StrFromGzipArray(engine::ReadFile(file).value()), "{\"floors\":[]}");
+  fs::remove(file);
+}
+
+TEST_F(Saver, LocationsListingAndDelete) {
+  Start();
+  const std::string disk = WriteProject(dir / "Диск.qzx", "{}");
+  saver->AddLocalProject(disk);
+  saver->AddLocalProject("Оба", disk);
+  WriteProject(dir / "data" / "AutoSave" / "Копия.qzx", "{}");
+  WriteProject(dir / "data" / "AutoSave" / "Оба.qzx", "{}");
+  RoomManager::RoomSaver().AddName("Оба");
+  RoomManager::RoomSaver().AddName("Склад");
+
+  std::vector<std::string> names = saver->GetAllProjectsNames();
+  ASSERT_EQ(names.size(), 6u);
+  std::sort(names.begin(), names.begin() + 2);  // backups come in the file system's order
+  EXPECT_EQ(names, (std::vector<std::string>{"Копия", "Оба", "Оба", "Склад", "Диск", "Оба"}));
+  struct Case {
+    const char* name;
+    ProjectLocationType type;
+  } cases[] = {{"Диск", ProjectLocationType::LocalFromDisk},
+               {"Копия", ProjectLocationType::Backup},
+               {"Оба", ProjectLocationType::Local},
+               {"Склад", ProjectLocationType::Local},
+               {"Нет", ProjectLocationType::Local}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(saver->GetProjectLocationType(c.name), c.type);
+  }
+
+  saver->DeleteProject("Диск");  // forgotten, the file stays
+  EXPECT_TRUE(fs::exists(disk));
+  saver->DeleteProject("Копия");  // the backup file goes
+  EXPECT_FALSE(fs::exists(dir / "data" / "AutoSave" / "Копия.qzx"));
+  saver->DeleteProject("Оба");  // stored and registered: the stored one goes, the registration stays
+  EXPECT_FALSE(RoomManager::RoomSaver().HaveProjectWithName("Оба"));
+  EXPECT_EQ(saver->LocalProjects().size(), 1u);
+}
+
+TEST_F(Saver, OpeningAndNewProjects) {
+  Start();
+  Run(5);
+  saver->Load("Кухня 2");
+  EXPECT_EQ(plan->opened, std::vector<std::string>{"store Кухня 2"});
+  EXPECT_EQ(RoomSaver::GetLastProject(), "Кухня 2");
+  EXPECT_FLOAT_EQ(saver->LastBackupTime(), engine::Time::GetTime());
+  saver->LoadLastProject();
+  EXPECT_EQ(plan->opened.size(), 2u);
+  plan->onStartLoadingObjects.Invoke(4, true);  // the status counts the objects of every load
+  EXPECT_FALSE(ProjectLoaderStatus::ProjectLoaded);
+  plan->onStartLoadingObjects.Invoke(0, false);
+  EXPECT_TRUE(ProjectLoaderStatus::ProjectLoaded);
+  EXPECT_EQ(saver->GetDefaultName(), "Помещение 1");
+}
+
+}  // namespace
