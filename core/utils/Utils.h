@@ -37,6 +37,10 @@ struct PointerEventData;
 }  // namespace ui
 }  // namespace engine
 
+namespace engine {
+class Texture2D;
+}  // namespace engine
+
 namespace DuduverudIzeriv {
 
 class Utils {
@@ -242,6 +246,48 @@ class Utils {
   // from the event's press camera or else the main camera; zero without an event or a camera,
   // or when a ray misses the plane.
   static engine::Vector3 PlaneDragDelta(const engine::Plane& plane, const engine::ui::PointerEventData* eventData);
+
+  /* TEXTURES, SHADERS AND DEFAULT MESHES (UtilsTextures; the plinth meshes are built in
+     core_geometry, UtilsPlinthMeshes) */
+  // 32 up to 32, 64 up to 64, ... 1024 up to 1024, else 2048.
+  static int GetPowerOfTwoSize(int size);
+  // Makes the texture square (larger or smaller side, optionally rounded to a power of two, then
+  // limited to maxSize unless -1); true when it was resized.
+  static bool EqualizeTextureSizes(engine::Texture2D* texture, bool toHigher, bool powerOfTwo, int maxSize = -1);
+  // Bilinear resize in place; false (nothing changed) for no texture, the same size or a side below 2.
+  static bool ResizeTextureBilinear(engine::Texture2D* texture, int width, int height);
+  // PNG or JPEG file; null when the file does not exist. Undecodable bytes log the path as an
+  // error and still return the (empty) texture.
+  static engine::Texture2D* LoadTexture(const std::string& path);
+  // ".jpg", ".png" or ".tga" (any case); other extensions log "Unsupported format " + extension.
+  static void SaveTexture(const engine::Texture2D* texture, const std::string& path, const std::string& extension,
+                          bool forcePng = false);
+  // With forcePng the file name's extension becomes ".png".
+  static void SaveTextureToPath(const engine::Texture2D* texture, const std::string& fullPath,
+                                const std::string& extension, bool forcePng = false);
+  // A new readable RGBA copy with mipmaps.
+  static engine::Texture2D* DuplicateTexture(const engine::Texture2D* source);
+  // The icon blended over the background (or a plain colour) by the icon's alpha; null without a
+  // readable icon.
+  static engine::Texture2D* CombineIconAndBackgroud(const engine::Texture2D* icon, const engine::Texture2D* background,
+                                                    const engine::Color& color);
+  // Slopes of the grey values in red and green, blue 1, alpha = green; strength limited to 0..1.
+  static engine::Texture2D* NormalMap(const engine::Texture2D* source, float strength);
+  // Writes the normal map as JPEG to "Assets/<texture name>.jpg" under the working folder.
+  static void GenerateNormalMapAndSave(const engine::Texture2D* source, float strength);
+  static engine::Material* CreateDefaultMaterialInstance();
+  // Same name after removing every " (Instance)" and lower-casing.
+  static bool CompareMaterialsName(const std::string& a, const std::string& b);
+  // Every shared material under the object (inactive included) gets "Standard"; a colour alpha
+  // below 1 switches it to transparent rendering; "_Glossiness" = smoothness.
+  static void SwitchToStandardShader(engine::SceneObject* object, float smoothness = 0.0f);
+  static void SwitchToDiffuseShader(engine::SceneObject* object);
+  static void SetDiffuceShader(engine::SceneObject* object);
+  // The shared half-cube prism, built once; do not change it.
+  static engine::Mesh* GetDefaultPlinthMesh();
+  // A new flat-shaded L-profile plinth 0.5 thick.
+  static engine::Mesh* GetDefaultBottomPlinthMesh();
+  static inline engine::Handle<engine::Mesh> s_defaultPlinthMesh;
 };
 
 template <class Seq>
