@@ -10,4 +10,5 @@ $SUDO apt-get install -y --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   zlib1g-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev \
   libcpp-httplib-dev libstb-dev libicu-dev \
-  libfreetype-dev libharfbuzz-dev fonts-dejavu-core
+  libfreetype-dev libharfbuzz-dev fonts-dejavu-core \
+  libsdl2-dev libepoxy-dev libegl-dev libgl-dev libegl1-mesa-dev libegl-mesa0 libgl1-mesa-dri

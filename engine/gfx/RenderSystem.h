@@ -1,0 +1,73 @@
+#pragma once
+// RenderSystem: draws a world with OpenGL in its rendering phase. Each frame it renders the
+// enabled cameras in depth order (clear flags, culling mask, viewport, a CameraTarget's texture),
+// meshes with the "Standard", "Diffuse", "Transparent" and unlit shaders, lights, the sky, line
+// renderers and immediate GL lists, then the UI canvases on top. The screen is an offscreen
+// image of Camera::GetScreenWidth() × GetScreenHeight(); a window shows it after each frame.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/gfx/GraphicsContext.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+class RenderSystem {
+ public:
+  // Hooks into the world's rendering phase; the context must outlive this.
+  RenderSystem(World& world, GraphicsContext& context);
+  ~RenderSystem();
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  // The render system of the current world, or null.
+  static RenderSystem* Current();
+
+  // Camera::SetScreenSize and the input state's screen size, in one call.
+  static void SetScreenSize(int width, int height);
+
+  // What the rendering phase runs: every camera, the UI, then the window (if any).
+  void RenderFrame();
+  // Draws one camera (its clear, scene, lines) into `target`, or the screen when null.
+  void RenderCamera(Camera& camera, RenderTexture* target);
+  // Draws the UI canvases into `target`, or the screen when null.
+  void RenderCanvases(RenderTexture* target);
+
+  /* READ-BACK */
+  // The screen as it is now; RGBA bytes, row 0 at the bottom.
+  std::vector<Color32> ReadScreen();
+  // Pixels of a target (null: the screen); empty for a rectangle outside it.
+  std::vector<Color32> ReadPixels(RenderTexture* target, int x, int y, int width, int height);
+  // Copies `source` (null: the screen) into `destination` (null: the screen), scaled to fit.
+  void Blit(Texture* source, RenderTexture* destination);
+  // A new store-owned texture of the screen (RGB24 drops the alpha).
+  Texture2D* CaptureScreenshotAsTexture(TextureFormat format = TextureFormat::RGB24);
+  // PNG bytes of what `camera` sees at width × height (with the UI when withUi); empty on failure.
+  std::vector<std::uint8_t> Screenshot(Camera& camera, int width, int height, bool withUi = false);
+
+  /* CAMERA CALLBACKS (GL calls inside render-object and post-render draw with that camera) */
+  Event<Camera*>& OnPreRender() { return preRender_; }
+  Event<Camera*>& OnRenderObject() { return renderObject_; }
+  Event<Camera*>& OnPostRender() { return postRender_; }
+
+  GraphicsContext& Context() { return context_; }
+  std::uint64_t FrameCount() const { return frames_; }
+
+ private:
+  struct Impl;
+  World& world_;
+  GraphicsContext& context_;
+  std::unique_ptr<Impl> impl_;
+  Subscription hook_;
+  Event<Camera*> preRender_, renderObject_, postRender_;
+  std::uint64_t frames_ = 0;
+  RenderSystem* previous_ = nullptr;
+};
+
+}  // namespace engine

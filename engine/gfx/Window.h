@@ -1,0 +1,47 @@
+#pragma once
+// Window: an SDL2 window with its OpenGL 3.3 core context. PumpEvents feeds the input state
+// (keys, mouse with the origin at the bottom left, wheel, typed text, touches) and the screen size.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/gfx/GraphicsContext.h"
+#include "engine/input/InputState.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Window final : public GraphicsContext {
+ public:
+  ~Window() override;
+
+  // True when the environment names a display (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER).
+  static bool DisplayAvailable();
+  // A shown window of this size, or null with `error` telling why.
+  static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& error);
+
+  bool MakeCurrent() override;
+  void Present() override;
+  bool IsHeadless() const override { return false; }
+
+  // Sends every pending window event to `state` and sets the screen size; false once the user
+  // asked to close the window.
+  bool PumpEvents(InputState& state);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  Window() = default;
+  void Resized(InputState& state, int width, int height);
+  int FingerIndex(long long fingerId, bool create);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  int width_ = 0, height_ = 0;
+  bool closeRequested_ = false;
+  std::unordered_map<long long, int> fingers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// MaterialState: how a material draws — lighting model, colours, main texture, blending, depth
+// and culling — read from its shader's name and its property values.
+#include <epoxy/gl.h>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
+
+namespace engine {
+class Material;
+class Texture;
+}  // namespace engine
+
+namespace engine::detail {
+
+enum class Lighting { Unlit = 0, Diffuse = 1, Specular = 2 };
+
+struct MaterialState {
+  Lighting lighting = Lighting::Specular;
+  bool vertexColor = false;
+  Color color = Color::White();
+  const Texture* mainTexture = nullptr;
+  Vector4 mainST{1, 1, 0, 0};
+  float metallic = 0, glossiness = 0.5f;
+  Color emission{0, 0, 0, 0};
+  bool blend = false;
+  GLenum srcBlend = GL_ONE, dstBlend = GL_ZERO;
+  bool zWrite = true;
+  GLenum zTest = GL_LEQUAL;
+  int cull = 2;  // 0 off, 1 front, 2 back
+  bool alphaTest = false;
+  float cutoff = 0.5f;
+  bool premultiply = false;
+  int queue = 2000;
+};
+
+// A null material draws as the default white "Standard".
+MaterialState ReadMaterial(const Material* material);
+// The blend factor of a saved blend-mode number (an unknown one gives GL_ONE).
+GLenum BlendFactor(int mode);
+// The depth comparison of a saved compare-function number (0 disables the test: GL_ALWAYS).
+GLenum DepthFunction(int function);
+
+}  // namespace engine::detail

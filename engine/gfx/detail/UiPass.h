@@ -1,0 +1,34 @@
+#pragma once
+// UiPass: draws the root canvases of a world over a target — images, raw images and text
+// labels in hierarchy order, canvas-group alpha, and masks as scissor rectangles.
+#include <epoxy/gl.h>
+
+#include <memory>
+
+#include "engine/gfx/detail/GpuResources.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::detail {
+
+class UiPass {
+ public:
+  UiPass();
+  ~UiPass();
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+
+  // Draws into the bound framebuffer of targetWidth × targetHeight; the canvases are laid out
+  // in screen pixels (screenWidth × screenHeight), scaled to the target.
+  void Draw(World& world, GpuResources& gpu, int targetWidth, int targetHeight, int screenWidth, int screenHeight);
+  // A textured rectangle over the whole bound framebuffer (blits of images).
+  void DrawFullScreen(GLuint texture);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::detail
