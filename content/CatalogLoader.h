@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "content/FurnitureDataJson.h"
 #include "content/MainConfig.h"
 #include "core/app/MonoSingleton.h"
 #include "engine/core/Event.h"
@@ -12,6 +13,8 @@ namespace DuduverudIzeriv {
 
 class CatalogLoader : public MonoSingleton<CatalogLoader> {
  public:
+  using FurnitureDataJson = DuduverudIzeriv::FurnitureDataJson;
+
   // True once the furniture catalogs of the start-up load are in memory.
   bool CatalogLoaded = false;
   // The company's main configuration; empty until it is loaded.

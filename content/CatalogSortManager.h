@@ -11,6 +11,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "catalog/model/Catalog.h"
+#include "catalog/model/FurnitureElement.h"
 #include "catalog/model/SubCatalog.h"
 
 namespace DuduverudIzeriv {
@@ -33,6 +35,7 @@ class CatalogSortManager {
   static inline SortType CatalogSortType = SortType::SortingId;
   static inline SortType SubCatalogSortType = SortType::NameAscending;
   static inline ItemSortType FurnitureSortType = ItemSortType::None;
+  static inline ItemSortType FurnitureElementsSortType = ItemSortType::None;
 
   // Culture-aware (Russian) order of names.
   static bool NameLess(const std::string& a, const std::string& b) {
@@ -57,6 +60,43 @@ class CatalogSortManager {
       std::stable_sort(furnitures.begin(), furnitures.end(), [](auto* a, auto* b) { return a->sortId < b->sortId; });
     }
     return furnitures;
+  }
+
+  // By the current catalog sort type; equal keys keep their order.
+  static std::vector<Catalog*> SortCatalogs(std::vector<Catalog*> catalogs) {
+    auto byName = [](const Catalog* a, const Catalog* b) { return NameLess(a->name, b->name); };
+    auto byId = [](const Catalog* a, const Catalog* b) { return a->sortingId < b->sortingId; };
+    switch (CatalogSortType) {
+      case SortType::SortingId:
+        std::stable_sort(catalogs.begin(), catalogs.end(), byId);
+        break;
+      case SortType::NameAscending:
+        std::stable_sort(catalogs.begin(), catalogs.end(), byName);
+        break;
+      case SortType::NameDecending:
+        std::stable_sort(catalogs.begin(), catalogs.end(), [&](auto* a, auto* b) { return byName(b, a); });
+        break;
+      case SortType::NameAscendingSortingId:
+        std::stable_sort(catalogs.begin(), catalogs.end(),
+                         [&](auto* a, auto* b) { return byId(a, b) || (!byId(b, a) && byName(a, b)); });
+        break;
+      case SortType::NameDecendingSortingId:
+        std::stable_sort(catalogs.begin(), catalogs.end(),
+                         [&](auto* a, auto* b) { return byId(a, b) || (!byId(b, a) && byName(b, a)); });
+        break;
+    }
+    return catalogs;
+  }
+
+  // The modules of one item by the current element sort type; None and SortId keep the order.
+  static std::vector<FurnitureElement*> SortFurnitureElements(std::vector<FurnitureElement*> elements) {
+    auto byName = [](const FurnitureElement* a, const FurnitureElement* b) { return NameLess(a->name, b->name); };
+    if (FurnitureElementsSortType == ItemSortType::NameAscending) {
+      std::stable_sort(elements.begin(), elements.end(), byName);
+    } else if (FurnitureElementsSortType == ItemSortType::NameDecending) {
+      std::stable_sort(elements.begin(), elements.end(), [&](auto* a, auto* b) { return byName(b, a); });
+    }
+    return elements;
   }
 
   // Makes name-ascending the subcatalog order and sorts by it.

@@ -49,6 +49,12 @@ std::vector<SubCatalog*> Catalog::GetSortedSubCatatlogs() {
   return CatalogSortManager::SortSubCatalogs(subs);
 }
 
+int CombinedAliasCatalog::GetAmount() const {
+  int amount = 0;
+  for (const SubCatalog* sub : combinedSubCatalogs) amount += sub->GetAmount();
+  return amount;
+}
+
 void Catalog::SetVisible(bool value) {
   visible = value;
   for (SubCatalog& sub : subCatatlogs) {

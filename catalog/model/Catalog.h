@@ -29,6 +29,10 @@ struct Catalog : CatalogBase {
 
 struct CombinedAliasCatalog : Catalog {
   std::vector<Catalog*> combinedCatalogs;
+  // The subcatalogs of the combined catalogs themselves, in order (subCatatlogs stays empty).
+  std::vector<SubCatalog*> combinedSubCatalogs;
+
+  int GetAmount() const override;
 };
 
 }  // namespace DuduverudIzeriv

@@ -13,13 +13,15 @@ class IFurnitureCalculator;
 
 struct SubCatalog : CatalogBase {
   std::vector<Furniture> furnitures;
+  // Items of other subcatalogs that this one lists too (the favourites); not owned, not written.
+  std::vector<Furniture*> linkedFurnitures;
   // Back references set by the registry; never written.
   CatalogBase* rootCatalog = nullptr;
   CatalogBase* groupCatalog = nullptr;
 
   void Fields(engine::JsonFields& f) override;
 
-  int GetAmount() const override { return static_cast<int>(furnitures.size()); }
+  int GetAmount() const override { return static_cast<int>(furnitures.size() + linkedFurnitures.size()); }
   // Holds that very record.
   bool ContainsFurniture(const Furniture* furniture) const override;
   // The first item named exactly `name`, or null.

@@ -1,16 +1,259 @@
 #pragma once
-// The catalog registry's application-wide settings that catalog records read.
+// FurnitureData: the catalog registry, one scene component holding every furniture catalog,
+// element catalog, wardrobe element list and texture catalog, with the flat caches of items,
+// elements and additional parts. Lifecycle: OnCreate takes in the built-in catalogs.
+// Records live in the registry's lists; everything else holds pointers to them.
 
+#include <deque>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "catalog/model/AditionalPartsGroup.h"
+#include "catalog/model/Catalog.h"
+#include "catalog/model/CatalogTexture.h"
+#include "catalog/model/CatalogsNamesChangeLog.h"
+#include "catalog/model/ConditionAdditionalParts.h"
+#include "catalog/model/ElementCatalog.h"
+#include "catalog/model/FurnitureExportData.h"
+#include "catalog/model/NetSensorInfo.h"
+#include "content/FurnitureDataJson.h"
+#include "core/app/Singleton.h"
+#include "engine/core/Event.h"
+#include "prices/RoomRepair.h"
 
 namespace DuduverudIzeriv {
 
-class FurnitureData {
+namespace Catalogs {
+class CompanyCatalog;
+class ElementsCatalog;
+class TexturesCatalog;
+}  // namespace Catalogs
+
+class FilterParam;
+class FurnitureController;
+class IActivator;
+struct GroupObjectJson;
+
+class FurnitureData : public Singleton<FurnitureData> {
  public:
-  // Currency text of prices whose item names none.
+  // The record a textures text is read into.
+  struct TexturesData {
+    std::vector<CatalogTexture> textures;
+  };
+  struct TD {
+    std::string name;
+  };
+
+  FurnitureData();
+  ~FurnitureData() override;
+
+  /* Set up on the scene object. */
+  std::string catalogName;
+  std::vector<Catalog> catalogs;
+  std::vector<ElementCatalog> elementsCatalog;
+  std::vector<CupboardElements> cupboardElements;
+  std::vector<AditionalPartsGroup> additionalPartsGroups;
+  CatalogsNamesChangeLog catalogsNamesChangeLog;
+  std::vector<CatalogTexture> textures;
+  const Catalogs::CompanyCatalog* companyCatalog = nullptr;
+  std::vector<const Catalogs::ElementsCatalog*> elementsCatalogsCongfis;
+  const Catalogs::TexturesCatalog* texturesCatalog = nullptr;
+  std::vector<AditionalPartsGroup> defaultAdditionalParts;
+  std::vector<AditionalPartsGroup> additionalParts;
+  bool mergeWithDefaultCatalog = false;
+  bool dublicateElementsCatalogs = false;
+  bool useDefaultTexture = false;
+  bool makeAllFurnitureCustomSize = false;
+  bool testTexturesCatalogs = false;
+  bool testFurnituresGroups = false;
+  bool testElementsGroups = false;
+  std::vector<DuduverudIzeriv::CopyAdditionalParts> copyAdditionalParts;
+
+  /* Application-wide values. */
   static inline std::string defaultCurrnecy = "руб.";
-  // Every item goes into estimates; set from the estimate settings.
+  static inline std::string BuildVersion = "1.0.1.207";
+  static inline engine::Event<> onVersionUpdated;
+  static inline std::string catalogGroupsName = "Группы";
   static inline bool estimateAll = false;
+  static const std::vector<std::pair<RoomRepairType, std::string>>& repairsNames();
+  static const std::unordered_map<std::string, EstimateModelGroup>& estimateGroups();
+  static const std::vector<std::pair<FurnitureExportDataType, std::string>>& estimateGroupsNames();
+
+  engine::Event<> onCatalogFiltered;
+
+  /* Creation, merge and the initialisation pass. */
+  // Merges one catalog file; its records are moved into the registry.
+  void MergeFromJsonData(FurnitureDataJson data);
+  void InitFurnitureData();
+  void CacheAllFurnitures(std::vector<Catalog*> catalogArray);
+  void InitFurniture();
+  void InitElements();
+  void InitSubcatalogs();
+  void CombineAliasCatalogs();
+  void DuplicateElementsCatalog();
+  void CacheAdditionalParts(Furniture* furniture);
+  void InieElementsCatalog();
+  void ClearFurnitureCatalogs();
+  std::string ToJson();
+  // False with the error logged, nothing changed, when the text does not parse.
+  bool FromJson(const std::string& json);
+  void SetRandomCategories();
+
+  std::vector<Catalog*> Catalogs();
+  const std::vector<Furniture*>& Hash() const { return hash_; }
+  const std::vector<FurnitureElement*>& HashElements() const { return hashElements_; }
+  const std::vector<AdditionalParts*>& HashAdditionalParts() const { return hashAdditionalParts_; }
+  std::vector<SubCatalog*>& AllSubcatalogs() { return allSubcatalogs_; }
+  void AllSubcatalogs(std::vector<SubCatalog*> value) { allSubcatalogs_ = std::move(value); }
+  bool CatalogHaveSensors() const { return catalogHaveSensors_; }
+  void CatalogHaveSensors(bool value) { catalogHaveSensors_ = value; }
+  // The catalogs combined by alias, in the order their alias was first met.
+  const std::vector<std::unique_ptr<CombinedAliasCatalog>>& combinedCatalogs() const { return combined_; }
+  const std::vector<Catalog*>& catalogsWithAlias() const { return catalogsWithAlias_; }
+
+  /* Texture catalogs. */
+  void MergeFromTexturesJson(std::vector<CatalogTexture> catalogList, bool merge);
+  void MergeFromTexturesJson(CatalogTexture catalog);
+  void InitTextures();
+  void ClearTextures() { textures.clear(); }
+  void MergeTexturesCatalog(std::vector<CatalogTexture> catalogList);
+  // False with the error logged, nothing changed, when the text does not parse.
+  bool TexturesFromJson(const std::string& json);
+  std::string TexturesToJson() const;
+  void LoadFromTexturesCatalog();
+  void MergeFromTexturesCatalog(const Catalogs::TexturesCatalog& asset);
+  CatalogTexture& CreateTextureCatalog(const std::string& name);
+  CatalogTexture* GetTextureCatalog(const std::string& name);
+  SubcatalogTexture* CreateTextureSubcatalog(const std::string& subcatalogName, CatalogTexture* catalogTexture);
+  SubcatalogTexture* GetTextureSubcatalog(const std::string& subcatalogName, CatalogTexture* catalogTexture);
+  void LoadTexturesFromXls() {}
+
+  /* Built-in assets. */
+  void MergeFromCompanyCatalog(const Catalogs::CompanyCatalog& asset);
+  void LoadFromCompanyCatalog();
+
+  /* Build version, sensors and authoring commands. */
+  static void SetVersion(const std::string& version);
+  void MergeServerSensorsResponse(const std::vector<std::pair<std::string, NetSensorInfo>>& dictionary);
+  void FillAdditionalPartsCatalog();
+  void MakeAllElementsCustomSize();
+  void CopyAdditionalParts();
+  void TestCatalogsChangeHistory();
+  void TestDictionary();
+
+  /* Lookups. */
+  Furniture* GetFurnitureByFullName(const std::string& fullName);
+  Furniture* GetFurnitureByFullName(const std::string& fullName, const std::string& name);
+  Furniture* GetFurniture(const std::string& fullID);
+  Furniture* GetFurniture(int catalogId, int subcatalogId, int furnitureId);
+  Furniture* GetFurniture(const std::string& catalogName, const std::string& subcatalogName, int furnitureId);
+  Furniture* GetFurniture(const std::string& catalogName, const std::string& subcatalogName,
+                          const std::string& furnitureName);
+  Furniture* GetFurnitureWithName(const std::string& catalogName, const std::string& subcatalogName,
+                                  const std::string& furnitureName);
+  Furniture* GetFurnitureByBdId(int id);
+  Furniture* GetElement(const std::string& subcatalog, int id);
+  Furniture* GetElementByName(const std::string& subcatalog, const std::string& name);
+  Furniture* GetElementByName(const Furniture* furniture, const std::string& name);
+  FurnitureElement* TryToFindInElemetnsCatalogs(const Furniture* furniture, int id, const std::string& name);
+  Catalog* GetCatalogById(int id);
+  Catalog* GetCatalogByName(const std::string& name);
+  Catalog* GetCatalogByNameWithAlias(const std::string& name);
+  SubCatalog* GetSubcatalog(const std::string& catalogName, const std::string& subcatalogName);
+  SubCatalog* GetSubcatalogById(const std::string& catalogName, int id);
+  SubCatalog* GetSubcatalogFurniture(const Furniture* fur);
+  std::pair<int, int> GetCatalogAndSubcatlogId(const Furniture* furniture);
+  std::pair<std::string, std::string> GetCatalogAndSubcatlogName(const Furniture* furniture);
+  bool CatalogIsEmpty() const { return catalogs.empty(); }
+  std::vector<Furniture*> GetAllFurnitures();
+  std::vector<FurnitureElement*> GetAllFurnitureElements();
+  std::vector<AditionalPartsGroup*> GetAllAdditionalPartsGroups();
+  std::vector<AdditionalParts*> GetAllAdditionalParts();
+  std::vector<std::string> GetUniquesFactories() const;
+  std::vector<AditionalPartsGroup>& GetAdditionalParts();
+  CatalogTexture* GetTextureCatalogByName(const std::string& name);
+  // Empty when no catalog has that name.
+  std::vector<CatalogTexture*> GetRelatedCatalogs(const std::string& name);
+  MaterialTexture* GetTextureByUrl(const std::string& url);
+  void RemoveTextureByUrl(const std::string& url, const std::string& subcatalogName);
+  static std::string GetEstimateGroupName(FurnitureExportDataType group);
+  static std::string GetRepairTypeName(RoomRepairType type);
+
+  /* Views. */
+  std::vector<Catalog*> GetSortedCatalogs();
+  std::vector<Catalog*> GetSortedCatatlogsWithAlias();
+  std::vector<Catalog*> GetSortedCatalogsFilteredByGroup(const std::vector<int>* groups);
+  std::vector<SubCatalog*> GetCatalogsFilteredByCategory(CatalogsCategories category);
+  std::vector<CatalogsCategories> GetCatalogsCategories() const;
+  std::vector<std::string> GetCatalogsCategoriesNames() const;
+  std::vector<Furniture*> GetFavorites() const;
+  Catalog* AddGroupToCatalog(const GroupObjectJson& g, Furniture** furniture);
+  void RemoveGroupFromCatalg(const GroupObjectJson& g);
+  Catalog* CreateGroupsCatalog(const std::vector<GroupObjectJson>* groupObjectJsons);
+
+  /* Search, filters, alternatives, sensors. */
+  // Empty optional for an empty query.
+  std::optional<std::vector<Furniture*>> Search(const std::string& name);
+  void ApplyFilter(const FilterParam* price, const std::vector<std::string>* factories);
+  void ApplyNativeFactories(const std::vector<std::string>* notActiveFactories);
+  void ApplyFilter(const FilterParam* price, const FilterParam& height, const FilterParam& width,
+                   const FilterParam& length, const std::vector<std::string>* attributes);
+  bool IsModelInCurrentCatalog(const std::string& name) const;
+  bool IsModelInCurrentCatalog(const std::string& name, const std::string& rootFolder) const;
+  bool HaveAlternatives(const Furniture* furniture);
+  std::optional<std::vector<Furniture*>> GetAlternatives(Furniture* furniture);
+  std::optional<std::vector<Furniture*>> GetAlternatives(Furniture* furniture,
+                                                         const std::vector<FurnitureController*>* fcs);
+  std::vector<Furniture*> GetSensors(const std::vector<IActivator*>* activators) const;
+  std::vector<Furniture*> GetAllSensors() const;
+  std::vector<std::string> GetSensorsUniqueVendors() const;
+
+  /* Elements of composite and wardrobe items. */
+  // Empty optional when the item names no element catalog.
+  std::optional<std::vector<FurnitureElement*>> GetElements(Furniture* furniture);
+  int GetElemetsCount(Furniture* furniture);
+  std::optional<std::vector<FurnitureElement*>> GetGroupElements(const FurnitureElement* element);
+  std::optional<std::vector<FurnitureElement*>> GetCupboardElements(const Furniture* furniture,
+                                                                    const std::string& path);
+  Furniture* GetCupboardFurniture(const std::string& name, int id);
+  // New records owned by the registry (kept for its life); not in any catalog.
+  Furniture* CreateFurnitureForCupboard(const std::string& name, int id);
+  Furniture* CreateFurnitureForKitchen(const std::string& name, int id);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  struct Retired;
+  class LookupIndex;
+
+  void CreateFavoriteCatalog();
+  Catalog& AppendCatalog(Catalog catalog);
+  // Appends items to a list, keeping the registry's pointers to its records valid.
+  void AppendItems(std::vector<Furniture>& list, std::vector<Furniture>& items);
+  void RetireFurnitureCatalogs();
+  void ClearHash();
+  void InvalidateLookups();
+  LookupIndex& Lookups();
+  Furniture* NewOwnedFurniture(const std::string& name, int id, FurnitureType type);
+
+  std::vector<Furniture*> hash_;
+  std::unordered_map<const Furniture*, std::size_t> hashPos_;  // position in hash_
+  std::vector<FurnitureElement*> hashElements_;
+  std::vector<AdditionalParts*> hashAdditionalParts_;
+  std::unordered_set<const AdditionalParts*> hashAdditionalPartsSet_;
+  std::vector<std::unique_ptr<CombinedAliasCatalog>> combined_;
+  std::vector<Catalog*> catalogsWithAlias_;
+  bool catalogHaveSensors_ = false;
+  std::vector<SubCatalog*> allSubcatalogs_;
+  std::unique_ptr<Retired> retired_;
+  std::unique_ptr<LookupIndex> lookups_;
 };
 
 }  // namespace DuduverudIzeriv
