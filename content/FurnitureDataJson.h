@@ -2,7 +2,9 @@
 // FurnitureDataJson: the record of one furniture catalog file, read by the engine's JSON utility
 // and handed to the catalog registry's merge.
 
+#include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/model/AditionalPartsGroup.h"
@@ -10,6 +12,7 @@
 #include "catalog/model/CatalogsNamesChangeLog.h"
 #include "catalog/model/ElementCatalog.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/core/JsonUtility.h"
 
 namespace DuduverudIzeriv {
 
@@ -31,6 +34,24 @@ struct FurnitureDataJson : engine::JsonRecord {
     f("cupboardElements", cupboardElements);
     f("catalogsNamesChangeLog", catalogsNamesChangeLog);
     f("defaultAdditionalParts", defaultAdditionalParts);
+  }
+
+  // Reads a whole catalog file; false with the reason in `error` (and `out` untouched) when the
+  // text is empty or not a JSON object. Merge only what read successfully.
+  static bool TryRead(std::string_view text, FurnitureDataJson& out, std::string& error) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+      error = "the catalog file is empty";
+      return false;
+    }
+    FurnitureDataJson read;
+    try {
+      engine::JsonUtility::FromJsonOverwrite(text, read);
+    } catch (const std::exception& e) {
+      error = e.what();
+      return false;
+    }
+    out = std::move(read);
+    return true;
   }
 };
 

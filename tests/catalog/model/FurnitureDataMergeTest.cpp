@@ -1,0 +1,247 @@
+#include <algorithm>
+
+#include "tests/catalog/model/RegistryFixture.h"
+
+namespace {
+
+using namespace registry_test;
+using engine::LogType;
+
+std::vector<std::string> Names(const std::vector<Furniture>& items) {
+  std::vector<std::string> names;
+  for (const Furniture& f : items) names.push_back(f.name);
+  return names;
+}
+
+TEST_F(Registry, SecondFileAddsNewItemsToExistingSubcatalogAndDropsDuplicates) {
+  data->MergeFromJsonData(File(R"({"id":1,"catalogName":"F1","catalogs":[{"name":"A","id":3,"subCatatlogs":[
+      {"name":"S","id":4,"furnitures":[{"name":"chair","id":1},{"name":"table","id":2}]}]}]})"));
+  data->MergeFromJsonData(File(R"({"id":2,"catalogName":"F2","catalogs":[{"name":"A","factory":"Other","subCatatlogs":[
+      {"name":"S","factory":"ignored","furnitures":[{"name":"chair","id":9,"factory":"X"},{"name":"sofa","id":3,"factory":"X"},
+       {"name":"sofa","id":4}]},
+      {"name":"T","furnitures":[{"name":"lamp","id":5}]}]}]})"));
+
+  ASSERT_EQ(data->catalogs.size(), 1u);
+  Catalog& a = data->catalogs[0];
+  EXPECT_EQ(a.factory, "F1");  // the second file's catalog record is dropped
+  EXPECT_EQ(a.ConfigId(), 1);
+  ASSERT_EQ(a.subCatatlogs.size(), 2u);
+  EXPECT_EQ(Names(a.subCatatlogs[0].furnitures), (std::vector<std::string>{"chair", "table", "sofa"}));
+  EXPECT_EQ(a.subCatatlogs[0].furnitures[0].id, 1);
+  EXPECT_EQ(a.subCatatlogs[0].furnitures[2].Factory(), "F2");  // merged items take the file's name
+  EXPECT_EQ(a.subCatatlogs[0].factory, "F1");
+  // A new subcatalog keeps its items; its empty factory is filled from the existing catalog.
+  EXPECT_EQ(a.subCatatlogs[1].factory, "F1");
+  EXPECT_EQ(a.subCatatlogs[1].furnitures[0].Factory(), "F1");
+  // The cache keeps first-insertion order and follows records that moved with their list.
+  ASSERT_EQ(data->Hash().size(), 4u);
+  EXPECT_EQ(data->Hash()[0]->name, "chair");
+  EXPECT_EQ(data->Hash()[2]->name, "sofa");
+  EXPECT_EQ(data->Hash()[3]->name, "lamp");
+  ExpectHashMatchesTree();
+}
+
+TEST_F(Registry, PassStampsIdentityAndInheritsFactoryAndEstimateGroup) {
+  data->MergeFromJsonData(File(R"({"id":7,"catalogName":"Factory","catalogs":[
+      {"name":"Декор","id":10,"subCatatlogs":[{"name":"Вазы","id":20,"furnitures":[
+        {"name":"vase","id":30,"catalogName":"old","visible":false},
+        {"name":"legacy","id":31,"legacyPathVersion":true,"catalogName":"L","subCatalogName":"LS","factory":"Own"}]}]}]})"));
+  Catalog& c = data->catalogs[0];
+  SubCatalog& s = c.subCatatlogs[0];
+  const Furniture& vase = s.furnitures[0];
+  const Furniture& legacy = s.furnitures[1];
+  EXPECT_EQ(c.estimateGroup, EstimateModelGroup::Decors);
+  EXPECT_EQ(s.estimateGroup, EstimateModelGroup::Decors);
+  EXPECT_EQ(vase.estimateGroup, EstimateModelGroup::Decors);
+  EXPECT_EQ(s.rootCatalog, &c);
+  EXPECT_EQ(vase.catalogName, "Декор");
+  EXPECT_EQ(vase.subCatalogName, "Вазы");
+  EXPECT_EQ(vase.GetFullName(), "Декор:Вазы:30");
+  EXPECT_EQ(vase.GetFullId(), "10:20:30");
+  EXPECT_TRUE(vase.visible);
+  EXPECT_EQ(vase.Factory(), "Factory");
+  EXPECT_EQ(legacy.catalogName, "L");
+  EXPECT_EQ(legacy.subCatalogName, "LS");
+  EXPECT_EQ(legacy.SavedCatalogName(), "Декор");
+  EXPECT_EQ(legacy.SavedSubcatalogName(), "Вазы");
+  EXPECT_EQ(legacy.Factory(), "Own");
+  ASSERT_EQ(data->AllSubcatalogs().size(), 1u);
+  EXPECT_EQ(data->AllSubcatalogs()[0], &s);
+}
+
+TEST_F(Registry, FirstMergeDropsCatalogsTakenInAtCreationUnlessMergingWithThem) {
+  for (bool mergeWithDefault : {false, true}) {
+    SCOPED_TRACE(mergeWithDefault);
+    data->catalogs.clear();
+    data->mergeWithDefaultCatalog = mergeWithDefault;
+    data->MergeFromJsonData(File(R"({"catalogs":[{"name":"Built","subCatatlogs":[{"name":"S","furnitures":[{"name":"b"}]}]}]})"));
+    data->mergeWithDefaultCatalog = mergeWithDefault;  // "Built" now stands for what creation took in
+    data->MergeFromJsonData(File(R"({"catalogs":[{"name":"File","subCatatlogs":[{"name":"S","furnitures":[{"name":"f"}]}]}]})"));
+    std::vector<std::string> names;
+    for (const Catalog& c : data->catalogs) names.push_back(c.name);
+    const std::vector<std::string> expected =
+        mergeWithDefault ? std::vector<std::string>{"Built", "File"} : std::vector<std::string>{"File"};
+    EXPECT_EQ(names, expected);
+    EXPECT_TRUE(data->mergeWithDefaultCatalog);
+    ExpectHashMatchesTree();
+  }
+}
+
+TEST_F(Registry, ElementCatalogsAndWardrobeListsKeepTheFirstOfAName) {
+  data->MergeFromJsonData(File(R"({"elementsCatalog":[{"name":"E","furnitureElements":[{"name":"m1"}]}],
+      "cupboardElements":[{"name":"C","cupboardElements":[{"name":"c1"}]}],
+      "catalogsNamesChangeLog":{"changes":[{"oldName":"a","newName":"b"}]},
+      "defaultAdditionalParts":[{"name":"g1"}]})"));
+  data->MergeFromJsonData(File(R"({"elementsCatalog":[{"name":"E","furnitureElements":[{"name":"m2"}]},{"name":"E2"}],
+      "cupboardElements":[{"name":"C"}],"defaultAdditionalParts":[{"name":"g2"}]})"));
+  ASSERT_EQ(data->elementsCatalog.size(), 2u);
+  EXPECT_EQ(data->elementsCatalog[0].furnitureElements[0].name, "m1");
+  EXPECT_EQ(data->cupboardElements.size(), 1u);
+  EXPECT_TRUE(data->catalogsNamesChangeLog.changes.empty());  // the last file's log stands alone
+  EXPECT_EQ(data->defaultAdditionalParts.size(), 2u);
+}
+
+TEST_F(Registry, ElementsAreBoundToTheFirstItemNamedLikeTheirCatalog) {
+  data->MergeFromJsonData(File(R"({"catalogName":"Fab","catalogs":[{"name":"K","subCatatlogs":[{"name":"S","furnitures":[
+      {"name":"Kitchen","id":1,"elementsSeparateIconUrl":true},{"name":"Kitchen","id":2},
+      {"name":"Legacy","id":3,"legacyPathVersion":true,"elementsCatalogName":"LE"}]}]}],
+    "elementsCatalog":[{"name":"Kitchen","factory":"EF","visible":false,"furnitureElements":[{"name":"base"}]},
+                       {"name":"Legacy","furnitureElements":[{"name":"old"}]},
+                       {"name":"Nobody","furnitureElements":[{"name":"lonely"}]}]})"));
+  const FurnitureElement& base = data->elementsCatalog[0].furnitureElements[0];
+  EXPECT_EQ(base.subCatalogName, "S");
+  EXPECT_EQ(base.catalogName, "K");
+  EXPECT_EQ(base.rootObject, "Kitchen");
+  EXPECT_EQ(base.Factory(), "EF");
+  EXPECT_FALSE(base.visible);
+  EXPECT_TRUE(base.separateIconUrl);  // from item 1, the first of that name in the cache
+  EXPECT_EQ(base.ComplexParentObjectName(), "Kitchen");
+  const FurnitureElement& old = data->elementsCatalog[1].furnitureElements[0];
+  EXPECT_EQ(old.subCatalogName, "LE");
+  EXPECT_EQ(old.rootObjectLegacy, "LE");
+  const FurnitureElement& lonely = data->elementsCatalog[2].furnitureElements[0];
+  EXPECT_EQ(lonely.subCatalogName, "Nobody");
+  EXPECT_EQ(lonely.ComplexParentObjectName(), "");
+  EXPECT_EQ(data->HashElements().size(), 3u);
+}
+
+TEST_F(Registry, AliasCatalogsCombineVisibleCatalogsSubcatalogs) {
+  data->MergeFromJsonData(File(R"({"catalogs":[
+      {"name":"X","aliasName":"Z","subCatatlogs":[{"name":"x1"}]},
+      {"name":"Plain","subCatatlogs":[{"name":"p"}]},
+      {"name":"Y","aliasName":"Z","subCatatlogs":[{"name":"y1"},{"name":"y2"}]}]})"));
+  ASSERT_EQ(data->catalogsWithAlias().size(), 2u);
+  EXPECT_EQ(data->catalogsWithAlias()[0]->name, "Plain");
+  auto* z = dynamic_cast<CombinedAliasCatalog*>(data->catalogsWithAlias()[1]);
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z->name, "Z");
+  ASSERT_EQ(z->combinedSubCatalogs.size(), 3u);
+  EXPECT_EQ(z->combinedSubCatalogs[0], &data->catalogs[0].subCatatlogs[0]);
+  EXPECT_EQ(z->combinedSubCatalogs[2]->name, "y2");
+
+  data->catalogs[2].visible = false;
+  data->CombineAliasCatalogs();
+  z = dynamic_cast<CombinedAliasCatalog*>(data->catalogsWithAlias()[1]);
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z->combinedSubCatalogs.size(), 1u);
+  EXPECT_EQ(data->GetCatalogByNameWithAlias("Z"), z);
+  EXPECT_EQ(data->GetCatalogByNameWithAlias("X"), nullptr);
+}
+
+TEST_F(Registry, SharedElementCatalogIsCopiedForEveryFurtherItem) {
+  data->dublicateElementsCatalogs = true;
+  data->MergeFromJsonData(File(R"({"catalogs":[{"name":"K","subCatatlogs":[{"name":"S","furnitures":[
+      {"name":"a","elementsCatalog":["E","E"]},{"name":"b","elementsCatalog":["E"]},{"name":"c","elementsCatalog":["E"]}]}]}],
+    "elementsCatalog":[{"name":"E","furnitureElements":[{"name":"m"}]}]})"));
+  ASSERT_EQ(data->elementsCatalog.size(), 3u);
+  EXPECT_FALSE(data->elementsCatalog[0].Replica());
+  EXPECT_TRUE(data->elementsCatalog[2].Replica());
+  EXPECT_EQ(data->elementsCatalog[0].UsedByFurnitureAmount(), 3);
+  data->InitFurnitureData();
+  EXPECT_EQ(data->elementsCatalog.size(), 3u);
+
+  // Each item binds a copy of its own.
+  auto* a = &data->catalogs[0].subCatatlogs[0].furnitures[0];
+  auto* b = &data->catalogs[0].subCatatlogs[0].furnitures[1];
+  auto ma = data->GetElements(a);
+  auto mb = data->GetElements(b);
+  ASSERT_TRUE(ma && mb);
+  ASSERT_EQ(ma->size(), 1u);
+  ASSERT_EQ(mb->size(), 1u);
+  EXPECT_NE((*ma)[0], (*mb)[0]);
+}
+
+TEST_F(Registry, ItemCacheStaysValidWhenMergedListsMove) {
+  // Many small files into one subcatalog: the list reallocates and bound catalogs follow.
+  data->MergeFromJsonData(File(R"({"catalogs":[{"name":"A","subCatatlogs":[{"name":"S","furnitures":[
+      {"name":"set","elementsCatalog":["E"]}]}]}],"elementsCatalog":[{"name":"E","furnitureElements":[{"name":"m"}]}]})"));
+  Furniture* set = &data->catalogs[0].subCatatlogs[0].furnitures[0];
+  ASSERT_TRUE(data->GetElements(set));
+  data->catalogs[0].subCatatlogs[0].furnitures[0].favorite = true;
+  data->GetSortedCatalogs();  // builds the favourites catalog, which lists the item
+  for (int i = 0; i < 40; ++i) {
+    data->MergeFromJsonData(File(R"({"catalogs":[{"name":"A","subCatatlogs":[{"name":"S","furnitures":[{"name":"n)" +
+                                 std::to_string(i) + R"("}]}]}]})"));
+  }
+  Furniture* moved = &data->catalogs[0].subCatatlogs[0].furnitures[0];
+  EXPECT_EQ(data->elementsCatalog[0].UsedByFurniture(), moved);
+  Catalog* favorites = data->GetCatalogById(-1000);
+  ASSERT_NE(favorites, nullptr);
+  EXPECT_EQ(favorites->subCatatlogs[0].linkedFurnitures, std::vector<Furniture*>{moved});
+  EXPECT_EQ(data->Hash().front(), moved);
+  EXPECT_EQ(data->GetFurniture("A", "S", 0), moved);
+  ExpectHashMatchesTree();
+}
+
+TEST_F(Registry, BrokenCatalogFileIsRejectedBeforeTheRegistryIsTouched) {
+  data->MergeFromJsonData(File(R"({"catalogs":[{"name":"A","subCatatlogs":[{"name":"S","furnitures":[{"name":"x"}]}]}]})"));
+  const std::string before = data->ToJson();
+  struct Case {
+    const char* text;
+    const char* reason;
+  } cases[] = {{R"({"catalogs":[{"name":"B")", "truncated"}, {"[1,2]", "not an object"}, {"  ", "empty"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    FurnitureDataJson file;
+    file.catalogName = "kept";
+    std::string error;
+    EXPECT_FALSE(FurnitureDataJson::TryRead(c.text, file, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(file.catalogName, "kept");
+  }
+  EXPECT_FALSE(data->FromJson("{\"catalogs\":[}"));
+  EXPECT_TRUE(log.Has(LogType::Error, "FromJson"));
+  EXPECT_EQ(data->ToJson(), before);
+  EXPECT_EQ(data->Hash().size(), 1u);
+}
+
+TEST_F(Registry, WrongTypesInAFileKeepDefaultsAndStillMerge) {
+  data->MergeFromJsonData(File(R"({"id":"x","catalogName":5,"catalogs":[{"name":"A","id":"bad","subCatatlogs":{"no":1}},
+      {"name":"B","subCatatlogs":[{"name":"S","furnitures":[{"name":"ok","price":"12"}]}]}]})"));
+  ASSERT_EQ(data->catalogs.size(), 2u);
+  EXPECT_EQ(data->catalogs[0].id, 0);
+  EXPECT_TRUE(data->catalogs[0].subCatatlogs.empty());
+  ASSERT_EQ(data->Hash().size(), 1u);
+  EXPECT_EQ(data->Hash()[0]->price, 0);
+}
+
+TEST_F(Registry, ToJsonAndFromJsonRoundTripAndRebuildTheCaches) {
+  data->MergeFromJsonData(File(R"({"catalogs":[{"name":"A","subCatatlogs":[{"name":"S","furnitures":[{"name":"x","id":4}]}]}],
+      "elementsCatalog":[{"name":"E","furnitureElements":[{"name":"m"}]}]})"));
+  const std::string json = data->ToJson();
+  data->ClearFurnitureCatalogs();
+  EXPECT_TRUE(data->Hash().empty());
+  EXPECT_TRUE(data->FromJson(json));
+  EXPECT_EQ(data->ToJson(), json);
+  ASSERT_EQ(data->Hash().size(), 1u);
+  EXPECT_EQ(data->GetFurnitureByFullName("A:S:4"), data->Hash()[0]);
+}
+
+TEST_F(Registry, SecondRegistryDestroysItself) {
+  engine::SceneObject* second = engine::SceneObject::Create("Second");
+  second->AddComponent<FurnitureData>();
+  EXPECT_EQ(FurnitureData::inst(), data);
+  EXPECT_EQ(second->GetComponent<FurnitureData>(), nullptr);
+}
+
+}  // namespace
