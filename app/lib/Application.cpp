@@ -14,10 +14,15 @@
 #include "core/app/ProgramConfigurationManager.h"
 #include "core/app/ProjectManager.h"
 #include "core/app/StartController.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/gfx/RenderSystem.h"
+#include "engine/gfx/Window.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -30,10 +35,72 @@ std::atomic<bool> gStopRequested{false};
 
 void OnSignal(int) { gStopRequested = true; }
 
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+
 const char* kUsage =
-    "Usage: interior-designer [--frames N] [--data-dir DIR]\n"
-    "  --frames N      run N frames without a window and exit\n"
-    "  --data-dir DIR  keep settings, logs and projects in DIR\n";
+    "Usage: interior-designer [--frames N] [--data-dir DIR] [--headless] [--screenshot FILE]\n"
+    "  --frames N         run N frames and exit\n"
+    "  --data-dir DIR     keep settings, logs and projects in DIR\n"
+    "  --headless         draw offscreen, without a window, even when a display is present\n"
+    "  --screenshot FILE  after the frames (1 unless --frames is given), write what the main\n"
+    "                     camera sees to FILE as PNG and exit\n";
+
+// The window when a display is present, else a headless context; null when neither works.
+struct Graphics {
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::GraphicsContext> headless;
+  engine::GraphicsContext* context = nullptr;
+};
+
+Graphics OpenGraphics(bool wantHeadless) {
+  Graphics g;
+  std::string error;
+  if (!wantHeadless) {
+    if (engine::Window::DisplayAvailable()) {
+      g.window = engine::Window::Open("Interior Designer", kWindowWidth, kWindowHeight, error);
+      if (g.window) {
+        g.context = g.window.get();
+        return g;
+      }
+      engine::Log::Warning("No window (" + error + "), running headless");
+    } else {
+      engine::Log::Info("No display found, running headless");
+    }
+  }
+  g.headless = engine::GraphicsContext::CreateHeadless(error);
+  if (g.headless) {
+    g.context = g.headless.get();
+  } else {
+    engine::Log::Error("No OpenGL context could be made (" + error + "); nothing is drawn");
+  }
+  return g;
+}
+
+// The main camera of the start scene; the subsystems place it.
+void AddMainCamera() {
+  engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
+  camera->SetTag(engine::kMainCameraTag);
+  camera->AddComponent<engine::Camera>();
+}
+
+bool WriteScreenshot(engine::RenderSystem* render, const std::filesystem::path& file) {
+  engine::Camera* camera = engine::Camera::GetMain();
+  if (!render || !camera) {
+    engine::Log::Error(std::string("No screenshot: ") + (render ? "there is no main camera" : "nothing is drawn"));
+    return false;
+  }
+  const std::vector<std::uint8_t> png =
+      render->Screenshot(*camera, engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight());
+  std::string error;
+  if (png.empty() ||
+      !engine::WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error)) {
+    engine::Log::Error("The screenshot could not be written to " + file.string() + (error.empty() ? "" : ": " + error));
+    return false;
+  }
+  engine::Log::Info("Screenshot written to " + file.string());
+  return true;
+}
 
 // Builds the start scene. Managers add themselves here as the subsystems arrive.
 void BuildStartScene(engine::World& world) {
@@ -82,6 +149,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value("--data-dir");
       if (!v) return std::nullopt;
       options.dataDir = *v;
+    } else if (a == "--headless") {
+      options.headless = true;
+    } else if (a == "--screenshot") {
+      auto v = value("--screenshot");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
+      options.screenshot = *v;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;
       return std::nullopt;
@@ -121,20 +198,35 @@ int RunApplication(const std::vector<std::string>& args) {
 
   int exitCode = 0;
   {
+    Graphics graphics = OpenGraphics(options->headless);
     engine::World world;
+    std::unique_ptr<engine::RenderSystem> render;
+    if (graphics.context) {
+      engine::Log::Info("Drawing with " + graphics.context->Describe() + (graphics.window ? "" : ", headless"));
+      render = std::make_unique<engine::RenderSystem>(world, *graphics.context);
+    }
+    if (graphics.window)
+      engine::RenderSystem::SetScreenSize(graphics.window->Width(), graphics.window->Height());
     BuildStartScene(world);
+    AddMainCamera();
     engine::Log::Info("Application started, data folder " + data.string());
 
     gStopRequested = false;
     auto previousInt = std::signal(SIGINT, OnSignal);
     auto previousTerm = std::signal(SIGTERM, OnSignal);
-    if (options->frames) {
-      for (long long i = 0; i < *options->frames && !world.QuitRequested() && !gStopRequested; ++i)
-        world.Step(kFrameSeconds);
+    engine::InputState& input = engine::InputSystem::Instance().State();
+    auto running = [&] {
+      if (graphics.window && !graphics.window->PumpEvents(input)) world.Quit();
+      return !world.QuitRequested() && !gStopRequested;
+    };
+    std::optional<long long> frames = options->frames;
+    if (!frames && !options->screenshot.empty()) frames = 1;
+    if (frames) {
+      for (long long i = 0; i < *frames && running(); ++i) world.Step(kFrameSeconds);
     } else {
-      // No window yet: run in real time until a signal or a quit request.
+      // Real time until the window closes, a signal or a quit request.
       auto last = std::chrono::steady_clock::now();
-      while (!world.QuitRequested() && !gStopRequested) {
+      while (running()) {
         const auto now = std::chrono::steady_clock::now();
         world.Step(std::chrono::duration<float>(now - last).count());
         last = now;
@@ -143,6 +235,7 @@ int RunApplication(const std::vector<std::string>& args) {
     }
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
+    if (!options->screenshot.empty() && !WriteScreenshot(render.get(), options->screenshot)) exitCode = 1;
     world.Quit();
     engine::Log::Info("Application finished after " + std::to_string(world.GetTimeState().frameCount) + " frames");
   }

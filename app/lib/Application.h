@@ -1,6 +1,6 @@
 #pragma once
 // The program's start-up: options, the persistent data folder, the log file and the settings
-// store, then the start scene and the frame loop.
+// store, the window (or a headless OpenGL context), then the start scene and the frame loop.
 
 #include <filesystem>
 #include <optional>
@@ -10,8 +10,10 @@
 namespace interior {
 
 struct Options {
-  std::optional<long long> frames;  // run this many frames without a window, then exit
+  std::optional<long long> frames;  // run this many frames, then exit
   std::filesystem::path dataDir;    // overrides the persistent data folder
+  bool headless = false;            // draw offscreen even when a display is present
+  std::filesystem::path screenshot; // PNG of what the main camera sees after the frames
   bool help = false;
 };
 

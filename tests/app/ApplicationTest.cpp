@@ -5,6 +5,7 @@
 #include "app/lib/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -24,11 +25,34 @@ TEST_F(Application, RunsFramesAndCreatesDataFiles) {
   EXPECT_TRUE(logs.Has(engine::LogType::Log, "after 5 frames"));
 }
 
+TEST_F(Application, HeadlessScreenshotWritesWhatTheMainCameraSees) {
+  testing_support::LogCapture logs;
+  const auto file = dir / "shots" / "frame.png";
+  EXPECT_EQ(interior::RunApplication({"--headless", "--frames", "2", "--screenshot", file.string(), "--data-dir",
+                                      dir.Path().string()}),
+            0);
+  std::ifstream f(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(f)), {});
+  engine::Texture2D image(2, 2);
+  ASSERT_TRUE(image.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+  EXPECT_EQ(image.GetWidth(), 1920);
+  EXPECT_EQ(image.GetHeight(), 1080);
+  EXPECT_TRUE(logs.Has(engine::LogType::Log, "after 2 frames"));
+
+  // A file name that cannot be written fails the run with the reason logged.
+  logs.Clear();
+  EXPECT_EQ(interior::RunApplication({"--headless", "--screenshot", dir.Path().string(), "--data-dir",
+                                      dir.Path().string()}),
+            1);
+  EXPECT_TRUE(logs.Has(engine::LogType::Error, "The screenshot could not be written"));
+}
+
 TEST_F(Application, BadOptionsAreRefused) {
   struct Case {
     std::vector<std::string> args;
   };
-  const Case cases[] = {{{"--frames"}}, {{"--frames", "ten"}}, {{"--frames", "-1"}}, {{"--bogus"}}, {{"--data-dir"}}};
+  const Case cases[] = {{{"--frames"}}, {{"--frames", "ten"}}, {{"--frames", "-1"}}, {{"--bogus"}}, {{"--data-dir"}},
+                        {{"--screenshot"}}, {{"--screenshot", ""}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
     EXPECT_EQ(interior::RunApplication(c.args), 2);
