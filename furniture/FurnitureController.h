@@ -13,10 +13,14 @@
 
 namespace DuduverudIzeriv {
 
+class RoomObject;
+
 class FurnitureController : public engine::Component {
  public:
   // The catalog item; owned by the catalog registry.
   Furniture* furnitureModel = nullptr;
+  // The room object that carries the piece.
+  engine::Handle<RoomObject> roomObject;
   // The chosen part name per group name of this placed object.
   std::map<std::string, std::string> additionalParts;
   std::vector<engine::Handle<FurnitureChangeblePart>> changeblesParts;

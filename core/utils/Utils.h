@@ -2,10 +2,13 @@
 // Utils: the static helpers shared by every subsystem. One class, split over several .cpp files
 // by role: UtilsGeometry (constants, tolerances, planar geometry, selections), UtilsHierarchy
 // (tree walks and object creation), UtilsBounds (boxes, corners and transforms), UtilsObjectBounds
-// (boxes of objects from their renderers and meshes).
+// (boxes of objects from their renderers and meshes), UtilsUI (layout tasks), UtilsUrls (links,
+// names, platform and device checks, furniture lists).
 // Main thread only; lengths are metres, angles degrees.
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <functional>
 #include <limits>
 #include <ranges>
@@ -26,6 +29,8 @@
 #include "core/utils/MeshTransform.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
+#include "engine/tasks/Task.h"
+#include "constructors/facades/FacadeAttacmentData.h"
 
 namespace engine {
 class Camera;
@@ -34,6 +39,8 @@ class Transform;
 struct Plane;
 namespace ui {
 struct PointerEventData;
+class RectTransform;
+class ScrollRect;
 }  // namespace ui
 }  // namespace engine
 
@@ -42,6 +49,21 @@ class Texture2D;
 }  // namespace engine
 
 namespace DuduverudIzeriv {
+
+class FurnitureController;
+
+enum class SortFurnituresType : std::int32_t {
+  None = 0,
+  Name = 1,
+  PositionX = 2,
+  PositionDecendingX = 3,
+  PositionZ = 4,
+  PositionDecendingZ = 5,
+  PositionY = 6,
+  PositionDecendingY = 7,
+};
+
+enum class ModuleOrientaion : std::int32_t { Left = -1, None = 0, Right = 1 };
 
 class Utils {
  public:
@@ -288,6 +310,52 @@ class Utils {
   // A new flat-shaded L-profile plinth 0.5 thick.
   static engine::Mesh* GetDefaultBottomPlinthMesh();
   static inline engine::Handle<engine::Mesh> s_defaultPlinthMesh;
+
+  /* UI LAYOUT TASKS (start them on a component; they stop with it) */
+  // Next frame: rebuild the container's layout, apply its fitter's vertical size and switch the
+  // fitter off; one frame later switch it on again. The container carries a content size fitter.
+  static engine::Task RebuildLayout(engine::Handle<engine::ui::RectTransform> container);
+  // After one frame, when the scroll view still exists: horizontal position at the end.
+  static engine::Task ScrollToEnd(engine::Handle<engine::ui::ScrollRect> scrollRect);
+
+  /* LINKS AND NAMES */
+  // Ignores an empty address. The default opener hands the address as one argument (no shell)
+  // to the desktop's default handler; `urlOpener` replaces it.
+  static void OpenUrl(const std::string& url);
+  static inline std::function<void(const std::string&)> urlOpener;
+  // Without a hosting page (this build) the same as OpenUrl.
+  static void OpenURLinNewWindow(const std::string& url);
+  // The last segment of an absolute address's decoded path; other text unchanged.
+  static std::string GetFilenameFromURL(const std::string& url);
+  // After the last backslash when the text has one, else after the last "/".
+  static std::string GetNameFromUrl(const std::string& url);
+  // The first occurrence removed.
+  static std::string RemovePattern(const std::string& text, const std::string& pattern);
+  // False without a dictionary; true when the key is absent or its value empty.
+  static bool IsStringKeyValueNullOrEmpty(const std::map<std::string, std::string>* dictionary,
+                                          const std::string& key);
+
+  /* PLATFORM AND DEVICE */
+  static constexpr bool IsMobile() { return true; }
+  // "android" in the phone build.
+  static std::string GetPlatformName();
+  static std::string GetNameWhioutPlatform(const std::string& name);
+  static bool IsFileForCurrentPlatform(const std::string& name);
+  static float DeviceDiagonalSizeInInches();
+  // Diagonal above 6.5 inches and long side / short side (whole numbers) below 2.
+  static bool IsTablet();
+  // Logs the safe area and screen; true when the safe area is not the whole screen.
+  static bool HaveAnsafeArea();
+  // Nothing to clear until the engine has a bundle download cache and an asset sweep.
+  static void CleanAssetBundlesCache();
+  static void ClearUnusedMemory();
+
+  /* FURNITURE LISTS */
+  // A new list in the order (stable); None and unlisted values give the elements unchanged.
+  static std::vector<FurnitureController*> SortFurnitures(std::span<FurnitureController* const> furnitures,
+                                                          SortFurnituresType type = SortFurnituresType::None);
+  // "левый", "правый" or empty.
+  static std::string GetOrientationName(ModuleOrientaion orientation, FacadeAttacmentData::Side side);
 };
 
 template <class Seq>

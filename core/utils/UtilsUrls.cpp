@@ -1,0 +1,248 @@
+// Utils: links, names in addresses and paths, platform suffixes, device checks, furniture lists.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+
+#include "core/utils/Utils.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "furniture/FurnitureController.h"
+#include "scene/room/RoomObject.h"
+
+extern char** environ;
+
+namespace DuduverudIzeriv {
+namespace {
+
+// The desktop's default handler; the address is one argument, never seen by a shell.
+void SpawnOpener(const std::string& url) {
+  const char* program = "xdg-open";
+  std::string arg = url;
+  char* argv[] = {const_cast<char*>(program), arg.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+    engine::Log::Warning("Cannot open the address: no default handler");
+    return;
+  }
+  // xdg-open hands the address over and returns at once.
+  int status = 0;
+  waitpid(pid, &status, 0);
+}
+
+bool IsAbsoluteAddress(const std::string& text) {
+  const auto colon = text.find(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  if (!std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+  for (std::size_t i = 1; i < colon; ++i) {
+    const char c = text[i];
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return text.compare(colon, 3, "://") == 0 || text.compare(0, colon + 1, "file:") == 0 ||
+         text.compare(0, colon + 1, "mailto:") == 0;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string PercentDecode(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+const icu::Collator* RussianCollator() {
+  static const std::unique_ptr<icu::Collator> collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale("ru", "RU"), status));
+    return U_SUCCESS(status) ? std::move(c) : nullptr;
+  }();
+  return collator.get();
+}
+
+std::string SortKey(const icu::Collator* collator, const std::string& name) {
+  if (!collator) return name;
+  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
+  std::string key(64, '\0');
+  int32_t n = collator->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+  if (n > static_cast<int32_t>(key.size())) {
+    key.resize(static_cast<std::size_t>(n));
+    n = collator->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), n);
+  }
+  key.resize(static_cast<std::size_t>(std::max(n, 0)));
+  return key;
+}
+
+engine::Vector3 PositionOf(const FurnitureController* fc) {
+  if (!fc) return {};
+  // The room object's world position (its CurrentPostion), read through its transform so that
+  // these helpers need only the scene headers.
+  const RoomObject* ro = fc->roomObject.Get();
+  return ro ? ro->GetTransform().GetPosition() : engine::Vector3{};
+}
+
+std::string RectText(const engine::Rect& r) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", r.x, r.y, r.width, r.height);
+  return buffer;
+}
+
+}  // namespace
+
+void Utils::OpenUrl(const std::string& url) {
+  if (url.empty()) return;
+  if (urlOpener) {
+    urlOpener(url);
+    return;
+  }
+  SpawnOpener(url);
+}
+
+void Utils::OpenURLinNewWindow(const std::string& url) { OpenUrl(url); }
+
+std::string Utils::GetFilenameFromURL(const std::string& url) {
+  if (!IsAbsoluteAddress(url)) return url;
+  std::string path = url.substr(url.find(':') + 1);
+  if (path.rfind("//", 0) == 0) {
+    const auto slash = path.find('/', 2);
+    path = slash == std::string::npos ? std::string() : path.substr(slash);
+  }
+  path = path.substr(0, path.find_first_of("?#"));
+  path = PercentDecode(path);
+  const auto last = path.rfind('/');
+  return last == std::string::npos ? path : path.substr(last + 1);
+}
+
+std::string Utils::GetNameFromUrl(const std::string& url) {
+  if (url.empty()) return "";
+  const char separator = url.find('\\') != std::string::npos ? '\\' : '/';
+  const auto last = url.rfind(separator);
+  return last == std::string::npos ? url : url.substr(last + 1);
+}
+
+std::string Utils::RemovePattern(const std::string& text, const std::string& pattern) {
+  if (pattern.empty()) return text;
+  const auto at = text.find(pattern);
+  if (at == std::string::npos) return text;
+  std::string out = text;
+  out.erase(at, pattern.size());
+  return out;
+}
+
+bool Utils::IsStringKeyValueNullOrEmpty(const std::map<std::string, std::string>* dictionary, const std::string& key) {
+  if (!dictionary) return false;
+  const auto it = dictionary->find(key);
+  return it == dictionary->end() || it->second.empty();
+}
+
+std::string Utils::GetPlatformName() { return "android"; }
+
+std::string Utils::GetNameWhioutPlatform(const std::string& name) { return RemovePattern(name, "_" + GetPlatformName()); }
+
+bool Utils::IsFileForCurrentPlatform(const std::string& name) {
+  return name.find("_" + GetPlatformName()) != std::string::npos;
+}
+
+float Utils::DeviceDiagonalSizeInInches() {
+  const float dpi = engine::Screen::Dpi();
+  const float w = static_cast<float>(engine::Screen::Width()) / dpi;
+  const float h = static_cast<float>(engine::Screen::Height()) / dpi;
+  return std::sqrt(w * w + h * h);
+}
+
+bool Utils::IsTablet() {
+  // A screen that reports no dpi has no known size: not a tablet.
+  if (!(engine::Screen::Dpi() > 0)) return false;
+  const int w = engine::Screen::Width(), h = engine::Screen::Height();
+  const int longer = std::max(w, h), shorter = std::min(w, h);
+  if (shorter <= 0) return false;
+  return DeviceDiagonalSizeInInches() > 6.5f && longer / shorter < 2;
+}
+
+bool Utils::HaveAnsafeArea() {
+  const engine::Rect safe = engine::Screen::SafeArea();
+  const int w = engine::Screen::Width(), h = engine::Screen::Height();
+  engine::Log::Info(RectText(safe) + " " + std::to_string(w) + " " + std::to_string(h) + " FullScreenWindow " +
+                    std::to_string(w) + " x " + std::to_string(h));
+  return safe.width != static_cast<float>(w) || safe.height != static_cast<float>(h);
+}
+
+void Utils::CleanAssetBundlesCache() {}
+
+void Utils::ClearUnusedMemory() {}
+
+std::vector<FurnitureController*> Utils::SortFurnitures(std::span<FurnitureController* const> furnitures,
+                                                        SortFurnituresType type) {
+  std::vector<FurnitureController*> out(furnitures.begin(), furnitures.end());
+  using T = SortFurnituresType;
+  if (type == T::Name) {
+    const icu::Collator* collator = RussianCollator();
+    std::vector<std::pair<std::string, FurnitureController*>> keyed;
+    keyed.reserve(out.size());
+    for (FurnitureController* fc : out) {
+      const std::string name = fc && fc->furnitureModel ? fc->furnitureModel->name : std::string();
+      keyed.emplace_back(SortKey(collator, name), fc);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
+    return out;
+  }
+  int axis = -1;
+  bool descending = false;
+  switch (type) {
+    case T::PositionX: axis = 0; break;
+    case T::PositionDecendingX: axis = 0; descending = true; break;
+    case T::PositionY: axis = 1; break;
+    case T::PositionDecendingY: axis = 1; descending = true; break;
+    case T::PositionZ: axis = 2; break;
+    case T::PositionDecendingZ: axis = 2; descending = true; break;
+    default: return out;
+  }
+  std::vector<std::pair<float, FurnitureController*>> keyed;
+  keyed.reserve(out.size());
+  for (FurnitureController* fc : out) {
+    const engine::Vector3 p = PositionOf(fc);
+    keyed.emplace_back(axis == 0 ? p.x : axis == 1 ? p.y : p.z, fc);
+  }
+  if (descending)
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  else
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
+  return out;
+}
+
+std::string Utils::GetOrientationName(ModuleOrientaion orientation, FacadeAttacmentData::Side side) {
+  using S = FacadeAttacmentData::Side;
+  switch (side) {
+    case S::Left: return "левый";
+    case S::Right: return "правый";
+    case S::Unknown:
+    case S::Center:
+    case S::NotDefined:
+      if (orientation == ModuleOrientaion::Left) return "левый";
+      if (orientation == ModuleOrientaion::Right) return "правый";
+      return "";
+  }
+  return "";
+}
+
+}  // namespace DuduverudIzeriv

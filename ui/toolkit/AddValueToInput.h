@@ -1,0 +1,34 @@
+#pragma once
+// AddValueToInput: adds a fixed value to a field's number from a button.
+// Lifecycle: OnStart (binds the click of a button on the same object).
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/InputField.h"
+
+namespace DuduverudIzeriv {
+
+class AddValueToInput : public engine::Component {
+ public:
+  float value = 0;
+  engine::Vector2 minMax;  // (0, 0) is unlimited
+  engine::Handle<engine::ui::InputField> targetInput;
+
+  // Whole-number fields stay whole; other fields keep their decimals (4 at most).
+  void ChangeValue();
+
+ protected:
+  void OnStart() override;
+};
+
+// ButtonInputValueModifire: adds `step` to a field's number and ends the field's edit, so the
+// owning size field takes it as a user entry.
+class ButtonInputValueModifire : public engine::Component {
+ public:
+  engine::Handle<engine::ui::InputField> input;
+  float step = 0;
+
+  void ChangeValue();
+};
+
+}  // namespace DuduverudIzeriv
