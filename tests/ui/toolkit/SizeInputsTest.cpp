@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app/CustomInput.h"
+#include "engine/input/InputDriver.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/LogCapture.h"
+#include "ui/toolkit/AddValueToInput.h"
+#include "ui/toolkit/CustomizeDropdown.h"
+#include "ui/toolkit/DropdownWithInput.h"
+#include "ui/toolkit/SizeValueInput.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::SceneObject;
+using engine::ui::InputField;
+
+class SizeInputs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CustomInput::ResetState();
+    world.Step(0.02f);
+    canvas = SceneObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+    events = SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    SceneObject& root = Ui("Size");
+    size = root.AddComponent<SizeValueInput>();
+    size->input = Ui("Input", &root).AddComponent<InputField>();
+    size->addButton = Ui("Add", &root).AddComponent<engine::ui::Button>();
+    size->removeButton = Ui("Remove", &root).AddComponent<engine::ui::Button>();
+    size->units = Ui("Units", &root).AddComponent<engine::ui::Text>();
+    SceneObject& listRoot = Ui("DropdownRoot", &root);
+    size->dropdownRoot = &listRoot;
+    size->dropdown = Ui("Dropdown", &listRoot).AddComponent<engine::ui::Dropdown>();
+    size->fixedSize = &Ui("Fixed", &root);
+    Ui("Label", size->fixedSize.Get()).AddComponent<engine::ui::Text>();
+    size->onChangeValue.Add([this](float v) { reported.push_back(v); });
+    size->onValueChangeEvent.AddListener([this](float v) { events_.push_back(v); });
+    world.Step(0.02f);
+  }
+  void TearDown() override { CustomInput::ResetState(); }
+  SceneObject& Ui(const std::string& name, SceneObject* parent = nullptr) {
+    return engine::ui::CreateUIObject(name, parent ? &parent->GetTransform() : &canvas->GetTransform());
+  }
+  void Type(InputField& field, const std::string& text) {
+    field.SetText(text);
+    field.onEndEdit.Invoke(field.GetText());
+  }
+
+  engine::World world;
+  engine::InputDriver drive;
+  engine::ui::Canvas* canvas = nullptr;
+  engine::ui::EventSystem* events = nullptr;
+  SizeValueInput* size = nullptr;
+  std::vector<float> reported, events_;
+};
+
+TEST_F(SizeInputs, TypedEntriesInCentimetres) {
+  size->SetUnits(Units::Centimeter);
+  size->SetInput(1.0f, engine::Vector2{0.5f, 3.0f});
+  EXPECT_EQ(size->input->GetText(), "100");
+  EXPECT_EQ(size->input->GetContentType(), engine::ui::ContentType::DecimalNumber);
+  EXPECT_EQ(size->units->GetText(), "cm");
+  struct Case {
+    const char* typed;
+    const char* shown;
+    float metres;
+  };
+  const Case cases[] = {{"350", "300", 3.0f}, {"12.5", "50", 0.5f}, {"80,25", "80,25", 0.8025f}, {"-", "-", 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    reported.clear();
+    events_.clear();
+    Type(*size->input, c.typed);
+    EXPECT_EQ(size->input->GetText(), c.shown);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_FLOAT_EQ(reported[0], c.metres);
+    EXPECT_EQ(events_, reported);
+    EXPECT_FLOAT_EQ(size->GetCurrentVal(), c.metres);
+  }
+  // Without a range a typed point is the decimal separator.
+  size->SetInput(1.0f);
+  reported.clear();
+  Type(*size->input, "12.5");
+  EXPECT_EQ(size->input->GetText(), "12,5");
+  EXPECT_FLOAT_EQ(reported.back(), 0.125f);
+}
+
+TEST_F(SizeInputs, AngleFieldsIgnoreUnits) {
+  size->currentUnits = Units::Degrees;
+  size->SetUnits(Units::Millimeter);
+  EXPECT_EQ(size->currentUnits, Units::Degrees);
+  size->SetInput(90);
+  EXPECT_EQ(size->input->GetText(), "90");
+  Type(*size->input, "45,5");
+  EXPECT_FLOAT_EQ(reported.back(), 45.5f);
+  size->ignoreMetrics = true;
+  size->currentUnits = Units::Meter;
+  size->SetUnits(Units::Millimeter);
+  EXPECT_EQ(size->currentUnits, Units::Meter);
+}
+
+TEST_F(SizeInputs, CodeValuesAndFocus) {
+  size->SetUnits(Units::Millimeter);
+  size->SetInput(1.0f);
+  size->input->ActivateInputField();
+  size->SetInputValue(2.5f);
+  EXPECT_EQ(size->input->GetText(), "1000");
+  size->SetInputValueInCurrentUnits(2.123456f);
+  EXPECT_EQ(size->input->GetText(), "2123,5");  // rounded to 4 decimals in metres
+  size->input->DeactivateInputField();
+  reported.clear();
+  events_.clear();
+  size->SetInputValueAndChange(0.5f);
+  EXPECT_EQ(size->input->GetText(), "500");
+  EXPECT_TRUE(reported.empty());
+  EXPECT_EQ(events_, (std::vector<float>{0.5f}));
+  int changes = 0;
+  size->input->onValueChanged.AddListener([&](const std::string&) { ++changes; });
+  size->SetValueWithoutNotify(0.75f);
+  EXPECT_EQ(size->input->GetText(), "750");
+  EXPECT_EQ(changes, 0);
+  // The units form shows the metre value in the given unit.
+  size->SetInput(0.25f, Units::Centimeter);
+  EXPECT_EQ(size->input->GetText(), "25");
+  EXPECT_EQ(size->units->GetText(), "cm");
+}
+
+TEST_F(SizeInputs, ListOfSizesPutsTheCurrentValueFirst) {
+  const float sizes[] = {0.6f, 0.8f, 1.0f};
+  size->SetDropdown(sizes, 0.8f);
+  std::vector<std::string> options;
+  for (const auto& o : size->dropdown->options) options.push_back(o.text);
+  EXPECT_EQ(options, (std::vector<std::string>{"0,8", "0,6", "0,8", "1"}));
+  EXPECT_EQ(size->dropdown->GetValue(), 0);
+  EXPECT_TRUE(size->dropdownRoot->ActiveSelf());
+  EXPECT_FALSE(size->input->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(size->addButton->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(reported.empty());
+  size->dropdown->SetValue(2);
+  EXPECT_EQ(reported, (std::vector<float>{0.8f}));
+  EXPECT_TRUE(events_.empty());
+  size->dropdown->SetValue(1);
+  EXPECT_FLOAT_EQ(size->GetCurrentVal(), 0.6f);
+}
+
+TEST_F(SizeInputs, PresentationsSwitch) {
+  size->SetUnits(Units::Centimeter);
+  size->SetFixedSize(2.5f);
+  EXPECT_TRUE(size->fixedSize->ActiveSelf());
+  EXPECT_FALSE(size->dropdownRoot->ActiveSelf());
+  EXPECT_EQ(size->fixedSizeText->GetText(), "250");
+  EXPECT_FLOAT_EQ(size->GetCurrentVal(), 0);
+  size->InitInput();
+  EXPECT_TRUE(size->input->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(size->removeButton->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(size->fixedSize->ActiveSelf());
+  // Without a list with input nothing changes.
+  size->SetDropdownWithInput(std::vector<float>{1, 2}, 1);
+  EXPECT_TRUE(size->input->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(SizeInputs, StepsRoundClampAndNotify) {
+  size->SetUnits(Units::Centimeter);
+  size->SetInput(0.25f);
+  size->AddValue();
+  EXPECT_EQ(size->input->GetText(), "35");
+  EXPECT_FLOAT_EQ(reported.back(), 0.35f);
+  for (int i = 0; i < 4; ++i) size->RemoveValue();
+  EXPECT_EQ(size->input->GetText(), "-5");
+  EXPECT_FLOAT_EQ(reported.back(), -0.05f);  // no range: no clamp
+  size->SetInput(2.95f, engine::Vector2{0.5f, 3.0f});
+  size->AddValue();
+  size->AddValue();
+  EXPECT_EQ(size->input->GetText(), "300");
+  EXPECT_FLOAT_EQ(reported.back(), 3.0f);
+}
+
+TEST_F(SizeInputs, StepKeysWaitWhileAFieldHasFocus) {
+  size->enableKeyboardInput = true;
+  size->SetInput(1.0f);
+  drive.KeyDown(engine::KeyCode::Equals);
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(size->GetCurrentVal(), 1.1f);
+  drive.KeyUp(engine::KeyCode::Equals);
+  world.Step(0.02f);
+  // Typing a minus sign into a field steps nothing.
+  events->SetSelectedGameObject(&size->input->GetSceneObject());
+  drive.KeyDown(engine::KeyCode::Minus);
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(size->GetCurrentVal(), 1.1f);
+  events->SetSelectedGameObject(nullptr);
+  drive.KeyUp(engine::KeyCode::Minus);
+  world.Step(0.02f);
+  drive.KeyDown(engine::KeyCode::Minus);
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(size->GetCurrentVal(), 1.0f);
+}
+
+TEST_F(SizeInputs, ListWithInputReportsPresetsAsEntries) {
+  SceneObject& comboObject = Ui("Combo");
+  auto* combo = comboObject.AddComponent<DropdownWithInput>();
+  combo->input = Ui("ComboInput", &comboObject).AddComponent<InputField>();
+  combo->dropdown = Ui("ComboList", &comboObject).AddComponent<engine::ui::Dropdown>();
+  size->dropdownWithInput = combo;
+  size->SetUnits(Units::Meter);
+  size->SetDropdownWithInput(std::vector<float>{0.5f, 1.0f}, 0.7f);
+  EXPECT_TRUE(comboObject.ActiveSelf());
+  EXPECT_FALSE(size->input->GetSceneObject().ActiveSelf());
+  std::vector<std::string> options;
+  for (const auto& o : combo->dropdown->options) options.push_back(o.text);
+  EXPECT_EQ(options, (std::vector<std::string>{"0,7", "0,5", "1"}));
+  EXPECT_EQ(combo->input->GetText(), "0,7");
+
+  testing_support::LogCapture logs;
+  combo->dropdown->SetValue(2);
+  EXPECT_TRUE(logs.Has(engine::LogType::Log, "SelectDropdownValue 2"));
+  EXPECT_EQ(combo->input->GetText(), "1");
+  EXPECT_EQ(reported, (std::vector<float>{1.0f}));
+  Type(*combo->input, "0.65");
+  EXPECT_FLOAT_EQ(reported.back(), 0.65f);
+  EXPECT_FLOAT_EQ(combo->GetValue(), 0.65f);
+  combo->Reset();
+  EXPECT_EQ(combo->input->GetText(), "0");
+
+  // Without a callback a preset fills the field and reports nothing.
+  reported.clear();
+  combo->SetDropdown(std::vector<float>{2.0f}, 1.5f, nullptr);
+  combo->dropdown->SetValue(1);
+  EXPECT_EQ(combo->input->GetText(), "2");
+  EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(SizeInputs, CustomDropdownAnnouncesItsItems) {
+  SceneObject& o = Ui("Custom");
+  auto* custom = o.AddComponent<CustomizeDropdown>();
+  custom->AddOptions({"a", "b", "c"});
+  std::vector<std::size_t> announced;
+  custom->onAllItemsCreated.Add([&](const std::vector<CustomizeDropdown::DropdownCustomItem>& items) {
+    announced.push_back(items.size());
+  });
+  custom->Show();
+  EXPECT_EQ(announced, (std::vector<std::size_t>{3}));
+  ASSERT_EQ(custom->Items().size(), 3u);
+  EXPECT_EQ(custom->Items()[1].text->GetText(), "b");
+  EXPECT_EQ(custom->GetItemsTexts().size(), 3u);
+  custom->Hide();
+  EXPECT_TRUE(custom->Items().empty());
+  world.Step(0.02f);
+  custom->Show();
+  EXPECT_EQ(announced, (std::vector<std::size_t>{3, 3}));
+}
+
+TEST_F(SizeInputs, ButtonsThatChangeAFieldsNumber) {
+  SceneObject& o = Ui("Adder");
+  auto* adder = o.AddComponent<AddValueToInput>();
+  auto* field = Ui("Count", &o).AddComponent<InputField>();
+  adder->targetInput = field;
+  field->SetContentType(engine::ui::ContentType::IntegerNumber);
+  struct Case {
+    const char* text;
+    float value;
+    engine::Vector2 range;
+    const char* result;
+  };
+  const Case integers[] = {{"3", 2.5f, {0, 0}, "5"}, {"3", 3.5f, {0, 0}, "7"}, {"8", 5, {0, 10}, "10"}, {"x", 1, {0, 0}, ""}};
+  for (const Case& c : integers) {
+    SCOPED_TRACE(c.text);
+    field->SetText(c.text);
+    adder->value = c.value;
+    adder->minMax = c.range;
+    adder->ChangeValue();
+    EXPECT_EQ(field->GetText(), c.result);
+  }
+  // A decimal field keeps its decimals.
+  field->SetContentType(engine::ui::ContentType::DecimalNumber);
+  field->SetText("1,25");
+  adder->value = 0.5f;
+  adder->minMax = {};
+  adder->ChangeValue();
+  EXPECT_EQ(field->GetText(), "1,75");
+
+  // The modifier's sum reaches the size field as a user entry.
+  size->SetInput(1.0f);
+  auto* modifier = o.AddComponent<ButtonInputValueModifire>();
+  modifier->input = size->input;
+  modifier->step = 0.5f;
+  modifier->ChangeValue();
+  EXPECT_EQ(size->input->GetText(), "1,5");
+  EXPECT_FLOAT_EQ(reported.back(), 1.5f);
+  size->input->SetText("-");
+  reported.clear();
+  modifier->ChangeValue();
+  EXPECT_EQ(size->input->GetText(), "-");
+  EXPECT_TRUE(reported.empty());
+}
+
+}  // namespace
