@@ -311,6 +311,14 @@ GpuTarget& GpuResources::GetTarget(RenderTexture& target) {
     glDeleteRenderbuffers(1, &gpu.depth);
     gpu = GpuTarget{};
   }
+  // Made in the middle of a pass (a material showing a target not drawn yet): the pass's
+  // framebuffer, texture and scissor stay as they were.
+  GLint framebuffer = 0, texture = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  GLfloat clearColor[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
   gpu.width = target.GetWidth();
   gpu.height = target.GetHeight();
   gpu.depthBits = target.GetDepth();
@@ -330,7 +338,15 @@ GpuTarget& GpuResources::GetTarget(RenderTexture& target) {
   }
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
+  GLboolean depthMask = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+  glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | (gpu.depthBits > 0 ? GL_DEPTH_BUFFER_BIT : 0));
+  glDepthMask(depthMask);
+  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
   return gpu;
 }
 

@@ -81,6 +81,16 @@ TEST_F(RenderTargets, CameraWithATargetDrawsIntoItAndOthersCanShowIt) {
   EXPECT_TRUE(Near(At(pixels, kWidth / 2, kHeight / 2), Color::Red()));
 }
 
+TEST_F(RenderTargets, TargetFirstMadeByAMaterialMidFrameLeavesTheFrameIntact) {
+  Material* shows = MakeMaterial("Unlit/Texture", Color::White());
+  shows->SetMainTexture(RenderTexture::Create(16, 16));
+  // Nearer, so drawn before the cubes; its target is made on the GPU during the pass.
+  MakeShape(PrimitiveType::Quad, {-1.2f, -0.8f, 2}, shows)->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+  const auto pixels = Frame();
+  EXPECT_TRUE(Near(At(pixels, kWidth / 2, kHeight / 2), Color::Red()));
+  EXPECT_TRUE(Near(At(pixels, 2, kHeight - 2), kBackground));
+}
+
 TEST_F(RenderTargets, ImagesBlitIntoTargetsAndTemporariesArePooled) {
   Texture2D* image = Texture2D::Create(8, 8, TextureFormat::RGBA32, false);
   image->SetFilterMode(FilterMode::Point);
