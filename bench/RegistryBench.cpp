@@ -1,0 +1,129 @@
+// The catalog registry at start-up and project open: merging 20 catalog files of 2,000 items
+// each (against a bare JSON parse of the same texts), 2,000 lookups by full name, and a search
+// over 40,000 items with Cyrillic names.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "catalog/model/registry/FurnitureData.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+
+constexpr int kFiles = 20;
+constexpr int kItemsPerFile = 2000;
+constexpr int kSubcatalogs = 20;
+
+// Files share catalog and subcatalog names, so later files merge into earlier subcatalogs.
+std::string MakeFile(int file) {
+  nlohmann::json catalogs = nlohmann::json::array();
+  for (int c = 0; c < 2; ++c) {
+    nlohmann::json subs = nlohmann::json::array();
+    for (int s = 0; s < kSubcatalogs / 2; ++s) {
+      nlohmann::json items = nlohmann::json::array();
+      for (int i = 0; i < kItemsPerFile / kSubcatalogs; ++i) {
+        const int id = file * kItemsPerFile + (c * kSubcatalogs / 2 + s) * (kItemsPerFile / kSubcatalogs) + i;
+        items.push_back({{"name", "Кухня Модель " + std::to_string(id)},
+                         {"id", id},
+                         {"vendorCode", "VC-" + std::to_string(id)},
+                         {"price", id % 1000},
+                         {"size", {{"width", 0.6}, {"height", 0.8}, {"length", 0.5}}},
+                         {"url", "bundles/model" + std::to_string(id)},
+                         {"attributes", {"a", "b"}}});
+      }
+      subs.push_back({{"name", "Подкаталог " + std::to_string(s)}, {"id", s + 1}, {"furnitures", items}});
+    }
+    catalogs.push_back({{"name", "Каталог " + std::to_string((file + c) % 6)}, {"id", c + 1}, {"subCatatlogs", subs}});
+  }
+  return nlohmann::json{{"id", file}, {"catalogName", "Фабрика " + std::to_string(file)}, {"catalogs", catalogs}}.dump();
+}
+
+const std::vector<std::string>& Files() {
+  static const std::vector<std::string> files = [] {
+    std::vector<std::string> out;
+    for (int f = 0; f < kFiles; ++f) out.push_back(MakeFile(f));
+    return out;
+  }();
+  return files;
+}
+
+struct LoadedRegistry {
+  LoadedRegistry() {
+    engine::Log::SetStderr(false);
+    data = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+    for (const std::string& text : Files()) {
+      FurnitureDataJson file;
+      std::string error;
+      if (FurnitureDataJson::TryRead(text, file, error)) data->MergeFromJsonData(std::move(file));
+    }
+  }
+  engine::World world;
+  FurnitureData* data = nullptr;
+};
+
+void BM_BareJsonParse20Files(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& text : Files()) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  }
+}
+BENCHMARK(BM_BareJsonParse20Files)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAndMerge20Files(benchmark::State& state) {
+  for (auto _ : state) {
+    LoadedRegistry loaded;
+    benchmark::DoNotOptimize(loaded.data->Hash().size());
+  }
+  state.counters["items"] = kFiles * kItemsPerFile;
+}
+BENCHMARK(BM_ReadAndMerge20Files)->Unit(benchmark::kMillisecond);
+
+void BM_MergeOnly20Files(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<FurnitureDataJson> files(Files().size());
+    std::string error;
+    for (std::size_t i = 0; i < files.size(); ++i) FurnitureDataJson::TryRead(Files()[i], files[i], error);
+    auto world = std::make_unique<engine::World>();
+    FurnitureData* data = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+    state.ResumeTiming();
+    for (FurnitureDataJson& file : files) data->MergeFromJsonData(std::move(file));
+    benchmark::DoNotOptimize(data->Hash().size());
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MergeOnly20Files)->Unit(benchmark::kMillisecond);
+
+void BM_GetFurnitureByFullName2000(benchmark::State& state) {
+  static LoadedRegistry loaded;
+  std::vector<std::pair<std::string, std::string>> names;
+  const auto& hash = loaded.data->Hash();
+  for (int i = 0; i < 2000; ++i) {
+    const Furniture* f = hash[static_cast<std::size_t>(i) * 7919 % hash.size()];
+    // Every tenth project entry names an id that changed: found by its name.
+    names.emplace_back(f->SavedCatalogName() + ":" + f->SavedSubcatalogName() + ":" + std::to_string(i % 10 ? f->id : -1),
+                       f->name);
+  }
+  for (auto _ : state) {
+    for (const auto& [fullName, name] : names) benchmark::DoNotOptimize(loaded.data->GetFurnitureByFullName(fullName, name));
+  }
+}
+BENCHMARK(BM_GetFurnitureByFullName2000)->Unit(benchmark::kMillisecond);
+
+void BM_Search40000(benchmark::State& state) {
+  static LoadedRegistry loaded;
+  for (auto _ : state) benchmark::DoNotOptimize(loaded.data->Search("КУХНЯ МОДЕЛЬ 12"));
+}
+BENCHMARK(BM_Search40000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
