@@ -1,7 +1,18 @@
 #pragma once
-// TexturesLoader: loads and caches textures (only the web mip-map switch so far).
+// TexturesLoader: loads and caches textures by address, one cache entry per address.
+// Its load tasks run on this component.
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/TextureContainer.h"
+#include "content/TextureSettings.h"
 #include "core/app/MonoSingleton.h"
+#include "engine/tasks/Task.h"
 
 namespace DuduverudIzeriv {
 
@@ -9,6 +20,30 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
  public:
   // Textures in the web build get mip-maps.
   static inline bool useMipmapWeb = true;
+
+  using OnTextureLoaded = std::function<void(TextureContainer*)>;
+
+  TexturesLoader() = default;
+  // A copy starts with an empty cache.
+  TexturesLoader(const TexturesLoader& other) : MonoSingleton<TexturesLoader>(other) {}
+
+  // Hands the cache entry of `url` to the callback once: at once when the entry has a texture or
+  // is marked not found, otherwise when its load ends (a failed load hands over an entry without
+  // texture). `settings` may be null.
+  virtual void LoadTexture(const std::string& url, OnTextureLoaded onTextureLoaded, bool isUsers, bool isLocal,
+                           const TextureSettings* settings);
+  // The cache entry of `url`, or null.
+  TextureContainer* GetContainer(const std::string& url) const;
+
+ protected:
+  // The image bytes of `url`; false when they cannot be had. Local files (a path or "file://") so far.
+  virtual bool FetchBytes(const std::string& url, std::vector<std::uint8_t>& bytes);
+
+ private:
+  static engine::Task Load(engine::Handle<TexturesLoader> self, std::string url, TextureSettings settings);
+  void Finish(const std::string& url, const TextureSettings& settings);
+  std::map<std::string, std::unique_ptr<TextureContainer>> cache_;
+  std::map<std::string, std::vector<OnTextureLoaded>> waiting_;
 };
 
 }  // namespace DuduverudIzeriv

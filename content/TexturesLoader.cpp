@@ -1,0 +1,72 @@
+#include "content/TexturesLoader.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
+
+namespace DuduverudIzeriv {
+
+void TexturesLoader::LoadTexture(const std::string& url, OnTextureLoaded onTextureLoaded, bool /*isUsers*/,
+                                 bool /*isLocal*/, const TextureSettings* settings) {
+  auto& slot = cache_[url];
+  if (!slot) slot = std::make_unique<TextureContainer>(url);
+  TextureContainer* entry = slot.get();
+  if ((entry->texture.Exists() && !entry->isLoading) || entry->TextureNotFound()) {
+    if (onTextureLoaded) onTextureLoaded(entry);
+    return;
+  }
+  if (onTextureLoaded) waiting_[url].push_back(std::move(onTextureLoaded));
+  if (entry->isLoading) return;
+  entry->isLoading = true;
+  entry->texture.Reset();
+  StartTask(Load(this, url, settings ? *settings : TextureSettings{}));
+}
+
+TextureContainer* TexturesLoader::GetContainer(const std::string& url) const {
+  auto it = cache_.find(url);
+  return it == cache_.end() ? nullptr : it->second.get();
+}
+
+engine::Task TexturesLoader::Load(engine::Handle<TexturesLoader> self, std::string url, TextureSettings settings) {
+  co_await engine::NextFrame();
+  if (self.Exists()) self->Finish(url, settings);
+}
+
+void TexturesLoader::Finish(const std::string& url, const TextureSettings& settings) {
+  TextureContainer* entry = GetContainer(url);
+  if (!entry) return;
+  std::vector<std::uint8_t> bytes;
+  engine::Texture2D* texture = nullptr;
+  if (FetchBytes(url, bytes)) {
+    texture = engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, settings.enableMipMaps);
+    if (!texture->LoadImage(bytes, settings.markNonReadable)) {
+      engine::Object::DestroyImmediate(texture);
+      texture = nullptr;
+    }
+  }
+  entry->isLoading = false;
+  if (texture) {
+    entry->texture = texture;
+  } else {
+    ++entry->loadRetryCounter;
+    engine::Log::Error("Texture not loaded: " + url);
+  }
+  std::vector<OnTextureLoaded> callbacks = std::move(waiting_[url]);
+  waiting_.erase(url);
+  for (auto& callback : callbacks) callback(entry);
+  entry->onChanged.Invoke();
+}
+
+bool TexturesLoader::FetchBytes(const std::string& url, std::vector<std::uint8_t>& bytes) {
+  std::string path = url;
+  if (path.rfind("file://", 0) == 0) path = path.substr(7);
+  if (path.find("://") != std::string::npos) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !bytes.empty();
+}
+
+}  // namespace DuduverudIzeriv
