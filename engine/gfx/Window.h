@@ -4,9 +4,9 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "engine/gfx/GraphicsContext.h"
+#include "engine/gfx/SdlEvents.h"
 #include "engine/input/InputState.h"
 
 struct SDL_Window;
@@ -35,13 +35,12 @@ class Window final : public GraphicsContext {
  private:
   Window() = default;
   void Resized(InputState& state, int width, int height);
-  int FingerIndex(long long fingerId, bool create);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   int width_ = 0, height_ = 0;
   bool closeRequested_ = false;
-  std::unordered_map<long long, int> fingers_;
+  SdlEvents events_;
 };
 
 }  // namespace engine
