@@ -2,6 +2,7 @@
 #include "core/geometry/Segment2D.h"
 
 #include "core/utils/Utils.h"
+#include "engine/gfx/GL.h"
 #include "engine/math/Mathf.h"
 
 namespace DuduverudIzeriv {
@@ -28,6 +29,11 @@ Vector2 Segment2D::GetClosestPointTo(const Vector2& point) const {
   if (s < 0.0f) return p1;
   if (s > (p2 - p1).Magnitude()) return p2;
   return p1 + d * s;
+}
+
+void Segment2D::DrawLineGL_XZ(const Vector2& p1, const Vector2& p2) {
+  engine::GL::Vertex3(p1.x, 0.0f, p1.y);
+  engine::GL::Vertex3(p2.x, 0.0f, p2.y);
 }
 
 }  // namespace DuduverudIzeriv

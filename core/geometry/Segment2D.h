@@ -32,6 +32,11 @@ struct Segment2D {
   // The crossing of the two segments; false and (0, 0) when they do not cross or touch.
   bool IntersectWith(const Segment2D& other, engine::Vector2& point) const;
   engine::Vector2 GetClosestPointTo(const engine::Vector2& point) const;
+
+  // Emits the ends as floor points (x, 0, y) into the immediate line list the caller has begun
+  // (engine::GL::Begin) and will end; draws nothing by itself.
+  void DrawGL_XZ() const { DrawLineGL_XZ(p1, p2); }
+  static void DrawLineGL_XZ(const engine::Vector2& p1, const engine::Vector2& p2);
 };
 
 }  // namespace DuduverudIzeriv

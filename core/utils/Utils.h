@@ -27,6 +27,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "core/utils/MeshTransform.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 #include "engine/tasks/Task.h"
@@ -34,6 +35,8 @@
 
 namespace engine {
 class Camera;
+class Collider;
+enum class QueryTriggerInteraction;
 class SceneObject;
 class Transform;
 struct Plane;
@@ -191,6 +194,15 @@ class Utils {
   static bool IsTemplateAsset(const engine::SceneObject* object);
   // A deep copy at the root of the original's scene.
   static engine::SceneObject* CopyRoomObject(const engine::SceneObject* object);
+  // A new primitive object whose collider is destroyed at once, so physics queries miss it.
+  static engine::SceneObject* CreatePrimitiveWithoutCollider(engine::PrimitiveType type);
+  // A copy, at the root of the active scene, of the scene-object template stored under the path
+  // in the built-in resources (engine::Resources); a new primitive of the default shape when
+  // nothing or no scene object is stored there. With destroyColliders every collider on the
+  // result and its active descendants is destroyed at once.
+  static engine::SceneObject* LoadFromResourcesOrDefault(const std::string& path,
+                                                         engine::PrimitiveType defaultType = engine::PrimitiveType::Cube,
+                                                         bool destroyColliders = true);
 
   /* BOXES AND POINTS. Corner order: bottom ring (min y) then top ring, each ring
      (min x, min z), (max x, min z), (max x, max z), (min x, max z); corner i + 4 lies above i. */
@@ -268,6 +280,23 @@ class Utils {
   // from the event's press camera or else the main camera; zero without an event or a camera,
   // or when a ray misses the plane.
   static engine::Vector3 PlaneDragDelta(const engine::Plane& plane, const engine::ui::PointerEventData* eventData);
+
+  /* PHYSICS QUERIES (the trigger mode is passed through) */
+  // Colliders on the mask that overlap the rotated box; empty, without a query, when the half
+  // extents are the zero vector (squared length below 1e-10).
+  static std::vector<engine::Collider*> PlatformOverlapBox(const engine::Vector3& center,
+                                                           const engine::Vector3& halfExtents,
+                                                           const engine::Quaternion& rotation, int layerMask,
+                                                           engine::QueryTriggerInteraction triggers);
+  // The colliders within the sphere of radius |halfExtents| around the centre when anything on
+  // the mask lies inside the rotated box, otherwise none.
+  static std::vector<engine::Collider*> OverlapBoxOnCheckBox(const engine::Vector3& center,
+                                                             const engine::Vector3& halfExtents,
+                                                             const engine::Quaternion& rotation, int layerMask,
+                                                             engine::QueryTriggerInteraction triggers);
+  // The object hit first by a ray (at most 10000 long) from the main camera through the engine's
+  // mouse position, on the mask's layers; null when nothing is hit or there is no main camera.
+  static engine::SceneObject* GetRaycastObject(int layerMask = -1);
 
   /* TEXTURES, SHADERS AND DEFAULT MESHES (UtilsTextures; the plinth meshes are built in
      core_geometry, UtilsPlinthMeshes) */

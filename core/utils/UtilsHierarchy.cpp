@@ -1,9 +1,13 @@
 // Utils: walks of the scene object tree, subtree changes and object copies.
 #include "core/utils/Utils.h"
 #include "core/utils/detail/TextCase.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Primitive.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 namespace DuduverudIzeriv {
 
@@ -30,6 +34,16 @@ Transform* FindDescendant(Transform* transform, const Match& match) {
 void CollectTagged(Transform* transform, std::string_view tag, std::vector<Transform*>& out) {
   if (transform->GetSceneObject().CompareTag(tag)) out.push_back(transform);
   for (Transform* child : transform->Children()) CollectTagged(child, tag, out);
+}
+
+// A copy of the template at the root of the active scene: copied under a holder there (so the
+// whole copy joins that scene), detached, and the holder dropped.
+SceneObject* CopyIntoActiveScene(const SceneObject& original) {
+  SceneObject* holder = SceneObject::Create("", &engine::World::Current().GetActiveScene());
+  SceneObject* copy = SceneObject::Instantiate(original, &holder->GetTransform());
+  copy->GetTransform().SetParent(nullptr, false);
+  engine::Object::DestroyImmediate(holder);
+  return copy;
 }
 
 }  // namespace
@@ -124,5 +138,21 @@ bool Utils::IsTemplateAsset(const SceneObject* object) {
 }
 
 SceneObject* Utils::CopyRoomObject(const SceneObject* object) { return SceneObject::Instantiate(*object); }
+
+SceneObject* Utils::CreatePrimitiveWithoutCollider(engine::PrimitiveType type) {
+  SceneObject* object = engine::Primitive::Create(type);
+  for (engine::Collider* collider : object->GetComponents<engine::Collider>()) engine::Object::DestroyImmediate(collider);
+  return object;
+}
+
+SceneObject* Utils::LoadFromResourcesOrDefault(const std::string& path, engine::PrimitiveType defaultType,
+                                               bool destroyColliders) {
+  const SceneObject* stored = engine::Resources::Load<SceneObject>(path);
+  SceneObject* object = stored ? CopyIntoActiveScene(*stored) : engine::Primitive::Create(defaultType);
+  if (destroyColliders)
+    for (engine::Collider* collider : object->GetComponentsInChildren<engine::Collider>())
+      engine::Object::DestroyImmediate(collider);
+  return object;
+}
 
 }  // namespace DuduverudIzeriv

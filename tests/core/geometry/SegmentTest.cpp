@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/geometry/Segment2D.h"
 #include "core/geometry/Segment3D.h"
+#include "engine/gfx/GL.h"
 
 using DuduverudIzeriv::Segment2D;
 using DuduverudIzeriv::Segment3D;
@@ -83,6 +86,25 @@ TEST(Segment2D, Intersections) {
     EXPECT_EQ(c.a.RayIntersect(c.b, point), c.ray);
     ExpectNear(point, c.rayPoint, 1e-4f);
   }
+}
+
+TEST(Segment2D, DrawsFloorPointsIntoTheOpenLineList) {
+  using engine::GL;
+  GL::ClearFrame();
+  // Outside a list the points go nowhere.
+  Segment2D::DrawLineGL_XZ({1, 2}, {3, 4});
+  EXPECT_TRUE(GL::TakeBatches(false).empty());
+
+  GL::Begin(GL::LINES);
+  Segment2D::DrawLineGL_XZ({1, 2}, {3, 4});
+  Segment2D({-1, 0.5f}, {2, -3}).DrawGL_XZ();
+  GL::End();
+  const std::vector<GL::Batch> batches = GL::TakeBatches(false);
+  GL::ClearFrame();
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_EQ(batches[0].mode, GL::LINES);
+  const std::vector<Vector3> expected{{1, 0, 2}, {3, 0, 4}, {-1, 0, 0.5f}, {2, 0, -3}};
+  EXPECT_EQ(batches[0].positions, expected);
 }
 
 TEST(Segment3D, ClosestPointAndIsOn) {
