@@ -184,12 +184,20 @@ Texture2D* Utils::NormalMap(const Texture2D* source, float strength) {
   Texture2D* result = Texture2D::Create(w, h, engine::TextureFormat::ARGB32, true);
   std::vector<Color> colors;
   colors.reserve(static_cast<std::size_t>(w) * h);
+  // Grey values read once; only neighbours outside the image go through the wrap mode.
+  const auto& stored = source->GetPixels32();
+  std::vector<float> grey(stored.size());
+  for (std::size_t i = 0; i < stored.size(); ++i) grey[i] = Grey(stored[i].ToColor());
+  auto at = [&](int x, int y) {
+    if (x >= 0 && y >= 0 && x < w && y < h) return grey[static_cast<std::size_t>(y) * w + x];
+    return Grey(source->GetPixel(x, y));
+  };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const float left = Grey(source->GetPixel(x - 1, y));
-      const float right = Grey(source->GetPixel(x + 1, y));
-      const float below = Grey(source->GetPixel(x, y - 1));
-      const float above = Grey(source->GetPixel(x, y + 1));
+      const float left = at(x - 1, y);
+      const float right = at(x + 1, y);
+      const float below = at(x, y - 1);
+      const float above = at(x, y + 1);
       const float r = (s * left - s * right + 1.0f) * 0.5f;
       const float g = (s * below - s * above + 1.0f) * 0.5f;
       colors.emplace_back(r, g, 1.0f, g);
