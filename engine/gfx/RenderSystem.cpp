@@ -653,6 +653,21 @@ std::vector<Color32> RenderSystem::ReadPixels(RenderTexture* target, int x, int 
   return pixels;
 }
 
+bool RenderSystem::ReadPixels(RenderTexture* source, int x, int y, int width, int height, Texture2D& destination,
+                              int destX, int destY) {
+  const std::vector<Color32> block = ReadPixels(source, x, y, width, height);
+  if (block.empty() || destX < 0 || destY < 0 || destX + width > destination.GetWidth() ||
+      destY + height > destination.GetHeight()) {
+    Log::Error("ReadPixels: the block " + std::to_string(width) + " x " + std::to_string(height) + " at " +
+               std::to_string(x) + ", " + std::to_string(y) + " does not fit the source or the texture");
+    return false;
+  }
+  std::vector<Color> colors;
+  colors.reserve(block.size());
+  for (const Color32& c : block) colors.push_back(c.ToColor());
+  return destination.SetPixels(destX, destY, width, height, colors);
+}
+
 void RenderSystem::Blit(Texture* source, RenderTexture* destination) {
   context_.MakeCurrent();
   Impl& im = *impl_;

@@ -44,6 +44,10 @@ class RenderSystem {
   std::vector<Color32> ReadScreen();
   // Pixels of a target (null: the screen); empty for a rectangle outside it.
   std::vector<Color32> ReadPixels(RenderTexture* target, int x, int y, int width, int height);
+  // Reads a width × height block at (x, y) of a target (null: the screen) into `destination` at
+  // (destX, destY); false (error logged, texture unchanged) when a block lies outside either.
+  bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, Texture2D& destination, int destX,
+                  int destY);
   // Copies `source` (null: the screen) into `destination` (null: the screen), scaled to fit.
   void Blit(Texture* source, RenderTexture* destination);
   // A new store-owned texture of the screen (RGB24 drops the alpha).

@@ -39,6 +39,17 @@ TEST_F(RenderTargets, TargetReadBackMatchesTheScreen) {
   ASSERT_EQ(capture->GetHeight(), kHeight);
   EXPECT_TRUE(Near(Color32(capture->GetPixel(kWidth / 2, kHeight / 2)), Color::Red()));
   EXPECT_EQ(render->ReadPixels(nullptr, kWidth - 4, 0, 8, 8), std::vector<Color32>{});
+
+  // Read-back into part of an existing texture; blocks that do not fit change nothing.
+  Texture2D into(16, 16);
+  ASSERT_TRUE(render->ReadPixels(nullptr, kWidth / 2 - 2, kHeight / 2 - 2, 4, 4, into, 12, 12));
+  EXPECT_TRUE(Near(Color32(into.GetPixel(13, 13)), Color::Red()));
+  EXPECT_EQ(into.GetPixel(0, 0), Color::Clear());
+  testing_support::LogCapture log;
+  EXPECT_FALSE(render->ReadPixels(nullptr, 0, 0, 8, 8, into, 12, 12));
+  EXPECT_FALSE(render->ReadPixels(nullptr, kWidth - 2, 0, 4, 4, into, 0, 0));
+  EXPECT_EQ(log.Count(LogType::Error, "does not fit"), 2);
+  EXPECT_EQ(into.GetPixel(0, 0), Color::Clear());
 }
 
 TEST_F(RenderTargets, ScreenshotHasTheAskedSize) {
