@@ -4,6 +4,7 @@
 
 #include "catalog/model/Furniture.h"
 #include "core/app/Singleton.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 #include "scene/RoomManager.h"
 #include "scene/room/RoomObject.h"
@@ -19,6 +20,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
 
   // The selected room object; empty when nothing is selected.
   engine::Handle<RoomObject> CurrentRoomObject;
+  // The furniture component of the selection; empty when none.
+  engine::Handle<FurnitureController> currentFurnitureController;
 
   // Clears the selection at once and creates an object of the catalog item in the current room;
   // the object is selected when it is ready (next frame) and a create command is recorded then.
@@ -39,6 +42,13 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   virtual std::string SaveRoom(bool isAutoSave);
   // Removes every room object of the editor's lists.
   virtual void ClearRoomObjects() {}
+  // A frame selection was applied to the room's objects, or reset.
+  engine::Event<> onSelectObjectsByFrame;
+  // Closes the wardrobe constructor opened in the plan (saving it when `save`) and places the
+  // wardrobe back.
+  virtual void EndEditCupboard(bool save) { (void)save; }
+  // Module editing in the plan has ended.
+  virtual void EndEditFurnitureModule() {}
 
  private:
   bool moveNewObject_ = false;

@@ -8,6 +8,7 @@
 
 #include "catalog/model/Furniture.h"
 #include "catalog/model/MaterialPreset.h"
+#include "catalog/model/UpholsteryPreset.h"
 #include "engine/scene/Component.h"
 #include "furniture/FurnitureChangeblePart.h"
 
@@ -25,6 +26,13 @@ class FurnitureController : public engine::Component {
   std::map<std::string, std::string> additionalParts;
   std::vector<engine::Handle<FurnitureChangeblePart>> changeblesParts;
   std::vector<MaterialPreset> materialPresets;
+  std::vector<Presets::UpholsteryPreset> upholsteryPresets;  // the model's upholstery presets
+  Presets::UpholsteryPreset currentPreset;                   // the upholstery preset in force
+
+  // A copy of the upholstery presets the piece offers.
+  std::vector<Presets::UpholsteryPreset> UpholsteryPresetsArray() const { return upholsteryPresets; }
+  // Applies the upholstery preset to the piece (and its child pieces).
+  virtual void ChangeTexture(const Presets::UpholsteryPreset& preset) { currentPreset = preset; }
 
   // The first living replaceable part of that group, or null.
   FurnitureChangeblePart* GetChangebleParts(const std::string& groupName) const;

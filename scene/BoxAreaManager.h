@@ -9,6 +9,11 @@ namespace DuduverudIzeriv {
 
 class BoxAreaManager : public engine::Component {
  public:
+  // Outer size of the area, metres.
+  float height = 0;
+  float width = 0;
+  float length = 0;
+
   // The project JSON of the manager's area, indented when `prettyPrint`.
   virtual std::string SerializeToJson(bool prettyPrint) { return (void)prettyPrint, std::string(); }
 };

@@ -3,6 +3,7 @@
 // Implemented by components; ProjectManager switches between them.
 
 #include <cstdint>
+#include <stdexcept>
 
 #include "catalog/model/Furniture.h"
 
@@ -25,6 +26,12 @@ class IProjectManager {
   virtual void ShowMenu() = 0;
   // Re-enters the mode without rebuilding it (on return from an overlay mode).
   virtual void SetActive() = 0;
+};
+
+// Raised by a mode for an operation it has no use for.
+class NotImplementedException : public std::logic_error {
+ public:
+  NotImplementedException() : std::logic_error("The method or operation is not implemented.") {}
 };
 
 // Values kept: the start mode is saved on the scene.

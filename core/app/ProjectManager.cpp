@@ -3,14 +3,21 @@
 #include <ctime>
 #include <cstdio>
 
+#include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
+#include "core/app/ARProjectManager.h"
+#include "core/app/DirazuvudOzezavoManager.h"
 #include "core/app/PlanProjectManager.h"
+#include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/dialogs/Dialogs.h"
 #include "renders/OctanePanoramasManager.h"
 #include "smarthome/SensorsViewManager.h"
+#include "ui/catalog/FurnitureManager.h"
 #include "ui/panels/MenuManager.h"
 
 namespace DuduverudIzeriv {
@@ -70,6 +77,19 @@ void ProjectManager::OnStart() {
   }
 }
 
+// Read from the engine's input directly, not through the gated input wrapper.
+void ProjectManager::OnUpdate() {
+  using engine::Input;
+  using engine::KeyCode;
+  if (Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftAlt) && Input::GetKeyDown(KeyCode::RightShift))
+    ToggleActiveMainCanvas();
+}
+
+const Furniture* ProjectManager::FindStartCupboard() const {
+  FurnitureData* data = FurnitureData::inst();
+  return data ? data->GetFurniture(5, 10, 0) : nullptr;
+}
+
 // The start item is asked for only after the catalogs are loaded; a missing item falls back to the plan.
 engine::Task ProjectManager::OpenStartCupboard() {
   engine::Handle<ProjectManager> self(this);
@@ -120,6 +140,15 @@ void ProjectManager::ShowRoom() {
   SensorsViewManager::SetActiveSensorsUI(true);
 }
 
+void ProjectManager::ShowFurniture(engine::SceneObject* go, const Furniture* fur) {
+  SetCurrentProjectManager(dirazuvudOzezavoManager.Get());
+  if (auto* viewer = dynamic_cast<DirazuvudOzezavoManager*>(dirazuvudOzezavoManager.Get()))
+    viewer->ShowFurniture(go, fur);
+  else
+    engine::Log::Error("ProjectManager: the furniture viewer mode is not set in the scene");
+  SensorsViewManager::SetActiveSensorsUI(false);
+}
+
 void ProjectManager::ShowFurniture(const Furniture* fur) {
   SetCurrentProjectManager(dirazuvudOzezavoManager.Get());
   SelectFurniture(fur);
@@ -137,6 +166,16 @@ void ProjectManager::ShowKitchenManager(const Furniture* fur) { SetCurrentProjec
 
 void ProjectManager::ShowARMode() {
   SetCurrentProjectManager(aRProjectManager.Get());
+  if (auto* ar = dynamic_cast<ARProjectManager*>(aRProjectManager.Get())) {
+    RoomTestGUI* editor = RoomTestGUI::inst();
+    RoomObject* ro = editor ? editor->CurrentRoomObject.Get() : nullptr;
+    if (ro) {
+      const auto* box = ro->GetSceneObject().GetComponent<engine::BoxCollider>();
+      ar->SetARObject(ro, box ? box->GetSize() : engine::Vector3());
+    } else {
+      engine::Log::Warning("ProjectManager: no selected object to show in AR");
+    }
+  }
   SensorsViewManager::SetActiveSensorsUI(false);
 }
 
@@ -182,6 +221,20 @@ void ProjectManager::SelectFurnitureAndDrag(const Furniture* fur) {
   const engine::Component* mode = currentProjectManager.Get();
   engine::Log::Info(mode->GetSceneObject().GetName() + " (" + mode->GetTypeName() + ")/" + (fur ? fur->name : ""));
   current->SelectFurniture(fur, true);
+}
+
+void ProjectManager::ChangeMaterial(const Presets::UpholsteryPreset& texture) {
+  FurnitureController* piece = nullptr;
+  if (currentMode == CurrentMode::Room)
+    piece = roomController.Exists() ? roomController->currentFurnitureController.Get() : nullptr;
+  else if (currentMode == CurrentMode::Furniture)
+    piece = furnitureManager.Exists() ? furnitureManager->furController.Get() : nullptr;
+  else
+    return;
+  if (piece)
+    piece->ChangeTexture(texture);
+  else
+    engine::Log::Warning("ProjectManager: no piece of furniture to change the material of");
 }
 
 bool ProjectManager::IsQuitAlertOpen() const { return quitAlert.Exists() && quitAlert->IsOpen(); }

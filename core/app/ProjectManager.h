@@ -1,11 +1,13 @@
 #pragma once
 // ProjectManager: switches between the application modes, keeps the mode left last, opens the start
 // mode and owns the quit dialog and the launch stamp.
-// Lifecycle: OnCreate (launch stamp), OnStart (hides the modes, opens the start mode).
+// Lifecycle: OnCreate (launch stamp), OnStart (hides the modes, opens the start mode), OnUpdate
+// (the Left Ctrl + Left Alt + Right Shift shortcut that toggles the main 2D canvas).
 
 #include <string>
 
 #include "catalog/model/Furniture.h"
+#include "catalog/model/UpholsteryPreset.h"
 #include "core/app/IProjectManager.h"
 #include "core/app/Singleton.h"
 #include "engine/scene/Handle.h"
@@ -21,10 +23,15 @@ namespace DuduverudIzeriv {
 
 class PlanProjectManager;
 class OctanePanoramasManager;
+class RoomTestGUI;
+class FurnitureManager;
 
 class ProjectManager : public Singleton<ProjectManager> {
  public:
-  /* SCENE REFERENCES: components that implement IProjectManager */
+  /* SCENE REFERENCES */
+  engine::Handle<RoomTestGUI> roomController;         // the scene editor
+  engine::Handle<FurnitureManager> furnitureManager;  // the furniture viewer's stage
+  // Components that implement IProjectManager:
   bool useSingleRoom = false;  // start in the single-room mode instead of the plan mode
   engine::Handle<PlanProjectManager> planProjectManager;
   engine::Handle<engine::Component> roomProjectManager;
@@ -49,10 +56,14 @@ class ProjectManager : public Singleton<ProjectManager> {
   /* MODE ENTRY POINTS */
   void ShowPlan();
   void ShowRoom();
+  // The viewer, then its ShowFurniture(go, fur) for the scene object `go` of the piece.
+  void ShowFurniture(engine::SceneObject* go, const Furniture* fur);
   void ShowFurniture(const Furniture* fur);
   void ShowFurniture();
   void ShowCupboardManager(const Furniture* fur);
   void ShowKitchenManager(const Furniture* fur);
+  // The AR mode, then the scene editor's selected object goes to it with its box collider's size
+  // as position offset.
   void ShowARMode();
   void HideArMode() { ShowPreviousMode(); }
   void ShowPanoramaMode();
@@ -67,6 +78,8 @@ class ProjectManager : public Singleton<ProjectManager> {
   /* CATALOG ACTIONS, forwarded to the current mode (ignored with a warning when there is none) */
   void SelectFurniture(const Furniture* fur);
   void SelectFurnitureAndDrag(const Furniture* fur);
+  // By the start mode: Room dresses the editor's current piece, Furniture the viewer's piece.
+  void ChangeMaterial(const Presets::UpholsteryPreset& texture);
 
   /* APPLICATION */
   void Quit() { OnQuit(true); }
@@ -87,13 +100,13 @@ class ProjectManager : public Singleton<ProjectManager> {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
   void Switch(engine::Component* projectManager, const Furniture* fur, bool withFurniture);
   engine::Task OpenStartCupboard();
-  // The item of catalog 5, subcatalog 10, id 0 from the catalog registry; null while the registry
-  // offers no lookup by ids.
-  virtual const Furniture* FindStartCupboard() const { return nullptr; }
+  // The item of catalog 5, subcatalog 10, id 0 from the catalog registry; null when absent.
+  const Furniture* FindStartCupboard() const;
 
   engine::Handle<engine::Component> currentProjectManager;
   engine::Handle<engine::Component> previousProjectManger;

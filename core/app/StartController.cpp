@@ -5,6 +5,9 @@
 #include "core/app/StarterProjectResolver.h"
 #include "core/projects/ProjectsManager.h"
 #include "content/CatalogLoader.h"
+#include "content/CatalogSelectionManager.h"
+#include "core/app/EnvironmentManager.h"
+#include "core/projects/UtilsFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/tasks/Task.h"
@@ -13,6 +16,7 @@
 #include "net/AuthorizationController.h"
 #include "net/CloseButtonAvtorizationForm.h"
 #include "plan/PlanManager.h"
+#include "projects/FileJsonSaver.h"
 #include "projects/PlanTemplates.h"
 #include "projects/ProjectsWindowCotroller.h"
 #include "projects/RoomManagerNetController.h"
@@ -157,6 +161,25 @@ bool StartController::ParseUrl(std::string_view address) {
     LoadProject();
   else
     AuthorizationOrShowStartMenu();
+  return true;
+}
+
+bool StartController::OpenLocalFile(std::span<const std::string> args) {
+  if (startProjectOpened) return false;
+  startProjectOpened = true;
+  const std::string path = UtilsFiles::GetCommandArgsDataFile(args);
+  if (path.empty()) return false;
+  std::string json;
+  if (!FileJsonSaver::LoadFromFile(path, json) || json.empty()) return false;
+  ProjectsManager* projects = ProjectsManager::inst();
+  if (!projects) {
+    engine::Log::Error("StartController: no projects front to open the command-line project");
+    return false;
+  }
+  projects->LoadProjectFromJson(json);
+  EnvironmentManager::SetLaunchFromCustomProject(true);
+  CatalogSelectionManager::skipCatalogSelection = true;
+  onResolved.Invoke();
   return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // StartController: decides what the user sees first once login and catalogs are ready, and starts
-// into a project named by the page address. Lifecycle: OnDestroy drops its subscriptions; the flow
+// into a project named by the page address or the command line. Lifecycle: OnDestroy drops its subscriptions; the flow
 // runs as a task of the plan mode (CheckProjects).
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,7 @@ class StartController : public engine::Component {
 
   // Raised once when the first start menu was shown, and when a page-address project was resolved.
   engine::Event<> onStarted;
-  // Raised when the program started into a project from the page address.
+  // Raised when the program started into a project from the page address or the command line.
   engine::Event<> onResolved;
 
   // Waits for the login and the catalogs, then StartProject().
@@ -59,6 +60,11 @@ class StartController : public engine::Component {
   bool ResolveStarterProject(std::string_view address);
   bool ParseUrl() { return ParseUrl(""); }
   bool ParseUrl(std::string_view address);
+  // Once per run: opens the project file named by the first argument after the program's own that
+  // has an extension other than ".exe". The phone build has no command line, so the first form
+  // opens nothing.
+  bool OpenLocalFile() { return OpenLocalFile(std::span<const std::string>()); }
+  bool OpenLocalFile(std::span<const std::string> args);
   bool CheckTemplateProject(std::string_view url);
   void TryToStartTemplate();
   void LoadProject();

@@ -1,6 +1,8 @@
 #pragma once
 // TopPanelButtonsManager: the top panel's buttons and tabs.
 
+#include <functional>
+
 #include "core/app/Singleton.h"
 
 namespace DuduverudIzeriv {
@@ -11,6 +13,17 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager> {
 
   virtual void ShowAll() {}
   virtual void SetActive2dTab() {}
+  virtual void SetActiveCupboardButtons(bool active) { (void)active; }
+  virtual void SetActiveFurnitureEditButtons(bool active) { (void)active; }
+  virtual void SetActiveFurnitureModuleButtons(bool active) { (void)active; }
+  // The actions of the top panel's save and don't-save buttons.
+  virtual void SetSavesButtonsCallback(std::function<void()> saveCallback, std::function<void()> dontSaveCallback) {
+    (void)saveCallback, (void)dontSaveCallback;
+  }
+  virtual void SetActiveTopPanel(bool active) { (void)active; }
+  // Shows or hides the group of undo buttons.
+  virtual void SetActiveUndoButton(bool active) { (void)active; }
+  virtual void SetActiveCameraPanel(bool active) { (void)active; }
 };
 
 }  // namespace DuduverudIzeriv

@@ -1,0 +1,17 @@
+#pragma once
+// CupboardManager: the area manager of the wardrobe constructor.
+
+#include "constructors/cupboard/CupboardCoverManager.h"
+#include "engine/scene/Handle.h"
+#include "scene/BoxAreaManager.h"
+
+namespace DuduverudIzeriv {
+
+class CupboardManager : public BoxAreaManager {
+ public:
+  engine::Handle<CupboardCoverManager> coverManager;  // may be absent
+
+  virtual void ClearCupboard() {}
+};
+
+}  // namespace DuduverudIzeriv

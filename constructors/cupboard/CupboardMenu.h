@@ -1,0 +1,13 @@
+#pragma once
+// CupboardMenu: the wardrobe constructor's menu. Uses the Singleton creation step.
+
+#include "core/app/Singleton.h"
+
+namespace DuduverudIzeriv {
+
+class CupboardMenu : public Singleton<CupboardMenu> {
+ public:
+  virtual void CloseCupboardMenu() {}
+};
+
+}  // namespace DuduverudIzeriv

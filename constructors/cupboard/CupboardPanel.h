@@ -1,0 +1,16 @@
+#pragma once
+// CupboardPanel: the wardrobe constructor's side panel. Uses the Singleton creation step.
+
+#include "catalog/model/Furniture.h"
+#include "core/app/Singleton.h"
+
+namespace DuduverudIzeriv {
+
+class CupboardPanel : public Singleton<CupboardPanel> {
+ public:
+  virtual void ShowMenu() {}
+  virtual void ShowCupboardPanel(const Furniture* fur) { (void)fur; }
+  virtual void Hide() {}
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,14 @@
+#pragma once
+// FurnitureModuleMenu: the module constructor's side menu. Uses the Singleton creation step.
+
+#include "core/app/Singleton.h"
+
+namespace DuduverudIzeriv {
+
+class FurnitureModuleMenu : public Singleton<FurnitureModuleMenu> {
+ public:
+  virtual void SetActivePanel(bool active) { (void)active; }
+  virtual void Hide() {}
+};
+
+}  // namespace DuduverudIzeriv

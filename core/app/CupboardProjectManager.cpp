@@ -1,0 +1,150 @@
+#include "core/app/CupboardProjectManager.h"
+
+#include "catalog/model/registry/FurnitureData.h"
+#include "constructors/cupboard/CupboardManager.h"
+#include "constructors/cupboard/CupboardMenu.h"
+#include "constructors/cupboard/CupboardPanel.h"
+#include "constructors/cupboard/CupboardTestGUI.h"
+#include "content/CatalogLoader.h"
+#include "content/CustomCubemapLoader.h"
+#include "core/shell/FAQToggleGenerator.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/Log.h"
+#include "materials/TexturesItemsPanel.h"
+#include "projects/CupboardSaver.h"
+#include "ui/catalog/FurnitureMenu.h"
+#include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/TopPanelButtonsManager.h"
+#include "views/CameraController.h"
+
+namespace DuduverudIzeriv {
+
+void CupboardProjectManager::OnStart() {
+  if (showAtStart) StartTask(ShowStartCupboard());
+  if (!cupboardPanel.Exists()) cupboardPanel = CupboardPanel::inst();
+}
+
+void CupboardProjectManager::OnDestroy() {
+  UnsubscribeCatalogs();
+  UnsubscribeDescriptionMenu();
+}
+
+// The start item is asked for once the catalogs are loaded; a missing one opens nothing.
+engine::Task CupboardProjectManager::ShowStartCupboard() {
+  engine::Handle<CupboardProjectManager> self(this);
+  while (!CatalogLoader::Instance() || !CatalogLoader::Instance()->CatalogLoaded) co_await engine::NextFrame();
+  if (!self.Exists()) co_return;
+  FurnitureData* data = FurnitureData::inst();
+  const Furniture* fur = data ? data->GetFurniture(5, 10, 0) : nullptr;
+  if (!fur) {
+    engine::Log::Error("The start wardrobe (catalog 5, subcatalog 10, item 0) is not in the catalogs");
+    co_return;
+  }
+  Show(fur);
+}
+
+void CupboardProjectManager::SetConstructorActive(bool active) {
+  if (cupboardManager.Exists()) cupboardManager->GetSceneObject().SetActive(active);
+  if (cupboardTestGui.Exists()) cupboardTestGui->SetEnabled(active);
+  if (cameraController.Exists()) cameraController->SetEnabled(active);
+}
+
+void CupboardProjectManager::Show() { throw NotImplementedException(); }
+
+void CupboardProjectManager::Show(const Furniture* fur) {
+  if (cupboardManager.Exists() && cupboardManager->coverManager.Exists()) {
+    cupboardManager->coverManager->enableCoverManager = true;
+    cupboardManager->coverManager->SetEnabled(true);
+  }
+  SetConstructorActive(true);
+  if (FurnitureMenu* menu = FurnitureMenu::inst()) menu->ShowFurnitureMenu(false);
+  if (cameraController.Exists() && cupboardCameraPosition.Exists())
+    cameraController->SetTargetPosition(cupboardCameraPosition->GetPosition());
+  if (cupboardPanel.Exists()) cupboardPanel->ShowCupboardPanel(fur);
+  if (cupboardTestGui.Exists())
+    cupboardTestGui->StartTask(cupboardTestGui->InitCoroutine(fur, fur && fur->loadFromJson, "", false));
+  else
+    engine::Log::Error("CupboardProjectManager: no wardrobe editor in the scene");
+  if (CupboardSaver* saver = CupboardSaver::inst()) saver->SetCurrent();
+  if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetActiveCupboardButtons(true);
+  // The wardrobe's catalog menu is added to the loaded-catalogs callbacks, beside the others, and
+  // taken off again when the wardrobe hides.
+  if (CatalogLoader* loader = CatalogLoader::Instance()) {
+    UnsubscribeCatalogs();
+    loader->OnLoaded.Add({this, &CupboardProjectManager::SetCupboardCatalogMenu});
+  }
+  if (cubemapLoader.Exists()) cubemapLoader->LoadCubemap();
+  if (FAQToggleGenerator* faq = FAQToggleGenerator::inst()) faq->SwitchFAQPanel(FAQType::Cupboard);
+}
+
+void CupboardProjectManager::Hide() {
+  SetConstructorActive(false);
+  UnsubscribeCatalogs();
+}
+
+void CupboardProjectManager::ReplaceFurniture(const Furniture*) { throw NotImplementedException(); }
+
+void CupboardProjectManager::ShowMenu() {
+  if (cupboardPanel.Exists()) cupboardPanel->ShowMenu();
+}
+
+void CupboardProjectManager::ShowInPlanCupboard(const Furniture* fur, engine::SceneObject* backedCupboard,
+                                                const engine::Vector3& position, PlanManager* plan) {
+  if (cupboardPanel.Exists()) cupboardPanel->ShowCupboardPanel(fur);
+  SetConstructorActive(true);
+  if (cameraController.Exists() && backedCupboard)
+    cameraController->SetTargetPosition(backedCupboard->GetTransform().GetPosition());
+  if (cupboardTestGui.Exists())
+    currentEditCupboard = cupboardTestGui->CreateCupboardInPlan(backedCupboard ? &backedCupboard->GetTransform() : nullptr,
+                                                                fur, position, plan);
+  if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) {
+    top->SetActiveFurnitureEditButtons(true);
+    top->SetSavesButtonsCallback(
+        [] {
+          if (RoomTestGUI* editor = RoomTestGUI::inst()) editor->EndEditCupboard(true);
+        },
+        [] {
+          if (RoomTestGUI* editor = RoomTestGUI::inst()) editor->EndEditCupboard(false);
+        });
+  }
+  UnsubscribeDescriptionMenu();
+  if (DescriptionMenu* description = DescriptionMenu::inst())
+    description->onHide.Add({this, &CupboardProjectManager::ShowCupboardMenu});
+}
+
+const Furniture* CupboardProjectManager::HideCupboardInPlan(bool save) {
+  if (!cupboardManager.Exists() || !cupboardManager->GetSceneObject().ActiveSelf()) return nullptr;
+  if (cupboardPanel.Exists()) cupboardPanel->Hide();
+  SetConstructorActive(false);
+  if (save && cupboardTestGui.Exists()) cupboardTestGui->SaveCupboard();
+  cupboardManager->ClearCupboard();
+  if (currentEditCupboard.Exists()) engine::Object::Destroy(currentEditCupboard.Get());
+  currentEditCupboard.Reset();
+  if (CupboardMenu* menu = CupboardMenu::inst()) menu->CloseCupboardMenu();
+  if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetActiveFurnitureEditButtons(false);
+  UnsubscribeDescriptionMenu();
+  if (TexturesItemsPanel* textures = TexturesItemsPanel::inst()) textures->Hide();
+  return cupboardTestGui.Exists() ? cupboardTestGui->currentFurniture : nullptr;
+}
+
+void CupboardProjectManager::SetCupboardCatalogMenu() {
+  if (cupboardTestGui.Exists()) cupboardTestGui->SetCupboardCatalogMenu();
+}
+
+void CupboardProjectManager::ShowCupboardMenu() {
+  if (cupboardPanel.Exists()) cupboardPanel->ShowMenu();
+}
+
+void CupboardProjectManager::UnsubscribeCatalogs() {
+  if (CatalogLoader* loader = CatalogLoader::Instance())
+    while (loader->OnLoaded.Remove({this, &CupboardProjectManager::SetCupboardCatalogMenu})) {
+    }
+}
+
+void CupboardProjectManager::UnsubscribeDescriptionMenu() {
+  if (DescriptionMenu* description = DescriptionMenu::Instance())
+    while (description->onHide.Remove({this, &CupboardProjectManager::ShowCupboardMenu})) {
+    }
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,67 @@
+#pragma once
+// CupboardProjectManager: the wardrobe constructor, as a mode of its own and opened on top of the
+// plan for a placed wardrobe. Lifecycle: OnStart (start item, panel), OnDestroy (subscriptions).
+
+#include "core/app/IProjectManager.h"
+#include "core/app/MonoSingleton.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/Task.h"
+
+namespace DuduverudIzeriv {
+
+class CupboardManager;
+class CupboardTestGUI;
+class CameraController;
+class CupboardPanel;
+class CustomCubemapLoader;
+class PlanManager;
+
+class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>, public IProjectManager {
+ public:
+  engine::Handle<CupboardManager> cupboardManager;
+  engine::Handle<CupboardTestGUI> cupboardTestGui;
+  engine::Handle<CameraController> cameraController;
+  engine::Handle<engine::Transform> cupboardCameraPosition;
+  engine::Handle<CupboardPanel> cupboardPanel;  // taken from its singleton at the first frame when not set
+  engine::Handle<CustomCubemapLoader> cubemapLoader;  // optional
+  bool showAtStart = false;
+
+  engine::SceneObject* CurrentEditCupboard() const { return currentEditCupboard.Get(); }
+
+  /* IProjectManager; Show() and ReplaceFurniture throw NotImplementedException */
+  void Show() override;
+  void Show(const Furniture* fur) override;
+  void Hide() override;
+  void SelectFurniture(const Furniture*, bool) override {}
+  void ReplaceFurniture(const Furniture* fur) override;
+  void ShowMenu() override;
+  void SetActive() override {}
+
+  // Opens the constructor in the plan for the placed wardrobe `backedCupboard`, which the edit
+  // object replaces at `position`.
+  void ShowInPlanCupboard(const Furniture* fur, engine::SceneObject* backedCupboard, const engine::Vector3& position,
+                          PlanManager* plan);
+  // Closes the constructor opened in the plan, storing the wardrobe when `save`; returns the edited
+  // item. Null and nothing done when the constructor is not open.
+  const Furniture* HideCupboardInPlan(bool save);
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Task ShowStartCupboard();
+  void SetConstructorActive(bool active);
+  // Forward to the editor and the panel while the wardrobe is open.
+  void SetCupboardCatalogMenu();
+  void ShowCupboardMenu();
+  void UnsubscribeCatalogs();
+  void UnsubscribeDescriptionMenu();
+
+  engine::Handle<engine::SceneObject> currentEditCupboard;
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,19 @@
+#pragma once
+// AutoIntensity: the scene's sun and sky light controller. Uses the Singleton creation step.
+
+#include "core/app/Singleton.h"
+#include "materials/LightSerializationData.h"
+
+namespace DuduverudIzeriv {
+
+class AutoIntensity : public Singleton<AutoIntensity> {
+ public:
+  // Remembers the light for the views other than 2D.
+  virtual void CacheLightInNot2dMode() {}
+  virtual LightSerializationData CacheLightSettingsData() { return {}; }
+  virtual void SetLightFromSettings(const LightSerializationData& data) { (void)data; }
+  // Puts the scene lights back to their defaults.
+  virtual void ForceResetLightSettings() {}
+};
+
+}  // namespace DuduverudIzeriv

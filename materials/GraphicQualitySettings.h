@@ -1,0 +1,22 @@
+#pragma once
+// GraphicQualitySettings: graphics quality, post effects and occlusion switches. Uses the
+// MonoSingleton creation step.
+
+#include "core/app/MonoSingleton.h"
+#include "engine/core/Event.h"
+
+namespace DuduverudIzeriv {
+
+class GraphicQualitySettings : public MonoSingleton<GraphicQualitySettings> {
+ public:
+  // Raised when ambient occlusion is switched.
+  engine::Event<bool> onUpdateAmbinetOcclustion;
+
+  virtual void EnableAllPostEffects(bool enable) { (void)enable; }
+  virtual void SetQualityLevel(int level) { (void)level; }
+  virtual void SetEnabledDynamicOcclusion(bool enabled) { (void)enabled; }
+  virtual void SetHightQualityForScreenshot() {}
+  virtual void ResetQualityAfterScreenshot() {}
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,13 @@
+#pragma once
+// TexturesItemsPanel: the panel of texture choices. Uses the Singleton creation step.
+
+#include "core/app/Singleton.h"
+
+namespace DuduverudIzeriv {
+
+class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
+ public:
+  virtual void Hide() {}
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,18 @@
+#pragma once
+// CatalogMenuManager: owns the main catalog menu. Uses the Singleton creation step.
+
+#include "core/app/Singleton.h"
+#include "engine/scene/Handle.h"
+#include "ui/catalog/CatalogMenuBase.h"
+
+namespace DuduverudIzeriv {
+
+class CatalogMenuManager : public Singleton<CatalogMenuManager> {
+ public:
+  engine::Handle<CatalogMenuBase> mainCatalog;
+
+  // Rebuilds the root level of the main catalog menu.
+  virtual void ShowMainCatalog() {}
+};
+
+}  // namespace DuduverudIzeriv
