@@ -1,0 +1,19 @@
+#pragma once
+// SubcatalogItemView: one line of the sub-catalog list: its name and number of items.
+#include "catalog/model/SubCatalog.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Text.h"
+
+namespace DuduverudIzeriv {
+
+class SubcatalogItemView : public engine::Component {
+ public:
+  engine::Handle<engine::ui::Text> title;
+  engine::Handle<engine::ui::Text> amount;
+  const SubCatalog* subcatalog = nullptr;  // owned by the catalog registry
+
+  void ShowItem(const SubCatalog* shown);
+};
+
+}  // namespace DuduverudIzeriv
