@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "content/CatalogLoader.h"
+#include "content/CatalogSelectionManager.h"
+#include "core/app/EnvironmentManager.h"
+#include "core/projects/ISaver.h"
+#include "core/projects/ProjectsManager.h"
 #include "core/app/PlanProjectManager.h"
 #include "core/app/StartController.h"
 #include "core/app/StartPanel.h"
@@ -16,10 +21,12 @@
 #include "net/AuthorizationController.h"
 #include "net/CloseButtonAvtorizationForm.h"
 #include "plan/PlanManager.h"
+#include "projects/FileJsonSaver.h"
 #include "projects/PlanTemplates.h"
 #include "projects/ProjectsWindowCotroller.h"
 #include "projects/RoomManagerNetController.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 #include "ui/panels/TemplateSelection.h"
 
 namespace {
@@ -258,6 +265,72 @@ TEST_F(LaunchFlow, TemplateOfThePageAddressIsItsDecodedParameter) {
   EXPECT_TRUE(start->ParseUrl("https://x.example/?template=%D0%9A%D1%83%D1%85%D0%BD%D1%8F+1&lang=ru"));
   EXPECT_EQ(tpl->asked, "Кухня 1");
   EXPECT_EQ(startedCount, 1);  // not loaded: the start menu ran
+}
+
+// The current saver; records the projects it is asked to open.
+class OpeningSaver : public engine::Component, public ISaver {
+ public:
+  std::vector<std::string> opened;
+  std::string GetDefaultName() override { return ""; }
+  bool Save() override { return false; }
+  void Load(const std::string&) override {}
+  void NewProject() override {}
+  void DeleteProject(const std::string&) override {}
+  void ShowProjectsPanel() override {}
+  void AutoSave() override {}
+  bool SaveToFile() override { return false; }
+  void LoadFromFile() override {}
+  void LoadLastProject() override {}
+  void LoadFromJson(const std::string& json) override { opened.push_back(json); }
+  bool LoadFromFile(Callback, Callback) override { return false; }
+  void LoadBakedPlan(const std::string&) override {}
+  void LoadTemplateBakedPlan(const std::string&) override {}
+};
+
+TEST_F(LaunchFlow, CommandLineProjectFileOpensOnceAndSkipsTheCatalogChoice) {
+  testing_support::TempDir dir;
+  const std::string project = (dir / "Гостиная.qzx").string();
+  FileJsonSaver::WriteProjectFile(project, R"({"rooms":[]})");
+  const std::string broken = (dir / "broken.qzx").string();
+  { std::ofstream(broken) << "not a project"; }
+  auto* saver = SceneObject::Create("saver")->AddComponent<OpeningSaver>();
+  SceneObject::Create("projects")->AddComponent<ProjectsManager>()->SetSaver(saver);
+  int resolved = 0;
+  auto sub = start->onResolved.Subscribe([&] { ++resolved; });
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;  // the program's own path first
+    bool opens;
+  };
+  const Case cases[] = {
+      {"only another program", {"/opt/designer", "helper.exe"}, false},
+      {"a file that is no project", {"/opt/designer", broken}, false},
+      {"a file that is gone", {"/opt/designer", (dir / "gone.qzx").string()}, false},
+      {"the project after a program", {"/opt/designer", "helper.exe", project}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnvironmentManager::SetLaunchFromCustomProject(false);
+    CatalogSelectionManager::skipCatalogSelection = false;
+    saver->opened.clear();
+    resolved = 0;
+    auto* fresh = SceneObject::Create("start")->AddComponent<StartController>();
+    fresh->onResolved.Add([&] { ++resolved; });
+    EXPECT_EQ(fresh->OpenLocalFile(c.args), c.opens);
+    EXPECT_EQ(saver->opened, c.opens ? std::vector<std::string>{R"({"rooms":[]})"} : std::vector<std::string>{});
+    EXPECT_EQ(EnvironmentManager::LaunchFromCustomProject(), c.opens);
+    EXPECT_EQ(CatalogSelectionManager::skipCatalogSelection, c.opens);
+    EXPECT_EQ(resolved, c.opens ? 1 : 0);
+    // Once per run: a second try opens nothing, whatever the command line.
+    EXPECT_FALSE(fresh->OpenLocalFile(std::vector<std::string>{"/opt/designer", project}));
+  }
+  EXPECT_EQ(startedCount, 0);  // the command-line start does not raise onStarted
+  // The phone build has no command line.
+  EXPECT_FALSE(start->OpenLocalFile());
+  EXPECT_EQ(resolved, 1);
+  EnvironmentManager::SetLaunchFromCustomProject(false);
+  CatalogSelectionManager::skipCatalogSelection = false;
 }
 
 }  // namespace
