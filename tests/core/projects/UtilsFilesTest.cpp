@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -45,10 +47,16 @@ TEST_F(Files, TextFilesReplaceTheOldContentWholeWithoutBom) {
 TEST_F(Files, AFailedWriteKeepsThePreviousFile) {
   const fs::path file = dir / "keep.txt";
   UtilsFiles::SaveToTextFile("old", file, false);
-  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-  if (std::ofstream(dir / "probe")) GTEST_SKIP() << "running with rights that ignore folder permissions";
-  EXPECT_THROW(UtilsFiles::SaveToTextFile("new", file, false), FileWriteError);
-  fs::permissions(dir.Path(), fs::perms::owner_all);
+  // A file-size limit makes the write fail whatever the rights of the user running the test.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  EXPECT_THROW(UtilsFiles::SaveToTextFile(std::string(4096, 'n'), file, false), FileWriteError);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
   EXPECT_EQ(Read(file), "old");
 }
 
