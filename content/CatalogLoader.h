@@ -1,6 +1,7 @@
 #pragma once
 // CatalogLoader: loads the company's configuration and catalogs at start-up.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "content/MainConfig.h"
 #include "core/app/MonoSingleton.h"
 #include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
 
 namespace DuduverudIzeriv {
 
@@ -23,6 +25,11 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   engine::Event<> OnLoaded;
   // Raised when the main configuration is loaded.
   engine::Event<> onMainConfigLoaded;
+
+  // Reads the named configuration file from the read-only data folder and calls `onLoad` with
+  // its text; nothing is called when no text was obtained (no download from the content server
+  // so far).
+  virtual engine::Task LoadConfigFile(std::string configName, std::function<void(const std::string&)> onLoad);
 
   std::string CompanyName() const { return mainConfig ? mainConfig->companyName : std::string(); }
 };
