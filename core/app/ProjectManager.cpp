@@ -14,6 +14,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/dialogs/Dialogs.h"
 #include "renders/OctanePanoramasManager.h"
 #include "smarthome/SensorsViewManager.h"
@@ -279,6 +281,13 @@ void ProjectManager::MakeAlertGreateAgain() {
   MenuManager* menu = MenuManager::inst();
   if (menu && menu->Canvas2D.Exists()) container->SetParent(&menu->Canvas2D->GetTransform(), false);
   SetLayerRecursively(container->GetSceneObject(), kUiLayer);
+  const engine::SceneObject& dialog = quitAlert->GetSceneObject();
+  for (engine::ui::CanvasGroup* group : dialog.GetComponentsInChildren<engine::ui::CanvasGroup>(true)) {
+    group->interactable = true;
+    group->blocksRaycasts = true;
+  }
+  for (engine::ui::Graphic* graphic : dialog.GetComponentsInChildren<engine::ui::Graphic>(true))
+    graphic->SetRaycastTarget(true);
 }
 
 void ProjectManager::ForceQuit() {

@@ -13,6 +13,8 @@
 #include "engine/input/InputDriver.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/dialogs/Dialogs.h"
 #include "furniture/FurnitureController.h"
 #include "tests/support/LogCapture.h"
@@ -214,10 +216,21 @@ TEST_F(ModeSwitch, SystemQuitRequestKeepsOneDialogAndPutsItOnTheCanvas) {
   EXPECT_TRUE(log.Has(engine::LogType::Error, "quitAlert null"));
 
   pm->Quit();
+  auto& dialogs = engine::ui::DialogManager::Instance();
+  // Something had made the dialog deaf to the pointer.
+  SceneObject& dialog = dialogs.TopDialog()->GetSceneObject();
+  auto* group = dialog.AddComponent<engine::ui::CanvasGroup>();
+  group->interactable = group->blocksRaycasts = false;
+  SceneObject* hiddenPart = SceneObject::Create("hiddenPart");
+  hiddenPart->GetTransform().SetParent(&dialog.GetTransform(), false);
+  hiddenPart->SetActive(false);
+  auto* graphic = hiddenPart->AddComponent<engine::ui::Image>();
+  graphic->SetRaycastTarget(false);
   ProjectManager::OnWantsToQuit();
   world.StepFrames(3, 0.02f);
-  auto& dialogs = engine::ui::DialogManager::Instance();
   ASSERT_EQ(dialogs.OpenDialogs().size(), 1u);
+  EXPECT_TRUE(group->interactable && group->blocksRaycasts);
+  EXPECT_TRUE(graphic->GetRaycastTarget());
   const SceneObject& container = dialogs.GetSceneObject();
   ASSERT_NE(container.GetTransform().GetParent(), nullptr);
   EXPECT_EQ(&container.GetTransform().GetParent()->GetSceneObject(), canvas);
