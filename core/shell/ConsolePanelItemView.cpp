@@ -1,0 +1,47 @@
+#include "core/shell/ConsolePanelItemView.h"
+
+#include <string>
+
+#include "core/shell/ConsolePanelView.h"
+#include "engine/math/Color.h"
+
+namespace DuduverudIzeriv {
+
+void ConsolePanelItemView::Initialize(std::shared_ptr<LogMessage> lm, ConsolePanelView* parent) {
+  Unsubscribe();
+  parentPanel = parent;
+  message = std::move(lm);
+  if (!message) return;
+  const bool isError = message->lType == engine::LogType::Error || message->lType == engine::LogType::Exception;
+  if (text.Exists()) {
+    text->SetText(isError ? message->ToString() : message->condition);
+    if (isError) text->SetColor(engine::Color(1, 0, 0, 1));
+  }
+  if (countText.Exists()) countText->SetText(std::to_string(message->count));
+  engine::Handle<ConsolePanelItemView> self(this);
+  updateHandler_ = engine::Delegate<void()>([self] {
+    if (self.Exists()) self->MessageUpdated();
+  });
+  message->onUpdate.Add(updateHandler_);
+}
+
+void ConsolePanelItemView::MessageUpdated() {
+  if (countText.Exists() && message) countText->SetText(std::to_string(message->count));
+}
+
+void ConsolePanelItemView::Unsubscribe() {
+  if (message && updateHandler_) message->onUpdate.Remove(updateHandler_);
+  updateHandler_ = {};
+}
+
+void ConsolePanelItemView::OnDestroy() { Unsubscribe(); }
+
+void ConsolePanelItemView::OnCloned(const engine::CloneMap& map) {
+  text = map.Remap(text);
+  countText = map.Remap(countText);
+  // A copy starts without a record.
+  message.reset();
+  updateHandler_ = {};
+}
+
+}  // namespace DuduverudIzeriv

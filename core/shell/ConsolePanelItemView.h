@@ -1,0 +1,36 @@
+#pragma once
+// ConsolePanelItemView: one row of the log console: the message and its repeat counter.
+// Lifecycle: OnDestroy (leaves the record's update event).
+
+#include <memory>
+
+#include "core/shell/LogMessage.h"
+#include "engine/core/Delegate.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Text.h"
+
+namespace DuduverudIzeriv {
+
+class ConsolePanelView;
+
+class ConsolePanelItemView : public engine::Component {
+ public:
+  engine::Handle<engine::ui::Text> text;
+  engine::Handle<engine::ui::Text> countText;
+  engine::Handle<ConsolePanelView> parentPanel;
+  std::shared_ptr<LogMessage> message;
+
+  virtual void Initialize(std::shared_ptr<LogMessage> lm, ConsolePanelView* parent);
+  void MessageUpdated();
+
+ protected:
+  void OnDestroy() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  void Unsubscribe();
+  engine::Delegate<void()> updateHandler_;
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,137 @@
+#include "core/shell/ConsolePanelView.h"
+
+#include <algorithm>
+
+#include "core/shell/ConsolePanelItemView.h"
+#include "core/shell/ErrorReportPopupView.h"
+#include "core/shell/SecretFilter.h"
+#include "engine/scene/SceneObject.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+bool IsErrorKind(engine::LogType type) { return type == engine::LogType::Error || type == engine::LogType::Exception; }
+
+void DestroyRow(const engine::Handle<ConsolePanelItemView>& row) {
+  if (row.Exists()) engine::Object::Destroy(&row->GetSceneObject());
+}
+
+}  // namespace
+
+void ConsolePanelView::RegisterCallback() {
+  engine::Handle<ConsolePanelView> self(this);
+  subscription_ = engine::Log::OnMessage().Subscribe(
+      [self](const std::string& condition, const std::string& stackTrace, engine::LogType type) {
+        if (self.Exists()) self->OnLogMessageReceived(condition, stackTrace, type);
+      });
+}
+
+void ConsolePanelView::OnDestroy() { subscription_.Reset(); }
+
+void ConsolePanelView::OnLogMessageReceived(const std::string& condition, const std::string& stackTrace,
+                                            engine::LogType type) {
+  if (type == engine::LogType::Warning) return;
+  if (showOnlyException && !IsErrorKind(type)) return;
+  // Secrets never enter the records, so rows, the saved file and bug reports cannot show them.
+  LogMessagePtr message =
+      TryAddMessageOrIncrementCount(SecretFilter::Redact(condition), SecretFilter::Redact(stackTrace), type);
+  TryAddLogItem(message);
+  if (type != engine::LogType::Exception || message->sended) return;
+  ErrorReportPopupView* popup = ErrorReportPopupView::inst();
+  if (!popup) return;
+  if (autoSendExceptions)
+    popup->TrySendSingleLog(message);
+  else if (!popup->GetSceneObject().ActiveInHierarchy())
+    popup->ShowException(message);
+}
+
+ConsolePanelView::LogMessagePtr ConsolePanelView::TryAddMessageOrIncrementCount(const std::string& condition,
+                                                                               const std::string& stackTrace,
+                                                                               engine::LogType type) {
+  std::string key = condition + stackTrace;
+  if (auto it = messagesMap.find(key); it != messagesMap.end()) {
+    LogMessagePtr found = it->second.message;
+    found->SetCount(found->count + 1);
+    return found;
+  }
+  if (messagesMap.size() >= kMaxMessagesCount) ForgetOldestWithoutRow();
+  auto message = std::make_shared<LogMessage>(condition, stackTrace, type);
+  order_.push_back(key);
+  messagesMap.emplace(std::move(key), Entry{message, std::prev(order_.end())});
+  return message;
+}
+
+void ConsolePanelView::ForgetOldestWithoutRow() {
+  for (auto it = order_.begin(); it != order_.end(); ++it) {
+    auto entry = messagesMap.find(*it);
+    if (entry->second.message->associatedView.Exists()) continue;
+    messagesMap.erase(entry);
+    order_.erase(it);
+    return;
+  }
+}
+
+ConsolePanelItemView* ConsolePanelView::TryAddLogItem(const LogMessagePtr& message) {
+  if (!message || message->associatedView.Exists()) return nullptr;
+  if (!itemViewTemplate.Exists()) return nullptr;
+  engine::SceneObject* copy = engine::SceneObject::Instantiate(itemViewTemplate->GetSceneObject(), nullptr);
+  if (layout.Exists()) copy->GetTransform().SetParent(layout.Get(), false);
+  auto* row = copy->GetComponent<ConsolePanelItemView>();
+  row->Initialize(message, this);
+  message->associatedView = row;
+  currentItems.emplace_back(row);
+  const std::size_t limit = static_cast<std::size_t>(std::max(maxItemsCount, 1));
+  if (currentItems.size() > limit) {
+    // The record forgets its row now, so a repeat in this same frame gets a new one.
+    if (currentItems.front().Exists() && currentItems.front()->message) currentItems.front()->message->associatedView = {};
+    DestroyRow(currentItems.front());
+    currentItems.erase(currentItems.begin());
+  }
+  return row;
+}
+
+std::vector<ConsolePanelView::LogMessagePtr> ConsolePanelView::GetUnsendedMessages() const {
+  std::vector<LogMessagePtr> out;
+  for (const std::string& key : order_) {
+    const LogMessagePtr& message = messagesMap.at(key).message;
+    if (!message->sended) out.push_back(message);
+  }
+  return out;
+}
+
+std::vector<ConsolePanelView::LogMessagePtr> ConsolePanelView::Messages() const {
+  std::vector<LogMessagePtr> out;
+  out.reserve(order_.size());
+  for (const std::string& key : order_) out.push_back(messagesMap.at(key).message);
+  return out;
+}
+
+void ConsolePanelView::OnClickSendLog() {
+  if (ErrorReportPopupView* popup = ErrorReportPopupView::inst()) popup->ShowManualLogs(GetUnsendedMessages());
+}
+
+void ConsolePanelView::OnClearLog() {
+  for (const auto& row : currentItems) DestroyRow(row);
+  messagesMap.clear();
+  order_.clear();
+  currentItems.clear();
+}
+
+void ConsolePanelView::ShowOnlyErrors() {
+  showOnlyException = true;
+  for (const std::string& key : order_) {
+    const LogMessagePtr& message = messagesMap.at(key).message;
+    if (message->associatedView.Exists()) message->associatedView->GetSceneObject().SetActive(IsErrorKind(message->lType));
+  }
+}
+
+void ConsolePanelView::ShowAll() {
+  showOnlyException = false;
+  for (const std::string& key : order_) {
+    const LogMessagePtr& message = messagesMap.at(key).message;
+    if (message->associatedView.Exists()) message->associatedView->GetSceneObject().SetActive(true);
+  }
+}
+
+}  // namespace DuduverudIzeriv

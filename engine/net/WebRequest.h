@@ -1,0 +1,90 @@
+#pragma once
+// WebRequest: one HTTP request on libcurl's multi interface, advanced without blocking by Poll()
+// (a frame-driven task polls it once per frame; no threads). GET, form POST, headers, progress,
+// response code, text, bytes and headers, and an optional download cache keyed by URL and version.
+//
+//   auto request = engine::WebRequest::Get(url);
+//   co_await request->SendWebRequest();       // resumes in the frame the transfer ends
+//   if (request->HasError()) Log::Error(request->Error());
+
+#include <cstdint>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/tasks/Task.h"
+
+namespace engine {
+
+class WebRequest {
+ public:
+  using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+  static std::unique_ptr<WebRequest> Get(std::string url);
+  // A POST of the fields as an URL-encoded form.
+  static std::unique_ptr<WebRequest> Post(std::string url, const FormFields& fields);
+  // A GET whose answer is kept in the cache folder under (url, version); a later request of the
+  // same pair is answered from there without the network. A negative version never caches.
+  static std::unique_ptr<WebRequest> GetCached(std::string url, std::int64_t version);
+
+  ~WebRequest();
+  WebRequest(const WebRequest&) = delete;
+  WebRequest& operator=(const WebRequest&) = delete;
+
+  // Before Send; a later value of the same name replaces the earlier one.
+  void SetRequestHeader(const std::string& name, const std::string& value);
+  // Whole-transfer limit in seconds; 0 (default) means none.
+  void SetTimeout(int seconds) { timeoutSeconds_ = seconds; }
+
+  // Starts the transfer; never blocks. A second call does nothing.
+  void Send();
+  // Advances the transfer without blocking; true once it is done (with or without error).
+  bool Poll();
+  // Send, then wait frame by frame (polling) until done.
+  detail::WaitAwaiter SendWebRequest();
+  // Stops the transfer; it ends as done with the error "Request aborted".
+  void Abort();
+
+  const std::string& Url() const { return url_; }
+  const std::string& Method() const { return method_; }
+  bool IsDone() const { return done_; }
+  // A transport failure or an HTTP status of 400 and above.
+  bool HasError() const { return !error_.empty(); }
+  const std::string& Error() const { return error_; }
+  long ResponseCode() const { return responseCode_; }
+  const std::string& Text() const { return body_; }
+  std::vector<std::uint8_t> Bytes() const { return {body_.begin(), body_.end()}; }
+  // Response headers by lower-case name.
+  const std::map<std::string, std::string>& ResponseHeaders() const { return responseHeaders_; }
+  // 0..1 of the download; 0 while the size is unknown, 1 when done.
+  float DownloadProgress() const;
+  bool FromCache() const { return fromCache_; }
+
+  // Folder of cached answers (<temporary cache>/web); tests may point it elsewhere.
+  static void SetCacheFolder(std::string folder);
+
+ private:
+  WebRequest(std::string url, std::string method);
+  void Finish(int curlCode);
+  void StoreInCache();
+  friend struct WebRequestCallbacks;
+
+  std::string url_, method_, postBody_;
+  std::vector<std::pair<std::string, std::string>> headers_;
+  int timeoutSeconds_ = 0;
+  std::int64_t cacheVersion_ = -1;
+  void* easy_ = nullptr;
+  void* multi_ = nullptr;
+  void* headerList_ = nullptr;
+  bool sent_ = false, done_ = false, fromCache_ = false;
+  std::string error_, body_, reason_;
+  char errorBuffer_[256] = {};
+  long responseCode_ = 0;
+  std::map<std::string, std::string> responseHeaders_;
+  long long downloadTotal_ = 0, downloadNow_ = 0;
+};
+
+}  // namespace engine
