@@ -1,0 +1,174 @@
+#include "engine/net/WebRequest.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/Task.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using engine::WebRequest;
+
+class WebRequests : public ::testing::Test {
+ protected:
+  WebRequests() {
+    auto& r = server.Routes();
+    r.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("привет", "text/plain"); });
+    r.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("no such file", "text/plain");
+    });
+    r.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(200000, 'x'), "application/octet-stream");
+    });
+    r.Get("/counted", [this](const httplib::Request&, httplib::Response& res) {
+      ++served;
+      res.set_content("version " + std::to_string(served), "text/plain");
+    });
+    r.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_header("X-Echo", req.get_header_value("X-Custom"));
+      res.set_content(req.body, "text/plain");
+    });
+    server.Start();
+    WebRequest::SetCacheFolder((cache / "web").string());
+  }
+  ~WebRequests() override { WebRequest::SetCacheFolder(""); }
+
+  // Polls frame by frame; false after a few seconds of wall-clock time.
+  bool StepUntil(const std::function<bool()>& done) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return false;
+      world.Step(0.02f);
+    }
+    return true;
+  }
+  bool Run(WebRequest& request) {
+    request.Send();
+    return StepUntil([&] { return request.Poll(); });
+  }
+
+  testing_support::TempDir cache;
+  testing_support::LocalHttpServer server;
+  engine::World world;
+  int served = 0;
+};
+
+TEST_F(WebRequests, GetsTextCodeAndHeaders) {
+  auto request = WebRequest::Get(server.Url() + "/text");
+  ASSERT_TRUE(Run(*request));
+  EXPECT_FALSE(request->HasError()) << request->Error();
+  EXPECT_EQ(request->ResponseCode(), 200);
+  EXPECT_EQ(request->Text(), "привет");
+  EXPECT_EQ(request->ResponseHeaders().at("content-type"), "text/plain");
+  EXPECT_FLOAT_EQ(request->DownloadProgress(), 1.0f);
+}
+
+TEST_F(WebRequests, ReportsFailuresAsErrors) {
+  struct Case {
+    std::string url;
+    long code;
+    std::string error;
+  } cases[] = {
+      {server.Url() + "/missing", 404, "HTTP/1.1 404 Not Found"},
+      {"http://127.0.0.1:1/nothing-listens", 0, ""},
+      {"not a url at all", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    auto request = WebRequest::Get(c.url);
+    ASSERT_TRUE(Run(*request));
+    EXPECT_TRUE(request->HasError());
+    EXPECT_EQ(request->ResponseCode(), c.code);
+    if (!c.error.empty()) {
+      EXPECT_EQ(request->Error(), c.error);
+    }
+  }
+  auto missing = WebRequest::Get(server.Url() + "/missing");
+  Run(*missing);
+  EXPECT_EQ(missing->Text(), "no such file");  // the error answer's text stays readable
+}
+
+TEST_F(WebRequests, PostsAnEncodedFormWithHeaders) {
+  auto request = WebRequest::Post(server.Url() + "/form", {{"JSON", "{\"a\":\"б & c=d\"}"}, {"x", "1"}});
+  request->SetRequestHeader("X-Custom", "first");
+  request->SetRequestHeader("x-custom", "second");  // replaces, whatever the case
+  ASSERT_TRUE(Run(*request));
+  EXPECT_EQ(request->ResponseHeaders().at("x-echo"), "second");
+  const auto received = server.Requests();
+  ASSERT_EQ(received.size(), 1u);
+  httplib::Params params;
+  httplib::detail::parse_query_text(received[0].body, params);
+  EXPECT_EQ(params.find("JSON")->second, "{\"a\":\"б & c=d\"}");
+  EXPECT_EQ(params.find("x")->second, "1");
+  EXPECT_EQ(received[0].headers.find("Content-Type")->second, "application/x-www-form-urlencoded");
+}
+
+TEST_F(WebRequests, CachedGetsAreAnsweredFromTheCacheByVersion) {
+  auto first = WebRequest::GetCached(server.Url() + "/counted", 7);
+  ASSERT_TRUE(Run(*first));
+  EXPECT_EQ(first->Text(), "version 1");
+  EXPECT_FALSE(first->FromCache());
+
+  auto again = WebRequest::GetCached(server.Url() + "/counted", 7);
+  again->Send();
+  EXPECT_TRUE(again->IsDone());  // at once, no network
+  EXPECT_TRUE(again->FromCache());
+  EXPECT_EQ(again->Text(), "version 1");
+
+  auto newer = WebRequest::GetCached(server.Url() + "/counted", 8);
+  ASSERT_TRUE(Run(*newer));
+  EXPECT_EQ(newer->Text(), "version 2");
+  auto uncached = WebRequest::GetCached(server.Url() + "/counted", -1);
+  ASSERT_TRUE(Run(*uncached));
+  EXPECT_EQ(uncached->Text(), "version 3");
+  EXPECT_EQ(served, 3);
+
+  // An error answer is never cached.
+  auto missing = WebRequest::GetCached(server.Url() + "/missing", 1);
+  Run(*missing);
+  auto missingAgain = WebRequest::GetCached(server.Url() + "/missing", 1);
+  Run(*missingAgain);
+  EXPECT_FALSE(missingAgain->FromCache());
+}
+
+class Downloader : public engine::Component {
+ public:
+  engine::Task Fetch(std::string url) {
+    auto request = WebRequest::Get(url);
+    co_await request->SendWebRequest();
+    text = request->Text();
+    frames = engine::World::Current().GetTimeState().frameCount;
+    done = true;
+  }
+  std::string text;
+  long long frames = 0;
+  bool done = false;
+};
+
+TEST_F(WebRequests, ATaskAwaitsTheRequestFrameByFrame) {
+  auto* downloader = engine::SceneObject::Create("Downloader")->AddComponent<Downloader>();
+  downloader->StartTask(downloader->Fetch(server.Url() + "/big"));
+  EXPECT_FALSE(downloader->done);  // never completes inside the starting call
+  ASSERT_TRUE(StepUntil([&] { return downloader->done; }));
+  EXPECT_EQ(downloader->text.size(), 200000u);
+}
+
+TEST_F(WebRequests, AbortEndsWithAnError) {
+  auto request = WebRequest::Get(server.Url() + "/big");
+  request->Send();
+  request->Abort();
+  EXPECT_TRUE(request->IsDone());
+  EXPECT_EQ(request->Error(), "Request aborted");
+}
+
+}  // namespace
