@@ -4,6 +4,7 @@
 
 #include "core/geometry/BezierUtils.h"
 #include "engine/scene/World.h"
+#include "tests/support/VectorExpect.h"
 
 using DuduverudIzeriv::BezierUtils;
 using DuduverudIzeriv::Segment2D;
@@ -12,15 +13,7 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector2& actual, const Vector2& expected, float tol = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-}
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using testing_support::ExpectNear;
 
 TEST(BezierUtils, PointsTangentsNormals) {
   const Vector2 s(0, 0), c(1, 2), e(3, 0);

@@ -5,6 +5,7 @@
 #include "core/geometry/PrimitiveHelper.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/scene/World.h"
+#include "tests/support/VectorExpect.h"
 
 using DuduverudIzeriv::ExtendedPrimitiveType;
 using DuduverudIzeriv::PrimitiveHelper;
@@ -14,11 +15,7 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using testing_support::ExpectNear;
 
 class PrimitiveHelperTest : public ::testing::Test {
  protected:

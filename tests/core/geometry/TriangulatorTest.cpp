@@ -9,6 +9,7 @@
 #include "core/geometry/Triangulator.h"
 #include "engine/scene/World.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/VectorExpect.h"
 
 using DuduverudIzeriv::Triangulator;
 using engine::Vector2;
@@ -16,11 +17,7 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using testing_support::ExpectNear;
 
 std::vector<Vector2> UnitSquare() { return {{0, 0}, {0, 1}, {1, 1}, {1, 0}}; }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/VectorExpect.h"
 
 using DuduverudIzeriv::Utils;
 using engine::Bounds;
@@ -17,11 +18,7 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using testing_support::ExpectNear;
 
 TEST(UtilsBoxes, CornerOrderBottomRingThenTopRing) {
   const Bounds box({1, 2, 3}, {2, 2, 2});

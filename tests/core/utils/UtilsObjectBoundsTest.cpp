@@ -12,6 +12,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "tests/support/VectorExpect.h"
 
 using DuduverudIzeriv::MeshTransform;
 using DuduverudIzeriv::Utils;
@@ -25,11 +26,7 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using testing_support::ExpectNear;
 
 // A mesh of the eight corners of the box from min to max (triangles use every corner).
 Mesh* BoxMesh(const Vector3& mn, const Vector3& mx) {

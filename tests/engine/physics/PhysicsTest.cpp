@@ -14,16 +14,13 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/scene/World.h"
+#include "tests/support/VectorExpect.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using testing_support::ExpectNear;
 
 constexpr auto kIgnore = QueryTriggerInteraction::Ignore;
 constexpr auto kCollide = QueryTriggerInteraction::Collide;

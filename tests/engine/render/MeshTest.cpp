@@ -8,17 +8,14 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/VectorExpect.h"
 
 using namespace engine;
 using testing_support::LogCapture;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using testing_support::ExpectNear;
 
 Mesh* Triangle(const char* name = "tri") {
   Mesh* m = Mesh::Create(name);
