@@ -55,6 +55,13 @@ void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, boo
   }
 }
 
+void RoomTestGUI::SelectAndShowSettings(FurnitureController* fc) {
+  if (!fc) return;
+  currentFurnitureController = fc;
+  CurrentRoomObject = fc->roomObject;
+  ShowSettings();
+}
+
 void RoomTestGUI::DeleteRoomObject(FurnitureController* fc, bool force) {
   if (!fc || !engine::Handle<FurnitureController>(fc).Exists()) return;
   RoomObject* ro = fc->GetComponentInParent<RoomObject>(true);

@@ -5,7 +5,9 @@
 #include "catalog/model/Furniture.h"
 #include "core/app/Singleton.h"
 #include "engine/core/Event.h"
+#include "editor/ComplexObjectElementsPanel.h"
 #include "engine/scene/Handle.h"
+#include "plan/PlanArea.h"
 #include "scene/RoomManager.h"
 #include "scene/room/RoomObject.h"
 
@@ -22,6 +24,12 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   engine::Handle<RoomObject> CurrentRoomObject;
   // The furniture component of the selection; empty when none.
   engine::Handle<FurnitureController> currentFurnitureController;
+  // The simple piece edited last; empty when none.
+  engine::Handle<FurnitureController> CurrentSimpleFurniturteController;
+  // The composite object being edited; empty when none.
+  engine::Handle<RoomObject> currentComplexObject;
+  engine::Handle<PlanArea::Wall> currentWall;  // the selected wall; empty when none
+  engine::Handle<ComplexObjectElementsPanel> complexObjectElementsPanel;
 
   // Clears the selection at once and creates an object of the catalog item in the current room;
   // the object is selected when it is ready (next frame) and a create command is recorded then.
@@ -32,6 +40,15 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   void DeleteRoomObject(FurnitureController* fc, bool force);
   void ResetCurrentSelection() { CurrentRoomObject.Reset(); }
   void SelectRoomObject(RoomObject* obj) { CurrentRoomObject = obj; }
+  // Selects the object as the composite object being edited.
+  void SelectComplexObject(RoomObject* ro) {
+    CurrentRoomObject = ro;
+    currentComplexObject = ro;
+  }
+  // Selects the piece and shows its settings; null does nothing.
+  void SelectAndShowSettings(FurnitureController* fc);
+  // Shows the side panel and context menu of the current selection.
+  virtual void ShowSettings() {}
   // The area new objects go into: the plan area of a plan manager, else the room manager's area.
   BoxArea* CurrentArea() const;
   bool MovesNewObject() const { return moveNewObject_; }

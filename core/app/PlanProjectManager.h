@@ -1,7 +1,8 @@
 #pragma once
 // PlanProjectManager: the floor-plan mode. Shows and hides the plan's objects, camera, editor and
 // panels, starts the launch flow when shown and creates new projects from plan templates.
-// Lifecycle: OnCreate (registration, positioning controller), OnStart (title and menus).
+// Lifecycle: OnCreate (registration, positioning controller, catalog and occlusion subscriptions),
+// OnStart (title, menus, placeholder panel actions), OnDestroy (unsubscribes).
 
 #include "core/app/IProjectManager.h"
 #include "core/app/MonoSingleton.h"
@@ -19,6 +20,9 @@ class TemplateSelection;
 class StartController;
 class RightPanelTitle;
 class DescriptionMenu;
+class ComplexObjectMenu;
+class CatalogLoader;
+class GraphicQualitySettings;
 
 class PlanProjectManager : public MonoSingleton<PlanProjectManager>, public IProjectManager {
  public:
@@ -42,8 +46,8 @@ class PlanProjectManager : public MonoSingleton<PlanProjectManager>, public IPro
   void SetActive() override;
 
   void CreateRoom();
-  // Prepares the scene before a project is opened: clears the editor's objects, plan in 2D,
-  // description menu hidden. Opens nothing itself.
+  // Prepares the scene before a project is opened: main catalog shown, editor's objects, held
+  // deleted objects and commands cleared, menus closed, camera reset, plan in 2D. Opens nothing.
   void LoadProject();
   // Shows the template selection; the chosen template goes to CreateNewProject.
   void StartNewProject();
@@ -51,12 +55,28 @@ class PlanProjectManager : public MonoSingleton<PlanProjectManager>, public IPro
   void CreateNewProject(int templateId);
   void ClearCurrentProject();
   void ShowObjectsList();
+  // True shows the selected object's menu; false hides the description menu.
+  void SetActiveObjectMenu(bool active);
+  // The selected object's settings, else the active composite object's, else the placeholder
+  // panel with the names of the last composite and simple objects.
+  void ShowObjectMenu();
+  void ShowLastEditedComplexObjectMenu();
+  void ShowLastEditedSimpeObjectMenu();
+  void StartVR() { LoadProjectDataPath(); }
+  // Opens the packed project "ProjectsDat/VR_template.dat" of the read-only data folder with the
+  // main 2D canvas and the scene gizmo hidden, post effects off, quality level 2, dynamic occlusion on.
+  void LoadProjectDataPath();
 
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
 
  private:
+  void ShowMainCatalogAfterLoad();
+  void UpdateWallsAO(bool enableAO);
+  void CloseElementsPanel();
+  void ClearCachedLight();
   void SetEditorEnabled(bool enabled);
   void SetPlanObjectActive(bool active);
   void SetModesButtonsActive(bool active);
@@ -65,6 +85,9 @@ class PlanProjectManager : public MonoSingleton<PlanProjectManager>, public IPro
   bool isFirst = true;
   engine::Handle<RightPanelTitle> rightPanelTitle;
   engine::Handle<DescriptionMenu> descriptionMenu;
+  engine::Handle<ComplexObjectMenu> complexObjectMenu;
+  engine::Handle<CatalogLoader> catalogLoader_;
+  engine::Handle<GraphicQualitySettings> graphicQualitySettings_;
   engine::TaskHandle checkProjectsTask_;
 };
 

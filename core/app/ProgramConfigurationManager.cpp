@@ -2,9 +2,11 @@
 
 #include "content/CatalogLoader.h"
 #include "content/TexturesLoader.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/World.h"
 #include "net/AppConfigManager.h"
 #include "ui/catalog/ElementsGroupPanels.h"
+#include "ui/toolkit/theme/UiColorController.h"
 
 namespace DuduverudIzeriv {
 
@@ -12,6 +14,7 @@ void ProgramConfigurationManager::OnStart() {
   catalogLoader = CatalogLoader::Instance();
   engine::World& world = engine::World::Current();
   if (!m_elementItemsPanel.Exists()) m_elementItemsPanel = world.FindObjectOfType<ElementsGroupPanels>();
+  if (!m_uiColorController.Exists()) m_uiColorController = world.FindObjectOfType<UiColorController>();
   if (!appConfigManager.Exists()) appConfigManager = world.FindObjectOfType<AppConfigManager>();
   if (catalogLoader.Exists())
     catalogLoader->onMainConfigLoaded.Add({this, &ProgramConfigurationManager::InitConfigurationFromCompanyConfig});
@@ -32,6 +35,8 @@ void ProgramConfigurationManager::InitConfigurationFromCompanyConfig() {
 void ProgramConfigurationManager::SetConfiguration(const ProgramSettingsConfig* p) {
   if (!p) return;
   if (m_elementItemsPanel.Exists()) m_elementItemsPanel->CollapsAllPanelsByDefault = p->collapseItemsPanels;
+  if (m_uiColorController.Exists() && engine::Settings::GetInt("CurrentPreset", 0) == 0)
+    m_uiColorController->ChangePreset(p->uiColorPresetIndex);
   TexturesLoader::useMipmapWeb = !p->disableTextureMipmapInWeb;
 }
 

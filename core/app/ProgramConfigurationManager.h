@@ -9,17 +9,20 @@
 namespace DuduverudIzeriv {
 
 class ElementsGroupPanels;
+class UiColorController;
 class AppConfigManager;
 class CatalogLoader;
 
 class ProgramConfigurationManager : public engine::Component {
  public:
   engine::Handle<ElementsGroupPanels> m_elementItemsPanel;  // looked up in the scene when not set
+  engine::Handle<UiColorController> m_uiColorController;    // looked up in the scene when not set
   engine::Handle<AppConfigManager> appConfigManager;        // looked up in the scene when not set
   engine::Handle<CatalogLoader> catalogLoader;
 
   void InitConfigurationFromCompanyConfig();
-  // Null does nothing.
+  // Null does nothing. The company's colour preset applies only while the user has chosen none
+  // ("CurrentPreset" 0 or missing).
   void SetConfiguration(const ProgramSettingsConfig* programSettingsConfig);
 
  protected:

@@ -10,13 +10,17 @@
 #include "core/app/PlanProjectManager.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
+#include "core/utils/Utils.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/dialogs/Dialogs.h"
+#include "net/ApiPriceConvertingController.h"
+#include "prices/ApiPriceNetController.h"
 #include "renders/OctanePanoramasManager.h"
 #include "smarthome/SensorsViewManager.h"
 #include "ui/catalog/FurnitureManager.h"
@@ -30,14 +34,7 @@ IProjectManager* AsMode(const engine::Handle<engine::Component>& handle) {
   return dynamic_cast<IProjectManager*>(handle.Get());
 }
 
-// The layer of UI objects.
-constexpr int kUiLayer = 5;
-
-void SetLayerRecursively(engine::SceneObject& object, int layer) {
-  object.SetLayer(layer);
-  engine::Transform& t = object.GetTransform();
-  for (std::size_t i = 0; i < t.GetChildCount(); ++i) SetLayerRecursively(t.GetChild(i)->GetSceneObject(), layer);
-}
+constexpr float kRequestPricesTimeout = 10.0f;
 
 std::string LaunchStamp() {
   const std::time_t now = std::time(nullptr);
@@ -280,7 +277,7 @@ void ProjectManager::MakeAlertGreateAgain() {
   if (!container) return;
   MenuManager* menu = MenuManager::inst();
   if (menu && menu->Canvas2D.Exists()) container->SetParent(&menu->Canvas2D->GetTransform(), false);
-  SetLayerRecursively(container->GetSceneObject(), kUiLayer);
+  Utils::ChangeLayersRecursively(container, engine::LayerMask::NameToLayer("UI"));
   const engine::SceneObject& dialog = quitAlert->GetSceneObject();
   for (engine::ui::CanvasGroup* group : dialog.GetComponentsInChildren<engine::ui::CanvasGroup>(true)) {
     group->interactable = true;
@@ -292,6 +289,13 @@ void ProjectManager::MakeAlertGreateAgain() {
 
 void ProjectManager::ForceQuit() {
   if (engine::World* world = engine::World::CurrentOrNull()) world->Quit();
+}
+
+void ProjectManager::CreatePriceRouter() {
+  if (ApiPriceConvertingController::Instance()) return;
+  auto* router = engine::SceneObject::Create("ApiPriceConvertingController")->AddComponent<ApiPriceConvertingController>();
+  router->m_requestPricesTimeout = kRequestPricesTimeout;
+  router->apiPriceNetController = ApiPriceNetController::Instance();
 }
 
 void ProjectManager::ToggleActiveMainCanvas() {

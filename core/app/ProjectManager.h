@@ -95,6 +95,8 @@ class ProjectManager : public Singleton<ProjectManager> {
   // Quits at once, without a dialog.
   static void ForceQuit();
   void ToggleActiveMainCanvas();
+  // Makes the "ApiPriceConvertingController" object with a 10 s request time-out when none exists.
+  void CreatePriceRouter();
   void CollapseApp() {}
 
  protected:

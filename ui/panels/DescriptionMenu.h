@@ -1,16 +1,20 @@
 #pragma once
 // DescriptionMenu: the side panel of the selected object.
 
+#include <string>
+
 #include "core/app/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/panels/DummySelectedObjetPanel.h"
 
 namespace DuduverudIzeriv {
 
 class DescriptionMenu : public Singleton<DescriptionMenu> {
  public:
   engine::Handle<engine::SceneObject> sensorMenu;  // the furniture sensor menu, a child panel
+  engine::Handle<DummySelectedObjetPanel> dummySelectedObjetPanel;  // may be absent
 
   // Called when the menu hides.
   engine::Event<> onHide;
@@ -18,6 +22,10 @@ class DescriptionMenu : public Singleton<DescriptionMenu> {
   virtual void Hide() {}
   virtual void ShowMenu() {}
   virtual bool IsShown() const { return false; }
+  // Shows the placeholder panel with the names of the last composite and simple objects.
+  virtual void ShowCurrentFurniture(const std::string& lastComplexObjectName, const std::string& lastSimpleName) {
+    (void)lastComplexObjectName, (void)lastSimpleName;
+  }
   // Takes the child sensor menu when `enable`, drops it otherwise.
   virtual void InitFurnitureSensorMenu(bool enable) { sensorMenuEnabled_ = enable; }
   bool SensorMenuEnabled() const { return sensorMenuEnabled_; }

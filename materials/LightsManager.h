@@ -1,0 +1,14 @@
+#pragma once
+// LightsManager: the scene lights per view. Uses the Singleton creation step.
+
+#include "core/app/Singleton.h"
+
+namespace DuduverudIzeriv {
+
+class LightsManager : public Singleton<LightsManager> {
+ public:
+  // Forgets the light remembered for the last view.
+  virtual void ClearCachedLight() {}
+};
+
+}  // namespace DuduverudIzeriv

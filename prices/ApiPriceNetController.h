@@ -1,0 +1,10 @@
+#pragma once
+// ApiPriceNetController: the price server client. Uses the MonoSingleton creation step.
+
+#include "core/app/MonoSingleton.h"
+
+namespace DuduverudIzeriv {
+
+class ApiPriceNetController : public MonoSingleton<ApiPriceNetController> {};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,21 @@
+#pragma once
+// ComplexObjectMenu: the menu of a composite object. Uses the Singleton creation step.
+
+#include "core/app/Singleton.h"
+#include "engine/scene/Handle.h"
+
+namespace DuduverudIzeriv {
+
+class FurnitureController;
+
+class ComplexObjectMenu : public Singleton<ComplexObjectMenu> {
+ public:
+  engine::Handle<FurnitureController> currentController;
+
+  // The menu is open for a composite object.
+  virtual bool IsComplexObjectActive() const { return false; }
+  // The composite object's furniture component; null when none.
+  virtual FurnitureController* GetCurrentActiveObject() const { return currentController.Get(); }
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,13 @@
+#pragma once
+// ContextMenuManager: the context menu of the selection in the scene. Uses the Singleton creation step.
+
+#include "core/app/Singleton.h"
+
+namespace DuduverudIzeriv {
+
+class ContextMenuManager : public Singleton<ContextMenuManager> {
+ public:
+  virtual void HideContextMenu() {}
+};
+
+}  // namespace DuduverudIzeriv
