@@ -1,44 +1,16 @@
 #include "catalog/model/assets/TexturesCatalog.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
 
+#include "catalog/model/assets/detail/ContainerLists.h"
 #include "engine/core/JsonUtility.h"
 
 namespace DuduverudIzeriv::Catalogs {
 
-namespace {
-
-template <class T>
-void AddOnce(std::vector<T*>& list, T* asset) {
-  if (std::find(list.begin(), list.end(), asset) != list.end())
-    throw std::runtime_error("Container already contains this catalog");
-  list.push_back(asset);
-}
-
-template <class T>
-void EraseAt(std::vector<T*>& list, std::size_t index) {
-  if (index >= list.size()) throw std::out_of_range("index");
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
-template <class C>
-std::vector<C*> Raw(const std::vector<std::unique_ptr<C>>& list) {
-  std::vector<C*> out;
-  out.reserve(list.size());
-  for (const auto& c : list) out.push_back(c.get());
-  return out;
-}
-
-template <class C>
-void EraseContainer(std::vector<std::unique_ptr<C>>& list, const C* container) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == container; });
-  if (it != list.end()) list.erase(it);
-}
-
-}  // namespace
+using detail::AddOnce;
+using detail::EraseAt;
+using detail::EraseContainer;
+using detail::Raw;
 
 void TexturesCatalog::CatalogsContainer::AddSubCatalog(TexturesSubCatalog* asset) { AddOnce(catalogs_, asset); }
 void TexturesCatalog::CatalogsContainer::DeleteCatalog(std::size_t index) { EraseAt(catalogs_, index); }
