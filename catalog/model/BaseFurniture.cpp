@@ -4,6 +4,7 @@
 
 #include "catalog/model/registry/FurnitureData.h"
 #include "engine/core/NumberFormat.h"
+#include "catalog/model/CatalogText.h"
 
 namespace DuduverudIzeriv {
 
@@ -36,12 +37,6 @@ int ParseInt(const std::string& text) {
 std::string RemoveAll(std::string text, const std::string& part) {
   if (part.empty()) return text;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
-  return text;
-}
-
-std::string TrimEnd(std::string text) {
-  const std::size_t last = text.find_last_not_of(" \t\r\n\v\f");
-  text.erase(last == std::string::npos ? 0 : last + 1);
   return text;
 }
 
@@ -179,7 +174,7 @@ std::string BaseFurniture::NameWithoutSubcatatlogName() const {
   }
   if (part.empty()) return name;
   const std::string removed = RemoveAll(name, part);
-  return removed == name ? name : TrimEnd(removed);
+  return removed == name ? name : CatalogText::TrimEnd(removed);
 }
 
 std::string BaseFurniture::Currency() const {

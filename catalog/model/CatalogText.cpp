@@ -75,4 +75,10 @@ std::string_view Trim(std::string_view text) {
 
 std::string LowerTrim(std::string_view text) { return ToLower(Trim(text)); }
 
+std::string TrimEnd(std::string text) {
+  const std::size_t last = text.find_last_not_of(" \t\r\n\v\f");
+  text.erase(last == std::string::npos ? 0 : last + 1);
+  return text;
+}
+
 }  // namespace DuduverudIzeriv::CatalogText

@@ -11,6 +11,8 @@ namespace DuduverudIzeriv::CatalogText {
 std::string ToLower(std::string_view text);
 // Drops Unicode white space at both ends.
 std::string_view Trim(std::string_view text);
+// Drops ASCII white space (space, tab, line breaks, vertical tab, form feed) at the end.
+std::string TrimEnd(std::string text);
 // ToLower(Trim(text)).
 std::string LowerTrim(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "catalog/model/FurnitureElement.h"
 
 #include "engine/core/JsonUtility.h"
+#include "catalog/model/CatalogText.h"
 
 namespace DuduverudIzeriv {
 
@@ -13,12 +14,6 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
-  return text;
-}
-
-std::string TrimEnd(std::string text) {
-  const std::size_t last = text.find_last_not_of(" \t\r\n\v\f");
-  text.erase(last == std::string::npos ? 0 : last + 1);
   return text;
 }
 
@@ -120,7 +115,7 @@ void FurnitureElement::Copy(Furniture& fur) const {
 std::string FurnitureElement::GetTrimName() const {
   const std::string& root = legacyPathVersion ? subCatalogName : rootObject;
   if (root.empty()) return name;
-  return TrimEnd(ReplaceAll(name, root, ""));
+  return CatalogText::TrimEnd(ReplaceAll(name, root, ""));
 }
 
 void FurnitureElement::SetUsingAdditionalParts(const std::vector<std::string>& groups) {
