@@ -32,6 +32,10 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   virtual engine::Task LoadConfigFile(std::string configName, std::function<void(const std::string&)> onLoad);
 
   std::string CompanyName() const { return mainConfig ? mainConfig->companyName : std::string(); }
+  // The main configuration's statistics section, or null when there is none.
+  const MainConfig::CompanyAnalytics* CompanyAnalytics() const {
+    return mainConfig && !mainConfig->companyAnalytics.IsEmpty() ? &mainConfig->companyAnalytics : nullptr;
+  }
 };
 
 }  // namespace DuduverudIzeriv

@@ -7,6 +7,7 @@
 #include "engine/scene/Handle.h"
 #include "scene/PlayersPrefsJSONSaver.h"
 #include "scene/RoomManager.h"
+#include "views/MetricsManger.h"
 
 namespace DuduverudIzeriv {
 
@@ -31,8 +32,11 @@ class PlanManager : public RoomManager {
   }
   // Removes the plan's floors, walls and objects.
   virtual void ClearRoom() {}
-  virtual void Set2dMode() { is2dMode_ = true; }
-  virtual void Set3dMode() { is2dMode_ = false; }
+  // Raised when the plan switches between its 2D and 3D views.
+  engine::Event<MetricsManger::ViewMode> onSwitchViewMode;
+
+  virtual void Set2dMode() { SwitchViewMode(true); }
+  virtual void Set3dMode() { SwitchViewMode(false); }
   bool Is2dMode() const { return is2dMode_; }
   // Sets the template number and builds a new plan from it.
   virtual void SetRoomTemplateAndCreateRoom(int templateNumber) {
@@ -43,6 +47,11 @@ class PlanManager : public RoomManager {
   bool WallsAO() const { return wallsAO_; }
 
  private:
+  void SwitchViewMode(bool to2d) {
+    if (is2dMode_ == to2d) return;
+    is2dMode_ = to2d;
+    onSwitchViewMode.Invoke(to2d ? MetricsManger::ViewMode::_2D : MetricsManger::ViewMode::_3D);
+  }
   bool is2dMode_ = false;
   bool wallsAO_ = false;
 };

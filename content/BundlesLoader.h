@@ -1,0 +1,34 @@
+#pragma once
+// BundlesLoader: the asset bundle loader; so far only the server's file list of versions.
+// Uses the auto-instantiated singleton base.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+#include <string>
+
+#include "core/app/MonoSingletonAutoInstantiated.h"
+
+namespace DuduverudIzeriv {
+
+class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
+ public:
+  // File name to the time values of its variants, as the server's file list gives them.
+  std::map<std::string, std::vector<std::int64_t>> fileVersions;
+
+  // The file name of the address looked up in the file list: true with the time of its first
+  // variant, else false with -1.
+  bool TryGetFileVersion(const std::string& url, std::int64_t& version) const {
+    std::string name = url.substr(url.find_last_of('/') == std::string::npos ? 0 : url.find_last_of('/') + 1);
+    if (const auto query = name.find('?'); query != std::string::npos) name.resize(query);
+    const auto it = fileVersions.find(name);
+    if (it == fileVersions.end() || it->second.empty()) {
+      version = -1;
+      return false;
+    }
+    version = it->second.front();
+    return true;
+  }
+};
+
+}  // namespace DuduverudIzeriv
