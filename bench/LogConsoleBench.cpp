@@ -1,0 +1,63 @@
+// Log console capture: 100,000 messages through the engine log into the console, all distinct
+// (the record map stays at its bound) or a few repeated (one look-up and a counter each), with
+// 100 messages a frame.
+#include <malloc.h>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/shell/ConsolePanelItemView.h"
+#include "core/shell/ConsolePanelView.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+
+ConsolePanelView* MakeConsole() {
+  engine::SceneObject* rowObject = engine::SceneObject::Create("Row");
+  auto* row = rowObject->AddComponent<ConsolePanelItemView>();
+  row->text = rowObject->AddComponent<engine::ui::Text>();
+  auto* console = engine::SceneObject::Create("Console")->AddComponent<ConsolePanelView>();
+  console->itemViewTemplate = row;
+  console->layout = &engine::SceneObject::Create("Layout")->GetTransform();
+  console->RegisterCallback();
+  return console;
+}
+
+void Capture(benchmark::State& state) {
+  const int distinct = static_cast<int>(state.range(0));
+  constexpr int kMessages = 100000;
+  engine::Log::SetStderr(false);
+  std::size_t heapGrowth = 0, records = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<engine::World>();
+    ConsolePanelView* console = MakeConsole();
+    const std::size_t before = mallinfo2().uordblks;
+    state.ResumeTiming();
+    // 100 messages a frame, so the rows the console drops are freed as in the running program.
+    for (int i = 0; i < kMessages; ++i) {
+      engine::Log::Write(engine::LogType::Error, "Fail to load texture " + std::to_string(i % distinct),
+                         "at TexturesLoader.Load");
+      if (i % 100 == 99) world->Step(0.02f);
+    }
+    state.PauseTiming();
+    heapGrowth = mallinfo2().uordblks - before;
+    records = console->MessagesCount();
+    world.reset();
+    state.ResumeTiming();
+  }
+  engine::Log::SetStderr(true);
+  state.counters["records"] = static_cast<double>(records);
+  state.counters["heap_MB"] = static_cast<double>(heapGrowth) / (1024.0 * 1024.0);
+  state.counters["ns_per_msg"] = benchmark::Counter(kMessages, benchmark::Counter::kIsIterationInvariantRate |
+                                                                   benchmark::Counter::kInvert);
+}
+BENCHMARK(Capture)->Arg(100000)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
