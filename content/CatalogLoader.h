@@ -2,14 +2,17 @@
 // CatalogLoader: loads the company's configuration and catalogs at start-up.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "content/CompanyConfig.h"
 #include "content/FurnitureDataJson.h"
 #include "content/MainConfig.h"
 #include "core/app/MonoSingleton.h"
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Sprite.h"
 
 namespace DuduverudIzeriv {
 
@@ -21,6 +24,11 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   bool CatalogLoaded = false;
   // The company's main configuration; empty until it is loaded.
   std::optional<MainConfig> mainConfig;
+  // The client company's loaded configuration; empty until it is loaded. Held by pointer so this
+  // library never builds the record (its sections live in the application core).
+  std::shared_ptr<const CompanyConfig> companyConfig;
+  // The client company's logo; empty until it is loaded.
+  std::shared_ptr<engine::ui::Sprite> companyLogo;
   // Called each time the catalogs have finished loading.
   engine::Event<> OnLoaded;
   // Raised when the main configuration is loaded.
@@ -31,6 +39,7 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   // so far).
   virtual engine::Task LoadConfigFile(std::string configName, std::function<void(const std::string&)> onLoad);
 
+  std::shared_ptr<engine::ui::Sprite> GetCompanyLogo() const { return companyLogo; }
   std::string CompanyName() const { return mainConfig ? mainConfig->companyName : std::string(); }
   // The main configuration's statistics section, or null when there is none.
   const MainConfig::CompanyAnalytics* CompanyAnalytics() const {

@@ -36,6 +36,8 @@ struct MainConfig : engine::JsonRecord {
   };
 
   std::string companyName;
+  // The company's card: web address, phone, e-mail, postal address and description.
+  std::string companyUrl, phone, companyEmail, address, description;
   FunctionalityConfig functionalityConfig;
   ProgramSettingsConfig programSettingsConfig;
   AppConfig appConfig;
@@ -43,6 +45,11 @@ struct MainConfig : engine::JsonRecord {
 
   void Fields(engine::JsonFields& f) override {
     f("companyName", companyName);
+    f("companyUrl", companyUrl);
+    f("phone", phone);
+    f("companyEmail", companyEmail);
+    f("address", address);
+    f("description", description);
     f("functionalityConfig", functionalityConfig);
     f("programSettingsConfig", programSettingsConfig);
     f("appConfig", appConfig);
