@@ -2,15 +2,44 @@
 // MaterialsManager: the wireframe view and colour marks of the scene. Uses the Singleton creation step.
 
 #include "core/app/Singleton.h"
+#include "engine/core/Log.h"
+#include "views/MetricsController.h"
 
 namespace DuduverudIzeriv {
 
 class MaterialsManager : public Singleton<MaterialsManager> {
  public:
-  bool isActive = false;  // the wireframe view is on
+  bool isActive = false;            // the wireframe view is on
+  bool colorMetricsActive = false;  // the colour marks are on
 
   // Leaves the wireframe view.
   virtual void HideWireframeMode() { isActive = false; }
+  // Switches the wireframe view on with its two options.
+  virtual void ShowWireframeMode(bool first, bool second) {
+    isActive = true;
+    wireframeOptions_[0] = first;
+    wireframeOptions_[1] = second;
+  }
+  bool WireframeOption(int index) const { return wireframeOptions_[index & 1]; }
+
+  // Leaves the wireframe view, sets the colour marks and shows every dimension line with all
+  // three options.
+  virtual void ShowColorMetrics() {
+    if (isActive) HideWireframeMode();
+    colorMetricsActive = true;
+    if (MetricsController* metrics = MetricsController::inst()) metrics->ShowAllMetrics(true, true, true);
+  }
+  // Leaves the wireframe view, clears the colour marks and shows every dimension line with the
+  // third option only.
+  virtual void HideColorMetrics() {
+    if (isActive) HideWireframeMode();
+    colorMetricsActive = false;
+    if (MetricsController* metrics = MetricsController::inst()) metrics->ShowAllMetrics(false, false, true);
+    engine::Log::Info("HideColorMetrics");
+  }
+
+ private:
+  bool wireframeOptions_[2] = {false, false};
 };
 
 }  // namespace DuduverudIzeriv

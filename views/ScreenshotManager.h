@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/app/Singleton.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
 
 namespace DuduverudIzeriv {
@@ -18,6 +20,11 @@ class ScreenshotManager : public Singleton<ScreenshotManager> {
 
   // Frame-driven: takes the project's pictures; nothing is taken in this build yet.
   virtual engine::Task GetScreenshot2D() { co_return; }
+  // Frame-driven: takes the 2D picture of one room; nothing is taken in this build yet.
+  virtual engine::Task GetScreenshotOfOneRoom2D(engine::Handle<engine::SceneObject> room) {
+    (void)room;
+    co_return;
+  }
   // The PNG bytes under `index`, or none.
   std::optional<Bytes> GetScreenshotAtIndex(int index) const {
     const auto found = screenshots.find(index);

@@ -1,0 +1,41 @@
+#pragma once
+// ScreenshotFromWallManager: photographs every wall of the plan's rooms, keeps the pictures by
+// "<room name>_<wall index>" and fills the house plan view with the floor plan and one tile per
+// wall. The store is never emptied; a new run replaces the pictures of keys that come again.
+// Uses the Singleton creation step; its sequence runs as a task on this component.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/app/Singleton.h"
+#include "engine/scene/Handle.h"
+#include "engine/tasks/Task.h"
+#include "ui/panels/HousePlanView.h"
+
+namespace DuduverudIzeriv {
+
+class ScreenshotFromWall;
+
+class ScreenshotFromWallManager : public Singleton<ScreenshotFromWallManager> {
+ public:
+  using Bytes = std::vector<std::uint8_t>;
+
+  engine::Handle<HousePlanView> housePlanView;
+  engine::Handle<ScreenshotFromWall> screenshotFromWall;
+  // The store, in insertion order; a replaced picture keeps its place.
+  std::vector<std::pair<std::string, Bytes>> screenshotDictionary;
+
+  // Starts TakeScreenshots on this component and returns.
+  void StartScreenshotFromWall();
+  // Wall pictures with colour marks, then the plan pictures, then the house plan view.
+  engine::Task TakeScreenshots();
+  // Runs the wall photographer's task and ends with it.
+  engine::Task GetScreenshotsFromWalls();
+  void AddScreenshot(const std::string& key, Bytes value);
+  // The pictures of every entry whose key up to its first "_" equals `key`, case ignored.
+  std::vector<Bytes> GetScreenshots(const std::string& key) const;
+};
+
+}  // namespace DuduverudIzeriv
