@@ -1,4 +1,5 @@
 #include "catalog/model/MaterialTexture.h"
+#include "engine/render/Texture2D.h"
 
 #include <stdexcept>
 
@@ -134,5 +135,7 @@ void MaterialTexture::OnUpdateTextureData() {
   onUpdateTextureData.Invoke();
   OnUpdated.Invoke(this);
 }
+
+void MaterialTexture::CachedTexture(engine::Texture2D* texture) { cachedTexture_ = texture; }
 
 }  // namespace DuduverudIzeriv

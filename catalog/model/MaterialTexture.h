@@ -10,9 +10,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/math/Color.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/Handle.h"
 #include "prices/RoomRepair.h"
+
+namespace engine {
+class Texture2D;
+}  // namespace engine
 
 namespace DuduverudIzeriv {
 
@@ -70,7 +73,7 @@ struct MaterialTexture : engine::JsonRecord {
   void SetCatalog(const std::string& catalogName, const std::string& subCatalogName);
 
   engine::Texture2D* CachedTexture() const { return cachedTexture_.Get(); }
-  void CachedTexture(engine::Texture2D* texture) { cachedTexture_ = texture; }
+  void CachedTexture(engine::Texture2D* texture);
 
   // Byte length of the cached image encoded by the format; throws std::runtime_error ("not
   // supported") for a format other than PNG or JPEG, or when no image is cached.

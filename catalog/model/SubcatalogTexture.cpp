@@ -1,6 +1,7 @@
 #include "catalog/model/SubcatalogTexture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
 
 namespace DuduverudIzeriv {
 
