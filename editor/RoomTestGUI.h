@@ -6,6 +6,7 @@
 #include "core/app/Singleton.h"
 #include "engine/core/Event.h"
 #include "editor/ComplexObjectElementsPanel.h"
+#include "editor/SelectionComplexObject.h"
 #include "engine/scene/Handle.h"
 #include "plan/PlanArea.h"
 #include "scene/RoomManager.h"
@@ -29,6 +30,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   // The composite object being edited; empty when none.
   engine::Handle<RoomObject> currentComplexObject;
   engine::Handle<PlanArea::Wall> currentWall;  // the selected wall; empty when none
+  // The current multi-selection group; empty when none.
+  engine::Handle<SelectionComplexObject> CurrentSelectionCO;
   engine::Handle<ComplexObjectElementsPanel> complexObjectElementsPanel;
 
   // Clears the selection at once and creates an object of the catalog item in the current room;
