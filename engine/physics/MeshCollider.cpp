@@ -12,15 +12,6 @@ namespace {
 // Swept boxes of unbounded casts are cut here to keep the tree query finite.
 constexpr float kLongestSweep = 1e6f;
 
-Bounds BoxBounds(const detail::Box& b) {
-  Vector3 ext;
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 3; ++k) ext[k] += Mathf::Abs(b.axis[static_cast<std::size_t>(i)][k]) * b.half[i];
-  Bounds out;
-  out.center = b.center;
-  out.extents = ext;
-  return out;
-}
 }  // namespace
 
 const detail::TriangleTree* MeshCollider::Tree() const {
@@ -101,7 +92,7 @@ bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& h
 
 bool MeshCollider::OverlapsBox(const detail::Box& box) const {
   bool found = false;
-  ForTrianglesNear(BoxBounds(box), [&](const detail::Triangle& t) {
+  ForTrianglesNear(box.AxisAlignedBounds(), [&](const detail::Triangle& t) {
     found = detail::Overlap(box, t);
     return !found;
   });
@@ -118,10 +109,10 @@ bool MeshCollider::OverlapsSphere(const Vector3& center, float radius) const {
 }
 
 detail::Sweep MeshCollider::SweepBox(const detail::Box& box, const Vector3& direction, float maxDistance) const {
-  Bounds swept = BoxBounds(box);
+  Bounds swept = box.AxisAlignedBounds();
   detail::Box end = box;
   end.center += direction * Mathf::Min(maxDistance, kLongestSweep);
-  swept.Encapsulate(BoxBounds(end));
+  swept.Encapsulate(end.AxisAlignedBounds());
   detail::Sweep best;
   bool startOverlap = false;
   ForTrianglesNear(swept, [&](const detail::Triangle& t) {

@@ -30,16 +30,6 @@ void ForEligible(int mask, QueryTriggerInteraction triggers, Fn&& fn) {
     if (Eligible(*c, mask, triggers)) fn(*c);
 }
 
-Bounds BoxBounds(const detail::Box& b) {
-  Vector3 ext;
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 3; ++k) ext[k] += Mathf::Abs(b.axis[static_cast<std::size_t>(i)][k]) * b.half[i];
-  Bounds out;
-  out.center = b.center;
-  out.extents = ext;
-  return out;
-}
-
 bool ByDistance(const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; }
 
 std::vector<RaycastHit> CastAll(const Ray& ray, float maxDistance, int mask, QueryTriggerInteraction triggers, bool nearestOnly) {
@@ -70,8 +60,8 @@ std::vector<RaycastHit> Sweep(const Vector3& center, const Vector3& halfExtents,
   const Vector3 dir = direction.Normalized();
   if (dir.SqrMagnitude() == 0.0f || maxDistance < 0.0f) return hits;
   const detail::Box box = detail::Box::FromPose(center, halfExtents, orientation);
-  Bounds swept = BoxBounds(box);
-  swept.Encapsulate(BoxBounds(detail::Box{box.center + dir * Mathf::Min(maxDistance, 1e6f), box.axis, box.half}));
+  Bounds swept = box.AxisAlignedBounds();
+  swept.Encapsulate(detail::Box{box.center + dir * Mathf::Min(maxDistance, 1e6f), box.axis, box.half}.AxisAlignedBounds());
   float best = maxDistance;
   ForEligible(mask, triggers, [&](const Collider& c) {
     if (maxDistance < 1e6f && !swept.Intersects(c.GetBounds())) return;
@@ -143,7 +133,7 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
                                            int layerMask, QueryTriggerInteraction triggers) {
   std::vector<Collider*> out;
   const detail::Box box = detail::Box::FromPose(center, halfExtents, orientation);
-  const Bounds bounds = BoxBounds(box);
+  const Bounds bounds = box.AxisAlignedBounds();
   ForEligible(layerMask, triggers, [&](Collider& c) {
     if (bounds.Intersects(c.GetBounds()) && c.OverlapsBox(box)) out.push_back(&c);
   });

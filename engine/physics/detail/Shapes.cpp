@@ -172,6 +172,16 @@ Vector3 Box::ClosestPoint(const Vector3& p) const {
   return q;
 }
 
+Bounds Box::AxisAlignedBounds() const {
+  Vector3 ext;
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) ext[k] += Mathf::Abs(axis[static_cast<std::size_t>(i)][k]) * half[i];
+  Bounds out;
+  out.center = center;
+  out.extents = ext;
+  return out;
+}
+
 bool Box::Contains(const Vector3& p) const {
   const Vector3 d = p - center;
   for (int i = 0; i < 3; ++i)

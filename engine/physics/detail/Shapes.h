@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -20,6 +21,8 @@ struct Box {
   static Box FromPose(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation);
   Vector3 ClosestPoint(const Vector3& p) const;
   bool Contains(const Vector3& p) const;
+  // The axis-aligned box around this oriented box.
+  Bounds AxisAlignedBounds() const;
 };
 
 struct Triangle {
