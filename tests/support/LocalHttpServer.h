@@ -31,6 +31,10 @@ class LocalHttpServer {
       std::lock_guard<std::mutex> lock(mutex_);
       received_.push_back({req.method, req.path, req.body, req.headers});
     });
+    // Short socket timeouts, so that stopping never waits long on a connection a client dropped.
+    server_.set_keep_alive_timeout(1);
+    server_.set_read_timeout(1, 0);
+    server_.set_write_timeout(1, 0);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // Stop() before the accept loop runs would be lost and the join would hang.
