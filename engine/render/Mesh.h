@@ -53,14 +53,20 @@ class Mesh final : public Asset {
   const std::vector<Vector3>& GetNormals() const { return normals_; }
   void SetNormals(std::vector<Vector3> normals) { normals_ = std::move(normals); ++version_; }
   const std::vector<Vector2>& GetUV() const { return uv_; }
-  void SetUV(std::vector<Vector2> uv) { uv_ = std::move(uv); }
+  void SetUV(std::vector<Vector2> uv) { uv_ = std::move(uv); ++version_; }
   const std::vector<Vector2>& GetUV2() const { return uv2_; }
-  void SetUV2(std::vector<Vector2> uv) { uv2_ = std::move(uv); }
+  void SetUV2(std::vector<Vector2> uv) { uv2_ = std::move(uv); ++version_; }
   const std::vector<BoneWeight>& GetBoneWeights() const { return boneWeights_; }
-  void SetBoneWeights(std::vector<BoneWeight> weights) { boneWeights_ = std::move(weights); }
+  void SetBoneWeights(std::vector<BoneWeight> weights) {
+    boneWeights_ = std::move(weights);
+    ++version_;
+  }
   // Per bone: mesh space to the bone's space at bind time.
   const std::vector<Matrix4x4>& GetBindposes() const { return bindposes_; }
-  void SetBindposes(std::vector<Matrix4x4> bindposes) { bindposes_ = std::move(bindposes); }
+  void SetBindposes(std::vector<Matrix4x4> bindposes) {
+    bindposes_ = std::move(bindposes);
+    ++version_;
+  }
 
   /* SUBMESHES */
   int GetSubMeshCount() const { return static_cast<int>(subMeshes_.size()); }

@@ -58,6 +58,7 @@ Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool m
 
 void Texture2D::ReleaseData() {
   pixels_ = {};
+  ++version_;
   width_ = height_ = 0;
 }
 
@@ -86,6 +87,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 void Texture2D::SetPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * width_ + x] = Stored(color);
+  ++version_;
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -114,6 +116,7 @@ bool Texture2D::SetPixels(std::span<const Color> colors) {
     return false;
   }
   for (std::size_t i = 0; i < colors.size(); ++i) pixels_[i] = Stored(colors[i]);
+  ++version_;
   return true;
 }
 
@@ -124,6 +127,7 @@ bool Texture2D::SetPixels32(std::span<const Color32> colors) {
     return false;
   }
   for (std::size_t i = 0; i < colors.size(); ++i) pixels_[i] = Stored(colors[i].ToColor());
+  ++version_;
   return true;
 }
 
@@ -136,6 +140,7 @@ bool Texture2D::SetPixels(int x, int y, int w, int h, std::span<const Color> col
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i)
       pixels_[static_cast<std::size_t>(y + j) * width_ + x + i] = Stored(colors[static_cast<std::size_t>(j) * w + i]);
+  ++version_;
   return true;
 }
 
@@ -163,6 +168,7 @@ bool Texture2D::Resize(int width, int height, TextureFormat format, bool mipChai
   format_ = format;
   mipmapCount_ = MipCount(width, height, mipChain);
   pixels_.assign(static_cast<std::size_t>(width) * height, Stored(Color::Clear()));
+  ++version_;
   return true;
 }
 
@@ -197,6 +203,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, bool markNonReada
   }
   stbi_image_free(data);
   if (markNonReadable) readable_ = false;
+  ++version_;
   return true;
 }
 

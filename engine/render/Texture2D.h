@@ -25,6 +25,8 @@ class Texture2D final : public Texture {
   TextureFormat GetFormat() const { return format_; }
   int GetMipmapCount() const { return mipmapCount_; }
   bool IsReadable() const { return readable_; }
+  // Grows whenever the pixels, size or format change, so GPU copies know when to upload again.
+  std::uint64_t GetVersion() const { return version_; }
 
   /* PIXELS (x right, y up from the lower left) */
   // Coordinates outside the texture follow the wrap mode.
@@ -70,6 +72,7 @@ class Texture2D final : public Texture {
   int mipmapCount_ = 1;
   bool readable_ = true;
   std::vector<Color32> pixels_;
+  std::uint64_t version_ = 1;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/gfx/detail/GpuResources.h"
 
-#include <cstring>
 #include <stdexcept>
 
 #include "engine/gfx/RenderTexture.h"
@@ -12,66 +11,31 @@ namespace {
 
 GpuResources* gCurrent = nullptr;
 
-// Textures up to this many pixels are hashed whole; larger ones by an even sample.
-constexpr std::size_t kFullHashPixels = 512 * 512;
-constexpr std::size_t kSampleCount = 4096;
-
 struct Hasher {
   std::uint64_t h = 1469598103934665603ull;
   void Add(std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     h *= 1099511628211ull;
   }
-  template <class T>
-  void AddBytes(const T* data, std::size_t count) {
-    const std::size_t bytes = count * sizeof(T);
-    const auto* p = reinterpret_cast<const unsigned char*>(data);
-    std::size_t i = 0;
-    for (; i + 8 <= bytes; i += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p + i, 8);
-      Add(w);
-    }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, p + i, bytes - i);
-    Add(tail);
-  }
-  // Up to `samples` elements spread evenly, plus the count.
-  template <class T>
-  void AddSampled(const std::vector<T>& v, std::size_t samples) {
-    Add(v.size());
-    if (v.size() <= samples) {
-      if (!v.empty()) AddBytes(v.data(), v.size());
-      return;
-    }
-    const std::size_t step = v.size() / samples;
-    for (std::size_t i = 0; i < v.size(); i += step) AddBytes(&v[i], 1);
-    AddBytes(&v.back(), 1);
-  }
 };
 
+// Every setter of a mesh grows its version, so the version alone tells when to upload again.
 std::uint64_t Fingerprint(const Mesh& mesh) {
   Hasher h;
   h.Add(mesh.GetVersion());
   h.Add(mesh.GetVertexCount());
-  h.AddSampled(mesh.GetNormals(), 256);
-  h.AddSampled(mesh.GetUV(), 256);
   h.Add(static_cast<std::uint64_t>(mesh.GetSubMeshCount()));
   return h.h;
 }
 
+// Pixel, size and format changes grow the texture's version; sampling settings are read here.
 std::uint64_t Fingerprint(const Texture2D& texture) {
   Hasher h;
+  h.Add(texture.GetVersion());
   h.Add(static_cast<std::uint64_t>(texture.GetWidth()) << 32 | static_cast<std::uint32_t>(texture.GetHeight()));
   h.Add(static_cast<std::uint64_t>(texture.GetFormat()));
   h.Add(static_cast<std::uint64_t>(texture.GetMipmapCount()));
   h.Add(static_cast<std::uint64_t>(texture.GetFilterMode()) << 8 | static_cast<std::uint64_t>(texture.GetWrapMode()));
-  const auto& pixels = texture.GetPixels32();
-  if (pixels.size() <= kFullHashPixels) {
-    if (!pixels.empty()) h.AddBytes(pixels.data(), pixels.size());
-  } else {
-    h.AddSampled(pixels, kSampleCount);
-  }
   return h.h;
 }
 

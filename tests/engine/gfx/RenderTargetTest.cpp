@@ -126,5 +126,19 @@ TEST_F(RenderTargets, ImagesBlitIntoTargetsAndTemporariesArePooled) {
   EXPECT_NE(RenderTexture::GetTemporary(8, 8, 24), a);
 }
 
+TEST_F(RenderTargets, OneChangedPixelOfALargeTextureReachesTheGpu) {
+  // Large enough that sampling the pixels would miss a single change.
+  Texture2D* image = Texture2D::Create(1024, 1024, TextureFormat::RGBA32, false);
+  image->SetFilterMode(FilterMode::Point);
+  RenderTexture* target = RenderTexture::GetTemporary(1024, 1024);
+  render->Blit(image, target);
+  const int x = 517, y = 389;
+  image->SetPixel(x, y, Color::Green());
+  image->Apply();
+  render->Blit(image, target);
+  EXPECT_TRUE(Near(render->ReadPixels(target, x, y, 1, 1).at(0), Color::Green()));
+  RenderTexture::ReleaseTemporary(target);
+}
+
 }  // namespace
 }  // namespace engine::gfxtest
