@@ -14,6 +14,9 @@
 #include "core/app/ProgramConfigurationManager.h"
 #include "core/app/ProjectManager.h"
 #include "core/app/StartController.h"
+#include "core/projects/ProjectsManager.h"
+#include "core/projects/RoomSaver.h"
+#include "core/undo/CommandsHandler.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -112,6 +115,9 @@ void BuildStartScene(engine::World& world) {
   managers->AddComponent<AssotiateFileExtensionUtils>();
   managers->AddComponent<FunctionalityManager>();
   managers->AddComponent<ProgramConfigurationManager>();
+  managers->AddComponent<CommandsHandler>();
+  managers->AddComponent<ProjectSaver::RoomSaver>();
+  managers->AddComponent<ProjectsManager>();
   auto* start = managers->AddComponent<StartController>();
   auto* plan = managers->AddComponent<PlanProjectManager>();
   plan->startController = start;
