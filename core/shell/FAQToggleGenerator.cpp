@@ -9,6 +9,7 @@
 #include "core/shell/HelpPackage.h"
 #include "core/shell/SlideObjectContainer.h"
 #include "core/utils/UIExtensions.h"
+#include "core/utils/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Material.h"
@@ -171,17 +172,8 @@ void FAQToggleGenerator::UpdateShaders(engine::SceneObject* object) {
         continue;
       }
       material->SetShader(shader);
-      if (material->HasProperty("_Color") && material->HasProperty("_Mode") && transparent) {
-        material->SetOverrideTag("RenderType", "Transparent");
-        material->SetFloat("_Mode", 3.0f);
-        material->SetInt("_SrcBlend", 1);
-        material->SetInt("_DstBlend", 10);
-        material->SetInt("_ZWrite", 0);
-        material->DisableKeyword("_ALPHATEST_ON");
-        material->DisableKeyword("_ALPHABLEND_ON");
-        material->EnableKeyword("_ALPHAPREMULTIPLY_ON");
-        material->SetRenderQueue(3000);
-      }
+      if (material->HasProperty("_Color") && material->HasProperty("_Mode") && transparent)
+        Utils::SetTransparentRenderMode(material);
     }
   }
 }

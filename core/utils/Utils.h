@@ -332,6 +332,8 @@ class Utils {
   // Every shared material under the object (inactive included) gets "Standard"; a colour alpha
   // below 1 switches it to transparent rendering; "_Glossiness" = smoothness.
   static void SwitchToStandardShader(engine::SceneObject* object, float smoothness = 0.0f);
+  // The "Standard" transparent mode: premultiplied blending, no depth writes, queue 3000.
+  static void SetTransparentRenderMode(engine::Material* material);
   static void SwitchToDiffuseShader(engine::SceneObject* object);
   static void SetDiffuceShader(engine::SceneObject* object);
   // The shared half-cube prism, built once; do not change it.

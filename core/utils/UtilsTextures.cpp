@@ -223,6 +223,18 @@ Material* Utils::CreateDefaultMaterialInstance() { return Material::Create(Shade
 
 bool Utils::CompareMaterialsName(const std::string& a, const std::string& b) { return MaterialName(a) == MaterialName(b); }
 
+void Utils::SetTransparentRenderMode(Material* material) {
+  material->SetOverrideTag("RenderType", "Transparent");
+  material->SetFloat("_Mode", 3.0f);
+  material->SetInt("_SrcBlend", 1);
+  material->SetInt("_DstBlend", 10);
+  material->SetInt("_ZWrite", 0);
+  material->DisableKeyword("_ALPHATEST_ON");
+  material->DisableKeyword("_ALPHABLEND_ON");
+  material->EnableKeyword("_ALPHAPREMULTIPLY_ON");
+  material->SetRenderQueue(3000);
+}
+
 void Utils::SwitchToStandardShader(engine::SceneObject* object, float smoothness) {
   for (Material* material : SharedMaterials(object)) {
     if (material == nullptr || material->GetShader() == nullptr) continue;
@@ -232,17 +244,8 @@ void Utils::SwitchToStandardShader(engine::SceneObject* object, float smoothness
       continue;
     }
     material->SetShader(shader);
-    if (material->HasProperty("_Color") && material->GetColor("_Color").a < 1.0f && material->HasProperty("_Mode")) {
-      material->SetOverrideTag("RenderType", "Transparent");
-      material->SetFloat("_Mode", 3.0f);
-      material->SetInt("_SrcBlend", 1);
-      material->SetInt("_DstBlend", 10);
-      material->SetInt("_ZWrite", 0);
-      material->DisableKeyword("_ALPHATEST_ON");
-      material->DisableKeyword("_ALPHABLEND_ON");
-      material->EnableKeyword("_ALPHAPREMULTIPLY_ON");
-      material->SetRenderQueue(3000);
-    }
+    if (material->HasProperty("_Color") && material->GetColor("_Color").a < 1.0f && material->HasProperty("_Mode"))
+      SetTransparentRenderMode(material);
     material->SetFloat("_Glossiness", smoothness);
   }
 }
