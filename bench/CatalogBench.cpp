@@ -9,33 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include "catalog/model/Catalog.h"
-#include "catalog/model/CatalogsNamesChangeLog.h"
-#include "catalog/model/ElementCatalog.h"
+#include "content/FurnitureDataJson.h"
 #include "engine/core/JsonUtility.h"
 
 namespace {
 
 using namespace DuduverudIzeriv;
 
-// The keys of a furniture catalog file.
-struct CatalogFile : engine::JsonRecord {
-  int id = 0;
-  std::string catalogName;
-  std::vector<Catalog> catalogs;
-  std::vector<ElementCatalog> elementsCatalog;
-  std::vector<CupboardElements> cupboardElements;
-  CatalogsNamesChangeLog catalogsNamesChangeLog;
-  std::vector<AditionalPartsGroup> defaultAdditionalParts;
-  void Fields(engine::JsonFields& f) override {
-    f("id", id);
-    f("catalogName", catalogName);
-    f("catalogs", catalogs);
-    f("elementsCatalog", elementsCatalog);
-    f("cupboardElements", cupboardElements);
-    f("catalogsNamesChangeLog", catalogsNamesChangeLog);
-    f("defaultAdditionalParts", defaultAdditionalParts);
-  }
-};
+using CatalogFile = FurnitureDataJson;
 
 AditionalPartsGroup HandlesGroup(int seed) {
   AditionalPartsGroup g;
