@@ -22,9 +22,14 @@ bool FileJsonSaver::LoadFromFile(const std::string& filePath, std::string& json)
   engine::Log::Info("LoadFromFile " + filePath);
   json.clear();
   if (filePath.empty()) return false;
-  const std::optional<std::string> bytes = engine::ReadFile(filePath);
+  std::string error;
+  const std::optional<std::string> bytes = engine::ReadRegularFile(filePath, kMaxProjectFileBytes, &error);
   if (!bytes) {
-    engine::Log::Exception("cannot read the project file " + filePath);
+    engine::Log::Exception("cannot read the project file " + filePath + ": " + error);
+    return false;
+  }
+  if (bytes->empty()) {
+    engine::Log::Exception("the project file " + filePath + " is empty");
     return false;
   }
   try {

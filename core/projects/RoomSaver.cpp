@@ -1,11 +1,14 @@
 #include "core/projects/RoomSaver.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
 #include "core/app/PlanProjectManager.h"
 #include "core/app/ProjectManager.h"
 #include "core/projects/UtilsFiles.h"
 #include "editor/RoomTestGUI.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -41,6 +44,22 @@ std::string ShownTitle() {
   return title ? title->GetName() : std::string();
 }
 
+// FNV-1a of the raw title, as 8 hex digits: the same title gives the same name in every run.
+std::string ShortHash(std::string_view text) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  char out[9];
+  std::snprintf(out, sizeof out, "%08x", h);
+  return out;
+}
+
+fs::path BackupFolder(const std::string& folderName) {
+  return engine::Paths::SafeChildPath(engine::Paths::PersistentDataPath(), folderName);
+}
+
 void ShowSaveError() {
   engine::ui::DialogManager::ShowAlert("Не удалось сохранить проект!", "OK", {}, "Ошибка");
 }
@@ -61,6 +80,10 @@ void RoomSaver::OnStart() {
       projectLoadedStatus = world->FindObjectOfType<ProjectLoaderStatus>(true);
   SubscribeStatus();
   DeseializeLocalFiles();
+  // Backups whose write was cut off by a crash.
+  std::error_code ec;
+  if (const fs::path folder = BackupFolder(autoSaveLocalFolder); fs::is_directory(folder, ec))
+    engine::RemoveStaleAtomicWriteTemps(folder);
 }
 
 void RoomSaver::SubscribeStatus() {
@@ -141,7 +164,7 @@ void RoomSaver::ShowProjectsPanel() {
 }
 
 bool RoomSaver::SaveToFile() {
-  const fs::path path = engine::Paths::SafeChildPath(engine::Paths::TemporaryCachePath(), ShownTitle() + ".qzx");
+  const fs::path path = engine::Paths::SafeChildPath(engine::Paths::TemporaryCachePath(), ProjectFileName(ShownTitle(), ""));
   try {
     return FileJsonSaver::SaveToFile(path.string(), SerializeToJson());
   } catch (const std::exception& e) {
@@ -306,11 +329,12 @@ void RoomSaver::DeseializeLocalFiles() {
 
 void RoomSaver::GetBackupProjects() {
   std::vector<std::string> files;
-  const fs::path folder = engine::Paths::SafeChildPath(engine::Paths::PersistentDataPath(), autoSaveLocalFolder);
+  const fs::path folder = BackupFolder(autoSaveLocalFolder);
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return;
   UtilsFiles::GetFilesRecursively(folder, files);
   for (const std::string& file : files) {
+    if (engine::IsAtomicWriteTempName(fs::path(file).filename().string())) continue;  // a write under way or cut off
     const std::string name = fs::path(file).stem().string();
     if (!HasName(backupProjects, name)) backupProjects.emplace_back(name, file);
   }
@@ -319,8 +343,19 @@ void RoomSaver::GetBackupProjects() {
 fs::path RoomSaver::BackupPath() const {
   std::string stamp = ProjectManager::launchTime;
   std::erase_if(stamp, [](char c) { return c == '.' || c == ':'; });
-  const fs::path folder = engine::Paths::SafeChildPath(engine::Paths::PersistentDataPath(), autoSaveLocalFolder);
-  return engine::Paths::SafeChildPath(folder, ShownTitle() + "_" + stamp + ".qzx");
+  return engine::Paths::SafeChildPath(BackupFolder(autoSaveLocalFolder), ProjectFileName(ShownTitle(), stamp));
+}
+
+std::string RoomSaver::ProjectFileName(std::string_view title, std::string_view stamp) {
+  const std::string tail = (stamp.empty() ? std::string() : "_" + std::string(stamp)) + ".qzx";
+  std::string safe = engine::Paths::SafeFileName(title);
+  const std::size_t limit = engine::Paths::kMaxFileNameBytes;
+  if (safe == title && safe.size() + tail.size() <= limit) return safe + tail;
+  const std::string mark = "~" + ShortHash(title);
+  std::size_t keep = std::min(safe.size(), limit - mark.size() - tail.size());
+  while (keep > 0 && (static_cast<unsigned char>(safe[keep]) & 0xC0) == 0x80) --keep;
+  safe.resize(keep);
+  return safe + mark + tail;
 }
 
 void RoomSaver::AutoSaveToFile() { AutoSaveToFile(BackupPath().string()); }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,10 @@ class RoomSaver : public Singleton<RoomSaver>, public ISaver {
   void GetBackupProjects();
   // The backup file of the shown title in this run: <data>/AutoSave/<title>_<launch stamp>.qzx.
   std::filesystem::path BackupPath() const;
+  // "<title>_<stamp>.qzx" (no "_<stamp>" for an empty stamp), at most Paths::kMaxFileNameBytes.
+  // A title that is not a safe file name as it stands is made one, shortened as needed, and
+  // followed by "~" and a hash of the raw title, so that different titles never share a file.
+  static std::string ProjectFileName(std::string_view title, std::string_view stamp);
   void AutoSaveToFile();
   void AutoSaveToFile(const std::string& path);
   void AutoBackup();

@@ -1,11 +1,13 @@
 #include "engine/core/FileUtil.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <system_error>
 
@@ -16,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kTempMark = ".tmp-";
 
 bool Fail(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -64,6 +67,34 @@ class TempFile {
   bool kept_ = true;
 };
 
+// ".<name>.tmp-<pid>-<n>" with <name> cut at a character boundary so the whole fits NAME_MAX.
+std::string TempNameFor(const std::string& name, unsigned n) {
+  const std::string tail = std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(n);
+  std::size_t keep = name.size();
+  const std::size_t room = NAME_MAX - 1 - tail.size();
+  if (keep > room) {
+    keep = room;
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  }
+  return "." + name.substr(0, keep) + tail;
+}
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writer's process id of a temporary name, 0 when the name is not one.
+long TempWriterPid(std::string_view name) {
+  if (!IsAtomicWriteTempName(name)) return 0;
+  const std::size_t mark = name.rfind(kTempMark);
+  const std::string_view rest = name.substr(mark + kTempMark.size());
+  const std::string_view pid = rest.substr(0, rest.find('-'));
+  if (pid.size() > 9) return 0;
+  return std::stol(std::string(pid));
+}
+
+bool ProcessAlive(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
 void SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -88,9 +119,7 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* 
   if (::stat(file.c_str(), &st) == 0) mode = st.st_mode & 07777;
 
   static std::atomic<unsigned> counter{0};
-  const std::string tempName = "." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                               std::to_string(counter.fetch_add(1));
-  TempFile temp(folder / tempName);
+  TempFile temp(folder / TempNameFor(file.filename().string(), counter.fetch_add(1)));
   if (!temp.Create(mode)) return Fail(error, "не удалось создать временный файл в " + folder.string() + ": " + Errno());
   if (!temp.Write(bytes)) return Fail(error, "не удалось записать " + temp.Path().string() + ": " + Errno());
   if (!temp.SyncAndClose()) return Fail(error, "не удалось сохранить " + temp.Path().string() + ": " + Errno());
@@ -129,6 +158,68 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   }
   ::close(fd);
   return out;
+}
+
+std::optional<std::string> ReadRegularFile(const fs::path& file, std::size_t maxBytes, std::string* error) {
+  auto fail = [&](std::string text) -> std::optional<std::string> {
+    if (error) *error = std::move(text);
+    return std::nullopt;
+  };
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below anyway.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return fail("не удалось открыть " + file.string() + ": " + Errno());
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail("не удалось прочитать " + file.string() + ": " + Errno());
+  if (!S_ISREG(st.st_mode)) return fail(file.string() + " не является обычным файлом");
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+    return fail("файл " + file.string() + " больше " + std::to_string(maxBytes) + " байт");
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::string out;
+  out.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[64 * 1024];
+  while (true) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail("не удалось прочитать " + file.string() + ": " + Errno());
+    if (n == 0) break;
+    // The file may grow while it is read.
+    if (out.size() + static_cast<std::size_t>(n) > maxBytes)
+      return fail("файл " + file.string() + " больше " + std::to_string(maxBytes) + " байт");
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+bool IsAtomicWriteTempName(std::string_view name) {
+  if (name.size() < 2 || name.front() != '.') return false;
+  const std::size_t mark = name.rfind(kTempMark);
+  if (mark == std::string_view::npos || mark < 2) return false;
+  const std::string_view rest = name.substr(mark + kTempMark.size());
+  const std::size_t dash = rest.find('-');
+  return dash != std::string_view::npos && AllDigits(rest.substr(0, dash)) && AllDigits(rest.substr(dash + 1));
+}
+
+std::size_t RemoveStaleAtomicWriteTemps(const fs::path& folder) {
+  std::size_t removed = 0;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code typeError;
+    if (!IsAtomicWriteTempName(name) || !it->is_regular_file(typeError)) continue;
+    // Another live process may be writing it; a file of this process is a leftover, as writes
+    // finish before they return.
+    const long pid = TempWriterPid(name);
+    if (pid != ::getpid() && ProcessAlive(pid)) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 std::optional<std::string> ReadTextFile(const fs::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 // File helpers: atomic writes (temp file, fsync, rename), whole-file reads, a lock probe.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@ namespace engine {
 
 // Creates the parent folders, writes a temporary file next to `file`, syncs it and renames it over
 // `file`. On failure the old file is intact, the temporary file is gone and `error` says why.
+// The temporary file is ".<name>.tmp-<pid>-<n>", the name shortened so it fits NAME_MAX.
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
 // UTF-8 text without a byte order mark (a leading one in `text` is dropped), written atomically.
 bool WriteTextFile(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
@@ -18,6 +20,17 @@ bool WriteTextFile(const std::filesystem::path& file, std::string_view text, std
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // Like ReadFile, without a leading UTF-8 byte order mark.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
+// A regular file of at most `maxBytes`; nullopt with the reason in `error` for anything else (a
+// folder, a FIFO or device, which are never opened for blocking reads; a larger file, refused
+// before it is read).
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                                           std::string* error = nullptr);
+
+// The name of a temporary file WriteFileAtomic makes (".<name>.tmp-<pid>-<n>").
+bool IsAtomicWriteTempName(std::string_view fileName);
+// Removes the temporary files of WriteFileAtomic under `folder` (subfolders included) whose
+// writing process is gone, i.e. left by a crash. Returns how many were removed.
+std::size_t RemoveStaleAtomicWriteTemps(const std::filesystem::path& folder);
 
 // True when the file cannot be opened for reading and writing (also when it is missing), or when
 // another process holds a lock on it.

@@ -22,7 +22,9 @@ void BackgroundLoadingProgress::SetLoadingProgress(const std::string& title, flo
 }
 
 std::string BackgroundLoadingProgress::CompletedInPercent() const {
-  return std::to_string(static_cast<long long>(std::trunc(static_cast<double>(_loadingProgress) * 100))) + "%";
+  // The product stays a float: 0.29f * 100 is 29 in float and 28.99… in double.
+  const float percent = _loadingProgress * 100.0f;
+  return std::to_string(static_cast<long long>(std::trunc(percent))) + "%";
 }
 
 std::string BackgroundLoadingProgress::CompletedAmount() const {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "core/app/PlanProjectManager.h"
 #include "core/app/ProjectManager.h"
@@ -155,6 +159,82 @@ TEST_F(Saver, ABrokenProjectFileOpensNothing) {
   EXPECT_TRUE(plan->opened.empty());
   EXPECT_TRUE(saver->LocalProjects().empty());
   EXPECT_TRUE(log.Has(engine::LogType::Exception, "not a gzip"));
+}
+
+TEST_F(Saver, WhatIsNotAProjectFileOpensNothingAndIsReported) {
+  Start();
+  engine::WriteFileAtomic(dir / "empty.qzx", "");
+  ASSERT_EQ(mkfifo((dir / "fifo.qzx").c_str(), 0600), 0);
+  fs::create_directories(dir / "folder.qzx");
+  struct Case {
+    fs::path file;
+    const char* reason;
+  } cases[] = {{dir / "empty.qzx", "is empty"},
+               {dir / "fifo.qzx", "не является обычным файлом"},
+               {"/dev/zero", "не является обычным файлом"},
+               {dir / "folder.qzx", "не является обычным файлом"},
+               {dir / "missing.qzx", "не удалось открыть"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    log.Clear();
+    bool loaded = false;
+    PickFile(c.file.string());
+    front->LoadFromFile([&] { loaded = true; }, {});
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(plan->opened.empty());
+    EXPECT_TRUE(saver->LocalProjects().empty());
+    EXPECT_TRUE(log.Has(engine::LogType::Exception, c.reason));
+  }
+}
+
+TEST_F(Saver, TitlesThatLookAlikeGetFilesOfTheirOwn) {
+  const std::string longA = std::string(100, 'a') + std::string(150, 'b') + "1";
+  const std::string longB = std::string(100, 'a') + std::string(150, 'b') + "2";
+  const std::pair<std::string, std::string> alike[] = {
+      {"План/1", "План_1"}, {"Кухня?", "Кухня*"}, {longA, longB}, {"..", "."}, {"CON", "_CON"}};
+  for (const auto& [first, second] : alike) {
+    SCOPED_TRACE(first);
+    for (const std::string& stamp : {std::string("18122026_905"), std::string()}) {
+      const std::string a = RoomSaver::ProjectFileName(first, stamp);
+      const std::string b = RoomSaver::ProjectFileName(second, stamp);
+      EXPECT_NE(a, b);
+      for (const std::string& name : {a, b}) {
+        EXPECT_TRUE(name.ends_with(stamp + ".qzx")) << name;
+        EXPECT_LE(name.size(), engine::Paths::kMaxFileNameBytes);
+        EXPECT_EQ(engine::Paths::SafeFileName(name), name);  // kept whole by the safe path
+        EXPECT_GT(fs::path(name).stem().string().size(), stamp.size() + 1) << name;
+      }
+      EXPECT_EQ(RoomSaver::ProjectFileName(first, stamp), a);  // the same title, the same file
+    }
+  }
+  EXPECT_EQ(RoomSaver::ProjectFileName("Кухня", "18122026_905"), "Кухня_18122026_905.qzx");
+  EXPECT_EQ(RoomSaver::ProjectFileName("Кухня", ""), "Кухня.qzx");
+  EXPECT_TRUE(RoomSaver::ProjectFileName("..", "").starts_with("_~"));
+  // A cut falls between whole letters.
+  std::string letters;
+  for (int i = 0; i < 150; ++i) letters += "ж";
+  const std::string cut = RoomSaver::ProjectFileName(letters, "s");
+  const std::string kept = cut.substr(0, cut.find('~'));
+  EXPECT_FALSE(kept.empty());
+  EXPECT_EQ(letters.substr(0, kept.size()), kept);
+  EXPECT_EQ(kept.size() % 2, 0u);
+}
+
+TEST_F(Saver, BackupsCutOffByACrashAreRemovedAtStartAndNeverListed) {
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const fs::path folder = dir / "data" / "AutoSave";
+  const fs::path crashed = folder / (".Кухня_18122026_905.qzx.tmp-" + std::to_string(gone) + "-0");
+  const fs::path writing = folder / ".Дача_18122026_905.qzx.tmp-1-0";  // pid 1 still runs
+  WriteProject(crashed, "{}");
+  WriteProject(writing, "{}");
+  WriteProject(folder / "Дача_18122026_905.qzx", "{}");
+  Start();
+  EXPECT_FALSE(fs::exists(crashed));
+  EXPECT_TRUE(fs::exists(writing));
+  EXPECT_EQ(saver->GetAllProjectsNames(), std::vector<std::string>{"Дача_18122026_905"});
 }
 
 TEST_F(Saver, BackupsAreTimedSilentAndStayInTheirFolder) {

@@ -158,12 +158,12 @@ TEST_F(ObjectCommandsTest, DeleteThenUndoRestoresTheObjectWithItsEntityIdAndRedo
 }
 
 TEST_F(ObjectCommandsTest, DeleteWithoutSnapshotStillDeletesButRecordsNothing) {
-  SceneObject* bare = SceneObject::Create("NotARoomObject");
-  stack->DestroyCommand(bare, Vector3());
+  engine::Handle<SceneObject> bare(SceneObject::Create("NotARoomObject"));
+  stack->DestroyCommand(bare.Get(), Vector3());
   EXPECT_TRUE(stack->commands.empty());
   EXPECT_TRUE(log.Has(LogType::Error, "cannot be undone"));
   world.Step(0.02f);
-  EXPECT_FALSE(engine::Handle<SceneObject>(bare).Exists());
+  EXPECT_FALSE(bare.Exists());
 }
 
 TEST_F(ObjectCommandsTest, DeleteUndoWithTheAreaGoneRestoresNothing) {

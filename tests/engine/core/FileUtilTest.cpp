@@ -1,4 +1,4 @@
-// Tests of atomic file writes, whole-file reads and the lock probe.
+// Tests of atomic file writes, whole-file reads, bounded reads, temporary files and the lock probe.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -88,6 +89,85 @@ TEST(FileUtilTest, ReadOfMissingFileOrFolderGivesNothing) {
   EXPECT_FALSE(ReadFile(dir / "missing").has_value());
   EXPECT_FALSE(ReadTextFile(dir / "missing").has_value());
   EXPECT_FALSE(ReadFile(dir.Path()).has_value());
+}
+
+TEST(FileUtilTest, BoundedReadTakesOnlyRegularFilesWithinTheCap) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileAtomic(dir / "ten", "0123456789"));
+  ASSERT_TRUE(WriteFileAtomic(dir / "empty", ""));
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    fs::path file;
+    std::size_t cap;
+    bool reads;
+  } cases[] = {
+      {"at the cap", dir / "ten", 10, true},
+      {"over the cap", dir / "ten", 9, false},
+      {"empty file", dir / "empty", 10, true},
+      {"a FIFO without a writer", dir / "fifo", 10, false},
+      {"an endless device", "/dev/zero", 1u << 20, false},
+      {"a folder", dir.Path(), 10, false},
+      {"missing", dir / "missing", 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    const std::optional<std::string> bytes = ReadRegularFile(c.file, c.cap, &error);
+    EXPECT_EQ(bytes.has_value(), c.reads);
+    EXPECT_EQ(error.empty(), c.reads) << error;
+  }
+  EXPECT_EQ(ReadRegularFile(dir / "ten", 10).value(), "0123456789");
+}
+
+TEST(FileUtilTest, TemporaryNameFitsForTheLongestTarget) {
+  TempDir dir;
+  // 127 two-byte letters and one byte: a name of exactly NAME_MAX bytes.
+  std::string name;
+  for (int i = 0; i < 127; ++i) name += "ж";
+  name += "x";
+  ASSERT_EQ(name.size(), static_cast<std::size_t>(NAME_MAX));
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomic(dir / name, "bytes", &error)) << error;
+  EXPECT_EQ(ReadFile(dir / name).value(), "bytes");
+  EXPECT_EQ(EntryCount(dir.Path()), 1u);
+}
+
+TEST(FileUtilTest, TemporaryNamesAreTold) {
+  struct Case {
+    const char* name;
+    bool temp;
+  } cases[] = {{".plan.qzx.tmp-123-0", true}, {".a.tmp-1-22", true},  {"plan.qzx.tmp-123-0", false},
+               {".plan.qzx", false},           {".tmp-1-2", false},    {".a.tmp-x-1", false},
+               {".a.tmp-1-", false},           {".a.tmp-12", false},   {"Кухня_18122026_905.qzx", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsAtomicWriteTempName(c.name), c.temp);
+  }
+}
+
+TEST(FileUtilTest, StaleTemporaryFilesGoAndLiveOnesStay) {
+  TempDir dir;
+  // A process that has ended, to name a crashed writer.
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string crashed = ".Кухня.qzx.tmp-" + std::to_string(gone) + "-0";
+  const std::string own = ".b.qzx.tmp-" + std::to_string(getpid()) + "-7";
+  const std::string live = ".c.qzx.tmp-1-0";  // pid 1 is always running
+  for (const fs::path& f : {dir / "sub" / crashed, dir / own, dir / live, dir / "Кухня.qzx", dir / ".hidden"})
+    ASSERT_TRUE(WriteFileAtomic(f, "x"));
+  fs::create_directories(dir / ".d.tmp-5-5");  // a folder is never removed
+
+  EXPECT_EQ(RemoveStaleAtomicWriteTemps(dir.Path()), 2u);
+  EXPECT_FALSE(fs::exists(dir / "sub" / crashed));
+  EXPECT_FALSE(fs::exists(dir / own));
+  for (const fs::path& f : {dir / live, dir / "Кухня.qzx", dir / ".hidden", dir / ".d.tmp-5-5"}) {
+    SCOPED_TRACE(f.string());
+    EXPECT_TRUE(fs::exists(f));
+  }
+  EXPECT_EQ(RemoveStaleAtomicWriteTemps(dir / "missing"), 0u);
 }
 
 TEST(FileUtilTest, LockProbe) {

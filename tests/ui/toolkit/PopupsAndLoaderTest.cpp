@@ -223,6 +223,15 @@ TEST_F(Loader, BackgroundLineWaitsForTheForegroundLoading) {
   EXPECT_EQ(Text(), "Загружаем текстуру  10%");
   SmallLoader::SetBackgroundLoadingProgress("Загружаем текстуру ", 1, 0.5f);
   EXPECT_EQ(Text(), "Загружаем текстуру  50%");
+  struct Case {
+    float completed;
+    const char* text;
+  } cases[] = {{0.29f, "29%"}, {0.57f, "57%"}, {0.999f, "99%"}, {0.01f, "1%"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SmallLoader::SetBackgroundLoadingProgress("Загружаем текстуру ", 1, c.completed);
+    EXPECT_EQ(Text(), std::string("Загружаем текстуру  ") + c.text);
+  }
   SmallLoader::SetBackgroundLoadingProgress("Загружаем текстуру ", 1, 1);
   EXPECT_FALSE(SmallLoader::IsShowen());
   EXPECT_EQ(Text(), "");

@@ -108,8 +108,9 @@ TEST(DialogKitUiTest, ButtonsAnswerClicksThroughTheEventSystem) {
   world.Step(0.016f);
   SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
   std::vector<std::string> calls;
-  DialogAlert* alert = DialogManager::ShowAlert("Удалить проект?", "ДА", [&] { calls.push_back("yes"); }, "Внимание",
-                                                kIconAddAlert, "НЕТ", [&] { calls.push_back("no"); });
+  Handle<DialogAlert> alert = DialogManager::ShowAlert("Удалить проект?", "ДА", [&] { calls.push_back("yes"); },
+                                                       "Внимание", kIconAddAlert, "НЕТ", [&] { calls.push_back("no"); });
+  ASSERT_TRUE(alert.Exists());
   alert->SetBodyFontSize(24);
   alert->SetTitleFontSize(26);
   EXPECT_EQ(alert->GetBodyText()->fontSize, 24);
@@ -129,13 +130,16 @@ TEST(DialogKitUiTest, ButtonsAnswerClicksThroughTheEventSystem) {
   EXPECT_EQ(EventSystem::RaycastAll({5, 5}).front().gameObject.Get(), &alert->GetSceneObject());
   clickAt(alert->GetDismissiveButton());
   EXPECT_EQ(calls, (std::vector<std::string>{"no"}));
-  EXPECT_FALSE(alert->IsOpen());
+  // The frames after the click may have destroyed the alert; the handle tells.
+  EXPECT_TRUE(!alert.Exists() || !alert->IsOpen());
 
-  DialogPrompt* prompt = DialogManager::ShowPrompt("Сохранить как", "Проект", "Название", "Сохранить",
-                                                   [&](const std::string& name) { calls.push_back(name); });
-  clickAt(prompt->GetInputField() ? &prompt->GetInputField()->GetSceneObject() : nullptr);
+  Handle<DialogPrompt> prompt = DialogManager::ShowPrompt("Сохранить как", "Проект", "Название", "Сохранить",
+                                                          [&](const std::string& name) { calls.push_back(name); });
+  ASSERT_TRUE(prompt.Exists() && prompt->GetInputField());
+  clickAt(&prompt->GetInputField()->GetSceneObject());
   drive.Type(" 2");
   world.Step(0.016f);
+  ASSERT_TRUE(prompt.Exists());
   clickAt(prompt->GetAffirmativeButton());
   EXPECT_EQ(calls.back(), "Проект 2");
 }
