@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "catalog/model/Catalog.h"
-#include "content/FurnitureDataJson.h"
+#include "catalog/model/FurnitureDataJson.h"
 #include "engine/core/JsonUtility.h"
 
 namespace {

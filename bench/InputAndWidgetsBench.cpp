@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "catalog/model/Furniture.h"
-#include "core/app/CustomInput.h"
+#include "ui/toolkit/CustomInput.h"
+#include "constructors/FurnitureLists.h"
 #include "core/utils/Utils.h"
 #include "engine/input/InputDriver.h"
 #include "engine/scene/SceneObject.h"
@@ -80,7 +81,7 @@ void BM_SortFurnitures(benchmark::State& state) {
     list.push_back(fc);
   }
   const auto type = static_cast<SortFurnituresType>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(Utils::SortFurnitures(list, type));
+  for (auto _ : state) benchmark::DoNotOptimize(FurnitureLists::SortFurnitures(list, type));
 }
 BENCHMARK(BM_SortFurnitures)->Arg(static_cast<int>(SortFurnituresType::Name))
     ->Arg(static_cast<int>(SortFurnituresType::PositionX))->Unit(benchmark::kMicrosecond);

@@ -9,8 +9,8 @@
 #include <new>
 #include <string>
 
-#include "core/projects/OnlineUtils.h"
-#include "core/projects/UtilsFiles.h"
+#include "core/base/OnlineUtils.h"
+#include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
 
 namespace {

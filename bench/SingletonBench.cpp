@@ -1,7 +1,7 @@
 // Lazy singleton lookup with no instance present: every call searches the whole scene.
 #include <benchmark/benchmark.h>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 

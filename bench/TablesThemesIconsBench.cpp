@@ -10,10 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
-#include "ui/toolkit/icons/ItemSpriteLoader.h"
+#include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/layout/RectTransformSizeFitter.h"
 #include "ui/toolkit/tables/TableManager.h"
-#include "ui/toolkit/theme/UiColorController.h"
+#include "ui/theme/UiColorController.h"
 
 namespace {
 

@@ -13,9 +13,6 @@ function(project_library target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-    # Several subsystem libraries call each other and so link in cycles; repeating a cycle on
-    # the link line lets the linker resolve symbols that travel around it.
-    set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 8)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")

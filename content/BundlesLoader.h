@@ -7,7 +7,7 @@
 #include <vector>
 #include <string>
 
-#include "core/app/MonoSingletonAutoInstantiated.h"
+#include "core/base/MonoSingletonAutoInstantiated.h"
 
 namespace DuduverudIzeriv {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content/CompanyConfig.h"
-#include "content/FurnitureDataJson.h"
+#include "catalog/model/FurnitureDataJson.h"
 #include "content/MainConfig.h"
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Sprite.h"

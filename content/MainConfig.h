@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/app/FunctionalityConfig.h"
-#include "core/app/ProgramSettingsConfig.h"
+#include "content/FunctionalityConfig.h"
+#include "content/ProgramSettingsConfig.h"
 #include "engine/core/JsonRecord.h"
 #include "net/AppConfig.h"
 

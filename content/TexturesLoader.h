@@ -11,7 +11,7 @@
 
 #include "content/TextureContainer.h"
 #include "content/TextureSettings.h"
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/tasks/Task.h"
 
 namespace DuduverudIzeriv {

@@ -4,14 +4,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/undo/CommandsHandler.h"
+#include "core/base/Provider.h"
+#include "core/undo/IObjectCommands.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "furniture/FurnitureController.h"
 #include "plan/PlanManager.h"
-#include "ui/panels/RightPanelTitle.h"
+#include "editor/IProjectTitle.h"
 #include "scene/box/BoxArea.h"
 
 namespace DuduverudIzeriv {
@@ -25,7 +26,7 @@ engine::Task SelectWhenReady(engine::Handle<RoomTestGUI> editor, engine::Handle<
   co_await engine::NextFrame();
   if (!editor.Exists() || !created.Exists()) co_return;
   editor->SelectRoomObject(created.Get());
-  if (CommandsHandler* stack = CommandsHandler::Instance()) stack->CreateCommand(&created->GetSceneObject());
+  if (IObjectCommands* stack = Provider<IObjectCommands>::Get()) stack->CreateCommand(&created->GetSceneObject());
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ void RoomTestGUI::DeleteRoomObject(FurnitureController* fc, bool force) {
   RoomObject* ro = fc->GetComponentInParent<RoomObject>(true);
   engine::SceneObject& go = ro ? ro->GetSceneObject() : fc->GetSceneObject();
   if (ro && CurrentRoomObject == ro) ResetCurrentSelection();
-  CommandsHandler* stack = CommandsHandler::Instance();
+  IObjectCommands* stack = Provider<IObjectCommands>::Get();
   if (!force && stack) {
     stack->DestroyCommand(&go, go.GetTransform().GetPosition());
     return;
@@ -81,7 +82,7 @@ std::string RoomTestGUI::SaveRoom(bool isAutoSave) {
   if (!IsEnabled() || !roomManager.Exists()) return {};
   auto* plan = dynamic_cast<PlanManager*>(roomManager.Get());
   if (!plan) return {};
-  const RightPanelTitle* title = RightPanelTitle::inst();
+  const IProjectTitle* title = Provider<IProjectTitle>::Get();
   const std::string name = title ? title->GetName() : std::string();
   if (name.empty()) return {};
   plan->SaveCurrentRoomToPlayersPrefs(name, true, isAutoSave, 256, 256);

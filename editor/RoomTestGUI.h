@@ -3,7 +3,7 @@
 // frame-driven tasks of the create and delete commands. Uses the Singleton creation step.
 
 #include "catalog/model/Furniture.h"
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/core/Event.h"
 #include "editor/ComplexObjectElementsPanel.h"
 #include "editor/SelectionComplexObject.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/math/Vector2.h"
 
 namespace DuduverudIzeriv {

@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "catalog/model/IPlacedFurniture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
 namespace DuduverudIzeriv {
 
-class FurnitureChangeblePart : public engine::Component {
+class FurnitureChangeblePart : public engine::Component, public IChangeablePart {
  public:
   // The group's current main model; empty when there is none.
   engine::Handle<engine::SceneObject> model;
@@ -18,7 +19,7 @@ class FurnitureChangeblePart : public engine::Component {
 
   std::string GetModelGroupName() const { return groupName.empty() ? GetSceneObject().GetName() : groupName; }
   // How many pieces of the chosen option are shown: 1 with a main model, else 0.
-  int GetPartsAmount() const { return model.Exists() ? 1 : 0; }
+  int GetPartsAmount() const override { return model.Exists() ? 1 : 0; }
 };
 
 }  // namespace DuduverudIzeriv

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/model/Furniture.h"
+#include "catalog/model/IPlacedFurniture.h"
 #include "catalog/model/MaterialPreset.h"
 #include "catalog/model/UpholsteryPreset.h"
 #include "engine/scene/Component.h"
@@ -16,7 +17,7 @@ namespace DuduverudIzeriv {
 
 class RoomObject;
 
-class FurnitureController : public engine::Component {
+class FurnitureController : public engine::Component, public IPlacedFurniture {
  public:
   // The catalog item; owned by the catalog registry.
   Furniture* furnitureModel = nullptr;
@@ -41,7 +42,14 @@ class FurnitureController : public engine::Component {
     if (fcp) changeblesParts.emplace_back(fcp);
   }
   // The choice for the group, else the catalog group's currentPart; empty when neither exists.
-  std::string GetSelectedAdditionalPart(const std::string& groupName) const;
+  std::string GetSelectedAdditionalPart(const std::string& groupName) const override;
+
+  /* IPlacedFurniture */
+  Furniture* PlacedFurnitureModel() const override { return furnitureModel; }
+  int ShownPartsAmount(const std::string& groupName) const override {
+    const FurnitureChangeblePart* part = GetChangebleParts(groupName);
+    return part ? part->GetPartsAmount() : 0;
+  }
 };
 
 inline FurnitureChangeblePart* FurnitureController::GetChangebleParts(const std::string& groupName) const {

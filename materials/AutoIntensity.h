@@ -1,7 +1,7 @@
 #pragma once
 // AutoIntensity: the scene's sun and sky light controller. Uses the Singleton creation step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "materials/LightSerializationData.h"
 
 namespace DuduverudIzeriv {

@@ -2,7 +2,7 @@
 // GraphicQualitySettings: graphics quality, post effects and occlusion switches. Uses the
 // MonoSingleton creation step.
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/core/Event.h"
 
 namespace DuduverudIzeriv {

@@ -1,7 +1,7 @@
 #pragma once
 // LightsManager: the scene lights per view. Uses the Singleton creation step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

@@ -1,9 +1,10 @@
 #pragma once
 // MaterialsManager: the wireframe view and colour marks of the scene. Uses the Singleton creation step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/core/Log.h"
-#include "views/MetricsController.h"
+#include "core/base/Provider.h"
+#include "materials/IMetricsDisplay.h"
 
 namespace DuduverudIzeriv {
 
@@ -27,14 +28,14 @@ class MaterialsManager : public Singleton<MaterialsManager> {
   virtual void ShowColorMetrics() {
     if (isActive) HideWireframeMode();
     colorMetricsActive = true;
-    if (MetricsController* metrics = MetricsController::inst()) metrics->ShowAllMetrics(true, true, true);
+    if (IMetricsDisplay* metrics = Provider<IMetricsDisplay>::Get()) metrics->ShowAllMetrics(true, true, true);
   }
   // Leaves the wireframe view, clears the colour marks and shows every dimension line with the
   // third option only.
   virtual void HideColorMetrics() {
     if (isActive) HideWireframeMode();
     colorMetricsActive = false;
-    if (MetricsController* metrics = MetricsController::inst()) metrics->ShowAllMetrics(false, false, true);
+    if (IMetricsDisplay* metrics = Provider<IMetricsDisplay>::Get()) metrics->ShowAllMetrics(false, false, true);
     engine::Log::Info("HideColorMetrics");
   }
 

@@ -2,7 +2,7 @@
 // SkyBoxManager: the sky boxes and the default sky reflection. Uses the MonoSingleton creation
 // step.
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 
 namespace DuduverudIzeriv {
 

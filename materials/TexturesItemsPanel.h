@@ -1,7 +1,7 @@
 #pragma once
 // TexturesItemsPanel: the panel of texture choices. Uses the Singleton creation step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

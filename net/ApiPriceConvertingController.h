@@ -2,7 +2,7 @@
 // ApiPriceConvertingController: the price-conversion service client. Uses the MonoSingleton
 // creation step.
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/scene/Handle.h"
 
 namespace DuduverudIzeriv {

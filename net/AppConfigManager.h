@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/core/Settings.h"
 #include "net/AppConfig.h"
 

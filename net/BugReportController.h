@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/tasks/Task.h"
 

@@ -1,17 +1,22 @@
 #pragma once
-// PlanManager: the floor plan of the open project and its room manager; 2D or 3D view.
+// PlanManager: the floor plan of the open project and its room manager; 2D or 3D view. It is the
+// snapshot undo's entity fabric. Lifecycle: OnCreate hands the undo the finder of the first plan
+// manager of the world.
 
 #include <string>
 
 #include "engine/core/Event.h"
+#include "core/base/Provider.h"
+#include "core/undo/UndoManager.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/World.h"
 #include "scene/PlayersPrefsJSONSaver.h"
+#include "plan/PlanViewMode.h"
 #include "scene/RoomManager.h"
-#include "views/MetricsManger.h"
 
 namespace DuduverudIzeriv {
 
-class PlanManager : public RoomManager {
+class PlanManager : public RoomManager, public IEntityFabric {
  public:
   engine::Handle<engine::Component> planArea;  // empty while no plan exists
   int currentTemplate = 0;                      // the plan template number
@@ -33,7 +38,7 @@ class PlanManager : public RoomManager {
   // Removes the plan's floors, walls and objects.
   virtual void ClearRoom() {}
   // Raised when the plan switches between its 2D and 3D views.
-  engine::Event<MetricsManger::ViewMode> onSwitchViewMode;
+  engine::Event<PlanViewMode> onSwitchViewMode;
 
   virtual void Set2dMode() { SwitchViewMode(true); }
   virtual void Set3dMode() { SwitchViewMode(false); }
@@ -46,11 +51,23 @@ class PlanManager : public RoomManager {
   virtual void UpdateWallsAO(bool enableAO) { wallsAO_ = enableAO; }
   bool WallsAO() const { return wallsAO_; }
 
+  /* IEntityFabric */
+  engine::Object* EntityFabric() const override { return planArea.Get(); }
+
+ protected:
+  void OnCreate() override {
+    RoomManager::OnCreate();
+    Provider<IEntityFabric>::Set([]() -> IEntityFabric* {
+      engine::World* world = engine::World::CurrentOrNull();
+      return world ? world->FindObjectOfType<PlanManager>(true) : nullptr;
+    });
+  }
+
  private:
   void SwitchViewMode(bool to2d) {
     if (is2dMode_ == to2d) return;
     is2dMode_ = to2d;
-    onSwitchViewMode.Invoke(to2d ? MetricsManger::ViewMode::_2D : MetricsManger::ViewMode::_3D);
+    onSwitchViewMode.Invoke(to2d ? PlanViewMode::_2D : PlanViewMode::_3D);
   }
   bool is2dMode_ = false;
   bool wallsAO_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // ApiPriceNetController: the price server client. Uses the MonoSingleton creation step.
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 
 namespace DuduverudIzeriv {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

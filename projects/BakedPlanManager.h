@@ -1,7 +1,7 @@
 #pragma once
 // BakedPlanManager: the scene singleton of the baked-plan scene; while one exists, no autosave.
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 
 namespace DuduverudIzeriv {
 

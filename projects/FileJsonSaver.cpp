@@ -1,8 +1,8 @@
 #include "projects/FileJsonSaver.h"
 
-#include "core/projects/OnlineUtils.h"
-#include "core/projects/PhoneFilePicker.h"
-#include "core/projects/UtilsFiles.h"
+#include "core/base/OnlineUtils.h"
+#include "core/base/PhoneFilePicker.h"
+#include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/ui/dialogs/Dialogs.h"

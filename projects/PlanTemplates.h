@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/core/Delegate.h"
 
 namespace DuduverudIzeriv {

@@ -2,7 +2,7 @@
 // PlanTemplatesController: uploads the open plan as a VR template, a company template or a VR
 // project. The uploads belong to the project storage; this build has no body for them yet.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

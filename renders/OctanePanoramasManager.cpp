@@ -1,11 +1,12 @@
 #include "renders/OctanePanoramasManager.h"
 
-#include "core/app/ProjectManager.h"
+#include "core/base/Provider.h"
+#include "renders/IPanoramaModeSwitch.h"
 
 namespace DuduverudIzeriv {
 
 void OctanePanoramasManager::SetActivePanoramaViewerMode(bool active) {
-  ProjectManager* switcher = ProjectManager::inst();
+  IPanoramaModeSwitch* switcher = Provider<IPanoramaModeSwitch>::Get();
   if (!switcher) return;
   if (active)
     switcher->ShowPanoramaMode();

@@ -1,7 +1,7 @@
 #pragma once
 // OctanePanoramasManager: the panorama viewer mode.
 
-#include "core/app/IProjectManager.h"
+#include "core/base/IProjectManager.h"
 #include "engine/scene/Component.h"
 
 namespace DuduverudIzeriv {

@@ -1,7 +1,7 @@
 #pragma once
 // HandlesManager: the resize and move handles of the scene. Uses the Singleton creation step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

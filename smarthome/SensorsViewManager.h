@@ -1,7 +1,7 @@
 #pragma once
 // SensorsViewManager: the smart-home sensors UI.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "ui/toolkit/JoysticController.h"
+#include "views/JoysticController.h"
 
 namespace DuduverudIzeriv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // GizmoManager: the scene orientation gizmo. Uses the Singleton creation step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

@@ -1,12 +1,15 @@
 #pragma once
 // MetricsController: the scene's dimension lines of walls and objects; so far the switches others
-// set and the last request to show all of them. Uses the Singleton creation step.
+// set and the last request to show all of them. Lifecycle: OnCreate (the Singleton step, then it
+// hands itself as the IMetricsDisplay).
 
-#include "core/app/Singleton.h"
+#include "core/base/Provider.h"
+#include "core/base/Singleton.h"
+#include "materials/IMetricsDisplay.h"
 
 namespace DuduverudIzeriv {
 
-class MetricsController : public Singleton<MetricsController> {
+class MetricsController : public Singleton<MetricsController>, public IMetricsDisplay {
  public:
   bool showObjectsMetricsPermanent = false;  // object dimension lines always shown
 
@@ -18,8 +21,14 @@ class MetricsController : public Singleton<MetricsController> {
   struct ShowAllOptions {
     bool first = false, second = false, third = false;
   };
-  virtual void ShowAllMetrics(bool first, bool second, bool third) { lastShowAll_ = {first, second, third}; }
+  void ShowAllMetrics(bool first, bool second, bool third) override { lastShowAll_ = {first, second, third}; }
   const ShowAllOptions& LastShowAll() const { return lastShowAll_; }
+
+ protected:
+  void OnCreate() override {
+    Singleton::OnCreate();
+    Provider<IMetricsDisplay>::Set([]() -> IMetricsDisplay* { return MetricsController::inst(); });
+  }
 
  private:
   bool wallsAndObjectsMetrics_ = true;

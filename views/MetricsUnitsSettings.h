@@ -1,7 +1,7 @@
 #pragma once
 // MetricsUnitsSettings: the measuring tools' own length unit (starts in metres) and its change
 // event.
-#include "core/app/MetricsUnits.h"
+#include "core/base/MetricsUnits.h"
 #include "engine/core/Event.h"
 
 namespace DuduverudIzeriv {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"

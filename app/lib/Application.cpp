@@ -16,7 +16,7 @@
 #include "core/app/StartController.h"
 #include "core/projects/ProjectsManager.h"
 #include "core/projects/RoomSaver.h"
-#include "core/undo/CommandsHandler.h"
+#include "core/commands/CommandsHandler.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"

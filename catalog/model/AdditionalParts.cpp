@@ -5,7 +5,7 @@
 
 #include "catalog/model/AditionalPartsGroup.h"
 #include "catalog/model/Furniture.h"
-#include "furniture/FurnitureController.h"
+#include "catalog/model/IPlacedFurniture.h"
 
 namespace DuduverudIzeriv {
 
@@ -80,9 +80,9 @@ bool AdditionalParts::Disabled() const {
 
 bool AdditionalParts::CheckCondintion() const {
   if (conditionAdditionalParts.empty() || !Group) return true;
-  const FurnitureController* root = Group->rootController.Get();
-  if (!root || !root->furnitureModel) return true;
-  std::vector<AditionalPartsGroup>& groups = root->furnitureModel->additionalParts;
+  const auto* root = dynamic_cast<const IPlacedFurniture*>(Group->rootController.Get());
+  if (!root || !root->PlacedFurnitureModel()) return true;
+  std::vector<AditionalPartsGroup>& groups = root->PlacedFurnitureModel()->additionalParts;
   return std::all_of(conditionAdditionalParts.begin(), conditionAdditionalParts.end(),
                      [&](const ConditionAdditionalParts& c) { return c.Check(groups); });
 }
@@ -90,13 +90,13 @@ bool AdditionalParts::CheckCondintion() const {
 std::vector<AdditionalParts*> AdditionalParts::GetAdditionalPartsToChange() {
   if (ConditionRelatedAdditionalParts) return *ConditionRelatedAdditionalParts;
   if (!Group) return {};
-  const FurnitureController* root = Group->rootController.Get();
+  const auto* root = dynamic_cast<const IPlacedFurniture*>(Group->rootController.Get());
   if (!root) return {};
   std::vector<AdditionalParts*> found;
-  if (root->furnitureModel) {
+  if (root->PlacedFurnitureModel()) {
     for (const ConditionAdditionalParts& c : conditionAdditionalParts) {
       for (const RelatedAdditionalParts& r : c.relatedAdditionalParts) {
-        for (AditionalPartsGroup& g : root->furnitureModel->additionalParts) {
+        for (AditionalPartsGroup& g : root->PlacedFurnitureModel()->additionalParts) {
           if (g.name != r.groupName) continue;
           AdditionalParts* match = nullptr;
           for (AdditionalParts& p : g.Parts()) {

@@ -8,6 +8,7 @@
 #include "catalog/model/AdditionalParts.h"
 #include "catalog/model/Size.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -15,9 +16,6 @@ class Transform;
 }
 
 namespace DuduverudIzeriv {
-
-class FurnitureChangeblePart;
-class FurnitureController;
 
 namespace detail {
 
@@ -45,8 +43,10 @@ struct AditionalPartsGroupFields : engine::JsonRecord {
   std::vector<AdditionalParts> parts;
 
   // Run-time state, never written.
-  engine::Handle<FurnitureChangeblePart> controller;
-  engine::Handle<FurnitureController> rootController;
+  // The replaceable part showing the group (an IChangeablePart) and the placed piece (an
+  // IPlacedFurniture); empty when not placed.
+  engine::Handle<engine::Component> controller;
+  engine::Handle<engine::Component> rootController;
   bool inited = false;
   bool NotVisible = false;
 

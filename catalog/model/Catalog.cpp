@@ -1,6 +1,6 @@
 #include "catalog/model/Catalog.h"
 
-#include "content/CatalogSortManager.h"
+#include "catalog/model/CatalogSortManager.h"
 
 namespace DuduverudIzeriv {
 

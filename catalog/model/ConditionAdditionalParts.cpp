@@ -1,7 +1,7 @@
 #include "catalog/model/ConditionAdditionalParts.h"
 
 #include "catalog/model/AditionalPartsGroup.h"
-#include "furniture/FurnitureController.h"
+#include "catalog/model/IPlacedFurniture.h"
 
 namespace DuduverudIzeriv {
 
@@ -15,7 +15,7 @@ bool ConditionAdditionalParts::Check(std::vector<AditionalPartsGroup>& groups) c
       }
     }
     if (!group) return false;
-    const FurnitureController* root = group->rootController.Get();
+    const auto* root = dynamic_cast<const IPlacedFurniture*>(group->rootController.Get());
     const std::string choice = root ? root->GetSelectedAdditionalPart(group->name) : group->SelectedPart();
     for (const AdditionalParts& part : group->Parts()) {
       if (part.name == choice) {

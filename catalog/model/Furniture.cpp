@@ -7,8 +7,8 @@
 #include <unicode/unistr.h>
 
 #include "engine/core/JsonUtility.h"
-#include "furniture/FurnitureController.h"
-#include "prices/IFurnitureCalculator.h"
+#include "catalog/model/IPlacedFurniture.h"
+#include "prices/model/IFurnitureCalculator.h"
 
 namespace DuduverudIzeriv {
 
@@ -83,7 +83,7 @@ void Furniture::Copy(Furniture& fur) const {
   (void)engine::JsonUtility::FromJson<Furniture>(engine::JsonUtility::ToJson(*this));
 }
 
-PartsDictionary& Furniture::MergeWithAdditionalParts(FurnitureController* fc, const PartsDictionary* selectedParts,
+PartsDictionary& Furniture::MergeWithAdditionalParts(const IPlacedFurniture* fc, const PartsDictionary* selectedParts,
                                                      PartsDictionary& partsDescription,
                                                      const AdditionalPartsForPrice* additionalPartsForPrice,
                                                      float& extra) {
@@ -106,9 +106,10 @@ PartsDictionary& Furniture::MergeWithAdditionalParts(FurnitureController* fc, co
       if (additionalPartsForPrice && priced != additionalPartsForPrice->end()) {
         amount = priced->second.AllAmount();
       } else if (!part->estimate && part->Group) {
-        const FurnitureChangeblePart* shown = part->Group->controller.Get();
-        if (!shown && fc) shown = fc->GetChangebleParts(part->groupName);
-        amount += shown ? shown->GetPartsAmount() : 0;
+        if (const auto* shown = dynamic_cast<const IChangeablePart*>(part->Group->controller.Get()))
+          amount += shown->GetPartsAmount();
+        else if (fc)
+          amount += fc->ShownPartsAmount(part->groupName);
       }
       partsDescription[kPartsKey + part->groupName] = partName + "|" + std::to_string(amount);
     }
@@ -116,7 +117,7 @@ PartsDictionary& Furniture::MergeWithAdditionalParts(FurnitureController* fc, co
   return partsDescription;
 }
 
-float Furniture::GetFullPrice(FurnitureController* fc, const PartsDictionary* selectedParts,
+float Furniture::GetFullPrice(const IPlacedFurniture* fc, const PartsDictionary* selectedParts,
                               PartsDictionary* partsDescription, const AdditionalPartsForPrice* additionalPartsForPrice,
                               const std::string& vendorCode) {
   PartsDictionary scratch;
@@ -131,7 +132,7 @@ float Furniture::GetFullPrice(FurnitureController* fc, const PartsDictionary* se
 }
 
 std::vector<AdditionalPartForEstimate> Furniture::GetAdditionalPartsForEstimate(
-    FurnitureController* fc, const PartsDictionary* selectedParts, PartsDictionary* partsDescription,
+    const IPlacedFurniture* fc, const PartsDictionary* selectedParts, PartsDictionary* partsDescription,
     const AdditionalPartsForPrice* additionalPartsForPrice) {
   PartsDictionary scratch;
   float extra = 0.0f;

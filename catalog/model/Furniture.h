@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "catalog/model/Accessory.h"
-#include "catalog/model/AdditionalPartForPrice.h"
+#include "prices/model/AdditionalPartForPrice.h"
 #include "catalog/model/AditionalPartsGroup.h"
 #include "catalog/model/BaseFurniture.h"
 #include "catalog/model/CupboardSlidingSystem.h"
 #include "catalog/model/FurnitureComposition.h"
 #include "catalog/model/FurnitureTextures.h"
-#include "catalog/model/PartsDictionary.h"
+#include "prices/model/PartsDictionary.h"
 #include "smarthome/model/SensorModel.h"
 
 namespace DuduverudIzeriv {
 
 class FurnitureController;
 class IFurnitureCalculator;
+class IPlacedFurniture;
 
 struct Furniture : BaseFurniture {
   int bd_id = 0;
@@ -70,9 +71,9 @@ struct Furniture : BaseFurniture {
 
   // `fc` is the placed piece (may be null); `selectedParts` maps a group to its chosen part;
   // `partsDescription` is updated in place (null: a scratch dictionary is used).
-  float GetFullPrice(FurnitureController* fc, const PartsDictionary* selectedParts, PartsDictionary* partsDescription,
+  float GetFullPrice(const IPlacedFurniture* fc, const PartsDictionary* selectedParts, PartsDictionary* partsDescription,
                      const AdditionalPartsForPrice* additionalPartsForPrice, const std::string& vendorCode);
-  std::vector<AdditionalPartForEstimate> GetAdditionalPartsForEstimate(FurnitureController* fc,
+  std::vector<AdditionalPartForEstimate> GetAdditionalPartsForEstimate(const IPlacedFurniture* fc,
                                                                        const PartsDictionary* selectedParts,
                                                                        PartsDictionary* partsDescription,
                                                                        const AdditionalPartsForPrice* additionalPartsForPrice);
@@ -109,7 +110,7 @@ struct Furniture : BaseFurniture {
   void ElementsCount(int value) { _elementsCount = value; }
 
  private:
-  PartsDictionary& MergeWithAdditionalParts(FurnitureController* fc, const PartsDictionary* selectedParts,
+  PartsDictionary& MergeWithAdditionalParts(const IPlacedFurniture* fc, const PartsDictionary* selectedParts,
                                             PartsDictionary& partsDescription,
                                             const AdditionalPartsForPrice* additionalPartsForPrice, float& extra);
 

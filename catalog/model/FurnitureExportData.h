@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalog/model/PartsDictionary.h"
+#include "prices/model/PartsDictionary.h"
 
 namespace DuduverudIzeriv {
 

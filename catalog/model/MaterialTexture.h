@@ -11,7 +11,7 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Handle.h"
-#include "prices/RoomRepair.h"
+#include "prices/model/RoomRepair.h"
 
 namespace engine {
 class Texture2D;

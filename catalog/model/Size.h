@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "catalog/model/BaseSize.h"
-#include "core/app/MetricsUnits.h"
+#include "core/base/MetricsUnits.h"
 
 namespace DuduverudIzeriv {
 

@@ -1,6 +1,6 @@
 #include "catalog/model/SubCatalog.h"
 
-#include "content/CatalogSortManager.h"
+#include "catalog/model/CatalogSortManager.h"
 
 namespace DuduverudIzeriv {
 

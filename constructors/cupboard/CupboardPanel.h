@@ -2,7 +2,7 @@
 // CupboardPanel: the wardrobe constructor's side panel. Uses the Singleton creation step.
 
 #include "catalog/model/Furniture.h"
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalog/model/Furniture.h"
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
 

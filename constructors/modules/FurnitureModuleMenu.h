@@ -1,7 +1,7 @@
 #pragma once
 // FurnitureModuleMenu: the module constructor's side menu. Uses the Singleton creation step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

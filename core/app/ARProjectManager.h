@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <map>
 
-#include "core/app/IProjectManager.h"
-#include "core/app/Singleton.h"
+#include "core/base/IProjectManager.h"
+#include "core/base/Singleton.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"

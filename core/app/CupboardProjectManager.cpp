@@ -11,7 +11,7 @@
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
 #include "materials/TexturesItemsPanel.h"
-#include "projects/CupboardSaver.h"
+#include "core/projects/CupboardSaver.h"
 #include "ui/catalog/FurnitureMenu.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"

@@ -2,8 +2,8 @@
 // CupboardProjectManager: the wardrobe constructor, as a mode of its own and opened on top of the
 // plan for a placed wardrobe. Lifecycle: OnStart (start item, panel), OnDestroy (subscriptions).
 
-#include "core/app/IProjectManager.h"
-#include "core/app/MonoSingleton.h"
+#include "core/base/IProjectManager.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"

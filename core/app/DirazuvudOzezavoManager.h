@@ -2,7 +2,7 @@
 // DirazuvudOzezavoManager: the furniture viewer mode. Shows one piece with its own camera and menu
 // and hides the editor's panels meanwhile. Uses no lifecycle steps.
 
-#include "core/app/IProjectManager.h"
+#include "core/base/IProjectManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"

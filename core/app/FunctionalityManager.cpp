@@ -1,7 +1,7 @@
 #include "core/app/FunctionalityManager.h"
 
 #include "content/CatalogLoader.h"
-#include "content/ProjectCatalogs.h"
+#include "core/app/ProjectCatalogs.h"
 #include "content/UpdateNotifyView.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"

@@ -3,8 +3,8 @@
 // Lifecycle: OnCreate (registration), OnStart (subscribes to the catalogs-loaded callbacks),
 // OnDestroy (unsubscribes).
 
-#include "core/app/FunctionalityConfig.h"
-#include "core/app/MonoSingleton.h"
+#include "content/FunctionalityConfig.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/scene/Handle.h"
 
 namespace DuduverudIzeriv {

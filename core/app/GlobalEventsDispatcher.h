@@ -2,7 +2,7 @@
 // GlobalEventsDispatcher: application-wide events for a finished project load and a loaded baked plan.
 // Lifecycle: OnCreate (the singleton registration).
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/core/Event.h"
 
 namespace DuduverudIzeriv {

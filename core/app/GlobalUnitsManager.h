@@ -2,7 +2,7 @@
 // GlobalUnitsManager: applies the chosen display unit to every size input under its canvas, to
 // the measuring tools and to MetricsUnits; restores the stored choice ("GlobalUnits").
 // Lifecycle: OnStart (restore).
-#include "core/app/MetricsUnits.h"
+#include "core/base/MetricsUnits.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Canvas.h"

@@ -2,7 +2,7 @@
 // KitchenProjectManager: the kitchen constructor mode; builds the kitchen set of an item in a room
 // of 2.5 by 4 by 3 metres. Uses no lifecycle steps.
 
-#include "core/app/IProjectManager.h"
+#include "core/base/IProjectManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 

@@ -3,7 +3,7 @@
 // placed module (not a mode of its own). Lifecycle: OnStart (the part templates).
 
 #include "catalog/model/Furniture.h"
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 

@@ -4,7 +4,7 @@
 #include "core/app/StartController.h"
 #include "core/projects/ProjectsManager.h"
 #include "core/projects/RoomSaver.h"
-#include "core/undo/CommandsHandler.h"
+#include "core/commands/CommandsHandler.h"
 #include "core/undo/DestroyedObjectsContainer.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"

@@ -4,8 +4,9 @@
 // Lifecycle: OnCreate (registration, positioning controller, catalog and occlusion subscriptions),
 // OnStart (title, menus, placeholder panel actions), OnDestroy (unsubscribes).
 
-#include "core/app/IProjectManager.h"
-#include "core/app/MonoSingleton.h"
+#include "core/base/IProjectManager.h"
+#include "core/base/MonoSingleton.h"
+#include "core/projects/IPlanProject.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 
@@ -24,7 +25,7 @@ class ComplexObjectMenu;
 class CatalogLoader;
 class GraphicQualitySettings;
 
-class PlanProjectManager : public MonoSingleton<PlanProjectManager>, public IProjectManager {
+class PlanProjectManager : public MonoSingleton<PlanProjectManager>, public IProjectManager, public IPlanProject {
  public:
   engine::Handle<PlanManager> planManager;
   engine::Handle<RoomCamera> roomCamera;
@@ -48,9 +49,10 @@ class PlanProjectManager : public MonoSingleton<PlanProjectManager>, public IPro
   void CreateRoom();
   // Prepares the scene before a project is opened: main catalog shown, editor's objects, held
   // deleted objects and commands cleared, menus closed, camera reset, plan in 2D. Opens nothing.
-  void LoadProject();
+  void LoadProject() override;
   // Shows the template selection; the chosen template goes to CreateNewProject.
-  void StartNewProject();
+  void StartNewProject() override;
+  PlanManager* ModePlanManager() const override { return planManager.Get(); }
   // Title "Помещение 1" (editable), a cleared scene and a plan built from `templateId`.
   void CreateNewProject(int templateId);
   void ClearCurrentProject();

@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "net/AppConfigManager.h"
 #include "ui/catalog/ElementsGroupPanels.h"
-#include "ui/toolkit/theme/UiColorController.h"
+#include "ui/theme/UiColorController.h"
 
 namespace DuduverudIzeriv {
 

@@ -2,7 +2,7 @@
 // ProgramConfigurationManager: applies the company's program settings and hands its application
 // configuration on. Lifecycle: OnStart (subscribes to the main configuration), OnDestroy (unsubscribes).
 
-#include "core/app/ProgramSettingsConfig.h"
+#include "content/ProgramSettingsConfig.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 

@@ -8,6 +8,7 @@
 #include "core/app/ARProjectManager.h"
 #include "core/app/DirazuvudOzezavoManager.h"
 #include "core/app/PlanProjectManager.h"
+#include "core/base/Provider.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
 #include "core/utils/Utils.h"
@@ -51,6 +52,7 @@ std::string LaunchStamp() {
 void ProjectManager::OnCreate() {
   Singleton::OnCreate();
   launchTime = LaunchStamp();
+  Provider<IPanoramaModeSwitch>::Set([]() -> IPanoramaModeSwitch* { return ProjectManager::inst(); });
 }
 
 void ProjectManager::OnStart() {

@@ -1,15 +1,17 @@
 #pragma once
 // ProjectManager: switches between the application modes, keeps the mode left last, opens the start
 // mode and owns the quit dialog and the launch stamp.
-// Lifecycle: OnCreate (launch stamp), OnStart (hides the modes, opens the start mode), OnUpdate
+// Lifecycle: OnCreate (launch stamp; hands itself as the IPanoramaModeSwitch), OnStart (hides the modes, opens the start mode), OnUpdate
 // (the Left Ctrl + Left Alt + Right Shift shortcut that toggles the main 2D canvas).
 
 #include <string>
 
 #include "catalog/model/Furniture.h"
 #include "catalog/model/UpholsteryPreset.h"
-#include "core/app/IProjectManager.h"
-#include "core/app/Singleton.h"
+#include "core/base/IProjectManager.h"
+#include "core/base/Singleton.h"
+#include "core/projects/ProjectsManager.h"
+#include "renders/IPanoramaModeSwitch.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -26,7 +28,7 @@ class OctanePanoramasManager;
 class RoomTestGUI;
 class FurnitureManager;
 
-class ProjectManager : public Singleton<ProjectManager> {
+class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwitch {
  public:
   /* SCENE REFERENCES */
   engine::Handle<RoomTestGUI> roomController;         // the scene editor
@@ -43,7 +45,8 @@ class ProjectManager : public Singleton<ProjectManager> {
   CurrentMode currentMode = CurrentMode::Room;  // the start mode
 
   // Short local date, "_", short local time, e.g. "18.12.2026_9:05"; set at the creation step.
-  static inline std::string launchTime;
+  // Kept by the projects front, which names backups by it.
+  static inline std::string& launchTime = ProjectsManager::launchTime;
 
   /* SWITCHING */
   // Hides the current mode (which becomes the previous one), then shows `projectManager`.
@@ -66,8 +69,8 @@ class ProjectManager : public Singleton<ProjectManager> {
   // as position offset.
   void ShowARMode();
   void HideArMode() { ShowPreviousMode(); }
-  void ShowPanoramaMode();
-  void HidePanoramaMode() { ShowPreviousMode(); }
+  void ShowPanoramaMode() override;
+  void HidePanoramaMode() override { ShowPreviousMode(); }
   // Back to the previous mode through a full switch; the mode left becomes the previous one.
   void ShowCurrentMode();
   void ShowCurrentMode(const Furniture* fur);

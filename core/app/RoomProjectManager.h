@@ -2,7 +2,7 @@
 // RoomProjectManager: the single-room mode. Builds and shows the room with its editor, camera,
 // title and size panel. Uses no lifecycle steps.
 
-#include "core/app/IProjectManager.h"
+#include "core/base/IProjectManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"

@@ -7,7 +7,7 @@
 #include "content/CatalogLoader.h"
 #include "content/CatalogSelectionManager.h"
 #include "core/app/EnvironmentManager.h"
-#include "core/projects/UtilsFiles.h"
+#include "core/base/UtilsFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/tasks/Task.h"

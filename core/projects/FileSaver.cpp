@@ -1,6 +1,6 @@
 #include "core/projects/FileSaver.h"
 
-#include "core/projects/UtilsFiles.h"
+#include "core/base/UtilsFiles.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "views/ScreenshotManager.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/tasks/Task.h"
 
 namespace DuduverudIzeriv {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/projects/PhoneFilePicker.h"
+#include "core/base/PhoneFilePicker.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 

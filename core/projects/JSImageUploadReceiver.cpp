@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/projects/OnlineUtils.h"
-#include "core/projects/UtilsFiles.h"
+#include "core/base/OnlineUtils.h"
+#include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "core/projects/ImagePickerController.h"
 #include "engine/core/Event.h"
 #include "engine/render/Texture2D.h"

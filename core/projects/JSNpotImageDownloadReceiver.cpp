@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/projects/UtilsFiles.h"
+#include "core/base/UtilsFiles.h"
 #include "engine/core/Log.h"
 
 namespace DuduverudIzeriv {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/render/Texture2D.h"
 
 namespace DuduverudIzeriv {

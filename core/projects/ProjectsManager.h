@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "core/projects/ISaver.h"
 #include "engine/core/Delegate.h"
 #include "engine/scene/Handle.h"
@@ -28,6 +28,9 @@ class ProjectsManager : public Singleton<ProjectsManager> {
   engine::Handle<PopupPanel> popupPanel;  // hidden after a project was opened
   engine::Handle<NavDrawerPanel> materialNavDrawer;
   float autoSaveRate = 0;  // seconds; 0 switches autosave off
+  // The launch stamp that names backups (short local date, "_", short local time), set by the mode
+  // switcher at its creation step.
+  static inline std::string launchTime;
 
   // The saver component made current by the shown mode; the last call wins.
   void SetSaver(engine::Component* saver) { iSaver = saver; }

@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/app/PlanProjectManager.h"
-#include "core/app/ProjectManager.h"
-#include "core/projects/UtilsFiles.h"
+#include "core/base/UtilsFiles.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Json.h"
@@ -67,7 +65,7 @@ void ShowSaveError() {
 }  // namespace
 
 PlanManager* RoomSaver::Plan() const {
-  if (planProjectManager.Exists() && planProjectManager->planManager.Exists()) return planProjectManager->planManager.Get();
+  if (IPlanProject* mode = PlanMode(); mode && mode->ModePlanManager()) return mode->ModePlanManager();
   if (roomController.Exists()) return dynamic_cast<PlanManager*>(roomController->roomManager.Get());
   return nullptr;
 }
@@ -128,14 +126,14 @@ void RoomSaver::AutoSave() {
 }
 
 void RoomSaver::Load(const std::string& name) {
-  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (IPlanProject* mode = PlanMode()) mode->LoadProject();
   if (PlanManager* plan = Plan()) plan->LoadRoomFromPlayersPrefs(name);
   SetLastProject(name);
   RestartBackupClock();
 }
 
 void RoomSaver::NewProject() {
-  if (planProjectManager.Exists()) planProjectManager->StartNewProject();
+  if (IPlanProject* mode = PlanMode()) mode->StartNewProject();
   RestartBackupClock();
 }
 
@@ -187,7 +185,7 @@ void RoomSaver::LoadLastProject() {
 }
 
 void RoomSaver::LoadFromJson(const std::string& json) {
-  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (IPlanProject* mode = PlanMode()) mode->LoadProject();
   if (PlanManager* plan = Plan()) plan->DeserializeFromJson(json);
   RestartBackupClock();
 }
@@ -202,7 +200,7 @@ bool RoomSaver::LoadFromFile(Callback onLoaded, Callback onLoadError) {
 }
 
 void RoomSaver::LoadBakedPlan(const std::string& name) {
-  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (IPlanProject* mode = PlanMode()) mode->LoadProject();
   if (PlanManager* plan = Plan()) {
     plan->ClearRoom();
     plan->currentTemplate = 5;
@@ -212,7 +210,7 @@ void RoomSaver::LoadBakedPlan(const std::string& name) {
 }
 
 void RoomSaver::LoadTemplateBakedPlan(const std::string& name) {
-  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (IPlanProject* mode = PlanMode()) mode->LoadProject();
   if (PlanManager* plan = Plan()) {
     plan->ClearRoom();
     plan->currentTemplate = 5;
@@ -222,7 +220,7 @@ void RoomSaver::LoadTemplateBakedPlan(const std::string& name) {
 }
 
 void RoomSaver::LoadBakedPlanById(const std::string& id, std::function<void(const std::string&)> errorCallback) {
-  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (IPlanProject* mode = PlanMode()) mode->LoadProject();
   if (PlanManager* plan = Plan()) {
     plan->ClearRoom();
     plan->currentTemplate = 5;
@@ -262,7 +260,7 @@ std::string RoomSaver::SerializeToJson() {
 void RoomSaver::OnLoadFile(const std::string& path, const std::string& json) {
   if (json.empty()) return;
   AddLocalProject(path);
-  if (planProjectManager.Exists()) planProjectManager->LoadProject();
+  if (IPlanProject* mode = PlanMode()) mode->LoadProject();
   if (PlanManager* plan = Plan()) plan->DeserializeFromJson(json);
   RestartBackupClock();
   if (std::function<void()> loaded = std::exchange(onProjectLoaded, nullptr)) loaded();
@@ -341,7 +339,7 @@ void RoomSaver::GetBackupProjects() {
 }
 
 fs::path RoomSaver::BackupPath() const {
-  std::string stamp = ProjectManager::launchTime;
+  std::string stamp = ProjectsManager::launchTime;
   std::erase_if(stamp, [](char c) { return c == '.' || c == ':'; });
   return engine::Paths::SafeChildPath(BackupFolder(autoSaveLocalFolder), ProjectFileName(ShownTitle(), stamp));
 }

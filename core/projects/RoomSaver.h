@@ -12,7 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
+#include "core/projects/IPlanProject.h"
 #include "core/projects/ISaver.h"
 #include "core/projects/ProjectsManager.h"
 #include "engine/scene/Handle.h"
@@ -20,7 +21,6 @@
 namespace DuduverudIzeriv {
 
 class RoomTestGUI;
-class PlanProjectManager;
 class PlanManager;
 class ProjectLoaderStatus;
 
@@ -35,7 +35,7 @@ class RoomSaver : public Singleton<RoomSaver>, public ISaver {
   using PathMap = std::vector<std::pair<std::string, std::string>>;
 
   engine::Handle<RoomTestGUI> roomController;
-  engine::Handle<PlanProjectManager> planProjectManager;
+  engine::Handle<engine::Component> planProjectManager;  // the plan mode, an IPlanProject
   bool useBackupToFile = false;
   float backupToFileTimeout = 180;  // seconds; below 60 switches backups off
   std::string autoSaveLocalFolder = "AutoSave";
@@ -48,6 +48,8 @@ class RoomSaver : public Singleton<RoomSaver>, public ISaver {
   void SetCurrent() {
     if (ProjectsManager* manager = ProjectsManager::inst()) manager->SetSaver(this);
   }
+  // The plan mode; null when not set or not an IPlanProject.
+  IPlanProject* PlanMode() const { return dynamic_cast<IPlanProject*>(planProjectManager.Get()); }
 
   /* ISaver */
   std::string GetDefaultName() override { return defaultProjectName; }

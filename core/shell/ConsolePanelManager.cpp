@@ -1,6 +1,6 @@
 #include "core/shell/ConsolePanelManager.h"
 
-#include "core/projects/UtilsFiles.h"
+#include "core/base/UtilsFiles.h"
 #include "core/shell/ConsolePanelView.h"
 #include "core/shell/ErrorReportPopupView.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "core/shell/SlideObject.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"

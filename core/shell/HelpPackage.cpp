@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/projects/UtilsFiles.h"
+#include "core/base/UtilsFiles.h"
 #include "core/shell/SlideObjectContainer.h"
 #include "engine/core/Json.h"
 #include "engine/render/Texture2D.h"

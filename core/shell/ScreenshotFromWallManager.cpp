@@ -3,7 +3,7 @@
 #include "core/utils/detail/TextCase.h"
 #include "engine/core/Log.h"
 #include "materials/MaterialsManager.h"
-#include "views/ScreenshotFromWall.h"
+#include "core/shell/ScreenshotFromWall.h"
 #include "views/ScreenshotManager.h"
 
 namespace DuduverudIzeriv {

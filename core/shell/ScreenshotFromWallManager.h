@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "ui/panels/HousePlanView.h"

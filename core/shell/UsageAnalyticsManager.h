@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "core/shell/UsageStatisticsClient.h"
 #include "engine/core/Delegate.h"
 #include "engine/scene/Handle.h"

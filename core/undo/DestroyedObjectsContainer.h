@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/MonoSingletonAutoInstantiated.h"
+#include "core/base/MonoSingletonAutoInstantiated.h"
 #include "engine/core/Event.h"
 #include "engine/core/Guid.h"
 #include "engine/scene/Handle.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "plan/PlanManager.h"
+#include "core/base/Provider.h"
 
 namespace DuduverudIzeriv {
 
@@ -173,8 +173,8 @@ void UndoManager::UndoPoint::UndoRecords(const std::vector<EntityUndoRecord>& re
 /* MANAGER */
 
 engine::Object* UndoManager::Fabric() const {
-  PlanManager* plan = m_planManager.Get();
-  return plan ? plan->planArea.Get() : nullptr;
+  const auto* source = dynamic_cast<const IEntityFabric*>(m_planManager.Get());
+  return source ? source->EntityFabric() : nullptr;
 }
 
 UndoManager::UndoPoint* UndoManager::StartRecord() {
@@ -233,7 +233,7 @@ void UndoManager::Redo() {
 void UndoManager::OnCreate() {
   MonoSingleton::OnCreate();
   if (!m_planManager.Exists())
-    if (engine::World* world = engine::World::CurrentOrNull()) m_planManager = world->FindObjectOfType<PlanManager>(true);
+    if (IEntityFabric* source = Provider<IEntityFabric>::Get()) m_planManager = dynamic_cast<engine::Component*>(source);
   modifySubscription_ = EntitiesManager::onEntityStartModifyInFrame.Subscribe(
       EntitiesManager::EntityEvent::Handler(this, &UndoManager::OnEntityStartModify));
   registerSubscription_ = EntitiesManager::onEntityRegistered.Subscribe(

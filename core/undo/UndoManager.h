@@ -2,8 +2,8 @@
 // UndoManager: the snapshot undo. While an undo point is open it keeps a snapshot of every
 // entity that the registry reports as created, removed or about to change; undoing a point
 // restores them, redoing restores the snapshots taken just before the undo. Recording with input
-// is off unless m_bAutoRecordOnInput is set. Lifecycle: OnCreate finds the plan manager and
-// subscribes to the registry; OnUpdate opens and closes points with input; OnDestroy unsubscribes.
+// is off unless m_bAutoRecordOnInput is set. Lifecycle: OnCreate takes the fabric source the plan
+// handed (IEntityFabric) and subscribes to the registry; OnUpdate opens and closes points with input; OnDestroy unsubscribes.
 
 #include <cstdint>
 #include <deque>
@@ -12,15 +12,23 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "core/undo/ISerializableEntity.h"
 #include "engine/core/Event.h"
 #include "engine/core/Guid.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 namespace DuduverudIzeriv {
 
-class PlanManager;
+// IEntityFabric: what recreates deleted entities for the snapshot undo. The plan manager
+// implements it and hands a finder (Provider) in its creation step.
+class IEntityFabric {
+ public:
+  virtual ~IEntityFabric() = default;
+  // The fabric in force (the plan area), or null.
+  virtual engine::Object* EntityFabric() const = 0;
+};
 
 enum class EntityActionType : std::int32_t { None = 0, Created = 1, Removed = 2, Changed = 3 };
 
@@ -66,7 +74,8 @@ class UndoManager : public MonoSingleton<UndoManager> {
   };
 
   int m_iMaxUndoSize = 255;
-  engine::Handle<PlanManager> m_planManager;
+  // The fabric source (an IEntityFabric component); taken from the plan at the creation step when not set.
+  engine::Handle<engine::Component> m_planManager;
   bool m_bAutoRecordOnInput = false;
 
   bool IsRecording() const { return static_cast<bool>(m_currentUndoPoint); }
@@ -82,7 +91,7 @@ class UndoManager : public MonoSingleton<UndoManager> {
   // The newest closed point, or null.
   const UndoPoint* LastUndoPoint() const { return m_undoStack.empty() ? nullptr : m_undoStack.back().get(); }
   const UndoPoint* CurrentUndoPoint() const { return m_currentUndoPoint.get(); }
-  // The plan area of the plan manager, or null.
+  // The fabric of the fabric source (the plan area of the plan manager), or null.
   engine::Object* Fabric() const;
 
  protected:

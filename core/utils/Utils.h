@@ -3,7 +3,7 @@
 // by role: UtilsGeometry (constants, tolerances, planar geometry, selections), UtilsHierarchy
 // (tree walks and object creation), UtilsBounds (boxes, corners and transforms), UtilsObjectBounds
 // (boxes of objects from their renderers and meshes), UtilsUI (layout tasks), UtilsUrls (links,
-// names, platform and device checks, furniture lists).
+// names, platform and device checks).
 // Main thread only; lengths are metres, angles degrees.
 
 #include <array>
@@ -31,7 +31,6 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 #include "engine/tasks/Task.h"
-#include "constructors/facades/FacadeAttacmentData.h"
 
 namespace engine {
 class Camera;
@@ -52,21 +51,6 @@ class Texture2D;
 }  // namespace engine
 
 namespace DuduverudIzeriv {
-
-class FurnitureController;
-
-enum class SortFurnituresType : std::int32_t {
-  None = 0,
-  Name = 1,
-  PositionX = 2,
-  PositionDecendingX = 3,
-  PositionZ = 4,
-  PositionDecendingZ = 5,
-  PositionY = 6,
-  PositionDecendingY = 7,
-};
-
-enum class ModuleOrientaion : std::int32_t { Left = -1, None = 0, Right = 1 };
 
 class Utils {
  public:
@@ -380,13 +364,6 @@ class Utils {
   // Nothing to clear until the engine has a bundle download cache and an asset sweep.
   static void CleanAssetBundlesCache();
   static void ClearUnusedMemory();
-
-  /* FURNITURE LISTS */
-  // A new list in the order (stable); None and unlisted values give the elements unchanged.
-  static std::vector<FurnitureController*> SortFurnitures(std::span<FurnitureController* const> furnitures,
-                                                          SortFurnituresType type = SortFurnituresType::None);
-  // "левый", "правый" or empty.
-  static std::string GetOrientationName(ModuleOrientaion orientation, FacadeAttacmentData::Side side);
 };
 
 template <class Seq>

@@ -1,7 +1,7 @@
 #pragma once
 // CatalogMenuManager: owns the main catalog menu. Uses the Singleton creation step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
 #include "ui/catalog/CatalogMenuBase.h"
 

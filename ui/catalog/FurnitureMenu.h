@@ -2,7 +2,7 @@
 // FurnitureMenu: the catalog's furniture menu with its back-to-room button. Uses the Singleton
 // creation step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalog/model/UpholsteryPreset.h"
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 

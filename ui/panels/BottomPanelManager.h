@@ -1,7 +1,7 @@
 #pragma once
 // BottomPanelManager: the bottom panel and its current panel.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

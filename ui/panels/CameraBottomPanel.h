@@ -2,7 +2,7 @@
 // CameraBottomPanel: the camera buttons at the bottom of the screen. Uses the Singleton creation
 // step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // ComplexObjectMenu: the menu of a composite object. Uses the Singleton creation step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
 
 namespace DuduverudIzeriv {

@@ -1,7 +1,7 @@
 #pragma once
 // ContextMenuManager: the context menu of the selection in the scene. Uses the Singleton creation step.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"

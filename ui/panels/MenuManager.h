@@ -1,7 +1,7 @@
 #pragma once
 // MenuManager: owns the main 2D canvas.
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 

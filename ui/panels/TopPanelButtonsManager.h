@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "core/app/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace DuduverudIzeriv {
 

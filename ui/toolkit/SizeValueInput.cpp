@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/app/CustomInput.h"
+#include "ui/toolkit/CustomInput.h"
 #include "core/utils/UIExtensions.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/RectTransform.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/MetricsUnits.h"
+#include "core/base/MetricsUnits.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"

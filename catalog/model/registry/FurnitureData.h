@@ -22,10 +22,10 @@
 #include "catalog/model/ElementCatalog.h"
 #include "catalog/model/FurnitureExportData.h"
 #include "catalog/model/NetSensorInfo.h"
-#include "content/FurnitureDataJson.h"
-#include "core/app/Singleton.h"
+#include "catalog/model/FurnitureDataJson.h"
+#include "core/base/Singleton.h"
 #include "engine/core/Event.h"
-#include "prices/RoomRepair.h"
+#include "prices/model/RoomRepair.h"
 
 namespace DuduverudIzeriv {
 
@@ -36,7 +36,7 @@ class TexturesCatalog;
 }  // namespace Catalogs
 
 class FilterParam;
-class FurnitureController;
+class IPlacedFurniture;
 class IActivator;
 struct GroupObjectJson;
 
@@ -209,7 +209,7 @@ class FurnitureData : public Singleton<FurnitureData> {
   bool HaveAlternatives(const Furniture* furniture);
   std::optional<std::vector<Furniture*>> GetAlternatives(Furniture* furniture);
   std::optional<std::vector<Furniture*>> GetAlternatives(Furniture* furniture,
-                                                         const std::vector<FurnitureController*>* fcs);
+                                                         const std::vector<const IPlacedFurniture*>* fcs);
   std::vector<Furniture*> GetSensors(const std::vector<IActivator*>* activators) const;
   std::vector<Furniture*> GetAllSensors() const;
   std::vector<std::string> GetSensorsUniqueVendors() const;

@@ -5,7 +5,7 @@
 #include "catalog/model/CatalogText.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "catalog/model/registry/FurnitureDataDetail.h"
-#include "content/CatalogSortManager.h"
+#include "catalog/model/CatalogSortManager.h"
 #include "engine/core/Log.h"
 
 namespace DuduverudIzeriv {

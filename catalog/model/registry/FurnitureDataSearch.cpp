@@ -4,9 +4,9 @@
 
 #include "catalog/model/CatalogText.h"
 #include "catalog/model/registry/FurnitureData.h"
-#include "content/FilterParam.h"
+#include "catalog/model/FilterParam.h"
 #include "engine/core/Log.h"
-#include "furniture/FurnitureController.h"
+#include "catalog/model/IPlacedFurniture.h"
 
 namespace DuduverudIzeriv {
 
@@ -143,7 +143,7 @@ std::optional<std::vector<Furniture*>> FurnitureData::GetAlternatives(Furniture*
 }
 
 std::optional<std::vector<Furniture*>> FurnitureData::GetAlternatives(Furniture* furniture,
-                                                                      const std::vector<FurnitureController*>* fcs) {
+                                                                      const std::vector<const IPlacedFurniture*>* fcs) {
   std::vector<Furniture*> taken;
   if (!furniture) return std::nullopt;
   std::vector<Furniture*> candidates;
@@ -162,8 +162,8 @@ std::optional<std::vector<Furniture*>> FurnitureData::GetAlternatives(Furniture*
     if (!modules || !seen.insert(candidate).second) continue;
     bool take = modules->size() == own->size();
     if (!take && fcs && !fcs->empty()) {
-      for (const FurnitureController* fc : *fcs) {
-        const auto* model = fc ? dynamic_cast<const FurnitureElement*>(fc->furnitureModel) : nullptr;
+      for (const IPlacedFurniture* fc : *fcs) {
+        const auto* model = fc ? dynamic_cast<const FurnitureElement*>(fc->PlacedFurnitureModel()) : nullptr;
         if (!model) continue;
         take = std::any_of(modules->begin(), modules->end(), [&](const FurnitureElement* m) {
           return (m->visible && m->name == model->name) || (!m->replaceName.empty() && m->replaceName == model->replaceName);

@@ -5,8 +5,8 @@
 
 #include "catalog/model/registry/FurnitureData.h"
 #include "catalog/model/registry/FurnitureDataDetail.h"
-#include "content/CatalogSortManager.h"
-#include "scene/objects/GroupObjectJson.h"
+#include "catalog/model/CatalogSortManager.h"
+#include "catalog/model/GroupObjectJson.h"
 
 namespace DuduverudIzeriv {
 

@@ -5,7 +5,7 @@
 #include "catalog/model/Catalog.h"
 #include "catalog/model/CatalogsNamesChangeLog.h"
 #include "catalog/model/ElementCatalog.h"
-#include "content/CatalogSortManager.h"
+#include "catalog/model/CatalogSortManager.h"
 #include "engine/core/JsonUtility.h"
 
 namespace DuduverudIzeriv {

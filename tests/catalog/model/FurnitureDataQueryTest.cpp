@@ -1,6 +1,6 @@
-#include "content/CatalogSortManager.h"
-#include "content/FilterParam.h"
-#include "scene/objects/GroupObjectJson.h"
+#include "catalog/model/CatalogSortManager.h"
+#include "catalog/model/FilterParam.h"
+#include "catalog/model/GroupObjectJson.h"
 #include "tests/catalog/model/RegistryFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/JsonUtility.h"
 #include "furniture/FurnitureController.h"
 #include "engine/scene/World.h"
-#include "prices/IFurnitureCalculator.h"
+#include "prices/model/IFurnitureCalculator.h"
 
 namespace DuduverudIzeriv {
 namespace {

@@ -12,7 +12,7 @@
 #include "prices/ApiPriceNetController.h"
 #include "tests/support/LogCapture.h"
 #include "ui/toolkit/ShowHideAnimation.h"
-#include "ui/toolkit/theme/UiColorController.h"
+#include "ui/theme/UiColorController.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/GlobalUnitsManager.h"
-#include "core/app/MetricsUnits.h"
+#include "core/base/MetricsUnits.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

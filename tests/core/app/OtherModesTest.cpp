@@ -37,7 +37,7 @@
 #include "materials/GraphicQualitySettings.h"
 #include "materials/SkyBoxManager.h"
 #include "plan/PlanManager.h"
-#include "projects/CupboardSaver.h"
+#include "core/projects/CupboardSaver.h"
 #include "scene/room/ComplexObject.h"
 #include "tests/support/LogCapture.h"
 #include "ui/catalog/FurnitureManager.h"

@@ -9,7 +9,7 @@
 #include "core/app/PlanProjectManager.h"
 #include "core/projects/ProjectsManager.h"
 #include "core/projects/RoomSaver.h"
-#include "core/undo/CommandsHandler.h"
+#include "core/commands/CommandsHandler.h"
 #include "core/undo/DestroyedObjectsContainer.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Paths.h"

@@ -4,8 +4,8 @@
 
 #include "core/projects/JSImageUploadReceiver.h"
 #include "core/projects/JSNpotImageDownloadReceiver.h"
-#include "core/projects/OnlineUtils.h"
-#include "core/projects/UtilsFiles.h"
+#include "core/base/OnlineUtils.h"
+#include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

@@ -9,8 +9,8 @@
 
 #include "core/app/PlanProjectManager.h"
 #include "core/app/ProjectManager.h"
-#include "core/projects/OnlineUtils.h"
-#include "core/projects/PhoneFilePicker.h"
+#include "core/base/OnlineUtils.h"
+#include "core/base/PhoneFilePicker.h"
 #include "core/projects/ProjectsManager.h"
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"

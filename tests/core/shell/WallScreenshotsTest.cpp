@@ -18,7 +18,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/panels/HousePlanView.h"
 #include "views/MetricsController.h"
-#include "views/ScreenshotFromWall.h"
+#include "core/shell/ScreenshotFromWall.h"
 #include "views/ScreenshotManager.h"
 
 namespace {

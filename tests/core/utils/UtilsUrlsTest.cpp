@@ -12,8 +12,6 @@
 
 namespace {
 
-using DuduverudIzeriv::FacadeAttacmentData;
-using DuduverudIzeriv::ModuleOrientaion;
 using DuduverudIzeriv::Utils;
 
 TEST(UtilsNames, NamesFromAddressesAndPaths) {
@@ -93,24 +91,6 @@ TEST(UtilsDevice, TabletsAndSafeArea) {
   drive.SetSafeArea({0, 40, 2048, 1496});
   world.Step(0.02f);
   EXPECT_TRUE(Utils::HaveAnsafeArea());
-}
-
-TEST(UtilsFurniture, OrientationNames) {
-  using S = FacadeAttacmentData::Side;
-  struct Case {
-    ModuleOrientaion orientation;
-    S side;
-    const char* word;
-  };
-  const Case cases[] = {
-      {ModuleOrientaion::Right, S::Unknown, "правый"}, {ModuleOrientaion::Right, S::Left, "левый"},
-      {ModuleOrientaion::None, S::Center, ""},         {ModuleOrientaion::Left, S::NotDefined, "левый"},
-      {ModuleOrientaion::Left, S::Right, "правый"},    {ModuleOrientaion::Left, static_cast<S>(9), ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.side));
-    EXPECT_EQ(Utils::GetOrientationName(c.orientation, c.side), c.word);
-  }
 }
 
 }  // namespace

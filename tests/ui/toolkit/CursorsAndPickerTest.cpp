@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/projects/PhoneFilePicker.h"
+#include "core/base/PhoneFilePicker.h"
 #include "engine/core/FileUtil.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
@@ -12,7 +12,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "ui/toolkit/CursorManager.h"
-#include "ui/toolkit/MobileFilesPicker.h"
+#include "core/projects/MobileFilesPicker.h"
 #include "ui/toolkit/MouseController.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/CustomInput.h"
+#include "ui/toolkit/CustomInput.h"
 #include "engine/input/InputDriver.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

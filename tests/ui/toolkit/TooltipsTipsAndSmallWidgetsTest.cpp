@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/CustomInput.h"
+#include "ui/toolkit/CustomInput.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Settings.h"
 #include "engine/input/InputDriver.h"
@@ -17,13 +17,13 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/toolkit/DragItem.h"
 #include "ui/toolkit/FilterUtils.h"
-#include "ui/toolkit/FrameSelectionUI.h"
+#include "editor/FrameSelectionUI.h"
 #include "ui/toolkit/ImageZoomTool.h"
 #include "ui/toolkit/PopupPanel.h"
 #include "ui/toolkit/TipsController.h"
 #include "ui/toolkit/TooltipItem.h"
 #include "ui/toolkit/UICircleSlider.h"
-#include "ui/toolkit/UserIconManager.h"
+#include "net/UserIconManager.h"
 
 namespace {
 

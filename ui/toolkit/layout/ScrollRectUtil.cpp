@@ -1,6 +1,6 @@
 #include "ui/toolkit/layout/ScrollRectUtil.h"
 
-#include "ui/catalog/DragItemController.h"
+#include "ui/toolkit/DragItemController.h"
 
 namespace DuduverudIzeriv {
 

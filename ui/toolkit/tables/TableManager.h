@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/MonoSingleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Slider.h"

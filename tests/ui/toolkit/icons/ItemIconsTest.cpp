@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "tests/support/LogCapture.h"
 #include "ui/toolkit/icons/IItemTextSizeFitter.h"
-#include "ui/toolkit/icons/IconLoader.h"
-#include "ui/toolkit/icons/ItemSpriteLoader.h"
+#include "projects/IconLoader.h"
+#include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/icons/ItemTextSizeFitter.h"
 
 namespace {

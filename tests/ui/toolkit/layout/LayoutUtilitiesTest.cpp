@@ -10,7 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "tests/support/LogCapture.h"
-#include "ui/catalog/DragItemController.h"
+#include "ui/toolkit/DragItemController.h"
 #include "ui/toolkit/layout/AdjustGreedToPanel.h"
 #include "ui/toolkit/layout/CustomCanvasScaler.h"
 #include "ui/toolkit/layout/IGroupPanel.h"

@@ -1,0 +1,88 @@
+#include "core/commands/WallCommands.h"
+
+#include <algorithm>
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+// A disposed node is skipped; the other one still moves.
+void TrySetPos(const std::shared_ptr<PlanArea::Node>& node, const engine::Vector2& position) {
+  if (!node || node->disposed) return;
+  for (const auto& wall : node->Walls()) wall->TryModify();
+  node->position = position;
+  node->EnqueueRelativeWallsUpdate();
+}
+
+}  // namespace
+
+MoveNodeCommand::MoveNodeCommand(const engine::Vector2& prev, const engine::Vector2& next,
+                                 std::shared_ptr<PlanArea::Node> n)
+    : prevPosition(prev), newPosition(next), node(std::move(n)) {}
+void MoveNodeCommand::Execute() { TrySetPos(node, newPosition); }
+void MoveNodeCommand::UnExecute() { TrySetPos(node, prevPosition); }
+
+MoveWallCommand::MoveWallCommand(const engine::Vector2& n1Prev, const engine::Vector2& n2Prev,
+                                 const std::shared_ptr<PlanArea::Wall>& wall)
+    : n1PrevPosition(n1Prev), n2PrevPosition(n2Prev) {
+  if (!wall) return;
+  n1 = wall->N1;
+  n2 = wall->N2;
+  if (n1) n1NewPosition = n1->position;
+  if (n2) n2NewPosition = n2->position;
+}
+void MoveWallCommand::Execute() {
+  TrySetPos(n1, n1NewPosition);
+  TrySetPos(n2, n2NewPosition);
+}
+void MoveWallCommand::UnExecute() {
+  TrySetPos(n1, n1PrevPosition);
+  TrySetPos(n2, n2PrevPosition);
+}
+
+void CreateDestroyWallCommandBase::DestroyWall() {
+  if (wall && !wall->disposed) wall->Destroy();
+}
+
+void CreateDestroyWallCommandBase::RestoreNewWall() {
+  if (!wall || !wall->N1 || !wall->N2) return;
+  const auto& n1 = wall->N1;
+  const auto& n2 = wall->N2;
+  std::shared_ptr<PlanArea::Wall> restored;
+  if (n1->disposed || n2->disposed) {
+    auto floor = wall->parentFloor.lock();
+    if (!floor) return;
+    restored = floor->CreateNewWall(n1->position, n2->position);
+  } else {
+    const auto joined = n1->GetRelativeNodes();
+    if (std::find(joined.begin(), joined.end(), n2) != joined.end()) return;
+    restored = n1->ExpandWall(n2->position);
+    if (!restored) return;
+    n2->MergeWithNode(restored->N2);
+  }
+  if (restored) wall = restored;
+}
+
+void CreateWallCommand::Execute() {
+  if (wall && wall->disposed) RestoreNewWall();
+}
+
+void DestroyWallCommand::UnExecute() {
+  if (wall && wall->disposed) RestoreNewWall();
+}
+
+void SplitWallCommand::UnExecute() {
+  if (!m_node) return;
+  m_nodePos = m_node->position;
+  std::shared_ptr<PlanArea::Wall> merged;
+  m_node->DestroyWithSaveWall(merged);
+  m_wall = merged;
+}
+
+void SplitWallCommand::Execute() {
+  if (!m_wall || m_wall->disposed) return;
+  std::shared_ptr<PlanArea::Wall> second;  // not kept
+  m_node = m_wall->Split(m_nodePos, second);
+}
+
+}  // namespace DuduverudIzeriv

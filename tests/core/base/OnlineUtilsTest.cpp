@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/projects/JsonHelper.h"
+#include "core/base/OnlineUtils.h"
+#include "core/projects/Tuple35.h"
+
+namespace {
+
+using DuduverudIzeriv::Network::ContainerError;
+using DuduverudIzeriv::Network::OnlineUtils;
+using Bytes = std::vector<std::uint8_t>;
+
+// Inflates a gzip member with zlib's own gzip reader, independent of the code under test.
+Bytes Gunzip(const Bytes& in) {
+  z_stream z{};
+  EXPECT_EQ(inflateInit2(&z, 16 + 15), Z_OK);
+  Bytes out(1 << 20);
+  z.next_in = const_cast<Bytef*>(in.data());
+  z.avail_in = static_cast<uInt>(in.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+  EXPECT_EQ(z.avail_in, 0u);
+  out.resize(out.size() - z.avail_out);
+  inflateEnd(&z);
+  return out;
+}
+
+// Any payload in a gzip member written by zlib's gzip writer.
+Bytes Gzip(const Bytes& payload) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 6, Z_DEFLATED, 16 + 15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  Bytes out(deflateBound(&z, payload.size()) + 64);
+  z.next_in = const_cast<Bytef*>(payload.data());
+  z.avail_in = static_cast<uInt>(payload.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(out.size() - z.avail_out);
+  deflateEnd(&z);
+  return out;
+}
+
+Bytes Encode(const std::string& text) { return OnlineUtils::StrToGzipArray(text).value(); }
+
+TEST(OnlineUtils, AbcGivesTheExactHeaderAndPayload) {
+  const Bytes bytes = Encode("abc");
+  const Bytes header(bytes.begin(), bytes.begin() + 10);
+  EXPECT_EQ(header, (Bytes{0x1F, 0x8B, 0x08, 0x00, 0, 0, 0, 0, 0x00, 0x03}));
+  const Bytes payload = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00,
+                         0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00, 0x03, 0x61, 0x62, 0x63, 0x0B};
+  EXPECT_EQ(Gunzip(bytes), payload);
+  const std::uint8_t* trailer = bytes.data() + bytes.size() - 8;
+  std::uint32_t crc, size;
+  std::memcpy(&crc, trailer, 4);
+  std::memcpy(&size, trailer + 4, 4);
+  EXPECT_EQ(crc, crc32(0, payload.data(), static_cast<uInt>(payload.size())));
+  EXPECT_EQ(size, 27u);
+  EXPECT_EQ(OnlineUtils::StrFromGzipArray(bytes), "abc");
+}
+
+TEST(OnlineUtils, LengthFieldIsSevenBitGroupsOfTheUtf8Bytes) {
+  struct Case {
+    std::string text;
+    Bytes lengthField;
+  } cases[] = {
+      {std::string(127, 'a'), {0x7F}},
+      {std::string(128, 'a'), {0x80, 0x01}},
+      {std::string(200, 'a'), {0xC8, 0x01}},
+      {"Кухня", {0x0A}},  // two bytes per Cyrillic letter
+      {std::string(300000, 'x'), {0xE0, 0xA7, 0x12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    const Bytes payload = Gunzip(Encode(c.text));
+    ASSERT_EQ(payload.size(), 22 + c.lengthField.size() + c.text.size() + 1);
+    EXPECT_EQ(Bytes(payload.begin() + 22, payload.begin() + 22 + static_cast<long>(c.lengthField.size())),
+              c.lengthField);
+    EXPECT_EQ(payload.back(), 0x0B);
+    EXPECT_EQ(OnlineUtils::StrFromGzipArray(Encode(c.text)), c.text);
+  }
+}
+
+TEST(OnlineUtils, EmptyInputsGiveNothing) {
+  EXPECT_FALSE(OnlineUtils::StrToGzipArray("").has_value());
+  EXPECT_FALSE(OnlineUtils::StrFromGzipArray(Bytes{}).has_value());
+}
+
+TEST(OnlineUtils, ReadsAContainerWrittenByAnotherGzipWriter) {
+  // zlib's gzip writer puts OS 3 or 10 and its own flags: the reader takes any valid header.
+  Bytes payload = Gunzip(Encode("{\"walls\":[1,2]}"));
+  EXPECT_EQ(OnlineUtils::StrFromGzipArray(Gzip(payload)), "{\"walls\":[1,2]}");
+  // A header with a file name.
+  Bytes named = Encode("abc");
+  named[3] = 0x08;
+  const char name[] = "plan.qzx";
+  named.insert(named.begin() + 10, name, name + sizeof(name));
+  EXPECT_EQ(OnlineUtils::StrFromGzipArray(named), "abc");
+}
+
+TEST(OnlineUtils, RefusesEverythingButOneStringContainer) {
+  const Bytes good = Encode("hello");
+  const Bytes goodPayload = Gunzip(good);
+  auto withPayload = [&](auto change) {
+    Bytes p = goodPayload;
+    change(p);
+    return Gzip(p);
+  };
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    const char* error;
+  } cases[] = {
+      {"plain text", Bytes{'{', '"', 'a', '"', ':', '1', '}', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "not a gzip"},
+      {"wrong method", [&] { Bytes b = good; b[2] = 7; return b; }(), "compression method"},
+      {"reserved flags", [&] { Bytes b = good; b[3] = 0x80; return b; }(), "reserved"},
+      {"cut short", Bytes(good.begin(), good.end() - 12), "ends inside"},
+      {"wrong CRC", [&] { Bytes b = good; b[b.size() - 8] ^= 0xFF; return b; }(), "checksum"},
+      {"data after the member", [&] { Bytes b = good; b.insert(b.end(), good.begin(), good.end()); return b; }(),
+       ""},
+      {"damaged deflate data", [&] { Bytes b = good; b[12] ^= 0x5A; b[13] ^= 0xA5; return b; }(), ""},
+      {"not a serialised stream", Gzip(Bytes{'n', 'o', 't', ' ', 'n', 'r', 'b', 'f', ' ', 's', 't', 'r', 'e', 'a',
+                                             'm', ' ', '.', '.', '.', '.', '.', '.', '.'}),
+       "not a binary-serialised"},
+      {"integer root", withPayload([](Bytes& p) { p[17] = 0x08; }), "not a string"},
+      {"length beyond the data", withPayload([](Bytes& p) { p[22] = 0x7F; }), "length"},
+      {"no message end", withPayload([](Bytes& p) { if (!p.empty()) p.back() = 0x0C; }), "does not end"},
+      {"bytes after message end", withPayload([](Bytes& p) { p.push_back(0x0B); }), "does not match"},
+      {"length of six groups", withPayload([](Bytes& p) { p[22] = 0xFF; p.insert(p.begin() + 23, 5, 0xFF); }),
+       "length"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      OnlineUtils::StrFromGzipArray(c.bytes);
+      ADD_FAILURE() << "no error";
+    } catch (const ContainerError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(OnlineUtils, RefusesATextOverTheLimitBeforeInflatingIt) {
+  const Bytes bytes = Encode(std::string(5000, 'a'));
+  EXPECT_THROW(OnlineUtils::StrFromGzipArray(bytes, 4999), ContainerError);
+  EXPECT_EQ(OnlineUtils::StrFromGzipArray(bytes, 5000)->size(), 5000u);
+}
+
+TEST(JsonHelper, ReadsTopLevelArrays) {
+  EXPECT_EQ(DuduverudIzeriv::JsonHelper::getJsonArray<int>("[1,2,3]"), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(DuduverudIzeriv::JsonHelper::getJsonArray<int>("7").empty());
+  EXPECT_THROW(DuduverudIzeriv::JsonHelper::getJsonArray<int>("[1,2"), engine::JsonError);
+  DuduverudIzeriv::Tuple35<int, std::string> pair(3, "side");
+  pair.Second = "left";
+  EXPECT_EQ(pair.First, 3);
+  EXPECT_EQ(pair.Second, "left");
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#include "ui/catalog/SubcatalogItemView.h"
+
+#include <string>
+
+namespace DuduverudIzeriv {
+
+void SubcatalogItemView::ShowItem(const SubCatalog* shown) {
+  subcatalog = shown;
+  if (!shown) return;
+  if (engine::ui::Text* t = title.Get()) t->SetText(shown->name);
+  if (engine::ui::Text* a = amount.Get()) a->SetText(std::to_string(shown->GetAmount()));
+}
+
+}  // namespace DuduverudIzeriv
