@@ -1,6 +1,6 @@
 #pragma once
 // Catalog: a furniture catalog made of subcatalogs. CombinedAliasCatalog groups catalogs that
-// share an alias.
+// share an alias. Subcatalogs stay at their addresses for the life of the list.
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 namespace DuduverudIzeriv {
 
 struct Catalog : CatalogBase {
-  std::vector<SubCatalog> subCatatlogs;
+  engine::StableVector<SubCatalog> subCatatlogs;
 
   void Fields(engine::JsonFields& f) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // ElementCatalog: the modules and parts of modular and composite items. CupboardElements: a list
-// of wardrobe elements.
+// of wardrobe elements. Elements stay at their addresses for the life of their list.
 
 #include <string>
 #include <vector>
@@ -8,11 +8,12 @@
 #include "catalog/model/CatalogBase.h"
 #include "catalog/model/CupboardElement.h"
 #include "catalog/model/FurnitureElement.h"
+#include "engine/core/StableVector.h"
 
 namespace DuduverudIzeriv {
 
 struct ElementCatalog : CatalogBase {
-  std::vector<FurnitureElement> furnitureElements;
+  engine::StableVector<FurnitureElement> furnitureElements;
   bool sharedCatalog = false;  // serves every item that names it
   std::string folder;
   std::string subFolder;
@@ -38,7 +39,7 @@ struct ElementCatalog : CatalogBase {
 };
 
 struct CupboardElements : CatalogBase {
-  std::vector<CupboardElement> cupboardElements;
+  engine::StableVector<CupboardElement> cupboardElements;
 
   void Fields(engine::JsonFields& f) override;
   int GetAmount() const override { return static_cast<int>(cupboardElements.size()); }

@@ -2,6 +2,7 @@
 // FurnitureDataJson: the record of one furniture catalog file, read by the engine's JSON utility
 // and handed to the catalog registry's merge.
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "catalog/model/AditionalPartsGroup.h"
 #include "catalog/model/Catalog.h"
+#include "catalog/model/CatalogReadLimits.h"
 #include "catalog/model/CatalogsNamesChangeLog.h"
 #include "catalog/model/ElementCatalog.h"
 #include "engine/core/JsonRecord.h"
@@ -37,14 +39,18 @@ struct FurnitureDataJson : engine::JsonRecord {
   }
 
   // Reads a whole catalog file; false with the reason in `error` (and `out` untouched) when the
-  // text is empty or not a JSON object. Merge only what read successfully.
-  static bool TryRead(std::string_view text, FurnitureDataJson& out, std::string& error) {
+  // text is empty, not a JSON object, or beyond the bounds of CatalogReadLimits (checked before the
+  // records are made). Merge only what read successfully.
+  static bool TryRead(std::string_view text, FurnitureDataJson& out, std::string& error,
+                      std::size_t maxEntries = CatalogReadLimits::kMaxEntries,
+                      std::size_t maxEntryBytes = CatalogReadLimits::kMaxEntryBytes) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
       error = "the catalog file is empty";
       return false;
     }
     FurnitureDataJson read;
     try {
+      CatalogReadLimits limits(maxEntries, maxEntryBytes);
       engine::JsonUtility::FromJsonOverwrite(text, read);
     } catch (const std::exception& e) {
       error = e.what();

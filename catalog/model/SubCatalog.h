@@ -1,18 +1,19 @@
 #pragma once
-// SubCatalog: a subcatalog of catalog items.
+// SubCatalog: a subcatalog of catalog items. Items stay at their addresses for the life of the list.
 
 #include <string>
 #include <vector>
 
 #include "catalog/model/CatalogBase.h"
 #include "catalog/model/Furniture.h"
+#include "engine/core/StableVector.h"
 
 namespace DuduverudIzeriv {
 
 class IFurnitureCalculator;
 
 struct SubCatalog : CatalogBase {
-  std::vector<Furniture> furnitures;
+  engine::StableVector<Furniture> furnitures;
   // Items of other subcatalogs that this one lists too (the favourites); not owned, not written.
   std::vector<Furniture*> linkedFurnitures;
   // Back references set by the registry; never written.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -19,6 +20,8 @@
 namespace engine {
 
 class JsonFields;
+template <class T>
+class StableVector;
 
 // Base of every record. Fields() calls the base class first, then f("name", member) per member.
 struct JsonRecord {
@@ -83,14 +86,21 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsVector<StableVector<T>> : std::true_type {};
 
 template <class T>
 JsonValueRef MakeJsonValueRef(T& value);
+
+// Tells the thread's JsonReadBudget, if any, of a list about to be made (may throw JsonError).
+void ChargeJsonList(const std::type_info& type, std::size_t count, std::size_t elementBytes);
 
 template <class V>
 inline constexpr JsonListOps kListOps = {
     [](const void* list) { return static_cast<const V*>(list)->size(); },
     [](void* list, std::size_t n) {
+      using Element = typename V::value_type;
+      ChargeJsonList(typeid(Element), n, sizeof(Element));
       auto& v = *static_cast<V*>(list);
       v.clear();
       v.resize(n);
@@ -142,7 +152,7 @@ JsonValueRef MakeJsonValueRef(T& value) {
   } else {
     static_assert(kAlwaysFalse<T>,
                   "JsonFields: unsupported field type. Use bool, an integer, float, double, std::string, an enum, "
-                  "a JsonRecord-derived record, std::vector of these, Vector2/3/4, Quaternion or Color.");
+                  "a JsonRecord-derived record, std::vector or StableVector of these, Vector2/3/4, Quaternion or Color.");
     return {};
   }
 }

@@ -1,9 +1,8 @@
 // The registry's creation, the merge of catalog files and the initialisation pass.
 #include "catalog/model/registry/FurnitureData.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <random>
-#include <type_traits>
 
 #include "catalog/model/assets/CompanyCatalog.h"
 #include "catalog/model/registry/FurnitureDataDetail.h"
@@ -13,12 +12,6 @@
 #include <nlohmann/json.hpp>
 
 namespace DuduverudIzeriv {
-
-static_assert(std::is_nothrow_move_constructible_v<Furniture>, "moving a list of items must keep its parts in place");
-static_assert(std::is_nothrow_move_constructible_v<FurnitureElement>);
-static_assert(std::is_nothrow_move_constructible_v<Catalog>);
-static_assert(std::is_nothrow_move_constructible_v<SubCatalog>);
-static_assert(std::is_nothrow_move_constructible_v<ElementCatalog>);
 
 namespace {
 
@@ -47,15 +40,21 @@ struct RegistryFields : engine::JsonRecord {
   }
 };
 
-bool InRange(const void* p, std::uintptr_t lo, std::uintptr_t hi) {
-  auto u = reinterpret_cast<std::uintptr_t>(p);
-  return u >= lo && u < hi;
+// Items, modules and wardrobe elements of a registry's or a file's lists.
+template <class Catalogs, class Elements, class Cupboards>
+std::size_t ItemsOf(const Catalogs& catalogs, const Elements& elements, const Cupboards& cupboards) {
+  std::size_t n = 0;
+  for (const Catalog& c : catalogs) {
+    for (const SubCatalog& s : c.subCatatlogs) n += s.furnitures.size();
+  }
+  for (const ElementCatalog& ec : elements) n += ec.furnitureElements.size();
+  for (const CupboardElements& ce : cupboards) n += ce.cupboardElements.size();
+  return n;
 }
 
 }  // namespace
 
-FurnitureData::FurnitureData()
-    : retired_(std::make_unique<Retired>()), lookups_(std::make_unique<LookupIndex>()) {}
+FurnitureData::FurnitureData() : lookups_(std::make_unique<LookupIndex>()) {}
 
 FurnitureData::~FurnitureData() = default;
 
@@ -111,11 +110,7 @@ void FurnitureData::OnCreate() {
     return;
   }
   Singleton::OnCreate();
-  if (!mergeWithDefaultCatalog) {
-    catalogs.clear();
-    elementsCatalog.clear();
-    cupboardElements.clear();
-  }
+  if (!mergeWithDefaultCatalog) DropLists(true, true, true);
   if (companyCatalog) MergeFromCompanyCatalog(*companyCatalog);
   InieElementsCatalog();
   InitFurnitureData();
@@ -133,16 +128,25 @@ void FurnitureData::InieElementsCatalog() {
   }
 }
 
-void FurnitureData::RetireFurnitureCatalogs() {
-  // Cached elements and parts keep pointing into the dropped lists, so those stay alive.
-  retired_->catalogs.push_back(std::move(catalogs));
-  retired_->elements.push_back(std::move(elementsCatalog));
-  retired_->cupboards.push_back(std::move(cupboardElements));
-  catalogs = {};
-  elementsCatalog = {};
-  cupboardElements = {};
+void FurnitureData::DropLists(bool furnitureCatalogs, bool elementCatalogs, bool cupboardLists) {
+  // Every cache below may point into a dropped list; what stays is cached again by the next pass.
+  ClearHash();
+  hashElements_.clear();
+  hashAdditionalParts_.clear();
+  hashAdditionalPartsSet_.clear();
+  allSubcatalogs_.clear();
+  catalogsWithAlias_.clear();
+  combined_.clear();
+  if (furnitureCatalogs) {
+    catalogs.clear();
+    for (ElementCatalog& ec : elementsCatalog) ec.UsedByFurniture(nullptr);
+  }
+  if (elementCatalogs) elementsCatalog.clear();
+  if (cupboardLists) cupboardElements.clear();
   InvalidateLookups();
 }
+
+std::size_t FurnitureData::ItemCount() const { return ItemsOf(catalogs, elementsCatalog, cupboardElements); }
 
 void FurnitureData::ClearHash() {
   hash_.clear();
@@ -150,15 +154,21 @@ void FurnitureData::ClearHash() {
 }
 
 void FurnitureData::ClearFurnitureCatalogs() {
-  RetireFurnitureCatalogs();
-  ClearHash();
+  DropLists(true, true, true);
   mergeWithDefaultCatalog = true;
 }
 
 void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
+  const std::size_t incoming = ItemsOf(data.catalogs, data.elementsCatalog, data.cupboardElements);
+  const std::size_t kept = mergeWithDefaultCatalog ? ItemCount() : 0;
+  if (incoming > maxItems_ - std::min(kept, maxItems_)) {
+    engine::Log::Error("[FurnitureData] the catalog file \"" + data.catalogName + "\" is not merged: with its " +
+                       std::to_string(incoming) + " items the catalogs would hold more than " +
+                       std::to_string(maxItems_));
+    return;
+  }
   if (!mergeWithDefaultCatalog) {
-    RetireFurnitureCatalogs();
-    ClearHash();
+    DropLists(true, true, true);
     mergeWithDefaultCatalog = true;
   }
   InvalidateLookups();
@@ -185,13 +195,11 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
       std::unordered_set<std::string> names;
       names.reserve(target->furnitures.size() + sub.furnitures.size());
       for (const Furniture& item : target->furnitures) names.insert(item.name);
-      std::vector<Furniture> added;
       for (Furniture& item : sub.furnitures) {
         if (!names.insert(item.name).second) continue;  // the earlier record of the name stays
         item.Factory(data.catalogName);
-        added.push_back(std::move(item));
+        target->furnitures.push_back(std::move(item));
       }
-      AppendItems(target->furnitures, added);
     }
   }
 
@@ -211,76 +219,10 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
 }
 
 Catalog& FurnitureData::AppendCatalog(Catalog catalog) {
-  // Views hold catalog pointers: keep them as indices across a move of the list.
-  const std::size_t n = catalogs.size();
-  auto indexOf = [&](Catalog* p) -> std::ptrdiff_t {
-    for (std::size_t i = 0; i < n; ++i)
-      if (&catalogs[i] == p) return static_cast<std::ptrdiff_t>(i);
-    return -1;
-  };
-  std::vector<std::ptrdiff_t> withAlias;
-  for (Catalog* p : catalogsWithAlias_) withAlias.push_back(indexOf(p));
-  std::vector<std::vector<std::ptrdiff_t>> combinedIdx;
-  for (auto& alias : combined_) {
-    combinedIdx.emplace_back();
-    for (Catalog* p : alias->combinedCatalogs) combinedIdx.back().push_back(indexOf(p));
-  }
-  catalogs.push_back(std::move(catalog));
-  for (std::size_t i = 0; i < catalogsWithAlias_.size(); ++i) {
-    if (withAlias[i] >= 0) catalogsWithAlias_[i] = &catalogs[static_cast<std::size_t>(withAlias[i])];
-  }
-  for (std::size_t a = 0; a < combined_.size(); ++a) {
-    for (std::size_t i = 0; i < combined_[a]->combinedCatalogs.size(); ++i) {
-      if (combinedIdx[a][i] >= 0) combined_[a]->combinedCatalogs[i] = &catalogs[static_cast<std::size_t>(combinedIdx[a][i])];
-    }
-  }
-  for (Catalog& c : catalogs) {
-    for (SubCatalog& sub : c.subCatatlogs) {
-      if (sub.rootCatalog) sub.rootCatalog = &c;
-    }
-  }
+  Catalog& added = catalogs.emplace_back(std::move(catalog));
+  for (SubCatalog& sub : added.subCatatlogs) sub.rootCatalog = &added;
   InvalidateLookups();
-  return catalogs.back();
-}
-
-void FurnitureData::AppendItems(std::vector<Furniture>& list, std::vector<Furniture>& items) {
-  if (items.empty()) return;
-  const std::size_t n = list.size();
-  if (list.capacity() - n >= items.size()) {
-    for (Furniture& item : items) list.push_back(std::move(item));
-    return;
-  }
-  // The list moves: note where the registry points into it, by index.
-  const auto lo = reinterpret_cast<std::uintptr_t>(list.data());
-  const auto hi = lo + n * sizeof(Furniture);
-  std::vector<std::pair<std::size_t, std::size_t>> hashFix;
-  for (std::size_t i = 0; i < n; ++i) {
-    auto it = hashPos_.find(&list[i]);
-    if (it == hashPos_.end()) continue;
-    hashFix.emplace_back(it->second, i);
-    hashPos_.erase(it);
-  }
-  std::vector<std::pair<ElementCatalog*, std::size_t>> boundFix;
-  for (ElementCatalog& ec : elementsCatalog) {
-    if (InRange(ec.UsedByFurniture(), lo, hi))
-      boundFix.emplace_back(&ec, static_cast<std::size_t>(ec.UsedByFurniture() - list.data()));
-  }
-  std::vector<std::pair<Furniture**, std::size_t>> linkFix;
-  for (Catalog& c : catalogs) {
-    for (SubCatalog& sub : c.subCatatlogs) {
-      for (Furniture*& link : sub.linkedFurnitures) {
-        if (InRange(link, lo, hi)) linkFix.emplace_back(&link, static_cast<std::size_t>(link - list.data()));
-      }
-    }
-  }
-  list.reserve(std::max(n * 2, n + items.size()));
-  for (Furniture& item : items) list.push_back(std::move(item));
-  for (auto [pos, i] : hashFix) {
-    hash_[pos] = &list[i];
-    hashPos_[&list[i]] = pos;
-  }
-  for (auto [ec, i] : boundFix) ec->UsedByFurniture(&list[i]);
-  for (auto [slot, i] : linkFix) *slot = &list[i];
+  return added;
 }
 
 void FurnitureData::InitFurnitureData() {
@@ -459,11 +401,7 @@ bool FurnitureData::FromJson(const std::string& json) {
     engine::Log::Error("[FurnitureData] FromJson: the text is not a JSON object; the catalogs stay as they were");
     return false;
   }
-  ClearHash();
-  // Lists the text replaces are kept alive for the cached elements and parts that point into them.
-  if (parsed.contains("catalogs")) retired_->catalogs.push_back(std::exchange(catalogs, {}));
-  if (parsed.contains("elementsCatalog")) retired_->elements.push_back(std::exchange(elementsCatalog, {}));
-  if (parsed.contains("cupboardElements")) retired_->cupboards.push_back(std::exchange(cupboardElements, {}));
+  DropLists(parsed.contains("catalogs"), parsed.contains("elementsCatalog"), parsed.contains("cupboardElements"));
   RegistryFields fields(*this);
   engine::JsonUtility::FromJsonOverwrite(json, fields);
   InitFurnitureData();
@@ -477,7 +415,7 @@ void FurnitureData::SetRandomCategories() {
 }
 
 void FurnitureData::MergeFromCompanyCatalog(const Catalogs::CompanyCatalog& asset) {
-  RetireFurnitureCatalogs();
+  DropLists(true, true, true);
   for (const Catalogs::CompanyCatalog::CatalogsContainer* container : asset.Containers()) {
     Catalog catalog;
     catalog.name = container->name;

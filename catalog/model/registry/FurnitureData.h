@@ -2,9 +2,12 @@
 // FurnitureData: the catalog registry, one scene component holding every furniture catalog,
 // element catalog, wardrobe element list and texture catalog, with the flat caches of items,
 // elements and additional parts. Lifecycle: OnCreate takes in the built-in catalogs.
-// Records live in the registry's lists; everything else holds pointers to them.
+// Catalog, subcatalog, item and element records never move: a merge adds to the lists in place,
+// so a record found before a merge is still valid after it. Dropping the lists (a first merge
+// that replaces the built-in catalogs, ClearFurnitureCatalogs, FromJson) ends their records and
+// empties the caches that point into them.
 
-#include <deque>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "catalog/model/AditionalPartsGroup.h"
 #include "catalog/model/Catalog.h"
+#include "catalog/model/CatalogReadLimits.h"
 #include "catalog/model/CatalogTexture.h"
 #include "catalog/model/CatalogsNamesChangeLog.h"
 #include "catalog/model/ConditionAdditionalParts.h"
@@ -25,6 +29,7 @@
 #include "catalog/model/FurnitureDataJson.h"
 #include "core/base/Singleton.h"
 #include "engine/core/Event.h"
+#include "engine/core/StableVector.h"
 #include "prices/model/RoomRepair.h"
 
 namespace DuduverudIzeriv {
@@ -50,14 +55,18 @@ class FurnitureData : public Singleton<FurnitureData> {
     std::string name;
   };
 
+  // Largest number of items, modules and wardrobe elements the registry holds (a catalog file is
+  // bounded when it is read, see CatalogReadLimits).
+  static constexpr std::size_t kMaxItems = CatalogReadLimits::kMaxEntries;
+
   FurnitureData();
   ~FurnitureData() override;
 
   /* Set up on the scene object. */
   std::string catalogName;
-  std::vector<Catalog> catalogs;
-  std::vector<ElementCatalog> elementsCatalog;
-  std::vector<CupboardElements> cupboardElements;
+  engine::StableVector<Catalog> catalogs;
+  engine::StableVector<ElementCatalog> elementsCatalog;
+  engine::StableVector<CupboardElements> cupboardElements;
   std::vector<AditionalPartsGroup> additionalPartsGroups;
   CatalogsNamesChangeLog catalogsNamesChangeLog;
   std::vector<CatalogTexture> textures;
@@ -88,8 +97,13 @@ class FurnitureData : public Singleton<FurnitureData> {
   engine::Event<> onCatalogFiltered;
 
   /* Creation, merge and the initialisation pass. */
-  // Merges one catalog file; its records are moved into the registry.
+  // Merges one catalog file; its records are moved into the registry. A file that would take the
+  // registry past kMaxItems is refused with an error and changes nothing.
   void MergeFromJsonData(FurnitureDataJson data);
+  // Items, modules and wardrobe elements held now, and the most a merge may make them.
+  std::size_t ItemCount() const;
+  std::size_t MaxItems() const { return maxItems_; }
+  void MaxItems(std::size_t value) { maxItems_ = value; }
   void InitFurnitureData();
   void CacheAllFurnitures(std::vector<Catalog*> catalogArray);
   void InitFurniture();
@@ -230,14 +244,12 @@ class FurnitureData : public Singleton<FurnitureData> {
   void OnCreate() override;
 
  private:
-  struct Retired;
   class LookupIndex;
 
   void CreateFavoriteCatalog();
   Catalog& AppendCatalog(Catalog catalog);
-  // Appends items to a list, keeping the registry's pointers to its records valid.
-  void AppendItems(std::vector<Furniture>& list, std::vector<Furniture>& items);
-  void RetireFurnitureCatalogs();
+  // Drops the chosen lists with their records and every cache entry that could point into them.
+  void DropLists(bool furnitureCatalogs, bool elementCatalogs, bool cupboardLists);
   void ClearHash();
   void InvalidateLookups();
   LookupIndex& Lookups();
@@ -252,7 +264,8 @@ class FurnitureData : public Singleton<FurnitureData> {
   std::vector<Catalog*> catalogsWithAlias_;
   bool catalogHaveSensors_ = false;
   std::vector<SubCatalog*> allSubcatalogs_;
-  std::unique_ptr<Retired> retired_;
+  std::size_t maxItems_ = kMaxItems;
+  std::vector<std::unique_ptr<Furniture>> madeItems_;  // records made for saved sets and removed groups
   std::unique_ptr<LookupIndex> lookups_;
 };
 

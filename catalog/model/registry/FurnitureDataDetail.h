@@ -1,10 +1,7 @@
 #pragma once
-// Private parts of the catalog registry: the lists it dropped (kept alive because its caches still
-// point into them) and the index behind the lookups by names and id.
+// Private parts of the catalog registry: the index behind the lookup by names and id.
 
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,29 +10,53 @@
 
 namespace DuduverudIzeriv {
 
-struct FurnitureData::Retired {
-  std::deque<std::vector<Catalog>> catalogs;
-  std::deque<std::vector<ElementCatalog>> elements;
-  std::deque<std::vector<CupboardElements>> cupboards;
-  std::deque<std::vector<AditionalPartsGroup>> partGroups;
-  std::deque<std::unique_ptr<Furniture>> madeItems;  // records made for saved sets
-};
-
-// (catalog name, subcatalog name, item id) → the first item of the tree scan. Rebuilt when the
-// tree's shape changes, which a cheap fingerprint of the lists tells.
+// (catalog name, subcatalog name, item id) → the first item of the tree scan. Names and ids are
+// public fields that may be edited in place, so a hit is checked against the query and a miss is
+// answered by the scan itself; either disagreement rebuilds the index. Rebuilt too when the tree's
+// shape (list sizes, first and last items) changes.
 class FurnitureData::LookupIndex {
  public:
   void Invalidate() { valid_ = false; }
 
-  Furniture* Find(std::vector<Catalog>& catalogs, const std::string& catalogName, const std::string& subcatalogName,
-                  int id) {
+  Furniture* Find(engine::StableVector<Catalog>& catalogs, const std::string& catalogName,
+                  const std::string& subcatalogName, int id) {
     const std::uint64_t print = Fingerprint(catalogs);
     if (!valid_ || print != fingerprint_) Build(catalogs, print);
     auto it = byNamesAndId_.find(Key(catalogName, subcatalogName, id));
-    return it == byNamesAndId_.end() ? nullptr : it->second;
+    if (it != byNamesAndId_.end()) {
+      const Entry& e = it->second;
+      if (e.catalog->name == catalogName && e.subcatalog->name == subcatalogName && e.item->id == id) return e.item;
+    }
+    // A miss, or a hit an edit made wrong: the scan answers, and the index is rebuilt next time.
+    Furniture* found = Scan(catalogs, catalogName, subcatalogName, id);
+    if (found || it != byNamesAndId_.end()) valid_ = false;
+    return found;
+  }
+
+  static Furniture* Scan(engine::StableVector<Catalog>& catalogs, const std::string& catalogName,
+                         const std::string& subcatalogName, int id) {
+    for (Catalog& c : catalogs) {
+      if (!catalogName.empty() && c.name != catalogName) continue;
+      for (SubCatalog& s : c.subCatatlogs) {
+        if (!subcatalogName.empty() && s.name != subcatalogName) continue;
+        for (Furniture& f : s.furnitures) {
+          if (f.id == id) return &f;
+        }
+        for (Furniture* f : s.linkedFurnitures) {
+          if (f->id == id) return f;
+        }
+      }
+    }
+    return nullptr;
   }
 
  private:
+  struct Entry {
+    Catalog* catalog;
+    SubCatalog* subcatalog;
+    Furniture* item;
+  };
+
   static std::string Key(const std::string& catalogName, const std::string& subcatalogName, int id) {
     std::string key;
     key.reserve(catalogName.size() + subcatalogName.size() + 14);
@@ -52,33 +73,35 @@ class FurnitureData::LookupIndex {
     return h;
   }
 
-  static std::uint64_t Fingerprint(std::vector<Catalog>& catalogs) {
-    std::uint64_t h = Mix(reinterpret_cast<std::uintptr_t>(catalogs.data()), catalogs.size());
+  static std::uint64_t Fingerprint(engine::StableVector<Catalog>& catalogs) {
+    std::uint64_t h = Mix(0, catalogs.size());
     for (Catalog& c : catalogs) {
-      h = Mix(h, reinterpret_cast<std::uintptr_t>(c.subCatatlogs.data()));
       h = Mix(h, c.subCatatlogs.size());
       for (SubCatalog& s : c.subCatatlogs) {
-        h = Mix(h, reinterpret_cast<std::uintptr_t>(s.furnitures.data()));
         h = Mix(h, s.furnitures.size());
         h = Mix(h, s.linkedFurnitures.size());
+        if (!s.furnitures.empty()) {
+          h = Mix(h, reinterpret_cast<std::uintptr_t>(&s.furnitures.front()));
+          h = Mix(h, reinterpret_cast<std::uintptr_t>(&s.furnitures.back()));
+        }
       }
     }
     return h;
   }
 
-  void Build(std::vector<Catalog>& catalogs, std::uint64_t print) {
+  void Build(engine::StableVector<Catalog>& catalogs, std::uint64_t print) {
     byNamesAndId_.clear();
     for (Catalog& c : catalogs) {
       for (SubCatalog& s : c.subCatatlogs) {
-        for (Furniture& f : s.furnitures) byNamesAndId_.emplace(Key(c.name, s.name, f.id), &f);
-        for (Furniture* f : s.linkedFurnitures) byNamesAndId_.emplace(Key(c.name, s.name, f->id), f);
+        for (Furniture& f : s.furnitures) byNamesAndId_.emplace(Key(c.name, s.name, f.id), Entry{&c, &s, &f});
+        for (Furniture* f : s.linkedFurnitures) byNamesAndId_.emplace(Key(c.name, s.name, f->id), Entry{&c, &s, f});
       }
     }
     fingerprint_ = print;
     valid_ = true;
   }
 
-  std::unordered_map<std::string, Furniture*> byNamesAndId_;
+  std::unordered_map<std::string, Entry> byNamesAndId_;
   std::uint64_t fingerprint_ = 0;
   bool valid_ = false;
 };

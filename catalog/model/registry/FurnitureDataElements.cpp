@@ -18,7 +18,7 @@ bool Names(const Furniture& item, const std::string& name) {
 
 // Of each name only the first catalog, in registry order, that passes `usable`.
 template <class Usable>
-std::vector<ElementCatalog*> FirstUsablePerName(std::vector<ElementCatalog>& catalogs, const Furniture& item,
+std::vector<ElementCatalog*> FirstUsablePerName(engine::StableVector<ElementCatalog>& catalogs, const Furniture& item,
                                                 Usable usable) {
   std::vector<ElementCatalog*> chosen;
   std::unordered_set<std::string> taken;
@@ -147,8 +147,8 @@ Furniture* FurnitureData::NewOwnedFurniture(const std::string& name, int id, Fur
   item->name = name;
   item->loadFromJson = true;
   item->type = type;
-  retired_->madeItems.push_back(std::move(item));
-  return retired_->madeItems.back().get();
+  madeItems_.push_back(std::move(item));
+  return madeItems_.back().get();
 }
 
 Furniture* FurnitureData::CreateFurnitureForCupboard(const std::string& name, int id) {

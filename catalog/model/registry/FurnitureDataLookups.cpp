@@ -71,19 +71,7 @@ Furniture* FurnitureData::GetFurniture(const std::string& catalogName, const std
   if (!catalogName.empty() && !subcatalogName.empty()) {
     return Lookups().Find(catalogs, catalogName, subcatalogName, furnitureId);
   }
-  for (Catalog& c : catalogs) {
-    if (!catalogName.empty() && c.name != catalogName) continue;
-    for (SubCatalog& s : c.subCatatlogs) {
-      if (!subcatalogName.empty() && s.name != subcatalogName) continue;
-      for (Furniture& f : s.furnitures) {
-        if (f.id == furnitureId) return &f;
-      }
-      for (Furniture* f : s.linkedFurnitures) {
-        if (f->id == furnitureId) return f;
-      }
-    }
-  }
-  return nullptr;
+  return LookupIndex::Scan(catalogs, catalogName, subcatalogName, furnitureId);
 }
 
 Furniture* FurnitureData::GetFurniture(const std::string& catalogName, const std::string& subcatalogName,

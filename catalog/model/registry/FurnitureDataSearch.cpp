@@ -21,7 +21,7 @@ bool InRangeOrUnset(const FilterParam& range, float value) {
   return range.IsUnset() || (range.Min() <= value && value <= range.Max());
 }
 
-void ShowContainers(std::vector<Catalog>& catalogs) {
+void ShowContainers(engine::StableVector<Catalog>& catalogs) {
   for (Catalog& c : catalogs) {
     bool anySub = false;
     for (SubCatalog& s : c.subCatatlogs) {

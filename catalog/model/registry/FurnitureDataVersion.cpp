@@ -1,4 +1,6 @@
 // The registry's build version, the server's sensor list and the catalog author's commands.
+#include <unordered_set>
+
 #include <nlohmann/json.hpp>
 
 #include "catalog/model/registry/FurnitureData.h"
@@ -63,8 +65,15 @@ void FurnitureData::CopyAdditionalParts() {
     if (!from) engine::Log::Error("From furniture not found");
     if (!to) engine::Log::Error("To furniture not found");
     if (from && to && from != to) {
-      // The cached parts of the replaced groups stay valid.
-      retired_->partGroups.push_back(std::exchange(to->additionalParts, from->additionalParts));
+      // The replaced groups' parts leave the parts cache before they go; the copies join it.
+      std::unordered_set<const AdditionalParts*> gone;
+      for (AditionalPartsGroup& group : to->additionalParts) {
+        for (AdditionalParts& part : group.Parts()) gone.insert(&part);
+      }
+      std::erase_if(hashAdditionalParts_, [&](const AdditionalParts* p) { return gone.count(p) != 0; });
+      for (const AdditionalParts* p : gone) hashAdditionalPartsSet_.erase(p);
+      to->additionalParts = from->additionalParts;
+      CacheAdditionalParts(to);
     }
   }
 }

@@ -1,7 +1,7 @@
 // The registry's views: sorted catalogs, categories, favourites and the groups catalog.
 #include <algorithm>
-#include <cstdint>
-#include <unordered_map>
+#include <cstddef>
+#include <unordered_set>
 
 #include "catalog/model/registry/FurnitureData.h"
 #include "catalog/model/registry/FurnitureDataDetail.h"
@@ -118,54 +118,35 @@ Catalog* FurnitureData::CreateGroupsCatalog(const std::vector<GroupObjectJson>* 
 
 Catalog* FurnitureData::AddGroupToCatalog(const GroupObjectJson& g, Furniture** furniture) {
   Catalog* groups = CreateGroupsCatalog(nullptr);
-  std::vector<Furniture> item;
-  item.push_back(MakeGroupItem(g));
-  std::vector<Furniture>& list = groups->subCatatlogs.front().furnitures;
-  AppendItems(list, item);
+  Furniture& added = groups->subCatatlogs.front().furnitures.emplace_back(MakeGroupItem(g));
   InvalidateLookups();
-  if (furniture) *furniture = &list.back();
+  if (furniture) *furniture = &added;
   return groups;
 }
 
 void FurnitureData::RemoveGroupFromCatalg(const GroupObjectJson& g) {
   Catalog* groups = GetCatalogByName(catalogGroupsName);
   if (!groups || groups->subCatatlogs.empty()) return;
-  std::vector<Furniture>& list = groups->subCatatlogs.front().furnitures;
-  if (std::none_of(list.begin(), list.end(), [&](const Furniture& f) { return f.id == g.id; })) return;
-  // Old address → new index (or none for a removed record), so the registry's pointers follow.
-  std::unordered_map<std::uintptr_t, std::ptrdiff_t> moved;
-  std::vector<Furniture> remaining;
-  for (Furniture& f : list) {
-    const auto key = reinterpret_cast<std::uintptr_t>(&f);
-    if (f.id == g.id) {
-      moved.emplace(key, -1);
+  engine::StableVector<Furniture>& list = groups->subCatatlogs.front().furnitures;
+  // The removed records leave the catalog and the caches but stay owned by the registry, as a
+  // placed group may still refer to its record.
+  std::unordered_set<const Furniture*> removed;
+  for (std::size_t i = 0; i < list.size();) {
+    if (list[i].id != g.id) {
+      ++i;
       continue;
     }
-    moved.emplace(key, static_cast<std::ptrdiff_t>(remaining.size()));
-    remaining.push_back(std::move(f));
+    removed.insert(&list[i]);
+    madeItems_.push_back(list.extract(list.begin() + static_cast<std::ptrdiff_t>(i)));
   }
-  list = std::move(remaining);
-  auto follow = [&](Furniture* p) -> std::pair<bool, Furniture*> {
-    auto it = moved.find(reinterpret_cast<std::uintptr_t>(p));
-    if (it == moved.end()) return {true, p};
-    if (it->second < 0) return {false, nullptr};
-    return {true, &list[static_cast<std::size_t>(it->second)]};
-  };
+  if (removed.empty()) return;
   std::vector<Furniture*> oldHash = std::move(hash_);
   ClearHash();
   for (Furniture* f : oldHash) {
-    auto [keep, now] = follow(f);
-    if (keep && hashPos_.emplace(now, hash_.size()).second) hash_.push_back(now);
+    if (!removed.count(f) && hashPos_.emplace(f, hash_.size()).second) hash_.push_back(f);
   }
   for (Catalog& c : catalogs) {
-    for (SubCatalog& s : c.subCatatlogs) {
-      std::vector<Furniture*> links;
-      for (Furniture* link : s.linkedFurnitures) {
-        auto [keep, now] = follow(link);
-        if (keep) links.push_back(now);
-      }
-      s.linkedFurnitures = std::move(links);
-    }
+    for (SubCatalog& s : c.subCatatlogs) std::erase_if(s.linkedFurnitures, [&](Furniture* f) { return removed.count(f) != 0; });
   }
   InvalidateLookups();
 }

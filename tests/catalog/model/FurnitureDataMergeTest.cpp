@@ -7,7 +7,7 @@ namespace {
 using namespace registry_test;
 using engine::LogType;
 
-std::vector<std::string> Names(const std::vector<Furniture>& items) {
+std::vector<std::string> Names(const engine::StableVector<Furniture>& items) {
   std::vector<std::string> names;
   for (const Furniture& f : items) names.push_back(f.name);
   return names;
@@ -33,7 +33,7 @@ TEST_F(Registry, SecondFileAddsNewItemsToExistingSubcatalogAndDropsDuplicates) {
   // A new subcatalog keeps its items; its empty factory is filled from the existing catalog.
   EXPECT_EQ(a.subCatatlogs[1].factory, "F1");
   EXPECT_EQ(a.subCatatlogs[1].furnitures[0].Factory(), "F1");
-  // The cache keeps first-insertion order and follows records that moved with their list.
+  // The cache keeps first-insertion order.
   ASSERT_EQ(data->Hash().size(), 4u);
   EXPECT_EQ(data->Hash()[0]->name, "chair");
   EXPECT_EQ(data->Hash()[2]->name, "sofa");
@@ -72,7 +72,10 @@ TEST_F(Registry, PassStampsIdentityAndInheritsFactoryAndEstimateGroup) {
 TEST_F(Registry, FirstMergeDropsCatalogsTakenInAtCreationUnlessMergingWithThem) {
   for (bool mergeWithDefault : {false, true}) {
     SCOPED_TRACE(mergeWithDefault);
-    data->catalogs.clear();
+    engine::Handle<engine::SceneObject> old(&data->GetSceneObject());
+    engine::Object::DestroyImmediate(old.Get());
+    data = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+    ASSERT_NE(data, nullptr);
     data->mergeWithDefaultCatalog = mergeWithDefault;
     data->MergeFromJsonData(File(R"({"catalogs":[{"name":"Built","subCatatlogs":[{"name":"S","furnitures":[{"name":"b"}]}]}]})"));
     data->mergeWithDefaultCatalog = mergeWithDefault;  // "Built" now stands for what creation took in
@@ -171,25 +174,42 @@ TEST_F(Registry, SharedElementCatalogIsCopiedForEveryFurtherItem) {
   EXPECT_NE((*ma)[0], (*mb)[0]);
 }
 
-TEST_F(Registry, ItemCacheStaysValidWhenMergedListsMove) {
-  // Many small files into one subcatalog: the list reallocates and bound catalogs follow.
+TEST_F(Registry, RecordsFoundBeforeMergesStayWhereTheyAre) {
   data->MergeFromJsonData(File(R"({"catalogs":[{"name":"A","subCatatlogs":[{"name":"S","furnitures":[
       {"name":"set","elementsCatalog":["E"]}]}]}],"elementsCatalog":[{"name":"E","furnitureElements":[{"name":"m"}]}]})"));
-  Furniture* set = &data->catalogs[0].subCatatlogs[0].furnitures[0];
-  ASSERT_TRUE(data->GetElements(set));
-  data->catalogs[0].subCatatlogs[0].furnitures[0].favorite = true;
+  Catalog* catalog = data->GetCatalogByName("A");
+  SubCatalog* sub = data->GetSubcatalog("A", "S");
+  Furniture* set = data->GetFurnitureWithName("A", "S", "set");
+  ASSERT_TRUE(catalog && sub && set);
+  auto elements = data->GetElements(set);
+  ASSERT_TRUE(elements && elements->size() == 1u);
+  FurnitureElement* module = elements->front();
+  set->favorite = true;
   data->GetSortedCatalogs();  // builds the favourites catalog, which lists the item
-  for (int i = 0; i < 40; ++i) {
-    data->MergeFromJsonData(File(R"({"catalogs":[{"name":"A","subCatatlogs":[{"name":"S","furnitures":[{"name":"n)" +
-                                 std::to_string(i) + R"("}]}]}]})"));
-  }
-  Furniture* moved = &data->catalogs[0].subCatatlogs[0].furnitures[0];
-  EXPECT_EQ(data->elementsCatalog[0].UsedByFurniture(), moved);
   Catalog* favorites = data->GetCatalogById(-1000);
   ASSERT_NE(favorites, nullptr);
-  EXPECT_EQ(favorites->subCatatlogs[0].linkedFurnitures, std::vector<Furniture*>{moved});
-  EXPECT_EQ(data->Hash().front(), moved);
-  EXPECT_EQ(data->GetFurniture("A", "S", 0), moved);
+  // Each file adds items to "S", a subcatalog to "A", a catalog, and an element catalog.
+  for (int i = 0; i < 40; ++i) {
+    const std::string n = std::to_string(i);
+    data->MergeFromJsonData(File(R"({"catalogs":[{"name":"A","subCatatlogs":[{"name":"S","furnitures":[{"name":"n)" + n +
+                                 R"("}]},{"name":"S)" + n + R"("}]},{"name":"C)" + n + R"("}],
+                                 "elementsCatalog":[{"name":"E)" + n + R"("}]})"));
+  }
+  EXPECT_EQ(data->GetCatalogByName("A"), catalog);
+  EXPECT_EQ(data->GetSubcatalog("A", "S"), sub);
+  EXPECT_EQ(&sub->furnitures.front(), set);
+  EXPECT_EQ(set->name, "set");
+  EXPECT_EQ(module->name, "m");
+  EXPECT_EQ(&data->elementsCatalog[0].furnitureElements[0], module);
+  EXPECT_EQ(data->elementsCatalog[0].UsedByFurniture(), set);
+  EXPECT_EQ(data->GetCatalogById(-1000), favorites);
+  EXPECT_EQ(favorites->subCatatlogs[0].linkedFurnitures, std::vector<Furniture*>{set});
+  EXPECT_EQ(favorites->subCatatlogs[0].rootCatalog, favorites);
+  EXPECT_EQ(sub->rootCatalog, catalog);
+  EXPECT_EQ(data->Hash().front(), set);
+  EXPECT_EQ(data->GetFurniture("A", "S", 0), set);
+  EXPECT_EQ(sub->furnitures.size(), 41u);
+  EXPECT_EQ(catalog->subCatatlogs.size(), 41u);
   ExpectHashMatchesTree();
 }
 
