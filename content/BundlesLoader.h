@@ -1,5 +1,6 @@
 #pragma once
-// BundlesLoader: the asset bundle loader; so far only the server's file list of versions.
+// BundlesLoader: the asset bundle loader; so far the server's file list of versions and the queue
+// of model requests.
 // Uses the auto-instantiated singleton base.
 
 #include <cstdint>
@@ -7,7 +8,9 @@
 #include <vector>
 #include <string>
 
+#include "content/IBundleCallback.h"
 #include "core/base/MonoSingletonAutoInstantiated.h"
+#include "engine/scene/Handle.h"
 
 namespace DuduverudIzeriv {
 
@@ -28,6 +31,19 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
     }
     version = it->second.front();
     return true;
+  }
+
+  // A model request: URL and receiver. Downloads are not made yet, so requests wait here until
+  // something delivers them.
+  struct BundleRequest {
+    std::string url;
+    engine::Handle<engine::Object> receiver;  // the receiver as an engine object
+  };
+  std::vector<BundleRequest> pendingRequests;
+
+  // Queues the request of the model at `url` for `receiver` (an engine object).
+  void TryGetBundleContainer(const std::string& url, IBundleCallback* receiver) {
+    pendingRequests.push_back({url, engine::Handle<engine::Object>(dynamic_cast<engine::Object*>(receiver))});
   }
 };
 

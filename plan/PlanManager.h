@@ -10,8 +10,8 @@
 #include "core/undo/UndoManager.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/World.h"
-#include "scene/PlayersPrefsJSONSaver.h"
 #include "plan/PlanViewMode.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
 #include "scene/RoomManager.h"
 
 namespace DuduverudIzeriv {
@@ -23,7 +23,7 @@ class PlanManager : public RoomManager, public IEntityFabric {
 
   // The project store of plans (main key "Plans"), created on first use.
   static PlayersPrefsJSONSaver& PlanSaver() {
-    static PlayersPrefsJSONSaver saver("Plans");
+    static PlayersPrefsJSONSaver saver("Plans", true);
     return saver;
   }
 
@@ -32,8 +32,8 @@ class PlanManager : public RoomManager, public IEntityFabric {
   // Saves the open plan under `roomName` into the plans store, with an icon when `takeScreenshot`.
   virtual void SaveCurrentRoomToPlayersPrefs(const std::string& roomName, bool takeScreenshot, bool isAutoSave,
                                              int scrWidth, int scrHeight) {
-    (void)takeScreenshot, (void)isAutoSave, (void)scrWidth, (void)scrHeight;
-    PlanSaver().AddName(roomName);
+    SaveJSONtoPlayersPrefs(SerializeToJson(false), PlanSaver(), roomName, takeScreenshot, isAutoSave, scrWidth,
+                           scrHeight, false);
   }
   // Removes the plan's floors, walls and objects.
   virtual void ClearRoom() {}

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Handle.h"
-#include "scene/PlayersPrefsJSONSaver.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
 #include "ui/toolkit/PopupPanel.h"
 
 namespace DuduverudIzeriv {

@@ -7,8 +7,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
-#include "scene/BoxAreaManager.h"
-#include "scene/PlayersPrefsJSONSaver.h"
+#include "scene/box/BoxAreaManager.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
 
 namespace DuduverudIzeriv {
 
@@ -25,7 +25,7 @@ class RoomManager : public BoxAreaManager {
 
   // The project store of rooms (main key "Rooms").
   static PlayersPrefsJSONSaver& RoomSaver() {
-    static PlayersPrefsJSONSaver saver("Rooms");
+    static PlayersPrefsJSONSaver saver("Rooms", true);
     return saver;
   }
 

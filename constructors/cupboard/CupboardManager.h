@@ -3,7 +3,7 @@
 
 #include "constructors/cupboard/CupboardCoverManager.h"
 #include "engine/scene/Handle.h"
-#include "scene/BoxAreaManager.h"
+#include "scene/box/BoxAreaManager.h"
 
 namespace DuduverudIzeriv {
 

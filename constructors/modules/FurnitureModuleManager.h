@@ -2,7 +2,7 @@
 // FurnitureModuleManager: runs the furniture-module constructor on one module placed in a room.
 
 #include "catalog/model/Furniture.h"
-#include "scene/BoxAreaManager.h"
+#include "scene/box/BoxAreaManager.h"
 
 namespace DuduverudIzeriv {
 class FurnitureController;

@@ -20,7 +20,7 @@
 #include "projects/PlanTemplates.h"
 #include "projects/ProjectsWindowCotroller.h"
 #include "projects/RoomManagerNetController.h"
-#include "scene/PlayersPrefsJSONSaver.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
 #include "ui/panels/TemplateSelection.h"
 
 namespace DuduverudIzeriv {

@@ -1,18 +1,73 @@
 #include "scene/box/BoxArea.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "engine/core/JsonError.h"
+#include "engine/physics/Physics.h"
 #include "furniture/FurnitureController.h"
-#include "scene/box/BoxObject.h"
+#include "scene/records/BoxAreaData.h"
+#include "scene/records/BoxObjectData.h"
+#include "scene/records/ObjectData.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
 
-BoxObject* BoxArea::CreateNewBoxObject() {
-  engine::SceneObject* go = engine::SceneObject::Create("BoxObject");
-  BoxObject* object = go->AddComponent<BoxObject>();
-  Adopt(*object);
-  return object;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kMinSide = 0.1f;
+constexpr float kRaycastLength = 10000.0f;
+
+}  // namespace
+
+/* SET-UP AND SIZE */
+
+void BoxArea::Init(float height, float length, float width, engine::Transform* referenceTrs, bool createRProbe,
+                   bool isTemp) {
+  (void)createRProbe;
+  boxObjects.clear();
+  trs = referenceTrs ? referenceTrs : &GetTransform();
+  m_bIsTempArea = isTemp;
+  SetSize(height, length, width);
+}
+
+engine::Transform* BoxArea::Trs() const {
+  if (engine::Transform* t = trs.Get()) return t;
+  return trs.IsNull() ? &GetTransform() : nullptr;
+}
+
+std::vector<BoxObject*> BoxArea::BoxObjects() {
+  std::erase_if(boxObjects, [](const engine::Handle<BoxObject>& h) { return !h.Exists(); });
+  std::vector<BoxObject*> live;
+  live.reserve(boxObjects.size());
+  for (const auto& h : boxObjects) live.push_back(h.Get());
+  return live;
+}
+
+void BoxArea::SetSize(float height, float length, float width) {
+  height = std::max(height, kMinSide);
+  length = std::max(length, kMinSide);
+  width = std::max(width, kMinSide);
+  bounds = engine::Bounds(Vector3(width / 2, height / 2, length / 2), Vector3(width, height, length));
+}
+
+void BoxArea::SetBoundsHeight(float height) {
+  Vector3 center = bounds.center, size = bounds.size();
+  center.y = height / 2;
+  size.y = height;
+  bounds = engine::Bounds(center, size);
+}
+
+void BoxArea::AddBoxObject(BoxObject* bo) {
+  if (bo && !bo->IsDestroyed()) boxObjects.emplace_back(bo);
+}
+
+void BoxArea::RemoveBoxObject(BoxObject* bo) {
+  const auto it = std::find_if(boxObjects.begin(), boxObjects.end(),
+                               [bo](const engine::Handle<BoxObject>& h) { return h.Raw() == bo; });
+  if (it != boxObjects.end()) boxObjects.erase(it);
 }
 
 RoomObject* BoxArea::CreateNewRoomObject() { return CreateNewRoomObject<RoomObject>(); }
@@ -21,16 +76,196 @@ void BoxArea::AddFurnitureController(RoomObject& object) {
   object.furnitureController = object.GetSceneObject().AddComponent<FurnitureController>();
 }
 
-void BoxArea::Adopt(BoxObject& object) {
-  object.GetTransform().SetParent(&GetTransform(), false);
-  object.parentArea = this;
-  objects.emplace_back(&object);
-  object.SetOrCreateEntityID(in_sReservedGuid);
-  in_sReservedGuid.clear();
+void BoxArea::DestroyBoxObjects() {
+  const std::vector<engine::Handle<BoxObject>> listed = std::move(boxObjects);
+  boxObjects.clear();
+  for (const auto& h : listed)
+    if (BoxObject* bo = h.Get()) engine::Object::DestroyImmediate(&bo->GetSceneObject());
 }
 
-void BoxArea::RemoveObject(BoxObject* object) {
-  std::erase_if(objects, [object](const engine::Handle<BoxObject>& h) { return h.Raw() == object || !h.Exists(); });
+/* RECORDS */
+
+std::shared_ptr<Serialization::BoxAreaData> BoxArea::Serialize() { return Serialize<Serialization::BoxAreaData>(); }
+
+std::vector<Serialization::ObjectData> BoxArea::SerializeObjects(const std::vector<BoxObject*>& boxObjs) {
+  std::vector<Serialization::ObjectData> result;
+  result.reserve(boxObjs.size());
+  for (BoxObject* bo : boxObjs) {
+    try {
+      if (auto wrapper = Serialization::ObjectData::SerializeObject(bo)) result.push_back(std::move(*wrapper));
+    } catch (const std::exception& e) {
+      engine::Log::Exception(std::string("SerializeObjects: ") + e.what());
+    }
+  }
+  return result;
+}
+
+bool BoxArea::Deserialize(const Serialization::BoxAreaData& data) {
+  DestroyBoxObjects();
+  SetSize(data.height, data.length, data.width);
+  int failures = 0;
+  DeserializeObjects(data.objects, *this, &failures);
+  return failures == 0;
+}
+
+std::vector<BoxObject*> BoxArea::DeserializeObjects(const std::vector<Serialization::ObjectData>& objects,
+                                                    BoxArea& area, int* failures) {
+  std::vector<BoxObject*> created;
+  for (const Serialization::ObjectData& od : objects) {
+    // One object that fails must not drop the rest of the project.
+    try {
+      if (BoxObject* bo = CreateAndDeserializeBoxObject(od, area)) created.push_back(bo);
+    } catch (const std::exception& e) {
+      engine::Log::Exception("Fail to restore object " + od.dataType + ": " + e.what());
+      if (failures) ++*failures;
+    }
+  }
+  return created;
+}
+
+BoxObject* BoxArea::CreateAndDeserializeBoxObject(const Serialization::ObjectData& od, BoxArea& area) {
+  const std::shared_ptr<Serialization::BoxObjectData> record = od.ToBoxObjectData();
+  if (!record) return nullptr;
+  area.in_sReservedGuid = record->objId;
+  BoxObject* bo = record->CreateObject(area);
+  if (!bo) return nullptr;
+  bo->Deserialize(*record);
+  return bo;
+}
+
+BoxObject* BoxArea::CreateObjectFromJSON(const std::string& jsonData) {
+  std::optional<Serialization::ObjectData> wrapper = Serialization::ObjectData::FromJson(jsonData);
+  if (!wrapper) return nullptr;
+  return CreateAndDeserializeBoxObject(*wrapper, *this);
+}
+
+/* DISTANCES */
+
+BoxArea::WallDistances BoxArea::GetWallDistances(const Vector3& localPoint) const {
+  return GetWallDistances(Bounds(), localPoint);
+}
+
+BoxArea::WallDistances BoxArea::GetWallDistances(const engine::Bounds& b, const Vector3& p) {
+  const Vector3 mn = b.min(), mx = b.max();
+  return {mx.y - p.y, p.y - mn.y, mx.x - p.x, p.x - mn.x, mx.z - p.z, p.z - mn.z};
+}
+
+BoxArea::WallDistances BoxArea::GetWallDistances(const engine::Bounds& roomLocalBounds) const {
+  return GetInBoundDistances(roomLocalBounds, Bounds());
+}
+
+BoxArea::WallDistances BoxArea::GetInBoundDistances(const engine::Bounds& inner, const engine::Bounds& room) {
+  const Vector3 imn = inner.min(), imx = inner.max(), rmn = room.min(), rmx = room.max();
+  return {rmx.y - imx.y, imn.y - rmn.y, rmx.x - imx.x, imn.x - rmn.x, rmx.z - imx.z, imn.z - rmn.z};
+}
+
+/* SEGMENTS */
+
+BoxArea::WallSegments BoxArea::GetWallSegments(const engine::Bounds& rb) const {
+  const Vector3 c = rb.center, e = rb.extents, mn = Bounds().min(), mx = Bounds().max();
+  WallSegments s;
+  s.top = Segment({c.x, mx.y, c.z}, {c.x, c.y + e.y, c.z});
+  s.bottom = Segment({c.x, mn.y, c.z}, {c.x, c.y - e.y, c.z});
+  s.right = Segment({mx.x, c.y, c.z}, {c.x + e.x, c.y, c.z});
+  s.left = Segment({mn.x, c.y, c.z}, {c.x - e.x, c.y, c.z});
+  s.forward = Segment({c.x, c.y, mx.z}, {c.x, c.y, c.z + e.z});
+  s.back = Segment({c.x, c.y, mn.z}, {c.x, c.y, c.z - e.z});
+  return s;
+}
+
+bool BoxArea::HasRaycastSegment(const Vector3& lp, const Vector3& dir, int layerMask, Segment& seg) const {
+  seg = Segment();
+  const engine::Transform* t = Trs();
+  if (!t) return false;
+  const Vector3 origin = t->TransformPoint(lp);
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(engine::Ray(origin, t->TransformDirection(dir)), hit, kRaycastLength, layerMask,
+                                engine::QueryTriggerInteraction::Ignore))
+    return false;
+  seg = Segment(origin, hit.point);
+  return true;
+}
+
+BoxArea::WallSegments BoxArea::GetWallSegments(const engine::Bounds& rb, int layerMask) const {
+  const Vector3 c = rb.center, e = rb.extents, mn = Bounds().min(), mx = Bounds().max();
+  const engine::Transform* t = Trs();
+  WallSegments s;
+  if (!t) return s;
+  const Vector3 topStart(c.x, c.y + e.y, c.z), bottomStart(c.x, c.y - e.y, c.z);
+  if (!HasRaycastSegment(topStart, Vector3::Up(), layerMask, s.top))
+    s.top = Segment(t->TransformPoint(topStart), t->TransformPoint({c.x, mx.y, c.z}));
+  if (!HasRaycastSegment(bottomStart, Vector3::Down(), layerMask, s.bottom))
+    s.bottom = Segment(t->TransformPoint(bottomStart), t->TransformPoint({c.x, mn.y, c.z}));
+  HasRaycastSegment({c.x + e.x, c.y, c.z}, Vector3::Right(), layerMask, s.right);
+  HasRaycastSegment({c.x - e.x, c.y, c.z}, Vector3::Left(), layerMask, s.left);
+  HasRaycastSegment({c.x, c.y, c.z + e.z}, Vector3::Forward(), layerMask, s.forward);
+  HasRaycastSegment({c.x, c.y, c.z - e.z}, Vector3::Back(), layerMask, s.back);
+  return s;
+}
+
+BoxArea::Segment& BoxArea::WallSegments::operator[](int index) {
+  switch (index) {
+    case 0: return top;
+    case 1: return bottom;
+    case 2: return right;
+    case 3: return left;
+    case 4: return forward;
+    case 5: return back;
+    default: throw std::out_of_range("WallSegments index " + std::to_string(index));
+  }
+}
+
+namespace {
+
+bool ClosestSegment(const std::vector<BoxArea::Segment>& segments, const Vector3& dir, float threshold,
+                    BoxArea::Segment& out) {
+  float best = threshold;
+  bool found = false;
+  for (const BoxArea::Segment& s : segments) {
+    const float score = Vector3::Dot(Vector3::Normalize(s.Direction()), dir);
+    if (score > best) {
+      best = score;
+      out = s;
+      found = true;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+BoxArea::Segment BoxArea::WallSegments::GetClosestSegment(const Vector3& dir) const {
+  Segment s;
+  ClosestSegment(GetSegments(), dir, -1.0f, s);
+  return s;
+}
+
+bool BoxArea::WallSegments::TryGetClosestSegment(const Vector3& dir, Segment& segm) const {
+  segm = Segment();
+  if (ClosestSegment(GetSegments(), dir, 0.1f, segm)) return true;
+  segm = Segment();
+  return false;
+}
+
+void BoxArea::WallSegments::FixInactiveSegments() {
+  const Vector3 sides[6] = {Vector3::Up(),   Vector3::Down(),    Vector3::Right(),
+                            Vector3::Left(), Vector3::Forward(), Vector3::Back()};
+  for (int i = 0; i < 6; ++i) {
+    Segment& s = (*this)[i];
+    if (!s.isActive) s.p2 = s.p1 + sides[i];
+  }
+}
+
+BoxArea::WallSegments BoxArea::WallSegments::GetOrderByLocalAxis(const BoxObject& ro) const {
+  const engine::Quaternion rot = ro.StickReferenceRotation();
+  WallSegments s;
+  s.top = GetClosestSegment(rot * Vector3::Up());
+  s.bottom = GetClosestSegment(rot * Vector3::Down());
+  s.right = GetClosestSegment(rot * Vector3::Right());
+  s.left = GetClosestSegment(rot * Vector3::Left());
+  s.forward = GetClosestSegment(rot * Vector3::Forward());
+  s.back = GetClosestSegment(rot * Vector3::Back());
+  return s;
 }
 
 }  // namespace DuduverudIzeriv

@@ -1,8 +1,10 @@
 #include "scene/records/BoxObjectData.h"
 
+#include "engine/core/JsonUtility.h"
 #include "engine/core/TypeRegistry.h"
 #include "scene/box/BoxArea.h"
 #include "scene/box/BoxObject.h"
+#include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectData.h"
 #include "scene/room/RoomObject.h"
 
@@ -10,14 +12,19 @@ namespace DuduverudIzeriv::Serialization {
 
 namespace {
 
-// Projects name their records by full type name and create them only through the registry.
+template <class T>
+void RegisterRecord(engine::TypeRegistry& registry, const char* name) {
+  registry.Register<BoxObjectData, T>(std::string(kRecordNamespace) + name);
+}
+
+// The fixed registry of box-object record types: projects name their records by full type name,
+// and a stored name resolves only to one of these.
 const bool kRecordTypes = [] {
   auto& registry = engine::TypeRegistry::Global();
-  registry.Register<BoxObjectData, BoxObjectData>("DuduverudIzeriv.Serialization.BoxObjectData");
-  registry.Register<BoxObjectData, RoomObjectData>("DuduverudIzeriv.Serialization.RoomObjectData");
-  registry.Register<BoxObjectData, AttachedRoomObjectData>("DuduverudIzeriv.Serialization.AttachedRoomObjectData");
-  registry.Register<BoxObjectData, CompositeGarnitureObjectData>(
-      "DuduverudIzeriv.Serialization.CompositeGarnitureObjectData");
+  RegisterRecord<BoxObjectData>(registry, "BoxObjectData");
+  RegisterRecord<RoomObjectData>(registry, "RoomObjectData");
+  RegisterRecord<AttachedRoomObjectData>(registry, "AttachedRoomObjectData");
+  RegisterRecord<CompositeGarnitureObjectData>(registry, "CompositeGarnitureObjectData");
   return true;
 }();
 
@@ -35,10 +42,22 @@ void BoxObjectData::Fields(engine::JsonFields& f) {
   f("usrId", usrId);
 }
 
+ObjectData BoxObjectData::ToObjectData() const {
+  (void)kRecordTypes;
+  ObjectData od;
+  od.dataType = engine::TypeRegistry::Global().FullName(typeid(*this));
+  od.jsonData = engine::JsonUtility::ToJson(*this);
+  return od;
+}
+
+BoxObject* BoxObjectData::CreateObject(BoxArea& area) {
+  area.in_sReservedGuid = objId;
+  return CreateObjectInternal(area);
+}
+
 BoxObject* BoxObjectData::CreateAndDeserialize(BoxArea* area) {
   if (!area) return nullptr;
-  area->in_sReservedGuid = objId;
-  BoxObject* object = CreateObjectInternal(*area);
+  BoxObject* object = CreateObject(*area);
   if (object) object->Deserialize(*this);
   return object;
 }
@@ -47,7 +66,7 @@ ISerializableEntity* BoxObjectData::CreateAndDeserialize(engine::Object* fabric)
   return CreateAndDeserialize(dynamic_cast<BoxArea*>(fabric));
 }
 
-BoxObject* BoxObjectData::CreateObjectInternal(BoxArea& area) { return area.CreateNewBoxObject(); }
+BoxObject* BoxObjectData::CreateObjectInternal(BoxArea& area) { return area.CreateNewBoxObject(1, 1, 1, nullptr); }
 
 void RoomObjectData::Fields(engine::JsonFields& f) {
   BoxObjectData::Fields(f);
@@ -55,12 +74,20 @@ void RoomObjectData::Fields(engine::JsonFields& f) {
   f("parentCoId", parentCoId);
 }
 
-BoxObject* RoomObjectData::CreateObjectInternal(BoxArea& area) { return area.CreateNewRoomObject(); }
+namespace {
+// Room objects are created on the record's layer.
+BoxObject* OnLayer(BoxObject* bo, int layer) {
+  if (bo) bo->SetMainLayer(layer);
+  return bo;
+}
+}  // namespace
+
+BoxObject* RoomObjectData::CreateObjectInternal(BoxArea& area) { return OnLayer(area.CreateNewRoomObject(), layer); }
 BoxObject* AttachedRoomObjectData::CreateObjectInternal(BoxArea& area) {
-  return area.CreateNewRoomObject<AttachedRoomObject>();
+  return OnLayer(area.CreateNewRoomObject<AttachedRoomObject>(), layer);
 }
 BoxObject* CompositeGarnitureObjectData::CreateObjectInternal(BoxArea& area) {
-  return area.CreateNewRoomObject<CompositeGarnitureObject>();
+  return OnLayer(area.CreateNewRoomObject<CompositeGarnitureObject>(), layer);
 }
 
 }  // namespace DuduverudIzeriv::Serialization

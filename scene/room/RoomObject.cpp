@@ -6,7 +6,7 @@
 namespace DuduverudIzeriv {
 
 void RoomObject::Serialize_RoomObject(Serialization::BoxObjectData& data) {
-  Serialize_BoxObject(data);
+  Serialize_BoxObject(&data);
   if (auto* room = dynamic_cast<Serialization::RoomObjectData*>(&data)) room->currentRotation = currentRotation;
 }
 
@@ -42,6 +42,6 @@ void RoomObject::UpdateRotation(const engine::Vector3& r) {
   GetTransform().SetLocalEulerAngles(r);
 }
 
-void RoomObject::SetScaleAndUpdateMetrics(const engine::Vector3& s) { GetTransform().SetLocalScale(s); }
+void RoomObject::SetScaleAndUpdateMetrics(const engine::Vector3& s) { SetScale(s); }
 
 }  // namespace DuduverudIzeriv

@@ -323,7 +323,7 @@ TEST_F(ModeSwitch, ArModeGetsTheSelectedObjectWithItsColliderSize) {
   pm->HideArMode();
 
   auto* wardrobe = SceneObject::Create("wardrobe")->AddComponent<RoomObject>();
-  wardrobe->GetSceneObject().AddComponent<engine::BoxCollider>()->SetSize({1.2f, 2.4f, 0.6f});
+  wardrobe->GetBoxCollider()->SetSize({1.2f, 2.4f, 0.6f});  // a box object brings its own collider
   editor->SelectRoomObject(wardrobe);
   pm->ShowARMode();
   EXPECT_EQ(recorder->given.Get(), &wardrobe->GetSceneObject());

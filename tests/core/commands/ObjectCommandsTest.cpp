@@ -69,7 +69,7 @@ TEST_F(ObjectCommandsTest, MoveRotateScaleUndoAndRedoAndIgnoreADestroyedTarget) 
   stack->Undo();
   stack->Undo();
   stack->Undo();
-  EXPECT_EQ(ro->GetTransform().GetLocalScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(ro->Size(), Vector3(1, 1, 1));
   EXPECT_EQ(ro->currentRotation, Vector3(0, 0, 0));
   EXPECT_EQ(ro->CurrentPostion(), Vector3(0, 0, 0));
   stack->Redo();
@@ -93,7 +93,7 @@ TEST_F(ObjectCommandsTest, CreateUndoRedoUndoRecordsNoExtraCreateCommand) {
 
   stack->Undo();
   EXPECT_TRUE(log.Has(LogType::Log, "UnExecute"));
-  EXPECT_EQ(area->objects.size(), 0u);  // the object was destroyed at once
+  EXPECT_EQ(area->BoxObjects().size(), 0u);  // the object was destroyed at once
   EXPECT_FALSE(editor->CurrentRoomObject.Exists());
 
   stack->Redo();
@@ -105,13 +105,13 @@ TEST_F(ObjectCommandsTest, CreateUndoRedoUndoRecordsNoExtraCreateCommand) {
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again, ro);
   EXPECT_EQ(again->CurrentPostion(), Vector3(3, 0, 1));
-  EXPECT_EQ(again->GetTransform().GetLocalScale(), Vector3(1.5f, 1, 1));
+  EXPECT_EQ(again->Size(), Vector3(1.5f, 1, 1));
   EXPECT_EQ(again->furnitureController->furnitureModel, &chair);
   EXPECT_EQ(stack->commands.size(), 1u);
   EXPECT_FALSE(stack->LockCreateCommand());
 
   stack->Undo();
-  EXPECT_EQ(area->objects.size(), 0u);
+  EXPECT_EQ(area->BoxObjects().size(), 0u);
   // A later genuine create is recorded.
   stack->Redo();
   world.StepFrames(2, 0.02f);

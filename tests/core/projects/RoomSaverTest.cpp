@@ -57,8 +57,8 @@ class Saver : public ::testing::Test {
   Saver() {
     engine::Settings::SetStore(nullptr);
     engine::Paths::SetPersistentDataPath(dir / "data");
-    RoomManager::RoomSaver().ClearNames();
-    PlanManager::PlanSaver().ClearNames();
+    for (PlayersPrefsJSONSaver* store : {&RoomManager::RoomSaver(), &PlanManager::PlanSaver()})
+      for (const std::string& name : store->Names()) store->DeleteData(name);
     ProjectManager::launchTime = "18.12.2026_9:05";
   }
   ~Saver() override {
@@ -309,8 +309,8 @@ TEST_F(Saver, LocationsListingAndDelete) {
   saver->AddLocalProject("Оба", disk);
   WriteProject(dir / "data" / "AutoSave" / "Копия.qzx", "{}");
   WriteProject(dir / "data" / "AutoSave" / "Оба.qzx", "{}");
-  RoomManager::RoomSaver().AddName("Оба");
-  RoomManager::RoomSaver().AddName("Склад");
+  RoomManager::RoomSaver().SaveDataJSON("Оба", "{}");
+  RoomManager::RoomSaver().SaveDataJSON("Склад", "{}");
 
   std::vector<std::string> names = saver->GetAllProjectsNames();
   ASSERT_EQ(names.size(), 6u);

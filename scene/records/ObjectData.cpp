@@ -1,0 +1,55 @@
+#include "scene/records/ObjectData.h"
+
+#include <exception>
+
+#include "engine/core/JsonError.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "scene/box/BoxObject.h"
+#include "scene/records/BoxObjectData.h"
+
+namespace DuduverudIzeriv::Serialization {
+
+void ObjectData::Fields(engine::JsonFields& f) {
+  JsonRecord::Fields(f);
+  f("dataType", dataType);
+  f("jsonData", jsonData);
+}
+
+std::shared_ptr<ObjectData> ObjectData::SerializeObject(BoxObject* bo) {
+  if (!bo || bo->IsDestroyed()) return nullptr;
+  const std::shared_ptr<BoxObjectData> record = bo->Serialize();
+  if (!record) return nullptr;
+  return std::make_shared<ObjectData>(record->ToObjectData());
+}
+
+std::optional<ObjectData> ObjectData::FromJson(std::string_view json) {
+  try {
+    return engine::JsonUtility::FromJson<ObjectData>(json);
+  } catch (const engine::JsonError& e) {
+    engine::Log::Error(std::string("ObjectData: unreadable wrapper: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+std::shared_ptr<BoxObjectData> ObjectData::ToBoxObjectData() const {
+  if (dataType.empty()) {
+    engine::Log::Warning("ObjectData: a record without a type name is skipped");
+    return nullptr;
+  }
+  std::unique_ptr<BoxObjectData> record = engine::TypeRegistry::Global().Create<BoxObjectData>(dataType);
+  if (!record) {
+    engine::Log::Warning("ObjectData: unknown record type \"" + dataType + "\" is skipped");
+    return nullptr;
+  }
+  try {
+    engine::JsonUtility::FromJsonOverwrite(jsonData, *record);
+  } catch (const engine::JsonError& e) {
+    engine::Log::Error("ObjectData: the record of type \"" + dataType + "\" does not read: " + e.what());
+    return nullptr;
+  }
+  return std::shared_ptr<BoxObjectData>(std::move(record));
+}
+
+}  // namespace DuduverudIzeriv::Serialization

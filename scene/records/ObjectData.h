@@ -1,0 +1,36 @@
+#pragma once
+// ObjectData: the wrapper of one mixed child record: the full name of the record's type and the
+// record's own JSON text. Type names resolve only through the fixed registry of record types.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/JsonRecord.h"
+
+namespace DuduverudIzeriv {
+class BoxObject;
+}
+
+namespace DuduverudIzeriv::Serialization {
+
+struct BoxObjectData;
+
+struct ObjectData : engine::JsonRecord {
+  // "DuduverudIzeriv.Serialization." and the type name.
+  std::string dataType;
+  std::string jsonData;
+
+  void Fields(engine::JsonFields& f) override;
+
+  // Null for no object, a destroyed one, or one that gives no record.
+  static std::shared_ptr<ObjectData> SerializeObject(BoxObject* bo);
+  // None (logged) for text that is not a JSON object.
+  static std::optional<ObjectData> FromJson(std::string_view json);
+  // The wrapped record, or null: an empty or unknown type name is logged and skipped, and so is
+  // a record text that does not read.
+  std::shared_ptr<BoxObjectData> ToBoxObjectData() const;
+};
+
+}  // namespace DuduverudIzeriv::Serialization
