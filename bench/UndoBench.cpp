@@ -11,6 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanNode.h"
+#include "plan/PlanWall.h"
 #include "scene/box/BoxArea.h"
 #include "scene/room/RoomObject.h"
 
@@ -49,7 +52,7 @@ void BM_StartModify1000WallsInOneFrame(benchmark::State& state) {
   engine::Log::SetStderr(false);
   engine::World world;
   auto* area = engine::SceneObject::Create("Plan")->AddComponent<PlanArea>();
-  auto floor = area->AddFloor().shared_from_this();
+  auto floor = area->AddNewFloor(2.7f)->shared_from_this();
   std::vector<std::shared_ptr<PlanArea::Wall>> walls;
   for (int i = 0; i < 1000; ++i)
     walls.push_back(floor->CreateNewWall(engine::Vector2(float(i), 0), engine::Vector2(float(i), 1)));

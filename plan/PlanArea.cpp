@@ -1,249 +1,146 @@
 #include "plan/PlanArea.h"
 
 #include <algorithm>
+#include <exception>
 
-#include "core/undo/EntitiesManager.h"
-#include "plan/PlanWallData.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "plan/PlanFloor.h"
 
 namespace DuduverudIzeriv {
 
-namespace {
+using engine::Vector3;
 
-template <class T>
-void EraseShared(std::vector<std::shared_ptr<T>>& list, const T* item) {
-  std::erase_if(list, [item](const std::shared_ptr<T>& p) { return p.get() == item; });
+void PlanArea::Init(float height, float length, float width, int boundLayer, std::string wallsTag,
+                    std::string floorsTag, std::string roofsTag) {
+  areaBoundLayer = boundLayer;
+  wallTag = std::move(wallsTag);
+  floorTag = std::move(floorsTag);
+  roofTag = std::move(roofsTag);
+  defaultFloorHeight = height;
+  BoxArea::Init(height, length, width, nullptr, false, false);
+  AddNewFloor(height);
+  SelectFloorAt(FloorsCount() - 1);
 }
 
-template <class T>
-void EraseWeak(std::vector<std::weak_ptr<T>>& list, const T* item) {
-  std::erase_if(list, [item](const std::weak_ptr<T>& w) {
-    auto p = w.lock();
-    return !p || p.get() == item;
-  });
+/* FLOORS */
+
+PlanArea::PlanFloor* PlanArea::CurrentFloor() const {
+  if (auto floor = currentFloor_.lock(); floor && floor->Index() >= 0) return floor.get();
+  return FirstFloor();
 }
 
-}  // namespace
-
-/* AREA */
-
-PlanArea::PlanFloor& PlanArea::AddFloor() {
-  auto floor = std::make_shared<PlanFloor>();
-  floor->floorId = static_cast<int>(floors.size());
-  floor->area = this;
-  floors.push_back(floor);
-  return *floor;
+void PlanArea::SetCurrentFloor(PlanFloor* floor) {
+  currentFloor_.reset();
+  if (floor) currentFloor_ = floor->weak_from_this();
 }
 
-PlanArea::PlanFloor* PlanArea::GetFloor(int floorId) const {
-  if (floorId < 0 || floorId >= static_cast<int>(floors.size())) return nullptr;
-  return floors[static_cast<std::size_t>(floorId)].get();
+PlanArea::PlanFloor* PlanArea::SelectedFloor() const {
+  for (const auto& floor : floorsList)
+    if (floor->IsSelected()) return floor.get();
+  return FirstFloor();
 }
 
-void PlanArea::OnUpdate() {
-  // Wall meshes arrive with the plan geometry; rebuilding here only empties the queues.
-  for (const auto& floor : floors) floor->wallsToUpdate.clear();
+PlanArea::PlanFloor* PlanArea::AddNewFloor(float height) {
+  const int index = FloorsCount();
+  auto floor = std::make_shared<PlanFloor>(*this, index, height);
+  floorsList.push_back(floor);
+  RefreshFloorsPositions();
+  SetBoundsHeight(GetFloorsHeights());
+  RaiseFloorModified(floor.get(), index, FloorModifyAction::Added);
+  return floor.get();
 }
 
-/* NODE */
-
-std::vector<std::shared_ptr<PlanArea::Wall>> PlanArea::Node::Walls() const {
-  std::vector<std::shared_ptr<Wall>> out;
-  for (const auto& w : walls)
-    if (auto wall = w.lock(); wall && !wall->disposed) out.push_back(wall);
-  return out;
+bool PlanArea::SelectFloorAt(int idx) {
+  PlanFloor* floor = GetFloorAt(idx);
+  if (!floor || floor->IsSelected()) return false;
+  floor->SetSelected(true);
+  for (const auto& other : floorsList)
+    if (other.get() != floor) other->SetSelected(false);
+  RaiseFloorModified(floor, idx, FloorModifyAction::SelectedChanged);
+  return true;
 }
 
-void PlanArea::Node::EnqueueRelativeWallsUpdate() {
-  auto floor = parentFloor.lock();
+PlanArea::PlanFloor* PlanArea::GetFloorAt(int idx) const {
+  if (idx < 0 || idx >= FloorsCount()) return nullptr;
+  return floorsList[static_cast<std::size_t>(idx)].get();
+}
+
+bool PlanArea::DestroyLastFloor() {
+  if (floorsList.empty()) return false;
+  auto floor = floorsList.back();  // the floor leaves the list while it is destroyed
+  floor->Destroy();
+  return true;
+}
+
+bool PlanArea::DestroyFloorAt(int idx) {
+  PlanFloor* floor = GetFloorAt(idx);
+  if (!floor) return false;
+  auto keep = floor->shared_from_this();
+  keep->Destroy();
+  return true;
+}
+
+void PlanArea::RemoveFloor(PlanFloor* floor) {
   if (!floor) return;
-  for (const auto& wall : Walls()) {
-    EraseWeak(floor->wallsToUpdate, wall.get());
-    floor->wallsToUpdate.push_back(wall);
-  }
+  auto it = std::find_if(floorsList.begin(), floorsList.end(), [floor](const auto& f) { return f.get() == floor; });
+  if (it == floorsList.end()) return;
+  const int index = static_cast<int>(it - floorsList.begin());
+  auto keep = *it;
+  floorsList.erase(it);
+  RefreshFloorsPositions();
+  RaiseFloorModified(floor, index, FloorModifyAction::Removed);
+  if (keep->IsSelected() && !floorsList.empty()) SelectFloorAt(std::min(index, FloorsCount() - 1));
 }
 
-std::vector<std::shared_ptr<PlanArea::Node>> PlanArea::Node::GetRelativeNodes() const {
-  std::vector<std::shared_ptr<Node>> out;
-  for (const auto& wall : Walls()) {
-    auto other = wall->Other(*this);
-    if (other && std::find(out.begin(), out.end(), other) == out.end()) out.push_back(other);
-  }
-  return out;
+void PlanArea::ClearFloors() {
+  const int count = FloorsCount();
+  for (int i = 0; i < count; ++i) DestroyLastFloor();
 }
 
-std::shared_ptr<PlanArea::Wall> PlanArea::Node::ExpandWall(const engine::Vector2& p) {
-  auto floor = parentFloor.lock();
-  if (!floor || disposed) return nullptr;
-  return Wall::Create(floor, shared_from_this(), floor->CreateNode(p));
+float PlanArea::GetFloorsHeights() const {
+  float sum = 0.0f;
+  for (const auto& floor : floorsList) sum += floor->Height();
+  return sum;
 }
 
-void PlanArea::Node::MergeWithNode(const std::shared_ptr<Node>& node) {
-  // A copy: `node` may be a wall's end-node member, which the merge rewrites.
-  const std::shared_ptr<Node> other = node;
-  if (!other || other.get() == this || other->disposed) return;
-  auto self = shared_from_this();
-  for (const auto& wall : other->Walls()) wall->ReplaceNode(other, self);
-  other->walls.clear();
-  other->disposed = true;
-  if (auto floor = other->parentFloor.lock()) floor->RemoveNode(*other);
-  EnqueueRelativeWallsUpdate();
-}
-
-bool PlanArea::Node::DestroyWithSaveWall(std::shared_ptr<Wall>& merge) {
-  merge.reset();
-  const auto own = Walls();
-  if (disposed || own.size() < 2) return false;
-  auto self = shared_from_this();  // the collapse may drop the floor's reference
-  const auto& collapsing = own[0];
-  auto far = collapsing->Other(*this);
-  collapsing->Dispose(false);
-  far->MergeWithNode(self);
-  merge = own[1];
-  return true;
-}
-
-/* WALL */
-
-PlanArea::Wall::Wall(const std::shared_ptr<PlanFloor>& floor, std::shared_ptr<Node> n1, std::shared_ptr<Node> n2,
-                     const std::string& sId)
-    : engine::Object("Wall"), parentFloor(floor), N1(std::move(n1)), N2(std::move(n2)) {
-  EntitiesManager::TryParseGuidAndRegisterObject(sId, this, m_objectId);
-}
-
-std::shared_ptr<PlanArea::Wall> PlanArea::Wall::Create(const std::shared_ptr<PlanFloor>& floor, std::shared_ptr<Node> n1,
-                                                       std::shared_ptr<Node> n2, const std::string& sId, float width) {
-  auto wall = std::shared_ptr<Wall>(new Wall(floor, std::move(n1), std::move(n2), sId));
-  wall->m_width = width;
-  wall->N1->walls.push_back(wall);
-  wall->N2->walls.push_back(wall);
-  floor->walls.push_back(wall);
-  wall->N1->EnqueueRelativeWallsUpdate();
-  wall->N2->EnqueueRelativeWallsUpdate();
-  return wall;
-}
-
-PlanArea::Wall::~Wall() {
-  if (!disposed) EntitiesManager::RemoveObject(m_objectId);
-}
-
-void PlanArea::Wall::SetWidth(float width) {
-  TryModify();
-  m_width = width;
-}
-
-void PlanArea::Wall::TryModify() {
-  if (!m__bLockModify) EntitiesManager::TryStartModify(m_objectId, this);
-}
-
-void PlanArea::Wall::ReplaceNode(std::shared_ptr<Node> from, std::shared_ptr<Node> to) {
-  TryModify();
-  if (N1 == from) N1 = to;
-  if (N2 == from) N2 = to;
-  EraseWeak(from->walls, this);
-  to->walls.push_back(weak_from_this());
-}
-
-void PlanArea::Wall::Dispose(bool disposeLonelyNodes) {
-  auto keepAlive = shared_from_this();
-  EntitiesManager::RemoveObject(m_objectId);  // listeners still see a live wall
-  disposed = true;
-  MarkDestroyed();
-  auto floor = parentFloor.lock();
-  for (const auto& node : {N1, N2}) {
-    if (!node) continue;
-    EraseWeak(node->walls, this);
-    if (disposeLonelyNodes && node->Walls().empty() && !node->disposed) {
-      node->disposed = true;
-      if (floor) floor->RemoveNode(*node);
-    } else {
-      node->EnqueueRelativeWallsUpdate();
+void PlanArea::RefreshFloorsPositions() {
+  float running = 0.0f;
+  for (const auto& floor : floorsList) {
+    if (engine::Transform* trs = floor->trs.Get()) {
+      const float delta = running - trs->GetLocalPosition().y;
+      trs->SetLocalPosition(Vector3(0.0f, running, 0.0f));
+      floor->OnAfterUpdateFloorPosition(delta);
     }
-  }
-  if (floor) {
-    EraseShared(floor->walls, this);
-    EraseWeak(floor->wallsToUpdate, this);
+    running += floor->Height();
   }
 }
 
-bool PlanArea::Wall::Destroy() {
-  if (disposed) return false;
-  Dispose(true);
-  return true;
+PlanArea::PlanFloor* PlanArea::FindClosestOrDefaultFloor(const Vector3& worldPos) const {
+  for (const auto& floor : floorsList)
+    if (floor->ContainsPoint(worldPos)) return floor.get();
+  return SelectedFloor();
 }
 
-std::shared_ptr<PlanArea::Node> PlanArea::Wall::Split(const engine::Vector2& p, std::shared_ptr<Wall>& newWall) {
-  newWall.reset();
-  auto floor = parentFloor.lock();
-  if (disposed || !floor) return nullptr;
-  auto middle = floor->CreateNode(p);
-  auto far = N2;
-  ReplaceNode(far, middle);
-  newWall = Wall::Create(floor, middle, far, {}, m_width);
-  middle->EnqueueRelativeWallsUpdate();
-  return middle;
+void PlanArea::SetSize(float height, float length, float width) {
+  (void)height;  // the height is always the sum of the floors
+  BoxArea::SetSize(GetFloorsHeights(), length, width);
+  for (const auto& floor : floorsList) floor->RefreshAreaScale();
 }
 
-std::shared_ptr<IEntityData> PlanArea::Wall::ESerialize() {
-  auto data = std::make_shared<Serialization::PlanWallData>();
-  data->sId = EntitiesExtensions::ToStringN(m_objectId);
-  data->n1 = N1 ? N1->iId : 0;
-  data->n2 = N2 ? N2->iId : 0;
-  data->nsArr = {N1 ? N1->position : engine::Vector2(), N2 ? N2->position : engine::Vector2()};
-  if (auto floor = parentFloor.lock()) data->floorId = floor->floorId;
-  data->width = m_width;
-  return data;
+void PlanArea::UpdateFloors() {
+  for (const auto& floor : Floors()) floor->Update();
 }
 
-void PlanArea::Wall::EDeserialize(const std::shared_ptr<IEntityData>& data) {
-  const auto* record = dynamic_cast<const Serialization::PlanWallData*>(data.get());
-  if (!record || disposed) return;
-  m_width = record->width;
-  if (record->nsArr.size() >= 2) {
-    if (N1) N1->position = record->nsArr[0];
-    if (N2) N2->position = record->nsArr[1];
+void PlanArea::OnUpdate() { UpdateFloors(); }
+
+void PlanArea::RaiseFloorModified(PlanFloor* floor, int index, FloorModifyAction action) {
+  try {
+    onFloorModified.Invoke(floor, index, action);
+  } catch (...) {
+    engine::Log::Exception(std::current_exception());
   }
-  if (N1) N1->EnqueueRelativeWallsUpdate();
-  if (N2) N2->EnqueueRelativeWallsUpdate();
 }
-
-/* FLOOR */
-
-std::shared_ptr<PlanArea::Node> PlanArea::PlanFloor::CreateNode(const engine::Vector2& p) {
-  auto node = std::make_shared<Node>();
-  node->iId = nextNodeId_++;
-  node->position = p;
-  node->parentFloor = weak_from_this();
-  nodes.push_back(node);
-  return node;
-}
-
-std::shared_ptr<PlanArea::Node> PlanArea::PlanFloor::FindNode(std::uint32_t id) const {
-  for (const auto& node : nodes)
-    if (node->iId == id && !node->disposed) return node;
-  return nullptr;
-}
-
-std::shared_ptr<PlanArea::Wall> PlanArea::PlanFloor::CreateNewWall(const engine::Vector2& p1, const engine::Vector2& p2) {
-  return Wall::Create(shared_from_this(), CreateNode(p1), CreateNode(p2));
-}
-
-std::shared_ptr<PlanArea::Wall> PlanArea::PlanFloor::CreateWallFromData(const Serialization::PlanWallData& data) {
-  // A node the floor still has is reused; else a new node at the snapshot's position takes the id.
-  auto node = [&](int idx) -> std::shared_ptr<Node> {
-    const std::uint32_t id = idx == 0 ? data.n1 : data.n2;
-    if (auto existing = FindNode(id)) return existing;
-    if (static_cast<std::size_t>(idx) >= data.nsArr.size()) return nullptr;
-    auto created = CreateNode(data.nsArr[static_cast<std::size_t>(idx)]);
-    created->iId = id;
-    nextNodeId_ = std::max(nextNodeId_, id + 1);
-    return created;
-  };
-  auto n1 = node(0);
-  auto n2 = node(1);
-  if (!n1 || !n2 || n1 == n2) return nullptr;
-  return Wall::Create(shared_from_this(), n1, n2, data.sId, data.width);
-}
-
-void PlanArea::PlanFloor::RemoveNode(const Node& node) { EraseShared(nodes, &node); }
 
 }  // namespace DuduverudIzeriv

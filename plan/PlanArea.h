@@ -1,120 +1,94 @@
 #pragma once
-// PlanArea: the floor plan: floors of nodes and walls. Nodes and walls are model objects held by
-// shared pointer; removal sets `disposed`. Changed node positions queue their walls, which the
-// per-frame step rebuilds. Lifecycle: OnUpdate rebuilds queued walls.
+// PlanArea: the floor plan of a flat or house: a stack of storeys (PlanFloor), each with its own
+// nodes, walls and rooms, and the plan-wide events. Storeys are stacked in list order, floor k
+// standing at the sum of the heights of floors 0..k-1.
+// Lifecycle: OnUpdate runs the per-frame step (every floor's rebuild step, bottom up).
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/undo/ISerializableEntity.h"
-#include "engine/core/Guid.h"
-#include "engine/math/Vector2.h"
-#include "engine/scene/Handle.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
 #include "scene/box/BoxArea.h"
 
 namespace DuduverudIzeriv {
 
-namespace Serialization {
-struct PlanWallData;
-}
+class PlanRoom;
+
+enum class FloorModifyAction : int { None = 0, Added = 1, Removed = 2, HeightChanged = 3, SelectedChanged = 4 };
 
 class PlanArea : public BoxArea {
  public:
   class Node;
   class Wall;
   class PlanFloor;
+  struct AngleWall;
 
-  std::vector<std::shared_ptr<PlanFloor>> floors;
+  /* EVENTS: pointers are good for the call only */
+  // A node moved or changed; raised by the floor's rebuild step after all rebuilds of the frame.
+  engine::Event<Node*, PlanFloor*> onNodeUpdated;
+  // A room's data changed; raised by the floor's rebuild step.
+  engine::Event<PlanRoom*> onRoomModified;
+  // A floor was added, removed, changed height or became selected; a failing handler is logged.
+  engine::Event<PlanFloor*, int, FloorModifyAction> onFloorModified;
+  // Room detection created a room; raised by the floor's rebuild step.
+  engine::Event<PlanFloor*, PlanRoom*> onRoomAdded;
 
-  PlanFloor& AddFloor();
-  // Null when there is no floor with that index.
-  PlanFloor* GetFloor(int floorId) const;
+  int areaBoundLayer = 0;
+  std::string wallTag = "wall";
+  std::string floorTag = "floor";
+  std::string roofTag = "roof";
+  float defaultFloorHeight = 2.7f;
+  std::vector<std::shared_ptr<PlanFloor>> floorsList;  // bottom up
+
+  // Sets the plan box (metres, minimum corner at the origin), the layer and tags, and starts the
+  // plan with one selected floor of `height`.
+  void Init(float height, float length, float width, int boundLayer, std::string wallsTag = "wall",
+            std::string floorsTag = "floor", std::string roofsTag = "roof");
+  using BoxArea::Init;
+
+  /* FLOORS */
+  std::vector<std::shared_ptr<PlanFloor>> Floors() const { return floorsList; }
+  int FloorsCount() const { return static_cast<int>(floorsList.size()); }
+  PlanFloor* FirstFloor() const { return floorsList.empty() ? nullptr : floorsList.front().get(); }
+  PlanFloor* CurrentFloor() const;
+  void SetCurrentFloor(PlanFloor* floor);
+  // The first selected floor bottom up, else the first floor.
+  PlanFloor* SelectedFloor() const;
+
+  // Appends a floor of `height` (at least 1 m), re-stacks the floors and raises `Added`. The new
+  // floor is neither selected nor current.
+  PlanFloor* AddNewFloor(float height);
+  // False for an index out of range or a floor already selected.
+  bool SelectFloorAt(int idx);
+  // Null for an index out of range.
+  PlanFloor* GetFloorAt(int idx) const;
+  bool DestroyLastFloor();
+  bool DestroyFloorAt(int idx);
+  // Called by a floor that is being destroyed: it leaves the list, the rest re-stack, `Removed` is
+  // raised and, when it was selected, the floor now at its index (clamped) is selected.
+  void RemoveFloor(PlanFloor* floor);
+  void ClearFloors();
+  float GetFloorsHeights() const;
+  void RefreshFloorsPositions();
+  // The first floor bottom up whose height range holds the point, else the selected floor.
+  PlanFloor* FindClosestOrDefaultFloor(const engine::Vector3& worldPos) const;
+
+  // Each side at least 0.1 m; the height is the sum of the floor heights whatever is passed, and
+  // every floor refits its box to the new plan box.
+  void SetSize(float height, float length, float width) override;
+
+  // The per-frame step: every floor's rebuild step, bottom up.
+  void UpdateFloors();
 
  protected:
   void OnUpdate() override;
-};
-
-class PlanArea::Node : public std::enable_shared_from_this<PlanArea::Node> {
- public:
-  std::uint32_t iId = 0;  // the node's id on its floor
-  engine::Vector2 position;
-  bool disposed = false;
-  std::weak_ptr<PlanFloor> parentFloor;
-  std::vector<std::weak_ptr<Wall>> walls;  // live walls ending here, in joining order
-
-  std::vector<std::shared_ptr<Wall>> Walls() const;
-  void EnqueueRelativeWallsUpdate();
-  std::vector<std::shared_ptr<Node>> GetRelativeNodes() const;
-  // A new wall from this node to a new node at `p`.
-  std::shared_ptr<Wall> ExpandWall(const engine::Vector2& p);
-  // `other`'s walls move over to this node; `other` is disposed.
-  void MergeWithNode(const std::shared_ptr<Node>& node);
-  // With two or more walls: the first wall collapses into its far node, this node merges into that
-  // node, and `merge` is the second wall. Otherwise false and `merge` empty.
-  bool DestroyWithSaveWall(std::shared_ptr<Wall>& merge);
-};
-
-class PlanArea::Wall : public engine::Object, public ISerializableEntity, public std::enable_shared_from_this<PlanArea::Wall> {
- public:
-  static constexpr float kDefaultWidth = 0.2f;
-
-  // A wall on `floor` between two of its nodes, registered with the entity registry under `sId`
-  // when that id is free, else under a fresh one.
-  static std::shared_ptr<Wall> Create(const std::shared_ptr<PlanFloor>& floor, std::shared_ptr<Node> n1,
-                                      std::shared_ptr<Node> n2, const std::string& sId = {},
-                                      float width = kDefaultWidth);
-  ~Wall() override;
-
-  bool disposed = false;
-  std::weak_ptr<PlanFloor> parentFloor;
-  engine::Guid m_objectId;
-  bool m__bLockModify = false;
-  float m_width = kDefaultWidth;
-  std::shared_ptr<Node> N1, N2;
-
-  std::shared_ptr<Node> Other(const Node& node) const { return N1.get() == &node ? N2 : N1; }
-  void SetWidth(float width);
-  // Announces a change to the registry unless modification is locked.
-  void TryModify();
-  // Leaves the floor and the registry; end nodes without walls are disposed. False when disposed.
-  bool Destroy();
-  // A new node at `p` where this wall now ends; `newWall` runs from it to the old far node.
-  std::shared_ptr<Node> Split(const engine::Vector2& p, std::shared_ptr<Wall>& newWall);
-
-  std::shared_ptr<IEntityData> ESerialize() override;
-  void EDeserialize(const std::shared_ptr<IEntityData>& data) override;
-  bool DestroyObject() override { return Destroy(); }
 
  private:
-  friend class PlanArea::Node;
-  Wall(const std::shared_ptr<PlanFloor>& floor, std::shared_ptr<Node> n1, std::shared_ptr<Node> n2,
-       const std::string& sId);
-  // Swaps an end node without touching the registry.
-  void ReplaceNode(std::shared_ptr<Node> from, std::shared_ptr<Node> to);
-  // Detaches from floor, nodes and registry.
-  void Dispose(bool disposeLonelyNodes);
-};
+  void RaiseFloorModified(PlanFloor* floor, int index, FloorModifyAction action);
 
-class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFloor> {
- public:
-  int floorId = 0;
-  engine::Handle<PlanArea> area;
-  std::vector<std::shared_ptr<Node>> nodes;
-  std::vector<std::shared_ptr<Wall>> walls;
-  // Walls waiting for the plan's per-frame rebuild.
-  std::vector<std::weak_ptr<Wall>> wallsToUpdate;
-
-  std::shared_ptr<Node> CreateNode(const engine::Vector2& p);
-  std::shared_ptr<Node> FindNode(std::uint32_t id) const;
-  std::shared_ptr<Wall> CreateNewWall(const engine::Vector2& p1, const engine::Vector2& p2);
-  std::shared_ptr<Wall> CreateWallFromData(const Serialization::PlanWallData& data);
-  void RemoveNode(const Node& node);
-
- private:
-  std::uint32_t nextNodeId_ = 1;
+  std::weak_ptr<PlanFloor> currentFloor_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "plan/PlanFloor.h"
+#include "plan/PlanNode.h"
+#include "plan/PlanWall.h"
+
 namespace DuduverudIzeriv {
 
 namespace {
 
 // A disposed node is skipped; the other one still moves.
 void TrySetPos(const std::shared_ptr<PlanArea::Node>& node, const engine::Vector2& position) {
-  if (!node || node->disposed) return;
-  for (const auto& wall : node->Walls()) wall->TryModify();
+  if (!node || node->Disposed()) return;
+  for (const auto& wall : node->RelativeWalls()) wall->TryModify();
   node->position = position;
   node->EnqueueRelativeWallsUpdate();
 }
@@ -26,8 +30,8 @@ MoveWallCommand::MoveWallCommand(const engine::Vector2& n1Prev, const engine::Ve
                                  const std::shared_ptr<PlanArea::Wall>& wall)
     : n1PrevPosition(n1Prev), n2PrevPosition(n2Prev) {
   if (!wall) return;
-  n1 = wall->N1;
-  n2 = wall->N2;
+  n1 = wall->N1();
+  n2 = wall->N2();
   if (n1) n1NewPosition = n1->position;
   if (n2) n2NewPosition = n2->position;
 }
@@ -41,16 +45,16 @@ void MoveWallCommand::UnExecute() {
 }
 
 void CreateDestroyWallCommandBase::DestroyWall() {
-  if (wall && !wall->disposed) wall->Destroy();
+  if (wall && !wall->Disposed()) wall->Destroy();
 }
 
 void CreateDestroyWallCommandBase::RestoreNewWall() {
-  if (!wall || !wall->N1 || !wall->N2) return;
-  const auto& n1 = wall->N1;
-  const auto& n2 = wall->N2;
+  if (!wall || !wall->N1() || !wall->N2()) return;
+  const auto n1 = wall->N1();
+  const auto n2 = wall->N2();
   std::shared_ptr<PlanArea::Wall> restored;
-  if (n1->disposed || n2->disposed) {
-    auto floor = wall->parentFloor.lock();
+  if (n1->Disposed() || n2->Disposed()) {
+    auto floor = wall->ParentFloor();
     if (!floor) return;
     restored = floor->CreateNewWall(n1->position, n2->position);
   } else {
@@ -58,17 +62,17 @@ void CreateDestroyWallCommandBase::RestoreNewWall() {
     if (std::find(joined.begin(), joined.end(), n2) != joined.end()) return;
     restored = n1->ExpandWall(n2->position);
     if (!restored) return;
-    n2->MergeWithNode(restored->N2);
+    n2->MergeWithNode(restored->N2());
   }
   if (restored) wall = restored;
 }
 
 void CreateWallCommand::Execute() {
-  if (wall && wall->disposed) RestoreNewWall();
+  if (wall && wall->Disposed()) RestoreNewWall();
 }
 
 void DestroyWallCommand::UnExecute() {
-  if (wall && wall->disposed) RestoreNewWall();
+  if (wall && wall->Disposed()) RestoreNewWall();
 }
 
 void SplitWallCommand::UnExecute() {
@@ -80,7 +84,7 @@ void SplitWallCommand::UnExecute() {
 }
 
 void SplitWallCommand::Execute() {
-  if (!m_wall || m_wall->disposed) return;
+  if (!m_wall || m_wall->Disposed()) return;
   std::shared_ptr<PlanArea::Wall> second;  // not kept
   m_node = m_wall->Split(m_nodePos, second);
 }

@@ -7,6 +7,9 @@
 #include "engine/input/InputDriver.h"
 #include "engine/scene/World.h"
 #include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanNode.h"
+#include "plan/PlanWall.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanWallData.h"
 #include "scene/room/RoomObject.h"
@@ -29,7 +32,7 @@ class UndoManagerTest : public ::testing::Test {
     plan = planObject->AddComponent<PlanManager>();
     area = planObject->AddComponent<PlanArea>();
     plan->planArea = area;
-    floor = area->AddFloor().shared_from_this();
+    floor = area->AddNewFloor(2.7f)->shared_from_this();
     undo = SceneObject::Create("Undo")->AddComponent<UndoManager>();  // finds the plan manager
     world.Step(0.02f);
   }
@@ -83,9 +86,9 @@ TEST_F(UndoManagerTest, OffByDefaultAndRecordsOneGesturePerPressWhenSwitchedOn) 
   EXPECT_TRUE(log.Has(LogType::Error, "Last Undo Records 0"));
 
   undo->Undo();
-  EXPECT_FLOAT_EQ(wall->m_width, PlanArea::Wall::kDefaultWidth);
+  EXPECT_FLOAT_EQ(wall->Width(), PlanArea::Wall::kInitialWidth);
   undo->Redo();
-  EXPECT_FLOAT_EQ(wall->m_width, 0.6f);
+  EXPECT_FLOAT_EQ(wall->Width(), 0.6f);
 }
 
 TEST_F(UndoManagerTest, ChangedThenRemovedKeepsTheStateBeforeThePointAndUndoRecreatesIt) {
@@ -97,14 +100,14 @@ TEST_F(UndoManagerTest, ChangedThenRemovedKeepsTheStateBeforeThePointAndUndoRecr
   wall->Destroy();
   undo->StopRecord();
   EXPECT_EQ(Actions(*undo->LastUndoPoint()), std::vector<Action>{Action::Changed});
-  EXPECT_TRUE(floor->walls.empty());
+  EXPECT_TRUE(floor->walls.Empty());
 
   undo->Undo();
   auto* restored = EntitiesManager::GetObject<PlanArea::Wall>(id);
   ASSERT_NE(restored, nullptr);
-  EXPECT_FLOAT_EQ(restored->m_width, PlanArea::Wall::kDefaultWidth);
-  EXPECT_EQ(restored->N2->position, Vector2(4, 0));
-  EXPECT_EQ(floor->walls.size(), 1u);
+  EXPECT_FLOAT_EQ(restored->Width(), PlanArea::Wall::kInitialWidth);
+  EXPECT_EQ(restored->N2()->position, Vector2(4, 0));
+  EXPECT_EQ(floor->walls.Size(), 1u);
 }
 
 TEST_F(UndoManagerTest, CreatedThenRemovedEndsAsARemovedRecord) {
@@ -170,7 +173,7 @@ TEST_F(UndoManagerTest, TheOldestPointGivesWayPastTheLimitAndANewPointEmptiesRed
   undo->Undo();
   undo->Undo();
   undo->Undo();  // the first point was dropped
-  EXPECT_FLOAT_EQ(wall->m_width, 0.3f);
+  EXPECT_FLOAT_EQ(wall->Width(), 0.3f);
   EXPECT_EQ(undo->RedoCount(), 2u);
   world.Step(0.02f);
   undo->StartRecord();

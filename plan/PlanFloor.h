@@ -1,0 +1,171 @@
+#pragma once
+// PlanArea::PlanFloor: one storey of a plan and the registry of its graph: nodes by id, walls,
+// rooms and the room objects standing on it. Changes queue walls and nodes; the rebuild step
+// (Update, once per frame) rebuilds each queued wall once, then the rooms those walls bound, and
+// only then raises the plan's node and room events. A plain object owned by its plan area; its
+// scene object "Floor_<index>" hangs under the area and holds the floor's walls.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Handle.h"
+#include "plan/InsertionOrderedSet.h"
+#include "plan/PlanArea.h"
+
+namespace engine {
+class BoxCollider;
+class Transform;
+}  // namespace engine
+
+namespace DuduverudIzeriv {
+
+class RoomObject;
+
+namespace Serialization {
+struct PlanWallData;
+}
+
+class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFloor> {
+ public:
+  using NodePtr = std::shared_ptr<Node>;
+  using WallPtr = std::shared_ptr<Wall>;
+  using RoomPtr = std::shared_ptr<PlanRoom>;
+
+  // Builds an empty floor of `height` (at least 1 m) with its scene object and floor collider.
+  PlanFloor(PlanArea& area, int index, float height);
+  ~PlanFloor();
+  PlanFloor(const PlanFloor&) = delete;
+  PlanFloor& operator=(const PlanFloor&) = delete;
+
+  engine::Handle<PlanArea> parentArea;
+  engine::Handle<engine::Transform> trs;
+  engine::Bounds bounds;  // floor-local box
+  bool roofActive = true;
+  engine::Handle<engine::BoxCollider> floorCollider;
+  InsertionOrderedSet<engine::Handle<RoomObject>> objectsInFloor;
+
+  std::map<std::uint32_t, NodePtr> m_nodesMap;  // ascending id, never 0
+  InsertionOrderedSet<WallPtr> walls;
+  InsertionOrderedSet<RoomPtr> rooms;
+  InsertionOrderedSet<WallPtr> wallsToUpdate;
+  InsertionOrderedSet<NodePtr> nodesToUpdate;
+  InsertionOrderedSet<RoomPtr> modifiedRooms;
+  InsertionOrderedSet<RoomPtr> addedRooms;
+  InsertionOrderedSet<RoomPtr> roomsToUpdate;
+
+  /* EVENTS, raised at the moment of the change; pointers are good for the call only */
+  engine::Event<Node*> nodeAddEvent;
+  engine::Event<Node*> nodeRemoveEvent;
+  engine::Event<Wall*> wallAddEvent;
+  engine::Event<Wall*> wallRemoveEvent;
+  engine::Event<PlanRoom*> roomAddEvent;
+  engine::Event<PlanRoom*> roomRemoveEvent;
+
+  // Room detection around a node; empty until rooms are detected from wall loops.
+  static inline std::function<void(PlanFloor&, Node&)> s_solveRooms;
+
+  /* PROPERTIES */
+  bool IsSelected() const { return m_bIsSelected; }
+  // Position in the plan's floor list; -1 when no longer listed.
+  int Index() const;
+  int FloorNumber() const { return Index() + 1; }
+  bool RoofActive() const { return roofActive; }
+  std::vector<WallPtr> Walls() const { return walls.ToVector(); }
+  int WallsCount() const { return static_cast<int>(walls.Size()); }
+  // Ascending id.
+  std::vector<NodePtr> Nodes() const;
+  int NodesCount() const { return static_cast<int>(m_nodesMap.size()); }
+  std::vector<RoomPtr> Rooms() const { return rooms.ToVector(); }
+  int RoomsCount() const { return static_cast<int>(rooms.Size()); }
+  const engine::Bounds& Bounds() const { return bounds; }
+  // `bounds` moved by the floor's local position in the plan.
+  engine::Bounds GetLocalBoundsToPlan() const;
+  engine::Bounds PlanLocalBounds() const { return GetLocalBoundsToPlan(); }
+  engine::Vector3 WorldCenter() const;
+  float Height() const { return bounds.size().y; }
+  float Width() const { return bounds.size().x; }
+  float Length() const { return bounds.size().z; }
+
+  /* TEARDOWN */
+  // Destroys every room, wall and node of the floor (walls without room recalculation).
+  void DestroyWalls();
+  // Destroys the scene objects of the room objects on the floor.
+  void DestroyBoxObjects();
+  // Destroys the floor's graph and objects, takes it out of the plan and destroys its scene object.
+  void Destroy();
+
+  /* REGISTRY: called by the graph objects themselves */
+  // Throws "Fail to add Disposed Node". A node without id gets a free one; a node whose id is taken
+  // is not added and the registered node is returned instead. Continue with the returned node.
+  NodePtr AddNode(const NodePtr& n);
+  void RemoveNode(Node* n);
+  NodePtr GetNodeByID(std::uint32_t id) const;
+  // One more than the largest id (1 on an empty floor); the lowest free id when that would
+  // leave the 32-bit range, 0 when no id is free.
+  std::uint32_t GetFreeIdForNode() const;
+  // Throws "Fail to add Disposed Wall", or "Fail to add new wall" for a wall already registered.
+  void AddWall(const WallPtr& w);
+  void RemoveWall(Wall* w);
+  WallPtr CreateNewWall(const engine::Vector2& p1, const engine::Vector2& p2);
+  // Brings back a wall from its record (undo): null when an end is missing or the two ends are
+  // already joined; otherwise the wall reads the record and rooms are solved at both ends.
+  WallPtr CreateWallFromData(const Serialization::PlanWallData* pwd);
+  void AddRoom(const RoomPtr& r);
+  void RemoveRoom(PlanRoom* r);
+  RoomPtr CreateNewRoom(const std::vector<WallPtr>& roomWalls);
+  bool AddRoomObject(RoomObject* ro);
+  bool RemoveRoomObject(RoomObject* ro);
+
+  /* QUEUES AND ROOM RE-SOLVING */
+  // Queues every given wall (disposed ones too) and, when given, the moved node.
+  void AddWallsToUpdate(const std::vector<WallPtr>& queued, const NodePtr& movedNode);
+  void EnqueueAllWallsUpdate();
+  void AddModifiedRoom(const RoomPtr& room);
+  void RcalculateRooms(Node& n);
+  void OnAfterNodeMerge(Node& n);
+  // Re-solves from the first live end of a wall that bounded a room.
+  void OnAfterWallDispose(Wall& w);
+  // Every wall reachable from `n` through shared nodes; throws "Node is null" for no node.
+  static InsertionOrderedSet<WallPtr> GetContourWalls(const Node* n);
+  static void GetConrourWallsRecursively(InsertionOrderedSet<WallPtr>& wallsSet, const Node& n);
+
+  // The rebuild step: queued walls, then their rooms, then the node, room-added and
+  // room-modified events; a failing element is logged and the queues are emptied anyway.
+  void Update();
+
+  /* QUERIES, in the floor plane (floor-local x, z); ties go to the lowest id or first met */
+  NodePtr GetClosestNode(const engine::Vector2& lp) const { return GetClosestNodeExclude(lp, nullptr); }
+  NodePtr GetClosestNodeExclude(const engine::Vector2& lp, const Node* excluded) const;
+  // With no candidate both nodes are null and both distances the largest finite float.
+  void GetClosestNodesByAxis(const engine::Vector2& lp, NodePtr& xNode, NodePtr& yNode, float& dX, float& dY) const {
+    GetClosestNodesByAxisExclude(lp, xNode, yNode, dX, dY, {});
+  }
+  void GetClosestNodesByAxisExclude(const engine::Vector2& lp, NodePtr& xNode, NodePtr& yNode, float& dX, float& dY,
+                                    const std::vector<const Node*>& excluded) const;
+  WallPtr GetClosestWall(const engine::Vector3& worldPoint) const;
+  // The point's floor-local height lies within the floor's box, both ends included.
+  bool ContainsPoint(const engine::Vector3& worldPoint) const;
+
+  /* HEIGHT AND ACTIVATION */
+  // False when about equal to the height or the scene object is gone; queues every wall.
+  bool SetHeight(float value);
+  void RefreshAreaScale() { RefreshAreaScale(Height()); }
+  void RefreshAreaScale(float height);
+  bool SetSelected(bool value);
+  void SetActive(bool active);
+  void SetActiveMeshCollidersOnWalls(bool active);
+  // Room objects on the floor move up by `delta` with it.
+  void OnAfterUpdateFloorPosition(float delta);
+
+ private:
+  bool m_bIsSelected = false;
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,206 @@
+#pragma once
+// PlanArea::Wall: one wall of a floor, an edge of the floor's graph between two nodes with a
+// thickness. In the floor plane it computes its two faces, the mitred corners where they meet the
+// faces of the neighbours at each end, the angles to those neighbours and its (trimmed) axis; the
+// wall sides build their meshes from these caches. Every change only queues walls; the floor's
+// rebuild step calls Update once per frame. A plain object held by shared pointer and registered
+// in the entity registry for the snapshot undo; it owns its scene object "WallObject".
+//
+// Plan frame: x right, y up seen from above; the normal is the length vector turned +90 degrees,
+// the top face lies on the normal side, the bottom face on the other.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/geometry/Segment2D.h"
+#include "core/undo/ISerializableEntity.h"
+#include "engine/core/Guid.h"
+#include "engine/math/Ray2D.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+#include "plan/InsertionOrderedSet.h"
+#include "plan/PlanArea.h"
+
+namespace DuduverudIzeriv {
+
+class PlanWallMono;
+
+namespace Serialization {
+struct PlanWallData;
+}
+
+// Which end stays when the length is set: Left keeps N1, Right keeps N2, Center the midpoint.
+enum class WallLengthAnchor : int { Left = 0, Right = 1, Center = 2 };
+// Where the line through the nodes lies across the thickness.
+enum class WallNodeAnchor : int { Center = 0, Bottom = 1, Top = 2 };
+
+// A neighbour wall with its clockwise angle in degrees from the wall that looks for it.
+struct PlanArea::AngleWall {
+  std::shared_ptr<Wall> wall;
+  float angle = 0.0f;
+};
+
+class PlanArea::Wall : public engine::Object,
+                       public ISerializableEntity,
+                       public std::enable_shared_from_this<PlanArea::Wall> {
+ public:
+  using NodePtr = std::shared_ptr<Node>;
+  using WallPtr = std::shared_ptr<Wall>;
+
+  static inline float defaultWallWidth = 0.2f;  // the width the wall-drawing tool gives
+  static constexpr float kInitialWidth = 0.2f;   // construction always starts here
+
+  /* CONSTRUCTION: throws "Wall Must be relative to PlanArea" without a floor and "You can't create
+     wall with different area node" for nodes of another floor; nothing is registered then */
+  static WallPtr Create(const engine::Vector2& p1, const engine::Vector2& p2, const std::shared_ptr<PlanFloor>& floor);
+  static WallPtr Create(const NodePtr& n1, const engine::Vector2& p2, const std::shared_ptr<PlanFloor>& floor);
+  // Reuses the id text when it parses and is free.
+  static WallPtr Create(const NodePtr& n1, const NodePtr& n2, const std::shared_ptr<PlanFloor>& floor,
+                        const std::string& sGuid);
+  ~Wall() override;
+
+  std::weak_ptr<PlanFloor> parentFloor;
+  bool m_bLockModify = false;  // set while a record is applied: changes open no modification
+  engine::Guid m_objectId;
+  engine::Handle<PlanWallMono> wallMono;
+  WallLengthAnchor lengthAnchor = WallLengthAnchor::Center;
+  bool DragStatic = false;
+
+  /* QUERIES */
+  const NodePtr& N1() const { return nodes_[0]; }
+  const NodePtr& N2() const { return nodes_[1]; }
+  std::shared_ptr<PlanFloor> ParentFloor() const { return parentFloor.lock(); }
+  engine::Vector2 LengthVector() const;
+  engine::Vector2 Normal() const;
+  engine::Vector2 CenterNode() const;
+  engine::Vector3 WorldCenter() const;
+  float Length() const { return LengthVector().Magnitude(); }
+  // The floor's height; 0 without a floor.
+  float Height() const;
+  // Height × length in square metres, to two decimals (half to even).
+  float Square() const;
+  // The other walls at N1, then at N2.
+  std::vector<WallPtr> RelativeWalls() const;
+  std::vector<std::shared_ptr<PlanRoom>> ParentRooms() const { return parentRooms_.ToVector(); }
+  bool InRoom() const { return !parentRooms_.Empty(); }
+  PlanArea* ParentArea() const;
+  const engine::Guid& ObjectID() const { return m_objectId; }
+  bool Disposed() const { return disposed_; }
+  float Width() const { return m_width; }
+  WallNodeAnchor NodeAnchor() const { return m_nodeAnchor; }
+  const Segment2D& CachedTop() const { return m_cachedTop; }
+  const Segment2D& CachedBottom() const { return m_cachedBottom; }
+  const Segment2D& CachedAxis() const { return m_cachedAxis; }
+  float N1TopAngle() const { return m_fN1TopAngle; }
+  float N2TopAngle() const { return m_fN2TopAngle; }
+  float N1BotAngle() const { return m_fN1BotAngle; }
+  float N2BotAngle() const { return m_fN2BotAngle; }
+  // N2 for N1, N1 for N2, null otherwise.
+  NodePtr GetOtherNode(const Node* n) const;
+
+  /* GEOMETRY CHANGES: each queues the walls at both nodes */
+  // False when about equal to the width.
+  bool SetWidth(float value);
+  void SetNodeAnchor(WallNodeAnchor anchor);
+  // Moves the nodes directly (no modification is opened).
+  void SetLength(float value);
+  // Between two corners the inner length: half the other walls' widths are added.
+  void SetInnerLength(float value);
+  void EnqueueRelativeWallsUpdate();
+  // Opens an entity modification unless locked.
+  bool TryModify();
+
+  /* GEOMETRY */
+  engine::Vector2 GetAnchorOffset() const;
+  // The plain faces and axis, each from the N1 end to the N2 end.
+  void GetSegments(Segment2D& top, Segment2D& bot, Segment2D& axis) const;
+  void GetSegments(Segment2D& top, Segment2D& bot) const;
+  // The top face when dir points along the normal, else the bottom face.
+  Segment2D GetSegmentByDirection(const engine::Vector2& dir) const;
+  // The nearest active neighbours at `n` clockwise and counter-clockwise; none without one.
+  std::optional<std::array<AngleWall, 2>> GetClockwiceWalls(const Node* n) const;
+  bool GetNeighbourSegments(const Node* n, Segment2D& topSeg, Segment2D& botSeg, float& topAngle,
+                            float& botAngle) const;
+  bool GetNeighbourSegments(const Node* n, Segment2D& topSeg, Segment2D& botSeg) const;
+  // The mitred ends [top, bottom] of the plain faces at N1 (bStart) or N2; none without a corner.
+  std::optional<std::array<engine::Vector2, 2>> GetIntersetcions(bool bStart, const Segment2D& top,
+                                                                  const Segment2D& bot, float& topAngle,
+                                                                  float& botAngle) const;
+  // ptDefault for sharp, straight or too distant corners, else ptIntersect.
+  static engine::Vector2 ClampIntersectionPoint(const engine::Vector2& ptIntersect, const engine::Vector2& ptDefault,
+                                                const Segment2D& segm, float otherLng, float angle);
+  bool TrimAxis(bool bStart, const Segment2D& axis, std::span<const Segment2D> segments);
+  void RecalculateInterections();
+  // The segment in the wall's local plan frame (y toward N2, x toward the bottom face).
+  Segment2D SegmentToAxisLocal(const Segment2D& segm) const;
+  engine::Ray2D RayToLocal(const engine::Ray2D& r) const;
+  // The point of N1-N2 nearest to a floor-plane point.
+  engine::Vector2 GetClosestPoint(const engine::Vector2& fromLocalPoint) const;
+
+  // The rebuild of one wall, run only by the floor's rebuild step: corners, placement of the scene
+  // object, then the wall object's own update. Queues nothing.
+  void Update();
+
+  /* GRAPH CHANGES */
+  // False when `n` already stands there; attaches and detaches nothing.
+  bool SetNode(int idx, const NodePtr& n);
+  // Throws "Can't swap to null node", or "Fail to swap node" when `end` is no end of this wall
+  // or `swap` is the other end.
+  void SwapNode(const Node* end, const NodePtr& swap);
+  // The new node at `p`; `newWall` runs from it to where N2 stood, with this wall's width.
+  NodePtr Split(const engine::Vector2& p, WallPtr& newWall);
+  NodePtr SplitByHalf();
+  NodePtr SplitByHalf(WallPtr& newWall);
+  // Drops a node onto the wall; false for no node or one already joined to a neighbour.
+  bool MergeWithNode(const NodePtr& node);
+  void AddRoom(const std::shared_ptr<PlanRoom>& room) { parentRooms_.Add(room); }
+  void RemoveRoom(const std::shared_ptr<PlanRoom>& room) { parentRooms_.Remove(room); }
+
+  /* VISIBILITY */
+  // An inactive wall stops being a neighbour; the walls at both nodes are queued.
+  void SetActive(bool active);
+  void ShowHide();
+  // Every renderer under the scene object, inactive ones included; queues nothing.
+  void SetActiveRenderers(bool active);
+  // The scene object exists and is switched on.
+  bool IsActive() const;
+
+  /* DESTRUCTION */
+  // False when already destroyed. Leaves floor, registry and nodes; lonely nodes are disposed.
+  bool DestroyWall();
+  bool Destroy(bool recalculateRooms);
+  bool Destroy() { return Destroy(true); }
+  bool DestroyObject() override { return Destroy(true); }
+
+  /* RECORDS */
+  Serialization::PlanWallData Serialize() const;
+  // The record plus the two node positions.
+  std::shared_ptr<IEntityData> ESerialize() override;
+  std::string SerializeToJSON() const;
+  // Node ids, width, node anchor, active state; opens no modification. Null does nothing.
+  void Deserialize(const Serialization::PlanWallData* pwd);
+  void EDeserialize(const std::shared_ptr<IEntityData>& data) override;
+  bool TryDeserializeNode(int idx, std::uint32_t id);
+
+ private:
+  explicit Wall(const std::shared_ptr<PlanFloor>& floor);
+  void Construct(const NodePtr& n1, const NodePtr& n2, const std::string& sGuid);
+  void CreateWallMono();
+
+  bool disposed_ = false;
+  std::array<NodePtr, 2> nodes_;
+  InsertionOrderedSet<std::shared_ptr<PlanRoom>> parentRooms_;
+  float m_width = kInitialWidth;
+  WallNodeAnchor m_nodeAnchor = WallNodeAnchor::Center;
+  Segment2D m_cachedTop, m_cachedBottom, m_cachedAxis;
+  float m_fN1TopAngle = 0.0f, m_fN2TopAngle = 0.0f, m_fN1BotAngle = 0.0f, m_fN2BotAngle = 0.0f;
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,168 @@
+#include <stdexcept>
+
+#include "engine/scene/Transform.h"
+#include "tests/plan/PlanFixture.h"
+
+namespace plan_testing {
+namespace {
+
+using engine::Vector3;
+
+class PlanNodeTest : public PlanFixture {
+ protected:
+  PlanNodeTest() {
+    PlanArea::PlanFloor::s_solveRooms = [this](PlanArea::PlanFloor& f, Node& n) {
+      EXPECT_EQ(&f, floor.get());
+      solvedAt.push_back(n.ID());
+    };
+  }
+  ~PlanNodeTest() override { PlanArea::PlanFloor::s_solveRooms = nullptr; }
+
+  bool Joined(const NodePtr& a, const NodePtr& b) const {
+    for (const auto& n : a->GetRelativeNodes())
+      if (n == b) return true;
+    return false;
+  }
+
+  std::vector<std::uint32_t> solvedAt;
+};
+
+TEST_F(PlanNodeTest, MergingANodeWithItselfChangesNothingAndMisuseRaisesTheFixedMessages) {
+  auto wall = floor->CreateNewWall(Vector2(0, 0), Vector2(2, 0));
+  Node::MergeNodes(wall->N1(), wall->N1());
+  EXPECT_FALSE(wall->N1()->Disposed());
+  EXPECT_TRUE(solvedAt.empty());
+
+  try {
+    wall->N1()->MergeWithNode(nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "Can't merge node with null");
+  }
+  auto* upper = area->AddNewFloor(3.0f);
+  auto above = upper->CreateNewWall(Vector2(0, 0), Vector2(2, 0));
+  try {
+    wall->N1()->MergeWithNode(above->N1());
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "Fail to merge nodes with different areas");
+  }
+  EXPECT_EQ(wall->N1()->WallsCount(), 1);
+  EXPECT_EQ(above->N1()->WallsCount(), 1);
+  try {
+    Node(Vector2(), nullptr, floor);
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "Node must be relative to wall");
+  }
+}
+
+TEST_F(PlanNodeTest, DroppingANodeOntoItsOnlyNeighbourCollapsesTheWallWithoutRoomDetection) {
+  auto walls = Chain({Vector2(-2, 0), Vector2(0, 0), Vector2(1, 0)});
+  const NodePtr a = walls[1]->N1(), b = walls[1]->N2();
+  a->MergeWithNode(b);
+  EXPECT_TRUE(walls[1]->Disposed());
+  EXPECT_TRUE(b->Disposed());
+  EXPECT_FALSE(a->Disposed());
+  EXPECT_EQ(a->RelativeWalls(), std::vector<WallPtr>{walls[0]});
+  EXPECT_TRUE(solvedAt.empty());
+  EXPECT_EQ(floor->GetNodeByID(b->ID()), nullptr);
+}
+
+TEST_F(PlanNodeTest, AMergeKeepsOneWallPerPairOfNodesAndMovesEveryOtherWall) {
+  // A joins C; B joins C and D. Dropping B onto A must not give A a second wall to C.
+  auto ac = floor->CreateNewWall(Vector2(0, 0), Vector2(2, 2));
+  const NodePtr a = ac->N1(), c = ac->N2();
+  auto bc = c->ExpandWall(Vector2(4, 0));
+  const NodePtr b = bc->N2();
+  auto bd = b->ExpandWall(Vector2(6, 0));
+  const NodePtr d = bd->N2();
+  Step();
+
+  a->MergeWithNode(b);
+  EXPECT_TRUE(bc->Disposed());
+  EXPECT_FALSE(ac->Disposed());
+  EXPECT_TRUE(b->Disposed());
+  EXPECT_EQ(bd->N1(), a);
+  EXPECT_EQ(a->RelativeWalls(), (std::vector<WallPtr>{ac, bd}));
+  EXPECT_TRUE(Joined(a, d));
+  EXPECT_EQ(c->WallsCount(), 1);
+  EXPECT_EQ(solvedAt, std::vector<std::uint32_t>{a->ID()});
+  // The survivor and its neighbours' walls wait for the next rebuild.
+  EXPECT_TRUE(floor->nodesToUpdate.Contains(a));
+  EXPECT_TRUE(floor->wallsToUpdate.Contains(ac));
+  EXPECT_TRUE(floor->wallsToUpdate.Contains(bd));
+}
+
+TEST_F(PlanNodeTest, DeletingANodeBetweenTwoWallsKeepsTheSecondWallAcrossTheGap) {
+  auto walls = Chain({Vector2(-2, -2), Vector2(-2, 0), Vector2(0, 0), Vector2(2, 0), Vector2(2, -2)});
+  const NodePtr n = walls[1]->N2();  // walls: first to A (-2, 0), second to B (2, 0)
+  const NodePtr a = walls[1]->N1(), b = walls[2]->N2();
+  WallPtr merge;
+  ASSERT_TRUE(n->DestroyWithSaveWall(merge));
+  EXPECT_EQ(merge, walls[2]);
+  EXPECT_TRUE(n->Disposed());
+  EXPECT_TRUE(walls[1]->Disposed());
+  EXPECT_EQ(merge->N1(), a);
+  EXPECT_EQ(merge->N2(), b);
+}
+
+TEST_F(PlanNodeTest, DeletingTheMiddleOfAFreeChainRemovesTheFirstWallAndItsFreeEnd) {
+  auto walls = Chain({Vector2(-2, 0), Vector2(0, 0), Vector2(2, 0)});
+  const NodePtr n = walls[0]->N2();
+  const NodePtr a = walls[0]->N1();
+  WallPtr merge;
+  EXPECT_TRUE(n->DestroyWithSaveWall(merge));
+  EXPECT_TRUE(walls[0]->Disposed());
+  EXPECT_TRUE(a->Disposed());
+  EXPECT_FALSE(n->Disposed());
+  EXPECT_EQ(n->RelativeWalls(), std::vector<WallPtr>{walls[1]});
+  EXPECT_EQ(merge, walls[1]);
+}
+
+TEST_F(PlanNodeTest, DeletingANodeGivesNoWallWhenTheKeptWallDidNotSurvive) {
+  // N joins A and B, and A and B are joined already: the kept wall N-B would duplicate A-B.
+  auto walls = Ring({Vector2(0, 0), Vector2(2, 0), Vector2(1, 2)});
+  const NodePtr n = walls[1]->N1();  // (2, 0): first wall to (0, 0), second to (1, 2)
+  WallPtr merge = walls[0];
+  EXPECT_TRUE(n->DestroyWithSaveWall(merge));
+  EXPECT_TRUE(walls[1]->Disposed());
+  EXPECT_FALSE(merge);
+  EXPECT_EQ(floor->WallsCount(), 1);
+}
+
+TEST_F(PlanNodeTest, ANodeWithOneWallOrADisposedNodeIsNotDeleted) {
+  auto wall = floor->CreateNewWall(Vector2(0, 0), Vector2(2, 0));
+  WallPtr merge = wall;
+  EXPECT_FALSE(wall->N1()->DestroyWithSaveWall(merge));
+  EXPECT_FALSE(merge);
+  EXPECT_FALSE(wall->Disposed());
+  auto loose = std::make_shared<Node>(Vector2(), floor);
+  loose->Dispose();
+  EXPECT_FALSE(loose->DestroyWithSaveWall(merge));
+}
+
+TEST_F(PlanNodeTest, ExpandingStartsAWallAtTheNodeAndTheNodeReportsItsNeighbours) {
+  auto wall = floor->CreateNewWall(Vector2(0, 0), Vector2(2, 0));
+  auto up = wall->N1()->ExpandWall(Vector2(0, 2));
+  EXPECT_EQ(up->N1(), wall->N1());
+  EXPECT_EQ(up->N2()->ID(), 3u);
+  EXPECT_EQ(wall->N1()->GetRelativeNodes(), (std::vector<NodePtr>{wall->N2(), up->N2()}));
+  EXPECT_EQ(wall->N1()->OtherWalls(wall.get()), std::vector<WallPtr>{up});
+}
+
+TEST_F(PlanNodeTest, WorldPositionDropsTheHeightAndFollowsTheFloorTransform) {
+  floor->trs->SetLocalPosition(Vector3(1, 2, 3));
+  auto node = std::make_shared<Node>(Vector2(), floor);
+  node->SetWorldPosition(Vector3(5, 9, 7));
+  EXPECT_EQ(node->position, Vector2(4, 4));
+  EXPECT_TRUE((node->WorldPosition() - Vector3(5, 2, 7)).SqrMagnitude() < 1e-10f);
+  EXPECT_TRUE(node->SetID(4));
+  EXPECT_FALSE(node->SetID(5));
+  EXPECT_EQ(node->ID(), 4u);
+  auto orphan = std::make_shared<Node>(Vector2(1, 1), nullptr);
+  EXPECT_EQ(orphan->WorldPosition(), Vector3::Zero());
+}
+
+}  // namespace
+}  // namespace plan_testing
