@@ -33,6 +33,8 @@ function(project_tests target)
     return()
   endif()
   add_executable(${target} ${sources})
+  # Little debug info for test bodies: line tables are enough for failures and stack traces.
+  target_compile_options(${target} PRIVATE -g1)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

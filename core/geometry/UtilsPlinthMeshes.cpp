@@ -1,5 +1,7 @@
-// Utils: the default plinth meshes. Built here because they need the triangulator and the mesh
-// optimiser of this library; declared with the other texture and mesh helpers in Utils.h.
+// UtilsPlinthMeshes: built here because they need the triangulator and the mesh optimiser of this
+// library.
+
+#include "core/geometry/UtilsPlinthMeshes.h"
 
 #include <vector>
 
@@ -12,7 +14,7 @@ namespace DuduverudIzeriv {
 using engine::Vector2;
 using engine::Vector3;
 
-engine::Mesh* Utils::GetDefaultPlinthMesh() {
+engine::Mesh* UtilsPlinthMeshes::GetDefaultPlinthMesh() {
   if (s_defaultPlinthMesh.Exists()) return s_defaultPlinthMesh.Get();
   const Vector3 a(-0.5f, -0.5f, -0.5f), b(-0.5f, 0.5f, -0.5f), c(0.5f, 0.5f, -0.5f);
   const Vector3 d(-0.5f, -0.5f, 0.5f), e(-0.5f, 0.5f, 0.5f), f(0.5f, 0.5f, 0.5f);
@@ -33,7 +35,7 @@ engine::Mesh* Utils::GetDefaultPlinthMesh() {
   return mesh;
 }
 
-engine::Mesh* Utils::GetDefaultBottomPlinthMesh() {
+engine::Mesh* UtilsPlinthMeshes::GetDefaultBottomPlinthMesh() {
   std::vector<Vector2> profile = {{-0.5f, 0.5f},   {0.5f, 0.5f},    {0.5f, 0.49f},
                                   {-0.49f, 0.49f}, {-0.49f, -0.5f}, {-0.5f, -0.5f}};
   Triangulator triangulator(profile);

@@ -25,22 +25,22 @@ float UnsignedAngleRad(const Vector2& a, const Vector2& b) {
 
 }  // namespace
 
-float Utils::ClockwiseAngleSign2D(const Vector2& v, const Vector2& w) {
+float UtilsGeometry::ClockwiseAngleSign2D(const Vector2& v, const Vector2& w) {
   return std::atan2(v.y * w.x - v.x * w.y, v.x * w.x + v.y * w.y) * Mathf::kRad2Deg;
 }
 
-float Utils::ClockwiseAngle2D(const Vector2& v, const Vector2& w) {
+float UtilsGeometry::ClockwiseAngle2D(const Vector2& v, const Vector2& w) {
   const float angle = ClockwiseAngleSign2D(v, w);
   return angle < 0.0f ? angle + 360.0f : angle;
 }
 
-Vector2 Utils::RotateVector2D(const Vector2& v, float angle) {
+Vector2 UtilsGeometry::RotateVector2D(const Vector2& v, float angle) {
   const float rad = angle * Mathf::kDeg2Rad;
   const float c = std::cos(rad), s = std::sin(rad);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-float Utils::ClampAngle(float angle, float min, float max) {
+float UtilsGeometry::ClampAngle(float angle, float min, float max) {
   if (angle < -360.0f)
     angle += 360.0f;
   else if (angle > 360.0f)
@@ -50,14 +50,14 @@ float Utils::ClampAngle(float angle, float min, float max) {
   return angle;
 }
 
-float Utils::GetConeRadius(float angle, float distance) { return std::tan(angle * Mathf::kDeg2Rad) * distance; }
+float UtilsGeometry::GetConeRadius(float angle, float distance) { return std::tan(angle * Mathf::kDeg2Rad) * distance; }
 
-float Utils::GetHorizontalFOV(const engine::Camera* camera) {
+float UtilsGeometry::GetHorizontalFOV(const engine::Camera* camera) {
   const float halfVertical = camera->GetFieldOfView() * 0.5f * Mathf::kDeg2Rad;
   return 2.0f * std::atan(std::tan(halfVertical) * camera->GetAspect()) * Mathf::kRad2Deg;
 }
 
-bool Utils::LineSegmentsIntersection(const Vector2& p1, const Vector2& p2, const Vector2& p3, const Vector2& p4) {
+bool UtilsGeometry::LineSegmentsIntersection(const Vector2& p1, const Vector2& p2, const Vector2& p3, const Vector2& p4) {
   const Vector2 a = p2 - p1;
   const Vector2 b = p3 - p4;
   const Vector2 c = p1 - p3;
@@ -69,13 +69,13 @@ bool Utils::LineSegmentsIntersection(const Vector2& p1, const Vector2& p2, const
   return d >= f && d <= 0.0f && e >= f && e <= 0.0f;
 }
 
-bool Utils::LineSegmentsIntersectionNotOn(const Vector2& p1, const Vector2& p2, const Vector2& p3,
+bool UtilsGeometry::LineSegmentsIntersectionNotOn(const Vector2& p1, const Vector2& p2, const Vector2& p3,
                                           const Vector2& p4) {
   if (p1 == p3 || p1 == p4 || p2 == p3 || p2 == p4) return false;
   return LineSegmentsIntersection(p1, p2, p3, p4);
 }
 
-bool Utils::RaysIntersection2D(const engine::Ray2D& r1, const engine::Ray2D& r2, Vector2& point) {
+bool UtilsGeometry::RaysIntersection2D(const engine::Ray2D& r1, const engine::Ray2D& r2, Vector2& point) {
   const Vector2 d1 = Vector2::Normalize(r1.direction);
   const Vector2 d2 = Vector2::Normalize(r2.direction);
   const float dot = Vector2::Dot(d1, d2);
@@ -94,7 +94,7 @@ bool Utils::RaysIntersection2D(const engine::Ray2D& r1, const engine::Ray2D& r2,
   return true;
 }
 
-bool Utils::IsPointInsidePolyline(const Vector2& point, std::span<const Vector2> corners) {
+bool UtilsGeometry::IsPointInsidePolyline(const Vector2& point, std::span<const Vector2> corners) {
   if (corners.size() < 3) return false;
   engine::Bounds box(Vector3(corners[0]), Vector3::Zero());
   for (const Vector2& c : corners) box.Encapsulate(Vector3(c));
@@ -108,14 +108,14 @@ bool Utils::IsPointInsidePolyline(const Vector2& point, std::span<const Vector2>
   return crossings % 2 == 1;
 }
 
-bool Utils::IsPointInsideTriangle(const Vector2& point, const Vector2& t1, const Vector2& t2, const Vector2& t3) {
+bool UtilsGeometry::IsPointInsideTriangle(const Vector2& point, const Vector2& t1, const Vector2& t2, const Vector2& t3) {
   if (point == t1 || point == t2 || point == t3) return false;
   const Vector2 a = t1 - point, b = t2 - point, c = t3 - point;
   const float sum = Vector2::Angle(a, b) + Vector2::Angle(b, c) + Vector2::Angle(c, a);
   return Mathf::Approximately(sum, 360.0f);
 }
 
-Vector3 Utils::GetClosestPointOnSegment(const Vector3& point, const Vector3& p1, const Vector3& p2) {
+Vector3 UtilsGeometry::GetClosestPointOnSegment(const Vector3& point, const Vector3& p1, const Vector3& p2) {
   const Vector3 d = Vector3::Normalize(p2 - p1);
   const float s = Vector3::Dot(d, point - p1);
   if (s < 0.0f) return p1;
@@ -123,7 +123,7 @@ Vector3 Utils::GetClosestPointOnSegment(const Vector3& point, const Vector3& p1,
   return p1 + d * s;
 }
 
-Rect Utils::Encapsulate(const Rect& r, const Rect& o) {
+Rect UtilsGeometry::Encapsulate(const Rect& r, const Rect& o) {
   const float xMin = Mathf::Min(r.xMin(), o.xMin());
   const float yMin = Mathf::Min(r.yMin(), o.yMin());
   const float xMax = Mathf::Max(r.xMax(), o.xMax());
@@ -131,21 +131,21 @@ Rect Utils::Encapsulate(const Rect& r, const Rect& o) {
   return {xMin, yMin, Mathf::Abs(xMax - xMin), Mathf::Abs(yMax - yMin)};
 }
 
-std::vector<Rect> Utils::SplitRectByVertical(const Rect& r, const Rect& s) {
+std::vector<Rect> UtilsGeometry::SplitRectByVertical(const Rect& r, const Rect& s) {
   std::vector<Rect> parts;
   if (s.xMin() > r.xMin()) parts.emplace_back(r.xMin(), r.yMin(), Mathf::Abs(s.xMin() - r.xMin()), Mathf::Abs(r.height));
   if (s.xMax() < r.xMax()) parts.emplace_back(s.xMax(), r.yMin(), Mathf::Abs(r.xMax() - s.xMax()), Mathf::Abs(r.height));
   return parts;
 }
 
-std::vector<Rect> Utils::SplitRectByHorizontal(const Rect& r, const Rect& s) {
+std::vector<Rect> UtilsGeometry::SplitRectByHorizontal(const Rect& r, const Rect& s) {
   std::vector<Rect> parts;
   if (s.yMin() > r.yMin()) parts.emplace_back(r.xMin(), r.yMin(), Mathf::Abs(r.width), Mathf::Abs(s.yMin() - r.yMin()));
   if (s.yMax() < r.yMax()) parts.emplace_back(r.xMin(), s.yMax(), Mathf::Abs(r.width), Mathf::Abs(r.yMax() - s.yMax()));
   return parts;
 }
 
-float Utils::GetNearestValue(std::span<const float> values, float wanted) {
+float UtilsGeometry::GetNearestValue(std::span<const float> values, float wanted) {
   float best = wanted;
   float bestDistance = std::numeric_limits<float>::max();
   for (const float v : values) {

@@ -48,58 +48,58 @@ SceneObject* CopyIntoActiveScene(const SceneObject& original) {
 
 }  // namespace
 
-std::vector<Transform*> Utils::GetFirstLevelTransforms(Transform* transform) {
+std::vector<Transform*> UtilsHierarchy::GetFirstLevelTransforms(Transform* transform) {
   return std::vector<Transform*>(transform->Children().begin(), transform->Children().end());
 }
 
-void Utils::GetAllChildsRecursively(Transform* transform, std::vector<Transform*>& list) {
+void UtilsHierarchy::GetAllChildsRecursively(Transform* transform, std::vector<Transform*>& list) {
   for (Transform* child : transform->Children()) {
     list.push_back(child);
     GetAllChildsRecursively(child, list);
   }
 }
 
-void Utils::GetAllChildsRecursively(Transform* transform, std::vector<Transform*>& list, std::string_view stopTag) {
+void UtilsHierarchy::GetAllChildsRecursively(Transform* transform, std::vector<Transform*>& list, std::string_view stopTag) {
   for (Transform* child : transform->Children()) {
     list.push_back(child);
     if (!child->GetSceneObject().CompareTag(stopTag)) GetAllChildsRecursively(child, list, stopTag);
   }
 }
 
-std::vector<Transform*> Utils::FindChildsWithTagRecursively(Transform* transform, std::string_view tag) {
+std::vector<Transform*> UtilsHierarchy::FindChildsWithTagRecursively(Transform* transform, std::string_view tag) {
   // A tree walk meets each transform once, so the list needs no duplicate check.
   std::vector<Transform*> out;
   CollectTagged(transform, tag, out);
   return out;
 }
 
-void Utils::FindChildsWithTagRecursively(Transform* transform, std::string_view tag,
+void UtilsHierarchy::FindChildsWithTagRecursively(Transform* transform, std::string_view tag,
                                          std::unordered_set<Transform*>& set) {
   ForSubtree(transform, [&](Transform* t) {
     if (t->GetSceneObject().CompareTag(tag)) set.insert(t);
   });
 }
 
-Transform* Utils::FindChildWithTagRecursively(Transform* transform, std::string_view tag) {
+Transform* UtilsHierarchy::FindChildWithTagRecursively(Transform* transform, std::string_view tag) {
   return FindDescendant(transform, [&](Transform* t) { return t->GetSceneObject().CompareTag(tag); });
 }
 
-Transform* Utils::GetChildRecursively(Transform* transform, std::string_view tag) {
+Transform* UtilsHierarchy::GetChildRecursively(Transform* transform, std::string_view tag) {
   return FindChildWithTagRecursively(transform, tag);
 }
 
-Transform* Utils::FindChildWithNameRecursively(Transform* transform, std::string_view name) {
+Transform* UtilsHierarchy::FindChildWithNameRecursively(Transform* transform, std::string_view name) {
   return FindDescendant(transform, [&](Transform* t) { return t->GetSceneObject().GetName() == name; });
 }
 
-Transform* Utils::FindChildRecursively(Transform* transform, Transform* target) {
+Transform* UtilsHierarchy::FindChildRecursively(Transform* transform, Transform* target) {
   if (!target) return nullptr;
   for (Transform* t = target->GetParent(); t; t = t->GetParent())
     if (t == transform) return target;
   return nullptr;
 }
 
-Transform* Utils::GetChildWithName(SceneObject* object, std::string_view text, bool onlyActive) {
+Transform* UtilsHierarchy::GetChildWithName(SceneObject* object, std::string_view text, bool onlyActive) {
   const std::string wanted = detail::ToLowerText(text);
   if (detail::ToLowerText(object->GetName()).find(wanted) != std::string::npos) return &object->GetTransform();
   for (Transform* child : object->GetTransform().Children()) {
@@ -111,19 +111,19 @@ Transform* Utils::GetChildWithName(SceneObject* object, std::string_view text, b
   return nullptr;
 }
 
-void Utils::ChangeLayersRecursively(Transform* transform, int layer) {
+void UtilsHierarchy::ChangeLayersRecursively(Transform* transform, int layer) {
   ForSubtree(transform, [&](Transform* t) { t->GetSceneObject().SetLayer(layer); });
 }
 
-void Utils::ChangeTagsRecursively(Transform* transform, const std::string& tag) {
+void UtilsHierarchy::ChangeTagsRecursively(Transform* transform, const std::string& tag) {
   ForSubtree(transform, [&](Transform* t) { t->GetSceneObject().SetTag(tag); });
 }
 
-void Utils::ChangeHideFlagsRecursively(Transform* transform, engine::HideFlags hideFlags) {
+void UtilsHierarchy::ChangeHideFlagsRecursively(Transform* transform, engine::HideFlags hideFlags) {
   ForSubtree(transform, [&](Transform* t) { t->GetSceneObject().SetHideFlags(hideFlags); });
 }
 
-void Utils::DestroyChildrensImmidiate(Transform* transform) {
+void UtilsHierarchy::DestroyChildrensImmidiate(Transform* transform) {
   // Destroying detaches children, so walk a copy of the list.
   std::vector<engine::Handle<SceneObject>> children;
   children.reserve(transform->GetChildCount());
@@ -132,20 +132,20 @@ void Utils::DestroyChildrensImmidiate(Transform* transform) {
     if (SceneObject* o = child.Get()) engine::Object::DestroyImmediate(o);
 }
 
-bool Utils::IsTemplateAsset(const SceneObject* object) {
+bool UtilsHierarchy::IsTemplateAsset(const SceneObject* object) {
   const engine::Scene* scene = object->GetScene();
   return scene == nullptr || scene->GetName().empty() || scene->RootCount() == 0;
 }
 
-SceneObject* Utils::CopyRoomObject(const SceneObject* object) { return SceneObject::Instantiate(*object); }
+SceneObject* UtilsHierarchy::CopyRoomObject(const SceneObject* object) { return SceneObject::Instantiate(*object); }
 
-SceneObject* Utils::CreatePrimitiveWithoutCollider(engine::PrimitiveType type) {
+SceneObject* UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType type) {
   SceneObject* object = engine::Primitive::Create(type);
   for (engine::Collider* collider : object->GetComponents<engine::Collider>()) engine::Object::DestroyImmediate(collider);
   return object;
 }
 
-SceneObject* Utils::LoadFromResourcesOrDefault(const std::string& path, engine::PrimitiveType defaultType,
+SceneObject* UtilsHierarchy::LoadFromResourcesOrDefault(const std::string& path, engine::PrimitiveType defaultType,
                                                bool destroyColliders) {
   const SceneObject* stored = engine::Resources::Load<SceneObject>(path);
   SceneObject* object = stored ? CopyIntoActiveScene(*stored) : engine::Primitive::Create(defaultType);

@@ -75,7 +75,7 @@ Bounds MeasureLocal(SceneObject* object, bool resetScale, const std::string_view
 
 }  // namespace
 
-Bounds Utils::GetGlobalBoundsOfObject(const SceneObject* object) {
+Bounds UtilsObjectBounds::GetGlobalBoundsOfObject(const SceneObject* object) {
   const std::vector<Renderer*> renderers = object->GetComponentsInChildren<Renderer>(false);
   if (renderers.empty()) return SmallestBox(object);
   Bounds box = renderers.front()->GetBounds();
@@ -83,7 +83,7 @@ Bounds Utils::GetGlobalBoundsOfObject(const SceneObject* object) {
   return box;
 }
 
-Bounds Utils::GetGlobalBoundsOfObject(const SceneObject* object, std::string_view ignoreTag) {
+Bounds UtilsObjectBounds::GetGlobalBoundsOfObject(const SceneObject* object, std::string_view ignoreTag) {
   const std::vector<Renderer*> renderers = object->GetComponentsInChildren<Renderer>(false);
   if (renderers.empty()) return SmallestBox(object);
   Bounds box;  // Attention: starts at the world origin, which so always lies inside.
@@ -95,21 +95,21 @@ Bounds Utils::GetGlobalBoundsOfObject(const SceneObject* object, std::string_vie
   return box;
 }
 
-Bounds Utils::GetLocalBoundsOfObject(SceneObject* object) { return GetLocalBoundsOfObject(object, false); }
+Bounds UtilsObjectBounds::GetLocalBoundsOfObject(SceneObject* object) { return GetLocalBoundsOfObject(object, false); }
 
-Bounds Utils::GetLocalBoundsOfObject(SceneObject* object, bool resetScale) {
+Bounds UtilsObjectBounds::GetLocalBoundsOfObject(SceneObject* object, bool resetScale) {
   return MeasureLocal(object, resetScale, nullptr);
 }
 
-Bounds Utils::GetLocalBoundsOfObject(SceneObject* object, bool resetScale, std::string_view ignoreTag) {
+Bounds UtilsObjectBounds::GetLocalBoundsOfObject(SceneObject* object, bool resetScale, std::string_view ignoreTag) {
   return MeasureLocal(object, resetScale, &ignoreTag);
 }
 
-Bounds Utils::CalculateGlobalBoundsOfObject(const SceneObject* object) {
+Bounds UtilsObjectBounds::CalculateGlobalBoundsOfObject(const SceneObject* object) {
   return CalculateGlobalBoundsOfObject(object, "");
 }
 
-Bounds Utils::CalculateGlobalBoundsOfObject(const SceneObject* object, std::string_view ignoreTag) {
+Bounds UtilsObjectBounds::CalculateGlobalBoundsOfObject(const SceneObject* object, std::string_view ignoreTag) {
   const std::vector<MeshTransform> meshes = GetObjectMeshes(object, ignoreTag);
   if (meshes.empty()) return SmallestBox(object);
   Bounds box = meshes.front().CalculateWorldBounds();
@@ -117,7 +117,7 @@ Bounds Utils::CalculateGlobalBoundsOfObject(const SceneObject* object, std::stri
   return box;
 }
 
-std::vector<MeshTransform> Utils::GetObjectMeshes(const SceneObject* object, std::string_view ignoreTag) {
+std::vector<MeshTransform> UtilsObjectBounds::GetObjectMeshes(const SceneObject* object, std::string_view ignoreTag) {
   std::vector<MeshTransform> out;
   for (engine::SkinnedMeshRenderer* smr : object->GetComponentsInChildren<engine::SkinnedMeshRenderer>(false)) {
     engine::Mesh* shared = smr->GetSharedMesh();
@@ -139,11 +139,11 @@ std::vector<MeshTransform> Utils::GetObjectMeshes(const SceneObject* object, std
   return out;
 }
 
-std::array<Vector3, 8> Utils::GetWorldCornersOfObject(SceneObject* object) {
+std::array<Vector3, 8> UtilsObjectBounds::GetWorldCornersOfObject(SceneObject* object) {
   const Bounds local = GetLocalBoundsOfObject(object);
   const Transform& t = object->GetTransform();
   const engine::Matrix4x4 placement = engine::Matrix4x4::TRS(t.GetPosition(), t.GetRotation(), Vector3::One());
-  std::array<Vector3, 8> corners = BoundsPoints(local);
+  std::array<Vector3, 8> corners = Utils::BoundsPoints(local);
   for (Vector3& c : corners) c = placement.MultiplyPoint3x4(c);
   return corners;
 }

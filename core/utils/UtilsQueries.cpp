@@ -26,7 +26,7 @@ bool HitPlane(const engine::Camera& camera, const engine::Plane& plane, const en
 
 }  // namespace
 
-Vector3 Utils::PlaneDragDelta(const engine::Plane& plane, const engine::ui::PointerEventData* eventData) {
+Vector3 UtilsQueries::PlaneDragDelta(const engine::Plane& plane, const engine::ui::PointerEventData* eventData) {
   if (!eventData) return Vector3::Zero();
   const engine::Camera* camera = eventData->pressEventCamera.As<engine::Camera>().Get();
   if (!camera) camera = engine::Camera::GetMain();
@@ -37,14 +37,14 @@ Vector3 Utils::PlaneDragDelta(const engine::Plane& plane, const engine::ui::Poin
   return current - previous;
 }
 
-std::vector<engine::Collider*> Utils::PlatformOverlapBox(const Vector3& center, const Vector3& halfExtents,
+std::vector<engine::Collider*> UtilsQueries::PlatformOverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                          const engine::Quaternion& rotation, int layerMask,
                                                          engine::QueryTriggerInteraction triggers) {
   if (halfExtents.SqrMagnitude() < kZeroExtentsSqr) return {};
   return engine::Physics::OverlapBox(center, halfExtents, rotation, layerMask, triggers);
 }
 
-std::vector<engine::Collider*> Utils::OverlapBoxOnCheckBox(const Vector3& center, const Vector3& halfExtents,
+std::vector<engine::Collider*> UtilsQueries::OverlapBoxOnCheckBox(const Vector3& center, const Vector3& halfExtents,
                                                            const engine::Quaternion& rotation, int layerMask,
                                                            engine::QueryTriggerInteraction triggers) {
   std::vector<engine::Collider*> found =
@@ -54,7 +54,7 @@ std::vector<engine::Collider*> Utils::OverlapBoxOnCheckBox(const Vector3& center
   return found;
 }
 
-engine::SceneObject* Utils::GetRaycastObject(int layerMask) {
+engine::SceneObject* UtilsQueries::GetRaycastObject(int layerMask) {
   const engine::Camera* camera = engine::Camera::GetMain();
   if (!camera) return nullptr;
   const engine::Ray ray = camera->ScreenPointToRay(engine::Input::MousePosition());

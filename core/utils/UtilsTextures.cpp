@@ -1,5 +1,5 @@
 // Utils: texture sizes, image files, texture copies, normal maps, shader switches and the default
-// material. The plinth meshes are in core/geometry/UtilsPlinthMeshes.cpp.
+// material.
 
 #include <algorithm>
 #include <filesystem>
@@ -72,13 +72,13 @@ bool WriteEncoded(const Texture2D& texture, const std::filesystem::path& path, c
 
 }  // namespace
 
-int Utils::GetPowerOfTwoSize(int size) {
+int UtilsTextures::GetPowerOfTwoSize(int size) {
   for (int side = 32; side <= 1024; side *= 2)
     if (size <= side) return side;
   return 2048;
 }
 
-bool Utils::EqualizeTextureSizes(Texture2D* texture, bool toHigher, bool powerOfTwo, int maxSize) {
+bool UtilsTextures::EqualizeTextureSizes(Texture2D* texture, bool toHigher, bool powerOfTwo, int maxSize) {
   if (texture == nullptr) return false;
   const int w = texture->GetWidth(), h = texture->GetHeight();
   if (w == h && !powerOfTwo) return false;
@@ -88,7 +88,7 @@ bool Utils::EqualizeTextureSizes(Texture2D* texture, bool toHigher, bool powerOf
   return ResizeTextureBilinear(texture, side, side);
 }
 
-bool Utils::ResizeTextureBilinear(Texture2D* texture, int width, int height) {
+bool UtilsTextures::ResizeTextureBilinear(Texture2D* texture, int width, int height) {
   if (texture == nullptr) return false;
   if (texture->GetWidth() == width && texture->GetHeight() == height) return false;
   // The sample step divides by width - 1 and height - 1.
@@ -105,7 +105,7 @@ bool Utils::ResizeTextureBilinear(Texture2D* texture, int width, int height) {
   return true;
 }
 
-Texture2D* Utils::LoadTexture(const std::string& path) {
+Texture2D* UtilsTextures::LoadTexture(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
   std::ifstream in(path, std::ios::binary);
@@ -116,7 +116,7 @@ Texture2D* Utils::LoadTexture(const std::string& path) {
   return texture;
 }
 
-void Utils::SaveTexture(const Texture2D* texture, const std::string& path, const std::string& extension, bool forcePng) {
+void UtilsTextures::SaveTexture(const Texture2D* texture, const std::string& path, const std::string& extension, bool forcePng) {
   if (texture == nullptr) return;
   if (forcePng) {
     WriteBytes(path, texture->EncodeToPNG());
@@ -125,7 +125,7 @@ void Utils::SaveTexture(const Texture2D* texture, const std::string& path, const
   WriteEncoded(*texture, path, extension);
 }
 
-void Utils::SaveTextureToPath(const Texture2D* texture, const std::string& fullPath, const std::string& extension,
+void UtilsTextures::SaveTextureToPath(const Texture2D* texture, const std::string& fullPath, const std::string& extension,
                               bool forcePng) {
   if (texture == nullptr) return;
   if (!forcePng) {
@@ -142,7 +142,7 @@ void Utils::SaveTextureToPath(const Texture2D* texture, const std::string& fullP
   WriteBytes(path, texture->EncodeToPNG());
 }
 
-Texture2D* Utils::DuplicateTexture(const Texture2D* source) {
+Texture2D* UtilsTextures::DuplicateTexture(const Texture2D* source) {
   if (source == nullptr) return nullptr;
   // Pixels always stay on the CPU, so the copy reads them directly, readable or not.
   Texture2D* copy = Texture2D::Create(source->GetWidth(), source->GetHeight(), engine::TextureFormat::RGBA32, true);
@@ -151,7 +151,7 @@ Texture2D* Utils::DuplicateTexture(const Texture2D* source) {
   return copy;
 }
 
-Texture2D* Utils::CombineIconAndBackgroud(const Texture2D* icon, const Texture2D* background, const Color& color) {
+Texture2D* UtilsTextures::CombineIconAndBackgroud(const Texture2D* icon, const Texture2D* background, const Color& color) {
   if (icon == nullptr || !icon->IsReadable()) return nullptr;
   Texture2D* temporary = nullptr;
   if (background == nullptr || !background->IsReadable()) {
@@ -177,7 +177,7 @@ Texture2D* Utils::CombineIconAndBackgroud(const Texture2D* icon, const Texture2D
   return result;
 }
 
-Texture2D* Utils::NormalMap(const Texture2D* source, float strength) {
+Texture2D* UtilsTextures::NormalMap(const Texture2D* source, float strength) {
   if (source == nullptr) return nullptr;
   const float s = engine::Mathf::Clamp01(strength);
   const int w = source->GetWidth(), h = source->GetHeight();
@@ -207,7 +207,7 @@ Texture2D* Utils::NormalMap(const Texture2D* source, float strength) {
   return result;
 }
 
-void Utils::GenerateNormalMapAndSave(const Texture2D* source, float strength) {
+void UtilsTextures::GenerateNormalMapAndSave(const Texture2D* source, float strength) {
   if (source == nullptr) return;
   Texture2D* map = NormalMap(source, strength);
   // The texture's name becomes one safe file name inside "Assets".
@@ -219,11 +219,11 @@ void Utils::GenerateNormalMapAndSave(const Texture2D* source, float strength) {
   engine::Log::Info("GenerateNormalMapAndSave");
 }
 
-Material* Utils::CreateDefaultMaterialInstance() { return Material::Create(Shader::Find(kStandard)); }
+Material* UtilsTextures::CreateDefaultMaterialInstance() { return Material::Create(Shader::Find(kStandard)); }
 
-bool Utils::CompareMaterialsName(const std::string& a, const std::string& b) { return MaterialName(a) == MaterialName(b); }
+bool UtilsTextures::CompareMaterialsName(const std::string& a, const std::string& b) { return MaterialName(a) == MaterialName(b); }
 
-void Utils::SetTransparentRenderMode(Material* material) {
+void UtilsTextures::SetTransparentRenderMode(Material* material) {
   material->SetOverrideTag("RenderType", "Transparent");
   material->SetFloat("_Mode", 3.0f);
   material->SetInt("_SrcBlend", 1);
@@ -235,7 +235,7 @@ void Utils::SetTransparentRenderMode(Material* material) {
   material->SetRenderQueue(3000);
 }
 
-void Utils::SwitchToStandardShader(engine::SceneObject* object, float smoothness) {
+void UtilsTextures::SwitchToStandardShader(engine::SceneObject* object, float smoothness) {
   for (Material* material : SharedMaterials(object)) {
     if (material == nullptr || material->GetShader() == nullptr) continue;
     Shader* shader = Shader::Find(kStandard);
@@ -250,7 +250,7 @@ void Utils::SwitchToStandardShader(engine::SceneObject* object, float smoothness
   }
 }
 
-void Utils::SwitchToDiffuseShader(engine::SceneObject* object) {
+void UtilsTextures::SwitchToDiffuseShader(engine::SceneObject* object) {
   for (Material* material : SharedMaterials(object)) {
     if (material == nullptr || material->GetShader() == nullptr) continue;
     const bool transparent = material->HasProperty("_Color") && material->GetColor("_Color").a < 1.0f;
@@ -258,7 +258,7 @@ void Utils::SwitchToDiffuseShader(engine::SceneObject* object) {
   }
 }
 
-void Utils::SetDiffuceShader(engine::SceneObject* object) {
+void UtilsTextures::SetDiffuceShader(engine::SceneObject* object) {
   for (Material* material : SharedMaterials(object)) {
     if (material == nullptr || material->GetShader() == nullptr) continue;
     std::string name = material->GetShader()->GetName();

@@ -7,7 +7,7 @@
 
 namespace DuduverudIzeriv {
 
-engine::Task Utils::RebuildLayout(engine::Handle<engine::ui::RectTransform> container) {
+engine::Task UtilsUI::RebuildLayout(engine::Handle<engine::ui::RectTransform> container) {
   co_await engine::NextFrame();
   engine::ui::RectTransform* rect = container.Get();
   if (!rect) co_return;
@@ -21,7 +21,7 @@ engine::Task Utils::RebuildLayout(engine::Handle<engine::ui::RectTransform> cont
   if (auto* f = fitterHandle.Get()) f->SetEnabled(true);
 }
 
-engine::Task Utils::ScrollToEnd(engine::Handle<engine::ui::ScrollRect> scrollRect) {
+engine::Task UtilsUI::ScrollToEnd(engine::Handle<engine::ui::ScrollRect> scrollRect) {
   co_await engine::NextFrame();
   if (auto* scroll = scrollRect.Get()) scroll->SetHorizontalNormalizedPosition(1);
 }

@@ -73,7 +73,7 @@ std::string RectText(const engine::Rect& r) {
 
 }  // namespace
 
-void Utils::OpenUrl(const std::string& url) {
+void UtilsUrls::OpenUrl(const std::string& url) {
   if (url.empty()) return;
   if (urlOpener) {
     urlOpener(url);
@@ -82,9 +82,9 @@ void Utils::OpenUrl(const std::string& url) {
   SpawnOpener(url);
 }
 
-void Utils::OpenURLinNewWindow(const std::string& url) { OpenUrl(url); }
+void UtilsUrls::OpenURLinNewWindow(const std::string& url) { OpenUrl(url); }
 
-std::string Utils::GetFilenameFromURL(const std::string& url) {
+std::string UtilsUrls::GetFilenameFromURL(const std::string& url) {
   if (!IsAbsoluteAddress(url)) return url;
   std::string path = url.substr(url.find(':') + 1);
   if (path.rfind("//", 0) == 0) {
@@ -97,14 +97,14 @@ std::string Utils::GetFilenameFromURL(const std::string& url) {
   return last == std::string::npos ? path : path.substr(last + 1);
 }
 
-std::string Utils::GetNameFromUrl(const std::string& url) {
+std::string UtilsUrls::GetNameFromUrl(const std::string& url) {
   if (url.empty()) return "";
   const char separator = url.find('\\') != std::string::npos ? '\\' : '/';
   const auto last = url.rfind(separator);
   return last == std::string::npos ? url : url.substr(last + 1);
 }
 
-std::string Utils::RemovePattern(const std::string& text, const std::string& pattern) {
+std::string UtilsUrls::RemovePattern(const std::string& text, const std::string& pattern) {
   if (pattern.empty()) return text;
   const auto at = text.find(pattern);
   if (at == std::string::npos) return text;
@@ -113,28 +113,28 @@ std::string Utils::RemovePattern(const std::string& text, const std::string& pat
   return out;
 }
 
-bool Utils::IsStringKeyValueNullOrEmpty(const std::map<std::string, std::string>* dictionary, const std::string& key) {
+bool UtilsUrls::IsStringKeyValueNullOrEmpty(const std::map<std::string, std::string>* dictionary, const std::string& key) {
   if (!dictionary) return false;
   const auto it = dictionary->find(key);
   return it == dictionary->end() || it->second.empty();
 }
 
-std::string Utils::GetPlatformName() { return "android"; }
+std::string UtilsUrls::GetPlatformName() { return "android"; }
 
-std::string Utils::GetNameWhioutPlatform(const std::string& name) { return RemovePattern(name, "_" + GetPlatformName()); }
+std::string UtilsUrls::GetNameWhioutPlatform(const std::string& name) { return RemovePattern(name, "_" + GetPlatformName()); }
 
-bool Utils::IsFileForCurrentPlatform(const std::string& name) {
+bool UtilsUrls::IsFileForCurrentPlatform(const std::string& name) {
   return name.find("_" + GetPlatformName()) != std::string::npos;
 }
 
-float Utils::DeviceDiagonalSizeInInches() {
+float UtilsUrls::DeviceDiagonalSizeInInches() {
   const float dpi = engine::Screen::Dpi();
   const float w = static_cast<float>(engine::Screen::Width()) / dpi;
   const float h = static_cast<float>(engine::Screen::Height()) / dpi;
   return std::sqrt(w * w + h * h);
 }
 
-bool Utils::IsTablet() {
+bool UtilsUrls::IsTablet() {
   // A screen that reports no dpi has no known size: not a tablet.
   if (!(engine::Screen::Dpi() > 0)) return false;
   const int w = engine::Screen::Width(), h = engine::Screen::Height();
@@ -143,7 +143,7 @@ bool Utils::IsTablet() {
   return DeviceDiagonalSizeInInches() > 6.5f && longer / shorter < 2;
 }
 
-bool Utils::HaveAnsafeArea() {
+bool UtilsUrls::HaveAnsafeArea() {
   const engine::Rect safe = engine::Screen::SafeArea();
   const int w = engine::Screen::Width(), h = engine::Screen::Height();
   engine::Log::Info(RectText(safe) + " " + std::to_string(w) + " " + std::to_string(h) + " FullScreenWindow " +
@@ -151,9 +151,9 @@ bool Utils::HaveAnsafeArea() {
   return safe.width != static_cast<float>(w) || safe.height != static_cast<float>(h);
 }
 
-void Utils::CleanAssetBundlesCache() {}
+void UtilsUrls::CleanAssetBundlesCache() {}
 
-void Utils::ClearUnusedMemory() {}
+void UtilsUrls::ClearUnusedMemory() {}
 
 
 }  // namespace DuduverudIzeriv

@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "core/geometry/UtilsPlinthMeshes.h"
 #include "core/utils/Utils.h"
 #include "engine/scene/World.h"
 
-using DuduverudIzeriv::Utils;
+using DuduverudIzeriv::UtilsPlinthMeshes;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -17,9 +18,9 @@ class PlinthMesh : public ::testing::Test {
 };
 
 TEST_F(PlinthMesh, DefaultIsSharedAndFillsHalfTheUnitCube) {
-  engine::Mesh* mesh = Utils::GetDefaultPlinthMesh();
+  engine::Mesh* mesh = UtilsPlinthMeshes::GetDefaultPlinthMesh();
   ASSERT_NE(mesh, nullptr);
-  EXPECT_EQ(Utils::GetDefaultPlinthMesh(), mesh);
+  EXPECT_EQ(UtilsPlinthMeshes::GetDefaultPlinthMesh(), mesh);
   EXPECT_EQ(mesh->GetVertexCount(), 18u);
   EXPECT_EQ(mesh->GetTriangles(),
             (std::vector<int>{0, 1, 2, 5, 4, 3, 7, 10, 8, 8, 10, 11, 12, 16, 13, 15, 16, 12, 14, 17, 6, 6, 17, 9}));
@@ -37,8 +38,8 @@ TEST_F(PlinthMesh, DefaultIsSharedAndFillsHalfTheUnitCube) {
 }
 
 TEST_F(PlinthMesh, BottomProfileIsExtrudedAndFlatShaded) {
-  engine::Mesh* a = Utils::GetDefaultBottomPlinthMesh();
-  engine::Mesh* b = Utils::GetDefaultBottomPlinthMesh();
+  engine::Mesh* a = UtilsPlinthMeshes::GetDefaultBottomPlinthMesh();
+  engine::Mesh* b = UtilsPlinthMeshes::GetDefaultBottomPlinthMesh();
   EXPECT_NE(a, b);
   const auto tris = a->GetTriangles();
   // Six corners: 4 triangles per face and 12 along the sides.
