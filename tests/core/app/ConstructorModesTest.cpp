@@ -1,0 +1,164 @@
+#include "tests/core/app/OtherModesFixture.h"
+
+namespace other_modes_test {
+
+class WardrobeModes : public OtherModes {
+ protected:
+  WardrobeModes() {
+    mode = Add<CupboardProjectManager>("cupboardMode");
+    mode->cupboardManager = Add<FakeCupboardManager>("cupboardManager");
+    mode->cupboardManager->GetSceneObject().SetActive(false);
+    mode->cupboardTestGui = Add<FakeCupboardEditor>("cupboardEditor");
+    mode->cameraController = Add<CameraController>("cupboardCamera");
+    Add<FakeCupboardPanel>("cupboardPanel");  // taken from its singleton at the first frame
+    top = Add<FakeTopPanel>("topButtons");
+    editor = Add<FakeEditor>("editor");
+    description = Add<FakeDescription>("description");
+    world.Step(0.02f);
+    wardrobe.name = "Шкаф-купе";
+  }
+
+  CupboardProjectManager* mode = nullptr;
+  FakeTopPanel* top = nullptr;
+  FakeEditor* editor = nullptr;
+  FakeDescription* description = nullptr;
+  Furniture wardrobe;
+};
+
+TEST_F(WardrobeModes, EditingAPlacedWardrobeReturnsTheItemWithOrWithoutSaving) {
+  for (bool save : {true, false}) {
+    SCOPED_TRACE(save ? "save" : "don't save");
+    calls.clear();
+    SceneObject* placed = SceneObject::Create("placedWardrobe");
+    mode->ShowInPlanCupboard(&wardrobe, placed, {3, 0, 0}, nullptr);
+    EXPECT_EQ(calls, (Calls{"cpbPanel.Show(Шкаф-купе)", "cpbEditor.CreateInPlan(placedWardrobe,Шкаф-купе,3)",
+                            "top.Edit(1)", "top.SaveButtons"}));
+    ASSERT_NE(mode->CurrentEditCupboard(), nullptr);
+    EXPECT_EQ(mode->CurrentEditCupboard()->GetName(), "EditCupboard");
+    EXPECT_TRUE(mode->cupboardManager->GetSceneObject().ActiveSelf());
+
+    // The description menu hiding brings the wardrobe panel's menu back.
+    calls.clear();
+    description->Hide();
+    EXPECT_EQ(calls, (Calls{"description.Hide", "cpbPanel.ShowMenu"}));
+
+    // The top panel's buttons end the edit through the scene editor.
+    calls.clear();
+    (save ? top->save : top->dontSave)();
+    EXPECT_EQ(calls, (Calls{std::string("editor.EndEditCupboard(") + (save ? "1" : "0") + ")"}));
+
+    calls.clear();
+    SceneObject* edit = mode->CurrentEditCupboard();
+    engine::Handle<SceneObject> editHandle(edit);
+    EXPECT_EQ(mode->HideCupboardInPlan(save), &wardrobe);
+    Calls expected = {"cpbPanel.Hide"};
+    if (save) expected.push_back("cpbEditor.Save");
+    expected.insert(expected.end(), {"cupboard.Clear", "top.Edit(0)"});
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(mode->CurrentEditCupboard(), nullptr);
+    world.Step(0.02f);
+    EXPECT_FALSE(editHandle.Exists());
+    EXPECT_FALSE(mode->cupboardManager->GetSceneObject().ActiveSelf());
+
+    // Closed: a second call returns nothing and does nothing; the menu hook is gone.
+    calls.clear();
+    EXPECT_EQ(mode->HideCupboardInPlan(save), nullptr);
+    description->Hide();
+    EXPECT_EQ(calls, (Calls{"description.Hide"}));
+  }
+}
+
+TEST_F(WardrobeModes, ShowKeepsOtherCatalogCallbacksAndDropsItsOwnOnHide) {
+  auto* loader = Add<CatalogLoader>("loader");
+  auto* saver = Add<CupboardSaver>("cupboardSaver");
+  auto* projects = Add<ProjectsManager>("projects");
+  auto* faq = Add<FAQToggleGenerator>("faq");
+  int planMenuBuilt = 0;
+  loader->OnLoaded.Add([&] { ++planMenuBuilt; });
+  wardrobe.loadFromJson = true;
+
+  mode->Show(&wardrobe);
+  EXPECT_EQ(calls, (Calls{"cpbPanel.Show(Шкаф-купе)", "cpbEditor.Init(Шкаф-купе,1,0)", "top.Cupboard(1)"}));
+  EXPECT_TRUE(mode->cupboardManager->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(mode->cupboardTestGui->IsEnabled());
+  EXPECT_EQ(projects->CurrentSaver(), static_cast<ISaver*>(saver));
+  EXPECT_EQ(projects->CurrentSaver()->GetDefaultName(), "Шкаф");
+  EXPECT_EQ(faq->currentFAQ, FAQType::Cupboard);
+
+  calls.clear();
+  mode->Show(&wardrobe);  // shown again: still one wardrobe callback
+  calls.clear();
+  loader->OnLoaded.Invoke();
+  EXPECT_EQ(calls, (Calls{"cpbEditor.CatalogMenu"}));
+  EXPECT_EQ(planMenuBuilt, 1);
+
+  mode->Hide();
+  EXPECT_FALSE(mode->cupboardManager->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(mode->cupboardTestGui->IsEnabled());
+  EXPECT_FALSE(mode->cameraController->IsEnabled());
+  calls.clear();
+  loader->OnLoaded.Invoke();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(planMenuBuilt, 2);
+}
+
+TEST_F(OtherModes, WardrobeAtStartWaitsForTheCatalogsAndSkipsAMissingItem) {
+  auto* loader = Add<CatalogLoader>("loader");
+  auto* mode = Add<CupboardProjectManager>("cupboardMode");
+  mode->cupboardTestGui = Add<FakeCupboardEditor>("cupboardEditor");
+  mode->showAtStart = true;
+  world.StepFrames(3, 0.02f);
+  EXPECT_TRUE(calls.empty());
+  loader->CatalogLoaded = true;
+  world.Step(0.02f);
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "start wardrobe"));
+  EXPECT_TRUE(calls.empty());  // nothing opened with an empty item
+}
+
+TEST_F(OtherModes, ModuleConstructorOpensInThePlanAndClosesOnce) {
+  auto* module = AddInactive<ModuleDirazuvudOzezavoManager>("moduleMode");
+  auto* manager = Add<FakeModuleManager>("moduleManager");
+  module->furnitureModuleManager = manager;
+  module->cameraController = Add<CameraController>("moduleCamera");
+  module->furnitureModuleMenu = Add<FakeModuleMenu>("moduleMenu");
+  auto* top = Add<FakeTopPanel>("topButtons");
+  Add<FakeEditor>("editor");
+  module->GetSceneObject().SetActive(true);
+  manager->GetSceneObject().SetActive(false);
+  world.Step(0.02f);
+  EXPECT_EQ(calls, (Calls{"module.InitPrefabsHash"}));
+
+  for (bool save : {true, false}) {
+    SCOPED_TRACE(save ? "save" : "don't save");
+    SceneObject* placed = SceneObject::Create("placedModule");
+    auto* collider = placed->AddComponent<engine::BoxCollider>();
+    collider->SetEnabled(false);  // off while the module is edited
+    Furniture item;
+    item.name = "Тумба";
+    calls.clear();
+    module->ShowInPlanModuleFurniture(&item, nullptr, &placed->GetTransform(), nullptr);
+    EXPECT_EQ(calls, (Calls{"module.Show(Тумба)", "top.Module(1)", "top.SaveButtons"}));
+    EXPECT_TRUE(manager->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(module->cameraController->IsEnabled());
+
+    calls.clear();
+    (save ? top->save : top->dontSave)();
+    Calls expected = {"editor.EndEditFurnitureModule", "module.Facades(1)", "top.Module(0)", "module.HideCatalogMenu",
+                      "moduleMenu.Hide"};
+    if (save) expected.push_back("module.Save");
+    expected.push_back("module.ResetAnimation");
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(collider->IsEnabled());
+    EXPECT_FALSE(manager->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(module->cameraController->IsEnabled());
+
+    calls.clear();
+    module->HidePlanFurnitureModule(true);  // not open: nothing
+    EXPECT_TRUE(calls.empty());
+  }
+
+  module->ShowFurnitureModuleMenu(true);
+  EXPECT_EQ(calls, (Calls{"module.UpdateMaterials", "moduleMenu.SetActivePanel(1)"}));
+}
+
+}  // namespace other_modes_test
