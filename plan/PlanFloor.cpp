@@ -387,6 +387,10 @@ bool PlanArea::PlanFloor::ContainsPoint(const Vector3& worldPoint) const {
   return y >= bounds.min().y && y <= bounds.max().y;
 }
 
+BoxArea::WallDistances PlanArea::PlanFloor::GetWallDistances(const RoomObject& ro) const {
+  return BoxArea::GetInBoundDistances(ro.RoomLocalBounds(), GetLocalBoundsToPlan());
+}
+
 /* HEIGHT AND ACTIVATION */
 
 bool PlanArea::PlanFloor::SetHeight(float value) {

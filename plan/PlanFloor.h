@@ -152,6 +152,8 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   WallPtr GetClosestWall(const engine::Vector3& worldPoint) const;
   // The point's floor-local height lies within the floor's box, both ends included.
   bool ContainsPoint(const engine::Vector3& worldPoint) const;
+  // Free space from the object's area-local bounds to each face of the floor's box in the plan.
+  BoxArea::WallDistances GetWallDistances(const RoomObject& ro) const;
 
   /* HEIGHT AND ACTIVATION */
   // False when about equal to the height or the scene object is gone; queues every wall.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "scene/room/RoomObject.h"
 #include "tests/plan/PlanFixture.h"
 
 namespace plan_testing {
@@ -231,6 +232,19 @@ TEST_F(PlanAreaSizeTest, SetSizeKeepsTheSumOfTheFloorHeightsAndRefitsEveryFloor)
   }
   EXPECT_FLOAT_EQ(upper->Height(), 3.0f);
   EXPECT_FLOAT_EQ(upper->Bounds().center.y, 1.5f);
+}
+
+
+TEST_F(PlanAreaSizeTest, WallDistancesOfAnObjectAreMeasuredToItsFloorsBoxInThePlan) {
+  auto* upper = area->AddNewFloor(3.0f);
+  RoomObject* ro = area->CreateNewRoomObject();
+  ASSERT_NE(ro, nullptr);
+  const auto low = floor->GetWallDistances(*ro);
+  const auto high = upper->GetWallDistances(*ro);
+  EXPECT_NEAR(high.top, low.top + 3.0f, 1e-5f);
+  EXPECT_NEAR(high.bottom, low.bottom - 2.7f, 1e-5f);
+  EXPECT_FLOAT_EQ(high.left, low.left);
+  EXPECT_FLOAT_EQ(high.forward, low.forward);
 }
 
 }  // namespace
