@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/undo/EntitiesManager.h"
-#include "core/utils/Utils.h"
+#include "core/utils/UtilsGeometry.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -245,7 +245,7 @@ std::optional<std::array<PlanArea::AngleWall, 2>> PlanArea::Wall::GetClockwiceWa
     if (!w->IsActive()) continue;  // a switched-off wall is no neighbour
     const NodePtr far = w->GetOtherNode(n);
     if (!far) continue;
-    pairs.push_back({w, Utils::ClockwiseAngle2D(a, far->position - n->position)});
+    pairs.push_back({w, UtilsGeometry::ClockwiseAngle2D(a, far->position - n->position)});
   }
   if (pairs.empty()) return std::nullopt;
   std::stable_sort(pairs.begin(), pairs.end(), [](const AngleWall& x, const AngleWall& y) { return x.angle < y.angle; });
@@ -264,8 +264,8 @@ bool PlanArea::Wall::GetNeighbourSegments(const Node* n, Segment2D& topSeg, Segm
   topAngle = pairs[0].angle;
   botAngle = pairs[1].angle;
   const Vector2 normal = Normal();
-  topSeg = pairs[0].wall->GetSegmentByDirection(Utils::RotateVector2D(normal, -topAngle) * -1.0f);
-  botSeg = pairs[1].wall->GetSegmentByDirection(Utils::RotateVector2D(normal, -botAngle));
+  topSeg = pairs[0].wall->GetSegmentByDirection(UtilsGeometry::RotateVector2D(normal, -topAngle) * -1.0f);
+  botSeg = pairs[1].wall->GetSegmentByDirection(UtilsGeometry::RotateVector2D(normal, -botAngle));
   return true;
 }
 
@@ -342,13 +342,13 @@ void PlanArea::Wall::RecalculateInterections() {
 
 Segment2D PlanArea::Wall::SegmentToAxisLocal(const Segment2D& segm) const {
   const Vector2 c = m_cachedAxis.Center();
-  const float theta = Utils::ClockwiseAngleSign2D(Vector2(0.0f, 1.0f), LengthVector());
-  return {Utils::RotateVector2D(segm.p1 - c, theta), Utils::RotateVector2D(segm.p2 - c, theta)};
+  const float theta = UtilsGeometry::ClockwiseAngleSign2D(Vector2(0.0f, 1.0f), LengthVector());
+  return {UtilsGeometry::RotateVector2D(segm.p1 - c, theta), UtilsGeometry::RotateVector2D(segm.p2 - c, theta)};
 }
 
 engine::Ray2D PlanArea::Wall::RayToLocal(const engine::Ray2D& r) const {
-  const float theta = Utils::ClockwiseAngleSign2D(Vector2(0.0f, 1.0f), LengthVector());
-  return {Utils::RotateVector2D(r.origin - CenterNode(), theta), Utils::RotateVector2D(r.direction, theta)};
+  const float theta = UtilsGeometry::ClockwiseAngleSign2D(Vector2(0.0f, 1.0f), LengthVector());
+  return {UtilsGeometry::RotateVector2D(r.origin - CenterNode(), theta), UtilsGeometry::RotateVector2D(r.direction, theta)};
 }
 
 Vector2 PlanArea::Wall::GetClosestPoint(const Vector2& fromLocalPoint) const {
