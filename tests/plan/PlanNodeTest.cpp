@@ -1,6 +1,8 @@
 #include <stdexcept>
 
 #include "engine/scene/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "plan/PlanRoom.h"
 #include "tests/plan/PlanFixture.h"
 
 namespace plan_testing {
@@ -162,6 +164,42 @@ TEST_F(PlanNodeTest, WorldPositionDropsTheHeightAndFollowsTheFloorTransform) {
   EXPECT_EQ(node->ID(), 4u);
   auto orphan = std::make_shared<Node>(Vector2(1, 1), nullptr);
   EXPECT_EQ(orphan->WorldPosition(), Vector3::Zero());
+}
+
+TEST_F(PlanNodeTest, AWallRemovalReSolvesRoomsOnlyFromALiveEndOfARoomWall) {
+  auto lone = floor->CreateNewWall(Vector2(0, 0), Vector2(1, 0));
+  lone->Destroy();
+  EXPECT_TRUE(solvedAt.empty());  // it bounded no room
+
+  auto single = floor->CreateNewWall(Vector2(0, 5), Vector2(1, 5));
+  auto room = PlanRoom::InstantiateRoom(floor, {single});
+  EXPECT_TRUE(single->InRoom());
+  single->Destroy();
+  EXPECT_TRUE(solvedAt.empty());  // both of its nodes went with it
+
+  auto walls = Chain({Vector2(0, 9), Vector2(2, 9), Vector2(2, 7)});
+  auto other = PlanRoom::InstantiateRoom(floor, {walls[0]});
+  walls[0]->Destroy(false);
+  EXPECT_TRUE(solvedAt.empty());
+  walls[1]->N2()->ExpandWall(Vector2(4, 7));
+  auto third = PlanRoom::InstantiateRoom(floor, {walls[1]});
+  walls[1]->Destroy();
+  // The first node (2, 9) was left without walls; the second one still has a wall.
+  EXPECT_EQ(solvedAt, std::vector<std::uint32_t>{walls[1]->N2()->ID()});
+}
+
+TEST_F(PlanNodeTest, SwitchingRenderersReachesInactiveOnesAndQueuesNothing) {
+  auto wall = floor->CreateNewWall(Vector2(0, 0), Vector2(1, 0));
+  Step();
+  engine::SceneObject* side = engine::SceneObject::Create("Side");
+  side->GetTransform().SetParent(&wall->wallMono->GetSceneObject().GetTransform(), false);
+  auto* renderer = side->AddComponent<engine::MeshRenderer>();
+  side->SetActive(false);
+  wall->SetActiveRenderers(false);
+  EXPECT_FALSE(renderer->IsEnabled());
+  EXPECT_TRUE(floor->wallsToUpdate.Empty());
+  wall->SetActiveRenderers(true);
+  EXPECT_TRUE(renderer->IsEnabled());
 }
 
 }  // namespace
