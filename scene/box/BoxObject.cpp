@@ -697,6 +697,11 @@ void BoxObject::TryAddPlaneHit(std::vector<std::pair<engine::Plane, float>>& hit
 
 Quaternion BoxObject::StickReferenceRotation() const { return Trs().GetRotation(); }
 
+bool BoxObject::StickToOtherObjects(bool includeVertical, int layerMask, const BindingSettings& bs) {
+  if (!bs.enabled) return false;
+  return StickToOtherObjects(includeVertical, layerMask, bs.distance);
+}
+
 bool BoxObject::StickToOtherObjects(bool includeVertical, int layerMask, float stickOffset) {
   std::vector<DirectionalRaycastHit> hits;
   return StickToOtherObjects(includeVertical, layerMask, stickOffset, hits);

@@ -26,6 +26,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "scene/box/BindingSettings.h"
 
 namespace engine {
 class BoxCollider;
@@ -208,6 +209,8 @@ class BoxObject : public engine::Component, public ISerializableEntity, public I
                                                    bool includeVertical) const;
   // Keeps the larger depth of a plane already listed (same normal and distance).
   static void TryAddPlaneHit(std::vector<std::pair<engine::Plane, float>>& hits, const engine::Plane& plane, float depth);
+  // False without a move when the settings are off; else their distance on all axes.
+  bool StickToOtherObjects(bool includeVertical, int layerMask, const BindingSettings& bs);
   bool StickToOtherObjects(bool includeVertical, int layerMask, float stickOffset);
   bool StickToOtherObjects(bool includeVertical, int layerMask, float stickOffset, std::vector<DirectionalRaycastHit>& hits);
   bool StickToOtherObjects(bool includeVertical, int layerMask, const engine::Vector3& stickOffsetAx);

@@ -107,8 +107,15 @@ TEST_F(BoxObjectCollision, StickingToANeighbourWithinTheOffset) {
   ASSERT_EQ(hits.size(), 1u);
   ExpectNear(hits[0].direction, Vector3::Forward());
   EXPECT_NEAR(object->WorldBoundMax().z, 0.529f, 1e-4f);
-  // Beyond the offset nothing moves.
+  // A zero offset or disabled binding moves nothing.
   EXPECT_FALSE(object->StickToOtherObjects(false, kMask, 0.0f));
+  BindingSettings off;
+  off.enabled = false;
+  const Vector3 at = object->GetTransform().GetPosition();
+  EXPECT_FALSE(object->StickToOtherObjects(false, kMask, off));
+  EXPECT_EQ(object->GetTransform().GetPosition(), at);
+  EXPECT_EQ(off.GetOffsetAxis(), Vector3::Zero());
+  EXPECT_EQ(BindingSettings().ClampAxisOffset(Vector3(-0.5f, 0.1f, 0)), Vector3(0.2f, 0.1f, 0));
 
   Vector3 pos(2, 0.5f, -1);  // beside the object, whose own collider stays on
   DirectionalRaycastHit dirHit;

@@ -115,6 +115,15 @@ TEST_F(StoreTest, LocalSaveWritesBothEntriesAndTheNameList) {
   EXPECT_FALSE(rooms.SaveAllData("", Png(4), "{}", false, false));
 }
 
+TEST_F(StoreTest, AnUnreadableNameListIsLoggedAndTheEntriesStay) {
+  Settings::SetString("Rooms", "{\"names\":[\"Зал\"");  // truncated
+  Settings::SetString("Rooms_json_Зал", "{}");
+  PlayersPrefsJSONSaver rooms("Rooms", false);
+  EXPECT_TRUE(rooms.Names().empty());
+  EXPECT_TRUE(log.Has(LogType::Error, "does not read"));
+  EXPECT_EQ(rooms.GetDataJSON("Зал"), "{}");
+}
+
 TEST_F(StoreTest, NamesAreStoredAsTheyAreAndLongOnesAreRefused) {
   PlayersPrefsJSONSaver plans("Plans", true);
   const std::string tricky = "x'); DROP TABLE settings; --\"_json_";
