@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
 
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
@@ -41,6 +42,36 @@ std::filesystem::path CacheFile(const std::string& url, std::int64_t version) {
   std::snprintf(name, sizeof name, "%016llx_%lld", static_cast<unsigned long long>(hash),
                 static_cast<long long>(version));
   return CacheFolder() / name;
+}
+
+// True when the URL is well formed and its scheme is http or https; else `error` says why.
+bool CheckScheme(const std::string& url, std::string& error) {
+  CURLU* parsed = curl_url();
+  if (!parsed) {
+    error = "Cannot create the request";
+    return false;
+  }
+  bool ok = false;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    error = "Malformed URL";
+  } else {
+    char* scheme = nullptr;
+    if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && scheme) {
+      std::string lower = scheme;
+      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+      ok = lower == "http" || lower == "https";
+      if (!ok) error = "Unsupported URL scheme: " + lower;
+    } else {
+      error = "Malformed URL";
+    }
+    curl_free(scheme);
+  }
+  curl_url_cleanup(parsed);
+  return ok;
+}
+
+bool IsTokenChar(unsigned char c) {
+  return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 std::string Trim(std::string text) {
@@ -100,6 +131,15 @@ std::unique_ptr<WebRequest> WebRequest::GetCached(std::string url, std::int64_t 
 void WebRequest::SetCacheFolder(std::string folder) { CacheFolderOverride() = std::move(folder); }
 
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+  const bool nameOk = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return IsTokenChar(static_cast<unsigned char>(c));
+  });
+  if (!nameOk || value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+    if (headerError_.empty()) {
+      headerError_ = nameOk ? "Header value contains a line break or NUL: " + name : "Invalid header name";
+    }
+    return;
+  }
   auto same = [&](const auto& h) {
     return std::equal(h.first.begin(), h.first.end(), name.begin(), name.end(),
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
@@ -111,6 +151,16 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
 void WebRequest::Send() {
   if (sent_) return;
   sent_ = true;
+  // Refused before any file or network access.
+  if (!headerError_.empty()) {
+    error_ = headerError_;
+  } else {
+    CheckScheme(url_, error_);
+  }
+  if (!error_.empty()) {
+    done_ = true;
+    return;
+  }
   if (cacheVersion_ >= 0) {
     if (std::optional<std::string> cached = ReadFile(CacheFile(url_, cacheVersion_))) {
       body_ = std::move(*cached);
@@ -141,7 +191,16 @@ void WebRequest::Send() {
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebRequestCallbacks::OnProgress);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-  if (timeoutSeconds_ > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds_));
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(timeoutSeconds_, 0)));
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(std::max(connectTimeoutSeconds_, 0)));
+  if (lowSpeedBytesPerSecond_ > 0 && lowSpeedSeconds_ > 0) {
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(lowSpeedBytesPerSecond_));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedSeconds_));
+  }
+  // An announced size over the limit stops the transfer before any of the body; OnBody caps the rest.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
   if (method_ == "POST") {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(postBody_.size()));
@@ -188,6 +247,11 @@ void WebRequest::Abort() {
 void WebRequest::Finish(int curlCode) {
   done_ = true;
   curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &responseCode_);
+  if (bodyTooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED) {
+    error_ = "Response body larger than " + std::to_string(maxBodyBytes_) + " bytes";
+    std::string().swap(body_);
+    return;
+  }
   if (curlCode != CURLE_OK) {
     error_ = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(static_cast<CURLcode>(curlCode));
     return;
@@ -214,8 +278,14 @@ float WebRequest::DownloadProgress() const {
 
 
 std::size_t WebRequestCallbacks::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
-  static_cast<WebRequest*>(self)->body_.append(data, size * count);
-  return size * count;
+  auto* request = static_cast<WebRequest*>(self);
+  const std::size_t bytes = size * count;
+  if (bytes > request->maxBodyBytes_ - std::min(request->maxBodyBytes_, request->body_.size())) {
+    request->bodyTooLarge_ = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
+  request->body_.append(data, bytes);
+  return bytes;
 }
 
 std::size_t WebRequestCallbacks::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {

@@ -2,6 +2,8 @@
 // WebRequest: one HTTP request on libcurl's multi interface, advanced without blocking by Poll()
 // (a frame-driven task polls it once per frame; no threads). GET, form POST, headers, progress,
 // response code, text, bytes and headers, and an optional download cache keyed by URL and version.
+// Only http and https URLs are fetched (redirects included). Every request has a connect timeout,
+// a total timeout, a low-speed limit and a maximum body size by default; each can be changed.
 //
 //   auto request = engine::WebRequest::Get(url);
 //   co_await request->SendWebRequest();       // resumes in the frame the transfer ends
@@ -34,10 +36,30 @@ class WebRequest {
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
 
-  // Before Send; a later value of the same name replaces the earlier one.
+  static constexpr int kDefaultConnectTimeoutSeconds = 30;
+  static constexpr int kDefaultTimeoutSeconds = 300;
+  // A transfer slower than this many bytes per second for kDefaultLowSpeedSeconds is stopped.
+  static constexpr int kDefaultLowSpeedBytesPerSecond = 16;
+  static constexpr int kDefaultLowSpeedSeconds = 30;
+  static constexpr std::size_t kDefaultMaxBodyBytes = 256u << 20;
+
+  // Before Send; a later value of the same name replaces the earlier one. A name that is not an
+  // HTTP token or a value with CR, LF or NUL is refused: the request then ends at Send with an error.
   void SetRequestHeader(const std::string& name, const std::string& value);
-  // Whole-transfer limit in seconds; 0 (default) means none.
+  // All limits apply from Send on; seconds <= 0 turns that limit off.
   void SetTimeout(int seconds) { timeoutSeconds_ = seconds; }
+  void SetConnectTimeout(int seconds) { connectTimeoutSeconds_ = seconds; }
+  void SetLowSpeedLimit(int bytesPerSecond, int seconds) {
+    lowSpeedBytesPerSecond_ = bytesPerSecond;
+    lowSpeedSeconds_ = seconds;
+  }
+  // A larger answer ends the request with an error and keeps no body.
+  void SetMaxBodySize(std::size_t bytes) { maxBodyBytes_ = bytes; }
+  int Timeout() const { return timeoutSeconds_; }
+  int ConnectTimeout() const { return connectTimeoutSeconds_; }
+  int LowSpeedBytesPerSecond() const { return lowSpeedBytesPerSecond_; }
+  int LowSpeedSeconds() const { return lowSpeedSeconds_; }
+  std::size_t MaxBodySize() const { return maxBodyBytes_; }
 
   // Starts the transfer; never blocks. A second call does nothing.
   void Send();
@@ -63,7 +85,7 @@ class WebRequest {
   float DownloadProgress() const;
   bool FromCache() const { return fromCache_; }
 
-  // Folder of cached answers (<temporary cache>/web); tests may point it elsewhere.
+  // Folder of cached answers (<per-user temporary cache>/web); tests may point it elsewhere.
   static void SetCacheFolder(std::string folder);
 
  private:
@@ -74,7 +96,13 @@ class WebRequest {
 
   std::string url_, method_, postBody_;
   std::vector<std::pair<std::string, std::string>> headers_;
-  int timeoutSeconds_ = 0;
+  int timeoutSeconds_ = kDefaultTimeoutSeconds;
+  int connectTimeoutSeconds_ = kDefaultConnectTimeoutSeconds;
+  int lowSpeedBytesPerSecond_ = kDefaultLowSpeedBytesPerSecond;
+  int lowSpeedSeconds_ = kDefaultLowSpeedSeconds;
+  std::size_t maxBodyBytes_ = kDefaultMaxBodyBytes;
+  bool bodyTooLarge_ = false;
+  std::string headerError_;  // the first refused header
   std::int64_t cacheVersion_ = -1;
   void* easy_ = nullptr;
   void* multi_ = nullptr;
