@@ -1,11 +1,15 @@
 #include "engine/core/Paths.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
@@ -26,6 +30,8 @@ struct PathsState {
   std::mutex mutex;
   fs::path dataPath;
   fs::path assetsPath;
+  // The private folder made when the usual cache folder could not be trusted, and that folder.
+  fs::path cacheWanted, cacheFallback;
 };
 
 PathsState& State() {
@@ -51,6 +57,34 @@ fs::path EnsureFolder(const fs::path& folder) {
   fs::create_directories(folder, ec);
   if (ec) Log::Error("Не удалось создать папку " + folder.string() + ": " + ec.message());
   return folder;
+}
+
+// Makes `folder` (mode 0700) when missing and checks that it is a real folder of this user that
+// no one else may enter; a folder of ours with wider rights is narrowed to 0700.
+bool MakePrivateFolder(const fs::path& folder, std::string& why) {
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    why = std::error_code(errno, std::generic_category()).message();
+    return false;
+  }
+  // O_NOFOLLOW: a symbolic link planted under the name is refused, not followed.
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    why = errno == ELOOP || errno == ENOTDIR ? "не папка" : std::error_code(errno, std::generic_category()).message();
+    return false;
+  }
+  struct stat st {};
+  bool ok = fstat(fd, &st) == 0;
+  if (!ok) {
+    why = std::error_code(errno, std::generic_category()).message();
+  } else if (st.st_uid != geteuid()) {
+    why = "папка другого пользователя";
+    ok = false;
+  } else if ((st.st_mode & 077) != 0 && fchmod(fd, 0700) != 0) {
+    why = std::error_code(errno, std::generic_category()).message();
+    ok = false;
+  }
+  close(fd);
+  return ok;
 }
 
 fs::path ExecutableFolder() {
@@ -137,7 +171,31 @@ fs::path Paths::TemporaryCachePath() {
   std::error_code ec;
   fs::path temp = fs::temp_directory_path(ec);
   if (ec) temp = "/tmp";
-  return EnsureFolder(temp / kCacheFolder);
+  const fs::path folder = temp / (std::string(kCacheFolder) + "-" + std::to_string(geteuid()));
+  std::string why;
+  if (MakePrivateFolder(folder, why)) return folder;
+
+  PathsState& s = State();
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.cacheWanted == folder && !s.cacheFallback.empty()) return s.cacheFallback;
+  }
+  std::string pattern = folder.string() + "-XXXXXX";
+  fs::path fallback;
+  if (mkdtemp(pattern.data())) {
+    fallback = pattern;
+  } else {
+    // Only this user's data folder is left.
+    fallback = PersistentDataPath() / "cache";
+    std::string ignored;
+    MakePrivateFolder(fallback, ignored);
+  }
+  Log::Error("Папка кэша " + folder.string() + " не используется (" + why + "); кэш этого сеанса в " +
+             fallback.string());
+  std::lock_guard lock(s.mutex);
+  s.cacheWanted = folder;
+  s.cacheFallback = fallback;
+  return fallback;
 }
 
 fs::path Paths::StreamingAssetsPath() {

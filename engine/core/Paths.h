@@ -15,7 +15,9 @@ class Paths {
   // An empty path returns to the environment's choice.
   static void SetPersistentDataPath(const std::filesystem::path& path);
 
-  // <system temp dir>/interior-designer-cache, created on request; may be cleared between sessions.
+  // <system temp dir>/interior-designer-cache-<uid>, created on request with mode 0700; may be
+  // cleared between sessions. When that name is taken by a link, a file or a folder of another user,
+  // a fresh private folder is made for the session instead (and an error logged).
   static std::filesystem::path TemporaryCachePath();
 
   // Read-only application data: the set folder, else <executable dir>/data. Not created.

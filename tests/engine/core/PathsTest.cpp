@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include "engine/core/Paths.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -117,11 +122,72 @@ TEST(PathsTest, DataFolderFollowsOverrideThenEnvironment) {
   Paths::SetPersistentDataPath({});
 }
 
-TEST(PathsTest, CacheAndAssetFolders) {
-  const fs::path cache = Paths::TemporaryCachePath();
-  EXPECT_EQ(cache.filename(), "interior-designer-cache");
-  EXPECT_TRUE(fs::is_directory(cache));
+// Mode bits and owner of a folder itself (not of what a link points at).
+struct FolderStat {
+  bool isFolder;
+  unsigned mode;
+  uid_t owner;
+};
+FolderStat StatOf(const fs::path& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return {false, 0, 0};
+  return {S_ISDIR(st.st_mode), static_cast<unsigned>(st.st_mode & 07777), st.st_uid};
+}
 
+TEST(PathsTest, CacheFolderIsPrivateToTheUser) {
+  enum class Planted { Nothing, OpenFolder, Link, File, OtherUsersFolder };
+  struct Case {
+    const char* name;
+    Planted planted;
+    bool usesTheName;
+  };
+  const Case cases[] = {
+      {"missing", Planted::Nothing, true},
+      {"own folder open to all", Planted::OpenFolder, true},
+      {"link to another folder", Planted::Link, false},
+      {"file", Planted::File, false},
+      {"folder of another user", Planted::OtherUsersFolder, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.planted == Planted::OtherUsersFolder && geteuid() != 0) continue;  // needs chown
+    TempDir temp;
+    EnvGuard tmpdir("TMPDIR", temp.Path().string());
+    const fs::path name = temp / ("interior-designer-cache-" + std::to_string(geteuid()));
+    const fs::path elsewhere = temp / "elsewhere";
+    fs::create_directory(elsewhere);
+    switch (c.planted) {
+      case Planted::Nothing: break;
+      case Planted::OpenFolder:
+        fs::create_directory(name);
+        fs::permissions(name, fs::perms::all);
+        break;
+      case Planted::Link: fs::create_directory_symlink(elsewhere, name); break;
+      case Planted::File: std::ofstream(name) << "x"; break;
+      case Planted::OtherUsersFolder:
+        fs::create_directory(name);
+        ASSERT_EQ(chown(name.c_str(), 65534, 65534), 0);
+        break;
+    }
+    testing_support::LogCapture log;
+    const fs::path cache = Paths::TemporaryCachePath();
+    const FolderStat st = StatOf(cache);
+    EXPECT_TRUE(st.isFolder);
+    EXPECT_EQ(st.mode, 0700u);
+    EXPECT_EQ(st.owner, geteuid());
+    EXPECT_EQ(cache == name, c.usesTheName) << cache;
+    EXPECT_EQ(log.Has(LogType::Error, name.string()), !c.usesTheName);
+    if (!c.usesTheName) {
+      EXPECT_NE(cache, elsewhere);
+      EXPECT_EQ(cache.parent_path(), temp.Path());
+      EXPECT_EQ(Paths::TemporaryCachePath(), cache);  // one folder for the session
+      EXPECT_EQ(log.Count(LogType::Error), 1);
+    }
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+  }
+}
+
+TEST(PathsTest, AssetFolders) {
   const fs::path assets = Paths::StreamingAssetsPath();
   EXPECT_EQ(assets.filename(), "data");
   EXPECT_EQ(assets.parent_path(), fs::read_symlink("/proc/self/exe").parent_path());
