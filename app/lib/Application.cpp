@@ -28,6 +28,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/dialogs/DialogManager.h"
 
 namespace interior {
 
@@ -178,6 +179,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::filesystem::path SettingsFilePath() { return engine::Paths::PersistentDataPath() / "settings.sqlite"; }
 
+void ShowSettingsProblem() {
+  const std::string& problem = engine::Settings::Store().Problem();
+  if (!problem.empty()) engine::ui::DialogManager::ShowToast(problem, engine::ui::kToastLongSeconds);
+}
+
 int RunApplication(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
@@ -215,6 +221,7 @@ int RunApplication(const std::vector<std::string>& args) {
       engine::RenderSystem::SetScreenSize(graphics.window->Width(), graphics.window->Height());
     BuildStartScene(world);
     AddMainCamera();
+    ShowSettingsProblem();
     engine::Log::Info("Application started, data folder " + data.string());
 
     gStopRequested = false;

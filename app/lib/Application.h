@@ -27,4 +27,8 @@ int RunApplication(const std::vector<std::string>& args);
 // The settings database inside the persistent data folder.
 std::filesystem::path SettingsFilePath();
 
+// Tells the user in one toast when the settings file was damaged or could not be used
+// (the store's Problem()); called once, after the start scene is built.
+void ShowSettingsProblem();
+
 }  // namespace interior

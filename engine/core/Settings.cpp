@@ -36,12 +36,12 @@ float Settings::GetFloat(std::string_view key, float defaultValue) { return Stor
 std::string Settings::GetString(std::string_view key, std::string_view defaultValue) {
   return Store().GetString(key, defaultValue);
 }
-void Settings::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-void Settings::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-void Settings::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+bool Settings::SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
+bool Settings::SetFloat(std::string_view key, float value) { return Store().SetFloat(key, value); }
+bool Settings::SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
 bool Settings::HasKey(std::string_view key) { return Store().HasKey(key); }
-void Settings::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void Settings::DeleteAll() { Store().DeleteAll(); }
+bool Settings::DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
+bool Settings::DeleteAll() { return Store().DeleteAll(); }
 void Settings::Save() { Store().Save(); }
 
 }  // namespace engine

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
 #include <mutex>
 #include <system_error>
+#include <tuple>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -15,7 +18,17 @@ namespace engine {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 200;
+// A busy open is tried again until this much time has passed since the first try.
+constexpr auto kOpenRetryTime = std::chrono::milliseconds(1000);
+constexpr auto kOpenRetryPause = std::chrono::milliseconds(15);
+
+constexpr const char* kProblemDamaged = "Файл настроек повреждён, настройки сброшены";
+constexpr const char* kProblemDamagedKept =
+    "Файл настроек повреждён, изменения настроек в этом сеансе не будут сохранены";
+constexpr const char* kProblemBusy =
+    "Файл настроек занят другой программой, изменения настроек в этом сеансе не будут сохранены";
+constexpr const char* kProblemUnreadable =
+    "Не удалось открыть файл настроек, изменения настроек в этом сеансе не будут сохранены";
 
 // Stored next to the value so that an int never reads as a float and the other way round.
 enum class ValueKind : int { Int = 0, Float = 1, String = 2 };
@@ -83,6 +96,7 @@ struct SettingsStore::Impl {
   std::filesystem::path path;
   Statement get, set, has, remove, removeAll;
   std::string checkError;  // what the integrity check found
+  std::string problem;     // for the user; empty when the file opened as it should
   mutable std::mutex mutex;
 
   ~Impl() { Close(); }
@@ -111,14 +125,17 @@ struct SettingsStore::Impl {
     return rc;
   }
 
-  // Opens the connection, checks the file and makes sure it can be written.
-  int Connect(const std::string& name, bool persistent) {
+  // Opens the connection, checks the file and makes sure it can be written. The integrity check
+  // comes before anything that writes (the journal mode, the table), so a damaged file is left
+  // exactly as it was found.
+  int Connect(const std::string& name, bool persistent, int busyTimeoutMs) {
     int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     if (persistent) {
+      if ((rc = QuickCheck()) != SQLITE_OK) return rc;
       if ((rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return rc;
       if ((rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return rc;
     }
@@ -133,7 +150,6 @@ struct SettingsStore::Impl {
       Exec("ROLLBACK");
       return rc;
     }
-    if (persistent && (rc = QuickCheck()) != SQLITE_OK) return rc;
     if ((rc = Prepare("SELECT kind, value FROM settings WHERE key = ?1", get)) != SQLITE_OK) return rc;
     if ((rc = Prepare("INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
                       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
@@ -156,10 +172,17 @@ struct SettingsStore::Impl {
     return SQLITE_CORRUPT;
   }
 
-  void ReportWrite(int rc, std::string_view what, std::string_view key) const {
-    if (rc == SQLITE_DONE || rc == SQLITE_OK) return;
-    Log::Error("Настройки: не удалось " + std::string(what) + " " + Quote(key) + " в " + path.string() + ": " +
-               LastError());
+  // Closes a damaged file without writing to it: no checkpoint of its write-ahead log on close.
+  void CloseUntouched() {
+    if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Close();
+  }
+
+  bool ReportWrite(int rc, std::string_view what, std::string_view key) const {
+    if (rc == SQLITE_DONE || rc == SQLITE_OK) return true;
+    Log::Error("Настройки: не удалось " + std::string(what) + " " + Quote(key) + " в " +
+               (path.empty() ? std::string("памяти") : path.string()) + ": " + LastError());
+    return false;
   }
 };
 
@@ -168,24 +191,39 @@ SettingsStore::~SettingsStore() = default;
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
   auto impl = std::make_unique<Impl>();
-  const int rc = impl->Connect(":memory:", false);
+  const int rc = impl->Connect(":memory:", false, kBusyTimeoutMs);
   if (rc != SQLITE_OK) Log::Error("Настройки: не удалось создать хранилище в памяти: " + impl->LastError());
   return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(impl)));
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file, int busyTimeoutMs) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
 
-  auto impl = std::make_unique<Impl>();
-  impl->path = file;
-  int rc = impl->Connect(file.string(), true);
+  // Another store opening the same new file at the same moment can make SQLite answer "busy"
+  // without waiting (the journal mode switch, the first schema read); such an open is tried again.
+  auto connect = [&] {
+    const auto deadline = std::chrono::steady_clock::now() + kOpenRetryTime;
+    for (;;) {
+      auto impl = std::make_unique<Impl>();
+      impl->path = file;
+      const int rc = impl->Connect(file.string(), true, busyTimeoutMs);
+      if (Classify(rc) != OpenStatus::Busy || std::chrono::steady_clock::now() >= deadline)
+        return std::make_pair(std::move(impl), rc);
+      impl.reset();
+      std::this_thread::sleep_for(kOpenRetryPause);
+    }
+  };
+  std::unique_ptr<Impl> impl;
+  int rc = SQLITE_OK;
+  std::tie(impl, rc) = connect();
   OpenStatus status = Classify(rc);
+  const char* problem = nullptr;
 
   if (status == OpenStatus::Damaged) {
     const std::string why = impl->LastError();
-    impl->Close();
+    impl->CloseUntouched();
     const std::string stamp = ".damaged-" + Timestamp();
     fs::path aside = file;
     aside += stamp;
@@ -197,7 +235,9 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
     if (ec) {
       Log::Error("Настройки: файл " + file.string() + " повреждён (" + why + ") и не может быть перемещён: " +
                  ec.message());
-      return OpenInMemory();
+      auto store = OpenInMemory();
+      store->impl_->problem = kProblemDamagedKept;
+      return store;
     }
     // Journal files of the damaged database must not be applied to the new one.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -211,22 +251,26 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
     }
     Log::Error("Настройки: файл " + file.string() + " повреждён или не является базой настроек (" + why +
                "); он перемещён в " + aside.string() + ", созданы новые настройки");
-    impl = std::make_unique<Impl>();
-    impl->path = file;
-    rc = impl->Connect(file.string(), true);
+    problem = kProblemDamaged;
+    std::tie(impl, rc) = connect();
     status = Classify(rc);
   }
 
   if (status == OpenStatus::Busy) {
     Log::Error("Настройки: файл " + file.string() + " занят другим процессом (" + impl->LastError() +
                "); настройки этого сеанса хранятся только в памяти");
-    return OpenInMemory();
+    auto store = OpenInMemory();
+    store->impl_->problem = kProblemBusy;
+    return store;
   }
   if (status != OpenStatus::Ok) {
     Log::Error("Настройки: не удалось открыть " + file.string() + " (" + impl->LastError() +
                "); настройки этого сеанса хранятся только в памяти");
-    return OpenInMemory();
+    auto store = OpenInMemory();
+    store->impl_->problem = problem ? kProblemDamagedKept : kProblemUnreadable;
+    return store;
   }
+  if (problem) impl->problem = problem;
   return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(impl)));
 }
 
@@ -264,19 +308,19 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
   return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) {
+bool SettingsStore::SetInt(std::string_view key, int value) {
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->set) return;
+  if (!impl_->set) return false;
   StatementUse s(impl_->set.get());
   BindText(*s, 1, key);
   sqlite3_bind_int(*s, 2, static_cast<int>(ValueKind::Int));
   sqlite3_bind_int64(*s, 3, value);
-  impl_->ReportWrite(sqlite3_step(*s), "сохранить", key);
+  return impl_->ReportWrite(sqlite3_step(*s), "сохранить", key);
 }
 
-void SettingsStore::SetFloat(std::string_view key, float value) {
+bool SettingsStore::SetFloat(std::string_view key, float value) {
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->set) return;
+  if (!impl_->set) return false;
   StatementUse s(impl_->set.get());
   BindText(*s, 1, key);
   sqlite3_bind_int(*s, 2, static_cast<int>(ValueKind::Float));
@@ -284,17 +328,17 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
     sqlite3_bind_null(*s, 3);
   else
     sqlite3_bind_double(*s, 3, value);
-  impl_->ReportWrite(sqlite3_step(*s), "сохранить", key);
+  return impl_->ReportWrite(sqlite3_step(*s), "сохранить", key);
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) {
+bool SettingsStore::SetString(std::string_view key, std::string_view value) {
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->set) return;
+  if (!impl_->set) return false;
   StatementUse s(impl_->set.get());
   BindText(*s, 1, key);
   sqlite3_bind_int(*s, 2, static_cast<int>(ValueKind::String));
   BindText(*s, 3, value);
-  impl_->ReportWrite(sqlite3_step(*s), "сохранить", key);
+  return impl_->ReportWrite(sqlite3_step(*s), "сохранить", key);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -305,19 +349,19 @@ bool SettingsStore::HasKey(std::string_view key) const {
   return sqlite3_step(*s) == SQLITE_ROW;
 }
 
-void SettingsStore::DeleteKey(std::string_view key) {
+bool SettingsStore::DeleteKey(std::string_view key) {
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->remove) return;
+  if (!impl_->remove) return false;
   StatementUse s(impl_->remove.get());
   BindText(*s, 1, key);
-  impl_->ReportWrite(sqlite3_step(*s), "удалить", key);
+  return impl_->ReportWrite(sqlite3_step(*s), "удалить", key);
 }
 
-void SettingsStore::DeleteAll() {
+bool SettingsStore::DeleteAll() {
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->removeAll) return;
+  if (!impl_->removeAll) return false;
   StatementUse s(impl_->removeAll.get());
-  impl_->ReportWrite(sqlite3_step(*s), "удалить", "все ключи");
+  return impl_->ReportWrite(sqlite3_step(*s), "удалить", "все ключи");
 }
 
 void SettingsStore::Save() {
@@ -325,6 +369,8 @@ void SettingsStore::Save() {
   if (impl_->db && !impl_->path.empty())
     sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
+
+const std::string& SettingsStore::Problem() const { return impl_->problem; }
 
 bool SettingsStore::IsPersistent() const { return !impl_->path.empty(); }
 

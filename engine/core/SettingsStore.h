@@ -10,9 +10,13 @@ namespace engine {
 
 class SettingsStore {
  public:
-  // Opens or creates the database file; never throws. A damaged file is moved aside and a fresh
-  // store is created in its place; a locked or unusable file gives an in-memory store. Both log an error.
-  static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
+  // How long a write (and each try of an open) waits for another connection's lock.
+  static constexpr int kBusyTimeoutMs = 5000;
+
+  // Opens or creates the database file; never throws. A busy open is tried again for a while.
+  // A damaged file is moved aside unchanged and a fresh store is created in its place; a locked or
+  // unusable file gives an in-memory store. Each logs an error and sets Problem().
+  static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file, int busyTimeoutMs = kBusyTimeoutMs);
   static std::unique_ptr<SettingsStore> OpenInMemory();
 
   ~SettingsStore();
@@ -24,16 +28,20 @@ class SettingsStore {
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
 
-  // Replaces the value and its type; committed before the call returns.
-  void SetInt(std::string_view key, int value);
-  void SetFloat(std::string_view key, float value);
-  void SetString(std::string_view key, std::string_view value);
+  // Replaces the value and its type; committed before the call returns. A write that fails
+  // (after waiting kBusyTimeoutMs for a lock) logs an error and returns false.
+  bool SetInt(std::string_view key, int value);
+  bool SetFloat(std::string_view key, float value);
+  bool SetString(std::string_view key, std::string_view value);
 
   bool HasKey(std::string_view key) const;
-  void DeleteKey(std::string_view key);
-  void DeleteAll();
+  bool DeleteKey(std::string_view key);
+  bool DeleteAll();
   // Writes are already committed; this only checkpoints the write-ahead log.
   void Save();
+
+  // What went wrong with the file at Open, as one message for the user; empty when nothing did.
+  const std::string& Problem() const;
 
   bool IsPersistent() const;
   // The database file; empty for an in-memory store.

@@ -5,6 +5,10 @@
 #include "app/lib/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/scene/World.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -76,6 +80,34 @@ TEST_F(Application, DamagedSettingsFileIsMovedAsideAndProgramStarts) {
       ++moved;
     }
   EXPECT_EQ(moved, 1);
+}
+
+TEST_F(Application, ASettingsProblemIsShownInOneToast) {
+  struct Case {
+    const char* name;
+    bool damaged;
+  };
+  for (const Case& c : {Case{"damaged", true}, Case{"sound", false}}) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir data;
+    if (c.damaged) {
+      std::ofstream f(data / "settings.sqlite", std::ios::binary);
+      f << "this is not a database";
+    }
+    testing_support::LogCapture logs;
+    engine::World world;
+    engine::Settings::SetStore(engine::SettingsStore::Open(data / "settings.sqlite"));
+    interior::ShowSettingsProblem();
+    engine::ui::DialogManager* manager = engine::ui::DialogManager::InstanceOrNull();
+    if (c.damaged) {
+      ASSERT_NE(manager, nullptr);
+      ASSERT_EQ(manager->Toasts().size(), 1u);
+      EXPECT_EQ(manager->Toasts().front().text, "Файл настроек повреждён, настройки сброшены");
+    } else {
+      EXPECT_TRUE(manager == nullptr || manager->Toasts().empty());
+    }
+    engine::Settings::SetStore(nullptr);
+  }
 }
 
 }  // namespace

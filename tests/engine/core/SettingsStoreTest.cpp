@@ -187,8 +187,9 @@ TEST(SettingsStoreTest, LockedFileFallsBackToMemory) {
     const std::string before = ReadFile(file).value();
     {
       LogCapture log;
-      auto store = SettingsStore::Open(file);
+      auto store = SettingsStore::Open(file, 100);
       EXPECT_FALSE(store->IsPersistent());
+      EXPECT_EQ(store->Problem(), "Файл настроек занят другой программой, изменения настроек в этом сеансе не будут сохранены");
       EXPECT_TRUE(log.Has(LogType::Error, file.string()));
       store->SetInt("during", 5);
       EXPECT_EQ(store->GetInt("during"), 5);
