@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ (no
+# benchmarks, -O1 -g1 to stay quick) and runs them through CTest. Any sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ASAN_BUILD_DIR="${ASAN_BUILD_DIR:-build-asan}"
+# GCC's -Wmaybe-uninitialized gives false alarms inside the standard library under the sanitizers.
+FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1 -Wno-maybe-uninitialized"
+cmake -S . -B "$ASAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DID_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+cmake --build "$ASAN_BUILD_DIR" --parallel "$(nproc)"
+
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-gl-driver.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The EGL library unloads Mesa's driver when a display is terminated, and the leak checker then
+# takes what the driver's own globals still point at for leaks of an unknown library. Keeping the
+# driver loaded lets the checker see those globals (and name the driver in what is left).
+DRI_DRIVER="${DRI_DRIVER:-$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)}"
+if [ -n "$DRI_DRIVER" ]; then
+  export LD_PRELOAD="$DRI_DRIVER${LD_PRELOAD:+:$LD_PRELOAD}"
+  # The preloaded driver comes before the sanitizer runtime; it replaces no allocator.
+  export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
+fi
+ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 600
