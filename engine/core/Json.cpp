@@ -1,5 +1,8 @@
 #include "engine/core/Json.h"
 
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -11,6 +14,80 @@ std::string Describe(const nlohmann::json::exception& e) {
   return "Ошибка JSON: " + what;
 }
 
+// Builds the value from the parser's events, refusing values deeper than kJsonMaxDepth. Of two equal
+// keys in an object the last one stays.
+class DomBuilder {
+ public:
+  using Json = nlohmann::json;
+  explicit DomBuilder(Json& root) : root_(root) {}
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool v) { return Put(v); }
+  bool number_integer(Json::number_integer_t v) { return Put(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return Put(v); }
+  bool number_float(Json::number_float_t v, const Json::string_t&) { return Put(v); }
+  bool string(Json::string_t& v) { return Put(std::move(v)); }
+  bool binary(Json::binary_t&) { return Fail("binary values are not JSON", 0); }
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool key(Json::string_t& k) {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t position, const std::string&, const Json::exception& e) {
+    std::string what = e.what();
+    if (const auto end = what.find("] "); what.starts_with("[") && end != std::string::npos) what.erase(0, end + 2);
+    return Fail(what, position);
+  }
+
+  const std::string& Error() const { return error_; }
+  std::size_t ErrorPosition() const { return errorPosition_; }
+
+ private:
+  // The slot the next value goes to.
+  Json* Slot() {
+    if (open_.empty()) return &root_;
+    Json& container = *open_.back();
+    if (container.is_array()) {
+      container.get_ref<Json::array_t&>().emplace_back();
+      return &container.get_ref<Json::array_t&>().back();
+    }
+    return &container[key_];
+  }
+  template <class V>
+  bool Put(V&& value) {
+    if (open_.size() >= kJsonMaxDepth) return Fail(JsonTooDeepMessage(), 0);
+    *Slot() = std::forward<V>(value);
+    return true;
+  }
+  bool Open(Json value) {
+    if (open_.size() >= kJsonMaxDepth) return Fail(JsonTooDeepMessage(), 0);
+    Json* slot = Slot();
+    *slot = std::move(value);
+    open_.push_back(slot);
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+  bool Fail(std::string message, std::size_t position) {
+    if (error_.empty()) {
+      error_ = std::move(message);
+      errorPosition_ = position;
+    }
+    return false;
+  }
+
+  Json& root_;
+  std::vector<Json*> open_;
+  std::string key_;
+  std::string error_;
+  std::size_t errorPosition_ = 0;
+};
+
 }  // namespace
 
 std::string JsonDump(const nlohmann::json& value, bool prettyPrint) {
@@ -19,13 +96,15 @@ std::string JsonDump(const nlohmann::json& value, bool prettyPrint) {
 
 nlohmann::json JsonParse(std::string_view text) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return nlohmann::json::object();
+  nlohmann::json value;
+  DomBuilder builder(value);
   try {
-    return nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw JsonError(Describe(e), e.byte);
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder))
+      throw JsonError("Ошибка JSON: " + builder.Error(), builder.ErrorPosition());
   } catch (const nlohmann::json::exception& e) {
     throw JsonError(Describe(e));
   }
+  return value;
 }
 
 bool TryJsonParse(std::string_view text, nlohmann::json& out, std::string* error) {
