@@ -16,27 +16,27 @@ std::string Describe(const nlohmann::json::exception& e) {
 
 // Builds the value from the parser's events, refusing values deeper than kJsonMaxDepth. Of two equal
 // keys in an object the last one stays.
+template <class Json>
 class DomBuilder {
  public:
-  using Json = nlohmann::json;
   explicit DomBuilder(Json& root) : root_(root) {}
 
   bool null() { return Put(nullptr); }
   bool boolean(bool v) { return Put(v); }
-  bool number_integer(Json::number_integer_t v) { return Put(v); }
-  bool number_unsigned(Json::number_unsigned_t v) { return Put(v); }
-  bool number_float(Json::number_float_t v, const Json::string_t&) { return Put(v); }
-  bool string(Json::string_t& v) { return Put(std::move(v)); }
-  bool binary(Json::binary_t&) { return Fail("binary values are not JSON", 0); }
+  bool number_integer(typename Json::number_integer_t v) { return Put(v); }
+  bool number_unsigned(typename Json::number_unsigned_t v) { return Put(v); }
+  bool number_float(typename Json::number_float_t v, const typename Json::string_t&) { return Put(v); }
+  bool string(typename Json::string_t& v) { return Put(std::move(v)); }
+  bool binary(typename Json::binary_t&) { return Fail("binary values are not JSON", 0); }
   bool start_object(std::size_t) { return Open(Json::object()); }
-  bool key(Json::string_t& k) {
+  bool key(typename Json::string_t& k) {
     key_ = std::move(k);
     return true;
   }
   bool end_object() { return Close(); }
   bool start_array(std::size_t) { return Open(Json::array()); }
   bool end_array() { return Close(); }
-  bool parse_error(std::size_t position, const std::string&, const Json::exception& e) {
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& e) {
     std::string what = e.what();
     if (const auto end = what.find("] "); what.starts_with("[") && end != std::string::npos) what.erase(0, end + 2);
     return Fail(what, position);
@@ -51,8 +51,9 @@ class DomBuilder {
     if (open_.empty()) return &root_;
     Json& container = *open_.back();
     if (container.is_array()) {
-      container.get_ref<Json::array_t&>().emplace_back();
-      return &container.get_ref<Json::array_t&>().back();
+      auto& array = container.template get_ref<typename Json::array_t&>();
+      array.emplace_back();
+      return &array.back();
     }
     return &container[key_];
   }
@@ -94,18 +95,27 @@ std::string JsonDump(const nlohmann::json& value, bool prettyPrint) {
   return value.dump(prettyPrint ? 4 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-nlohmann::json JsonParse(std::string_view text) {
-  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return nlohmann::json::object();
-  nlohmann::json value;
-  DomBuilder builder(value);
+namespace {
+
+template <class Json>
+Json Parse(std::string_view text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return Json::object();
+  Json value;
+  DomBuilder<Json> builder(value);
   try {
-    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder))
+    if (!Json::sax_parse(text.begin(), text.end(), &builder))
       throw JsonError("Ошибка JSON: " + builder.Error(), builder.ErrorPosition());
   } catch (const nlohmann::json::exception& e) {
     throw JsonError(Describe(e));
   }
   return value;
 }
+
+}  // namespace
+
+nlohmann::json JsonParse(std::string_view text) { return Parse<nlohmann::json>(text); }
+
+nlohmann::ordered_json JsonParseOrdered(std::string_view text) { return Parse<nlohmann::ordered_json>(text); }
 
 bool TryJsonParse(std::string_view text, nlohmann::json& out, std::string* error) {
   try {

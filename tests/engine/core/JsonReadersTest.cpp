@@ -194,6 +194,8 @@ TEST(JsonReaders, TheLastOfEqualKeysCounts) {
   }
   const nlohmann::json value = JsonParse(R"({"a":1,"b":{"c":1},"a":2,"b":{"d":2}})");
   EXPECT_EQ(JsonDump(value), R"({"a":2,"b":{"d":2}})");
+  const nlohmann::ordered_json ordered = JsonParseOrdered(R"({"z":1,"b":{"c":1},"z":2,"a":3})");
+  EXPECT_EQ(ordered.dump(), R"({"z":2,"b":{"c":1},"a":3})");
 }
 
 TEST(JsonReaders, GeneralParseRefusesTooDeepValues) {
@@ -208,6 +210,7 @@ TEST(JsonReaders, GeneralParseRefusesTooDeepValues) {
     EXPECT_FALSE(TryJsonParse(deep, out, &error));
     EXPECT_EQ(out, "unchanged");
     EXPECT_EQ(error, "Ошибка JSON: " + JsonTooDeepMessage());
+    EXPECT_THROW(JsonParseOrdered(deep), JsonError);
   }
 }
 
