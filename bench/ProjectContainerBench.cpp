@@ -1,6 +1,6 @@
 // Project container: encode and decode of a 20 MB project JSON (time and peak heap) against raw
 // deflate and inflate of the same bytes, and the listing of 1,000 backup files. Inputs are built
-// before timing; ratios to the bare operation come from best-of-five runs in the same process.
+// before timing; ratios set the best iteration against the best of five bare runs in the same process.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <malloc.h>
@@ -123,19 +123,19 @@ void BM_EncodeProject(benchmark::State& state) {
   const std::string& json = Json20MB();
   const double floor = RawDeflateMs();
   std::size_t peak = 0, size = 0;
-  double total = 0;
+  double best = 1e300;
   for (auto _ : state) {
     const std::size_t base = gLive.load();
     gPeak = base;
     const auto start = std::chrono::steady_clock::now();
     auto bytes = DuduverudIzeriv::Network::OnlineUtils::StrToGzipArray(json);
-    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     peak = gPeak.load() - base;
     size = bytes->size();
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["raw_deflate_ms"] = floor;
-  state.counters["x_raw_deflate"] = total / static_cast<double>(state.iterations()) / floor;
+  state.counters["x_raw_deflate"] = best / floor;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
   state.counters["peak_heap_MB"] = static_cast<double>(peak) / (1 << 20);
   state.counters["text_MB"] = static_cast<double>(json.size()) / (1 << 20);
@@ -148,21 +148,20 @@ void BM_DecodeProject(benchmark::State& state) {
   const auto& bytes = Container20MB();
   const InflateFloors& floors = RawInflateMs();
   std::size_t peak = 0;
-  double total = 0;
+  double best = 1e300;
   for (auto _ : state) {
     const std::size_t base = gLive.load();
     gPeak = base;
     const auto start = std::chrono::steady_clock::now();
     auto text = DuduverudIzeriv::Network::OnlineUtils::StrFromGzipArray(bytes);
-    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     peak = gPeak.load() - base;
     benchmark::DoNotOptimize(text);
   }
-  const double mean = total / static_cast<double>(state.iterations());
   state.counters["raw_inflate_zlib_ms"] = floors.zlib;
   state.counters["raw_inflate_libdeflate_ms"] = floors.libdeflate;
-  state.counters["x_raw_inflate_zlib"] = mean / floors.zlib;
-  state.counters["x_raw_inflate_libdeflate"] = mean / floors.libdeflate;
+  state.counters["x_raw_inflate_zlib"] = best / floors.zlib;
+  state.counters["x_raw_inflate_libdeflate"] = best / floors.libdeflate;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
   state.counters["peak_heap_MB"] = static_cast<double>(peak) / (1 << 20);
   state.counters["text_MB"] = static_cast<double>(json.size()) / (1 << 20);

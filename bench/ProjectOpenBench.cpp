@@ -165,24 +165,24 @@ double FloorMs() {
   return ms;
 }
 
-// Runs `open` per iteration and reports its mean time as a ratio to the floor. What it returns
-// is freed after the clock stops: freeing the records is no part of opening.
+// Runs `open` per iteration and reports its best time as a ratio to the floor's best. What it
+// returns is freed after the clock stops: freeing the records is no part of opening.
 template <class Open>
 void Measure(benchmark::State& state, Open&& open) {
   const Input& in = ProjectInput();
   const double floor = FloorMs();
-  double total = 0;
+  double best = 1e300;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     auto result = open(in);
-    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     benchmark::DoNotOptimize(result);
     state.PauseTiming();
     result = {};
     state.ResumeTiming();
   }
   state.counters["floor_ms"] = floor;
-  state.counters["x_floor"] = total / static_cast<double>(state.iterations()) / floor;
+  state.counters["x_floor"] = best / floor;
   state.counters["text_MB"] = static_cast<double>(in.text.size()) / 1e6;
   state.counters["container_MB"] = static_cast<double>(in.container.size()) / 1e6;
 }
@@ -237,15 +237,18 @@ void BM_ReadOuterRecord(benchmark::State& state) {
     benchmark::DoNotOptimize(parser.parse(text).value().is_object());
     bare = std::min(bare, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  double total = 0;
+  double best = 1e300;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     AreaData area = engine::JsonUtility::FromJson<AreaData>(text);
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     benchmark::DoNotOptimize(area.objects.data());
-    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    area = {};
+    state.ResumeTiming();
   }
   state.counters["simdjson_ms"] = bare;
-  state.counters["x_simdjson"] = total / static_cast<double>(state.iterations()) / bare;
+  state.counters["x_simdjson"] = best / bare;
 }
 BENCHMARK(BM_ReadOuterRecord)->Unit(benchmark::kMillisecond);
 
