@@ -80,7 +80,11 @@ template <class Doc>
 class RecordReader final : public JsonFields {
  public:
   using Value = typename Doc::Value;
-  explicit RecordReader(Doc& doc) : doc_(doc), fields_(Scratch()) {}
+  explicit RecordReader(Doc& doc) : doc_(doc), fields_(Scratch()), base_(fields_.size()) {}
+  // A read cut short by an exception leaves nothing on the thread's list.
+  ~RecordReader() override { fields_.resize(base_); }
+  RecordReader(const RecordReader&) = delete;
+  RecordReader& operator=(const RecordReader&) = delete;
 
   void ReadRecord(Value object, JsonRecord& record) {
     const std::size_t base = fields_.size();
@@ -235,6 +239,7 @@ class RecordReader final : public JsonFields {
 
   Doc& doc_;
   std::vector<Field>& fields_;
+  std::size_t base_;
 };
 
 }  // namespace engine::detail
