@@ -147,31 +147,27 @@ std::size_t Floor(const Input& in, libdeflate_decompressor* inflater, simdjson::
   return fields;
 }
 
-double FloorMs() {
-  static const double ms = [] {
-    const Input& in = ProjectInput();
-    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
-    simdjson::dom::parser outer, inner;
-    std::string payload(in.text.size() + 256, '\0');
-    double best = 1e300;
-    for (int run = 0; run < 5; ++run) {
-      const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(Floor(in, inflater, outer, inner, payload));
-      best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    libdeflate_free_decompressor(inflater);
-    return best;
-  }();
-  return ms;
+// The floor's tools, made once, so that each floor run is as warm as the open it is set against.
+struct FloorTools {
+  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+  simdjson::dom::parser outer, inner;
+  std::string payload = std::string(ProjectInput().text.size() + 256, '\0');
+};
+
+double FloorRunMs() {
+  static FloorTools tools;
+  const auto start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(Floor(ProjectInput(), tools.inflater, tools.outer, tools.inner, tools.payload));
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Runs `open` per iteration and reports its best time as a ratio to the floor's best. What it
-// returns is freed after the clock stops: freeing the records is no part of opening.
+// Runs `open` per iteration, with a floor run beside each outside the timed part, and reports
+// the best open as a ratio to the best floor. What `open` returns is freed after the clock
+// stops: freeing the records is no part of opening.
 template <class Open>
 void Measure(benchmark::State& state, Open&& open) {
   const Input& in = ProjectInput();
-  const double floor = FloorMs();
-  double best = 1e300;
+  double best = 1e300, floor = FloorRunMs();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     auto result = open(in);
@@ -179,6 +175,7 @@ void Measure(benchmark::State& state, Open&& open) {
     benchmark::DoNotOptimize(result);
     state.PauseTiming();
     result = {};
+    floor = std::min(floor, FloorRunMs());
     state.ResumeTiming();
   }
   state.counters["floor_ms"] = floor;
@@ -188,12 +185,7 @@ void Measure(benchmark::State& state, Open&& open) {
 }
 
 void BM_FloorInflateAndSimdjson(benchmark::State& state) {
-  Measure(state, [](const Input& in) {
-    static libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
-    static simdjson::dom::parser outer, inner;
-    static std::string payload(in.text.size() + 256, '\0');
-    return Floor(in, inflater, outer, inner, payload);
-  });
+  Measure(state, [](const Input&) { return FloorRunMs(); });
 }
 BENCHMARK(BM_FloorInflateAndSimdjson)->Unit(benchmark::kMillisecond);
 
@@ -228,23 +220,25 @@ void BM_OpenProjectExactReader(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenProjectExactReader)->Unit(benchmark::kMillisecond);
 
+template <class F>
+double RunMs(F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_ReadOuterRecord(benchmark::State& state) {
   const std::string& text = ProjectInput().text;
   simdjson::dom::parser parser;
-  double bare = 1e300;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(parser.parse(text).value().is_object());
-    bare = std::min(bare, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  double best = 1e300;
+  auto bareParse = [&] { benchmark::DoNotOptimize(parser.parse(text).value().is_object()); };
+  double best = 1e300, bare = RunMs(bareParse);
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    AreaData area = engine::JsonUtility::FromJson<AreaData>(text);
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    AreaData area;
+    best = std::min(best, RunMs([&] { engine::JsonUtility::FromJsonOverwrite(text, area); }));
     benchmark::DoNotOptimize(area.objects.data());
     state.PauseTiming();
     area = {};
+    bare = std::min(bare, RunMs(bareParse));
     state.ResumeTiming();
   }
   state.counters["simdjson_ms"] = bare;
@@ -256,21 +250,19 @@ BENCHMARK(BM_ReadOuterRecord)->Unit(benchmark::kMillisecond);
 void BM_ReadInnerRecords(benchmark::State& state) {
   const AreaData area = engine::JsonUtility::FromJson<AreaData>(ProjectInput().text);
   simdjson::dom::parser parser;
-  double bare = 1e300;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
+  auto bareParse = [&] {
     for (const ObjectData& o : area.objects) benchmark::DoNotOptimize(parser.parse(o.jsonData).value().is_object());
-    bare = std::min(bare, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  double best = 1e300;
+  };
+  double best = 1e300, bare = RunMs(bareParse);
   for (auto _ : state) {
     std::vector<RoomObject> objects(area.objects.size());
-    const auto start = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < objects.size(); ++i) engine::JsonUtility::FromJsonOverwrite(area.objects[i].jsonData, objects[i]);
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(best, RunMs([&] {
+      for (std::size_t i = 0; i < objects.size(); ++i) engine::JsonUtility::FromJsonOverwrite(area.objects[i].jsonData, objects[i]);
+    }));
     benchmark::DoNotOptimize(objects.data());
     state.PauseTiming();
     objects = {};
+    bare = std::min(bare, RunMs(bareParse));
     state.ResumeTiming();
   }
   state.counters["simdjson_ms"] = bare;

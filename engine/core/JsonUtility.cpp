@@ -345,7 +345,7 @@ std::string JsonUtility::ToJson(const JsonRecord& record, bool prettyPrint) {
 void JsonUtility::FromJsonOverwrite(JsonText text, JsonRecord& record) {
   std::string_view view = text.View();
   if (IsBlank(view)) return;
-  std::size_t spare = text.Spare();
+  const std::size_t spare = text.Spare();
   if (view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
 
   simdjson::dom::element root;
