@@ -1,12 +1,16 @@
 // Reading a 5,000-item furniture catalog file against a bare JSON parse of the same bytes, and
-// pricing 1,000 placed pieces with chosen additional parts.
+// pricing 1,000 placed pieces with chosen additional parts. The text is made before any timing;
+// ratios set the best iteration against the best of five bare parses in the same process.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "catalog/model/Catalog.h"
 #include "catalog/model/FurnitureDataJson.h"
@@ -71,6 +75,31 @@ const std::string& CatalogText() {
   return text;
 }
 
+template <class F>
+double BestMs(F&& f) {
+  double best = 1e300;
+  for (int run = 0; run < 5; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+void ParseNlohmann() { benchmark::DoNotOptimize(nlohmann::json::parse(CatalogText())); }
+
+void ParseSimdjson() {
+  static simdjson::dom::parser parser;
+  benchmark::DoNotOptimize(parser.parse(CatalogText()).value().is_object());
+}
+
+void BM_BareSimdjsonParseOfCatalog(benchmark::State& state) {
+  const std::string& text = CatalogText();
+  for (auto _ : state) ParseSimdjson();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_BareSimdjsonParseOfCatalog)->Unit(benchmark::kMillisecond);
+
 void BM_BareJsonParseOfCatalog(benchmark::State& state) {
   const std::string& text = CatalogText();
   for (auto _ : state) {
@@ -84,11 +113,22 @@ BENCHMARK(BM_BareJsonParseOfCatalog)->Unit(benchmark::kMillisecond);
 
 void BM_Read5000ItemCatalogFile(benchmark::State& state) {
   const std::string& text = CatalogText();
+  const double nlohmannMs = BestMs(ParseNlohmann), simdjsonMs = BestMs(ParseSimdjson);
+  double best = 1e300;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     CatalogFile file = engine::JsonUtility::FromJson<CatalogFile>(text);
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     benchmark::DoNotOptimize(file.catalogs.data());
+    state.PauseTiming();
+    file = {};
+    state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.counters["bare_nlohmann_ms"] = nlohmannMs;
+  state.counters["bare_simdjson_ms"] = simdjsonMs;
+  state.counters["x_bare_nlohmann"] = best / nlohmannMs;
+  state.counters["x_bare_simdjson"] = best / simdjsonMs;
 }
 BENCHMARK(BM_Read5000ItemCatalogFile)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,19 @@
-// Writing and reading a ~10 MB tree of field-based JSON records.
+// Writing and reading a ~10 MB tree of field-based JSON records, beside the bare operations on the
+// same text: nlohmann-json's dump of it as a DOM for writing, simdjson's parse for reading. Each
+// iteration runs the bare operation too, outside the timed part; the ratios are best against best.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
 #include "engine/core/JsonUtility.h"
+#include "engine/core/detail/JsonExactReader.h"
 
 namespace {
 
@@ -61,28 +69,65 @@ Plan MakePlan() {
   return plan;
 }
 
+template <class F>
+double RunMs(F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_JsonWrite(benchmark::State& state) {
   const Plan plan = MakePlan();
+  const nlohmann::json dom = nlohmann::json::parse(engine::JsonUtility::ToJson(plan));
+  auto bareDump = [&] { benchmark::DoNotOptimize(dom.dump()); };
   std::size_t bytes = 0;
+  double best = 1e300, bare = RunMs(bareDump);
   for (auto _ : state) {
-    std::string text = engine::JsonUtility::ToJson(plan);
+    std::string text;
+    best = std::min(best, RunMs([&] { text = engine::JsonUtility::ToJson(plan); }));
     bytes = text.size();
     benchmark::DoNotOptimize(text);
+    state.PauseTiming();
+    bare = std::min(bare, RunMs(bareDump));
+    state.ResumeTiming();
   }
   state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["nlohmann_dump_ms"] = bare;
+  state.counters["x_nlohmann_dump"] = best / bare;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_JsonWrite)->Unit(benchmark::kMillisecond);
 
-void BM_JsonRead(benchmark::State& state) {
+template <class Read>
+void JsonRead(benchmark::State& state, Read&& read) {
   const std::string text = engine::JsonUtility::ToJson(MakePlan());
+  simdjson::dom::parser parser;
+  auto bareParse = [&] { benchmark::DoNotOptimize(parser.parse(text).value().is_object()); };
+  double best = 1e300, bare = RunMs(bareParse);
   for (auto _ : state) {
-    Plan plan = engine::JsonUtility::FromJson<Plan>(text);
+    Plan plan;
+    best = std::min(best, RunMs([&] { read(text, plan); }));
     benchmark::DoNotOptimize(plan.rooms.data());
+    state.PauseTiming();
+    plan = {};
+    bare = std::min(bare, RunMs(bareParse));
+    state.ResumeTiming();
   }
   state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+  state.counters["simdjson_ms"] = bare;
+  state.counters["x_simdjson"] = best / bare;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
+
+void BM_JsonRead(benchmark::State& state) {
+  JsonRead(state, [](const std::string& text, Plan& plan) { engine::JsonUtility::FromJsonOverwrite(text, plan); });
+}
 BENCHMARK(BM_JsonRead)->Unit(benchmark::kMillisecond);
+
+// The exact reader (nlohmann-json), as records were read before simdjson.
+void BM_JsonReadExact(benchmark::State& state) {
+  JsonRead(state, [](const std::string& text, Plan& plan) { engine::detail::ReadRecordExact(text, plan); });
+}
+BENCHMARK(BM_JsonReadExact)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,20 @@
-// Project container: encode and decode of a 20 MB project JSON (time and peak heap), and the
-// listing of 1,000 backup files.
+// Project container: encode and decode of a 20 MB project JSON (time and peak heap) against raw
+// deflate and inflate of the same bytes, and the listing of 1,000 backup files. Inputs are built
+// before timing; ratios set the best iteration against the best of five bare runs in the same process.
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <malloc.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/base/OnlineUtils.h"
 #include "core/base/UtilsFiles.h"
@@ -41,17 +48,94 @@ const std::string& Json20MB() {
   return json;
 }
 
+const std::vector<std::uint8_t>& Container20MB() {
+  static const std::vector<std::uint8_t> bytes = DuduverudIzeriv::Network::OnlineUtils::StrToGzipArray(Json20MB()).value();
+  return bytes;
+}
+
+// The raw deflate data inside the container (after the 10-byte header, before the trailer).
+std::span<const std::uint8_t> Stream() {
+  return std::span<const std::uint8_t>(Container20MB()).subspan(10, Container20MB().size() - 18);
+}
+
+template <class F>
+double BestMs(F&& f) {
+  double best = 1e300;
+  for (int run = 0; run < 5; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+// zlib's fastest inflate: one call into a buffer that takes the whole output.
+void RawInflateZlib(std::vector<std::uint8_t>& out) {
+  z_stream z{};
+  inflateInit2(&z, -15);
+  z.next_in = const_cast<Bytef*>(Stream().data());
+  z.avail_in = static_cast<uInt>(Stream().size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  inflate(&z, Z_FINISH);
+  inflateEnd(&z);
+}
+
+void RawInflateLibdeflate(libdeflate_decompressor* d, std::vector<std::uint8_t>& out) {
+  std::size_t produced = 0;
+  libdeflate_deflate_decompress(d, Stream().data(), Stream().size(), out.data(), out.size(), &produced);
+}
+
+double RawDeflateMs() {
+  static const double ms = BestMs([] {
+    const std::string& json = Json20MB();
+    std::vector<std::uint8_t> out(compressBound(static_cast<uLong>(json.size())));
+    z_stream z{};
+    deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(json.data()));
+    z.avail_in = static_cast<uInt>(json.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    deflateEnd(&z);
+    benchmark::DoNotOptimize(out.data());
+  });
+  return ms;
+}
+
+struct InflateFloors {
+  double zlib;
+  double libdeflate;
+};
+
+const InflateFloors& RawInflateMs() {
+  static const InflateFloors floors = [] {
+    std::vector<std::uint8_t> out(Json20MB().size() + 64);
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    InflateFloors f{BestMs([&] { RawInflateZlib(out); }), BestMs([&] { RawInflateLibdeflate(d, out); })};
+    libdeflate_free_decompressor(d);
+    return f;
+  }();
+  return floors;
+}
+
 void BM_EncodeProject(benchmark::State& state) {
   const std::string& json = Json20MB();
+  const double floor = RawDeflateMs();
   std::size_t peak = 0, size = 0;
+  double best = 1e300;
   for (auto _ : state) {
     const std::size_t base = gLive.load();
     gPeak = base;
+    const auto start = std::chrono::steady_clock::now();
     auto bytes = DuduverudIzeriv::Network::OnlineUtils::StrToGzipArray(json);
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     peak = gPeak.load() - base;
     size = bytes->size();
     benchmark::DoNotOptimize(bytes);
   }
+  state.counters["raw_deflate_ms"] = floor;
+  state.counters["x_raw_deflate"] = best / floor;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
   state.counters["peak_heap_MB"] = static_cast<double>(peak) / (1 << 20);
   state.counters["text_MB"] = static_cast<double>(json.size()) / (1 << 20);
@@ -61,15 +145,23 @@ BENCHMARK(BM_EncodeProject)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeProject(benchmark::State& state) {
   const std::string& json = Json20MB();
-  const auto bytes = DuduverudIzeriv::Network::OnlineUtils::StrToGzipArray(json).value();
+  const auto& bytes = Container20MB();
+  const InflateFloors& floors = RawInflateMs();
   std::size_t peak = 0;
+  double best = 1e300;
   for (auto _ : state) {
     const std::size_t base = gLive.load();
     gPeak = base;
+    const auto start = std::chrono::steady_clock::now();
     auto text = DuduverudIzeriv::Network::OnlineUtils::StrFromGzipArray(bytes);
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     peak = gPeak.load() - base;
     benchmark::DoNotOptimize(text);
   }
+  state.counters["raw_inflate_zlib_ms"] = floors.zlib;
+  state.counters["raw_inflate_libdeflate_ms"] = floors.libdeflate;
+  state.counters["x_raw_inflate_zlib"] = best / floors.zlib;
+  state.counters["x_raw_inflate_libdeflate"] = best / floors.libdeflate;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
   state.counters["peak_heap_MB"] = static_cast<double>(peak) / (1 << 20);
   state.counters["text_MB"] = static_cast<double>(json.size()) / (1 << 20);

@@ -1,14 +1,18 @@
 // The catalog registry at start-up and project open: merging 20 catalog files of 2,000 items
 // each (against a bare JSON parse of the same texts), 2,000 lookups by full name, and a search
-// over 40,000 items with Cyrillic names.
+// over 40,000 items with Cyrillic names. The files are made before any timing; ratios set the best
+// iteration against the best of five bare parses in the same process.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "catalog/model/registry/FurnitureData.h"
 #include "engine/core/Log.h"
@@ -70,23 +74,58 @@ struct LoadedRegistry {
   FurnitureData* data = nullptr;
 };
 
-void BM_BareJsonParse20Files(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::string& text : Files()) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+template <class F>
+double BestMs(F&& f) {
+  double best = 1e300;
+  for (int run = 0; run < 5; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  return best;
+}
+
+void ParseAllNlohmann() {
+  for (const std::string& text : Files()) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+}
+
+void ParseAllSimdjson() {
+  static simdjson::dom::parser parser;
+  for (const std::string& text : Files()) benchmark::DoNotOptimize(parser.parse(text).value().is_object());
+}
+
+void BM_BareJsonParse20Files(benchmark::State& state) {
+  (void)Files();
+  for (auto _ : state) ParseAllNlohmann();
 }
 BENCHMARK(BM_BareJsonParse20Files)->Unit(benchmark::kMillisecond);
 
+void BM_BareSimdjsonParse20Files(benchmark::State& state) {
+  (void)Files();
+  for (auto _ : state) ParseAllSimdjson();
+}
+BENCHMARK(BM_BareSimdjsonParse20Files)->Unit(benchmark::kMillisecond);
+
 void BM_ReadAndMerge20Files(benchmark::State& state) {
+  (void)Files();
+  const double nlohmannMs = BestMs(ParseAllNlohmann), simdjsonMs = BestMs(ParseAllSimdjson);
+  double best = 1e300;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     LoadedRegistry loaded;
     benchmark::DoNotOptimize(loaded.data->Hash().size());
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["items"] = kFiles * kItemsPerFile;
+  state.counters["bare_nlohmann_ms"] = nlohmannMs;
+  state.counters["bare_simdjson_ms"] = simdjsonMs;
+  state.counters["x_bare_nlohmann"] = best / nlohmannMs;
+  state.counters["x_bare_simdjson"] = best / simdjsonMs;
 }
 BENCHMARK(BM_ReadAndMerge20Files)->Unit(benchmark::kMillisecond);
 
 void BM_MergeOnly20Files(benchmark::State& state) {
+  (void)Files();
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<FurnitureDataJson> files(Files().size());

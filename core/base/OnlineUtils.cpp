@@ -1,5 +1,6 @@
 #include "core/base/OnlineUtils.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -181,43 +182,21 @@ void Expect(bool ok, const char* what) {
   if (!ok) throw ContainerError(what);
 }
 
-}  // namespace
+// One gzip member: its deflate data and the trailer's checksum and size of the payload.
+struct Member {
+  std::span<const std::uint8_t> stream;
+  std::uint32_t crc;
+  std::uint32_t size;
+};
 
-std::optional<std::vector<std::uint8_t>> OnlineUtils::StrToGzipArray(std::string_view str) {
-  if (str.empty()) return std::nullopt;
-  if (str.size() > static_cast<std::size_t>(INT32_MAX)) throw ContainerError("the text is too long for the container");
-  std::array<std::uint8_t, 32> prefix{};
-  const std::size_t prefixSize = WritePrefix(prefix.data(), static_cast<std::uint32_t>(str.size()));
-  const auto* text = reinterpret_cast<const std::uint8_t*>(str.data());
+struct PayloadLayout {
+  std::size_t prefix;  // bytes before the text
+  std::size_t length;  // of the text
+  std::size_t Payload() const { return prefix + length + 1; }
+};
 
-  std::vector<std::uint8_t> out;
-  out.reserve(std::max<std::size_t>(256, str.size() / 4));
-  out.insert(out.end(), kGzipHeader.begin(), kGzipHeader.end());
-  Deflater deflater;
-  deflater.Write(out, prefix.data(), prefixSize, false);
-  deflater.Write(out, text, str.size(), false);
-  deflater.Write(out, &kRecordEnd, 1, true);
-
-  uLong crc = crc32_z(0, nullptr, 0);
-  crc = crc32_z(crc, prefix.data(), prefixSize);
-  crc = crc32_z(crc, text, str.size());
-  crc = crc32_z(crc, &kRecordEnd, 1);
-  const std::uint64_t payloadSize = prefixSize + str.size() + 1;
-  std::uint8_t trailer[8];
-  PutInt32(trailer, static_cast<std::uint32_t>(crc));
-  PutInt32(trailer + 4, static_cast<std::uint32_t>(payloadSize));
-  out.insert(out.end(), trailer, trailer + 8);
-  return out;
-}
-
-std::optional<std::string> OnlineUtils::StrFromGzipArray(std::span<const std::uint8_t> in, std::size_t maxTextBytes) {
-  if (in.empty()) return std::nullopt;
-  const std::size_t start = SkipGzipHeader(in);
-  if (in.size() - start < 8) throw ContainerError("gzip: the trailer is missing");
-  const std::uint32_t expectedCrc = GetInt32(in.data() + in.size() - 8);
-  const std::uint32_t expectedSize = GetInt32(in.data() + in.size() - 4);
-  Inflater inflater(in.subspan(start, in.size() - start - 8));
-
+// Reads the stream header and string record up to the text; throws for anything else.
+PayloadLayout ReadPayloadHead(Inflater& inflater, const Member& member, std::size_t maxTextBytes) {
   std::uint8_t head[kStreamHeaderBytes + 5];
   Expect(inflater.Pull(head, kStreamHeaderBytes) == kStreamHeaderBytes && head[0] == kRecordHeader,
          "the payload is not a binary-serialised stream");
@@ -239,20 +218,103 @@ std::optional<std::string> OnlineUtils::StrFromGzipArray(std::span<const std::ui
   if (length > maxTextBytes) throw ContainerError("the text of the container is over the size limit");
   // The trailer's size tells the whole payload; a length that does not fit it is refused
   // before anything is allocated for it.
-  const std::uint64_t payloadSize = kStreamHeaderBytes + 5 + lengthBytes + length + 1;
-  Expect(payloadSize == expectedSize, "the string length of the payload does not match the data");
+  const PayloadLayout layout{kStreamHeaderBytes + 5 + lengthBytes, static_cast<std::size_t>(length)};
+  Expect(layout.Payload() == member.size, "the string length of the payload does not match the data");
+  return layout;
+}
 
-  std::string text(static_cast<std::size_t>(length), '\0');
+// Room left after the text, so that a JSON reader can parse it where it is.
+constexpr std::size_t kSpareAfterText = 64;
+
+// The fast pass: libdeflate inflates the whole member at once, then the checksum is taken while
+// the text moves to the front. Nothing when anything is off; the streaming pass then tells what.
+std::optional<std::string> InflateWhole(const Member& member, const PayloadLayout& layout) {
+  struct Decompressor {
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    ~Decompressor() { libdeflate_free_decompressor(d); }
+  } decompressor;
+  if (!decompressor.d) return std::nullopt;
+  const std::size_t payload = layout.Payload();
+  std::string text;
+  text.reserve(payload + kSpareAfterText);
+  text.resize(payload);
+  std::size_t used = 0, produced = 0;
+  const libdeflate_result rc = libdeflate_deflate_decompress_ex(decompressor.d, member.stream.data(), member.stream.size(),
+                                                                text.data(), payload, &used, &produced);
+  if (rc != LIBDEFLATE_SUCCESS || used != member.stream.size() || produced != payload ||
+      static_cast<std::uint8_t>(text[payload - 1]) != kRecordEnd)
+    return std::nullopt;
+  auto* bytes = reinterpret_cast<std::uint8_t*>(text.data());
+  std::uint32_t crc = libdeflate_crc32(0, bytes, layout.prefix);
+  constexpr std::size_t kChunk = std::size_t{64} << 10;  // checked while still in cache, then moved
+  for (std::size_t pos = layout.prefix; pos < payload; pos += kChunk) {
+    const std::size_t n = std::min(kChunk, payload - pos);
+    crc = libdeflate_crc32(crc, bytes + pos, n);
+    std::memmove(bytes + pos - layout.prefix, bytes + pos, n);
+  }
+  if (crc != member.crc) return std::nullopt;
+  text.resize(layout.length);
+  return text;
+}
+
+// The streaming pass, from where ReadPayloadHead stopped: the text straight into its string.
+std::string InflateStreaming(Inflater& inflater, const Member& member, const PayloadLayout& layout) {
+  std::string text;
+  text.reserve(layout.length + kSpareAfterText);
+  text.resize(layout.length);
   Expect(inflater.Pull(reinterpret_cast<std::uint8_t*>(text.data()), text.size()) == text.size(),
          "the string length of the payload is beyond the data");
   std::uint8_t end = 0;
   Expect(inflater.Pull(&end, 1) == 1 && end == kRecordEnd, "the payload does not end after its string");
   Expect(inflater.AtEnd(), "the payload does not end after its string");
-  Expect(inflater.ConsumedInput(in.size() - start - 8) == in.size() - start - 8,
-         "gzip: data follows the compressed stream");
-  Expect(inflater.Crc() == expectedCrc, "gzip: the checksum of the data is wrong");
-  Expect(static_cast<std::uint32_t>(inflater.Total()) == expectedSize, "gzip: the size of the data is wrong");
+  Expect(inflater.ConsumedInput(member.stream.size()) == member.stream.size(), "gzip: data follows the compressed stream");
+  Expect(inflater.Crc() == member.crc, "gzip: the checksum of the data is wrong");
+  Expect(static_cast<std::uint32_t>(inflater.Total()) == member.size, "gzip: the size of the data is wrong");
   return text;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> OnlineUtils::StrToGzipArray(std::string_view str) {
+  if (str.empty()) return std::nullopt;
+  if (str.size() > static_cast<std::size_t>(INT32_MAX)) throw ContainerError("the text is too long for the container");
+  std::array<std::uint8_t, 32> prefix{};
+  const std::size_t prefixSize = WritePrefix(prefix.data(), static_cast<std::uint32_t>(str.size()));
+  const auto* text = reinterpret_cast<const std::uint8_t*>(str.data());
+
+  std::vector<std::uint8_t> out;
+  out.reserve(std::max<std::size_t>(256, str.size() / 4));
+  out.insert(out.end(), kGzipHeader.begin(), kGzipHeader.end());
+  Deflater deflater;
+  deflater.Write(out, prefix.data(), prefixSize, false);
+  deflater.Write(out, text, str.size(), false);
+  deflater.Write(out, &kRecordEnd, 1, true);
+
+  std::uint32_t crc = libdeflate_crc32(0, prefix.data(), prefixSize);
+  crc = libdeflate_crc32(crc, text, str.size());
+  crc = libdeflate_crc32(crc, &kRecordEnd, 1);
+  const std::uint64_t payloadSize = prefixSize + str.size() + 1;
+  std::uint8_t trailer[8];
+  PutInt32(trailer, crc);
+  PutInt32(trailer + 4, static_cast<std::uint32_t>(payloadSize));
+  out.insert(out.end(), trailer, trailer + 8);
+  return out;
+}
+
+std::optional<std::string> OnlineUtils::StrFromGzipArray(std::span<const std::uint8_t> in, std::size_t maxTextBytes) {
+  if (in.empty()) return std::nullopt;
+  const std::size_t start = SkipGzipHeader(in);
+  if (in.size() - start < 8) throw ContainerError("gzip: the trailer is missing");
+  const Member member{in.subspan(start, in.size() - start - 8), GetInt32(in.data() + in.size() - 8),
+                      GetInt32(in.data() + in.size() - 4)};
+  // The stream header and the string length come first, through zlib, so that a length over the
+  // limit or at odds with the trailer is refused before anything is allocated for it.
+  Inflater inflater(member.stream);
+  const PayloadLayout layout = ReadPayloadHead(inflater, member, maxTextBytes);
+  if (auto text = InflateWhole(member, layout)) return text;
+  // Whatever the whole-buffer pass refused, the streaming pass names (or, should it read the
+  // member after all, reads).
+  return InflateStreaming(inflater, member, layout);
 }
 
 }  // namespace DuduverudIzeriv::Network

@@ -308,7 +308,7 @@ void RoomSaver::DeseializeLocalFiles() {
   if (text.empty()) return;
   nlohmann::ordered_json map;
   try {
-    map = nlohmann::ordered_json::parse(text);
+    map = engine::JsonParseOrdered(text);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("RoomSaver: \"LocalProjects\" cannot be read: ") + e.what());
     return;

@@ -14,8 +14,11 @@ namespace engine {
 // U+FFFD instead of throwing. NaN and infinities, which JSON lacks, are written as null.
 std::string JsonDump(const nlohmann::json& value, bool prettyPrint = false);
 
-// Empty or whitespace-only text gives an empty object; broken text throws JsonError.
+// Empty or whitespace-only text gives an empty object; broken text, or text nested deeper than
+// kJsonMaxDepth, throws JsonError. Of two equal keys in an object the last one counts.
 nlohmann::json JsonParse(std::string_view text);
+// The same, keeping the members of objects in text order.
+nlohmann::ordered_json JsonParseOrdered(std::string_view text);
 
 // Like JsonParse without throwing: on failure `out` is unchanged and `error` says why.
 bool TryJsonParse(std::string_view text, nlohmann::json& out, std::string* error = nullptr);

@@ -7,6 +7,15 @@
 
 namespace engine {
 
+// The deepest value any JSON reader accepts; the root value is at depth 1 and every array or
+// object adds one. Deeper text is refused when parsed, so no later walk of it can overflow the stack.
+inline constexpr std::size_t kJsonMaxDepth = 512;
+
+// The message, after "Ошибка JSON: ", for text nested deeper than kJsonMaxDepth.
+inline std::string JsonTooDeepMessage() {
+  return "значения вложены глубже " + std::to_string(kJsonMaxDepth) + " уровней";
+}
+
 class JsonError : public std::runtime_error {
  public:
   explicit JsonError(const std::string& message, std::size_t position = 0)

@@ -42,7 +42,7 @@ struct JsonListOps {
 
 // A struct of float components written as an object, e.g. {"x":..,"y":..}.
 struct JsonFloatStructOps {
-  const char* const* names;
+  const std::string_view* names;
   int count;
   float* (*component)(void* value, int index);
 };
@@ -66,7 +66,7 @@ struct JsonFloatStruct {
   template <>                                                                         \
   struct JsonFloatStruct<Type> {                                                      \
     static constexpr bool kSupported = true;                                          \
-    static constexpr auto kNames = std::to_array<const char*>({__VA_ARGS__});         \
+    static constexpr auto kNames = std::to_array<std::string_view>({__VA_ARGS__});    \
     static float* Component(Type& v, int i);                                          \
   }
 

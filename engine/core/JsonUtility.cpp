@@ -1,11 +1,15 @@
 #include "engine/core/JsonUtility.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
+
+#include <simdjson.h>
+
+#include "engine/core/detail/JsonExactReader.h"
+#include "engine/core/detail/JsonRecordReader.h"
 
 namespace engine {
 
@@ -23,9 +27,9 @@ float* JsonFloatStruct<Color>::Component(Color& c, int i) {
 
 namespace {
 
-constexpr std::string_view kNaN = "NaN";
-constexpr std::string_view kInfinity = "Infinity";
-constexpr std::string_view kMinusInfinity = "-Infinity";
+using detail::kJsonInfinity;
+using detail::kJsonMinusInfinity;
+using detail::kJsonNaN;
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 // ---- integers of any width behind a void* ----
@@ -47,318 +51,6 @@ std::uint64_t LoadUnsigned(const void* p, int bytes) {
     default: return *static_cast<const std::uint64_t*>(p);
   }
 }
-
-template <class T>
-bool StoreIfFits(void* p, std::int64_t v) {
-  if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min())) return false;
-  if constexpr (std::is_signed_v<T> || sizeof(T) < 8) {
-    if (v > static_cast<std::int64_t>(std::numeric_limits<T>::max())) return false;
-  }
-  *static_cast<T*>(p) = static_cast<T>(v);
-  return true;
-}
-
-template <class T>
-bool StoreIfFits(void* p, std::uint64_t v) {
-  if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
-  *static_cast<T*>(p) = static_cast<T>(v);
-  return true;
-}
-
-// Stores v into the integer of this width and signedness when it fits.
-template <class V>
-bool StoreInteger(void* p, int bytes, bool isSigned, V v) {
-  if (isSigned) {
-    switch (bytes) {
-      case 1: return StoreIfFits<std::int8_t>(p, v);
-      case 2: return StoreIfFits<std::int16_t>(p, v);
-      case 4: return StoreIfFits<std::int32_t>(p, v);
-      default: return StoreIfFits<std::int64_t>(p, v);
-    }
-  }
-  if constexpr (std::is_signed_v<V>) {
-    if (v < 0) return false;
-  }
-  switch (bytes) {
-    case 1: return StoreIfFits<std::uint8_t>(p, v);
-    case 2: return StoreIfFits<std::uint16_t>(p, v);
-    case 4: return StoreIfFits<std::uint32_t>(p, v);
-    default: return StoreIfFits<std::uint64_t>(p, v);
-  }
-}
-
-// ---- the parsed document: flat nodes, children of a container stored contiguously ----
-
-enum class NodeType : std::uint8_t { Null, Bool, Int, UInt, Float, String, Array, Object };
-
-struct Node {
-  NodeType type = NodeType::Null;
-  bool boolean = false;
-  std::uint32_t keyOffset = 0, keyLength = 0;  // the member name inside an object
-  std::uint32_t a = 0, b = 0;                  // text offset and length, or first child and count
-  std::uint64_t number = 0;                    // Int (two's complement) or UInt
-};
-
-struct Document {
-  std::vector<Node> nodes;
-  std::string pool;  // keys, strings and the text of non-integer numbers
-  Node root;
-
-  std::string_view Text(std::uint32_t offset, std::uint32_t length) const {
-    return std::string_view(pool).substr(offset, length);
-  }
-  std::string_view Key(const Node& n) const { return Text(n.keyOffset, n.keyLength); }
-  std::string_view Value(const Node& n) const { return Text(n.a, n.b); }
-};
-
-// Builds a Document from the parser's events. The reader of records never sees parser types.
-class DocumentBuilder {
- public:
-  using Json = nlohmann::json;
-  explicit DocumentBuilder(Document& doc) : doc_(doc) {}
-
-  bool null() { return Add(NewNode(NodeType::Null)); }
-  bool boolean(bool v) {
-    Node n = NewNode(NodeType::Bool);
-    n.boolean = v;
-    return Add(n);
-  }
-  bool number_integer(Json::number_integer_t v) {
-    Node n = NewNode(NodeType::Int);
-    n.number = static_cast<std::uint64_t>(v);
-    return Add(n);
-  }
-  bool number_unsigned(Json::number_unsigned_t v) {
-    Node n = NewNode(NodeType::UInt);
-    n.number = v;
-    return Add(n);
-  }
-  bool number_float(Json::number_float_t, const Json::string_t& text) {
-    // The text, not the double, so a float field reads the exact nearest float.
-    Node n = NewNode(NodeType::Float);
-    return Intern(text, n.a, n.b) && Add(n);
-  }
-  bool string(Json::string_t& v) {
-    Node n = NewNode(NodeType::String);
-    return Intern(v, n.a, n.b) && Add(n);
-  }
-  bool binary(Json::binary_t&) { return Fail("binary values are not JSON", 0); }
-  bool start_object(std::size_t) { return Open(NodeType::Object); }
-  bool key(Json::string_t& k) { return Intern(k, keyOffset_, keyLength_); }
-  bool end_object() { return Close(); }
-  bool start_array(std::size_t) { return Open(NodeType::Array); }
-  bool end_array() { return Close(); }
-  bool parse_error(std::size_t position, const std::string&, const Json::exception& e) {
-    std::string what = e.what();
-    // Drops the library's "[json.exception.parse_error.101] " tag.
-    if (const auto end = what.find("] "); what.starts_with("[") && end != std::string::npos) what.erase(0, end + 2);
-    return Fail(what, position);
-  }
-
-  const std::string& Error() const { return error_; }
-  std::size_t ErrorPosition() const { return errorPosition_; }
-
- private:
-  struct Container {
-    Node node;
-    std::size_t firstScratch;
-  };
-
-  Node NewNode(NodeType type) const {
-    Node n;
-    n.type = type;
-    if (!open_.empty() && open_.back().node.type == NodeType::Object) {
-      n.keyOffset = keyOffset_;
-      n.keyLength = keyLength_;
-    }
-    return n;
-  }
-  bool Add(const Node& n) {
-    if (open_.empty())
-      doc_.root = n;
-    else
-      scratch_.push_back(n);
-    return true;
-  }
-  bool Open(NodeType type) {
-    open_.push_back({NewNode(type), scratch_.size()});
-    return true;
-  }
-  bool Close() {
-    Container c = open_.back();
-    open_.pop_back();
-    const std::size_t count = scratch_.size() - c.firstScratch;
-    if (doc_.nodes.size() + count > std::numeric_limits<std::uint32_t>::max())
-      return Fail("document too large", 0);
-    c.node.a = static_cast<std::uint32_t>(doc_.nodes.size());
-    c.node.b = static_cast<std::uint32_t>(count);
-    doc_.nodes.insert(doc_.nodes.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(c.firstScratch),
-                      scratch_.end());
-    scratch_.resize(c.firstScratch);
-    return Add(c.node);
-  }
-  bool Intern(const std::string& s, std::uint32_t& offset, std::uint32_t& length) {
-    if (doc_.pool.size() + s.size() > std::numeric_limits<std::uint32_t>::max()) return Fail("document too large", 0);
-    offset = static_cast<std::uint32_t>(doc_.pool.size());
-    length = static_cast<std::uint32_t>(s.size());
-    doc_.pool += s;
-    return true;
-  }
-  bool Fail(std::string message, std::size_t position) {
-    if (error_.empty()) {
-      error_ = std::move(message);
-      errorPosition_ = position;
-    }
-    return false;
-  }
-
-  Document& doc_;
-  std::vector<Container> open_;
-  std::vector<Node> scratch_;
-  std::uint32_t keyOffset_ = 0, keyLength_ = 0;
-  std::string error_;
-  std::size_t errorPosition_ = 0;
-};
-
-bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-const char* TypeName(NodeType t) {
-  switch (t) {
-    case NodeType::Null: return "null";
-    case NodeType::Bool: return "логическое значение";
-    case NodeType::Int:
-    case NodeType::UInt:
-    case NodeType::Float: return "число";
-    case NodeType::String: return "строка";
-    case NodeType::Array: return "массив";
-    case NodeType::Object: return "объект";
-  }
-  return "значение";
-}
-
-// ---- reading ----
-
-template <class F>
-bool ParseFloating(const Document& doc, const Node& n, F& out) {
-  switch (n.type) {
-    case NodeType::Int: out = static_cast<F>(static_cast<std::int64_t>(n.number)); return true;
-    case NodeType::UInt: out = static_cast<F>(n.number); return true;
-    case NodeType::Float: {
-      const std::string_view text = doc.Value(n);
-      F v{};
-      const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-      if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
-      out = v;
-      return true;
-    }
-    case NodeType::String: {
-      const std::string_view text = doc.Value(n);
-      if (text == kNaN) out = std::numeric_limits<F>::quiet_NaN();
-      else if (text == kInfinity) out = std::numeric_limits<F>::infinity();
-      else if (text == kMinusInfinity) out = -std::numeric_limits<F>::infinity();
-      else return false;
-      return true;
-    }
-    default: return false;
-  }
-}
-
-bool ReadInteger(const Document& doc, const Node& n, const JsonValueRef& ref) {
-  const bool isSigned = ref.kind == JsonValueKind::Signed;
-  switch (n.type) {
-    case NodeType::Int: return StoreInteger(ref.value, ref.bytes, isSigned, static_cast<std::int64_t>(n.number));
-    case NodeType::UInt: return StoreInteger(ref.value, ref.bytes, isSigned, n.number);
-    case NodeType::Float: {
-      // 1e3 or 2.0 are whole numbers; 2.5 does not fit an integer.
-      double d = 0;
-      if (!ParseFloating(doc, n, d) || !std::isfinite(d) || d != std::trunc(d)) return false;
-      if (d >= -9.2e18 && d <= 9.2e18) return StoreInteger(ref.value, ref.bytes, isSigned, static_cast<std::int64_t>(d));
-      if (d >= 0 && d < 1.8e19) return StoreInteger(ref.value, ref.bytes, isSigned, static_cast<std::uint64_t>(d));
-      return false;
-    }
-    default: return false;
-  }
-}
-
-class RecordReader final : public JsonFields {
- public:
-  explicit RecordReader(const Document& doc) : doc_(doc) {}
-
-  void ReadRecord(const Node& object, JsonRecord& record) {
-    const Node* savedObject = object_;
-    const std::uint32_t savedCursor = cursor_;
-    object_ = &object;
-    cursor_ = 0;
-    record.Fields(*this);
-    object_ = savedObject;
-    cursor_ = savedCursor;
-  }
-
- protected:
-  void Visit(std::string_view name, const JsonValueRef& ref) override {
-    if (const Node* n = Member(*object_, name, cursor_)) Read(*n, ref);
-  }
-
- private:
-  // Members usually come in declaration order, so the search starts after the last match.
-  const Node* Member(const Node& object, std::string_view name, std::uint32_t& cursor) const {
-    const std::uint32_t count = object.b;
-    for (std::uint32_t k = 0; k < count; ++k) {
-      const std::uint32_t i = (cursor + k) % count;
-      const Node& n = doc_.nodes[object.a + i];
-      if (doc_.Key(n) == name) {
-        cursor = i + 1;
-        return &n;
-      }
-    }
-    return nullptr;
-  }
-
-  void Read(const Node& n, const JsonValueRef& ref) {
-    switch (ref.kind) {
-      case JsonValueKind::Bool:
-        if (n.type == NodeType::Bool) *static_cast<bool*>(ref.value) = n.boolean;
-        break;
-      case JsonValueKind::Signed:
-      case JsonValueKind::Unsigned: ReadInteger(doc_, n, ref); break;
-      case JsonValueKind::Float: ParseFloating(doc_, n, *static_cast<float*>(ref.value)); break;
-      case JsonValueKind::Double: ParseFloating(doc_, n, *static_cast<double*>(ref.value)); break;
-      case JsonValueKind::String:
-        if (n.type == NodeType::String) static_cast<std::string*>(ref.value)->assign(doc_.Value(n));
-        else if (n.type == NodeType::Null) static_cast<std::string*>(ref.value)->clear();
-        break;
-      case JsonValueKind::Record: {
-        auto& record = *static_cast<JsonRecord*>(ref.value);
-        if (n.type == NodeType::Object) ReadRecord(n, record);
-        else if (n.type == NodeType::Null) ref.resetRecord(record);
-        break;
-      }
-      case JsonValueKind::List:
-        if (n.type == NodeType::Array) {
-          ref.list->reset(ref.value, n.b);
-          for (std::uint32_t i = 0; i < n.b; ++i) Read(doc_.nodes[n.a + i], ref.list->at(ref.value, i));
-        } else if (n.type == NodeType::Null) {
-          ref.list->reset(ref.value, 0);
-        }
-        break;
-      case JsonValueKind::FloatStruct:
-        if (n.type == NodeType::Object) {
-          std::uint32_t cursor = 0;
-          for (int i = 0; i < ref.floats->count; ++i) {
-            if (const Node* c = Member(n, ref.floats->names[i], cursor))
-              ParseFloating(doc_, *c, *ref.floats->component(ref.value, i));
-          }
-        }
-        break;
-    }
-  }
-
-  const Document& doc_;
-  const Node* object_ = nullptr;
-  std::uint32_t cursor_ = 0;
-};
 
 // ---- writing ----
 
@@ -425,9 +117,9 @@ void AppendString(std::string& out, std::string_view s) {
 template <class F>
 void AppendFloating(std::string& out, F v) {
   if (std::isnan(v)) {
-    AppendString(out, kNaN);
+    AppendString(out, kJsonNaN);
   } else if (std::isinf(v)) {
-    AppendString(out, v > 0 ? kInfinity : kMinusInfinity);
+    AppendString(out, v > 0 ? kJsonInfinity : kJsonMinusInfinity);
   } else if (v == 0 && std::signbit(v)) {
     out += "-0.0";  // "-0" would read back as the integer 0
   } else {
@@ -523,6 +215,123 @@ class RecordWriter final : public JsonFields {
   bool empty_ = true;  // nothing written yet in the innermost container
 };
 
+// ---- reading ----
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// True when d lies exactly halfway between two adjacent floats, where rounding the double to a
+// float may differ from rounding the text it came from.
+bool IsFloatTie(double d) {
+  const double a = std::fabs(d);
+  if (!(a < 0x1p128) || a == 0) return false;
+  int exponent = 0;
+  (void)std::frexp(a, &exponent);
+  if (exponent < -125) exponent = -125;  // the spacing of subnormal floats
+  const double q = a / std::ldexp(1.0, exponent - 25);  // in halves of the float spacing
+  return q == std::floor(q) && std::fmod(q, 2.0) == 1.0;
+}
+
+// simdjson's document as RecordReader sees it.
+class SimdView {
+ public:
+  using Value = simdjson::dom::element;
+
+  static detail::JsonNodeType Type(Value v) {
+    switch (v.type()) {
+      case simdjson::dom::element_type::NULL_VALUE: return detail::JsonNodeType::Null;
+      case simdjson::dom::element_type::BOOL: return detail::JsonNodeType::Bool;
+      case simdjson::dom::element_type::INT64: return detail::JsonNodeType::Int;
+      case simdjson::dom::element_type::UINT64: return detail::JsonNodeType::UInt;
+      case simdjson::dom::element_type::DOUBLE: return detail::JsonNodeType::Float;
+      case simdjson::dom::element_type::STRING: return detail::JsonNodeType::String;
+      case simdjson::dom::element_type::ARRAY: return detail::JsonNodeType::Array;
+      case simdjson::dom::element_type::OBJECT: return detail::JsonNodeType::Object;
+    }
+    return detail::JsonNodeType::Null;
+  }
+  static bool Bool(Value v) { return v.get_bool().value_unsafe(); }
+  static std::int64_t Int(Value v) { return v.get_int64().value_unsafe(); }
+  static std::uint64_t UInt(Value v) { return v.get_uint64().value_unsafe(); }
+  static std::string_view String(Value v) { return v.get_string().value_unsafe(); }
+  static bool Double(Value v, double& out) {
+    out = v.get_double().value_unsafe();
+    return true;
+  }
+  // As the nearest float of the text: a number beyond the floats, or below the smallest but not
+  // zero, does not fit.
+  bool Float(Value v, float& out) {
+    const double d = v.get_double().value_unsafe();
+    const float f = static_cast<float>(d);
+    if (static_cast<double>(f) == d) {  // the usual case: text written from a float
+      out = f;
+      return true;
+    }
+    if (IsFloatTie(d)) tie_ = true;
+    if (std::isinf(f) || f == 0) return false;
+    out = f;
+    return true;
+  }
+  template <class F>
+  static void Members(Value object, F&& f) {
+    const simdjson::dom::object members = object.get_object().value_unsafe();
+    for (const simdjson::dom::key_value_pair member : members) f(member.key, member.value);
+  }
+  static std::size_t Size(Value array) {
+    const simdjson::dom::array elements = array.get_array().value_unsafe();
+    return elements.size();
+  }
+  template <class F>
+  static void Elements(Value array, F&& f) {
+    const simdjson::dom::array elements = array.get_array().value_unsafe();
+    std::size_t i = 0;
+    for (const simdjson::dom::element element : elements) f(i++, element);
+  }
+
+  bool Tie() const { return tie_; }
+
+ private:
+  bool tie_ = false;
+};
+
+// A parser for one read. The thread keeps one, with its buffers, for texts up to kKeptParserBytes,
+// so a run of reads (a project's records, the catalog files) allocates once; a larger text, or a
+// read inside a read, gets a parser of its own that goes when the read ends.
+class ParserLease {
+ public:
+  explicit ParserLease(std::size_t bytes) {
+    Kept& kept = ThreadKept();
+    if (!kept.busy && bytes <= kKeptParserBytes) {
+      kept.busy = true;
+      kept_ = &kept;
+    } else {
+      own_ = std::make_unique<simdjson::dom::parser>();
+    }
+  }
+  ~ParserLease() {
+    if (kept_) kept_->busy = false;
+  }
+  ParserLease(const ParserLease&) = delete;
+  ParserLease& operator=(const ParserLease&) = delete;
+
+  simdjson::dom::parser& Parser() { return kept_ ? kept_->parser : *own_; }
+
+ private:
+  static constexpr std::size_t kKeptParserBytes = std::size_t{32} << 20;
+  struct Kept {
+    simdjson::dom::parser parser;
+    bool busy = false;
+  };
+  static Kept& ThreadKept() {
+    thread_local Kept kept;
+    return kept;
+  }
+
+  Kept* kept_ = nullptr;
+  std::unique_ptr<simdjson::dom::parser> own_;
+};
+
 }  // namespace
 
 std::string JsonUtility::ToJson(const JsonRecord& record, bool prettyPrint) {
@@ -533,22 +342,39 @@ std::string JsonUtility::ToJson(const JsonRecord& record, bool prettyPrint) {
   return out;
 }
 
-void JsonUtility::FromJsonOverwrite(std::string_view text, JsonRecord& record) {
-  if (IsBlank(text)) return;
-  Document doc;
-  // Rough sizes for typical record text; saves regrowing the buffers of large documents.
-  doc.nodes.reserve(text.size() / 8);
-  doc.pool.reserve(text.size() / 2);
-  DocumentBuilder builder(doc);
-  const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-  if (!ok) {
-    throw JsonError("Ошибка JSON: " + (builder.Error().empty() ? std::string("parse error") : builder.Error()),
-                    builder.ErrorPosition());
+void JsonUtility::FromJsonOverwrite(JsonText text, JsonRecord& record) {
+  std::string_view view = text.View();
+  if (IsBlank(view)) return;
+  const std::size_t spare = text.Spare();
+  if (view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
+
+  simdjson::dom::element root;
+  {
+    ParserLease lease(view.size());
+    simdjson::dom::parser& parser = lease.Parser();
+    if (parser.capacity() < view.size() && parser.allocate(view.size(), kJsonMaxDepth) != simdjson::SUCCESS)
+      throw std::bad_alloc();
+    const auto result = parser.parse(view.data(), view.size(), spare < simdjson::SIMDJSON_PADDING);
+    if (result.error() != simdjson::SUCCESS) {
+      // Broken text gets the exact reader's report; the few texts only it reads (integers beyond
+      // 64 bits) it reads.
+      detail::ReadRecordExact(text.View(), record);
+      return;
+    }
+    root = result.value_unsafe();
+    if (!root.is_object()) {
+      throw JsonError(std::string("Ошибка JSON: на верхнем уровне ожидался объект, а найдено: ") +
+                          detail::JsonNodeTypeName(SimdView::Type(root)),
+                      0);
+    }
+    SimdView simd;
+    detail::RecordReader<SimdView> reader(simd);
+    reader.ReadRecord(root, record);
+    if (!simd.Tie()) return;
   }
-  if (doc.root.type != NodeType::Object)
-    throw JsonError(std::string("Ошибка JSON: на верхнем уровне ожидался объект, а найдено: ") + TypeName(doc.root.type), 0);
-  RecordReader reader(doc);
-  reader.ReadRecord(doc.root, record);
+  // A float between two floats in the text was read through a double; the exact reader reads it
+  // from its text (and, reading the same text, writes the same values everywhere else).
+  (void)detail::TryReadRecordExact(text.View(), record);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "catalog/model/assets/CompanyCatalog.h"
 #include "catalog/model/registry/FurnitureDataDetail.h"
+#include "engine/core/Json.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 
@@ -396,8 +397,10 @@ std::string FurnitureData::ToJson() {
 }
 
 bool FurnitureData::FromJson(const std::string& json) {
-  nlohmann::json parsed = json.empty() ? nlohmann::json::object() : nlohmann::json::parse(json, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  // The general reader refuses text nested too deeply, as the record reader below does.
+  nlohmann::json parsed = nlohmann::json::object();
+  const bool blank = json.find_first_not_of(" \t\r\n") == std::string::npos;
+  if ((!json.empty() && (blank || !engine::TryJsonParse(json, parsed))) || !parsed.is_object()) {
     engine::Log::Error("[FurnitureData] FromJson: the text is not a JSON object; the catalogs stay as they were");
     return false;
   }

@@ -229,10 +229,15 @@ TEST_F(Registry, BrokenCatalogFileIsRejectedBeforeTheRegistryIsTouched) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(file.catalogName, "kept");
   }
-  EXPECT_FALSE(data->FromJson("{\"catalogs\":[}"));
-  EXPECT_TRUE(log.Has(LogType::Error, "FromJson"));
-  EXPECT_EQ(data->ToJson(), before);
-  EXPECT_EQ(data->Hash().size(), 1u);
+  // Broken text, and text nested deeper than any JSON reader takes, keep the catalogs.
+  for (const std::string& text : {std::string("{\"catalogs\":[}"),
+                                  "{\"catalogs\":[" + std::string(600, '[') + std::string(600, ']') + "]}"}) {
+    SCOPED_TRACE(text.substr(0, 20));
+    EXPECT_FALSE(data->FromJson(text));
+    EXPECT_TRUE(log.Has(LogType::Error, "FromJson"));
+    EXPECT_EQ(data->ToJson(), before);
+    EXPECT_EQ(data->Hash().size(), 1u);
+  }
 }
 
 TEST_F(Registry, WrongTypesInAFileKeepDefaultsAndStillMerge) {

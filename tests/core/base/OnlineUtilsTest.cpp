@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,16 @@ TEST(OnlineUtils, RefusesEverythingButOneStringContainer) {
     } catch (const ContainerError& e) {
       EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
     }
+  }
+}
+
+TEST(OnlineUtils, LeavesRoomAfterTheTextForInPlaceParsing) {
+  for (const std::string& text : {std::string("{}"), std::string(300000, 'x')}) {
+    SCOPED_TRACE(text.size());
+    const std::optional<std::string> read = OnlineUtils::StrFromGzipArray(Encode(text));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, text);
+    EXPECT_GE(read->capacity() - read->size(), 64u);
   }
 }
 

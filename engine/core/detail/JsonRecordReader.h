@@ -1,0 +1,245 @@
+#pragma once
+// The rules that put a parsed JSON document into field-based records, written once for every
+// parsed form: a document type gives node types, scalars, strings, object members and array
+// elements, and RecordReader does the rest.
+//
+// Rules: a key the record does not declare is ignored; a declared key that is missing, or whose
+// value has a type the field cannot take, keeps the field; null empties a string, list or record;
+// a number that does not fit the field keeps it; of two equal keys the last one counts.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/JsonRecord.h"
+
+namespace engine::detail {
+
+enum class JsonNodeType : std::uint8_t { Null, Bool, Int, UInt, Float, String, Array, Object };
+
+// Bytes the fast parser may read past the end of a text; strings that hold a JSON object keep
+// this much spare room so that they are parsed where they are.
+inline constexpr std::size_t kJsonPadding = 64;
+
+inline constexpr std::string_view kJsonNaN = "NaN";
+inline constexpr std::string_view kJsonInfinity = "Infinity";
+inline constexpr std::string_view kJsonMinusInfinity = "-Infinity";
+
+const char* JsonNodeTypeName(JsonNodeType type);
+
+template <class T>
+bool StoreIfFits(void* p, std::int64_t v) {
+  if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min())) return false;
+  if constexpr (std::is_signed_v<T> || sizeof(T) < 8) {
+    if (v > static_cast<std::int64_t>(std::numeric_limits<T>::max())) return false;
+  }
+  *static_cast<T*>(p) = static_cast<T>(v);
+  return true;
+}
+
+template <class T>
+bool StoreIfFits(void* p, std::uint64_t v) {
+  if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+  *static_cast<T*>(p) = static_cast<T>(v);
+  return true;
+}
+
+// Stores v into the integer of this width and signedness when it fits.
+template <class V>
+bool StoreInteger(void* p, int bytes, bool isSigned, V v) {
+  if (isSigned) {
+    switch (bytes) {
+      case 1: return StoreIfFits<std::int8_t>(p, v);
+      case 2: return StoreIfFits<std::int16_t>(p, v);
+      case 4: return StoreIfFits<std::int32_t>(p, v);
+      default: return StoreIfFits<std::int64_t>(p, v);
+    }
+  }
+  if constexpr (std::is_signed_v<V>) {
+    if (v < 0) return false;
+  }
+  switch (bytes) {
+    case 1: return StoreIfFits<std::uint8_t>(p, v);
+    case 2: return StoreIfFits<std::uint16_t>(p, v);
+    case 4: return StoreIfFits<std::uint32_t>(p, v);
+    default: return StoreIfFits<std::uint64_t>(p, v);
+  }
+}
+
+// Doc provides, for its cheap `Value` handle:
+//   JsonNodeType Type(Value); bool Bool(Value); std::int64_t Int(Value); std::uint64_t UInt(Value);
+//   std::string_view String(Value);
+//   bool Double(Value, double&)  and  bool Float(Value, float&)  for nodes of type Float;
+//   void Members(Value, f) calling f(std::string_view key, Value) in text order;
+//   std::size_t Size(Value) and void Elements(Value, f) calling f(std::size_t index, Value).
+template <class Doc>
+class RecordReader final : public JsonFields {
+ public:
+  using Value = typename Doc::Value;
+  explicit RecordReader(Doc& doc) : doc_(doc), fields_(Scratch()), base_(fields_.size()) {}
+  // A read cut short by an exception leaves nothing on the thread's list.
+  ~RecordReader() override { fields_.resize(base_); }
+  RecordReader(const RecordReader&) = delete;
+  RecordReader& operator=(const RecordReader&) = delete;
+
+  void ReadRecord(Value object, JsonRecord& record) {
+    const std::size_t base = fields_.size();
+    record.Fields(*this);
+    const std::size_t count = fields_.size() - base;
+    if (count == 0) return;
+    std::size_t cursor = 0;  // keys usually come in declaration order
+    doc_.Members(object, [&](std::string_view key, Value value) {
+      for (std::size_t k = 0; k < count; ++k) {
+        std::size_t i = cursor + k;
+        if (i >= count) i -= count;
+        Field& field = fields_[base + i];
+        if (field.name.size() == key.size() && field.name == key) {
+          field.value = value;
+          field.found = true;
+          cursor = i + 1 == count ? 0 : i + 1;
+          return;
+        }
+      }
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+      // Reading a nested record grows the list, so the field is copied out first.
+      const Field field = fields_[base + i];
+      if (field.found) Read(field.value, field.ref);
+    }
+    fields_.resize(base);
+  }
+
+ protected:
+  void Visit(std::string_view name, const JsonValueRef& ref) override { fields_.push_back({name, ref, Value{}, false}); }
+
+ private:
+  struct Field {
+    std::string_view name;
+    JsonValueRef ref;
+    Value value;
+    bool found;
+  };
+
+  // The fields of the records being read, innermost last; kept by the thread so that a read
+  // allocates nothing for it. A read inside a read stacks on top.
+  static std::vector<Field>& Scratch() {
+    thread_local std::vector<Field> fields;
+    return fields;
+  }
+
+  template <class F>
+  bool ReadFloating(Value v, F& out) {
+    switch (doc_.Type(v)) {
+      case JsonNodeType::Int: out = static_cast<F>(doc_.Int(v)); return true;
+      case JsonNodeType::UInt: out = static_cast<F>(doc_.UInt(v)); return true;
+      case JsonNodeType::Float:
+        if constexpr (std::is_same_v<F, float>) return doc_.Float(v, out);
+        else return doc_.Double(v, out);
+      case JsonNodeType::String: {
+        const std::string_view text = doc_.String(v);
+        if (text == kJsonNaN) out = std::numeric_limits<F>::quiet_NaN();
+        else if (text == kJsonInfinity) out = std::numeric_limits<F>::infinity();
+        else if (text == kJsonMinusInfinity) out = -std::numeric_limits<F>::infinity();
+        else return false;
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+  bool ReadInteger(Value v, const JsonValueRef& ref) {
+    const bool isSigned = ref.kind == JsonValueKind::Signed;
+    switch (doc_.Type(v)) {
+      case JsonNodeType::Int: return StoreInteger(ref.value, ref.bytes, isSigned, doc_.Int(v));
+      case JsonNodeType::UInt: return StoreInteger(ref.value, ref.bytes, isSigned, doc_.UInt(v));
+      case JsonNodeType::Float: {
+        // 1e3 or 2.0 are whole numbers; 2.5 does not fit an integer.
+        double d = 0;
+        if (!doc_.Double(v, d) || !std::isfinite(d) || d != std::trunc(d)) return false;
+        if (d >= -9.2e18 && d <= 9.2e18) return StoreInteger(ref.value, ref.bytes, isSigned, static_cast<std::int64_t>(d));
+        if (d >= 0 && d < 1.8e19) return StoreInteger(ref.value, ref.bytes, isSigned, static_cast<std::uint64_t>(d));
+        return false;
+      }
+      default: return false;
+    }
+  }
+
+  static void AssignString(std::string& s, std::string_view v) {
+    if (v.size() >= 2 && v.front() == '{') {
+      // A record's text inside a string: room after it lets it be read without a copy.
+      s.reserve(v.size() + kJsonPadding);
+      s.assign(v);
+      s.append(kJsonPadding, ' ');
+      s.resize(v.size());
+    } else {
+      s.assign(v);
+    }
+  }
+
+  void Read(Value v, const JsonValueRef& ref) {
+    const JsonNodeType type = doc_.Type(v);
+    switch (ref.kind) {
+      case JsonValueKind::Bool:
+        if (type == JsonNodeType::Bool) *static_cast<bool*>(ref.value) = doc_.Bool(v);
+        break;
+      case JsonValueKind::Signed:
+      case JsonValueKind::Unsigned: ReadInteger(v, ref); break;
+      case JsonValueKind::Float: ReadFloating(v, *static_cast<float*>(ref.value)); break;
+      case JsonValueKind::Double: ReadFloating(v, *static_cast<double*>(ref.value)); break;
+      case JsonValueKind::String:
+        if (type == JsonNodeType::String) AssignString(*static_cast<std::string*>(ref.value), doc_.String(v));
+        else if (type == JsonNodeType::Null) static_cast<std::string*>(ref.value)->clear();
+        break;
+      case JsonValueKind::Record: {
+        auto& record = *static_cast<JsonRecord*>(ref.value);
+        if (type == JsonNodeType::Object) ReadRecord(v, record);
+        else if (type == JsonNodeType::Null) ref.resetRecord(record);
+        break;
+      }
+      case JsonValueKind::List:
+        if (type == JsonNodeType::Array) {
+          ref.list->reset(ref.value, doc_.Size(v));
+          doc_.Elements(v, [&](std::size_t i, Value element) { Read(element, ref.list->at(ref.value, i)); });
+        } else if (type == JsonNodeType::Null) {
+          ref.list->reset(ref.value, 0);
+        }
+        break;
+      case JsonValueKind::FloatStruct:
+        if (type == JsonNodeType::Object) ReadFloatStruct(v, ref);
+        break;
+    }
+  }
+
+  void ReadFloatStruct(Value object, const JsonValueRef& ref) {
+    constexpr int kMaxComponents = 8;
+    Value values[kMaxComponents]{};
+    bool found[kMaxComponents]{};
+    const std::string_view* names = ref.floats->names;
+    const int count = ref.floats->count < kMaxComponents ? ref.floats->count : kMaxComponents;
+    int cursor = 0;
+    doc_.Members(object, [&](std::string_view key, Value value) {
+      for (int k = 0; k < count; ++k) {
+        const int i = (cursor + k) % count;
+        if (key == names[i]) {
+          values[i] = value;
+          found[i] = true;
+          cursor = (i + 1) % count;
+          return;
+        }
+      }
+    });
+    for (int i = 0; i < count; ++i) {
+      if (found[i]) ReadFloating(values[i], *ref.floats->component(ref.value, i));
+    }
+  }
+
+  Doc& doc_;
+  std::vector<Field>& fields_;
+  std::size_t base_;
+};
+
+}  // namespace engine::detail
