@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/SecretMask.h"
+
 namespace engine {
 
 namespace {
@@ -125,7 +127,8 @@ void Log::Exception(const std::exception_ptr& error, std::string_view context) {
 
 void Log::Write(LogType type, std::string_view message, std::string_view stack) {
   LogState& s = State();
-  Entry e{std::string(message), std::string(stack), type};
+  // Masked once here, so stderr, the file and every listener see the same safe text.
+  Entry e{SecretMask::Apply(message), stack.empty() ? std::string() : SecretMask::Apply(stack), type};
   Emit(s, e);
   {
     std::lock_guard lock(s.mutex);

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -31,6 +32,13 @@ namespace engine {
 class Task;
 class TaskHandle;
 class CloneMap;
+namespace detail {
+struct TypeBucket;
+// Tells whether a component is of a type; one instance per type, for the world's type index.
+using ComponentTest = bool (*)(const Component&);
+template <class T>
+bool IsComponentOf(const Component& c);
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -91,6 +99,8 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   std::size_t worldIndex_ = static_cast<std::size_t>(-1);
+  detail::TypeBucket* bucket_ = nullptr;  // the world's index of components by type
+  std::size_t bucketSlot_ = 0;
   std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
 };
 
@@ -109,6 +119,14 @@ class CloneMap {
  private:
   std::vector<std::pair<ObjectId, Object*>> pairs_;
 };
+
+template <class T>
+bool detail::IsComponentOf(const Component& c) {
+  if constexpr (std::is_base_of_v<T, Component>)
+    return true;
+  else
+    return dynamic_cast<const T*>(&c) != nullptr;
+}
 
 }  // namespace engine
 
