@@ -55,14 +55,15 @@ ConsolePanelView::LogMessagePtr ConsolePanelView::TryAddMessageOrIncrementCount(
   }
   if (messagesMap.size() >= kMaxMessagesCount) ForgetOldestWithoutRow();
   auto message = std::make_shared<LogMessage>(condition, stackTrace, type);
-  order_.push_back(key);
-  messagesMap.emplace(std::move(key), Entry{message, std::prev(order_.end())});
+  auto [at, added] = messagesMap.emplace(std::move(key), Entry{message, {}});
+  order_.push_back(&at->first);
+  at->second.order = std::prev(order_.end());
   return message;
 }
 
 void ConsolePanelView::ForgetOldestWithoutRow() {
   for (auto it = order_.begin(); it != order_.end(); ++it) {
-    auto entry = messagesMap.find(*it);
+    auto entry = messagesMap.find(**it);
     if (entry->second.message->associatedView.Exists()) continue;
     messagesMap.erase(entry);
     order_.erase(it);
@@ -102,8 +103,8 @@ ConsolePanelItemView* ConsolePanelView::TryAddLogItem(const LogMessagePtr& messa
 
 std::vector<ConsolePanelView::LogMessagePtr> ConsolePanelView::GetUnsendedMessages() const {
   std::vector<LogMessagePtr> out;
-  for (const std::string& key : order_) {
-    const LogMessagePtr& message = messagesMap.at(key).message;
+  for (const std::string* key : order_) {
+    const LogMessagePtr& message = messagesMap.at(*key).message;
     if (!message->sended) out.push_back(message);
   }
   return out;
@@ -112,7 +113,7 @@ std::vector<ConsolePanelView::LogMessagePtr> ConsolePanelView::GetUnsendedMessag
 std::vector<ConsolePanelView::LogMessagePtr> ConsolePanelView::Messages() const {
   std::vector<LogMessagePtr> out;
   out.reserve(order_.size());
-  for (const std::string& key : order_) out.push_back(messagesMap.at(key).message);
+  for (const std::string* key : order_) out.push_back(messagesMap.at(*key).message);
   return out;
 }
 
@@ -129,16 +130,16 @@ void ConsolePanelView::OnClearLog() {
 
 void ConsolePanelView::ShowOnlyErrors() {
   showOnlyException = true;
-  for (const std::string& key : order_) {
-    const LogMessagePtr& message = messagesMap.at(key).message;
+  for (const std::string* key : order_) {
+    const LogMessagePtr& message = messagesMap.at(*key).message;
     if (message->associatedView.Exists()) message->associatedView->GetSceneObject().SetActive(IsErrorKind(message->lType));
   }
 }
 
 void ConsolePanelView::ShowAll() {
   showOnlyException = false;
-  for (const std::string& key : order_) {
-    const LogMessagePtr& message = messagesMap.at(key).message;
+  for (const std::string* key : order_) {
+    const LogMessagePtr& message = messagesMap.at(*key).message;
     if (message->associatedView.Exists()) message->associatedView->GetSceneObject().SetActive(true);
   }
 }

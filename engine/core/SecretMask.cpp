@@ -212,11 +212,15 @@ std::string SecretMask::Apply(std::string_view input) {
   }
   const std::string_view t = input;
   std::string out;
-  out.reserve(t.size());
   std::size_t copied = 0;  // t[copied, i) is still to be appended
   for (std::size_t i = 0; i < t.size();) {
     const char c = Lower(t[i]);
-    if (c != 't' && c != 'j' && c != 'p' && c != 'a' && c != 'b' && c != 'e') {
+    // The first two letters of every form; most text never gets past this test.
+    const char next = i + 1 < t.size() ? Lower(t[i + 1]) : '\0';
+    const bool candidate = (c == 't' && next == 'o') || (c == 'j' && next == 'w') || (c == 'p' && next == 'a') ||
+                           (c == 'a' && (next == 'p' || next == 'u')) || (c == 'b' && (next == 'e' || next == 'a')) ||
+                           (t[i] == 'e' && next == 'y');
+    if (!candidate) {
       ++i;
       continue;
     }
@@ -239,6 +243,7 @@ std::string SecretMask::Apply(std::string_view input) {
     out.append(kMask);
     i = copied = m.end;
   }
+  if (copied == 0) return std::string(t);  // nothing masked: one copy
   out.append(t.substr(copied));
   return out;
 }

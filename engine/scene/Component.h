@@ -15,6 +15,9 @@
 //  8. OnDestroy      once, when destroyed, if OnCreate ran. Destroying an object runs it for every
 //                    component of the object and of all its descendants.
 //  OnApplicationQuit runs for every active component when the world quits, before teardown.
+//  OnTransformParentChanged   after the object's parent changed (not on destroy).
+//  OnTransformChildrenChanged after a child of the object was added, removed (destroyed too) or
+//                             moved in the sibling order.
 //
 // Tasks (coroutines) started on a component keep running while it is disabled and stop when its
 // object is deactivated or destroyed.
@@ -85,12 +88,15 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
   // After Instantiate: remap stored handles that point into the copied subtree.
   virtual void OnCloned(const CloneMap& /*map*/) {}
 
  private:
   friend class SceneObject;
   friend class World;
+  friend class Transform;
 
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -176,6 +177,16 @@ void Transform::RemoveFromParentList() {
     scene->roots_.Remove(this);
 }
 
+void Transform::Notify(void (Component::*notification)()) {
+  World* world = World::CurrentOrNull();
+  if (!world) return;
+  // Handles, as a notification may destroy components of the object.
+  std::vector<Handle<Component>> targets;
+  for (const auto& c : GetSceneObject().Components()) targets.emplace_back(c.get());
+  for (const auto& h : targets)
+    if (Component* c = h.Get()) world->Guard(*c, "hierarchy notification", notification);
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent == this || (parent && parent->IsChildOf(*this))) {
@@ -187,6 +198,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = GetLossyScale();
 
   RemoveFromParentList();
+  Transform* const oldParent = parent_;
   parent_ = parent;
   SceneObject& self = GetSceneObject();
   if (parent) {
@@ -220,7 +232,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkDirty();
   }
+  const Handle<Transform> me(this), oldHandle(oldParent), newHandle(parent);
   self.UpdateActiveInHierarchy();
+  if (Transform* t = me.Get()) t->Notify(&Component::OnTransformParentChanged);
+  if (Transform* t = oldHandle.Get()) t->Notify(&Component::OnTransformChildrenChanged);
+  if (Transform* t = newHandle.Get()) t->Notify(&Component::OnTransformChildrenChanged);
 }
 
 std::vector<SceneObject*> Scene::GetRootObjects() const {
@@ -245,10 +261,13 @@ std::size_t Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
-  if (parent_)
+  if (parent_) {
+    const std::size_t before = parent_->children_.IndexOf(this);
     parent_->children_.Move(this, index);
-  else if (Scene* scene = GetSceneObject().GetScene())
+    if (slot_ != before) parent_->Notify(&Component::OnTransformChildrenChanged);
+  } else if (Scene* scene = GetSceneObject().GetScene()) {
     scene->roots_.Move(this, index);
+  }
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -108,6 +108,8 @@ class Transform final : public Component {
   void MarkDirty();
   void EnsureWorld() const;
   void RemoveFromParentList();
+  // Runs a hierarchy notification on every live component of the object.
+  void Notify(void (Component::*notification)());
 
   Vector3 localPosition_;
   Quaternion localRotation_ = Quaternion::Identity();

@@ -478,6 +478,7 @@ void World::DestroyObjectNow(SceneObject& object) {
       if (c->created_) Guard(*c, "OnDestroy", &Component::OnDestroy);
 
   // 4. Unlink and hand the memory to the graveyard.
+  const Handle<Transform> parent(object.GetTransform().parent_);
   object.GetTransform().RemoveFromParentList();
   object.GetTransform().parent_ = nullptr;
   for (SceneObject* o : subtree) {
@@ -494,6 +495,7 @@ void World::DestroyObjectNow(SceneObject& object) {
       objects_.erase(it);
     }
   }
+  if (Transform* p = parent.Get()) p->Notify(&Component::OnTransformChildrenChanged);
 }
 
 void World::DestroyComponentNow(Component& c) {
