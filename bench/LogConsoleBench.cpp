@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "core/shell/ConsolePanelItemView.h"
 #include "core/shell/ConsolePanelView.h"
@@ -59,5 +61,22 @@ void Capture(benchmark::State& state) {
                                                                    benchmark::Counter::kInvert);
 }
 BENCHMARK(Capture)->Arg(100000)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The floor: the same messages formatted and kept in a queue bounded like the console's records.
+void BareFormatAndQueue(benchmark::State& state) {
+  const int distinct = static_cast<int>(state.range(0));
+  constexpr int kMessages = 100000;
+  for (auto _ : state) {
+    std::deque<std::pair<std::string, std::string>> queue;
+    for (int i = 0; i < kMessages; ++i) {
+      queue.emplace_back("Fail to load texture " + std::to_string(i % distinct), "at TexturesLoader.Load");
+      if (queue.size() > ConsolePanelView::kMaxMessagesCount) queue.pop_front();
+    }
+    benchmark::DoNotOptimize(queue.size());
+  }
+  state.counters["ns_per_msg"] = benchmark::Counter(kMessages, benchmark::Counter::kIsIterationInvariantRate |
+                                                                   benchmark::Counter::kInvert);
+}
+BENCHMARK(BareFormatAndQueue)->Arg(100000)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

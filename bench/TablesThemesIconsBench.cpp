@@ -104,6 +104,28 @@ void BM_PriceListBatch(benchmark::State& state) {
 }
 BENCHMARK(BM_PriceListBatch)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
+// One batch of 10 rows once the list already shows about N rows: the earlier batches are loaded
+// outside the timed region. The cost should not grow with N.
+void BM_PriceListBatchAtRows(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  engine::World world;
+  engine::InputDriver(engine::Input::State()).SetScreen(1920, 1080);
+  Window w = MakeWindow();
+  world.Step(0.6f);
+  TableRows rows = PriceList(20000);
+  w.manager->InitTableByLineDisplay(std::vector<std::string>{"Фабрика"}, "Список цен", {rows}, 10, false);
+  auto batch = [&] {
+    world.Step(0.5f);
+    w.bar->SetValueWithoutNotify(0.5f);
+    w.bar->SetValue(0);
+  };
+  const auto shown = [&] { return w.manager->_tableViews.front()->Rows().size(); };
+  while (shown() < static_cast<std::size_t>(state.range(0))) batch();
+  for (auto _ : state) batch();
+  state.counters["rows"] = static_cast<double>(shown());
+}
+BENCHMARK(BM_PriceListBatchAtRows)->Arg(20)->Arg(3000)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
 // The visibility pass over 1,000 rows while the content moves, with the pool handing cells over.
 void BM_TableVisibilityPass(benchmark::State& state) {
   engine::Log::SetStderr(false);

@@ -14,8 +14,9 @@ void ConsolePanelItemView::Initialize(std::shared_ptr<LogMessage> lm, ConsolePan
   if (!message) return;
   const bool isError = message->lType == engine::LogType::Error || message->lType == engine::LogType::Exception;
   if (text.Exists()) {
+    if (!normalColor_) normalColor_ = text->GetColor();
     text->SetText(isError ? message->ToString() : message->condition);
-    if (isError) text->SetColor(engine::Color(1, 0, 0, 1));
+    text->SetColor(isError ? engine::Color(1, 0, 0, 1) : *normalColor_);
   }
   if (countText.Exists()) countText->SetText(std::to_string(message->count));
   engine::Handle<ConsolePanelItemView> self(this);
@@ -42,6 +43,7 @@ void ConsolePanelItemView::OnCloned(const engine::CloneMap& map) {
   // A copy starts without a record.
   message.reset();
   updateHandler_ = {};
+  normalColor_.reset();
 }
 
 }  // namespace DuduverudIzeriv

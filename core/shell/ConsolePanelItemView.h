@@ -3,6 +3,7 @@
 // Lifecycle: OnDestroy (leaves the record's update event).
 
 #include <memory>
+#include <optional>
 
 #include "core/shell/LogMessage.h"
 #include "engine/core/Delegate.h"
@@ -21,6 +22,7 @@ class ConsolePanelItemView : public engine::Component {
   engine::Handle<ConsolePanelView> parentPanel;
   std::shared_ptr<LogMessage> message;
 
+  // Shows the record; a row may be shown again with another record (the console reuses rows).
   virtual void Initialize(std::shared_ptr<LogMessage> lm, ConsolePanelView* parent);
   void MessageUpdated();
 
@@ -31,6 +33,7 @@ class ConsolePanelItemView : public engine::Component {
  private:
   void Unsubscribe();
   engine::Delegate<void()> updateHandler_;
+  std::optional<engine::Color> normalColor_;  // the label's colour before any error showed
 };
 
 }  // namespace DuduverudIzeriv

@@ -4,7 +4,6 @@
 
 #include "core/shell/ConsolePanelItemView.h"
 #include "core/shell/ErrorReportPopupView.h"
-#include "core/shell/SecretFilter.h"
 #include "engine/scene/SceneObject.h"
 
 namespace DuduverudIzeriv {
@@ -33,9 +32,8 @@ void ConsolePanelView::OnLogMessageReceived(const std::string& condition, const 
                                             engine::LogType type) {
   if (type == engine::LogType::Warning) return;
   if (showOnlyException && !IsErrorKind(type)) return;
-  // Secrets never enter the records, so rows, the saved file and bug reports cannot show them.
-  LogMessagePtr message =
-      TryAddMessageOrIncrementCount(SecretFilter::Redact(condition), SecretFilter::Redact(stackTrace), type);
+  // The log masked secrets before delivering, so rows, the saved file and bug reports hold none.
+  LogMessagePtr message = TryAddMessageOrIncrementCount(condition, stackTrace, type);
   TryAddLogItem(message);
   if (type != engine::LogType::Exception || message->sended) return;
   ErrorReportPopupView* popup = ErrorReportPopupView::inst();
@@ -57,14 +55,15 @@ ConsolePanelView::LogMessagePtr ConsolePanelView::TryAddMessageOrIncrementCount(
   }
   if (messagesMap.size() >= kMaxMessagesCount) ForgetOldestWithoutRow();
   auto message = std::make_shared<LogMessage>(condition, stackTrace, type);
-  order_.push_back(key);
-  messagesMap.emplace(std::move(key), Entry{message, std::prev(order_.end())});
+  auto [at, added] = messagesMap.emplace(std::move(key), Entry{message, {}});
+  order_.push_back(&at->first);
+  at->second.order = std::prev(order_.end());
   return message;
 }
 
 void ConsolePanelView::ForgetOldestWithoutRow() {
   for (auto it = order_.begin(); it != order_.end(); ++it) {
-    auto entry = messagesMap.find(*it);
+    auto entry = messagesMap.find(**it);
     if (entry->second.message->associatedView.Exists()) continue;
     messagesMap.erase(entry);
     order_.erase(it);
@@ -75,26 +74,37 @@ void ConsolePanelView::ForgetOldestWithoutRow() {
 ConsolePanelItemView* ConsolePanelView::TryAddLogItem(const LogMessagePtr& message) {
   if (!message || message->associatedView.Exists()) return nullptr;
   if (!itemViewTemplate.Exists()) return nullptr;
-  engine::SceneObject* copy = engine::SceneObject::Instantiate(itemViewTemplate->GetSceneObject(), nullptr);
-  if (layout.Exists()) copy->GetTransform().SetParent(layout.Get(), false);
-  auto* row = copy->GetComponent<ConsolePanelItemView>();
-  row->Initialize(message, this);
-  message->associatedView = row;
-  currentItems.emplace_back(row);
   const std::size_t limit = static_cast<std::size_t>(std::max(maxItemsCount, 1));
-  if (currentItems.size() > limit) {
-    // The record forgets its row now, so a repeat in this same frame gets a new one.
-    if (currentItems.front().Exists() && currentItems.front()->message) currentItems.front()->message->associatedView = {};
+  while (!currentItems.empty() && !currentItems.front().Exists()) currentItems.erase(currentItems.begin());
+  while (currentItems.size() > limit) {  // the limit was lowered
+    if (currentItems.front()->message) currentItems.front()->message->associatedView = {};
     DestroyRow(currentItems.front());
     currentItems.erase(currentItems.begin());
   }
+  ConsolePanelItemView* row = nullptr;
+  if (currentItems.size() >= limit) {
+    // At the limit the oldest row shows the new record: no copy made, none destroyed. Its
+    // record forgets it now, so a repeat in this same frame gets a row again.
+    row = currentItems.front().Get();
+    currentItems.erase(currentItems.begin());
+    if (row->message) row->message->associatedView = {};
+    row->GetSceneObject().SetActive(itemViewTemplate->GetSceneObject().ActiveSelf());
+    row->GetTransform().SetAsLastSibling();
+  } else {
+    engine::SceneObject* copy = engine::SceneObject::Instantiate(itemViewTemplate->GetSceneObject(), nullptr);
+    if (layout.Exists()) copy->GetTransform().SetParent(layout.Get(), false);
+    row = copy->GetComponent<ConsolePanelItemView>();
+  }
+  row->Initialize(message, this);
+  message->associatedView = row;
+  currentItems.emplace_back(row);
   return row;
 }
 
 std::vector<ConsolePanelView::LogMessagePtr> ConsolePanelView::GetUnsendedMessages() const {
   std::vector<LogMessagePtr> out;
-  for (const std::string& key : order_) {
-    const LogMessagePtr& message = messagesMap.at(key).message;
+  for (const std::string* key : order_) {
+    const LogMessagePtr& message = messagesMap.at(*key).message;
     if (!message->sended) out.push_back(message);
   }
   return out;
@@ -103,7 +113,7 @@ std::vector<ConsolePanelView::LogMessagePtr> ConsolePanelView::GetUnsendedMessag
 std::vector<ConsolePanelView::LogMessagePtr> ConsolePanelView::Messages() const {
   std::vector<LogMessagePtr> out;
   out.reserve(order_.size());
-  for (const std::string& key : order_) out.push_back(messagesMap.at(key).message);
+  for (const std::string* key : order_) out.push_back(messagesMap.at(*key).message);
   return out;
 }
 
@@ -120,16 +130,16 @@ void ConsolePanelView::OnClearLog() {
 
 void ConsolePanelView::ShowOnlyErrors() {
   showOnlyException = true;
-  for (const std::string& key : order_) {
-    const LogMessagePtr& message = messagesMap.at(key).message;
+  for (const std::string* key : order_) {
+    const LogMessagePtr& message = messagesMap.at(*key).message;
     if (message->associatedView.Exists()) message->associatedView->GetSceneObject().SetActive(IsErrorKind(message->lType));
   }
 }
 
 void ConsolePanelView::ShowAll() {
   showOnlyException = false;
-  for (const std::string& key : order_) {
-    const LogMessagePtr& message = messagesMap.at(key).message;
+  for (const std::string* key : order_) {
+    const LogMessagePtr& message = messagesMap.at(*key).message;
     if (message->associatedView.Exists()) message->associatedView->GetSceneObject().SetActive(true);
   }
 }

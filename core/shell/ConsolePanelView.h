@@ -59,13 +59,13 @@ class ConsolePanelView : public PopupPanel {
  private:
   struct Entry {
     LogMessagePtr message;
-    std::list<std::string>::iterator order;
+    std::list<const std::string*>::iterator order;
   };
   void ForgetOldestWithoutRow();
 
   // Key: condition immediately followed by stack trace.
   std::unordered_map<std::string, Entry> messagesMap;
-  std::list<std::string> order_;  // keys in order of first arrival
+  std::list<const std::string*> order_;  // the map's keys (stable in its nodes), by first arrival
   engine::Subscription subscription_;
 };
 

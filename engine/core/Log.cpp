@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/SecretMask.h"
+
 namespace engine {
 
 namespace {
@@ -45,8 +47,8 @@ std::string Timestamp() {
   return buf;
 }
 
-void Emit(LogState& s, const Entry& e) {
-  std::lock_guard lock(s.mutex);
+// The caller holds s.mutex.
+void EmitLocked(LogState& s, const Entry& e) {
   const bool important = e.type != LogType::Log;
   if (s.toStderr && (!s.quiet || important)) {
     std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(e.type), static_cast<int>(e.message.size()), e.message.data());
@@ -57,6 +59,11 @@ void Emit(LogState& s, const Entry& e) {
     if (!e.stack.empty()) s.file << e.stack << '\n';
     s.file.flush();
   }
+}
+
+void Emit(LogState& s, const Entry& e) {
+  std::lock_guard lock(s.mutex);
+  EmitLocked(s, e);
 }
 
 void Dispatch(LogState& s) {
@@ -125,10 +132,11 @@ void Log::Exception(const std::exception_ptr& error, std::string_view context) {
 
 void Log::Write(LogType type, std::string_view message, std::string_view stack) {
   LogState& s = State();
-  Entry e{std::string(message), std::string(stack), type};
-  Emit(s, e);
+  // Masked once here, so stderr, the file and every listener see the same safe text.
+  Entry e{SecretMask::Apply(message), stack.empty() ? std::string() : SecretMask::Apply(stack), type};
   {
     std::lock_guard lock(s.mutex);
+    EmitLocked(s, e);
     s.pending.push_back(std::move(e));
   }
   if (std::this_thread::get_id() == s.mainThread) Dispatch(s);

@@ -15,12 +15,16 @@
 //  8. OnDestroy      once, when destroyed, if OnCreate ran. Destroying an object runs it for every
 //                    component of the object and of all its descendants.
 //  OnApplicationQuit runs for every active component when the world quits, before teardown.
+//  OnTransformParentChanged   after the object's parent changed (not on destroy).
+//  OnTransformChildrenChanged after a child of the object was added, removed (destroyed too) or
+//                             moved in the sibling order.
 //
 // Tasks (coroutines) started on a component keep running while it is disabled and stop when its
 // object is deactivated or destroyed.
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -31,6 +35,13 @@ namespace engine {
 class Task;
 class TaskHandle;
 class CloneMap;
+namespace detail {
+struct TypeBucket;
+// Tells whether a component is of a type; one instance per type, for the world's type index.
+using ComponentTest = bool (*)(const Component&);
+template <class T>
+bool IsComponentOf(const Component& c);
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -77,12 +88,15 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
   // After Instantiate: remap stored handles that point into the copied subtree.
   virtual void OnCloned(const CloneMap& /*map*/) {}
 
  private:
   friend class SceneObject;
   friend class World;
+  friend class Transform;
 
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
@@ -91,6 +105,8 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   std::size_t worldIndex_ = static_cast<std::size_t>(-1);
+  detail::TypeBucket* bucket_ = nullptr;  // the world's index of components by type
+  std::size_t bucketSlot_ = 0;
   std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
 };
 
@@ -109,6 +125,14 @@ class CloneMap {
  private:
   std::vector<std::pair<ObjectId, Object*>> pairs_;
 };
+
+template <class T>
+bool detail::IsComponentOf(const Component& c) {
+  if constexpr (std::is_base_of_v<T, Component>)
+    return true;
+  else
+    return dynamic_cast<const T*>(&c) != nullptr;
+}
 
 }  // namespace engine
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/detail/SlotList.h"
+
 namespace engine {
 
 class SceneObject;
@@ -20,8 +22,8 @@ class Scene {
   int GetBuildIndex() const { return buildIndex_; }
   bool IsLoaded() const { return loaded_; }
   // Root objects in their order (a snapshot).
-  std::vector<SceneObject*> GetRootObjects() const { return roots_; }
-  std::size_t RootCount() const { return roots_.size(); }
+  std::vector<SceneObject*> GetRootObjects() const;
+  std::size_t RootCount() const { return roots_.Count(); }
 
  private:
   friend class World;
@@ -31,7 +33,8 @@ class Scene {
   std::string name_;
   int buildIndex_;
   bool loaded_ = true;
-  std::vector<SceneObject*> roots_;
+  // The roots' transforms; reordered or squeezed by const lookups of sibling indices.
+  mutable detail::SlotList roots_;
 };
 
 }  // namespace engine

@@ -22,28 +22,59 @@ SceneObject* SceneObject::Create(std::string name, Scene* scene) {
   if (!scene) scene = &world.GetActiveScene();
   auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene));
   SceneObject* raw = object.get();
-  scene->roots_.push_back(raw);
+  scene->roots_.Add(raw->transform_);
   world.AdoptObject(std::move(object));
   return raw;
 }
 
 SceneObject* SceneObject::Find(std::string_view name) {
-  for (SceneObject* o : World::Current().AllObjects())
-    if (o->ActiveInHierarchy() && o->GetName() == name) return o;
-  return nullptr;
+  SceneObject* found = nullptr;
+  World::Current().ForEachObject([&](SceneObject& o) {
+    if (o.ActiveInHierarchy() && o.GetName() == name) found = &o;
+    return found == nullptr;
+  });
+  return found;
 }
 
 SceneObject* SceneObject::FindWithTag(std::string_view tag) {
-  for (SceneObject* o : World::Current().AllObjects())
-    if (o->ActiveInHierarchy() && o->CompareTag(tag)) return o;
-  return nullptr;
+  SceneObject* found = nullptr;
+  World::Current().ForEachObject([&](SceneObject& o) {
+    if (o.ActiveInHierarchy() && o.CompareTag(tag)) found = &o;
+    return found == nullptr;
+  });
+  return found;
 }
 
 std::vector<SceneObject*> SceneObject::FindObjectsWithTag(std::string_view tag) {
   std::vector<SceneObject*> out;
-  for (SceneObject* o : World::Current().AllObjects())
-    if (o->ActiveInHierarchy() && o->CompareTag(tag)) out.push_back(o);
+  World::Current().ForEachObject([&](SceneObject& o) {
+    if (o.ActiveInHierarchy() && o.CompareTag(tag)) out.push_back(&o);
+    return true;
+  });
   return out;
+}
+
+bool SceneObject::FindInSubtreeByIndex(const std::type_info& type, detail::ComponentTest test, bool includeInactive,
+                                       bool firstOnly, std::vector<Component*>& out) const {
+  // Past this many candidates a walk of the subtree is likely cheaper than ordering them.
+  constexpr std::size_t kMaxCandidates = 16;
+  World* world = World::CurrentOrNull();
+  if (!world) return false;
+  const std::size_t count = world->CountOfType(type, test);
+  if (count == 0) return true;
+  if (count > kMaxCandidates) return false;
+  if (!includeInactive && !activeInHierarchy_) return true;
+  std::vector<Component*> candidates;
+  world->ComponentsOfType(type, test, candidates);
+  for (Component* c : candidates) {
+    const SceneObject& o = c->GetSceneObject();
+    if (o.IsDestroyed() || !o.GetTransform().IsChildOf(*transform_)) continue;
+    if (!includeInactive && !o.ActiveInHierarchy()) continue;
+    out.push_back(c);
+  }
+  world->SortInSceneOrder(out);
+  if (firstOnly && out.size() > 1) out.resize(1);
+  return true;
 }
 
 void SceneObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,8 @@ class SceneObject final : public Object {
 
   // A new active object at the root of `scene` (the active scene of the current world by default).
   static SceneObject* Create(std::string name = "New Object", Scene* scene = nullptr);
-  // The first active object with exactly this name, searched pre-order in all loaded scenes.
+  // The first active object with exactly this name, searched pre-order in all loaded scenes
+  // (a walk that stops at the first match).
   static SceneObject* Find(std::string_view name);
   static SceneObject* FindWithTag(std::string_view tag);
   static std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag);
@@ -88,6 +90,10 @@ class SceneObject final : public Object {
                                std::vector<Component*>& copies, bool isRoot);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+  // Answers a search of this subtree from the world's type index when that holds few
+  // components of the type (none at all is the common case); false when a walk is cheaper.
+  bool FindInSubtreeByIndex(const std::type_info& type, detail::ComponentTest test, bool includeInactive,
+                            bool firstOnly, std::vector<Component*>& out) const;
 
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
@@ -149,6 +155,9 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, 
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  std::vector<Component*> indexed;
+  if (FindInSubtreeByIndex(typeid(T), &detail::IsComponentOf<T>, includeInactive, true, indexed))
+    return indexed.empty() ? nullptr : dynamic_cast<T*>(indexed.front());
   std::vector<T*> out;
   CollectInChildren(out, includeInactive, true);
   return out.empty() ? nullptr : out.front();
@@ -157,6 +166,11 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
+  std::vector<Component*> indexed;
+  if (FindInSubtreeByIndex(typeid(T), &detail::IsComponentOf<T>, includeInactive, false, indexed)) {
+    for (Component* c : indexed) out.push_back(dynamic_cast<T*>(c));
+    return out;
+  }
   CollectInChildren(out, includeInactive, false);
   return out;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -21,9 +22,10 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
+  if (watched_) ++watchedVersion_;
   if (dirty_) return;  // descendants of a dirty transform are dirty already
   dirty_ = true;
-  for (Transform* c : children_) c->MarkDirty();
+  for (Transform* c : children_.Live()) c->MarkDirty();
 }
 
 void Transform::EnsureWorld() const {
@@ -169,13 +171,20 @@ Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
 /* HIERARCHY */
 
 void Transform::RemoveFromParentList() {
-  if (parent_) {
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  } else if (Scene* scene = GetSceneObject().GetScene()) {
-    auto& roots = scene->roots_;
-    roots.erase(std::remove(roots.begin(), roots.end(), &GetSceneObject()), roots.end());
-  }
+  if (parent_)
+    parent_->children_.Remove(this);
+  else if (Scene* scene = GetSceneObject().GetScene())
+    scene->roots_.Remove(this);
+}
+
+void Transform::Notify(void (Component::*notification)()) {
+  World* world = World::CurrentOrNull();
+  if (!world) return;
+  // Handles, as a notification may destroy components of the object.
+  std::vector<Handle<Component>> targets;
+  for (const auto& c : GetSceneObject().Components()) targets.emplace_back(c.get());
+  for (const auto& h : targets)
+    if (Component* c = h.Get()) world->Guard(*c, "hierarchy notification", notification);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -189,10 +198,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = GetLossyScale();
 
   RemoveFromParentList();
+  Transform* const oldParent = parent_;
   parent_ = parent;
   SceneObject& self = GetSceneObject();
   if (parent) {
-    parent->children_.push_back(this);
+    parent->children_.Add(this);
     Scene* scene = parent->GetSceneObject().GetScene();
     if (scene != self.scene_) {
       // The whole subtree moves to the parent's scene.
@@ -201,11 +211,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Transform* t = stack.back();
         stack.pop_back();
         t->GetSceneObject().scene_ = scene;
-        for (Transform* c : t->children_) stack.push_back(c);
+        for (Transform* c : t->children_.Live()) stack.push_back(c);
       }
     }
   } else if (Scene* scene = self.GetScene()) {
-    scene->roots_.push_back(&self);
+    scene->roots_.Add(this);
   }
 
   MarkDirty();
@@ -222,7 +232,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkDirty();
   }
+  const Handle<Transform> me(this), oldHandle(oldParent), newHandle(parent);
   self.UpdateActiveInHierarchy();
+  if (Transform* t = me.Get()) t->Notify(&Component::OnTransformParentChanged);
+  if (Transform* t = oldHandle.Get()) t->Notify(&Component::OnTransformChildrenChanged);
+  if (Transform* t = newHandle.Get()) t->Notify(&Component::OnTransformChildrenChanged);
+}
+
+std::vector<SceneObject*> Scene::GetRootObjects() const {
+  std::vector<SceneObject*> out;
+  out.reserve(roots_.Count());
+  for (Transform* t : roots_.Live()) out.push_back(&t->GetSceneObject());
+  return out;
 }
 
 Transform& Transform::GetRoot() {
@@ -231,36 +252,29 @@ Transform& Transform::GetRoot() {
   return *t;
 }
 
-Transform* Transform::GetChild(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+Transform* Transform::GetChild(std::size_t index) const { return children_.At(index); }
 
 std::size_t Transform::GetSiblingIndex() const {
-  const std::vector<Transform*>* list = parent_ ? &parent_->children_ : nullptr;
-  if (list) return static_cast<std::size_t>(std::find(list->begin(), list->end(), this) - list->begin());
-  if (Scene* scene = GetSceneObject().GetScene()) {
-    auto& roots = scene->roots_;
-    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &GetSceneObject()) - roots.begin());
-  }
+  if (parent_) return parent_->children_.IndexOf(this);
+  if (Scene* scene = GetSceneObject().GetScene()) return scene->roots_.IndexOf(this);
   return 0;
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
-  auto move = [index](auto& list, auto* item) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end()) return;
-    list.erase(it);
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), item);
-  };
-  if (parent_)
-    move(parent_->children_, this);
-  else if (Scene* scene = GetSceneObject().GetScene())
-    move(scene->roots_, &GetSceneObject());
+  if (parent_) {
+    const std::size_t before = parent_->children_.IndexOf(this);
+    parent_->children_.Move(this, index);
+    if (slot_ != before) parent_->Notify(&Component::OnTransformChildrenChanged);
+  } else if (Scene* scene = GetSceneObject().GetScene()) {
+    scene->roots_.Move(this, index);
+  }
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
 
 void Transform::DetachChildren() {
-  const std::vector<Transform*> copy = children_;
+  const std::vector<Transform*> copy = children_.Live();
   for (Transform* c : copy) c->SetParent(nullptr, true);
 }
 
@@ -276,7 +290,7 @@ Transform* Transform::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
     const Transform* next = nullptr;
-    for (Transform* c : current->children_)
+    for (Transform* c : current->children_.Live())
       if (c->GetSceneObject().GetName() == name) {
         next = c;
         break;

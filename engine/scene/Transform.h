@@ -2,6 +2,7 @@
 // Transform: position, rotation and scale of a scene object relative to its parent, and the
 // ordered list of its children. Every scene object has exactly one, as its first component.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/detail/SlotList.h"
 
 namespace engine {
 
@@ -74,9 +76,10 @@ class Transform final : public Component {
   // With worldPositionStays the world placement is kept, else the local values are.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform& GetRoot();
-  std::size_t GetChildCount() const { return children_.size(); }
+  std::size_t GetChildCount() const { return children_.Count(); }
   Transform* GetChild(std::size_t index) const;
-  const std::vector<Transform*>& Children() const { return children_; }
+  // The children in order; a child removed while the range is walked is skipped.
+  detail::SlotList::Range Children() const { return children_.Live(); }
   std::size_t GetSiblingIndex() const;
   void SetSiblingIndex(std::size_t index);
   void SetAsFirstSibling();
@@ -86,20 +89,39 @@ class Transform final : public Component {
   // A descendant by path of names "a/b/c", direct children first, or null.
   Transform* Find(std::string_view path) const;
 
+  /* WATCHED PLACEMENT */
+  // Counts changes of placement (own, parent's or an ancestor's) of the transforms that asked
+  // to be watched, and the changes they report themselves; caches of screen positions (the
+  // UI's raycast bounds) compare it to tell they are stale. Main thread only.
+  static std::uint64_t WatchedPlacementVersion() { return watchedVersion_; }
+  // Watches this transform from now on, and counts as a change.
+  void WatchPlacement() {
+    watched_ = true;
+    ++watchedVersion_;
+  }
+
  private:
   friend class SceneObject;
   friend class World;
+  friend class detail::SlotList;
 
   void MarkDirty();
   void EnsureWorld() const;
   void RemoveFromParentList();
+  // Runs a hierarchy notification on every live component of the object.
+  void Notify(void (Component::*notification)());
 
   Vector3 localPosition_;
   Quaternion localRotation_ = Quaternion::Identity();
   Vector3 localScale_ = Vector3::One();
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  // Children are reordered or squeezed by const lookups (GetChild, GetSiblingIndex).
+  mutable detail::SlotList children_;
+  // Position in the parent's children, or in the scene's roots for a root.
+  std::size_t slot_ = 0;
 
+  bool watched_ = false;
+  static inline std::uint64_t watchedVersion_ = 0;
   mutable bool dirty_ = true;
   mutable Matrix4x4 localToWorld_ = Matrix4x4::Identity();
   mutable Quaternion worldRotation_ = Quaternion::Identity();

@@ -22,6 +22,33 @@ void PreOrder(SceneObject* o, std::vector<SceneObject*>& out) {
   for (Transform* c : o->GetTransform().Children()) PreOrder(&c->GetSceneObject(), out);
 }
 
+bool VisitPreOrder(SceneObject& o, const std::function<bool(SceneObject&)>& visit) {
+  if (!visit(o)) return false;
+  for (Transform* c : o.GetTransform().Children())
+    if (!VisitPreOrder(c->GetSceneObject(), visit)) return false;
+  return true;
+}
+
+std::size_t Depth(const Transform* t) {
+  std::size_t d = 0;
+  for (; t->GetParent(); t = t->GetParent()) ++d;
+  return d;
+}
+
+std::size_t PositionInOwner(const Component& c) {
+  const auto& list = c.GetSceneObject().Components();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == &c) return i;
+  return list.size();
+}
+
+bool Findable(const Component& c, bool includeInactive) {
+  if (c.IsDestroyed()) return false;
+  const SceneObject& o = c.GetSceneObject();
+  if (o.IsDestroyed() || !o.GetScene() || !o.GetScene()->IsLoaded()) return false;
+  return includeInactive || o.ActiveInHierarchy();
+}
+
 }  // namespace
 
 World* World::current_ = nullptr;
@@ -51,15 +78,20 @@ World& World::Current() {
 World* World::CurrentOrNull() { return current_; }
 
 void World::DestroyAll() {
-  tearingDown_ = true;
-  for (auto& scene : scenes_) {
-    for (SceneObject* root : scene->GetRootObjects())
-      if (!root->IsDestroyed()) DestroyObjectNow(*root);
-  }
+  // By handle, and nothing is freed before the end: a destroy step may destroy other roots.
+  std::vector<Handle<SceneObject>> roots;
+  roots.reserve(objects_.size());
+  for (auto& scene : scenes_)
+    for (Transform* t : scene->roots_.Live()) roots.emplace_back(&t->GetSceneObject());
+  for (const auto& h : roots)
+    if (SceneObject* root = h.Get()) DestroyObjectNow(*root);
   tasks_->StopAll();
   graveyard_.clear();
   objects_.clear();
   components_.clear();
+  buckets_.clear();
+  bucketOrder_.clear();
+  queries_.clear();
 }
 
 /* FRAME LOOP */
@@ -193,10 +225,12 @@ std::vector<Scene*> World::GetLoadedScenes() const {
 
 bool World::UnloadScene(Scene& scene) {
   if (&scene == activeScene_ || &scene == persistentScene_) return false;
-  for (SceneObject* root : scene.GetRootObjects())
-    if (!root->IsDestroyed()) DestroyObjectNow(*root);
+  std::vector<Handle<SceneObject>> roots;
+  for (Transform* t : scene.roots_.Live()) roots.emplace_back(&t->GetSceneObject());
+  for (const auto& h : roots)
+    if (SceneObject* root = h.Get()) DestroyObjectNow(*root);
   scene.loaded_ = false;
-  scene.roots_.clear();
+  scene.roots_.Clear();
   return true;
 }
 
@@ -204,8 +238,8 @@ void World::MoveToPersistentScene(SceneObject& root) {
   if (root.GetTransform().GetParent()) root.GetTransform().SetParent(nullptr, true);
   Scene* from = root.GetScene();
   if (from == persistentScene_) return;
-  if (from) from->roots_.erase(std::remove(from->roots_.begin(), from->roots_.end(), &root), from->roots_.end());
-  persistentScene_->roots_.push_back(&root);
+  if (from) from->roots_.Remove(&root.GetTransform());
+  persistentScene_->roots_.Add(&root.GetTransform());
   std::vector<SceneObject*> subtree;
   PreOrder(&root, subtree);
   for (SceneObject* o : subtree) o->scene_ = persistentScene_;
@@ -216,10 +250,141 @@ std::vector<SceneObject*> World::AllObjects() const {
   out.reserve(objects_.size());
   for (auto& s : scenes_) {
     if (!s->loaded_) continue;
-    for (SceneObject* root : s->roots_)
-      if (!root->IsDestroyed()) PreOrder(root, out);
+    for (Transform* root : s->roots_.Live())
+      if (!root->GetSceneObject().IsDestroyed()) PreOrder(&root->GetSceneObject(), out);
   }
   return out;
+}
+
+void World::ForEachObject(const std::function<bool(SceneObject&)>& visit) const {
+  for (auto& s : scenes_) {
+    if (!s->loaded_) continue;
+    for (Transform* root : s->roots_.Live())
+      if (!root->GetSceneObject().IsDestroyed() && !VisitPreOrder(root->GetSceneObject(), visit)) return;
+  }
+}
+
+bool World::PrecedesInSceneOrder(const SceneObject& a, const SceneObject& b) const {
+  if (&a == &b) return false;
+  if (a.GetScene() != b.GetScene()) {
+    for (auto& s : scenes_) {
+      if (s.get() == a.GetScene()) return true;
+      if (s.get() == b.GetScene()) return false;
+    }
+    return false;
+  }
+  const Transform* ta = &a.GetTransform();
+  const Transform* tb = &b.GetTransform();
+  std::size_t da = Depth(ta), db = Depth(tb);
+  // Lift the deeper one; an ancestor comes before its descendants.
+  for (; da > db; --da)
+    if ((ta = ta->GetParent()) == tb) return false;
+  for (; db > da; --db)
+    if ((tb = tb->GetParent()) == ta) return true;
+  while (ta->GetParent() != tb->GetParent()) {
+    ta = ta->GetParent();
+    tb = tb->GetParent();
+  }
+  // Siblings (or roots of one scene): holes left by removals keep the slots in order.
+  return ta->slot_ < tb->slot_;
+}
+
+/* TYPE INDEX */
+
+const std::vector<detail::TypeBucket*>& World::BucketsOf(const std::type_info& type, TypeTest test) const {
+  TypeQuery& q = queries_[std::type_index(type)];
+  q.test = test;
+  // Buckets that were empty when looked at are tested once they hold a sample.
+  for (std::size_t i = 0; i < q.unknown.size();) {
+    detail::TypeBucket* b = q.unknown[i];
+    if (b->items.empty()) {
+      ++i;
+      continue;
+    }
+    if (test(*b->items.front())) q.matching.push_back(b);
+    q.unknown[i] = q.unknown.back();
+    q.unknown.pop_back();
+  }
+  for (; q.examined < bucketOrder_.size(); ++q.examined) {
+    detail::TypeBucket* b = bucketOrder_[q.examined];
+    if (b->items.empty())
+      q.unknown.push_back(b);
+    else if (test(*b->items.front()))
+      q.matching.push_back(b);
+  }
+  return q.matching;
+}
+
+void World::ComponentsOfType(const std::type_info& type, TypeTest test, std::vector<Component*>& out) const {
+  for (const detail::TypeBucket* b : BucketsOf(type, test))
+    for (Component* c : b->items)
+      if (!c->IsDestroyed()) out.push_back(c);
+}
+
+std::size_t World::CountOfType(const std::type_info& type, TypeTest test) const {
+  std::size_t n = 0;
+  for (const detail::TypeBucket* b : BucketsOf(type, test)) n += b->items.size();
+  return n;
+}
+
+void World::SortInSceneOrder(std::vector<Component*>& found) const {
+  if (found.size() < 2) return;
+  std::vector<std::pair<Component*, std::size_t>> keyed;
+  keyed.reserve(found.size());
+  for (Component* c : found) keyed.emplace_back(c, PositionInOwner(*c));
+  std::sort(keyed.begin(), keyed.end(), [this](const auto& x, const auto& y) {
+    const SceneObject& a = x.first->GetSceneObject();
+    const SceneObject& b = y.first->GetSceneObject();
+    if (&a == &b) return x.second < y.second;
+    return PrecedesInSceneOrder(a, b);
+  });
+  for (std::size_t i = 0; i < found.size(); ++i) found[i] = keyed[i].first;
+}
+
+Component* World::FirstOfType(const std::type_info& type, TypeTest test, bool includeInactive) const {
+  Component* best = nullptr;
+  std::size_t bestPosition = 0;
+  for (const detail::TypeBucket* b : BucketsOf(type, test)) {
+    for (Component* c : b->items) {
+      if (!Findable(*c, includeInactive)) continue;
+      if (!best) {
+        best = c;
+        continue;
+      }
+      const SceneObject& o = c->GetSceneObject();
+      const SceneObject& bo = best->GetSceneObject();
+      if (&o == &bo) {
+        if (bestPosition == 0) bestPosition = PositionInOwner(*best);
+        const std::size_t position = PositionInOwner(*c);
+        if (position < bestPosition) {
+          best = c;
+          bestPosition = position;
+        }
+      } else if (PrecedesInSceneOrder(o, bo)) {
+        best = c;
+        bestPosition = 0;
+      }
+    }
+  }
+  return best;
+}
+
+void World::AllOfType(const std::type_info& type, TypeTest test, bool includeInactive,
+                      std::vector<Component*>& out) const {
+  for (const detail::TypeBucket* b : BucketsOf(type, test))
+    for (Component* c : b->items)
+      if (Findable(*c, includeInactive)) out.push_back(c);
+  SortInSceneOrder(out);
+}
+
+void World::Unindex(Component& c) {
+  detail::TypeBucket* b = c.bucket_;
+  if (!b) return;
+  Component* last = b->items.back();
+  b->items[c.bucketSlot_] = last;
+  last->bucketSlot_ = c.bucketSlot_;
+  b->items.pop_back();
+  c.bucket_ = nullptr;
 }
 
 Component& World::AlwaysAliveHost() { return *alwaysAliveHost_; }
@@ -234,6 +399,14 @@ void World::AdoptObject(std::unique_ptr<SceneObject> object) {
 void World::RegisterComponent(Component& component) {
   component.worldIndex_ = components_.size();
   components_.push_back(&component);
+  std::unique_ptr<detail::TypeBucket>& slot = buckets_[std::type_index(typeid(component))];
+  if (!slot) {
+    slot = std::make_unique<detail::TypeBucket>();
+    bucketOrder_.push_back(slot.get());
+  }
+  component.bucket_ = slot.get();
+  component.bucketSlot_ = slot->items.size();
+  slot->items.push_back(&component);
 }
 
 void World::ActivateComponent(Component& c) {
@@ -265,8 +438,7 @@ void World::QueueStart(Component& component) {
 }
 
 void World::QueueDestroy(Object& object, float delay) {
-  for (const auto& p : destroyQueue_)
-    if (p.id == object.GetId()) return;
+  if (!queuedDestroys_.insert(object.GetId()).second) return;
   destroyQueue_.push_back({object.GetId(), time_.time + std::max(0.0f, delay)});
 }
 
@@ -276,6 +448,7 @@ void World::FlushDestroys(bool all) {
   std::vector<PendingDestroy> later;
   for (const auto& p : destroyQueue_) (all || p.dueTime <= time_.time ? due : later).push_back(p);
   destroyQueue_ = std::move(later);
+  for (const auto& p : due) queuedDestroys_.erase(p.id);
   for (const auto& p : due) Object::DestroyImmediate(Object::Find(p.id));
 }
 
@@ -305,6 +478,7 @@ void World::DestroyObjectNow(SceneObject& object) {
       if (c->created_) Guard(*c, "OnDestroy", &Component::OnDestroy);
 
   // 4. Unlink and hand the memory to the graveyard.
+  const Handle<Transform> parent(object.GetTransform().parent_);
   object.GetTransform().RemoveFromParentList();
   object.GetTransform().parent_ = nullptr;
   for (SceneObject* o : subtree) {
@@ -313,6 +487,7 @@ void World::DestroyObjectNow(SceneObject& object) {
         components_[c->worldIndex_] = nullptr;
         componentsNeedCompact_ = true;
       }
+      Unindex(*c);
     }
     auto it = objects_.find(o);
     if (it != objects_.end()) {
@@ -320,7 +495,7 @@ void World::DestroyObjectNow(SceneObject& object) {
       objects_.erase(it);
     }
   }
-  if (tearingDown_) graveyard_.clear();
+  if (Transform* p = parent.Get()) p->Notify(&Component::OnTransformChildrenChanged);
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -341,6 +516,7 @@ void World::DestroyComponentNow(Component& c) {
     components_[c.worldIndex_] = nullptr;
     componentsNeedCompact_ = true;
   }
+  Unindex(c);
   auto& list = c.owner_->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == &c) {

@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -25,6 +27,13 @@ class Component;
 class SceneObject;
 class TaskScheduler;
 class TaskHost;
+
+namespace detail {
+// The live components of one exact dynamic type, in no particular order.
+struct TypeBucket {
+  std::vector<Component*> items;
+};
+}  // namespace detail
 
 enum class FramePhase { Input, Rendering, EndOfFrame };
 
@@ -65,10 +74,26 @@ class World {
   /* SEARCH (pre-order over the loaded scenes) */
   // Every scene object, in scene order and pre-order, inactive ones included.
   std::vector<SceneObject*> AllObjects() const;
+  // Visits the objects in that order until `visit` returns false; it must not change the tree.
+  void ForEachObject(const std::function<bool(SceneObject&)>& visit) const;
+  // Answered from the world's index of components by type, not by a walk; the first in the
+  // order above, and all of them in that order.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  // True when `a` comes before `b` in the order above (both live, in loaded scenes).
+  bool PrecedesInSceneOrder(const SceneObject& a, const SceneObject& b) const;
+
+  /* TYPE INDEX (internal; the search templates use it) */
+  using TypeTest = bool (*)(const Component&);
+  // Components of `type` (as `test` tells) not yet destroyed, in no particular order.
+  void ComponentsOfType(const std::type_info& type, TypeTest test, std::vector<Component*>& out) const;
+  // How many components of `type` exist, destroyed ones not yet freed included; cheap.
+  std::size_t CountOfType(const std::type_info& type, TypeTest test) const;
+  // Puts `found` in scene order (objects, then components of one object in their order).
+  void SortInSceneOrder(std::vector<Component*>& found) const;
 
   /* TASKS */
   TaskScheduler& Tasks() { return *tasks_; }
@@ -99,8 +124,10 @@ class World {
   void CompactComponents();
   void RunHooks(FramePhase phase);
   void DestroyAll();
-  template <class T>
-  void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+  void Unindex(Component& component);
+  const std::vector<detail::TypeBucket*>& BucketsOf(const std::type_info& type, TypeTest test) const;
+  Component* FirstOfType(const std::type_info& type, TypeTest test, bool includeInactive) const;
+  void AllOfType(const std::type_info& type, TypeTest test, bool includeInactive, std::vector<Component*>& out) const;
 
   static World* current_;
   World* previous_ = nullptr;
@@ -115,6 +142,16 @@ class World {
   // destroyed its own object can still return safely.
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<Component*> components_;                 // creation order, nulls after destroy
+  // Live components by exact dynamic type, and the buckets that answer each queried type.
+  std::unordered_map<std::type_index, std::unique_ptr<detail::TypeBucket>> buckets_;
+  std::vector<detail::TypeBucket*> bucketOrder_;
+  struct TypeQuery {
+    TypeTest test = nullptr;
+    std::size_t examined = 0;                       // buckets of bucketOrder_ looked at
+    std::vector<detail::TypeBucket*> matching;
+    std::vector<detail::TypeBucket*> unknown;       // were empty when looked at
+  };
+  mutable std::unordered_map<std::type_index, TypeQuery> queries_;
   bool componentsNeedCompact_ = false;
   std::vector<Handle<Component>> startQueue_;
   struct PendingDestroy {
@@ -122,12 +159,12 @@ class World {
     double dueTime;
   };
   std::vector<PendingDestroy> destroyQueue_;
+  std::unordered_set<ObjectId> queuedDestroys_;  // the ids in destroyQueue_
   std::unique_ptr<TaskScheduler> tasks_;
   Handle<Component> alwaysAliveHost_;
   Event<> inputHooks_, renderHooks_, endOfFrameHooks_;
   bool quitRequested_ = false;
   bool quitRan_ = false;
-  bool tearingDown_ = false;
 };
 
 }  // namespace engine
@@ -137,28 +174,18 @@ class World {
 namespace engine {
 
 template <class T>
-void World::Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
-  for (SceneObject* o : AllObjects()) {
-    if (!includeInactive && !o->ActiveInHierarchy()) continue;
-    // Disabled components of active objects count as found, as their objects are active.
-    for (T* c : o->GetComponents<T>()) {
-      out.push_back(c);
-      if (firstOnly) return;
-    }
-  }
-}
-
-template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  std::vector<T*> out;
-  Collect(out, includeInactive, true);
-  return out.empty() ? nullptr : out.front();
+  Component* c = FirstOfType(typeid(T), &detail::IsComponentOf<T>, includeInactive);
+  return c ? dynamic_cast<T*>(c) : nullptr;
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<Component*> found;
+  AllOfType(typeid(T), &detail::IsComponentOf<T>, includeInactive, found);
   std::vector<T*> out;
-  Collect(out, includeInactive, false);
+  out.reserve(found.size());
+  for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
   return out;
 }
 

@@ -15,34 +15,12 @@ namespace {
 
 constexpr float kDoubleClickSeconds = 0.3f;
 
-struct Walk {
-  Vector2 point;
-  int sortingOrder;
-  int depth = 0;
-  std::vector<RaycastResult>* out;
-};
+// Float error allowance of the bounds test; the exact test of each graphic decides.
+constexpr float kBoundsSlack = 0.01f;
 
-void Visit(Transform& t, GroupState parent, Walk& walk) {
-  SceneObject& o = t.GetSceneObject();
-  if (!o.ActiveInHierarchy()) return;
-  GroupState state = parent;
-  for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
-    if (!g->IsEnabled()) continue;
-    if (g->ignoreParentGroups) state = GroupState{g->alpha, g->interactable, g->blocksRaycasts};
-    else state = GroupState{state.alpha * g->alpha, state.interactable && g->interactable, state.blocksRaycasts && g->blocksRaycasts};
-  }
-  if (Mask* mask = o.GetComponent<Mask>(); mask && mask->IsEnabled()) {
-    auto* rt = o.GetComponent<RectTransform>();
-    if (rt && !rt->ContainsScreenPoint(walk.point)) return;
-  }
-  ++walk.depth;
-  if (state.blocksRaycasts)
-    for (Graphic* g : o.GetComponents<Graphic>())
-      if (g->Raycast(walk.point)) {
-        walk.out->push_back(RaycastResult{&o, walk.depth, walk.sortingOrder, walk.point});
-        break;
-      }
-  for (Transform* child : t.Children()) Visit(*child, state, walk);
+Rect Union(const Rect& a, const Rect& b) {
+  return Rect::MinMaxRect(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()), std::max(a.xMax(), b.xMax()),
+                          std::max(a.yMax(), b.yMax()));
 }
 
 bool IsAncestorOrSelf(SceneObject* ancestor, SceneObject* object) {
@@ -52,6 +30,77 @@ bool IsAncestorOrSelf(SceneObject* ancestor, SceneObject* object) {
 }
 
 }  // namespace
+
+struct EventSystem::RaycastWalk {
+  Vector2 point;
+  int sortingOrder;
+  int depth = 0;
+  std::vector<RaycastResult>* out;
+};
+
+bool EventSystem::ComputeRaycastBounds(Transform& t, Rect& out) {
+  // Inactive objects count too, so that activating one needs no recomputation.
+  RectTransform* rt = RectTransform::Of(t.GetSceneObject());
+  bool any = rt != nullptr;
+  Rect bounds = rt ? rt->GetScreenRect() : Rect();
+  for (Transform* child : t.Children()) {
+    Rect inner;
+    if (!ComputeRaycastBounds(*child, inner)) continue;
+    bounds = any ? Union(bounds, inner) : inner;
+    any = true;
+  }
+  if (rt) {
+    rt->subtreeBounds_ = bounds;
+    rt->hasSubtreeBounds_ = true;
+  }
+  out = bounds;
+  return any;
+}
+
+void EventSystem::UpdateRaycastBounds(Transform& canvas) {
+  RectTransform* rt = RectTransform::Of(canvas.GetSceneObject());
+  if (!rt) return;
+  const std::uint64_t version = Transform::WatchedPlacementVersion();
+  const Rect screen = rt->GetParentRect();
+  if (rt->hasSubtreeBounds_ && rt->boundsVersion_ == version && rt->boundsScreen_ == screen) return;
+  Rect ignored;
+  ComputeRaycastBounds(canvas, ignored);
+  rt->boundsVersion_ = version;
+  rt->boundsScreen_ = screen;
+}
+
+void EventSystem::Visit(Transform& t, const GroupState& parent, RaycastWalk& walk) {
+  SceneObject& o = t.GetSceneObject();
+  if (!o.ActiveInHierarchy()) return;
+  RectTransform* rt = RectTransform::Of(o);
+  if (rt && rt->hasSubtreeBounds_) {
+    const Rect& b = rt->subtreeBounds_;
+    if (walk.point.x < b.xMin() - kBoundsSlack || walk.point.x > b.xMax() + kBoundsSlack ||
+        walk.point.y < b.yMin() - kBoundsSlack || walk.point.y > b.yMax() + kBoundsSlack)
+      return;
+  }
+  Mask* mask = nullptr;
+  GroupState state = parent;
+  for (const auto& c : o.Components()) {
+    if (c->IsDestroyed()) continue;
+    if (!mask) mask = dynamic_cast<Mask*>(c.get());
+    auto* g = dynamic_cast<CanvasGroup*>(c.get());
+    if (!g || !g->IsEnabled()) continue;
+    if (g->ignoreParentGroups) state = GroupState{g->alpha, g->interactable, g->blocksRaycasts};
+    else state = GroupState{state.alpha * g->alpha, state.interactable && g->interactable, state.blocksRaycasts && g->blocksRaycasts};
+  }
+  if (mask && mask->IsEnabled() && rt && !rt->ContainsScreenPoint(walk.point)) return;
+  ++walk.depth;
+  if (state.blocksRaycasts)
+    for (const auto& c : o.Components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (g && !g->IsDestroyed() && g->Raycast(walk.point)) {
+        walk.out->push_back(RaycastResult{&o, walk.depth, walk.sortingOrder, walk.point});
+        break;
+      }
+    }
+  for (Transform* child : t.Children()) Visit(*child, state, walk);
+}
 
 EventSystem* EventSystem::Current() {
   World* world = World::CurrentOrNull();
@@ -75,7 +124,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->GetSortingOrder() < b->GetSortingOrder(); });
   for (Canvas* canvas : roots) {
-    Walk walk{screenPoint, canvas->GetSortingOrder(), 0, &hits};
+    UpdateRaycastBounds(canvas->GetTransform());
+    RaycastWalk walk{screenPoint, canvas->GetSortingOrder(), 0, &hits};
     Visit(canvas->GetTransform(), GroupState{}, walk);
   }
   // Collected bottom first.

@@ -5,10 +5,13 @@
 #include <array>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventData.h"
 
 namespace engine::ui {
+
+struct GroupState;
 
 class EventSystem : public Component {
  public:
@@ -38,6 +41,14 @@ class EventSystem : public Component {
   void ProcessPress(PointerEventData& data, bool pressed, bool released, SceneObject* hit);
   void ProcessDrag(PointerEventData& data);
   void HandleEnterExit(PointerEventData& data, SceneObject* hit);
+
+  // The raycast walk skips subtrees whose screen bounds miss the point; the bounds are kept on
+  // the rectangles and recomputed when a watched placement changed or the screen resized.
+  struct RaycastWalk;
+  static void Visit(Transform& t, const GroupState& parent, RaycastWalk& walk);
+  static void UpdateRaycastBounds(Transform& canvas);
+  static bool ComputeRaycastBounds(Transform& t, Rect& out);
+
   std::array<PointerEventData, 3> pointers_;
   Handle<SceneObject> selected_;
   Vector2 lastPosition_;

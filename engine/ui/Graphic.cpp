@@ -7,6 +7,14 @@
 namespace engine::ui {
 
 void Graphic::OnCreate() { EnsureRectTransform(GetSceneObject()); }
+void Graphic::OnEnable() { MarkLayoutDirtyOf(GetSceneObject()); }
+void Graphic::OnDisable() { MarkLayoutDirtyOf(GetSceneObject()); }
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+  if (sprite == sprite_) return;
+  sprite_ = std::move(sprite);
+  MarkLayoutDirtyOf(GetSceneObject());
+}
 
 RectTransform& Graphic::GetRectTransform() const { return EnsureRectTransform(GetSceneObject()); }
 

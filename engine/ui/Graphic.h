@@ -1,6 +1,7 @@
 #pragma once
 // Graphic: the base of visible UI elements — colour, raycast target and the rect it covers.
 // Image shows a sprite, RawImage a whole texture. No drawing yet; the values are kept for it.
+// Uses OnCreate, OnEnable and OnDisable (the last two mark the layout dirty).
 #include <memory>
 
 #include "engine/math/Color.h"
@@ -29,6 +30,8 @@ class Graphic : public Component, public ILayoutElement {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Color color_ = Color::White();
@@ -40,7 +43,8 @@ enum class ImageType { Simple, Sliced, Tiled, Filled };
 class Image : public Graphic {
  public:
   const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  // A different sprite marks the layout dirty.
+  void SetSprite(std::shared_ptr<Sprite> sprite);
   ImageType type = ImageType::Simple;
   bool preserveAspect = false;
   float fillAmount = 1;

@@ -1,5 +1,7 @@
 #pragma once
 // LayoutElement: overrides the sizes a layout group reads for its object (priority 1).
+// Uses OnEnable and OnDisable (they mark the layout dirty); after changing a field, call
+// MarkLayoutDirty on the object's rectangle or rebuild with force.
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
 
@@ -21,6 +23,10 @@ class LayoutElement : public Component, public ILayoutElement {
   float FlexibleHeight() const override { return flexibleHeight; }
   int LayoutPriority() const override { return layoutPriority; }
   bool IgnoreLayout() const override { return ignoreLayout; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine::ui

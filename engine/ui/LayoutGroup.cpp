@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace engine::ui {
@@ -15,7 +16,7 @@ struct ChildSizes {
   float min, preferred, flexible;
 };
 
-ChildSizes SizesOf(const RectTransform& child, int axis, bool control, bool forceExpand) {
+ChildSizes SizesOf(const RectTransform& child, const Rect& parent, int axis, bool control, bool forceExpand) {
   ChildSizes s{};
   const Axis a = axis == 0 ? Axis::Horizontal : Axis::Vertical;
   if (control) {
@@ -23,7 +24,7 @@ ChildSizes SizesOf(const RectTransform& child, int axis, bool control, bool forc
     s.preferred = LayoutUtility::GetPreferredSize(child, a);
     s.flexible = LayoutUtility::GetFlexibleSize(child, a);
   } else {
-    s.min = s.preferred = Get(child.GetRect().size(), axis);
+    s.min = s.preferred = Get(child.RectUnder(parent).size(), axis);
     s.flexible = 0;
   }
   if (forceExpand) s.flexible = std::max(s.flexible, 1.0f);
@@ -36,12 +37,19 @@ void Place(RectTransform& child, int axis, float position, float size) {
 
 }  // namespace
 
+void LayoutGroup::OnEnable() { MarkLayoutDirtyOf(GetSceneObject()); }
+void LayoutGroup::OnDisable() { MarkLayoutDirtyOf(GetSceneObject()); }
+void ContentSizeFitter::OnEnable() { MarkLayoutDirtyOf(GetSceneObject()); }
+void ContentSizeFitter::OnDisable() { MarkLayoutDirtyOf(GetSceneObject()); }
+void LayoutElement::OnEnable() { MarkLayoutDirtyOf(GetSceneObject()); }
+void LayoutElement::OnDisable() { MarkLayoutDirtyOf(GetSceneObject()); }
+
 std::vector<RectTransform*> LayoutGroup::Children() const {
   std::vector<RectTransform*> out;
   for (Transform* t : GetTransform().Children()) {
     SceneObject& o = t->GetSceneObject();
     if (!o.ActiveInHierarchy()) continue;
-    auto* rt = o.GetComponent<RectTransform>();
+    auto* rt = RectTransform::Of(o);
     if (rt && !LayoutUtility::IgnoresLayout(*rt)) out.push_back(rt);
   }
   return out;
@@ -54,8 +62,9 @@ void HorizontalOrVerticalLayoutGroup::CalcAlong(int axis) {
   const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
   float minTotal = 0, prefTotal = 0, flexTotal = 0;
   const auto children = Children();
+  const Rect self = Self().GetRect();
   for (std::size_t i = 0; i < children.size(); ++i) {
-    const ChildSizes s = SizesOf(*children[i], axis, control, expand);
+    const ChildSizes s = SizesOf(*children[i], self, axis, control, expand);
     if (main) {
       const float gap = i > 0 ? spacing : 0;
       minTotal += s.min + gap;
@@ -79,12 +88,13 @@ void HorizontalOrVerticalLayoutGroup::SetAlong(int axis) {
   const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
   const float start = axis == 0 ? padding.left : padding.top;
   const float align = axis == 0 ? AnchorFractionX(childAlignment) : AnchorFractionFromTop(childAlignment);
-  const float inner = Get(Self().GetRect().size(), axis) - pad;
+  const Rect self = Self().GetRect();
+  const float inner = Get(self.size(), axis) - pad;
   const auto children = Children();
   if (!main) {
     for (RectTransform* child : children) {
-      const ChildSizes s = SizesOf(*child, axis, control, expand);
-      float size = Get(child->GetRect().size(), axis);
+      const ChildSizes s = SizesOf(*child, self, axis, control, expand);
+      float size = Get(child->RectUnder(self).size(), axis);
       if (control) size = std::max(s.min, std::min(inner, s.flexible > 0 ? inner : s.preferred));
       Place(*child, axis, start + (inner - size) * align, size);
     }
@@ -102,12 +112,12 @@ void HorizontalOrVerticalLayoutGroup::SetAlong(int axis) {
     position += (inner - used) * align;
   }
   for (RectTransform* child : children) {
-    const ChildSizes s = SizesOf(*child, axis, control, expand);
+    const ChildSizes s = SizesOf(*child, self, axis, control, expand);
     const float allotted = s.min + (s.preferred - s.min) * lerp + s.flexible * perFlex;
     if (control) {
       Place(*child, axis, position, allotted);
     } else {
-      const float size = Get(child->GetRect().size(), axis);
+      const float size = Get(child->RectUnder(self).size(), axis);
       Place(*child, axis, position + (allotted - size) * align, size);
     }
     position += allotted + spacing;

@@ -1,6 +1,8 @@
 #pragma once
 // Layout groups place their active children (those not ignoring layout): in a row, in a
 // column, or in a grid of cells. They are layout elements themselves (their content size).
+// Groups and fitters use OnEnable and OnDisable (they mark the layout dirty); after changing a
+// field, call MarkLayoutDirty on the object's rectangle or rebuild with force.
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -31,6 +33,8 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
  protected:
   std::vector<RectTransform*> Children() const;
   RectTransform& Self() const { return EnsureRectTransform(GetSceneObject()); }
+  void OnEnable() override;
+  void OnDisable() override;
   // Min, preferred, flexible per axis.
   float total_[2][3] = {{0, 0, 0}, {0, 0, 0}};
 };
@@ -96,6 +100,10 @@ class ContentSizeFitter : public Component, public ILayoutController {
   FitMode verticalFit = FitMode::Unconstrained;
   void SetLayoutHorizontal() override { Fit(Axis::Horizontal); }
   void SetLayoutVertical() override { Fit(Axis::Vertical); }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void Fit(Axis axis);

@@ -6,20 +6,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutUtility.h"
 
 namespace engine::ui {
 namespace {
 
+int gPassDepth = 0;
+
 std::vector<Handle<RectTransform>>& Pending() {
   static std::vector<Handle<RectTransform>> pending;
   return pending;
-}
-
-void Collect(Transform& t, std::vector<SceneObject*>& out) {
-  SceneObject& o = t.GetSceneObject();
-  if (!o.ActiveInHierarchy()) return;
-  out.push_back(&o);
-  for (Transform* child : t.Children()) Collect(*child, out);
 }
 
 template <class T, class F>
@@ -39,21 +35,99 @@ void SetLayout(SceneObject& o, int axis) {
   ForEach<LayoutGroup>(o, [&](LayoutGroup& g) { set(g); });
 }
 
+struct PassScope {
+  PassScope() { ++gPassDepth; }
+  ~PassScope() { --gPassDepth; }
+};
+
 }  // namespace
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-  std::vector<SceneObject*> nodes;
-  Collect(root.GetTransform(), nodes);
-  for (int axis = 0; axis < 2; ++axis) {
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-      ForEach<ILayoutElement>(**it, [axis](ILayoutElement& e) {
-        axis == 0 ? e.CalculateLayoutInputHorizontal() : e.CalculateLayoutInputVertical();
-      });
-    for (SceneObject* node : nodes) SetLayout(*node, axis);
+bool LayoutRebuilder::InPass() { return gPassDepth > 0; }
+
+void LayoutRebuilder::MarkSubtree(Transform& t) {
+  SceneObject& o = t.GetSceneObject();
+  if (!o.ActiveInHierarchy()) return;
+  if (RectTransform* rt = RectTransform::Of(o)) {
+    rt->layoutDirty_ = true;
+    rt->layoutSizes_[0].valid = rt->layoutSizes_[1].valid = false;
   }
+  for (Transform* child : t.Children()) MarkSubtree(*child);
+}
+
+// Children first over the dirty rectangles; objects without a rectangle are walked through.
+void LayoutRebuilder::Calculate(Transform& t, int axis) {
+  SceneObject& o = t.GetSceneObject();
+  if (!o.ActiveInHierarchy()) return;
+  RectTransform* rt = RectTransform::Of(o);
+  if (rt && !rt->layoutDirty_) return;
+  for (Transform* child : t.Children()) Calculate(*child, axis);
+  ForEach<ILayoutElement>(o, [axis](ILayoutElement& e) {
+    axis == 0 ? e.CalculateLayoutInputHorizontal() : e.CalculateLayoutInputVertical();
+  });
+  if (!rt) return;
+  // Recorded for the parent's group, which reads them for every child.
+  const Axis a = axis == 0 ? Axis::Horizontal : Axis::Vertical;
+  RectTransform::LayoutSizes& sizes = rt->layoutSizes_[axis];
+  sizes.valid = false;
+  sizes.min = LayoutUtility::GetMinSize(*rt, a);
+  sizes.preferred = LayoutUtility::GetPreferredSize(*rt, a);
+  sizes.flexible = LayoutUtility::GetFlexibleSize(*rt, a);
+  if (axis == 0) {
+    rt->layoutSizes_[1].valid = false;
+    rt->ignoresLayout_ = LayoutUtility::IgnoresLayout(*rt);
+  }
+  sizes.valid = true;
+}
+
+// Parents first over the dirty rectangles and those their parent resized.
+void LayoutRebuilder::Set(Transform& t, int axis, const Rect& parentRect) {
+  SceneObject& o = t.GetSceneObject();
+  if (!o.ActiveInHierarchy()) return;
+  RectTransform* rt = RectTransform::Of(o);
+  if (rt && !rt->layoutDirty_) {
+    const Vector2 size = rt->RectUnder(parentRect).size();
+    if (size.x == rt->laidOutSize_.x && size.y == rt->laidOutSize_.y) return;
+    // A new size: its own children need placing, and a new width may change its heights.
+    rt->layoutDirty_ = true;
+    if (axis == 0) rt->layoutSizes_[1].valid = false;
+  }
+  SetLayout(o, axis);
+  // Read after this object's controllers ran: they may have resized it.
+  const Rect own = rt ? rt->RectUnder(parentRect) : Rect();
+  for (Transform* child : t.Children()) Set(*child, axis, own);
+}
+
+void LayoutRebuilder::Finish(Transform& t) {
+  SceneObject& o = t.GetSceneObject();
+  if (!o.ActiveInHierarchy()) return;
+  RectTransform* rt = RectTransform::Of(o);
+  if (rt) {
+    if (!rt->layoutDirty_) return;
+    rt->layoutDirty_ = false;
+    rt->laidOutSize_ = rt->GetRect().size();
+  }
+  for (Transform* child : t.Children()) Finish(*child);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+  MarkSubtree(root.GetTransform());
+  RebuildLayoutImmediate(root);
+}
+
+void LayoutRebuilder::RebuildLayoutImmediate(RectTransform& root) {
+  if (!root.GetSceneObject().ActiveInHierarchy()) return;
+  const Vector2 size = root.GetRect().size();
+  if (!root.layoutDirty_ && size.x == root.laidOutSize_.x && size.y == root.laidOutSize_.y) return;
+  PassScope pass;
+  for (int axis = 0; axis < 2; ++axis) {
+    Calculate(root.GetTransform(), axis);
+    Set(root.GetTransform(), axis, root.GetParentRect());
+  }
+  Finish(root.GetTransform());
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+  rect.MarkLayoutDirty();
   RectTransform* root = &rect;
   for (RectTransform* p = rect.GetParentRectTransform(); p && p->GetComponent<LayoutGroup>(); p = p->GetParentRectTransform())
     root = p;
@@ -65,7 +139,7 @@ void LayoutRebuilder::RunPending() {
   std::vector<Handle<RectTransform>> run;
   run.swap(Pending());
   for (auto& h : run)
-    if (RectTransform* rt = h.Get()) ForceRebuildLayoutImmediate(*rt);
+    if (RectTransform* rt = h.Get()) RebuildLayoutImmediate(*rt);
 }
 
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine::ui {
 namespace {
@@ -33,12 +34,20 @@ float Property(const RectTransform& rect, Getter get, float fallback) {
 
 }  // namespace
 
+// During a pass the sizes an element reported in it stand for the element.
+const RectTransform::LayoutSizes* LayoutUtility::Recorded(const RectTransform& rect, Axis axis) {
+  const auto& sizes = rect.layoutSizes_[static_cast<int>(axis)];
+  return LayoutRebuilder::InPass() && sizes.valid ? &sizes : nullptr;
+}
+
 float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
+  if (const auto* recorded = Recorded(rect, axis)) return recorded->min;
   return axis == Axis::Horizontal ? Property(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
                                   : Property(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
+  if (const auto* recorded = Recorded(rect, axis)) return recorded->preferred;
   const float preferred = axis == Axis::Horizontal
                               ? Property(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
                               : Property(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
@@ -46,11 +55,13 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
+  if (const auto* recorded = Recorded(rect, axis)) return recorded->flexible;
   return axis == Axis::Horizontal ? Property(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
                                   : Property(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
+  if (Recorded(rect, Axis::Horizontal)) return rect.ignoresLayout_;
   for (const auto& c : rect.GetSceneObject().Components()) {
     if (c->IsDestroyed() || !c->IsEnabled()) continue;
     if (const auto* e = dynamic_cast<const ILayoutElement*>(c.get()); e && e->IgnoreLayout()) return true;

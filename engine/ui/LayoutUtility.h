@@ -18,6 +18,9 @@ class LayoutUtility {
   static float GetFlexibleHeight(const RectTransform& r) { return GetFlexibleSize(r, Axis::Vertical); }
   // True when an enabled element of the object asks to be left out of layout groups.
   static bool IgnoresLayout(const RectTransform& rect);
+
+ private:
+  static const RectTransform::LayoutSizes* Recorded(const RectTransform& rect, Axis axis);
 };
 
 }  // namespace engine::ui

@@ -1,19 +1,72 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine::ui {
 
-void RectTransform::OnCreate() { SyncTransforms(); }
+namespace {
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+}  // namespace
 
-void RectTransform::SetAnchorMin(Vector2 v) { anchorMin_ = v; Changed(); }
-void RectTransform::SetAnchorMax(Vector2 v) { anchorMax_ = v; Changed(); }
-void RectTransform::SetPivot(Vector2 v) { pivot_ = v; Changed(); }
-void RectTransform::SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; Changed(); }
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; Changed(); }
+void RectTransform::OnCreate() {
+  GetTransform().WatchPlacement();
+  SyncTransforms();
+  MarkLayoutDirty();
+}
+
+void RectTransform::OnEnable() { MarkLayoutDirty(); }
+void RectTransform::OnDisable() { MarkLayoutDirty(); }
+
+void RectTransform::OnTransformParentChanged() {
+  // The next write of the new parent's children includes this one.
+  if (RectTransform* parent = GetParentRectTransform()) parent->synced_ = false;
+  MarkLayoutDirty();
+}
+
+void RectTransform::OnTransformChildrenChanged() { MarkLayoutDirty(); }
+
+void RectTransform::MarkLayoutDirty() {
+  layoutDirty_ = true;
+  layoutSizes_[0].valid = layoutSizes_[1].valid = false;
+  for (Transform* t = GetTransform().GetParent(); t; t = t->GetParent()) {
+    RectTransform* rt = Of(t->GetSceneObject());
+    if (!rt) continue;
+    if (rt->layoutDirty_) break;  // and so are its ancestors
+    rt->layoutDirty_ = true;
+    rt->layoutSizes_[0].valid = rt->layoutSizes_[1].valid = false;
+  }
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+  if (Same(v, anchorMin_)) return;
+  anchorMin_ = v;
+  Changed(true);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+  if (Same(v, anchorMax_)) return;
+  anchorMax_ = v;
+  Changed(true);
+}
+void RectTransform::SetPivot(Vector2 v) {
+  if (Same(v, pivot_)) return;
+  pivot_ = v;
+  Changed(true);
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+  if (Same(v, anchoredPosition_)) return;
+  anchoredPosition_ = v;
+  Changed(false);
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+  if (Same(v, sizeDelta_)) return;
+  sizeDelta_ = v;
+  Changed(true);
+}
 
 Vector2 RectTransform::GetOffsetMin() const {
   return anchoredPosition_ - Vector2(sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y);
@@ -25,24 +78,29 @@ Vector2 RectTransform::GetOffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
   const Vector2 offset = v - GetOffsetMin();
+  if (offset.x == 0 && offset.y == 0) return;
   sizeDelta_ = sizeDelta_ - offset;
   anchoredPosition_ = anchoredPosition_ + Vector2(offset.x * (1 - pivot_.x), offset.y * (1 - pivot_.y));
-  Changed();
+  Changed(true);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
   const Vector2 offset = v - GetOffsetMax();
+  if (offset.x == 0 && offset.y == 0) return;
   sizeDelta_ = sizeDelta_ + offset;
   anchoredPosition_ = anchoredPosition_ + Vector2(offset.x * pivot_.x, offset.y * pivot_.y);
-  Changed();
+  Changed(true);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int i = static_cast<int>(axis);
   const Vector2 parent = GetParentRect().size();
   const float anchorSpan = i == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
-  (i == 0 ? sizeDelta_.x : sizeDelta_.y) = size - (i == 0 ? parent.x : parent.y) * anchorSpan;
-  Changed();
+  float& delta = i == 0 ? sizeDelta_.x : sizeDelta_.y;
+  const float value = size - (i == 0 ? parent.x : parent.y) * anchorSpan;
+  if (delta == value) return;
+  delta = value;
+  Changed(true);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -54,15 +112,18 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   float& delta = horizontal ? sizeDelta_.x : sizeDelta_.y;
   float& position = horizontal ? anchoredPosition_.x : anchoredPosition_.y;
   const float pivot = horizontal ? pivot_.x : pivot_.y;
+  const float newPosition = fromMax ? -inset - size * (1 - pivot) : inset + size * pivot;
+  const bool layout = aMin != anchor || aMax != anchor || delta != size;
+  if (!layout && position == newPosition) return;
   aMin = aMax = anchor;
   delta = size;
-  position = fromMax ? -inset - size * (1 - pivot) : inset + size * pivot;
-  Changed();
+  position = newPosition;
+  Changed(layout);
 }
 
 RectTransform* RectTransform::GetParentRectTransform() const {
   Transform* parent = GetTransform().GetParent();
-  return parent ? parent->GetSceneObject().GetComponent<RectTransform>() : nullptr;
+  return parent ? Of(parent->GetSceneObject()) : nullptr;
 }
 
 Rect RectTransform::GetParentRect() const {
@@ -71,15 +132,17 @@ Rect RectTransform::GetParentRect() const {
   return Rect(0, 0, 0, 0);
 }
 
-Rect RectTransform::GetRect() const {
-  const Rect parent = GetParentRect();
+Rect RectTransform::GetRect() const { return RectIn(GetParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
   const Vector2 size(parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                      parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y);
   return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
 
-void RectTransform::SyncTransforms() {
-  const Rect parent = GetParentRect();
+void RectTransform::SyncTransforms() { SyncWith(GetParentRect()); }
+
+void RectTransform::SyncWith(const Rect& parent) {
   const Vector2 aMin(parent.x + anchorMin_.x * parent.width, parent.y + anchorMin_.y * parent.height);
   const Vector2 aMax(parent.x + anchorMax_.x * parent.width, parent.y + anchorMax_.y * parent.height);
   Vector2 pivotAt(aMin.x + (aMax.x - aMin.x) * pivot_.x + anchoredPosition_.x,
@@ -91,11 +154,20 @@ void RectTransform::SyncTransforms() {
   }
   const Vector3 current = t.GetLocalPosition();
   if (current.x != pivotAt.x || current.y != pivotAt.y) t.SetLocalPosition({pivotAt.x, pivotAt.y, current.z});
+  // The children's places depend on this rectangle only, not on where it sits.
+  const Rect own = RectIn(parent);
+  if (synced_ && own == syncedRect_) return;
+  synced_ = true;
+  syncedRect_ = own;
   for (Transform* child : t.Children())
-    if (auto* rt = child->GetSceneObject().GetComponent<RectTransform>()) rt->SyncTransforms();
+    if (auto* rt = Of(child->GetSceneObject())) rt->SyncWith(own);
 }
 
-void RectTransform::Changed() { SyncTransforms(); }
+void RectTransform::Changed(bool layout) {
+  GetTransform().WatchPlacement();  // the rectangle changed: raycast bounds are stale
+  if (layout && !LayoutRebuilder::InPass()) MarkLayoutDirty();
+  SyncTransforms();
+}
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
   const Rect r = GetRect();
@@ -136,8 +208,20 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
   return ScreenPointToLocalPoint(screenPoint, local) && GetRect().Contains(local);
 }
 
+RectTransform* RectTransform::Of(const SceneObject& object) {
+  // One type_info object per type in this program: comparing addresses avoids comparing names.
+  const auto& list = object.Components();
+  for (const auto& c : list)
+    if (&typeid(*c) == &typeid(RectTransform) && !c->IsDestroyed()) return static_cast<RectTransform*>(c.get());
+  return list.size() > 1 ? object.GetComponent<RectTransform>() : nullptr;
+}
+
+void MarkLayoutDirtyOf(const SceneObject& object) {
+  if (auto* rt = RectTransform::Of(object)) rt->MarkLayoutDirty();
+}
+
 RectTransform& EnsureRectTransform(SceneObject& object) {
-  if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
+  if (auto* rt = RectTransform::Of(object)) return *rt;
   return *object.AddComponent<RectTransform>();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // RectTransform: the layout rectangle of a UI element relative to its parent's rectangle
 // (anchors, pivot, anchored position, size delta). It drives the local x/y of the object's
-// Transform; a root canvas sets its own rectangle from the screen. Uses OnCreate.
+// Transform; a root canvas sets its own rectangle from the screen. Uses OnCreate, OnEnable,
+// OnDisable and the hierarchy notifications (they mark the layout dirty).
+#include <cstdint>
 #include <functional>
 
 #include "engine/math/Rect.h"
@@ -16,8 +18,11 @@ class Canvas;
 enum class Axis { Horizontal = 0, Vertical = 1 };
 enum class Edge { Left, Right, Top, Bottom };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
+  // The object's rectangle or null; faster than GetComponent (an exact type test).
+  static RectTransform* Of(const SceneObject& object);
+
   const Vector2& GetAnchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vector2 v);
   const Vector2& GetAnchorMax() const { return anchorMax_; }
@@ -42,6 +47,9 @@ class RectTransform : public Component {
   Rect GetRect() const;
   // The parent's rectangle in the parent's local space (the screen for a root canvas).
   Rect GetParentRect() const;
+  // GetRect for a known parent rectangle (the screen replaces it for a root canvas); saves the
+  // walk up to the canvas.
+  Rect RectUnder(const Rect& parentRect) const { return RectIn(screenRect_ ? screenRect_() : parentRect); }
   // World-space corners: bottom-left, top-left, top-right, bottom-right.
   void GetWorldCorners(Vector3 corners[4]) const;
   // Screen-space (overlay) rectangle bounding the world corners.
@@ -53,7 +61,8 @@ class RectTransform : public Component {
   // world plane z = 0). False when the transform cannot be inverted.
   bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const;
 
-  // Rewrites the local x/y of this and every descendant's Transform from the rectangles.
+  // Rewrites the local x/y of this Transform from the rectangle, and of the descendants whose
+  // parent rectangle changed since they were last written.
   void SyncTransforms();
   // The parent rect transform, or null.
   RectTransform* GetParentRectTransform() const;
@@ -61,18 +70,64 @@ class RectTransform : public Component {
   // Set by a root canvas: the screen rectangle replaces the parent rectangle.
   void SetDrivenByScreen(std::function<Rect()> screenRect) { screenRect_ = std::move(screenRect); }
 
+  /* LAYOUT BOOKKEEPING */
+  // True when the layout below this rectangle needs a pass; the ancestors of a dirty active
+  // rectangle are dirty too.
+  bool IsLayoutDirty() const { return layoutDirty_; }
+  // Marks this rectangle and its ancestors for the next layout pass. Structure changes, size
+  // and anchor setters, text and sprite changes and enabling layout components mark by
+  // themselves; other changes (public fields of layout components) need this call or a forced
+  // rebuild.
+  void MarkLayoutDirty();
+
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnTransformParentChanged() override;
+  void OnTransformChildrenChanged() override;
 
  private:
-  void Changed();
+  friend class LayoutRebuilder;
+  friend class LayoutUtility;
+  friend class EventSystem;
+
+  // Sizes of the object's layout elements along one axis, from its last layout pass.
+  struct LayoutSizes {
+    float min = 0, preferred = 0, flexible = 0;
+    bool valid = false;
+  };
+
+  // `layout`: the change may alter the layout (size, anchors, pivot), not only the position.
+  void Changed(bool layout);
+  void SyncWith(const Rect& parentRect);
+  Rect RectIn(const Rect& parentRect) const;
+
+
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_, sizeDelta_{100, 100};
   std::function<Rect()> screenRect_;
+
+  bool synced_ = false;  // syncedRect_ holds the rectangle the children were last written for
+  Rect syncedRect_;
+
+  bool layoutDirty_ = true;
+  bool ignoresLayout_ = false;  // from the last pass
+  Vector2 laidOutSize_{-1, -1};
+  LayoutSizes layoutSizes_[2];
+
+  // Screen bounds of this rectangle and all below it, for raycasts (the event system's).
+  Rect subtreeBounds_;
+  bool hasSubtreeBounds_ = false;
+  std::uint64_t boundsVersion_ = 0;
+  Rect boundsScreen_;
 };
 
 // The rect transform of an object, added when missing.
 RectTransform& EnsureRectTransform(SceneObject& object);
+
+// Marks the layout of the object's rectangle dirty, when it has one.
+void MarkLayoutDirtyOf(const SceneObject& object);
 
 // A new UI child object with a rect transform.
 SceneObject& CreateUIObject(const std::string& name, Transform* parent);

@@ -160,6 +160,12 @@ std::vector<std::string> Text::Lines(int size) const {
   return out;
 }
 
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  MarkLayoutDirtyOf(GetSceneObject());
+}
+
 float Text::PreferredWidth() const {
   float widest = 0;
   for (const auto& line : Layout(fontSize, -1)) widest = std::max(widest, Measure(line, fontSize));

@@ -18,7 +18,8 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 class Text : public Graphic {
  public:
   const std::string& GetText() const { return text_; }
-  virtual void SetText(std::string text) { text_ = std::move(text); }
+  // A different text marks the layout dirty.
+  virtual void SetText(std::string text);
 
   std::shared_ptr<Font> font;      // null: the default font
   std::shared_ptr<Font> boldFont;  // null: the default bold font

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -102,6 +105,35 @@ TEST_F(Hierarchy, ChildOrderAndSiblingIndex) {
   EXPECT_EQ(b->GetTransform().GetSiblingIndex(), 2u);
   EXPECT_EQ(p->GetTransform().Find("b"), &b->GetTransform());
   EXPECT_EQ(p->GetTransform().Find("missing"), nullptr);
+}
+
+class HierarchyRecorder : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnTransformParentChanged() override { log->push_back(GetSceneObject().GetName() + ":parent"); }
+  void OnTransformChildrenChanged() override { log->push_back(GetSceneObject().GetName() + ":children"); }
+};
+
+TEST_F(Hierarchy, ParentAndChildrenChangesAreNotified) {
+  std::vector<std::string> log;
+  SceneObject* a = SceneObject::Create("a");
+  SceneObject* b = SceneObject::Create("b");
+  SceneObject* c = SceneObject::Create("c");
+  SceneObject* d = SceneObject::Create("d");
+  for (SceneObject* o : {a, b, c}) o->AddComponent<HierarchyRecorder>()->log = &log;
+  c->GetTransform().SetParent(&a->GetTransform());
+  d->GetTransform().SetParent(&a->GetTransform());
+  EXPECT_EQ(log, (std::vector<std::string>{"c:parent", "a:children", "a:children"}));
+  log.clear();
+  c->GetTransform().SetParent(&b->GetTransform());
+  EXPECT_EQ(log, (std::vector<std::string>{"c:parent", "a:children", "b:children"}));
+  log.clear();
+  d->GetTransform().SetAsFirstSibling();  // already first: nothing moved
+  c->GetTransform().SetParent(&a->GetTransform());
+  log.clear();
+  c->GetTransform().SetAsFirstSibling();
+  Object::DestroyImmediate(d);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:children", "a:children"}));
 }
 
 TEST_F(Hierarchy, CannotParentToOwnDescendant) {

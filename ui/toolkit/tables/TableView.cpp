@@ -32,7 +32,8 @@ void TableView::Init(const std::string& title, const TableRows* rows) {
 }
 
 void TableView::RebuildNow() {
-  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::EnsureRectTransform(GetSceneObject()));
+  // Only what changed: the rows added or edited since the last pass.
+  engine::ui::LayoutRebuilder::RebuildLayoutImmediate(engine::ui::EnsureRectTransform(GetSceneObject()));
 }
 
 void TableView::AddNewRows(const TableRows& rows) {
