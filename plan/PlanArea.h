@@ -24,6 +24,10 @@ class PlanArea : public BoxArea {
   class Wall;
   class PlanFloor;
   struct AngleWall;
+  class Contour;
+  class ContourWall;
+  class MultiAngleNode;
+  class RoomData;
 
   /* EVENTS: pointers are good for the call only */
   // A node moved or changed; raised by the floor's rebuild step after all rebuilds of the frame.

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "plan/PlanContour.h"
 #include "plan/PlanNode.h"
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
@@ -238,7 +239,11 @@ void PlanArea::PlanFloor::AddModifiedRoom(const RoomPtr& room) {
 }
 
 void PlanArea::PlanFloor::RcalculateRooms(Node& n) {
-  if (s_solveRooms) s_solveRooms(*this, n);
+  if (s_solveRooms) {
+    s_solveRooms(*this, n);
+    return;
+  }
+  Contour(n).SolveRooms(*this);
 }
 
 void PlanArea::PlanFloor::OnAfterNodeMerge(Node& n) { RcalculateRooms(n); }

@@ -68,7 +68,7 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   engine::Event<PlanRoom*> roomAddEvent;
   engine::Event<PlanRoom*> roomRemoveEvent;
 
-  // Room detection around a node; empty until rooms are detected from wall loops.
+  // When set, replaces room detection around a node (tests watch where rooms are solved).
   static inline std::function<void(PlanFloor&, Node&)> s_solveRooms;
 
   /* PROPERTIES */

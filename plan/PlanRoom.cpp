@@ -1,9 +1,84 @@
 #include "plan/PlanRoom.h"
 
+#include <nettle/md5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "core/geometry/MeshUtils.h"
+#include "core/geometry/Triangulator.h"
+#include "core/utils/Utils.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "plan/PlanFloor.h"
+#include "plan/PlanNode.h"
+#include "plan/PlanRoomMono.h"
 #include "plan/PlanWall.h"
+#include "plan/PlanWallMono.h"
+#include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
+
+using engine::Bounds;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+float RoundTo2(float value) {
+  // The default rounding mode rounds halves to even.
+  return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0);
+}
+
+// The standard GUID order: the 32-bit first field, the two 16-bit fields (each stored
+// little-endian), then the last eight bytes one by one, all unsigned.
+bool GuidLess(const engine::Guid& a, const engine::Guid& b) {
+  const auto field = [](const engine::Guid& g, int at, int size) {
+    std::uint32_t v = 0;
+    for (int i = size - 1; i >= 0; --i) v = (v << 8) | g.bytes[static_cast<std::size_t>(at + i)];
+    return v;
+  };
+  if (field(a, 0, 4) != field(b, 0, 4)) return field(a, 0, 4) < field(b, 0, 4);
+  if (field(a, 4, 2) != field(b, 4, 2)) return field(a, 4, 2) < field(b, 4, 2);
+  if (field(a, 6, 2) != field(b, 6, 2)) return field(a, 6, 2) < field(b, 6, 2);
+  return std::lexicographical_compare(a.bytes.begin() + 8, a.bytes.end(), b.bytes.begin() + 8, b.bytes.end());
+}
+
+engine::Transform* FloorTransform(const std::shared_ptr<PlanArea::PlanFloor>& floor) {
+  return floor ? floor->trs.Get() : nullptr;
+}
+
+// Every live wall object's renderer box; a wall object without renderers counts as its position.
+Bounds WallObjectBounds(const PlanArea::Wall& wall) {
+  const PlanWallMono* mono = wall.wallMono.Get();
+  if (!mono) return Bounds(wall.WorldCenter(), Vector3::Zero());
+  return Utils::GetGlobalBoundsOfObject(&mono->GetSceneObject());
+}
+
+// The distinct walls in first-given order; fewer than three fail.
+std::vector<PlanRoom::WallPtr> WallSet(const std::vector<PlanRoom::WallPtr>& walls) {
+  InsertionOrderedSet<PlanRoom::WallPtr> set;
+  for (const auto& w : walls)
+    if (w) set.Add(w);
+  if (set.Size() < 3) throw std::invalid_argument("Not enough Walls for room");
+  return set.ToVector();
+}
+
+}  // namespace
+
+PlanRoom::~PlanRoom() {
+  // A room dropped without Destroy leaves no stale entry; another live room under the same hash
+  // keeps its own.
+  if (auto it = s_roomsMap.find(roomHash_); it != s_roomsMap.end() && it->second.expired()) s_roomsMap.erase(it);
+}
+
+/* CREATION AND IDENTITY */
 
 std::shared_ptr<PlanRoom> PlanRoom::InstantiateRoom(const std::shared_ptr<PlanArea::PlanFloor>& floor,
                                                     const std::vector<WallPtr>& walls) {
@@ -14,35 +89,451 @@ std::shared_ptr<PlanRoom> PlanRoom::InstantiateRoom(const std::shared_ptr<PlanAr
 
 void PlanRoom::Register(const std::shared_ptr<PlanRoom>& room, const std::shared_ptr<PlanArea::PlanFloor>& floor,
                         const std::vector<WallPtr>& walls) {
+  if (!floor) throw std::invalid_argument("PlanArea is null");
+  const auto set = WallSet(walls);
+  auto nodes = GetPolyNodes(set);
+
   room->parentFloor_ = floor;
-  for (const auto& wall : walls) {
-    if (!wall) continue;
-    room->walls_.push_back(wall);
-    wall->AddRoom(room);
-  }
+  room->StoreLoop(set, std::move(nodes));
+  for (const auto& wall : set) wall->AddRoom(room);
+  room->roomHash_ = room->CalculateRoomHash();
+  room->EnterHashMap();
+
+  engine::SceneObject* go = engine::SceneObject::Create("Room_go");
+  auto* mono = go->AddComponent<PlanRoomMono>();
+  room->roomMono_ = mono;
+  PlanArea* area = floor->parentArea.Get();
+  mono->Initialize(room, area ? area->areaBoundLayer : 0, area ? area->floorTag : std::string("floor"),
+                   area ? area->roofTag : std::string("roof"));
+  engine::Transform& t = go->GetTransform();
+  if (engine::Transform* parent = floor->trs.Get()) t.SetParent(parent, false);
+  t.SetLocalPosition(Vector3::Zero());
+  // The planes' local (x, y) lie on the floor's (x, z).
+  t.SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+  t.SetLocalScale(Vector3::One());
+
   room->UpdateFloor();
-  if (floor) floor->AddRoom(room);
+  floor->AddRoom(room);
 }
 
-std::vector<PlanRoom::WallPtr> PlanRoom::Walls() const {
-  std::vector<WallPtr> out;
-  for (const auto& w : walls_)
-    if (auto wall = w.lock()) out.push_back(wall);
+void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
+  const auto set = WallSet(walls);
+  auto nodes = GetPolyNodes(set);  // throws before anything changes
+
+  auto self = shared_from_this();
+  for (const auto& wall : Walls()) wall->RemoveRoom(self);
+  for (const auto& wall : set) wall->AddRoom(self);
+  LeaveHashMap();
+  StoreLoop(set, std::move(nodes));
+  roomHash_ = CalculateRoomHash();
+  EnterHashMap();
+  UpdateFloor();
+}
+
+void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes) {
+  wallsSet_.clear();
+  wallIndex_.clear();
+  for (const auto& w : walls) {
+    wallsSet_.push_back(w);
+    wallIndex_.insert(w.get());
+  }
+  polyNodes_ = std::move(nodes);
+}
+
+void PlanRoom::EnterHashMap() { s_roomsMap[roomHash_] = weak_from_this(); }
+
+void PlanRoom::LeaveHashMap() {
+  // Only our own entry: another room built from the same walls keeps its place.
+  auto it = s_roomsMap.find(roomHash_);
+  if (it == s_roomsMap.end()) return;
+  if (auto held = it->second.lock(); !held || held.get() == this) s_roomsMap.erase(it);
+}
+
+std::shared_ptr<PlanRoom> PlanRoom::GetRoom(const std::string& hash) {
+  auto it = s_roomsMap.find(hash);
+  if (it == s_roomsMap.end()) return nullptr;
+  auto room = it->second.lock();
+  return room && !room->disposed_ ? room : nullptr;
+}
+
+std::array<std::uint8_t, 16> PlanRoom::CalculateRoomMD5() const {
+  std::vector<engine::Guid> ids;
+  for (const auto& wall : Walls()) ids.push_back(wall->ObjectID());
+  std::sort(ids.begin(), ids.end(), GuidLess);
+  md5_ctx ctx;
+  md5_init(&ctx);
+  for (const auto& id : ids) md5_update(&ctx, id.bytes.size(), id.bytes.data());
+  std::array<std::uint8_t, 16> digest{};
+  md5_digest(&ctx, digest.size(), digest.data());
+  return digest;
+}
+
+std::string PlanRoom::CalculateRoomHash() const {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(32);
+  for (std::uint8_t b : CalculateRoomMD5()) {
+    out.push_back(kHex[b >> 4]);
+    out.push_back(kHex[b & 0x0f]);
+  }
   return out;
 }
 
-void PlanRoom::SetRoomName(const std::string& name) {
-  if (name_ == name) return;
-  name_ = name;
-  if (auto floor = ParentFloor(); floor && !disposed_) floor->AddModifiedRoom(shared_from_this());
+int PlanRoom::CompareWalls(const std::vector<WallPtr>& walls) const {
+  int count = 0;
+  for (const auto& w : walls)
+    if (w && wallIndex_.contains(w.get())) ++count;
+  return count;
 }
+
+bool PlanRoom::IsWallInside(const PlanArea::Wall* wall) const { return wall && wallIndex_.contains(wall); }
 
 void PlanRoom::Destroy() {
   if (disposed_) return;
   disposed_ = true;
   auto self = shared_from_this();  // the floor may hold the last reference
+  LeaveHashMap();
   for (const auto& wall : Walls()) wall->RemoveRoom(self);
   if (auto floor = ParentFloor()) floor->RemoveRoom(this);
+  if (PlanRoomMono* mono = roomMono_.Get()) engine::Object::DestroyImmediate(&mono->GetSceneObject());
+}
+
+/* PROPERTIES */
+
+float PlanRoom::Square() const { return RoundTo2(innerSquare_); }
+
+float PlanRoom::NodesSquare() const { return RoundTo2(nodesSquare_); }
+
+std::vector<PlanRoom::WallPtr> PlanRoom::Walls() const {
+  std::vector<WallPtr> out;
+  out.reserve(wallsSet_.size());
+  for (const auto& w : wallsSet_)
+    if (auto wall = w.lock()) out.push_back(std::move(wall));
+  return out;
+}
+
+Bounds PlanRoom::NodesBounds() const {
+  engine::Transform* t = FloorTransform(ParentFloor());
+  const Vector3 center = t ? t->TransformPoint(localBoundCenter_) : localBoundCenter_;
+  return Bounds(center, boundSize_);
+}
+
+Vector3 PlanRoom::WorldInboundCenter() const {
+  engine::Transform* t = FloorTransform(ParentFloor());
+  if (!t) return Vector3::Zero();
+  const Vector2 c = inboundRect_.center();
+  return t->TransformPoint(Vector3(c.x, 0.0f, c.y));
+}
+
+/* CHANGES */
+
+void PlanRoom::QueueModified() {
+  if (auto floor = ParentFloor(); floor && !disposed_) floor->AddModifiedRoom(shared_from_this());
+}
+
+bool PlanRoom::TryModify() {
+  QueueModified();
+  return false;
+}
+
+bool PlanRoom::SetRoomName(const std::string& value) {
+  if (value == m_sRoomName) return false;
+  QueueModified();
+  m_sRoomName = value;
+  return true;
+}
+
+bool PlanRoom::SetUiOffset(const Vector3& value) {
+  if (value == m_vUiOffset) return false;
+  QueueModified();
+  m_vUiOffset = Vector3(value.x, 0.0f, value.z);
+  return true;
+}
+
+/* LOOP */
+
+std::vector<PlanRoom::NodePtr> PlanRoom::GetPolyNodes(const std::vector<WallPtr>& mainSet) {
+  std::vector<NodePtr> nodes;
+  if (mainSet.empty()) return nodes;
+  std::unordered_set<const PlanArea::Wall*> members;
+  for (const auto& w : mainSet) members.insert(w.get());
+  std::unordered_set<const PlanArea::Wall*> visited;
+  WallPtr current = mainSet.front();
+  NodePtr n = current->N1();
+  while (!visited.contains(current.get())) {
+    WallPtr next;
+    for (const auto& w : n->OtherWalls(current.get()))
+      if (members.contains(w.get())) {
+        next = w;
+        break;
+      }
+    if (!next) throw std::runtime_error("Contour not closed!");
+    nodes.push_back(n);
+    visited.insert(current.get());
+    n = next->GetOtherNode(n.get());
+    current = next;
+    if (!n) throw std::runtime_error("Contour not closed!");
+  }
+  return nodes;
+}
+
+PlanRoom::WallPtr PlanRoom::GetWallFromNodes(const PlanArea::Node& n1, const PlanArea::Node& n2) {
+  for (const auto& w : n1.RelativeWalls())
+    if (w->GetOtherNode(&n1).get() == &n2) return w;
+  return nullptr;
+}
+
+std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
+  std::vector<Vector2> out;
+  out.reserve(polyNodes_.size());
+  for (const auto& n : polyNodes_) out.push_back(n->position);
+  return out;
+}
+
+std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
+  // Straight walls add no inner points; curved shapes add theirs once walls carry shapes.
+  return NodesToPolyLine();
+}
+
+/* REBUILD */
+
+void PlanRoom::UpdateFloor() {
+  inboundRect_ = CalculareInBoundRect(Walls());
+  RecalculateNodesBounds();
+  RecalculateWallsRenderersBounds();
+  PlanRoomMono* mono = roomMono_.Get();
+  if (mono) mono->OnFloorUpdate(*this);
+  auto outline = NodesToPolyLineIncludeWallsShape();
+  Triangulator triangulator(outline);
+  nodesSquare_ = triangulator.square;
+  if (mono) mono->OnTriangulate(triangulator);
+  // The inner area comes from the wall sides facing the room; none are known yet.
+  innerSquare_ = 0.0f;
+}
+
+void PlanRoom::UpdateOnlySquare() {
+  inboundRect_ = CalculareInBoundRect(Walls());
+  const auto outline = NodesToPolyLine();
+  nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline)) * 0.5f : 0.0f;
+  innerSquare_ = 0.0f;
+}
+
+engine::Rect PlanRoom::CalculareInBoundRect(const std::vector<WallPtr>& walls) {
+  if (walls.empty()) return {};
+  Vector2 mn = walls.front()->CenterNode(), mx = mn;
+  for (const auto& w : walls) {
+    const Vector2 c = w->CenterNode();
+    mn = Vector2(std::min(mn.x, c.x), std::min(mn.y, c.y));
+    mx = Vector2(std::max(mx.x, c.x), std::max(mx.y, c.y));
+  }
+  return engine::Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y);
+}
+
+Bounds PlanRoom::CalculateGlobalBounds(const std::vector<NodePtr>& nodes, const Vector3& height) {
+  if (nodes.empty()) return {};
+  Vector3 mn = nodes.front()->WorldPosition(), mx = mn;
+  for (const auto& n : nodes) {
+    const Vector3 p = n->WorldPosition();
+    mn = Vector3::Min(mn, p);
+    mx = Vector3::Max(mx, p);
+  }
+  Bounds b;
+  b.SetMinMax(mn, mx);
+  b.Encapsulate(mn + height);
+  return b;
+}
+
+void PlanRoom::RecalculateNodesBounds() {
+  const auto floor = ParentFloor();
+  engine::Transform* t = FloorTransform(floor);
+  const Vector3 height = t ? t->GetUp() * floor->Height() : Vector3::Zero();
+  const Bounds b = CalculateGlobalBounds(polyNodes_, height);
+  boundSize_ = b.size();
+  localBoundCenter_ = t ? t->InverseTransformPoint(b.center) : b.center;
+}
+
+void PlanRoom::RecalculateWallsRenderersBounds() {
+  const auto walls = Walls();
+  if (walls.empty()) {
+    m_wallRendsBounds = Bounds();
+    return;
+  }
+  Bounds b = WallObjectBounds(*walls.front());
+  for (std::size_t i = 1; i < walls.size(); ++i) b.Encapsulate(WallObjectBounds(*walls[i]));
+  m_wallRendsBounds = b;
+}
+
+Vector2 PlanRoom::GetSizeByRenderBounds() const {
+  const Vector3 s = m_wallRendsBounds.size();
+  return {s.x, s.z};
+}
+
+Vector2 PlanRoom::GetInnerSize() const {
+  const Vector3 s = m_innerBounds.size();
+  return {s.x, s.z};
+}
+
+/* QUESTIONS */
+
+bool PlanRoom::IsPointInsideRoom(const Vector3& worldPoint) const {
+  engine::Transform* t = FloorTransform(ParentFloor());
+  const Vector3 local = t ? t->InverseTransformPoint(worldPoint) : worldPoint;
+  const auto outline = NodesToPolyLine();
+  return Utils::IsPointInsidePolyline(Vector2(local.x, local.z), outline);
+}
+
+bool PlanRoom::IsRoomObjectInsideRoom(const RoomObject* ro) const {
+  if (!ro) return false;
+  const Vector3 p = ro->GetSceneObject().GetTransform().GetPosition();
+  return NodesBounds().Contains(p) && IsPointInsideRoom(p);
+}
+
+std::vector<RoomObject*> PlanRoom::CalculateInnerRoomObjects() const {
+  std::vector<RoomObject*> out;
+  const auto floor = ParentFloor();
+  PlanArea* area = floor ? floor->parentArea.Get() : nullptr;
+  if (!area) return out;
+  const Bounds box = NodesBounds();
+  for (const auto& handle : area->boxObjects) {
+    auto* ro = dynamic_cast<RoomObject*>(handle.Get());
+    if (!ro) continue;
+    const Vector3 p = ro->GetSceneObject().GetTransform().GetPosition();
+    if (box.Contains(p) && IsPointInsideRoom(p)) out.push_back(ro);
+  }
+  return out;
+}
+
+float PlanRoom::GetWallsWidth() const {
+  const auto walls = Walls();
+  return walls.empty() ? 0.0f : walls.back()->Width();
+}
+
+bool PlanRoom::IsWallsWidthDifferent() const {
+  const auto walls = Walls();
+  for (const auto& w : walls)
+    if (w->Width() != walls.front()->Width()) return true;
+  return false;
+}
+
+void PlanRoom::SetWallsWidth(float width) {
+  for (const auto& w : Walls()) w->SetWidth(width);
+}
+
+/* SIZE */
+
+const Bounds& PlanRoom::ChosenBounds(bool inner) {
+  if (inner) return m_innerBounds;  // refreshed by the wall sides facing the room
+  RecalculateNodesBounds();
+  RecalculateWallsRenderersBounds();
+  return m_wallRendsBounds;
+}
+
+bool PlanRoom::SetSizeByBounds(float x, float z, bool inner) {
+  const Bounds b = ChosenBounds(inner);
+  const Vector3 c = b.center;
+  const Vector3 s = b.size();
+  if (engine::Mathf::Approximately(s.x, x) && engine::Mathf::Approximately(s.z, z)) return false;
+  // A flat box has no scale to apply: dividing by its size would put the nodes at infinity.
+  if (engine::Mathf::Approximately(s.x, 0.0f) || engine::Mathf::Approximately(s.z, 0.0f)) return false;
+  std::vector<std::pair<Vector3, Vector3>> moves;
+  moves.reserve(polyNodes_.size());
+  for (const auto& n : polyNodes_) {
+    const Vector3 p = n->WorldPosition();
+    const Vector3 q = b.ClosestPoint(p);
+    moves.emplace_back(q - Vector3(c.x, 0.0f, c.z), p - q);
+  }
+  for (std::size_t i = 0; i < polyNodes_.size(); ++i) {
+    const auto& [local, offset] = moves[i];
+    polyNodes_[i]->SetWorldPosition(Vector3(c.x + local.x * x / s.x, local.y, c.z + local.z * z / s.z) + offset);
+    polyNodes_[i]->EnqueueRelativeWallsUpdate();
+  }
+  return true;
+}
+
+bool PlanRoom::SetSizeByBoundsX(float x, bool inner) {
+  const Vector3 s = (inner ? m_innerBounds : m_wallRendsBounds).size();
+  return SetSizeByBounds(x, s.z, inner);
+}
+
+bool PlanRoom::SetSizeByBoundsZ(float z, bool inner) {
+  const Vector3 s = (inner ? m_innerBounds : m_wallRendsBounds).size();
+  return SetSizeByBounds(s.x, z, inner);
+}
+
+/* ESTIMATE AND BAKING */
+
+EstimateRoomData PlanRoom::EstimateRoom() const {
+  EstimateRoomData data;
+  data.roomName = "Комната";
+  data.roomSquare = Square();
+  // The perimeter is measured along the inner wall sides; none are known yet.
+  data.perimeter = 0.0f;
+  const auto walls = Walls();
+  data.height = walls.empty() ? 0.0f : walls.front()->Height();
+  int counter = 1;
+  for (const auto& wall : walls) {
+    EstimateWallData row;
+    row.name = "Стена " + std::to_string(counter++);
+    row.sizeX = wall->Length();
+    row.sizeY = wall->Height();
+    row.square = wall->Square();
+    // Without a surface controller on the wall side the row carries no repair price.
+    data.wallsSquare += row.square;
+    data.roomRepair.push_back(std::move(row));
+  }
+  const Vector3 size = NodesBounds().size();
+  PlanRoomMono* mono = roomMono_.Get();
+  for (PlanRoomMono::PlaneType type : {PlanRoomMono::PlaneType::Floor, PlanRoomMono::PlaneType::Ceil}) {
+    EstimateWallData row;
+    const engine::SceneObject* go = nullptr;
+    if (mono) go = (type == PlanRoomMono::PlaneType::Floor ? mono->Floor() : mono->Ceil()).GO();
+    row.name = go ? go->GetName() : (type == PlanRoomMono::PlaneType::Floor ? "Пол" : "Потолок");
+    row.sizeX = size.x;
+    row.sizeY = size.z;
+    row.square = Square();
+    data.roomRepair.push_back(std::move(row));
+  }
+  return data;
+}
+
+engine::SceneObject* PlanRoom::BakeObjectsToMesh() const {
+  const auto objects = CalculateInnerRoomObjects();
+  if (objects.empty()) return nullptr;
+  static const std::vector<std::string> kIgnoreNames{"ArrowMeter"};
+  std::vector<engine::Renderer*> renderers;
+  for (RoomObject* ro : objects)
+    for (auto* r : MeshUtils::GetComponentsInChildrenFiltered<engine::Renderer>(&ro->GetSceneObject(), kIgnoreNames, {}))
+      renderers.push_back(r);
+  return MeshUtils::CombineMeshes(renderers, "BakedRoomObjects");
+}
+
+engine::SceneObject* PlanRoom::BakeWallsToMesh() const {
+  const auto walls = Walls();
+  if (walls.empty()) return nullptr;
+  const auto floor = ParentFloor();
+  PlanArea* area = floor ? floor->parentArea.Get() : nullptr;
+  const std::vector<std::string> ignoreNames{"ArrowMeter"};
+  const std::vector<std::string> ignoreTags{area ? area->roofTag : std::string("roof")};
+  std::vector<engine::Renderer*> renderers;
+  const auto collect = [&](const engine::SceneObject* root) {
+    for (auto* r : MeshUtils::GetComponentsInChildrenFiltered<engine::Renderer>(root, ignoreNames, ignoreTags))
+      renderers.push_back(r);
+  };
+  for (const auto& wall : walls)
+    if (const PlanWallMono* mono = wall->wallMono.Get()) collect(&mono->GetSceneObject());
+  if (PlanRoomMono* mono = roomMono_.Get())
+    if (const engine::SceneObject* plane = mono->Floor().GO()) collect(plane);
+  return MeshUtils::CombineMeshes(renderers, "BakedRoomWalls");
+}
+
+engine::SceneObject* PlanRoom::BakeToMesh() const {
+  engine::SceneObject* objects = BakeObjectsToMesh();
+  engine::SceneObject* walls = BakeWallsToMesh();
+  if (!objects && !walls) return nullptr;
+  engine::SceneObject* root = engine::SceneObject::Create("BakedRoom");
+  if (walls) walls->GetTransform().SetParent(&root->GetTransform(), true);
+  if (objects) objects->GetTransform().SetParent(&root->GetTransform(), true);
+  return root;
 }
 
 }  // namespace DuduverudIzeriv

@@ -1,46 +1,169 @@
 #pragma once
-// PlanRoom: a room of a floor, bounded by a closed loop of walls. This version keeps the floor,
-// the walls and the name, registers itself with both and tells the floor when its data changes;
-// its floor outline and meshes come with room detection. Held by its floor through a shared
-// pointer; walls list it while it lives.
+// PlanRoom: a room of a floor, the area enclosed by a closed loop of walls. Room detection
+// creates, re-outlines and destroys rooms; the floor keeps them and asks them to rebuild. A room
+// knows its walls and the loop of their nodes, its areas, bounds, name and label offset, and owns
+// its scene object "Room_go" (PlanRoomMono) with the floor and ceiling planes. Its identity
+// (RoomHash) is the MD5 of its walls' ids, by which it is found again (GetRoom).
+// Held by its floor and its walls through shared pointers; it sees its walls weakly. Main thread.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/math/Bounds.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Handle.h"
 #include "plan/PlanArea.h"
+#include "prices/model/EstimateRoomData.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace DuduverudIzeriv {
+
+class PlanRoomMono;
+class RoomObject;
 
 class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
  public:
   using WallPtr = std::shared_ptr<PlanArea::Wall>;
+  using NodePtr = std::shared_ptr<PlanArea::Node>;
 
-  virtual ~PlanRoom() = default;
+  PlanRoom() = default;
+  virtual ~PlanRoom();
+  PlanRoom(const PlanRoom&) = delete;
+  PlanRoom& operator=(const PlanRoom&) = delete;
 
-  // A room of `walls` on the floor: the walls and the floor list it, and its floor is rebuilt.
+  /* CREATION AND IDENTITY. Throw "PlanArea is null", "Not enough Walls for room" (fewer than 3)
+     or "Contour not closed!" */
   static std::shared_ptr<PlanRoom> InstantiateRoom(const std::shared_ptr<PlanArea::PlanFloor>& floor,
                                                    const std::vector<WallPtr>& walls);
-  // Registers a room made by the caller, as InstantiateRoom does.
+  // Makes `room` a room of `walls` on `floor`, as InstantiateRoom does for a new room.
   static void Register(const std::shared_ptr<PlanRoom>& room, const std::shared_ptr<PlanArea::PlanFloor>& floor,
                        const std::vector<WallPtr>& walls);
-
-  std::shared_ptr<PlanArea::PlanFloor> ParentFloor() const { return parentFloor_.lock(); }
-  std::vector<WallPtr> Walls() const;
-  bool Disposed() const { return disposed_; }
-  const std::string& Name() const { return name_; }
-  // Queues the room-modified event of the next rebuild step when the name changes.
-  void SetRoomName(const std::string& name);
-
-  // Rebuilds the room's floor from its walls.
-  virtual void UpdateFloor() {}
-  // Leaves its walls and its floor; idempotent.
+  // A new loop; throws as InstantiateRoom, before anything changes.
+  void ReplaceWalls(const std::vector<WallPtr>& walls);
+  // The live room of that hash, or null.
+  static std::shared_ptr<PlanRoom> GetRoom(const std::string& hash);
+  // MD5 of the walls' ids in ascending GUID order, each in its 16-byte form.
+  std::array<std::uint8_t, 16> CalculateRoomMD5() const;
+  std::string CalculateRoomHash() const;
+  // How many of the walls belong to this room.
+  int CompareWalls(const std::vector<WallPtr>& walls) const;
+  bool IsWallInside(const PlanArea::Wall* wall) const;
+  // Leaves the hash map, its walls and its floor and destroys its scene object; idempotent.
   void Destroy();
 
+  /* PROPERTIES */
+  const std::string& RoomName() const { return m_sRoomName; }
+  const engine::Vector3& UiOffset() const { return m_vUiOffset; }
+  const std::string& RoomHash() const { return roomHash_; }
+  void SetRoomHash(const std::string& hash) { roomHash_ = hash; }
+  // The area inside the inner wall sides, m², two decimals; 0 while the inner sides are unknown.
+  float Square() const;
+  // The area of the node loop, m², two decimals.
+  float NodesSquare() const;
+  std::shared_ptr<PlanArea::PlanFloor> ParentFloor() const { return parentFloor_.lock(); }
+  PlanRoomMono* RoomMono() const { return roomMono_.Get(); }
+  // The live walls, in set order.
+  std::vector<WallPtr> Walls() const;
+  const std::vector<NodePtr>& PolyNodes() const { return polyNodes_; }
+  const engine::Bounds& WallRenderersBounds() const { return m_wallRendsBounds; }
+  const engine::Bounds& InnerBounds() const { return m_innerBounds; }
+  // World box from floor level to the floor's height around the nodes.
+  engine::Bounds NodesBounds() const;
+  const engine::Rect& InBoundRect() const { return inboundRect_; }
+  // Centre of the inbound rectangle at floor level in world space; zero without floor transform.
+  engine::Vector3 WorldInboundCenter() const;
+  bool Disposed() const { return disposed_; }
+
+  /* CHANGES that raise the room-modified event of the floor's next rebuild step */
+  // Queues the room as modified; always false.
+  bool TryModify();
+  // False for the current name; otherwise queues the room and stores the name.
+  bool SetRoomName(const std::string& value);
+  // False when equal to the current offset; otherwise queues the room and stores (x, 0, z).
+  bool SetUiOffset(const engine::Vector3& value);
+
+  /* LOOP */
+  // The loop's nodes in walking order from the first node of the first wall; throws "Contour not
+  // closed!".
+  static std::vector<NodePtr> GetPolyNodes(const std::vector<WallPtr>& mainSet);
+  // The first wall among n1's walls whose other node is n2.
+  static WallPtr GetWallFromNodes(const PlanArea::Node& n1, const PlanArea::Node& n2);
+  std::vector<engine::Vector2> NodesToPolyLine() const;
+  // The node loop with the inner points of curved walls.
+  std::vector<engine::Vector2> NodesToPolyLineIncludeWallsShape() const;
+
+  /* REBUILD */
+  // The full rebuild of the derived data and the scene object.
+  virtual void UpdateFloor();
+  void UpdateOnlySquare();
+  // The smallest rectangle holding the walls' midpoints, plan coordinates.
+  static engine::Rect CalculareInBoundRect(const std::vector<WallPtr>& walls);
+  // World box around the nodes, grown by `height` from the lowest corner.
+  static engine::Bounds CalculateGlobalBounds(const std::vector<NodePtr>& nodes, const engine::Vector3& height);
+  void RecalculateNodesBounds();
+  void RecalculateWallsRenderersBounds();
+  engine::Vector2 GetSizeByRenderBounds() const;
+  engine::Vector2 GetInnerSize() const;
+
+  /* QUESTIONS */
+  // Even-odd test of the point's floor-plane position against the node loop.
+  bool IsPointInsideRoom(const engine::Vector3& worldPoint) const;
+  bool IsRoomObjectInsideRoom(const RoomObject* ro) const;
+  // The area's room objects standing inside the room.
+  std::vector<RoomObject*> CalculateInnerRoomObjects() const;
+  // The width of the last wall.
+  float GetWallsWidth() const;
+  bool IsWallsWidthDifferent() const;
+  void SetWallsWidth(float width);
+
+  /* SIZE. Moves the nodes so that the chosen box (inner sides or wall renderers) measures x by z
+     on the world axes, about its centre; false when it already does. Walls are queued only. */
+  bool SetSizeByBounds(float x, float z, bool inner);
+  bool SetSizeByBoundsX(float x, bool inner);
+  bool SetSizeByBoundsZ(float z, bool inner);
+
+  /* ESTIMATE AND BAKING */
+  // Rows "Стена 1", "Стена 2", … in wall order, then "Пол" and "Потолок".
+  EstimateRoomData EstimateRoom() const;
+  // "BakedRoom" holding "BakedRoomWalls" and "BakedRoomObjects"; null when both are empty.
+  engine::SceneObject* BakeToMesh() const;
+  engine::SceneObject* BakeObjectsToMesh() const;
+  engine::SceneObject* BakeWallsToMesh() const;
+
  private:
+  void StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes);
+  void EnterHashMap();
+  void LeaveHashMap();
+  void QueueModified();
+  const engine::Bounds& ChosenBounds(bool inner);
+
+  static inline std::unordered_map<std::string, std::weak_ptr<PlanRoom>> s_roomsMap;
+
   std::weak_ptr<PlanArea::PlanFloor> parentFloor_;
-  std::vector<std::weak_ptr<PlanArea::Wall>> walls_;
-  std::string name_;
+  engine::Handle<PlanRoomMono> roomMono_;
+  std::vector<std::weak_ptr<PlanArea::Wall>> wallsSet_;  // set order
+  std::unordered_set<const PlanArea::Wall*> wallIndex_;
+  std::vector<NodePtr> polyNodes_;
+  float nodesSquare_ = 0.0f;
+  float innerSquare_ = 0.0f;
+  engine::Rect inboundRect_;
+  engine::Vector3 localBoundCenter_;
+  engine::Vector3 boundSize_;
+  engine::Bounds m_wallRendsBounds;
+  engine::Bounds m_innerBounds;
+  std::string m_sRoomName;
+  engine::Vector3 m_vUiOffset;
+  std::string roomHash_;
   bool disposed_ = false;
 };
 

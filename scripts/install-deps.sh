@@ -9,6 +9,6 @@ $SUDO apt-get install -y --no-install-recommends \
   build-essential g++ cmake ninja-build pkg-config git ca-certificates \
   libgtest-dev libgmock-dev libbenchmark-dev \
   zlib1g-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev \
-  libcpp-httplib-dev libstb-dev libicu-dev \
+  libcpp-httplib-dev libstb-dev libicu-dev nettle-dev \
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core \
   libsdl2-dev libepoxy-dev libegl-dev libgl-dev libegl1-mesa-dev libegl-mesa0 libgl1-mesa-dri

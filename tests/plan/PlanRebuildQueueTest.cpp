@@ -20,8 +20,11 @@ class CountingRoom : public PlanRoom {
   }
 };
 
+// Rooms here are made by hand, so room detection stays out of the way.
 class PlanRebuildQueueTest : public PlanFixture {
  protected:
+  PlanRebuildQueueTest() { PlanArea::PlanFloor::s_solveRooms = [](PlanArea::PlanFloor&, Node&) {}; }
+  ~PlanRebuildQueueTest() override { PlanArea::PlanFloor::s_solveRooms = nullptr; }
   std::shared_ptr<CountingRoom> MakeRoom(const std::vector<WallPtr>& walls) {
     auto room = std::make_shared<CountingRoom>();
     PlanRoom::Register(room, floor, walls);
@@ -73,21 +76,22 @@ TEST_F(PlanRebuildQueueTest, MovingOneNodeOfASquareRebuildsEachWallAndTheRoomOnc
 }
 
 TEST_F(PlanRebuildQueueTest, AFailingWallOrRoomIsLoggedTheOthersAreRebuiltAndTheQueuesEmpty) {
-  auto walls = Chain({Vector2(0, 0), Vector2(3, 0), Vector2(3, 3)});
+  auto ringA = Ring({Vector2(0, 0), Vector2(3, 0), Vector2(3, 3)});
+  auto ringB = Ring({Vector2(5, 0), Vector2(8, 0), Vector2(8, 3)});
   Step();
-  auto first = Count(walls[0]);
-  auto second = Count(walls[1]);
+  auto first = Count(ringA[0]);
+  auto second = Count(ringB[0]);
   first->fail = true;
-  auto broken = MakeRoom({walls[0]});
-  auto fine = MakeRoom({walls[1]});
+  auto broken = MakeRoom(ringA);
+  auto fine = MakeRoom(ringB);
   broken->fail = true;
   int nodeEvents = 0;
   area->onNodeUpdated += [&](Node*, PlanArea::PlanFloor*) {
     ++nodeEvents;
     throw std::runtime_error("node listener broke");
   };
-  walls[0]->N2()->EnqueueRelativeWallsUpdate();
-  walls[1]->N2()->EnqueueRelativeWallsUpdate();
+  ringA[0]->N2()->EnqueueRelativeWallsUpdate();
+  ringB[0]->N2()->EnqueueRelativeWallsUpdate();
   broken->updates = fine->updates = 0;
   Step();
   EXPECT_EQ(second->updates, 1);
@@ -106,11 +110,11 @@ TEST_F(PlanRebuildQueueTest, AFailingWallOrRoomIsLoggedTheOthersAreRebuiltAndThe
 TEST_F(PlanRebuildQueueTest, RoomEventsComeOnceInTheNextStepAndNotForRoomsAlreadyGone) {
   auto walls = Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4)});
   std::vector<std::string> events;
-  area->onRoomAdded += [&](PlanArea::PlanFloor*, PlanRoom* r) { events.push_back("added " + r->Name()); };
-  area->onRoomModified += [&](PlanRoom* r) { events.push_back("modified " + r->Name()); };
+  area->onRoomAdded += [&](PlanArea::PlanFloor*, PlanRoom* r) { events.push_back("added " + r->RoomName()); };
+  area->onRoomModified += [&](PlanRoom* r) { events.push_back("modified " + r->RoomName()); };
   auto room = MakeRoom(walls);
   EXPECT_EQ(room->updates, 1);  // rebuilt when made
-  auto gone = MakeRoom({walls[0]});
+  auto gone = MakeRoom(walls);
   gone->Destroy();
   EXPECT_TRUE(events.empty());
   Step();
