@@ -210,6 +210,10 @@ PlanArea::Contour::Contour(const Node& n) : wallsMap_(ContourWall::CreateLinkedW
 
 PlanArea::Contour::Contour(const WallPtr& w) : wallsMap_(ContourWall::CreateLinkedWallsMap(w)) {}
 
+PlanArea::Contour::~Contour() {
+  for (const auto& [w, cw] : wallsMap_) cw->Dispose();
+}
+
 std::vector<PlanArea::Contour::RoomPtr> PlanArea::Contour::GetExistingRooms() const {
   InsertionOrderedSet<RoomPtr> rooms;
   for (const auto& [w, cw] : wallsMap_)

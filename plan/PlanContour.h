@@ -74,8 +74,8 @@ class PlanArea::ContourWall : public std::enable_shared_from_this<PlanArea::Cont
 
   explicit ContourWall(WallPtr source) : wall(std::move(source)) {}
 
-  // Every wall reachable from `source` through shared nodes, depth first, linked both ways.
-  // Throws "Node is null" without a wall.
+  // Every wall reachable from `source` through shared nodes, depth first, linked both ways; the
+  // links hold each other, so the owner disposes the walls when done. Throws "Node is null".
   static WallsMap CreateLinkedWallsMap(const WallPtr& source);
   static void AddLinkedWallsRecursively(WallsMap& wallsMap, const Ptr& current);
 
@@ -171,6 +171,10 @@ class PlanArea::Contour {
   // From the first wall of `n`; throws "Node has no walls" for a node without walls.
   explicit Contour(const Node& n);
   explicit Contour(const WallPtr& w);
+  // Unlinks the walls still in the contour: their links hold each other.
+  ~Contour();
+  Contour(const Contour&) = delete;
+  Contour& operator=(const Contour&) = delete;
 
   // The whole detection: rooms of the network are re-outlined, destroyed or created on `floor`.
   void SolveRooms(PlanFloor& floor);

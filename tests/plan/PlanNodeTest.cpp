@@ -167,22 +167,26 @@ TEST_F(PlanNodeTest, WorldPositionDropsTheHeightAndFollowsTheFloorTransform) {
 }
 
 TEST_F(PlanNodeTest, AWallRemovalReSolvesRoomsOnlyFromALiveEndOfARoomWall) {
+  // A room elsewhere that the walls below are made to bound.
+  auto host = PlanRoom::InstantiateRoom(floor, Ring({Vector2(20, 0), Vector2(22, 0), Vector2(22, 2)}));
+  solvedAt.clear();
+
   auto lone = floor->CreateNewWall(Vector2(0, 0), Vector2(1, 0));
   lone->Destroy();
   EXPECT_TRUE(solvedAt.empty());  // it bounded no room
 
   auto single = floor->CreateNewWall(Vector2(0, 5), Vector2(1, 5));
-  auto room = PlanRoom::InstantiateRoom(floor, {single});
+  single->AddRoom(host);
   EXPECT_TRUE(single->InRoom());
   single->Destroy();
   EXPECT_TRUE(solvedAt.empty());  // both of its nodes went with it
 
   auto walls = Chain({Vector2(0, 9), Vector2(2, 9), Vector2(2, 7)});
-  auto other = PlanRoom::InstantiateRoom(floor, {walls[0]});
+  walls[0]->AddRoom(host);
   walls[0]->Destroy(false);
   EXPECT_TRUE(solvedAt.empty());
   walls[1]->N2()->ExpandWall(Vector2(4, 7));
-  auto third = PlanRoom::InstantiateRoom(floor, {walls[1]});
+  walls[1]->AddRoom(host);
   walls[1]->Destroy();
   // The first node (2, 9) was left without walls; the second one still has a wall.
   EXPECT_EQ(solvedAt, std::vector<std::uint32_t>{walls[1]->N2()->ID()});

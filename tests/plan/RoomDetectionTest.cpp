@@ -221,5 +221,24 @@ TEST_F(RoomDetectionTest, AWallReCreatedFromItsRecordClosesTheRoomAgain) {
   EXPECT_EQ(floor->Rooms().front()->Walls().size(), 4u);
 }
 
+TEST_F(RoomDetectionTest, DetectedRoomsAreAnnouncedInTheNextStepUnlessAlreadyGone) {
+  std::vector<PlanRoom*> added;
+  area->onRoomAdded += [&](PlanArea::PlanFloor* f, PlanRoom* r) {
+    EXPECT_EQ(f, floor.get());
+    added.push_back(r);
+  };
+  auto kept = Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)});
+  auto gone = Ring({Vector2(6, 0), Vector2(8, 0), Vector2(8, 2)});
+  ASSERT_EQ(floor->RoomsCount(), 2);
+  EXPECT_FLOAT_EQ(floor->Rooms().front()->NodesSquare(), 16.0f);  // already rebuilt when made
+  gone[0]->Destroy();
+  EXPECT_TRUE(added.empty());
+  Step();
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(added.front(), RoomWith(kept).get());
+  Step();
+  EXPECT_EQ(added.size(), 1u);
+}
+
 }  // namespace
 }  // namespace plan_testing
