@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/math/Quaternion.h"
 #include "engine/render/Mesh.h"
 #include "tests/support/LogCapture.h"
 
@@ -167,6 +168,32 @@ TEST(MeshBooleanTest, OpenStripIsClippedAndKeepsItsUVs) {
     }
   }
   EXPECT_EQ(kept, 8);
+}
+
+TEST(MeshBooleanTest, TwoSidedSheetLosesTheSameHoleOnBothSides) {
+  // A room-plane-like sheet: the strip and its back face over the same vertices, turned about
+  // y by 90 degrees together with the brush.
+  MeshData sheet = QuadStrip(3, 3.0f, 2.0f);
+  const std::vector<int> front = sheet.subMeshes[0];
+  for (std::size_t i = 0; i < front.size(); i += 3)
+    for (int k : {0, 2, 1}) sheet.subMeshes[0].push_back(front[i + static_cast<std::size_t>(k)]);
+  const Matrix4x4 turn = Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0));
+  Brush window = BoxBrush(Vector3(1.2f, 0.5f, -0.5f), Vector3(1.8f, 1.5f, 0.5f));
+  window.localToWorld = turn;
+  const BooleanResult r = Subtract(sheet, turn, {window});
+  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_TRUE(r.changed);
+  EXPECT_NEAR(Area(r.mesh, 0), 2 * (6.0 - 0.6), 1e-4);
+  EXPECT_TRUE(r.mesh.subMeshes[1].empty());
+  // Half the triangles face each way.
+  int forward = 0, backward = 0;
+  const auto& s0 = r.mesh.subMeshes[0];
+  for (std::size_t i = 0; i < s0.size(); i += 3) {
+    const auto [a, b, c] = Corners(r.mesh, s0, i);
+    (Vector3::Cross(b - a, c - a).z < 0 ? forward : backward) += 1;
+  }
+  EXPECT_GT(forward, 0);
+  EXPECT_EQ(forward, backward);
 }
 
 TEST(MeshBooleanTest, BrushThatMissesLeavesTheMeshAsItWas) {
