@@ -227,6 +227,14 @@ TEST(MeshBooleanTest, BadInputFailsWithAClearErrorAndKeepsTheTarget) {
   badIndex.subMeshes[0][4] = 999;
   MeshData badUv = good;
   badUv.uv.pop_back();
+  // Two overlapping boxes in one mesh: closed, with volume, but crossing itself.
+  MeshData crossing = good;
+  const MeshData other = BoxMesh(Vector3(1.5f, 1, -0.5f), Vector3(2.5f, 2, 0.5f));
+  for (int i : other.subMeshes[0]) crossing.subMeshes[0].push_back(i + static_cast<int>(crossing.vertices.size()));
+  crossing.vertices.insert(crossing.vertices.end(), other.vertices.begin(), other.vertices.end());
+  crossing.normals.insert(crossing.normals.end(), other.normals.begin(), other.normals.end());
+  crossing.uv.insert(crossing.uv.end(), other.uv.begin(), other.uv.end());
+  crossing.uv2.insert(crossing.uv2.end(), other.uv2.begin(), other.uv2.end());
   MeshData badTarget = wall;
   badTarget.subMeshes[0].push_back(0);
 
@@ -241,6 +249,7 @@ TEST(MeshBooleanTest, BadInputFailsWithAClearErrorAndKeepsTheTarget) {
       {"flat brush", &wall, flat, "brush 1: not a closed mesh"},
       {"index outside", &wall, badIndex, "brush 1: submesh 0 has index 999"},
       {"attribute count", &wall, badUv, "brush 1: attribute arrays"},
+      {"crossing itself", &wall, crossing, "brush 1: the mesh intersects itself"},
       {"target not triangles", &badTarget, good, "target: submesh 0 is not a list of triangles"},
   };
   for (const auto& c : cases) {
