@@ -155,6 +155,28 @@ bool PlanArea::Node::DestroyWithSaveWall(WallPtr& merge) {
   return true;
 }
 
+bool PlanArea::Node::DestroyKeepingWall(const WallPtr& keep) {
+  if (disposed || !keep) return false;
+  const auto own = RelativeWalls();
+  if (own.size() != 2 || (own[0] != keep && own[1] != keep)) return false;
+  const WallPtr drop = own[0] == keep ? own[1] : own[0];
+  const NodePtr near = keep->GetOtherNode(this);
+  const NodePtr far = drop->GetOtherNode(this);
+  if (!near || !far || near == far) return false;
+  const auto joined = near->GetRelativeNodes();
+  if (std::find(joined.begin(), joined.end(), far) != joined.end()) return false;
+
+  auto self = shared_from_this();  // `keep` drops its reference to this node
+  far->AttachWall(keep);
+  keep->SwapNode(this, far);
+  std::erase_if(relativeWalls, [&keep](const std::weak_ptr<Wall>& w) { return w.lock() == keep; });
+  // Its last wall gone, this node is disposed; `far` still carries `keep`.
+  drop->Destroy(false);
+  far->EnqueueRelativeWallsUpdate(true);
+  if (auto floor = far->parentFloor.lock()) floor->RcalculateRooms(*far);
+  return true;
+}
+
 void PlanArea::Node::Dispose() {
   if (disposed) return;
   disposed = true;

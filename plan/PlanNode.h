@@ -72,6 +72,11 @@ class PlanArea::Node : public std::enable_shared_from_this<PlanArea::Node> {
   // that wall did not survive the merge. False (nothing changed) for a disposed node or one
   // with fewer than two walls.
   bool DestroyWithSaveWall(WallPtr& merge);
+  // Removes the node between its two walls keeping `keep`: `keep` is re-pointed to the far node
+  // of the other wall, which is destroyed; both far nodes stay. False (nothing changed) for a
+  // disposed node, one without exactly two walls, `keep` not among them, or far nodes that are
+  // the same or already joined.
+  bool DestroyKeepingWall(const WallPtr& keep);
   // Leaves the floor; the wall list stays as it was. Idempotent.
   void Dispose();
 

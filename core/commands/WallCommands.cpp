@@ -78,6 +78,13 @@ void DestroyWallCommand::UnExecute() {
 void SplitWallCommand::UnExecute() {
   if (!m_node) return;
   m_nodePos = m_node->position;
+  // The split wall runs into the node and was attached to it first; it stretches back over the
+  // second part, so it keeps its id, sides and far end whatever the ends carry.
+  const auto walls = m_node->RelativeWalls();
+  if (!walls.empty() && walls[0]->N2() == m_node && m_node->DestroyKeepingWall(walls[0])) {
+    m_wall = walls[0];
+    return;
+  }
   std::shared_ptr<PlanArea::Wall> merged;
   m_node->DestroyWithSaveWall(merged);
   m_wall = merged;

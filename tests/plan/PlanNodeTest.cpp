@@ -144,6 +144,50 @@ TEST_F(PlanNodeTest, ANodeWithOneWallOrADisposedNodeIsNotDeleted) {
   EXPECT_FALSE(loose->DestroyWithSaveWall(merge));
 }
 
+TEST_F(PlanNodeTest, DeletingANodeKeepingAChosenWallStretchesItToTheOtherFarNodeOfAFreeChain) {
+  for (int keepIndex : {0, 1}) {
+    SCOPED_TRACE(keepIndex);
+    auto walls = Chain({Vector2(-2, 5.0f * keepIndex), Vector2(0, 5.0f * keepIndex), Vector2(2, 5.0f * keepIndex)});
+    const NodePtr n = walls[0]->N2();
+    const NodePtr a = walls[0]->N1(), b = walls[1]->N2();
+    const WallPtr keep = walls[keepIndex], drop = walls[1 - keepIndex];
+    solvedAt.clear();
+    ASSERT_TRUE(n->DestroyKeepingWall(keep));
+    EXPECT_TRUE(n->Disposed());
+    EXPECT_TRUE(drop->Disposed());
+    EXPECT_FALSE(keep->Disposed());
+    EXPECT_FALSE(a->Disposed());
+    EXPECT_FALSE(b->Disposed());
+    EXPECT_EQ(keep->N1(), a);  // the direction stays
+    EXPECT_EQ(keep->N2(), b);
+    EXPECT_EQ(a->RelativeWalls(), std::vector<WallPtr>{keep});
+    EXPECT_EQ(b->RelativeWalls(), std::vector<WallPtr>{keep});
+    EXPECT_TRUE(floor->wallsToUpdate.Contains(keep));
+    const NodePtr kept = keepIndex == 0 ? b : a;  // the node the kept wall was moved onto
+    EXPECT_EQ(solvedAt, std::vector<std::uint32_t>{kept->ID()});
+  }
+  EXPECT_EQ(floor->WallsCount(), 2);
+}
+
+TEST_F(PlanNodeTest, DeletingANodeKeepingAWallRefusesWhatWouldBreakTheGraph) {
+  auto ring = Ring({Vector2(0, 0), Vector2(2, 0), Vector2(1, 2)});
+  auto chain = Chain({Vector2(5, 0), Vector2(6, 0), Vector2(7, 0)});
+  const NodePtr n = ring[1]->N1();
+  auto loose = std::make_shared<Node>(Vector2(), floor);
+  loose->Dispose();
+  solvedAt.clear();
+  EXPECT_FALSE(n->DestroyKeepingWall(ring[1]));  // far nodes joined: it would duplicate that wall
+  EXPECT_FALSE(chain[0]->N2()->DestroyKeepingWall(ring[0]));  // not a wall of the node
+  EXPECT_FALSE(chain[0]->N2()->DestroyKeepingWall(nullptr));
+  EXPECT_FALSE(chain[0]->N1()->DestroyKeepingWall(chain[0]));  // one wall only
+  EXPECT_FALSE(loose->DestroyKeepingWall(chain[0]));
+  EXPECT_EQ(floor->WallsCount(), 5);
+  EXPECT_FALSE(n->Disposed());
+  EXPECT_EQ(n->RelativeWalls().size(), 2u);
+  EXPECT_EQ(chain[0]->N2()->RelativeWalls().size(), 2u);
+  EXPECT_TRUE(solvedAt.empty());
+}
+
 TEST_F(PlanNodeTest, ExpandingStartsAWallAtTheNodeAndTheNodeReportsItsNeighbours) {
   auto wall = floor->CreateNewWall(Vector2(0, 0), Vector2(2, 0));
   auto up = wall->N1()->ExpandWall(Vector2(0, 2));
