@@ -123,6 +123,11 @@ PlanArea::PlanFloor* PlanArea::FindClosestOrDefaultFloor(const Vector3& worldPos
   return SelectedFloor();
 }
 
+std::shared_ptr<IRoomObjectsFloor> PlanArea::FindFloorForRoomObject(const Vector3& worldPos) {
+  PlanFloor* floor = FindClosestOrDefaultFloor(worldPos);
+  return floor ? floor->shared_from_this() : nullptr;
+}
+
 void PlanArea::SetSize(float height, float length, float width) {
   (void)height;  // the height is always the sum of the floors
   BoxArea::SetSize(GetFloorsHeights(), length, width);

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "scene/box/BoxArea.h"
+#include "scene/room/IRoomObjectsFloor.h"
 
 namespace DuduverudIzeriv {
 
@@ -18,7 +19,7 @@ class PlanRoom;
 
 enum class FloorModifyAction : int { None = 0, Added = 1, Removed = 2, HeightChanged = 3, SelectedChanged = 4 };
 
-class PlanArea : public BoxArea {
+class PlanArea : public BoxArea, public IRoomObjectsFloors {
  public:
   class Node;
   class Wall;
@@ -78,6 +79,8 @@ class PlanArea : public BoxArea {
   void RefreshFloorsPositions();
   // The first floor bottom up whose height range holds the point, else the selected floor.
   PlanFloor* FindClosestOrDefaultFloor(const engine::Vector3& worldPos) const;
+  // The same floor for a room object's floor membership.
+  std::shared_ptr<IRoomObjectsFloor> FindFloorForRoomObject(const engine::Vector3& worldPos) override;
 
   // Each side at least 0.1 m; the height is the sum of the floor heights whatever is passed, and
   // every floor refits its box to the new plan box.

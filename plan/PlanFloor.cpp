@@ -224,6 +224,10 @@ bool PlanArea::PlanFloor::RemoveRoomObject(RoomObject* ro) {
   return objectsInFloor.Remove(engine::Handle<RoomObject>(ro));
 }
 
+bool PlanArea::PlanFloor::ContainsRoomObject(const RoomObject* ro) const {
+  return ro && objectsInFloor.Contains(engine::Handle<RoomObject>(const_cast<RoomObject*>(ro)));
+}
+
 /* QUEUES AND ROOM RE-SOLVING */
 
 void PlanArea::PlanFloor::AddWallsToUpdate(const std::vector<WallPtr>& queued, const NodePtr& movedNode) {

@@ -32,7 +32,7 @@ namespace Serialization {
 struct PlanWallData;
 }
 
-class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFloor> {
+class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFloor>, public IRoomObjectsFloor {
  public:
   using NodePtr = std::shared_ptr<Node>;
   using WallPtr = std::shared_ptr<Wall>;
@@ -120,8 +120,9 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   void AddRoom(const RoomPtr& r);
   void RemoveRoom(PlanRoom* r);
   RoomPtr CreateNewRoom(const std::vector<WallPtr>& roomWalls);
-  bool AddRoomObject(RoomObject* ro);
-  bool RemoveRoomObject(RoomObject* ro);
+  bool AddRoomObject(RoomObject* ro) override;
+  bool RemoveRoomObject(RoomObject* ro) override;
+  bool ContainsRoomObject(const RoomObject* ro) const override;
 
   /* QUEUES AND ROOM RE-SOLVING */
   // Queues every given wall (disposed ones too) and, when given, the moved node.

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "scene/materials/MaterialController.h"
 
 namespace DuduverudIzeriv {
 
@@ -27,6 +28,9 @@ bool LeftCtrlChord(engine::KeyCode key) {
 void CommandsHandler::OnCreate() {
   MonoSingleton::OnCreate();
   Provider<IObjectCommands>::Set([]() -> IObjectCommands* { return CommandsHandler::Instance(); });
+  MaterialController::recordChange = [](MaterialContainer* mc) {
+    if (CommandsHandler* handler = CommandsHandler::Instance()) handler->ChangeMaterialCommand(mc);
+  };
 }
 
 void CommandsHandler::OnUpdate() {

@@ -70,8 +70,14 @@ BoxObject* BoxObjectData::CreateObjectInternal(BoxArea& area) { return area.Crea
 
 void RoomObjectData::Fields(engine::JsonFields& f) {
   BoxObjectData::Fields(f);
+  f("placement", placement);
   f("currentRotation", currentRotation);
+  f("localNormal", localNormal);
   f("parentCoId", parentCoId);
+  f("parentGrId", parentGrId);
+  f("parentCatalogId", parentCatalogId);
+  f("flipScale", flipScale);
+  f("furnControllerData", furnControllerData);
 }
 
 namespace {

@@ -1,6 +1,9 @@
 #pragma once
 // RoomObjectData, AttachedRoomObjectData, CompositeGarnitureObjectData: records of room objects.
+// Vector3Int is an integer vector written as {"x","y","z"}; FurnitureControllerData is the
+// record of a furniture component's saved state (empty until the component writes one).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,9 +11,30 @@
 
 namespace DuduverudIzeriv::Serialization {
 
+struct Vector3Int : engine::JsonRecord {
+  std::int32_t x = 0, y = 0, z = 0;
+
+  Vector3Int() = default;
+  Vector3Int(std::int32_t ax, std::int32_t ay, std::int32_t az) : x(ax), y(ay), z(az) {}
+  void Fields(engine::JsonFields& f) override {
+    f("x", x);
+    f("y", y);
+    f("z", z);
+  }
+  bool operator==(const Vector3Int& o) const { return x == o.x && y == o.y && z == o.z; }
+};
+
+struct FurnitureControllerData : engine::JsonRecord {};
+
 struct RoomObjectData : BoxObjectData {
+  std::int32_t placement = 1;  // ObjectPlacement bits
   engine::Vector3 currentRotation;  // degrees
-  std::string parentCoId;
+  engine::Vector3 localNormal;
+  std::string parentCoId;  // 32 hex digits without hyphens, or empty
+  std::string parentGrId;  // hyphenated 8-4-4-4-12, or empty
+  std::string parentCatalogId;
+  Vector3Int flipScale;  // -1, 0 or 1 per axis
+  FurnitureControllerData furnControllerData;
 
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<RoomObjectData>(*this); }

@@ -16,6 +16,23 @@ class ComplexObject : public RoomObject {
   // Attaches its parts to it so that it moves as one, and releases them again.
   virtual void ParentChilds(bool updateBounds) { (void)updateBounds; }
   virtual void UnParentChilds(bool updateBounds) { (void)updateBounds; }
+  // Takes `ro` as a part (once) and becomes its parent complex object.
+  virtual void AttachRoomObject(RoomObject* ro, bool updateBounds) {
+    (void)updateBounds;
+    if (!ro || ro == this) return;
+    ro->parentComplexObj = this;
+    for (const auto& h : objects)
+      if (h.Raw() == ro) return;
+    objects.emplace_back(ro);
+  }
+  // Drops `ro` from the parts.
+  virtual void RemoveRoomObject(RoomObject* ro) {
+    for (auto it = objects.begin(); it != objects.end(); ++it)
+      if (it->Raw() == ro) {
+        objects.erase(it);
+        return;
+      }
+  }
 };
 
 }  // namespace DuduverudIzeriv

@@ -1,39 +1,184 @@
 #include "scene/room/RoomObject.h"
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "content/BundlesLoader.h"
+#include "core/undo/EntitiesManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "furniture/FurnitureController.h"
+#include "scene/box/BoxArea.h"
+#include "scene/records/ContentAddress.h"
 #include "scene/records/RoomObjectData.h"
+#include "scene/room/ComplexObject.h"
 
 namespace DuduverudIzeriv {
 
-void RoomObject::Serialize_RoomObject(Serialization::BoxObjectData& data) {
-  Serialize_BoxObject(&data);
-  if (auto* room = dynamic_cast<Serialization::RoomObjectData*>(&data)) room->currentRotation = currentRotation;
+namespace {
+
+float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
+
+std::int32_t ScaleSign(float v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+}  // namespace
+
+/* DERIVED PROPERTIES */
+
+bool RoomObject::DisableObjsCollisions() const {
+  if (s_disableCollisions || m_bDisableObjsCollisions) return true;
+  const FurnitureController* fc = furnitureController.Get();
+  return fc && fc->furnitureModel && fc->furnitureModel->disableCollision;
 }
 
-std::shared_ptr<Serialization::BoxObjectData> RoomObject::Serialize() {
-  auto data = std::make_shared<Serialization::RoomObjectData>();
-  Serialize_RoomObject(*data);
-  return data;
+RoomObject::ObjectPlacement RoomObject::Placement() const {
+  if (!DisableObjsCollisions()) return placement;
+  return static_cast<ObjectPlacement>(static_cast<std::int32_t>(placement) &
+                                      ~static_cast<std::int32_t>(ObjectPlacement::OtherObjects));
 }
 
-std::shared_ptr<Serialization::BoxObjectData> AttachedRoomObject::Serialize() {
-  auto data = std::make_shared<Serialization::AttachedRoomObjectData>();
-  Serialize_RoomObject(*data);
-  return data;
+void RoomObject::SetPlacement(ObjectPlacement value) {
+  placement = value;
+  OnChangePlacement(value);
 }
 
-std::shared_ptr<Serialization::BoxObjectData> CompositeGarnitureObject::Serialize() {
-  auto data = std::make_shared<Serialization::CompositeGarnitureObjectData>();
-  Serialize_RoomObject(*data);
-  return data;
+bool RoomObject::IsObjectOnRoof() const {
+  return lastPlacement == ObjectPlacement::Roof || Placement() == ObjectPlacement::Roof;
 }
 
-void RoomObject::Deserialize(const Serialization::BoxObjectData& data) {
-  BoxObject::Deserialize(data);
-  if (const auto* room = dynamic_cast<const Serialization::RoomObjectData*>(&data)) currentRotation = room->currentRotation;
+bool RoomObject::IsDragStatic() const {
+  return (static_cast<std::int32_t>(m_staticTrsFlags) & static_cast<std::int32_t>(StaticTransformFlags::DragStatic)) != 0;
+}
+
+bool RoomObject::IsHandlesStatic() const {
+  return (static_cast<std::int32_t>(m_staticTrsFlags) & static_cast<std::int32_t>(StaticTransformFlags::HandlesStatic)) !=
+         0;
+}
+
+bool RoomObject::IsCustomSize() const {
+  const FurnitureController* fc = furnitureController.Get();
+  return fc && fc->furnitureModel && fc->furnitureModel->IsCustomSize();
 }
 
 engine::Vector3 RoomObject::CurrentPostion() const { return GetTransform().GetPosition(); }
+
+engine::Vector3 RoomObject::ScaleSigns() {
+  m_ls = GetTransform().GetLocalScale();
+  m_scaleSign = engine::Vector3(SignOf(m_ls.x), SignOf(m_ls.y), SignOf(m_ls.z));
+  return m_scaleSign;
+}
+
+engine::Vector3 RoomObject::ForwardDirection() const { return GetWorldForwardByFacialDirection(); }
+
+ComplexObject* RoomObject::ParentComplexObj() const { return parentComplexObj.Get(); }
+
+bool RoomObject::SetFitIntoCorner(bool value) {
+  const bool changed = m_bFitIntoCorner != value;
+  m_bFitIntoCorner = value;
+  return changed;
+}
+
+bool RoomObject::SetFurnitureController(FurnitureController* value) {
+  if (!value || value == furnitureController.Get()) return false;
+  furnitureController = value;
+  return true;
+}
+
+/* FACIAL FRAME */
+
+engine::Quaternion RoomObject::GetWorldRotationByFacialDirection() const { return GetTransform().GetRotation(); }
+
+engine::Vector3 RoomObject::GetWorldForwardByFacialDirection() const {
+  return GetWorldRotationByFacialDirection() * engine::Vector3(0, 0, 1);
+}
+
+engine::Vector3 RoomObject::GetWorldRightByFacialDirection() const {
+  return GetWorldRotationByFacialDirection() * engine::Vector3(1, 0, 0);
+}
+
+engine::Vector3 RoomObject::GetInnerLocalDirByFacialDirection(const engine::Vector3& localDir) const {
+  return engine::Quaternion::Inverse(GetLocalRotationByFacialDirection()) * localDir;
+}
+
+float RoomObject::GetInnerLengthByFacialDirection(const engine::Vector3& localDir) const {
+  const engine::Vector3 d = GetInnerLocalDirByFacialDirection(localDir);
+  const engine::Vector3 s = LocalBounds().size();
+  return std::fabs(d.x * s.x / 2 + d.y * s.y / 2 + d.z * s.z / 2);
+}
+
+/* FLOOR */
+
+void RoomObject::FindClosestFloor() {
+  auto* floors = dynamic_cast<IRoomObjectsFloors*>(ParentArea());
+  if (!floors) return;
+  ReplaceParentFloor(floors->FindFloorForRoomObject(GetTransform().GetPosition()));
+}
+
+void RoomObject::FindClosestFloor(const engine::Vector3& localPos) {
+  BoxArea* area = ParentArea();
+  auto* floors = dynamic_cast<IRoomObjectsFloors*>(area);
+  if (!floors) return;
+  engine::Transform* space = area->Trs();
+  const engine::Vector3 world = space ? space->TransformPoint(localPos) : localPos;
+  ReplaceParentFloor(floors->FindFloorForRoomObject(world));
+}
+
+bool RoomObject::ReplaceParentFloor(const std::shared_ptr<IRoomObjectsFloor>& floor) {
+  try {
+    const std::shared_ptr<IRoomObjectsFloor> old = parentFloor.lock();
+    if (!floor || floor == old) {
+      if (floor && !floor->ContainsRoomObject(this)) floor->AddRoomObject(this);
+      return floor != nullptr;
+    }
+    if (!floor->ContainsRoomObject(this) && !floor->AddRoomObject(this)) {
+      engine::Log::Error("Fail to add room object to floor, already added");
+      return false;
+    }
+    if (old) old->RemoveRoomObject(this);
+    parentFloor = floor;
+    OnParentFloorChanged(floor);
+    return true;
+  } catch (const std::exception& e) {
+    engine::Log::Exception(std::string("ReplaceParentFloor: ") + e.what());
+    return false;
+  }
+}
+
+/* FLIP */
+
+void RoomObject::FlipX() {
+  engine::Vector3 s = GetTransform().GetLocalScale();
+  s.x = -s.x;
+  GetTransform().SetLocalScale(s);
+  UpdateOrientantionByScale();
+}
+
+void RoomObject::FlipZ() {
+  engine::Vector3 s = GetTransform().GetLocalScale();
+  s.z = -s.z;
+  GetTransform().SetLocalScale(s);
+  UpdateOrientantionByScale();
+}
+
+void RoomObject::ApplyFlipScale(const engine::Vector3& flipScale) {
+  if (flipScale == engine::Vector3::Zero()) return;
+  engine::Vector3 s = GetTransform().GetLocalScale();
+  if (flipScale.x != 0) s.x = std::fabs(s.x) * SignOf(flipScale.x);
+  if (flipScale.y != 0) s.y = std::fabs(s.y) * SignOf(flipScale.y);
+  if (flipScale.z != 0) s.z = std::fabs(s.z) * SignOf(flipScale.z);
+  GetTransform().SetLocalScale(s);
+  UpdateOrientantionByScale();
+}
+
+void RoomObject::UpdateOrientantionByScale() {
+  // The facial right axis is the local x axis while skins carry no facial direction.
+  orientation = ScaleSigns().x < 0 ? ModuleOrientaion::Left : ModuleOrientaion::Right;
+}
+
+/* MOVES */
 
 void RoomObject::SetWorldPosition(const engine::Vector3& p) { GetTransform().SetPosition(p); }
 
@@ -43,5 +188,147 @@ void RoomObject::UpdateRotation(const engine::Vector3& r) {
 }
 
 void RoomObject::SetScaleAndUpdateMetrics(const engine::Vector3& s) { SetScale(s); }
+
+void RoomObject::OnChangeSelection(bool isSelected) {
+  m_isSelected = isSelected;
+  onSelectionChanged.Invoke(isSelected);
+}
+
+void RoomObject::OnPointerEnter() {
+  underMouse = true;
+  overObject = this;
+}
+
+void RoomObject::OnPointerExit() {
+  underMouse = false;
+  overObject = nullptr;
+}
+
+/* LIFECYCLE */
+
+void RoomObject::OnCreate() { BoxObject::OnCreate(); }
+
+void RoomObject::OnStart() { FindClosestFloor(); }
+
+void RoomObject::OnDestroy() {
+  BoxObject::OnDestroy();
+  if (ComplexObject* parent = parentComplexObj.Get()) parent->RemoveRoomObject(this);
+  if (const std::shared_ptr<IRoomObjectsFloor> floor = parentFloor.lock()) floor->RemoveRoomObject(this);
+  parentFloor.reset();
+  if (overObject.Raw() == this) overObject = nullptr;
+}
+
+void RoomObject::OnInstantiateObjectFromBundle(engine::SceneObject* model) {
+  AttachSkinGO(model);
+  TryDeserializeSkinFurnitureController();
+}
+
+void RoomObject::TryDeserializeSkinFurnitureController() {
+  engine::Transform* skin = SkinTrs();
+  if (!skin) return;
+  FurnitureController* fc = skin->GetSceneObject().GetComponent<FurnitureController>();
+  if (!fc) return;
+  if (dynamic_cast<const Serialization::RoomObjectData*>(serializedData.get())) {
+    SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);
+    SetFurnitureController(fc);
+    BooleanUpdate();
+    SetLockFlag(LockModifyFlags::DeserializeFurnitureController, false);
+  }
+}
+
+/* RECORDS */
+
+template <class T>
+std::shared_ptr<Serialization::BoxObjectData> RoomObject::SerializeAs() {
+  auto data = std::make_shared<T>();
+  Serialize_BoxObject(data.get());
+  Serialize_RoomObject(data.get());
+  return data;
+}
+
+std::shared_ptr<Serialization::BoxObjectData> RoomObject::Serialize() {
+  return SerializeAs<Serialization::RoomObjectData>();
+}
+
+std::shared_ptr<Serialization::BoxObjectData> AttachedRoomObject::Serialize() {
+  return SerializeAs<Serialization::AttachedRoomObjectData>();
+}
+
+std::shared_ptr<Serialization::BoxObjectData> CompositeGarnitureObject::Serialize() {
+  return SerializeAs<Serialization::CompositeGarnitureObjectData>();
+}
+
+void RoomObject::Serialize_RoomObject(Serialization::RoomObjectData* data) {
+  if (!data) return;
+  data->localNormal = localNormal;
+  data->currentRotation = currentRotation;
+  data->placement = static_cast<std::int32_t>(placement);
+  const engine::Vector3 ls = GetTransform().GetLocalScale();
+  data->flipScale = Serialization::Vector3Int(ScaleSign(ls.x), ScaleSign(ls.y), ScaleSign(ls.z));
+  data->parentCoId.clear();
+  data->parentCatalogId.clear();
+  if (ComplexObject* parent = parentComplexObj.Get()) {
+    if (!parent->ObjectID().IsEmpty()) data->parentCoId = parent->ObjectID().ToStringN();
+    const FurnitureController* fc = parent->furnitureController.Get();
+    if (fc && fc->furnitureModel) data->parentCatalogId = fc->furnitureModel->GetFullId();
+  }
+  data->parentGrId.clear();
+  if (RoomObject* group = m_parentGroupObject.Get()) data->parentGrId = group->ObjectID().ToStringD();
+  // The furniture component has no saved state of its own yet; a restored object keeps the
+  // state it was read with, so a model that never arrived loses nothing.
+  if (const auto* restored = dynamic_cast<const Serialization::RoomObjectData*>(serializedData.get()))
+    data->furnControllerData = restored->furnControllerData;
+}
+
+void RoomObject::Deserialize(const Serialization::BoxObjectData& data) {
+  SetLockFlag(LockModifyFlags::Deserialize, true);
+  try {
+    Deserialize_RoomObject(dynamic_cast<const Serialization::RoomObjectData*>(&data));
+    Deserialize_BoxObject(&data);
+    TryDeserializeSkinFurnitureController();
+  } catch (const std::exception& e) {
+    engine::Log::Exception(std::string("RoomObject.Deserialize: ") + e.what());
+  }
+  SetLockFlag(LockModifyFlags::Deserialize, false);
+}
+
+namespace {
+
+// A complex object of the area whose catalog item has the full id.
+ComplexObject* FindComplexByCatalogId(BoxArea* area, const std::string& catalogId, const RoomObject* self) {
+  if (!area || catalogId.empty()) return nullptr;
+  for (BoxObject* bo : area->BoxObjects()) {
+    auto* co = dynamic_cast<ComplexObject*>(bo);
+    if (!co || co == self) continue;
+    const FurnitureController* fc = co->furnitureController.Get();
+    if (fc && fc->furnitureModel && fc->furnitureModel->GetFullId() == catalogId) return co;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void RoomObject::Deserialize_RoomObject(const Serialization::RoomObjectData* rod) {
+  if (!rod) return;
+  if (!parentComplexObj.Exists()) {
+    ComplexObject* parent = rod->parentCoId.empty() ? nullptr : EntitiesManager::GetObject<ComplexObject>(rod->parentCoId);
+    if (!parent) parent = FindComplexByCatalogId(ParentArea(), rod->parentCatalogId, this);
+    if (parent && parent != this) parent->AttachRoomObject(this, true);
+  }
+  currentRotation = rod->currentRotation;
+  localNormal = rod->localNormal;
+  placement = static_cast<ObjectPlacement>(rod->placement);
+  if (!SkinTrs()) {
+    if (rod->URL.empty()) {
+      engine::Log::Error("Incorrect URL");
+    } else if (ContentAddress::CheckProjectAddress(rod->URL, "RoomObject model")) {
+      BundlesLoader::Instance()->TryGetBundleContainer(rod->URL, this);
+    }
+    ApplyFlipScale(engine::Vector3(static_cast<float>(rod->flipScale.x), static_cast<float>(rod->flipScale.y),
+                                   static_cast<float>(rod->flipScale.z)));
+  }
+  ShowMetrics(false);
+  OnChangeSelection(false);
+}
 
 }  // namespace DuduverudIzeriv

@@ -116,7 +116,8 @@ TEST_F(AreaRecords, WrittenKeysComeBaseFirstInDeclarationOrder) {
   EXPECT_EQ(wrapper["dataType"], "DuduverudIzeriv.Serialization.RoomObjectData");
   ASSERT_TRUE(wrapper["jsonData"].is_string());  // escaped inside the outer text
   EXPECT_EQ(Keys(wrapper["jsonData"].get<std::string>()), (std::vector<std::string>{"URL", "objId", "skinName", "localPosition", "localRotation", "boxScale",
-                                            "layer", "usrId", "currentRotation", "parentCoId"}));
+                                            "layer", "usrId", "placement", "currentRotation", "localNormal", "parentCoId", "parentGrId",
+                                            "parentCatalogId", "flipScale", "furnControllerData"}));
 }
 
 TEST_F(AreaRecords, UnreadableWrappersAreSkippedAndTheRestStillLoads) {
