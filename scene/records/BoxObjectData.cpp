@@ -6,6 +6,7 @@
 #include "scene/box/BoxObject.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectData.h"
+#include "scene/room/RoomArea.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv::Serialization {
@@ -88,7 +89,12 @@ BoxObject* OnLayer(BoxObject* bo, int layer) {
 }
 }  // namespace
 
-BoxObject* RoomObjectData::CreateObjectInternal(BoxArea& area) { return OnLayer(area.CreateNewRoomObject(), layer); }
+// A room creates the object through its own creation (1 m box, no model, floor placement).
+BoxObject* RoomObjectData::CreateObjectInternal(BoxArea& area) {
+  if (auto* room = dynamic_cast<RoomArea*>(&area))
+    return room->CreateNewRoomObject(1, 1, 1, nullptr, RoomObject::ObjectPlacement::Floor, layer);
+  return OnLayer(area.CreateNewRoomObject(), layer);
+}
 BoxObject* AttachedRoomObjectData::CreateObjectInternal(BoxArea& area) {
   return OnLayer(area.CreateNewRoomObject<AttachedRoomObject>(), layer);
 }

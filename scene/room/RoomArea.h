@@ -1,0 +1,76 @@
+#pragma once
+// RoomArea: the box area of one room: the wall thickness that new windows take, the creation
+// operations of room objects (size, model, allowed placement and layer set in one place), the
+// room's corners, objects hung from the ceiling, and the objects inside a screen frame.
+// A component of its room manager's scene object like every area; Init plays the constructor.
+// Main thread only.
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "scene/box/BoxArea.h"
+#include "scene/records/BoxAreaData.h"
+#include "scene/room/RoomObject.h"
+
+namespace DuduverudIzeriv {
+
+class ComplexObject;
+
+namespace Serialization {
+// The room record; the room manager fills everything past the area's own fields.
+struct RoomAreaData : BoxAreaData {};
+}  // namespace Serialization
+
+class RoomArea : public BoxArea {
+ public:
+  enum class Corner : int { Center = 0, ForwardLeft = 1, ForwardRight = 2, BackLeft = 3, BackRight = 4 };
+
+  float wallsWidth = 0;  // fixed at Init
+  bool Deserialized = false;
+  std::string AreaId;
+
+  // A room area is never temporary.
+  void Init(float height, float length, float width, engine::Transform* trs, bool createRProbe, float wallsWidth);
+
+  // The live box objects that are room objects, in list order.
+  std::vector<RoomObject*> RoomObjects();
+  // Shows or hides every object hung from the ceiling.
+  virtual void SetActiveRoofObjects(bool active);
+  // A point of the bounds at floor level; Center (and any other value) is the bounds' centre.
+  engine::Vector3 GetCornerPosition(Corner corner) const;
+
+  virtual RoomObject* CreateNewRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
+                                          RoomObject::ObjectPlacement placement, int layer);
+  // Made but not added to the area's list.
+  template <class T>
+  T* InstantiateNewRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
+                              RoomObject::ObjectPlacement placement, int layer);
+  RoomObject* InstantiateNewRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
+                                       RoomObject::ObjectPlacement placement, int layer) {
+    return InstantiateNewRoomObject<RoomObject>(height, length, width, skinGO, placement, layer);
+  }
+  ComplexObject* CreateNewComplexObject(int complexObjLayer);
+
+  // The room objects (and the members of complex ones) whose collider's world bounds touch the
+  // volume the main camera sees through the first four screen points; empty with fewer points.
+  std::vector<RoomObject*> GetInFrameObjects(const std::vector<engine::Vector2>& framePoints);
+
+  std::shared_ptr<Serialization::BoxAreaData> Serialize() override;
+
+ private:
+  static void AddFurnitureController(RoomObject& object);
+};
+
+template <class T>
+T* RoomArea::InstantiateNewRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
+                                      RoomObject::ObjectPlacement placement, int layer) {
+  T* object = InstantiateNewBoxObject<T>(height, length, width, skinGO);
+  AddFurnitureController(*object);
+  object->SetMainLayer(layer);
+  object->SetPlacement(placement);
+  return object;
+}
+
+}  // namespace DuduverudIzeriv
