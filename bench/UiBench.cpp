@@ -1,6 +1,9 @@
 // UI figures: a full layout rebuild and a raycast over 2,000 elements.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -64,5 +68,50 @@ void BM_Raycast2000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kElements);
 }
 BENCHMARK(BM_Raycast2000)->Unit(benchmark::kMicrosecond);
+
+// The floor of that raycast: 2,000 rectangle tests on rectangles computed beforehand.
+void BM_BareRectTests2000(benchmark::State& state) {
+  std::vector<Rect> rects;
+  for (int i = 0; i < kElements; ++i)
+    rects.emplace_back(static_cast<float>((i % 50) * 38), static_cast<float>((i / 50) * 26), 60.0f, 40.0f);
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 1900 ? 0 : x + 7;
+    int hits = 0;
+    for (const Rect& r : rects) hits += r.Contains({x, 500}) ? 1 : 0;
+    benchmark::DoNotOptimize(hits);
+  }
+  state.SetItemsProcessed(state.iterations() * kElements);
+}
+BENCHMARK(BM_BareRectTests2000)->Unit(benchmark::kMicrosecond);
+
+// Ten rows of two labels added to a fitted column that already holds N rows, then the layout
+// pass (incremental): the cost should not grow with N.
+void BM_AddTenRowsAndLayout(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  World world;
+  InputDriver(Input::State()).SetScreen(1920, 1080);
+  world.Step(0.016f);
+  Canvas* canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+  RectTransform& list = *CreateUIObject("List", &canvas->GetTransform()).GetComponent<RectTransform>();
+  auto* vertical = list.GetSceneObject().AddComponent<VerticalLayoutGroup>();
+  vertical->childForceExpandHeight = false;
+  list.GetSceneObject().AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  auto addRow = [&](int i) {
+    SceneObject& row = CreateUIObject("Row", &list.GetTransform());
+    row.AddComponent<HorizontalLayoutGroup>();
+    CreateUIObject("Name", &row.GetTransform()).AddComponent<Text>()->SetText("Позиция " + std::to_string(i));
+    CreateUIObject("Price", &row.GetTransform()).AddComponent<Text>()->SetText(std::to_string(i * 10));
+  };
+  int next = 0;
+  while (next < state.range(0)) addRow(next++);
+  LayoutRebuilder::RebuildLayoutImmediate(list);
+  for (auto _ : state) {
+    for (int i = 0; i < 10; ++i) addRow(next++);
+    LayoutRebuilder::RebuildLayoutImmediate(list);
+  }
+  state.counters["rows"] = next;
+}
+BENCHMARK(BM_AddTenRowsAndLayout)->Arg(20)->Arg(3000)->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
