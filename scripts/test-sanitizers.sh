@@ -4,10 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ASAN_BUILD_DIR="${ASAN_BUILD_DIR:-build-asan}"
-# GCC's -Wmaybe-uninitialized gives false alarms inside the standard library under the sanitizers.
+# Warnings stay warnings here: the plain build holds them as errors, and GCC's flow warnings
+# (maybe-uninitialized, stringop-overflow) give false alarms inside the standard library under the
+# sanitizers.
 FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1 -Wno-maybe-uninitialized"
 cmake -S . -B "$ASAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DID_BUILD_BENCH=OFF \
-  -DID_WERROR="${ID_WERROR:-ON}" -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+  -DID_WERROR=OFF -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 cmake --build "$ASAN_BUILD_DIR" --parallel "$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
