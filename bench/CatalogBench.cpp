@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchTiming.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -75,16 +77,7 @@ const std::string& CatalogText() {
   return text;
 }
 
-template <class F>
-double BestMs(F&& f) {
-  double best = 1e300;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
+using bench::BestMs;
 
 void ParseNlohmann() { benchmark::DoNotOptimize(nlohmann::json::parse(CatalogText())); }
 

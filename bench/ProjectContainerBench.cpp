@@ -2,6 +2,8 @@
 // deflate and inflate of the same bytes, and the listing of 1,000 backup files. Inputs are built
 // before timing; ratios set the best iteration against the best of five bare runs in the same process.
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchTiming.h"
 #include <libdeflate.h>
 #include <malloc.h>
 #include <zlib.h>
@@ -58,16 +60,7 @@ std::span<const std::uint8_t> Stream() {
   return std::span<const std::uint8_t>(Container20MB()).subspan(10, Container20MB().size() - 18);
 }
 
-template <class F>
-double BestMs(F&& f) {
-  double best = 1e300;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
+using bench::BestMs;
 
 // zlib's fastest inflate: one call into a buffer that takes the whole output.
 void RawInflateZlib(std::vector<std::uint8_t>& out) {

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchTiming.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -74,16 +76,7 @@ struct LoadedRegistry {
   FurnitureData* data = nullptr;
 };
 
-template <class F>
-double BestMs(F&& f) {
-  double best = 1e300;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
+using bench::BestMs;
 
 void ParseAllNlohmann() {
   for (const std::string& text : Files()) benchmark::DoNotOptimize(nlohmann::json::parse(text));
