@@ -26,7 +26,7 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   // The chosen part name per group name of this placed object.
   std::map<std::string, std::string> additionalParts;
   std::vector<engine::Handle<FurnitureChangeblePart>> changeblesParts;
-  std::vector<MaterialPreset> materialPresets;
+  std::vector<Presets::MaterialPreset> materialPresets;
   std::vector<Presets::UpholsteryPreset> upholsteryPresets;  // the model's upholstery presets
   Presets::UpholsteryPreset currentPreset;                   // the upholstery preset in force
 
@@ -50,6 +50,7 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
     const FurnitureChangeblePart* part = GetChangebleParts(groupName);
     return part ? part->GetPartsAmount() : 0;
   }
+  std::vector<Presets::MaterialPreset>* PlacedMaterialPresets() override { return &materialPresets; }
 };
 
 inline FurnitureChangeblePart* FurnitureController::GetChangebleParts(const std::string& groupName) const {

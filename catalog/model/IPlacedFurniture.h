@@ -4,8 +4,13 @@
 // never includes furniture code.
 
 #include <string>
+#include <vector>
 
 namespace DuduverudIzeriv {
+
+namespace Presets {
+class MaterialPreset;
+}
 
 struct Furniture;
 
@@ -19,6 +24,8 @@ class IPlacedFurniture {
   virtual std::string GetSelectedAdditionalPart(const std::string& groupName) const = 0;
   // How many pieces of the group's chosen option the piece shows; 0 without such a group.
   virtual int ShownPartsAmount(const std::string& groupName) const = 0;
+  // The piece's material presets in the order of its materials; null when it has none.
+  virtual std::vector<Presets::MaterialPreset>* PlacedMaterialPresets() { return nullptr; }
 };
 
 class IChangeablePart {

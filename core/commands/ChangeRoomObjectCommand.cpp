@@ -45,8 +45,8 @@ void ChangeRoomObjectCommand::Restore(const std::shared_ptr<Serialization::BoxOb
   RoomObject* ro = roomObject.Get();
   if (!ro || !data) return;
   if (FurnitureController* fc = ro->furnitureController.Get()) {
-    for (MaterialPreset& preset : fc->materialPresets) {
-      preset.text.clear();
+    for (Presets::MaterialPreset& preset : fc->materialPresets) {
+      preset.SetCurrentTextureName("");
       preset.CurrentColor = engine::Color(0, 0, 0, 0);
     }
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/TextureContainer.h"
+#include "core/base/MaterialSettings.h"
 #include "core/undo/ISerializer.h"
 #include "engine/core/Event.h"
 #include "engine/core/JsonRecord.h"
@@ -34,16 +35,6 @@ namespace DuduverudIzeriv {
 struct MaterialReference : engine::JsonRecord {
   std::int32_t instanceID = 0;
   void Fields(engine::JsonFields& f) override { f("instanceID", instanceID); }
-};
-
-// Scene-wide material settings that the materials manager fills at start-up.
-struct MaterialSettings {
-  static inline bool ApplyColorCorrection = false;
-  static inline float ColorCorrectionSmoothness = 0.25f;
-  static inline float ColorCorrectionMetallic = 0.05f;
-  // The mobile group's transparent and standard shaders; null leaves the shader as it is.
-  static inline std::function<engine::Shader*()> GetMobileTransparentShader;
-  static inline std::function<engine::Shader*()> GetMobileStandardShader;
 };
 
 // The values of a material parameters preset that a container takes.

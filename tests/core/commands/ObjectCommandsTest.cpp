@@ -187,15 +187,15 @@ TEST_F(ObjectCommandsTest, RoomObjectChangeRestoresStartAndEndRecordsWithPresets
   ro->UpdateRotation(Vector3(0, 20, 0));
   change->SerializeEndRoomObject();
   ro->UpdateRotation(Vector3(0, 99, 0));  // changed again afterwards
-  for (MaterialPreset& p : ro->furnitureController->materialPresets) {
-    p.text = "дуб";
+  for (Presets::MaterialPreset& p : ro->furnitureController->materialPresets) {
+    p.SetCurrentTextureName("дуб");
     p.CurrentColor = engine::Color(1, 1, 1, 1);
   }
 
   stack->Undo();
   EXPECT_EQ(ro->currentRotation, Vector3(0, 10, 0));
-  for (const MaterialPreset& p : ro->furnitureController->materialPresets) {
-    EXPECT_EQ(p.text, "");
+  for (const Presets::MaterialPreset& p : ro->furnitureController->materialPresets) {
+    EXPECT_EQ(p.CurrentTextureName(), "");
     EXPECT_EQ(p.CurrentColor, engine::Color(0, 0, 0, 0));
   }
   stack->Redo();

@@ -1,0 +1,22 @@
+#pragma once
+// MaterialSettings: the scene-wide material values that the materials manager copies from its
+// scene settings when it starts, read by material containers and texture presets.
+
+#include <functional>
+
+namespace engine {
+class Shader;
+}
+
+namespace DuduverudIzeriv {
+
+struct MaterialSettings {
+  static inline bool ApplyColorCorrection = false;
+  static inline float ColorCorrectionSmoothness = 0.25f;
+  static inline float ColorCorrectionMetallic = 0.05f;
+  // The mobile group's transparent and standard shaders; null leaves the shader as it is.
+  static inline std::function<engine::Shader*()> GetMobileTransparentShader;
+  static inline std::function<engine::Shader*()> GetMobileStandardShader;
+};
+
+}  // namespace DuduverudIzeriv
