@@ -1,17 +1,26 @@
 #pragma once
 // RoomManager: the room (or, as PlanManager, the plan) of the open project and how it is loaded.
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "scene/box/BoxAreaManager.h"
+#include "scene/room/RoomArea.h"
 #include "scene/room/RoomObject.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
+
+namespace engine {
+class Light;
+}
 
 namespace DuduverudIzeriv {
 
@@ -72,6 +81,68 @@ class RoomManager : public BoxAreaManager {
   virtual void LoadRoomFromPlayersPrefsByLink(const std::string& link) { (void)link; }
   virtual void LoadRoomByPanoramaId(const std::string& id) { (void)id; }
   virtual void LoadRoomByRenderId(const std::string& id) { (void)id; }
+
+  /* PROJECT RECORD (RoomManagerSerialization.cpp) */
+  // Raised when a record starts to be restored (the area may not exist yet) and after the
+  // objects, walls and materials are restored; a failing handler is logged.
+  engine::Event<RoomArea*, Serialization::RoomAreaData*> onDeserializeStart;
+  engine::Event<RoomArea*, Serialization::RoomAreaData*> onDeserializeEnd;
+  // Raised once when a restoration is complete; its handlers are dropped after each raise.
+  engine::Event<> onDeserializeComplete;
+  engine::Handle<RoomArea> room;  // made by CreateRoom
+  engine::Handle<engine::SceneObject> floor;  // the floor slab
+  engine::Handle<engine::SceneObject> roof;   // the ceiling slab
+  float wallWidth = 0.15f;
+
+  // The room's area; kinds answer their own area.
+  virtual RoomArea* Room() const { return room.Get(); }
+  // The wall objects in the order Forward, Left, Back, Right.
+  virtual std::vector<engine::SceneObject*> WallObjects() const { return {}; }
+  virtual void UpdateWalls(const engine::Bounds& rb, float wallsWidth) {
+    (void)rb;
+    (void)wallsWidth;
+  }
+  // The scene's main light: the stored one, else the first light found (then stored).
+  static engine::Light* GlobalLight();
+  static void SetGlobalLight(engine::Light* light);
+
+  // The room's record with everything the project keeps; errors past the area's own part are
+  // logged and the record is returned as far as it was filled.
+  std::shared_ptr<Serialization::BoxAreaData> Serialize() override;
+  // Reads a room record and restores it. Text that does not read is logged, the user is told
+  // and the scene stays as it is.
+  void DeserializeFromJson(const std::string& json) override;
+  // Restores a record: light, plan settings, scenarios and views at once, the objects after the
+  // project's catalogs are loaded or after the next frame, its end and one second. A newer
+  // restoration makes the pending one stale: its continuation is dropped.
+  void Deserialize(std::shared_ptr<Serialization::RoomAreaData> data);
+  // True from a restoration whose objects did not all come back until the next complete one;
+  // autosave keeps off the project meanwhile.
+  bool LastLoadIncomplete() const { return lastLoadIncomplete_; }
+  // True while a restoration waits for its continuation.
+  bool IsDeserializing() const { return pendingRestorations_ > 0; }
+  // Counts the models still to arrive: the objects without the underlay and without a model
+  // address, plus the inner members of complex objects.
+  static int CalculateObjectsToLoad(const std::vector<BoxObject*>& objects);
+
+ protected:
+  // Reads the project text as this manager's record kind; throws engine::JsonError.
+  virtual std::shared_ptr<Serialization::RoomAreaData> ReadRecord(const std::string& json);
+
+ private:
+  void SerializeRoomMaterials(Serialization::RoomAreaData& data);
+  static const MaterialContainer* TryGetMaterialContainer(engine::SceneObject* go);
+  void DeserializeRoomObjects(Serialization::RoomAreaData& data);
+  void DeserializeRoomMaterials(const Serialization::RoomAreaData& data);
+  static void TryDecerializeMaterialContainerOnObject(engine::SceneObject* go, const MaterialContainer* serCnt);
+  void OnDeserializeComplete();
+  void ContinueRestoration(std::uint64_t generation, const std::shared_ptr<Serialization::RoomAreaData>& data,
+                           bool applyQuality);
+
+  static inline engine::Handle<engine::Light> globalLight_;
+  std::uint64_t restorationGeneration_ = 0;
+  int pendingRestorations_ = 0;
+  bool lastLoadIncomplete_ = false;
 };
 
 }  // namespace DuduverudIzeriv

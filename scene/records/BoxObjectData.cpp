@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "scene/box/BoxArea.h"
 #include "scene/box/BoxObject.h"
+#include "scene/records/ComplexObjectData.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectData.h"
 #include "scene/room/RoomArea.h"
@@ -26,6 +27,7 @@ const bool kRecordTypes = [] {
   RegisterRecord<RoomObjectData>(registry, "RoomObjectData");
   RegisterRecord<AttachedRoomObjectData>(registry, "AttachedRoomObjectData");
   RegisterRecord<CompositeGarnitureObjectData>(registry, "CompositeGarnitureObjectData");
+  RegisterRecord<ComplexObjectData>(registry, "ComplexObjectData");
   return true;
 }();
 

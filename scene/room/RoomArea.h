@@ -12,16 +12,12 @@
 #include "engine/math/Vector3.h"
 #include "scene/box/BoxArea.h"
 #include "scene/records/BoxAreaData.h"
+#include "scene/records/RoomAreaData.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
 
 class ComplexObject;
-
-namespace Serialization {
-// The room record; the room manager fills everything past the area's own fields.
-struct RoomAreaData : BoxAreaData {};
-}  // namespace Serialization
 
 class RoomArea : public BoxArea {
  public:

@@ -1,0 +1,198 @@
+#pragma once
+// The smaller records of a room or plan project: the camera and the saved views, the main light
+// and the lighting settings, the plan settings, the catalogs and the user a project was saved
+// with, key-value pairs, and a group of linked objects copied as one.
+// A nested record that a writer leaves out is written with its defaults; IsDefaultRecord tells
+// such a record apart on reading.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/LoadCatalog.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Handle.h"
+#include "scene/records/ObjectData.h"
+#include "scene/records/PlanAttributes.h"
+
+namespace engine {
+class Light;
+}
+
+namespace DuduverudIzeriv {
+class BoxArea;
+class BoxObject;
+class RoomObject;
+class IDayPhaseController;
+class IPostProcessProfiles;
+class ISkyboxManager;
+class IPlanRecordSettings;
+}  // namespace DuduverudIzeriv
+
+namespace DuduverudIzeriv::Serialization {
+
+// True when the record writes the same JSON as a record made by its default constructor.
+template <class T>
+bool IsDefaultRecord(const T& record) {
+  return engine::JsonUtility::ToJson(record) == engine::JsonUtility::ToJson(T{});
+}
+
+struct StringKayValuePair : engine::JsonRecord {
+  std::string key;
+  std::string value;
+
+  StringKayValuePair() = default;
+  StringKayValuePair(std::string k, std::string v) : key(std::move(k)), value(std::move(v)) {}
+  void Fields(engine::JsonFields& f) override {
+    f("key", key);
+    f("value", value);
+  }
+};
+
+// The scene camera when the project was saved.
+struct CameraData : engine::JsonRecord {
+  bool isOrthographic = true;
+  engine::Vector3 targetPos;
+  engine::Quaternion rotation = engine::Quaternion::Identity();
+  float desiredDistance = 0;
+  engine::Vector3 position;
+  engine::Vector3 target2dPos;
+  float orthographicSize = 0;
+
+  void Fields(engine::JsonFields& f) override;
+};
+
+// One saved view.
+struct CameraPositionData : engine::JsonRecord {
+  std::string name;
+  std::int32_t id = 0;
+  engine::Vector3 cameraPosition;
+  engine::Quaternion cameraRotation = engine::Quaternion::Identity();
+  engine::Vector3 targetPosition;
+  engine::Vector2 mouseRotation;
+  float orthoSize = 0;
+  float desiredDistance = 0;
+  bool showInEstimate = true;
+
+  void Fields(engine::JsonFields& f) override;
+};
+
+struct CameraPositionsData : engine::JsonRecord {
+  std::vector<CameraPositionData> positions;
+
+  void Fields(engine::JsonFields& f) override { f("positions", positions); }
+};
+
+// The main light and the lighting settings. The operations reach the lighting services through
+// the interfaces in scene/ProjectRecordServices.h; each does nothing without its service.
+struct LightData : engine::JsonRecord {
+  enum class LightKind : std::int32_t { Spot = 0, Directional = 1, Point = 2, Area = 3, Disc = 4 };
+  enum class AmbientMode : std::int32_t { Skybox = 0, Trilight = 1, Flat = 3, Custom = 4 };
+
+  engine::Vector3 position;
+  engine::Quaternion rotation = engine::Quaternion::Identity();
+  float intensity = 0;
+  engine::Color color{0, 0, 0, 0};
+  float range = 0;
+  LightKind lightType = LightKind::Spot;
+  AmbientMode ambientMode = AmbientMode::Skybox;
+  std::string skyBoxName;
+  engine::Color ambientColor{0, 0, 0, 0};
+  float phase = -1;  // no day-phase controller
+  bool updatePhase = false;
+  bool ceilShadow = false;
+  std::int32_t postprocessPreset = 0;
+
+  void Fields(engine::JsonFields& f) override;
+
+  static LightData SerializeLight(engine::Light* light, IDayPhaseController* intensity,
+                                  IPostProcessProfiles* postProcessProfilesManager, bool ceilsCastShadows);
+  bool DeserializeLight(engine::Light* light) const;
+  bool DeserizlizePhase(IDayPhaseController* intensity) const;
+  bool DeserializeSkybox(ISkyboxManager* manager) const;
+  void DeserializePostProcessProfile(IPostProcessProfiles* postProcessProfilesManager) const;
+  void DeserializeCeilShadows(IPlanRecordSettings* pm) const;
+  // The scene's ambient colour and mode; not part of a project's restoration.
+  void DeserializeGlobalSettings() const;
+};
+
+// Whether the plan's ground and white plane are shown.
+struct PlanSettingsData : engine::JsonRecord {
+  bool groundIsActive = true;
+  bool whitePlaneIsActive = true;
+
+  void Fields(engine::JsonFields& f) override {
+    f("groundIsActive", groundIsActive);
+    f("whitePlaneIsActive", whitePlaneIsActive);
+  }
+  // Nothing without a plan.
+  void Deserialize(IPlanRecordSettings* pm) const;
+};
+
+// The catalogs a project uses and the company it was made with.
+struct ProjectData : engine::JsonRecord {
+  std::vector<LoadCatalog> usedFurnitureCatalogs;
+  std::vector<LoadCatalog> usedTexturesCtatogs;
+  std::string companyName;
+
+  void Fields(engine::JsonFields& f) override {
+    f("usedFurnitureCatalogs", usedFurnitureCatalogs);
+    f("usedTexturesCtatogs", usedTexturesCtatogs);
+    f("companyName", companyName);
+  }
+};
+
+// Who saved the project; nothing reads it back.
+struct UserData : engine::JsonRecord {
+  std::string userId;
+  std::string workstation;
+  std::string company;
+
+  void Fields(engine::JsonFields& f) override {
+    f("userId", userId);
+    f("workstation", workstation);
+    f("company", company);
+  }
+};
+
+struct ProjectAttributes : engine::JsonRecord {
+  std::vector<PlanAttribute> planAttributes;
+
+  void Fields(engine::JsonFields& f) override { f("planAttributes", planAttributes); }
+};
+
+// Objects copied as one, each placed relative to the first of them.
+struct LinkedObjectsData : engine::JsonRecord {
+  std::vector<ObjectData> linkedObjects;
+  std::vector<engine::Vector3> relativePositions;    // in the first object's space
+  std::vector<engine::Quaternion> relativeRotations;  // inverse(first) * object
+  // The objects made by CreateLinkedObjects, in order; an entry is empty where the record did not
+  // make a room object. Not written.
+  std::vector<engine::Handle<RoomObject>> deserializedObjectsArr;
+
+  void Fields(engine::JsonFields& f) override {
+    f("linkedObjects", linkedObjects);
+    f("relativePositions", relativePositions);
+    f("relativeRotations", relativeRotations);
+  }
+
+  // None for fewer than two objects (or a null among them).
+  static std::shared_ptr<LinkedObjectsData> CreateLinkedObjectsData(const std::vector<BoxObject*>& objectsArr);
+  bool IsDataCorrect() const;
+  // False when the data is not correct or the objects were made already.
+  bool CreateLinkedObjects(BoxArea& area);
+  void AlignDeserializedObjects();
+  const std::vector<engine::Handle<RoomObject>>& DeserailizedObjects() const { return deserializedObjectsArr; }
+
+ private:
+  bool created_ = false;
+};
+
+}  // namespace DuduverudIzeriv::Serialization
