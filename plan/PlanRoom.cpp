@@ -21,6 +21,8 @@
 #include "plan/PlanRoomMono.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
+#include "plan/PlanWallShapeBehaviour.h"
+#include "plan/WallPartMono.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
@@ -188,6 +190,13 @@ int PlanRoom::CompareWalls(const std::vector<WallPtr>& walls) const {
 
 bool PlanRoom::IsWallInside(const PlanArea::Wall* wall) const { return wall && wallIndex_.contains(wall); }
 
+bool PlanRoom::IsWallInside(const WallPartMono* part) const {
+  if (!part) return false;
+  for (const auto& h : wallParts_)
+    if (h.Get() == part) return true;
+  return false;
+}
+
 void PlanRoom::Destroy() {
   if (disposed_) return;
   disposed_ = true;
@@ -291,8 +300,19 @@ std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
 }
 
 std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
-  // Straight walls add no inner points; curved shapes add theirs once walls carry shapes.
-  return NodesToPolyLine();
+  std::vector<Vector2> out;
+  for (std::size_t i = 0; i < polyNodes_.size(); ++i) {
+    const auto& n1 = polyNodes_[i];
+    const auto& n2 = polyNodes_[(i + 1) % polyNodes_.size()];
+    out.push_back(n1->position);
+    const auto wall = GetWallFromNodes(*n1, *n2);
+    const PlanWallMono* mono = wall ? wall->wallMono.Get() : nullptr;
+    if (mono && mono->ShapeBehaviour()) {
+      const auto inner = mono->ShapeBehaviour()->GetShapeInnerPoints(*n1, *n2);
+      out.insert(out.end(), inner.begin(), inner.end());
+    }
+  }
+  return out;
 }
 
 /* REBUILD */
@@ -301,21 +321,90 @@ void PlanRoom::UpdateFloor() {
   inboundRect_ = CalculareInBoundRect(Walls());
   RecalculateNodesBounds();
   RecalculateWallsRenderersBounds();
+  RecalculateInnerBoundsByWallParts();  // with the inner sides of the previous rebuild
   PlanRoomMono* mono = roomMono_.Get();
   if (mono) mono->OnFloorUpdate(*this);
   auto outline = NodesToPolyLineIncludeWallsShape();
   Triangulator triangulator(outline);
   nodesSquare_ = triangulator.square;
   if (mono) mono->OnTriangulate(triangulator);
-  // The inner area comes from the wall sides facing the room; none are known yet.
-  innerSquare_ = 0.0f;
+  wallParts_.clear();
+  for (WallPartMono* part : GetInnerWallParts(polyNodes_)) wallParts_.emplace_back(part);
+  wallPartsKnown_ = true;
+  innerSquare_ = std::fabs(CalculateInnerDoubleSquare(polyNodes_)) * 0.5f;
 }
 
 void PlanRoom::UpdateOnlySquare() {
   inboundRect_ = CalculareInBoundRect(Walls());
   const auto outline = NodesToPolyLine();
   nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline)) * 0.5f : 0.0f;
-  innerSquare_ = 0.0f;
+  innerSquare_ = std::fabs(CalculateInnerDoubleSquare(polyNodes_)) * 0.5f;
+}
+
+/* INNER WALL SIDES */
+
+std::vector<WallPartMono*> PlanRoom::WallParts() const {
+  std::vector<WallPartMono*> out;
+  for (const auto& h : wallParts_)
+    if (WallPartMono* p = h.Get()) out.push_back(p);
+  return out;
+}
+
+std::vector<WallPartMono*> PlanRoom::GetInnerWallParts(const std::vector<NodePtr>& nodes) {
+  if (nodes.size() < 3) return {};
+  std::vector<Vector2> outline;
+  for (const auto& n : nodes) outline.push_back(n->position);
+  const float axis = Triangulator::GetDoubleSquare(outline) >= 0.0f ? 1.0f : -1.0f;
+  WallPtr reference;
+  Vector2 normal;
+  for (std::size_t i = 1; i < nodes.size(); ++i) {
+    const Vector2 d = nodes[i]->position - nodes[i - 1]->position;
+    // (d, 0) x (0, 0, axis): points into the room.
+    const Vector2 n = Vector2::Normalize(Vector2(d.y * axis, -d.x * axis));
+    if (n.SqrMagnitude() < 1e-10f) continue;
+    if (auto w = GetWallFromNodes(*nodes[i - 1], *nodes[i])) {
+      reference = w;
+      normal = n;
+    }
+  }
+  const PlanWallMono* mono = reference ? reference->wallMono.Get() : nullptr;
+  WallPartMono* part = mono ? mono->GetWallPartByNormal(normal) : nullptr;
+  return part ? part->GetAllRelativeParts() : std::vector<WallPartMono*>{};
+}
+
+float PlanRoom::CalculateInnerDoubleSquare(const std::vector<NodePtr>& nodes) const {
+  const auto parts = WallParts();
+  if (!wallPartsKnown_ || parts.size() < 3) return 0.0f;
+  std::vector<Vector2> polygon;
+  for (const auto& n : nodes)
+    for (const WallPartMono* part : parts) {
+      Vector3 corner;
+      if (part->GetWorldCornerByNode(n.get(), corner)) polygon.emplace_back(corner.x, corner.z);
+    }
+  return polygon.size() >= 3 ? Triangulator::GetDoubleSquare(polygon) : 0.0f;
+}
+
+void PlanRoom::RecalculateInnerBoundsByWallParts() {
+  const auto parts = WallParts();
+  if (!wallPartsKnown_ || parts.empty()) return;
+  std::vector<Vector3> points;
+  for (const WallPartMono* part : parts) {
+    points.push_back(part->WorldCorner1());
+    points.push_back(part->WorldCorner2());
+  }
+  m_innerBounds = Utils::BoundFromPoints(points);
+}
+
+float PlanRoom::GetPerimeterByWallParts(bool excludeWallObjects) const {
+  float sum = 0.0f;
+  for (const WallPartMono* part : WallParts()) sum += excludeWallObjects ? part->GetLengthExcludeWallObjects() : part->Length();
+  return RoundTo2(sum);
+}
+
+float PlanRoom::GetWallPartsSquare(bool excludeWallObjects) const {
+  float sum = 0.0f;
+  for (const WallPartMono* part : WallParts()) sum += excludeWallObjects ? part->GetSquareExcludeWallObjects() : part->Square();
+  return sum;
 }
 
 engine::Rect PlanRoom::CalculareInBoundRect(const std::vector<WallPtr>& walls) {
@@ -466,8 +555,7 @@ EstimateRoomData PlanRoom::EstimateRoom() const {
   EstimateRoomData data;
   data.roomName = "Комната";
   data.roomSquare = Square();
-  // The perimeter is measured along the inner wall sides; none are known yet.
-  data.perimeter = 0.0f;
+  data.perimeter = GetPerimeterByWallParts(false);
   const auto walls = Walls();
   data.height = walls.empty() ? 0.0f : walls.front()->Height();
   int counter = 1;

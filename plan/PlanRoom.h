@@ -30,6 +30,7 @@ namespace DuduverudIzeriv {
 
 class PlanRoomMono;
 class RoomObject;
+class WallPartMono;
 
 class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
  public:
@@ -58,6 +59,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // How many of the walls belong to this room.
   int CompareWalls(const std::vector<WallPtr>& walls) const;
   bool IsWallInside(const PlanArea::Wall* wall) const;
+  // The side is one of the inner sides (false while they are unknown).
+  bool IsWallInside(const WallPartMono* part) const;
   // Leaves the hash map, its walls and its floor and destroys its scene object; idempotent.
   void Destroy();
 
@@ -66,7 +69,7 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   const engine::Vector3& UiOffset() const { return m_vUiOffset; }
   const std::string& RoomHash() const { return roomHash_; }
   void SetRoomHash(const std::string& hash) { roomHash_ = hash; }
-  // The area inside the inner wall sides, m², two decimals; 0 while the inner sides are unknown.
+  // The area inside the inner wall sides, m², two decimals; 0 while fewer than three are known.
   float Square() const;
   // The area of the node loop, m², two decimals.
   float NodesSquare() const;
@@ -115,6 +118,21 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   engine::Vector2 GetSizeByRenderBounds() const;
   engine::Vector2 GetInnerSize() const;
 
+  /* INNER WALL SIDES: the sides facing into the room, found at each rebuild */
+  // The live inner sides, in ring order.
+  std::vector<WallPartMono*> WallParts() const;
+  bool WallPartsKnown() const { return wallPartsKnown_; }
+  // The side of the loop's last wall that faces inside, with the ring of sides joined to it;
+  // empty when no side faces inside.
+  static std::vector<WallPartMono*> GetInnerWallParts(const std::vector<NodePtr>& nodes);
+  // The doubled signed area of the inner sides' corners at the nodes; 0 with fewer than three.
+  float CalculateInnerDoubleSquare(const std::vector<NodePtr>& nodes) const;
+  // The box around the inner sides' top corners; unchanged while none are known.
+  void RecalculateInnerBoundsByWallParts();
+  // Sum of the inner sides' lengths (without openings when asked), two decimals.
+  float GetPerimeterByWallParts(bool excludeWallObjects) const;
+  float GetWallPartsSquare(bool excludeWallObjects) const;
+
   /* QUESTIONS */
   // Even-odd test of the point's floor-plane position against the node loop.
   bool IsPointInsideRoom(const engine::Vector3& worldPoint) const;
@@ -154,6 +172,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   std::vector<std::weak_ptr<PlanArea::Wall>> wallsSet_;  // set order
   std::unordered_set<const PlanArea::Wall*> wallIndex_;
   std::vector<NodePtr> polyNodes_;
+  std::vector<engine::Handle<WallPartMono>> wallParts_;
+  bool wallPartsKnown_ = false;
   float nodesSquare_ = 0.0f;
   float innerSquare_ = 0.0f;
   engine::Rect inboundRect_;

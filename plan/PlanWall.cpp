@@ -92,7 +92,7 @@ void PlanArea::Wall::CreateWallMono() {
   PlanArea* area = floor ? floor->parentArea.Get() : nullptr;
   engine::SceneObject* go = engine::SceneObject::Create("WallObject");
   auto* mono = go->AddComponent<PlanWallMono>();
-  mono->Init(shared_from_this(), area ? area->areaBoundLayer : 0, area ? area->wallTag : std::string("wall"));
+  mono->Initialize(shared_from_this(), area ? area->areaBoundLayer : 0, area ? area->wallTag : std::string("wall"));
   if (engine::Transform* parent = floor ? floor->trs.Get() : nullptr) go->GetTransform().SetParent(parent, false);
   wallMono = mono;
 }

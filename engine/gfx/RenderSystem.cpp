@@ -39,7 +39,8 @@ struct MeshProgram {
   GLuint id = 0;
   GLint model, viewProjection, normalMatrix, mainST, color, mainTex, lit, vertexColor, metallic, glossiness,
       emission, alphaTest, cutoff, premultiply, ambientSky, ambientEquator, ambientGround, ambientTrilight,
-      cameraPosition, lightCount, lightPosition, lightDirection, lightColor, lightParams, fog, fogColor, fogParams;
+      cameraPosition, lightCount, lightPosition, lightDirection, lightColor, lightParams, fog, fogColor, fogParams,
+      sectionNormal, sectionPoint, clipOffset;
   void Build() {
     id = detail::BuildProgram(detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -70,6 +71,9 @@ struct MeshProgram {
     fog = u("uFog");
     fogColor = u("uFogColor");
     fogParams = u("uFogParams");
+    sectionNormal = u("uSectionNormal");
+    sectionPoint = u("uSectionPoint");
+    clipOffset = u("uClipOffset");
   }
 };
 
@@ -250,6 +254,9 @@ struct RenderSystem::Impl {
     glUniform1i(mesh.alphaTest, s.alphaTest ? 1 : 0);
     glUniform1f(mesh.cutoff, s.cutoff);
     glUniform1i(mesh.premultiply, s.premultiply ? 1 : 0);
+    glUniform3f(mesh.sectionNormal, s.sectionNormal.x, s.sectionNormal.y, s.sectionNormal.z);
+    glUniform3f(mesh.sectionPoint, s.sectionPoint.x, s.sectionPoint.y, s.sectionPoint.z);
+    glUniform1f(mesh.clipOffset, s.clipOffset);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.mainTexture));
   }

@@ -15,6 +15,7 @@
 #include "plan/PlanNode.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
+#include "plan/WallPartMono.h"
 #include "tests/support/LogCapture.h"
 
 namespace plan_testing {
@@ -63,8 +64,12 @@ class PlanFixture : public ::testing::Test {
   // Swaps the wall's scene component for a counting one.
   CountingWallMono* Count(const WallPtr& wall) {
     engine::SceneObject& go = wall->wallMono->GetSceneObject();
+    PlanWallMono* old = wall->wallMono.Get();
+    for (WallPartMono* part : old->Parts())
+      if (part) engine::Object::DestroyImmediate(&part->GetSceneObject());
+    engine::Object::DestroyImmediate(old);
     auto* counting = go.AddComponent<CountingWallMono>();
-    counting->Init(wall, go.GetLayer(), go.GetTag());
+    counting->Initialize(wall, go.GetLayer(), go.GetTag());
     wall->wallMono = counting;
     return counting;
   }

@@ -104,7 +104,7 @@ TEST_F(PlanRoomGeometryTest, BakingWallsTakesTheFloorPlaneButNotTheCeiling) {
   EXPECT_EQ(walls.GetName(), "BakedRoomWalls");
   std::size_t vertices = 0;
   for (auto* f : walls.GetComponentsInChildren<engine::MeshFilter>(true)) vertices += f->GetSharedMesh()->GetVertexCount();
-  EXPECT_EQ(vertices, 8u);  // the floor plane's two sides only
+  EXPECT_EQ(vertices, 4u * 2u * 24u + 8u);  // two box sides per wall and the floor plane's two sheets
   EXPECT_FALSE(room->BakeObjectsToMesh());
 }
 
@@ -126,13 +126,13 @@ TEST_F(PlanRoomGeometryTest, ResizingByTheWallBoxScalesItAboutItsCentreAndQueues
 }
 
 TEST_F(PlanRoomGeometryTest, ResizingAFlatBoxChangesNothing) {
-  // Without wall sides facing the room the inner box is empty: there is no scale to apply.
-  Step();
+  // Before the first rebuild of its walls the inner box is empty: there is no scale to apply.
+  const auto queued = floor->wallsToUpdate.Size();
   EXPECT_FALSE(room->SetSizeByBounds(5, 4, true));
   EXPECT_FALSE(room->SetSizeByBoundsZ(5, true));
   for (const auto& n : room->PolyNodes()) EXPECT_TRUE(std::isfinite(n->position.x) && std::isfinite(n->position.y));
   EXPECT_EQ(room->PolyNodes()[1]->position, Vector2(0, 4));
-  EXPECT_TRUE(floor->wallsToUpdate.Empty());
+  EXPECT_EQ(floor->wallsToUpdate.Size(), queued);
 }
 
 TEST_F(PlanRoomGeometryTest, TheEstimateNamesTheRoomItsWallsFloorAndCeiling) {

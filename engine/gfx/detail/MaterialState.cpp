@@ -62,6 +62,10 @@ MaterialState ReadMaterial(const Material* material) {
   if (has("_Glossiness")) s.glossiness = material->GetFloat("_Glossiness");
   if (s.lighting == Lighting::Diffuse) s.glossiness = 0;
   if (has("_EmissionColor")) s.emission = material->GetColor("_EmissionColor");
+  // Values set on any material count, declared by its shader or not.
+  s.sectionNormal = material->GetVector("_SectionPlane");
+  s.sectionPoint = material->GetVector("_SectionPoint");
+  s.clipOffset = material->GetFloat("_ClipOffset");
 
   if (name == "Transparent") {
     s.blend = true;

@@ -32,6 +32,11 @@ struct MaterialState {
   float cutoff = 0.5f;
   bool premultiply = false;
   int queue = 2000;
+  // Section cut: fragments farther than clipOffset from sectionPoint along sectionNormal are
+  // dropped; a zero normal cuts nothing ("_SectionPlane", "_SectionPoint", "_ClipOffset").
+  Vector4 sectionNormal;
+  Vector4 sectionPoint;
+  float clipOffset = 0;
 };
 
 // A null material draws as the default white "Standard".

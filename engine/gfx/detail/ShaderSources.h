@@ -57,6 +57,9 @@ uniform vec4 uLightParams[8];     // range, cos of the outer half angle, cos of 
 uniform int uFog;                 // 0 off, 1 linear, 2 exp, 3 exp2
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;          // density, start, end
+uniform vec3 uSectionNormal;      // zero: no section cut
+uniform vec3 uSectionPoint;
+uniform float uClipOffset;
 out vec4 fragColor;
 
 vec3 Ambient(vec3 n) {
@@ -66,6 +69,7 @@ vec3 Ambient(vec3 n) {
 }
 
 void main() {
+  if (dot(uSectionNormal, uSectionNormal) > 0.0 && dot(vWorld - uSectionPoint, uSectionNormal) > uClipOffset) discard;
   vec4 albedo = uColor * texture(uMainTex, vUV);
   if (uVertexColor != 0) albedo *= vColor;
   if (uAlphaTest != 0 && albedo.a < uCutoff) discard;

@@ -1,0 +1,333 @@
+#include "plan/WallPartMono.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/geometry/MeshOptimizer.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "plan/BezierWallShape.h"
+#include "plan/PlanNode.h"
+#include "plan/PlanRoom.h"
+#include "plan/PlanWall.h"
+#include "plan/PlanWallMono.h"
+#include "plan/WallShapeBase.h"
+#include "plan/boolean/BooleanSurface.h"
+
+namespace DuduverudIzeriv {
+
+using engine::Vector2;
+using engine::Vector3;
+
+WallPartMono::WallPartMono() = default;
+WallPartMono::~WallPartMono() = default;
+
+void WallPartMono::OnCreate() {
+  mf_ = GetComponent<engine::MeshFilter>();
+  mr_ = GetComponent<engine::MeshRenderer>();
+  bc_ = GetComponent<engine::BoxCollider>();
+  auto* mc = GetSceneObject().AddComponent<engine::MeshCollider>();
+  mc->SetEnabled(false);
+  mc_ = mc;
+  booleanSurface_ = GetSceneObject().AddComponent<Boolean::BooleanSurface>();
+}
+
+void WallPartMono::OnDestroy() {
+  // The shape's mesh goes at once with it.
+  if (engine::MeshFilter* mf = mf_.Get()) mf->SetSharedMesh(nullptr);
+  currentShape_.reset();
+}
+
+/* SET-UP */
+
+void WallPartMono::Initialize(PlanWallMono* parent, bool isPositive) {
+  if (initialized_) throw std::logic_error("Already initialized");
+  parentMono_ = parent;
+  initialized_ = true;
+  sign_ = isPositive ? 1.0f : -1.0f;
+  layerMask_ = GetSceneObject().GetLayer();
+  // A material of the side's own, so painting one side never changes another.
+  if (engine::MeshRenderer* mr = mr_.Get()) {
+    engine::Material* source = mr->GetSharedMaterial();
+    if (!source) source = engine::Material::GetDefault();
+    if (source) mr->SetMaterial(engine::Material::Create(*source));
+  }
+}
+
+void WallPartMono::SetShape(std::unique_ptr<WallShapeBase> shape) {
+  if (!shape) return;
+  engine::Mesh* mesh = shape->Initialize(this);
+  if (engine::MeshFilter* mf = mf_.Get()) mf->SetSharedMesh(mesh);
+  if (Boolean::BooleanSurface* s = booleanSurface_.Get()) s->SwapOriginalMesh(mesh);
+  currentShape_ = std::move(shape);  // the previous shape and its mesh go now
+  if (IsBezierShape()) {
+    SetActiveMeshCollider(true);
+    SetEnableAO(false);
+  }
+}
+
+/* REBUILD */
+
+void WallPartMono::UpdateWallPart(PlanArea::Wall& wall) {
+  const float h = wall.Height();
+  engine::Transform& t = GetTransform();
+  t.SetLocalPosition(Vector3(0.0f, h * 0.5f, 0.0f));
+  t.SetLocalScale(Vector3(1.0f, h, 1.0f));
+  UpdateBoxCollider();
+  const Segment2D face = wall.SegmentToAxisLocal(IsPositive() ? wall.CachedBottom() : wall.CachedTop());
+  UpdateMesh(face.p2, face.p1, wall, wall.CachedAxis().Length() * 0.5f);
+  SetEnableAO(IsWallInsideRoom(wall));
+  BooleanUpdate();
+  UpdateMetrics();
+}
+
+void WallPartMono::UpdateMesh(const Vector2& top, const Vector2& bot, PlanArea::Wall& wall, float hl) {
+  localTopIntersection_ = top;
+  localBottomIntersection_ = bot;
+  if (currentShape_) currentShape_->UpdateMesh(top, bot, wall, hl);
+}
+
+void WallPartMono::UpdateBoxCollider() {
+  engine::BoxCollider* bc = bc_.Get();
+  const auto wall = Wall();
+  if (!bc || !wall) return;
+  // A plate 1 mm thick in the plane of the straight face, 1 cm longer than the node length.
+  const Vector3 c = bc->GetCenter();
+  const Vector3 s = bc->GetSize();
+  bc->SetCenter(Vector3(wall->Width() * 0.5f * sign_, c.y, c.z));
+  bc->SetSize(Vector3(0.001f, s.y, wall->Length() + 0.01f));
+}
+
+void WallPartMono::BooleanUpdate() {
+  Boolean::BooleanSurface* s = booleanSurface_.Get();
+  if (!s) return;
+  s->UpdateOperatorsIntersections();
+  s->BooleanUpdate();
+  UpdateMeshCollider();
+}
+
+void WallPartMono::UpdateMeshCollider() {
+  engine::MeshCollider* mc = mc_.Get();
+  const Boolean::BooleanSurface* s = booleanSurface_.Get();
+  if (mc && s && mc->IsEnabled()) mc->SetSharedMesh(s->SharedMesh());
+}
+
+/* SWITCHES */
+
+void WallPartMono::SetActiveMeshCollider(bool active) {
+  if (IsBezierShape()) active = true;
+  engine::MeshCollider* mc = mc_.Get();
+  if (!mc || mc->IsEnabled() == active) return;
+  mc->SetEnabled(active);
+  if (engine::BoxCollider* bc = bc_.Get()) bc->SetEnabled(!active);
+  UpdateMeshCollider();
+}
+
+void WallPartMono::SetActiveMeshRenderer(bool active) {
+  if (engine::MeshRenderer* mr = mr_.Get()) mr->SetEnabled(active);
+  const PlanWallMono* mono = ParentMono();
+  const bool pickable = active || (mono && mono->WallObjectsCount() > 0);
+  GetSceneObject().SetLayer(pickable ? layerMask_ : engine::LayerMask::NameToLayer("Ignore Raycast"));
+}
+
+void WallPartMono::SetColliderCull(float value) {
+  engine::BoxCollider* bc = bc_.Get();
+  if (!bc) return;
+  const float v = engine::Mathf::Clamp01(value);
+  const Vector3 c = bc->GetCenter();
+  const Vector3 s = bc->GetSize();
+  bc->SetCenter(Vector3(c.x, -(0.5f - v * 0.5f), c.z));
+  bc->SetSize(Vector3(s.x, v, s.z));
+}
+
+void WallPartMono::SetEnableAO(bool enable) {
+  if (enable) {
+    const auto wall = Wall();
+    if (!wall || !IsWallInsideRoom(*wall) || IsBezierShape()) return;
+  }
+  engine::MeshRenderer* mr = mr_.Get();
+  engine::Material* m = mr ? mr->GetSharedMaterial() : nullptr;
+  if (m && m->HasProperty("_UseAO")) m->SetFloat("_UseAO", enable ? 1.0f : 0.0f);
+}
+
+bool WallPartMono::IsWallInsideRoom(const PlanArea::Wall& wall) const {
+  for (const auto& room : wall.ParentRooms())
+    if (room && room->IsWallInside(this)) return true;
+  return false;
+}
+
+void WallPartMono::SetPositionForTexture_AO(const Vector3& pos) {
+  engine::MeshRenderer* mr = mr_.Get();
+  engine::Material* m = mr ? mr->GetSharedMaterial() : nullptr;
+  if (!m || !m->GetTexture("_MainTex2")) return;
+  const engine::Transform& t = GetTransform();
+  const Vector3 l = engine::Quaternion::Inverse(t.GetRotation()) * (pos - t.GetPosition());
+  m->SetTextureOffset("_MainTex2", Vector2(0.5f - l.z, 0.5f - l.y));
+}
+
+void WallPartMono::SetTexturePosTest() { SetPositionForTexture_AO(GetTransform().GetPosition() + Vector3(0.5f, 0.5f, 0.5f)); }
+
+void WallPartMono::OnBeforeBakingToAssets() {
+  engine::MeshFilter* mf = mf_.Get();
+  if (mf && mf->GetSharedMesh()) MeshOptimizer::OptimizeIntersectedVertices(mf->GetSharedMesh(), 0.0001f);
+}
+
+/* PROPERTIES */
+
+PlanWallMono* WallPartMono::ParentMono() const { return parentMono_.Get(); }
+
+std::shared_ptr<PlanArea::Wall> WallPartMono::Wall() const {
+  const PlanWallMono* mono = parentMono_.Get();
+  return mono ? mono->ParentWall() : nullptr;
+}
+
+bool WallPartMono::IsBezierShape() const { return dynamic_cast<const BezierWallShape*>(currentShape_.get()) != nullptr; }
+
+Vector2 WallPartMono::LocalNormal() const {
+  const auto wall = Wall();
+  return wall ? Vector2::Normalize(wall->Normal() * -sign_) : Vector2::Zero();
+}
+
+Vector3 WallPartMono::WorldNormal() const { return GetTransform().GetRight() * sign_; }
+
+Vector3 WallPartMono::WorldCorner1() const {
+  return GetTransform().TransformPoint(Vector3(localTopIntersection_.x, 0.5f, localTopIntersection_.y));
+}
+
+Vector3 WallPartMono::WorldCorner2() const {
+  return GetTransform().TransformPoint(Vector3(localBottomIntersection_.x, 0.5f, localBottomIntersection_.y));
+}
+
+float WallPartMono::Square() const {
+  const auto wall = Wall();
+  return wall ? Length() * wall->Height() : 0.0f;
+}
+
+/* MEASURES */
+
+float WallPartMono::GetWallObjectsSquare() const {
+  const PlanWallMono* mono = ParentMono();
+  float sum = 0.0f;
+  if (mono)
+    for (IWallObject* wo : mono->WallObjects()) sum += wo->GetSquare();
+  return sum;
+}
+
+float WallPartMono::GetSquareExcludeWallObjects() const { return std::max(0.0f, Square() - GetWallObjectsSquare()); }
+
+float WallPartMono::GetLengthExcludeWallObjects() const {
+  const PlanWallMono* mono = ParentMono();
+  float widths = 0.0f;
+  if (mono)
+    for (IWallObject* wo : mono->WallObjects()) widths += wo->GetWidth();
+  return std::max(0.0f, Length() - widths);
+}
+
+bool WallPartMono::GetWorldCornerByNode(const PlanArea::Node* node, Vector3& corner) const {
+  corner = Vector3::Zero();
+  const auto wall = Wall();
+  if (!wall || !node) return false;
+  if (node == wall->N2().get()) {
+    corner = WorldCorner1();
+    return true;
+  }
+  if (node == wall->N1().get()) {
+    corner = WorldCorner2();
+    return true;
+  }
+  return false;
+}
+
+/* NEIGHBOURING SIDES */
+
+float WallPartMono::GetWallDirection(const PlanArea::Wall& wall, const PlanArea::Node* n) {
+  const auto other = wall.GetOtherNode(n);
+  if (!other || !n) return 0.0f;
+  return Vector2::Dot(wall.LengthVector(), other->position - n->position);
+}
+
+WallPartMono* WallPartMono::GetSamePart(const PlanArea::Wall& otherWall, const PlanArea::Node* n, float wDir) const {
+  const PlanWallMono* mono = otherWall.wallMono.Get();
+  if (!mono) return nullptr;
+  return GetWallDirection(otherWall, n) * wDir * sign_ > 0.0f ? mono->PositivePart() : mono->NegativePart();
+}
+
+WallPartMono* WallPartMono::GetClosestPart(const PlanArea::Node* n, bool clockwise, float wDir, float& angle) const {
+  angle = 0.0f;
+  const auto wall = Wall();
+  const auto found = wall ? wall->GetClockwiceWalls(n) : std::nullopt;
+  if (!found) return nullptr;
+  const PlanArea::AngleWall& pick = clockwise ? (*found)[0] : (*found)[1];
+  angle = clockwise ? pick.angle : 360.0f - pick.angle;
+  return pick.wall ? GetSamePart(*pick.wall, n, wDir) : nullptr;
+}
+
+WallPartMono* WallPartMono::GetClosestPart(WallDirection dir, float& angle) const {
+  angle = 0.0f;
+  const auto wall = Wall();
+  if (!wall) return nullptr;
+  switch (dir) {
+    case WallDirection::N2: return GetClosestPart(wall->N2().get(), !IsPositive(), 1.0f, angle);
+    case WallDirection::N1: return GetClosestPart(wall->N1().get(), IsPositive(), -1.0f, angle);
+  }
+  return nullptr;
+}
+
+WallPartMono* WallPartMono::GetClosestPart(WallDirection dir) const {
+  float angle = 0.0f;
+  return GetClosestPart(dir, angle);
+}
+
+WallPartMono* WallPartMono::GetOtherSidePart() const {
+  const PlanWallMono* mono = ParentMono();
+  if (!mono) return nullptr;
+  WallPartMono* positive = mono->PositivePart();
+  WallPartMono* negative = mono->NegativePart();
+  if (this == positive) return negative;
+  if (this == negative) return positive;
+  return nullptr;
+}
+
+std::vector<WallPartMono*> WallPartMono::GetAllRelativeParts() const {
+  std::vector<WallPartMono*> set;
+  GetAllRelativePartsRecursively(set);
+  return set;
+}
+
+void WallPartMono::GetAllRelativePartsRecursively(std::vector<WallPartMono*>& partsSet) const {
+  auto* self = const_cast<WallPartMono*>(this);
+  if (std::find(partsSet.begin(), partsSet.end(), self) != partsSet.end()) return;
+  partsSet.push_back(self);
+  WallPartMono* n1 = GetClosestPart(WallDirection::N1);
+  WallPartMono* n2 = GetClosestPart(WallDirection::N2);
+  if (n1) n1->GetAllRelativePartsRecursively(partsSet);
+  if (n2) n2->GetAllRelativePartsRecursively(partsSet);
+  // A free wall end: the walk turns around it onto this side's other side.
+  if (!n1 || !n2)
+    if (WallPartMono* other = GetOtherSidePart()) other->GetAllRelativePartsRecursively(partsSet);
+}
+
+/* PICKING */
+
+bool WallPartMono::FixWallRaycastHit(engine::RaycastHit& hit) const {
+  const engine::Collider* c = hit.GetCollider();
+  if (!c || c != bc_.Get()) return false;
+  if (Vector3::Dot(hit.normal, WorldNormal()) > 0.0f) return false;
+  const WallPartMono* other = GetOtherSidePart();
+  const engine::BoxCollider* otherBox = other ? other->BC() : nullptr;
+  if (!otherBox) return false;
+  hit.normal = other->WorldNormal();
+  hit.point = otherBox->ClosestPoint(hit.point);
+  return true;
+}
+
+}  // namespace DuduverudIzeriv

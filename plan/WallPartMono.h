@@ -1,0 +1,150 @@
+#pragma once
+// WallPartMono: one side of a plan wall, the component on one of the two box objects under the
+// wall object. The positive side covers the half between the axis and the bottom face (+x), the
+// negative side the half toward the top face. A side owns its mesh (through its shape object), its
+// cut-outs (BooleanSurface), a thin box collider plate on its face and a mesh collider that
+// follows the cut mesh; it answers its length and area, finds the sides that continue it around
+// the wall's corners and corrects physics hits that reach it from behind.
+// Lifecycle: OnCreate takes the primitive's parts and adds the mesh collider and the cut-out
+// surface. Main thread only.
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "plan/PlanArea.h"
+
+namespace engine {
+class BoxCollider;
+class MeshCollider;
+class MeshFilter;
+class MeshRenderer;
+struct RaycastHit;
+}  // namespace engine
+
+namespace DuduverudIzeriv {
+
+namespace Boolean {
+class BooleanSurface;
+}
+class PlanWallMono;
+class WallShapeBase;
+
+class WallPartMono : public engine::Component {
+ public:
+  enum class WallDirection : int { N1 = 0, N2 = 1 };
+
+  WallPartMono();
+  ~WallPartMono() override;
+
+  /* SET-UP */
+  // Throws std::logic_error "Already initialized" on a second call.
+  void Initialize(PlanWallMono* parent, bool isPositive);
+  // Null is ignored. The old shape goes with its mesh; the new one's mesh is shown and becomes
+  // the uncut mesh of the cut-out surface.
+  void SetShape(std::unique_ptr<WallShapeBase> shape);
+
+  /* REBUILD */
+  void UpdateWallPart(PlanArea::Wall& wall);
+  void UpdateMesh(const engine::Vector2& top, const engine::Vector2& bot, PlanArea::Wall& wall, float hl);
+  void UpdateBoxCollider();
+  // Registered cutters look again for their surfaces, the side re-cuts from its uncut mesh and the
+  // mesh collider takes the result.
+  void BooleanUpdate();
+  void UpdateMeshCollider();
+  // Nothing without a dimension line.
+  void UpdateMetrics() {}
+
+  /* SWITCHES */
+  // A curved side always takes its mesh collider.
+  void SetActiveMeshCollider(bool active);
+  // Hidden sides of walls without windows or doors move to "Ignore Raycast".
+  void SetActiveMeshRenderer(bool active);
+  // The box collider covers the side from the floor up to value × height.
+  void SetColliderCull(float value);
+  void SetEnableAO(bool enable);
+  bool IsWallInsideRoom(const PlanArea::Wall& wall) const;
+  void SetPositionForTexture_AO(const engine::Vector3& pos);
+  void SetTexturePosTest();
+  // Merges vertices closer than 0.0001 (an entry point of plan baking).
+  void OnBeforeBakingToAssets();
+
+  /* PROPERTIES */
+  PlanWallMono* ParentMono() const;
+  std::shared_ptr<PlanArea::Wall> Wall() const;
+  bool IsPositive() const { return sign_ > 0.0f; }
+  float Sign() const { return sign_; }
+  bool IsBezierShape() const;
+  WallShapeBase* CurrentShape() const { return currentShape_.get(); }
+  engine::MeshRenderer* MR() const { return mr_.Get(); }
+  engine::MeshFilter* MF() const { return mf_.Get(); }
+  engine::BoxCollider* BC() const { return bc_.Get(); }
+  engine::MeshCollider* MC() const { return mc_.Get(); }
+  Boolean::BooleanSurface* Surface() const { return booleanSurface_.Get(); }
+  // Plan coordinates: the wall's normal × -sign, normalised (the positive side looks against it).
+  engine::Vector2 LocalNormal() const;
+  engine::Vector3 WorldNormal() const;
+  const engine::Vector2& LocalTopIntersection() const { return localTopIntersection_; }
+  const engine::Vector2& LocalBottomIntersection() const { return localBottomIntersection_; }
+  // Metres along the face after mitring.
+  float Length() const { return (localTopIntersection_ - localBottomIntersection_).Magnitude(); }
+  engine::Vector2 LengthVector() const { return localBottomIntersection_ - localTopIntersection_; }
+  engine::Vector2 LocalLengthCenter() const { return (localTopIntersection_ + localBottomIntersection_) * 0.5f; }
+  // The face corner at the N2 end (1) or the N1 end (2) at the top of the wall, world space.
+  engine::Vector3 WorldCorner1() const;
+  engine::Vector3 WorldCorner2() const;
+  // Length × wall height, m².
+  float Square() const;
+  bool InnerMetricksEnabled = true;
+  bool OuterMetricksEnabled = true;
+  int LayerMaskValue() const { return layerMask_; }
+
+  /* MEASURES (wall objects count for both sides) */
+  // No plinths are built on the sides: 0.
+  float GetMaxPlinthsDepth() const { return 0.0f; }
+  float GetWallObjectsSquare() const;
+  float GetSquareExcludeWallObjects() const;
+  float GetLengthExcludeWallObjects() const;
+  // WorldCorner1 for the wall's N2, WorldCorner2 for N1; false (and zero) for another node.
+  bool GetWorldCornerByNode(const PlanArea::Node* node, engine::Vector3& corner) const;
+
+  /* NEIGHBOURING SIDES */
+  // Positive when n is the wall's N1, negative when it is N2.
+  static float GetWallDirection(const PlanArea::Wall& wall, const PlanArea::Node* n);
+  WallPartMono* GetSamePart(const PlanArea::Wall& otherWall, const PlanArea::Node* n, float wDir) const;
+  WallPartMono* GetClosestPart(const PlanArea::Node* n, bool clockwise, float wDir, float& angle) const;
+  WallPartMono* GetClosestPart(WallDirection dir, float& angle) const;
+  WallPartMono* GetClosestPart(WallDirection dir) const;
+  WallPartMono* GetOtherSidePart() const;
+  // The ring of sides continuing this one around the corners (both sides of an open chain).
+  std::vector<WallPartMono*> GetAllRelativeParts() const;
+  void GetAllRelativePartsRecursively(std::vector<WallPartMono*>& partsSet) const;
+
+  /* PICKING */
+  // A hit on this side's plate from behind moves to the other side's plate with its normal.
+  bool FixWallRaycastHit(engine::RaycastHit& hit) const;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Handle<engine::MeshFilter> mf_;
+  engine::Handle<engine::MeshRenderer> mr_;
+  engine::Handle<engine::MeshCollider> mc_;
+  engine::Handle<engine::BoxCollider> bc_;
+  engine::Handle<Boolean::BooleanSurface> booleanSurface_;
+  std::unique_ptr<WallShapeBase> currentShape_;
+  engine::Handle<PlanWallMono> parentMono_;
+  bool initialized_ = false;
+  float sign_ = 1.0f;
+  engine::Vector2 localTopIntersection_;
+  engine::Vector2 localBottomIntersection_;
+  int layerMask_ = 0;
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,171 @@
+#include "plan/boolean/BooleanSurface.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/utils/UtilsTextures.h"
+#include "engine/core/Log.h"
+#include "engine/csg/MeshBoolean.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/Task.h"
+#include "plan/boolean/BooleanOperator.h"
+
+namespace DuduverudIzeriv::Boolean {
+
+namespace {
+
+engine::Handle<engine::Material>& HolesMaterialSlot() {
+  static engine::Handle<engine::Material> material;
+  return material;
+}
+
+// Waits one frame, then gives an object without any collider a disabled trigger box.
+engine::Task AddTriggerBoxLater(engine::Handle<BooleanSurface> self) {
+  co_await engine::NextFrame();
+  BooleanSurface* surface = self.Get();
+  if (!surface || surface->GetComponent<engine::Collider>()) co_return;
+  auto* box = surface->GetSceneObject().AddComponent<engine::BoxCollider>();
+  box->SetTrigger(true);
+  box->SetEnabled(false);
+}
+
+}  // namespace
+
+engine::Material* BooleanSurface::HolesMaterial() {
+  auto& slot = HolesMaterialSlot();
+  if (!slot.Exists()) {
+    engine::Material* m = UtilsTextures::CreateDefaultMaterialInstance();
+    m->SetColor(engine::Color::White());
+    slot = m;
+  }
+  return slot.Get();
+}
+
+void BooleanSurface::OnCreate() {
+  meshFilter_ = GetComponentInChildren<engine::MeshFilter>(true);
+  meshRenderer_ = GetComponentInChildren<engine::MeshRenderer>(true);
+  if (engine::MeshFilter* mf = meshFilter_.Get()) originalMesh = mf->GetSharedMesh();
+  HolesMaterial();
+  if (GetSceneObject().ActiveInHierarchy()) StartTask(AddTriggerBoxLater(this));
+}
+
+void BooleanSurface::OnDestroy() { DestroyResult(); }
+
+void BooleanSurface::DestroyResult() {
+  if (engine::Mesh* mesh = result_.Get()) engine::Object::DestroyImmediate(mesh);
+  result_.Reset();
+}
+
+engine::Mesh* BooleanSurface::SharedMesh() const {
+  engine::MeshFilter* mf = meshFilter_.Get();
+  return mf ? mf->GetSharedMesh() : nullptr;
+}
+
+void BooleanSurface::SetSharedMesh(engine::Mesh* mesh) {
+  if (engine::MeshFilter* mf = meshFilter_.Get()) mf->SetSharedMesh(mesh);
+}
+
+bool BooleanSurface::IsOriginalMesh() const { return SharedMesh() == originalMesh.Get(); }
+
+/* CUTTERS */
+
+void BooleanSurface::AddOperator(BooleanOperator* op) {
+  if (!op) return;
+  const engine::Handle<BooleanOperator> h(op);
+  if (std::find(operatorsHash_.begin(), operatorsHash_.end(), h) == operatorsHash_.end()) operatorsHash_.push_back(h);
+}
+
+void BooleanSurface::RemoveOperator(BooleanOperator* op) {
+  if (!op) return;
+  const engine::Handle<BooleanOperator> h(op);  // by id: a cutter being destroyed still matches
+  std::erase_if(operatorsHash_, [&](const engine::Handle<BooleanOperator>& o) { return o.Id() == h.Id(); });
+}
+
+std::vector<BooleanOperator*> BooleanSurface::Operators() const {
+  std::vector<BooleanOperator*> out;
+  for (const auto& h : operatorsHash_)
+    if (BooleanOperator* op = h.Get()) out.push_back(op);
+  return out;
+}
+
+void BooleanSurface::UpdateOperatorsIntersections() {
+  std::erase_if(operatorsHash_, [](const engine::Handle<BooleanOperator>& o) { return !o.Exists(); });
+  for (BooleanOperator* op : Operators()) op->IntersectionUpdate();
+}
+
+/* CUTTING */
+
+void BooleanSurface::BooleanUpdate() {
+  std::vector<engine::MeshFilter*> brushes;
+  for (BooleanOperator* op : Operators()) {
+    engine::MeshFilter* mf = op->CubeMF();
+    if (mf && mf->GetSharedMesh()) brushes.push_back(mf);
+  }
+  BooleanUpdate(&brushes);
+}
+
+void BooleanSurface::BooleanUpdate(const std::vector<engine::MeshFilter*>* brushes) {
+  engine::MeshFilter* mf = meshFilter_.Get();
+  if (!brushes || brushes->empty()) {
+    if (IsOriginalMesh()) {
+      DestroyResult();  // a result left behind when the owner swapped its mesh
+      return;
+    }
+    SetSharedMesh(originalMesh.Get());
+    DestroyResult();
+    InvokeMeshUpdateEvent();
+    RemoveSecondMaterialFromRenderer(meshRenderer_.Get());
+    return;
+  }
+  SetSharedMesh(originalMesh.Get());
+  DestroyResult();
+  engine::Mesh* target = originalMesh.Get();
+  if (mf && target) {
+    std::vector<engine::csg::Brush> list;
+    list.reserve(brushes->size());
+    for (engine::MeshFilter* b : *brushes) {
+      if (!b || !b->GetSharedMesh()) continue;
+      list.push_back({engine::csg::FromMesh(*b->GetSharedMesh()), b->GetTransform().GetLocalToWorldMatrix()});
+    }
+    const auto result =
+        engine::csg::Subtract(engine::csg::FromMesh(*target), mf->GetTransform().GetLocalToWorldMatrix(), list);
+    if (!result.ok) {
+      engine::Log::Error("BooleanSurface '" + GetSceneObject().GetName() + "': cut failed, the mesh stays uncut: " +
+                         result.error);
+    } else if (result.changed) {
+      engine::Mesh* cut = engine::Mesh::Create(target->GetName() + " (Cut)");
+      if (engine::csg::ToMesh(result.mesh, *cut)) {
+        cut->RecalculateBounds();
+        result_ = cut;
+        SetSharedMesh(cut);
+      } else {
+        engine::Object::DestroyImmediate(cut);
+      }
+    }
+  }
+  InvokeMeshUpdateEvent();
+  if (addSecondMaterial) AddSecondMaterialToRenderer(meshRenderer_.Get());
+}
+
+/* MATERIALS AND EVENT */
+
+void BooleanSurface::AddSecondMaterialToRenderer(engine::Renderer* r) {
+  if (!r) return;
+  r->SetSharedMaterials({r->GetSharedMaterial(), HolesMaterial()});
+}
+
+void BooleanSurface::RemoveSecondMaterialFromRenderer(engine::Renderer* r) {
+  if (!r) return;
+  r->SetSharedMaterials({r->GetSharedMaterial()});
+}
+
+void BooleanSurface::InvokeMeshUpdateEvent() { onBooleanUpdate.InvokeGuarded("BooleanSurface.onBooleanUpdate", SharedMesh()); }
+
+}  // namespace DuduverudIzeriv::Boolean
