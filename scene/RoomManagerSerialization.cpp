@@ -213,6 +213,8 @@ void RoomManager::DeserializeRoomObjects(RoomAreaData& data) {
   if (area) {
     try {
       complete = area->Deserialize(data);
+      // A record the area skipped (unknown or unreadable) would be lost by the next save.
+      if (area->BoxObjects().size() < data.objects.size()) complete = false;
     } catch (...) {
       engine::Log::Exception(std::current_exception(), "RoomManager.DeserializeRoomObjects");
       complete = false;
