@@ -27,8 +27,6 @@ class PlanManager : public RoomManager, public IEntityFabric {
     return saver;
   }
 
-  // Rebuilds the plan and its objects from a project JSON.
-  virtual void DeserializeFromJson(const std::string& json) { (void)json; }
   // Saves the open plan under `roomName` into the plans store, with an icon when `takeScreenshot`.
   virtual void SaveCurrentRoomToPlayersPrefs(const std::string& roomName, bool takeScreenshot, bool isAutoSave,
                                              int scrWidth, int scrHeight) {

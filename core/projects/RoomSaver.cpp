@@ -115,6 +115,11 @@ bool RoomSaver::Save() {
 
 void RoomSaver::AutoSave() {
   if (!roomController.Exists()) return;
+  // A project that opened incompletely is not written over its source.
+  if (PlanManager* plan = Plan(); plan && plan->LastLoadIncomplete()) {
+    engine::Log::Warning("RoomSaver: autosave skipped, the open project did not load completely");
+    return;
+  }
   try {
     const std::string name = roomController->SaveRoom(true);
     if (!name.empty()) SetLastProject(name);
