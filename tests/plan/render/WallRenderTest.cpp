@@ -1,7 +1,10 @@
 // Plan walls drawn by the renderer: the side meshes show, the height cut hides what lies above
 // it, and openings cut by cutters show what lies behind the wall.
 
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Shader.h"
+#include "plan/boolean/BooleanOperator.h"
+#include "plan/boolean/BooleanSurface.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanWall.h"
@@ -56,6 +59,34 @@ TEST_F(WallRenderTest, TheHeightCutHidesTheWallAboveIt) {
   EXPECT_TRUE(Near(At(cut, kWidth / 2, 9), Color::Red()));  // about 0.3 m up: the lower part stays
   wall->wallMono->SetRenderCull(1.0f);
   EXPECT_TRUE(Near(At(Frame(), kWidth / 2, kHeight / 2), Color::Red()));
+}
+
+TEST_F(WallRenderTest, AWindowAndADoorCutOpeningsThatShowWhatLiesBehindTheWall) {
+  Boolean::BooleanSurface::intersectionLayer = area->areaBoundLayer;  // as the box-area manager sets it
+  MakeShape(engine::PrimitiveType::Quad, Vector3(0, 1.35f, 6), MakeMaterial("Unlit/Color", Color::Green()))
+      ->GetTransform()
+      .SetLocalScale(Vector3(20, 20, 1));
+  auto cutter = [](const Vector3& at, const Vector3& size) {
+    auto* op = engine::SceneObject::Create("Boolean Operator")->AddComponent<Boolean::BooleanOperator>();
+    op->GetTransform().SetPosition(at);
+    op->SetCubeSize(size);
+    op->BooleanUpdate();
+    return op;
+  };
+  const auto closed = Frame();
+  EXPECT_TRUE(Near(At(closed, kWidth / 2, kHeight / 2), Color::Red()));
+  cutter(Vector3(0, 1.35f, 3), Vector3(1.0f, 1.2f, 0.6f));    // a window at eye height
+  cutter(Vector3(-2.0f, 1.05f, 3), Vector3(0.9f, 2.1f, 0.6f));  // a door from the floor
+  for (WallPartMono* part : wall->wallMono->Parts()) EXPECT_FALSE(part->Surface()->IsOriginalMesh());
+  const auto open = Frame();
+  EXPECT_TRUE(Near(At(open, kWidth / 2, kHeight / 2), Color::Green()));
+  // The door column: about x = -2 m at 2.9 m lies left of the centre.
+  const int doorX = kWidth / 2 - static_cast<int>(2.0f / (2.9f * 0.577f) * (kHeight / 2.0f));
+  EXPECT_TRUE(Near(At(open, doorX, kHeight / 2 - 4), Color::Green()));
+  EXPECT_TRUE(Near(At(open, kWidth / 2 + 12, kHeight / 2), Color::Red()));  // the wall between
+  // A rebuild of the wall cuts again from its new mesh: the openings stay.
+  wall->EnqueueRelativeWallsUpdate();
+  EXPECT_TRUE(Near(At(Frame(), kWidth / 2, kHeight / 2), Color::Green()));
 }
 
 }  // namespace
