@@ -34,7 +34,18 @@ class PlanManager : public RoomManager, public IEntityFabric {
                            scrHeight, false);
   }
   // Removes the plan's floors, walls and objects.
-  virtual void ClearRoom() {}
+  void ClearRoom() override {}
+  // The plan builds its own area, walls, floors and ceilings; the room's four walls never exist.
+  void CreateRoom() override {}
+  void HideRoom() override {}
+  void CreateWalls(const engine::Bounds& rb, float wallsWidth) override {
+    (void)rb;
+    (void)wallsWidth;
+  }
+  void UpdateWalls(const engine::Bounds& rb, float wallsWidth) override {
+    (void)rb;
+    (void)wallsWidth;
+  }
   // Raised when the plan switches between its 2D and 3D views.
   engine::Event<PlanViewMode> onSwitchViewMode;
 

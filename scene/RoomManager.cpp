@@ -8,6 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "scene/room/IWallRaycastHitFix.h"
 
 namespace DuduverudIzeriv {
 
@@ -91,6 +92,7 @@ bool RoomManager::PlacementRaycast(const engine::Vector3& origin, const engine::
     return true;
   }
   if (HasBit(placementMask, P::Wall) && go.CompareTag("wall")) {
+    if (auto* fix = go.GetComponent<IWallRaycastHitFix>()) fix->FixWallRaycastHit(rh);
     fill(rh.point, rh.normal, col, P::Wall, false);
     return true;
   }

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "scene/RoomManager.h"
+#include "engine/physics/RaycastHit.h"
+#include "scene/room/IWallRaycastHitFix.h"
 #include "scene/room/RoomArea.h"
 #include "tests/support/VectorExpect.h"
 
@@ -15,6 +17,19 @@ using engine::SceneObject;
 using engine::Vector3;
 using P = RoomObject::ObjectPlacement;
 using testing_support::ExpectNear;
+
+// A wall side that moves hits from behind to its room side, 1 m nearer the room.
+class FlippingWallSide : public engine::Component, public IWallRaycastHitFix {
+ public:
+  int asked = 0;
+  bool FixWallRaycastHit(engine::RaycastHit& hit) override {
+    ++asked;
+    if (Vector3::Dot(hit.normal, Vector3(0, 0, -1)) > 0) return false;
+    hit.normal = Vector3(0, 0, -1);
+    hit.point = hit.point - Vector3(0, 0, 1);
+    return true;
+  }
+};
 
 class RoomManagerPlacement : public ::testing::Test {
  protected:
@@ -32,6 +47,7 @@ class RoomManagerPlacement : public ::testing::Test {
     SceneObject* wall = BoxAreaManager::CreateBoxPrimitive("wall", 21, t, true);
     wall->GetTransform().SetLocalPosition(Vector3(0, 1.5f, 5.5f));
     wall->GetTransform().SetLocalScale(Vector3(20, 3, 1));
+    wallGO = wall;
     room = SceneObject::Create("Area")->AddComponent<RoomArea>();
     room->Init(3, 10, 10, t, false, 0.15f);
   }
@@ -45,6 +61,7 @@ class RoomManagerPlacement : public ::testing::Test {
   engine::World world;
   RoomManager* manager = nullptr;
   RoomArea* room = nullptr;
+  SceneObject* wallGO = nullptr;
 };
 
 TEST_F(RoomManagerPlacement, SizesAreClampedIntoTheRestrictions) {
@@ -82,6 +99,25 @@ TEST_F(RoomManagerPlacement, TheNearestAllowedSurfaceIsHitInRoomSpace) {
   ASSERT_TRUE(manager->PlacementRaycast(Vector3(10, 1, 0), Vector3(0, 0, 1), hit, static_cast<int>(P::Wall)));
   EXPECT_EQ(hit.placement, P::Wall);
   EXPECT_NEAR(hit.point.z, 5, 1e-3f);
+}
+
+TEST_F(RoomManagerPlacement, AWallSideCorrectsAHitFromBehindBeforeItIsAnswered) {
+  auto* side = wallGO->AddComponent<FlippingWallSide>();
+  RoomManager::PlacementHit hit;
+  // From behind the wall (outside the room), looking back into it.
+  ASSERT_TRUE(manager->PlacementRaycast(Vector3(10, 1, 9), Vector3(0, 0, -1), hit, static_cast<int>(P::Wall)));
+  EXPECT_EQ(side->asked, 1);
+  EXPECT_EQ(hit.placement, P::Wall);
+  ExpectNear(hit.normal, Vector3(0, 0, -1), 1e-3f);
+  EXPECT_NEAR(hit.point.z, 5, 1e-3f);  // the far face at z = 6, moved 1 m to the room side
+  EXPECT_EQ(hit.collider.Get(), wallGO->GetComponent<engine::Collider>());
+  // A hit from the room side stays as it is.
+  ASSERT_TRUE(manager->PlacementRaycast(Vector3(10, 1, 0), Vector3(0, 0, 1), hit, static_cast<int>(P::Wall)));
+  EXPECT_EQ(side->asked, 2);
+  EXPECT_NEAR(hit.point.z, 5, 1e-3f);
+  // Floor hits never ask the wall side.
+  ASSERT_TRUE(manager->PlacementRaycast(Vector3(11, 5, 1), Vector3(0, -1, 0), hit));
+  EXPECT_EQ(side->asked, 2);
 }
 
 TEST_F(RoomManagerPlacement, PlacedObjectsWinOnlyWithTheirBit) {
