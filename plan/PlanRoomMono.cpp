@@ -1,33 +1,55 @@
 #include "plan/PlanRoomMono.h"
 
+#include <algorithm>
+
 #include "core/geometry/Triangulator.h"
+#include "core/undo/EntitiesManager.h"
 #include "core/utils/Utils.h"
+#include "engine/gfx/QualitySettings.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanRoom.h"
+#include "plan/boolean/BooleanSurface.h"
 
 namespace DuduverudIzeriv {
 
 using engine::Vector3;
 
+namespace {
+
+engine::SceneObject* ChildObject(const char* name, engine::Transform& parent) {
+  engine::SceneObject* go = engine::SceneObject::Create(name);
+  go->GetTransform().SetParent(&parent, false);
+  Utils::ResetTransform(&go->GetTransform());
+  return go;
+}
+
+}  // namespace
+
 /* ROOM PLANE */
 
 PlanRoomMono::RoomPlane::RoomPlane(PlanRoomMono& parent, const char* name, PlaneType planeType) : type_(planeType) {
-  engine::SceneObject* go = engine::SceneObject::Create(name);
-  engine::Transform& t = go->GetTransform();
-  t.SetParent(&parent.GetSceneObject().GetTransform(), false);
-  t.SetLocalPosition(Vector3::Zero());
-  t.SetLocalRotation(engine::Quaternion::Identity());
-  t.SetLocalScale(Vector3::One());
+  engine::SceneObject* go = ChildObject(name, parent.GetSceneObject().GetTransform());
   go_ = go;
   mf_ = go->AddComponent<engine::MeshFilter>();
   auto* renderer = go->AddComponent<engine::MeshRenderer>();
   renderer->SetSharedMaterial(Utils::CreateDefaultMaterialInstance());
   mr_ = renderer;
+  mc_ = go->AddComponent<engine::MeshCollider>();
+  auto* bs = go->AddComponent<Boolean::BooleanSurface>();
+  bs_ = bs;
+  // Handles, not this: the plane is a value that moves into its room object.
+  onCut_ = bs->onBooleanUpdate.Subscribe([mc = mc_](engine::Mesh* mesh) {
+    if (engine::MeshCollider* c = mc.Get()) c->SetSharedMesh(mesh);
+  });
 }
 
 engine::SceneObject* PlanRoomMono::RoomPlane::GO() const { return go_.Get(); }
@@ -38,9 +60,26 @@ engine::Mesh* PlanRoomMono::RoomPlane::CurrentMesh() const {
 }
 
 void PlanRoomMono::RoomPlane::RefreshMesh(engine::Mesh* newMesh) {
+  // The plane's own uncut mesh goes; a cut result belongs to the surface, which frees it.
   if (engine::Mesh* old = mesh_.Get(); old && old != newMesh) engine::Object::DestroyImmediate(old);
   mesh_ = newMesh;
   if (engine::MeshFilter* mf = mf_.Get()) mf->SetSharedMesh(newMesh);
+  if (engine::MeshCollider* mc = mc_.Get()) mc->SetSharedMesh(newMesh);
+  if (Boolean::BooleanSurface* bs = bs_.Get()) {
+    bs->originalMesh = newMesh;
+    BooleanUpdate();
+  }
+}
+
+void PlanRoomMono::RoomPlane::BooleanUpdate() {
+  if (Boolean::BooleanSurface* bs = bs_.Get()) {
+    bs->UpdateOperatorsIntersections();
+    bs->BooleanUpdate();
+  }
+}
+
+void PlanRoomMono::RoomPlane::OnBooleanUpdate(engine::Mesh* mesh) {
+  if (engine::MeshCollider* mc = mc_.Get()) mc->SetSharedMesh(mesh);
 }
 
 bool PlanRoomMono::RoomPlane::SetActive(bool active) {
@@ -56,6 +95,7 @@ void PlanRoomMono::RoomPlane::SetEnabledShadows(bool enabled) {
 }
 
 void PlanRoomMono::RoomPlane::Teardown() {
+  onCut_.Reset();
   // The filter may already be gone with the plane's object; the mesh is freed either way.
   if (engine::Mesh* mesh = mesh_.Get()) engine::Object::DestroyImmediate(mesh);
   mesh_.Reset();
@@ -71,7 +111,15 @@ void PlanRoomMono::OnCreate() {
   if (engine::SceneObject* go = floor_.GO()) go->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, -Utils::_1MIC));
 }
 
+void PlanRoomMono::OnStart() {
+  if (AutoPointLight) CreatePointLight();
+  CreateProbe();
+  EnableReflectionProbe(false);
+  UpdateReflectionProbe();
+}
+
 void PlanRoomMono::OnDestroy() {
+  EntitiesManager::UnloadAssetsInNextFrame();
   floor_.Teardown();
   ceil_.Teardown();
 }
@@ -95,11 +143,121 @@ void PlanRoomMono::OnFloorUpdate(const PlanRoom& room) {
 void PlanRoomMono::OnTriangulate(const Triangulator& triangulator) {
   floor_.RefreshMesh(triangulator.ToDoubleSidedMesh());
   ceil_.RefreshMesh(triangulator.ToDoubleSidedMesh());
+  UpdateReflectionProbe();
+  UpdateAreaLight(0.0f);
+  UpdatePointLight();
 }
 
 void PlanRoomMono::SetEnableCeilShadows(bool enable) {
   ceilShadowsEnabled_ = enable;
   ceil_.SetEnabledShadows(enable);
+}
+
+/* LIGHTS */
+
+engine::Light* PlanRoomMono::AreaLight() const { return m_areaLight.Get(); }
+engine::Light* PlanRoomMono::PointLight() const { return m_pointLight.Get(); }
+
+engine::Light* PlanRoomMono::CreateAreaLight(engine::Transform* parent) {
+  engine::SceneObject* go = engine::SceneObject::Create("Area_Light");
+  if (parent) go->GetTransform().SetParent(parent, false);
+  return go->AddComponent<engine::Light>();
+}
+
+void PlanRoomMono::InitAreaLight(float areaLightIntensity) {
+  if (!m_areaLight.Exists()) m_areaLight = CreateAreaLight(&GetTransform());
+  UpdateAreaLight(areaLightIntensity);
+}
+
+void PlanRoomMono::UpdateAreaLight(float areaLightIntensity) {
+  (void)areaLightIntensity;
+  engine::Light* light = m_areaLight.Get();
+  const auto room = Room();
+  if (!light || !room) return;
+  const engine::Bounds& b = room->WallRenderersBounds();
+  engine::Transform& t = light->GetTransform();
+  t.SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+  t.SetPosition(Vector3(b.center.x, b.max().y + 0.001f, b.center.z));
+}
+
+void PlanRoomMono::CreatePointLight() {
+  if (m_pointLight.Exists()) return;
+  engine::Light* light = ChildObject("Point_Light", GetTransform())->AddComponent<engine::Light>();
+  light->SetType(engine::LightType::Point);
+  m_pointLight = light;
+  UpdatePointLight();
+}
+
+void PlanRoomMono::UpdatePointLight() {
+  engine::Light* light = m_pointLight.Get();
+  const auto room = Room();
+  if (!light || !room) return;
+  const engine::Bounds& b = room->WallRenderersBounds();
+  const Vector3 s = b.size();
+  light->GetTransform().SetPosition(Vector3(b.center.x, b.max().y - 0.1f, b.center.z));
+  light->SetRange(std::max(std::min(s.x, s.z), s.y));
+}
+
+void PlanRoomMono::EnablePointLight(bool enable) {
+  if (enable && !m_pointLight.Exists()) CreatePointLight();
+  if (engine::Light* light = m_pointLight.Get()) light->SetEnabled(enable);
+}
+
+/* REFLECTION PROBE */
+
+engine::ReflectionProbe* PlanRoomMono::ReflectProbe() const { return reflectProbe_.Get(); }
+
+void PlanRoomMono::CreateProbe() {
+  // "Center_Probe": realtime, rendered only on request.
+  auto* probe = ChildObject("Center_Probe", GetTransform())->AddComponent<engine::ReflectionProbe>();
+  probe->SetMode(engine::ReflectionProbeMode::Realtime);
+  probe->SetRefreshMode(engine::ReflectionProbeRefreshMode::ViaScripting);
+  reflectProbe_ = probe;
+}
+
+void PlanRoomMono::UpdateReflectionProbe() {
+  engine::ReflectionProbe* probe = reflectProbe_.Get();
+  const auto room = Room();
+  if (!probe || !room) return;
+  const auto floor = room->ParentFloor();
+  const float h = floor ? floor->Height() : 0.0f;
+  const engine::Rect& r = room->InBoundRect();
+  probe->GetTransform().SetLocalPosition(Vector3(r.center().x, r.center().y, -h * 0.5f));
+  const engine::Bounds nodes = room->NodesBounds();
+  probe->SetSize(nodes.size());
+  probe->SetCenter(nodes.center - probe->GetTransform().GetPosition());
+  BakeProbe(128, true);
+}
+
+void PlanRoomMono::BakeProbe(int resolution, bool boxProjection) {
+  engine::ReflectionProbe* probe = reflectProbe_.Get();
+  if (!probe || !probe->IsEnabled()) return;
+  probe->SetRefreshMode(engine::ReflectionProbeRefreshMode::ViaScripting);
+  probe->SetMode(engine::ReflectionProbeMode::Realtime);
+  probe->SetBoxProjection(boxProjection);
+  probe->SetResolution(resolution);
+  probe->RenderProbe();
+}
+
+void PlanRoomMono::EnableReflectionProbe(bool enable) {
+  engine::ReflectionProbe* probe = reflectProbe_.Get();
+  if (!probe) return;
+  m_reflectionProbeEnabled = enable;
+  probe->SetEnabled(enable && engine::QualitySettings::GetRealtimeReflectionProbes());
+  probe->GetSceneObject().SetActive(enable);
+}
+
+void PlanRoomMono::RebakeProbe(int resolution, bool boxProjection) {
+  if (engine::ReflectionProbe* probe = reflectProbe_.Get()) engine::Object::DestroyImmediate(&probe->GetSceneObject());
+  CreateProbe();
+  BakeProbe(resolution, boxProjection);
+  EnableReflectionProbe(m_reflectionProbeEnabled);
+  UpdateReflectionProbe();
+}
+
+bool PlanRoomMono::IsTransformInsideRoom(const engine::Transform* transform) const {
+  const auto room = Room();
+  return transform && room && room->IsPointInsideRoom(transform->GetPosition());
 }
 
 }  // namespace DuduverudIzeriv

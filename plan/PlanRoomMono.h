@@ -1,44 +1,69 @@
 #pragma once
 // PlanRoomMono: the scene component on a room's "Room_go": the floor plane "Пол" and the ceiling
-// plane "Потолок", each a child with its own two-sided mesh of the room's outline. The object hangs
-// under the floor's transform turned 90° about x, so a plane's local (x, y) is the plan's (x, y)
-// and local −z points up. Lifecycle: OnCreate builds both planes, OnDestroy frees their meshes.
+// plane "Потолок", each a child with its own two-sided mesh of the room's outline, a mesh collider
+// and a cut-out surface; an optional point light, an area light placed on request and a reflection
+// probe sized to the room. The object hangs under the floor's transform turned 90° about x, so a
+// plane's local (x, y) is the plan's (x, y) and local −z points up.
+// Lifecycle: OnCreate builds both planes, OnStart (the first frame) makes the probe and, when
+// AutoPointLight is set, the point light; OnDestroy frees the planes' meshes.
 
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
+class Light;
 class Mesh;
+class MeshCollider;
 class MeshFilter;
 class MeshRenderer;
+class ReflectionProbe;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace DuduverudIzeriv {
 
+namespace Boolean {
+class BooleanSurface;
+}
 class PlanRoom;
 class Triangulator;
+class WallPartMono;
 
 class PlanRoomMono : public engine::Component {
  public:
   enum class PlaneType : int { Floor = 0, Ceil = 1 };
 
-  // One plane: a child object with a mesh filter and renderer.
+  // When true, every new room object makes its point light on its first frame (the lights
+  // manager's default-point-lights setting).
+  static inline bool AutoPointLight = false;
+
+  // One plane: a child object with a mesh filter, renderer, mesh collider and cut-out surface.
   class RoomPlane {
    public:
     RoomPlane() = default;
     RoomPlane(PlanRoomMono& parent, const char* name, PlaneType planeType);
     engine::SceneObject* GO() const;
-    // Shows the new mesh; the previous one is destroyed.
+    // Shows the new mesh and cuts it again; the previous uncut mesh is destroyed.
     void RefreshMesh(engine::Mesh* newMesh);
+    // Registered cutters look again for their surfaces and the surface re-cuts.
+    void BooleanUpdate();
+    // The cut mesh goes to the collider.
+    void OnBooleanUpdate(engine::Mesh* mesh);
     // False when already in that state.
     bool SetActive(bool active);
     void SetEnabledShadows(bool enabled);
+    // The shown mesh (cut or not).
     engine::Mesh* CurrentMesh() const;
+    // The plane's own uncut mesh.
+    engine::Mesh* OwnMesh() const { return mesh_.Get(); }
     engine::MeshRenderer* Renderer() const { return mr_.Get(); }
+    engine::MeshCollider* Collider() const { return mc_.Get(); }
+    Boolean::BooleanSurface* BS() const { return bs_.Get(); }
     void Teardown();
     PlaneType Type() const { return type_; }
 
@@ -46,7 +71,10 @@ class PlanRoomMono : public engine::Component {
     engine::Handle<engine::SceneObject> go_;
     engine::Handle<engine::MeshFilter> mf_;
     engine::Handle<engine::MeshRenderer> mr_;
+    engine::Handle<engine::MeshCollider> mc_;
+    engine::Handle<Boolean::BooleanSurface> bs_;
     engine::Handle<engine::Mesh> mesh_;  // the plane's own mesh, freed with it
+    engine::Subscription onCut_;
     PlaneType type_ = PlaneType::Floor;
   };
 
@@ -56,23 +84,55 @@ class PlanRoomMono : public engine::Component {
                   const std::string& roofTag);
   // The ceiling plane goes to the floor's height.
   void OnFloorUpdate(const PlanRoom& room);
-  // Both planes get their own mesh of the triangulated outline.
+  // Both planes get their own mesh of the triangulated outline; probe and lights follow.
   void OnTriangulate(const Triangulator& triangulator);
   void SetEnableCeilShadows(bool enable);
+
+  /* LIGHTS: every operation does nothing for a light that does not exist */
+  // A new "Area_Light" under `parent`, type and intensity left at the engine's defaults.
+  static engine::Light* CreateAreaLight(engine::Transform* parent);
+  void InitAreaLight(float areaLightIntensity);
+  // Straight down, 1 mm above the top of the room's wall bounds, at their centre; the intensity
+  // is not applied.
+  void UpdateAreaLight(float areaLightIntensity);
+  void CreatePointLight();
+  // 0.1 m below the top of the wall bounds; range the smaller of the x and z sizes, raised to the
+  // height when that is larger.
+  void UpdatePointLight();
+  void EnablePointLight(bool enable);
+
+  /* REFLECTION PROBE: every operation does nothing without a probe */
+  void UpdateReflectionProbe();
+  // Renders once, only when the probe is enabled.
+  void BakeProbe(int resolution, bool boxProjection);
+  void EnableReflectionProbe(bool enable);
+  void RebakeProbe(int resolution, bool boxProjection);
+
+  bool IsTransformInsideRoom(const engine::Transform* transform) const;
 
   std::shared_ptr<PlanRoom> Room() const { return parentRoom_.lock(); }
   RoomPlane& Floor() { return floor_; }
   RoomPlane& Ceil() { return ceil_; }
   bool CeilShadowsEnabled() const { return ceilShadowsEnabled_; }
+  engine::Light* AreaLight() const;
+  engine::Light* PointLight() const;
+  engine::ReflectionProbe* ReflectProbe() const;
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   void OnDestroy() override;
 
  private:
+  void CreateProbe();
+
   std::weak_ptr<PlanRoom> parentRoom_;
   RoomPlane floor_;
   RoomPlane ceil_;
+  engine::Handle<engine::ReflectionProbe> reflectProbe_;
+  engine::Handle<engine::Light> m_areaLight;
+  engine::Handle<engine::Light> m_pointLight;
+  bool m_reflectionProbeEnabled = false;
   bool ceilShadowsEnabled_ = false;
 };
 

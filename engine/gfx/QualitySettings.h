@@ -1,6 +1,7 @@
 #pragma once
 // QualitySettings: process-wide graphics quality the renderer reads — quality level,
-// anti-aliasing samples, shadow distance and shadow kinds. Reset restores the defaults.
+// anti-aliasing samples, shadow distance and shadow kinds, whether realtime reflection probes
+// may render. Reset restores the defaults.
 
 namespace engine {
 
@@ -19,6 +20,9 @@ class QualitySettings {
   static ShadowQuality GetShadows() { return Values().shadows; }
   static void SetShadows(ShadowQuality shadows) { Values().shadows = shadows; }
 
+  static bool GetRealtimeReflectionProbes() { return Values().realtimeReflectionProbes; }
+  static void SetRealtimeReflectionProbes(bool allowed) { Values().realtimeReflectionProbes = allowed; }
+
   static void Reset() { Values() = State{}; }
 
  private:
@@ -27,6 +31,7 @@ class QualitySettings {
     int antiAliasing = 0;
     float shadowDistance = 40.0f;
     ShadowQuality shadows = ShadowQuality::All;
+    bool realtimeReflectionProbes = true;
   };
   static State& Values() {
     static State state;

@@ -1,0 +1,171 @@
+// Room floor and ceiling objects: plane colliders and cut-outs, the point and area lights and the
+// reflection probe sized to the room.
+
+#include <cmath>
+
+#include "engine/gfx/QualitySettings.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/scene/Transform.h"
+#include "plan/PlanRoomMono.h"
+#include "plan/boolean/BooleanOperator.h"
+#include "plan/boolean/BooleanSurface.h"
+#include "tests/plan/RoomFixture.h"
+
+namespace plan_testing {
+namespace {
+
+using engine::Vector3;
+
+constexpr float kEps = 1e-3f;
+
+class RoomPlanesTest : public RoomFixture {
+ protected:
+  void TearDown() override {
+    PlanRoomMono::AutoPointLight = false;
+    engine::QualitySettings::Reset();
+  }
+  // A detected room of x × z metres with its corner at the origin, rebuilt once.
+  PlanRoomMono* MakeRoom(float x, float z) {
+    Ring({Vector2(0, 0), Vector2(x, 0), Vector2(x, z), Vector2(0, z)});
+    Step();
+    room = floor->Rooms().front();
+    return room->RoomMono();
+  }
+  RoomPtr room;
+};
+
+TEST_F(RoomPlanesTest, PlanesCollideWithTheirMeshAndKeepItAsTheUncutMesh) {
+  PlanRoomMono* mono = MakeRoom(4, 4);
+  for (PlanRoomMono::RoomPlane* plane : {&mono->Floor(), &mono->Ceil()}) {
+    ASSERT_TRUE(plane->OwnMesh());
+    EXPECT_EQ(plane->Collider()->GetSharedMesh(), plane->OwnMesh());
+    EXPECT_EQ(plane->BS()->originalMesh.Get(), plane->OwnMesh());
+    EXPECT_TRUE(plane->BS()->IsOriginalMesh());
+  }
+  EXPECT_FALSE(mono->Floor().SetActive(true));  // already active
+  EXPECT_TRUE(mono->Floor().SetActive(false));
+  EXPECT_FALSE(mono->Floor().SetActive(false));
+}
+
+TEST_F(RoomPlanesTest, ACutterThroughTheFloorOpensThePlaneAndItsCollider) {
+  PlanRoomMono* mono = MakeRoom(4, 4);
+  auto* op = engine::SceneObject::Create("Ladder")->AddComponent<Boolean::BooleanOperator>();
+  op->GetTransform().SetPosition(Vector3(2, 0, 2));
+  op->SetCubeSize(Vector3(1, 0.5f, 1));
+  op->SetAdditionalLayers(1 << area->areaBoundLayer);
+  op->BooleanUpdate();
+  PlanRoomMono::RoomPlane& plane = mono->Floor();
+  ASSERT_FALSE(plane.BS()->IsOriginalMesh());
+  EXPECT_EQ(plane.Collider()->GetSharedMesh(), plane.CurrentMesh());
+  EXPECT_GT(plane.CurrentMesh()->GetTriangles().size(), plane.OwnMesh()->GetTriangles().size());
+  // A rebuild of the room cuts its new plane again; the old uncut mesh goes.
+  engine::Handle<engine::Mesh> oldOwn = plane.OwnMesh();
+  room->UpdateFloor();
+  EXPECT_FALSE(oldOwn.Exists());
+  EXPECT_FALSE(plane.BS()->IsOriginalMesh());
+  engine::Object::DestroyImmediate(&op->GetSceneObject());
+  EXPECT_TRUE(plane.BS()->IsOriginalMesh());
+  EXPECT_EQ(plane.Collider()->GetSharedMesh(), plane.OwnMesh());
+}
+
+TEST_F(RoomPlanesTest, ThePointLightHangsBelowTheWallsAndReachesAcrossTheRoom) {
+  struct Case {
+    float x, z, height;
+    float range;
+  };
+  // Wall bounds are the room plus the walls' width: 6.2 × 2.7 × 4.2 and 3.2 × 5 × 4.2.
+  const Case cases[] = {{6, 4, 2.7f, 4.2f}, {3, 4, 5.0f, 5.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range);
+    floor->DestroyWalls();
+    floor->SetHeight(c.height);
+    PlanRoomMono* mono = MakeRoom(c.x, c.z);
+    EXPECT_FALSE(mono->PointLight());
+    mono->EnablePointLight(false);
+    EXPECT_FALSE(mono->PointLight());  // switching off creates none
+    mono->EnablePointLight(true);
+    engine::Light* light = mono->PointLight();
+    ASSERT_TRUE(light);
+    EXPECT_EQ(light->GetSceneObject().GetName(), "Point_Light");
+    EXPECT_EQ(light->GetType(), engine::LightType::Point);
+    EXPECT_NEAR(light->GetRange(), c.range, kEps);
+    const engine::Bounds& b = room->WallRenderersBounds();
+    EXPECT_NEAR(light->GetTransform().GetPosition().y, b.max().y - 0.1f, kEps);
+    EXPECT_NEAR(light->GetTransform().GetPosition().x, b.center.x, kEps);
+    mono->EnablePointLight(false);
+    EXPECT_FALSE(light->IsEnabled());
+  }
+}
+
+TEST_F(RoomPlanesTest, AutoPointLightsComeOnTheFirstFrame) {
+  PlanRoomMono::AutoPointLight = true;
+  PlanRoomMono* mono = MakeRoom(4, 4);
+  Step();
+  EXPECT_TRUE(mono->PointLight());
+}
+
+TEST_F(RoomPlanesTest, TheAreaLightShinesDownFromJustAboveTheWalls) {
+  PlanRoomMono* mono = MakeRoom(4, 4);
+  EXPECT_FALSE(mono->AreaLight());
+  mono->UpdateAreaLight(1.0f);  // nothing to place
+  mono->InitAreaLight(2.0f);
+  engine::Light* light = mono->AreaLight();
+  ASSERT_TRUE(light);
+  EXPECT_EQ(light->GetSceneObject().GetName(), "Area_Light");
+  EXPECT_EQ(light->GetIntensity(), 1.0f);  // the intensity is not applied
+  const engine::Transform& t = light->GetTransform();
+  EXPECT_TRUE((t.GetForward() - Vector3::Down()).SqrMagnitude() < 1e-8f);
+  EXPECT_NEAR(t.GetPosition().y, 2.7f + 0.001f, kEps);
+  EXPECT_NEAR(t.GetPosition().x, 2.0f, kEps);
+  EXPECT_NEAR(t.GetPosition().z, 2.0f, kEps);
+  mono->InitAreaLight(2.0f);
+  EXPECT_EQ(mono->AreaLight(), light);  // one light only
+}
+
+TEST_F(RoomPlanesTest, TheProbeFillsTheRoomAndRendersOnlyWhenEnabledAndAllowed) {
+  Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 5), Vector2(0, 5)});
+  room = floor->Rooms().front();
+  PlanRoomMono* mono = room->RoomMono();
+  EXPECT_FALSE(mono->ReflectProbe());  // made on the first frame
+  Step();
+  engine::ReflectionProbe* probe = mono->ReflectProbe();
+  ASSERT_TRUE(probe);
+  EXPECT_EQ(probe->GetSceneObject().GetName(), "Center_Probe");
+  EXPECT_EQ(probe->GetRefreshMode(), engine::ReflectionProbeRefreshMode::ViaScripting);
+  EXPECT_FALSE(probe->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(probe->RenderCount(), 0);
+  EXPECT_TRUE((probe->GetSize() - Vector3(4, 2.7f, 5)).SqrMagnitude() < 1e-6f);
+  // The middle of the room at half its height.
+  const Vector3 p = probe->GetTransform().GetPosition();
+  EXPECT_NEAR(p.x, 2.0f, kEps);
+  EXPECT_NEAR(p.y, 1.35f, kEps);
+  EXPECT_NEAR(p.z, 2.5f, kEps);
+  EXPECT_TRUE((probe->GetCenter()).SqrMagnitude() < 1e-6f);
+
+  engine::QualitySettings::SetRealtimeReflectionProbes(false);
+  mono->EnableReflectionProbe(true);
+  EXPECT_TRUE(probe->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(probe->IsEnabled());
+  mono->UpdateReflectionProbe();
+  EXPECT_EQ(probe->RenderCount(), 0);
+
+  engine::QualitySettings::SetRealtimeReflectionProbes(true);
+  mono->EnableReflectionProbe(true);
+  mono->UpdateReflectionProbe();
+  EXPECT_EQ(probe->RenderCount(), 1);
+  EXPECT_EQ(probe->GetResolution(), 128);
+  EXPECT_TRUE(probe->GetBoxProjection());
+  // A re-bake makes a new probe that keeps the enabled state.
+  mono->RebakeProbe(256, false);
+  engine::ReflectionProbe* again = mono->ReflectProbe();
+  ASSERT_TRUE(again);
+  EXPECT_NE(again, probe);
+  EXPECT_TRUE(again->IsEnabled());
+  EXPECT_EQ(again->GetResolution(), 128);  // the closing update bakes at 128 again
+}
+
+}  // namespace
+}  // namespace plan_testing
