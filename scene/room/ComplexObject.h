@@ -1,6 +1,7 @@
 #pragma once
-// ComplexObject: a composite room object holding other room objects. Lifecycle: that of the room
-// object.
+// ComplexObject: a composite room object holding other room objects. Its record nests the
+// members' records (they are not in the area's list), and a restored complex object brings its
+// members back at once. Lifecycle: that of the room object.
 
 #include <vector>
 
@@ -25,6 +26,12 @@ class ComplexObject : public RoomObject {
       if (h.Raw() == ro) return;
     objects.emplace_back(ro);
   }
+  // ComplexObjectData with the members wrapped; the kitchen options and composition of the record
+  // it was restored from are kept, and so are its members while none was restored.
+  std::shared_ptr<Serialization::BoxObjectData> Serialize() override;
+  // Restores the object and, from a ComplexObjectData, its members into the parent area.
+  void Deserialize(const Serialization::BoxObjectData& data) override;
+
   // Drops `ro` from the parts.
   virtual void RemoveRoomObject(RoomObject* ro) {
     for (auto it = objects.begin(); it != objects.end(); ++it)

@@ -126,6 +126,40 @@ TEST(ProjectRecords, AComplexObjectRecordRebuildsAComplexObjectOnlyInARoom) {
   EXPECT_TRUE(log.Has(engine::LogType::Error, "only in a room area"));
 }
 
+TEST(ProjectRecords, AComplexObjectKeepsItsMembersThroughTwoSaves) {
+  engine::World world;
+  LogCapture log;
+  auto* room = engine::SceneObject::Create("Room")->AddComponent<RoomArea>();
+  room->Init(3, 5, 5, nullptr, false, 0.15f);
+  ComplexObject* co = room->CreateNewComplexObject(20);
+  for (float x : {0.5f, 1.5f}) {
+    RoomObject* member = room->CreateNewRoomObject(1, 1, 1, nullptr, RoomObject::ObjectPlacement::Floor, 16);
+    member->GetTransform().SetLocalPosition({x, 0, 1});
+    room->RemoveBoxObject(member);
+    co->AttachRoomObject(member, false);
+  }
+  auto record = std::dynamic_pointer_cast<ComplexObjectData>(co->Serialize());
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->InnerObjectsCount(), 2);
+  EXPECT_FALSE(record->bDefferedInnerInit);  // no model address
+  record->kitcheData.serialized = true;
+
+  auto* fresh = engine::SceneObject::Create("Fresh")->AddComponent<RoomArea>();
+  fresh->Init(3, 5, 5, nullptr, false, 0.15f);
+  BoxAreaData area;
+  area.width = area.height = area.length = 5;
+  area.objects = {record->ToObjectData()};
+  ASSERT_TRUE(fresh->Deserialize(area));
+  ASSERT_EQ(fresh->BoxObjects().size(), 1u);  // the members are not in the area's list
+  auto* back = dynamic_cast<ComplexObject*>(fresh->BoxObjects()[0]);
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(back->objects.size(), 2u);
+  EXPECT_FLOAT_EQ(back->objects[1]->GetTransform().GetLocalPosition().x, 1.5f);
+  auto again = std::dynamic_pointer_cast<ComplexObjectData>(back->Serialize());
+  EXPECT_EQ(again->InnerObjectsCount(), 2);
+  EXPECT_TRUE(again->kitcheData.serialized);
+}
+
 class LinkedObjectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
