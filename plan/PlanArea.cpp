@@ -3,25 +3,51 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/utils/UtilsHierarchy.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/math/Plane.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Primitive.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "plan/PlanFloor.h"
+#include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
 
 using engine::Vector3;
 
-void PlanArea::Init(float height, float length, float width, int boundLayer, std::string wallsTag,
-                    std::string floorsTag, std::string roofsTag) {
+void PlanArea::Init(float height, float length, float width, engine::Transform* trsRef, bool createRProbe,
+                    float walls, int boundLayer, std::string wallsTag, std::string floorsTag, std::string roofsTag,
+                    engine::Material* wallMat, engine::Material* floorMat, engine::Material* roofMat,
+                    engine::Material* groundMat) {
+  RoomArea::Init(height, length, width, trsRef, createRProbe, walls);
   areaBoundLayer = boundLayer;
   wallTag = std::move(wallsTag);
   floorTag = std::move(floorsTag);
   roofTag = std::move(roofsTag);
+  wallMaterial = wallMat;
+  floorMaterial = floorMat;
+  roofMaterial = roofMat;
+  groundMaterial = groundMat;
   defaultFloorHeight = height;
-  BoxArea::Init(height, length, width, nullptr, false, false);
   AddNewFloor(height);
-  SelectFloorAt(FloorsCount() - 1);
+  SelectFloorAt(0);
+  CreateTerrainMesh();
+  CreateWhitePlane();
+}
+
+void PlanArea::Init(float height, float length, float width, int boundLayer, std::string wallsTag,
+                    std::string floorsTag, std::string roofsTag) {
+  Init(height, length, width, nullptr, false, 0.2f, boundLayer, std::move(wallsTag), std::move(floorsTag),
+       std::move(roofsTag), nullptr, nullptr, nullptr, nullptr);
 }
 
 /* FLOORS */
@@ -52,6 +78,14 @@ PlanArea::PlanFloor* PlanArea::AddNewFloor(float height) {
   return floor.get();
 }
 
+PlanArea::PlanFloor* PlanArea::AddNewFloor_CopyLast() {
+  if (floorsList.empty()) return nullptr;
+  auto top = floorsList.back();  // stays alive while the copy is made
+  PlanFloor* floor = AddNewFloor(top->Height());
+  floor->CopyWalls(*top);
+  return floor;
+}
+
 bool PlanArea::SelectFloorAt(int idx) {
   PlanFloor* floor = GetFloorAt(idx);
   if (!floor || floor->IsSelected()) return false;
@@ -75,10 +109,15 @@ bool PlanArea::DestroyLastFloor() {
 }
 
 bool PlanArea::DestroyFloorAt(int idx) {
-  PlanFloor* floor = GetFloorAt(idx);
+  std::shared_ptr<PlanFloor> floor;
+  return DestroyFloorAt(idx, floor);
+}
+
+bool PlanArea::DestroyFloorAt(int idx, std::shared_ptr<PlanFloor>& floor) {
+  PlanFloor* found = GetFloorAt(idx);
+  floor = found ? found->shared_from_this() : nullptr;
   if (!floor) return false;
-  auto keep = floor->shared_from_this();
-  keep->Destroy();
+  floor->Destroy();
   return true;
 }
 
@@ -90,6 +129,9 @@ void PlanArea::RemoveFloor(PlanFloor* floor) {
   auto keep = *it;
   floorsList.erase(it);
   RefreshFloorsPositions();
+  // The box keeps to the storeys that are left, so objects and the saved height do not use a
+  // storey that is gone.
+  SetBoundsHeight(GetFloorsHeights());
   RaiseFloorModified(floor, index, FloorModifyAction::Removed);
   if (keep->IsSelected() && !floorsList.empty()) SelectFloorAt(std::min(index, FloorsCount() - 1));
 }
@@ -132,6 +174,102 @@ void PlanArea::SetSize(float height, float length, float width) {
   (void)height;  // the height is always the sum of the floors
   BoxArea::SetSize(GetFloorsHeights(), length, width);
   for (const auto& floor : floorsList) floor->RefreshAreaScale();
+}
+
+BoxArea::WallSegments PlanArea::GetWallSegments(const engine::Bounds& roomLocalBounds) const {
+  const int mask = areaBoundLayer >= 0 && areaBoundLayer < 32 ? 1 << areaBoundLayer : 0;
+  return BoxArea::GetWallSegments(roomLocalBounds, mask);
+}
+
+void PlanArea::DestroyBoxObjects() {
+  if (RoomObject* substrate = currentSubstrate.Get()) engine::Object::DestroyImmediate(&substrate->GetSceneObject());
+  RoomArea::DestroyBoxObjects();
+}
+
+/* SURROUNDINGS */
+
+engine::MeshRenderer* PlanArea::CreateSlab(const char* name, const Vector3& scale, bool withCollider) {
+  engine::SceneObject* go = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  go->SetName(name);
+  go->SetLayer(areaBoundLayer);
+  engine::Transform& t = go->GetTransform();
+  t.SetParent(Trs(), false);
+  const engine::Bounds& box = Bounds();
+  t.SetLocalPosition(Vector3(box.center.x, -0.001f, box.center.z));
+  t.SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+  t.SetLocalScale(scale);
+  if (withCollider) go->AddComponent<engine::BoxCollider>();
+  return go->GetComponent<engine::MeshRenderer>();
+}
+
+void PlanArea::CreateTerrainMesh() {
+  if (terrainRenderer.Exists()) return;
+  const Vector3 size = Bounds().size();
+  engine::MeshRenderer* renderer = CreateSlab("Terrain Mesh", Vector3(size.x, size.z, 0.0001f), true);
+  // Ladders and pipes cut the ground through its boolean surface once cut-outs exist.
+  if (renderer && groundMaterial.Exists()) renderer->SetSharedMaterial(groundMaterial.Get());
+  terrainRenderer = renderer;
+  if (renderer) renderer->GetSceneObject().SetActive(false);
+}
+
+void PlanArea::CreateWhitePlane() {
+  if (whitePlane.Exists()) return;
+  const Vector3 size = Bounds().size();
+  engine::MeshRenderer* renderer = CreateSlab("White plane Mesh", Vector3(size.x * 10.0f, size.z * 10.0f, 0.0001f), false);
+  if (renderer) {
+    if (engine::Material* own = renderer->GetMaterial()) {
+      own->SetShader(engine::Shader::Find("Unlit/Color"));
+      own->SetColor(engine::Color::White());
+    }
+    renderer->GetSceneObject().SetActive(false);
+  }
+  whitePlane = renderer;
+}
+
+void PlanArea::DestroySurroundings() {
+  for (engine::MeshRenderer* renderer : {terrainRenderer.Get(), whitePlane.Get()})
+    if (renderer) engine::Object::DestroyImmediate(&renderer->GetSceneObject());
+  if (RoomObject* substrate = currentSubstrate.Get()) engine::Object::DestroyImmediate(&substrate->GetSceneObject());
+  terrainRenderer.Reset();
+  whitePlane.Reset();
+  currentSubstrate.Reset();
+}
+
+/* RAYS */
+
+bool PlanArea::PlaneRaycast(const Vector3& rayPos, const Vector3& rayDir, engine::Vector2& localPoint) const {
+  localPoint = engine::Vector2(0.0f, 0.0f);
+  const engine::Transform* t = Trs();
+  if (!t) return false;
+  const engine::Plane plane(t->GetUp(), t->GetPosition());
+  const engine::Ray ray(rayPos, rayDir);
+  float enter = 0.0f;
+  if (!plane.Raycast(ray, enter)) return false;
+  const Vector3 local = t->InverseTransformPoint(ray.GetPoint(enter));
+  localPoint = engine::Vector2(local.x, local.z);
+  return true;
+}
+
+std::optional<engine::Vector2> PlanArea::CameraRaycastPoint(const engine::Vector2& screenPos,
+                                                            const engine::Camera& cam) const {
+  const engine::Ray ray = cam.ScreenPointToRay(Vector3(screenPos.x, screenPos.y, 0.0f));
+  engine::Vector2 point;
+  if (!PlaneRaycast(ray.origin, ray.direction, point)) return std::nullopt;
+  return point;
+}
+
+std::optional<engine::Vector2> PlanArea::MouseRaycastPoint() const {
+  const engine::Camera* cam = engine::Camera::GetMain();
+  if (!cam) return std::nullopt;
+  const Vector3 mouse = engine::Input::MousePosition();
+  return CameraRaycastPoint(engine::Vector2(mouse.x, mouse.y), *cam);
+}
+
+std::optional<Vector3> PlanArea::MouseRaycastWorldPoint() const {
+  const std::optional<engine::Vector2> point = MouseRaycastPoint();
+  const engine::Transform* t = Trs();
+  if (!point || !t) return std::nullopt;
+  return t->TransformPoint(Vector3(point->x, 0.0f, point->y));
 }
 
 void PlanArea::UpdateFloors() {

@@ -2,24 +2,37 @@
 // PlanArea: the floor plan of a flat or house: a stack of storeys (PlanFloor), each with its own
 // nodes, walls and rooms, and the plan-wide events. Storeys are stacked in list order, floor k
 // standing at the sum of the heights of floors 0..k-1.
-// Lifecycle: OnUpdate runs the per-frame step (every floor's rebuild step, bottom up).
+// Lifecycle: OnUpdate runs the per-frame step (every floor's rebuild step, bottom up). Besides the
+// floors the area owns a ground slab and a white backdrop plane, both inactive until the plan
+// manager shows them.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "scene/box/BoxArea.h"
+#include "engine/scene/Handle.h"
 #include "scene/room/IRoomObjectsFloor.h"
+#include "scene/room/RoomArea.h"
+
+namespace engine {
+class Camera;
+class Material;
+class MeshRenderer;
+}  // namespace engine
 
 namespace DuduverudIzeriv {
 
 class PlanRoom;
+class RoomObject;
 
 enum class FloorModifyAction : int { None = 0, Added = 1, Removed = 2, HeightChanged = 3, SelectedChanged = 4 };
 
-class PlanArea : public BoxArea, public IRoomObjectsFloors {
+class PlanArea : public RoomArea, public IRoomObjectsFloors {
  public:
   class Node;
   class Wall;
@@ -45,13 +58,29 @@ class PlanArea : public BoxArea, public IRoomObjectsFloors {
   std::string floorTag = "floor";
   std::string roofTag = "roof";
   float defaultFloorHeight = 2.7f;
+  // Given to new wall sides, new room floors and ceilings, and the ground slab; may be empty.
+  engine::Handle<engine::Material> wallMaterial, floorMaterial, roofMaterial, groundMaterial;
   std::vector<std::shared_ptr<PlanFloor>> floorsList;  // bottom up
+  // The plan's underlay picture object; empty until one is made.
+  engine::Handle<RoomObject> currentSubstrate;
+  engine::Handle<engine::MeshRenderer> terrainRenderer;  // "Terrain Mesh", the ground slab
+  engine::Handle<engine::MeshRenderer> whitePlane;       // "White plane Mesh", the backdrop
+  // Tells whether a substrate object has its picture; the substrate kind sets it. Unset: never.
+  static inline std::function<bool(const RoomObject&)> s_isSubstrateTextureSet;
 
-  // Sets the plan box (metres, minimum corner at the origin), the layer and tags, and starts the
-  // plan with one selected floor of `height`.
+  // Plays the constructor: the room area of `trs` (the own transform when null), the tags, layer
+  // and materials, one floor of `height`, selected, then the ground slab and the white plane,
+  // both inactive.
+  void Init(float height, float length, float width, engine::Transform* trs, bool createRProbe, float wallsWidth,
+            int boundLayer, std::string wallsTag, std::string floorsTag, std::string roofsTag,
+            engine::Material* wallMat, engine::Material* floorMat, engine::Material* roofMat,
+            engine::Material* groundMat);
+  // The same with the own transform, a 0.2 m wall width and no materials.
   void Init(float height, float length, float width, int boundLayer, std::string wallsTag = "wall",
             std::string floorsTag = "floor", std::string roofsTag = "roof");
-  using BoxArea::Init;
+  using RoomArea::Init;
+  using BoxArea::CreateNewRoomObject;
+  using RoomArea::CreateNewRoomObject;
 
   /* FLOORS */
   std::vector<std::shared_ptr<PlanFloor>> Floors() const { return floorsList; }
@@ -65,12 +94,17 @@ class PlanArea : public BoxArea, public IRoomObjectsFloors {
   // Appends a floor of `height` (at least 1 m), re-stacks the floors and raises `Added`. The new
   // floor is neither selected nor current.
   PlanFloor* AddNewFloor(float height);
+  // A floor of the top floor's height holding a copy of its nodes, walls (with new ids) and
+  // rooms; null without floors.
+  PlanFloor* AddNewFloor_CopyLast();
   // False for an index out of range or a floor already selected.
   bool SelectFloorAt(int idx);
   // Null for an index out of range.
   PlanFloor* GetFloorAt(int idx) const;
   bool DestroyLastFloor();
   bool DestroyFloorAt(int idx);
+  // Hands back the destroyed floor (kept alive by the pointer), or null when there is none.
+  bool DestroyFloorAt(int idx, std::shared_ptr<PlanFloor>& floor);
   // Called by a floor that is being destroyed: it leaves the list, the rest re-stack, `Removed` is
   // raised and, when it was selected, the floor now at its index (clamped) is selected.
   void RemoveFloor(PlanFloor* floor);
@@ -85,14 +119,36 @@ class PlanArea : public BoxArea, public IRoomObjectsFloors {
   // Each side at least 0.1 m; the height is the sum of the floor heights whatever is passed, and
   // every floor refits its box to the new plan box.
   void SetSize(float height, float length, float width) override;
+  // The base search restricted to the plan's own layer (walls and floors).
+  WallSegments GetWallSegments(const engine::Bounds& roomLocalBounds) const override;
+  // The substrate object first, then every box object.
+  void DestroyBoxObjects() override;
+
+  /* SURROUNDINGS: each made once, inactive, and not resized with the plan */
+  void CreateTerrainMesh();
+  void CreateWhitePlane();
+  // Destroys the ground slab, the white plane and the substrate object now.
+  void DestroySurroundings();
+
+  /* RAYS onto the plan's ground plane (the area transform's up through its origin) */
+  // `localPoint` is the hit in area space as (x, z); (0, 0) and false for a miss, a ray behind its
+  // origin or parallel to the plane, or a destroyed transform.
+  bool PlaneRaycast(const engine::Vector3& rayPos, const engine::Vector3& rayDir, engine::Vector2& localPoint) const;
+  std::optional<engine::Vector2> CameraRaycastPoint(const engine::Vector2& screenPos, const engine::Camera& cam) const;
+  // With the pointer and the main camera; none without a main camera.
+  std::optional<engine::Vector2> MouseRaycastPoint() const;
+  std::optional<engine::Vector3> MouseRaycastWorldPoint() const;
 
   // The per-frame step: every floor's rebuild step, bottom up.
   void UpdateFloors();
 
  protected:
+  // The per-frame step: the area lives on its plan manager's object, so it runs once per frame
+  // before the manager's after-all-updates step.
   void OnUpdate() override;
 
  private:
+  engine::MeshRenderer* CreateSlab(const char* name, const engine::Vector3& scale, bool withCollider);
   void RaiseFloorModified(PlanFloor* floor, int index, FloorModifyAction action);
 
   std::weak_ptr<PlanFloor> currentFloor_;

@@ -408,6 +408,7 @@ bool PlanArea::PlanFloor::SetHeight(float value) {
   EnqueueAllWallsUpdate();
   if (PlanArea* area = parentArea.Get()) {
     area->RefreshFloorsPositions();
+    area->SetBoundsHeight(area->GetFloorsHeights());
     area->RaiseFloorModified(this, Index(), FloorModifyAction::HeightChanged);
   }
   return true;
@@ -439,6 +440,7 @@ void PlanArea::PlanFloor::SetActive(bool active) {
   for (const auto& ro : objectsInFloor)
     if (RoomObject* object = ro.Get()) object->GetSceneObject().SetActive(active);
   t->GetSceneObject().SetActive(active);
+  if (active) SetActiveRoomsCeilings(true);
 }
 
 void PlanArea::PlanFloor::SetActiveMeshCollidersOnWalls(bool active) {

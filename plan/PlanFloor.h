@@ -27,6 +27,7 @@ class Transform;
 namespace DuduverudIzeriv {
 
 class RoomObject;
+class PlanWallMono;
 
 namespace Serialization {
 struct PlanWallData;
@@ -48,6 +49,9 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   engine::Handle<engine::Transform> trs;
   engine::Bounds bounds;  // floor-local box
   bool roofActive = true;
+  bool CeilShadowsEnabled = false;  // rooms registered later take it over
+  float m_fConstantCullValue = 1.0f;  // 0..1, the upper limit of every wall's cull value
+  InsertionOrderedSet<WallPtr> wallsToCull;  // in front of other walls at the last camera pass
   engine::Handle<engine::BoxCollider> floorCollider;
   InsertionOrderedSet<engine::Handle<RoomObject>> objectsInFloor;
 
@@ -70,6 +74,9 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
 
   // When set, replaces room detection around a node (tests watch where rooms are solved).
   static inline std::function<void(PlanFloor&, Node&)> s_solveRooms;
+  // Cuts a wall object down to the lower `cull` (0..1) of its height; the wall meshes set it.
+  // Unset: culling only chooses the walls.
+  static inline std::function<void(PlanWallMono&, float cull)> s_setRenderCull;
 
   /* PROPERTIES */
   bool IsSelected() const { return m_bIsSelected; }
@@ -123,6 +130,29 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   bool AddRoomObject(RoomObject* ro) override;
   bool RemoveRoomObject(RoomObject* ro) override;
   bool ContainsRoomObject(const RoomObject* ro) const override;
+
+  /* WALL WIDTHS: rooms' walls only */
+  void SetWallsWidth(float width);
+  bool IsWallsWidthDifferent() const;
+
+  /* COPY */
+  // Replaces this floor's graph by a copy of `other`'s: the same node ids and positions, walls
+  // with new ids and the source's width, anchor and state, and its rooms with their names and
+  // label offsets. The height stays.
+  void CopyWalls(const PlanFloor& other);
+
+  /* CULLING AND CEILINGS */
+  // Walls standing between the camera and another wall get min(fMinCullValue, constant), the
+  // others min(1, constant). Quadratic in the walls; a culled wall drops out of the pass.
+  void UpdateWallsCullByCamera(const engine::Vector3& camPos, float fMinCullValue);
+  // Every live wall with a wall object gets `cullValue`.
+  static void UpdateWallsCull(const std::vector<WallPtr>& walls, float cullValue);
+  float ConstantCullValue() const { return m_fConstantCullValue; }
+  // Clamped to 0..1; every wall takes it at once.
+  void SetConstantCullValue(float value);
+  // False when the ceilings already are in that state; otherwise every room's ceiling plane follows.
+  bool SetActiveRoomsCeilings(bool active);
+  void SetActiveCeilShadows(bool active);
 
   /* QUEUES AND ROOM RE-SOLVING */
   // Queues every given wall (disposed ones too) and, when given, the moved node.

@@ -11,6 +11,7 @@
 #include "core/app/FunctionalityManager.h"
 #include "core/app/GlobalEventsDispatcher.h"
 #include "core/app/PlanProjectManager.h"
+#include "core/app/PlanViewHost.h"
 #include "core/app/ProgramConfigurationManager.h"
 #include "core/app/ProjectManager.h"
 #include "core/app/StartController.h"
@@ -26,9 +27,14 @@
 #include "engine/gfx/Window.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/DialogManager.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanNode.h"
+#include "views/RoomCamera.h"
 
 namespace interior {
 
@@ -81,11 +87,43 @@ Graphics OpenGraphics(bool wantHeadless) {
   return g;
 }
 
-// The main camera of the start scene; the subsystems place it.
+// The main camera of the start scene, driven as the room camera; the subsystems place it.
 void AddMainCamera() {
   engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
   camera->SetTag(engine::kMainCameraTag);
   camera->AddComponent<engine::Camera>();
+  camera->AddComponent<DuduverudIzeriv::RoomCamera>();
+}
+
+// The sun until the lighting subsystem brings its own.
+void AddSunLight() {
+  engine::SceneObject* sun = engine::SceneObject::Create("Directional Light");
+  auto* light = sun->AddComponent<engine::Light>();
+  light->SetType(engine::LightType::Directional);
+  light->SetIntensity(1.0f);
+  sun->GetTransform().SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
+}
+
+// The start view of a new plan: the main camera looks down at the first floor's walls from the
+// front, high enough to see the whole outline.
+void FrameStartView(const DuduverudIzeriv::PlanManager& manager) {
+  using DuduverudIzeriv::PlanArea;
+  engine::Camera* camera = engine::Camera::GetMain();
+  const PlanArea* area = manager.Area();
+  const PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr;
+  if (!camera || !floor || floor->NodesCount() == 0) return;
+  engine::Bounds box;
+  bool first = true;
+  for (const auto& node : floor->Nodes()) {
+    const engine::Vector3 p = node->WorldPosition();
+    if (first) box = engine::Bounds(p, engine::Vector3::Zero());
+    box.Encapsulate(p);
+    first = false;
+  }
+  const float extent = std::max(box.size().x, box.size().z);
+  engine::Transform& t = camera->GetTransform();
+  t.SetPosition(box.center + engine::Vector3(0.0f, 1.1f * extent + 2.0f, -1.1f * extent - 1.0f));
+  t.LookAt(box.center);
 }
 
 bool WriteScreenshot(engine::RenderSystem* render, const std::filesystem::path& file) {
@@ -119,9 +157,16 @@ void BuildStartScene(engine::World& world) {
   managers->AddComponent<CommandsHandler>();
   managers->AddComponent<ProjectSaver::RoomSaver>();
   managers->AddComponent<ProjectsManager>();
+  managers->AddComponent<PlanViewHost>();
   auto* start = managers->AddComponent<StartController>();
   auto* plan = managers->AddComponent<PlanProjectManager>();
   plan->startController = start;
+  auto* planManager = engine::SceneObject::Create("PlanManager")->AddComponent<PlanManager>();
+  plan->planManager = planManager;
+  const engine::Handle<PlanManager> planHandle(planManager);
+  planManager->onCreateRoom.Add([planHandle] {
+    if (planHandle.Exists()) FrameStartView(*planHandle.Get());
+  });
   managers->AddComponent<ProjectManager>()->planProjectManager = plan;
 }
 
@@ -219,8 +264,9 @@ int RunApplication(const std::vector<std::string>& args) {
     }
     if (graphics.window)
       engine::RenderSystem::SetScreenSize(graphics.window->Width(), graphics.window->Height());
-    BuildStartScene(world);
     AddMainCamera();
+    AddSunLight();
+    BuildStartScene(world);
     ShowSettingsProblem();
     engine::Log::Info("Application started, data folder " + data.string());
 

@@ -19,6 +19,7 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/Dialogs.h"
+#include "plan/PlanArea.h"
 #include "plan/PlanManager.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "tests/support/LogCapture.h"
@@ -68,7 +69,7 @@ class Saver : public ::testing::Test {
   // Builds the scene; the registry is read at the saver's first frame.
   void Start() {
     plan = SceneObject::Create("plan")->AddComponent<FakePlan>();
-    plan->planArea = SceneObject::Create("area")->AddComponent<ProjectLoaderStatus>();
+    plan->planArea = SceneObject::Create("area")->AddComponent<PlanArea>();
     editor = SceneObject::Create("editor")->AddComponent<FakeEditor>();
     editor->roomManager = plan;
     title = SceneObject::Create("title")->AddComponent<RightPanelTitle>();

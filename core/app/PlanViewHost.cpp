@@ -1,0 +1,55 @@
+#include "core/app/PlanViewHost.h"
+
+#include "core/base/Provider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "ui/panels/RightPanelTitle.h"
+#include "ui/panels/TopPanelButtonsManager.h"
+#include "views/RoomCamera.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+RoomCamera* FindRoomCamera() {
+  engine::World* world = engine::World::CurrentOrNull();
+  return world ? world->FindObjectOfType<RoomCamera>() : nullptr;
+}
+
+}  // namespace
+
+void PlanViewHost::OnCreate() {
+  const engine::Handle<PlanViewHost> self(this);
+  Provider<IPlanViewHost>::Set([self]() -> IPlanViewHost* { return self.Get(); });
+}
+
+void PlanViewHost::OnDestroy() {
+  // A host made later has handed its own finder; only ours is taken back.
+  if (Provider<IPlanViewHost>::Get() == this) Provider<IPlanViewHost>::Set({});
+}
+
+std::optional<engine::Vector3> PlanViewHost::RoomCameraPosition() const {
+  const RoomCamera* camera = FindRoomCamera();
+  if (!camera) return std::nullopt;
+  return camera->GetTransform().GetPosition();
+}
+
+void PlanViewHost::SetRoomCameraEnabled(bool enabled) {
+  if (RoomCamera* camera = FindRoomCamera()) camera->SetEnabled(enabled);
+}
+
+void PlanViewHost::ResetCamera() {
+  if (RoomCamera* camera = FindRoomCamera()) camera->ResetCamera();
+}
+
+void PlanViewHost::SetActiveTopCameraPanel(bool active) {
+  if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetActiveCameraPanel(active);
+}
+
+std::string PlanViewHost::CurrentProjectName() const {
+  const RightPanelTitle* title = RightPanelTitle::inst();
+  return title ? title->GetName() : std::string();
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,27 @@
+#pragma once
+// PlanViewHost: the plan manager's way to the room camera and the panels (IPlanViewHost): the
+// room camera's position, enabling and reset, the top panel's camera panel, the right panel's
+// title. Lifecycle: OnCreate hands itself to Provider<IPlanViewHost>, OnDestroy takes it back.
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "plan/IPlanViewHost.h"
+
+namespace DuduverudIzeriv {
+
+class PlanViewHost : public engine::Component, public IPlanViewHost {
+ public:
+  std::optional<engine::Vector3> RoomCameraPosition() const override;
+  void SetRoomCameraEnabled(bool enabled) override;
+  void ResetCamera() override;
+  void SetActiveTopCameraPanel(bool active) override;
+  std::string CurrentProjectName() const override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+};
+
+}  // namespace DuduverudIzeriv

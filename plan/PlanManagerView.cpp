@@ -1,0 +1,318 @@
+// PlanManager: the 2D and 3D views, the plan UI's modes, substrate, ground, white plane and grid,
+// the export warnings and the immediate-mode drawing helpers.
+
+#include "core/base/Provider.h"
+#include "engine/gfx/GL.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanWall.h"
+#include "scene/room/RoomObject.h"
+
+namespace DuduverudIzeriv {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+IPlanViewHost* Host() { return Provider<IPlanViewHost>::Get(); }
+
+constexpr int kSubstrateMode = 2;
+
+}  // namespace
+
+const std::vector<std::string>& PlanManager::TopPanelButtons3d() {
+  static const std::vector<std::string> names{"WireframeMode", "PriceButton",          "SubstrateButton",
+                                              "CameraButton",  "LightSettingsButton",  "ScreenShot",
+                                              "CurrentProjectButton", "CurrentComplexObject", "EnableEditWalls",
+                                              "SensorsButton", "ProjectMenuButton",    "RulerButton"};
+  return names;
+}
+
+const std::vector<std::string>& PlanManager::TopPanelButtons2d() {
+  static const std::vector<std::string> names{"WireframeMode",        "PriceButton",          "SubstrateButton",
+                                              "LightSettingsButton",  "ScreenShot",           "CurrentProjectButton",
+                                              "CurrentComplexObject", "EnableEditWalls",      "SensorsButton",
+                                              "ProjectMenuButton",    "RulerButton"};
+  return names;
+}
+
+/* VIEW */
+
+void PlanManager::Set3dMode() {
+  IPlanViewHost* host = Host();
+  if (host) {
+    host->Set3dCamera();
+    host->SwitchPlanUIMode(0);
+    host->SetActivePlanUIModeButtons(false);
+    host->SetActivePlanUI(false);
+    host->ShowTopPanelButtons(TopPanelButtons3d());
+    host->SetActiveTopCameraPanel(true);
+    host->HideContextMenu();
+    host->HideWallPanel();
+    host->ShowPlanBottomPanel(false);
+    host->ShowCameraBottomPanel(true);
+  }
+  currentViewMode = PlanViewMode::_3D;
+  if (host) {
+    host->UpdateMetricsMode(PlanViewMode::_3D);
+    host->SetLightForMode(PlanViewMode::_3D);
+    host->SetActiveSceneGizmo(true);
+    host->SetGridActiveIn3d();
+    host->SetGIActive(true);
+    host->EnableAllPostEffects(true);
+    if (planArea.Exists()) host->AutoQuality(PlanViewMode::_3D);
+    host->SetActiveCachedLights();
+    host->SetOutlinesMode(PlanViewMode::_3D);
+  }
+  onSwitchViewMode.Invoke(PlanViewMode::_3D);
+  SetCullCameraHeight(cachedCullCameraHeight);
+  if ((host = Host())) host->SetVisualyActive3dTab();
+}
+
+void PlanManager::Set2dMode() {
+  IPlanViewHost* host = Host();
+  if (host) {
+    host->DisableFPSMode();
+    host->Set2dCamera();
+    host->SetActivePlanUIModeButtons(true);
+    host->SetActivePlanUI(true);
+    host->ShowTopPanelButtons(TopPanelButtons2d());
+    host->HideContextMenu();
+    host->SetActiveTopCameraPanel(false);
+    host->HideWallPanel();
+  }
+  currentViewMode = PlanViewMode::_2D;
+  if (host) {
+    host->UpdateMetricsMode(PlanViewMode::_2D);
+    if (planArea.Exists()) host->ShowPlanBottomPanel(true);
+    host->ShowCameraBottomPanel(false);
+    host->SetLightForMode(PlanViewMode::_2D);
+    host->SetActiveSceneGizmo(false);
+    host->SetGridForceActiveIn2d();
+    host->SetGIActive(false);
+    host->EnableAllPostEffects(false);
+    host->SetOutlinesMode(PlanViewMode::_2D);
+    host->SetActiveAndCacheAllLights(false);
+    host->OnUpdate2dCameraNextFrame();
+    host->ShowCameraBottomPanel2d();
+  }
+  onSwitchViewMode.Invoke(PlanViewMode::_2D);
+  if ((host = Host()) && planArea.Exists()) host->AutoQuality(PlanViewMode::_2D);
+}
+
+void PlanManager::SwitchWallsEditMode(int id) {
+  if (currentViewMode == PlanViewMode::_3D) Set2dMode();
+  if (IPlanViewHost* host = Host()) host->SwitchPlanUIMode(id);
+}
+
+void PlanManager::SetRenderScene() {
+  Set3dMode();
+  SetActiveGrid(false);
+  if (IPlanViewHost* host = Host()) {
+    host->SetActivePlanUIModeButtons(false);
+    host->SetActivePlanUI(false);
+  }
+  currentViewMode = PlanViewMode::_3D;
+  if (IPlanViewHost* host = Host()) {
+    host->SetLightForMode(PlanViewMode::_3D);
+    host->SetAllLightsHightQualityShadows(true);
+  }
+  cullCameraHeight = cullCameraHeightHidden;
+  if (IPlanViewHost* host = Host()) {
+    host->DisableAutoSave();
+    host->SetWallsRaycastDisablerPermanently(false);
+  }
+  SetCullCameraHeight(1.0f);
+  SetActiveCeilShadow(true);
+}
+
+void PlanManager::OnSwitchMode(int id) {
+  if (PlanArea* area = planArea.Get())
+    if (PlanArea::PlanFloor* floor = area->SelectedFloor())
+      for (const auto& wall : floor->Walls()) wall->SetActiveRenderers(id != kSubstrateMode);
+  if (IPlanViewHost* host = Host()) host->SetSubstrateButtonEnabled(SubstrateHasPicture());
+  BlockCmaera(false);
+}
+
+void PlanManager::BlockCmaera(bool block) {
+  if (IPlanViewHost* host = Host(); host && host->RoomCameraPosition()) host->SetRoomCameraEnabled(!block);
+}
+
+void PlanManager::SetActivePlanUI(bool active) {
+  if (IPlanViewHost* host = Host()) host->SetActivePlanUI(active);
+}
+
+void PlanManager::SetActivePlanUIAndMetrics(bool active) {
+  if (currentViewMode != PlanViewMode::_2D) return;
+  IPlanViewHost* host = Host();
+  if (!host) return;
+  host->SetActivePlanUI(!active);
+  host->SetActiveWallsMetricsTemp(!active);
+  if (!active) host->UpdatePlanUIPosition();
+}
+
+/* SUBSTRATE, GROUND, WHITE PLANE, GRID */
+
+bool PlanManager::SubstrateHasPicture() const {
+  const PlanArea* area = planArea.Get();
+  const RoomObject* substrate = area ? area->currentSubstrate.Get() : nullptr;
+  return substrate && PlanArea::s_isSubstrateTextureSet && PlanArea::s_isSubstrateTextureSet(*substrate);
+}
+
+void PlanManager::ShowHideSubstrate(bool show) {
+  if (SubstrateHasPicture()) {
+    planArea->currentSubstrate->GetSceneObject().SetActive(show);
+    onActiveSubstrate.Invoke(show);
+    return;
+  }
+  onActiveSubstrate.Invoke(false);
+  const engine::Handle<PlanManager> self(this);
+  engine::ui::DialogManager::ShowAlert(
+      "Загрузить прямо сейчас?", "Да",
+      [self] {
+        if (self.Exists()) self->SwitchWallsEditMode(kSubstrateMode);
+      },
+      "Необходимо загрузить подложку");
+}
+
+void PlanManager::ShowHideSubstrate() {
+  if (!SubstrateHasPicture()) {
+    onActiveSubstrate.Invoke(false);
+    return;
+  }
+  engine::SceneObject& go = planArea->currentSubstrate->GetSceneObject();
+  go.SetActive(!go.ActiveSelf());
+  onActiveSubstrate.Invoke(go.ActiveSelf());
+}
+
+void PlanManager::SetActiveSubstrateOrCreate(bool active) {
+  if (SubstrateHasPicture()) {
+    ShowHideSubstrate(active);
+    onActiveSubstrate.Invoke(active);
+  } else if (active) {
+    SwitchWallsEditMode(kSubstrateMode);
+    onActiveSubstrate.Invoke(false);
+  }
+}
+
+bool PlanManager::GroundIsActive() const {
+  const PlanArea* area = planArea.Get();
+  const engine::MeshRenderer* renderer = area ? area->terrainRenderer.Get() : nullptr;
+  return renderer && renderer->GetSceneObject().ActiveSelf();
+}
+
+bool PlanManager::WhitePlaneIsActive() const {
+  const PlanArea* area = planArea.Get();
+  const engine::MeshRenderer* renderer = area ? area->whitePlane.Get() : nullptr;
+  return renderer && renderer->GetSceneObject().ActiveSelf();
+}
+
+void PlanManager::SetActiveGround(bool active) {
+  PlanArea* area = planArea.Get();
+  if (engine::MeshRenderer* renderer = area ? area->terrainRenderer.Get() : nullptr)
+    renderer->GetSceneObject().SetActive(active);
+}
+
+void PlanManager::SwitchGround() { SetActiveGround(!GroundIsActive()); }
+
+void PlanManager::SetActiveWhitePlane(bool active) {
+  PlanArea* area = planArea.Get();
+  engine::MeshRenderer* renderer = area ? area->whitePlane.Get() : nullptr;
+  if (!renderer) return;
+  renderer->GetSceneObject().SetActive(active);
+  onActiveGround.Invoke(active);
+}
+
+void PlanManager::SetActiveGrid() {
+  if (IPlanViewHost* host = Host(); host && host->HasGrid()) host->SetActiveGrid();
+}
+
+void PlanManager::SetActiveGrid(bool active) {
+  if (IPlanViewHost* host = Host(); host && host->HasGrid()) host->SetActiveGrid(active);
+}
+
+void PlanManager::InitGLGrid(const Vector2& position, const Vector2& size) {
+  if (IPlanViewHost* host = Host(); host && host->HasGrid())
+    host->InitGLGrid(size, Vector3(position.x, position.y, 0.0f));
+}
+
+/* EXPORTS */
+
+void PlanManager::ExportToFBX() {
+  engine::ui::DialogManager::ShowAlert("Экспорт в FBX поддерживается только в 64-битных ПК версиях программы!", "OK", {},
+                                       "Внимание!");
+}
+
+void PlanManager::ExportToObj() {
+  // The memory-saving mode of the graphics settings is never on in this build, so there is
+  // nothing to warn about and the export itself is not part of the plan.
+}
+
+/* DRAWING */
+
+void PlanManager::DrawGL(const engine::Transform* trs, const std::function<void()>& drawAction,
+                         const engine::Color& color, engine::Material* mat) {
+  if (!mat) return;
+  engine::GL::SetPass(mat);
+  engine::GL::PushMatrix();
+  if (trs) engine::GL::MultMatrix(trs->GetLocalToWorldMatrix());
+  engine::GL::Begin(engine::GL::LINES);
+  engine::GL::Color(color);
+  if (drawAction) drawAction();
+  engine::GL::End();
+  engine::GL::PopMatrix();
+}
+
+void PlanManager::DrawGLWalls(const engine::Transform* trs, const std::vector<std::shared_ptr<PlanArea::Wall>>& walls,
+                              const engine::Color& color, engine::Material* mat) {
+  DrawGL(
+      trs,
+      [&walls] {
+        for (const auto& wall : walls) {
+          if (!wall) continue;
+          // The straight outline until walls have shapes: the four mitred corners, closed.
+          const Segment2D& top = wall->CachedTop();
+          const Segment2D& bot = wall->CachedBottom();
+          const Vector2 corners[] = {top.p1, top.p2, bot.p2, bot.p1, top.p1};
+          std::vector<Vector3> points;
+          for (const Vector2& c : corners) points.emplace_back(c.x, 0.0f, c.y);
+          GLPolyLine(points);
+        }
+      },
+      color, mat);
+}
+
+void PlanManager::DrawGLLineLocal(const Vector2& p1, const Vector2& p2, const engine::Color& col, float z) {
+  DrawGL(
+      Trs(), [&] { GLLine(Vector3(p1.x, p1.y, z), Vector3(p2.x, p2.y, z)); }, col, GlMaterial());
+}
+
+void PlanManager::DrawGLLineLocalSwapYZ(const Vector2& p1, const Vector2& p2, const engine::Color& col, float y) {
+  DrawGL(
+      Trs(), [&] { GLLine(Vector3(p1.x, y, p1.y), Vector3(p2.x, y, p2.y)); }, col, GlMaterial());
+}
+
+void PlanManager::DrawGlWireLineLocalSwapYZ(const Vector2& p1, const Vector2& p2, float bandWidth,
+                                            const engine::Color& col, float y) {
+  const Vector3 a(p1.x, y, p1.y), b(p2.x, y, p2.y);
+  if ((b - a).Magnitude() < 1e-5f) return;
+  const Vector3 n = Vector3::Normalize(Vector3::Cross(Vector3::Normalize(b - a), Vector3::Up()));
+  const Vector3 a1 = a + n * bandWidth, a2 = a - n * bandWidth, b1 = b + n * bandWidth, b2 = b - n * bandWidth;
+  DrawGL(
+      Trs(),
+      [&] {
+        GLLine(a1, a2);
+        GLLine(b1, b2);
+        GLLine(a1, b1);
+        GLLine(a2, b2);
+      },
+      col, GlMaterial());
+}
+
+}  // namespace DuduverudIzeriv
