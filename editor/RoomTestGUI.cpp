@@ -34,7 +34,7 @@ engine::Task SelectWhenReady(engine::Handle<RoomTestGUI> editor, engine::Handle<
 BoxArea* RoomTestGUI::CurrentArea() const {
   RoomManager* manager = roomManager.Get();
   if (!manager) return nullptr;
-  if (auto* plan = dynamic_cast<PlanManager*>(manager)) return plan->planArea.As<BoxArea>().Get();
+  if (auto* plan = dynamic_cast<PlanManager*>(manager)) return plan->Room();
   return manager->GetComponentInChildren<BoxArea>(true);
 }
 

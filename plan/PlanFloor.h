@@ -74,9 +74,6 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
 
   // When set, replaces room detection around a node (tests watch where rooms are solved).
   static inline std::function<void(PlanFloor&, Node&)> s_solveRooms;
-  // Cuts a wall object down to the lower `cull` (0..1) of its height; the wall meshes set it.
-  // Unset: culling only chooses the walls.
-  static inline std::function<void(PlanWallMono&, float cull)> s_setRenderCull;
 
   /* PROPERTIES */
   bool IsSelected() const { return m_bIsSelected; }

@@ -22,7 +22,7 @@ namespace {
 void SetWallCull(PlanArea::Wall& wall, float value) {
   PlanWallMono* mono = wall.wallMono.Get();
   if (!mono || wall.Disposed()) return;
-  if (PlanArea::PlanFloor::s_setRenderCull) PlanArea::PlanFloor::s_setRenderCull(*mono, value);
+  mono->SetRenderCull(value);
 }
 
 // `v` stands between the camera `c` and the wall a-b.

@@ -365,7 +365,7 @@ void RoomSaver::AutoSaveToFile() { AutoSaveToFile(BackupPath().string()); }
 
 void RoomSaver::AutoSaveToFile(const std::string& path) {
   PlanManager* plan = Plan();
-  if (!plan || !plan->planArea.Exists()) return;
+  if (!plan || !plan->Room()) return;
   FileJsonSaver::WriteProjectFile(path, SerializeToJson());
 }
 

@@ -42,8 +42,8 @@ TEST_F(StartRoom, ANewProjectShowsTheDefaultRoomFromTheStartCamera) {
   engine::Texture2D image(2, 2);
   ASSERT_TRUE(image.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
 
-  // Not one flat colour: the room stands out from the background.
-  EXPECT_GE(SampledColours(image).size(), 2u);
+  // Not one flat colour: the floor and the differently lit walls stand out from the background.
+  EXPECT_GE(SampledColours(image).size(), 3u);
   // The room is in the middle of the picture, the background at the corners.
   const engine::Color middle = image.GetPixel(image.GetWidth() / 2, image.GetHeight() / 2);
   const engine::Color corner = image.GetPixel(2, 2);

@@ -43,11 +43,11 @@ class TestPlan : public PlanManager {
     RoomArea* area = SceneObject::Create("RoomArea")->AddComponent<RoomArea>();
     area->Init(height, length, width, &GetTransform(), false, wallWidth);
     room = area;
-    planArea = area;
     for (const char* name : {"Forward", "Left", "Back", "Right"}) walls.emplace_back(Surface(name));
     floor = Surface("Floor");
     roof = Surface("Roof");
   }
+  RoomArea* Room() const override { return room.Get(); }
   std::vector<SceneObject*> WallObjects() const override {
     std::vector<SceneObject*> out;
     for (const auto& w : walls) out.push_back(w.Get());
