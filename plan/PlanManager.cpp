@@ -68,6 +68,7 @@ void PlanManager::OnStart() {
 }
 
 void PlanManager::OnDestroy() {
+  RoomManager::OnDestroy();
   modeSwitch_.Reset();
   if (PlanArea* area = planArea.Get()) area->onFloorModified.Remove({this, &PlanManager::OnFloorModified});
   if (Inst.Get() == this) Inst.Reset();
@@ -206,7 +207,7 @@ void PlanManager::SetRoomTemplateAndCreateRoom(int templateNumber) {
 }
 
 void PlanManager::ChangeHeight(float val) {
-  RoomManager::ChangeHeight(val);
+  height = std::clamp(val, roomHeightRestriction.x, std::max(roomHeightRestriction.x, roomHeightRestriction.y));
   if (PlanArea* area = planArea.Get())
     if (PlanArea::PlanFloor* floor = area->SelectedFloor()) floor->SetHeight(height);
 }

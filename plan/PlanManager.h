@@ -97,8 +97,7 @@ class PlanManager : public RoomManager, public IEntityFabric {
   bool IsWallsWidthDifferent() const;
   // Destroys the plan's objects and floors and raises onAreaChanged(null); guarded.
   void ClearRoom() override;
-  // The plan has no box room: no four walls, nothing of its own to hide.
-  void HideRoom() override {}
+  // The plan has no box room and so no four walls.
   void CreateWalls(const engine::Bounds& rb, float wallsWidth) override { (void)rb, (void)wallsWidth; }
   void UpdateWalls(const engine::Bounds& rb, float wallsWidth) override { (void)rb, (void)wallsWidth; }
 
