@@ -115,6 +115,7 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   PlanFloor* FindClosestOrDefaultFloor(const engine::Vector3& worldPos) const;
   // The same floor for a room object's floor membership.
   std::shared_ptr<IRoomObjectsFloor> FindFloorForRoomObject(const engine::Vector3& worldPos) override;
+  int PlanAreaBoundLayer() const override { return areaBoundLayer; }
 
   // Each side at least 0.1 m; the height is the sum of the floor heights whatever is passed, and
   // every floor refits its box to the new plan box.

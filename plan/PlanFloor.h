@@ -181,7 +181,9 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   // The point's floor-local height lies within the floor's box, both ends included.
   bool ContainsPoint(const engine::Vector3& worldPoint) const;
   // Free space from the object's area-local bounds to each face of the floor's box in the plan.
-  BoxArea::WallDistances GetWallDistances(const RoomObject& ro) const;
+  BoxArea::WallDistances GetWallDistances(const RoomObject& ro) const override;
+  engine::Transform* FloorTransform() const override { return trs.Get(); }
+  float FloorHeight() const override { return Height(); }
 
   /* HEIGHT AND ACTIVATION */
   // False when about equal to the height or the scene object is gone; queues every wall.

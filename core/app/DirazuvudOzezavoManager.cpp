@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "materials/GraphicQualitySettings.h"
-#include "scene/HandlesManager.h"
+#include "scene/handles/HandlesManager.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/FurnitureManager.h"
 #include "ui/catalog/FurnitureMenu.h"

@@ -18,7 +18,7 @@
 #include "materials/MaterialsManager.h"
 #include "plan/PlanManager.h"
 #include "projects/FileJsonSaver.h"
-#include "scene/HandlesManager.h"
+#include "scene/handles/HandlesManager.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/ComplexObjectMenu.h"

@@ -28,6 +28,7 @@ bool LeftCtrlChord(engine::KeyCode key) {
 void CommandsHandler::OnCreate() {
   MonoSingleton::OnCreate();
   Provider<IObjectCommands>::Set([]() -> IObjectCommands* { return CommandsHandler::Instance(); });
+  Provider<ITransformCommands>::Set([]() -> ITransformCommands* { return CommandsHandler::Instance(); });
   MaterialController::recordChange = [](MaterialContainer* mc) {
     if (CommandsHandler* handler = CommandsHandler::Instance()) handler->ChangeMaterialCommand(mc);
   };
@@ -94,6 +95,22 @@ std::shared_ptr<MoveCommand> CommandsHandler::MoveCommand(const engine::Vector3&
   auto command = std::make_shared<::DuduverudIzeriv::MoveCommand>(startPos, goalPos, targetObject);
   AddCommandToStack(command);
   return command;
+}
+
+std::shared_ptr<ITransformCommand> CommandsHandler::RecordMoveCommand(const engine::Vector3& startPos,
+                                                                    const engine::Vector3& goalPos, RoomObject* target) {
+  return MoveCommand(startPos, goalPos, target);
+}
+
+std::shared_ptr<ITransformCommand> CommandsHandler::RecordRotateCommand(const engine::Vector3& startRot,
+                                                                      const engine::Vector3& goalRot, RoomObject* target) {
+  return RotateCommand(startRot, goalRot, target);
+}
+
+std::shared_ptr<ITransformCommand> CommandsHandler::RecordScaleCommand(const engine::Vector3& startScale,
+                                                                     const engine::Vector3& goalScale,
+                                                                     RoomObject* target) {
+  return ScaleCommand(startScale, goalScale, target);
 }
 
 std::shared_ptr<RotateCommand> CommandsHandler::RotateCommand(const engine::Vector3& startRot,

@@ -18,6 +18,7 @@ struct RaycastResult {
   int depth = 0;          // higher is nearer the viewer
   int sortingOrder = 0;   // of the canvas
   Vector2 screenPosition;
+  float distance = 0;     // from the camera to the hit, world units; 0 when not measured
   bool IsValid() const { return gameObject.Exists(); }
 };
 

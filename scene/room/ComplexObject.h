@@ -13,6 +13,11 @@ namespace DuduverudIzeriv {
 class ComplexObject : public RoomObject {
  public:
   std::vector<engine::Handle<RoomObject>> objects;  // the room objects it holds
+  // Height above the floor (metres) at which its wall parts bind.
+  float bindDistanceFromFloor = 0;
+
+  // Asks for the bounds to be recomputed from the parts in the next frame.
+  virtual void UpdateBoundsInNextFrame() {}
 
   // Attaches its parts to it so that it moves as one, and releases them again.
   virtual void ParentChilds(bool updateBounds) { (void)updateBounds; }

@@ -6,6 +6,11 @@
 #include <memory>
 
 #include "engine/math/Vector3.h"
+#include "scene/box/BoxArea.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace DuduverudIzeriv {
 
@@ -19,6 +24,17 @@ class IRoomObjectsFloor {
   // False when the object was not in the set.
   virtual bool RemoveRoomObject(RoomObject* ro) = 0;
   virtual bool ContainsRoomObject(const RoomObject* ro) const = 0;
+
+  /* WHAT PLACEMENT ASKS OF A FLOOR (a floor that answers none of it does not bind objects) */
+  // The floor's transform; null when it has none.
+  virtual engine::Transform* FloorTransform() const { return nullptr; }
+  // The floor's height (metres) above its transform.
+  virtual float FloorHeight() const { return 0; }
+  // Free space from the object's bounds to each face of the floor's box, in the floor's space.
+  virtual BoxArea::WallDistances GetWallDistances(const RoomObject& ro) const {
+    (void)ro;
+    return {};
+  }
 };
 
 class IRoomObjectsFloors {
@@ -26,6 +42,8 @@ class IRoomObjectsFloors {
   virtual ~IRoomObjectsFloors() = default;
   // The first floor that contains the world point, else the selected floor; null without floors.
   virtual std::shared_ptr<IRoomObjectsFloor> FindFloorForRoomObject(const engine::Vector3& worldPos) = 0;
+  // The layer of the plan's bounds (its walls); -1 when it has none.
+  virtual int PlanAreaBoundLayer() const { return -1; }
 };
 
 }  // namespace DuduverudIzeriv

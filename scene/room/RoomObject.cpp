@@ -180,15 +180,6 @@ void RoomObject::UpdateOrientantionByScale() {
 
 /* MOVES */
 
-void RoomObject::SetWorldPosition(const engine::Vector3& p) { GetTransform().SetPosition(p); }
-
-void RoomObject::UpdateRotation(const engine::Vector3& r) {
-  currentRotation = r;
-  GetTransform().SetLocalEulerAngles(r);
-}
-
-void RoomObject::SetScaleAndUpdateMetrics(const engine::Vector3& s) { SetScale(s); }
-
 void RoomObject::OnChangeSelection(bool isSelected) {
   m_isSelected = isSelected;
   onSelectionChanged.Invoke(isSelected);
@@ -206,12 +197,16 @@ void RoomObject::OnPointerExit() {
 
 /* LIFECYCLE */
 
-void RoomObject::OnCreate() { BoxObject::OnCreate(); }
+void RoomObject::OnCreate() {
+  BoxObject::OnCreate();
+  CreateMetrics();
+}
 
 void RoomObject::OnStart() { FindClosestFloor(); }
 
 void RoomObject::OnDestroy() {
   BoxObject::OnDestroy();
+  DestroyMetrics();
   if (ComplexObject* parent = parentComplexObj.Get()) parent->RemoveRoomObject(this);
   if (const std::shared_ptr<IRoomObjectsFloor> floor = parentFloor.lock()) floor->RemoveRoomObject(this);
   parentFloor.reset();

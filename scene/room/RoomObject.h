@@ -5,16 +5,24 @@
 // Lifecycle: OnCreate of the box object; the first frame looks for the floor; OnDestroy leaves
 // the parent complex object and the floor. Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/Handle.h"
+#include "core/undo/ITransformCommands.h"
+#include "scene/box/BoxArea.h"
 #include "scene/box/BoxObject.h"
+#include "scene/handles/HandlesManager.h"
+#include "scene/handles/TransformGizmo.h"
+#include "scene/placement/IObjectMetrics.h"
 #include "scene/room/IRoomObjectsFloor.h"
 
 namespace DuduverudIzeriv {
@@ -137,14 +145,210 @@ class RoomObject : public BoxObject {
   void UpdateOrientantionByScale();
 
   /* MOVES USED BY THE COMMANDS */
-  void SetWorldPosition(const engine::Vector3& p);
-  // Stores the angles (degrees) and re-applies the rotation.
+  // The transform's world position; with `bAlign` (the default) the object is then stuck to its
+  // floor's bounds. The wall metrics follow.
+  void SetWorldPosition(const engine::Vector3& p) { SetWorldPosition(p, true); }
+  void SetWorldPosition(const engine::Vector3& p, bool bAlign);
+  // Stores the angles (degrees) and re-applies the rotation (SetRotation(true)).
   void UpdateRotation(const engine::Vector3& r);
   void SetScaleAndUpdateMetrics(const engine::Vector3& s);
   // Recomputes the openings the object cuts into walls; it cuts none yet.
   virtual void BooleanUpdate() {}
-  virtual void ShowMetrics(bool show) { (void)show; }
   virtual void OnChangeSelection(bool isSelected);
+
+  /* FACIAL FRAME QUERIES AND MASKS (scene/placement/RoomObjectFacial.cpp) */
+  // The own layer (left out while collisions are off) and, in a plan, the plan's bound layer.
+  int BoundsAndObjectsMask() const;
+  // The plan area the object stands in, as its floors; null outside a plan.
+  IRoomObjectsFloors* PlanAreaFloors() const;
+  // `worldDir` in the facial frame.
+  engine::Vector3 InverseDirectionByFD(const engine::Vector3& worldDir) const;
+  // World centre of the box face that looks along `worldDir`.
+  engine::Vector3 GetFacePositionByFD(const engine::Vector3& worldDir) const;
+  engine::Quaternion GetLookRotationByFacialDirection(const engine::Vector3& worldDirection) const;
+  // Turns the transform so that the facial front looks along `worldDirection`.
+  virtual void LookAtFacialDirection(const engine::Vector3& worldDirection);
+
+  /* PLACEMENT (scene/placement/RoomObjectPlacement.cpp). Positions and normals in the room's
+     space; a refused placement leaves the object where it was. */
+  virtual void PlaceToFloor(const engine::Vector3& localPos, const engine::Vector3& localNormal);
+  virtual void PlaceToRoof(const engine::Vector3& localPos, const engine::Vector3& localNormal);
+  virtual void PlaceToOtherObjects(const engine::Vector3& localPos, const engine::Vector3& localNormal,
+                                   bool isRendererHit);
+  // `col` is the wall collider that was hit; the base does not use it.
+  virtual void PlaceToWall(const engine::Vector3& localPos, const engine::Vector3& localNormal, engine::Collider* col);
+  void PlaceToPosition(const engine::Vector3& localPos, const engine::Vector3& localNormal);
+  void PlaceToPosition(const engine::Vector3& localPos, const engine::Vector3& localNormal,
+                       const std::function<void()>& stickAction);
+  // The box centre that rests on the surface point with that normal, 1 mm above it.
+  engine::Vector3 ObjectBoundSizeOffset(const engine::Vector3& pos, const engine::Vector3& normal) const;
+  void UpdateWallsAndObjectsOffset();
+  virtual bool StickWithAlignByWallNormal(int layerMask, const BindingSettings& bs);
+  bool DoFitIntoCorner(const std::vector<DirectionalRaycastHit>& hits, int layerMask);
+  void PullToStickHits(const std::vector<DirectionalRaycastHit>& hits, int mask);
+  bool StickToOtherObjectsAlignByBottomEdge(bool includeVertical, int layerMask, const BindingSettings& bs);
+  void FitIntoCornerAndAlignToBottomEdge(const std::vector<DirectionalRaycastHit>& hits, int layerMask, float stickDist);
+  virtual void AlignByObjectsWithSameSkin(float alignDistance, const engine::Vector3& localNormal, float stickOffset,
+                                          bool includeVertical);
+  std::vector<engine::RaycastHit> GetHitsForObjectsWithSameSkin(const engine::Vector3& pos, const engine::Vector3& upNormal,
+                                                                const engine::Vector3& fwdNormal, float dist);
+  bool TryBindPositionByDistanceFromFloor(float bindDistance);
+  using BoxObject::StickToBounds;
+  // Sticks to the floor's bounds (StickToFloorBounds); an object without a floor stays.
+  void StickToBounds(const engine::Vector3& stickOffset) override { StickToFloorBounds(stickOffset); }
+  void StickToFloorBounds(const engine::Vector3& stickOffset);
+
+  /* ROTATION (degrees) */
+  // `currentRotation` with the yaw snapped to a multiple of 45 when its nearest whole number lies
+  // 1 to 5 degrees from one (halves round to even).
+  engine::Vector3 StickedRotation() const;
+  void SetRotation() { SetRotation(true); }
+  virtual void SetRotation(bool bAlign);
+  void UpdateOnFloorRotation();
+  virtual void UpdateOnWallRotation(const engine::Vector3& localNormal);
+  virtual void SetCurrentRotationByNormal(const engine::Vector3& localNormal);
+  // Store the angle wrapped into [0, 360) and push the object out of overlaps; the transform is
+  // turned by SetRotation. The yaw setter also ends the turning to walls.
+  void SetRotationX(float value);
+  void SetRotationY(float value);
+  void SetRotationZ(float value);
+  void SetCurrentRotation(float value) { SetRotationY(value); }
+  void SetStepRotation(float val);
+
+  /* SNAPPING COMMANDS (scene/placement/RoomObjectSnapping.cpp). Each answers whether the object
+     was stuck or moved; one that finds no place leaves the object where it was. */
+  bool _m_bCachedIngore = false;  // m_bDisableObjsCollisions during smart auto placement
+  bool StickAlignByLeft();
+  bool StickAlignByRight();
+  bool StickAlignByForward();
+  bool StickAlignByBack();
+  bool StickAlignByUp();
+  bool StickAlignByDown();
+  bool StickAlignByCamLeft();
+  bool StickAlignByCamRight();
+  bool StickAlignByCamForward();
+  bool StickAlignByCamBack();
+  bool StickAlignByCamUp();
+  bool StickAlignByCamDown();
+  bool StickAlignByClosestWorldDirection(const engine::Vector3& worldDir, bool bHorizontal);
+  // An upward stick that meets nothing moves the object under its floor's ceiling and answers false.
+  bool StickAlignByLocalDirection(const engine::Vector3& localDir, bool bHorizontal);
+  bool StickAlignByLocalDirection(const engine::Vector3& localDir, DirectionalRaycastHit& dirHit, int layerMask,
+                                  float stickDist);
+  // The room camera's transform (the main camera's when none was set); null without a camera.
+  static engine::Transform* GetCameraTransform();
+  // The camera's horizontal forward and world up; false, with the camera's own axes, when it
+  // looks within 5 degrees of straight up or down (or there is no camera).
+  static bool GetFixedCameraFwdUpDirection(engine::Vector3& vFvd, engine::Vector3& vUp);
+  // Puts a part of a complex object next to the parts already in the plan; never leaves the
+  // collision switch changed.
+  virtual bool SmartAutoPlacement(const engine::Vector3& camDirection);
+  bool _SmartAutoPlacement(const engine::Vector3& camDirection);
+  bool TryPlaceNearSubObject(const std::vector<RoomObject*>& currentLevelObjs,
+                             const std::vector<RoomObject*>& otherLevelObjs, const engine::Vector3& camDir);
+  bool TryPlaceNearAnyObject(const std::vector<RoomObject*>& objs, const engine::Vector3& localInnerDir,
+                             const std::function<bool(RoomObject*, const engine::Vector3&)>& func);
+  bool TryPlaceNearOtherObject(RoomObject* other, const engine::Vector3& localSideDir);
+  bool TryPlaceNearOtherObjectAlignBottomPlane(RoomObject* other, const engine::Vector3& localSideDir);
+  bool TryPlaceOnBackPlaneOfOtherObject(RoomObject* other);
+  // Side by side with `other` (0.1 mm apart), back faces in one plane; `otherBackWDir` is the
+  // other's world back axis.
+  engine::Vector3 GetObjectNearPosition(const RoomObject* other, const engine::Vector3& localSideDir,
+                                        engine::Vector3& otherBackWDir) const;
+  // False, changing nothing, when the box would overlap something there.
+  bool TryPlaceToNewPosition(const engine::Vector3& newPos, const engine::Quaternion& newRot);
+  virtual bool TryStickToWallByDirection(const engine::Vector3& direction) {
+    return TryStickToWallByDirection(direction, BoundsAndObjectsMask());
+  }
+  // A failed final cast leaves the turn (and the drop to the floor) undone: the object goes back.
+  bool TryStickToWallByDirection(const engine::Vector3& direction, int layerMask);
+  bool TryGetSegmentByDirection(const engine::Vector3& direction, BoxArea::Segment& segment) const;
+  // Sets the distance (metres, at least 1 mm in size) to the obstacle in the world direction.
+  bool SetRealtiveSegmentDistance(float value, const engine::Vector3& vDir);
+  // The same along a direction of the facial frame.
+  bool SetRealtiveSegmentDistanceLocal(float value, const engine::Vector3& vDir);
+  bool SetRealtiveSegmentDistanceLocalTest0() { return SetRealtiveSegmentDistanceLocal(0, engine::Vector3::Right()); }
+  bool SetRealtiveSegmentDistanceLocalTest1() { return SetRealtiveSegmentDistanceLocal(1, engine::Vector3::Right()); }
+  // `dist` is not used: the object is stuck to its floor's bounds.
+  void SetDistanceFromFloor(float dist);
+  // Stretches along the dominant axis of `dir` (own axes) between the obstacles on both sides.
+  bool FitByDirection(const engine::Vector3& dir);
+  bool _FitByDirection(const engine::Vector3& dir);
+
+  /* HANDLES (scene/placement/RoomObjectHandles.cpp): each drag records one undoable command */
+  engine::Handle<TransformGizmo> m_currentActiveGizmo, m_lastActiveGizmo;
+  HandlesManager::HandleType m_currentGizmoType = HandlesManager::HandleType::Move;
+  std::shared_ptr<ITransformCommand> gizmoMoveCommand, gizmoRotateCommand, gizmoScaleCommand, gizmoAxisScaleCommand;
+  std::function<void()> onMoveByHandle;
+  // Nothing for an object whose handles are locked.
+  virtual void ShowHandle(HandlesManager::HandleType ht, bool smallSize);
+  void ShowCurrentHandle(bool smallSize);
+  // A handle of the wrong kind (or none) binds nothing.
+  void SetMoveHandle(MoveGizmo* mh);
+  void SetRotateHandle(RotateGizmo* rh);
+  void SetScaleHandle(VolumeScaleGizmo* sh);
+  void SetAxisScaleHandle(AxisScaleGizmo* sh);
+  bool GetCurrentHandleType(HandlesManager::HandleType& ht) const;
+  bool IsCurrentHandleBigSize() const;
+  bool IsLastHandleBigSize() const;
+  void HideCurrentGizmo();
+  void OnGizmoDisable();
+  void FixGizmoPosition();
+  void UpdateHandlePosition();
+  void SetMoveHandleCallback(std::function<void()> callback) { onMoveByHandle = std::move(callback); }
+  void ShowHandleTest();
+
+  /* METRICS AND SELECTION (scene/placement/RoomObjectMetrics.cpp) */
+  std::shared_ptr<IBoundsMetrics> mainMetrics;
+  std::shared_ptr<IWallDistancesMetrics> wallsMetrics;
+  BoxArea::WallSegments segms;  // last shown by the wall metrics
+  bool ReadyForRaycastAnimation = false;
+  // Raised by UpdateWallMetrics with the segments just shown.
+  static inline engine::Event<BoxArea::WallSegments> onUpdateWallsMetrics;
+  virtual void CreateMetrics();
+  virtual void DestroyMetrics();
+  virtual void ShowMetrics(bool show);
+  void ShowOnlySizeMetrics(bool show);
+  bool ShowMetricsPersistent() const { return m_showMetricsPersistent; }
+  void SetShowMetricsPersistent(bool value);
+  void SetActiveHMetricks(bool active);
+  void SetActiveLMetricks(bool active);
+  void UpdateMetrics();
+  void RefreshMetrics();
+  void UpdateWallMetrics();
+  virtual BoxArea::WallSegments GetAndValidateSegmentsMetrics() { return GetAndValidateSegmentsMetrics(0.01f); }
+  // The six segments (top, bottom, right, left, forward, back) from the object's faces to the
+  // first obstacle; one of at most `minDist` is inactive.
+  BoxArea::WallSegments GetAndValidateSegmentsMetrics(float minDist);
+  // Inactive when it runs along `dir` (|dot| above 0.9).
+  static BoxArea::Segment ValidateSegmentByDirection(const BoxArea::Segment& seg, const engine::Vector3& dir);
+  void OnSelectionChange(bool isSelected);
+  bool SetMeshColliders() override;
+
+  /* SIZES ALONG THE FACIAL AXES (metres) */
+  float WidthFD() const;
+  float HeightFD() const;
+  float DepthFD() const;
+  void SetWidthFD(float value);
+  void SetHeightFD(float value);
+  void SetDepthFD(float value);
+  void SetInnerScaleByFacialDirection(const engine::Vector3& axis, float size);
+  void DebugSize() const;
+
+  /* GEOMETRY QUERIES (scene/placement/RoomObjectQueries.cpp) */
+  // The values of FacadeAttacmentData::Side.
+  enum class RelativeSide : std::int32_t { Left = 1, Right = 2, Center = 3 };
+  // Eight points (object space) around the face turned to the camera.
+  std::array<engine::Vector3, 8> GetProjectionAnchoredPoints(const engine::Vector3& camPosition) const;
+  engine::Vector3 GetCameraRelativeAnchoredPoint(ROAnchor anchor, const engine::Vector3& camPosition) const;
+  RelativeSide GetRelativeSide(const engine::Vector3& point) const;
+  RelativeSide GetRelativeSide(const engine::Vector3& point, const engine::Transform& relativeTransform) const;
+  // The other room objects of the plan whose bounds meet this one's; empty outside a plan.
+  std::vector<RoomObject*> GetInBoundOnjects() const;
+  // The highest point of the skin under the object's centre; `upperLegLength` is not used.
+  bool TryGetOptimalSitDownPosition(float upperLegLength, engine::Vector3& pos) const;
+  engine::Vector3 GetOprimalLayDownDirection() const;
+  void GetOptimalSitDownTest() const;
 
   /* RECORDS */
   std::shared_ptr<Serialization::BoxObjectData> Serialize() override;
@@ -159,6 +363,9 @@ class RoomObject : public BoxObject {
   void OnPointerExit();
 
  protected:
+  // Steps that end every placement: the parent's bounds, the handle (when asked) and the metrics.
+  void AfterPlacement(bool moveHandle);
+
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;

@@ -24,7 +24,7 @@
 #include "materials/MaterialsManager.h"
 #include "plan/PlanManager.h"
 #include "projects/FileJsonSaver.h"
-#include "scene/HandlesManager.h"
+#include "scene/handles/HandlesManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "ui/catalog/CatalogMenuManager.h"
@@ -91,6 +91,9 @@ class Handles : public HandlesManager {
  public:
   int hidden = 0;
   void HideAllHandles() override { ++hidden; }
+
+ protected:
+  void OnStart() override {}  // counts only the mode's own calls
 };
 class Description : public DescriptionMenu {
  public:
