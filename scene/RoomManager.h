@@ -162,11 +162,6 @@ class RoomManager : public BoxAreaManager {
   static BindingSettings* ObjectsBindingSettings() { return s_bindingSettings; }
   static void DisableObjectsCollisionsAndObjectsBinding(bool disable);
 
-  // The snapping settings placement reads (enabled, 0.2 m until a manager sets its own).
-  static inline BindingSettings ObjectsBindingSettings;
-  // The tag of every wall surface.
-  static constexpr const char* WallTag = "wall";
-
   // Every room object ignores the others while set (the editor's binding switches).
   static bool DisableCollisions() { return RoomObject::s_disableCollisions; }
   static void SetDisableCollisions(bool value) { RoomObject::s_disableCollisions = value; }

@@ -34,6 +34,13 @@ constexpr float kCornerTolerance = 0.5f;
 constexpr int kRotationSnapStep = 45;
 constexpr int kRotationSnapWithin = 5;
 
+// The room manager's snapping settings; the defaults (enabled, 0.2 m) while no manager exists.
+const BindingSettings& ObjectsBinding() {
+  static const BindingSettings kDefault;
+  const BindingSettings* bs = RoomManager::ObjectsBindingSettings();
+  return bs ? *bs : kDefault;
+}
+
 bool IsWallHit(const DirectionalRaycastHit& h) {
   const engine::Collider* c = h.hit.GetCollider();
   return c && c->GetSceneObject().CompareTag(RoomManager::WallTag);
@@ -122,7 +129,7 @@ void RoomObject::UpdateWallsAndObjectsOffset() {
     const int bound = plan->PlanAreaBoundLayer();
     if (bound >= 0 && bound < 32) mask |= 1 << bound;
   }
-  StickWithAlignByWallNormal(mask, RoomManager::ObjectsBindingSettings);
+  StickWithAlignByWallNormal(mask, ObjectsBinding());
 }
 
 void RoomObject::PlaceToOtherObjects(const Vector3& localPos, const Vector3& localNormal, bool isRendererHit) {
@@ -138,7 +145,7 @@ void RoomObject::PlaceToOtherObjects(const Vector3& localPos, const Vector3& loc
   }
   SetLPos(p);
   StickToBounds(0.0f);
-  const Vector3 o = RoomManager::ObjectsBindingSettings.GetOffsetAxis();
+  const Vector3 o = ObjectsBinding().GetOffsetAxis();
   StickToOtherObjects(true, 1 << mainLayer, Vector3(o.x, isRendererHit ? 0.0f : o.y, o.z));
   engine::Transform& t = GetTransform();
   t.SetLocalPosition(t.GetLocalPosition() + localNormal * normalOffset);
@@ -157,7 +164,7 @@ void RoomObject::PlaceToWall(const Vector3& localPos, const Vector3& localNormal
   StickToBounds(kWallStickOffset);
   MovePositionByCollisions(BoundsAndObjectsMask(), true);
   TryBindPositionByDistanceFromFloor(0.1f);
-  const BindingSettings& bs = RoomManager::ObjectsBindingSettings;
+  const BindingSettings& bs = ObjectsBinding();
   StickToOtherObjectsAlignByBottomEdge(true, BoundsAndObjectsMask(), bs);
   if (bs.enabled) AlignByObjectsWithSameSkin(1000.0f, localNormal, 0.2f, true);
   engine::Transform& t = GetTransform();

@@ -58,14 +58,13 @@ class TestPlanArea : public BoxArea, public IRoomObjectsFloors {
 class PlacementTest : public ::testing::Test {
  protected:
   PlacementTest() {
-    RoomManager::ObjectsBindingSettings = BindingSettings();
     RoomObject::s_disableCollisions = false;
+    manager = SceneObject::Create("Room")->AddComponent<RoomManager>();
     area = SceneObject::Create("Plan")->AddComponent<TestPlanArea>();
     area->Init(3, 10, 10, nullptr, false, false);
     area->floor->trs = &area->GetTransform();
     area->floor->bounds = area->Bounds();
   }
-  ~PlacementTest() override { RoomManager::ObjectsBindingSettings = BindingSettings(); }
 
   // A room object of the size (width x, height y, length z) whose centre is at `center`.
   template <class T = RoomObject>
@@ -97,6 +96,7 @@ class PlacementTest : public ::testing::Test {
   }
 
   engine::World world;
+  RoomManager* manager = nullptr;  // its binding settings are the ones placement reads
   TestPlanArea* area = nullptr;
 };
 

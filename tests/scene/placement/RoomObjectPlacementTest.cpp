@@ -118,7 +118,7 @@ TEST_F(RoomObjectPlacement, WallPlacementAlignsWithANeighbourOnlyWhileBindingIsO
   } cases[] = {{true, 6.001f, 1.5f}, {false, 6.05f, 1.55f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.enabled);
-    RoomManager::ObjectsBindingSettings.enabled = c.enabled;
+    manager->objectsBindingSettings.enabled = c.enabled;
     RoomObject* ro = Object({1, 1, 0.5f}, {2, 1.5f, 2});
     ro->SetPlacement(P::Wall);
     ro->PlaceToWall({6.05f, 1.55f, 10}, {0, 0, -1}, nullptr);
