@@ -56,11 +56,11 @@ engine::Transform* FloorTransform(const std::shared_ptr<PlanArea::PlanFloor>& fl
   return floor ? floor->trs.Get() : nullptr;
 }
 
-// Every live wall object's renderer box; a wall object without renderers counts as its position.
+// The wall object's box (its two sides' renderers); a wall without one counts as its centre.
 Bounds WallObjectBounds(const PlanArea::Wall& wall) {
   const PlanWallMono* mono = wall.wallMono.Get();
-  if (!mono) return Bounds(wall.WorldCenter(), Vector3::Zero());
-  return Utils::GetGlobalBoundsOfObject(&mono->GetSceneObject());
+  if (!mono || !mono->PositivePart()) return Bounds(wall.WorldCenter(), Vector3::Zero());
+  return mono->GetWallBounds();
 }
 
 // The distinct walls in first-given order; fewer than three fail.
@@ -375,12 +375,20 @@ std::vector<WallPartMono*> PlanRoom::GetInnerWallParts(const std::vector<NodePtr
 float PlanRoom::CalculateInnerDoubleSquare(const std::vector<NodePtr>& nodes) const {
   const auto parts = WallParts();
   if (!wallPartsKnown_ || parts.size() < 3) return 0.0f;
+  // Each side has a corner at its wall's two nodes: gather them per node in side order, then
+  // walk the nodes in loop order.
+  std::unordered_map<const PlanArea::Node*, std::vector<Vector2>> corners;
+  for (const WallPartMono* part : parts) {
+    const auto wall = part->Wall();
+    if (!wall) continue;
+    for (const auto& n : {wall->N1(), wall->N2()}) {
+      Vector3 corner;
+      if (part->GetWorldCornerByNode(n.get(), corner)) corners[n.get()].emplace_back(corner.x, corner.z);
+    }
+  }
   std::vector<Vector2> polygon;
   for (const auto& n : nodes)
-    for (const WallPartMono* part : parts) {
-      Vector3 corner;
-      if (part->GetWorldCornerByNode(n.get(), corner)) polygon.emplace_back(corner.x, corner.z);
-    }
+    if (auto it = corners.find(n.get()); it != corners.end()) polygon.insert(polygon.end(), it->second.begin(), it->second.end());
   return polygon.size() >= 3 ? Triangulator::GetDoubleSquare(polygon) : 0.0f;
 }
 
