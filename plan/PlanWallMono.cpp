@@ -48,8 +48,8 @@ void PlanWallMono::Initialize(const std::shared_ptr<PlanArea::Wall>& wall, int l
   SetShape(WallShape::Rectangle);
   SetBezierControl(Vector2(-0.5f, 0.0f));
   initializing_ = false;
-  // Floors hold no constant cull value yet: the wall starts uncut.
-  SetRenderCull(1.0f);
+  const auto floor = wall ? wall->ParentFloor() : nullptr;
+  SetRenderCull(floor ? floor->ConstantCullValue() : 1.0f);
   RegisterDynamicOcclusion();
 }
 

@@ -57,7 +57,10 @@ void WallPartMono::Initialize(PlanWallMono* parent, bool isPositive) {
   layerMask_ = GetSceneObject().GetLayer();
   // A material of the side's own, so painting one side never changes another.
   if (engine::MeshRenderer* mr = mr_.Get()) {
-    engine::Material* source = mr->GetSharedMaterial();
+    const auto wall = Wall();
+    const PlanArea* area = wall ? wall->ParentArea() : nullptr;
+    engine::Material* source = area ? area->wallMaterial.Get() : nullptr;  // the plan's wall material
+    if (!source) source = mr->GetSharedMaterial();
     if (!source) source = engine::Material::GetDefault();
     if (source) mr->SetMaterial(engine::Material::Create(*source));
   }

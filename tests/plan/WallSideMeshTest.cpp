@@ -6,7 +6,10 @@
 #include <stdexcept>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Transform.h"
 #include "plan/PlanRoom.h"
@@ -155,6 +158,22 @@ TEST_F(WallSideMeshTest, TheInnerBoxResizesTheRoomAboutItsCentre) {
   EXPECT_NEAR(maxX, 4.5f, kEps);
   Step();
   EXPECT_FLOAT_EQ(room->Square(), 18.24f);  // 4.8 × 3.8 inside the sides
+}
+
+TEST_F(WallSideMeshTest, NewSidesTakeThePlansWallMaterialAndTheFloorsCut) {
+  engine::Material* plaster = engine::Material::Create(engine::Shader::Find("Standard"));
+  plaster->SetColor(engine::Color::Red());
+  area->wallMaterial = plaster;
+  floor->SetConstantCullValue(0.5f);
+  WallPtr wall = floor->CreateNewWall(Vector2(0, 0), Vector2(2, 0));
+  for (WallPartMono* part : wall->wallMono->Parts()) {
+    const engine::Material* m = part->MR()->GetSharedMaterial();
+    ASSERT_TRUE(m);
+    EXPECT_NE(m, plaster);  // an instance of its own: painting one side changes no other
+    EXPECT_EQ(m->GetColor(), engine::Color::Red());
+    EXPECT_NEAR(m->GetFloat("_ClipOffset"), 0.5f * 2.7f, kEps);
+  }
+  EXPECT_EQ(plaster->GetColor(), engine::Color::Red());
 }
 
 TEST_F(WallSideMeshTest, ASecondInitializeIsRefused) {
