@@ -260,4 +260,14 @@ bool PlanRoomMono::IsTransformInsideRoom(const engine::Transform* transform) con
   return transform && room && room->IsPointInsideRoom(transform->GetPosition());
 }
 
+std::vector<WallPartMono*> PlanRoomMono::WallParts() const {
+  const auto room = Room();
+  return room ? room->WallParts() : std::vector<WallPartMono*>{};
+}
+
+engine::SceneObject* PlanRoomMono::BakeToMesh() const {
+  const auto room = Room();
+  return room ? room->BakeToMesh() : nullptr;
+}
+
 }  // namespace DuduverudIzeriv

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -109,6 +110,10 @@ class PlanRoomMono : public engine::Component {
   void RebakeProbe(int resolution, bool boxProjection);
 
   bool IsTransformInsideRoom(const engine::Transform* transform) const;
+  // The room's inner wall sides; empty without a room.
+  std::vector<WallPartMono*> WallParts() const;
+  // The room's baked meshes (see PlanRoom::BakeToMesh); null without a room.
+  engine::SceneObject* BakeToMesh() const;
 
   std::shared_ptr<PlanRoom> Room() const { return parentRoom_.lock(); }
   RoomPlane& Floor() { return floor_; }

@@ -45,6 +45,8 @@ TEST_F(RoomPlanesTest, PlanesCollideWithTheirMeshAndKeepItAsTheUncutMesh) {
     EXPECT_EQ(plane->BS()->originalMesh.Get(), plane->OwnMesh());
     EXPECT_TRUE(plane->BS()->IsOriginalMesh());
   }
+  EXPECT_EQ(mono->WallParts(), room->WallParts());
+  EXPECT_EQ(mono->WallParts().size(), 4u);
   EXPECT_FALSE(mono->Floor().SetActive(true));  // already active
   EXPECT_TRUE(mono->Floor().SetActive(false));
   EXPECT_FALSE(mono->Floor().SetActive(false));
