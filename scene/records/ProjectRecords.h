@@ -19,6 +19,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
+#include "furniture/FurnitureControllerData.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/PlanAttributes.h"
 
@@ -43,18 +44,6 @@ template <class T>
 bool IsDefaultRecord(const T& record) {
   return engine::JsonUtility::ToJson(record) == engine::JsonUtility::ToJson(T{});
 }
-
-struct StringKayValuePair : engine::JsonRecord {
-  std::string key;
-  std::string value;
-
-  StringKayValuePair() = default;
-  StringKayValuePair(std::string k, std::string v) : key(std::move(k)), value(std::move(v)) {}
-  void Fields(engine::JsonFields& f) override {
-    f("key", key);
-    f("value", value);
-  }
-};
 
 // The scene camera when the project was saved.
 struct CameraData : engine::JsonRecord {

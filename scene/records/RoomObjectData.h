@@ -1,12 +1,13 @@
 #pragma once
 // RoomObjectData, AttachedRoomObjectData, CompositeGarnitureObjectData: records of room objects.
-// Vector3Int is an integer vector written as {"x","y","z"}; FurnitureControllerData is the
-// record of a furniture component's saved state (empty until the component writes one).
+// Vector3Int is an integer vector written as {"x","y","z"}; furnControllerData is the furniture
+// component's saved state.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "furniture/FurnitureControllerData.h"
 #include "scene/records/BoxObjectData.h"
 
 namespace DuduverudIzeriv::Serialization {
@@ -23,8 +24,6 @@ struct Vector3Int : engine::JsonRecord {
   }
   bool operator==(const Vector3Int& o) const { return x == o.x && y == o.y && z == o.z; }
 };
-
-struct FurnitureControllerData : engine::JsonRecord {};
 
 struct RoomObjectData : BoxObjectData {
   std::int32_t placement = 1;  // ObjectPlacement bits
