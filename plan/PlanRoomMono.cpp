@@ -73,6 +73,9 @@ void PlanRoomMono::RoomPlane::RefreshMesh(engine::Mesh* newMesh) {
 
 void PlanRoomMono::RoomPlane::BooleanUpdate() {
   if (Boolean::BooleanSurface* bs = bs_.Get()) {
+    // Cutters look for the whole plane, not for the last cut with their own holes in it; a new
+    // cut gives the collider its mesh again.
+    if (engine::MeshCollider* mc = mc_.Get()) mc->SetSharedMesh(bs->originalMesh.Get());
     bs->UpdateOperatorsIntersections();
     bs->BooleanUpdate();
   }

@@ -38,7 +38,11 @@ void WallPartMono::OnCreate() {
   auto* mc = GetSceneObject().AddComponent<engine::MeshCollider>();
   mc->SetEnabled(false);
   mc_ = mc;
-  booleanSurface_ = GetSceneObject().AddComponent<Boolean::BooleanSurface>();
+  auto* surface = GetSceneObject().AddComponent<Boolean::BooleanSurface>();
+  // The bottom row's 1 mm shrink parts the box's corners; joined for the cut, the side cuts as a
+  // solid and its openings get closing faces.
+  surface->weldTolerance = 0.002f;
+  booleanSurface_ = surface;
 }
 
 void WallPartMono::OnDestroy() {
@@ -113,6 +117,9 @@ void WallPartMono::UpdateBoxCollider() {
 void WallPartMono::BooleanUpdate() {
   Boolean::BooleanSurface* s = booleanSurface_.Get();
   if (!s) return;
+  // Cutters look for the whole side: a mesh collider still holding the last cut would have a hole
+  // exactly where each cutter stands, and the cutters would leave it.
+  if (engine::MeshCollider* mc = mc_.Get(); mc && mc->IsEnabled()) mc->SetSharedMesh(s->originalMesh.Get());
   s->UpdateOperatorsIntersections();
   s->BooleanUpdate();
   UpdateMeshCollider();

@@ -1,7 +1,10 @@
 #include "plan/boolean/BooleanSurface.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "core/utils/UtilsTextures.h"
 #include "engine/core/Log.h"
@@ -34,6 +37,40 @@ engine::Task AddTriggerBoxLater(engine::Handle<BooleanSurface> self) {
   auto* box = surface->GetSceneObject().AddComponent<engine::BoxCollider>();
   box->SetTrigger(true);
   box->SetEnabled(false);
+}
+
+// Moves every vertex within `tolerance` of an earlier kept vertex onto it (a hash grid of cells
+// of that size, the 27 cells around each vertex searched). True when any vertex moved.
+bool JoinNearVertices(std::vector<engine::Vector3>& vertices, float tolerance) {
+  const auto cell = [tolerance](float v) { return static_cast<std::int64_t>(std::floor(v / tolerance)); };
+  const auto key = [](std::int64_t x, std::int64_t y, std::int64_t z) {
+    return (static_cast<std::uint64_t>(x) * 73856093u) ^ (static_cast<std::uint64_t>(y) * 19349663u) ^
+           (static_cast<std::uint64_t>(z) * 83492791u);
+  };
+  std::unordered_multimap<std::uint64_t, std::size_t> grid;
+  const float tol2 = tolerance * tolerance;
+  bool moved = false;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const engine::Vector3 p = vertices[i];
+    const std::int64_t cx = cell(p.x), cy = cell(p.y), cz = cell(p.z);
+    bool joined = false;
+    for (std::int64_t dx = -1; dx <= 1 && !joined; ++dx)
+      for (std::int64_t dy = -1; dy <= 1 && !joined; ++dy)
+        for (std::int64_t dz = -1; dz <= 1 && !joined; ++dz) {
+          auto [it, end] = grid.equal_range(key(cx + dx, cy + dy, cz + dz));
+          for (; it != end; ++it) {
+            const engine::Vector3& q = vertices[it->second];
+            if ((q - p).SqrMagnitude() <= tol2) {
+              if (q.x != p.x || q.y != p.y || q.z != p.z) moved = true;
+              vertices[i] = q;
+              joined = true;
+              break;
+            }
+          }
+        }
+    if (!joined) grid.emplace(key(cx, cy, cz), i);
+  }
+  return moved;
 }
 
 }  // namespace
@@ -134,8 +171,16 @@ void BooleanSurface::BooleanUpdate(const std::vector<engine::MeshFilter*>* brush
       if (!b || !b->GetSharedMesh()) continue;
       list.push_back({engine::csg::FromMesh(*b->GetSharedMesh()), b->GetTransform().GetLocalToWorldMatrix()});
     }
-    const auto result =
-        engine::csg::Subtract(engine::csg::FromMesh(*target), mf->GetTransform().GetLocalToWorldMatrix(), list);
+    const engine::Matrix4x4 targetToWorld = mf->GetTransform().GetLocalToWorldMatrix();
+    engine::csg::MeshData data = engine::csg::FromMesh(*target);
+    auto result = engine::csg::BooleanResult{};
+    engine::csg::MeshData joined = data;
+    if (weldTolerance > 0.0f && JoinNearVertices(joined.vertices, weldTolerance)) {
+      result = engine::csg::Subtract(joined, targetToWorld, list);
+      if (!result.ok) result = engine::csg::Subtract(data, targetToWorld, list);  // cut it as it is
+    } else {
+      result = engine::csg::Subtract(data, targetToWorld, list);
+    }
     if (!result.ok) {
       engine::Log::Error("BooleanSurface '" + GetSceneObject().GetName() + "': cut failed, the mesh stays uncut: " +
                          result.error);

@@ -33,6 +33,9 @@ class BooleanSurface : public engine::Component {
   bool addSecondMaterial = true;
   // The uncut mesh; it belongs to the owner, never to the surface.
   engine::Handle<engine::Mesh> originalMesh;
+  // Target vertices closer than this (mesh units) are joined for the cut, so a mesh parted by
+  // tiny gaps cuts as a closed solid with closing faces; 0 joins none. Wall sides use it.
+  float weldTolerance = 0.0f;
   // The layer every cutter searches by default (the box-area manager sets its "AreaBound" layer).
   static inline int intersectionLayer = 0;
 

@@ -63,6 +63,10 @@ TEST_F(RoomPlanesTest, ACutterThroughTheFloorOpensThePlaneAndItsCollider) {
   ASSERT_FALSE(plane.BS()->IsOriginalMesh());
   EXPECT_EQ(plane.Collider()->GetSharedMesh(), plane.CurrentMesh());
   EXPECT_GT(plane.CurrentMesh()->GetTriangles().size(), plane.OwnMesh()->GetTriangles().size());
+  // Re-cutting finds the cutter on the whole plane, not on the cut with its hole.
+  plane.BooleanUpdate();
+  EXPECT_FALSE(plane.BS()->IsOriginalMesh());
+  EXPECT_EQ(plane.Collider()->GetSharedMesh(), plane.CurrentMesh());
   // A rebuild of the room cuts its new plane again; the old uncut mesh goes.
   engine::Handle<engine::Mesh> oldOwn = plane.OwnMesh();
   room->UpdateFloor();

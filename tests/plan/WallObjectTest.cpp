@@ -17,6 +17,7 @@
 #include "plan/PlanWallShapeBehaviour.h"
 #include "plan/WallPartMono.h"
 #include "plan/WallShapeBase.h"
+#include "plan/boolean/BooleanOperator.h"
 #include "plan/boolean/BooleanSurface.h"
 #include "tests/plan/PlanFixture.h"
 #include "tests/plan/WallTestWindow.h"
@@ -208,6 +209,34 @@ TEST_F(WallObjectTest, WallObjectsCountForTheSidesMeasures) {
   EXPECT_TRUE(mono->RemoveWallObject(window));
   EXPECT_FALSE(mono->RemoveWallObject(window));
   EXPECT_EQ(mono->WallObjectsCount(), 0);
+}
+
+TEST_F(WallObjectTest, AWindowCutsBothSidesWithClosingFacesAndTheCollidersFollow) {
+  Boolean::BooleanSurface::intersectionLayer = area->areaBoundLayer;
+  auto* op = engine::SceneObject::Create("Boolean Operator")->AddComponent<Boolean::BooleanOperator>();
+  op->GetTransform().SetPosition(mono->GetTransform().TransformPoint(Vector3(0, 1.4f, 0)));
+  op->SetCubeSize(Vector3(0.6f, 1.2f, 1.0f));
+  op->BooleanUpdate();
+  mono->SetActiveMeshColliders(true);
+  for (WallPartMono* part : mono->Parts()) {
+    Boolean::BooleanSurface* s = part->Surface();
+    ASSERT_FALSE(s->IsOriginalMesh());
+    const engine::Mesh* cut = s->SharedMesh();
+    ASSERT_EQ(cut->GetSubMeshCount(), 2);
+    EXPECT_FALSE(cut->GetTriangles(1).empty());  // the reveal, drawn with the holes material
+    EXPECT_EQ(part->MR()->GetSharedMaterials().size(), 2u);
+    EXPECT_EQ(part->MC()->GetSharedMesh(), cut);
+    EXPECT_EQ(s->originalMesh.Get(), part->CurrentShape()->SharedMesh());
+  }
+  // The rebuild cuts the new uncut mesh again, and the mesh collider takes the new cut.
+  wall->EnqueueRelativeWallsUpdate();
+  Step();
+  WallPartMono* pos = mono->PositivePart();
+  EXPECT_FALSE(pos->Surface()->IsOriginalMesh());
+  EXPECT_EQ(pos->MC()->GetSharedMesh(), pos->Surface()->SharedMesh());
+  engine::Object::DestroyImmediate(&op->GetSceneObject());
+  EXPECT_TRUE(pos->Surface()->IsOriginalMesh());
+  EXPECT_EQ(pos->MR()->GetSharedMaterials().size(), 1u);
 }
 
 TEST_F(WallObjectTest, CornersByNodeAndSidesByNormal) {

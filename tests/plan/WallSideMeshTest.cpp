@@ -13,6 +13,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Transform.h"
 #include "plan/PlanRoom.h"
+#include "plan/PlanRoomMono.h"
 #include "plan/RectangleWallShape.h"
 #include "plan/WallPartMono.h"
 #include "tests/plan/RoomFixture.h"
@@ -174,6 +175,22 @@ TEST_F(WallSideMeshTest, NewSidesTakeThePlansWallMaterialAndTheFloorsCut) {
     EXPECT_NEAR(m->GetFloat("_ClipOffset"), 0.5f * 2.7f, kEps);
   }
   EXPECT_EQ(plaster->GetColor(), engine::Color::Red());
+}
+
+TEST_F(WallSideMeshTest, ACurvedWallBendsTheRoomOutline) {
+  auto walls = Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)});
+  Step();
+  RoomPtr room = floor->Rooms().front();
+  PlanWallMono* mono = walls.front()->wallMono.Get();
+  ASSERT_TRUE(mono->SetShape(PlanWallMono::WallShape::Bezier));
+  mono->SetBezierControl(Vector2(-1.0f, 0.0f));  // toward the top face: into the room
+  Step();
+  room->UpdateFloor();
+  EXPECT_EQ(room->NodesToPolyLineIncludeWallsShape().size(), 4u + 9u);
+  // A parabola 0.5 m deep over 4 m takes 4/3 m², less the chords of its 10 pieces.
+  EXPECT_NEAR(room->NodesSquare(), 16.0f - 4.0f / 3.0f, 0.02f);
+  PlanRoomMono* planes = room->RoomMono();
+  EXPECT_EQ(planes->Floor().OwnMesh()->GetVertexCount(), 2u * 13u);
 }
 
 TEST_F(WallSideMeshTest, ASecondInitializeIsRefused) {

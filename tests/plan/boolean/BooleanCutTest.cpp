@@ -137,6 +137,23 @@ TEST_F(Cut, AFailedCutIsLoggedAndTheSurfaceStaysUncut) {
   EXPECT_EQ(events, 1);  // the shown mesh is reported either way
 }
 
+TEST_F(Cut, AMeshPartedByTinyGapsCutsAsASolidWhenJoined) {
+  // Part the corners of the bottom row by 1 mm along the box normals, as wall sides are.
+  std::vector<Vector3> v = uncut->GetVertices();
+  const auto& n = uncut->GetNormals();
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (v[i].y <= 0.0f) v[i] -= n[i] * 0.001f;
+  uncut->SetVertices(v);
+  BooleanOperator* op = Cutter(Vector3(0, 1.2f, 0));
+  op->BooleanUpdate();
+  ASSERT_FALSE(surface->IsOriginalMesh());
+  EXPECT_TRUE(surface->SharedMesh()->GetTriangles(1).empty());  // open: a clean hole only
+  surface->weldTolerance = 0.002f;
+  surface->BooleanUpdate();
+  EXPECT_FALSE(surface->SharedMesh()->GetTriangles(1).empty());  // joined: the reveal closes it
+  EXPECT_EQ(uncut->GetVertices(), v);  // the uncut mesh keeps its gaps
+}
+
 TEST_F(Cut, ASurfaceWithoutColliderGetsADisabledTriggerBoxOnItsFirstFrame) {
   engine::SceneObject* plane = engine::SceneObject::Create("Plane");
   plane->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMesh::Get(engine::PrimitiveType::Quad));
