@@ -8,6 +8,7 @@
 #include "core/utils/detail/TextCase.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -55,6 +56,7 @@ void PlanManager::OnCreate() {
   });
   if (IPlanViewHost* host = Host())
     if (engine::Event<int>* modes = host->PlanUIModeSwitch()) modeSwitch_ = modes->Subscribe({this, &PlanManager::OnSwitchMode});
+  if (m_navMeshSurf.IsNull()) m_navMeshSurf = GetSceneObject().GetComponentInChildren<engine::NavMeshSurface>(true);
   Inst = this;
   cullCameraHeight = cullCameraHeightHidden;
 }
@@ -333,6 +335,16 @@ void PlanManager::SetActiveCeilShadow(bool active) {
   if (!area) return;
   CeilShadowsActive = active;
   for (const auto& floor : area->Floors()) floor->SetActiveCeilShadows(active);
+}
+
+/* NAVIGATION MESH */
+
+bool PlanManager::UpdatePlanNavmesh() {
+  engine::NavMeshSurface* surface = m_navMeshSurf.Get();
+  if (!surface) return false;
+  surface->collectObjects = engine::CollectObjects::Children;
+  surface->BuildNavMesh();
+  return true;
 }
 
 /* STORAGE */

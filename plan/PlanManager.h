@@ -27,6 +27,7 @@
 
 namespace engine {
 class Material;
+class NavMeshSurface;
 class Transform;
 }  // namespace engine
 
@@ -57,6 +58,8 @@ class PlanManager : public RoomManager, public IEntityFabric {
   bool diactivateCeilObjectsWithCeil = true;
   float cullCameraHeight = 0.3f;
   engine::Color defaultWallsColor{0, 0, 0, 0};  // alpha 0: template walls keep their colours
+  // The surface that builds the walking mesh; taken from the children at creation when not set.
+  engine::Handle<engine::NavMeshSurface> m_navMeshSurf;
 
   /* STATE */
   engine::Handle<PlanArea> planArea;  // empty before creation and after clearing
@@ -149,6 +152,11 @@ class PlanManager : public RoomManager, public IEntityFabric {
   void SetActiveGrid();
   void SetActiveGrid(bool active);
   void InitGLGrid(const engine::Vector2& position, const engine::Vector2& size);
+
+  /* NAVIGATION MESH */
+  // False without a surface; otherwise the surface builds the walking mesh from the objects
+  // below it only, and the answer is true.
+  bool UpdatePlanNavmesh();
 
   /* STORAGE */
   virtual void SaveCurrentRoomToPlayersPrefs(const std::string& roomName, bool takeScreenshot, bool isAutoSave,

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Transform.h"
 #include "plan/PlanNode.h"
 #include "plan/PlanRoom.h"
@@ -117,6 +118,19 @@ TEST_F(PlanManagerRooms, AFailingClearIsLoggedAndStops) {
   manager->ClearRoom();
   EXPECT_TRUE(log.Has(engine::LogType::Exception, "listener broke"));
   EXPECT_EQ(Area(), nullptr);
+}
+
+TEST_F(PlanManagerRooms, TheWalkingMeshIsBuiltFromThePlanBelowTheSurface) {
+  EXPECT_FALSE(manager->UpdatePlanNavmesh());
+  manager->CreateRoom();
+  Step();
+  auto* surface = manager->GetSceneObject().AddComponent<engine::NavMeshSurface>();
+  manager->m_navMeshSurf = surface;
+  EXPECT_TRUE(manager->UpdatePlanNavmesh());
+  EXPECT_EQ(surface->collectObjects, engine::CollectObjects::Children);
+  ASSERT_TRUE(surface->HasNavMesh());
+  Vector3 hit;
+  EXPECT_TRUE(surface->SamplePosition(Vector3(-5.0f, 0.0f, -5.0f), 0.5f, hit));  // the room's middle
 }
 
 class PlanManagerFloors : public PlanManagerFixture {

@@ -1,0 +1,228 @@
+#include "engine/navigation/NavMeshSurface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/Recast.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace detail {
+
+struct NavMeshData {
+  dtNavMesh* mesh = nullptr;
+  dtNavMeshQuery* query = nullptr;
+  int polygons = 0;
+  ~NavMeshData() {
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(mesh);
+  }
+};
+
+}  // namespace detail
+
+namespace {
+
+// Triangles in world space, as Recast reads them.
+struct Geometry {
+  std::vector<float> vertices;
+  std::vector<int> triangles;
+};
+
+void AddMesh(const MeshFilter& filter, Geometry& geometry) {
+  const Mesh* mesh = filter.GetSharedMesh();
+  if (!mesh) return;
+  const Matrix4x4& toWorld = filter.GetTransform().GetLocalToWorldMatrix();
+  const int base = static_cast<int>(geometry.vertices.size() / 3);
+  for (const Vector3& v : mesh->GetVertices()) {
+    const Vector3 w = toWorld.MultiplyPoint3x4(v);
+    geometry.vertices.insert(geometry.vertices.end(), {w.x, w.y, w.z});
+  }
+  for (int index : mesh->GetTriangles()) geometry.triangles.push_back(base + index);
+}
+
+// The recast build objects, freed together.
+struct Build {
+  rcContext context{false};
+  rcHeightfield* heightfield = rcAllocHeightfield();
+  rcCompactHeightfield* compact = rcAllocCompactHeightfield();
+  rcContourSet* contours = rcAllocContourSet();
+  rcPolyMesh* polyMesh = rcAllocPolyMesh();
+  rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
+  ~Build() {
+    rcFreeHeightField(heightfield);
+    rcFreeCompactHeightfield(compact);
+    rcFreeContourSet(contours);
+    rcFreePolyMesh(polyMesh);
+    rcFreePolyMeshDetail(detail);
+  }
+};
+
+}  // namespace
+
+NavMeshSurface::NavMeshSurface(const NavMeshSurface& other)
+    : Component(other),
+      collectObjects(other.collectObjects),
+      layerMask(other.layerMask),
+      agentRadius(other.agentRadius),
+      agentHeight(other.agentHeight),
+      agentMaxClimb(other.agentMaxClimb),
+      agentMaxSlope(other.agentMaxSlope),
+      cellSize(other.cellSize),
+      cellHeight(other.cellHeight) {}
+
+NavMeshSurface::NavMeshSurface() = default;
+NavMeshSurface::~NavMeshSurface() = default;
+
+void NavMeshSurface::RemoveData() { data_.reset(); }
+
+bool NavMeshSurface::HasNavMesh() const { return data_ != nullptr; }
+
+int NavMeshSurface::PolygonCount() const { return data_ ? data_->polygons : 0; }
+
+bool NavMeshSurface::BuildNavMesh() {
+  data_.reset();
+  std::vector<MeshFilter*> filters;
+  if (collectObjects == CollectObjects::Children)
+    filters = GetSceneObject().GetComponentsInChildren<MeshFilter>();
+  else if (World* world = World::CurrentOrNull())
+    filters = world->FindObjectsOfType<MeshFilter>();
+  Geometry geometry;
+  for (MeshFilter* filter : filters) {
+    const SceneObject& go = filter->GetSceneObject();
+    const MeshRenderer* renderer = go.GetComponent<MeshRenderer>();
+    if (!renderer || !renderer->IsEnabled() || !go.ActiveInHierarchy()) continue;
+    if ((layerMask & (1 << go.GetLayer())) == 0) continue;
+    AddMesh(*filter, geometry);
+  }
+  const int nv = static_cast<int>(geometry.vertices.size() / 3);
+  const int nt = static_cast<int>(geometry.triangles.size() / 3);
+  if (nt == 0) {
+    Log::Warning("NavMeshSurface: no meshes to build the walking mesh from");
+    return false;
+  }
+
+  rcConfig cfg{};
+  cfg.cs = cellSize;
+  cfg.ch = cellHeight;
+  cfg.walkableSlopeAngle = agentMaxSlope;
+  cfg.walkableHeight = static_cast<int>(std::ceil(agentHeight / cfg.ch));
+  cfg.walkableClimb = static_cast<int>(std::floor(agentMaxClimb / cfg.ch));
+  cfg.walkableRadius = static_cast<int>(std::ceil(agentRadius / cfg.cs));
+  cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+  cfg.maxSimplificationError = 1.3f;
+  cfg.minRegionArea = 8 * 8;
+  cfg.mergeRegionArea = 20 * 20;
+  cfg.maxVertsPerPoly = 6;
+  cfg.detailSampleDist = 6.0f * cfg.cs;
+  cfg.detailSampleMaxError = cfg.ch;
+  rcCalcBounds(geometry.vertices.data(), nv, cfg.bmin, cfg.bmax);
+  // A cell of room on every side, so flat or upright geometry still gives a grid of cells.
+  for (int axis = 0; axis < 3; ++axis) {
+    cfg.bmin[axis] -= cfg.cs;
+    cfg.bmax[axis] += cfg.cs;
+  }
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+  Build b;
+  std::vector<unsigned char> areas(static_cast<std::size_t>(nt), 0);
+  const float* verts = geometry.vertices.data();
+  const int* tris = geometry.triangles.data();
+  auto fail = [](const char* step) {
+    Log::Error(std::string("NavMeshSurface: the walking mesh could not be built (") + step + ")");
+    return false;
+  };
+  if (!rcCreateHeightfield(&b.context, *b.heightfield, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return fail("heightfield");
+  rcMarkWalkableTriangles(&b.context, cfg.walkableSlopeAngle, verts, nv, tris, nt, areas.data());
+  if (!rcRasterizeTriangles(&b.context, verts, nv, tris, areas.data(), nt, *b.heightfield, cfg.walkableClimb))
+    return fail("rasterization");
+  rcFilterLowHangingWalkableObstacles(&b.context, cfg.walkableClimb, *b.heightfield);
+  rcFilterLedgeSpans(&b.context, cfg.walkableHeight, cfg.walkableClimb, *b.heightfield);
+  rcFilterWalkableLowHeightSpans(&b.context, cfg.walkableHeight, *b.heightfield);
+  if (!rcBuildCompactHeightfield(&b.context, cfg.walkableHeight, cfg.walkableClimb, *b.heightfield, *b.compact))
+    return fail("compact heightfield");
+  if (!rcErodeWalkableArea(&b.context, cfg.walkableRadius, *b.compact)) return fail("erosion");
+  if (!rcBuildDistanceField(&b.context, *b.compact)) return fail("distance field");
+  if (!rcBuildRegions(&b.context, *b.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("regions");
+  if (!rcBuildContours(&b.context, *b.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *b.contours))
+    return fail("contours");
+  if (!rcBuildPolyMesh(&b.context, *b.contours, cfg.maxVertsPerPoly, *b.polyMesh)) return fail("polygons");
+  if (b.polyMesh->npolys == 0) {
+    Log::Warning("NavMeshSurface: nothing walkable was found");
+    return false;
+  }
+  if (!rcBuildPolyMeshDetail(&b.context, *b.polyMesh, *b.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                             *b.detail))
+    return fail("detail");
+  for (int i = 0; i < b.polyMesh->npolys; ++i)
+    if (b.polyMesh->areas[i] == RC_WALKABLE_AREA) b.polyMesh->flags[i] = 1;
+
+  dtNavMeshCreateParams params{};
+  params.verts = b.polyMesh->verts;
+  params.vertCount = b.polyMesh->nverts;
+  params.polys = b.polyMesh->polys;
+  params.polyAreas = b.polyMesh->areas;
+  params.polyFlags = b.polyMesh->flags;
+  params.polyCount = b.polyMesh->npolys;
+  params.nvp = b.polyMesh->nvp;
+  params.detailMeshes = b.detail->meshes;
+  params.detailVerts = b.detail->verts;
+  params.detailVertsCount = b.detail->nverts;
+  params.detailTris = b.detail->tris;
+  params.detailTriCount = b.detail->ntris;
+  params.walkableHeight = agentHeight;
+  params.walkableRadius = agentRadius;
+  params.walkableClimb = agentMaxClimb;
+  rcVcopy(params.bmin, b.polyMesh->bmin);
+  rcVcopy(params.bmax, b.polyMesh->bmax);
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+  unsigned char* navData = nullptr;
+  int navDataSize = 0;
+  if (!dtCreateNavMeshData(&params, &navData, &navDataSize)) return fail("navigation data");
+
+  auto data = std::make_unique<detail::NavMeshData>();
+  data->mesh = dtAllocNavMesh();
+  // The mesh owns the tile data only once it has taken it.
+  if (!data->mesh || dtStatusFailed(data->mesh->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
+    dtFree(navData);
+    return fail("navigation mesh");
+  }
+  data->query = dtAllocNavMeshQuery();
+  if (!data->query || dtStatusFailed(data->query->init(data->mesh, 2048))) return fail("query");
+  data->polygons = b.polyMesh->npolys;
+  data_ = std::move(data);
+  return true;
+}
+
+bool NavMeshSurface::SamplePosition(const Vector3& p, float maxDistance, Vector3& hit) const {
+  hit = p;
+  if (!data_) return false;
+  const float center[3] = {p.x, p.y, p.z};
+  const float extents[3] = {maxDistance, maxDistance, maxDistance};
+  dtQueryFilter filter;
+  dtPolyRef ref = 0;
+  float nearest[3] = {0, 0, 0};
+  if (dtStatusFailed(data_->query->findNearestPoly(center, extents, &filter, &ref, nearest)) || ref == 0) return false;
+  const Vector3 found(nearest[0], nearest[1], nearest[2]);
+  if ((found - p).Magnitude() > maxDistance) return false;
+  hit = found;
+  return true;
+}
+
+}  // namespace engine

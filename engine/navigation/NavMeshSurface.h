@@ -1,0 +1,48 @@
+#pragma once
+// NavMeshSurface: builds a walking mesh for agents from the render meshes of the scene (or of
+// the surface's own subtree) with recastnavigation, and answers point queries on it. One tile,
+// built on request; a copy starts without a mesh. Main thread only; no lifecycle steps.
+
+#include <memory>
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+namespace detail {
+struct NavMeshData;
+}
+
+// Which meshes a build takes: every active one in the world, or only the surface's subtree.
+enum class CollectObjects { All = 0, Children = 2 };
+
+class NavMeshSurface final : public Component {
+ public:
+  NavMeshSurface();
+  NavMeshSurface(const NavMeshSurface& other);
+  ~NavMeshSurface() override;
+
+  CollectObjects collectObjects = CollectObjects::All;
+  int layerMask = ~0;          // meshes on these layers are walked on or block
+  float agentRadius = 0.25f;   // metres
+  float agentHeight = 1.8f;    // metres
+  float agentMaxClimb = 0.3f;  // metres
+  float agentMaxSlope = 45.0f; // degrees
+  float cellSize = 0.05f;      // metres across
+  float cellHeight = 0.02f;    // metres up
+
+  // Replaces the mesh by a new build; false (no mesh, the reason logged) when nothing to walk
+  // on was found or the build failed.
+  bool BuildNavMesh();
+  void RemoveData();
+  bool HasNavMesh() const;
+  int PolygonCount() const;
+  // The nearest point on the mesh within maxDistance of `p` (horizontally and vertically).
+  bool SamplePosition(const Vector3& p, float maxDistance, Vector3& hit) const;
+
+ private:
+  std::unique_ptr<detail::NavMeshData> data_;
+};
+
+}  // namespace engine
