@@ -69,7 +69,8 @@ std::vector<BooleanSurface*> BooleanOperator::IntersectSurfaces() const {
 }
 
 std::vector<BooleanSurface*> BooleanOperator::IntersectionUpdate() {
-  return IntersectionUpdate(m_additionalLayerMask | (1 << BooleanSurface::intersectionLayer));
+  const int layer = BooleanSurface::intersectionLayer;
+  return IntersectionUpdate(m_additionalLayerMask | (layer >= 0 && layer < 32 ? static_cast<int>(1u << layer) : 0));
 }
 
 std::vector<BooleanSurface*> BooleanOperator::IntersectionUpdate(int layerMask) {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
 class Material;
-class Mesh;
 class MeshFilter;
 class MeshRenderer;
 class Renderer;

@@ -17,6 +17,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
+#include "plan/boolean/BooleanSurface.h"
 #include "scene/records/BoxAreaData.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
 
@@ -52,6 +53,8 @@ void BoxAreaManager::OnCreate() {
   objectsLayer_ = engine::LayerMask::NameToLayer("BoxObject");
   areaBoundLayer_ = engine::LayerMask::NameToLayer("AreaBound");
   constructingLayer_ = engine::LayerMask::NameToLayer("ConstructingObject");
+  // Cutters search the area-bound layer (layer 0 while no layer has that name, as areas use then).
+  Boolean::BooleanSurface::intersectionLayer = areaBoundLayer_ >= 0 ? areaBoundLayer_ : 0;
   // The system's line shader, else the engine's plain coloured one.
   glMaterial_ = MakeHiddenMaterial("Custom/GLShader", "Hidden/Internal-Colored");
   transparentMaterial_ = MakeHiddenMaterial("Transparent", "Transparent");

@@ -96,6 +96,17 @@ TEST_F(Cut, CuttersSearchTheirLayersOnly) {
   EXPECT_FALSE(surface->IsOriginalMesh());
 }
 
+TEST_F(Cut, ADefaultLayerOutsideTheLayersSearchesNothing) {
+  BooleanSurface::intersectionLayer = -1;  // as a missing layer name gives
+  BooleanOperator* op = Cutter(Vector3(0, 1.2f, 0));
+  op->BooleanUpdate();
+  EXPECT_TRUE(surface->IsOriginalMesh());
+  op->SetAdditionalLayers(1 << 0);
+  op->BooleanUpdate();
+  EXPECT_FALSE(surface->IsOriginalMesh());
+  BooleanSurface::intersectionLayer = 0;
+}
+
 TEST_F(Cut, WithoutTheSecondMaterialOnceTheSurfaceNeverAddsItAgain) {
   BooleanOperator* a = Cutter(Vector3(-1, 1.2f, 0));
   a->BooleanUpdate();

@@ -10,11 +10,13 @@
 #include "engine/gfx/GraphicsContext.h"
 #include "engine/gfx/RenderSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "plan/boolean/BooleanSurface.h"
 #include "scene/box/BoxAreaManager.h"
 #include "scene/records/BoxAreaData.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
@@ -61,6 +63,25 @@ TEST_F(BoxAreaManagerTest, BaseManagerCannotBeSavedOrOpened) {
   EXPECT_THROW(base->DeserializeFromJson("{}"), std::logic_error);
   EXPECT_EQ(base->Trs(), &base->GetTransform());
   EXPECT_NE(base->GlMaterial(), nullptr);
+}
+
+TEST_F(BoxAreaManagerTest, CuttersSearchTheAreaBoundLayer) {
+  struct Case {
+    const char* name;
+    bool named;
+    int expected;
+  };
+  const Case cases[] = {{"no layer of that name: layer 0, as areas use then", false, 0},
+                        {"the named layer", true, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LayerMask::SetLayerName(12, c.named ? "AreaBound" : "");
+    DuduverudIzeriv::Boolean::BooleanSurface::intersectionLayer = 7;
+    SceneObject::Create("Manager")->AddComponent<BoxAreaManager>();
+    EXPECT_EQ(DuduverudIzeriv::Boolean::BooleanSurface::intersectionLayer, c.expected);
+  }
+  engine::LayerMask::SetLayerName(12, "");
+  DuduverudIzeriv::Boolean::BooleanSurface::intersectionLayer = 0;
 }
 
 TEST_F(BoxAreaManagerTest, SaveWritesTheAreaJsonAndOpenDeliversItBack) {
