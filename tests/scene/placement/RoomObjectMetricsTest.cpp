@@ -5,6 +5,7 @@
 
 #include "core/base/Provider.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Primitive.h"
 #include "scene/placement/IObjectMetrics.h"
 #include "tests/scene/placement/PlacementFixture.h"
 
@@ -163,6 +164,16 @@ TEST_F(RoomObjectMetrics, ObjectsInBoundsAreTheOverlappingOthersOfThePlan) {
   RoomObject* inside = Object({0.5f, 0.5f, 0.5f}, {5.2f, 0.5f, 5});
   Object({1, 1, 1}, {8, 0.5f, 8});
   EXPECT_EQ(ro->GetInBoundOnjects(), std::vector<RoomObject*>{inside});
+}
+
+TEST_F(RoomObjectMetrics, TheSitDownPointIsTheTopOfTheModelUnderTheCentre) {
+  RoomObject* ro = Object({1, 1, 1}, {5, 0.5f, 5});
+  Vector3 pos(9, 9, 9);
+  EXPECT_FALSE(ro->TryGetOptimalSitDownPosition(0.5f, pos));
+  ExpectNear(pos, Vector3::Zero());
+  ro->AttachSkinGO(engine::Primitive::Create(engine::PrimitiveType::Cube));
+  ASSERT_TRUE(ro->TryGetOptimalSitDownPosition(0.5f, pos));
+  ExpectNear(pos, {5, 1, 5}, 1e-3f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Primitive.h"
 #include "tests/scene/placement/PlacementFixture.h"
 
 namespace placement_test {
@@ -127,6 +128,26 @@ TEST_F(RoomObjectPlacement, WallPlacementAlignsWithANeighbourOnlyWhileBindingIsO
     EXPECT_NEAR(ro->WPos().x, c.x, 2e-3f);
     EXPECT_NEAR(ro->WPos().y, c.y, 2e-3f);
     EXPECT_NEAR(ro->WPos().z, 9.749f, 2e-3f);
+    engine::Object::DestroyImmediate(&ro->GetSceneObject());
+  }
+}
+
+TEST_F(RoomObjectPlacement, WallPlacementTakesTheHeightOfAFarNeighbourWithTheSameModel) {
+  Wall({5, 1.5f, 10.1f}, {10, 3, 0.2f});
+  RoomObject* neighbour = Object({1, 1, 0.5f}, {2, 1.6f, 9.749f});
+  neighbour->AttachSkinGO(engine::Primitive::Create(engine::PrimitiveType::Cube));
+  struct Case {
+    bool enabled, sameModel;
+    float y;
+  } cases[] = {{true, true, 1.6f}, {false, true, 1.5f}, {true, false, 1.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.enabled * 10 + c.sameModel);
+    manager->objectsBindingSettings.enabled = c.enabled;
+    RoomObject* ro = Object({1, 1, 0.5f}, {6, 1.5f, 5});
+    ro->AttachSkinGO(engine::Primitive::Create(c.sameModel ? engine::PrimitiveType::Cube : engine::PrimitiveType::Sphere));
+    ro->SetPlacement(P::Wall);
+    ro->PlaceToWall({6, 1.5f, 10}, {0, 0, -1}, nullptr);
+    EXPECT_NEAR(ro->GetTransform().GetPosition().y, c.y, 1e-3f);
     engine::Object::DestroyImmediate(&ro->GetSceneObject());
   }
 }
