@@ -4,22 +4,36 @@
 #include <stdexcept>
 #include <string>
 
+#include "catalog/model/FurnitureElement.h"
 #include "core/base/Provider.h"
 #include "core/undo/IObjectCommands.h"
+#include "editor/GroupMembers.h"
+#include "editor/IProjectTitle.h"
+#include "editor/IRoomEditorHost.h"
+#include "editor/RoomObjectsPositioningController.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/GL.h"
+#include "engine/gfx/RenderSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "furniture/FurnitureController.h"
-#include "plan/PlanManager.h"
-#include "editor/IProjectTitle.h"
+#include "scene/HandlesManager.h"
 #include "scene/box/BoxArea.h"
+#include "scene/room/ComplexObject.h"
 
 namespace DuduverudIzeriv {
 
 namespace {
 
 const engine::Vector3 kFarAway(100000, 100000, 100000);
+constexpr int kBoundsCameraLayerBit = 1 << 5;
+const engine::Color kSelectionFrameColor(0, 1, 0, 1);
+
+IRoomEditorHost* Host() { return Provider<IRoomEditorHost>::Get(); }
 
 // The new object is ready one frame after its creation; then it is selected and recorded.
 engine::Task SelectWhenReady(engine::Handle<RoomTestGUI> editor, engine::Handle<RoomObject> created) {
@@ -29,18 +43,303 @@ engine::Task SelectWhenReady(engine::Handle<RoomTestGUI> editor, engine::Handle<
   if (IObjectCommands* stack = Provider<IObjectCommands>::Get()) stack->CreateCommand(&created->GetSceneObject());
 }
 
+bool SameBounds(const engine::Bounds& a, const engine::Bounds& b) {
+  return (a.center - b.center).SqrMagnitude() < 1e-10f && (a.extents - b.extents).SqrMagnitude() < 1e-10f;
+}
+
 }  // namespace
 
+/* LIFECYCLE */
+
+void RoomTestGUI::OnStart() {
+  engine::World& world = engine::World::Current();
+  if (!cam.Exists()) cam = engine::Camera::GetMain();
+  if (!roomManager.Exists()) roomManager = world.FindObjectOfType<PlanManager>(true);
+  if (!roomObjectsPositioningController.Exists())
+    roomObjectsPositioningController = world.FindObjectOfType<RoomObjectsPositioningController>(true);
+  showContextMenuByLeftClick = true;
+}
+
+void RoomTestGUI::OnEnable() {
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  if (!render) return;
+  const engine::Handle<RoomTestGUI> self(this);
+  renderSubscription_ = render->OnRenderObject().Subscribe([self](engine::Camera* camera) {
+    if (self.Exists() && camera) self->DrawBounds(*camera);
+  });
+}
+
+void RoomTestGUI::OnDisable() { renderSubscription_.Reset(); }
+
+void RoomTestGUI::OnUpdate() {
+  IRoomEditorHost* host = Host();
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (!host || !ro || !currentFurnitureController.Exists() || !host->HasTransformPanel()) return;
+  host->UpdateTransformPanel(ro->CurrentScale(), ro->CurrentPostion(), ro->currentRotation);
+}
+
+void RoomTestGUI::OnLateUpdate() {
+  if (engine::Input::GetMouseButtonUp(0)) m_selectionFrame.reset();
+}
+
+bool RoomTestGUI::HasSelectionFrame() {
+  const RoomTestGUI* editor = Instance();
+  return editor && editor->m_selectionFrame != nullptr;
+}
+
+/* SELECTION */
+
+void RoomTestGUI::SelectRoomObject(RoomObject* obj) {
+  if (!obj) return;
+  OnChangeCurrentSelection(obj, false);
+  SetContextMenu();
+}
+
+void RoomTestGUI::ResetCurrentSelection() {
+  OnChangeCurrentSelection(nullptr, false);
+  HideContextManu(false);
+}
+
+void RoomTestGUI::SelectComplexObject(RoomObject* ro) {
+  currentComplexObject = ro;
+  OnChangeCurrentSelection(ro, false);
+}
+
+void RoomTestGUI::SelectAndShowSettings(FurnitureController* fc) {
+  if (!fc) return;
+  OnChangeCurrentSelection(fc->roomObject.Get(), false);
+  currentFurnitureController = fc;
+  ShowSettings();
+}
+
+void RoomTestGUI::SetCurrentWall(FurnitureController* wall) { currentWall_ = wall; }
+
+void RoomTestGUI::SetActiveAlignmentPanel(bool active) {
+  if (engine::SceneObject* panel = aligmentPanel.Get()) panel->SetActive(active);
+}
+
+void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClick) {
+  IRoomEditorHost* host = Host();
+  // A click on a group member selects the group and lists its members.
+  if (byClick && newSelection) {
+    if (RoomObject* group = newSelection->m_parentGroupObject.Get()) {
+      OnChangeCurrentSelection(group, false);
+      if (RoomObjectsPositioningController* input = roomObjectsPositioningController.Get()) {
+        const engine::Handle<RoomTestGUI> self(this);
+        const engine::Handle<RoomObject> g(group);
+        input->ShowObjectsMultiSelections(
+            group->WorldBoundsRightUpCorner(), GroupMembers(group),
+            [self] {
+              if (self.Exists()) self->UngroupObject();
+            },
+            [](RoomObject* o) {
+              IRoomEditorHost* h = Host();
+              return h && h->RemoveObjectFromGroup(o);
+            },
+            [g] {
+              if (IRoomEditorHost* h = Host(); h && g.Exists()) h->SaveGroupObjectToPlayerPrefs(g.Get());
+            },
+            [g] {
+              if (IRoomEditorHost* h = Host(); h && g.Exists()) h->SaveGroupObjectPresetToFile(g.Get());
+            });
+      }
+      return;
+    }
+  }
+  RoomObject* old = CurrentRoomObject.Get();
+  if (newSelection == old) {
+    if (old) OnSelectRoomObject(true);
+    return;
+  }
+  if (old) old->OnChangeSelection(false);
+  if (newSelection) newSelection->OnChangeSelection(true);
+  CurrentRoomObject = newSelection;
+  if (host) host->SetSelectionBound2D(newSelection);
+  if (HandlesManager* handles = HandlesManager::inst()) {
+    handles->HideAllHandles();
+    if (host) host->HideObjectHandleButtons();
+  }
+  if (!newSelection) {
+    currentFurnitureController.Reset();
+    if (host) host->ResetCatalogDragging();
+    SetCurrentWall(nullptr);
+    onSelectRoomObject.Invoke(false);
+    if (host) host->HideDescriptionMenu();
+    SetActiveAlignmentPanel(false);
+    if (host) {
+      host->HideTransformPanel();
+      host->HideStaticContextMenu();
+    }
+    return;
+  }
+  currentRoomObjectRotation = newSelection->GetTransform().GetRotation();
+  if (!dynamic_cast<ComplexObject*>(newSelection)) {
+    currentFurnitureController = newSelection->GetSceneObject().GetComponentInChildren<FurnitureController>(true);
+    currentSimpleRoomObject = newSelection;
+    CurrentSimpleFurniturteController = currentFurnitureController;
+  } else {
+    currentFurnitureController = newSelection->furnitureController;
+  }
+  onSelectRoomObject.Invoke(true);
+  SetCurrentWall(nullptr);
+  OnSelectRoomObject(false);
+}
+
+void RoomTestGUI::OnSelectRoomObject(bool sameObject) {
+  IRoomEditorHost* host = Host();
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (aligmentPanel.Exists()) {
+    if (auto* complex = dynamic_cast<ComplexObject*>(ro)) {
+      if (!complex->objects.empty()) {
+        SetActiveAlignmentPanel(true);
+        ShowTransformPanel();
+      }
+    } else {
+      if (currentFurnitureController.Exists()) SetActiveAlignmentPanel(true);
+      ShowTransformPanel();
+    }
+  } else {
+    ShowTransformPanel();
+  }
+  if (host) host->ForceHideTexturesPanelFor(ro);
+  if (!sameObject && host && host->IsDescriptionMenuShown()) ShowSettings();
+  if (host && host->IsContextMenuShown()) ShowContextMenuForCurrentObject();
+}
+
+/* REGISTRY */
+
+void RoomTestGUI::AddToRoomObjects(FurnitureController* fc) {
+  IRoomEditorHost* host = Host();
+  onSelectObjectsByFrame.Invoke();
+  RoomObject* ro = fc ? fc->roomObject.Get() : nullptr;
+  const Furniture* item = fc ? fc->furnitureModel : nullptr;
+  const bool element = dynamic_cast<const FurnitureElement*>(item) != nullptr;
+  if (!item || item->name.empty() || element) {
+    if (ro && element) elements[ro->UniqueName()] = fc;
+    if (host) host->OnErrorLoadObject(ro ? ro->UniqueName() : std::string());
+  } else {
+    if (!ro) return;
+    const std::string name = ro->UniqueName();
+    if (furnitures.contains(name)) {
+      if (host) host->SetLoadedObjectsProgress(static_cast<int>(furnitures.size()));
+      return;
+    }
+    furnitures[name] = fc;
+    if (host) {
+      host->AddOrUpdateRoomFurniture(name, fc);
+      host->SetLoadedObjectsProgress(static_cast<int>(furnitures.size()));
+    }
+  }
+  if (!fc) return;
+  if (host) host->OnAddObjectToMaterials(fc);
+  onAddRoomObject.Invoke(fc);
+  if (ro) ro->SetEnableObjectsCollisions(!disableObjectsCollision, item && item->IsCustomSize());
+}
+
+void RoomTestGUI::RemoveFromRoomObjects(FurnitureController* fc) {
+  RoomObject* ro = fc ? fc->roomObject.Get() : nullptr;
+  if (!ro) return;
+  const std::string name = ro->UniqueName();
+  if (furnitures.erase(name) > 0) {
+    onRemoveRoomObject.Invoke(fc);
+  } else {
+    elements.erase(name);
+  }
+  if (IRoomEditorHost* host = Host()) host->RemoveRoomFurniture(name);
+}
+
+/* BOUNDS */
+
+std::optional<RoomTestGUI::BoundsDraw> RoomTestGUI::BoundsToDraw(const engine::Camera& camera) {
+  if ((camera.GetCullingMask() & kBoundsCameraLayerBit) == 0) return std::nullopt;
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (!ro || !ro->showBounds) return std::nullopt;
+  DrawBoundsMode mode = boundsMode;
+  if (ro == currentComplexObject.Get() || dynamic_cast<SelectionComplexObject*>(ro) || IsGroupObject(ro))
+    mode = DrawBoundsMode::_3DLines;
+  const BoundsModeConfig* config = nullptr;
+  for (const BoundsModeConfig& c : boundsModeConfigs)
+    if (c.boundsMode == mode) {
+      config = &c;
+      break;
+    }
+  if (!config) {
+    engine::Log::Error("[RoomTestGUI] No bounds colours for drawing mode " + std::to_string(static_cast<int>(mode)));
+    return std::nullopt;
+  }
+  BoundsDraw draw;
+  draw.mode = mode;
+  draw.color = ro->CheckCollisions() ? config->collisionColor : config->color;
+  engine::Bounds skinless;
+  if (mode == DrawBoundsMode::_3DCube) {
+    draw.box = ro->RoomLocalBounds();
+    if (ro->GetIgnoreSkinRoomBounds(skinless) && !SameBounds(skinless, draw.box)) draw.box.Encapsulate(skinless);
+    BoxArea* area = ro->ParentArea();
+    draw.trs = area ? &area->GetTransform() : nullptr;
+    draw.alpha = config->alpha;
+  } else {
+    draw.box = ro->LocalBounds();
+    if (ro->GetIgnoreSkinLocalBounds(skinless) && !SameBounds(skinless, draw.box)) draw.box.Encapsulate(skinless);
+    draw.trs = &ro->GetTransform();
+    draw.alpha = 1;
+  }
+  return draw;
+}
+
+void RoomTestGUI::DrawSelectionFrame() const {
+  if (!m_selectionFrame || m_selectionFrame->points.size() < 2) return;
+  if (PlanManager* manager = roomManager.Get()) engine::GL::SetPass(manager->GlMaterial());
+  engine::GL::PushMatrix();
+  engine::GL::LoadPixelMatrix();
+  engine::GL::Begin(engine::GL::LINE_STRIP);
+  engine::GL::Color(kSelectionFrameColor);
+  for (const engine::Vector2& p : m_selectionFrame->points) engine::GL::Vertex3(p.x, p.y, 0);
+  engine::GL::End();
+  engine::GL::PopMatrix();
+}
+
+void RoomTestGUI::DrawBounds(const engine::Camera& camera) {
+  if ((camera.GetCullingMask() & kBoundsCameraLayerBit) == 0) return;
+  DrawSelectionFrame();
+  const std::optional<BoundsDraw> draw = BoundsToDraw(camera);
+  if (!draw) return;
+  if (PlanManager* manager = roomManager.Get())
+    manager->DrawBounds(draw->box, draw->trs, draw->color, draw->mode, draw->alpha);
+  else
+    BoxAreaManager::DrawBounds(draw->box, draw->trs, draw->color, nullptr, draw->mode);
+}
+
+/* TEMPORARY PLACEMENT OBJECT */
+
+RoomObject* RoomTestGUI::CreateTemporaryPlacementRoomObject(float w, float h, float l,
+                                                            RoomObject::ObjectPlacement placement) {
+  DestroyTemporaryPlacementRoomObject();
+  BoxArea* area = CurrentArea();
+  if (!area) return nullptr;
+  RoomObject* ro = area->CreateNewRoomObject();
+  ro->SetScale(h, l, w);
+  ro->SetPlacement(placement);
+  if (roomManager.Exists()) ro->GetSceneObject().SetLayer(roomManager->ObjectsLayer());
+  temporaryPlacementRoomObject = ro;
+  OnChangeCurrentSelection(ro, false);
+  return ro;
+}
+
+void RoomTestGUI::DestroyTemporaryPlacementRoomObject() {
+  if (RoomObject* ro = temporaryPlacementRoomObject.Get()) engine::Object::DestroyImmediate(&ro->GetSceneObject());
+  temporaryPlacementRoomObject.Reset();
+}
+
+/* CREATE, DELETE, SAVE */
+
 BoxArea* RoomTestGUI::CurrentArea() const {
-  RoomManager* manager = roomManager.Get();
-  if (!manager) return nullptr;
-  if (auto* plan = dynamic_cast<PlanManager*>(manager)) return plan->Room();
-  return manager->GetComponentInChildren<BoxArea>(true);
+  PlanManager* manager = roomManager.Get();
+  return manager ? manager->Room() : nullptr;
 }
 
 void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, bool move) {
   ResetCurrentSelection();
-  moveNewObject_ = move;
+  moveCreatedObjectToMousePosition = move;
   try {
     if (!furniture) throw std::invalid_argument("no catalog item");
     BoxArea* area = CurrentArea();
@@ -54,13 +353,6 @@ void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, boo
     const std::string type = furniture ? std::to_string(static_cast<int>(furniture->type)) : std::string();
     engine::Log::Error("Furniture erro " + type + "\n" + e.what());
   }
-}
-
-void RoomTestGUI::SelectAndShowSettings(FurnitureController* fc) {
-  if (!fc) return;
-  currentFurnitureController = fc;
-  CurrentRoomObject = fc->roomObject;
-  ShowSettings();
 }
 
 void RoomTestGUI::DeleteRoomObject(FurnitureController* fc, bool force) {
@@ -80,12 +372,10 @@ void RoomTestGUI::DeleteRoomObject(FurnitureController* fc, bool force) {
 
 std::string RoomTestGUI::SaveRoom(bool isAutoSave) {
   if (!IsEnabled() || !roomManager.Exists()) return {};
-  auto* plan = dynamic_cast<PlanManager*>(roomManager.Get());
-  if (!plan) return {};
   const IProjectTitle* title = Provider<IProjectTitle>::Get();
   const std::string name = title ? title->GetName() : std::string();
   if (name.empty()) return {};
-  plan->SaveCurrentRoomToPlayersPrefs(name, true, isAutoSave, 256, 256);
+  roomManager->SaveCurrentRoomToPlayersPrefs(name, true, isAutoSave, 256, 256);
   return name;
 }
 

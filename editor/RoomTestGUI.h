@@ -1,38 +1,156 @@
 #pragma once
-// RoomTestGUI: the room editor; one scene instance, reached through Singleton. It hosts the
-// frame-driven tasks of the create and delete commands. Uses the Singleton creation step.
+// RoomTestGUI: the room editor, one scene instance reached through Singleton. It holds the
+// selection (the room object, its furniture component, the selected wall surface), the registry
+// of the scene's furniture keyed by the room object's unique name, and the events other
+// subsystems listen to. The pointer input (RoomObjectsPositioningController) drives it; the
+// panels it touches are reached through IRoomEditorHost (Provider).
+//
+// Lifecycle: OnCreate registers the instance; OnStart fills the missing camera, plan manager and
+// pointer-input references; OnEnable/OnDisable hook the bounds drawing into the render system's
+// render-object callback (drawn only for cameras whose culling mask has layer 5, bit 32);
+// OnUpdate refreshes the transform panel; OnLateUpdate drops the selection frame when the
+// primary button was released. It also hosts the frame-driven tasks of the create and delete
+// commands.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "catalog/model/Furniture.h"
 #include "core/base/Singleton.h"
-#include "engine/core/Event.h"
+#include "editor/BoundsModeConfig.h"
 #include "editor/ComplexObjectElementsPanel.h"
 #include "editor/SelectionComplexObject.h"
+#include "engine/core/Event.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
-#include "plan/PlanArea.h"
-#include "scene/RoomManager.h"
+#include "plan/PlanManager.h"
 #include "scene/room/RoomObject.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+class Transform;
+}  // namespace engine
 
 namespace DuduverudIzeriv {
 
 class BoxArea;
 class FurnitureController;
+class RoomObjectsPositioningController;
 
 class RoomTestGUI : public Singleton<RoomTestGUI> {
  public:
-  engine::Handle<RoomManager> roomManager;  // the room manager the editor works on
+  // The rubber-band frame while it is drawn: its outline in screen pixels.
+  struct SelectionFrame {
+    std::vector<engine::Vector2> points;
+  };
+  // What the bounds drawing of one camera draws.
+  struct BoundsDraw {
+    engine::Bounds box;
+    const engine::Transform* trs = nullptr;
+    engine::Color color;
+    DrawBoundsMode mode = DrawBoundsMode::GLBounds;
+    float alpha = 1;
+  };
 
+  /* CONFIGURATION (set on the scene object) */
+  DrawBoundsMode boundsMode = DrawBoundsMode::GLBounds;
+  // Must hold a record for the mode in force and for _3DLines.
+  std::vector<BoundsModeConfig> boundsModeConfigs;
+  float rotationSteps = 20;
+  engine::Handle<engine::Camera> cam;        // the main camera at start when not set
+  engine::Handle<PlanManager> roomManager;   // the first plan manager at start when not set
+  std::string fName, wName;
+  engine::Handle<engine::SceneObject> aligmentPanel;
+  engine::Handle<ComplexObjectElementsPanel> complexObjectElementsPanel;
+  bool transformPanelWithGizmoHandleOnly = false;
+  engine::Handle<RoomObjectsPositioningController> roomObjectsPositioningController;  // found at start
+  bool enableEditWalls = false;
+  bool enableHandleGizmo = true;
+  bool disableObjectsCollision = false;
+  bool showContextMenuAtStart = false;
+  bool showContextMenuByLeftClick = false;  // forced to true at start
+  bool replaceKitchen = false;
+  float width = 1, height = 1, length = 1;
+  bool walls = false, floor = false;
+
+  /* STATE */
+  // True when an object becomes selected, false when the selection is cleared.
+  engine::Event<bool> onSelectRoomObject;
   // The selected room object; empty when nothing is selected.
   engine::Handle<RoomObject> CurrentRoomObject;
-  // The furniture component of the selection; empty when none.
+  // Copied from the pointer input after its step each frame.
+  bool moving = false;
+  bool underObject = false;
+  std::string roomSaveName;
   engine::Handle<FurnitureController> currentFurnitureController;
-  // The simple piece edited last; empty when none.
+  // The last selected object that is not a complex object, and its furniture component.
+  engine::Handle<RoomObject> currentSimpleRoomObject;
   engine::Handle<FurnitureController> CurrentSimpleFurniturteController;
-  // The composite object being edited; empty when none.
+  std::map<std::string, engine::Handle<FurnitureController>> furnitures;
+  std::map<std::string, engine::Handle<FurnitureController>> elements;
+  // The complex object whose elements are edited.
   engine::Handle<RoomObject> currentComplexObject;
-  engine::Handle<PlanArea::Wall> currentWall;  // the selected wall; empty when none
-  // The current multi-selection group; empty when none.
+  engine::Handle<RoomObject> temporaryPlacementRoomObject;
+  engine::Quaternion currentRoomObjectRotation;
+  // The plan's multi-selection container; empty when none.
   engine::Handle<SelectionComplexObject> CurrentSelectionCO;
-  engine::Handle<ComplexObjectElementsPanel> complexObjectElementsPanel;
+  engine::Event<FurnitureController*> onAddRoomObject;
+  engine::Event<FurnitureController*> onRemoveRoomObject;
+  // After a frame selection and at the start of every registration.
+  engine::Event<> onSelectObjectsByFrame;
+  engine::Event<> onClearRoomObjects;
+  float fRoStartRotationAngle = 0;
+  std::unique_ptr<SelectionFrame> m_selectionFrame;
+
+  /* SELECTION */
+  // Nothing for none; else selects it (not by click) and opens its context menu.
+  void SelectRoomObject(RoomObject* obj);
+  void OnChangeCurrentSelection(RoomObject* newSelection, bool byClick);
+  // Clears the selection and hides the context menu, keeping the transform panel.
+  void ResetCurrentSelection();
+  // Selects the object as the composite object being edited.
+  void SelectComplexObject(RoomObject* ro);
+  // Selects the piece and shows its settings; null does nothing.
+  void SelectAndShowSettings(FurnitureController* fc);
+  bool IsCurrentSelectedGameObjectMoving() const { return moving || underObject; }
+  // The editor exists and a selection frame is drawn.
+  static bool HasSelectionFrame();
+  void SetActiveAlignmentPanel(bool active);
+  // The selected wall, floor or ceiling surface.
+  FurnitureController* CurrentWall() const { return currentWall_.Get(); }
+  void SetCurrentWall(FurnitureController* wall);
+
+  /* REGISTRY */
+  void AddToRoomObjects(FurnitureController* fc);
+  void RemoveFromRoomObjects(FurnitureController* fc);
+
+  /* BOUNDS */
+  // What the render callback draws for this camera; none when nothing is to be drawn. A missing
+  // colour record for the mode logs an error and draws nothing.
+  std::optional<BoundsDraw> BoundsToDraw(const engine::Camera& camera);
+  // The render callback: the selection frame and the selection's bounds box.
+  void DrawBounds(const engine::Camera& camera);
+
+  /* TEMPORARY PLACEMENT OBJECT */
+  RoomObject* CreateTemporaryPlacementRoomObject(float width, float height, float length,
+                                                 RoomObject::ObjectPlacement placement);
+  void DestroyTemporaryPlacementRoomObject();
+
+  /* OPERATIONS OF THE OTHER EDITOR PARTS (hooks; their Parts fill them) */
+  virtual void ShowSettings() {}
+  virtual void SetContextMenu() {}
+  virtual void ShowTransformPanel() {}
+  virtual void ShowContextMenuForCurrentObject() {}
+  virtual void HideContextMenuOnly() {}
+  virtual void HideContextManu(bool hideTransformPanel) { (void)hideTransformPanel; }
+  virtual void UngroupObject() {}
 
   // Clears the selection at once and creates an object of the catalog item in the current room;
   // the object is selected when it is ready (next frame) and a create command is recorded then.
@@ -41,20 +159,10 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   // With `force`: records nothing, moves the object far away, lets it close its openings and
   // destroys it at once. Without: records a delete command, which deletes it.
   void DeleteRoomObject(FurnitureController* fc, bool force);
-  void ResetCurrentSelection() { CurrentRoomObject.Reset(); }
-  void SelectRoomObject(RoomObject* obj) { CurrentRoomObject = obj; }
-  // Selects the object as the composite object being edited.
-  void SelectComplexObject(RoomObject* ro) {
-    CurrentRoomObject = ro;
-    currentComplexObject = ro;
-  }
-  // Selects the piece and shows its settings; null does nothing.
-  void SelectAndShowSettings(FurnitureController* fc);
-  // Shows the side panel and context menu of the current selection.
-  virtual void ShowSettings() {}
-  // The area new objects go into: the plan area of a plan manager, else the room manager's area.
+  // The area new objects go into: the plan manager's plan area.
   BoxArea* CurrentArea() const;
-  bool MovesNewObject() const { return moveNewObject_; }
+  bool MovesNewObject() const { return moveCreatedObjectToMousePosition; }
+  bool moveCreatedObjectToMousePosition = false;
   // Replaces the selected room object by the catalog item.
   virtual void ReplaceObject(const Furniture* furniture) { (void)furniture; }
   // Saves the open project under the title's shown name with a 256 by 256 icon; returns that name,
@@ -62,16 +170,25 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   virtual std::string SaveRoom(bool isAutoSave);
   // Removes every room object of the editor's lists.
   virtual void ClearRoomObjects() {}
-  // A frame selection was applied to the room's objects, or reset.
-  engine::Event<> onSelectObjectsByFrame;
   // Closes the wardrobe constructor opened in the plan (saving it when `save`) and places the
   // wardrobe back.
   virtual void EndEditCupboard(bool save) { (void)save; }
   // Module editing in the plan has ended.
   virtual void EndEditFurnitureModule() {}
 
+ protected:
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+
  private:
-  bool moveNewObject_ = false;
+  void OnSelectRoomObject(bool sameObject);
+  void DrawSelectionFrame() const;
+
+  engine::Handle<FurnitureController> currentWall_;
+  engine::Subscription renderSubscription_;
 };
 
 }  // namespace DuduverudIzeriv

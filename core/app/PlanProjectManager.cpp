@@ -269,7 +269,7 @@ void PlanProjectManager::ShowObjectMenu() {
   ComplexObjectMenu* complex = complexObjectMenu.Get();
   if (editor && complex && complex->IsComplexObjectActive() &&
       (complex->currentController == editor->currentFurnitureController ||
-       (!editor->currentFurnitureController.Exists() && !editor->currentWall.Exists()))) {
+       (!editor->currentFurnitureController.Exists() && !editor->CurrentWall()))) {
     const FurnitureController* active = complex->GetCurrentActiveObject();
     if (RoomObject* ro = active ? active->roomObject.Get() : nullptr) {
       editor->SelectComplexObject(ro);

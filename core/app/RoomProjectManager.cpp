@@ -45,10 +45,7 @@ void RoomProjectManager::Show() {
     if (room && room->cameraPosition.Exists()) roomCamera->SetPosition(room->cameraPosition->GetPosition());
   }
   if (roomController.Exists()) {
-    if (dynamic_cast<PlanManager*>(room))
-      roomController->roomManager = room;
-    else
-      roomController->roomManager.Reset();
+    roomController->roomManager = dynamic_cast<PlanManager*>(room);
   }
   if (ProjectSaver::RoomSaver* saver = ProjectSaver::RoomSaver::inst()) saver->SetCurrent();
 }

@@ -1,0 +1,58 @@
+#pragma once
+// IRoomEditorHost: what the room editor asks of the layers above it when its selection changes or
+// furniture registers: the panels, the scene's furniture list, the project-load status, the
+// materials manager and the 2D selection bound. The application's host implements it and hands
+// it through Provider<IRoomEditorHost>; every call does nothing by default, so a missing
+// collaborator is skipped. Main thread only.
+
+#include <string>
+
+#include "engine/math/Vector3.h"
+
+namespace DuduverudIzeriv {
+
+class FurnitureController;
+class RoomObject;
+
+class IRoomEditorHost {
+ public:
+  virtual ~IRoomEditorHost() = default;
+
+  /* PANELS OF THE SELECTION */
+  virtual void HideDescriptionMenu() {}
+  virtual bool IsDescriptionMenuShown() const { return false; }
+  virtual bool HasTransformPanel() const { return false; }
+  virtual void HideTransformPanel() {}
+  virtual void UpdateTransformPanel(const engine::Vector3& scale, const engine::Vector3& position,
+                                    const engine::Vector3& rotation) {
+    (void)scale, (void)position, (void)rotation;
+  }
+  virtual void HideStaticContextMenu() {}
+  virtual bool IsContextMenuShown() const { return false; }
+  // When the textures panel is open for this object, closes it at once.
+  virtual void ForceHideTexturesPanelFor(RoomObject* object) { (void)object; }
+  virtual void HideObjectHandleButtons() {}
+
+  /* THE SCENE'S FURNITURE LIST (rows keyed by the room object's unique name) */
+  virtual void AddOrUpdateRoomFurniture(const std::string& name, FurnitureController* fc) { (void)name, (void)fc; }
+  virtual void RemoveRoomFurniture(const std::string& name) { (void)name; }
+
+  /* PROJECT LOAD STATUS */
+  // Counts the object as failed once per name (a fresh GUID for an empty name).
+  virtual void OnErrorLoadObject(const std::string& name) { (void)name; }
+  virtual void SetLoadedObjectsProgress(int count) { (void)count; }
+
+  /* GROUPS (the group-objects manager) */
+  virtual bool RemoveObjectFromGroup(RoomObject* object) { (void)object; return false; }
+  virtual void SaveGroupObjectToPlayerPrefs(RoomObject* group) { (void)group; }
+  virtual void SaveGroupObjectPresetToFile(RoomObject* group) { (void)group; }
+
+  /* OTHERS */
+  // The catalog drag controllers drop the dragged card and reset its icon.
+  virtual void ResetCatalogDragging() {}
+  virtual void OnAddObjectToMaterials(FurnitureController* fc) { (void)fc; }
+  // The 2D selection bound follows the selection (none clears it).
+  virtual void SetSelectionBound2D(RoomObject* selection) { (void)selection; }
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,203 @@
+// The room camera's 3D and orthographic input in the touch mapping the mouse feeds: wheel and
+// pinch zoom, twist and right-button turns, left-button pans, the dragging flags and what stops
+// the input.
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <string>
+
+#include "editor/RoomTestGUI.h"
+#include "tests/views/RoomCameraFixture.h"
+
+namespace room_camera_test {
+namespace {
+
+TEST_F(RoomCameraTest, TheTouchMappingIsInForceInThisBuild) { EXPECT_TRUE(camera->_useMobileInput); }
+
+TEST_F(RoomCameraTest, AWheelStepIn3dChangesTheWantedDistanceByOneZoomStepWhateverItsAmount) {
+  for (float notches : {1.0f, 3.0f, -2.0f}) {
+    SCOPED_TRACE(notches);
+    const float before = camera->desiredDistance;
+    drive.Scroll(notches);
+    Step();
+    EXPECT_FLOAT_EQ(camera->desiredDistance, before - std::copysign(camera->zoomStep, notches));
+  }
+}
+
+TEST_F(RoomCameraTest, TheWheelTakesTheOrbitBelowZeroButTheButtonsStopAtZero) {
+  for (int i = 0; i < 40; ++i) {
+    drive.Scroll(1);
+    Step();
+  }
+  EXPECT_FLOAT_EQ(camera->desiredDistance, -camera->heightFromFloor);
+  camera->ZoomIn();
+  EXPECT_FLOAT_EQ(camera->desiredDistance, 0);
+  camera->desiredDistance = 30;
+  camera->ZoomOut();
+  EXPECT_FLOAT_EQ(camera->desiredDistance, camera->maxDistance);
+}
+
+TEST_F(RoomCameraTest, APinchZoomsOnlyOutsideItsDeadZone) {
+  struct Case {
+    float to;             // finger distance after starting at 200 px
+    float distanceChange;  // (1 - scale) × -10 × zoomStep, or nothing inside 0.95..1.05
+  };
+  for (const Case c : {Case{204, 0}, Case{196, 0}, Case{240, 1.0f}, Case{160, -1.0f}}) {
+    SCOPED_TRACE(c.to);
+    camera->desiredDistance = 10;
+    drive.PinchBegin({500, 400}, 200);
+    Step();
+    drive.PinchTo({500, 400}, c.to);
+    Step();
+    EXPECT_NEAR(camera->desiredDistance, 10 - c.distanceChange, 1e-4f);
+    drive.PinchEnd({500, 400}, c.to);
+    Step(10);
+  }
+}
+
+TEST_F(RoomCameraTest, ATwistAboveFiveDegreesTurnsTheYawAndSetsDragging) {
+  const Vector2 centre(500, 400);
+  drive.TouchDown(0, centre - Vector2(100, 0));
+  drive.TouchDown(1, centre + Vector2(100, 0));
+  Step();
+  const float yaw = camera->yRot;
+  const float a = 10 * engine::Mathf::kDeg2Rad;
+  const Vector2 arm(100 * std::cos(a), 100 * std::sin(a));
+  drive.TouchMove(0, centre - arm);
+  drive.TouchMove(1, centre + arm);
+  Step();
+  EXPECT_NEAR(camera->yRot - yaw, 10.0f / 5 * camera->rotateStep, 0.05f);
+  EXPECT_TRUE(RoomCamera::dragging);
+}
+
+TEST_F(RoomCameraTest, TheRightMouseButtonFeedsTheTwoFingerTurn) {
+  Drag(1, {40, -20});
+  // (dx, dy) = drag / 20; yaw += dx × rotateStep, pitch -= dy × rotateStep.
+  EXPECT_FLOAT_EQ(camera->yRot, 20);
+  EXPECT_FLOAT_EQ(camera->xRot, 30 + 10);
+  EXPECT_TRUE(RoomCamera::dragging);
+  EXPECT_FALSE(RoomCamera::dragging2);
+  Step(300);  // the turn is smoothed at rotateSpeed (a share of 1 per second)
+  EXPECT_NEAR(rig->GetTransform().GetEulerAngles().y, 20, 0.1f);
+}
+
+TEST_F(RoomCameraTest, TheLeftButtonPansTheTargetAndKeepsDraggingFor0_1SecondsAfterRelease) {
+  const Vector3 before = camera->m_targetPosition;
+  Drag(0, {-100, 0});
+  // Target pan with (-dx, -dy): k = moveStep × (1 - frame time) along the yaw's right axis.
+  EXPECT_NEAR(camera->m_targetPosition.x - before.x, 10 * (1 - kFrame) * 100 / 1000.0f, 1e-4f);
+  EXPECT_TRUE(RoomCamera::dragging);
+  EXPECT_TRUE(RoomCamera::dragging2);
+  Release(0);
+  EXPECT_TRUE(RoomCamera::dragging);
+  Step(4);  // 0.08 s after the release
+  EXPECT_TRUE(RoomCamera::dragging);
+  Step(2);
+  EXPECT_FALSE(RoomCamera::dragging);
+  EXPECT_FALSE(RoomCamera::dragging2);
+}
+
+TEST_F(RoomCameraTest, ADragOfThreePixelsOrLessPansNothing) {
+  const Vector3 before = camera->m_targetPosition;
+  Drag(0, {3, 0});
+  EXPECT_EQ(camera->m_targetPosition, before);
+  EXPECT_FALSE(RoomCamera::dragging2);
+  drive.MoveMouseBy({3.5f, 0});
+  Step();
+  EXPECT_NE(camera->m_targetPosition, before);
+}
+
+TEST_F(RoomCameraTest, APendingTargetMoreThanThreeMetresAheadSnapsBack) {
+  Drag(0, {-400, 0});  // about 3.9 m in one frame
+  EXPECT_EQ(camera->m_targetPosition, targetObject->GetTransform().GetPosition());
+}
+
+TEST_F(RoomCameraTest, TheOrbitFollowsTheTargetAtTheWantedDistance) {
+  camera->desiredDistance = 6;
+  Step(200);
+  const engine::Transform& t = rig->GetTransform();
+  const Vector3 expected = targetObject->GetTransform().GetPosition() - t.GetForward() * 6.0f;
+  EXPECT_NEAR((t.GetPosition() - expected).Magnitude(), 0, 1e-3f);
+  EXPECT_NEAR(camera->currentDesiredDistance, 6, 1e-4f);
+}
+
+TEST_F(RoomCameraTest, InputIsNotTakenWhileSomethingElseOwnsThePointer) {
+  SceneObject* editorObject = SceneObject::Create("Editor");
+  auto* editor = editorObject->AddComponent<RoomTestGUI>();
+  camera->roomController = editor;
+  SceneObject* field = SceneObject::Create("Field");
+  struct Blocker {
+    std::string name;
+    std::function<void(bool)> set;
+  };
+  const Blocker blockers[] = {
+      {"gizmo drag", [](bool on) { TransformGizmo::isDragging = on; }},
+      {"selection moved", [&](bool on) { editor->moving = on; }},
+      {"selection under the pointer", [&](bool on) { editor->underObject = on; }},
+      {"focused UI element", [&](bool on) { events->SetSelectedGameObject(on ? field : nullptr); }},
+  };
+  for (const Blocker& b : blockers) {
+    SCOPED_TRACE(b.name);
+    b.set(true);
+    RoomCamera::dragging = true;
+    const float before = camera->desiredDistance;
+    drive.Scroll(1);
+    Step();
+    EXPECT_FLOAT_EQ(camera->desiredDistance, before);
+    EXPECT_FALSE(RoomCamera::dragging);
+    b.set(false);
+  }
+}
+
+TEST_F(RoomCameraTest, WithoutAnEventSystemTheCameraTakesNoInput) {
+  engine::Object::DestroyImmediate(&events->GetSceneObject());
+  Enter2d();
+  const float size = cam->GetOrthographicSize();
+  drive.Scroll(1);
+  Step();
+  EXPECT_FLOAT_EQ(camera->targetOrthographicSize, size);
+  const float distance = camera->desiredDistance;
+  camera->Set3dCamera();
+  drive.Scroll(1);
+  Step();
+  EXPECT_FLOAT_EQ(camera->desiredDistance, distance);
+}
+
+TEST_F(RoomCameraTest, TheOrthographicWheelUsesTheAmountTimesTwentyTimesTheZoomStep) {
+  camera->SetOrtho3dCamera();
+  cam->SetOrthographicSize(5);
+  camera->targetOrthographicSize = 5;
+  drive.Scroll(1);  // axis 0.1
+  Step();
+  EXPECT_FLOAT_EQ(camera->targetOrthographicSize, 3);
+  Step(30);
+  EXPECT_FLOAT_EQ(cam->GetOrthographicSize(), 3);
+}
+
+TEST_F(RoomCameraTest, TheOrthographic3dFormTurnsButDoesNotChangeTheOrbitDistance) {
+  camera->SetOrtho3dCamera();
+  EXPECT_TRUE(camera->IsCam3D());
+  const float distance = camera->desiredDistance;
+  Drag(1, {40, 0});
+  EXPECT_FLOAT_EQ(camera->yRot, 20);
+  drive.Scroll(1);
+  Step();
+  EXPECT_FLOAT_EQ(camera->desiredDistance, distance);
+}
+
+TEST_F(RoomCameraTest, EnablingAndDisablingTheRigRaisesItsEvents) {
+  auto counts = std::make_shared<std::pair<int, int>>();  // also heard while the world tears down
+  camera->onCameraEnabled.Add([counts] { ++counts->first; });
+  camera->onCameraDisabled.Add([counts] { ++counts->second; });
+  camera->SetEnable(false);
+  camera->SetEnable(true);
+  EXPECT_EQ(counts->first, 1);
+  EXPECT_EQ(counts->second, 1);
+  camera->TurnOnFirstPersonMode();
+  camera->SetEnable(false);
+  EXPECT_TRUE(camera->IsEnabled());
+}
+
+}  // namespace
+}  // namespace room_camera_test

@@ -1,0 +1,67 @@
+// The room camera's view of the plan: the clamp frame, the selected floor's rooms and the floor
+// events. Kept apart so that the camera depends on the plan's public API in one place.
+
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
+#include "engine/scene/Transform.h"
+#include "views/RoomCamera.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+PlanArea* AreaOf(const PlanManager* manager) {
+  return manager ? manager->planArea.As<PlanArea>().Get() : nullptr;
+}
+
+}  // namespace
+
+std::optional<RoomCamera::PlanFrame> RoomCamera::GetPlanFrame() const {
+  const PlanManager* manager = roomManager.Get();
+  const PlanArea* area = AreaOf(manager);
+  if (!area) return std::nullopt;
+  // The area's bounds are in its own space; the clamp works in the plan manager's frame.
+  const engine::Transform& managerTrs = manager->GetTransform();
+  const engine::Matrix4x4 areaToManager =
+      managerTrs.GetWorldToLocalMatrix() * area->GetTransform().GetLocalToWorldMatrix();
+  const engine::Bounds& b = area->Bounds();
+  engine::Bounds inManager(areaToManager.MultiplyPoint3x4(b.center), engine::Vector3());
+  const engine::Vector3 mn = b.min(), mx = b.max();
+  for (int i = 0; i < 8; ++i) {
+    const engine::Vector3 corner((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
+    inManager.Encapsulate(areaToManager.MultiplyPoint3x4(corner));
+  }
+  return PlanFrame{inManager, managerTrs.GetLocalToWorldMatrix(), managerTrs.GetWorldToLocalMatrix()};
+}
+
+std::optional<engine::Vector3> RoomCamera::SelectedFloorRoomsSize() const {
+  const PlanArea* area = AreaOf(roomManager.Get());
+  const PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
+  if (!floor) return std::nullopt;
+  // The union of the rooms' node bounds, grown from an empty box at the origin.
+  engine::Bounds rooms;
+  for (const auto& room : floor->Rooms())
+    if (room) rooms.Encapsulate(room->NodesBounds());
+  return rooms.size();
+}
+
+void RoomCamera::SubscribePlan() {
+  UnsubscribePlan();
+  PlanArea* area = AreaOf(roomManager.Get());
+  if (!area) return;
+  subscribedPlan_ = roomManager;
+  const engine::Handle<RoomCamera> self(this);
+  floorSubscription_ = area->onFloorModified.Subscribe(
+      [self](PlanArea::PlanFloor* floor, int, FloorModifyAction action) {
+        if (self.Exists() && action == FloorModifyAction::SelectedChanged) self->OnPlanFloorSelected(floor);
+      });
+}
+
+void RoomCamera::UnsubscribePlan() {
+  floorSubscription_.Reset();
+  subscribedPlan_.Reset();
+}
+
+}  // namespace DuduverudIzeriv
