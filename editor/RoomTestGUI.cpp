@@ -21,7 +21,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "furniture/FurnitureController.h"
-#include "scene/HandlesManager.h"
+#include "scene/handles/HandlesManager.h"
 #include "scene/box/BoxArea.h"
 #include "scene/room/ComplexObject.h"
 

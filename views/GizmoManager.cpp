@@ -1,7 +1,7 @@
 #include "views/GizmoManager.h"
 
 #include "engine/scene/Transform.h"
-#include "scene/TransformGizmo.h"
+#include "scene/GizmoDragState.h"
 #include "ui/toolkit/CustomInput.h"
 
 namespace DuduverudIzeriv {
@@ -14,7 +14,7 @@ void GizmoManager::SetActiveSceneGizmo(bool active) {
   shown.SetActive(active && enableGizmo);
 }
 
-bool GizmoManager::IsSceneGizmoHovered() { return TransformGizmo::sceneGizmoHovered; }
+bool GizmoManager::IsSceneGizmoHovered() { return GizmoDragState::sceneGizmoHovered; }
 
 void GizmoManager::OnUpdate() {
   if (CustomInput::GetKey(engine::KeyCode::LeftShift) && CustomInput::GetKeyDown(engine::KeyCode::G))

@@ -13,7 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
-#include "scene/TransformGizmo.h"
+#include "scene/GizmoDragState.h"
 #include "ui/toolkit/CustomInput.h"
 
 namespace DuduverudIzeriv {
@@ -442,7 +442,7 @@ void RoomCamera::ReadInput() {
   const RoomTestGUI* editor = roomController.Get();
   const bool taken = (!CustomInput::IsPointerOverUI() || dragging) &&
                      !(editor && editor->IsCurrentSelectedGameObjectMoving()) &&
-                     CustomInput::GetLastSelectedUIObject() == nullptr && !TransformGizmo::IsDragging();
+                     CustomInput::GetLastSelectedUIObject() == nullptr && !GizmoDragState::IsDragging();
   engine::Camera& c = *cam_;
   if (!taken) {
     dragging = dragging2 = false;

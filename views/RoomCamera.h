@@ -239,7 +239,7 @@ class RoomCamera : public Singleton<RoomCamera> {
   bool started_ = false;
   float tempInput_ = 0;
   engine::TaskHandle resetDragging_, moveToTargetRoutine_;
-  engine::Subscription floorSubscription_;
+  engine::Subscription floorSubscription_, areaSubscription_, restoreSubscription_;
   engine::Handle<PlanManager> subscribedPlan_;
 };
 

@@ -12,9 +12,7 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-PlanArea* AreaOf(const PlanManager* manager) {
-  return manager ? manager->planArea.As<PlanArea>().Get() : nullptr;
-}
+PlanArea* AreaOf(const PlanManager* manager) { return manager ? manager->Area() : nullptr; }
 
 }  // namespace
 
@@ -49,18 +47,28 @@ std::optional<engine::Vector3> RoomCamera::SelectedFloorRoomsSize() const {
 
 void RoomCamera::SubscribePlan() {
   UnsubscribePlan();
-  PlanArea* area = AreaOf(roomManager.Get());
-  if (!area) return;
+  PlanManager* manager = roomManager.Get();
+  if (!manager) return;
   subscribedPlan_ = roomManager;
   const engine::Handle<RoomCamera> self(this);
-  floorSubscription_ = area->onFloorModified.Subscribe(
-      [self](PlanArea::PlanFloor* floor, int, FloorModifyAction action) {
-        if (self.Exists() && action == FloorModifyAction::SelectedChanged) self->OnPlanFloorSelected(floor);
-      });
+  // A selected floor, the selected floor of a new plan area or of a restored plan moves the target.
+  auto selectedOf = [](const PlanArea* area) { return area ? area->SelectedFloor() : nullptr; };
+  floorSubscription_ = manager->onFloorSelected.Subscribe([self](PlanArea::PlanFloor* floor) {
+    if (self.Exists()) self->OnPlanFloorSelected(floor);
+  });
+  areaSubscription_ = manager->onAreaChanged.Subscribe([self, selectedOf](PlanArea* area) {
+    if (self.Exists()) self->OnPlanFloorSelected(selectedOf(area));
+  });
+  const engine::Handle<PlanManager> plan(manager);
+  restoreSubscription_ = manager->onDeserializeComplete.Subscribe([self, plan, selectedOf] {
+    if (self.Exists() && plan.Exists()) self->OnPlanFloorSelected(selectedOf(plan->Area()));
+  });
 }
 
 void RoomCamera::UnsubscribePlan() {
   floorSubscription_.Reset();
+  areaSubscription_.Reset();
+  restoreSubscription_.Reset();
   subscribedPlan_.Reset();
 }
 

@@ -87,12 +87,16 @@ Graphics OpenGraphics(bool wantHeadless) {
   return g;
 }
 
-// The main camera of the start scene, driven as the room camera; the subsystems place it.
+// The room camera rig of the start scene: the RoomCamera on the rig's root, the main camera as
+// its child and the orbit target beside it; the subsystems place it.
 void AddMainCamera() {
+  engine::SceneObject* rig = engine::SceneObject::Create("RoomCamera");
   engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
   camera->SetTag(engine::kMainCameraTag);
   camera->AddComponent<engine::Camera>();
-  camera->AddComponent<DuduverudIzeriv::RoomCamera>();
+  camera->GetTransform().SetParent(&rig->GetTransform(), false);
+  engine::SceneObject* target = engine::SceneObject::Create("RoomCameraTarget");
+  rig->AddComponent<DuduverudIzeriv::RoomCamera>()->target = &target->GetTransform();
 }
 
 // The sun until the lighting subsystem brings its own.
@@ -121,8 +125,17 @@ void FrameStartView(const DuduverudIzeriv::PlanManager& manager) {
     first = false;
   }
   const float extent = std::max(box.size().x, box.size().z);
+  const engine::Vector3 eye = box.center + engine::Vector3(0.0f, 1.1f * extent + 2.0f, -1.1f * extent - 1.0f);
+  // The room camera orbits the outline's centre from there.
+  if (DuduverudIzeriv::RoomCamera* rig = DuduverudIzeriv::RoomCamera::inst()) {
+    rig->MoveTargetToObject(box.center, 0);
+    rig->desiredDistance = rig->currentDesiredDistance = (eye - box.center).Magnitude();
+    rig->SetRotation(engine::Quaternion::LookRotation(box.center - eye));
+    rig->GetTransform().SetPosition(eye);
+    return;
+  }
   engine::Transform& t = camera->GetTransform();
-  t.SetPosition(box.center + engine::Vector3(0.0f, 1.1f * extent + 2.0f, -1.1f * extent - 1.0f));
+  t.SetPosition(eye);
   t.LookAt(box.center);
 }
 

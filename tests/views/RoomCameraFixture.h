@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
-#include "scene/TransformGizmo.h"
+#include "scene/GizmoDragState.h"
 #include "ui/toolkit/CustomInput.h"
 #include "views/RoomCamera.h"
 
@@ -47,7 +47,7 @@ class RoomCameraTest : public ::testing::Test {
  protected:
   RoomCameraTest() {
     CustomInput::ResetState();
-    TransformGizmo::ResetState();
+    GizmoDragState::ResetState();
     RoomCamera::dragging = RoomCamera::dragging2 = false;
     RoomObjectsPositioningController::multiSelectionMode = false;
     engine::Camera::SetScreenSize(1000, 800);
@@ -69,7 +69,7 @@ class RoomCameraTest : public ::testing::Test {
   }
   ~RoomCameraTest() override {
     CustomInput::ResetState();
-    TransformGizmo::ResetState();
+    GizmoDragState::ResetState();
     RoomCamera::dragging = RoomCamera::dragging2 = false;
   }
 

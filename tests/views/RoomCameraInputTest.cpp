@@ -132,7 +132,7 @@ TEST_F(RoomCameraTest, InputIsNotTakenWhileSomethingElseOwnsThePointer) {
     std::function<void(bool)> set;
   };
   const Blocker blockers[] = {
-      {"gizmo drag", [](bool on) { TransformGizmo::isDragging = on; }},
+      {"gizmo drag", [](bool on) { GizmoDragState::isDragging = on; }},
       {"selection moved", [&](bool on) { editor->moving = on; }},
       {"selection under the pointer", [&](bool on) { editor->underObject = on; }},
       {"focused UI element", [&](bool on) { events->SetSelectedGameObject(on ? field : nullptr); }},
