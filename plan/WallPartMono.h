@@ -17,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "plan/PlanArea.h"
+#include "scene/room/IWallRaycastHitFix.h"
 
 namespace engine {
 class BoxCollider;
@@ -34,7 +35,7 @@ class BooleanSurface;
 class PlanWallMono;
 class WallShapeBase;
 
-class WallPartMono : public engine::Component {
+class WallPartMono : public engine::Component, public IWallRaycastHitFix {
  public:
   enum class WallDirection : int { N1 = 0, N2 = 1 };
 
@@ -126,7 +127,7 @@ class WallPartMono : public engine::Component {
 
   /* PICKING */
   // A hit on this side's plate from behind moves to the other side's plate with its normal.
-  bool FixWallRaycastHit(engine::RaycastHit& hit) const;
+  bool FixWallRaycastHit(engine::RaycastHit& hit) const override;
 
  protected:
   void OnCreate() override;

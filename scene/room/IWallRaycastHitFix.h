@@ -13,7 +13,7 @@ class IWallRaycastHitFix {
  public:
   virtual ~IWallRaycastHitFix() = default;
   // True when the hit was moved (point and normal changed).
-  virtual bool FixWallRaycastHit(engine::RaycastHit& hit) = 0;
+  virtual bool FixWallRaycastHit(engine::RaycastHit& hit) const = 0;
 };
 
 }  // namespace DuduverudIzeriv

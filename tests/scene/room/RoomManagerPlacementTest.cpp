@@ -21,8 +21,8 @@ using testing_support::ExpectNear;
 // A wall side that moves hits from behind to its room side, 1 m nearer the room.
 class FlippingWallSide : public engine::Component, public IWallRaycastHitFix {
  public:
-  int asked = 0;
-  bool FixWallRaycastHit(engine::RaycastHit& hit) override {
+  mutable int asked = 0;
+  bool FixWallRaycastHit(engine::RaycastHit& hit) const override {
     ++asked;
     if (Vector3::Dot(hit.normal, Vector3(0, 0, -1)) > 0) return false;
     hit.normal = Vector3(0, 0, -1);
