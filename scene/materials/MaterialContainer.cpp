@@ -357,13 +357,16 @@ void MaterialContainer::SetTextureContainer(TextureContainer* entry, bool applyT
   textureContainer = entry;
   engine::Material* m = material.Get();
   if (entry) {
-    if (entry->LoadFailed()) return;
+    if (entry->loadingError || entry->LoadFailed()) return;
     emptyTexture = false;
     textureUrl = entry->url;
     auto* tex = dynamic_cast<engine::Texture*>(entry->texture.Get());
     if (m) m->SetMainTexture(tex);
+    SetMetallic(entry->metalic, false);
+    SetSmoothness(entry->smoothness, false);
     for (const auto& h : relatedMaterials)
       if (engine::Material* rm = h.Get()) rm->SetMainTexture(tex);
+    if (entry->color.a != 0) SetColor(entry->color, applyToRelatedMaterials);
   } else {
     textureUrl.clear();
     if (m) m->SetMainTexture(nullptr);

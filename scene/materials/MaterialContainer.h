@@ -118,7 +118,10 @@ class MaterialContainer : public engine::Object, public engine::JsonRecord, publ
   std::vector<engine::Handle<MaterialContainer>>& GetRelatedMaterials() { return relatedMateialsContainer; }
   TextureContainer* GetTextureContainer() const { return textureContainer.Get(); }
   // The texture entry's price factor; 1 without an entry.
-  float Price() const { return 1.0f; }
+  float Price() const {
+    const TextureContainer* entry = textureContainer.Get();
+    return entry ? entry->Price() : 1.0f;
+  }
 
   /* RELATED LISTS */
   void AddRelatedMaterials(const std::vector<MaterialContainer*>& containers);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/JsonUtility.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "scene/records/ComplexObjectData.h"
+#include "scene/records/ObjectData.h"
 #include "scene/room/ComplexObject.h"
 
 namespace DuduverudIzeriv {
@@ -62,6 +65,19 @@ ComplexObject* RoomArea::CreateNewComplexObject(int complexObjLayer) {
   AddFurnitureController(*object);
   object->SetMainLayer(complexObjLayer);
   return object;
+}
+
+ComplexObject* RoomArea::CreateNewComplexObject(const std::string& jsonData) {
+  if (jsonData.empty()) return nullptr;
+  Serialization::ObjectData wrapper;
+  try {
+    engine::JsonUtility::FromJsonOverwrite(jsonData, wrapper);
+  } catch (const engine::JsonError&) {
+    return nullptr;
+  }
+  const std::shared_ptr<Serialization::BoxObjectData> record = wrapper.ToBoxObjectData();
+  if (!dynamic_cast<Serialization::ComplexObjectData*>(record.get())) return nullptr;
+  return dynamic_cast<ComplexObject*>(record->CreateAndDeserialize(this));
 }
 
 std::vector<RoomObject*> RoomArea::GetInFrameObjects(const std::vector<engine::Vector2>& framePoints) {

@@ -48,6 +48,9 @@ class RoomArea : public BoxArea {
     return InstantiateNewRoomObject<RoomObject>(height, length, width, skinGO, placement, layer);
   }
   ComplexObject* CreateNewComplexObject(int complexObjLayer);
+  // From a saved object wrapper: none for empty text, text that does not read, a record that is
+  // not a complex object's or an object of another kind; nothing is reported.
+  ComplexObject* CreateNewComplexObject(const std::string& jsonData);
 
   // The room objects (and the members of complex ones) whose collider's world bounds touch the
   // volume the main camera sees through the first four screen points; empty with fewer points.
