@@ -14,7 +14,10 @@
 #include "scene/box/BoxArea.h"
 #include "scene/records/ContentAddress.h"
 #include "scene/records/RoomObjectData.h"
+#include "core/utils/UtilsBounds.h"
 #include "scene/room/ComplexObject.h"
+#include "scene/room/FacialDirection.h"
+#include "scene/room/IGroupObject.h"
 
 namespace DuduverudIzeriv {
 
@@ -89,7 +92,21 @@ bool RoomObject::SetFurnitureController(FurnitureController* value) {
 
 /* FACIAL FRAME */
 
-engine::Quaternion RoomObject::GetWorldRotationByFacialDirection() const { return GetTransform().GetRotation(); }
+engine::Quaternion RoomObject::GetWorldRotationByFacialDirection() const {
+  if (const FacialDirection* fd = facialDir.Get()) return fd->GetRotationWithOffset();
+  return GetTransform().GetRotation();
+}
+
+engine::Quaternion RoomObject::GetLocalRotationByFacialDirection() const {
+  const FacialDirection* fd = facialDir.Get();
+  if (!fd) return engine::Quaternion::Identity();
+  return engine::Quaternion::Inverse(fd->GetRotationWithOffset()) * GetTransform().GetRotation();
+}
+
+void RoomObject::OnSetSkinGO(engine::SceneObject* model) {
+  BoxObject::OnSetSkinGO(model);
+  facialDir = model ? model->GetComponentInChildren<FacialDirection>(true) : nullptr;
+}
 
 engine::Vector3 RoomObject::GetWorldForwardByFacialDirection() const {
   return GetWorldRotationByFacialDirection() * engine::Vector3(0, 0, 1);
@@ -149,16 +166,20 @@ bool RoomObject::ReplaceParentFloor(const std::shared_ptr<IRoomObjectsFloor>& fl
 
 /* FLIP */
 
+int RoomObject::FacialAxisIndex(const engine::Vector3& worldAxis) const {
+  return UtilsBounds::GetMaxDimensionIdx(GetTransform().InverseTransformDirection(worldAxis));
+}
+
 void RoomObject::FlipX() {
   engine::Vector3 s = GetTransform().GetLocalScale();
-  s.x = -s.x;
+  s[FacialAxisIndex(GetWorldRightByFacialDirection())] *= -1;
   GetTransform().SetLocalScale(s);
   UpdateOrientantionByScale();
 }
 
 void RoomObject::FlipZ() {
   engine::Vector3 s = GetTransform().GetLocalScale();
-  s.z = -s.z;
+  s[FacialAxisIndex(GetWorldForwardByFacialDirection())] *= -1;
   GetTransform().SetLocalScale(s);
   UpdateOrientantionByScale();
 }
@@ -174,8 +195,9 @@ void RoomObject::ApplyFlipScale(const engine::Vector3& flipScale) {
 }
 
 void RoomObject::UpdateOrientantionByScale() {
-  // The facial right axis is the local x axis while skins carry no facial direction.
-  orientation = ScaleSigns().x < 0 ? ModuleOrientaion::Left : ModuleOrientaion::Right;
+  const engine::Vector3 signs = ScaleSigns();
+  orientation = signs[FacialAxisIndex(GetWorldRightByFacialDirection())] < 0 ? ModuleOrientaion::Left
+                                                                              : ModuleOrientaion::Right;
 }
 
 /* MOVES */
@@ -310,6 +332,10 @@ void RoomObject::Deserialize_RoomObject(const Serialization::RoomObjectData* rod
     if (!parent) parent = FindComplexByCatalogId(ParentArea(), rod->parentCatalogId, this);
     if (parent && parent != this) parent->AttachRoomObject(this, true);
   }
+  if (!m_parentGroupObject.Exists() && !rod->parentGrId.empty())
+    if (auto* group = EntitiesManager::GetObject<IGroupObject>(rod->parentGrId);
+        group && dynamic_cast<RoomObject*>(group) != this)
+      group->AddObject(this);
   currentRotation = rod->currentRotation;
   localNormal = rod->localNormal;
   placement = static_cast<ObjectPlacement>(rod->placement);

@@ -28,6 +28,7 @@
 namespace DuduverudIzeriv {
 
 class ComplexObject;
+class FacialDirection;
 class FurnitureController;
 namespace Serialization {
 struct RoomObjectData;
@@ -74,6 +75,7 @@ class RoomObject : public BoxObject {
   std::weak_ptr<IRoomObjectsFloor> parentFloor;
   bool enableWallAutoRotation = true;
   engine::Handle<FurnitureController> furnitureController;
+  engine::Handle<FacialDirection> facialDir;  // the skin's front, when the skin has one
   bool m_bFitIntoCorner = false;
   engine::Vector3 m_ls, m_scaleSign;
   ActiveHandleSize m_currentGizmoSize = ActiveHandleSize::Big;
@@ -118,9 +120,11 @@ class RoomObject : public BoxObject {
   // False (nothing changes) for none or the current component; else adopts it.
   bool SetFurnitureController(FurnitureController* value);
 
-  /* FACIAL FRAME: the skin has no facial-direction component yet, so it is the transform's. */
+  /* FACIAL FRAME: the skin's FacialDirection, or the transform's own axes without one. */
   engine::Quaternion GetWorldRotationByFacialDirection() const;
-  engine::Quaternion GetLocalRotationByFacialDirection() const { return engine::Quaternion::Identity(); }
+  // Identity without a facial direction; else the facial world rotation's inverse times the
+  // transform's world rotation.
+  engine::Quaternion GetLocalRotationByFacialDirection() const;
   engine::Vector3 GetWorldForwardByFacialDirection() const;
   engine::Vector3 GetWorldRightByFacialDirection() const;
   engine::Vector3 GetInnerLocalDirByFacialDirection(const engine::Vector3& localDir) const;
@@ -143,6 +147,8 @@ class RoomObject : public BoxObject {
   // Signs per axis; 0 keeps the axis as it is.
   void ApplyFlipScale(const engine::Vector3& flipScale);
   void UpdateOrientantionByScale();
+  // The component of the local scale that a world axis of the facial frame selects.
+  int FacialAxisIndex(const engine::Vector3& worldAxis) const;
 
   /* MOVES USED BY THE COMMANDS */
   // The transform's world position; with `bAlign` (the default) the object is then stuck to its
@@ -370,6 +376,8 @@ class RoomObject : public BoxObject {
   void OnStart() override;
   void OnDestroy() override;
   void OnInstantiateObjectFromBundle(engine::SceneObject* model) override;
+  // Finds the skin's facial direction.
+  void OnSetSkinGO(engine::SceneObject* model) override;
   virtual void OnChangePlacement(ObjectPlacement value) { (void)value; }
   // Writes the room object's base record and the room part into `data`.
   template <class T>
