@@ -8,6 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -188,6 +189,15 @@ TEST_F(WallObjectTest, AHitFromBehindMovesToTheOtherSide) {
   hit.collider = neg->BC();
   hit.normal = -pos->WorldNormal();
   EXPECT_FALSE(pos->FixWallRaycastHit(hit));
+  // The room's placement ray finds the correction on the hit collider's object.
+  EXPECT_EQ(pos->GetSceneObject().GetComponent<IWallRaycastHitFix>(), pos);
+  // A real ray from the negative side's room meets the negative plate from its front.
+  engine::RaycastHit ray;
+  ASSERT_TRUE(engine::Physics::Raycast(engine::Ray(mono->GetTransform().TransformPoint(Vector3(-2, 1, 0)),
+                                                   mono->GetTransform().GetRight()),
+                                       ray, 10.0f));
+  EXPECT_EQ(ray.GetCollider(), neg->BC());
+  EXPECT_FALSE(neg->FixWallRaycastHit(ray));
 }
 
 TEST_F(WallObjectTest, WallObjectsCountForTheSidesMeasures) {
