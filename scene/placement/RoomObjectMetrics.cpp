@@ -137,6 +137,19 @@ void RoomObject::OnSelectionChange(bool isSelected) {
   }
 }
 
+void RoomObject::OnChangeSelection(bool isSelected) {
+  m_isSelected = isSelected;
+  // While selected the object leaves its layer, so that the placement ray and the other objects'
+  // casts do not meet it.
+  if (isSelected) {
+    ChangeChildLayers(0);
+  } else {
+    ChangeChildLayers(mainLayer);
+    BooleanUpdate();
+  }
+  onSelectionChanged.Invoke(isSelected);
+}
+
 bool RoomObject::SetMeshColliders() {
   const bool set = BoxObject::SetMeshColliders();
   if (m_isSelected) ChangeChildLayers(0);

@@ -202,11 +202,6 @@ void RoomObject::UpdateOrientantionByScale() {
 
 /* MOVES */
 
-void RoomObject::OnChangeSelection(bool isSelected) {
-  m_isSelected = isSelected;
-  onSelectionChanged.Invoke(isSelected);
-}
-
 void RoomObject::OnPointerEnter() {
   underMouse = true;
   overObject = this;

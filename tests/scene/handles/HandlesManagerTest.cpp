@@ -2,6 +2,7 @@
 
 #include "core/base/Provider.h"
 #include "scene/handles/DragByAxisHandle.h"
+#include "scene/handles/GizmoGrip.h"
 #include "scene/handles/IObjectsBinding.h"
 #include "scene/handles/MoveHandle.h"
 #include "scene/handles/RotateHandle.h"
@@ -146,6 +147,30 @@ TEST_F(HandlesManagerTest, GizmosTurnByTheSweptAngleAndSnapSizesToTheirSteps) {
   scale->axisMask = {true, false, true};
   EXPECT_FALSE(scale->DragGrip(1, 1, *front, Screen(*front, {0, 0, 0}), Screen(*front, {0, 1, 0})));
   scale->EndDrag();
+}
+
+TEST_F(HandlesManagerTest, AGripTurnsPointerDragEventsIntoOneGizmoDrag) {
+  auto* grip = Gizmo<GizmoGrip>("x arrow");
+  grip->gizmo = move;
+  int starts = 0, ends = 0;
+  move->onDragStart = [&starts] { ++starts; };
+  move->onDragEnd = [&ends] { ++ends; };
+  engine::ui::PointerEventData ped;
+  ped.pressEventCamera = front;
+  grip->OnBeginDrag(ped);
+  for (float x : {0.25f, 0.5f}) {
+    ped.delta = Screen(*front, {x, 0, 0}) - Screen(*front, {x - 0.25f, 0, 0});
+    ped.position = Screen(*front, {x, 0, 0});
+    grip->OnDrag(ped);
+  }
+  grip->OnEndDrag(ped);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(ends, 1);
+  ExpectNear(move->GetTransform().GetPosition(), {0.5f, 0, 0}, 1e-3f);
+  // Without a press camera a drag event does nothing.
+  ped.pressEventCamera = nullptr;
+  grip->OnDrag(ped);
+  ExpectNear(move->GetTransform().GetPosition(), {0.5f, 0, 0}, 1e-3f);
 }
 
 }  // namespace
