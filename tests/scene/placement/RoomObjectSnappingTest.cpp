@@ -120,6 +120,30 @@ TEST_F(RoomObjectSnapping, SmartPlacementGoesRightOfTheFirstModuleElseLeftAndRes
   }
 }
 
+TEST_F(RoomObjectSnapping, AWallModuleGoesOntoTheBackPlaneOfAFloorModule) {
+  auto* complex = Object<ComplexObject>({0.2f, 0.2f, 0.2f}, {9, 2.5f, 1});
+  complex->bindDistanceFromFloor = 1.7f;  // wall modules first snap to a centre at 2 m
+  RoomObject* floorModule = Object({1, 1, 1}, {3, 0.5f, 5});
+  RoomObject* wallModule = Object({1, 0.6f, 0.3f}, {7, 1.2f, 8});
+  wallModule->SetPlacement(P::Wall);
+  complex->AttachRoomObject(floorModule, false);
+  complex->AttachRoomObject(wallModule, false);
+  EXPECT_TRUE(wallModule->SmartAutoPlacement({0, 0, 1}));
+  // Backs in one plane (z = 4.5), the wall module at its binding height.
+  ExpectNear(wallModule->WPos(), {3, 2, 4.65f}, 1e-3f);
+  EXPECT_NEAR(wallModule->WorldBoundsMin().z, 4.5f, 1e-3f);
+}
+
+TEST_F(RoomObjectSnapping, ANormalTurnsTheStoredRotationOnlyWhileWallTurningIsOn) {
+  RoomObject* ro = Object({1, 1, 1}, {5, 0.5f, 5});
+  ro->SetCurrentRotationByNormal({-1, 0, 0});
+  EXPECT_NEAR(ro->currentRotation.y, 270, 1e-3f);
+  ExpectNear(ro->GetTransform().GetForward(), {-1, 0, 0}, 1e-4f);
+  ro->enableWallAutoRotation = false;
+  ro->SetCurrentRotationByNormal({1, 0, 0});
+  EXPECT_NEAR(ro->currentRotation.y, 270, 1e-3f);
+}
+
 TEST_F(RoomObjectSnapping, TheOnlyPartOfAnyComplexObjectSticksToTheWallInViewDirection) {
   Wall({5, 1.5f, 10.1f}, {10, 3, 0.2f});
   FloorSlab();
