@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/base/Provider.h"
+#include "core/utils/UtilsBounds.h"
 #include "core/utils/UtilsTextures.h"
 #include "core/utils/detail/TextCase.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "plan/PlanNode.h"
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
+#include "plan/WallPartMono.h"
 
 namespace DuduverudIzeriv {
 
@@ -72,6 +74,7 @@ void PlanManager::OnStart() {
 void PlanManager::OnDestroy() {
   RoomManager::OnDestroy();
   modeSwitch_.Reset();
+  DestroyCupboardEvents();
   if (PlanArea* area = planArea.Get()) area->onFloorModified.Remove({this, &PlanManager::OnFloorModified});
   if (Inst.Get() == this) Inst.Reset();
 }
@@ -337,6 +340,33 @@ void PlanManager::SetActiveCeilShadow(bool active) {
   for (const auto& floor : area->Floors()) floor->SetActiveCeilShadows(active);
 }
 
+/* WARDROBE EDITING IN THE PLAN */
+
+void PlanManager::SetupCupboardEditor(engine::Component* cupboard) {
+  DestroyCupboardEvents();
+  lastCupboardArea = cupboard;
+  auto* followed = dynamic_cast<IPlanCupboard*>(cupboard);
+  if (!followed) return;
+  cupboardBounds_ = followed->BoundsChanged().Subscribe({this, &PlanManager::OnCupboardBoundChange});
+  OnCupboardBoundChange();
+}
+
+void PlanManager::OnCupboardBoundChange() {
+  PlanArea* area = planArea.Get();
+  engine::Component* component = lastCupboardArea.Get();
+  auto* cupboard = dynamic_cast<IPlanCupboard*>(component);
+  if (!area || !cupboard) return;
+  engine::Transform& trs = component->GetTransform();
+  const engine::Bounds own = UtilsBounds::TransformBoundsWithoutScale(cupboard->GetAllBounds(), &trs);
+  const PlanArea::PlanFloor* floor = area->FindClosestOrDefaultFloor(own.center);
+  if (!floor) return;
+  // The floor's box in the plan's space (the floor's own box would put every storey at ground level).
+  const engine::Bounds level = UtilsBounds::TransformBoundsWithoutScale(floor->GetLocalBoundsToPlan(), area->Trs());
+  trs.SetPosition(trs.GetPosition() + Vector3(0.0f, level.min().y - own.min().y, 0.0f));
+}
+
+void PlanManager::DestroyCupboardEvents() { cupboardBounds_.Reset(); }
+
 /* NAVIGATION MESH */
 
 bool PlanManager::UpdatePlanNavmesh() {
@@ -345,6 +375,16 @@ bool PlanManager::UpdatePlanNavmesh() {
   surface->collectObjects = engine::CollectObjects::Children;
   surface->BuildNavMesh();
   return true;
+}
+
+void PlanManager::UpdateWallsAO(bool enableAO) {
+  wallsAO_ = enableAO;
+  PlanArea* area = planArea.Get();
+  if (!area) return;
+  for (const auto& floor : area->Floors())
+    for (const auto& room : floor->Rooms())
+      for (WallPartMono* part : room->WallParts())
+        if (part) part->SetEnableAO(enableAO);
 }
 
 /* STORAGE */

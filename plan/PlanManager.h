@@ -19,6 +19,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
+#include "plan/IPlanCupboard.h"
 #include "plan/IPlanViewHost.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanViewMode.h"
@@ -139,7 +140,8 @@ class PlanManager : public RoomManager, public IEntityFabric {
   void SetActiveCeiling(bool active);
   void SetActiveCeilShadow(bool active);
   void TestActivateCeilShadows() { SetActiveCeilShadow(true); }
-  virtual void UpdateWallsAO(bool enableAO) { wallsAO_ = enableAO; }
+  // Every live wall side of every room switches its ambient occlusion.
+  virtual void UpdateWallsAO(bool enableAO);
 
   /* SUBSTRATE, GROUND, WHITE PLANE, GRID */
   void ShowHideSubstrate(bool show);
@@ -157,6 +159,14 @@ class PlanManager : public RoomManager, public IEntityFabric {
   // False without a surface; otherwise the surface builds the walking mesh from the objects
   // below it only, and the answer is true.
   bool UpdatePlanNavmesh();
+
+  /* WARDROBE EDITING IN THE PLAN */
+  // Follows `cupboard` (a component implementing IPlanCupboard; null stops following): it is
+  // moved up or down at once and at every bounds change so that it stands on its floor's level.
+  void SetupCupboardEditor(engine::Component* cupboard);
+  void OnCupboardBoundChange();
+  void DestroyCupboardEvents();
+  engine::Handle<engine::Component> lastCupboardArea;
 
   /* STORAGE */
   virtual void SaveCurrentRoomToPlayersPrefs(const std::string& roomName, bool takeScreenshot, bool isAutoSave,
@@ -203,6 +213,7 @@ class PlanManager : public RoomManager, public IEntityFabric {
 
   bool wallsAO_ = false;
   engine::Subscription modeSwitch_;  // to the plan UI's mode switch
+  engine::Subscription cupboardBounds_;  // to the followed wardrobe's bounds changes
 };
 
 }  // namespace DuduverudIzeriv

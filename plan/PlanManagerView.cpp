@@ -11,6 +11,8 @@
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanWall.h"
+#include "plan/PlanWallMono.h"
+#include "plan/PlanWallShapeBehaviour.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
@@ -275,13 +277,11 @@ void PlanManager::DrawGLWalls(const engine::Transform* trs, const std::vector<st
       trs,
       [&walls] {
         for (const auto& wall : walls) {
-          if (!wall) continue;
-          // The straight outline until walls have shapes: the four mitred corners, closed.
-          const Segment2D& top = wall->CachedTop();
-          const Segment2D& bot = wall->CachedBottom();
-          const Vector2 corners[] = {top.p1, top.p2, bot.p2, bot.p1, top.p1};
+          const PlanWallMono* mono = wall ? wall->wallMono.Get() : nullptr;
+          const PlanWallMono::InnerShapeBehaviour* shape = mono ? mono->ShapeBehaviour() : nullptr;
+          if (!shape) continue;
           std::vector<Vector3> points;
-          for (const Vector2& c : corners) points.emplace_back(c.x, 0.0f, c.y);
+          for (const Vector2& p : shape->GetAllShapePoints()) points.emplace_back(p.x, 0.0f, p.y);
           GLPolyLine(points);
         }
       },

@@ -133,6 +133,35 @@ TEST_F(PlanManagerRooms, TheWalkingMeshIsBuiltFromThePlanBelowTheSurface) {
   EXPECT_TRUE(surface->SamplePosition(Vector3(-5.0f, 0.0f, -5.0f), 0.5f, hit));  // the room's middle
 }
 
+class FakeCupboard : public engine::Component, public IPlanCupboard {
+ public:
+  engine::Bounds bounds{Vector3(0, 1, 0), Vector3(1, 2, 0.6f)};
+  engine::Event<> changed;
+  engine::Bounds GetAllBounds() const override { return bounds; }
+  engine::Event<>& BoundsChanged() override { return changed; }
+};
+
+TEST_F(PlanManagerRooms, AnEditedWardrobeStandsOnTheFloorItIsIn) {
+  manager->CreateRoom();
+  manager->AddNewFloor();  // 2.7 .. 5.4
+  auto* cupboard = engine::SceneObject::Create("Cupboard")->AddComponent<FakeCupboard>();
+  cupboard->GetTransform().SetPosition(Vector3(-5.0f, 3.2f, -5.0f));  // bottom at 3.2, centre at 4.2
+  manager->SetupCupboardEditor(cupboard);
+  EXPECT_NEAR(cupboard->GetTransform().GetPosition().y, 2.7f, 1e-5f);
+  // It grows downwards: at the next bounds change it is lifted back onto the floor.
+  cupboard->bounds = engine::Bounds(Vector3(0, 0.5f, 0), Vector3(1, 3, 0.6f));
+  cupboard->changed.Invoke();
+  EXPECT_NEAR(cupboard->GetTransform().GetPosition().y + cupboard->bounds.min().y, 2.7f, 1e-5f);
+  // Once it is no longer followed, its changes move nothing.
+  manager->SetupCupboardEditor(nullptr);
+  cupboard->GetTransform().SetPosition(Vector3(-5.0f, 1.0f, -5.0f));
+  cupboard->changed.Invoke();
+  EXPECT_FLOAT_EQ(cupboard->GetTransform().GetPosition().y, 1.0f);
+  // A wardrobe standing on the ground floor goes to ground level.
+  manager->SetupCupboardEditor(cupboard);
+  EXPECT_NEAR(cupboard->GetTransform().GetPosition().y + cupboard->bounds.min().y, 0.0f, 1e-5f);
+}
+
 class PlanManagerFloors : public PlanManagerFixture {
  protected:
   PlanManagerFloors() {
