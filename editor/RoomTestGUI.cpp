@@ -183,6 +183,11 @@ void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClic
   onSelectRoomObject.Invoke(true);
   SetCurrentWall(nullptr);
   OnSelectRoomObject(false);
+  // A move by the gizmo hides only the context menu.
+  const engine::Handle<RoomTestGUI> self(this);
+  newSelection->SetMoveHandleCallback([self] {
+    if (self.Exists()) self->HideContextMenuOnly();
+  });
 }
 
 void RoomTestGUI::OnSelectRoomObject(bool sameObject) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/lib/InputScript.h"
 #include "core/app/AssotiateFileExtensionUtils.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
@@ -25,11 +26,13 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/gfx/RenderSystem.h"
 #include "engine/gfx/Window.h"
+#include "engine/input/InputDriver.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
@@ -49,12 +52,14 @@ constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 
 const char* kUsage =
-    "Usage: interior-designer [--frames N] [--data-dir DIR] [--headless] [--screenshot FILE]\n"
+    "Usage: interior-designer [--frames N] [--data-dir DIR] [--headless] [--screenshot FILE] [--input FILE]\n"
     "  --frames N         run N frames and exit\n"
     "  --data-dir DIR     keep settings, logs and projects in DIR\n"
     "  --headless         draw offscreen, without a window, even when a display is present\n"
     "  --screenshot FILE  after the frames (1 unless --frames is given), write what the main\n"
-    "                     camera sees to FILE as PNG and exit\n";
+    "                     camera sees to FILE as PNG and exit\n"
+    "  --input FILE       play the pointer input of FILE, one \"<frame> <command> ...\" a line\n"
+    "                     (move X Y, move-by DX DY, down B, up B, scroll N)\n";
 
 // The window when a display is present, else a headless context; null when neither works.
 struct Graphics {
@@ -98,6 +103,10 @@ void AddMainCamera() {
   engine::SceneObject* target = engine::SceneObject::Create("RoomCameraTarget");
   rig->AddComponent<DuduverudIzeriv::RoomCamera>()->target = &target->GetTransform();
 }
+
+// The UI event system: the pointer reaches the UI through it, and the 3D views take input only
+// where it finds no UI under the pointer.
+void AddEventSystem() { engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>(); }
 
 // The sun until the lighting subsystem brings its own.
 void AddSunLight() {
@@ -224,6 +233,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.screenshot = *v;
+    } else if (a == "--input") {
+      auto v = value("--input");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--input needs a file name";
+        return std::nullopt;
+      }
+      options.input = *v;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;
       return std::nullopt;
@@ -260,6 +277,17 @@ int RunApplication(const std::vector<std::string>& args) {
     return 0;
   }
 
+  std::optional<InputScript> script;
+  if (!options->input.empty()) {
+    constexpr std::size_t kMaxScriptBytes = 1 << 20;
+    const std::optional<std::string> text = engine::ReadRegularFile(options->input, kMaxScriptBytes, &error);
+    if (text) script = InputScript::Parse(*text, error);
+    if (!script) {
+      std::fprintf(stderr, "interior-designer: %s: %s\n", options->input.string().c_str(), error.c_str());
+      return 2;
+    }
+  }
+
   if (!options->dataDir.empty()) engine::Paths::SetPersistentDataPath(options->dataDir);
   const std::filesystem::path data = engine::Paths::PersistentDataPath();
   if (!engine::Log::SetFile(data / "Logs" / "engine.log"))
@@ -278,6 +306,7 @@ int RunApplication(const std::vector<std::string>& args) {
     if (graphics.window)
       engine::RenderSystem::SetScreenSize(graphics.window->Width(), graphics.window->Height());
     AddMainCamera();
+    AddEventSystem();
     AddSunLight();
     BuildStartScene(world);
     ShowSettingsProblem();
@@ -293,14 +322,21 @@ int RunApplication(const std::vector<std::string>& args) {
     };
     std::optional<long long> frames = options->frames;
     if (!frames && !options->screenshot.empty()) frames = 1;
+    engine::InputDriver drive(input);
+    long long frame = 0;
+    auto step = [&](float seconds) {
+      if (script) script->Send(frame, drive);
+      ++frame;
+      world.Step(seconds);
+    };
     if (frames) {
-      for (long long i = 0; i < *frames && running(); ++i) world.Step(kFrameSeconds);
+      for (long long i = 0; i < *frames && running(); ++i) step(kFrameSeconds);
     } else {
       // Real time until the window closes, a signal or a quit request.
       auto last = std::chrono::steady_clock::now();
       while (running()) {
         const auto now = std::chrono::steady_clock::now();
-        world.Step(std::chrono::duration<float>(now - last).count());
+        step(std::chrono::duration<float>(now - last).count());
         last = now;
         std::this_thread::sleep_until(now + std::chrono::duration<float>(kFrameSeconds));
       }

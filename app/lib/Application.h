@@ -14,6 +14,7 @@ struct Options {
   std::filesystem::path dataDir;    // overrides the persistent data folder
   bool headless = false;            // draw offscreen even when a display is present
   std::filesystem::path screenshot; // PNG of what the main camera sees after the frames
+  std::filesystem::path input;      // pointer input to play, frame by frame (InputScript)
   bool help = false;
 };
 

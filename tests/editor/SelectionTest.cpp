@@ -44,6 +44,7 @@ TEST_F(SelectionTest, TheSelectionTakesTheFirstFurnitureOfItsHierarchy) {
   EXPECT_EQ(editor->currentSimpleRoomObject.Get(), chair);
   EXPECT_TRUE(chair->m_isSelected);
   EXPECT_EQ(host.Count("Bound2D chair"), 1);
+  EXPECT_TRUE(chair->onMoveByHandle);  // a gizmo move hides only the context menu
 }
 
 TEST_F(SelectionTest, AComplexObjectTakesTheFurnitureItHolds) {
