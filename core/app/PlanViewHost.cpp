@@ -4,8 +4,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "materials/GraphicQualitySettings.h"
+#include "ui/panels/ContextMenuManager.h"
+#include "ui/panels/NavDrawerPanel.h"
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/TopPanelButtonsManager.h"
+#include "views/GizmoManager.h"
 #include "views/RoomCamera.h"
 
 namespace DuduverudIzeriv {
@@ -50,6 +54,23 @@ void PlanViewHost::SetActiveTopCameraPanel(bool active) {
 std::string PlanViewHost::CurrentProjectName() const {
   const RightPanelTitle* title = RightPanelTitle::inst();
   return title ? title->GetName() : std::string();
+}
+
+void PlanViewHost::HideContextMenu() {
+  if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->HideContextMenu();
+}
+
+void PlanViewHost::CloseNavDrawer() {
+  engine::World* world = engine::World::CurrentOrNull();
+  if (NavDrawerPanel* drawer = world ? world->FindObjectOfType<NavDrawerPanel>() : nullptr) drawer->Close();
+}
+
+void PlanViewHost::SetActiveSceneGizmo(bool active) {
+  if (GizmoManager* gizmo = GizmoManager::inst()) gizmo->SetActiveSceneGizmo(active);
+}
+
+void PlanViewHost::EnableAllPostEffects(bool enable) {
+  if (GraphicQualitySettings* quality = GraphicQualitySettings::Instance()) quality->EnableAllPostEffects(enable);
 }
 
 }  // namespace DuduverudIzeriv

@@ -1,7 +1,9 @@
 #pragma once
 // PlanViewHost: the plan manager's way to the room camera and the panels (IPlanViewHost): the
-// room camera's position, enabling and reset, the top panel's camera panel, the right panel's
-// title. Lifecycle: OnCreate hands itself to Provider<IPlanViewHost>, OnDestroy takes it back.
+// room camera's position, enabling and reset, the top panel's camera panel, the context menu, the
+// navigation drawer, the scene gizmo, post effects and the right panel's title; the rest of the
+// interface does nothing until its collaborator exists. Lifecycle: OnCreate hands itself to
+// Provider<IPlanViewHost>, OnDestroy takes it back.
 
 #include <optional>
 #include <string>
@@ -18,6 +20,10 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void ResetCamera() override;
   void SetActiveTopCameraPanel(bool active) override;
   std::string CurrentProjectName() const override;
+  void HideContextMenu() override;
+  void CloseNavDrawer() override;
+  void SetActiveSceneGizmo(bool active) override;
+  void EnableAllPostEffects(bool enable) override;
 
  protected:
   void OnCreate() override;

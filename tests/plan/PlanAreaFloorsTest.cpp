@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "plan/PlanRoom.h"
+#include "scene/room/RoomObject.h"
 #include "tests/plan/PlanFixture.h"
 
 namespace plan_testing {
@@ -170,6 +171,25 @@ TEST_F(PlanAreaFloors, ThePlanBoxFollowsHeightChangesAndRemovals) {
   EXPECT_FLOAT_EQ(area->Height(), 4.7f);
   ASSERT_TRUE(area->DestroyLastFloor());
   EXPECT_FLOAT_EQ(area->Height(), 2.7f);
+}
+
+}  // namespace
+}  // namespace plan_testing
+
+namespace plan_testing {
+namespace {
+
+TEST_F(PlanAreaFloors, ObjectsMoveWithTheirFloorWhenTheFloorsReStack) {
+  area->AddNewFloor(3.0f);
+  Floor* top = area->AddNewFloor(2.5f);
+  RoomObject* ro = area->CreateNewRoomObject();
+  ASSERT_TRUE(top->AddRoomObject(ro));
+  engine::Transform& t = ro->GetSceneObject().GetTransform();
+  t.SetLocalPosition(Vector3(1.0f, 5.7f + 0.5f, 1.0f));
+  ASSERT_TRUE(area->DestroyFloorAt(1));
+  EXPECT_FLOAT_EQ(FloorY(1), 2.7f);
+  EXPECT_NEAR(t.GetLocalPosition().y, 2.7f + 0.5f, 1e-5f);
+  EXPECT_FLOAT_EQ(t.GetLocalPosition().x, 1.0f);
 }
 
 }  // namespace

@@ -199,5 +199,33 @@ TEST_F(PlanManagerView, ShowingAMissingSubstrateOffersToLoadOne) {
   EXPECT_EQ(shown, (std::vector<bool>{false, false}));
 }
 
+TEST_F(PlanManagerView, TheTwoStoresAndTheExportWarning) {
+  EXPECT_EQ(PlanManager::PlanSaver().MainKey(), "Plans");
+  EXPECT_TRUE(PlanManager::PlanSaver().SaveToServer());
+  EXPECT_EQ(PlanManager::ComplexObjectsSaver().MainKey(), "ComplexObjs");
+  EXPECT_FALSE(PlanManager::ComplexObjectsSaver().SaveToServer());
+  EXPECT_EQ(&PlanManager::PlanSaver(), &PlanManager::PlanSaver());
+  manager->ExportToFBX();
+  engine::ui::DialogAlert* alert = engine::ui::DialogManager::Instance().TopDialog();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->GetBody(), "Экспорт в FBX поддерживается только в 64-битных ПК версиях программы!");
+  EXPECT_EQ(alert->GetTitle(), "Внимание!");
+  EXPECT_FALSE(manager->StartExportToOBJ());
+}
+
+TEST_F(PlanManagerView, TheRenderSceneIsThreeDWithWholeWallsAndShadowedCeilings) {
+  manager->SetRenderScene();
+  EXPECT_EQ(PlanManager::currentViewMode, PlanViewMode::_3D);
+  EXPECT_FLOAT_EQ(manager->cullCameraHeight, 1.0f);
+  EXPECT_TRUE(PlanManager::CeilShadowsActive);
+  EXPECT_TRUE(FirstFloor()->CeilShadowsEnabled);
+  // The plan UI is hidden after the 3D view, and the 3D light is set last.
+  const auto hidden = std::find(host.calls.rbegin(), host.calls.rend(), "ui.hide");
+  const auto tab = std::find(host.calls.rbegin(), host.calls.rend(), "top.3dtab");
+  EXPECT_LT(hidden, tab);
+  EXPECT_EQ(host.calls.back(), "light3d");
+  PlanManager::CeilShadowsActive = false;
+}
+
 }  // namespace
 }  // namespace plan_testing

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "core/app/PlanViewHost.h"
+#include "core/base/Provider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "plan/IPlanViewHost.h"
+#include "ui/panels/ContextMenuManager.h"
+#include "views/RoomCamera.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::SceneObject;
+using engine::Vector3;
+
+class CountingContextMenu : public ContextMenuManager {
+ public:
+  int hidden = 0;
+  void HideContextMenu() override { ++hidden; }
+};
+
+class CountingCamera : public RoomCamera {
+ public:
+  int resets = 0;
+  void ResetCamera() override { ++resets; }
+};
+
+TEST(PlanViewHost, ServesThePlanWhileItLives) {
+  engine::World world;
+  auto* host = SceneObject::Create("Host")->AddComponent<PlanViewHost>();
+  ASSERT_EQ(Provider<IPlanViewHost>::Get(), host);
+  // No room camera yet: no position, and the camera calls do nothing.
+  EXPECT_FALSE(host->RoomCameraPosition().has_value());
+  host->ResetCamera();
+  auto* camera = SceneObject::Create("Camera")->AddComponent<CountingCamera>();
+  camera->GetTransform().SetPosition(Vector3(1, 7, -3));
+  ASSERT_TRUE(host->RoomCameraPosition().has_value());
+  EXPECT_EQ(*host->RoomCameraPosition(), Vector3(1, 7, -3));
+  host->ResetCamera();
+  host->SetRoomCameraEnabled(false);
+  EXPECT_EQ(camera->resets, 1);
+  EXPECT_FALSE(camera->IsEnabled());
+  auto* menu = SceneObject::Create("Menu")->AddComponent<CountingContextMenu>();
+  host->HideContextMenu();
+  EXPECT_EQ(menu->hidden, 1);
+  engine::Object::DestroyImmediate(&host->GetSceneObject());
+  EXPECT_EQ(Provider<IPlanViewHost>::Get(), nullptr);
+}
+
+}  // namespace
