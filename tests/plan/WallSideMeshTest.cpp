@@ -193,6 +193,22 @@ TEST_F(WallSideMeshTest, ACurvedWallBendsTheRoomOutline) {
   EXPECT_EQ(planes->Floor().OwnMesh()->GetVertexCount(), 2u * 13u);
 }
 
+TEST_F(WallSideMeshTest, AroundAnOpenChainTheRingTurnsAtTheFreeEnds) {
+  auto walls = Chain({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(8, 4)});
+  Step();
+  WallPartMono* start = walls[1]->wallMono->PositivePart();
+  const auto ring = start->GetAllRelativeParts();
+  EXPECT_EQ(ring.size(), 6u);  // both sides of all three walls
+  EXPECT_EQ(ring.front(), start);
+  // The neighbour at a corner lies on the same side of it, at the angle between the walls.
+  float angle = 0;
+  WallPartMono* next = walls[0]->wallMono->NegativePart()->GetClosestPart(WallPartMono::WallDirection::N2, angle);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next, walls[1]->wallMono->NegativePart());  // both top faces look into the corner
+  EXPECT_NEAR(angle, 90.0f, 0.01f);
+  EXPECT_EQ(walls[0]->wallMono->NegativePart()->GetClosestPart(WallPartMono::WallDirection::N1), nullptr);
+}
+
 TEST_F(WallSideMeshTest, ASecondInitializeIsRefused) {
   WallPtr wall = floor->CreateNewWall(Vector2(0, 0), Vector2(2, 0));
   PlanWallMono* mono = wall->wallMono.Get();
