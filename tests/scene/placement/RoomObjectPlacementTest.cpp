@@ -4,6 +4,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Primitive.h"
+#include "scene/room/FacialDirection.h"
 #include "tests/scene/placement/PlacementFixture.h"
 
 namespace placement_test {
@@ -74,6 +75,18 @@ TEST_F(RoomObjectPlacement, AnObjectPushedAgainstAWallTurnsItsBackToIt) {
   ExpectNear(ro->GetTransform().GetForward(), {0, 0, -1}, 1e-3f);
   ExpectNear(ro->priorityNormal, {0, 0, -1}, 1e-3f);
   // Turned round: the world corners of the local min and max swap.
+  EXPECT_NEAR(std::max(ro->WorldBoundsMin().z, ro->WorldBoundMax().z), 9.999f, 2e-3f);
+}
+
+TEST_F(RoomObjectPlacement, AModelFacingSidewaysTurnsItsFacialBackToTheWall) {
+  Wall({5, 1.5f, 10.1f}, {10, 3, 0.2f});
+  RoomObject* ro = Object({1, 1, 1}, {1, 0.5f, 1});
+  SceneObject* model = SceneObject::Create("model");
+  model->AddComponent<FacialDirection>()->rotationOffset = Vector3(0, 90, 0);  // its front is +x
+  ro->AttachSkinGO(model);
+  ASSERT_TRUE(ro->facialDir.Exists());
+  ro->PlaceToFloor({5, 0, 9.8f}, Vector3::Up());
+  ExpectNear(ro->GetWorldForwardByFacialDirection(), {0, 0, -1}, 1e-3f);
   EXPECT_NEAR(std::max(ro->WorldBoundsMin().z, ro->WorldBoundMax().z), 9.999f, 2e-3f);
 }
 
