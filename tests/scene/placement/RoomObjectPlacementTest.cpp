@@ -54,6 +54,31 @@ TEST_F(RoomObjectPlacement, APenetratingFloorPlacementIsRefusedUnlessCollisionsA
   ExpectNear(ro->WPos(), {5.3f, 0.501f, 5});
 }
 
+TEST_F(RoomObjectPlacement, AFloorPlacementOverlappingANeighbourIsPushedOutSideways) {
+  Object({1, 1, 1}, {5, 0.5f, 5});
+  RoomObject* ro = Object({1, 1, 1}, {1, 0.5f, 1});
+  ro->PlaceToFloor({5.8f, 0, 5}, Vector3::Up());  // 0.2 m into the neighbour, centre outside it
+  EXPECT_NEAR(ro->WorldBoundsMin().x, 5.501f, 2e-3f);
+  EXPECT_NEAR(ro->WPos().y, 0.501f, 1e-4f);
+}
+
+TEST_F(RoomObjectPlacement, OnAMeshHitTheStickToOtherObjectsSkipsTheVerticalReach) {
+  Object({1, 1, 1}, {5, 0.5f, 5});
+  struct Case {
+    bool rendererHit;
+    float bottom;
+  } cases[] = {{false, 1.001f}, {true, 1.101f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rendererHit);
+    RoomObject* ro = Object({0.5f, 0.5f, 0.5f}, {1, 0.25f, 1});
+    ro->SetPlacement(static_cast<P>(5));
+    // A point 0.1 above the box top: the vertical stick pulls it down unless the hit is a mesh's.
+    ro->PlaceToOtherObjects({5, 1.1f, 5}, Vector3::Up(), c.rendererHit);
+    EXPECT_NEAR(ro->WorldBoundsMin().y, c.bottom, 2e-3f);
+    engine::Object::DestroyImmediate(&ro->GetSceneObject());
+  }
+}
+
 TEST_F(RoomObjectPlacement, AZeroSizeBoxRestsOnThePointWithoutAGap) {
   RoomObject* ro = Object({1, 1, 1}, {1, 0.5f, 1});
   ro->GetBoxCollider()->SetSize(Vector3::Zero());
