@@ -15,6 +15,7 @@
 #include "scene/records/ComplexObjectData.h"
 #include "scene/records/ObjectData.h"
 #include "scene/room/ComplexObject.h"
+#include "scene/room/WindowObject.h"
 
 namespace DuduverudIzeriv {
 
@@ -64,6 +65,35 @@ ComplexObject* RoomArea::CreateNewComplexObject(int complexObjLayer) {
   auto* object = CreateNewBoxObject<ComplexObject>(1, 1, 1, nullptr);
   AddFurnitureController(*object);
   object->SetMainLayer(complexObjLayer);
+  return object;
+}
+
+WindowObject* RoomArea::CreateNewWindowObject(engine::SceneObject* skinGO, int layer) {
+  auto* window = CreateNewBoxObject<WindowObject>(0, 0, 0, nullptr);
+  if (skinGO) {
+    skinGO->GetTransform().SetLocalPosition(engine::Vector3::Zero());
+    skinGO->GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+    window->AttachSkinGOWithMeshScale(skinGO);
+  }
+  window->SetMainLayer(layer);
+  window->SetPlacement(RoomObject::ObjectPlacement::Wall);
+  window->SetWallWidth(wallsWidth);
+  const engine::Bounds& b = Bounds();
+  window->PlaceToWall(engine::Vector3(b.max().x, b.center.y, b.center.z), engine::Vector3(-1, 0, 0), nullptr);
+  windowAddEvent.Invoke(window);
+  return window;
+}
+
+AttachedRoomObject* RoomArea::CreateNewAttachedRoomObject(engine::SceneObject* skinGO,
+                                                          RoomObject::ObjectPlacement placement, int layer) {
+  (void)placement;
+  (void)layer;
+  auto* object = InstantiateNewBoxObject<AttachedRoomObject>(1, 1, 1, nullptr);
+  if (skinGO) {
+    skinGO->GetTransform().SetPosition(engine::Vector3::Zero());
+    skinGO->GetTransform().SetRotation(engine::Quaternion::Identity());
+    object->AttachSkinGOWithMeshScale(skinGO);
+  }
   return object;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "scene/box/BoxArea.h"
@@ -18,12 +19,16 @@
 namespace DuduverudIzeriv {
 
 class ComplexObject;
+class WindowObject;
 
 class RoomArea : public BoxArea {
  public:
   enum class Corner : int { Center = 0, ForwardLeft = 1, ForwardRight = 2, BackLeft = 3, BackRight = 4 };
 
   float wallsWidth = 0;  // fixed at Init
+  // Raised after a window was created in the area, and when one leaves it (is destroyed).
+  engine::Event<WindowObject*> windowAddEvent;
+  engine::Event<WindowObject*> windowRemoveEvent;
   bool Deserialized = false;
   std::string AreaId;
 
@@ -48,6 +53,15 @@ class RoomArea : public BoxArea {
     return InstantiateNewRoomObject<RoomObject>(height, length, width, skinGO, placement, layer);
   }
   ComplexObject* CreateNewComplexObject(int complexObjLayer);
+  // A window of size 0 on the +x wall, facing into the room, with the area's wall thickness;
+  // the model (if any) is put at the window's origin and attached with its mesh scale.
+  WindowObject* CreateNewWindowObject(engine::SceneObject* skinGO, int layer);
+  // A window calls it when it is destroyed.
+  void OnWindowRemove(WindowObject* wo) { windowRemoveEvent.Invoke(wo); }
+  // A replaceable part's model as a room object of size 1, not listed in the area; the model is
+  // put at the world origin first. `placement` and `layer` are accepted and not used.
+  AttachedRoomObject* CreateNewAttachedRoomObject(engine::SceneObject* skinGO, RoomObject::ObjectPlacement placement,
+                                                  int layer);
   // From a saved object wrapper: none for empty text, text that does not read, a record that is
   // not a complex object's or an object of another kind; nothing is reported.
   ComplexObject* CreateNewComplexObject(const std::string& jsonData);
