@@ -33,7 +33,7 @@ std::set<std::tuple<int, int, int>> SampledColours(const engine::Texture2D& imag
 TEST_F(StartRoom, ANewProjectShowsTheDefaultRoomFromTheStartCamera) {
   testing_support::LogCapture logs;
   const auto file = dir / "start.png";
-  ASSERT_EQ(interior::RunApplication({"--headless", "--frames", "5", "--screenshot", file.string(), "--data-dir",
+  ASSERT_EQ(interior::RunApplication({"--headless", "--screenshot", file.string(), "--data-dir",
                                       dir.Path().string()}),
             0);
   EXPECT_TRUE(logs.Has(engine::LogType::Log, "CreateRoom"));
