@@ -10,6 +10,7 @@
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "views/GizmoManager.h"
+#include "views/OutlineHighlightManager.h"
 #include "views/RoomCamera.h"
 
 namespace DuduverudIzeriv {
@@ -71,6 +72,13 @@ void PlanViewHost::SetActiveSceneGizmo(bool active) {
 
 void PlanViewHost::EnableAllPostEffects(bool enable) {
   if (GraphicQualitySettings* quality = GraphicQualitySettings::Instance()) quality->EnableAllPostEffects(enable);
+}
+
+void PlanViewHost::SetOutlinesMode(PlanViewMode mode) {
+  if (mode == PlanViewMode::_2D)
+    OutlineHighlightManager::Set2dMode();
+  else
+    OutlineHighlightManager::Set3dMode();
 }
 
 }  // namespace DuduverudIzeriv

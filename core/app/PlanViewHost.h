@@ -24,6 +24,7 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void CloseNavDrawer() override;
   void SetActiveSceneGizmo(bool active) override;
   void EnableAllPostEffects(bool enable) override;
+  void SetOutlinesMode(PlanViewMode mode) override;
 
  protected:
   void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "plan/IPlanViewHost.h"
 #include "ui/panels/ContextMenuManager.h"
+#include "views/OutlineHighlightManager.h"
 #include "views/RoomCamera.h"
 
 namespace {
@@ -47,6 +48,21 @@ TEST(PlanViewHost, ServesThePlanWhileItLives) {
   EXPECT_EQ(menu->hidden, 1);
   engine::Object::DestroyImmediate(&host->GetSceneObject());
   EXPECT_EQ(Provider<IPlanViewHost>::Get(), nullptr);
+}
+
+TEST(PlanViewHost, ThePlanViewsSwitchTheOutlines) {
+  engine::World world;
+  OutlineHighlightManager::ResetState();
+  auto* host = SceneObject::Create("Host")->AddComponent<PlanViewHost>();
+  SceneObject* sofa = SceneObject::Create("sofa");
+  OutlineHighlightManager::ShowOutline(std::vector<SceneObject*>{sofa});
+  host->SetOutlinesMode(PlanViewMode::_2D);
+  EXPECT_FALSE(OutlineHighlightManager::enabled);
+  EXPECT_FALSE(sofa->GetComponent<Outline>()->IsEnabled());
+  host->SetOutlinesMode(PlanViewMode::_3D);
+  EXPECT_TRUE(OutlineHighlightManager::enabled);
+  EXPECT_TRUE(sofa->GetComponent<Outline>()->IsEnabled());
+  OutlineHighlightManager::ResetState();
 }
 
 }  // namespace
