@@ -187,4 +187,27 @@ TEST_F(RoomObjectRecord, ModelAddressesFromTheFileAreCheckedBeforeTheyAreRequest
   }
 }
 
+TEST_F(RoomObjectRecord, AModelThatNeverArrivesKeepsTheFurnitureStateAsRead) {
+  RoomObjectData data;
+  data.URL = "bundles/sofa_02";
+  data.furnControllerData.initialized = true;
+  data.furnControllerData.id = "Мебель:Диваны:12";
+  data.furnControllerData.presetId = 1;
+  Presets::SavedMaterialPresset chosen;
+  chosen.name = "Обивка";
+  chosen.id = 2;
+  chosen.presetName = "Велюр";
+  data.furnControllerData.usedMaterialsPressets.push_back(chosen);
+  const std::string asRead = engine::JsonUtility::ToJson(data.furnControllerData);
+
+  RoomObject* ro = MakeArea()->CreateNewRoomObject();
+  ro->Deserialize(data);
+  EXPECT_EQ(ro->SkinTrs(), nullptr);  // the bundle is still pending
+  const std::shared_ptr<RoomObjectData> saved = Record(*ro);
+  EXPECT_EQ(engine::JsonUtility::ToJson(saved->furnControllerData), asRead);
+  // A second save (the record taken from the object again) still carries it.
+  ro->Deserialize(*saved);
+  EXPECT_EQ(engine::JsonUtility::ToJson(Record(*ro)->furnControllerData), asRead);
+}
+
 }  // namespace
