@@ -199,6 +199,8 @@ class PlanManager : public RoomManager, public IEntityFabric {
   engine::Object* EntityFabric() const override { return planArea.Get(); }
 
  protected:
+  // A plan project reads as a PlanAreaData.
+  std::shared_ptr<Serialization::RoomAreaData> ReadRecord(const std::string& json) override;
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;

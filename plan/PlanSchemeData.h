@@ -1,0 +1,101 @@
+#pragma once
+// The records of a saved plan: one floor's scheme (nodes, walls, rooms), its nodes and rooms, a
+// room kept as a template, and the plan's top record. The estimate, dimension-line and note
+// records are kept by their own subsystems; here they are empty records.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/JsonRecord.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "plan/PlanWallData.h"
+#include "scene/materials/MaterialContainer.h"
+#include "scene/records/ObjectData.h"
+#include "scene/records/RoomAreaData.h"
+
+namespace DuduverudIzeriv::Serialization {
+
+struct PlanNodeData : engine::JsonRecord {
+  std::uint32_t iId = 0;
+  engine::Vector2 pos;  // floor-local x, z
+
+  PlanNodeData() = default;
+  PlanNodeData(std::uint32_t id, const engine::Vector2& p) : iId(id), pos(p) {}
+  void Fields(engine::JsonFields& f) override {
+    f("iId", iId);
+    f("pos", pos);
+  }
+};
+
+struct PlanRoomData : engine::JsonRecord {
+  std::vector<std::int32_t> wallIds;  // positions in the floor record's walls
+  std::string name;
+  engine::Vector3 uiOffs;
+  MaterialContainer floorMC;
+  MaterialContainer roofMC;
+
+  void Fields(engine::JsonFields& f) override {
+    f("wallIds", wallIds);
+    f("name", name);
+    f("uiOffs", uiOffs);
+    f("floorMC", floorMC);
+    f("roofMC", roofMC);
+  }
+};
+
+struct FloorSchemeData : engine::JsonRecord {
+  float height = 0;
+  std::vector<engine::Vector3> nodes;  // older form: node i at (x, y), id i + 1; never written
+  std::vector<PlanNodeData> nodesD;
+  std::vector<PlanWallData> walls;
+  std::vector<PlanRoomData> rooms;
+
+  void Fields(engine::JsonFields& f) override {
+    f("height", height);
+    f("nodes", nodes);
+    f("nodesD", nodesD);
+    f("walls", walls);
+    f("rooms", rooms);
+  }
+  // `defHeight` for a height below or about 0.
+  float GetHeightOrDefault(float defHeight) const { return height < 0 || height < 1e-5f ? defHeight : height; }
+  // Turns the older node form into nodesD: node i gets the id i + 1 and the walls' n1 and n2,
+  // which counted from 0, are raised by one. Nothing when `nodes` is empty.
+  void UpgradeOldNodes();
+};
+
+struct PlanRoomTemplateData : engine::JsonRecord {
+  std::vector<ObjectData> objects;
+  FloorSchemeData schemeData;  // height 0
+
+  void Fields(engine::JsonFields& f) override {
+    f("objects", objects);
+    f("schemeData", schemeData);
+  }
+};
+
+// The user's estimate sections, dimension lines and notes; their entries belong to the estimate
+// and measuring subsystems.
+struct EstimateProjectData : engine::JsonRecord {};
+struct DimensionsCreatorData : engine::JsonRecord {};
+struct MarkNotesManagerData : engine::JsonRecord {};
+
+struct PlanAreaData : RoomAreaData {
+  FloorSchemeData schemeData;                  // the bottom floor
+  std::vector<FloorSchemeData> otherFloorsData;  // bottom up
+  EstimateProjectData estimateData;
+  DimensionsCreatorData dimensionsData;
+  MarkNotesManagerData markNotesData;
+
+  void Fields(engine::JsonFields& f) override {
+    RoomAreaData::Fields(f);
+    f("schemeData", schemeData);
+    f("otherFloorsData", otherFloorsData);
+    f("estimateData", estimateData);
+    f("dimensionsData", dimensionsData);
+    f("markNotesData", markNotesData);
+  }
+};
+
+}  // namespace DuduverudIzeriv::Serialization
