@@ -45,4 +45,12 @@ void ComplexObject::Deserialize(const Serialization::BoxObjectData& data) {
   }
 }
 
+void ComplexObject::OnDestroy() {
+  RoomObject::OnDestroy();
+  const std::vector<engine::Handle<RoomObject>> members = objects;
+  objects.clear();
+  for (const auto& h : members)
+    if (RoomObject* member = h.Get()) engine::Object::DestroyImmediate(&member->GetSceneObject());
+}
+
 }  // namespace DuduverudIzeriv

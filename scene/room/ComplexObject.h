@@ -45,6 +45,9 @@ class ComplexObject : public RoomObject {
         return;
       }
   }
+ protected:
+  // After the room object's own handling, every member goes at once.
+  void OnDestroy() override;
 };
 
 }  // namespace DuduverudIzeriv

@@ -158,6 +158,11 @@ TEST(ProjectRecords, AComplexObjectKeepsItsMembersThroughTwoSaves) {
   auto again = std::dynamic_pointer_cast<ComplexObjectData>(back->Serialize());
   EXPECT_EQ(again->InnerObjectsCount(), 2);
   EXPECT_TRUE(again->kitcheData.serialized);
+
+  // Opening again replaces the complex object and its members; none is left behind.
+  const std::vector<engine::Handle<RoomObject>> oldMembers = back->objects;
+  ASSERT_TRUE(fresh->Deserialize(area));
+  for (const auto& m : oldMembers) EXPECT_FALSE(m.Exists());
 }
 
 class LinkedObjectsTest : public ::testing::Test {

@@ -1,0 +1,181 @@
+// Writing and opening a room of 2,000 room objects, 200 of them complex objects holding three
+// members each, through the project-file container. Each step is timed on its own: the room
+// record (records), its JSON text (JSON), the container (container) on the way out; inflating
+// the container (container), reading the outer record (JSON), the inner records (records) and
+// rebuilding the room's objects (scene) on the way in. The whole open is set against the floor of
+// the same bytes: a raw libdeflate inflate and bare simdjson parses of the outer text and of every
+// inner text. The scene is built once, before any timing.
+
+#include <benchmark/benchmark.h>
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <simdjson.h>
+
+#include "core/base/OnlineUtils.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "scene/RoomManager.h"
+#include "scene/records/ComplexObjectData.h"
+#include "scene/room/ComplexObject.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using Network::OnlineUtils;
+
+constexpr int kPlain = 1400;
+constexpr int kComplex = 200;
+constexpr int kMembers = 3;
+
+template <class F>
+double RunMs(F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Fixture {
+  engine::World world;
+  RoomManager* manager = nullptr;
+  std::string text;
+  std::vector<std::uint8_t> container;
+
+  Fixture() {
+    engine::Log::SetStderr(false);
+    manager = engine::SceneObject::Create("Room")->AddComponent<RoomManager>();
+    manager->width = 40, manager->length = 50, manager->height = 3;
+    manager->CreateRoom();
+    RoomArea& room = *manager->Room();
+    for (int i = 0; i < kPlain; ++i) {
+      RoomObject* ro = room.CreateNewRoomObject(0.9f, 0.6f, 0.6f, nullptr, RoomObject::ObjectPlacement::Floor, 16);
+      ro->GetTransform().SetLocalPosition({0.5f + (i % 40), 0, 0.5f + (i / 40)});
+      ro->url = "Models/furniture_" + std::to_string(i % 300);
+    }
+    for (int i = 0; i < kComplex; ++i) {
+      ComplexObject* co = room.CreateNewComplexObject(20);
+      co->GetTransform().SetLocalPosition({0.5f + (i % 40), 0, 40.5f + (i / 40)});
+      co->url = "Models/kitchen_" + std::to_string(i % 20);
+      for (int m = 0; m < kMembers; ++m) {
+        RoomObject* member = room.CreateNewRoomObject(0.8f, 0.6f, 0.4f, nullptr, RoomObject::ObjectPlacement::Floor, 16);
+        member->GetTransform().SetLocalPosition({0.5f + (i % 40) + 0.3f * m, 0, 40.5f + (i / 40)});
+        room.RemoveBoxObject(member);
+        co->AttachRoomObject(member, false);
+      }
+    }
+    text = engine::JsonUtility::ToJson(*manager->Serialize());
+    container = OnlineUtils::StrToGzipArray(text).value();
+  }
+};
+
+Fixture& Scene() {
+  static Fixture fixture;
+  return fixture;
+}
+
+struct FloorTools {
+  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+  simdjson::dom::parser outer, inner, member;
+  std::string payload;
+};
+
+// Raw inflate, then bare simdjson parses of the outer text and of each inner text (nested members
+// included).
+double FloorMs() {
+  static FloorTools tools;
+  const Fixture& f = Scene();
+  if (tools.payload.empty()) tools.payload.assign(f.text.size() + 256, '\0');
+  return RunMs([&] {
+    const auto stream = std::span<const std::uint8_t>(f.container).subspan(10, f.container.size() - 18);
+    std::size_t produced = 0;
+    libdeflate_deflate_decompress(tools.inflater, stream.data(), stream.size(), tools.payload.data(),
+                                  tools.payload.size(), &produced);
+    const std::size_t start = produced - f.text.size() - 1;
+    const simdjson::dom::element root = tools.outer.parse(tools.payload.data() + start, f.text.size(), false).value();
+    std::size_t fields = 0;
+    const simdjson::dom::array objects = root["objects"].get_array().value();
+    for (const simdjson::dom::element object : objects) {
+      const std::string_view json = object["jsonData"].get_string().value();
+      const simdjson::dom::object record = tools.inner.parse(json.data(), json.size(), false).get_object().value();
+      fields += record.size();
+      simdjson::dom::array members;
+      if (record["innerObjects"].get_array().get(members) != simdjson::SUCCESS) continue;
+      for (const simdjson::dom::element m : members) {
+        const std::string_view mj = m["jsonData"].get_string().value();
+        fields += tools.member.parse(mj.data(), mj.size(), false).get_object().value().size();
+      }
+    }
+    benchmark::DoNotOptimize(fields);
+  });
+}
+
+struct Steps {
+  double records = 1e300, json = 1e300, container = 1e300;
+};
+
+void BM_WriteRoom(benchmark::State& state) {
+  Fixture& f = Scene();
+  Steps best;
+  double whole = 1e300;
+  for (auto _ : state) {
+    std::shared_ptr<Serialization::BoxAreaData> record;
+    std::string text;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    const double r = RunMs([&] { record = f.manager->Serialize(); });
+    const double j = RunMs([&] { text = engine::JsonUtility::ToJson(*record); });
+    const double c = RunMs([&] { bytes = OnlineUtils::StrToGzipArray(text); });
+    benchmark::DoNotOptimize(bytes);
+    best.records = std::min(best.records, r);
+    best.json = std::min(best.json, j);
+    best.container = std::min(best.container, c);
+    whole = std::min(whole, r + j + c);
+  }
+  state.counters["records_ms"] = best.records;
+  state.counters["json_ms"] = best.json;
+  state.counters["container_ms"] = best.container;
+  state.counters["whole_ms"] = whole;
+  state.counters["text_MB"] = static_cast<double>(f.text.size()) / 1e6;
+}
+BENCHMARK(BM_WriteRoom)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenRoom(benchmark::State& state) {
+  Fixture& f = Scene();
+  double container = 1e300, json = 1e300, records = 1e300, scene = 1e300, whole = 1e300, floor = FloorMs();
+  for (auto _ : state) {
+    std::string text;
+    Serialization::RoomAreaData data;
+    const double c = RunMs([&] { text = OnlineUtils::StrFromGzipArray(f.container).value(); });
+    const double j = RunMs([&] { engine::JsonUtility::FromJsonOverwrite(text, data); });
+    // The inner records alone, as the area reads them while it rebuilds.
+    const double r = RunMs([&] {
+      for (const Serialization::ObjectData& od : data.objects) benchmark::DoNotOptimize(od.ToBoxObjectData());
+    });
+    const double s = RunMs([&] { f.manager->Room()->Deserialize(data); });
+    container = std::min(container, c);
+    json = std::min(json, j);
+    records = std::min(records, r);
+    scene = std::min(scene, s);
+    whole = std::min(whole, c + j + s);
+    state.PauseTiming();
+    floor = std::min(floor, FloorMs());
+    state.ResumeTiming();
+  }
+  state.counters["container_ms"] = container;
+  state.counters["json_ms"] = json;
+  state.counters["records_ms"] = records;
+  state.counters["scene_ms"] = scene;
+  state.counters["whole_ms"] = whole;
+  state.counters["floor_ms"] = floor;
+  state.counters["x_floor"] = whole / floor;
+  state.counters["x_floor_without_scene"] = (container + json + records) / floor;
+}
+BENCHMARK(BM_OpenRoom)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
