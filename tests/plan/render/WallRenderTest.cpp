@@ -89,5 +89,28 @@ TEST_F(WallRenderTest, AWindowAndADoorCutOpeningsThatShowWhatLiesBehindTheWall) 
   EXPECT_TRUE(Near(At(Frame(), kWidth / 2, kHeight / 2), Color::Green()));
 }
 
+TEST_F(WallRenderTest, SeenAtAnAngleTheOpeningShowsItsWhiteReveal) {
+  Boolean::BooleanSurface::intersectionLayer = area->areaBoundLayer;
+  Boolean::BooleanSurface::HolesMaterial()->SetShader(engine::Shader::Find("Unlit/Color"));
+  MakeShape(engine::PrimitiveType::Quad, Vector3(0, 1.35f, 6), MakeMaterial("Unlit/Color", Color::Green()))
+      ->GetTransform()
+      .SetLocalScale(Vector3(20, 20, 1));
+  auto* op = engine::SceneObject::Create("Boolean Operator")->AddComponent<Boolean::BooleanOperator>();
+  op->GetTransform().SetPosition(Vector3(0, 1.35f, 3));
+  op->SetCubeSize(Vector3(1.0f, 1.2f, 0.6f));
+  op->BooleanUpdate();
+  camera->GetTransform().SetPosition(Vector3(2.5f, 1.35f, 1.5f));
+  camera->GetTransform().LookAt(Vector3(0, 1.35f, 3));
+  const auto pixels = Frame();
+  int white = 0, green = 0;
+  for (int x = 0; x < kWidth; ++x) {
+    const engine::Color32 p = At(pixels, x, kHeight / 2);
+    white += Near(p, Color::White()) ? 1 : 0;
+    green += Near(p, Color::Green()) ? 1 : 0;
+  }
+  EXPECT_GT(white, 0);  // the reveal faces the camera: its faces close the opening outward
+  EXPECT_GT(green, 0);  // and the opening still shows what lies behind
+}
+
 }  // namespace
 }  // namespace plan_testing
