@@ -107,6 +107,20 @@ TEST_F(PickingTest, AReleaseOverASingleObjectReturnsItWithoutWalking) {
   EXPECT_FALSE(menu->IsShown());
 }
 
+TEST_F(PickingTest, AnAttachedPartIsPickedOnlyOnTheSelectedObject) {
+  SceneObject* part = SceneObject::Create("handle");
+  part->SetLayer(0);
+  part->GetTransform().SetParent(&front->GetTransform(), false);
+  part->GetTransform().SetLocalPosition({0, 0, -0.7f});
+  auto* attached = part->AddComponent<AttachedRoomObject>();
+  attached->SetMainLayer(0);
+  attached->GetBoxCollider()->SetSize({0.2f, 0.2f, 0.2f});
+  editor->SelectRoomObject(front);
+  EXPECT_EQ(input->RaycastAttachedRoomObject(), attached);
+  editor->SelectRoomObject(middle);
+  EXPECT_EQ(input->RaycastAttachedRoomObject(), nullptr);
+}
+
 TEST_F(PickingTest, NothingUnderThePointerPicksNothing) {
   drive.MoveMouse({10, 10});
   world.Step(0.02f);
