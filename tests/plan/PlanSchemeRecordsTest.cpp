@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanSchemeData.h"
+#include "tests/plan/PlanFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -90,3 +91,33 @@ TEST(PlanSchemeRecords, ThePlanManagerReadsAPlanRecordWithOldFloorsUpgraded) {
 }
 
 }  // namespace
+
+
+namespace plan_testing {
+namespace {
+
+using PlanWallNodeRecord = PlanFixture;
+
+TEST_F(PlanWallNodeRecord, TryGetNodeMakesAMissingEndFromTheSnapshotPositionsOnly) {
+  auto wall = floor->CreateNewWall(Vector2(0, 0), Vector2(4, 0));
+  Serialization::PlanWallData data = wall->Serialize();
+  auto first = data.TryGetNode(0, floor);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->ID(), data.n1);  // held by the floor
+
+  data.n2 = 77;  // not on the floor
+  data.nsArr = {Vector2(0, 0), Vector2(5, 1)};
+  auto made = data.TryGetNode(1, floor);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->ID(), 77u);
+  EXPECT_FLOAT_EQ(made->Position().x, 5);
+  EXPECT_FLOAT_EQ(made->Position().y, 1);
+
+  data.nsArr = {Vector2(0, 0)};
+  EXPECT_EQ(data.TryGetNode(1, floor), nullptr);
+  EXPECT_EQ(data.TryGetNode(1, nullptr), nullptr);
+  EXPECT_EQ(data.TryGetNode(-1, floor), nullptr);
+}
+
+}  // namespace
+}  // namespace plan_testing
