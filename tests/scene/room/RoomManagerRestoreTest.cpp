@@ -94,9 +94,16 @@ TEST_F(RoomRecordRestoring, CompleteHandlersRunOnceAndNotAtTheNextRestoration) {
   EXPECT_EQ(completed, 1);
 }
 
+struct FakeQuality : IQualitySettings {
+  int applied = 0;
+  void OnQualityUpdated() override { ++applied; }
+};
+
 TEST_F(RoomRecordRestoring, WithAutomaticCatalogsTheObjectsWaitForTheCatalogs) {
   FakeCatalogs catalogs;
+  FakeQuality quality;
   Provide<IProjectCatalogs> p(&catalogs);
+  Provide<IQualitySettings> q(&quality);
   auto data = Record(2);
   data->projectData.companyName = "Другая";
   data->projectData.usedFurnitureCatalogs.resize(1);
@@ -107,6 +114,7 @@ TEST_F(RoomRecordRestoring, WithAutomaticCatalogsTheObjectsWaitForTheCatalogs) {
   EXPECT_EQ(Objects(), 0u);
   catalogs.pending[0]();
   EXPECT_EQ(Objects(), 2u);
+  EXPECT_EQ(quality.applied, 0);  // only the timed wait applies the quality again
 
   // Without automatic replacement, or without catalogs in the record, the plain wait applies.
   catalogs.replace = false;
@@ -114,6 +122,7 @@ TEST_F(RoomRecordRestoring, WithAutomaticCatalogsTheObjectsWaitForTheCatalogs) {
   WaitOneSecondAndMore();
   EXPECT_EQ(Objects(), 1u);
   EXPECT_EQ(catalogs.pending.size(), 1u);
+  EXPECT_EQ(quality.applied, 1);
 }
 
 TEST_F(RoomRecordRestoring, ASecondOpenMakesTheFirstStaleSoTheirObjectsNeverMix) {
