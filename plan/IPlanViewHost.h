@@ -56,6 +56,8 @@ class IPlanViewHost {
   virtual void ShowTopPanelButtons(const std::vector<std::string>& names) { (void)names; }
   virtual void SetActiveTopCameraPanel(bool active) { (void)active; }
   virtual void SetVisualyActive3dTab() {}
+  // Activates the 2D tab of the view switch.
+  virtual void Activate2dTab() {}
   virtual void ActivatePlanSettings() {}
   virtual void SetSubstrateButtonEnabled(bool enabled) { (void)enabled; }
   virtual void HideContextMenu() {}

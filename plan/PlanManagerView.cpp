@@ -105,11 +105,17 @@ void PlanManager::Set2dMode() {
     host->ShowCameraBottomPanel2d();
   }
   onSwitchViewMode.Invoke(PlanViewMode::_2D);
-  if ((host = Host()) && planArea.Exists()) host->AutoQuality(PlanViewMode::_2D);
+  if ((host = Host())) {
+    host->Activate2dTab();
+    if (planArea.Exists()) host->AutoQuality(PlanViewMode::_2D);
+  }
 }
 
 void PlanManager::SwitchWallsEditMode(int id) {
-  if (currentViewMode == PlanViewMode::_3D) Set2dMode();
+  if (currentViewMode == PlanViewMode::_3D) {
+    Set2dMode();
+    if (IPlanViewHost* host = Host()) host->Activate2dTab();
+  }
   if (IPlanViewHost* host = Host()) host->SwitchPlanUIMode(id);
 }
 

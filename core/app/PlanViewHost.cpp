@@ -52,6 +52,10 @@ void PlanViewHost::SetActiveTopCameraPanel(bool active) {
   if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetActiveCameraPanel(active);
 }
 
+void PlanViewHost::Activate2dTab() {
+  if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetActive2dTab();
+}
+
 std::string PlanViewHost::CurrentProjectName() const {
   const RightPanelTitle* title = RightPanelTitle::inst();
   return title ? title->GetName() : std::string();

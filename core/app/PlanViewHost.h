@@ -19,6 +19,7 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void SetRoomCameraEnabled(bool enabled) override;
   void ResetCamera() override;
   void SetActiveTopCameraPanel(bool active) override;
+  void Activate2dTab() override;
   std::string CurrentProjectName() const override;
   void HideContextMenu() override;
   void CloseNavDrawer() override;

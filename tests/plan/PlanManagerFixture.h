@@ -48,6 +48,7 @@ class RecordingHost : public IPlanViewHost {
   }
   void SetActiveTopCameraPanel(bool active) override { Note(active ? "top.camera" : "top.nocamera"); }
   void SetVisualyActive3dTab() override { Note("top.3dtab"); }
+  void Activate2dTab() override { Note("top.2dtab"); }
   void ShowPlanBottomPanel(bool show) override { Note(show ? "planbottom.show" : "planbottom.hide"); }
   void ShowCameraBottomPanel(bool show) override { Note(show ? "camerabottom.show" : "camerabottom.hide"); }
   void SetLightForMode(PlanViewMode mode) override { Note(mode == PlanViewMode::_2D ? "light2d" : "light3d"); }

@@ -63,6 +63,7 @@ TEST_F(PlanManagerView, TheThreeDViewShowsTwelveButtonsAndTheTwoDViewElevenInOrd
   EXPECT_LT(IndexOf("Set2dCamera"), IndexOf("ui.buttons"));
   EXPECT_LT(IndexOf("top.buttons"), IndexOf("planbottom.show"));
   EXPECT_LT(IndexOf("light2d"), IndexOf("lights.cached"));
+  EXPECT_EQ(host.calls.back(), "top.2dtab");
   EXPECT_EQ(switched, (std::vector<PlanViewMode>{PlanViewMode::_3D, PlanViewMode::_2D}));
 }
 
@@ -89,6 +90,11 @@ TEST_F(PlanManagerView, SwitchingToAnEditingModeFromThreeDGoesToTwoDFirst) {
   manager->SwitchWallsEditMode(1);
   EXPECT_EQ(PlanManager::currentViewMode, PlanViewMode::_2D);
   EXPECT_EQ(host.calls.back(), "ui.mode1");
+  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "top.2dtab"), 2);
+  // Already in 2D: only the mode changes.
+  host.calls.clear();
+  manager->SwitchWallsEditMode(0);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"ui.mode0"});
 }
 
 TEST_F(PlanManagerView, WallDrawingBlocksTheCameraEachFrameAndAModeSwitchFreesIt) {
