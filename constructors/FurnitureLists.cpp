@@ -39,7 +39,7 @@ engine::Vector3 PositionOf(const FurnitureController* fc) {
   if (!fc) return {};
   // The room object's world position (its CurrentPostion), read through its transform so that
   // these helpers need only the scene headers.
-  const RoomObject* ro = fc->roomObject.Get();
+  const engine::Component* ro = fc->roomObject.Get();
   return ro ? ro->GetTransform().GetPosition() : engine::Vector3{};
 }
 

@@ -1,48 +1,307 @@
 #pragma once
-// FurnitureController: the furniture component on a placed model: its catalog item, the choice of
-// additional part per group and its replaceable parts. Uses no lifecycle steps yet.
+// FurnitureController: the component on the root of every placed catalog model. It binds the model
+// to its catalog item and its room object, holds the children of composites, the size, facade
+// side, price and description map of the piece. The room object and the higher subsystems are
+// reached through interfaces (IFurnitureRoomObject, IFurnitureServices.h).
+// Lifecycle: OnCreate runs the creation sequence; OnDestroy leaves the parent and the sensors.
+// Composition and size: FurnitureControllerComposition.cpp; price: FurnitureControllerPrice.cpp;
+// the description map: FurnitureControllerDescription.cpp. Main thread only.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "catalog/model/Furniture.h"
+#include "catalog/model/FurnitureExportData.h"
 #include "catalog/model/IPlacedFurniture.h"
 #include "catalog/model/MaterialPreset.h"
+#include "catalog/model/SizePreset.h"
 #include "catalog/model/UpholsteryPreset.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "furniture/FurnitureChangeblePart.h"
+#include "furniture/IFacadeAttachment.h"
+#include "furniture/IFurnitureRoomObject.h"
+#include "prices/model/AdditionalPartForPrice.h"
+#include "prices/model/PartsDictionary.h"
+
+namespace engine {
+class Renderer;
+}
 
 namespace DuduverudIzeriv {
 
-class RoomObject;
+class FurnitureAnimation;
+class IFurnitureActivator;
+struct FurnitureElement;
 
 class FurnitureController : public engine::Component, public IPlacedFurniture {
  public:
+  // Bits of the long operations in progress.
+  enum class LockModifyFlags : std::int32_t {
+    None = 0,
+    Deserialize = 1,
+    InitChildAdditionalParts = 2,
+    DeserializeFurnitureParts = 4,
+    InitializeMaterialPressets = 8,
+    Serialize = 16,
+  };
+  using ModuleOrientaion = IFurnitureRoomObject::ModuleOrientaion;
+  using FacadeSide = IFacadeAttachment::Side;
+
+  /* FIELDS */
+  LockModifyFlags m__lockModFalgs = LockModifyFlags::None;
+  Size currentSize;  // metres
+  engine::Event<> OnDeselect;
+  engine::Event<> OnSelect;
+  engine::Event<> onUpdateRelatedAdditionalParts;
+  float normalOffset = 0.0f;  // model
+  engine::Handle<FurnitureAnimation> furAnimation;
   // The catalog item; owned by the catalog registry.
   Furniture* furnitureModel = nullptr;
-  // The room object that carries the piece.
-  engine::Handle<RoomObject> roomObject;
-  // The chosen part name per group name of this placed object.
-  std::map<std::string, std::string> additionalParts;
-  std::vector<engine::Handle<FurnitureChangeblePart>> changeblesParts;
+  // The children of a composite (model, or filled by SetChilds).
+  std::vector<engine::Handle<FurnitureController>> childs;
+  bool enableUserSize = false;     // model; not read
+  bool enableUserTextures = false;  // model; not read
+  bool useMeshCollider = false;     // model
+  std::vector<Presets::SizePreset> sizePresets;
   std::vector<Presets::MaterialPreset> materialPresets;
   std::vector<Presets::UpholsteryPreset> upholsteryPresets;  // the model's upholstery presets
-  Presets::UpholsteryPreset currentPreset;                   // the upholstery preset in force
+  Presets::UpholsteryPreset currentPreset;                   // in force when its name is set
+  std::vector<Presets::MaterialPreset> parentPresets;
+  engine::Handle<engine::Component> currentActivator;  // an IFurnitureActivator
+  std::function<void()> onSizeChanged;
+  std::vector<engine::Handle<FurnitureChangeblePart>> changeblesParts;
+  engine::Event<> onUpdateComposition;
+  engine::Vector3 defaultBoxColliderSize;
+  // The chosen part name per additional-parts group name, in the order chosen.
+  PartsDictionary additionalParts;
+  bool haveBooleanOperator = false;  // model
+  std::function<void(FurnitureController*)> onUpdateTexturePresset;
+  engine::Event<> onUpdateUpholsteryPreset;
+  engine::Event<> onUpdateTexture;
+  engine::Event<> onUpdateAdditionakParts;
+  engine::Event<FurnitureController*> onUpdatePrice;
+  engine::Event<> onAddChild;
+  engine::Event<> onRemoveChild;
+  engine::Event<float> onPriceUpdated;
+  engine::Event<> onDragging;
+  engine::Event<> onStopDragging;  // never raised
+  engine::Event<FacadeSide> onUpdateFacadeSide;
+  std::string guid;  // model
+  // Material name to the texture name it shows, in the order recorded.
+  PartsDictionary currentUsedMaterials;
+  engine::Handle<FurnitureController> parent;
+  engine::Handle<engine::Component> squareCalculator;  // an IMaterialsSquareCalculator
+  // The description map handed with every price request.
+  PartsDictionary carcassFacadeAndCountertop;
+  AdditionalPartsForPrice additionalPartsForPrice;
+  std::vector<std::string> dynamicCreateChangebleParts{"Накладные ручки"};
+  std::vector<engine::Handle<FurnitureChangeblePart>> createdChangebleParts;
+  // The room object (an IFurnitureRoomObject) and the nearest box object (an IFurnitureBox).
+  engine::Handle<engine::Component> roomObject;
+  engine::Handle<engine::Component> boxObject;
+  float currentPrice = 0.0f;
+  bool singleTabletopFounded = false;
+  static inline bool useTabletopInPrice = true;
+  static inline bool useSingleTabletopInPrice = false;
 
+  /* PROPERTIES */
+  engine::Vector3 CurrentScale() const { return {currentSize.width, currentSize.height, currentSize.length}; }
+  // currentSize; first taken from the room object's box when all three are 0.
+  Size& GetSize();
+  FurnitureAnimation* FurnAnim();
+  void FurnAnim(FurnitureAnimation* value);
+  const Presets::UpholsteryPreset& CurrentPreset() const { return currentPreset; }
+  void CurrentPreset(const Presets::UpholsteryPreset& value) { currentPreset = value; }
+  bool HasCurrentPreset() const { return !currentPreset.presetName.empty(); }
   // A copy of the upholstery presets the piece offers.
   std::vector<Presets::UpholsteryPreset> UpholsteryPresetsArray() const { return upholsteryPresets; }
-  // Applies the upholstery preset to the piece (and its child pieces).
-  virtual void ChangeTexture(const Presets::UpholsteryPreset& preset) { currentPreset = preset; }
+  // Drops destroyed entries; the children whose room object is found.
+  std::vector<FurnitureController*> Childs();
+  bool HasChilds() { return !Childs().empty(); }
+  std::string VendorCode() const { return furnitureModel ? furnitureModel->vendorCode : std::string(); }
+  bool EnableCustomMaterials() const { return furnitureModel && furnitureModel->enableCustomMaterials; }
+  bool UseOutline() const { return useOutline_; }
+  void UseOutline(bool value) { useOutline_ = value; }
+  bool IsSelected() const { return isSelected_; }
+  bool Attached() const { return attached_; }
+  void Attached(bool value) { attached_ = value; }
+  bool IsReady() const { return isReady_; }
+  void IsReady(bool value) { isReady_ = value; }
+  const std::string& AttachedSensorController() const { return attachedSensorController_; }
+  void AttachedSensorController(const std::string& id) { attachedSensorController_ = id; }
+  engine::Handle<engine::Component> ownSensorController;
+  engine::Handle<engine::Component> notOwnSensorController;
+  bool HaveSensor() const { return !attachedSensorController_.empty() || ownSensorController.Exists(); }
+  // Made and stored on first reading when empty ("D" form).
+  const std::string& GUID();
+  void GUID(const std::string& value) { guid = value; }
+  ModuleOrientaion Orientation();
+  // The scene wrapper; found (self and parents, then children) and stored on first reading.
+  IFurnitureRoomObject* GetRoomObject();
+  engine::Component* GetRoomObjectComponent();
+  void SetRoomObject(engine::Component* value) { roomObject = value; }
+  IFurnitureBox* GetBoxObject();
+  Furniture* GetFurniture() const { return furnitureModel; }
+  // Stores the item and runs the catalog binding chain.
+  void SetFurniture(Furniture* value);
+  FurnitureController* Parent() const { return parent.Get(); }
+  bool CanBeDeleteOnlyWithParent() const { return canBeDeleteOnlyWithParent_; }
+  void CanBeDeleteOnlyWithParent(bool value) { canBeDeleteOnlyWithParent_ = value; }
+  FacadeSide GetFacadeSide() const { return facadeSide_; }
+  void FacadeSideValue(FacadeSide value) { facadeSide_ = value; }
+  float CurrentPrice() const { return currentPrice; }
+  // The catalog price text while nothing was computed, else the computed price.
+  std::string CurrentPriceText() const;
+  void SetRelatedAddtionalPartsChangedCallback(std::function<void()> callback);
 
-  // The first living replaceable part of that group, or null.
+  /* CREATION AND BINDING */
+  // Stores the item without the binding chain (surfaces and the single-item view).
+  void Init(Furniture* fur);
+  void InitChangableParts();
+  // The first replaceable part of that group, or null.
   FurnitureChangeblePart* GetChangebleParts(const std::string& groupName) const;
   // Ignores null.
-  void AddChangableParts(FurnitureChangeblePart* fcp) {
-    if (fcp) changeblesParts.emplace_back(fcp);
-  }
+  void AddChangableParts(FurnitureChangeblePart* fcp);
+  void OnChangeblePartsUpdated();
+  void InitActivators();
+  void SetDefaultLight();
+  void InitBooleanOperator();
+  void InitBoxColliders();
+  void ResetChangeblePartsAnchors(const Furniture* anotherFurniture);
   // The choice for the group, else the catalog group's currentPart; empty when neither exists.
   std::string GetSelectedAdditionalPart(const std::string& groupName) const override;
+  // Applies the upholstery preset to the piece; materials come with the material presets.
+  virtual void ChangeTexture(const Presets::UpholsteryPreset& preset) { currentPreset = preset; }
+
+  /* SELECTION, DRAG AND MOVEMENT */
+  virtual void OnChangeSelection(bool isSelected);
+  virtual void HiglightWithOutline(bool highlight);
+  virtual void LockMovement(bool locked);
+  virtual bool IsDragStatic();
+  void OnDragging() { onDragging.Invoke(); }
+  bool IsFlipXEnabled();
+  bool IsFlipYEnabled();
+
+  /* ANIMATION */
+  bool IsSetAnimation(bool applyAnimator);
+  void ResetAnimation();
+
+  /* MESHES AND VISIBILITY */
+  // Any renderer of the model (inactive included) visible to a camera and enabled.
+  bool IsRendererVisible();
+  void UnloadMeshData();
+  void SetActiveMeshes(bool active);
+  void HideUnreadebleMesh();
+
+  /* DESTRUCTION */
+  void DestroyObject();
+
+  /* COMPOSITION (FurnitureControllerComposition.cpp) */
+  void SetChilds();
+  void InitChilds() { SetChilds(); }
+  // Binds each child to the first element whose name (without subcatalog) occurs in its name.
+  void InitChildsFurniture(const std::vector<FurnitureElement*>* elements);
+  void SetChildsFurnitureCalculator();
+  void AttachChild(FurnitureController* fc, bool updateMaterials);
+  void AddChild(FurnitureController* fc);
+  void RemoveChild(FurnitureController* fc);
+  void ClearChilds() { childs.clear(); }
+  std::vector<engine::Handle<FurnitureController>>& GetChilds() { return childs; }
+  // The children of the composite that owns this object's room object; null when missing.
+  std::vector<engine::Handle<FurnitureController>>* GetRootChilds();
+  void UpdateComposition() { onUpdateComposition.Invoke(); }
+  void OnAddChild() { onAddChild.Invoke(); }
+  void OnRemoveChild() { onRemoveChild.Invoke(); }
+
+  /* SIZE, POSITION, ROTATION (FurnitureControllerComposition.cpp) */
+  void SetSize(const BaseSize& newSize);
+  void SetScale();
+  void SetSizeX(float x);
+  void SetSizeY(float y);
+  void SetSizeZ(float z);
+  void SetPositionX(float val);
+  void SetPositionY(float val);
+  void SetPositionZ(float val);
+  void SetRelativePosition(float val, const engine::Vector3& dir, bool local);
+  void SetRotationX(float val);
+  void SetRotationY(float val);
+  void SetRotationZ(float val);
+  void SetRotation(const engine::Vector3& euler);
+  void UpdateCurrentSizeFromRoomObject();
+  void UpdateSizeFromRoomObject(bool force);
+  // Without children, currentSize itself.
+  Size& GetSizeByChilds(FurniturePlacementLayer layer, const std::string& excludeObjectName);
+  Size& GetMaxSizeByChilds(const std::string& excludeObjectName);
+
+  /* FACADE SIDE AND FLIPS (FurnitureControllerFacades.cpp) */
+  FacadeSide CheckFacadeSide();
+  void SetFacadeSide(FacadeSide side);
+  void SetFacadeSide(FacadeSide side, IFacadeAttachment* facadeInterface);
+  void TestFacadeLeftSide() { SetFacadeSide(FacadeSide::Left); }
+  void TestFacadeRightSide() { SetFacadeSide(FacadeSide::Right); }
+  void OnUpdateFacadeSide() { onUpdateFacadeSide.Invoke(facadeSide_); }
+  void ReflectByX();
+  bool HaveFacade() const;
+
+  /* PRICE (FurnitureControllerPrice.cpp) */
+  float GetPrice(bool includeChilds = true);
+  // Raises onUpdatePrice.
+  void UpdatePrice();
+  // Through the price queue when it takes entries, else at once; null does nothing then.
+  void UpdatePrice(const engine::Delegate<void(float)>& callback);
+  void OnPriceUpdated();
+  void UpdateAdditionalPartsForPrice();
+  AdditionalPartForPrice* GetAdditionalPartsForPrice(const std::string& groupName);
+  void SetAdditionalPartsForPriceAmount(const std::string& groupName, int amount);
+  float CalculateSingleSizeParts();
+  float GetPartPrice(const std::string& furnitureName, const std::string& groupName, const std::string& partName,
+                     float maxSize);
+  float GetTotalAdditionalPartsWidth(const std::string& groupName, const std::string& partName, float maxSize);
+  PartsDictionary PartsForPrice(const std::string& furnitureName, const std::string& groupName,
+                                const std::string& partName, float size);
+  float CalculateCompexTabletop();
+  void UpdateComplexTabletopPrice();
+  std::vector<PartsDictionary> AddComplexTabletop();
+  PartsDictionary AddTabletop(const std::string& furnitureName, const std::string& tabletopName,
+                              const std::string& contertop, const std::string& sizeText, float size,
+                              const std::string& fullSize);
+  Size GetSizeByChildsWithTabletop();
+  std::string GetTabletopNameInChilds();
+  std::string GetTabletopName();
+  bool HaveTabletop();
+  // Null (false) when composite tabletops are off or the item is not composite.
+  bool GetComplexTabletop(float number, std::vector<FurnitureExportData>& rows);
+  float GetModulePriceForEstimate();
+  std::vector<AdditionalPartForEstimate> GetAdditionalPartsForEstimate();
+  bool IncludedInEstimate() const;
+  virtual bool IsEstimate() const { return furnitureModel && furnitureModel->estimate; }
+  bool IsNeedToBeEstimate() const { return furnitureModel && !furnitureModel->furnitureCalculator; }
+  void EnableEstimate(bool enable) {
+    if (furnitureModel) furnitureModel->estimate = enable;
+  }
+  bool IsComplex();
+
+  /* DESCRIPTIONS (FurnitureControllerDescription.cpp) */
+  // Builds the description map in place and returns it.
+  PartsDictionary& GetCarcassFacadeAndCountertopFullName();
+  PartsDictionary GetFullDescriptionsWithKeys(const std::vector<std::string>& keys);
+  PartsDictionary GetEstimateDescriptions();
+  PartsDictionary GetEstimateDescriptionsForAdditionalParts();
+  std::map<std::string, int> GetFacadesAmount();
+  float GetTotalBaguettsLength(const IFurnitureKitchenSet* current);
+  // The texture shown on the first material whose name contains `name` (any case); false when
+  // no material matches.
+  bool FindSelectedMaterial(const std::string& name, std::string& texture) const;
+  // The first non-empty texture among the children; empty when none.
+  std::string FindSelectedMaterialInChilds(const std::string& name);
+  std::string FindSelectedMaterialInChildsWithName(const std::string& name);
+  // The texture of the first matching entry when an active renderer shows that material.
+  std::string FindSelectedMaterialWithName(const std::string& name) const;
 
   /* IPlacedFurniture */
   Furniture* PlacedFurnitureModel() const override { return furnitureModel; }
@@ -51,22 +310,33 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
     return part ? part->GetPartsAmount() : 0;
   }
   std::vector<Presets::MaterialPreset>* PlacedMaterialPresets() override { return &materialPresets; }
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void RemoveFromParentAndSensors();
+  void MirrorAboutFacade(engine::Transform& t, const engine::Transform& facade) const;
+  // The description map forms.
+  void BuildSetForm(PartsDictionary& map);
+  void BuildModuleForm(PartsDictionary& map);
+  void BuildSquareForm(PartsDictionary& map, IMaterialsSquareCalculator& calculator);
+  void BuildClosingSteps(PartsDictionary& map);
+  std::string ModuleFacadeText(const std::string& texture, const std::string& orientationWord) const;
+
+  bool useOutline_ = false;
+  bool isSelected_ = false;
+  bool attached_ = false;
+  bool isReady_ = false;
+  bool canBeDeleteOnlyWithParent_ = false;
+  std::string attachedSensorController_;
+  FacadeSide facadeSide_ = FacadeSide::Unknown;
+  // Renderers of the model for IsRendererVisible; destroyed ones are dropped.
+  std::vector<engine::Handle<engine::Renderer>> renderers_;
+  bool renderersDirty_ = true;
+  Size childsSize_;
+  Size maxChildsSize_;
 };
-
-inline FurnitureChangeblePart* FurnitureController::GetChangebleParts(const std::string& groupName) const {
-  for (const auto& part : changeblesParts) {
-    if (FurnitureChangeblePart* p = part.Get(); p && p->GetModelGroupName() == groupName) return p;
-  }
-  return nullptr;
-}
-
-inline std::string FurnitureController::GetSelectedAdditionalPart(const std::string& groupName) const {
-  if (auto it = additionalParts.find(groupName); it != additionalParts.end()) return it->second;
-  if (!furnitureModel) return "";
-  for (const AditionalPartsGroup& group : furnitureModel->additionalParts) {
-    if (group.name == groupName) return group.currentPart;
-  }
-  return "";
-}
 
 }  // namespace DuduverudIzeriv

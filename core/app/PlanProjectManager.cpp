@@ -271,7 +271,7 @@ void PlanProjectManager::ShowObjectMenu() {
       (complex->currentController == editor->currentFurnitureController ||
        (!editor->currentFurnitureController.Exists() && !editor->CurrentWall()))) {
     const FurnitureController* active = complex->GetCurrentActiveObject();
-    if (RoomObject* ro = active ? active->roomObject.Get() : nullptr) {
+    if (RoomObject* ro = active ? active->roomObject.As<RoomObject>().Get() : nullptr) {
       editor->SelectComplexObject(ro);
       editor->ShowSettings();
       return;
@@ -286,7 +286,7 @@ void PlanProjectManager::ShowObjectMenu() {
 void PlanProjectManager::ShowLastEditedComplexObjectMenu() {
   if (!complexObjectMenu.Exists() || !roomController.Exists()) return;
   const FurnitureController* active = complexObjectMenu->GetCurrentActiveObject();
-  if (RoomObject* ro = active ? active->roomObject.Get() : nullptr) roomController->SelectComplexObject(ro);
+  if (RoomObject* ro = active ? active->roomObject.As<RoomObject>().Get() : nullptr) roomController->SelectComplexObject(ro);
 }
 
 void PlanProjectManager::ShowLastEditedSimpeObjectMenu() {

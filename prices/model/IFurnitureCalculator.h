@@ -19,6 +19,8 @@ class IFurnitureCalculator {
   virtual bool UseVendorCode() const = 0;
   // The price is looked up by article code and part descriptions.
   virtual bool UseVenderCodeAndDescription() const = 0;
+  // Pieces with an area calculator are described by their material areas.
+  virtual bool UseSquareCalculator() const { return false; }
   // The piece being priced; null clears it. The pointer is valid for the call only.
   virtual void CurrentCalculatedModule(FurnitureController* module) = 0;
 

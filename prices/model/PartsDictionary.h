@@ -34,6 +34,7 @@ class PartsDictionary {
   const_iterator end() const { return entries_.end(); }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
+  void clear() { entries_.clear(); }
   bool operator==(const PartsDictionary& other) const = default;
 
  private:

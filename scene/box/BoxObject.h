@@ -26,6 +26,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "furniture/IFurnitureRoomObject.h"
 #include "scene/box/BindingSettings.h"
 
 namespace engine {
@@ -78,7 +79,7 @@ class IRoSkinUpdatedReceiver {
   virtual void OnRoSkinUpdated() = 0;
 };
 
-class BoxObject : public engine::Component, public ISerializableEntity, public IBundleCallback {
+class BoxObject : public engine::Component, public ISerializableEntity, public IBundleCallback, public IFurnitureBox {
  public:
   static constexpr const char* SKIN_IGNORE_TAG = "NotSkin";
   static constexpr float _1MM = 0.001f;
@@ -165,6 +166,11 @@ class BoxObject : public engine::Component, public ISerializableEntity, public I
   virtual void SetScale(float height, float length, float width);
   // max(0, |value| - diff) with the sign of value.
   static float ModDiff(float value, float diff);
+
+  /* IFurnitureBox */
+  engine::Component& BoxComponent() override { return *this; }
+  engine::Vector3 BoxLocalSize() const override { return LocalBounds().size(); }
+  void SetBoxScale(float height, float length, float width) override { SetScale(height, length, width); }
 
   /* SKIN */
   engine::Transform* SkinTrs() const;

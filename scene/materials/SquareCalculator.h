@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "furniture/IFurnitureRoomObject.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +15,7 @@ class SceneObject;
 
 namespace DuduverudIzeriv {
 
-class SquareCalculator : public engine::Component {
+class SquareCalculator : public engine::Component, public IMaterialsSquareCalculator {
  public:
   // Square metres of every "plank mesh" part with a renderer, plus every given object with one.
   float CalculatePlanksSquare(const std::vector<engine::SceneObject*>* additionalPlanks = nullptr);
@@ -22,7 +23,7 @@ class SquareCalculator : public engine::Component {
   // The plank area of the part carrying `materialName` (letter case and " (Instance)" ignored);
   // the last part of the hierarchy that carries it wins. Both results are reset first, so a
   // search that finds nothing gives "" and 0 rather than the previous material's values.
-  void CalculateMaterialsSquare(const std::string& materialName, std::string& objName, float& objSquare);
+  void CalculateMaterialsSquare(const std::string& materialName, std::string& objName, float& objSquare) override;
 };
 
 }  // namespace DuduverudIzeriv

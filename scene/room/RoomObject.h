@@ -19,6 +19,7 @@
 #include "engine/scene/Handle.h"
 #include "core/undo/ITransformCommands.h"
 #include "scene/box/BoxArea.h"
+#include "furniture/IFurnitureRoomObject.h"
 #include "scene/box/BoxObject.h"
 #include "scene/handles/HandlesManager.h"
 #include "scene/handles/TransformGizmo.h"
@@ -35,7 +36,7 @@ struct RoomObjectData;
 struct Vector3Int;
 }  // namespace Serialization
 
-class RoomObject : public BoxObject {
+class RoomObject : public BoxObject, public IFurnitureRoomObject {
  public:
   // Surfaces an object may stand on (bits).
   enum class ObjectPlacement : std::int32_t { Floor = 1, Wall = 2, OtherObjects = 4, Roof = 8 };
@@ -45,8 +46,8 @@ class RoomObject : public BoxObject {
   enum class ROAnchor : std::int32_t {
     UpLeft = 0, UpCenter = 1, UpRight = 2, RightCenter = 3, LeftCenter = 4, DownLeft = 5, DownCenter = 6, DownRight = 7
   };
-  // Mirrored (Left) or not (Right) along the facial right axis.
-  enum class ModuleOrientaion : std::int32_t { Left = -1, None = 0, Right = 1 };
+  // ModuleOrientaion (mirrored Left or not Right along the facial right axis) is the furniture's.
+  using IFurnitureRoomObject::ModuleOrientaion;
   enum class ActiveHandleSize : std::int32_t { Big = 0, Small = 1 };
 
   static bool HasBit(ObjectPlacement mask, ObjectPlacement bit) {
@@ -95,7 +96,7 @@ class RoomObject : public BoxObject {
   bool HasWallPlacement() const { return HasBit(Placement(), ObjectPlacement::Wall); }
   bool HasFloorPlacement() const { return HasBit(Placement(), ObjectPlacement::Floor); }
   bool IsObjectOnRoof() const;
-  bool IsDragStatic() const;
+  bool IsDragStatic() const override;
   bool IsHandlesStatic() const;
   bool IsCustomSize() const;
   float CurrentRotation() const { return currentRotation.y; }
@@ -363,6 +364,43 @@ class RoomObject : public BoxObject {
   void Deserialize_RoomObject(const Serialization::RoomObjectData* rod);
   // With a skin and a record of this kind: the furniture component takes its saved state.
   virtual void TryDeserializeSkinFurnitureController();
+
+  /* IFurnitureRoomObject (RoomObjectFurniture.cpp) */
+  engine::Component& RoomComponent() override { return *this; }
+  FurnitureController* RoomFurnitureController() const override;
+  // Also subscribes the component's selection step to onSelectionChanged.
+  void AdoptFurnitureController(FurnitureController* fc) override;
+  engine::Vector3 RoomLocalSize() const override { return LocalBounds().size(); }
+  void SetRoomScale(float height, float length, float width) override { SetScale(height, length, width); }
+  void SetRoomNormalOffset(float offset) override { normalOffset = offset; }
+  engine::Vector3 RoomWorldPosition() const override { return WPos(); }
+  engine::Vector3 RoomTransformPosition() const override { return CurrentPostion(); }
+  void SetRoomWorldPosition(const engine::Vector3& position, bool align) override;
+  engine::Vector3 RoomCurrentRotation() const override { return currentRotation; }
+  engine::Vector3 RoomTransformEuler() const override;
+  void UpdateRoomRotation(const engine::Vector3& euler) override { UpdateRotation(euler); }
+  ModuleOrientaion RoomOrientation() const override { return orientation; }
+  void RoomUpdateOrientation() override { UpdateOrientantionByScale(); }
+  void RoomFlipX() override { FlipX(); }
+  IFacadeAttachment::Side RoomRelativeSide(const engine::Vector3& point, const engine::Transform& relative) const override;
+  float FacialWidth() const override { return WidthFD(); }
+  float FacialHeight() const override { return HeightFD(); }
+  float FacialDepth() const override { return DepthFD(); }
+  void SetFacialWidth(float value) override { SetWidthFD(value); }
+  void SetFacialHeight(float value) override { SetHeightFD(value); }
+  void SetFacialDepth(float value) override { SetDepthFD(value); }
+  void RoomFixGizmoPosition() override { FixGizmoPosition(); }
+  void RoomRelativeSegmentDistance(float value, const engine::Vector3& dir, bool local) override;
+  void RecordMoveCommand(const engine::Vector3& startPos, const engine::Vector3& goalPos) override;
+  void RecordRotateCommand(const engine::Vector3& startRot, const engine::Vector3& goalRot) override;
+  void RecordScaleCommand(const engine::Vector3& startScale, const engine::Vector3& goalScale) override;
+  void SetDragStatic(bool locked) override {
+    m_staticTrsFlags = locked ? StaticTransformFlags::DragStatic : StaticTransformFlags::None;
+  }
+  void RoomBooleanUpdate() override { BooleanUpdate(); }
+  void BuildMeshColliders() override { SetMeshColliders(); }
+  FurnitureController* ParentComplexFurniture() const override;
+  bool IsComplexObject() const override;
 
   // Pointer enter and leave on the object's collider.
   void OnPointerEnter();

@@ -1,0 +1,357 @@
+#include "furniture/FurnitureController.h"
+
+#include <algorithm>
+
+#include "core/base/Provider.h"
+#include "engine/core/Guid.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "furniture/IFurnitureServices.h"
+#include "furniture/animation/FurnitureAnimation.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+// Components of T on the object and its children, active ones only unless asked.
+template <class T>
+std::vector<T*> InChildren(const engine::Component& c, bool includeInactive) {
+  return c.GetSceneObject().GetComponentsInChildren<T>(includeInactive);
+}
+
+}  // namespace
+
+/* CREATION SEQUENCE */
+
+void FurnitureController::OnCreate() {
+  InitChangableParts();
+  if (!HasCurrentPreset() && !upholsteryPresets.empty()) currentPreset = upholsteryPresets.front();
+  squareCalculator = nullptr;
+  for (engine::Component* c : GetSceneObject().GetComponents<engine::Component>())
+    if (dynamic_cast<IMaterialsSquareCalculator*>(c)) {
+      squareCalculator = c;
+      break;
+    }
+  InitActivators();
+  UpdateAdditionalPartsForPrice();
+  SetDefaultLight();
+}
+
+void FurnitureController::Init(Furniture* fur) {
+  furnitureModel = fur;
+  InitChangableParts();
+}
+
+void FurnitureController::SetFurniture(Furniture* value) {
+  furnitureModel = value;
+  // The upholstery defaults, additional-part synchronisation and texture-catalog presets come
+  // with the material and additional-part components.
+}
+
+void FurnitureController::InitChangableParts() {
+  bool any = false;
+  for (const auto& p : changeblesParts) any = any || p.Exists();
+  if (!any) {
+    changeblesParts.clear();
+    for (FurnitureChangeblePart* part : InChildren<FurnitureChangeblePart>(*this, false)) changeblesParts.emplace_back(part);
+  }
+  for (const auto& h : changeblesParts)
+    if (FurnitureChangeblePart* part = h.Get()) part->SetOnLoadedCallback([this] { OnChangeblePartsUpdated(); });
+}
+
+FurnitureChangeblePart* FurnitureController::GetChangebleParts(const std::string& groupName) const {
+  for (const auto& part : changeblesParts)
+    if (FurnitureChangeblePart* p = part.Get(); p && p->GetModelGroupName() == groupName) return p;
+  return nullptr;
+}
+
+void FurnitureController::AddChangableParts(FurnitureChangeblePart* fcp) {
+  if (!fcp) return;
+  changeblesParts.emplace_back(fcp);
+  fcp->SetOnLoadedCallback([this] { OnChangeblePartsUpdated(); });
+  renderersDirty_ = true;
+}
+
+void FurnitureController::OnChangeblePartsUpdated() {
+  // A part that loaded has a new model: the renderer cache of the visibility test is stale.
+  renderersDirty_ = true;
+  for (const auto& h : changeblesParts)
+    if (const FurnitureChangeblePart* p = h.Get(); p && !p->LoadedAndReady()) return;
+  for (const auto& h : createdChangebleParts)
+    if (const FurnitureChangeblePart* p = h.Get(); p && !p->LoadedAndReady()) return;
+  isReady_ = true;
+  if (onUpdateTexturePresset) onUpdateTexturePresset(this);
+}
+
+std::string FurnitureController::GetSelectedAdditionalPart(const std::string& groupName) const {
+  if (auto it = additionalParts.find(groupName); it != additionalParts.end()) return it->second;
+  if (!furnitureModel) return "";
+  for (const AditionalPartsGroup& group : furnitureModel->additionalParts)
+    if (group.name == groupName) return group.currentPart;
+  return "";
+}
+
+void FurnitureController::ResetChangeblePartsAnchors(const Furniture* anotherFurniture) {
+  if (!anotherFurniture) return;
+  for (const auto& h : changeblesParts) {
+    FurnitureChangeblePart* part = h.Get();
+    if (!part || !part->additionalPart) continue;
+    for (const AditionalPartsGroup& group : anotherFurniture->additionalParts) {
+      if (group.name != part->GetModelGroupName() || group.parts.empty() || group.currentPart.empty()) continue;
+      for (const AdditionalParts& ap : group.parts)
+        if (ap.name == group.currentPart) part->currentAnchor = ap.defaultAnchor;
+      break;
+    }
+  }
+}
+
+void FurnitureController::InitActivators() {
+  if (engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) {
+    IFurnitureActivator* act = nullptr;
+    for (engine::Component* c : light->GetSceneObject().GetComponents<engine::Component>())
+      if (auto* a = dynamic_cast<IFurnitureActivator*>(c); a && a->ActivatorKind() == IFurnitureActivator::Kind::Light) act = a;
+    if (!act)
+      if (IFurnitureActivatorFactory* factory = Provider<IFurnitureActivatorFactory>::Get())
+        act = factory->AddLightActivator(GetSceneObject());
+    if (act) {
+      act->SetFurnitureController(this);
+      currentActivator = dynamic_cast<engine::Component*>(act);
+    }
+  }
+  for (IFurnitureActivator::Kind kind : {IFurnitureActivator::Kind::Device, IFurnitureActivator::Kind::Switch}) {
+    IFurnitureActivator* found = nullptr;
+    for (engine::Component* c : GetSceneObject().GetComponents<engine::Component>())
+      if (auto* a = dynamic_cast<IFurnitureActivator*>(c); !found && a && a->ActivatorKind() == kind) found = a;
+    if (!found)
+      for (IFurnitureActivator* a : InChildren<IFurnitureActivator>(*this, false))
+        if (!found && a->ActivatorKind() == kind) found = a;
+    if (found) {
+      found->SetFurnitureController(this);
+      currentActivator = dynamic_cast<engine::Component*>(found);
+    }
+  }
+}
+
+void FurnitureController::SetDefaultLight() {
+  engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>();
+  if (!light) return;
+  light->SetIntensity(1.0f);
+  light->SetRange(5.0f);
+  light->SetColor(engine::Color::White());
+  light->SetShadowStrength(0.5f);
+}
+
+void FurnitureController::InitBooleanOperator() {
+  IFurnitureRoomObject* ro = GetRoomObject();
+  engine::Component* op = nullptr;
+  for (engine::Component* c : InChildren<engine::Component>(*this, false))
+    if (dynamic_cast<IFurnitureBooleanOperator*>(c)) {
+      op = c;
+      break;
+    }
+  if (op) {
+    auto* cutter = dynamic_cast<IFurnitureBooleanOperator*>(op);
+    for (const auto& h : changeblesParts) {
+      const FurnitureChangeblePart* part = h.Get();
+      if (!part) continue;
+      // Operators inside a replaceable part belong to that part.
+      const engine::SceneObject* creator = cutter ? cutter->ParentCreatorObject() : nullptr;
+      if (creator && part->IsChangeblePart(creator)) return;
+      if (part->IsChangeblePart(&op->GetSceneObject())) return;
+    }
+    if (ro) ro->SetBooleanOperatorComponent(op);
+    return;
+  }
+  if (!haveBooleanOperator || !ro) return;
+  ro->InitBoxBooleanOperator();
+  if (defaultBoxColliderSize != engine::Vector3()) {
+    ro->SetBooleanSize(defaultBoxColliderSize);
+    ro->RoomBooleanUpdate();
+  }
+}
+
+void FurnitureController::InitBoxColliders() {
+  for (engine::Collider* collider : InChildren<engine::Collider>(*this, false)) {
+    if (auto* box = dynamic_cast<engine::BoxCollider*>(collider)) defaultBoxColliderSize = box->GetSize();
+    engine::Object::DestroyImmediate(collider);
+  }
+  if (useMeshCollider)
+    if (IFurnitureRoomObject* ro = GetRoomObject()) ro->BuildMeshColliders();
+}
+
+/* PROPERTIES */
+
+Size& FurnitureController::GetSize() {
+  if (currentSize.IsZero())
+    if (IFurnitureRoomObject* ro = GetRoomObject()) {
+      const engine::Vector3 s = ro->RoomLocalSize();
+      currentSize.width = s.x;
+      currentSize.height = s.y;
+      currentSize.length = s.z;
+    }
+  return currentSize;
+}
+
+FurnitureAnimation* FurnitureController::FurnAnim() {
+  if (FurnitureAnimation* a = furAnimation.Get()) return a;
+  return GetSceneObject().GetComponentInChildren<FurnitureAnimation>();
+}
+
+void FurnitureController::FurnAnim(FurnitureAnimation* value) { furAnimation = value; }
+
+std::vector<FurnitureController*> FurnitureController::Childs() {
+  std::erase_if(childs, [](const engine::Handle<FurnitureController>& h) { return !h.Exists(); });
+  std::vector<FurnitureController*> out;
+  out.reserve(childs.size());
+  for (const auto& h : childs)
+    if (FurnitureController* c = h.Get(); c && c->GetRoomObject()) out.push_back(c);
+  return out;
+}
+
+const std::string& FurnitureController::GUID() {
+  if (guid.empty()) guid = engine::Guid::NewGuid().ToStringD();
+  return guid;
+}
+
+FurnitureController::ModuleOrientaion FurnitureController::Orientation() {
+  if (!furnitureModel || !furnitureModel->size.enableFlipZ) return ModuleOrientaion::None;
+  IFurnitureRoomObject* ro = GetRoomObject();
+  const ModuleOrientaion o = ro ? ro->RoomOrientation() : ModuleOrientaion::None;
+  return o == ModuleOrientaion::None ? ModuleOrientaion::Right : o;
+}
+
+engine::Component* FurnitureController::GetRoomObjectComponent() {
+  if (roomObject.Exists() || IsDestroyed() || GetSceneObject().IsDestroyed()) return roomObject.Get();
+  for (engine::Component* c : GetSceneObject().GetComponents<engine::Component>())
+    if (dynamic_cast<IFurnitureBox*>(c)) return nullptr;
+  IFurnitureRoomObject* found = GetSceneObject().GetComponentInParent<IFurnitureRoomObject>(true);
+  if (!found) found = GetSceneObject().GetComponentInChildren<IFurnitureRoomObject>(true);
+  roomObject = found ? &found->RoomComponent() : nullptr;
+  return roomObject.Get();
+}
+
+IFurnitureRoomObject* FurnitureController::GetRoomObject() {
+  return dynamic_cast<IFurnitureRoomObject*>(GetRoomObjectComponent());
+}
+
+IFurnitureBox* FurnitureController::GetBoxObject() {
+  if (auto* b = dynamic_cast<IFurnitureBox*>(boxObject.Get())) return b;
+  IFurnitureBox* found = GetSceneObject().GetComponentInParent<IFurnitureBox>(true);
+  if (!found) found = GetSceneObject().GetComponentInChildren<IFurnitureBox>(true);
+  boxObject = found ? &found->BoxComponent() : nullptr;
+  return found;
+}
+
+void FurnitureController::SetRelatedAddtionalPartsChangedCallback(std::function<void()> callback) {
+  onUpdateRelatedAdditionalParts.Clear();
+  if (callback) onUpdateRelatedAdditionalParts.Add(engine::Event<>::Handler(std::move(callback)));
+}
+
+/* SELECTION, DRAG AND MOVEMENT */
+
+void FurnitureController::OnChangeSelection(bool isSelected) {
+  isSelected_ = isSelected;
+  if (isSelected)
+    OnSelect.Invoke();
+  else
+    OnDeselect.Invoke();
+  if (useOutline_) HiglightWithOutline(isSelected);
+}
+
+void FurnitureController::HiglightWithOutline(bool highlight) {
+  IOutlineHighlighter* outline = Provider<IOutlineHighlighter>::Get();
+  if (!outline) return;
+  std::vector<engine::SceneObject*> objects;
+  for (engine::Renderer* r : InChildren<engine::Renderer>(*this, false)) objects.push_back(&r->GetSceneObject());
+  if (highlight) {
+    outline->HighlightGroup(objects);
+  } else {
+    for (engine::SceneObject* o : objects) outline->RemoveHighlight(o);
+  }
+}
+
+void FurnitureController::LockMovement(bool locked) {
+  if (IFurnitureRoomObject* ro = GetRoomObject()) ro->SetDragStatic(locked);
+}
+
+bool FurnitureController::IsDragStatic() {
+  IFurnitureRoomObject* ro = GetRoomObject();
+  return ro && ro->IsDragStatic();
+}
+
+bool FurnitureController::IsFlipXEnabled() {
+  if (furnitureModel && furnitureModel->size.enableFlipX) return true;
+  IFurnitureRoomObject* ro = GetRoomObject();
+  return ro && ro->HasFlipTool();
+}
+
+bool FurnitureController::IsFlipYEnabled() {
+  if (furnitureModel && furnitureModel->size.enableFlipZ) return true;
+  IFurnitureRoomObject* ro = GetRoomObject();
+  return ro && ro->HasFlipTool();
+}
+
+/* ANIMATION */
+
+bool FurnitureController::IsSetAnimation(bool applyAnimator) {
+  if (!furAnimation.Exists()) furAnimation = GetSceneObject().GetComponentInChildren<FurnitureAnimation>();
+  // The animation player takes the animation once it exists; until then nothing is applied.
+  (void)applyAnimator;
+  return furAnimation.Exists();
+}
+
+void FurnitureController::ResetAnimation() {
+  if (FurnitureAnimation* a = furAnimation.Get(); a && a->IsOpen()) a->ResetToStart();
+}
+
+/* MESHES AND VISIBILITY */
+
+bool FurnitureController::IsRendererVisible() {
+  std::erase_if(renderers_, [](const engine::Handle<engine::Renderer>& h) { return !h.Exists(); });
+  if (renderers_.empty() || renderersDirty_) {
+    renderers_.clear();
+    for (engine::Renderer* r : InChildren<engine::Renderer>(*this, true)) renderers_.emplace_back(r);
+    renderersDirty_ = false;
+  }
+  for (const auto& h : renderers_)
+    if (const engine::Renderer* r = h.Get(); r && r->IsEnabled() && r->IsVisible()) return true;
+  return false;
+}
+
+void FurnitureController::UnloadMeshData() {
+  if (!furnitureModel || furnitureModel->size.typeId != SizeType::FixedSize ||
+      furnitureModel->type != FurnitureType::Simple || furnitureModel->size.HaveVariants())
+    return;
+  for (engine::MeshFilter* f : InChildren<engine::MeshFilter>(*this, false))
+    if (engine::Mesh* m = f->GetSharedMesh()) m->UploadMeshData(true);
+}
+
+void FurnitureController::SetActiveMeshes(bool active) {
+  for (engine::MeshRenderer* r : InChildren<engine::MeshRenderer>(*this, false)) r->SetEnabled(active);
+}
+
+void FurnitureController::HideUnreadebleMesh() {
+  for (engine::MeshFilter* f : InChildren<engine::MeshFilter>(*this, false))
+    if (const engine::Mesh* m = f->GetSharedMesh(); m && !m->IsReadable()) f->GetSceneObject().SetActive(false);
+}
+
+/* DESTRUCTION */
+
+void FurnitureController::RemoveFromParentAndSensors() {
+  if (FurnitureController* p = parent.Get()) p->RemoveChild(this);
+  if (IFurnitureSensors* sensors = Provider<IFurnitureSensors>::Get()) sensors->RemoveSensorFromFurniture(*this);
+}
+
+void FurnitureController::DestroyObject() { RemoveFromParentAndSensors(); }
+
+void FurnitureController::OnDestroy() { RemoveFromParentAndSensors(); }
+
+}  // namespace DuduverudIzeriv

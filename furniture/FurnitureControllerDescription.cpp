@@ -1,0 +1,486 @@
+// FurnitureController: the description map handed to price calculators (set, square and module
+// forms and the closing steps), the estimate lines, door and drawer counts and cornice lengths.
+// The keys are shared with every factory calculator and are written letter for letter.
+
+#include <cmath>
+#include <vector>
+
+#include "catalog/model/MaterialSquare.h"
+#include "core/utils/UIExtensions.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "furniture/FurnitureController.h"
+#include "prices/model/IFurnitureCalculator.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+std::string Lower(const std::string& text) { return UIExtensions::MaterialName(text); }
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+void Erase(PartsDictionary& map, const std::string& key) {
+  if (auto it = map.find(key); it != map.end()) map.erase(it);
+}
+
+// Writes the value, or drops the key when the value is empty: a key whose source is gone must
+// not reach the calculator with an earlier build's value.
+void SetOrErase(PartsDictionary& map, const std::string& key, const std::string& value) {
+  if (value.empty())
+    Erase(map, key);
+  else
+    map[key] = value;
+}
+
+std::string RemoveImageExtensions(std::string text) {
+  for (const char* ext : {".png", ".jpg"})
+    for (auto at = text.find(ext); at != std::string::npos; at = text.find(ext)) text.erase(at, 4);
+  return text;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+  return text;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == separator)
+      out.emplace_back();
+    else
+      out.back().push_back(c);
+  }
+  return out;
+}
+
+// "левый" or "правый" from the facade side, else from the orientation; empty otherwise.
+std::string OrientationName(IFurnitureRoomObject::ModuleOrientaion orientation, IFacadeAttachment::Side side) {
+  using S = IFacadeAttachment::Side;
+  using O = IFurnitureRoomObject::ModuleOrientaion;
+  if (side == S::Left) return "левый";
+  if (side == S::Right) return "правый";
+  if (orientation == O::Left) return "левый";
+  if (orientation == O::Right) return "правый";
+  return "";
+}
+
+// The retailer with the photo-printed facade collection, and its print materials.
+constexpr const char* kPrintCollection = "фотопринт";
+constexpr const char* kUpperPrint16 = "принт верхний 1,6";
+constexpr const char* kLowerPrint16 = "принт нижний 1,6";
+constexpr const char* kUpperPrint18 = "принт верхний 1,8";
+constexpr const char* kLowerPrint18 = "принт нижний 1,8";
+
+// The door-to-drawer ratio: taller than 0.962 of the width is a door.
+constexpr float kDoorRatio = 0.962f;
+
+}  // namespace
+
+/* MATERIAL LOOKUPS */
+
+bool FurnitureController::FindSelectedMaterial(const std::string& name, std::string& texture) const {
+  const std::string wanted = Lower(name);
+  for (const auto& [material, tex] : currentUsedMaterials)
+    if (Contains(Lower(material), wanted)) {
+      texture = tex;
+      return true;
+    }
+  texture.clear();
+  return false;
+}
+
+std::string FurnitureController::FindSelectedMaterialWithName(const std::string& name) const {
+  const std::string wanted = Lower(name);
+  for (const auto& [material, tex] : currentUsedMaterials) {
+    if (!Contains(Lower(material), wanted)) continue;
+    const std::string plain = Lower(material);
+    for (engine::Renderer* r : GetSceneObject().GetComponentsInChildren<engine::Renderer>(false))
+      for (const engine::Material* m : r->GetSharedMaterials())
+        if (m && Lower(m->GetName()) == plain) return tex;
+    return "";
+  }
+  return "";
+}
+
+std::string FurnitureController::FindSelectedMaterialInChilds(const std::string& name) {
+  for (const auto& h : childs)
+    if (const FurnitureController* child = h.Get()) {
+      std::string tex;
+      if (child->FindSelectedMaterial(name, tex) && !tex.empty()) return tex;
+    }
+  return "";
+}
+
+std::string FurnitureController::FindSelectedMaterialInChildsWithName(const std::string& name) {
+  for (const auto& h : childs)
+    if (const FurnitureController* child = h.Get())
+      if (std::string tex = child->FindSelectedMaterialWithName(name); !tex.empty()) return tex;
+  return "";
+}
+
+/* THE DESCRIPTION MAP */
+
+PartsDictionary& FurnitureController::GetCarcassFacadeAndCountertopFullName() {
+  PartsDictionary& map = carcassFacadeAndCountertop;
+  if (!furnitureModel) return map;
+  if (furnitureModel->IsComplex()) {
+    if (!furnitureModel->estimate) return map;
+    BuildSetForm(map);
+  } else if (auto* square = dynamic_cast<IMaterialsSquareCalculator*>(squareCalculator.Get());
+             square && furnitureModel->furnitureCalculator && furnitureModel->furnitureCalculator->UseSquareCalculator()) {
+    BuildSquareForm(map, *square);
+  } else {
+    BuildModuleForm(map);
+  }
+  BuildClosingSteps(map);
+  return map;
+}
+
+void FurnitureController::BuildSetForm(PartsDictionary& map) {
+  const std::string& itemName = furnitureModel->name;
+  std::string variant = HasCurrentPreset() ? currentPreset.presetName : "";
+  if (const std::vector<std::string> pieces = Split(itemName, '_'); pieces.size() >= 2) variant += " " + pieces[1];
+  const std::string lowered = Lower(itemName);
+  map[Contains(lowered, "фотопечать") ? "Фотопечать" : "Комплексный объект"] = variant;
+  map["Модульная система2"] = itemName;
+  map["Цвет"] = FindSelectedMaterialInChilds("Корпус");
+  map["Размер"] = GetMaxSizeByChilds("столешница").GetWidthText(1);
+  std::string upper = FindSelectedMaterialInChildsWithName("Фасад верх");
+  if (upper.empty()) upper = FindSelectedMaterialInChildsWithName("Фасад верхний");
+  map["Фасад верх"] = upper;
+  map["Фасад нижний"] = FindSelectedMaterialInChildsWithName("Фасад нижний");
+  SetOrErase(map, "Принт", FindSelectedMaterialInChildsWithName("принт"));
+
+  const std::string& factory = furnitureModel->Factory();
+  if (factory == "Trellhaven" || factory == "Треллхейвен") {
+    bool ofCollection = Contains(lowered, kPrintCollection);
+    bool upperFound = false;
+    bool lowerFound = false;
+    if (std::string p = FindSelectedMaterialInChildsWithName(kUpperPrint16); !p.empty()) {
+      map["Принт верхний"] = p;
+      upperFound = ofCollection = true;
+    }
+    if (std::string p = FindSelectedMaterialInChildsWithName(kLowerPrint16); !p.empty()) {
+      map["Принт нижний"] = p;
+      lowerFound = true;
+    }
+    if (std::string p = FindSelectedMaterialInChildsWithName(kUpperPrint18); !p.empty()) {
+      map["Принт верхний"] = p;
+      upperFound = true;
+    }
+    if (std::string p = FindSelectedMaterialInChildsWithName(kLowerPrint18); !p.empty()) {
+      map["Принт нижний"] = p;
+      lowerFound = true;
+    }
+    if (map.contains("Принт нижний") && !lowerFound) Erase(map, "Принт нижний");
+    if (map.contains("Принт верхний") && !upperFound) {
+      Erase(map, "Принт");
+      Erase(map, "Принт верхний");
+    }
+    if (ofCollection && map.contains("Принт") && !upperFound) Erase(map, "Принт");
+  }
+
+  if (useTabletopInPrice) {
+    const std::string texture = FindSelectedMaterialInChilds("столешница");
+    std::string width = GetSizeByChildsWithTabletop().GetWidthText(1);
+    if (width == "0") width.clear();
+    map["СтолешницаНаКомплектЦвет"] = !texture.empty() && !width.empty() ? texture + " " + width : width;
+    map["СтолешницаНаКомплект"] = width;
+  } else {
+    Erase(map, "СтолешницаНаКомплектЦвет");
+    Erase(map, "СтолешницаНаКомплект");
+  }
+  // The material presets' own palettes come with the material presets.
+  std::string facade;
+  FindSelectedMaterial("фасад", facade);
+  map["Палитра_Фасад"] = facade;
+  Erase(map, "Палитра_Корпус");
+}
+
+std::string FurnitureController::ModuleFacadeText(const std::string& texture, const std::string& orientationWord) const {
+  return furnitureModel->subCatalogName + " " + texture + " " + furnitureModel->NameWithoutSubcatatlogName() +
+         orientationWord;
+}
+
+void FurnitureController::BuildModuleForm(PartsDictionary& map) {
+  const Furniture& item = *furnitureModel;
+  auto tex = [this](const std::string& name) {
+    std::string t;
+    FindSelectedMaterial(name, t);
+    return t;
+  };
+  auto found = [this](const std::string& name) {
+    std::string t;
+    return FindSelectedMaterial(name, t);
+  };
+  auto firstOf = [&](std::initializer_list<const char*> names) {
+    for (const char* n : names)
+      if (std::string t = tex(n); !t.empty()) return t;
+    return std::string();
+  };
+
+  SetOrErase(map, "Corpus Alias", item.fullName);
+  map["Корпус"] = item.NameWithoutSubcatatlogName();
+  std::string orientation = OrientationName(Orientation(), facadeSide_);
+  if (!orientation.empty()) orientation = " " + orientation;
+  map["Фасад"] = ModuleFacadeText(tex("фасад"), orientation);
+
+  IFurnitureKitchenSet* kit = GetSceneObject().GetComponentInParent<IFurnitureKitchenSet>(true);
+  if (kit) {
+    map["Карниз длина"] = engine::NumberFormat::ToText(kit->GetBaguettesLength());
+    map["Карниз общая длина"] = engine::NumberFormat::ToText(GetTotalBaguettsLength(kit));
+  } else {
+    Erase(map, "Карниз длина");
+    Erase(map, "Карниз общая длина");
+  }
+
+  const std::string upper = firstOf({"фасад стеклостворка", "фасад верхний пенала", "фасад верхний 920", "фасад верх", "фасад верхний"});
+  const std::string lower = firstOf({"фасад нижний пенала", "фасад нижний", "фасад низ"});
+  const bool twoFacades = !upper.empty() && !lower.empty();
+  if (twoFacades) {
+    map["Фасад"] = ModuleFacadeText(tex("фасад верх"), orientation);
+    map["Фасад2"] = ModuleFacadeText(tex("фасад низ"), orientation);
+  } else {
+    Erase(map, "Фасад2");
+  }
+
+  const std::string countertop = tex("столешница");
+  map["Комплексный"] = item.GetRootObjectName();
+  if (useTabletopInPrice || (useSingleTabletopInPrice && !singleTabletopFounded)) {
+    map["Столешница"] = countertop.empty() ? "" : " " + currentSize.GetWidthText(3);
+    const std::string name = GetTabletopName();
+    if (!name.empty()) {
+      UpdateCurrentSizeFromRoomObject();
+      const std::string mm = currentSize.GetwidthTextInMM(3);
+      map["Столешница2"] = name + "|" + countertop + "|" + mm;
+      std::string own = tex(name);
+      map["Столешница3"] = name + "|" + (own.empty() ? countertop : own) + "|" + mm;
+    } else {
+      Erase(map, "Столешница2");
+      Erase(map, "Столешница3");
+    }
+  } else {
+    Erase(map, "Столешница");
+    Erase(map, "Столешница2");
+    Erase(map, "Столешница3");
+  }
+
+  SetOrErase(map, "Корпус цвет", tex("Корпус"));
+  std::string frame = tex("каркас");
+  if (frame.empty()) frame = tex("Кровать");
+  SetOrErase(map, "Цвет каркаса", frame);
+
+  std::string facadeColour = tex("Фасад стеклянный");
+  if (facadeColour.empty()) facadeColour = firstOf({"фасад стеклостворка", "фасад верхний 920", "фасад нижний пенала", "фасад"});
+  if (!facadeColour.empty())
+    map["Цвет"] = facadeColour;
+  else if (found("Цвет мебели"))
+    map["Цвет"] = tex("Цвет мебели");
+  else if (found("Корпус"))
+    map["Цвет"] = tex("Корпус");
+  else if (found("цоколь"))
+    map["Цвет"] = tex("цоколь");
+  else
+    map["Цвет"] = frame;
+  std::string second = tex("Фасад 2");
+  if (second.empty()) second = tex("Текстиль");
+  SetOrErase(map, "Цвет2", second);
+  if (map["Цвет"].empty()) map["Цвет"] = tex("Стеновая панель");
+  if (twoFacades) {
+    map["Цвет"] = upper;
+    map["Цвет2"] = lower;
+  }
+
+  if (facadeSide_ == FacadeSide::Unknown) facadeSide_ = CheckFacadeSide();
+  std::string orientationText;
+  if (facadeSide_ == FacadeSide::NotDefined) {
+    IFurnitureRoomObject* ro = GetRoomObject();
+    if (ro && ro->RoomOrientation() == ModuleOrientaion::None) ro->RoomUpdateOrientation();
+    const ModuleOrientaion o = ro ? ro->RoomOrientation() : ModuleOrientaion::None;
+    orientationText = o == ModuleOrientaion::Left ? "лев." : o == ModuleOrientaion::Right ? "прав." : "";
+  } else {
+    orientationText = facadeSide_ == FacadeSide::Left ? "лев." : facadeSide_ == FacadeSide::Right ? "прав." : "";
+  }
+  map["Ориентация"] = orientationText;
+  SetOrErase(map, "Угловой", item.corner ? "yes" : "");
+
+  std::string extras;
+  for (const auto& [group, part] : additionalParts) {
+    if (part.empty() && extras.empty()) continue;
+    if (!extras.empty()) extras += ",";
+    extras += part;
+  }
+  map["Добавочные элементы"] = extras;
+  SetOrErase(map, "Вариант исполнения", HasCurrentPreset() ? currentPreset.presetName : "");
+
+  IFurnitureRoomObject* ro = GetRoomObject();
+  const FurnitureController* complex = ro ? ro->ParentComplexFurniture() : nullptr;
+  SetOrErase(map, "Модульная система", complex && complex->furnitureModel ? complex->furnitureModel->name : "");
+  map["Размер"] = currentSize.GetMMString();
+  map["СтандартныйРазмер"] = item.size.CloneSize().GetMMString();
+  std::string composition;
+  if (ro && ro->CurrentCompositionName(composition))
+    map["Композиция"] = composition;
+  else
+    Erase(map, "Композиция");
+
+  // Counts are written on every build so they follow the facades.
+  for (const auto& [name, count] : GetFacadesAmount()) map["PARTS_" + name] = std::to_string(count);
+}
+
+void FurnitureController::BuildSquareForm(PartsDictionary& map, IMaterialsSquareCalculator& calculator) {
+  MaterialSquare record;  // one record reused for all measurements
+  auto measure = [&](const std::string& materialName) {
+    calculator.CalculateMaterialsSquare(materialName, record.name, record.square);
+    return engine::JsonUtility::ToJson(record);
+  };
+  auto tex = [this](const std::string& name) {
+    std::string t;
+    FindSelectedMaterial(name, t);
+    return t;
+  };
+  map["Корпус"] = measure(furnitureModel->NameWithoutSubcatatlogName());
+  std::string orientation = OrientationName(Orientation(), facadeSide_);
+  if (!orientation.empty()) orientation = " " + orientation;
+  const std::string facadeText = ModuleFacadeText(tex("фасад"), orientation);
+  map["Фасад"] = measure(facadeText);
+  if (std::string t = tex("Корпус"); !t.empty()) map["Корпус цвет"] = measure(t);
+  if (std::string t = tex("столешница"); !t.empty()) map["Столешница"] = measure(t);
+  const std::string frame = tex("каркас");
+  if (!frame.empty()) map["Цвет каркаса"] = measure(frame);
+  map["Цвет"] = measure(facadeText.empty() ? frame : facadeText);
+}
+
+void FurnitureController::BuildClosingSteps(PartsDictionary& map) {
+  // The current material preset's palette and colour set come with the material presets.
+  auto empty = [&](const char* key) {
+    auto it = map.find(key);
+    return it == map.end() || it->second.empty();
+  };
+  if (empty("Цвет") && empty("Цвет2") && empty("Цвет каркаса") && empty("Корпус цвет"))
+    for (const auto& [material, texture] : currentUsedMaterials) map[material] = texture;
+  map["НазваниеКаталога"] = furnitureModel->catalogName;
+  map["НазваниеПодкаталога"] = furnitureModel->subCatalogName;
+}
+
+PartsDictionary FurnitureController::GetFullDescriptionsWithKeys(const std::vector<std::string>& keys) {
+  const PartsDictionary& map = GetCarcassFacadeAndCountertopFullName();
+  PartsDictionary out;
+  for (const auto& [key, value] : map)
+    for (const std::string& k : keys)
+      if (k == key) {
+        out[key] = value;
+        break;
+      }
+  return out;
+}
+
+/* ESTIMATE LINES */
+
+PartsDictionary FurnitureController::GetEstimateDescriptions() {
+  std::vector<std::string> keys{"Столешница3", "Цвет каркаса", "Цвет", "Цвет2", "Ориентация",
+                                "AdditionalParts_Фасады верхние", "AdditionalParts_Фасады нижние", "Корпус цвет"};
+  if (furnitureModel && furnitureModel->IsComplex() && furnitureModel->estimate)
+    keys = {"Фотопечать", "Фасад верх", "Фасад нижний", "Принт", "Принт верхний", "Принт нижний", "СтолешницаНаКомплектЦвет"};
+  const PartsDictionary entries = GetFullDescriptionsWithKeys(keys);
+  PartsDictionary lines = GetEstimateDescriptionsForAdditionalParts();
+  for (const auto& [key, value] : entries) {
+    if (key == "Столешница3") {
+      const std::vector<std::string> pieces = Split(value, '|');
+      if (pieces.size() >= 3) lines[ReplaceAll(pieces[0], "27", "26")] = pieces[1] + ", ширина " + pieces[2];
+    } else if (key == "Цвет каркаса" || key == "Корпус цвет") {
+      lines["Цвет корпуса"] = RemoveImageExtensions(value);
+    } else if (key == "Цвет") {
+      if (HaveFacade()) lines["Цвет фасада"] = RemoveImageExtensions(value);
+    } else if (key == "Цвет2") {
+      lines["Цвет нижнего фасада"] = RemoveImageExtensions(value);
+    } else if (key == "AdditionalParts_Фасады верхние" || key == "AdditionalParts_Фасады нижние") {
+      if (Contains(value, "Отсутствует"))
+        lines[key == "AdditionalParts_Фасады верхние" ? "Фасады верхние" : "Фасады нижние"] = "Отсутствуют";
+    } else if (key == "СтолешницаНаКомплектЦвет") {
+      if (value != "0" && !value.empty()) lines["Столешница"] = value + "м";
+    } else {
+      lines[key] = value;
+    }
+  }
+  if (!furnitureModel || !furnitureModel->size.enableFlipX) Erase(lines, "Ориентация");
+  return lines;
+}
+
+PartsDictionary FurnitureController::GetEstimateDescriptionsForAdditionalParts() {
+  std::vector<AdditionalPartForEstimate> merged;
+  for (const AdditionalPartForEstimate& part : GetAdditionalPartsForEstimate()) {
+    bool joined = false;
+    for (AdditionalPartForEstimate& m : merged)
+      if (m.groupName == part.groupName && m.name == part.name) {
+        m.amount += part.amount;
+        m.fullPrice += part.fullPrice;
+        joined = true;
+        break;
+      }
+    if (!joined) merged.push_back(part);
+  }
+  PartsDictionary lines;
+  for (const AdditionalPartForEstimate& part : merged)
+    lines[part.groupName + ": " + part.name] = "Кол-во: " + std::to_string(part.amount);
+  return lines;
+}
+
+std::map<std::string, int> FurnitureController::GetFacadesAmount() {
+  struct Facade {
+    engine::Vector3 size;
+    float x;
+  };
+  std::vector<Facade> facades;
+  for (IFacadeAttachment* f : GetSceneObject().GetComponentsInChildren<IFacadeAttachment>(false)) {
+    auto* c = dynamic_cast<engine::Component*>(f);
+    facades.push_back({f->GetFacadeSize(), c ? c->GetTransform().GetLocalPosition().x : 0.0f});
+  }
+  int doors = 0;
+  int drawers = 0;
+  float refWidth = 0.0f;
+  float refX = 0.0f;
+  for (const Facade& f : facades) {
+    if (refWidth == 0.0f) refWidth = f.size.x;
+    if (refX == 0.0f) refX = f.x;
+    // A zero width counts as infinitely tall.
+    const bool door = f.size.x != 0.0f ? f.size.y / f.size.x > kDoorRatio : f.size.y > 0.0f;
+    if (door)
+      ++doors;
+    else
+      ++drawers;
+  }
+  bool column = !facades.empty();
+  for (const Facade& f : facades)
+    if (f.size.x != refWidth || f.x != refX) column = false;
+  if (column && facades.size() >= 3) {
+    doors = 0;
+    drawers = static_cast<int>(facades.size());
+  }
+  return {{"Дверки", doors}, {"Ящики", drawers}};
+}
+
+float FurnitureController::GetTotalBaguettsLength(const IFurnitureKitchenSet* current) {
+  if (childs.empty()) {
+    FurnitureController* p = parent.Get();
+    return p ? p->GetTotalBaguettsLength(current) : 0.0f;
+  }
+  float total = 0.0f;
+  for (const auto& h : childs) {
+    FurnitureController* child = h.Get();
+    if (!child) continue;
+    const IFurnitureKitchenSet* kit = child->GetSceneObject().GetComponentInParent<IFurnitureKitchenSet>(true);
+    if (kit) total += kit->GetBaguettesLength();
+    if (kit == current) break;
+  }
+  return total;
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,61 @@
+#pragma once
+// Interfaces through which furniture components reach the higher subsystems: the price queue,
+// the outline highlighter, the sensors registry and the smart-home
+// activators. Each higher component hands itself through Provider<I> in its creation step; the
+// furniture code does nothing where Provider<I>::Get() answers null.
+
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Component;
+class SceneObject;
+}  // namespace engine
+
+namespace DuduverudIzeriv {
+
+class FurnitureController;
+
+class IPriceCalculateQueue {
+ public:
+  virtual ~IPriceCalculateQueue() = default;
+  // While true the queue takes no entries and callers price at once.
+  virtual bool DisableAddToQueue() const = 0;
+  // One entry per scene object; OnPriceUpdated() follows 0.5 s after the last addition.
+  virtual void AddFurnitureToPriceQueue(FurnitureController* controller) = 0;
+};
+
+class IOutlineHighlighter {
+ public:
+  virtual ~IOutlineHighlighter() = default;
+  // Outlines the objects as one group.
+  virtual void HighlightGroup(const std::vector<engine::SceneObject*>& objects) = 0;
+  virtual void RemoveHighlight(engine::SceneObject* object) = 0;
+};
+
+class IFurnitureSensors {
+ public:
+  virtual ~IFurnitureSensors() = default;
+  // Destroys the object's own sensor and detaches (and, when it belongs to the object, destroys)
+  // the sensor it listens to.
+  virtual void RemoveSensorFromFurniture(FurnitureController& controller) = 0;
+};
+
+// A smart-home activator component that drives a piece of furniture.
+class IFurnitureActivator {
+ public:
+  enum class Kind { Light, Device, Switch };
+  virtual ~IFurnitureActivator() = default;
+  virtual Kind ActivatorKind() const = 0;
+  virtual void SetFurnitureController(FurnitureController* controller) = 0;
+};
+
+class IFurnitureActivatorFactory {
+ public:
+  virtual ~IFurnitureActivatorFactory() = default;
+  // Adds a light activator to the object and returns it.
+  virtual IFurnitureActivator* AddLightActivator(engine::SceneObject& object) = 0;
+};
+
+}  // namespace DuduverudIzeriv
