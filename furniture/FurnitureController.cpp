@@ -229,13 +229,22 @@ FurnitureController::ModuleOrientaion FurnitureController::Orientation() {
 }
 
 engine::Component* FurnitureController::GetRoomObjectComponent() {
-  if (roomObject.Exists() || IsDestroyed() || GetSceneObject().IsDestroyed()) return roomObject.Get();
+  // A room object stored by the callers wins over the one found before.
+  if (roomObject.Exists())
+    if (auto* stored = dynamic_cast<engine::Component*>(engine::Object::Find(roomObject.Id()))) return stored;
+  if (roomComponent_.Exists() || IsDestroyed() || GetSceneObject().IsDestroyed()) return roomComponent_.Get();
   for (engine::Component* c : GetSceneObject().GetComponents<engine::Component>())
     if (dynamic_cast<IFurnitureBox*>(c)) return nullptr;
   IFurnitureRoomObject* found = GetSceneObject().GetComponentInParent<IFurnitureRoomObject>(true);
   if (!found) found = GetSceneObject().GetComponentInChildren<IFurnitureRoomObject>(true);
-  roomObject = found ? &found->RoomComponent() : nullptr;
-  return roomObject.Get();
+  SetRoomObject(found ? &found->RoomComponent() : nullptr);
+  return roomComponent_.Get();
+}
+
+void FurnitureController::SetRoomObject(engine::Component* value) {
+  roomComponent_ = value;
+  auto* ro = dynamic_cast<IFurnitureRoomObject*>(value);
+  roomObject = ro ? ro->RoomHandle() : engine::Handle<RoomObject>();
 }
 
 IFurnitureRoomObject* FurnitureController::GetRoomObject() {

@@ -36,6 +36,7 @@ namespace DuduverudIzeriv {
 
 class FurnitureAnimation;
 class IFurnitureActivator;
+class RoomObject;
 struct FurnitureElement;
 
 class FurnitureController : public engine::Component, public IPlacedFurniture {
@@ -101,8 +102,9 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   AdditionalPartsForPrice additionalPartsForPrice;
   std::vector<std::string> dynamicCreateChangebleParts{"Накладные ручки"};
   std::vector<engine::Handle<FurnitureChangeblePart>> createdChangebleParts;
-  // The room object (an IFurnitureRoomObject) and the nearest box object (an IFurnitureBox).
-  engine::Handle<engine::Component> roomObject;
+  // The room object that carries the piece (kept by GetRoomObject) and the nearest box object
+  // (an IFurnitureBox).
+  engine::Handle<RoomObject> roomObject;
   engine::Handle<engine::Component> boxObject;
   float currentPrice = 0.0f;
   bool singleTabletopFounded = false;
@@ -144,7 +146,8 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   // The scene wrapper; found (self and parents, then children) and stored on first reading.
   IFurnitureRoomObject* GetRoomObject();
   engine::Component* GetRoomObjectComponent();
-  void SetRoomObject(engine::Component* value) { roomObject = value; }
+  // Stores the room object (an IFurnitureRoomObject component; null forgets it).
+  void SetRoomObject(engine::Component* value);
   IFurnitureBox* GetBoxObject();
   Furniture* GetFurniture() const { return furnitureModel; }
   // Stores the item and runs the catalog binding chain.
@@ -325,6 +328,8 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   void BuildClosingSteps(PartsDictionary& map);
   std::string ModuleFacadeText(const std::string& texture, const std::string& orientationWord) const;
 
+  // The room object as a component: also one that is not a scene RoomObject.
+  engine::Handle<engine::Component> roomComponent_;
   bool useOutline_ = false;
   bool isSelected_ = false;
   bool attached_ = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "engine/scene/Handle.h"
 #include "furniture/IFacadeAttachment.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class Transform;
 namespace DuduverudIzeriv {
 
 class FurnitureController;
+class RoomObject;
 
 class IFurnitureBox {
  public:
@@ -37,6 +39,8 @@ class IFurnitureRoomObject {
   virtual ~IFurnitureRoomObject() = default;
 
   virtual engine::Component& RoomComponent() = 0;
+  // The scene's RoomObject handle of this object; empty for other implementations.
+  virtual engine::Handle<RoomObject> RoomHandle() { return {}; }
   // The furniture component the room object holds; null when none.
   virtual FurnitureController* RoomFurnitureController() const = 0;
   // Stores the component and subscribes its selection step (nothing for null or the same one).

@@ -367,6 +367,7 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
 
   /* IFurnitureRoomObject (RoomObjectFurniture.cpp) */
   engine::Component& RoomComponent() override { return *this; }
+  engine::Handle<RoomObject> RoomHandle() override { return this; }
   FurnitureController* RoomFurnitureController() const override;
   // Also subscribes the component's selection step to onSelectionChanged.
   void AdoptFurnitureController(FurnitureController* fc) override;

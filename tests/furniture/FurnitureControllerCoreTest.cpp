@@ -38,7 +38,7 @@ TEST_F(FurnitureCoreTest, FindsTheRoomObjectAmongItsParentsAndStoresIt) {
   FakeRoomObject* ro = nullptr;
   FurnitureController* fc = Placed(&ro);
   EXPECT_EQ(fc->GetRoomObject(), ro);
-  EXPECT_EQ(fc->roomObject.Get(), ro);
+  EXPECT_EQ(fc->GetRoomObjectComponent(), ro);
 }
 
 TEST_F(FurnitureCoreTest, AComponentOnABoxObjectReportsNoRoomObjectUnlessOneWasStored) {
