@@ -1,0 +1,203 @@
+// Tests of the description map (module and set forms, the closing steps), the door and drawer
+// counts, and the estimate lines of a placed piece.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "furniture/FurnitureController.h"
+#include "tests/furniture/FurnitureTestSupport.h"
+
+namespace DuduverudIzeriv {
+namespace {
+
+using testing::FakeCalculator;
+using testing::FakeFacade;
+using testing::FakeRoomObject;
+
+std::string At(const PartsDictionary& map, const std::string& key) {
+  auto it = map.find(key);
+  return it == map.end() ? "<none>" : it->second;
+}
+
+class FurnitureDescriptionTest : public ::testing::Test {
+ protected:
+  engine::World world;
+  FakeCalculator calculator;
+  Furniture item;
+  FurnitureController* fc = nullptr;
+  FakeRoomObject* ro = nullptr;
+
+  void SetUp() override {
+    FurnitureController::useSingleTabletopInPrice = false;
+    FurnitureController::useTabletopInPrice = true;
+    item.name = "Шкаф навесной";
+    item.subCatalogName = "Лайн";
+    item.catalogName = "Кухни";
+    item.furnitureCalculator = &calculator;
+    engine::SceneObject* roObject = engine::SceneObject::Create("RO");
+    ro = roObject->AddComponent<FakeRoomObject>();
+    ro->size = {0.6f, 0.72f, 0.3f};
+    engine::SceneObject* model = engine::SceneObject::Create("Шкаф");
+    model->GetTransform().SetParent(&roObject->GetTransform(), false);
+    fc = model->AddComponent<FurnitureController>();
+    fc->Init(&item);
+    fc->currentSize = Size(0.72f, 0.6f, 0.3f);
+  }
+  void TearDown() override { FurnitureController::useTabletopInPrice = true; }
+
+  FakeFacade* AddFacade(engine::Vector3 size, float x) {
+    engine::SceneObject* o = engine::SceneObject::Create("Фасад");
+    o->GetTransform().SetParent(&fc->GetTransform(), false);
+    o->GetTransform().SetLocalPosition({x, 0, 0});
+    auto* f = o->AddComponent<FakeFacade>();
+    f->size = size;
+    return f;
+  }
+};
+
+TEST_F(FurnitureDescriptionTest, TheModuleFormWritesItsKeysLetterForLetter) {
+  fc->currentUsedMaterials["Корпус_мат"] = "Белый.png";
+  fc->currentUsedMaterials["Фасад"] = "Дуб.jpg";
+  fc->currentUsedMaterials["Столешница"] = "Камень";
+  fc->additionalParts["Ручки"] = "";
+  fc->additionalParts["Ножки"] = "Опора";
+  fc->additionalParts["Мойки"] = "М1";
+  item.corner = true;
+  engine::SceneObject::Create("Столешница 38 мм")->GetTransform().SetParent(&fc->GetTransform(), false);
+  const PartsDictionary& map = fc->GetCarcassFacadeAndCountertopFullName();
+  EXPECT_EQ(At(map, "Корпус"), "Шкаф навесной");
+  EXPECT_EQ(At(map, "Фасад"), "Лайн Дуб.jpg Шкаф навесной");
+  EXPECT_EQ(At(map, "Корпус цвет"), "Белый.png");
+  EXPECT_EQ(At(map, "Цвет"), "Дуб.jpg");
+  EXPECT_EQ(At(map, "Столешница"), " 0,6");
+  EXPECT_EQ(At(map, "Столешница2"), "Столешница 38 мм|Камень|600");
+  EXPECT_EQ(At(map, "Столешница3"), "Столешница 38 мм|Камень|600");
+  EXPECT_EQ(At(map, "Угловой"), "yes");
+  EXPECT_EQ(At(map, "Добавочные элементы"), "Опора,М1");
+  EXPECT_EQ(At(map, "Размер"), "600x720x300");
+  EXPECT_EQ(At(map, "Ориентация"), "");
+  EXPECT_EQ(At(map, "PARTS_Дверки"), "0");
+  EXPECT_EQ(At(map, "PARTS_Ящики"), "0");
+  EXPECT_EQ(At(map, "НазваниеКаталога"), "Кухни");
+  EXPECT_EQ(At(map, "НазваниеПодкаталога"), "Лайн");
+  EXPECT_EQ(At(map, "Corpus Alias"), "<none>");
+  EXPECT_EQ(&map, &fc->carcassFacadeAndCountertop);
+}
+
+TEST_F(FurnitureDescriptionTest, UpperAndLowerFacadesGiveTwoFacadeTextsAndTwoColours) {
+  fc->currentUsedMaterials["фасад верх"] = "Синий";
+  fc->currentUsedMaterials["фасад низ"] = "Серый";
+  const PartsDictionary& map = fc->GetCarcassFacadeAndCountertopFullName();
+  EXPECT_EQ(At(map, "Фасад"), "Лайн Синий Шкаф навесной");
+  EXPECT_EQ(At(map, "Фасад2"), "Лайн Серый Шкаф навесной");
+  EXPECT_EQ(At(map, "Цвет"), "Синий");
+  EXPECT_EQ(At(map, "Цвет2"), "Серый");
+}
+
+TEST_F(FurnitureDescriptionTest, TabletopTextsFollowTheTwoSwitches) {
+  fc->currentUsedMaterials["столешница"] = "Камень";
+  engine::SceneObject::Create("Столешница 38 мм")->GetTransform().SetParent(&fc->GetTransform(), false);
+  FurnitureController::useTabletopInPrice = false;
+  FurnitureController::useSingleTabletopInPrice = true;
+  fc->singleTabletopFounded = true;
+  PartsDictionary map = fc->GetCarcassFacadeAndCountertopFullName();
+  for (const char* key : {"Столешница", "Столешница2", "Столешница3"}) EXPECT_EQ(At(map, key), "<none>") << key;
+  fc->singleTabletopFounded = false;
+  map = fc->GetCarcassFacadeAndCountertopFullName();
+  EXPECT_EQ(At(map, "Столешница2"), "Столешница 38 мм|Камень|600");
+}
+
+TEST_F(FurnitureDescriptionTest, DoorsAndDrawersAreCountedByShapeAndColumn) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<engine::Vector3, float>> facades;
+    int doors, drawers;
+  };
+  const Case cases[] = {
+      {"three drawers in a column", {{{0.6f, 0.2f, 0}, 0.1f}, {{0.6f, 0.2f, 0}, 0.1f}, {{0.6f, 0.2f, 0}, 0.1f}}, 0, 3},
+      {"two tall facades side by side", {{{0.3f, 0.7f, 0}, -0.15f}, {{0.3f, 0.7f, 0}, 0.15f}}, 2, 0},
+      {"600 wide and 577 high is a drawer", {{{0.6f, 0.577f, 0}, 0.0f}}, 0, 1},
+      {"three tall ones in a column are drawers", {{{0.4f, 0.7f, 0}, 0}, {{0.4f, 0.7f, 0}, 0}, {{0.4f, 0.7f, 0}, 0}}, 0, 3},
+      {"no facades", {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (FakeFacade* f : fc->GetSceneObject().GetComponentsInChildren<FakeFacade>(true))
+      engine::Object::DestroyImmediate(&f->GetSceneObject());
+    for (const auto& [size, x] : c.facades) AddFacade(size, x);
+    const std::map<std::string, int> counts = fc->GetFacadesAmount();
+    EXPECT_EQ(counts.at("Дверки"), c.doors);
+    EXPECT_EQ(counts.at("Ящики"), c.drawers);
+  }
+}
+
+TEST_F(FurnitureDescriptionTest, PartsCountsAndVanishedSourcesAreRewrittenOnEveryBuild) {
+  AddFacade({0.3f, 0.7f, 0}, -0.15f);
+  AddFacade({0.3f, 0.7f, 0}, 0.15f);
+  fc->currentUsedMaterials["Корпус"] = "Белый";
+  PartsDictionary map = fc->GetCarcassFacadeAndCountertopFullName();
+  EXPECT_EQ(At(map, "PARTS_Дверки"), "2");
+  EXPECT_EQ(At(map, "Корпус цвет"), "Белый");
+  for (FakeFacade* f : fc->GetSceneObject().GetComponentsInChildren<FakeFacade>(true))
+    engine::Object::DestroyImmediate(&f->GetSceneObject());
+  AddFacade({0.6f, 0.2f, 0}, 0);
+  fc->currentUsedMaterials = PartsDictionary();
+  map = fc->GetCarcassFacadeAndCountertopFullName();
+  EXPECT_EQ(At(map, "PARTS_Дверки"), "0");
+  EXPECT_EQ(At(map, "PARTS_Ящики"), "1");
+  EXPECT_EQ(At(map, "Корпус цвет"), "<none>");
+}
+
+TEST_F(FurnitureDescriptionTest, ACompositeWithoutTheEstimateFlagKeepsItsMapUntouched) {
+  item.type = FurnitureType::Complex;
+  fc->carcassFacadeAndCountertop["Старый"] = "1";
+  fc->currentUsedMaterials["Корпус"] = "Белый";
+  const PartsDictionary before = fc->carcassFacadeAndCountertop;
+  EXPECT_EQ(fc->GetCarcassFacadeAndCountertopFullName(), before);
+}
+
+TEST_F(FurnitureDescriptionTest, ASetWithTheEstimateFlagNamesItsVariant) {
+  item.type = FurnitureType::Complex;
+  item.estimate = true;
+  item.name = "Гостиная_Фотопечать лес";
+  fc->currentPreset.presetName = "Велюр";
+  engine::SceneObject* child = engine::SceneObject::Create("Модуль");
+  child->GetTransform().SetParent(&fc->GetTransform(), false);
+  auto* part = child->AddComponent<FurnitureController>();
+  part->currentUsedMaterials["Корпус"] = "Венге";
+  fc->AttachChild(part, false);
+  PartsDictionary map = fc->GetCarcassFacadeAndCountertopFullName();
+  EXPECT_EQ(At(map, "Фотопечать"), "Велюр Фотопечать лес");
+  EXPECT_EQ(At(map, "Модульная система2"), "Гостиная_Фотопечать лес");
+  EXPECT_EQ(At(map, "Цвет"), "Венге");
+  EXPECT_EQ(At(map, "Фасад верх"), "");
+  EXPECT_EQ(At(map, "Фасад нижний"), "");
+  item.name = "Гостиная_Люкс";
+  map = fc->GetCarcassFacadeAndCountertopFullName();
+  EXPECT_EQ(At(map, "Комплексный объект"), "Велюр Люкс");
+}
+
+TEST_F(FurnitureDescriptionTest, EstimateLinesCaptionTheirEntries) {
+  fc->currentUsedMaterials["Корпус"] = "Белый.png";
+  fc->currentUsedMaterials["Фасад"] = "Дуб.jpg";
+  engine::SceneObject::Create("Столешница 27 мм")->GetTransform().SetParent(&fc->GetTransform(), false);
+  fc->currentUsedMaterials["столешница"] = "Камень";
+  calculator.estimateParts = {{"Ручки", "Р1", 2, 100.0f}, {"Ручки", "Р1", 3, 150.0f}, {"Ножки", "Опора", 4, 0.0f}};
+  PartsDictionary lines = fc->GetEstimateDescriptions();
+  EXPECT_EQ(At(lines, "Ручки: Р1"), "Кол-во: 5");
+  EXPECT_EQ(At(lines, "Ножки: Опора"), "Кол-во: 4");
+  EXPECT_EQ(At(lines, "Столешница 26 мм"), "Камень, ширина 600");
+  EXPECT_EQ(At(lines, "Цвет корпуса"), "Белый");
+  EXPECT_EQ(At(lines, "Цвет фасада"), "Дуб");
+  EXPECT_EQ(At(lines, "Ориентация"), "<none>");  // the size forbids mirroring along X
+  item.size.enableFlipX = true;
+  lines = fc->GetEstimateDescriptions();
+  EXPECT_EQ(At(lines, "Ориентация"), "");
+}
+
+}  // namespace
+}  // namespace DuduverudIzeriv
