@@ -30,6 +30,11 @@ class FakeRoomObject : public engine::Component, public IFurnitureRoomObject {
   engine::Handle<FurnitureController> parentComplex;
   engine::Vector3 rotation;
   std::vector<std::string> calls;
+  struct Command {
+    std::string kind;
+    engine::Vector3 from, to;
+  };
+  std::vector<Command> commands;
   std::string composition;
 
   engine::Component& RoomComponent() override { return *this; }
@@ -70,6 +75,9 @@ class FakeRoomObject : public engine::Component, public IFurnitureRoomObject {
   }
   bool IsDragStatic() const override { return dragStatic; }
   void SetDragStatic(bool locked) override { dragStatic = locked; }
+  void RecordMoveCommand(const engine::Vector3& a, const engine::Vector3& b) override { commands.push_back({"Move", a, b}); }
+  void RecordRotateCommand(const engine::Vector3& a, const engine::Vector3& b) override { commands.push_back({"Rotate", a, b}); }
+  void RecordScaleCommand(const engine::Vector3& a, const engine::Vector3& b) override { commands.push_back({"Scale", a, b}); }
   void SetBooleanOperatorComponent(engine::Component*) override { calls.push_back("SetBooleanOperator"); }
   void InitBoxBooleanOperator() override { calls.push_back("InitBoxBooleanOperator"); }
   void SetBooleanSize(const engine::Vector3&) override { calls.push_back("SetBooleanSize"); }
