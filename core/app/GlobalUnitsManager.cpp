@@ -3,7 +3,7 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/toolkit/SizeValueInput.h"
-#include "views/MetricsUnitsSettings.h"
+#include "views/metrics/MetricsUnitsSettings.h"
 
 namespace DuduverudIzeriv {
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "plan/PlanManager.h"
-#include "views/MetricsManger.h"
+#include "views/metrics/MetricsManger.h"
 
 namespace DuduverudIzeriv {
 

@@ -500,9 +500,10 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       const Matrix4x4 toWorld = line->GetUseWorldSpace() ? Matrix4x4::Identity() : renderer->GetLocalToWorldMatrix();
       std::vector<Vector3> p;
       for (const Vector3& v : points) p.push_back(toWorld.MultiplyPoint3x4(v));
-      if (line->GetLoop()) p.push_back(p.front());
+      if (line->GetLoop() && !line->GetSegments()) p.push_back(p.front());
       const float segments = static_cast<float>(p.size() - 1);
-      for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+      const std::size_t step = line->GetSegments() ? 2 : 1;
+      for (std::size_t i = 0; i + 1 < p.size(); i += step) {
         const float t0 = static_cast<float>(i) / segments, t1 = static_cast<float>(i + 1) / segments;
         const Vector3 dir = (p[i + 1] - p[i]).Normalized();
         const Vector3 toEye = (eye - (p[i] + p[i + 1]) * 0.5f).Normalized();

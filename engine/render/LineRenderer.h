@@ -26,6 +26,9 @@ class LineRenderer final : public Renderer {
   void SetEndColor(const Color& c) { endColor_ = c; }
   bool GetLoop() const { return loop_; }
   void SetLoop(bool loop) { loop_ = loop; }
+  // Every two points form one segment instead of one polyline through all points.
+  bool GetSegments() const { return segments_; }
+  void SetSegments(bool segments) { segments_ = segments; }
 
   // Box of the points (grown by half the widest width), in local space.
   bool GetLocalBounds(Bounds& bounds) const override;
@@ -34,6 +37,7 @@ class LineRenderer final : public Renderer {
   std::vector<Vector3> positions_;
   bool useWorldSpace_ = true;
   bool loop_ = false;
+  bool segments_ = false;
   float startWidth_ = 1.0f;
   float endWidth_ = 1.0f;
   Color startColor_ = Color::White();

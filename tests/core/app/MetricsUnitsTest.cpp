@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/toolkit/SizeValueInput.h"
-#include "views/MetricsUnitsSettings.h"
+#include "views/metrics/MetricsUnitsSettings.h"
 
 namespace {
 

@@ -1,0 +1,51 @@
+// Speed of the dimension labels' turn toward the camera: one camera-move event over every label of
+// a pool as large as a furnished plan's, against the bare label mirror of the same labels.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/BenchTiming.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "views/metrics/MetricsManger.h"
+#include "views/metrics/MetricsPool.h"
+
+using namespace DuduverudIzeriv;
+using engine::Vector3;
+
+namespace {
+
+void BM_CamMoveEventOverEveryLabel(benchmark::State& state) {
+  engine::World world;
+  engine::SceneObject* camObject = engine::SceneObject::Create("Main Camera");
+  camObject->SetTag(engine::kMainCameraTag);
+  camObject->AddComponent<engine::Camera>();
+  auto* manager = engine::SceneObject::Create("Metrics")->AddComponent<MetricsManger>();
+  engine::SceneObject* root = engine::SceneObject::Create("root");
+  MetricsPool pool(&root->GetTransform(), engine::Color::White());
+  const int count = static_cast<int>(state.range(0));
+  std::vector<ArrowMeter*> meters;
+  for (int i = 0; i < count; ++i) {
+    pool.GetContainer(i).SetP1({static_cast<float>(i % 20), 0, static_cast<float>(i / 20)});
+    pool.GetContainer(i).SetP2({static_cast<float>(i % 20) + 0.8f, 0, static_cast<float>(i / 20)});
+    meters.push_back(pool.GetContainer(i).arrowMeter.Get());
+  }
+  pool.UpdateMetrics();
+  engine::Transform& cam = camObject->GetTransform();
+  float x = 0;
+  for (auto _ : state) {
+    cam.SetPosition({x += 0.01f, 5, -5});
+    manager->RiseMoveEvent();
+  }
+  const Vector3 eye(1, 5, -5);
+  const double bare = bench::BestMs([&] {
+    for (ArrowMeter* meter : meters) meter->LookTextOnCamera(eye);
+  });
+  state.counters["bare_us"] = bare * 1e3;
+  state.counters["ratio_to_bare"] = benchmark::Counter(bare * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  pool.OnDestroy();
+}
+BENCHMARK(BM_CamMoveEventOverEveryLabel)->Arg(200)->Arg(1000);
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// ArrowMeter: one dimension line between two points, with arrow heads, optional witness lines down
+// to the measured points and an optional length label in the measuring unit. Made only through
+// MetricsManger::CreateNewArrowMeter. Lifecycle: OnCreate builds both lines and follows the unit
+// change; OnDestroy stops following it.
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/math/Color.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+
+namespace DuduverudIzeriv {
+
+// The saved form of a meter.
+struct ArrowMeterData {
+  engine::Vector3 firstPoint;
+  engine::Vector3 lastPoint;
+  engine::Vector3 upNormal;
+  float lineOffset = 0;
+};
+
+class ArrowMeter : public engine::Component {
+ public:
+  // The label text of a length in metres: the length in the measuring unit, rounded half to even
+  // to the unit's decimals, in the user culture, without a symbol.
+  static std::string LengthText(float meters);
+
+  bool IsCapLine() const { return capLine_.Exists(); }
+  engine::Transform* Trs() const { return &GetTransform(); }
+  engine::Vector3 FirstPoint() const { return points_[0]; }
+  engine::Vector3 LastPoint() const { return points_[1]; }
+  engine::Vector3 Direction() const { return points_[1] - points_[0]; }
+  engine::Vector3 MiddlePoint() const { return points_[0] + Direction() * 0.5f; }
+  float LineOffset() const { return lineOffset_; }
+  engine::Transform* CamTrs() const { return camTrs_.Get(); }
+  float LineWidth() const { return lineWidth_; }
+  engine::Vector3 BoundSign() const { return boundSign_; }
+  void SetBoundSign(const engine::Vector3& sign) { boundSign_ = sign; }
+  engine::ui::Text* MText() const { return text_.Get(); }
+  void SetMText(engine::ui::Text* text);
+  engine::LineRenderer* ArrowLine() const { return arrowLine_.Get(); }
+  engine::LineRenderer* CapLine() const { return capLine_.Get(); }
+  // The label's base scale and its short-line factor.
+  engine::Vector3 TextBaseScale() const { return textScale_; }
+  float TextScaleKoef() const { return textScaleKoef_; }
+
+  // Places the meter between p1 and p2, its line offset `lineOffset` along the part of `upNormal`
+  // perpendicular to the line; a given camera is remembered for later placements.
+  void RecalculateSegment(const engine::Vector3& p1, const engine::Vector3& p2, const engine::Vector3& upNormal,
+                          float lineOffset, engine::Transform* camTrs, int roundDigits = 0);
+  void UpdateText();
+  void SetLinesColor(const engine::Color& color);
+  void SetTextColor(const engine::Color& color);
+  void SetLinesWidth(float width);
+  void SetTextSize(float size);
+  void DestroyCapLine();
+  // Mirrors the label so that it reads left to right from the camera's side of its plane.
+  void LookTextOnCamera(const engine::Vector3& cameraPos);
+  // Turns the line's plane about the line toward the viewer, then mirrors the label.
+  void LookArrowOnCamera(const engine::Vector3& cameraPos, const engine::Vector3& camUp, const engine::Vector3& camFwd);
+  ArrowMeterData Serialize() const;
+
+  // Whether the ray passes within 0.05 of the drawn line (or of the witness lines when the offset
+  // exceeds 0.05); `point` is the hit nearest the ray's origin, else (0, 0, 0).
+  bool HasRaycast(const engine::Ray& ray, engine::Vector3& point) const;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void RebuildLines();
+
+  engine::Handle<engine::ui::Text> text_;
+  engine::Handle<engine::LineRenderer> capLine_;
+  engine::Handle<engine::LineRenderer> arrowLine_;
+  engine::Handle<engine::Transform> camTrs_;
+  engine::Vector3 points_[2];
+  float lineOffset_ = 0;
+  float lineWidth_ = 1.5f;
+  engine::Vector3 textScale_;
+  float textScaleKoef_ = 1;
+  engine::Vector3 boundSign_ = engine::Vector3::One();
+  engine::Color lineColor_ = engine::Color::White();
+  engine::Subscription unitsSub_;
+};
+
+}  // namespace DuduverudIzeriv
