@@ -12,12 +12,15 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Primitive.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "plan/PlanFloor.h"
+#include "plan/PlanRoom.h"
+#include "plan/PlanRoomMono.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
@@ -233,6 +236,33 @@ void PlanArea::DestroySurroundings() {
   terrainRenderer.Reset();
   whitePlane.Reset();
   currentSubstrate.Reset();
+}
+
+/* CEILING LIGHT AND CULLING */
+
+void PlanArea::CreateLightForCeilings(float lightIntensity) {
+  engine::Transform* t = Trs();
+  if (!t) return;
+  constexpr int kCeilingLayer = 4;
+  if (!s_lightForCeils.Exists()) {
+    engine::SceneObject* go = engine::SceneObject::Create("Light");
+    go->GetTransform().SetParent(t, false);
+    go->GetTransform().SetLocalPosition(Vector3(0.0f, -1.0f, 0.0f));
+    go->GetTransform().SetLocalRotation(engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+    auto* light = go->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    light->SetCullingMask(1 << kCeilingLayer);
+    light->SetIntensity(lightIntensity);
+    s_lightForCeils = light;
+  }
+  for (const auto& floor : floorsList)
+    for (const auto& room : floor->Rooms())
+      if (PlanRoomMono* mono = room->RoomMono())
+        if (engine::SceneObject* ceil = mono->Ceil().GO()) ceil->SetLayer(kCeilingLayer);
+}
+
+void PlanArea::ResetWallsCull() {
+  for (const auto& floor : floorsList) floor->SetConstantCullValue(1.0f);
 }
 
 /* RAYS */

@@ -21,6 +21,7 @@
 
 namespace engine {
 class Camera;
+class Light;
 class Material;
 class MeshRenderer;
 }  // namespace engine
@@ -65,6 +66,9 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   engine::Handle<RoomObject> currentSubstrate;
   engine::Handle<engine::MeshRenderer> terrainRenderer;  // "Terrain Mesh", the ground slab
   engine::Handle<engine::MeshRenderer> whitePlane;       // "White plane Mesh", the backdrop
+  // The directional light that lights ceilings from below; one for the whole program, made on
+  // first request and parented to the area it was made under.
+  static inline engine::Handle<engine::Light> s_lightForCeils;
   // Tells whether a substrate object has its picture; the substrate kind sets it. Unset: never.
   static inline std::function<bool(const RoomObject&)> s_isSubstrateTextureSet;
 
@@ -130,6 +134,13 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   void CreateWhitePlane();
   // Destroys the ground slab, the white plane and the substrate object now.
   void DestroySurroundings();
+
+  /* CEILING LIGHT AND CULLING OF THE WHOLE PLAN */
+  // Makes the ceiling light when there is none ("Light", 1 m under the area, shining up, lighting
+  // layer 4 only; a later call keeps its intensity), then puts every room's ceiling on layer 4.
+  void CreateLightForCeilings(float lightIntensity);
+  // Every floor's fixed cut goes back to 1.
+  void ResetWallsCull();
 
   /* RAYS onto the plan's ground plane (the area transform's up through its origin) */
   // `localPoint` is the hit in area space as (x, z); (0, 0) and false for a miss, a ray behind its

@@ -387,6 +387,15 @@ void PlanManager::UpdateWallsAO(bool enableAO) {
         if (part) part->SetEnableAO(enableAO);
 }
 
+void PlanManager::CreateLightForCeilings() {
+  if (PlanArea* area = planArea.Get()) area->CreateLightForCeilings(1.0f);
+}
+
+void PlanManager::SetCullTest() {
+  PlanArea* area = planArea.Get();
+  if (PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr) floor->SetConstantCullValue(0.5f);
+}
+
 /* STORAGE */
 
 void PlanManager::SaveCurrentRoomToPlayersPrefs(const std::string& roomName, bool takeScreenshot, bool isAutoSave,

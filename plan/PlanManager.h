@@ -140,6 +140,10 @@ class PlanManager : public RoomManager, public IEntityFabric {
   void SetActiveCeiling(bool active);
   void SetActiveCeilShadow(bool active);
   void TestActivateCeilShadows() { SetActiveCeilShadow(true); }
+  // The area's ceiling light at intensity 1; nothing without an area.
+  void CreateLightForCeilings();
+  // The first floor's walls cut to half their height.
+  void SetCullTest();
   // Every live wall side of every room switches its ambient occlusion.
   virtual void UpdateWallsAO(bool enableAO);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -231,6 +232,35 @@ TEST_F(PlanManagerView, TheRenderSceneIsThreeDWithWholeWallsAndShadowedCeilings)
   EXPECT_LT(hidden, tab);
   EXPECT_EQ(host.calls.back(), "light3d");
   PlanManager::CeilShadowsActive = false;
+}
+
+TEST_F(PlanManagerView, TheCeilingLightIsMadeOnceAndLightsOnlyTheCeilings) {
+  manager->CreateLightForCeilings();
+  engine::Light* light = PlanArea::s_lightForCeils.Get();
+  ASSERT_NE(light, nullptr);
+  EXPECT_EQ(light->GetSceneObject().GetName(), "Light");
+  EXPECT_EQ(light->GetCullingMask(), 16);
+  EXPECT_FLOAT_EQ(light->GetIntensity(), 1.0f);
+  EXPECT_EQ(light->GetTransform().GetLocalPosition(), Vector3(0.0f, -1.0f, 0.0f));
+  EXPECT_EQ(FirstFloor()->Rooms().front()->RoomMono()->Ceil().GO()->GetLayer(), 4);
+  manager->AddNewFloor();
+  Area()->CreateLightForCeilings(3.0f);
+  EXPECT_EQ(PlanArea::s_lightForCeils.Get(), light);
+  EXPECT_FLOAT_EQ(light->GetIntensity(), 1.0f);
+  EXPECT_EQ(Area()->GetFloorAt(1)->Rooms().front()->RoomMono()->Ceil().GO()->GetLayer(), 4);
+  // The light outlives the plan.
+  manager->ClearRoom();
+  EXPECT_TRUE(PlanArea::s_lightForCeils.Exists());
+}
+
+TEST_F(PlanManagerView, TheCullTestHalvesTheFirstFloorAndAResetRestoresIt) {
+  manager->SetCullTest();
+  EXPECT_FLOAT_EQ(FirstFloor()->ConstantCullValue(), 0.5f);
+  FirstFloor()->SetConstantCullValue(7.0f);
+  EXPECT_FLOAT_EQ(FirstFloor()->ConstantCullValue(), 1.0f);
+  manager->SetCullTest();
+  Area()->ResetWallsCull();
+  EXPECT_FLOAT_EQ(FirstFloor()->ConstantCullValue(), 1.0f);
 }
 
 }  // namespace
