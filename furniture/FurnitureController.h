@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   std::vector<Presets::UpholsteryPreset> upholsteryPresets;  // the model's upholstery presets
   Presets::UpholsteryPreset currentPreset;                   // in force when its name is set
   std::vector<Presets::MaterialPreset> parentPresets;
+  // The material preset applied last (a copy); none until one is applied.
+  std::optional<Presets::MaterialPreset> currentMaterialPresset;
   engine::Handle<engine::Component> currentActivator;  // an IFurnitureActivator
   std::function<void()> onSizeChanged;
   std::vector<engine::Handle<FurnitureChangeblePart>> changeblesParts;

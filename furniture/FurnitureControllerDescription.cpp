@@ -12,6 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
@@ -197,9 +198,16 @@ void FurnitureController::BuildSetForm(PartsDictionary& map) {
     Erase(map, "СтолешницаНаКомплектЦвет");
     Erase(map, "СтолешницаНаКомплект");
   }
-  // The material presets' own palettes come with the material presets.
   std::string facade;
   FindSelectedMaterial("фасад", facade);
+  if (facade.empty())
+    for (Presets::MaterialPreset& preset : materialPresets) {
+      if (!Contains(Lower(preset.materialName), "фасад")) continue;
+      facade = preset.CurrentTextureName();
+      if (facade.empty())
+        if (const Presets::TexturePreset* first = preset.TryGetTexturePreset(0)) facade = first->textureName;
+      break;
+    }
   map["Палитра_Фасад"] = facade;
   Erase(map, "Палитра_Корпус");
 }
@@ -359,7 +367,22 @@ void FurnitureController::BuildSquareForm(PartsDictionary& map, IMaterialsSquare
 }
 
 void FurnitureController::BuildClosingSteps(PartsDictionary& map) {
-  // The current material preset's palette and colour set come with the material presets.
+  if (currentMaterialPresset) {
+    const std::string key = "Палитра_" + currentMaterialPresset->presetName;
+    Erase(map, key);
+    if (const engine::Texture* texture = currentMaterialPresset->GetCurrentTexture())
+      map[key] = texture->GetName();
+    else if (const Presets::TexturePreset* preset = currentMaterialPresset->TryGetCurrentTexturePreset())
+      map[key] = preset->textureName;
+  }
+  if (auto colour = map.find("Цвет"); colour != map.end()) {
+    const std::string value = colour->second;
+    for (Presets::MaterialPreset& preset : materialPresets)
+      if (const Presets::TexturePreset* named = preset.TryGetTexturePreset(value)) {
+        map["НаборЦветов"] = named->TexturesCatalogName();
+        break;
+      }
+  }
   auto empty = [&](const char* key) {
     auto it = map.find(key);
     return it == map.end() || it->second.empty();
