@@ -38,6 +38,8 @@
 #include "plan/PlanManager.h"
 #include "plan/PlanNode.h"
 #include "views/RoomCamera.h"
+#include "views/metrics/MetricsManger.h"
+#include "views/metrics/ObjectMetricsFactory.h"
 
 namespace interior {
 
@@ -102,6 +104,13 @@ void AddMainCamera() {
   camera->GetTransform().SetParent(&rig->GetTransform(), false);
   engine::SceneObject* target = engine::SceneObject::Create("RoomCameraTarget");
   rig->AddComponent<DuduverudIzeriv::RoomCamera>()->target = &target->GetTransform();
+}
+
+// The dimension lines' manager (after the main camera, which it watches); room objects make their
+// size and wall-distance lines through the factory it backs.
+void AddMetricsManager() {
+  engine::SceneObject::Create("MetricsManger")->AddComponent<DuduverudIzeriv::MetricsManger>();
+  DuduverudIzeriv::ObjectMetricsFactory::Register();
 }
 
 // The UI event system: the pointer reaches the UI through it, and the 3D views take input only
@@ -306,6 +315,7 @@ int RunApplication(const std::vector<std::string>& args) {
     if (graphics.window)
       engine::RenderSystem::SetScreenSize(graphics.window->Width(), graphics.window->Height());
     AddMainCamera();
+    AddMetricsManager();
     AddEventSystem();
     AddSunLight();
     BuildStartScene(world);

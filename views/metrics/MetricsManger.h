@@ -18,12 +18,16 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
 #include "plan/PlanViewMode.h"
+#include "scene/box/BoxArea.h"
 #include "views/metrics/ArrowMeter.h"
 
 namespace DuduverudIzeriv {
 
 class ArrowContainer;
+class WallDistancesMetrics;
 
 class MetricsManger : public Singleton<MetricsManger> {
  public:
@@ -66,6 +70,17 @@ class MetricsManger : public Singleton<MetricsManger> {
   static void SetTextSizes(const std::vector<ArrowMeter*>& meters, float size);
   // Draws the containers whose points were assigned since their last drawing.
   void UpdateArrowMetersPool(const std::vector<ArrowContainer*>& containers) const;
+  // Height on the vertical edge at the box minimum, width and length on the top edges through it.
+  void UpdateArrowMetersForBounds(ArrowMeter* lengthMeter, ArrowMeter* widthMeter, ArrowMeter* heightMeter,
+                                  const engine::Bounds& bounds, const engine::Matrix4x4& localToWorldMat,
+                                  float offset) const;
+  // The same on the edges second nearest to the main camera.
+  void UpdateArrowMetersForBounds_WithCameraDist(ArrowMeter* lengthMeter, ArrowMeter* widthMeter,
+                                                 ArrowMeter* heightMeter, const engine::Bounds& bounds,
+                                                 const engine::Matrix4x4& localToWorldMat, float offset) const;
+  // Places the lines of the active segments, then sizes all six labels for the camera kind.
+  void UpdateArrowMetersForWallSegments(const BoxArea::WallSegments& segments, engine::Transform* roomTrs,
+                                        WallDistancesMetrics& wallMetrics) const;
   static engine::Texture2D* CreateTexture(int width, int height, const engine::Color& color);
 
  protected:
