@@ -47,6 +47,13 @@ class IRoomEditorHost {
   virtual void SaveGroupObjectToPlayerPrefs(RoomObject* group) { (void)group; }
   virtual void SaveGroupObjectPresetToFile(RoomObject* group) { (void)group; }
 
+  /* WHAT PAUSES THE ROOM'S POINTER INPUT */
+  // The room camera is turned or panned (until shortly after the release).
+  virtual bool IsRoomCameraDragging() const { return false; }
+  virtual bool IsTextureCopierActive() const { return false; }
+  // Walking avatars take the primary press.
+  virtual bool IsCharacterActive() const { return false; }
+
   /* OTHERS */
   // The catalog drag controllers drop the dragged card and reset its icon.
   virtual void ResetCatalogDragging() {}

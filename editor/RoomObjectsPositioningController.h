@@ -4,11 +4,16 @@
 // masks, the walk through overlapping objects on repeated releases, and the menu that lists
 // overlapping objects or a group's members. The owning room object of a hit is the first
 // RoomObject on the hit's transform or its parents. Picks run only in frames with a press, a long
-// press or a release.
+// press or a release. The per-frame input (RoomObjectsPositioningInput.cpp) turns presses,
+// long presses, double clicks and drags into selection, surface selection and one undoable drag.
 //
-// Lifecycle: OnStart fills the missing camera and plan manager; no per-frame step here.
+// Lifecycle: OnStart fills the missing camera and plan manager and forces the context menu after a
+// click on; OnUpdate computes the click delays, runs ProcessInput and copies `moving` and
+// `underObject` into the editor.
 
 #include <functional>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "editor/ObjectsToSelectMenu.h"
@@ -28,6 +33,7 @@ namespace DuduverudIzeriv {
 
 class AttachedRoomObject;
 class FurnitureController;
+class ITransformCommand;
 class RoomObject;
 
 class RoomObjectsPositioningController : public engine::Component {
@@ -45,6 +51,68 @@ class RoomObjectsPositioningController : public engine::Component {
   // The selection is being dragged / the pointer is over it (the editor copies them each frame).
   bool moving = false;
   bool underObject = false;
+
+  /* POINTER INPUT SETTINGS */
+  bool showContextMenuByLeftClick = true;  // forced to true at start
+  bool useRightClickForWalls = false;      // a secondary release may select a surface
+  bool selectByLeftDown = false;           // select at the press instead of at the release
+  bool lockLeftButtonSelection = false;    // primary presses, releases, long presses and double clicks are ignored
+  float longClickThreshold = 0.15f;        // seconds
+  float doubleClickThreshold = 0.25f;      // seconds
+  float longClickResetThreshold = 0.5f;    // pixels in one frame that cancel a pending long press
+  float dragThresHold = 0.2f;              // pixels in one frame that count as a drag
+  bool disableSelectWall = false;          // a plain click selects a surface only in the 2D view
+
+  /* POINTER INPUT STATE */
+  static constexpr float kNoHold = std::numeric_limits<float>::max();
+  bool thresholdDraging = false;
+  bool draging = false, rotating = false, scaling = false, holding = false;
+  float clickDelay = 0.25f;
+  float lastClick = -1000;
+  float holdDelay = 0.15f;
+  float lastHold = kNoHold;
+  bool emptyObject = false;
+  bool dragBeforeUp = false;
+  bool dragBeforeUpWithThreshold = false;
+  bool doubleClickBeforeUp = false;
+  bool sameObject = false;
+  engine::Handle<RoomObject> roomObjectInside;
+  engine::Handle<RoomObject> raycastObject;
+  engine::Handle<FurnitureController> wallOrFloorInside;
+  // The undo commands of the drag in progress; completed at the release.
+  std::shared_ptr<ITransformCommand> currenMoveCommand;
+  std::shared_ptr<ITransformCommand> currentRotateCommand;
+
+  bool Moving() const { return moving; }
+  void OnBeginMoving();
+  void OnEndMoving();
+  bool IsCurrentSelectedGameObjectMoving() const { return moving || underObject; }
+  void EnableSelectByLeftDown(bool enable) { selectByLeftDown = enable; }
+  void LockSelectByLeftClick(bool lock) { lockLeftButtonSelection = lock; }
+  // The selected wall, floor or ceiling surface (kept by the editor).
+  FurnitureController* CurrentWall() const;
+  // Setting none while a surface is selected tells it that it is deselected first.
+  void SetCurrentWall(FurnitureController* wall);
+
+  // Scales the long-press and double-click times with the frame time (reference 0.014 s).
+  void CalculateClickDelay();
+  // The per-frame dispatch: rotation button, pauses, multi-selection or the click processing.
+  void ProcessInput();
+  void ProcessClickEvent2();
+  // Releases the selected surface; the second form only when it is `fc` (the side panel hid it).
+  void ResetCurrentWall();
+  void ResetCurrentWall(FurnitureController* fc);
+  // The application lost (false) or regained focus: a loss clears the click memory.
+  void OnApplicationFocus(bool focus);
+
+  /* GESTURE TESTS (pointer buttons through the UI gate) */
+  // The pixels the single pointer moved this frame.
+  static float DragDelta();
+  bool OnDragRoomObjectTreshold(float threshold);
+  bool OnHolding();
+  bool OnRotating();
+  bool OnScaling();
+  bool ProcessDoubleClickEvent();
 
   // The objects the overlap menu lists; the walk's "reference passed" mark.
   std::vector<engine::Handle<RoomObject>> currentMultiSelection;
@@ -88,8 +156,16 @@ class RoomObjectsPositioningController : public engine::Component {
 
  protected:
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
+  void SetMoving(bool value);
+  void ClearClickMemory();
+  // The large-object pick of a press (renderer-precise ray through the object, then everything).
+  void PickInsideLargeObject(RoomObject* ro, bool hold);
+  void SelectByClick(RoomObject* ro);
+  void OnRelease(bool leftUp, bool rightUp, bool nearestIsWall, bool doubleClick, bool hold);
+
   int Layer(const char* name) const;
   int ManagerLayerMask(bool objects, bool constructing, bool areaBound) const;
   RoomObject* EditorSelection() const;

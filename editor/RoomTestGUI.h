@@ -30,6 +30,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "plan/PlanManager.h"
+#include "scene/RoomManager.h"
 #include "scene/room/RoomObject.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ namespace DuduverudIzeriv {
 
 class BoxArea;
 class FurnitureController;
+class ITransformCommand;
 class RoomObjectsPositioningController;
 
 class RoomTestGUI : public Singleton<RoomTestGUI> {
@@ -143,8 +145,51 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
                                                  RoomObject::ObjectPlacement placement);
   void DestroyTemporaryPlacementRoomObject();
 
+  /* MOVING, PLACING AND TURNING (RoomTestGUIMoving.cpp) */
+  // What a move under the pointer did: moved the selection, refused (no selection, over the UI,
+  // drag-static, a gizmo dragged, bare floor with the floor check) or found no surface.
+  enum class MoveResult { Moved, Refused, NoHit };
+  enum class StickAliginDirection { Left = 0, Right = 1, Up = 2, Down = 3, Forward = 4, Backward = 5 };
+  MoveResult MoveCurrentRoomObject(bool checkFloor);
+  MoveResult MoveCurrentRoomObject(const engine::Vector3& screenPosition, bool checkFloor);
+  void MoveCurrentRoomObjectToMousePosition();
+  void MoveCurrentRoomObjectToMousePosition(const engine::Vector2& screenPosition);
+  // Places the selection on the surface in front of the camera; true when it landed on another
+  // object.
+  bool PlaceCurrentRoomObject(const engine::Vector3& worldPosition);
+  void PlaceCreatedObject(bool move);
+  // Places the object at a placement hit (room space) by the rules of its placement flags.
+  void PlaceRO(RoomObject* ro, const RoomManager::PlacementHit& hit);
+  // 15 when the object may stand on other objects, else 11.
+  static int PlacementMask(const RoomObject& ro);
+  void StickAliginCurrentRoomObject(StickAliginDirection direction);
+  void StickAlignByLeft() { Snap(&RoomObject::StickAlignByCamLeft); }
+  void StickAlignByRight() { Snap(&RoomObject::StickAlignByCamRight); }
+  void StickAlignByUp() { Snap(&RoomObject::StickAlignByCamUp); }
+  void StickAlignByCamDown() { Snap(&RoomObject::StickAlignByCamDown); }
+  void StickAlignByForward() { Snap(&RoomObject::StickAlignByCamForward); }
+  void StickAlignByBack() { Snap(&RoomObject::StickAlignByCamBack); }
+  void StickAlignByDown() { Snap(&RoomObject::StickAlignByDown); }
+  // The rotation button's callbacks: one rotate command per turn.
+  void StartRotateRoomObject();
+  void RotateRoomObject(float val);
+  void EndRotateRoomObject();
+  void FixedRotateRoomObject(float val);
+  // The button value `val` (degrees) in whole steps of 360 / steps, in whole degrees; both
+  // roundings take halves to the even neighbour.
+  static float RotationStepAngle(float val, float steps);
+  void HideCurrentGizmo();
+  virtual void OnBeginMovingCurrentRO();
+  virtual void OnEndMovingCurrentRO() {}
+  // The rotation button is being turned.
+  virtual bool RotationButtonTurning() const { return false; }
+  virtual void UpdateContextMenuPosition() {}
+
   /* OPERATIONS OF THE OTHER EDITOR PARTS (hooks; their Parts fill them) */
   virtual void ShowSettings() {}
+  // The finish settings of a wall, floor or ceiling surface.
+  virtual void ShowSettings(FurnitureController* surface) { (void)surface; }
+  virtual void StopContextMenuAnimation() {}
   virtual void SetContextMenu() {}
   virtual void ShowTransformPanel() {}
   virtual void ShowContextMenuForCurrentObject() {}
@@ -185,6 +230,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
 
  private:
   void OnSelectRoomObject(bool sameObject);
+  void Snap(bool (RoomObject::*snap)());
+  engine::Vector3 PointerPosition() const;
+  std::shared_ptr<ITransformCommand> rotationCommand_;
   void DrawSelectionFrame() const;
 
   engine::Handle<FurnitureController> currentWall_;

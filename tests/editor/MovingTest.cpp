@@ -1,0 +1,207 @@
+// Moving the selection: which placement a hit asks for, the floor check, the results of a move,
+// snaps and the turn steps of the rotation button.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "tests/editor/InputFixture.h"
+
+namespace editor_test {
+namespace {
+
+using Hit = RoomManager::PlacementHit;
+
+std::string Text(const Vector3& v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "(%.3f %.3f %.3f)", v.x, v.y, v.z);
+  return buf;
+}
+
+// Records which placement it was asked for, with the point and normal, and does not move.
+class RecordingObject : public RoomObject {
+ public:
+  std::vector<std::string> asked;
+  void PlaceToFloor(const Vector3& p, const Vector3& n) override { asked.push_back("floor " + Text(p) + " " + Text(n)); }
+  void PlaceToRoof(const Vector3& p, const Vector3& n) override { asked.push_back("roof " + Text(p) + " " + Text(n)); }
+  void PlaceToOtherObjects(const Vector3& p, const Vector3& n, bool renderer) override {
+    asked.push_back("objects " + Text(p) + " " + Text(n) + (renderer ? " mesh" : ""));
+  }
+  void PlaceToWall(const Vector3& p, const Vector3& n, engine::Collider*) override {
+    asked.push_back("wall " + Text(p) + " " + Text(n));
+  }
+};
+
+class MovingTest : public InputTest {
+ protected:
+  RecordingObject* Recording(Placement placement, const Vector3& at = {0, 1.2f, 0}) {
+    auto* ro = room->InstantiateNewRoomObject<RecordingObject>(1, 1, 1, nullptr, placement, kObjectsLayer);
+    ro->GetTransform().SetPosition(at);
+    return ro;
+  }
+  static Hit On(Placement kind, const Vector3& p, const Vector3& n) {
+    Hit h;
+    h.point = p;
+    h.normal = n;
+    h.placement = kind;
+    return h;
+  }
+};
+
+TEST_F(MovingTest, APlacementHitAsksForThePlacementTheObjectsFlagsAllow) {
+  const Vector3 up(0, 1, 0), towards(0, 0, -1), down(0, -1, 0);
+  struct Case {
+    int flags;
+    Hit hit;
+    std::string asked;  // empty: nothing
+  };
+  const Case cases[] = {
+      // Floor-only: on the floor as hit; over a wall at floor + 0.001 (and turned); under the ceiling too.
+      {1, On(Placement::Floor, {1, 0, 2}, up), "floor (1.000 0.000 2.000) (0.000 1.000 0.000)"},
+      {1, On(Placement::Wall, {1, 1.7f, 4.95f}, towards), "floor (1.000 0.001 4.950) (0.000 0.000 -1.000)"},
+      {1, On(Placement::Roof, {1, 3, 2}, down), "floor (1.000 0.001 2.000) (0.000 -1.000 0.000)"},
+      // Floor and wall (3): follows the surface hit.
+      {3, On(Placement::Floor, {1, 0, 2}, up), "floor (1.000 0.000 2.000) (0.000 1.000 0.000)"},
+      {3, On(Placement::Wall, {1, 1.7f, 4.95f}, towards), "wall (1.000 1.700 4.950) (0.000 0.000 -1.000)"},
+      // Wall-only: over the floor it slides at its own height with no normal.
+      {2, On(Placement::Floor, {1, 0, 2}, up), "floor (1.000 1.200 2.000) (0.000 0.000 0.000)"},
+      {2, On(Placement::Wall, {1, 1.7f, 4.95f}, towards), "wall (1.000 1.700 4.950) (0.000 0.000 -1.000)"},
+      // On other objects.
+      {7, On(Placement::OtherObjects, {1, 0.8f, 2}, up), "objects (1.000 0.800 2.000) (0.000 1.000 0.000)"},
+      {5, On(Placement::OtherObjects, {1, 0.8f, 2}, up), "objects (1.000 0.800 2.000) (0.000 1.000 0.000)"},
+      // A kind the object does not allow asks for nothing.
+      {4, On(Placement::Wall, {1, 1.7f, 4.95f}, towards), ""},
+  };
+  for (const Case& c : cases) {
+    RecordingObject* ro = Recording(static_cast<Placement>(c.flags));
+    editor->PlaceRO(ro, c.hit);
+    const std::vector<std::string> expected = c.asked.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.asked};
+    EXPECT_EQ(ro->asked, expected) << "flags " << c.flags << " on " << static_cast<int>(c.hit.placement);
+  }
+}
+
+TEST_F(MovingTest, AFloorOnlyObjectOverAWallTurnsToTheWallsNormal) {
+  RoomObject* ro = Box("chair", {0, 0, 0});
+  editor->SelectRoomObject(ro);
+  drive.MoveMouse({500, 400});  // the centre ray meets the wall at z = 5
+  Frame();
+  EXPECT_EQ(editor->MoveCurrentRoomObject(false), RoomTestGUI::MoveResult::Moved);
+  EXPECT_NEAR(ro->CurrentRotation(), 180, 1e-3f);
+  EXPECT_GT(ro->GetTransform().GetPosition().z, 4);
+  EXPECT_LT(ro->GetTransform().GetPosition().z, 5);
+}
+
+TEST_F(MovingTest, ACeilingObjectStaysAtTheFloorsRoomHeight) {
+  plan->CreateRoom();
+  PlanArea::PlanFloor* floor = plan->Area() ? plan->Area()->SelectedFloor() : nullptr;
+  ASSERT_NE(floor, nullptr);
+  RecordingObject* ro = Recording(Placement::Roof);
+  editor->PlaceRO(ro, On(Placement::Floor, {1, 0, 2}, {0, 1, 0}));
+  const float level = floor->trs->GetLocalPosition().y + floor->Height();
+  ASSERT_EQ(ro->asked.size(), 1u);
+  EXPECT_EQ(ro->asked[0], "roof " + Text({1, level, 2}) + " (0.000 1.000 0.000)");
+}
+
+TEST_F(MovingTest, AMoveTellsMovedRefusedAndNoHitApart) {
+  RoomObject* ro = Box("chair", {0, 0.5f, 0});
+  struct Case {
+    const char* name;
+    engine::Vector2 pointer;
+    bool checkFloor;
+    bool select;
+    bool dragStatic;
+    bool gizmo;
+    RoomTestGUI::MoveResult result;
+  };
+  using R = RoomTestGUI::MoveResult;
+  const Case cases[] = {
+      {"over the floor", {500, 100}, false, true, false, false, R::Moved},
+      {"bare floor with the check", {500, 100}, true, true, false, false, R::Refused},
+      {"nothing selected", {500, 100}, false, false, false, false, R::Refused},
+      {"drag-static", {500, 100}, false, true, true, false, R::Refused},
+      {"a gizmo dragged", {500, 100}, false, true, false, true, R::Refused},
+      {"no surface", {5, 795}, false, true, false, false, R::NoHit},
+  };
+  engine::Object::DestroyImmediate(ceiling);
+  for (const Case& c : cases) {
+    ro->GetTransform().SetPosition({0, 0.5f, 0});
+    ro->m_staticTrsFlags = c.dragStatic ? RoomObject::StaticTransformFlags::DragStatic : RoomObject::StaticTransformFlags::None;
+    GizmoDragState::isDragging = c.gizmo;
+    editor->OnChangeCurrentSelection(c.select ? ro : nullptr, false);
+    drive.MoveMouse(c.pointer);
+    Frame();
+    EXPECT_EQ(editor->MoveCurrentRoomObject(c.checkFloor), c.result) << c.name;
+    const bool moved = (ro->GetTransform().GetPosition() - Vector3(0, 0.5f, 0)).SqrMagnitude() > 1e-6f;
+    EXPECT_EQ(moved, c.result == R::Moved) << c.name;
+  }
+}
+
+TEST_F(MovingTest, TheFloorCheckLetsAFurnitureTaggedFloorThrough) {
+  RoomObject* ro = Box("chair", {0, 0.5f, 0});
+  editor->SelectRoomObject(ro);
+  floorSlab->AddComponent<FurnitureController>();
+  drive.MoveMouse({500, 100});
+  Frame();
+  EXPECT_EQ(editor->MoveCurrentRoomObject(true), RoomTestGUI::MoveResult::Moved);
+}
+
+TEST_F(MovingTest, ButtonValuesTurnInWholeStepsRoundingHalvesToEven) {
+  struct Case {
+    float val, steps, angle;
+  };
+  for (const Case c : {Case{8, 20, 0}, Case{9, 20, 0}, Case{10, 20, 18}, Case{27, 20, 36}, Case{-27, 20, -36},
+                       Case{45, 20, 36}, Case{-360, 20, -360}, Case{100, 7, 103}, Case{30, 0, 0}})
+    EXPECT_FLOAT_EQ(RoomTestGUI::RotationStepAngle(c.val, c.steps), c.angle) << c.val << " in " << c.steps;
+}
+
+TEST_F(MovingTest, AButtonTurnIsOneRotateCommandFromTheStartToTheEndAngles) {
+  RoomObject* ro = Box("chair", {0, 0.5f, 0});
+  editor->SelectRoomObject(ro);
+  editor->StartRotateRoomObject();
+  for (float v : {5.f, 12.f, 30.f, 40.f}) editor->RotateRoomObject(v);
+  editor->EndRotateRoomObject();
+  ASSERT_EQ(stack.commands.size(), 1u);
+  EXPECT_EQ(stack.commands[0]->kind, "rotate");
+  EXPECT_NEAR(stack.commands[0]->start.y, 0, 1e-4f);
+  EXPECT_NEAR(stack.commands[0]->goal.y, 36, 1e-4f);
+  EXPECT_NEAR(ro->CurrentRotation(), 36, 1e-4f);
+}
+
+TEST_F(MovingTest, TheButtonTurnsFromTheStartAngleAndNeverTurnsADragStaticObject) {
+  RoomObject* ro = Box("chair", {0, 0.5f, 0});
+  ro->SetCurrentRotation(90);
+  editor->SelectRoomObject(ro);
+  editor->StartRotateRoomObject();
+  editor->RotateRoomObject(90);
+  EXPECT_NEAR(ro->CurrentRotation(), 180, 1e-4f);
+  editor->EndRotateRoomObject();
+  ro->m_staticTrsFlags = RoomObject::StaticTransformFlags::DragStatic;
+  editor->StartRotateRoomObject();
+  editor->RotateRoomObject(90);
+  EXPECT_NEAR(ro->CurrentRotation(), 180, 1e-4f);
+}
+
+TEST_F(MovingTest, AFixedStepRecordsOneCommandAndZeroNone) {
+  RoomObject* ro = Box("chair", {0, 0.5f, 0});
+  editor->SelectRoomObject(ro);
+  editor->FixedRotateRoomObject(0);
+  EXPECT_TRUE(stack.commands.empty());
+  editor->FixedRotateRoomObject(15);
+  ASSERT_EQ(stack.commands.size(), 1u);
+  EXPECT_NE(stack.commands[0]->start.y, stack.commands[0]->goal.y);
+}
+
+TEST_F(MovingTest, ASnapRecordsOneMoveCommandEvenWhenNothingMoved) {
+  RoomObject* ro = Box("chair", {0, 0.5f, 0});
+  editor->SelectRoomObject(ro);
+  editor->StickAliginCurrentRoomObject(RoomTestGUI::StickAliginDirection::Left);
+  editor->StickAlignByDown();
+  EXPECT_EQ(stack.Count("move"), 2);
+  editor->OnChangeCurrentSelection(nullptr, false);
+  editor->StickAliginCurrentRoomObject(RoomTestGUI::StickAliginDirection::Up);
+  EXPECT_EQ(stack.Count("move"), 2);
+}
+
+}  // namespace
+}  // namespace editor_test

@@ -1,0 +1,178 @@
+// The pointer input of the room scene: clicks, long presses and double clicks select and release
+// objects and surfaces; a drag of the selection moves it as one move and one rotate command.
+#include <functional>
+
+#include "engine/input/Input.h"
+#include "tests/editor/InputFixture.h"
+
+namespace editor_test {
+namespace {
+
+class PointerInputTest : public InputTest {
+ protected:
+  PointerInputTest() {
+    chair = Box("chair", {0, 1, 0});
+    wallPiece = wall->AddComponent<FurnitureController>();
+  }
+  void Press(engine::Vector2 at) {
+    drive.MoveMouse(at);
+    drive.MouseDown(0);
+    Frame();
+  }
+  void Release() {
+    drive.MouseUp(0);
+    Frame();
+  }
+  void Click(engine::Vector2 at) {
+    Press(at);
+    Release();
+  }
+  // Moves the held pointer in `frames` equal steps.
+  void DragBy(engine::Vector2 delta, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      drive.MoveMouseBy(delta / static_cast<float>(frames));
+      Frame();
+    }
+  }
+
+  static constexpr engine::Vector2 kOnChair{500, 400};
+  static constexpr engine::Vector2 kOnFloor{500, 100};
+  static constexpr engine::Vector2 kOnWall{650, 450};
+  RoomObject* chair = nullptr;
+  FurnitureController* wallPiece = nullptr;
+};
+
+TEST_F(PointerInputTest, AClickSelectsTheObjectAndAClickOnTheFloorReleasesIt) {
+  Click(kOnChair);
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), chair);
+  EXPECT_FALSE(input->Moving());
+  Click(kOnFloor);
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
+}
+
+TEST_F(PointerInputTest, AWholeDragIsOneMoveAndOneRotateCommand) {
+  editor->SelectRoomObject(chair);
+  const Vector3 start = chair->GetTransform().GetPosition();
+  Press(kOnChair);
+  DragBy({0, -30}, 6);
+  EXPECT_TRUE(input->Moving());
+  EXPECT_TRUE(editor->moving);  // copied at the end of the input's step
+  DragBy({0, -200}, 4);
+  Release();
+  EXPECT_FALSE(input->Moving());
+  ASSERT_EQ(stack.commands.size(), 2u);
+  EXPECT_EQ(stack.Count("move"), 1);
+  EXPECT_EQ(stack.Count("rotate"), 1);
+  const Vector3 end = chair->GetTransform().GetPosition();
+  EXPECT_GT((end - start).SqrMagnitude(), 1.0f);
+  EXPECT_EQ(stack.commands[0]->start, start);
+  EXPECT_EQ(stack.commands[0]->goal, end);
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), chair);
+  // A second drag is a second pair.
+  Press({engine::Input::MousePosition().x, engine::Input::MousePosition().y});
+  DragBy({0, 20}, 3);
+  Release();
+  EXPECT_EQ(stack.commands.size(), 4u);
+}
+
+TEST_F(PointerInputTest, AFarDragOnTheFloorKeepsTheSelection) {
+  editor->SelectRoomObject(chair);
+  Press(kOnFloor);
+  DragBy({60, 0}, 3);  // 20 px a frame: a camera orbit, not a click
+  Release();
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), chair);
+  EXPECT_TRUE(stack.commands.empty());
+}
+
+TEST_F(PointerInputTest, AClickOnAWallSelectsItAndTheNextClickReleasesIt) {
+  Click(kOnWall);
+  EXPECT_EQ(editor->CurrentWall(), wallPiece);
+  Click(kOnWall);
+  EXPECT_EQ(editor->CurrentWall(), nullptr);
+}
+
+TEST_F(PointerInputTest, WithWallSelectionDisabledOnlyADoubleClickOrThe2DViewSelectsAWall) {
+  input->disableSelectWall = true;
+  PlanManager::currentViewMode = PlanViewMode::_3D;
+  Click(kOnWall);
+  EXPECT_EQ(editor->CurrentWall(), nullptr);
+  Frame();
+  Click(kOnWall);  // within the double-click time of the first press
+  EXPECT_EQ(editor->CurrentWall(), wallPiece);
+  Click(kOnWall);
+  EXPECT_EQ(editor->CurrentWall(), nullptr);
+  world.StepFrames(40);
+  PlanManager::currentViewMode = PlanViewMode::_2D;
+  Click(kOnWall);
+  EXPECT_EQ(editor->CurrentWall(), wallPiece);
+}
+
+TEST_F(PointerInputTest, PausesAndLocksLeaveTheSelectionAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(bool)> set;
+  };
+  const Case cases[] = {
+      {"left-button lock", [this](bool on) { input->lockLeftButtonSelection = on; }},
+      {"Alt held", [this](bool on) { on ? drive.KeyDown(engine::KeyCode::LeftAlt) : drive.KeyUp(engine::KeyCode::LeftAlt); }},
+      {"catalog drag", [](bool on) { DragItemController::isDragging = on; }},
+      {"input locked", [](bool on) { CustomInput::globalLockInput = on; }},
+      {"multi-selection mode", [](bool on) { RoomObjectsPositioningController::multiSelectionMode = on; }},
+      {"corner gizmo hovered", [](bool on) { GizmoDragState::sceneGizmoHovered = on; }},
+  };
+  for (const Case& c : cases) {
+    c.set(true);
+    Click(kOnChair);
+    EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr) << c.name;
+    c.set(false);
+    world.StepFrames(40);
+  }
+}
+
+TEST_F(PointerInputTest, WithASelectionAPressBecomesALongPressOnTheNextFrame) {
+  editor->SelectRoomObject(chair);
+  Frame();
+  EXPECT_FLOAT_EQ(input->holdDelay, 0.001f);
+  Press(kOnChair);
+  EXPECT_FALSE(input->holding);
+  Frame();
+  EXPECT_TRUE(input->holding);
+  Release();
+}
+
+TEST_F(PointerInputTest, ClickDelaysScaleWithTheFrameTime) {
+  struct Case {
+    float dt, click, hold;
+  };
+  for (const Case c : {Case{0.007f, 0.25f, 0.075f}, Case{0.014f, 0.25f, 0.15f}, Case{0.021f, 0.375f, 0.225f},
+                       Case{0.1f, 0.5f, 0.3f}}) {
+    world.Step(c.dt);
+    EXPECT_NEAR(input->clickDelay, c.click, 1e-5f) << c.dt;
+    EXPECT_NEAR(input->holdDelay, c.hold, 1e-5f) << c.dt;
+  }
+}
+
+TEST_F(PointerInputTest, AGizmoDragOrFocusLossClearsTheClickMemory) {
+  for (int way = 0; way < 2; ++way) {
+    editor->SelectRoomObject(chair);
+    Press(kOnChair);
+    DragBy({0, -10}, 2);
+    ASSERT_TRUE(input->dragBeforeUp);
+    if (way == 0) {
+      GizmoDragState::isDragging = true;
+      Frame();
+      GizmoDragState::isDragging = false;
+    } else {
+      input->OnApplicationFocus(false);
+    }
+    EXPECT_FALSE(input->dragBeforeUp) << way;
+    EXPECT_FALSE(input->dragBeforeUpWithThreshold) << way;
+    EXPECT_FALSE(input->holding) << way;
+    EXPECT_EQ(input->lastHold, RoomObjectsPositioningController::kNoHold) << way;
+    Release();
+    world.StepFrames(40);
+  }
+}
+
+}  // namespace
+}  // namespace editor_test
