@@ -195,7 +195,7 @@ void RoomTestGUI::OnSelectRoomObject(bool sameObject) {
   RoomObject* ro = CurrentRoomObject.Get();
   if (aligmentPanel.Exists()) {
     if (auto* complex = dynamic_cast<ComplexObject*>(ro)) {
-      if (!complex->objects.empty()) {
+      if (complex->HaveObjects()) {
         SetActiveAlignmentPanel(true);
         ShowTransformPanel();
       }

@@ -20,6 +20,7 @@
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
 #include "plan/WallPartMono.h"
+#include "scene/room/CompositionLoader.h"
 
 namespace DuduverudIzeriv {
 
@@ -43,10 +44,7 @@ PlayersPrefsJSONSaver& PlanManager::PlanSaver() {
   return saver;
 }
 
-PlayersPrefsJSONSaver& PlanManager::ComplexObjectsSaver() {
-  static PlayersPrefsJSONSaver saver("ComplexObjs", false);
-  return saver;
-}
+PlayersPrefsJSONSaver& PlanManager::ComplexObjectsSaver() { return CompositionLoader::ComplexObjectsSaver(); }
 
 /* LIFECYCLE */
 

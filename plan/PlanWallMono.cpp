@@ -282,8 +282,8 @@ void PlanWallMono::ObjectsDisabler::DisableObjectsAndWallsExclude(PlanWallMono* 
         RoomObject* ro = h.Get();
         if (!ro) continue;
         if (auto* group = dynamic_cast<ComplexObject*>(ro)) {
-          for (const auto& member : group->objects)
-            if (RoomObject* m = member.Get(); m && !excluded(m)) DisableObject(&m->GetSceneObject());
+          for (RoomObject* m : group->AllObjects())
+            if (!excluded(m)) DisableObject(&m->GetSceneObject());
         } else if (!excluded(ro)) {
           DisableObject(&ro->GetSceneObject());
         }

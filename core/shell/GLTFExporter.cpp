@@ -72,9 +72,7 @@ void GLTFExporter::ExportComplexObject(ComplexObject* co, bool binary, const std
     return;
   }
   std::vector<engine::Transform*> transforms;
-  for (const auto& part : co->objects) {
-    if (RoomObject* object = part.Get()) transforms.push_back(&object->GetTransform());
-  }
+  for (RoomObject* object : co->AllObjects()) transforms.push_back(&object->GetTransform());
   FurnitureController* fc = co->furnitureController.Get();
   const std::string fallback = fc ? fc->GetSceneObject().GetName() : co->GetSceneObject().GetName();
   const std::string sceneName = name.empty() ? DefaultName(fc, fallback) : name;

@@ -201,7 +201,7 @@ bool RoomObject::_SmartAutoPlacement(const Vector3& camDirection) {
   for (BoxObject* bo : area->BoxObjects()) {
     auto* co = dynamic_cast<ComplexObject*>(bo);
     if (!co) continue;
-    for (const engine::Handle<RoomObject>& h : co->objects) {
+    for (const engine::Handle<RoomObject>& h : co->innerObjects) {
       RoomObject* ro = h.Get();
       if (!ro || ro == this) continue;
       if (ro->HasWallPlacement()) wallObjects.push_back(ro);

@@ -1,56 +1,292 @@
 #include "scene/room/ComplexObject.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "engine/core/Log.h"
-#include "scene/box/BoxArea.h"
-#include "scene/records/ComplexObjectData.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "scene/room/FacialDirection.h"
+#include "scene/room/RoomArea.h"
 
 namespace DuduverudIzeriv {
 
-std::shared_ptr<Serialization::BoxObjectData> ComplexObject::Serialize() {
-  auto data = std::make_shared<Serialization::ComplexObjectData>();
-  const std::shared_ptr<Serialization::BoxObjectData> base = RoomObject::Serialize();
-  if (const auto* ro = dynamic_cast<const Serialization::RoomObjectData*>(base.get()))
-    static_cast<Serialization::RoomObjectData&>(*data) = *ro;
-  const auto* restored = dynamic_cast<const Serialization::ComplexObjectData*>(serializedData.get());
-  std::vector<BoxObject*> members;
-  for (const auto& h : objects)
-    if (RoomObject* member = h.Get()) members.push_back(member);
-  if (!members.empty())
-    data->innerObjects = BoxArea::SerializeObjects(members);
-  else if (restored)
-    data->innerObjects = restored->innerObjects;
-  if (restored) {
-    data->skinObjects = restored->skinObjects;
-    data->kitcheData = restored->kitcheData;
-    data->compositionData = restored->compositionData;
-  }
-  data->bDefferedInnerInit = !data->URL.empty();
-  return data;
+using engine::Bounds;
+using engine::Matrix4x4;
+using engine::Vector3;
+
+namespace {
+
+// Removes one handle to `ro`; false when there was none.
+bool EraseFrom(std::vector<engine::Handle<RoomObject>>& list, const RoomObject* ro) {
+  const auto it = std::find_if(list.begin(), list.end(), [ro](const auto& h) { return h.Raw() == ro; });
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
 }
 
-void ComplexObject::Deserialize(const Serialization::BoxObjectData& data) {
-  RoomObject::Deserialize(data);
-  const auto* co = dynamic_cast<const Serialization::ComplexObjectData*>(&data);
-  BoxArea* area = ParentArea();
-  if (!co || !area || co->innerObjects.empty()) return;
-  for (BoxObject* bo : BoxArea::DeserializeObjects(co->innerObjects, *area)) {
-    auto* member = dynamic_cast<RoomObject*>(bo);
-    if (!member) {
-      engine::Log::Warning("ComplexObject: an inner record that is not a room object is dropped");
-      engine::Object::Destroy(&bo->GetSceneObject());
-      continue;
+bool Holds(const std::vector<engine::Handle<RoomObject>>& list, const RoomObject* ro) {
+  return std::any_of(list.begin(), list.end(), [ro](const auto& h) { return h.Raw() == ro; });
+}
+
+// The world box of the renderers under `model`; a tiny box at its position without any.
+Bounds ModelWorldBounds(const engine::SceneObject& model) {
+  const std::vector<engine::Renderer*> renderers = model.GetComponentsInChildren<engine::Renderer>(true);
+  if (renderers.empty()) return Bounds(model.GetTransform().GetPosition(), Vector3(0.0001f, 0.0001f, 0.0001f));
+  Bounds b = renderers.front()->GetBounds();
+  for (std::size_t i = 1; i < renderers.size(); ++i) b.Encapsulate(renderers[i]->GetBounds());
+  return b;
+}
+
+}  // namespace
+
+/* MEMBERS */
+
+std::vector<RoomObject*> ComplexObject::AllObjects() const {
+  std::vector<RoomObject*> all;
+  for (const auto* list : {&innerObjects, &skinObjects})
+    for (const auto& h : *list)
+      if (RoomObject* ro = h.Get()) all.push_back(ro);
+  return all;
+}
+
+const Serialization::ComplexObjectData* ComplexObject::CoData() const {
+  return dynamic_cast<const Serialization::ComplexObjectData*>(serializedData.get());
+}
+
+bool ComplexObject::AttachRoomObject(RoomObject* ro, std::vector<engine::Handle<RoomObject>>& list, bool updateBounds) {
+  if (!ro || ro->IsDestroyed() || ro == this || Holds(list, ro)) return false;
+  if (BoxArea* area = ro->ParentArea()) area->RemoveBoxObject(ro);
+  ro->parentComplexObj = this;
+  list.emplace_back(ro);
+  if (updateBounds) UpdateBoundsInNextFrame();
+  onObjectAttached.InvokeGuarded("ComplexObject.onObjectAttached " + GetSceneObject().GetName(), ro);
+  return true;
+}
+
+bool ComplexObject::RemoveRoomObject(RoomObject* ro) {
+  if (!EraseFrom(skinObjects, ro) && !EraseFrom(innerObjects, ro)) return false;
+  const bool alive = ro && !ro->IsDestroyed();
+  if (alive) {
+    ro->parentComplexObj = nullptr;
+    try {
+      if (BoxArea* area = ro->ParentArea()) area->AddBoxObject(ro);
+    } catch (const std::exception& e) {
+      engine::Log::Exception(std::string("ComplexObject.RemoveRoomObject: ") + e.what());
     }
-    area->RemoveBoxObject(member);  // members live in the complex object's record only
-    AttachRoomObject(member, false);
+    UpdateBoundsInNextFrame();
+  }
+  const bool destroyedComposition = DestroyCompositionObajcets(ro);
+  if (!destroyedComposition && !destroingComposition && compositionModules) EraseFrom(*compositionModules, ro);
+  return true;
+}
+
+bool ComplexObject::ContainsRoomObject(const RoomObject* ro) const { return ro && Holds(innerObjects, ro); }
+
+/* BOUNDS AND MOVES */
+
+void ComplexObject::UpdateBounds() {
+  engine::BoxCollider* box = GetBoxCollider();
+  const std::vector<RoomObject*> all = AllObjects();
+  if (all.empty()) {
+    box->SetSize(Vector3::Zero());
+    return;
+  }
+  engine::Transform& t = GetTransform();
+  Bounds grown = all.front()->GetBoundsLocalToTransform(&t);
+  for (std::size_t i = 1; i < all.size(); ++i) grown.Encapsulate(all[i]->GetBoundsLocalToTransform(&t));
+  box->SetSize(grown.size());
+  t.SetPosition(t.TransformPoint(grown.center));
+  if (mainMetrics) mainMetrics->RecalculateMetrics(LocalBounds(), t.GetLocalToWorldMatrix());
+}
+
+engine::Task ComplexObject::UpdateBoundsAtEndOfFrame(engine::Handle<ComplexObject> self) {
+  co_await engine::EndOfFrame();
+  if (ComplexObject* co = self.Get()) {
+    co->updateBoundRoutine = {};
+    co->UpdateBounds();
   }
 }
+
+void ComplexObject::UpdateBoundsInNextFrame() {
+  if (IsDestroyed() || !GetSceneObject().ActiveInHierarchy()) return;
+  if (updateBoundRoutine.IsRunning()) StopTask(updateBoundRoutine);
+  updateBoundRoutine = StartTask(UpdateBoundsAtEndOfFrame(engine::Handle<ComplexObject>(this)));
+}
+
+std::vector<Matrix4x4> ComplexObject::ObjectsLocalMatrices(const std::vector<RoomObject*>& objs) const {
+  std::vector<Matrix4x4> result;
+  const Matrix4x4 toLocal = GetTransform().GetWorldToLocalMatrix();
+  result.reserve(objs.size());
+  for (const RoomObject* ro : objs) result.push_back(toLocal * ro->GetTransform().GetLocalToWorldMatrix());
+  return result;
+}
+
+void ComplexObject::ApplyLocalMatrices(const std::vector<Matrix4x4>& matrices, const std::vector<RoomObject*>& objs) const {
+  const Matrix4x4& toWorld = GetTransform().GetLocalToWorldMatrix();
+  const std::size_t n = std::min(matrices.size(), objs.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const Matrix4x4 w = toWorld * matrices[i];
+    objs[i]->GetTransform().SetPositionAndRotation(w.MultiplyPoint3x4(Vector3::Zero()), w.Rotation());
+  }
+}
+
+void ComplexObject::PlaceAllObjects(const std::function<void()>& action) {
+  const std::vector<RoomObject*> all = AllObjects();
+  const std::vector<Matrix4x4> matrices = ObjectsLocalMatrices(all);
+  if (action) action();
+  ApplyLocalMatrices(matrices, all);
+}
+
+void ComplexObject::SetWPos(const Vector3& value) {
+  PlaceAllObjects([this, &value] { RoomObject::SetWPos(value); });
+}
+
+void ComplexObject::SetLPos(const Vector3& value) {
+  PlaceAllObjects([this, &value] { RoomObject::SetLPos(value); });
+}
+
+void ComplexObject::SetRotation(bool bAlign) {
+  PlaceAllObjects([this, bAlign] { RoomObject::SetRotation(bAlign); });
+}
+
+bool ComplexObject::GetMostForwardDirection(Bounds& bounds, Vector3& direction) const {
+  bounds = Bounds();
+  direction = Vector3::Zero();
+  struct Group {
+    Vector3 dir;
+    std::vector<const engine::SceneObject*> models;
+  };
+  std::vector<Group> groups;
+  for (const RoomObject* ro : AllObjects()) {
+    const engine::Transform* skin = ro->SkinTrs();
+    if (!skin) continue;
+    const Vector3 dir = ro->GetWorldForwardByFacialDirection();
+    auto it = std::find_if(groups.begin(), groups.end(), [&dir](const Group& g) { return Vector3::Dot(g.dir, dir) > 0.9f; });
+    if (it == groups.end()) it = groups.insert(groups.end(), Group{dir, {}});
+    it->models.push_back(&skin->GetSceneObject());
+  }
+  if (groups.empty()) return false;
+  const Group* best = &groups.front();
+  for (const Group& g : groups)
+    if (g.models.size() > best->models.size()) best = &g;
+  direction = best->dir;
+  bounds = ModelWorldBounds(*best->models.front());
+  for (std::size_t i = 1; i < best->models.size(); ++i) bounds.Encapsulate(ModelWorldBounds(*best->models[i]));
+  return true;
+}
+
+/* SKIN MEMBERS */
+
+void ComplexObject::AddObjectsFromSkin(engine::SceneObject* model, RoomArea& area, int layer) {
+  if (!model) return;
+  engine::Transform& mt = model->GetTransform();
+  skinTrs = &mt;
+  mt.SetPositionAndRotation(Vector3::Zero(), engine::Quaternion::Identity());
+  facialDir = model->GetComponentInChildren<FacialDirection>(true);
+  std::vector<engine::Handle<engine::Transform>> parts;
+  for (std::size_t i = 0; i < mt.GetChildCount(); ++i) parts.emplace_back(mt.GetChild(i));
+  const auto floorAndWall = static_cast<ObjectPlacement>(static_cast<std::int32_t>(ObjectPlacement::Floor) |
+                                                         static_cast<std::int32_t>(ObjectPlacement::Wall));
+  for (const auto& part : parts) {
+    engine::Transform* pt = part.Get();
+    if (!pt) continue;
+    RoomObject* member = area.InstantiateNewRoomObject(1, 1, 1, nullptr, floorAndWall, layer);
+    member->AttachSkinGOWithMeshScale(&pt->GetSceneObject());
+    member->SetMainLayer(layer);
+    AttachSkinObject(member, false);
+  }
+  mt.SetParent(&GetTransform(), true);
+  model->SetLayer(GetSceneObject().GetLayer());
+  UpdateBoundsInNextFrame();
+}
+
+/* WALLS, ORIENTATION, METRICS, COLLISIONS */
+
+bool ComplexObject::TryStickToWallByDirection(const Vector3& direction) {
+  int mask = 1 << roomObjectsLayer;
+  if (const IRoomObjectsFloors* plan = PlanAreaFloors())
+    if (const int bound = plan->PlanAreaBoundLayer(); bound >= 0) mask |= 1 << bound;
+  return RoomObject::TryStickToWallByDirection(direction, mask);
+}
+
+bool ComplexObject::StickWithAlignByWallNormal(int layerMask, const BindingSettings& bs) {
+  return facialDir.Exists() && RoomObject::StickWithAlignByWallNormal(layerMask, bs);
+}
+
+void ComplexObject::SetCurrentRotationByNormal(const Vector3& normal) {
+  if (facialDir.Exists()) RoomObject::SetCurrentRotationByNormal(normal);
+}
+
+void ComplexObject::UpdateOnWallRotation(const Vector3& normal) {
+  if (facialDir.Exists()) RoomObject::UpdateOnWallRotation(normal);
+}
+
+void ComplexObject::LookAtFacialDirection(const Vector3& worldDirection) {
+  if (!skinObjects.empty() || HaveStaticComposition()) RoomObject::LookAtFacialDirection(worldDirection);
+}
+
+void ComplexObject::CreateMetrics() {
+  RoomObject::CreateMetrics();
+  for (RoomObject* ro : AllObjects()) ro->CreateMetrics();
+}
+
+void ComplexObject::DestroyMetrics() {
+  RoomObject::DestroyMetrics();
+  for (RoomObject* ro : AllObjects()) ro->DestroyMetrics();
+}
+
+void ComplexObject::ShowMetrics(bool show) {
+  RoomObject::ShowMetrics(show);
+  SetVisibleInnerObjectsMetrics(show);
+}
+
+void ComplexObject::SetVisibleInnerObjectsMetrics(bool visible) {
+  for (RoomObject* ro : AllObjects())
+    if (!ro->ShowMetricsPersistent()) ro->ShowOnlySizeMetrics(visible);
+}
+
+void ComplexObject::SetEnableObjectsCollisions(bool enable) {
+  RoomObject::SetEnableObjectsCollisions(enable, false);
+  for (const auto& h : innerObjects)
+    if (RoomObject* ro = h.Get()) ro->SetEnableObjectsCollisions(enable);
+}
+
+void ComplexObject::OnChangeSelection(bool isSelected) {
+  m_isSelected = isSelected;
+  GetBoxCollider()->SetEnabled(isSelected);
+  if (isSelected) UpdateBounds();
+}
+
+void ComplexObject::ParentChilds(bool disableColliders) {
+  cachedParents_.clear();
+  for (const auto& h : innerObjects) {
+    RoomObject* ro = h.Get();
+    if (!ro) continue;
+    engine::Transform& t = ro->GetTransform();
+    cachedParents_.emplace_back(ro, t.GetParent());
+    t.SetParent(&GetTransform(), true);
+    if (disableColliders) ro->GetBoxCollider()->SetEnabled(false);
+  }
+}
+
+void ComplexObject::UnParentChilds(bool enableColliders) {
+  for (const auto& [member, parent] : cachedParents_) {
+    RoomObject* ro = member.Get();
+    if (!ro) continue;
+    ro->GetTransform().SetParent(parent.Get(), true);
+    if (enableColliders) ro->GetBoxCollider()->SetEnabled(true);
+  }
+  cachedParents_.clear();
+}
+
+/* LIFECYCLE */
 
 void ComplexObject::OnDestroy() {
   RoomObject::OnDestroy();
-  const std::vector<engine::Handle<RoomObject>> members = objects;
-  objects.clear();
-  for (const auto& h : members)
-    if (RoomObject* member = h.Get()) engine::Object::DestroyImmediate(&member->GetSceneObject());
+  for (RoomObject* ro : AllObjects()) engine::Object::DestroyImmediate(&ro->GetSceneObject());
 }
 
 }  // namespace DuduverudIzeriv

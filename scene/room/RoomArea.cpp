@@ -134,7 +134,7 @@ std::vector<RoomObject*> RoomArea::GetInFrameObjects(const std::vector<engine::V
   for (RoomObject* ro : RoomObjects()) {
     gather(ro);
     if (auto* co = dynamic_cast<ComplexObject*>(ro))
-      for (const auto& h : co->objects) gather(h.Get());
+      for (RoomObject* member : co->AllObjects()) gather(member);
   }
   for (RoomObject* ro : gathered) {
     if (ro->IsDestroyed()) continue;

@@ -106,9 +106,9 @@ TEST_F(GltfFront, EntriesHandOverTheirObjectsAndDefaultNames) {
   auto* chair = MakeObject<Recording<RoomObject>>("Стул");
   auto* sofa = MakeObject<Recording<RoomObject>>("Диван", &sofaModel, "SofaModel");
   auto* kitchen = MakeObject<Recording<ComplexObject>>("Кухня", nullptr, "KitchenController");
-  kitchen->objects = {chair, sofa};
+  kitchen->innerObjects = {chair, sofa};
   auto* group = MakeObject<Recording<SelectionComplexObject>>("Выделение");
-  group->objects = {sofa};
+  group->innerObjects = {sofa};
 
   editor->CurrentRoomObject = sofa;
   exporter->watched = &sofa->metricsCalls;

@@ -153,14 +153,14 @@ TEST(ProjectRecords, AComplexObjectKeepsItsMembersThroughTwoSaves) {
   ASSERT_EQ(fresh->BoxObjects().size(), 1u);  // the members are not in the area's list
   auto* back = dynamic_cast<ComplexObject*>(fresh->BoxObjects()[0]);
   ASSERT_NE(back, nullptr);
-  ASSERT_EQ(back->objects.size(), 2u);
-  EXPECT_FLOAT_EQ(back->objects[1]->GetTransform().GetLocalPosition().x, 1.5f);
+  ASSERT_EQ(back->innerObjects.size(), 2u);
+  EXPECT_FLOAT_EQ(back->innerObjects[1]->GetTransform().GetLocalPosition().x, 1.5f);
   auto again = std::dynamic_pointer_cast<ComplexObjectData>(back->Serialize());
   EXPECT_EQ(again->InnerObjectsCount(), 2);
   EXPECT_TRUE(again->kitcheData.serialized);
 
   // Opening again replaces the complex object and its members; none is left behind.
-  const std::vector<engine::Handle<RoomObject>> oldMembers = back->objects;
+  const std::vector<engine::Handle<RoomObject>> oldMembers = back->innerObjects;
   ASSERT_TRUE(fresh->Deserialize(area));
   for (const auto& m : oldMembers) EXPECT_FALSE(m.Exists());
 }

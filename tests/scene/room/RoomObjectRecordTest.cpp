@@ -128,11 +128,11 @@ TEST_F(RoomObjectRecord, RestoredChildFindsItsParentByIdOrElseByCatalogId) {
   RoomObject* second = area->CreateNewRoomObject();
   second->Deserialize(byCatalog);
   EXPECT_EQ(second->ParentComplexObj(), parent);
-  EXPECT_EQ(parent->objects.size(), 2u);
+  EXPECT_EQ(parent->innerObjects.size(), 2u);
 
   // Destroying a part drops it from its parent.
   engine::Object::DestroyImmediate(&second->GetSceneObject());
-  EXPECT_EQ(parent->objects.size(), 1u);
+  EXPECT_EQ(parent->innerObjects.size(), 1u);
 }
 
 TEST_F(RoomObjectRecord, RestoredObjectStartsDeselected) {
