@@ -5,6 +5,7 @@
 #include "scene/box/BoxArea.h"
 #include "scene/box/BoxObject.h"
 #include "scene/records/ComplexObjectData.h"
+#include "scene/records/GroupObjectData.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectData.h"
 #include "scene/room/RoomArea.h"
@@ -28,6 +29,7 @@ const bool kRecordTypes = [] {
   RegisterRecord<AttachedRoomObjectData>(registry, "AttachedRoomObjectData");
   RegisterRecord<CompositeGarnitureObjectData>(registry, "CompositeGarnitureObjectData");
   RegisterRecord<ComplexObjectData>(registry, "ComplexObjectData");
+  RegisterRecord<GroupObjectData>(registry, "GroupObjectData");
   return true;
 }();
 

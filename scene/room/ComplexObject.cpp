@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "scene/room/ContainerPoses.h"
 #include "scene/room/FacialDirection.h"
 #include "scene/room/RoomArea.h"
 
@@ -88,18 +89,7 @@ bool ComplexObject::ContainsRoomObject(const RoomObject* ro) const { return ro &
 /* BOUNDS AND MOVES */
 
 void ComplexObject::UpdateBounds() {
-  engine::BoxCollider* box = GetBoxCollider();
-  const std::vector<RoomObject*> all = AllObjects();
-  if (all.empty()) {
-    box->SetSize(Vector3::Zero());
-    return;
-  }
-  engine::Transform& t = GetTransform();
-  Bounds grown = all.front()->GetBoundsLocalToTransform(&t);
-  for (std::size_t i = 1; i < all.size(); ++i) grown.Encapsulate(all[i]->GetBoundsLocalToTransform(&t));
-  box->SetSize(grown.size());
-  t.SetPosition(t.TransformPoint(grown.center));
-  if (mainMetrics) mainMetrics->RecalculateMetrics(LocalBounds(), t.GetLocalToWorldMatrix());
+  if (!ContainerPoses::FitBoxToMembers(*this, AllObjects())) GetBoxCollider()->SetSize(Vector3::Zero());
 }
 
 engine::Task ComplexObject::UpdateBoundsAtEndOfFrame(engine::Handle<ComplexObject> self) {
@@ -117,20 +107,11 @@ void ComplexObject::UpdateBoundsInNextFrame() {
 }
 
 std::vector<Matrix4x4> ComplexObject::ObjectsLocalMatrices(const std::vector<RoomObject*>& objs) const {
-  std::vector<Matrix4x4> result;
-  const Matrix4x4 toLocal = GetTransform().GetWorldToLocalMatrix();
-  result.reserve(objs.size());
-  for (const RoomObject* ro : objs) result.push_back(toLocal * ro->GetTransform().GetLocalToWorldMatrix());
-  return result;
+  return ContainerPoses::LocalMatrices(GetTransform(), objs);
 }
 
 void ComplexObject::ApplyLocalMatrices(const std::vector<Matrix4x4>& matrices, const std::vector<RoomObject*>& objs) const {
-  const Matrix4x4& toWorld = GetTransform().GetLocalToWorldMatrix();
-  const std::size_t n = std::min(matrices.size(), objs.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const Matrix4x4 w = toWorld * matrices[i];
-    objs[i]->GetTransform().SetPositionAndRotation(w.MultiplyPoint3x4(Vector3::Zero()), w.Rotation());
-  }
+  ContainerPoses::ApplyLocalMatrices(GetTransform(), matrices, objs);
 }
 
 void ComplexObject::PlaceAllObjects(const std::function<void()>& action) {

@@ -9,8 +9,8 @@ class RoomObject;
 class IGroupObject {
  public:
   virtual ~IGroupObject() = default;
-  // Takes the object as a member (once) and becomes its group.
-  virtual void AddObject(RoomObject* ro) = 0;
+  // Takes the object as a member (once) and becomes its group; false when refused.
+  virtual bool AddObject(RoomObject* ro) = 0;
 };
 
 }  // namespace DuduverudIzeriv

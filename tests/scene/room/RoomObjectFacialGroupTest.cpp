@@ -25,9 +25,10 @@ using testing_support::ExpectNear;
 class RecordingGroup : public RoomObject, public IGroupObject {
  public:
   std::vector<RoomObject*> added;
-  void AddObject(RoomObject* ro) override {
+  bool AddObject(RoomObject* ro) override {
     added.push_back(ro);
     ro->m_parentGroupObject = this;
+    return true;
   }
 };
 
