@@ -78,7 +78,26 @@ struct PlanRoomTemplateData : engine::JsonRecord {
 // The user's estimate sections, dimension lines and notes; their entries belong to the estimate
 // and measuring subsystems.
 struct EstimateProjectData : engine::JsonRecord {};
-struct DimensionsCreatorData : engine::JsonRecord {};
+// One user dimension line: the measured points, the line's up axis and its offset along it.
+struct ArrowMeterData : engine::JsonRecord {
+  engine::Vector3 firstPoint;
+  engine::Vector3 lastPoint;
+  engine::Vector3 upNormal;
+  float lineOffset = 0;
+
+  void Fields(engine::JsonFields& f) override {
+    f("firstPoint", firstPoint);
+    f("lastPoint", lastPoint);
+    f("upNormal", upNormal);
+    f("lineOffset", lineOffset);
+  }
+};
+
+struct DimensionsCreatorData : engine::JsonRecord {
+  std::vector<ArrowMeterData> meters;
+
+  void Fields(engine::JsonFields& f) override { f("meters", meters); }
+};
 struct MarkNotesManagerData : engine::JsonRecord {};
 
 struct PlanAreaData : RoomAreaData {

@@ -38,6 +38,7 @@
 #include "plan/PlanManager.h"
 #include "plan/PlanNode.h"
 #include "views/RoomCamera.h"
+#include "views/metrics/DimensionsCreator.h"
 #include "views/metrics/MetricsManger.h"
 #include "views/metrics/ObjectMetricsFactory.h"
 
@@ -106,10 +107,11 @@ void AddMainCamera() {
   rig->AddComponent<DuduverudIzeriv::RoomCamera>()->target = &target->GetTransform();
 }
 
-// The dimension lines' manager (after the main camera, which it watches); room objects make their
-// size and wall-distance lines through the factory it backs.
+// The dimension lines' manager (after the main camera, which it watches) and the user's own lines;
+// room objects make their size and wall-distance lines through the factory it backs.
 void AddMetricsManager() {
   engine::SceneObject::Create("MetricsManger")->AddComponent<DuduverudIzeriv::MetricsManger>();
+  engine::SceneObject::Create("DimensionsCreator")->AddComponent<DuduverudIzeriv::DimensionsCreator>();
   DuduverudIzeriv::ObjectMetricsFactory::Register();
 }
 

@@ -186,7 +186,12 @@ void ArrowMeter::LookArrowOnCamera(const Vector3& cameraPos, const Vector3& camU
 }
 
 ArrowMeterData ArrowMeter::Serialize() const {
-  return {points_[0], points_[1], GetTransform().GetUp(), lineOffset_};
+  ArrowMeterData data;
+  data.firstPoint = points_[0];
+  data.lastPoint = points_[1];
+  data.upNormal = GetTransform().GetUp();
+  data.lineOffset = lineOffset_;
+  return data;
 }
 
 bool ArrowMeter::HasRaycast(const engine::Ray& ray, Vector3& point) const {

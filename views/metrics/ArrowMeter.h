@@ -15,16 +15,11 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "plan/PlanSchemeData.h"
 
 namespace DuduverudIzeriv {
 
-// The saved form of a meter.
-struct ArrowMeterData {
-  engine::Vector3 firstPoint;
-  engine::Vector3 lastPoint;
-  engine::Vector3 upNormal;
-  float lineOffset = 0;
-};
+using Serialization::ArrowMeterData;
 
 class ArrowMeter : public engine::Component {
  public:

@@ -1,0 +1,146 @@
+#include "views/metrics/DimensionsCreator.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "scene/handles/HandlesManager.h"
+#include "views/metrics/MetricsManger.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+void HideGizmos() {
+  if (HandlesManager* handles = HandlesManager::inst()) handles->HideAllHandles();
+}
+
+}  // namespace
+
+DimensionsCreator::DimensionsCreator() { onMeterSelected.Add([](ArrowMeter*) {}); }
+
+void DimensionsCreator::OnCreate() {
+  Singleton::OnCreate();
+  if (!m_cam.Exists()) m_cam = engine::Camera::GetMain();
+}
+
+void DimensionsCreator::OnStart() {
+  RoomManager* rooms = engine::World::Current().FindObjectOfType<RoomManager>();
+  if (!rooms) return;
+  engine::Handle<DimensionsCreator> self(this);
+  restoreHandler_ = engine::Delegate<void(RoomArea*, Serialization::RoomAreaData*)>(
+      [self](RoomArea*, Serialization::RoomAreaData* data) {
+        DimensionsCreator* creator = self.Get();
+        if (!creator) return;
+        auto* plan = dynamic_cast<Serialization::PlanAreaData*>(data);
+        creator->Deserialize(plan ? &plan->dimensionsData : nullptr);
+      });
+  rooms->onDeserializeStart.Add(restoreHandler_);
+  roomManager_ = rooms;
+  if (auto* plan = dynamic_cast<PlanManager*>(rooms)) {
+    areaHandler_ = engine::Delegate<void(PlanArea*)>([self](PlanArea* area) {
+      if (DimensionsCreator* creator = self.Get(); creator && !area) creator->ClearMeters();
+    });
+    plan->onAreaChanged.Add(areaHandler_);
+  }
+}
+
+void DimensionsCreator::OnDestroy() {
+  RoomManager* rooms = roomManager_.Get();
+  if (!rooms) return;
+  rooms->onDeserializeStart.Remove(restoreHandler_);
+  if (auto* plan = dynamic_cast<PlanManager*>(rooms)) plan->onAreaChanged.Remove(areaHandler_);
+}
+
+void DimensionsCreator::Prune() {
+  std::erase_if(meters_, [](const engine::Handle<ArrowMeter>& m) { return !m.Exists(); });
+}
+
+std::vector<ArrowMeter*> DimensionsCreator::Meters() const {
+  std::vector<ArrowMeter*> out;
+  for (const auto& m : meters_)
+    if (ArrowMeter* meter = m.Get()) out.push_back(meter);
+  return out;
+}
+
+ArrowMeter* DimensionsCreator::CreateNewMeter(const engine::Color& lineColor, float lineWidth) {
+  MetricsManger* manager = MetricsManger::inst();
+  if (!manager) return nullptr;
+  ArrowMeter* meter = manager->CreateNewArrowMeter(lineColor, lineWidth, &GetTransform(), true, true);
+  Prune();
+  meters_.emplace_back(meter);
+  return meter;
+}
+
+void DimensionsCreator::DestroyMeter(ArrowMeter* meter) {
+  if (!meter) return;
+  auto it = std::find_if(meters_.begin(), meters_.end(), [meter](const auto& m) { return m.Get() == meter; });
+  if (it == meters_.end()) return;
+  meters_.erase(it);
+  HideGizmos();
+  engine::Object::DestroyImmediate(&meter->GetSceneObject());
+}
+
+void DimensionsCreator::ClearMeters() {
+  HideGizmos();
+  for (auto& m : meters_)
+    if (ArrowMeter* meter = m.Get()) engine::Object::DestroyImmediate(&meter->GetSceneObject());
+  meters_.clear();
+}
+
+bool DimensionsCreator::SetSelectedMeter(ArrowMeter* meter) {
+  if (meter == selected_.Get()) return false;
+  selected_ = meter;
+  if (meter) onMeterSelected.InvokeGuarded("DimensionsCreator.onMeterSelected", meter);
+  return true;
+}
+
+void DimensionsCreator::SelectNewMeterByRaycast(const engine::Ray& ray) {
+  engine::Vector3 hit;
+  ArrowMeter* meter = GetMeterByRaycast(ray, Meters(), hit);
+  if (!meter) HideGizmos();
+  SetSelectedMeter(meter);
+}
+
+ArrowMeter* DimensionsCreator::GetMeterByRaycast(const engine::Ray& ray, const std::vector<ArrowMeter*>& meters,
+                                                 engine::Vector3& point) {
+  point = engine::Vector3::Zero();
+  ArrowMeter* best = nullptr;
+  float bestDistance = 0;
+  for (ArrowMeter* meter : meters) {
+    engine::Vector3 hit;
+    if (!meter || !meter->HasRaycast(ray, hit)) continue;
+    const float distance = (hit - ray.origin).SqrMagnitude();
+    if (!best || distance < bestDistance) best = meter, bestDistance = distance, point = hit;
+  }
+  return best;
+}
+
+ArrowMeter* DimensionsCreator::CreateMeterFromData(const Serialization::ArrowMeterData& data,
+                                                   const engine::Color& lineColor, float lineWidth,
+                                                   engine::Transform* parent) {
+  MetricsManger* manager = MetricsManger::inst();
+  if (!manager) return nullptr;
+  ArrowMeter* meter = manager->CreateNewArrowMeter(lineColor, lineWidth, parent, true, true);
+  meter->RecalculateSegment(data.firstPoint, data.lastPoint, data.upNormal, data.lineOffset, manager->LinesCameraTrs());
+  return meter;
+}
+
+Serialization::DimensionsCreatorData DimensionsCreator::Serialize() const {
+  Serialization::DimensionsCreatorData data;
+  for (ArrowMeter* meter : Meters()) data.meters.push_back(meter->Serialize());
+  return data;
+}
+
+void DimensionsCreator::Deserialize(const Serialization::DimensionsCreatorData* data) {
+  ClearMeters();
+  if (!data) return;
+  for (const Serialization::ArrowMeterData& record : data->meters)
+    if (ArrowMeter* meter = CreateMeterFromData(record, engine::Color(1, 0, 0, 1), 1, &GetTransform()))
+      meters_.emplace_back(meter);
+}
+
+}  // namespace DuduverudIzeriv

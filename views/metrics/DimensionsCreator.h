@@ -1,0 +1,69 @@
+#pragma once
+// DimensionsCreator: the user's own dimension lines (children of its object), their selection by
+// pointer ray and their project record. Opening a project replaces the lines by the record's (a
+// project without the record has none); clearing the plan for another project removes them. Lifecycle: OnCreate (the Singleton step, the camera),
+// OnStart follows the room manager's record restore, OnDestroy stops following it.
+
+#include <vector>
+
+#include "core/base/Singleton.h"
+#include "engine/core/Event.h"
+#include "engine/math/Color.h"
+#include "engine/math/Ray.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Handle.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanSchemeData.h"
+#include "scene/RoomManager.h"
+#include "views/metrics/ArrowMeter.h"
+
+namespace DuduverudIzeriv {
+
+class DimensionsCreator : public Singleton<DimensionsCreator> {
+ public:
+  engine::Event<ArrowMeter*> onMeterSelected;
+  engine::Handle<engine::Camera> m_cam;
+
+  DimensionsCreator();
+
+  ArrowMeter* SelectedMeter() const { return selected_.Get(); }
+  // The live lines, in creation order.
+  std::vector<ArrowMeter*> Meters() const;
+
+  // A new line with a witness line and a label; null without a metrics manager.
+  ArrowMeter* CreateNewMeter(const engine::Color& lineColor, float lineWidth);
+  void DestroyMeter(ArrowMeter* meter);
+  void DestroySelectedMeter() { DestroyMeter(SelectedMeter()); }
+  void ClearMeters();
+  // False when `meter` is already selected; a live line raises onMeterSelected (handler errors logged).
+  bool SetSelectedMeter(ArrowMeter* meter);
+  // Selects the line under the ray, or none.
+  void SelectNewMeterByRaycast(const engine::Ray& ray);
+
+  // The line whose hit is nearest the ray's origin, and that hit; null and (0, 0, 0) without one.
+  static ArrowMeter* GetMeterByRaycast(const engine::Ray& ray, const std::vector<ArrowMeter*>& meters,
+                                       engine::Vector3& point);
+  // A saved line rebuilt under `parent`; null without a metrics manager.
+  static ArrowMeter* CreateMeterFromData(const Serialization::ArrowMeterData& data, const engine::Color& lineColor,
+                                         float lineWidth, engine::Transform* parent);
+
+  Serialization::DimensionsCreatorData Serialize() const;
+  // Replaces the lines by those of the record, in red; no record clears them.
+  void Deserialize(const Serialization::DimensionsCreatorData* data);
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void Prune();
+
+  std::vector<engine::Handle<ArrowMeter>> meters_;
+  engine::Handle<ArrowMeter> selected_;
+  engine::Handle<RoomManager> roomManager_;
+  engine::Delegate<void(RoomArea*, Serialization::RoomAreaData*)> restoreHandler_;
+  engine::Delegate<void(PlanArea*)> areaHandler_;
+};
+
+}  // namespace DuduverudIzeriv
