@@ -58,6 +58,7 @@ void RoomTestGUI::OnStart() {
   if (!roomObjectsPositioningController.Exists())
     roomObjectsPositioningController = world.FindObjectOfType<RoomObjectsPositioningController>(true);
   showContextMenuByLeftClick = true;
+  BindRotationButton();
 }
 
 void RoomTestGUI::OnEnable() {

@@ -44,6 +44,7 @@ namespace DuduverudIzeriv {
 class BoxArea;
 class FurnitureController;
 class ITransformCommand;
+class RotationButton;
 class RoomObjectsPositioningController;
 
 class RoomTestGUI : public Singleton<RoomTestGUI> {
@@ -66,6 +67,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   // Must hold a record for the mode in force and for _3DLines.
   std::vector<BoundsModeConfig> boundsModeConfigs;
   float rotationSteps = 20;
+  // Its callbacks are bound to the turn operations at start.
+  engine::Handle<RotationButton> rotationButton;
   engine::Handle<engine::Camera> cam;        // the main camera at start when not set
   engine::Handle<PlanManager> roomManager;   // the first plan manager at start when not set
   std::string fName, wName;
@@ -182,7 +185,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   virtual void OnBeginMovingCurrentRO();
   virtual void OnEndMovingCurrentRO() {}
   // The rotation button is being turned.
-  virtual bool RotationButtonTurning() const { return false; }
+  bool RotationButtonTurning() const;
+  // Binds the rotation button's callbacks to the turn operations.
+  void BindRotationButton();
   virtual void UpdateContextMenuPosition() {}
 
   /* OPERATIONS OF THE OTHER EDITOR PARTS (hooks; their Parts fill them) */

@@ -6,6 +6,7 @@
 #include "core/base/Provider.h"
 #include "core/undo/ITransformCommands.h"
 #include "editor/RoomTestGUI.h"
+#include "editor/RotationButton.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -198,6 +199,29 @@ void RoomTestGUI::FixedRotateRoomObject(float val) {
   const engine::Vector3 before = ro->EulerRotation();
   ro->SetStepRotation(val);
   if (ITransformCommands* stack = Stack()) stack->RecordRotateCommand(before, ro->EulerRotation(), ro);
+}
+
+bool RoomTestGUI::RotationButtonTurning() const {
+  const RotationButton* button = rotationButton.Get();
+  return button && button->rotating;
+}
+
+void RoomTestGUI::BindRotationButton() {
+  RotationButton* button = rotationButton.Get();
+  if (!button) return;
+  const engine::Handle<RoomTestGUI> self(this);
+  button->onStartRotation = [self] {
+    if (self.Exists()) self->StartRotateRoomObject();
+  };
+  button->onRotation = [self](float val) {
+    if (self.Exists()) self->RotateRoomObject(val);
+  };
+  button->onEndRotation = [self] {
+    if (self.Exists()) self->EndRotateRoomObject();
+  };
+  button->onFixedRotation = [self](float val) {
+    if (self.Exists()) self->FixedRotateRoomObject(val);
+  };
 }
 
 void RoomTestGUI::HideCurrentGizmo() {
