@@ -1,5 +1,6 @@
-// Speed of the dimension labels' turn toward the camera: one camera-move event over every label of
-// a pool as large as a furnished plan's, against the bare label mirror of the same labels.
+// Speed of the dimension labels' turn toward the camera (one camera-move event over every label of
+// a pool as large as a furnished plan's, against the bare label mirror of the same labels) and of
+// the rows of a wall with many objects (against building the rows alone, without lines).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "views/metrics/MetricsManger.h"
 #include "views/metrics/MetricsPool.h"
+#include "views/metrics/WallSchemeMetrics.h"
 
 using namespace DuduverudIzeriv;
 using engine::Vector3;
@@ -47,5 +49,29 @@ void BM_CamMoveEventOverEveryLabel(benchmark::State& state) {
   pool.OnDestroy();
 }
 BENCHMARK(BM_CamMoveEventOverEveryLabel)->Arg(200)->Arg(1000);
+
+void BM_WallSchemeRebuildOfAWallWithManyObjects(benchmark::State& state) {
+  engine::World world;
+  engine::SceneObject::Create("Metrics")->AddComponent<MetricsManger>();
+  engine::SceneObject* wall = engine::SceneObject::Create("WallObject");
+  const int count = static_cast<int>(state.range(0));
+  const float length = 0.6f * static_cast<float>(count) + 1;
+  std::vector<engine::Bounds> boxes;
+  for (int i = 0; i < count; ++i) {
+    const float z = -length / 2 + 0.5f + 0.3f * static_cast<float>(i);  // every box overlaps the next
+    const float y = i % 2 ? 2.0f : 0.5f;
+    boxes.emplace_back(Vector3(0, y, z), Vector3(0.5f, 0.6f, 0.55f));
+  }
+  WallSchemeMetrics scheme;
+  for (auto _ : state) scheme.RecalculateMetrics_ForFrame(&wall->GetTransform(), 2.7f, length, boxes);
+  const WallSchemeMetrics::Line1D chain(-length / 2, length / 2);
+  const WallSchemeMetrics::SegmentFunc alongZ = [](const engine::Bounds& b) { return std::make_pair(b.min().z, b.max().z); };
+  const double bare = bench::BestMs([&] { benchmark::DoNotOptimize(WallSchemeMetrics::CreateLines(boxes, chain, alongZ)); });
+  state.counters["lines"] = static_cast<double>(scheme.AllMetrics().size());
+  state.counters["bare_rows_us"] = bare * 1e3;
+  state.counters["ratio_to_bare"] = benchmark::Counter(bare * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  scheme.CleanMetrics();
+}
+BENCHMARK(BM_WallSchemeRebuildOfAWallWithManyObjects)->Arg(10)->Arg(40);
 
 }  // namespace
