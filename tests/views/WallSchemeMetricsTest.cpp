@@ -1,4 +1,5 @@
-// Wall scheme rows: the chain model, the rows of objects' spans and the elevation of a wall.
+// Wall scheme rows (the chain model, the rows of objects' spans, the elevation of a wall) and the
+// edge length line of a wall side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,8 @@
 #include <stdexcept>
 
 #include "tests/views/MetricsFixture.h"
+#include "plan/PlanManager.h"
+#include "views/metrics/WallEdgeMetrics.h"
 #include "views/metrics/WallSchemeMetrics.h"
 
 namespace {
@@ -132,6 +135,51 @@ TEST_F(WallSchemeTest, AMissingWallIsAnError) {
   } catch (const std::invalid_argument& e) {
     EXPECT_STREQ(e.what(), "wall is null");
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::Vector3;
+
+class WallEdgeTest : public DuduverudIzeriv::testing::MetricsFixture {
+ protected:
+  WallEdgeTest() { PlanManager::currentViewMode = PlanViewMode::_2D; }
+  ~WallEdgeTest() override { PlanManager::currentViewMode = PlanViewMode::_2D; }
+  bool Shown(const WallEdgeMetrics& edge) const { return edge.Meter()->GetSceneObject().ActiveSelf(); }
+};
+
+TEST_F(WallEdgeTest, EdgeLengthsShowIn2dAndIn3dOnlyWhenPermanent) {
+  WallEdgeMetrics edge(&root->GetTransform(), WallEdgeMetrics::DefaultColor);
+  EXPECT_TRUE(Shown(edge));
+  EXPECT_FLOAT_EQ(edge.Meter()->LineWidth(), 3);
+  edge.RecalculateMetrics({0, 2.7f, 0}, {3.5f, 2.7f, 0}, {0, 0, 1});
+  EXPECT_EQ(edge.Meter()->MText()->GetText(), "3,5");
+  EXPECT_NEAR(edge.Meter()->GetTransform().GetPosition().z, 0.1f, 1e-5f);
+  manager->UpdateMode(MetricsManger::ViewMode::_3D);
+  EXPECT_FALSE(Shown(edge));
+  edge.SetActiveTemp(true);  // switched off: stays hidden
+  EXPECT_FALSE(Shown(edge));
+  edge.SetPersistentActive(true);
+  EXPECT_TRUE(Shown(edge));
+  edge.SetActiveTemp(false);
+  EXPECT_FALSE(Shown(edge));
+  EXPECT_TRUE(edge.IsActive());
+  edge.SetActiveTemp(true);
+  EXPECT_TRUE(Shown(edge));
+  edge.OnDestroy();
+  edge.SetPersistentActive(false);
+  manager->UpdateMode(MetricsManger::ViewMode::_2D);  // released: the mode no longer reaches it
+  EXPECT_FALSE(Shown(edge));
+}
+
+TEST_F(WallEdgeTest, ANewEdgeIn3dStartsHidden) {
+  PlanManager::currentViewMode = PlanViewMode::_3D;
+  WallEdgeMetrics edge(&root->GetTransform(), WallEdgeMetrics::DefaultColor);
+  EXPECT_FALSE(Shown(edge));
+  EXPECT_FALSE(edge.IsActive());
 }
 
 }  // namespace
