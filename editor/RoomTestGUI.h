@@ -22,7 +22,7 @@
 #include "core/base/Singleton.h"
 #include "editor/BoundsModeConfig.h"
 #include "editor/ComplexObjectElementsPanel.h"
-#include "editor/SelectionComplexObject.h"
+#include "scene/room/SelectionComplexObject.h"
 #include "engine/core/Event.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"

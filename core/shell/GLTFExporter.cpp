@@ -1,7 +1,7 @@
 #include "core/shell/GLTFExporter.h"
 
 #include "editor/RoomTestGUI.h"
-#include "editor/SelectionComplexObject.h"
+#include "scene/room/SelectionComplexObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -86,7 +86,17 @@ void GLTFExporter::ExportCurrentSelectionGroup() {
 }
 
 void GLTFExporter::ExportSelectionComplexObject(SelectionComplexObject* co, bool binary, const std::string& name) {
-  ExportComplexObject(co, binary, name);
+  if (!co) {
+    engine::Log::Warning("GLTFExporter: no composite object to export");
+    return;
+  }
+  std::vector<engine::Transform*> transforms;
+  for (RoomObject* object : co->AllObjects()) transforms.push_back(&object->GetTransform());
+  FurnitureController* fc = co->furnitureController.Get();
+  const std::string fallback = fc ? fc->GetSceneObject().GetName() : co->GetSceneObject().GetName();
+  const std::string sceneName = name.empty() ? DefaultName(fc, fallback) : name;
+  MetricsHidden hidden(*co);
+  Export(transforms, binary, sceneName);
 }
 
 void GLTFExporter::ExportFurnitureController(FurnitureController* fc, bool binary, const std::string& name) {

@@ -7,7 +7,7 @@
 #include "catalog/model/Furniture.h"
 #include "core/shell/GLTFExporter.h"
 #include "editor/RoomTestGUI.h"
-#include "editor/SelectionComplexObject.h"
+#include "scene/room/SelectionComplexObject.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
@@ -108,7 +108,7 @@ TEST_F(GltfFront, EntriesHandOverTheirObjectsAndDefaultNames) {
   auto* kitchen = MakeObject<Recording<ComplexObject>>("Кухня", nullptr, "KitchenController");
   kitchen->innerObjects = {chair, sofa};
   auto* group = MakeObject<Recording<SelectionComplexObject>>("Выделение");
-  group->innerObjects = {sofa};
+  group->m_objectsSet = {sofa};
 
   editor->CurrentRoomObject = sofa;
   exporter->watched = &sofa->metricsCalls;

@@ -1,0 +1,106 @@
+#include "scene/room/SelectionComplexObject.h"
+
+#include <algorithm>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
+#include "furniture/FurnitureController.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/ContainerPoses.h"
+
+namespace DuduverudIzeriv {
+
+std::vector<RoomObject*> SelectionComplexObject::AllObjects() const {
+  std::vector<RoomObject*> objs;
+  for (const auto& h : m_objectsSet)
+    if (RoomObject* ro = h.Get()) objs.push_back(ro);
+  return objs;
+}
+
+bool SelectionComplexObject::ContainsRoomObject(const RoomObject* ro) const {
+  return ro && std::any_of(m_objectsSet.begin(), m_objectsSet.end(), [ro](const auto& h) { return h.Raw() == ro; });
+}
+
+void SelectionComplexObject::AttachRoomObject(RoomObject* ro) {
+  if (!ro || ro->IsDestroyed() || dynamic_cast<ComplexObject*>(ro) || ContainsRoomObject(ro)) return;
+  m_objectsSet.emplace_back(ro);
+  UpdateBounds();
+  UpdateWallMetrics();
+  if (FurnitureController* own = furnitureController.Get()) own->AddChild(ro->furnitureController.Get());
+}
+
+void SelectionComplexObject::RemoveRoomObjectFromSelection(RoomObject* ro) {
+  const auto it = std::find_if(m_objectsSet.begin(), m_objectsSet.end(), [ro](const auto& h) { return h.Raw() == ro; });
+  if (!ro || it == m_objectsSet.end()) return;
+  m_objectsSet.erase(it);
+  if (FurnitureController* own = furnitureController.Get()) own->RemoveChild(ro->furnitureController.Get());
+  UpdateBounds();
+}
+
+void SelectionComplexObject::RemoveAllObjects() {
+  m_objectsSet.clear();
+  if (FurnitureController* own = furnitureController.Get()) own->ClearChilds();
+}
+
+void SelectionComplexObject::UpdateBounds() { ContainerPoses::FitBoxToMembers(*this, AllObjects()); }
+
+bool SelectionComplexObject::SetOrCreateEntityID(const std::string& sReservedId) {
+  (void)sReservedId;
+  return false;
+}
+
+std::shared_ptr<Serialization::BoxObjectData> SelectionComplexObject::Serialize() { return nullptr; }
+
+std::vector<engine::Matrix4x4> SelectionComplexObject::ObjectsLocalMatrices(const std::vector<RoomObject*>& objs) const {
+  return ContainerPoses::LocalMatrices(GetTransform(), objs);
+}
+
+void SelectionComplexObject::ApplyLocalMatrices(const std::vector<engine::Matrix4x4>& matrices,
+                                                const std::vector<RoomObject*>& objs) const {
+  ContainerPoses::ApplyLocalMatrices(GetTransform(), matrices, objs);
+}
+
+void SelectionComplexObject::PlaceAllObjects(const std::function<void()>& action) {
+  const std::vector<RoomObject*> objs = AllObjects();
+  const std::vector<engine::Matrix4x4> matrices = ObjectsLocalMatrices(objs);
+  if (action) action();
+  ApplyLocalMatrices(matrices, objs);
+}
+
+void SelectionComplexObject::SetWPos(const engine::Vector3& value) {
+  PlaceAllObjects([this, &value] { RoomObject::SetWPos(value); });
+}
+
+void SelectionComplexObject::SetLPos(const engine::Vector3& value) {
+  PlaceAllObjects([this, &value] { RoomObject::SetLPos(value); });
+}
+
+void SelectionComplexObject::SetRotation(bool bAlign) {
+  PlaceAllObjects([this, bAlign] { RoomObject::SetRotation(bAlign); });
+}
+
+bool SelectionComplexObject::StickWithAlignByWallNormal(int layerMask, const BindingSettings& bs) {
+  return facialDir.Exists() && RoomObject::StickWithAlignByWallNormal(layerMask, bs);
+}
+
+void SelectionComplexObject::SetCurrentRotationByNormal(const engine::Vector3& localNormal) {
+  if (facialDir.Exists()) RoomObject::SetCurrentRotationByNormal(localNormal);
+}
+
+void SelectionComplexObject::UpdateOnWallRotation(const engine::Vector3& localNormal) {
+  if (facialDir.Exists()) RoomObject::UpdateOnWallRotation(localNormal);
+}
+
+void SelectionComplexObject::OnChangeSelection(bool isSelected) {
+  m_isSelected = isSelected;
+  GetBoxCollider()->SetEnabled(isSelected);
+  if (isSelected) {
+    UpdateBounds();
+    UpdateWallMetrics();
+  } else {
+    RemoveAllObjects();
+  }
+  GetSceneObject().SetActive(isSelected);
+}
+
+}  // namespace DuduverudIzeriv
