@@ -54,6 +54,10 @@ class IRoomEditorHost {
   // Walking avatars take the primary press.
   virtual bool IsCharacterActive() const { return false; }
 
+  /* CREATION */
+  // The usage event of a furniture set-up: factory + "/" + subcatalog + "/" + item name.
+  virtual void FurnitureSetupLogEvent(const std::string& label) { (void)label; }
+
   /* OTHERS */
   // The catalog drag controllers drop the dragged card and reset its icon.
   virtual void ResetCatalogDragging() {}

@@ -35,14 +35,6 @@ const engine::Color kSelectionFrameColor(0, 1, 0, 1);
 
 IRoomEditorHost* Host() { return Provider<IRoomEditorHost>::Get(); }
 
-// The new object is ready one frame after its creation; then it is selected and recorded.
-engine::Task SelectWhenReady(engine::Handle<RoomTestGUI> editor, engine::Handle<RoomObject> created) {
-  co_await engine::NextFrame();
-  if (!editor.Exists() || !created.Exists()) co_return;
-  editor->SelectRoomObject(created.Get());
-  if (IObjectCommands* stack = Provider<IObjectCommands>::Get()) stack->CreateCommand(&created->GetSceneObject());
-}
-
 bool SameBounds(const engine::Bounds& a, const engine::Bounds& b) {
   return (a.center - b.center).SqrMagnitude() < 1e-10f && (a.extents - b.extents).SqrMagnitude() < 1e-10f;
 }
@@ -341,24 +333,6 @@ void RoomTestGUI::DestroyTemporaryPlacementRoomObject() {
 BoxArea* RoomTestGUI::CurrentArea() const {
   PlanManager* manager = roomManager.Get();
   return manager ? manager->Room() : nullptr;
-}
-
-void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, bool move) {
-  ResetCurrentSelection();
-  moveCreatedObjectToMousePosition = move;
-  try {
-    if (!furniture) throw std::invalid_argument("no catalog item");
-    BoxArea* area = CurrentArea();
-    if (!area) throw std::runtime_error("no room to place the object in");
-    RoomObject* created = area->CreateNewRoomObject();
-    created->GetSceneObject().SetName(furniture->name);
-    if (FurnitureController* fc = created->furnitureController.Get())
-      fc->furnitureModel = const_cast<Furniture*>(furniture);  // catalog items are owned by the registry
-    StartTask(SelectWhenReady(engine::Handle<RoomTestGUI>(this), engine::Handle<RoomObject>(created)));
-  } catch (const std::exception& e) {
-    const std::string type = furniture ? std::to_string(static_cast<int>(furniture->type)) : std::string();
-    engine::Log::Error("Furniture erro " + type + "\n" + e.what());
-  }
 }
 
 void RoomTestGUI::DeleteRoomObject(FurnitureController* fc, bool force) {

@@ -12,6 +12,7 @@
 // primary button was released. It also hosts the frame-driven tasks of the create and delete
 // commands.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "catalog/model/Furniture.h"
+#include "content/IBundleCallback.h"
 #include "core/base/Singleton.h"
 #include "editor/BoundsModeConfig.h"
 #include "editor/ComplexObjectElementsPanel.h"
@@ -202,10 +204,31 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   virtual void HideContextManu(bool hideTransformPanel) { (void)hideTransformPanel; }
   virtual void UngroupObject() {}
 
-  // Clears the selection at once and creates an object of the catalog item in the current room;
-  // the object is selected when it is ready (next frame) and a create command is recorded then.
-  // `move` makes it follow the pointer. A failure logs "Furniture erro <type>\n<reason>".
+  /* CREATING FROM THE CATALOG (RoomTestGUICreate.cpp) */
+  // Clears the selection and runs the create operation of the item's type; `move` makes the new
+  // object follow the pointer. A type without an operation, or a failure in it, logs
+  // "Furniture erro <type name>\n<reason>"; the set-up usage event is sent in every case.
   virtual void CreateSimpleOrComplexFurniture(const Furniture* furniture, bool move);
+  // The placement flags of a catalog placement layer (7 for an unknown value).
+  static RoomObject::ObjectPlacement SetPlacementLayer(FurniturePlacementLayer layer);
+  static std::string FurnitureTypeName(FurnitureType type);
+  // The item is created only at the drop of its card, not while it is dragged.
+  bool NotCreateWhileDrag(const Furniture* furniture) const;
+  // A failed bundle without a main asset: hides the loader, clears the selection, destroys the
+  // object at once and shows "Объект не найден" titled "Ошибка"; false. Otherwise true.
+  bool HandleObjectCreationError(const BundleContainer& container, RoomObject* object);
+  // The simple create operation: a room object of the item's size and placement, selected and
+  // recorded when it is ready (next frame), then placed and registered.
+  void CreateFurniture(const Furniture* furniture);
+  // A kitchen while exactly one kitchen is registered and `replaceKitchen` is set asks whether to
+  // replace it or add the new one; otherwise the complex creation runs.
+  void CreateComplexFurniture(const Furniture* furniture);
+  // Places a created object: under the pointer when moving, else in front of the camera.
+  void PlaceNewObject(RoomObject* ro);
+  // The create operation per type; filled on first use.
+  std::map<FurnitureType, std::function<void(const Furniture*)>> createMethods;
+  // The complex creation (also what "Добавить" of the kitchen question runs).
+  virtual void StartCreateComplexFurniture(const Furniture* furniture) { CreateFurniture(furniture); }
   // With `force`: records nothing, moves the object far away, lets it close its openings and
   // destroys it at once. Without: records a delete command, which deletes it.
   void DeleteRoomObject(FurnitureController* fc, bool force);
@@ -213,6 +236,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   BoxArea* CurrentArea() const;
   bool MovesNewObject() const { return moveCreatedObjectToMousePosition; }
   bool moveCreatedObjectToMousePosition = false;
+  // Replaces the complex object of a kitchen by the catalog item.
+  virtual void ReplaceComplexObject(RoomObject* kitchen, const Furniture* furniture) { (void)kitchen, (void)furniture; }
   // Replaces the selected room object by the catalog item.
   virtual void ReplaceObject(const Furniture* furniture) { (void)furniture; }
   // Saves the open project under the title's shown name with a 256 by 256 icon; returns that name,

@@ -1,0 +1,184 @@
+// Creating room objects from catalog items: the create operation per type, the placement flags
+// of a catalog layer, the drop-only kinds, the load-failure check and the kitchen question.
+
+#include <exception>
+#include <stdexcept>
+
+#include "core/base/Provider.h"
+#include "core/undo/IObjectCommands.h"
+#include "editor/IRoomEditorHost.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "furniture/FurnitureController.h"
+#include "scene/box/BoxArea.h"
+#include "scene/room/ComplexObject.h"
+#include "ui/toolkit/SmallLoader.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+using P = RoomObject::ObjectPlacement;
+
+IRoomEditorHost* Host() { return Provider<IRoomEditorHost>::Get(); }
+
+// The new object is ready one frame after its creation: it is selected, recorded, placed and
+// registered then.
+engine::Task SelectWhenReady(engine::Handle<RoomTestGUI> editor, engine::Handle<RoomObject> created) {
+  co_await engine::NextFrame();
+  if (!editor.Exists() || !created.Exists()) co_return;
+  editor->SelectRoomObject(created.Get());
+  if (IObjectCommands* stack = Provider<IObjectCommands>::Get()) stack->CreateCommand(&created->GetSceneObject());
+  editor->PlaceNewObject(created.Get());
+  if (FurnitureController* fc = created->furnitureController.Get()) editor->AddToRoomObjects(fc);
+}
+
+}  // namespace
+
+RoomObject::ObjectPlacement RoomTestGUI::SetPlacementLayer(FurniturePlacementLayer layer) {
+  switch (layer) {
+    case FurniturePlacementLayer::Floor: return P::Floor;
+    case FurniturePlacementLayer::Wall: return P::Wall;
+    case FurniturePlacementLayer::FloorWall: return static_cast<P>(3);
+    case FurniturePlacementLayer::FloorWallObjects: return static_cast<P>(7);
+    case FurniturePlacementLayer::Ceiling: return P::Roof;
+    case FurniturePlacementLayer::WallObjects: return static_cast<P>(6);
+    case FurniturePlacementLayer::FloorObjects: return static_cast<P>(5);
+  }
+  return static_cast<P>(7);
+}
+
+std::string RoomTestGUI::FurnitureTypeName(FurnitureType type) {
+  switch (type) {
+    case FurnitureType::Simple: return "Simple";
+    case FurnitureType::Complex: return "Complex";
+    case FurnitureType::Modular: return "Modular";
+    case FurnitureType::Door: return "Door";
+    case FurnitureType::Window: return "Window";
+    case FurnitureType::ModularCupboard: return "ModularCupboard";
+    case FurnitureType::WallPartition: return "WallPartition";
+    case FurnitureType::RoofPrimitive: return "RoofPrimitive";
+    case FurnitureType::CustomPrimitive: return "CustomPrimitive";
+    case FurnitureType::ModularKitchen: return "ModularKitchen";
+    case FurnitureType::Character: return "Character";
+    case FurnitureType::CompositeGarniture: return "CompositeGarniture";
+    case FurnitureType::DoubleDoor: return "DoubleDoor";
+    case FurnitureType::CustomCupboard: return "CustomCupboard";
+    case FurnitureType::Sensor: return "Sensor";
+    case FurnitureType::Expand: return "Expand";
+    case FurnitureType::Ladder: return "Ladder";
+    case FurnitureType::AdditionalPart: return "AdditionalPart";
+    case FurnitureType::GroupObject: return "GroupObject";
+  }
+  return std::to_string(static_cast<int>(type));
+}
+
+bool RoomTestGUI::NotCreateWhileDrag(const Furniture* furniture) const {
+  if (!furniture) return false;
+  switch (furniture->type) {
+    case FurnitureType::ModularCupboard:
+    case FurnitureType::Character:
+    case FurnitureType::CustomCupboard:
+    case FurnitureType::GroupObject: return true;
+    default: break;
+  }
+  RoomObject* selection = CurrentRoomObject.Get();
+  if (!selection) return furniture->type == FurnitureType::Complex;
+  auto* complex = dynamic_cast<ComplexObject*>(selection);
+  return complex && complex->HaveRenders;
+}
+
+void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, bool move) {
+  moveCreatedObjectToMousePosition = move;
+  ResetCurrentSelection();
+  if (createMethods.empty()) {
+    createMethods[FurnitureType::Simple] = [this](const Furniture* f) { CreateFurniture(f); };
+    createMethods[FurnitureType::Complex] = [this](const Furniture* f) { CreateComplexFurniture(f); };
+  }
+  try {
+    if (!furniture) throw std::invalid_argument("no catalog item");
+    const auto it = createMethods.find(furniture->type);
+    if (it == createMethods.end()) throw std::runtime_error("no create operation for this type");
+    it->second(furniture);
+  } catch (const std::exception& e) {
+    const std::string type = furniture ? FurnitureTypeName(furniture->type) : std::string();
+    engine::Log::Error("Furniture erro " + type + "\n" + e.what());
+  }
+  if (!furniture) return;
+  try {
+    if (IRoomEditorHost* host = Host())
+      host->FurnitureSetupLogEvent(furniture->Factory() + "/" + furniture->subCatalogName + "/" + furniture->name);
+  } catch (const std::exception&) {
+    engine::Log::Exception(std::current_exception(), "usage event");
+  }
+}
+
+void RoomTestGUI::CreateFurniture(const Furniture* furniture) {
+  BoxArea* area = CurrentArea();
+  if (!area) throw std::runtime_error("no room to place the object in");
+  RoomObject* created = area->CreateNewRoomObject();
+  created->GetSceneObject().SetName(furniture->name);
+  created->SetPlacement(SetPlacementLayer(furniture->layer));
+  const Size& size = furniture->size;
+  if (size.height != 0 || size.width != 0 || size.length != 0) {
+    const engine::Vector3 now = created->CurrentScale();
+    created->SetScaleAndUpdateMetrics({size.width != 0 ? size.width : now.x, size.height != 0 ? size.height : now.y,
+                                       size.length != 0 ? size.length : now.z});
+  }
+  if (FurnitureController* fc = created->furnitureController.Get()) {
+    fc->furnitureModel = const_cast<Furniture*>(furniture);  // catalog items are owned by the registry
+    fc->roomObject = created;
+  }
+  StartTask(SelectWhenReady(engine::Handle<RoomTestGUI>(this), engine::Handle<RoomObject>(created)));
+}
+
+void RoomTestGUI::CreateComplexFurniture(const Furniture* furniture) {
+  if (replaceKitchen && furniture->IsKitchen()) {
+    FurnitureController* kitchen = nullptr;
+    int kitchens = 0;
+    for (const auto& [name, fc] : furnitures)
+      if (fc.Exists() && fc->furnitureModel && fc->furnitureModel->IsKitchen()) {
+        ++kitchens;
+        kitchen = fc.Get();
+      }
+    if (kitchens == 1) {
+      const engine::Handle<RoomTestGUI> self(this);
+      const engine::Handle<RoomObject> old(kitchen->roomObject.Get());
+      engine::ui::DialogManager::ShowAlert(
+          "Заменить существующую кухню или добавить к текущей?", "Заменить",
+          [self, old, furniture] {
+            if (self.Exists()) self->ReplaceComplexObject(old.Get(), furniture);
+          },
+          "Новая кухня", "", "Добавить",
+          [self, furniture] {
+            if (self.Exists()) self->StartCreateComplexFurniture(furniture);
+          });
+      return;
+    }
+  }
+  StartCreateComplexFurniture(furniture);
+}
+
+void RoomTestGUI::PlaceNewObject(RoomObject* ro) {
+  if (!ro || CurrentRoomObject.Get() != ro) return;
+  if (moveCreatedObjectToMousePosition) {
+    MoveCurrentRoomObjectToMousePosition();
+    return;
+  }
+  PlaceCreatedObject(false);
+}
+
+bool RoomTestGUI::HandleObjectCreationError(const BundleContainer& container, RoomObject* object) {
+  if (!container.error || container.mainAsset.Exists()) return true;
+  SmallLoader::Hide();
+  OnChangeCurrentSelection(nullptr, false);
+  if (object) engine::Object::DestroyImmediate(&object->GetSceneObject());
+  engine::ui::DialogManager::ShowAlert("Объект не найден", "OK", {}, "Ошибка", engine::ui::DialogManager::RandomIcon());
+  return false;
+}
+
+}  // namespace DuduverudIzeriv
