@@ -4,9 +4,11 @@
 // records are kept by their own subsystems; here they are empty records.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/JsonRecord.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "plan/PlanWallData.h"
@@ -98,7 +100,38 @@ struct DimensionsCreatorData : engine::JsonRecord {
 
   void Fields(engine::JsonFields& f) override { f("meters", meters); }
 };
-struct MarkNotesManagerData : engine::JsonRecord {};
+// One note: its template, its world point, the end of its leader line, its text and looks.
+struct MarkNoteData : engine::JsonRecord {
+  int prefabId = 0;
+  engine::Vector3 position3d;
+  engine::Vector2 lineEndPosition;
+  std::string text;
+  float fCamProjectDist = 0;
+  engine::Color textColor;
+  int textSize = 0;
+  int textAlignment = 0;
+  float lineWidth = 0;
+  engine::Color lineColor;
+
+  void Fields(engine::JsonFields& f) override {
+    f("prefabId", prefabId);
+    f("position3d", position3d);
+    f("lineEndPosition", lineEndPosition);
+    f("text", text);
+    f("fCamProjectDist", fCamProjectDist);
+    f("textColor", textColor);
+    f("textSize", textSize);
+    f("textAlignment", textAlignment);
+    f("lineWidth", lineWidth);
+    f("lineColor", lineColor);
+  }
+};
+
+struct MarkNotesManagerData : engine::JsonRecord {
+  std::vector<MarkNoteData> notes;
+
+  void Fields(engine::JsonFields& f) override { f("notes", notes); }
+};
 
 struct PlanAreaData : RoomAreaData {
   FloorSchemeData schemeData;                  // the bottom floor
