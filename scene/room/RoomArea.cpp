@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "engine/core/JsonUtility.h"
 #include "engine/math/Plane.h"
@@ -128,8 +129,9 @@ std::vector<RoomObject*> RoomArea::GetInFrameObjects(const std::vector<engine::V
       engine::Plane(-fwd, ct.GetPosition() + fwd * 1000.0f),
   };
   std::vector<RoomObject*> gathered;
-  auto gather = [&gathered](RoomObject* ro) {
-    if (ro && std::find(gathered.begin(), gathered.end(), ro) == gathered.end()) gathered.push_back(ro);
+  std::unordered_set<const RoomObject*> seen;
+  auto gather = [&gathered, &seen](RoomObject* ro) {
+    if (ro && seen.insert(ro).second) gathered.push_back(ro);
   };
   for (RoomObject* ro : RoomObjects()) {
     gather(ro);
