@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "editor/CircleButtons.h"
 #include "engine/math/Vector3.h"
 
 namespace DuduverudIzeriv {
@@ -53,6 +54,11 @@ class IRoomEditorHost {
   virtual bool IsTextureCopierActive() const { return false; }
   // Walking avatars take the primary press.
   virtual bool IsCharacterActive() const { return false; }
+
+  /* THE CONTEXT MENU */
+  // Shows the ring of the selection's buttons; the menu binds each button to the editor's action.
+  virtual void ShowContextMenu(CircleButtons buttons, FurnitureController* fc) { (void)buttons, (void)fc; }
+  virtual bool IsContextMenuShownFor(FurnitureController* fc) const { (void)fc; return false; }
 
   /* CREATION */
   // The usage event of a furniture set-up: factory + "/" + subcatalog + "/" + item name.

@@ -23,6 +23,7 @@
 #include "content/IBundleCallback.h"
 #include "core/base/Singleton.h"
 #include "editor/BoundsModeConfig.h"
+#include "editor/CircleButtons.h"
 #include "editor/ComplexObjectElementsPanel.h"
 #include "scene/room/SelectionComplexObject.h"
 #include "engine/core/Event.h"
@@ -197,9 +198,13 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   // The finish settings of a wall, floor or ceiling surface.
   virtual void ShowSettings(FurnitureController* surface) { (void)surface; }
   virtual void StopContextMenuAnimation() {}
-  virtual void SetContextMenu() {}
+  // Shows the context menu of the selection with ContextMenuButtons(); an empty kit gets none.
+  virtual void SetContextMenu();
+  // The buttons the selection's context menu offers; none for an empty kit.
+  CircleButtons ContextMenuButtons() const;
   virtual void ShowTransformPanel() {}
-  virtual void ShowContextMenuForCurrentObject() {}
+  // SetContextMenu unless there is no selection or the menu is shown for its furniture.
+  virtual void ShowContextMenuForCurrentObject();
   virtual void HideContextMenuOnly() {}
   virtual void HideContextManu(bool hideTransformPanel) { (void)hideTransformPanel; }
   virtual void UngroupObject() {}

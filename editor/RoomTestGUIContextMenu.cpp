@@ -1,0 +1,69 @@
+// The buttons of the selection's context menu, by the kind of selection and its catalog item.
+
+#include "core/base/Provider.h"
+#include "editor/GroupMembers.h"
+#include "editor/IRoomEditorHost.h"
+#include "editor/RoomTestGUI.h"
+#include "furniture/FurnitureController.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/SelectionComplexObject.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+using B = CircleButtons;
+
+}  // namespace
+
+CircleButtons RoomTestGUI::ContextMenuButtons() const {
+  RoomObject* ro = CurrentRoomObject.Get();
+  FurnitureController* fc = currentFurnitureController.Get();
+  if (auto* kit = dynamic_cast<ComplexObject*>(currentComplexObject.Get()))
+    if (kit->furnitureController.Get() == fc && kit->HaveNoObjects() && !kit->HaveRenders) return B::None;
+  const Furniture* m = fc ? fc->furnitureModel : nullptr;
+  const bool isSelectionContainer = ro && dynamic_cast<SelectionComplexObject*>(ro) != nullptr;
+  B flags = B::Delete;
+  // Without a furniture component only a group gets the free movement and rotation.
+  bool freeMovement = fc != nullptr, rotation = fc != nullptr;
+  if (fc) {
+    const bool fromRecordOrFixed =
+        m && (m->loadFromJson || m->type == FurnitureType::ModularCupboard || m->type == FurnitureType::AdditionalPart);
+    if (!fromRecordOrFixed) flags |= B::Settings;
+    if (fc->IsSetAnimation(true)) flags |= B::Animation;
+    if (m) {
+      if (m->IsCustomSize()) flags |= B::Scale;
+      if (m->loadFromJson || m->type == FurnitureType::ModularCupboard || m->type == FurnitureType::CustomCupboard)
+        flags |= B::Edit;
+      const bool primitive = m->type == FurnitureType::WallPartition || m->type == FurnitureType::RoofPrimitive ||
+                             m->type == FurnitureType::CustomPrimitive || m->type == FurnitureType::AdditionalPart;
+      if (!primitive && !isSelectionContainer) flags |= B::View;
+      if (!m->loadFromJson && !m->IsComplex() && m->type != FurnitureType::AdditionalPart) flags |= B::Copy;
+      if (ro && m->size.enableFlipX) flags |= B::FlipX;
+      if (ro && m->size.enableFlipZ) flags |= B::FlipZ;
+      freeMovement = !m->disableFreeMovement;
+      rotation = !m->disableFreeRotation;
+    }
+  }
+  if (freeMovement) flags |= B::FreeMovement;
+  if (rotation) flags |= B::Rotation;
+  if (ro && ro->parentComplexObj.Exists()) flags |= B::SelectComplexObject;
+  if (isSelectionContainer) flags |= B::GroupObjects;
+  if (IsGroupObject(ro)) flags |= B::UngroupObjects | B::FreeMovement | B::Rotation;
+  return flags | B::ARButton;
+}
+
+void RoomTestGUI::SetContextMenu() {
+  const CircleButtons buttons = ContextMenuButtons();
+  if (buttons == B::None) return;
+  if (IRoomEditorHost* host = Provider<IRoomEditorHost>::Get()) host->ShowContextMenu(buttons, currentFurnitureController.Get());
+}
+
+void RoomTestGUI::ShowContextMenuForCurrentObject() {
+  if (!CurrentRoomObject.Exists()) return;
+  IRoomEditorHost* host = Provider<IRoomEditorHost>::Get();
+  if (host && host->IsContextMenuShownFor(currentFurnitureController.Get())) return;
+  SetContextMenu();
+}
+
+}  // namespace DuduverudIzeriv
