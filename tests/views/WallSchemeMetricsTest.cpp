@@ -183,3 +183,45 @@ TEST_F(WallEdgeTest, ANewEdgeIn3dStartsHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::Vector3;
+
+class WallSideRowsTest : public DuduverudIzeriv::testing::MetricsFixture {
+ protected:
+  ~WallSideRowsTest() override { scheme.CleanMetrics(); }
+  WallSchemeMetrics scheme;
+  engine::SceneObject* wall = engine::SceneObject::Create("WallObject");
+  const std::vector<engine::Bounds> cabinet{engine::Bounds({0, 0.4f, 0}, {0.6f, 0.8f, 1})};
+};
+
+TEST_F(WallSideRowsTest, PlanRowsLieBesideTheWallOnTheSidesFace) {
+  struct Case {
+    float sign, x;
+  } cases[] = {{1, -0.2f}, {-1, 0.2f}};
+  for (const Case& c : cases) {
+    scheme.RecalculateMetrics_ForSide(&wall->GetTransform(), 2.7f, 0.2f, 4, c.sign, cabinet, false);
+    const std::vector<ArrowMeter*> lines = scheme.AllMetrics();
+    ASSERT_EQ(lines.size(), 4u) << c.sign;  // gap, cabinet, gap; the side's length
+    EXPECT_NEAR(lines[0]->FirstPoint().x, c.x, 1e-5f) << c.sign;
+    EXPECT_NEAR(lines[0]->FirstPoint().y, 2.7f, 1e-5f);
+    EXPECT_NEAR(lines[3]->FirstPoint().x, 2 * c.x, 1e-5f) << c.sign;
+    EXPECT_EQ(lines[3]->MText()->GetText(), "4");
+  }
+}
+
+TEST_F(WallSideRowsTest, In3dRowsStandOnTopOfTheSidesFace) {
+  scheme.RecalculateMetrics_ForSide(&wall->GetTransform(), 2.7f, 0.2f, 4, -1, cabinet, true);
+  const std::vector<ArrowMeter*> lines = scheme.AllMetrics();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NEAR(lines[0]->FirstPoint().x, -0.1f, 1e-5f);
+  EXPECT_NEAR(lines[0]->FirstPoint().y, 2.9f, 1e-5f);
+  EXPECT_NEAR(lines[3]->FirstPoint().y, 3.1f, 1e-5f);
+  // A missing side or object set keeps the lines.
+  scheme.RecalculateMetrics_ForUp3D(nullptr, nullptr);
+  EXPECT_EQ(scheme.AllMetrics().size(), 4u);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
+#include "plan/WallPartMono.h"
 #include "scene/box/BoxObject.h"
 #include "views/metrics/MetricsManger.h"
 
@@ -177,6 +178,51 @@ void WallSchemeMetrics::RecalculateMetrics_ForFrame(engine::Transform* wallTrs, 
   CreateArrowsFromLines(bottomRows, wallTrs, *manager, Vector3::Up(), Vector3::Zero(), -kRowStep, byZy);
   CreateArrowsFromLines(backRows, wallTrs, *manager, Vector3::Back(), Vector3(0, 0, -length / 2), -kRowStep, byYz);
   CreateArrowsFromLines(frontRows, wallTrs, *manager, Vector3::Forward(), Vector3(0, 0, length / 2), kRowStep, byYz);
+}
+
+void WallSchemeMetrics::RecalculateMetrics_ForUp2D(WallPartMono* wallPart, const std::vector<BoxObject*>* objs) {
+  ForSide(wallPart, objs, false);
+}
+
+void WallSchemeMetrics::RecalculateMetrics_ForUp3D(WallPartMono* wallPart, const std::vector<BoxObject*>* objs) {
+  ForSide(wallPart, objs, true);
+}
+
+void WallSchemeMetrics::ForSide(WallPartMono* wallPart, const std::vector<BoxObject*>* objs, bool in3d) {
+  if (!wallPart || !objs) return;
+  PlanWallMono* wall = wallPart->ParentMono();
+  const std::shared_ptr<PlanArea::Wall> data = wallPart->Wall();
+  if (!wall) return;
+  std::vector<BoxObject*> ordered;
+  for (BoxObject* o : *objs)
+    if (o) ordered.push_back(o);
+  std::stable_sort(ordered.begin(), ordered.end(), [](BoxObject* a, BoxObject* b) { return a->WPos().y < b->WPos().y; });
+  std::vector<engine::Bounds> bounds;
+  for (BoxObject* o : ordered) bounds.push_back(o->GetBoundsLocalToTransform(&wall->GetTransform()));
+  RecalculateMetrics_ForSide(&wall->GetTransform(), data ? data->Height() : 0, wall->WallWidth(), wallPart->Length(),
+                             wallPart->Sign(), bounds, in3d);
+}
+
+void WallSchemeMetrics::RecalculateMetrics_ForSide(engine::Transform* wallTrs, float height, float width,
+                                                   float sideLength, float sign,
+                                                   const std::vector<engine::Bounds>& bounds, bool in3d) {
+  MetricsManger* manager = MetricsManger::inst();
+  if (!manager || !wallTrs) return;
+  const Line1D chain(-sideLength / 2, sideLength / 2);
+  const SegmentFunc alongZ = [](const engine::Bounds& b) { return std::make_pair(b.min().z, b.max().z); };
+  std::vector<Line1D> rows = CreateLines(bounds, chain, alongZ);
+  rows.push_back(chain);
+  CleanMetrics();
+  const bool positive = sign > 0;
+  if (in3d) {
+    const SplitFunc byZy = [](const Line1D& l, float v) { return l.SplitToPointsByZ_y(v); };
+    CreateArrowsFromLines(rows, wallTrs, *manager, Vector3::Up(), Vector3(positive ? width / 2 : -width / 2, height, 0),
+                          kRowStep, byZy);
+  } else {
+    const SplitFunc byZx = [](const Line1D& l, float v) { return l.SplitToPointsByZ_x(v); };
+    CreateArrowsFromLines(rows, wallTrs, *manager, positive ? Vector3::Left() : Vector3::Right(),
+                          Vector3(0, height, 0), positive ? -kRowStep : kRowStep, byZx);
+  }
 }
 
 void WallSchemeMetrics::LookTextOnCamera(const Vector3& camPos) {

@@ -20,6 +20,7 @@ namespace DuduverudIzeriv {
 class BoxObject;
 class MetricsManger;
 class PlanWallMono;
+class WallPartMono;
 
 class WallSchemeMetrics {
  public:
@@ -67,6 +68,15 @@ class WallSchemeMetrics {
   void RecalculateMetrics_ForFrame(engine::Transform* wallTrs, float height, float length,
                                    const std::vector<engine::Bounds>& bounds);
 
+  // One side's rows: in the plan view beside the wall at its top, or in 3D on top of the side's
+  // face. Nothing without a side or an object set (the previous lines stay).
+  void RecalculateMetrics_ForUp2D(WallPartMono* wallPart, const std::vector<BoxObject*>* objs);
+  void RecalculateMetrics_ForUp3D(WallPartMono* wallPart, const std::vector<BoxObject*>* objs);
+  // The same in a wall frame: a side of length `sideLength` on the face of `sign`, a wall of
+  // `height` and `width`, the bounds in the wall frame ordered as the rows take them.
+  void RecalculateMetrics_ForSide(engine::Transform* wallTrs, float height, float width, float sideLength, float sign,
+                                  const std::vector<engine::Bounds>& bounds, bool in3d);
+
   void LookTextOnCamera(const engine::Vector3& camPos);
   void SetActiveMetrics(bool active);
   void CleanMetrics();
@@ -76,6 +86,8 @@ class WallSchemeMetrics {
   void CreateArrowsFromLines(const std::vector<Line1D>& lines, engine::Transform* parent, MetricsManger& manager,
                              const engine::Vector3& normal, const engine::Vector3& ptStartLocal, float offset,
                              const SplitFunc& split);
+
+  void ForSide(WallPartMono* wallPart, const std::vector<BoxObject*>* objs, bool in3d);
 
   std::vector<engine::Handle<ArrowMeter>> m_listMetrics;
 };
