@@ -1,8 +1,10 @@
 // Speed of the dimension labels' turn toward the camera (one camera-move event over every label of
 // a pool as large as a furnished plan's, against the bare label mirror of the same labels) and of
-// the rows of a wall with many objects (against building the rows alone, without lines).
+// the rows of a wall with many objects (against building the rows alone, without lines), and of the
+// camera-chosen size lines recomputed on a camera move (against placing them on fixed edges).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "bench/BenchTiming.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "views/metrics/MetricsManger.h"
+#include "views/metrics/BoundsMetrics.h"
 #include "views/metrics/MetricsPool.h"
 #include "views/metrics/WallSchemeMetrics.h"
 
@@ -73,5 +76,33 @@ void BM_WallSchemeRebuildOfAWallWithManyObjects(benchmark::State& state) {
   scheme.CleanMetrics();
 }
 BENCHMARK(BM_WallSchemeRebuildOfAWallWithManyObjects)->Arg(10)->Arg(40);
+
+void BM_CameraChosenBoundsPerCameraMove(benchmark::State& state) {
+  engine::World world;
+  engine::SceneObject* camObject = engine::SceneObject::Create("Main Camera");
+  camObject->SetTag(engine::kMainCameraTag);
+  camObject->AddComponent<engine::Camera>();
+  auto* manager = engine::SceneObject::Create("Metrics")->AddComponent<MetricsManger>();
+  engine::SceneObject* root = engine::SceneObject::Create("root");
+  const engine::Bounds box(Vector3(0, 0.5f, 0), Vector3(2, 1, 4));
+  const engine::Matrix4x4 m = root->GetTransform().GetLocalToWorldMatrix();
+  BoundsMetrics metrics(&root->GetTransform(), box);
+  metrics.alignToCamera = true;
+  float angle = 0;
+  for (auto _ : state) {
+    angle += 0.01f;
+    camObject->GetTransform().SetPosition({6 * std::cos(angle), 3, 6 * std::sin(angle)});
+    metrics.RecalculateMetrics(box, m);
+    metrics.RecalculateTextOnCamera(&camObject->GetTransform());
+  }
+  const double bare = bench::BestMs([&] {
+    for (int i = 0; i < 1000; ++i)
+      manager->UpdateArrowMetersForBounds(metrics.lengthMeter.Get(), metrics.widthMeter.Get(), metrics.heightMeter.Get(),
+                                          box, m, 0.1f);
+  }) / 1000;
+  state.counters["bare_fixed_edges_us"] = bare * 1e3;
+  state.counters["ratio_to_bare"] = benchmark::Counter(bare * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CameraChosenBoundsPerCameraMove);
 
 }  // namespace
