@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -171,20 +172,32 @@ Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
 /* HIERARCHY */
 
 void Transform::RemoveFromParentList() {
-  if (parent_)
+  if (parent_) {
     parent_->children_.Remove(this);
-  else if (Scene* scene = GetSceneObject().GetScene())
+    ++parent_->childRemovalsAndMoves_;
+  } else if (Scene* scene = GetSceneObject().GetScene()) {
     scene->roots_.Remove(this);
+  }
 }
 
 void Transform::Notify(void (Component::*notification)()) {
   World* world = World::CurrentOrNull();
   if (!world) return;
-  // Handles, as a notification may destroy components of the object.
-  std::vector<Handle<Component>> targets;
-  for (const auto& c : GetSceneObject().Components()) targets.emplace_back(c.get());
-  for (const auto& h : targets)
-    if (Component* c = h.Get()) world->Guard(*c, "hierarchy notification", notification);
+  // Handles, as a notification may destroy components of the object; on the stack for the
+  // usual few components.
+  const auto& components = GetSceneObject().Components();
+  constexpr std::size_t kInline = 8;
+  std::array<Handle<Component>, kInline> inlineTargets;
+  std::vector<Handle<Component>> moreTargets;
+  Handle<Component>* targets = inlineTargets.data();
+  if (components.size() > kInline) {
+    moreTargets.resize(components.size());
+    targets = moreTargets.data();
+  }
+  const std::size_t count = components.size();
+  for (std::size_t i = 0; i < count; ++i) targets[i] = components[i].get();
+  for (std::size_t i = 0; i < count; ++i)
+    if (Component* c = targets[i].Get()) world->Guard(*c, "hierarchy notification", notification);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -264,6 +277,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
   if (parent_) {
     const std::size_t before = parent_->children_.IndexOf(this);
     parent_->children_.Move(this, index);
+    ++parent_->childRemovalsAndMoves_;
     if (slot_ != before) parent_->Notify(&Component::OnTransformChildrenChanged);
   } else if (Scene* scene = GetSceneObject().GetScene()) {
     scene->roots_.Move(this, index);

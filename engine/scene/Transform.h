@@ -89,6 +89,10 @@ class Transform final : public Component {
   // A descendant by path of names "a/b/c", direct children first, or null.
   Transform* Find(std::string_view path) const;
 
+  // Counts removals and moves of children; appending one does not count. A cache of the children
+  // in order stays a prefix of them while this holds.
+  std::uint64_t ChildRemovalsAndMoves() const { return childRemovalsAndMoves_; }
+
   /* WATCHED PLACEMENT */
   // Counts changes of placement (own, parent's or an ancestor's) of the transforms that asked
   // to be watched, and the changes they report themselves; caches of screen positions (the
@@ -119,6 +123,7 @@ class Transform final : public Component {
   mutable detail::SlotList children_;
   // Position in the parent's children, or in the scene's roots for a root.
   std::size_t slot_ = 0;
+  std::uint64_t childRemovalsAndMoves_ = 0;
 
   bool watched_ = false;
   static inline std::uint64_t watchedVersion_ = 0;

@@ -55,49 +55,155 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
   return out;
 }
 
-void HorizontalOrVerticalLayoutGroup::CalcAlong(int axis) {
+namespace {
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+std::uint64_t gNextStamp = 0;
+
+bool InLayout(const Transform& child, const RectTransform& rect) {
+  return child.GetSceneObject().ActiveInHierarchy() && !LayoutUtility::IgnoresLayout(rect);
+}
+}  // namespace
+
+void HorizontalOrVerticalLayoutGroup::OnEnable() {
+  cache_.stamp = 0;
+  LayoutGroup::OnEnable();
+}
+
+void HorizontalOrVerticalLayoutGroup::OnDisable() {
+  cache_.stamp = 0;
+  LayoutGroup::OnDisable();
+}
+
+HorizontalOrVerticalLayoutGroup::Settings HorizontalOrVerticalLayoutGroup::CurrentSettings() const {
+  return {{padding.left, padding.right, padding.top, padding.bottom},
+          childAlignment,
+          spacing,
+          {childControlWidth, childControlHeight},
+          {childForceExpandWidth, childForceExpandHeight}};
+}
+
+void HorizontalOrVerticalLayoutGroup::Append(RectTransform& rect) {
+  auto& links = Links(rect);
+  links.groupStamp = cache_.stamp;
+  links.groupSlot = cache_.items.size();
+  cache_.items.emplace_back().rect = &rect;
+}
+
+void HorizontalOrVerticalLayoutGroup::ReadAll() {
+  Cache& c = cache_;
+  c.items.clear();
+  c.stamp = ++gNextStamp;
+  for (RectTransform* rect : Children()) Append(*rect);
+  const Transform& t = GetTransform();
+  c.removalsAndMoves = t.ChildRemovalsAndMoves();
+  c.children = t.GetChildCount();
+  c.settings = CurrentSettings();
+  c.readFrom[0] = c.readFrom[1] = c.placeFrom[0] = c.placeFrom[1] = 0;
+  c.placed[0] = c.placed[1] = false;
+  c.spanning[0] = c.spanning[1] = 0;
+}
+
+// Takes in the children appended and those listed as changed since the last look; false when
+// anything else happened, so that every child is read again.
+bool HorizontalOrVerticalLayoutGroup::Refresh(int axis) {
+  Cache& c = cache_;
+  Transform& t = GetTransform();
+  RectTransform& self = Self();
+  if (c.stamp == 0 || c.removalsAndMoves != t.ChildRemovalsAndMoves() || c.children > t.GetChildCount() ||
+      !(c.settings == CurrentSettings()) || Links(self).walkAllChildren)
+    return false;
+  const std::size_t before = c.items.size();
+  for (std::size_t i = c.children; i < t.GetChildCount(); ++i) {
+    Transform* child = t.GetChild(i);
+    RectTransform* rect = child ? RectTransform::Of(child->GetSceneObject()) : nullptr;
+    if (rect && InLayout(*child, *rect)) Append(*rect);
+  }
+  c.children = t.GetChildCount();
+  std::size_t first = before;
+  for (const auto& h : Links(self).listedChildren) {
+    Transform* child = h.Get();
+    if (!child || child->GetParent() != &t) continue;
+    RectTransform* rect = RectTransform::Of(child->GetSceneObject());
+    if (!rect) return false;
+    const auto& links = Links(*rect);
+    const bool held = links.groupStamp == c.stamp && links.groupSlot < c.items.size() &&
+                      c.items[links.groupSlot].rect == rect;
+    if (held != InLayout(*child, *rect)) return false;  // joined or left the layout
+    if (held) first = std::min(first, links.groupSlot);
+  }
+  for (int a = 0; a < 2; ++a) c.readFrom[a] = std::min(c.readFrom[a], first);
+  // Children that span their anchors along the axis change size with the group.
+  const bool control = axis == 0 ? childControlWidth : childControlHeight;
+  if (!control && c.spanning[axis] > 0 && Get(self.GetRect().size(), axis) != c.selfSize[axis]) c.readFrom[axis] = 0;
+  return true;
+}
+
+void HorizontalOrVerticalLayoutGroup::Update(int axis, const Rect& self) {
+  if (!Refresh(axis)) ReadAll();
+  Cache& c = cache_;
   const bool main = axis == (vertical_ ? 1 : 0);
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
   const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
-  const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
-  float minTotal = 0, prefTotal = 0, flexTotal = 0;
-  const auto children = Children();
-  const Rect self = Self().GetRect();
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    const ChildSizes s = SizesOf(*children[i], self, axis, control, expand);
+  const std::size_t from = c.readFrom[axis];
+  for (std::size_t i = from; i < c.items.size(); ++i) {
+    Item& item = c.items[i];
+    const ChildSizes s = SizesOf(*item.rect, self, axis, control, expand);
+    item.sizes[axis] = {s.min, s.preferred, s.flexible};
+    const bool spans = SpansAnchors(*item.rect, axis);
+    if (spans != item.spans[axis]) {
+      c.spanning[axis] += spans ? 1 : static_cast<std::size_t>(-1);
+      item.spans[axis] = spans;
+    }
+    const Sizes base = i > 0 ? c.items[i - 1].running[axis] : Sizes{};
+    Sizes& r = item.running[axis];
     if (main) {
       const float gap = i > 0 ? spacing : 0;
-      minTotal += s.min + gap;
-      prefTotal += s.preferred + gap;
-      flexTotal += s.flexible;
+      r.min = base.min + (s.min + gap);
+      r.preferred = base.preferred + (s.preferred + gap);
+      r.flexible = base.flexible + s.flexible;
     } else {
-      minTotal = std::max(minTotal, s.min);
-      prefTotal = std::max(prefTotal, s.preferred);
-      flexTotal = std::max(flexTotal, s.flexible);
+      r.min = std::max(base.min, s.min);
+      r.preferred = std::max(base.preferred, s.preferred);
+      r.flexible = std::max(base.flexible, s.flexible);
     }
   }
-  total_[axis][0] = minTotal + pad;
-  total_[axis][1] = std::max(minTotal, prefTotal) + pad;
-  total_[axis][2] = flexTotal;
+  if (from < c.items.size()) c.placeFrom[axis] = std::min(c.placeFrom[axis], from);
+  c.readFrom[axis] = kNone;
+  c.selfSize[axis] = Get(self.size(), axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalcAlong(int axis) {
+  const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
+  Update(axis, Self().GetRect());
+  const Sizes totals = cache_.items.empty() ? Sizes{} : cache_.items.back().running[axis];
+  total_[axis][0] = totals.min + pad;
+  total_[axis][1] = std::max(totals.min, totals.preferred) + pad;
+  total_[axis][2] = totals.flexible;
 }
 
 void HorizontalOrVerticalLayoutGroup::SetAlong(int axis) {
   const bool main = axis == (vertical_ ? 1 : 0);
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
-  const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
   const float start = axis == 0 ? padding.left : padding.top;
   const float align = axis == 0 ? AnchorFractionX(childAlignment) : AnchorFractionFromTop(childAlignment);
   const Rect self = Self().GetRect();
   const float inner = Get(self.size(), axis) - pad;
-  const auto children = Children();
+  Cache& c = cache_;
   if (!main) {
-    for (RectTransform* child : children) {
-      const ChildSizes s = SizesOf(*child, self, axis, control, expand);
+    Update(axis, self);
+    const Placement placement{inner, start, 0, 0, align};
+    const std::size_t from = c.placed[axis] && c.placement[axis] == placement ? c.placeFrom[axis] : 0;
+    for (std::size_t i = from; i < c.items.size(); ++i) {
+      RectTransform* child = c.items[i].rect;
+      const Sizes& s = c.items[i].sizes[axis];
       float size = Get(child->RectUnder(self).size(), axis);
       if (control) size = std::max(s.min, std::min(inner, s.flexible > 0 ? inner : s.preferred));
       Place(*child, axis, start + (inner - size) * align, size);
     }
+    c.placed[axis] = true;
+    c.placement[axis] = placement;
+    c.placeFrom[axis] = kNone;
     return;
   }
   CalcAlong(axis);
@@ -111,9 +217,19 @@ void HorizontalOrVerticalLayoutGroup::SetAlong(int axis) {
     const float used = control ? (inner < prefTotal ? std::max(inner, minTotal) : prefTotal) : prefTotal;
     position += (inner - used) * align;
   }
-  for (RectTransform* child : children) {
-    const ChildSizes s = SizesOf(*child, self, axis, control, expand);
+  // With the same start and shares as last time the children before the first change keep their
+  // places (the size of the group itself does not move them).
+  const Placement placement{0, position, lerp, perFlex, align};
+  std::size_t from = c.placed[axis] && c.placement[axis] == placement ? c.placeFrom[axis] : 0;
+  from = std::min(from, c.items.size());
+  if (from > 0) position = c.items[from - 1].position[axis] + (c.items[from - 1].allotted + spacing);
+  for (std::size_t i = from; i < c.items.size(); ++i) {
+    Item& item = c.items[i];
+    RectTransform* child = item.rect;
+    const Sizes& s = item.sizes[axis];
     const float allotted = s.min + (s.preferred - s.min) * lerp + s.flexible * perFlex;
+    item.position[axis] = position;
+    item.allotted = allotted;
     if (control) {
       Place(*child, axis, position, allotted);
     } else {
@@ -122,6 +238,9 @@ void HorizontalOrVerticalLayoutGroup::SetAlong(int axis) {
     }
     position += allotted + spacing;
   }
+  c.placed[axis] = true;
+  c.placement[axis] = placement;
+  c.placeFrom[axis] = kNone;
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {

@@ -50,8 +50,24 @@ void LayoutRebuilder::MarkSubtree(Transform& t) {
   if (RectTransform* rt = RectTransform::Of(o)) {
     rt->layoutDirty_ = true;
     rt->layoutSizes_[0].valid = rt->layoutSizes_[1].valid = false;
+    rt->links_.walkAllChildren = true;
   }
   for (Transform* child : t.Children()) MarkSubtree(*child);
+}
+
+// The children of `t` a pass visits: those its rectangle listed, or all of them when it has
+// none, when it says so, or when `all`. A child listed twice is visited twice (no harm).
+template <class F>
+void LayoutRebuilder::ForVisited(Transform& t, RectTransform* rt, bool all, F f) {
+  if (!rt || all || rt->links_.walkAllChildren) {
+    for (Transform* child : t.Children()) f(*child);
+    return;
+  }
+  auto& list = rt->links_.listedChildren;
+  for (std::size_t i = 0; i < list.size(); ++i) {  // by index: the walk may list more
+    Transform* child = list[i].Get();
+    if (child && child->GetParent() == &t) f(*child);
+  }
 }
 
 // Children first over the dirty rectangles; objects without a rectangle are walked through.
@@ -60,7 +76,7 @@ void LayoutRebuilder::Calculate(Transform& t, int axis) {
   if (!o.ActiveInHierarchy()) return;
   RectTransform* rt = RectTransform::Of(o);
   if (rt && !rt->layoutDirty_) return;
-  for (Transform* child : t.Children()) Calculate(*child, axis);
+  ForVisited(t, rt, false, [axis](Transform& child) { Calculate(child, axis); });
   ForEach<ILayoutElement>(o, [axis](ILayoutElement& e) {
     axis == 0 ? e.CalculateLayoutInputHorizontal() : e.CalculateLayoutInputVertical();
   });
@@ -89,12 +105,24 @@ void LayoutRebuilder::Set(Transform& t, int axis, const Rect& parentRect) {
     if (size.x == rt->laidOutSize_.x && size.y == rt->laidOutSize_.y) return;
     // A new size: its own children need placing, and a new width may change its heights.
     rt->layoutDirty_ = true;
+    rt->ListInParent();  // so that Finish reaches it
     if (axis == 0) rt->layoutSizes_[1].valid = false;
   }
   SetLayout(o, axis);
   // Read after this object's controllers ran: they may have resized it.
   const Rect own = rt ? rt->RectUnder(parentRect) : Rect();
-  for (Transform* child : t.Children()) Set(*child, axis, own);
+  // Children resized or moved by the controllers listed themselves; a new size of this
+  // rectangle resizes the children that span their anchors, so then every child is looked at.
+  bool all = false;
+  if (rt && rt->links_.mayStretchChildren && (own.width != rt->laidOutSize_.x || own.height != rt->laidOutSize_.y)) {
+    all = true;
+    bool stretch = false;
+    for (Transform* child : t.Children())
+      if (const RectTransform* c = RectTransform::Of(child->GetSceneObject()))
+        stretch = stretch || c->anchorMin_.x != c->anchorMax_.x || c->anchorMin_.y != c->anchorMax_.y;
+    rt->links_.mayStretchChildren = stretch;
+  }
+  ForVisited(t, rt, all, [axis, &own](Transform& child) { Set(child, axis, own); });
 }
 
 void LayoutRebuilder::Finish(Transform& t) {
@@ -106,7 +134,14 @@ void LayoutRebuilder::Finish(Transform& t) {
     rt->layoutDirty_ = false;
     rt->laidOutSize_ = rt->GetRect().size();
   }
-  for (Transform* child : t.Children()) Finish(*child);
+  ForVisited(t, rt, false, [](Transform& child) { Finish(child); });
+  if (!rt) return;
+  for (const auto& h : rt->links_.listedChildren)
+    if (Transform* child = h.Get(); child && child->GetParent() == &t)
+      if (RectTransform* c = RectTransform::Of(child->GetSceneObject())) c->links_.listedInParent = false;
+  rt->links_.listedChildren.clear();
+  rt->links_.pruneAt = 16;
+  rt->links_.walkAllChildren = false;
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {

@@ -26,6 +26,8 @@ class LayoutRebuilder {
   // `parentRect`: the rectangle of the object's parent (zero for one without a rectangle).
   static void Set(Transform& t, int axis, const Rect& parentRect);
   static void Finish(Transform& t);
+  template <class F>
+  static void ForVisited(Transform& t, RectTransform* rt, bool all, F f);
 };
 
 }  // namespace engine::ui

@@ -1,7 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/scene/SceneObject.h"
@@ -11,9 +13,20 @@ namespace engine::ui {
 
 namespace {
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
+// Keeps the first entry of each child still under `parent`. A rectangle that no pass visits
+// runs it on its lists whenever they double, so they stay within twice its children.
+void DropGoneAndRepeated(std::vector<Handle<Transform>>& list, const Transform& parent) {
+  std::unordered_set<const Transform*> seen;
+  std::erase_if(list, [&](const Handle<Transform>& h) {
+    const Transform* c = h.Get();
+    return !c || c->GetParent() != &parent || !seen.insert(c).second;
+  });
+}
 }  // namespace
 
 void RectTransform::OnCreate() {
+  NoteAnchorsInParent();
   GetTransform().WatchPlacement();
   SyncTransforms();
   MarkLayoutDirty();
@@ -24,7 +37,10 @@ void RectTransform::OnDisable() { MarkLayoutDirty(); }
 
 void RectTransform::OnTransformParentChanged() {
   // The next write of the new parent's children includes this one.
-  if (RectTransform* parent = GetParentRectTransform()) parent->synced_ = false;
+  // The old parent's lists no longer count.
+  links_.listedInParent = links_.inParentOffPivot[0] = links_.inParentOffPivot[1] = false;
+  NoteAnchorsInParent();
+  SyncTransforms();  // placed in the new parent's rectangle
   MarkLayoutDirty();
 }
 
@@ -33,28 +49,88 @@ void RectTransform::OnTransformChildrenChanged() { MarkLayoutDirty(); }
 void RectTransform::MarkLayoutDirty() {
   layoutDirty_ = true;
   layoutSizes_[0].valid = layoutSizes_[1].valid = false;
-  for (Transform* t = GetTransform().GetParent(); t; t = t->GetParent()) {
+  // Each rectangle on the way up lists the child the change came through.
+  Transform* child = &GetTransform();
+  RectTransform* childRect = this;
+  for (Transform* t = child->GetParent(); t; child = t, t = t->GetParent()) {
     RectTransform* rt = Of(t->GetSceneObject());
-    if (!rt) continue;
-    if (rt->layoutDirty_) break;  // and so are its ancestors
+    if (!rt) {
+      childRect = nullptr;
+      continue;
+    }
+    if (!childRect) {
+      rt->links_.walkAllChildren = true;
+    } else if (!childRect->links_.listedInParent) {
+      childRect->links_.listedInParent = true;
+      rt->AddListed(*child);
+    }
+    if (rt->layoutDirty_) break;  // and so are its ancestors, each listing the way down
     rt->layoutDirty_ = true;
     rt->layoutSizes_[0].valid = rt->layoutSizes_[1].valid = false;
+    childRect = rt;
   }
+}
+
+void RectTransform::ListInParent() {
+  if (links_.listedInParent) return;
+  Transform* parent = GetTransform().GetParent();
+  if (!parent) return;
+  if (RectTransform* rt = Of(parent->GetSceneObject())) {
+    links_.listedInParent = true;
+    rt->AddListed(GetTransform());
+  }
+}
+
+void RectTransform::AddListed(Transform& child) {
+  auto& list = links_.listedChildren;
+  if (list.size() >= links_.pruneAt && !LayoutRebuilder::InPass()) {  // a pass walks the list by index
+    DropGoneAndRepeated(list, GetTransform());
+    links_.pruneAt = std::max<std::size_t>(16, list.size() * 2);
+  }
+  list.emplace_back(&child);
+}
+
+bool RectTransform::PinnedAtParentPivot(const RectTransform& parent, int axis) const {
+  return axis == 0 ? anchorMin_.x == anchorMax_.x && anchorMin_.x == parent.pivot_.x
+                   : anchorMin_.y == anchorMax_.y && anchorMin_.y == parent.pivot_.y;
+}
+
+void RectTransform::NoteAnchorsInParent() {
+  RectTransform* parent = GetParentRectTransform();
+  if (!parent) return;
+  if (anchorMin_.x != anchorMax_.x || anchorMin_.y != anchorMax_.y) parent->links_.mayStretchChildren = true;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (links_.inParentOffPivot[axis] || PinnedAtParentPivot(*parent, axis)) continue;
+    links_.inParentOffPivot[axis] = true;
+    parent->AddOffPivot(axis, GetTransform());
+  }
+}
+
+void RectTransform::AddOffPivot(int axis, Transform& child) {
+  auto& list = links_.offPivot[axis];
+  if (list.size() >= links_.offPivotPruneAt[axis]) {
+    DropGoneAndRepeated(list, GetTransform());
+    links_.offPivotPruneAt[axis] = std::max<std::size_t>(16, list.size() * 2);
+  }
+  list.emplace_back(&child);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
   if (Same(v, anchorMin_)) return;
   anchorMin_ = v;
+  NoteAnchorsInParent();
   Changed(true);
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
   if (Same(v, anchorMax_)) return;
   anchorMax_ = v;
+  NoteAnchorsInParent();
   Changed(true);
 }
 void RectTransform::SetPivot(Vector2 v) {
   if (Same(v, pivot_)) return;
   pivot_ = v;
+  links_.offPivotUnknown = true;  // which children sit at the pivot changes
   Changed(true);
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
@@ -115,9 +191,11 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   const float newPosition = fromMax ? -inset - size * (1 - pivot) : inset + size * pivot;
   const bool layout = aMin != anchor || aMax != anchor || delta != size;
   if (!layout && position == newPosition) return;
+  const bool anchors = aMin != anchor || aMax != anchor;
   aMin = aMax = anchor;
   delta = size;
   position = newPosition;
+  if (anchors) NoteAnchorsInParent();
   Changed(layout);
 }
 
@@ -157,15 +235,52 @@ void RectTransform::SyncWith(const Rect& parent) {
   // The children's places depend on this rectangle only, not on where it sits.
   const Rect own = RectIn(parent);
   if (synced_ && own == syncedRect_) return;
+  // A child anchored at the pivot along an axis keeps its place and size whatever the size of
+  // this rectangle (exactly: its anchor is at 0), so only the children off the pivot are moved.
+  const bool moved[2] = {own.x != syncedRect_.x || own.width != syncedRect_.width,
+                         own.y != syncedRect_.y || own.height != syncedRect_.height};
+  const bool all = !synced_ || links_.offPivotUnknown;
   synced_ = true;
   syncedRect_ = own;
-  for (Transform* child : t.Children())
-    if (auto* rt = Of(child->GetSceneObject())) rt->SyncWith(own);
+  if (all) {
+    for (int axis = 0; axis < 2; ++axis) links_.offPivot[axis].clear();
+    links_.offPivotUnknown = false;
+    for (Transform* child : t.Children()) {
+      auto* rt = Of(child->GetSceneObject());
+      if (!rt) continue;
+      rt->SyncWith(own);
+      for (int axis = 0; axis < 2; ++axis) {
+        rt->links_.inParentOffPivot[axis] = !rt->PinnedAtParentPivot(*this, axis);
+        if (rt->links_.inParentOffPivot[axis]) links_.offPivot[axis].emplace_back(child);
+      }
+    }
+    return;
+  }
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!moved[axis]) continue;
+    auto& list = links_.offPivot[axis];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      Transform* child = list[i].Get();
+      RectTransform* rt = child && child->GetParent() == &t ? Of(child->GetSceneObject()) : nullptr;
+      if (!rt || !rt->links_.inParentOffPivot[axis]) continue;
+      if (rt->PinnedAtParentPivot(*this, axis)) {
+        rt->links_.inParentOffPivot[axis] = false;  // synced itself when its anchors changed
+        continue;
+      }
+      rt->SyncWith(own);
+      list[kept++] = list[i];
+    }
+    list.resize(kept);
+  }
 }
 
 void RectTransform::Changed(bool layout) {
   GetTransform().WatchPlacement();  // the rectangle changed: raycast bounds are stale
-  if (layout && !LayoutRebuilder::InPass()) MarkLayoutDirty();
+  if (layout && !LayoutRebuilder::InPass())
+    MarkLayoutDirty();
+  else
+    ListInParent();  // resized by a pass, or moved: the parent's group places it again
   SyncTransforms();
 }
 

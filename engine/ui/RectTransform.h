@@ -5,6 +5,7 @@
 // OnDisable and the hierarchy notifications (they mark the layout dirty).
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -90,6 +91,7 @@ class RectTransform final : public Component {
  private:
   friend class LayoutRebuilder;
   friend class LayoutUtility;
+  friend class LayoutGroup;
   friend class EventSystem;
 
   // Sizes of the object's layout elements along one axis, from its last layout pass.
@@ -98,8 +100,37 @@ class RectTransform final : public Component {
     bool valid = false;
   };
 
+  // Bookkeeping of the incremental layout pass; a copy starts without it.
+  struct LayoutLinks {
+    LayoutLinks() = default;
+    LayoutLinks(const LayoutLinks&) {}
+    LayoutLinks& operator=(const LayoutLinks&) { return *this; }
+    // Children to visit in the next pass: marked dirty, or resized or moved since the last one.
+    std::vector<Handle<Transform>> listedChildren;
+    std::size_t pruneAt = 16;  // list length at which gone and moved children are dropped
+    bool listedInParent = false;      // this rectangle is in its parent's list
+    bool walkAllChildren = false;     // a child without a rectangle changed: visit every child
+    bool mayStretchChildren = true;   // a child may span anchors, so this size resizes it
+    // Per axis, the children that may be anchored elsewhere than at this pivot: a new size or
+    // place of this rectangle moves only them (the others' anchors stay at the pivot's place).
+    std::vector<Handle<Transform>> offPivot[2];
+    std::size_t offPivotPruneAt[2] = {16, 16};
+    bool offPivotUnknown = true;      // the lists are to be made from all children
+    bool inParentOffPivot[2] = {false, false};
+    // Place in the item list of the parent's layout group (see HorizontalOrVerticalLayoutGroup).
+    std::uint64_t groupStamp = 0;
+    std::size_t groupSlot = 0;
+  };
+
   // `layout`: the change may alter the layout (size, anchors, pivot), not only the position.
   void Changed(bool layout);
+  // Puts this rectangle in its parent's list for the next pass.
+  void ListInParent();
+  void AddListed(Transform& child);
+  // Tells the parent when this rectangle spans its anchors or is anchored off its pivot.
+  void NoteAnchorsInParent();
+  bool PinnedAtParentPivot(const RectTransform& parent, int axis) const;
+  void AddOffPivot(int axis, Transform& child);
   void SyncWith(const Rect& parentRect);
   Rect RectIn(const Rect& parentRect) const;
 
@@ -115,6 +146,7 @@ class RectTransform final : public Component {
   bool ignoresLayout_ = false;  // from the last pass
   Vector2 laidOutSize_{-1, -1};
   LayoutSizes layoutSizes_[2];
+  LayoutLinks links_;
 
   // Screen bounds of this rectangle and all below it, for raycasts (the event system's).
   Rect subtreeBounds_;
