@@ -19,10 +19,12 @@ void ConsolePanelItemView::Initialize(std::shared_ptr<LogMessage> lm, ConsolePan
     text->SetColor(isError ? engine::Color(1, 0, 0, 1) : *normalColor_);
   }
   if (countText.Exists()) countText->SetText(std::to_string(message->count));
-  engine::Handle<ConsolePanelItemView> self(this);
-  updateHandler_ = engine::Delegate<void()>([self] {
-    if (self.Exists()) self->MessageUpdated();
-  });
+  if (!updateHandler_) {  // one handler for the row's life: a reused row keeps it
+    engine::Handle<ConsolePanelItemView> self(this);
+    updateHandler_ = engine::Delegate<void()>([self] {
+      if (self.Exists()) self->MessageUpdated();
+    });
+  }
   message->onUpdate.Add(updateHandler_);
 }
 
@@ -32,7 +34,6 @@ void ConsolePanelItemView::MessageUpdated() {
 
 void ConsolePanelItemView::Unsubscribe() {
   if (message && updateHandler_) message->onUpdate.Remove(updateHandler_);
-  updateHandler_ = {};
 }
 
 void ConsolePanelItemView::OnDestroy() { Unsubscribe(); }

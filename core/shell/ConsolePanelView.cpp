@@ -47,28 +47,55 @@ void ConsolePanelView::OnLogMessageReceived(const std::string& condition, const 
 ConsolePanelView::LogMessagePtr ConsolePanelView::TryAddMessageOrIncrementCount(const std::string& condition,
                                                                                const std::string& stackTrace,
                                                                                engine::LogType type) {
-  std::string key = condition + stackTrace;
-  if (auto it = messagesMap.find(key); it != messagesMap.end()) {
+  key_.assign(condition);
+  key_.append(stackTrace);
+  const std::size_t hash = KeyHash{}(key_);
+  if (auto it = messagesMap.find(HashedKey{key_, hash}); it != messagesMap.end()) {
     LogMessagePtr found = it->second.message;
     found->SetCount(found->count + 1);
     return found;
   }
-  if (messagesMap.size() >= kMaxMessagesCount) ForgetOldestWithoutRow();
-  auto message = std::make_shared<LogMessage>(condition, stackTrace, type);
-  auto [at, added] = messagesMap.emplace(std::move(key), Entry{message, {}});
-  order_.push_back(&at->first);
-  at->second.order = std::prev(order_.end());
-  return message;
+  if (messagesMap.bucket_count() < 2 * kMaxMessagesCount) messagesMap.rehash(2 * kMaxMessagesCount);  // short chains
+  Map::node_type node;
+  if (messagesMap.size() >= kMaxMessagesCount) node = TakeOldestWithoutRow();
+  if (node.empty()) {
+    auto message = std::make_shared<LogMessage>(condition, stackTrace, type);
+    auto [at, added] = messagesMap.emplace(key_, Entry{message, {}, hash});
+    order_.push_back(&*at);
+    at->second.order = std::prev(order_.end());
+    return message;
+  }
+  // The forgotten record's node, key and list place serve the new one; so does the record
+  // itself when nothing else holds it.
+  node.key() = key_;
+  Entry& entry = node.mapped();
+  entry.hash = hash;
+  LogMessagePtr& message = entry.message;
+  if (message.use_count() == 1) {
+    message->condition.assign(condition);
+    message->stackTrace.assign(stackTrace);
+    message->lType = type;
+    message->sended = false;
+    message->associatedView = {};
+    message->count = 1;
+    if (!message->onUpdate.Empty()) message->onUpdate.Clear();
+  } else {
+    message = std::make_shared<LogMessage>(condition, stackTrace, type);
+  }
+  LogMessagePtr result = message;
+  const Order::iterator order = entry.order;
+  auto inserted = messagesMap.insert(std::move(node));
+  *order = &*inserted.position;
+  order_.splice(order_.end(), order_, order);
+  return result;
 }
 
-void ConsolePanelView::ForgetOldestWithoutRow() {
-  for (auto it = order_.begin(); it != order_.end(); ++it) {
-    auto entry = messagesMap.find(**it);
-    if (entry->second.message->associatedView.Exists()) continue;
-    messagesMap.erase(entry);
-    order_.erase(it);
-    return;
+ConsolePanelView::Map::node_type ConsolePanelView::TakeOldestWithoutRow() {
+  for (Map::value_type* record : order_) {
+    if (record->second.message->associatedView.Exists()) continue;
+    return messagesMap.extract(messagesMap.find(HashedKey{record->first, record->second.hash}));
   }
+  return {};
 }
 
 ConsolePanelItemView* ConsolePanelView::TryAddLogItem(const LogMessagePtr& message) {
@@ -103,8 +130,8 @@ ConsolePanelItemView* ConsolePanelView::TryAddLogItem(const LogMessagePtr& messa
 
 std::vector<ConsolePanelView::LogMessagePtr> ConsolePanelView::GetUnsendedMessages() const {
   std::vector<LogMessagePtr> out;
-  for (const std::string* key : order_) {
-    const LogMessagePtr& message = messagesMap.at(*key).message;
+  for (const Map::value_type* record : order_) {
+    const LogMessagePtr& message = record->second.message;
     if (!message->sended) out.push_back(message);
   }
   return out;
@@ -113,7 +140,7 @@ std::vector<ConsolePanelView::LogMessagePtr> ConsolePanelView::GetUnsendedMessag
 std::vector<ConsolePanelView::LogMessagePtr> ConsolePanelView::Messages() const {
   std::vector<LogMessagePtr> out;
   out.reserve(order_.size());
-  for (const std::string* key : order_) out.push_back(messagesMap.at(*key).message);
+  for (const Map::value_type* record : order_) out.push_back(record->second.message);
   return out;
 }
 
@@ -130,16 +157,16 @@ void ConsolePanelView::OnClearLog() {
 
 void ConsolePanelView::ShowOnlyErrors() {
   showOnlyException = true;
-  for (const std::string* key : order_) {
-    const LogMessagePtr& message = messagesMap.at(*key).message;
+  for (const Map::value_type* record : order_) {
+    const LogMessagePtr& message = record->second.message;
     if (message->associatedView.Exists()) message->associatedView->GetSceneObject().SetActive(IsErrorKind(message->lType));
   }
 }
 
 void ConsolePanelView::ShowAll() {
   showOnlyException = false;
-  for (const std::string* key : order_) {
-    const LogMessagePtr& message = messagesMap.at(*key).message;
+  for (const Map::value_type* record : order_) {
+    const LogMessagePtr& message = record->second.message;
     if (message->associatedView.Exists()) message->associatedView->GetSceneObject().SetActive(true);
   }
 }

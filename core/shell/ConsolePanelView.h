@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -57,15 +58,37 @@ class ConsolePanelView : public PopupPanel {
   void OnDestroy() override;
 
  private:
+  // A key with its hash worked out already.
+  struct HashedKey {
+    std::string_view key;
+    std::size_t hash;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    std::size_t operator()(const HashedKey& key) const noexcept { return key.hash; }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
+    bool operator()(const HashedKey& a, std::string_view b) const noexcept { return a.key == b; }
+    bool operator()(std::string_view a, const HashedKey& b) const noexcept { return a == b.key; }
+  };
+  struct Entry;
+  using Map = std::unordered_map<std::string, Entry, KeyHash, KeyEqual>;
+  using Order = std::list<Map::value_type*>;  // the map's records (stable in its nodes)
   struct Entry {
     LogMessagePtr message;
-    std::list<const std::string*>::iterator order;
+    Order::iterator order;
+    std::size_t hash = 0;  // of the key
   };
-  void ForgetOldestWithoutRow();
+  // Takes the oldest record without a row out of the map; empty when every record has one.
+  Map::node_type TakeOldestWithoutRow();
 
   // Key: condition immediately followed by stack trace.
-  std::unordered_map<std::string, Entry> messagesMap;
-  std::list<const std::string*> order_;  // the map's keys (stable in its nodes), by first arrival
+  Map messagesMap;
+  Order order_;      // by first arrival
+  std::string key_;  // the key of the message being looked up; storage kept
   engine::Subscription subscription_;
 };
 

@@ -37,6 +37,10 @@ class Event {
   }
 
   void Add(Handler handler) {
+    if (List* list = Unshared(*state_)) {
+      list->push_back(std::move(handler));
+      return;
+    }
     auto next = std::make_shared<List>(*state_->list);
     next->push_back(std::move(handler));
     state_->list = std::move(next);
@@ -97,9 +101,17 @@ class Event {
   struct State {
     std::shared_ptr<const List> list = std::make_shared<List>();
   };
+  // The list to change in place when no Invoke is walking it, else null (copy on write).
+  static List* Unshared(State& state) {
+    return state.list.use_count() == 1 ? const_cast<List*>(state.list.get()) : nullptr;
+  }
   static bool RemoveFrom(State& state, const Handler& handler) {
     for (auto i = state.list->size(); i-- > 0;) {
       if ((*state.list)[i] == handler) {
+        if (List* list = Unshared(state)) {
+          list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+          return true;
+        }
         auto next = std::make_shared<List>(*state.list);
         next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
         state.list = std::move(next);

@@ -27,9 +27,13 @@ struct LogState {
   std::filesystem::path path;
   bool toStderr = true;
   bool quiet = false;
+  std::atomic<bool> anySink{true};  // stderr or the file is on; written under the mutex
   std::thread::id mainThread = std::this_thread::get_id();
   std::deque<Entry> pending;
+  std::atomic<std::size_t> pendingCount{0};  // pending.size(), readable without the mutex
   bool dispatching = false;
+  // The main thread's entry while it is delivered straight away; its buffers are kept.
+  Entry current;
 };
 
 LogState& State() {
@@ -66,27 +70,43 @@ void Emit(LogState& s, const Entry& e) {
   EmitLocked(s, e);
 }
 
+// The caller holds s.mutex.
+void UpdateSinksLocked(LogState& s) { s.anySink.store(s.toStderr || s.file.is_open(), std::memory_order_relaxed); }
+
+void Deliver(LogState& s, const Entry& e) {
+  try {
+    Log::OnMessage().Invoke(e.message, e.stack, e.type);
+  } catch (const std::exception& ex) {
+    Emit(s, {std::string("log handler failed: ") + ex.what(), {}, LogType::Exception});
+  } catch (...) {
+    Emit(s, {"log handler failed", {}, LogType::Exception});
+  }
+}
+
+// Marks the main thread as delivering: what handlers log meanwhile waits in the queue.
+struct Delivering {
+  explicit Delivering(LogState& s) : s(s) { s.dispatching = true; }
+  ~Delivering() { s.dispatching = false; }
+  Delivering(const Delivering&) = delete;
+  Delivering& operator=(const Delivering&) = delete;
+  LogState& s;
+};
+
 void Dispatch(LogState& s) {
   // Handlers that log push to the queue; the outer call delivers them in order.
   if (s.dispatching) return;
-  s.dispatching = true;
-  while (true) {
+  Delivering scope(s);
+  while (s.pendingCount.load(std::memory_order_acquire) > 0) {
     Entry e;
     {
       std::lock_guard lock(s.mutex);
       if (s.pending.empty()) break;
       e = std::move(s.pending.front());
       s.pending.pop_front();
+      s.pendingCount.store(s.pending.size(), std::memory_order_release);
     }
-    try {
-      Log::OnMessage().Invoke(e.message, e.stack, e.type);
-    } catch (const std::exception& ex) {
-      Emit(s, {std::string("log handler failed: ") + ex.what(), {}, LogType::Exception});
-    } catch (...) {
-      Emit(s, {"log handler failed", {}, LogType::Exception});
-    }
+    Deliver(s, e);
   }
-  s.dispatching = false;
 }
 
 std::string Describe(const std::exception_ptr& error) {
@@ -132,14 +152,31 @@ void Log::Exception(const std::exception_ptr& error, std::string_view context) {
 
 void Log::Write(LogType type, std::string_view message, std::string_view stack) {
   LogState& s = State();
-  // Masked once here, so stderr, the file and every listener see the same safe text.
+  const bool main = std::this_thread::get_id() == s.mainThread;
+  if (main && !s.dispatching && s.pendingCount.load(std::memory_order_acquire) == 0) {
+    // Nothing waits before it: delivered now from buffers kept for it, the mutex taken only to
+    // write to stderr or the file. Masked once here, so every sink and listener sees the same
+    // safe text.
+    Entry& e = s.current;
+    SecretMask::ApplyTo(message, e.message);
+    SecretMask::ApplyTo(stack, e.stack);
+    e.type = type;
+    if (s.anySink.load(std::memory_order_relaxed)) Emit(s, e);
+    {
+      Delivering scope(s);
+      Deliver(s, e);
+    }
+    Dispatch(s);  // what the handlers logged meanwhile
+    return;
+  }
   Entry e{SecretMask::Apply(message), stack.empty() ? std::string() : SecretMask::Apply(stack), type};
   {
     std::lock_guard lock(s.mutex);
     EmitLocked(s, e);
     s.pending.push_back(std::move(e));
+    s.pendingCount.store(s.pending.size(), std::memory_order_release);
   }
-  if (std::this_thread::get_id() == s.mainThread) Dispatch(s);
+  if (main) Dispatch(s);
 }
 
 bool Log::SetFile(const std::filesystem::path& path) {
@@ -147,10 +184,12 @@ bool Log::SetFile(const std::filesystem::path& path) {
   std::lock_guard lock(s.mutex);
   if (s.file.is_open()) s.file.close();
   s.path.clear();
+  UpdateSinksLocked(s);
   if (path.empty()) return true;
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   s.file.open(path, std::ios::app | std::ios::binary);
+  UpdateSinksLocked(s);
   if (!s.file.is_open()) return false;
   s.path = path;
   return true;
@@ -166,6 +205,7 @@ void Log::SetStderr(bool enabled) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.toStderr = enabled;
+  UpdateSinksLocked(s);
 }
 
 void Log::SetStderrQuiet(bool quiet) {

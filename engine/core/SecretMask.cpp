@@ -1,6 +1,8 @@
 #include "engine/core/SecretMask.h"
 
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -202,7 +204,44 @@ void MaskRegistered(std::string& text) {
 
 }  // namespace
 
+// The first two letters of every form, either case ("ey" only as written), as a bit per pair
+// of bytes: one test per byte, so ordinary text runs through without a mispredicted branch.
+constexpr auto kFirstPairs = [] {
+  std::array<std::uint64_t, 1024> bits{};
+  auto add = [&](char a, char b) {
+    const unsigned i = static_cast<unsigned char>(a) << 8 | static_cast<unsigned char>(b);
+    bits[i >> 6] |= std::uint64_t{1} << (i & 63);
+  };
+  auto anyCase = [&](char a, char b) {
+    const char A = static_cast<char>(a - 'a' + 'A'), B = static_cast<char>(b - 'a' + 'A');
+    add(a, b);
+    add(a, B);
+    add(A, b);
+    add(A, B);
+  };
+  anyCase('t', 'o');
+  anyCase('j', 'w');
+  anyCase('p', 'a');
+  anyCase('a', 'p');
+  anyCase('a', 'u');
+  anyCase('b', 'e');
+  anyCase('b', 'a');
+  add('e', 'y');
+  return bits;
+}();
+
+bool StartsAForm(char a, char b) {
+  const unsigned i = static_cast<unsigned char>(a) << 8 | static_cast<unsigned char>(b);
+  return (kFirstPairs[i >> 6] >> (i & 63)) & 1;
+}
+
 std::string SecretMask::Apply(std::string_view input) {
+  std::string out;
+  ApplyTo(input, out);
+  return out;
+}
+
+void SecretMask::ApplyTo(std::string_view input, std::string& out) {
   static constexpr std::string_view kKeys[] = {"token", "jwt", "password", "api_key", "apikey", "authorization"};
   std::string registered;
   if (Secrets().any.load(std::memory_order_acquire)) {
@@ -211,19 +250,14 @@ std::string SecretMask::Apply(std::string_view input) {
     input = registered;
   }
   const std::string_view t = input;
-  std::string out;
+  out.clear();
   std::size_t copied = 0;  // t[copied, i) is still to be appended
-  for (std::size_t i = 0; i < t.size();) {
+  const std::size_t last = t.empty() ? 0 : t.size() - 1;  // every form has two letters at least
+  for (std::size_t i = 0; i < last;) {
+    // Most text never gets past this loop.
+    while (i < last && !StartsAForm(t[i], t[i + 1])) ++i;
+    if (i == last) break;
     const char c = Lower(t[i]);
-    // The first two letters of every form; most text never gets past this test.
-    const char next = i + 1 < t.size() ? Lower(t[i + 1]) : '\0';
-    const bool candidate = (c == 't' && next == 'o') || (c == 'j' && next == 'w') || (c == 'p' && next == 'a') ||
-                           (c == 'a' && (next == 'p' || next == 'u')) || (c == 'b' && (next == 'e' || next == 'a')) ||
-                           (t[i] == 'e' && next == 'y');
-    if (!candidate) {
-      ++i;
-      continue;
-    }
     Match m{};
     bool found = false;
     if (c == 'b') found = SchemeValue(t, i, m);
@@ -243,9 +277,7 @@ std::string SecretMask::Apply(std::string_view input) {
     out.append(kMask);
     i = copied = m.end;
   }
-  if (copied == 0) return std::string(t);  // nothing masked: one copy
   out.append(t.substr(copied));
-  return out;
 }
 
 void SecretMask::Register(std::string_view secret) {

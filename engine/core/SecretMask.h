@@ -19,6 +19,8 @@ class SecretMask {
   static constexpr std::string_view kMask = "***";
 
   static std::string Apply(std::string_view text);
+  // The same into `out` (its storage is reused; `text` must not point into it).
+  static void ApplyTo(std::string_view text, std::string& out);
   // Values shorter than 8 bytes are ignored (they would mask ordinary words).
   static void Register(std::string_view secret);
   static void Forget(std::string_view secret);

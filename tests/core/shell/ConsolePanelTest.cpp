@@ -215,6 +215,29 @@ TEST_F(Console, TheRecordMapIsBounded) {
   for (const auto* row : Rows()) EXPECT_TRUE(row->message->associatedView.Exists());
 }
 
+// Forgotten records make room for new ones; a record something else still holds is left as it
+// was, and the records stay in order of arrival, each found again by its own key.
+TEST_F(Console, ForgottenRecordsMakeRoomAndHeldOnesStayIntact) {
+  MakeConsole(3);
+  Log::Write(LogType::Error, "held elsewhere", "at Held");
+  const ConsolePanelView::LogMessagePtr held = console->Messages().front();
+  const std::size_t total = ConsolePanelView::kMaxMessagesCount + 50;
+  for (std::size_t i = 0; i < total; ++i) Log::Info("storm " + std::to_string(i));
+  EXPECT_EQ(held->condition, "held elsewhere");
+  EXPECT_EQ(held->stackTrace, "at Held");
+  EXPECT_EQ(held->count, 1);
+  const auto messages = console->Messages();
+  ASSERT_EQ(messages.size(), ConsolePanelView::kMaxMessagesCount);
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    EXPECT_EQ(messages[i]->condition, "storm " + std::to_string(total - messages.size() + i));
+    EXPECT_EQ(messages[i]->count, 1);
+    EXPECT_FALSE(messages[i]->sended);
+  }
+  Log::Info("storm " + std::to_string(total - 1));  // a repeat counts on its own record
+  EXPECT_EQ(console->Messages().back()->count, 2);
+  EXPECT_EQ(console->MessagesCount(), ConsolePanelView::kMaxMessagesCount);
+}
+
 TEST_F(Console, StopsListeningWhenDestroyed) {
   MakeConsole();
   engine::Object::DestroyImmediate(&console->GetSceneObject());
