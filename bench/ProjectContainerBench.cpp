@@ -99,13 +99,21 @@ double RawDeflateMs() {
 struct InflateFloors {
   double zlib;
   double libdeflate;
+  double libdeflateFresh;  // into a new string, as the decoder must give one
 };
 
 const InflateFloors& RawInflateMs() {
   static const InflateFloors floors = [] {
     std::vector<std::uint8_t> out(Json20MB().size() + 64);
     libdeflate_decompressor* d = libdeflate_alloc_decompressor();
-    InflateFloors f{BestMs([&] { RawInflateZlib(out); }), BestMs([&] { RawInflateLibdeflate(d, out); })};
+    InflateFloors f{BestMs([&] { RawInflateZlib(out); }), BestMs([&] { RawInflateLibdeflate(d, out); }),
+                    BestMs([&] {
+                      std::string fresh(out.size(), '\0');
+                      std::size_t produced = 0;
+                      libdeflate_deflate_decompress(d, Stream().data(), Stream().size(), fresh.data(), fresh.size(),
+                                                    &produced);
+                      benchmark::DoNotOptimize(fresh.data());
+                    })};
     libdeflate_free_decompressor(d);
     return f;
   }();
@@ -155,6 +163,8 @@ void BM_DecodeProject(benchmark::State& state) {
   state.counters["raw_inflate_libdeflate_ms"] = floors.libdeflate;
   state.counters["x_raw_inflate_zlib"] = best / floors.zlib;
   state.counters["x_raw_inflate_libdeflate"] = best / floors.libdeflate;
+  state.counters["raw_inflate_libdeflate_fresh_ms"] = floors.libdeflateFresh;
+  state.counters["x_raw_inflate_libdeflate_fresh"] = best / floors.libdeflateFresh;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
   state.counters["peak_heap_MB"] = static_cast<double>(peak) / (1 << 20);
   state.counters["text_MB"] = static_cast<double>(json.size()) / (1 << 20);

@@ -113,7 +113,7 @@ class Inflater {
       z_.avail_out = static_cast<uInt>(room);
       const int rc = inflate(&z_, Z_NO_FLUSH);
       const std::size_t produced = room - z_.avail_out;
-      crc_ = crc32_z(crc_, out + got, produced);
+      crc_ = libdeflate_crc32(crc_, out + got, produced);
       got += produced;
       total_ += produced;
       if (rc == Z_STREAM_END) {
@@ -134,12 +134,12 @@ class Inflater {
     return Pull(&probe, 1) == 0;
   }
   std::size_t ConsumedInput(std::size_t inputSize) const { return inputSize - z_.avail_in; }
-  std::uint32_t Crc() const { return static_cast<std::uint32_t>(crc_); }
+  std::uint32_t Crc() const { return crc_; }
   std::uint64_t Total() const { return total_; }
 
  private:
   z_stream z_{};
-  uLong crc_ = crc32_z(0, nullptr, 0);
+  std::uint32_t crc_ = 0;
   std::uint64_t total_ = 0;
   bool ended_ = false;
 };
@@ -170,7 +170,7 @@ std::size_t SkipGzipHeader(std::span<const std::uint8_t> in) {
   }
   if (flags & kFlagHeaderCrc) {
     need(2);
-    const std::uint16_t expected = static_cast<std::uint16_t>(crc32_z(0, in.data(), pos) & 0xFFFF);
+    const std::uint16_t expected = static_cast<std::uint16_t>(libdeflate_crc32(0, in.data(), pos) & 0xFFFF);
     if ((in[pos] | in[pos + 1] << 8) != expected) throw ContainerError("gzip: the header checksum is wrong");
     pos += 2;
   }
