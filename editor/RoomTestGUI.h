@@ -232,6 +232,19 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   void PlaceNewObject(RoomObject* ro);
   // The create operation per type; filled on first use.
   std::map<FurnitureType, std::function<void(const Furniture*)>> createMethods;
+  /* THE CATALOG DRAG (the drag controllers' events) */
+  // Every frame of a card drag outside the UI: creates the item (hidden) on the first such frame,
+  // shows it once a placement ray in front of the camera meets an allowed surface, and then keeps
+  // it under the pointer.
+  void OnDraggingObjectToCreate(const Furniture* furniture);
+  // The card was released over the scene: drop-only kinds are created now; else the selection is
+  // shown.
+  void OnSetObjectToScene(const Furniture* furniture);
+  // The end of every drag (after a drop too): shows the selection and opens its created-object menu.
+  void OnCancelDraggingObject(const Furniture* furniture);
+  // Unless the primary button is held: the context menu when `showContextMenuAtStart`, the move
+  // handle when `enableHandleGizmo`.
+  void SetMenuForCreatedObject();
   // The complex creation (also what "Добавить" of the kitchen question runs).
   virtual void StartCreateComplexFurniture(const Furniture* furniture) { CreateFurniture(furniture); }
   // With `force`: records nothing, moves the object far away, lets it close its openings and
@@ -268,6 +281,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   void Snap(bool (RoomObject::*snap)());
   engine::Vector3 PointerPosition() const;
   std::shared_ptr<ITransformCommand> rotationCommand_;
+  // The object the last simple creation made, and the one made for the card being dragged.
+  engine::Handle<RoomObject> lastCreated_;
+  engine::Handle<RoomObject> draggedCreation_;
   void DrawSelectionFrame() const;
 
   engine::Handle<FurnitureController> currentWall_;

@@ -13,7 +13,12 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/dialogs/DialogManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "scene/handles/HandlesManager.h"
+#include "ui/toolkit/CustomInput.h"
 #include "scene/box/BoxArea.h"
 #include "scene/room/ComplexObject.h"
 #include "ui/toolkit/SmallLoader.h"
@@ -94,6 +99,7 @@ bool RoomTestGUI::NotCreateWhileDrag(const Furniture* furniture) const {
 
 void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, bool move) {
   moveCreatedObjectToMousePosition = move;
+  lastCreated_.Reset();
   ResetCurrentSelection();
   if (createMethods.empty()) {
     createMethods[FurnitureType::Simple] = [this](const Furniture* f) { CreateFurniture(f); };
@@ -133,6 +139,7 @@ void RoomTestGUI::CreateFurniture(const Furniture* furniture) {
     fc->furnitureModel = const_cast<Furniture*>(furniture);  // catalog items are owned by the registry
     fc->roomObject = created;
   }
+  lastCreated_ = created;
   StartTask(SelectWhenReady(engine::Handle<RoomTestGUI>(this), engine::Handle<RoomObject>(created)));
 }
 
@@ -170,6 +177,59 @@ void RoomTestGUI::PlaceNewObject(RoomObject* ro) {
     return;
   }
   PlaceCreatedObject(false);
+}
+
+void RoomTestGUI::OnDraggingObjectToCreate(const Furniture* furniture) {
+  if (CustomInput::IsPointerOverUI()) return;
+  RoomObject* selection = CurrentRoomObject.Get();
+  if (!selection) {
+    if (!furniture || NotCreateWhileDrag(furniture) || draggedCreation_.Exists()) return;
+    CreateSimpleOrComplexFurniture(furniture, true);
+    draggedCreation_ = lastCreated_;
+    if (RoomObject* created = draggedCreation_.Get()) created->GetSceneObject().SetActive(false);
+    return;
+  }
+  if (selection->GetSceneObject().ActiveSelf()) {
+    auto* complex = dynamic_cast<ComplexObject*>(selection);
+    if (!complex || complex->HaveNoObjects()) MoveCurrentRoomObject(engine::Input::MousePosition(), false);
+    return;
+  }
+  if (!furniture || NotCreateWhileDrag(furniture)) return;
+  const engine::Camera* camera = cam.Get();
+  if (!camera) camera = engine::Camera::GetMain();
+  PlanManager* manager = roomManager.Get();
+  if (!camera || !manager) return;
+  RoomManager::PlacementHit hit;
+  const engine::Transform& ct = camera->GetTransform();
+  if (!manager->PlacementRaycast(ct.GetPosition(), ct.GetForward(), hit, PlacementMask(*selection))) return;
+  selection->GetSceneObject().SetActive(true);
+  MoveCurrentRoomObject(engine::Input::MousePosition(), false);
+}
+
+void RoomTestGUI::OnSetObjectToScene(const Furniture* furniture) {
+  if (furniture && NotCreateWhileDrag(furniture)) {
+    CreateSimpleOrComplexFurniture(furniture, true);
+    return;
+  }
+  RoomObject* selection = CurrentRoomObject.Get();
+  if (!selection) return;
+  selection->GetSceneObject().SetActive(true);
+}
+
+void RoomTestGUI::OnCancelDraggingObject(const Furniture*) {
+  draggedCreation_.Reset();
+  RoomObject* selection = CurrentRoomObject.Get();
+  if (!selection) return;
+  selection->GetSceneObject().SetActive(true);
+  selection->BooleanUpdate();
+  if (!dynamic_cast<ComplexObject*>(selection)) SetMenuForCreatedObject();
+}
+
+void RoomTestGUI::SetMenuForCreatedObject() {
+  if (engine::Input::GetMouseButton(0)) return;
+  if (showContextMenuAtStart) SetContextMenu();
+  if (enableHandleGizmo)
+    if (RoomObject* ro = CurrentRoomObject.Get()) ro->ShowHandle(HandlesManager::HandleType::Move, true);
 }
 
 bool RoomTestGUI::HandleObjectCreationError(const BundleContainer& container, RoomObject* object) {

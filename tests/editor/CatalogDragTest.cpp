@@ -1,0 +1,57 @@
+// The catalog drag: the object is made on the first frame over the scene, stays hidden until a
+// placement ray in front of the camera meets a surface, then follows the pointer; drop-only kinds
+// are made at the drop.
+#include "plan/PlanArea.h"
+#include "tests/editor/InputFixture.h"
+
+namespace editor_test {
+namespace {
+
+class CatalogDragTest : public InputTest {
+ protected:
+  CatalogDragTest() {
+    area = plan->GetSceneObject().AddComponent<PlanArea>();
+    plan->planArea = area;
+  }
+  PlanArea* area = nullptr;
+  Furniture item{"Стул", Size()};
+};
+
+TEST_F(CatalogDragTest, TheObjectStaysHiddenUntilASurfaceIsInFrontOfTheCamera) {
+  engine::Object::DestroyImmediate(wall);  // the camera looks along +z at nothing
+  engine::Object::DestroyImmediate(ceiling);
+  drive.MoveMouse({500, 100});
+  Frame();
+  editor->OnDraggingObjectToCreate(&item);
+  editor->OnDraggingObjectToCreate(&item);  // still one object
+  Frame();
+  RoomObject* ro = editor->CurrentRoomObject.Get();
+  ASSERT_NE(ro, nullptr);
+  EXPECT_EQ(area->GetSceneObject().GetComponentsInChildren<RoomObject>(true).size(), 1u);
+  editor->OnDraggingObjectToCreate(&item);
+  EXPECT_FALSE(ro->GetSceneObject().ActiveSelf());
+  wall = Surface("wall", RoomManager::WallTag, {0, 1.5f, 5}, {40, 6, 0.1f});
+  editor->OnDraggingObjectToCreate(&item);
+  EXPECT_TRUE(ro->GetSceneObject().ActiveSelf());
+  const Vector3 before = ro->GetTransform().GetPosition();
+  drive.MoveMouse({700, 100});
+  Frame();
+  editor->OnDraggingObjectToCreate(&item);
+  EXPECT_GT((ro->GetTransform().GetPosition() - before).SqrMagnitude(), 0.01f);  // follows the pointer
+  editor->OnCancelDraggingObject(&item);
+  EXPECT_TRUE(ro->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(CatalogDragTest, DropOnlyKindsAreMadeAtTheDrop) {
+  item.type = FurnitureType::Complex;  // with nothing selected
+  editor->OnDraggingObjectToCreate(&item);
+  Frame();
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
+  EXPECT_TRUE(area->GetSceneObject().GetComponentsInChildren<RoomObject>(true).empty());
+  editor->OnSetObjectToScene(&item);
+  Frame();
+  EXPECT_NE(editor->CurrentRoomObject.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace editor_test
