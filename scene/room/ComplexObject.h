@@ -141,6 +141,9 @@ class ComplexObject : public RoomObject {
   // Replaces every member by the modules of a wrapped complex-object record; text that does not
   // read changes nothing.
   void LoadFromJson(const std::string& json);
+  // Checks every frame whether each member has its model; once one check found them all, the
+  // next frame fits the bounds and calls `callback` (may be empty).
+  engine::TaskHandle CheckCompositionsSkinsCoroutine(std::function<void()> callback);
   void SaveToPlayersPrefs(const std::string& name, bool takeScreenshot, bool isAutoSave, int width, int height);
   void LoadFromPlayersPrefs(const std::string& name);
   void DeleteFromPlayerPrefs(const std::string& name);
@@ -160,6 +163,7 @@ class ComplexObject : public RoomObject {
  private:
   friend class CompositionLoader;
   static engine::Task UpdateBoundsAtEndOfFrame(engine::Handle<ComplexObject> self);
+  static engine::Task CheckCompositionsSkins(engine::Handle<ComplexObject> self, std::function<void()> callback);
   void RestoreMembersWithoutModel();
 
   float metricsOffset_ = 0.3f;

@@ -2,6 +2,7 @@
 // composition and the saved compositions.
 
 #include <exception>
+#include <utility>
 
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
@@ -50,6 +51,28 @@ void ComplexObject::AddChildToComposion(RoomObject* ro) {
   for (const auto& h : *compositionModules)
     if (h.Raw() == ro) return;
   compositionModules->emplace_back(ro);
+  ro->InCompostion = true;
+}
+
+engine::TaskHandle ComplexObject::CheckCompositionsSkinsCoroutine(std::function<void()> callback) {
+  return StartTask(CheckCompositionsSkins(engine::Handle<ComplexObject>(this), std::move(callback)));
+}
+
+engine::Task ComplexObject::CheckCompositionsSkins(engine::Handle<ComplexObject> self, std::function<void()> callback) {
+  while (true) {
+    const ComplexObject* co = self.Get();
+    if (!co) co_return;
+    bool allLoaded = true;
+    for (const RoomObject* ro : co->AllObjects()) allLoaded = allLoaded && ro->SkinTrs();
+    co_await engine::NextFrame();
+    ComplexObject* again = self.Get();
+    if (!again) co_return;
+    if (allLoaded) {
+      again->UpdateBounds();
+      if (callback) callback();
+      co_return;
+    }
+  }
 }
 
 void ComplexObject::AddAllObjectsToComposion() {

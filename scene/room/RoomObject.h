@@ -70,6 +70,7 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   bool m_bUseFacadesInSkin = true;
   bool m_showMetricsPersistent = false;
   bool m_isSelected = false;
+  bool InCompostion = false;  // set when it joins its complex object's composition
   engine::Handle<ComplexObject> parentComplexObj;
   // The group this object belongs to (a group is a room object).
   engine::Handle<RoomObject> m_parentGroupObject;

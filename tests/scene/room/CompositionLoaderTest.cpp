@@ -202,4 +202,27 @@ TEST_F(Compositions, ARestoredObjectKeepsItsArrangementAndListsTheCatalogOnce) {
   EXPECT_EQ(again->compositionData.name, "Моя");
 }
 
+TEST_F(Compositions, TheModelWaitEndsOneFrameAfterEveryMemberHasItsModel) {
+  ComplexObject* co = Kitchen();
+  RoomObject* a = Box(Vector3(1, 0.5f, 1));
+  RoomObject* b = Box(Vector3(3, 0.5f, 1));
+  co->AttachRoomObject(a, false);
+  co->AttachRoomObject(b, false);
+  co->AddChildToComposion(a);
+  EXPECT_TRUE(a->InCompostion);
+  EXPECT_FALSE(b->InCompostion);
+  int called = 0;
+  const engine::TaskHandle wait = co->CheckCompositionsSkinsCoroutine([&called] { ++called; });
+  a->AttachSkinGO(Model({"door"}));
+  for (int i = 0; i < 3; ++i) world.Step(1.0f / 60);
+  EXPECT_EQ(called, 0);
+  EXPECT_TRUE(wait.IsRunning());
+  b->AttachSkinGO(Model({"door"}));
+  world.Step(1.0f / 60);  // this frame's check finds both
+  world.Step(1.0f / 60);
+  EXPECT_EQ(called, 1);
+  EXPECT_FALSE(wait.IsRunning());
+  ExpectNear(co->Size(), Vector3(3, 1, 1));
+}
+
 }  // namespace
