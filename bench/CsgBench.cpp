@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/csg/MeshBoolean.h"
+#include "tests/support/BoxMesh.h"
 
 namespace {
 
@@ -13,32 +14,7 @@ using engine::Vector3;
 using engine::csg::Brush;
 using engine::csg::MeshData;
 
-// A box with four vertices per face, normals and UVs, one submesh.
-MeshData BoxMesh(const Vector3& lo, const Vector3& hi) {
-  MeshData m;
-  m.subMeshes.resize(1);
-  const Vector3 c = (lo + hi) * 0.5f, h = (hi - lo) * 0.5f;
-  const std::array<std::array<Vector3, 3>, 6> faces{{
-      {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)},
-      {Vector3(-1, 0, 0), Vector3(0, 0, 1), Vector3(0, 1, 0)},
-      {Vector3(0, 1, 0), Vector3(0, 0, 1), Vector3(1, 0, 0)},
-      {Vector3(0, -1, 0), Vector3(1, 0, 0), Vector3(0, 0, 1)},
-      {Vector3(0, 0, 1), Vector3(1, 0, 0), Vector3(0, 1, 0)},
-      {Vector3(0, 0, -1), Vector3(0, 1, 0), Vector3(1, 0, 0)},
-  }};
-  for (const auto& [n, u, v] : faces) {
-    const Vector3 fc = c + Vector3::Scale(n, h), fu = Vector3::Scale(u, h), fv = Vector3::Scale(v, h);
-    const int base = static_cast<int>(m.vertices.size());
-    for (const Vector3& p : {fc - fu - fv, fc + fu - fv, fc + fu + fv, fc - fu + fv}) {
-      m.vertices.push_back(p);
-      m.normals.push_back(n);
-      m.uv.emplace_back(p.x, p.y);
-      m.uv2.emplace_back(p.x / 4.0f, p.y / 2.7f);
-    }
-    for (int i : {0, 1, 2, 0, 2, 3}) m.subMeshes[0].push_back(base + i);
-  }
-  return m;
-}
+using test_support::BoxMesh;
 
 // The side: 4 m long, 2.7 m high, half of a 0.2 m wall.
 MeshData Side() { return BoxMesh(Vector3(0, 0, 0), Vector3(4, 2.7f, 0.1f)); }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchPlan.h"
 #include "core/geometry/Triangulator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -24,16 +25,8 @@ using namespace DuduverudIzeriv;
 using engine::Vector2;
 using NodePtr = std::shared_ptr<PlanArea::Node>;
 
-struct Plan {
-  engine::World world;
-  PlanArea* area = nullptr;
-  std::shared_ptr<PlanArea::PlanFloor> floor;
-  Plan() {
-    engine::Log::SetStderr(false);
-    area = engine::SceneObject::Create("Plan")->AddComponent<PlanArea>();
-    area->Init(2.7f, 40.0f, 40.0f, 9);
-    floor = area->FirstFloor()->shared_from_this();
-  }
+struct Plan : bench_support::BenchPlan {
+  Plan() : BenchPlan(40.0f) {}
 };
 
 // A 10 × 6 grid of 3 m rooms whose walls are cut into 1 m pieces: 408 walls, 60 rooms.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchPlan.h"
 #include "core/geometry/Triangulator.h"
 #include "core/utils/UtilsQueries.h"
 #include "engine/core/Log.h"
@@ -33,18 +34,8 @@ using engine::Vector2;
 using engine::Vector3;
 using WallPtr = std::shared_ptr<PlanArea::Wall>;
 
-struct Plan {
-  engine::World world;
-  PlanArea* area = nullptr;
-  std::shared_ptr<PlanArea::PlanFloor> floor;
-  Plan() {
-    engine::Log::SetStderr(false);
-    area = engine::SceneObject::Create("Plan")->AddComponent<PlanArea>();
-    area->Init(2.7f, 60.0f, 60.0f, 9);
-    floor = area->FirstFloor()->shared_from_this();
-    Boolean::BooleanSurface::intersectionLayer = 9;
-  }
-  void Step() { world.Step(0.02f); }
+struct Plan : bench_support::BenchPlan {
+  Plan() : BenchPlan(60.0f) { Boolean::BooleanSurface::intersectionLayer = 9; }
 };
 
 // A window cutter 1 × 1.2 m, 0.6 m deep, standing across the wall at `at`.

@@ -50,18 +50,26 @@ bool TransformGizmo::Axis(int axis, Vector3& world) const {
   return true;
 }
 
+bool TransformGizmo::AxisDragDelta(int axis, const engine::Camera& cam, const Vector2& from, const Vector2& to,
+                                   Vector3& worldAxis, float& along) const {
+  if (!Axis(axis, worldAxis)) return false;
+  Vector3 delta, hit1;
+  if (!AbstractHandle::PlaneRaycastDelta(cam, delta, hit1, AbstractHandle::AxisDragPlaneNormal(worldAxis, cam),
+                                         GetTransform().GetPosition(), from, to))
+    return false;
+  along = Vector3::Dot(worldAxis, delta);
+  return true;
+}
+
 /* MOVE */
 
 bool MoveGizmo::DragAxis(int axis, const engine::Camera& cam, const Vector2& from, const Vector2& to) {
   Vector3 a;
-  if (!Axis(axis, a)) return false;
-  engine::Transform& t = GetTransform();
-  Vector3 delta, hit1;
-  if (!AbstractHandle::PlaneRaycastDelta(cam, delta, hit1, AbstractHandle::AxisDragPlaneNormal(a, cam), t.GetPosition(),
-                                         from, to))
-    return false;
+  float along = 0;
+  if (!AxisDragDelta(axis, cam, from, to, a, along)) return false;
   BeginDrag();
-  t.SetPosition(t.GetPosition() + a * Vector3::Dot(a, delta));
+  engine::Transform& t = GetTransform();
+  t.SetPosition(t.GetPosition() + a * along);
   if (onMoved) onMoved(t.GetPosition());
   return true;
 }
@@ -128,13 +136,10 @@ bool VolumeScaleGizmo::DragGrip(int axis, float sign, const engine::Camera& cam,
 
 bool VolumeScaleGizmo::DragMove(int axis, const engine::Camera& cam, const Vector2& from, const Vector2& to) {
   Vector3 a;
-  if (!Axis(axis, a)) return false;
+  float along = 0;
+  if (!AxisDragDelta(axis, cam, from, to, a, along)) return false;
   engine::Transform& t = GetTransform();
-  Vector3 delta, hit1;
-  if (!AbstractHandle::PlaneRaycastDelta(cam, delta, hit1, AbstractHandle::AxisDragPlaneNormal(a, cam), t.GetPosition(),
-                                         from, to))
-    return false;
-  t.SetPosition(t.GetPosition() + a * Vector3::Dot(a, delta));
+  t.SetPosition(t.GetPosition() + a * along);
   if (onMoved) onMoved(t.GetPosition());
   return true;
 }
@@ -149,14 +154,11 @@ void VolumeScaleGizmo::Unbind() {
 
 bool AxisScaleGizmo::DragAxis(int axis, const engine::Camera& cam, const Vector2& from, const Vector2& to) {
   Vector3 a;
-  if (!Axis(axis, a)) return false;
-  Vector3 delta, hit1;
-  if (!AbstractHandle::PlaneRaycastDelta(cam, delta, hit1, AbstractHandle::AxisDragPlaneNormal(a, cam),
-                                         GetTransform().GetPosition(), from, to))
-    return false;
+  float along = 0;
+  if (!AxisDragDelta(axis, cam, from, to, a, along)) return false;
   BeginDrag();
   Vector3 change;
-  At(change, axis) = Vector3::Dot(a, delta);
+  At(change, axis) = along;
   if (onScaleChanged) onScaleChanged(change);
   return true;
 }

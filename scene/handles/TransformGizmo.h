@@ -40,6 +40,10 @@ class TransformGizmo : public engine::Component {
  protected:
   // The handle's axis 0..2 in world space; false for a hidden or unknown axis.
   bool Axis(int axis, engine::Vector3& world) const;
+  // The pointer's move projected on the axis, on the drag plane through the handle; false when
+  // the axis is hidden or a ray misses the plane.
+  bool AxisDragDelta(int axis, const engine::Camera& cam, const engine::Vector2& from, const engine::Vector2& to,
+                     engine::Vector3& worldAxis, float& along) const;
   virtual void OnBeginDrag() {}
 
   bool dragging_ = false;
