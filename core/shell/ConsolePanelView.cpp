@@ -49,7 +49,7 @@ ConsolePanelView::LogMessagePtr ConsolePanelView::TryAddMessageOrIncrementCount(
                                                                                engine::LogType type) {
   key_.assign(condition);
   key_.append(stackTrace);
-  const std::size_t hash = KeyHash{}(key_);
+  const std::size_t hash = KeyHash::Of(key_);
   if (auto it = messagesMap.find(HashedKey{key_, hash}); it != messagesMap.end()) {
     LogMessagePtr found = it->second.message;
     found->SetCount(found->count + 1);
@@ -60,16 +60,16 @@ ConsolePanelView::LogMessagePtr ConsolePanelView::TryAddMessageOrIncrementCount(
   if (messagesMap.size() >= kMaxMessagesCount) node = TakeOldestWithoutRow();
   if (node.empty()) {
     auto message = std::make_shared<LogMessage>(condition, stackTrace, type);
-    auto [at, added] = messagesMap.emplace(key_, Entry{message, {}, hash});
+    auto [at, added] = messagesMap.emplace(StoredKey{key_, hash}, Entry{message, {}});
     order_.push_back(&*at);
     at->second.order = std::prev(order_.end());
     return message;
   }
   // The forgotten record's node, key and list place serve the new one; so does the record
   // itself when nothing else holds it.
-  node.key() = key_;
+  node.key().key.assign(key_);
+  node.key().hash = hash;
   Entry& entry = node.mapped();
-  entry.hash = hash;
   LogMessagePtr& message = entry.message;
   if (message.use_count() == 1) {
     message->condition.assign(condition);
@@ -93,7 +93,7 @@ ConsolePanelView::LogMessagePtr ConsolePanelView::TryAddMessageOrIncrementCount(
 ConsolePanelView::Map::node_type ConsolePanelView::TakeOldestWithoutRow() {
   for (Map::value_type* record : order_) {
     if (record->second.message->associatedView.Exists()) continue;
-    return messagesMap.extract(messagesMap.find(HashedKey{record->first, record->second.hash}));
+    return messagesMap.extract(messagesMap.find(record->first));
   }
   return {};
 }

@@ -58,29 +58,34 @@ class ConsolePanelView : public PopupPanel {
   void OnDestroy() override;
 
  private:
-  // A key with its hash worked out already.
+  // A key with its hash worked out already: looked up as a view, kept in the map with its text,
+  // so neither a look-up nor an insertion hashes the text again.
   struct HashedKey {
     std::string_view key;
     std::size_t hash;
   };
+  struct StoredKey {
+    std::string key;
+    std::size_t hash = 0;
+  };
   struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    static std::size_t Of(std::string_view key) noexcept { return std::hash<std::string_view>{}(key); }
+    std::size_t operator()(const StoredKey& key) const noexcept { return key.hash; }
     std::size_t operator()(const HashedKey& key) const noexcept { return key.hash; }
   };
   struct KeyEqual {
     using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
-    bool operator()(const HashedKey& a, std::string_view b) const noexcept { return a.key == b; }
-    bool operator()(std::string_view a, const HashedKey& b) const noexcept { return a == b.key; }
+    bool operator()(const StoredKey& a, const StoredKey& b) const noexcept { return a.key == b.key; }
+    bool operator()(const HashedKey& a, const StoredKey& b) const noexcept { return a.key == b.key; }
+    bool operator()(const StoredKey& a, const HashedKey& b) const noexcept { return a.key == b.key; }
   };
   struct Entry;
-  using Map = std::unordered_map<std::string, Entry, KeyHash, KeyEqual>;
+  using Map = std::unordered_map<StoredKey, Entry, KeyHash, KeyEqual>;
   using Order = std::list<Map::value_type*>;  // the map's records (stable in its nodes)
   struct Entry {
     LogMessagePtr message;
     Order::iterator order;
-    std::size_t hash = 0;  // of the key
   };
   // Takes the oldest record without a row out of the map; empty when every record has one.
   Map::node_type TakeOldestWithoutRow();
