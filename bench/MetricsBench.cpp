@@ -1,7 +1,8 @@
 // Speed of the dimension labels' turn toward the camera (one camera-move event over every label of
 // a pool as large as a furnished plan's, against the bare label mirror of the same labels) and of
 // the rows of a wall with many objects (against building the rows alone, without lines), and of the
-// camera-chosen size lines recomputed on a camera move (against placing them on fixed edges).
+// camera-chosen size lines recomputed on a camera move (against placing them on fixed edges), and of
+// the full redraw of a large plan (against switching its objects' and edges' lines directly).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,7 +12,18 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "catalog/model/Furniture.h"
+#include "core/base/Provider.h"
+#include "furniture/FurnitureController.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanWall.h"
+#include "plan/PlanWallMono.h"
+#include "plan/WallPartMono.h"
+#include "scene/room/RoomObject.h"
+#include "views/MetricsController.h"
 #include "views/metrics/MetricsManger.h"
+#include "views/metrics/ObjectMetricsFactory.h"
 #include "views/metrics/BoundsMetrics.h"
 #include "views/metrics/MetricsPool.h"
 #include "views/metrics/WallSchemeMetrics.h"
@@ -104,5 +116,58 @@ void BM_CameraChosenBoundsPerCameraMove(benchmark::State& state) {
   state.counters["ratio_to_bare"] = benchmark::Counter(bare * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CameraChosenBoundsPerCameraMove);
+
+// A plan of `walls` separate walls and 300 cabinets, a third of them priced, in rows of equal
+// sizes; one iteration shows every metric and hides it again. The bare baseline switches the
+// same 100 priced objects and every edge line directly.
+void BM_FullRedrawOfALargeScene(benchmark::State& state) {
+  engine::World world;
+  ObjectMetricsFactory::Register();
+  engine::SceneObject* camObject = engine::SceneObject::Create("Main Camera");
+  camObject->SetTag(engine::kMainCameraTag);
+  camObject->AddComponent<engine::Camera>()->GetTransform().SetPosition({10, 20, -10});
+  engine::SceneObject::Create("Metrics")->AddComponent<MetricsManger>();
+  auto* area = engine::SceneObject::Create("Plan")->AddComponent<PlanArea>();
+  area->Init(2.7f, 40, 40, 9);
+  auto* controller = area->GetSceneObject().AddComponent<MetricsController>();
+  PlanArea::PlanFloor* floor = area->FirstFloor();
+  const int walls = static_cast<int>(state.range(0));
+  for (int i = 0; i < walls; ++i) {
+    const float y = static_cast<float>(i) * 0.8f - 16;
+    floor->CreateNewWall({-15, y}, {15, y});
+  }
+  world.Step(0.02f);
+  Furniture priced, plain;
+  priced.price = 100;
+  std::vector<RoomObject*> objects;
+  for (int i = 0; i < 300; ++i) {
+    const float height = 0.7f + 0.1f * static_cast<float>(i % 5);
+    RoomObject* ro = area->CreateNewRoomObject(height, 0.5f, 0.6f, nullptr, RoomObject::ObjectPlacement::Floor, 0);
+    ro->GetTransform().SetPosition({static_cast<float>(i % 30) - 15, 0, static_cast<float>(i / 30) * 2 - 10});
+    floor->AddRoomObject(ro);
+    auto* fc = ro->GetSceneObject().GetComponent<FurnitureController>();
+    if (!fc) fc = ro->GetSceneObject().AddComponent<FurnitureController>();
+    fc->furnitureModel = i % 3 == 0 ? &priced : &plain;
+    fc->roomObject = ro;
+    ro->furnitureController = fc;
+    if (i % 3 == 0) objects.push_back(ro);  // the redraw switches only estimate items when there are any
+  }
+  for (auto _ : state) {
+    controller->ShowAllMetrics(true, false, true);
+    controller->ShowAllMetrics(false, false, true);
+  }
+  std::vector<WallPartMono*> sides = area->GetComponentsInChildren<WallPartMono>(true);
+  const double bare = bench::BestMs([&] {
+    for (bool show : {true, false}) {
+      for (RoomObject* ro : objects) ro->SetShowMetricsPersistent(show);
+      for (WallPartMono* side : sides) side->EdgeMetrics()->SetPersistentActive(show);
+    }
+  });
+  state.counters["bare_switch_us"] = bare * 1e3;
+  state.counters["ratio_to_bare"] = benchmark::Counter(bare * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  Provider<IObjectMetricsFactory>::Set({});
+  Provider<IWallMetricsFactory>::Set({});
+}
+BENCHMARK(BM_FullRedrawOfALargeScene)->Arg(40);
 
 }  // namespace

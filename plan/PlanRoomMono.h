@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -112,6 +113,11 @@ class PlanRoomMono : public engine::Component {
   bool IsTransformInsideRoom(const engine::Transform* transform) const;
   // The room's inner wall sides; empty without a room.
   std::vector<WallPartMono*> WallParts() const;
+  // The wall chains of the room's sides for the plan view or for 3D, and their labels turned
+  // to a camera position (plan/WallMetrics.cpp).
+  void RecalculateWallMetrics_ForUp2D() const;
+  void RecalculateWallMetrics_ForUp3D() const;
+  void LookWallMetricsOnCamera(const engine::Vector3& camPos) const;
   // The room's baked meshes (see PlanRoom::BakeToMesh); null without a room.
   engine::SceneObject* BakeToMesh() const;
 

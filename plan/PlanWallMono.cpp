@@ -41,6 +41,7 @@ void PlanWallMono::Initialize(const std::shared_ptr<PlanArea::Wall>& wall, int l
   initialized_ = true;
   GetSceneObject().SetLayer(layer);
   GetSceneObject().SetTag(tag);
+  m_schemeMetrics = IWallMetricsFactory::MakeSchemeMetrics();
   parts_[0] = CreateWallPart(layer, tag, true);
   parts_[1] = CreateWallPart(layer, tag, false);
   // The wall queues its neighbourhood itself once it is registered.
@@ -63,7 +64,10 @@ WallPartMono* PlanWallMono::CreateWallPart(int layer, const std::string& tag, bo
   return part;
 }
 
-void PlanWallMono::OnDestroy() { EntitiesManager::UnloadAssetsInNextFrame(); }
+void PlanWallMono::OnDestroy() {
+  m_schemeMetrics.reset();  // its lines go with it
+  EntitiesManager::UnloadAssetsInNextFrame();
+}
 
 WallPartMono* PlanWallMono::PositivePart() const { return parts_[0].Get(); }
 WallPartMono* PlanWallMono::NegativePart() const { return parts_[1].Get(); }
@@ -242,6 +246,8 @@ std::unordered_set<RoomObject*> PlanWallMono::GetObjectsNearWall(const Vector3& 
 int PlanWallMono::ShowOnlyThisWallAndNearObjects(const Vector3& camPosition, float boxSize) {
   ObjectsDisabler::EnableDisabledObjects();
   const auto objects = GetObjectsNearWall(camPosition, boxSize);
+  if (IWallSchemeMetrics* scheme = m_schemeMetrics.get())
+    scheme->RecalculateMetrics_ForAllWall(this, std::vector<BoxObject*>(objects.begin(), objects.end()));
   ObjectsDisabler::DisableObjectsAndWallsExclude(this, &objects);
   return static_cast<int>(objects.size());
 }

@@ -18,6 +18,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "plan/IWallMetrics.h"
 #include "plan/PlanArea.h"
 #include "scene/box/BoxArea.h"
 #include "scene/room/IWallObject.h"
@@ -111,6 +112,12 @@ class PlanWallMono : public engine::Component, public IWallObjectHost {
   std::unordered_set<RoomObject*> GetObjectsNearWall(const engine::Vector3& camPosition, float boxSize) const;
   int ShowOnlyThisWallAndNearObjects(const engine::Vector3& camPosition, float boxSize);
 
+  /* METRICS (plan/WallMetrics.cpp) */
+  // The wall's dimension chains, made with the wall; null without a metrics factory.
+  IWallSchemeMetrics* SchemeMetrics() const { return m_schemeMetrics.get(); }
+  // Turns the chains' labels to the position given, else to the main camera.
+  void LookMetricsOnCamera(const engine::Vector3* camPos = nullptr);
+
   /* OTHER QUERIES */
   WallPartMono* GetWallPartByNormal(const engine::Vector2& localNormal) const;
   engine::Bounds GetWallBounds() const;
@@ -135,6 +142,7 @@ class PlanWallMono : public engine::Component, public IWallObjectHost {
   bool initialized_ = false;
   bool initializing_ = false;
   std::vector<engine::Handle<engine::Component>> wallObjects_;
+  std::unique_ptr<IWallSchemeMetrics> m_schemeMetrics;
 };
 
 }  // namespace DuduverudIzeriv

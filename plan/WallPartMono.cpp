@@ -49,6 +49,7 @@ void WallPartMono::OnDestroy() {
   // The shape's mesh goes at once with it.
   if (engine::MeshFilter* mf = mf_.Get()) mf->SetSharedMesh(nullptr);
   currentShape_.reset();
+  edgeMetrics_.reset();  // its line goes with it
 }
 
 /* SET-UP */
@@ -59,6 +60,8 @@ void WallPartMono::Initialize(PlanWallMono* parent, bool isPositive) {
   initialized_ = true;
   sign_ = isPositive ? 1.0f : -1.0f;
   layerMask_ = GetSceneObject().GetLayer();
+  // Under the wall, whose frame keeps scale 1 (the side's own is stretched to the wall's height).
+  edgeMetrics_ = IWallMetricsFactory::MakeEdgeMetrics(parent ? &parent->GetTransform() : &GetTransform());
   // A material of the side's own, so painting one side never changes another.
   if (engine::MeshRenderer* mr = mr_.Get()) {
     const auto wall = Wall();

@@ -16,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "plan/IWallMetrics.h"
 #include "plan/PlanArea.h"
 #include "scene/room/IWallRaycastHitFix.h"
 
@@ -32,6 +33,7 @@ namespace DuduverudIzeriv {
 namespace Boolean {
 class BooleanSurface;
 }
+class BoxObject;
 class PlanWallMono;
 class WallShapeBase;
 
@@ -57,8 +59,9 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix {
   // mesh collider takes the result.
   void BooleanUpdate();
   void UpdateMeshCollider();
-  // Nothing without a dimension line.
-  void UpdateMetrics() {}
+  // The edge line between the side's top corners when its face's sizes are enabled (inner for
+  // the positive side), else hidden; nothing without an edge line.
+  void UpdateMetrics();
 
   /* SWITCHES */
   // A curved side always takes its mesh collider.
@@ -125,6 +128,16 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix {
   std::vector<WallPartMono*> GetAllRelativeParts() const;
   void GetAllRelativePartsRecursively(std::vector<WallPartMono*>& partsSet) const;
 
+  /* METRICS (plan/WallMetrics.cpp): both do nothing without metrics */
+  // The side's length line, made with the side; null without a metrics factory.
+  IWallEdgeMetrics* EdgeMetrics() const { return edgeMetrics_.get(); }
+  // The room objects within 0.1 of the side's face and along its span.
+  std::vector<BoxObject*> ObjectsAtFace(bool onlyEstimated) const;
+  // The wall's chains of this side for the plan view or on top of the face in 3D (then only
+  // objects that count in the estimate), turned to the main camera.
+  void RecalculateMetrics_ForUp2D();
+  void RecalculateMetrics_ForUp3D();
+
   /* PICKING */
   // A hit on this side's plate from behind moves to the other side's plate with its normal.
   bool FixWallRaycastHit(engine::RaycastHit& hit) const override;
@@ -146,6 +159,7 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix {
   engine::Vector2 localTopIntersection_;
   engine::Vector2 localBottomIntersection_;
   int layerMask_ = 0;
+  std::unique_ptr<IWallEdgeMetrics> edgeMetrics_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -38,6 +38,7 @@
 #include "plan/PlanManager.h"
 #include "plan/PlanNode.h"
 #include "views/RoomCamera.h"
+#include "views/MetricsController.h"
 #include "views/metrics/DimensionsCreator.h"
 #include "views/metrics/MetricsManger.h"
 #include "views/metrics/ObjectMetricsFactory.h"
@@ -195,6 +196,8 @@ void BuildStartScene(engine::World& world) {
   auto* plan = managers->AddComponent<PlanProjectManager>();
   plan->startController = start;
   auto* planManager = engine::SceneObject::Create("PlanManager")->AddComponent<PlanManager>();
+  // The metrics display finds the plan's objects and walls under the plan manager's object.
+  planManager->GetSceneObject().AddComponent<MetricsController>();
   plan->planManager = planManager;
   const engine::Handle<PlanManager> planHandle(planManager);
   planManager->onCreateRoom.Add([planHandle] {

@@ -10,6 +10,7 @@
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "views/GizmoManager.h"
+#include "views/MetricsController.h"
 #include "views/OutlineHighlightManager.h"
 #include "views/RoomCamera.h"
 
@@ -83,6 +84,10 @@ void PlanViewHost::SetOutlinesMode(PlanViewMode mode) {
     OutlineHighlightManager::Set2dMode();
   else
     OutlineHighlightManager::Set3dMode();
+}
+
+void PlanViewHost::SetActiveWallsMetricsTemp(bool active) {
+  if (MetricsController* metrics = MetricsController::inst()) metrics->SetActiveWallsMetricsTemp(active);
 }
 
 }  // namespace DuduverudIzeriv

@@ -26,6 +26,7 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void SetActiveSceneGizmo(bool active) override;
   void EnableAllPostEffects(bool enable) override;
   void SetOutlinesMode(PlanViewMode mode) override;
+  void SetActiveWallsMetricsTemp(bool active) override;
 
  protected:
   void OnCreate() override;

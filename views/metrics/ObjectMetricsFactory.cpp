@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "views/metrics/BoundsMetrics.h"
 #include "views/metrics/MetricsManger.h"
+#include "views/metrics/WallEdgeMetrics.h"
+#include "views/metrics/WallSchemeMetrics.h"
 
 namespace DuduverudIzeriv {
 
@@ -14,6 +16,7 @@ ObjectMetricsFactory& ObjectMetricsFactory::Shared() {
 
 void ObjectMetricsFactory::Register() {
   Provider<IObjectMetricsFactory>::Set([]() -> IObjectMetricsFactory* { return &Shared(); });
+  Provider<IWallMetricsFactory>::Set([]() -> IWallMetricsFactory* { return &Shared(); });
 }
 
 bool ObjectMetricsFactory::HasManager() {
@@ -40,5 +43,14 @@ std::shared_ptr<IWallDistancesMetrics> ObjectMetricsFactory::CreateWallDistances
 }
 
 engine::Color ObjectMetricsFactory::DefaultWallDistancesColor() const { return WallDistancesMetrics::DefaultColor; }
+
+std::unique_ptr<IWallEdgeMetrics> ObjectMetricsFactory::CreateEdgeMetrics(engine::Transform* parent) {
+  if (!HasManager()) return nullptr;
+  return std::make_unique<WallEdgeMetrics>(parent, WallEdgeMetrics::DefaultColor);
+}
+
+std::unique_ptr<IWallSchemeMetrics> ObjectMetricsFactory::CreateSchemeMetrics() {
+  return std::make_unique<WallSchemeMetrics>();
+}
 
 }  // namespace DuduverudIzeriv

@@ -22,7 +22,10 @@ WallEdgeMetrics::WallEdgeMetrics(engine::Transform* parent, const engine::Color&
   UpdateVisibility();
 }
 
-WallEdgeMetrics::~WallEdgeMetrics() { OnDestroy(); }
+WallEdgeMetrics::~WallEdgeMetrics() {
+  OnDestroy();
+  if (ArrowMeter* meter = m_arrowMeter.Get()) engine::Object::Destroy(&meter->GetSceneObject());
+}
 
 void WallEdgeMetrics::UpdateVisibility() {
   SetActive(persistentActive_ || currentViewMode_ == MetricsManger::ViewMode::_2D);

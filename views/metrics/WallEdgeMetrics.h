@@ -6,29 +6,32 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
+#include "plan/IWallMetrics.h"
 #include "views/metrics/ArrowMeter.h"
 #include "views/metrics/MetricsManger.h"
 
 namespace DuduverudIzeriv {
 
-class WallEdgeMetrics {
+class WallEdgeMetrics : public IWallEdgeMetrics {
  public:
   static inline const engine::Color DefaultColor{0, 0, 1, 1};
 
   // Throws std::runtime_error "Metrics Manager Not Found In Scene" without a manager.
   WallEdgeMetrics(engine::Transform* parent, const engine::Color& color);
-  ~WallEdgeMetrics();
+  // Removes the line with the handlers.
+  ~WallEdgeMetrics() override;
   WallEdgeMetrics(const WallEdgeMetrics&) = delete;
   WallEdgeMetrics& operator=(const WallEdgeMetrics&) = delete;
 
   ArrowMeter* Meter() const { return m_arrowMeter.Get(); }
-  bool IsActive() const { return isActive_; }
-  bool PersistentActive() const { return persistentActive_; }
-  void SetPersistentActive(bool value);
-  void SetActive(bool active);
+  bool IsActive() const override { return isActive_; }
+  bool PersistentActive() const override { return persistentActive_; }
+  void SetPersistentActive(bool value) override;
+  void SetActive(bool active) override;
   // Hides, or shows again only when switched on; the switch itself is kept.
-  void SetActiveTemp(bool active);
-  void RecalculateMetrics(const engine::Vector3& wp1, const engine::Vector3& wp2, const engine::Vector3& normal);
+  void SetActiveTemp(bool active) override;
+  void RecalculateMetrics(const engine::Vector3& wp1, const engine::Vector3& wp2,
+                          const engine::Vector3& normal) override;
   void RecalculateTextOnCamera();
   void OnDestroy();
 

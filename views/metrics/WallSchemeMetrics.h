@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
+#include "plan/IWallMetrics.h"
 #include "views/metrics/ArrowMeter.h"
 
 namespace DuduverudIzeriv {
@@ -22,7 +23,7 @@ class MetricsManger;
 class PlanWallMono;
 class WallPartMono;
 
-class WallSchemeMetrics {
+class WallSchemeMetrics : public IWallSchemeMetrics {
  public:
   class Line1D {
    public:
@@ -63,23 +64,24 @@ class WallSchemeMetrics {
                                          const SegmentFunc& segment);
 
   // The full elevation of the wall; throws std::invalid_argument "wall is null" without one.
-  void RecalculateMetrics_ForAllWall(PlanWallMono* wall, const std::vector<BoxObject*>& objs);
+  void RecalculateMetrics_ForAllWall(PlanWallMono* wall, const std::vector<BoxObject*>& objs) override;
   // The same for a wall frame of height H and length L, the bounds in that frame.
   void RecalculateMetrics_ForFrame(engine::Transform* wallTrs, float height, float length,
                                    const std::vector<engine::Bounds>& bounds);
 
   // One side's rows: in the plan view beside the wall at its top, or in 3D on top of the side's
   // face. Nothing without a side or an object set (the previous lines stay).
-  void RecalculateMetrics_ForUp2D(WallPartMono* wallPart, const std::vector<BoxObject*>* objs);
-  void RecalculateMetrics_ForUp3D(WallPartMono* wallPart, const std::vector<BoxObject*>* objs);
+  void RecalculateMetrics_ForUp2D(WallPartMono* wallPart, const std::vector<BoxObject*>* objs) override;
+  void RecalculateMetrics_ForUp3D(WallPartMono* wallPart, const std::vector<BoxObject*>* objs) override;
   // The same in a wall frame: a side of length `sideLength` on the face of `sign`, a wall of
   // `height` and `width`, the bounds in the wall frame ordered as the rows take them.
   void RecalculateMetrics_ForSide(engine::Transform* wallTrs, float height, float width, float sideLength, float sign,
                                   const std::vector<engine::Bounds>& bounds, bool in3d);
 
-  void LookTextOnCamera(const engine::Vector3& camPos);
-  void SetActiveMetrics(bool active);
-  void CleanMetrics();
+  void LookTextOnCamera(const engine::Vector3& camPos) override;
+  void SetActiveMetrics(bool active) override;
+  void CleanMetrics() override;
+  int MetricsCount() const override { return static_cast<int>(AllMetrics().size()); }
   std::vector<ArrowMeter*> AllMetrics() const;
 
  private:

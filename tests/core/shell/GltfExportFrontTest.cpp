@@ -183,7 +183,7 @@ TEST_F(GltfFront, BeforeAndAfterExportSwitchMetricsAndWireframeAndPutThemBack) {
     exporter->BeforeExport();
     EXPECT_FALSE(metrics->showObjectsMetricsPermanent);
     EXPECT_FALSE(materials->isActive);
-    EXPECT_FALSE(metrics->WallsAndObjectsMetricsActive());
+    EXPECT_FALSE(metrics->allMetricsShowen);
 
     exporter->AfterExport();
     EXPECT_EQ(metrics->showObjectsMetricsPermanent, c.permanent);

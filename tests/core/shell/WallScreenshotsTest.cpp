@@ -94,6 +94,7 @@ class WallScreenshots : public ::testing::Test {
 
     materials = SceneObject::Create("Materials")->AddComponent<RecordingMaterials>();
     metrics = SceneObject::Create("Metrics")->AddComponent<MetricsController>();
+    metrics->allMetricsShowen = true;  // the run hides them all
     shots = SceneObject::Create("Screenshots")->AddComponent<ScreenshotManager>();
     shots->SetScreenshotAtIndex(0, FloorPng());
     photographer = SceneObject::Create("Photographer")->AddComponent<ScreenshotFromWall>();
@@ -179,8 +180,7 @@ TEST_F(WallScreenshots, EveryWallIsPhotographedWithColourMarksAndTheViewFilled) 
   // The marks were on while the walls were photographed and off for the plan pictures.
   EXPECT_EQ(materials->calls, (std::vector<std::string>{"show@0", "hide@2"}));
   EXPECT_FALSE(materials->colorMetricsActive);
-  EXPECT_TRUE(metrics->LastShowAll().third);
-  EXPECT_FALSE(metrics->LastShowAll().first);
+  EXPECT_FALSE(metrics->allMetricsShowen);
   EXPECT_TRUE(log.Has(LogType::Log, "HideColorMetrics"));
 
   // The view shows the floor plan first, then one tile per wall; camera and walls are back.
