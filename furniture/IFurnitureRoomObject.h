@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
@@ -20,6 +21,7 @@ namespace DuduverudIzeriv {
 
 class FurnitureController;
 class RoomObject;
+struct AdditionalParts;
 
 class IFurnitureBox {
  public:
@@ -134,12 +136,26 @@ class IFurnitureBooleanOperator {
   virtual const engine::SceneObject* ParentCreatorObject() const { return nullptr; }
 };
 
-// A kitchen set among the parents of a module: its cornice length.
+// One generated leg of a kitchen set: its identity in the set and its scene object.
+struct KitchenSetLeg {
+  const void* leg = nullptr;
+  engine::Handle<engine::SceneObject> go;
+};
+
+// A kitchen set among the parents of a module: its cornice length, top cornices and legs.
 class IFurnitureKitchenSet {
  public:
   virtual ~IFurnitureKitchenSet() = default;
   // The sum of the largest local-bounds dimension of each active top cornice, metres.
   virtual float GetBaguettesLength() const = 0;
+  // Stores the module's three top cornice objects (any may be null).
+  virtual void AddTopBaguets(engine::SceneObject* forward, engine::SceneObject* left, engine::SceneObject* right) {
+    (void)forward, (void)left, (void)right;
+  }
+  // The legs of the set's legs container, in its order; empty without one.
+  virtual std::vector<KitchenSetLeg> KitchenLegs() const { return {}; }
+  // Loads the legs model of `url` (nothing when the legs already come from there).
+  virtual void DownloadLegsPrefab(const std::string& url, const AdditionalParts* part) { (void)url, (void)part; }
 };
 
 // The area calculator on a piece priced by material areas.

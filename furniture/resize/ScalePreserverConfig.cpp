@@ -1,0 +1,108 @@
+#include "furniture/resize/ScalePreserverConfig.h"
+
+#include "catalog/model/Furniture.h"
+#include "content/CatalogLoader.h"
+#include "core/base/Provider.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/Transform.h"
+#include "furniture/FurnitureController.h"
+
+namespace DuduverudIzeriv {
+
+void ScalePreserverConfig::TabletopConfig::SetupTabletop(IKitchenTabletop* tabletop) const {
+  if (!tabletop) return;
+  if (!engine::Mathf::Approximately(m_fFwdOverhang, 0)) tabletop->ForwardOverhang(m_fFwdOverhang);
+  if (!engine::Mathf::Approximately(m_fBackOverhang, 0)) tabletop->BackOverhang(m_fBackOverhang);
+  if (!engine::Mathf::Approximately(m_fLeftOverhang, 0)) tabletop->LeftOverhang(m_fLeftOverhang);
+  if (!engine::Mathf::Approximately(m_fRightOverhang, 0)) tabletop->RightOverhang(m_fRightOverhang);
+}
+
+void ScalePreserverConfig::OnCreate() {
+  if (engine::SceneObject* t = m_tabletop.Get()) UtilsHierarchy::ChangeTagsRecursively(&t->GetTransform(), "Tabletop");
+  if (engine::SceneObject* a = m_arpron.Get()) UtilsHierarchy::ChangeTagsRecursively(&a->GetTransform(), "Arpron");
+  for (const SceneObjectRef& leg : m_legs)
+    if (engine::SceneObject* l = leg.Get()) UtilsHierarchy::ChangeTagsRecursively(&l->GetTransform(), "LegsCGO");
+  InitParentFurnitureName();
+  InitHandlesConfigPresets();
+  InitArpronConfigPresets();
+  InitLegsConfigPresets();
+  InitTopBaguets(nullptr);
+}
+
+std::string ScalePreserverConfig::CompanyName() {
+  const CatalogLoader* loader = CatalogLoader::Instance();
+  return loader ? loader->CompanyName() : std::string();
+}
+
+FurnitureController* ScalePreserverConfig::ParentFurnitureForNames(FurnitureController*& own) {
+  own = nullptr;
+  IFurnitureRoomObject* ro = GetSceneObject().GetComponentInParent<IFurnitureRoomObject>(true);
+  if (!ro) return nullptr;
+  own = ro->RoomFurnitureController();
+  FurnitureController* complex = ro->ParentComplexFurniture();
+  if (complex && complex->furnitureModel) return complex;
+  return own;
+}
+
+void ScalePreserverConfig::InitParentFurnitureName() {
+  if (!CurrentParentFurnitureName.empty() && !CurrentParentFurnitureFactory.empty()) return;
+  FurnitureController* own = nullptr;
+  FurnitureController* source = ParentFurnitureForNames(own);
+  if (CurrentParentFurnitureName.empty()) {
+    if (source && source->furnitureModel) CurrentParentFurnitureName = source->furnitureModel->name;
+    if (own && own->furnitureModel) CurrentModuleName = own->furnitureModel->name;
+  }
+  if (CurrentParentFurnitureFactory.empty() && source && source->furnitureModel)
+    CurrentParentFurnitureFactory = source->furnitureModel->Factory();
+}
+
+void ScalePreserverConfig::InitArpronConfigPresets() {
+  IConstructorConfigs* configs = Provider<IConstructorConfigs>::Get();
+  if (!configs) return;
+  std::optional<ArpronConfigPreset> found;
+  if (!CurrentParentFurnitureFactory.empty()) found = configs->GetCompositeGarnitureArpronConfig(CurrentParentFurnitureFactory);
+  if (!found) found = configs->GetCompositeGarnitureArpronConfig(CompanyName());
+  if (!found) return;
+  m_arpronConfig = found;
+  m_fArpronFwdOffset = found->arpronFwdOffset;
+}
+
+void ScalePreserverConfig::InitArpronConfigPresetsIfNeeded() {
+  if (m_apronConfigInited) return;
+  InitParentFurnitureName();
+  // Without a known factory the lookup is repeated on the next call.
+  if (!CurrentParentFurnitureFactory.empty()) m_apronConfigInited = true;
+  if (!m_arpronConfig) InitArpronConfigPresets();
+}
+
+float ScalePreserverConfig::GetArpronOffset() {
+  InitArpronConfigPresetsIfNeeded();
+  return m_fArpronFwdOffset;
+}
+
+void ScalePreserverConfig::InitTopBaguets(IFurnitureKitchenSet* cgo) {
+  if (!cgo) cgo = GetSceneObject().GetComponentInParent<IFurnitureKitchenSet>(true);
+  if (!cgo) return;
+  cgo->AddTopBaguets(m_topBaguettes.m_forward.Get(), m_topBaguettes.m_left.Get(), m_topBaguettes.m_right.Get());
+}
+
+bool ScalePreserverConfig::SwitchShelfConfig(const ShelfConfig* config) {
+  if (!config) return false;
+  for (const ShelfConfig& other : m_shelfConfigs) {
+    if (&other == config) continue;
+    for (const SceneObjectRef& shelf : other.m_shelfsList)
+      if (engine::SceneObject* s = shelf.Get()) s->SetActive(false);
+  }
+  for (const SceneObjectRef& shelf : config->m_shelfsList)
+    if (engine::SceneObject* s = shelf.Get()) s->SetActive(true);
+  return true;
+}
+
+void ScalePreserverConfig::SetActiveShelfs(bool bValue) {
+  for (const ShelfConfig& config : m_shelfConfigs)
+    for (const SceneObjectRef& shelf : config.m_shelfsList)
+      if (engine::SceneObject* s = shelf.Get()) s->SetActive(bValue);
+}
+
+}  // namespace DuduverudIzeriv
