@@ -16,6 +16,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
+#include "scene/records/PlanAttributes.h"
 #include "scene/room/IRoomObjectsFloor.h"
 #include "scene/room/RoomArea.h"
 
@@ -30,6 +31,11 @@ namespace DuduverudIzeriv {
 
 class PlanRoom;
 class RoomObject;
+namespace Serialization {
+struct FloorSchemeData;
+struct PlanAreaData;
+struct PlanRoomTemplateData;
+}  // namespace Serialization
 
 enum class FloorModifyAction : int { None = 0, Added = 1, Removed = 2, HeightChanged = 3, SelectedChanged = 4 };
 
@@ -62,6 +68,8 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   // Given to new wall sides, new room floors and ceilings, and the ground slab; may be empty.
   engine::Handle<engine::Material> wallMaterial, floorMaterial, roofMaterial, groundMaterial;
   std::vector<std::shared_ptr<PlanFloor>> floorsList;  // bottom up
+  // The attributes the plan is tagged with; saved with the plan.
+  Serialization::PlanAttributes PlanAttributes;
   // The plan's underlay picture object; empty until one is made.
   engine::Handle<RoomObject> currentSubstrate;
   engine::Handle<engine::MeshRenderer> terrainRenderer;  // "Terrain Mesh", the ground slab
@@ -128,6 +136,26 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   WallSegments GetWallSegments(const engine::Bounds& roomLocalBounds) const override;
   // The substrate object first, then every box object.
   void DestroyBoxObjects() override;
+
+  /* RECORDS */
+  // A PlanAreaData: the area's objects and size, every floor's scheme bottom up and the
+  // attributes. An error of the floors' part goes to the caller, so no half plan is saved.
+  std::shared_ptr<Serialization::BoxAreaData> Serialize() override;
+  void SerializePlan(Serialization::PlanAreaData& data) const;
+  // Opens a PlanAreaData: the floors are rebuilt from their schemes (the top one selected), then
+  // the objects and the size, then the attributes when the record has any. The whole record is
+  // checked first: a record of another kind or one whose schemes do not hold together throws
+  // std::invalid_argument with the reason and leaves the plan as it was.
+  bool Deserialize(const Serialization::BoxAreaData& data) override;
+  void DeserializeAttributes(const Serialization::PlanAreaData& data);
+  // The bottom floor's scheme as JSON text.
+  std::string SerializeWallsToJSON() const;
+  // Loads a floor scheme text into the bottom floor, on top of what it holds; throws
+  // engine::JsonError for broken text and std::invalid_argument for a scheme that does not hold
+  // together, in both cases before anything changes.
+  void AddWallsFromJSON(const std::string& json);
+  // Room templates are loaded through the plan manager; this does nothing.
+  void DeserializeRoomTemplate(const Serialization::PlanRoomTemplateData& data) { (void)data; }
 
   /* SURROUNDINGS: each made once, inactive, and not resized with the plan */
   void CreateTerrainMesh();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -30,6 +31,7 @@ class RoomObject;
 class PlanWallMono;
 
 namespace Serialization {
+struct FloorSchemeData;
 struct PlanWallData;
 }
 
@@ -133,10 +135,28 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   bool IsWallsWidthDifferent() const;
 
   /* COPY */
-  // Replaces this floor's graph by a copy of `other`'s: the same node ids and positions, walls
-  // with new ids and the source's width, anchor and state, and its rooms with their names and
-  // label offsets. The height stays.
+  // Replaces this floor's graph by a copy of `other`'s scheme: the same node ids and positions,
+  // walls with new ids and everything else of their records, rooms with their names, label
+  // offsets and materials. The height stays.
   void CopyWalls(const PlanFloor& other);
+
+  /* RECORDS */
+  // Height, nodes in ascending id, walls in wall order, rooms with the positions of their walls;
+  // the older node list stays empty.
+  Serialization::FloorSchemeData SerializeScheme() const;
+  // Loads a scheme on top of what the floor holds (nodes whose ids are registered are shared),
+  // then runs the rebuild step at once. Throws std::invalid_argument with the reason before
+  // anything changes when the scheme's ids or positions do not hold together.
+  void DeserializeScheme(const Serialization::FloorSchemeData& psd);
+  // The rooms' walls, their nodes and the rooms as a scheme of height 0; null without rooms.
+  static std::shared_ptr<Serialization::FloorSchemeData> SerializeRooms(const std::vector<RoomPtr>& roomsArr);
+  static void SerializeNodes(Serialization::FloorSchemeData& scheme, const std::vector<NodePtr>& nodesArr);
+  // Also answers each wall's position in the scheme's walls.
+  static std::unordered_map<const Wall*, int> SerializeWalls(Serialization::FloorSchemeData& scheme,
+                                                            const std::vector<WallPtr>& wallsArr);
+  // A room whose walls are not all in `wallIds` keeps only the known ones.
+  static void SerializeRooms(Serialization::FloorSchemeData& scheme, const std::vector<RoomPtr>& roomsArr,
+                             const std::unordered_map<const Wall*, int>& wallIds);
 
   /* CULLING AND CEILINGS */
   // Walls standing between the camera and another wall get min(fMinCullValue, constant), the

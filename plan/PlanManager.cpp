@@ -184,11 +184,7 @@ void PlanManager::CreateRoom(const std::string& templateJson, PlanArea* area) {
   PlanArea* own = planArea.Get();
   PlanArea::PlanFloor* first = own ? own->FirstFloor() : nullptr;
   if (!first) return;
-  if (!s_loadFloorScheme) {
-    engine::Log::Warning("PlanManager: floor-scheme templates cannot be read yet; the template adds no walls");
-    return;
-  }
-  s_loadFloorScheme(*first, templateJson);
+  LoadFloorScheme(*first, templateJson);
 }
 
 void PlanManager::SetRoomTemplateAndCreateRoom(int templateNumber) {

@@ -47,6 +47,9 @@ class PlanManager : public RoomManager, public IEntityFabric {
   engine::Event<bool> onActiveSubstrate;      // the substrate's visible state
   engine::Event<PlanViewMode> onSwitchViewMode;
   engine::Event<bool> onActiveGround;  // the white plane's new state
+  // While a plan project is saved, after the room record is filled: the subsystems above the plan
+  // (estimate, dimension lines, notes) write their parts of the record. A failing handler is logged.
+  engine::Event<Serialization::PlanAreaData*> onSerializePlanRecord;
 
   /* SETTINGS */
   static constexpr float CULL_UPDATE_DELAY = 0.1f;  // seconds between two culling passes
@@ -90,8 +93,11 @@ class PlanManager : public RoomManager, public IEntityFabric {
   static void CreateRoom(PlanArea& area, float width, float height);
   // Loads a floor-scheme template into the own area's first floor; empty text does nothing.
   void CreateRoom(const std::string& templateJson, PlanArea* area);
-  // Reads a floor-scheme text into a floor; set by the plan records. Unset: templates load nothing.
+  // When set, replaces the reading of a floor-scheme text into a floor (tests watch templates).
   static inline std::function<void(PlanArea::PlanFloor&, const std::string&)> s_loadFloorScheme;
+  // Loads a floor-scheme text on top of the floor; a text that does not load is logged and adds
+  // nothing.
+  static void LoadFloorScheme(PlanArea::PlanFloor& floor, const std::string& json);
   void SetRoomTemplate(int templateNumber) { currentTemplate = templateNumber; }
   // The new-project entry of the plan mode.
   virtual void SetRoomTemplateAndCreateRoom(int templateNumber);
@@ -199,11 +205,16 @@ class PlanManager : public RoomManager, public IEntityFabric {
   void DrawGlWireLineLocalSwapYZ(const engine::Vector2& p1, const engine::Vector2& p2, float width,
                                  const engine::Color& col, float y);
 
+  /* RECORDS */
+  // The room record of the plan area, with the parts written by onSerializePlanRecord.
+  std::shared_ptr<Serialization::BoxAreaData> Serialize() override;
+
   /* IEntityFabric */
   engine::Object* EntityFabric() const override { return planArea.Get(); }
 
  protected:
-  // A plan project reads as a PlanAreaData.
+  // A plan project reads as a PlanAreaData, the older node form upgraded; a record whose floor
+  // schemes do not hold together throws ProjectRecordRejected with the reason.
   std::shared_ptr<Serialization::RoomAreaData> ReadRecord(const std::string& json) override;
   void OnCreate() override;
   void OnStart() override;

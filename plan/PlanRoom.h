@@ -30,6 +30,9 @@ namespace DuduverudIzeriv {
 
 class PlanRoomMono;
 class RoomObject;
+namespace Serialization {
+struct PlanRoomData;
+}
 class WallPartMono;
 
 class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
@@ -149,6 +152,13 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   bool SetSizeByBounds(float x, float z, bool inner);
   bool SetSizeByBoundsX(float x, bool inner);
   bool SetSizeByBoundsZ(float z, bool inner);
+
+  /* RECORDS */
+  // Name, label offset and the first materials of the floor and ceiling planes (defaults without
+  // the scene component); `wallIds` is left to the scheme.
+  Serialization::PlanRoomData Serialize() const;
+  // Name, label offset, and each written plane material; null does nothing.
+  void Deserialize(const Serialization::PlanRoomData* data);
 
   /* ESTIMATE AND BAKING */
   // Rows "Стена 1", "Стена 2", … in wall order, then "Пол" and "Потолок".

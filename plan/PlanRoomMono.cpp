@@ -18,6 +18,7 @@
 #include "plan/PlanFloor.h"
 #include "plan/PlanRoom.h"
 #include "plan/boolean/BooleanSurface.h"
+#include "scene/materials/IFirstMaterialContainer.h"
 
 namespace DuduverudIzeriv {
 
@@ -83,6 +84,15 @@ void PlanRoomMono::RoomPlane::BooleanUpdate() {
 
 void PlanRoomMono::RoomPlane::OnBooleanUpdate(engine::Mesh* mesh) {
   if (engine::MeshCollider* mc = mc_.Get()) mc->SetSharedMesh(mesh);
+}
+
+MaterialContainer* PlanRoomMono::RoomPlane::FirstMaterial() const {
+  engine::SceneObject* go = GO();
+  if (!go) return nullptr;
+  for (engine::Component* c : go->GetComponents<engine::Component>())
+    if (auto* holder = dynamic_cast<IFirstMaterialContainer*>(c))
+      if (MaterialContainer* mc = holder->GetFirstMaterial()) return mc;
+  return nullptr;
 }
 
 bool PlanRoomMono::RoomPlane::SetActive(bool active) {

@@ -32,6 +32,7 @@ namespace DuduverudIzeriv {
 namespace Boolean {
 class BooleanSurface;
 }
+class MaterialContainer;
 class PlanRoom;
 class Triangulator;
 class WallPartMono;
@@ -68,6 +69,8 @@ class PlanRoomMono : public engine::Component {
     Boolean::BooleanSurface* BS() const { return bs_.Get(); }
     void Teardown();
     PlaneType Type() const { return type_; }
+    // The first material of the surface component on the plane's object; null without one.
+    MaterialContainer* FirstMaterial() const;
 
    private:
     engine::Handle<engine::SceneObject> go_;

@@ -1,17 +1,82 @@
 #include "plan/PlanSchemeData.h"
 
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
 namespace DuduverudIzeriv::Serialization {
+
+namespace {
+
+bool Finite(const engine::Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+}  // namespace
 
 void FloorSchemeData::UpgradeOldNodes() {
   if (nodes.empty()) return;
-  nodesD.clear();
+  std::vector<PlanNodeData> upgraded;
+  upgraded.reserve(nodes.size() + nodesD.size());
   for (std::size_t i = 0; i < nodes.size(); ++i)
-    nodesD.emplace_back(static_cast<std::uint32_t>(i + 1), engine::Vector2(nodes[i].x, nodes[i].y));
+    upgraded.emplace_back(static_cast<std::uint32_t>(i + 1), engine::Vector2(nodes[i].x, nodes[i].y));
+  upgraded.insert(upgraded.end(), nodesD.begin(), nodesD.end());
+  nodesD = std::move(upgraded);
   for (PlanWallData& w : walls) {
     ++w.n1;
     ++w.n2;
   }
   nodes.clear();
+}
+
+std::string FloorSchemeData::FindError() const {
+  if (!std::isfinite(height)) return "высота этажа не является числом";
+  std::unordered_set<std::uint32_t> ids;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (!std::isfinite(nodes[i].x) || !std::isfinite(nodes[i].y))
+      return "положение узла " + std::to_string(i + 1) + " не является числом";
+    ids.insert(static_cast<std::uint32_t>(i + 1));
+  }
+  for (const PlanNodeData& n : nodesD) {
+    if (n.iId == 0) return "узел без номера";
+    if (!Finite(n.pos)) return "положение узла " + std::to_string(n.iId) + " не является числом";
+    ids.insert(n.iId);
+  }
+  // The older form counts the walls' ends from 0.
+  const std::uint64_t shift = nodes.empty() ? 0 : 1;
+  const auto endId = [shift](std::uint32_t id) { return std::uint64_t{id} + shift; };
+  for (std::size_t i = 0; i < walls.size(); ++i) {
+    const PlanWallData& w = walls[i];
+    const std::string name = "стена " + std::to_string(i + 1);
+    for (const std::uint64_t id : {endId(w.n1), endId(w.n2)})
+      if (id > UINT32_MAX || !ids.contains(static_cast<std::uint32_t>(id)))
+        return name + " ссылается на отсутствующий узел " + std::to_string(id);
+    if (w.n1 == w.n2) return name + " начинается и кончается в одном узле";
+    if (!std::isfinite(w.width)) return name + ": толщина не является числом";
+  }
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    const std::string name = "комната " + std::to_string(r + 1);
+    std::unordered_set<std::int32_t> members;
+    std::unordered_map<std::uint64_t, int> touches;  // node id -> member walls ending there
+    for (const std::int32_t idx : rooms[r].wallIds) {
+      if (idx < 0 || static_cast<std::size_t>(idx) >= walls.size())
+        return name + " ссылается на отсутствующую стену " + std::to_string(idx);
+      if (!members.insert(idx).second) continue;
+      ++touches[endId(walls[static_cast<std::size_t>(idx)].n1)];
+      ++touches[endId(walls[static_cast<std::size_t>(idx)].n2)];
+    }
+    if (members.size() < 3) return name + " имеет меньше трёх стен";
+    // A walk around the room leaves every node through another of the room's walls.
+    for (const auto& [id, count] : touches)
+      if (count < 2) return name + ": контур стен не замкнут у узла " + std::to_string(id);
+  }
+  return {};
+}
+
+std::string PlanAreaData::FindError() const {
+  if (std::string error = schemeData.FindError(); !error.empty()) return "Этаж 1: " + error;
+  for (std::size_t i = 0; i < otherFloorsData.size(); ++i)
+    if (std::string error = otherFloorsData[i].FindError(); !error.empty())
+      return "Этаж " + std::to_string(i + 2) + ": " + error;
+  return {};
 }
 
 }  // namespace DuduverudIzeriv::Serialization

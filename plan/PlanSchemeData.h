@@ -62,9 +62,15 @@ struct FloorSchemeData : engine::JsonRecord {
   }
   // `defHeight` for a height below or about 0.
   float GetHeightOrDefault(float defHeight) const { return height < 0 || height < 1e-5f ? defHeight : height; }
-  // Turns the older node form into nodesD: node i gets the id i + 1 and the walls' n1 and n2,
-  // which counted from 0, are raised by one. Nothing when `nodes` is empty.
+  // Turns the older node form into nodesD: node i gets the id i + 1, ahead of the nodesD entries
+  // (a later entry of the same id wins), and the walls' n1 and n2, which counted from 0, are
+  // raised by one. Nothing when `nodes` is empty.
   void UpgradeOldNodes();
+  // Why the scheme cannot be loaded, for the user, or empty when it can: a node id 0 or a
+  // position that is no number, a wall end naming no node or both ends on one node, a room of
+  // fewer than three walls, a wall position outside `walls`, or a room loop that breaks off.
+  // Accepts the older node form too.
+  std::string FindError() const;
 };
 
 struct PlanRoomTemplateData : engine::JsonRecord {
@@ -148,6 +154,8 @@ struct PlanAreaData : RoomAreaData {
     f("dimensionsData", dimensionsData);
     f("markNotesData", markNotesData);
   }
+  // The first reason any floor cannot be loaded ("Этаж 2: …"), or empty.
+  std::string FindError() const;
 };
 
 }  // namespace DuduverudIzeriv::Serialization

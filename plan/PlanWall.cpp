@@ -18,6 +18,7 @@
 #include "plan/PlanNode.h"
 #include "plan/PlanWallData.h"
 #include "plan/PlanWallMono.h"
+#include "plan/WallPartMono.h"
 
 namespace DuduverudIzeriv {
 
@@ -486,7 +487,14 @@ Serialization::PlanWallData PlanArea::Wall::Serialize() const {
   if (auto floor = parentFloor.lock()) data.floorId = std::max(floor->Index(), 0);
   data.width = m_width;
   data.nodeAnchor = static_cast<int>(m_nodeAnchor);
-  if (const PlanWallMono* mono = wallMono.Get()) data.isActive = mono->GetSceneObject().ActiveSelf();
+  data.lengthAnchor = static_cast<int>(lengthAnchor);
+  if (const PlanWallMono* mono = wallMono.Get()) {
+    data.isActive = mono->GetSceneObject().ActiveSelf();
+    if (const WallPartMono* part = mono->PositivePart()) data.positivePart = part->Serialize();
+    if (const WallPartMono* part = mono->NegativePart()) data.negativePart = part->Serialize();
+    if (mono->ShapeValue() >= 0) data.shape = mono->ShapeValue();
+    data.bezierControl = mono->BezierControl();
+  }
   return data;
 }
 
@@ -512,8 +520,17 @@ void PlanArea::Wall::Deserialize(const Serialization::PlanWallData* pwd) {
     SetNodeAnchor(static_cast<WallNodeAnchor>(pwd->nodeAnchor));
   else
     engine::Log::Warning("Unknown wall node anchor " + std::to_string(pwd->nodeAnchor) + " ignored");
-  if (PlanWallMono* mono = wallMono.Get())
-    if (mono->GetSceneObject().ActiveSelf() != pwd->isActive) SetActive(pwd->isActive);
+  if (pwd->lengthAnchor >= 0 && pwd->lengthAnchor <= static_cast<int>(WallLengthAnchor::Center))
+    lengthAnchor = static_cast<WallLengthAnchor>(pwd->lengthAnchor);
+  PlanWallMono* mono = wallMono.Get();
+  if (!mono) return;
+  if (mono->GetSceneObject().ActiveSelf() != pwd->isActive) SetActive(pwd->isActive);
+  if (!mono->SetShape(static_cast<PlanWallMono::WallShape>(pwd->shape)) && mono->ShapeValue() != pwd->shape)
+    engine::Log::Warning("Unknown wall shape " + std::to_string(pwd->shape) + " ignored");
+  if (std::isfinite(pwd->bezierControl.x) && std::isfinite(pwd->bezierControl.y))
+    mono->SetBezierControl(pwd->bezierControl);
+  if (WallPartMono* part = mono->PositivePart()) part->Deserialize(&pwd->positivePart);
+  if (WallPartMono* part = mono->NegativePart()) part->Deserialize(&pwd->negativePart);
 }
 
 void PlanArea::Wall::EDeserialize(const std::shared_ptr<IEntityData>& data) {

@@ -184,7 +184,8 @@ class PlanArea::Wall : public engine::Object,
   // The record plus the two node positions.
   std::shared_ptr<IEntityData> ESerialize() override;
   std::string SerializeToJSON() const;
-  // Node ids, width, node anchor, active state; opens no modification. Null does nothing.
+  // Node ids, width, node anchor, active state, length anchor, shape with its control point and
+  // both sides; opens no modification. Null does nothing; unknown enumeration values are ignored.
   void Deserialize(const Serialization::PlanWallData* pwd);
   void EDeserialize(const std::shared_ptr<IEntityData>& data) override;
   bool TryDeserializeNode(int idx, std::uint32_t id);

@@ -27,6 +27,9 @@ void PlanWallData::Fields(engine::JsonFields& f) {
   f("isActive", isActive);
   f("positivePart", positivePart);
   f("negativePart", negativePart);
+  f("shape", shape);
+  f("bezierControl", bezierControl);
+  f("lengthAnchor", lengthAnchor);
 }
 
 PlanWallData PlanWallData::FromJson(std::string_view json) { return engine::JsonUtility::FromJson<PlanWallData>(json); }

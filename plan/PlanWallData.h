@@ -26,6 +26,11 @@ struct PlanWallData : engine::JsonRecord, IEntityData {
   bool isActive = true;
   WallPartData positivePart;
   WallPartData negativePart;
+  // Added later and optional: a record without them opens as a straight wall with the default
+  // control point, kept at its centre when its length is set.
+  int shape = 0;                                   // PlanWallMono::WallShape
+  engine::Vector2 bezierControl{-0.5f, 0.0f};      // wall-local plan frame, metres
+  int lengthAnchor = 2;                            // WallLengthAnchor
 
   void Fields(engine::JsonFields& f) override;
   std::string ObjectID() const override { return sId; }

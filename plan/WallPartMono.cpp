@@ -20,8 +20,11 @@
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
+#include "plan/WallPartData.h"
 #include "plan/WallShapeBase.h"
 #include "plan/boolean/BooleanSurface.h"
+#include "scene/materials/IFirstMaterialContainer.h"
+#include "scene/records/ProjectRecords.h"
 
 namespace DuduverudIzeriv {
 
@@ -341,6 +344,29 @@ bool WallPartMono::FixWallRaycastHit(engine::RaycastHit& hit) const {
   hit.normal = other->WorldNormal();
   hit.point = otherBox->ClosestPoint(hit.point);
   return true;
+}
+
+/* RECORDS */
+
+MaterialContainer* WallPartMono::FirstMaterial() const {
+  // Own object only: plinths and panels below the side carry surface components of their own.
+  for (engine::Component* c : GetSceneObject().GetComponents<engine::Component>())
+    if (auto* holder = dynamic_cast<IFirstMaterialContainer*>(c))
+      if (MaterialContainer* mc = holder->GetFirstMaterial()) return mc;
+  return nullptr;
+}
+
+Serialization::WallPartData WallPartMono::Serialize() const {
+  Serialization::WallPartData data;
+  if (const MaterialContainer* mc = FirstMaterial()) data.mc = *mc;
+  return data;
+}
+
+void WallPartMono::Deserialize(const Serialization::WallPartData* data) {
+  if (!data) return;
+  // A container left at its defaults was not written by a surface.
+  if (Serialization::IsDefaultRecord(data->mc)) return;
+  if (MaterialContainer* mc = FirstMaterial()) mc->Deserialize(&data->mc);
 }
 
 }  // namespace DuduverudIzeriv

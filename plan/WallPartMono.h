@@ -30,6 +30,10 @@ struct RaycastHit;
 
 namespace DuduverudIzeriv {
 
+class MaterialContainer;
+namespace Serialization {
+struct WallPartData;
+}
 namespace Boolean {
 class BooleanSurface;
 }
@@ -137,6 +141,15 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix {
   // objects that count in the estimate), turned to the main camera.
   void RecalculateMetrics_ForUp2D();
   void RecalculateMetrics_ForUp3D();
+
+  /* RECORDS */
+  // The side's first surface material; the plinth and panel records keep their defaults, as
+  // the side carries neither.
+  Serialization::WallPartData Serialize() const;
+  // Reads a written material into the side's first material; null does nothing.
+  void Deserialize(const Serialization::WallPartData* data);
+  // The first material of the surface component on the side's own object; null without one.
+  MaterialContainer* FirstMaterial() const;
 
   /* PICKING */
   // A hit on this side's plate from behind moves to the other side's plate with its normal.

@@ -9,12 +9,20 @@
 #include <vector>
 
 #include "content/LoadCatalog.h"
+#include "engine/core/JsonError.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "scene/records/ProjectRecords.h"
 #include "smarthome/model/ScenarioRecords.h"
 
 namespace DuduverudIzeriv {
+
+// Thrown by a manager's record reader for a record that reads but cannot be opened; the message
+// is the reason, in words for the user.
+class ProjectRecordRejected : public engine::JsonError {
+ public:
+  using engine::JsonError::JsonError;
+};
 
 // The day-phase controller of the lighting.
 class IDayPhaseController {

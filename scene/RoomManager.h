@@ -201,15 +201,16 @@ class RoomManager : public BoxAreaManager {
   // The room's record with everything the project keeps; errors past the area's own part are
   // logged and the record is returned as far as it was filled.
   std::shared_ptr<Serialization::BoxAreaData> Serialize() override;
-  // Reads a room record and restores it. Text that does not read is logged, the user is told
-  // and the scene stays as it is.
+  // Reads a room record and restores it. Text that does not read, or a record the reader
+  // rejects (ProjectRecordRejected, shown as "Ошибка" with its reason), is logged, the user is
+  // told and the scene stays as it is.
   void DeserializeFromJson(const std::string& json) override;
   // Restores a record: light, plan settings, scenarios and views at once, the objects after the
   // project's catalogs are loaded or after the next frame, its end and one second. A newer
   // restoration makes the pending one stale: its continuation is dropped.
   void Deserialize(std::shared_ptr<Serialization::RoomAreaData> data);
-  // True from a restoration whose objects did not all come back until the next complete one;
-  // autosave keeps off the project meanwhile.
+  // True from a restoration whose objects did not all come back, or from a project text that
+  // could not be opened, until the next complete restoration; autosave keeps off meanwhile.
   bool LastLoadIncomplete() const { return lastLoadIncomplete_; }
   // True while a restoration waits for its continuation.
   bool IsDeserializing() const { return pendingRestorations_ > 0; }

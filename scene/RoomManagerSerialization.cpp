@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "scene/ProjectRecordServices.h"
 #include "scene/RoomManager.h"
 #include "scene/materials/IFirstMaterialContainer.h"
@@ -29,6 +30,7 @@ constexpr const char* kIncompleteLoadMessage =
     "Проект открыт не полностью: часть объектов не удалось восстановить. Автосохранение отключено до "
     "следующего открытия проекта.";
 constexpr const char* kUnreadableProjectMessage = "Не удалось открыть проект: файл повреждён или не является проектом.";
+constexpr const char* kRejectedProjectMessage = "Не удалось открыть проект; открытый сейчас проект не изменён. Причина: ";
 
 const std::string& SubstrateTypeName() {
   static const std::string name = std::string(Serialization::kRecordNamespace) + "SubstrateRoomObjectData";
@@ -139,8 +141,16 @@ void RoomManager::DeserializeFromJson(const std::string& json) {
   try {
     if (json.empty()) throw engine::JsonError("the project text is empty");
     data = ReadRecord(json);
+  } catch (const ProjectRecordRejected& e) {
+    engine::Log::Error(std::string("DeserializeFromJson: the project cannot be opened, the scene is kept: ") +
+                       e.what());
+    // The open scene is not the project asked for: autosave must not write it over that source.
+    lastLoadIncomplete_ = true;
+    engine::ui::DialogManager::ShowAlert(std::string(kRejectedProjectMessage) + e.what(), "OK", {}, "Ошибка");
+    return;
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("DeserializeFromJson: the project does not read, the scene is kept: ") + e.what());
+    lastLoadIncomplete_ = true;
     if (IProjectLoadingView* view = Provider<IProjectLoadingView>::Get()) view->ShowLoadFailed(kUnreadableProjectMessage);
     return;
   }

@@ -1,0 +1,43 @@
+// PlanRoom: the room's own part of the floor scheme.
+
+#include <cmath>
+
+#include "plan/PlanRoom.h"
+#include "plan/PlanRoomMono.h"
+#include "plan/PlanSchemeData.h"
+#include "scene/records/ProjectRecords.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+void ReadWrittenMaterial(MaterialContainer* target, const MaterialContainer& stored) {
+  // A container left at its defaults was not written by a surface.
+  if (target && !Serialization::IsDefaultRecord(stored)) target->Deserialize(&stored);
+}
+
+}  // namespace
+
+Serialization::PlanRoomData PlanRoom::Serialize() const {
+  Serialization::PlanRoomData data;
+  data.name = m_sRoomName;
+  data.uiOffs = m_vUiOffset;
+  if (PlanRoomMono* mono = roomMono_.Get()) {
+    if (const MaterialContainer* mc = mono->Floor().FirstMaterial()) data.floorMC = *mc;
+    if (const MaterialContainer* mc = mono->Ceil().FirstMaterial()) data.roofMC = *mc;
+  }
+  return data;
+}
+
+void PlanRoom::Deserialize(const Serialization::PlanRoomData* data) {
+  if (!data) return;
+  SetRoomName(data->name);
+  const engine::Vector3& offs = data->uiOffs;
+  if (std::isfinite(offs.x) && std::isfinite(offs.z)) SetUiOffset(offs);
+  if (PlanRoomMono* mono = roomMono_.Get()) {
+    ReadWrittenMaterial(mono->Floor().FirstMaterial(), data->floorMC);
+    ReadWrittenMaterial(mono->Ceil().FirstMaterial(), data->roofMC);
+  }
+}
+
+}  // namespace DuduverudIzeriv
