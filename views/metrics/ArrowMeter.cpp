@@ -7,8 +7,13 @@
 
 #include "engine/core/NumberFormat.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Plane.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/toolkit/CustomInput.h"
+#include "views/metrics/DimensionsCreator.h"
 #include "views/metrics/MetricsUnitsSettings.h"
 
 namespace DuduverudIzeriv {
@@ -112,6 +117,82 @@ void ArrowMeter::RecalculateSegment(const Vector3& p1, const Vector3& p2, const 
   trs.SetPosition(p1 + d * 0.5f + up * lineOffset);
   if (length > 0.001f) trs.SetRotation(engine::Quaternion::LookRotation(Vector3::Cross(d, up), up));
   UpdateText();
+  PlaceHandles();
+}
+
+/* DRAG HANDLES */
+
+void ArrowMeter::CreateDragHandles() {
+  if (HasDragHandles()) return;
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject* go = engine::SceneObject::Create("DragHandle");
+    go->AddComponent<engine::ui::RectTransform>();
+    engine::Transform& t = go->GetTransform();
+    t.SetParent(&GetTransform(), false);
+    t.SetLocalPosition(Vector3::Zero());
+    t.SetLocalRotation(engine::Quaternion::Identity());
+    t.SetLocalScale(Vector3::One() * 0.002f);
+    go->AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0));
+    auto* handle = go->AddComponent<ArrowMeterHandle>();
+    handle->index = i;
+    handle->meter = this;
+    handles_[static_cast<std::size_t>(i)] = handle;
+  }
+  PlaceHandles();
+}
+
+ArrowMeterHandle* ArrowMeter::DragHandle(int index) const {
+  return index >= 0 && index < 3 ? handles_[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+void ArrowMeter::PlaceHandles() {
+  const float half = Direction().Magnitude() / 2;
+  const Vector3 at[3] = {Vector3::Zero(), Vector3(half, 0, 0), Vector3(-half, 0, 0)};
+  for (int i = 0; i < 3; ++i)
+    if (ArrowMeterHandle* h = DragHandle(i)) h->GetTransform().SetLocalPosition(at[i]);
+}
+
+void ArrowMeter::LookHandlesAtCamera(const Vector3& camPos) {
+  if (!HasDragHandles() || !camTrs_.Exists()) return;
+  for (int i = 0; i < 3; ++i) {
+    ArrowMeterHandle* h = DragHandle(i);
+    if (!h) continue;
+    const Vector3 dir = h->GetTransform().GetPosition() - camPos;
+    if (dir.SqrMagnitude() > 1e-12f) h->GetTransform().SetRotation(engine::Quaternion::LookRotation(dir.Normalized()));
+  }
+}
+
+void ArrowMeter::DragHandleBy(int index, const engine::Camera& cam, const engine::Vector2& position,
+                              const engine::Vector2& delta) {
+  ArrowMeterHandle* h = DragHandle(index);
+  if (!h) return;
+  const engine::Plane plane(-cam.GetTransform().GetForward(), h->GetTransform().GetPosition());
+  const engine::Ray now = cam.ScreenPointToRay(Vector3(position.x, position.y, 0));
+  const engine::Ray before = cam.ScreenPointToRay(Vector3(position.x - delta.x, position.y - delta.y, 0));
+  float a = 0, b = 0;
+  if (!plane.Raycast(now, a) || !plane.Raycast(before, b)) return;
+  const Vector3 move = now.GetPoint(a) - before.GetPoint(b);
+  Vector3 first = points_[0], last = points_[1];
+  if (index == 0 || index == 2) first += move;
+  if (index == 0 || index == 1) last += move;
+  RecalculateSegment(first, last, GetTransform().GetUp(), lineOffset_, camTrs_.Get());
+}
+
+void ArrowMeter::OnHandleClick() {
+  DimensionsCreator* creator = DimensionsCreator::inst();
+  if (creator && !CustomInput::globalLockInput) creator->SetSelectedMeter(this);
+}
+
+void ArrowMeterHandle::OnDrag(engine::ui::PointerEventData& data) {
+  ArrowMeter* m = meter.Get();
+  if (!m) return;
+  const engine::Camera* cam = dynamic_cast<const engine::Camera*>(data.pressEventCamera.Get());
+  if (!cam) cam = engine::Camera::GetMain();
+  if (cam) m->DragHandleBy(index, *cam, data.position, data.delta);
+}
+
+void ArrowMeterHandle::OnPointerClick(engine::ui::PointerEventData&) {
+  if (ArrowMeter* m = meter.Get()) m->OnHandleClick();
 }
 
 void ArrowMeter::UpdateText() {

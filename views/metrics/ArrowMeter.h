@@ -4,22 +4,41 @@
 // MetricsManger::CreateNewArrowMeter. Lifecycle: OnCreate builds both lines and follows the unit
 // change; OnDestroy stops following it.
 
+#include <array>
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/Text.h"
 #include "plan/PlanSchemeData.h"
 
 namespace DuduverudIzeriv {
 
 using Serialization::ArrowMeterData;
+
+class ArrowMeter;
+
+// One drag handle of a user dimension line: dragging moves the line's middle (0), last (1) or
+// first (2) point; a click selects the line.
+class ArrowMeterHandle : public engine::Component,
+                         public engine::ui::IDragHandler,
+                         public engine::ui::IPointerClickHandler {
+ public:
+  int index = 0;
+  engine::Handle<ArrowMeter> meter;
+
+  void OnDrag(engine::ui::PointerEventData& data) override;
+  void OnPointerClick(engine::ui::PointerEventData& data) override;
+};
 
 class ArrowMeter : public engine::Component {
  public:
@@ -62,6 +81,19 @@ class ArrowMeter : public engine::Component {
   void LookArrowOnCamera(const engine::Vector3& cameraPos, const engine::Vector3& camUp, const engine::Vector3& camFwd);
   ArrowMeterData Serialize() const;
 
+  /* DRAG HANDLES of user lines: 0 middle, 1 at the last point, 2 at the first point */
+  // Once per meter; placed at every placement after.
+  void CreateDragHandles();
+  bool HasDragHandles() const { return handles_[0].Exists(); }
+  ArrowMeterHandle* DragHandle(int index) const;
+  // Each handle's forward axis toward the camera; nothing before a camera was remembered.
+  void LookHandlesAtCamera(const engine::Vector3& camPos);
+  // Moves the handle's points by the pointer's move (from position - delta to position) on the
+  // plane through the handle facing `cam`; nothing when a ray misses the plane.
+  void DragHandleBy(int index, const engine::Camera& cam, const engine::Vector2& position, const engine::Vector2& delta);
+  // Selects the line in the user's lines unless the measuring tools hold the pointer.
+  void OnHandleClick();
+
   // Whether the ray passes within 0.05 of the drawn line (or of the witness lines when the offset
   // exceeds 0.05); `point` is the hit nearest the ray's origin, else (0, 0, 0).
   bool HasRaycast(const engine::Ray& ray, engine::Vector3& point) const;
@@ -72,6 +104,7 @@ class ArrowMeter : public engine::Component {
 
  private:
   void RebuildLines();
+  void PlaceHandles();
 
   engine::Handle<engine::ui::Text> text_;
   engine::Handle<engine::LineRenderer> capLine_;
@@ -85,6 +118,7 @@ class ArrowMeter : public engine::Component {
   engine::Vector3 boundSign_ = engine::Vector3::One();
   engine::Color lineColor_ = engine::Color::White();
   engine::Subscription unitsSub_;
+  std::array<engine::Handle<ArrowMeterHandle>, 3> handles_;
 };
 
 }  // namespace DuduverudIzeriv

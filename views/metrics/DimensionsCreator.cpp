@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "scene/handles/HandlesManager.h"
@@ -70,6 +71,7 @@ ArrowMeter* DimensionsCreator::CreateNewMeter(const engine::Color& lineColor, fl
   MetricsManger* manager = MetricsManger::inst();
   if (!manager) return nullptr;
   ArrowMeter* meter = manager->CreateNewArrowMeter(lineColor, lineWidth, &GetTransform(), true, true);
+  meter->CreateDragHandles();
   Prune();
   meters_.emplace_back(meter);
   return meter;
@@ -99,10 +101,76 @@ bool DimensionsCreator::SetSelectedMeter(ArrowMeter* meter) {
 }
 
 void DimensionsCreator::SelectNewMeterByRaycast(const engine::Ray& ray) {
+  HandlesManager* handles = HandlesManager::inst();
+  if (handles)
+    for (TransformGizmo* g : handles->AllHandles())
+      if (g && g->IsDragging()) return;
   engine::Vector3 hit;
   ArrowMeter* meter = GetMeterByRaycast(ray, Meters(), hit);
-  if (!meter) HideGizmos();
+  if (!meter) {
+    HideGizmos();
+  } else if (handles) {
+    TransformGizmo* gizmo = handles->ShowHandle(HandlesManager::HandleType::Move);
+    if (auto* move = dynamic_cast<MoveGizmo*>(gizmo)) SetupHandle(meter, move, hit);
+  }
   SetSelectedMeter(meter);
+}
+
+void DimensionsCreator::OnUpdate() {
+  engine::Camera* cam = m_cam.Get();
+  if (!cam) return;
+  const engine::Vector3 pos = cam->GetTransform().GetPosition();
+  for (ArrowMeter* meter : Meters()) meter->LookHandlesAtCamera(pos);
+}
+
+engine::Ray DimensionsCreator::GetMouseRay() {
+  engine::Camera* cam = engine::Camera::GetMain();
+  if (!cam) return engine::Ray(engine::Vector3::Zero(), engine::Vector3::Forward());
+  return cam->ScreenPointToRay(engine::Input::MousePosition());
+}
+
+void DimensionsCreator::SetupHandle(ArrowMeter* meter, MoveGizmo* mh, const engine::Vector3& hitPoint) {
+  if (!mh || !meter) return;
+  engine::Transform& g = mh->GetTransform();
+  g.SetRotation(meter->GetTransform().GetRotation());
+  const engine::Vector3 candidates[3] = {meter->FirstPoint(), meter->LastPoint(), meter->MiddlePoint()};
+  int nearest = 0;
+  for (int i = 1; i < 3; ++i)
+    if ((candidates[i] - hitPoint).SqrMagnitude() < (candidates[nearest] - hitPoint).SqrMagnitude()) nearest = i;
+  const engine::Handle<ArrowMeter> line(meter);
+  const engine::Handle<MoveGizmo> gizmo(mh);
+  switch (nearest) {
+    case 0:
+      g.SetPosition(meter->FirstPoint());
+      mh->onMoved = [line, gizmo](const engine::Vector3& pos) {
+        ArrowMeter* m = line.Get();
+        MoveGizmo* h = gizmo.Get();
+        if (m && h) m->RecalculateSegment(pos, m->LastPoint(), h->GetTransform().GetUp(), m->LineOffset(), m->CamTrs());
+      };
+      break;
+    case 1:
+      g.SetPosition(meter->LastPoint());
+      mh->onMoved = [line, gizmo](const engine::Vector3& pos) {
+        ArrowMeter* m = line.Get();
+        MoveGizmo* h = gizmo.Get();
+        if (m && h) m->RecalculateSegment(m->FirstPoint(), pos, h->GetTransform().GetUp(), m->LineOffset(), m->CamTrs());
+      };
+      break;
+    default:
+      g.SetPosition(meter->GetTransform().GetPosition());
+      mh->onMoved = [line, gizmo](const engine::Vector3& pos) {
+        ArrowMeter* m = line.Get();
+        MoveGizmo* h = gizmo.Get();
+        if (!m || !h) return;
+        const engine::Transform& t = m->GetTransform();
+        const engine::Vector3 local = t.InverseTransformDirection(pos - t.GetPosition());
+        const engine::Vector3 shift = t.TransformDirection(engine::Vector3(local.x, 0, local.z));
+        m->RecalculateSegment(m->FirstPoint() + shift, m->LastPoint() + shift, h->GetTransform().GetUp(),
+                              m->LineOffset() + local.y, m->CamTrs());
+        h->GetTransform().SetPosition(m->GetTransform().GetPosition());
+      };
+      break;
+  }
 }
 
 ArrowMeter* DimensionsCreator::GetMeterByRaycast(const engine::Ray& ray, const std::vector<ArrowMeter*>& meters,

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/utils/UtilsGeometry.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/math/Plane.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -25,14 +31,127 @@ std::string Capped(const std::string& text, std::size_t limit) {
 
 /* NOTE */
 
+std::string MarkNote::CappedText(const std::string& text) { return Capped(text, kMaxTextBytes); }
+
 void MarkNote::OnCreate() {
   if (!m_cam.Exists()) m_cam = engine::Camera::GetMain();
 }
 
 void MarkNote::OnCloned(const engine::CloneMap& map) {
+  m_input = map.Remap(m_input);
   m_text = map.Remap(m_text);
+  m_graphic = map.Remap(m_graphic);
+  m_line = map.Remap(m_line);
+  canvasGroup = map.Remap(canvasGroup);
+  background = map.Remap(background);
+  rawBackground = map.Remap(rawBackground);
   m_trsAttach = map.Remap(m_trsAttach);
   m_cam = engine::Camera::GetMain();
+}
+
+void MarkNote::OnStart() { Init(); }
+
+void MarkNote::Init() {
+  if (inited_) return;
+  inited_ = true;
+  if (!canvasGroup.Exists()) canvasGroup = GetComponent<engine::ui::CanvasGroup>();
+  if (engine::ui::RectTransform* line = m_line.Get()) line->GetSceneObject().SetActive(false);
+  if (!m_input.Exists()) {
+    m_input = GetComponentInChildren<engine::ui::InputField>(false);
+    if (engine::ui::InputField* input = m_input.Get()) input->SetTextWithoutNotify("");
+  }
+}
+
+engine::ui::Text* MarkNote::TextComponent() const {
+  if (const engine::ui::InputField* input = m_input.Get()) return input->textComponent.Get();
+  return m_text.Get();
+}
+
+engine::ui::Image* MarkNote::LineImage() const {
+  const engine::ui::RectTransform* line = m_line.Get();
+  return line ? line->GetComponent<engine::ui::Image>() : nullptr;
+}
+
+void MarkNote::SetInteractible(bool interactible) {
+  if (engine::ui::CanvasGroup* group = canvasGroup.Get()) {
+    group->interactable = interactible;
+    group->blocksRaycasts = interactible;
+  }
+}
+
+bool MarkNote::SetLineEndPosition(const engine::Ray& ray) {
+  if (!m_line.Exists()) return false;
+  engine::Transform& t = GetTransform();
+  const engine::Plane plane(t.GetForward(), t.GetPosition());
+  float enter = 0;
+  if (!plane.Raycast(ray, enter)) return false;
+  const Vector3 local = t.InverseTransformPoint(ray.GetPoint(enter));
+  m_lineEndLocalPos = engine::Vector2(local.x, local.y);
+  UpdateLineAndGraphic();
+  return true;
+}
+
+void MarkNote::SetGraphicRotation(float value) {
+  m_fGraphicRotation = value;
+  UpdateLineAndGraphic();
+}
+
+void MarkNote::UpdateLineAndGraphic() {
+  const engine::Vector2 end = m_lineEndLocalPos;
+  const float len = end.Magnitude();
+  engine::ui::RectTransform* line = m_line.Get();
+  const bool lineActive = line && len > 0.00001f;
+  if (line) {
+    line->GetSceneObject().SetActive(lineActive);
+    if (lineActive) {
+      line->SetSizeDelta(engine::Vector2(line->GetSizeDelta().x, len));
+      line->GetTransform().SetLocalPosition(Vector3(end.x / 2, end.y / 2, 0));
+      line->GetTransform().SetLocalRotation(
+          engine::Quaternion::Euler(0, 0, UtilsGeometry::ClockwiseAngleSign2D(end, engine::Vector2(0, 1))));
+    }
+  }
+  engine::ui::RectTransform* box = m_graphic.Get();
+  if (!box) return;
+  engine::Transform& bt = box->GetTransform();
+  if (lineActive) {
+    const Vector3 lp = bt.GetLocalPosition();
+    const engine::Vector2 anchored = box->GetAnchoredPosition();
+    const engine::Vector2 d(anchored.x - lp.x, anchored.y - lp.y);
+    const engine::Vector2 r = UtilsGeometry::RotateVector2D(d, m_fGraphicRotation);
+    bt.SetLocalRotation(engine::Quaternion::Euler(0, 0, m_fGraphicRotation));
+    box->SetAnchoredPosition(anchored - (r + engine::Vector2(lp.x, lp.y)) + end);
+  } else {
+    bt.SetLocalPosition(Vector3::Zero());
+    bt.SetLocalRotation(engine::Quaternion::Euler(0, 0, m_fGraphicRotation));
+  }
+}
+
+void MarkNote::RotateToCamera() {
+  if (const engine::Camera* cam = m_cam.Get()) RotateToCamera(*cam);
+}
+
+void MarkNote::RotateToCamera(const engine::Camera& cam) { GetTransform().SetRotation(cam.GetTransform().GetRotation()); }
+
+void MarkNote::RotateToCameraInstantly(const engine::Camera& cam) {
+  RotateToCamera(cam);
+  ProjectToCamera(cam);
+}
+
+void MarkNote::MoveToMousePosition() {
+  const engine::Camera* cam = m_cam.Get();
+  if (!cam || m_trsAttach.Exists()) return;
+  const engine::Ray ray = cam->ScreenPointToRay(engine::Input::MousePosition());
+  engine::RaycastHit hit;
+  float distance = 0;
+  if (engine::Physics::Raycast(ray, hit, 10000)) {
+    distance = hit.distance;
+  } else {
+    const PlanManager* plan = PlanManager::Inst.Get();
+    if (!plan) return;
+    const engine::Plane floor(plan->GetTransform().GetUp(), plan->GetTransform().GetPosition());
+    if (!floor.Raycast(ray, distance)) return;
+  }
+  m_vPosition3d = ray.GetPoint(distance);
 }
 
 void MarkNote::Initialize(MarkNotesManager* manager, int prefabId) {
@@ -51,13 +170,22 @@ void MarkNote::SetLifetime(float lifetime) {
 }
 
 void MarkNote::SetText(const std::string& text) {
-  engine::ui::Text* label = m_text.Get();
-  if (!label) return;
-  label->supportRichText = false;
-  label->SetText(Capped(text, kMaxTextBytes));
+  const std::string capped = Capped(text, kMaxTextBytes);
+  if (!m_input.Exists()) m_input = GetComponentInChildren<engine::ui::InputField>(true);
+  if (engine::ui::InputField* input = m_input.Get()) {
+    if (engine::ui::Text* shown = input->textComponent.Get()) shown->supportRichText = false;
+    input->SetText(capped);
+  }
+  if (engine::ui::Text* label = m_text.Get()) {
+    label->supportRichText = false;
+    label->SetText(capped);
+  }
 }
 
-std::string MarkNote::Text() const { return m_text ? m_text->GetText() : std::string(); }
+std::string MarkNote::Text() const {
+  if (const engine::ui::InputField* input = m_input.Get()) return input->GetText();
+  return m_text ? m_text->GetText() : std::string();
+}
 
 void MarkNote::SetDistanceForViewMode(PlanViewMode mode) {
   if (!m_lockCamDist) m_fCamProjectDist = mode == PlanViewMode::_3D ? 6.0f : -4.0f;
@@ -116,25 +244,36 @@ Serialization::MarkNoteData MarkNote::Serialize() const {
   data.position3d = m_vPosition3d;
   data.lineEndPosition = m_lineEndLocalPos;
   data.fCamProjectDist = m_fCamProjectDist;
-  if (const engine::ui::Text* label = m_text.Get()) {
-    data.text = label->GetText();
+  if (const engine::ui::Text* label = TextComponent()) {
+    data.text = Text();
     data.textColor = label->GetColor();
     data.textSize = label->fontSize;
     data.textAlignment = static_cast<int>(label->alignment);
+  }
+  if (const engine::ui::Image* line = LineImage()) {
+    data.lineColor = line->GetColor();
+    data.lineWidth = m_line->GetSizeDelta().x;
   }
   return data;
 }
 
 void MarkNote::Deserialize(const Serialization::MarkNoteData& data) {
+  Init();
   m_vPosition3d = data.position3d;
   m_lineEndLocalPos = data.lineEndPosition;
   if (m_fCamProjectDist != 0) m_fCamProjectDist = data.fCamProjectDist;
-  engine::ui::Text* label = m_text.Get();
-  if (!label) return;
-  SetText(data.text);
-  if (data.textColor.a != 0) label->SetColor(data.textColor);
-  if (data.textSize != 0) label->fontSize = data.textSize;
-  if (data.textAlignment >= 0 && data.textAlignment <= 8) label->alignment = static_cast<engine::ui::TextAnchor>(data.textAlignment);
+  if (engine::ui::Text* label = TextComponent()) {
+    SetText(data.text);
+    if (data.textColor.a != 0) label->SetColor(data.textColor);
+    if (data.textSize != 0) label->fontSize = data.textSize;
+    if (data.textAlignment >= 0 && data.textAlignment <= 8)
+      label->alignment = static_cast<engine::ui::TextAnchor>(data.textAlignment);
+  }
+  UpdateLineAndGraphic();
+  if (engine::ui::Image* line = LineImage()) {
+    if (data.lineColor.a != 0) line->SetColor(data.lineColor);
+    if (data.lineWidth != 0) m_line->SetSizeDelta(engine::Vector2(data.lineWidth, m_line->GetSizeDelta().y));
+  }
 }
 
 /* MANAGER */
@@ -169,18 +308,51 @@ void MarkNotesManager::OnDestroy() {
   if (auto* plan = dynamic_cast<PlanManager*>(rooms)) plan->onAreaChanged.Remove(areaHandler_);
 }
 
-MarkNote* MarkNotesManager::CreateNewMarkNote(int prefabId, bool /*moveToMousePoint*/) {
+MarkNote* MarkNotesManager::CreateNewMarkNote(int prefabId, bool moveToMousePoint) {
   if (prefabId < 0 || prefabId >= static_cast<int>(markNotesPrefabs.size())) {
     engine::Log::Error("Incorrect Prefab Id");
     return nullptr;
   }
-  return CreateNewMarkNote(markNotesPrefabs[static_cast<std::size_t>(prefabId)].Get(), prefabId);
+  return CreateNewMarkNote(markNotesPrefabs[static_cast<std::size_t>(prefabId)].Get(), prefabId, moveToMousePoint);
 }
 
-MarkNote* MarkNotesManager::CreateNewMarkNote(engine::SceneObject* prefab, int prefabId) {
+MarkNote* MarkNotesManager::GetOrCreateTempNote(engine::Transform* trs, int prefabId, float lifetime) {
+  if (!trs) return nullptr;
+  MarkNote* note = nullptr;
+  for (auto& [followed, temp] : tempNotes_)
+    if (followed.Get() == trs && temp.Exists()) note = temp.Get();
+  if (!note) {
+    note = CreateNewMarkNote(prefabId, false);
+    if (!note) return nullptr;
+    std::erase_if(tempNotes_, [trs](const auto& e) { return e.first.Get() == trs; });
+    tempNotes_.emplace_back(trs, note);
+  }
+  note->m_trsAttach = trs;
+  note->SetLifetime(lifetime);
+  note->SetDistanceForViewMode(PlanManager::currentViewMode);
+  return note;
+}
+
+void MarkNotesManager::OnUpdate() {
+  for (auto it = tempNotes_.begin(); it != tempNotes_.end();) {
+    if (it->first.Exists() && it->second.Exists()) {
+      ++it;
+      continue;
+    }
+    if (MarkNote* note = it->second.Get()) engine::Object::Destroy(&note->GetSceneObject());
+    it = tempNotes_.erase(it);
+  }
+}
+
+void MarkNotesManager::UpdateRotationAllNotes(const engine::Camera& cam) {
+  for (MarkNote* note : MarkNotes()) note->RotateToCameraInstantly(cam);
+}
+
+MarkNote* MarkNotesManager::CreateNewMarkNote(engine::SceneObject* prefab, int prefabId, bool moveToMousePoint) {
   if (!prefab) return nullptr;
   engine::SceneObject* copy = engine::SceneObject::Instantiate(*prefab, nullptr);
   copy->GetTransform().SetParent(&GetTransform(), false);
+  copy->SetActive(true);  // templates are kept switched off
   MarkNote* note = copy->GetComponent<MarkNote>();
   if (!note) {
     engine::Object::DestroyImmediate(copy);
@@ -189,6 +361,7 @@ MarkNote* MarkNotesManager::CreateNewMarkNote(engine::SceneObject* prefab, int p
   note->Initialize(this, prefabId);
   notes_.emplace_back(note);
   note->SetDistanceForViewMode(PlanManager::currentViewMode);
+  if (moveToMousePoint) note->MoveToMousePosition();
   return note;
 }
 
@@ -236,6 +409,33 @@ void MarkNotesManager::Deserialize(const Serialization::MarkNotesManagerData* da
   for (const Serialization::MarkNoteData& record : data->notes)
     if (MarkNote* note = CreateNewMarkNote(record.prefabId, false); note && !note->DoNotSerialize())
       note->Deserialize(record);
+}
+
+/* DEPTH ORDER */
+
+void NotesZSorting::OnStart() {
+  if (!m_cam.Exists()) m_cam = engine::Camera::GetMain();
+}
+
+void NotesZSorting::OnUpdate() {
+  const float now = engine::Time::GetTime();
+  if (now < m_lastUpdateTime + m_fUpdateDelay) return;
+  m_lastUpdateTime = now;
+  Sort();
+}
+
+void NotesZSorting::Sort() {
+  const engine::Camera* cam = m_cam.Get();
+  if (!cam) return;
+  const Vector3 eye = cam->GetTransform().GetPosition(), fwd = cam->GetTransform().GetForward();
+  engine::Transform& t = GetTransform();
+  std::vector<std::pair<float, engine::Transform*>> children;
+  for (std::size_t i = 0; i < t.GetChildCount(); ++i) {
+    engine::Transform* c = t.GetChild(i);
+    children.emplace_back(Vector3::Dot(c->GetPosition() - eye, fwd), c);
+  }
+  std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, child] : children) child->SetAsFirstSibling();
 }
 
 }  // namespace DuduverudIzeriv
