@@ -1,0 +1,185 @@
+// A two-storey plan saved by the projects front into the compressed project file and opened in
+// a fresh scene: floors, nodes, walls with their sides, rooms with their names and materials,
+// the objects standing on it; and an older plan record opened from a file.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/projects/IPlanProject.h"
+#include "core/projects/RoomSaver.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/World.h"
+#include "plan/PlanManager.h"
+#include "projects/FileJsonSaver.h"
+#include "tests/plan/PlanRecordsFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/VectorExpect.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using ProjectSaver::RoomSaver;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+using plan_testing::MakePaintable;
+using plan_testing::SurfaceOf;
+namespace fs = std::filesystem;
+
+class FakeMode : public engine::Component, public IPlanProject {
+ public:
+  engine::Handle<PlanManager> plan;
+  PlanManager* ModePlanManager() const override { return plan.Get(); }
+  void LoadProject() override {}
+  void StartNewProject() override {}
+};
+
+// The real plan manager with its default 5 × 5 m room, every wall side and room plane paintable.
+struct PlanScene {
+  engine::World world;
+  PlanManager* plan = nullptr;
+  RoomSaver* saver = nullptr;
+  PlanScene() {
+    plan = SceneObject::Create("Plan")->AddComponent<PlanManager>();
+    plan->height = 2.7f;
+    auto* mode = SceneObject::Create("Mode")->AddComponent<FakeMode>();
+    mode->plan = plan;
+    saver = SceneObject::Create("Saver")->AddComponent<RoomSaver>();
+    saver->planProjectManager = mode;
+    plan->CreateRoom();
+    MakePaintable(*plan->Area());
+    world.Step(0.02f);
+  }
+  PlanArea& Area() const { return *plan->Area(); }
+  void Open(const fs::path& path) {
+    std::string json;
+    ASSERT_TRUE(FileJsonSaver::LoadFromFile(path.string(), json));
+    saver->OnLoadFile(path.string(), json);
+    world.StepFrames(80, 1.0f / 60.0f);
+  }
+};
+
+struct FloorPicture {
+  float height = 0;
+  std::vector<std::uint32_t> nodeIds;
+  std::vector<std::string> wallIds;
+  std::vector<float> widths;
+  std::vector<std::string> roomNames;
+  std::vector<std::string> roomHashes;
+};
+
+FloorPicture Picture(const PlanArea::PlanFloor& f) {
+  FloorPicture p;
+  p.height = f.Height();
+  for (const auto& n : f.Nodes()) p.nodeIds.push_back(n->ID());
+  for (const auto& w : f.Walls()) {
+    p.wallIds.push_back(w->ObjectID().ToStringN());
+    p.widths.push_back(w->Width());
+  }
+  for (const auto& r : f.Rooms()) {
+    p.roomNames.push_back(r->RoomName());
+    p.roomHashes.push_back(r->RoomHash());
+  }
+  return p;
+}
+
+class PlanProjectFileRoundTrip : public ::testing::Test {
+ protected:
+  PlanProjectFileRoundTrip() {
+    engine::Settings::SetStore(nullptr);
+    engine::Paths::SetPersistentDataPath(dir / "data");
+  }
+  ~PlanProjectFileRoundTrip() override { engine::Paths::SetPersistentDataPath({}); }
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
+};
+
+TEST_F(PlanProjectFileRoundTrip, ATwoStoreyPlanOpensInAFreshSceneAsItWas) {
+  const fs::path path = dir / "Дом.qzx";
+  std::vector<FloorPicture> before;
+  std::string objectId;
+  {
+    PlanScene a;
+    PlanArea& area = a.Area();
+    PlanArea::PlanFloor* ground = area.FirstFloor();
+    ASSERT_EQ(ground->RoomsCount(), 1);
+    ground->Rooms()[0]->SetRoomName("Гостиная");
+    SurfaceOf(ground->Rooms()[0]->RoomMono()->Floor().GO()).SetColor({0.9f, 0.8f, 0.7f, 1}, false);
+    const auto wall = ground->Walls()[1];
+    wall->SetWidth(0.35f);
+    SurfaceOf(&wall->wallMono->PositivePart()->GetSceneObject()).SetColor({0.2f, 0.4f, 0.6f, 1}, false);
+    PlanArea::PlanFloor* upper = area.AddNewFloor_CopyLast();
+    upper->SetHeight(3.1f);
+    upper->Rooms()[0]->SetRoomName("Спальня");
+    RoomObject* chair = area.CreateNewRoomObject(0.9f, 0.5f, 0.5f, nullptr, RoomObject::ObjectPlacement::Floor, 16);
+    chair->GetTransform().SetLocalPosition(Vector3(1, 0, 1));
+    objectId = chair->ObjectID().ToStringN();
+    a.world.Step(0.02f);
+    for (const auto& f : area.Floors()) before.push_back(Picture(*f));
+    a.saver->AutoSaveToFile(path.string());
+  }
+  ASSERT_TRUE(fs::exists(path));
+
+  PlanScene b;
+  b.Open(path);
+  PlanArea& area = b.Area();
+  ASSERT_EQ(area.FloorsCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const FloorPicture after = Picture(*area.GetFloorAt(i));
+    EXPECT_FLOAT_EQ(after.height, before[i].height);
+    EXPECT_EQ(after.nodeIds, before[i].nodeIds);
+    EXPECT_EQ(after.wallIds, before[i].wallIds);
+    EXPECT_EQ(after.widths, before[i].widths);
+    EXPECT_EQ(after.roomNames, before[i].roomNames);
+    EXPECT_EQ(after.roomHashes, before[i].roomHashes);
+  }
+  EXPECT_FLOAT_EQ(area.Height(), 2.7f + 3.1f);
+  EXPECT_EQ(area.SelectedFloor(), area.GetFloorAt(1));
+  PlanArea::PlanFloor* ground = area.FirstFloor();
+  EXPECT_FLOAT_EQ(SurfaceOf(ground->Rooms()[0]->RoomMono()->Floor().GO()).albedoColorR, 0.9f);
+  EXPECT_FLOAT_EQ(SurfaceOf(&ground->Walls()[1]->wallMono->PositivePart()->GetSceneObject()).albedoColorG, 0.4f);
+  ASSERT_EQ(area.BoxObjects().size(), 1u);
+  EXPECT_EQ(area.BoxObjects()[0]->ObjectID().ToStringN(), objectId);
+  testing_support::ExpectNear(area.BoxObjects()[0]->GetTransform().GetLocalPosition(), Vector3(1, 0, 1));
+  EXPECT_FALSE(b.plan->LastLoadIncomplete());
+}
+
+TEST_F(PlanProjectFileRoundTrip, AnOlderPlanFileOpensWithItsNodesCountedFromOne) {
+  const fs::path path = dir / "old.qzx";
+  ASSERT_TRUE(FileJsonSaver::SaveToFile(
+      path.string(),
+      R"({"width":10,"length":10,"height":2.7,"schemeData":{"height":2.5,)"
+      R"("nodes":[{"x":0,"y":0,"z":0},{"x":3,"y":0,"z":0},{"x":3,"y":3,"z":0},{"x":0,"y":3,"z":0}],)"
+      R"("walls":[{"n1":0,"n2":1,"width":0.2},{"n1":1,"n2":2,"width":0.2},{"n1":2,"n2":3,"width":0.2},)"
+      R"({"n1":3,"n2":0,"width":0.2}],"rooms":[{"wallIds":[0,1,2,3],"name":"Прихожая"}]}})"));
+  PlanScene b;
+  b.Open(path);
+  PlanArea::PlanFloor* f = b.Area().FirstFloor();
+  ASSERT_EQ(b.Area().FloorsCount(), 1);
+  EXPECT_FLOAT_EQ(f->Height(), 2.5f);
+  EXPECT_EQ(Picture(*f).nodeIds, (std::vector<std::uint32_t>{1, 2, 3, 4}));
+  ASSERT_EQ(f->RoomsCount(), 1);
+  EXPECT_EQ(f->Rooms()[0]->RoomName(), "Прихожая");
+  EXPECT_EQ(f->Walls()[3]->N2()->ID(), 1u);
+  EXPECT_FALSE(b.plan->LastLoadIncomplete());
+}
+
+TEST_F(PlanProjectFileRoundTrip, ADamagedPlanFileKeepsTheOpenPlanAndAutosaveOff) {
+  const fs::path path = dir / "damaged.qzx";
+  ASSERT_TRUE(FileJsonSaver::SaveToFile(
+      path.string(), R"({"schemeData":{"nodesD":[{"iId":1,"pos":{"x":0,"y":0}}],"walls":[{"n1":1,"n2":4}]}})"));
+  PlanScene b;
+  const int walls = b.Area().FirstFloor()->WallsCount();
+  b.Open(path);
+  EXPECT_EQ(b.Area().FirstFloor()->WallsCount(), walls);
+  EXPECT_TRUE(b.plan->LastLoadIncomplete());
+}
+
+}  // namespace
