@@ -18,7 +18,7 @@ set(PROJECT_LAYERS
   "12 editor/"
   "13 core/commands/"
   "14 views/ constructors/"
-  "15 projects/ prices/ renders/ smarthome/"
+  "15 projects/ prices/ renders/ smarthome/ editor/plan/"
   "16 ui/catalog/ ui/panels/"
   "17 ui/theme/"
   "18 core/shell/"

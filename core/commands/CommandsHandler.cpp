@@ -76,6 +76,25 @@ void CommandsHandler::RemoveCommandFromStack(const ICommnad* command) {
   currentCommandNumber = std::max(0, currentCommandNumber - 1);
 }
 
+void CommandsHandler::RemovePlanCommands() {
+  const auto isPlan = [](const ICommnad* c) {
+    return dynamic_cast<const ::DuduverudIzeriv::MoveNodeCommand*>(c) || dynamic_cast<const ::DuduverudIzeriv::MoveWallCommand*>(c) ||
+           dynamic_cast<const CreateDestroyWallCommandBase*>(c) || dynamic_cast<const ::DuduverudIzeriv::SplitWallCommand*>(c) ||
+           dynamic_cast<const RemoveNodeCommand*>(c) || dynamic_cast<const ChangeWallCommand*>(c);
+  };
+  int cursor = currentCommandNumber;
+  std::vector<std::shared_ptr<ICommnad>> kept;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (!isPlan(commands[i].get())) {
+      kept.push_back(commands[i]);
+    } else if (static_cast<int>(i) < currentCommandNumber) {
+      --cursor;
+    }
+  }
+  commands = std::move(kept);
+  currentCommandNumber = std::clamp(cursor, 0, static_cast<int>(commands.size()));
+}
+
 void CommandsHandler::UpdateLastRotateCommand(const engine::Vector3& targetRotation) {
   if (commands.empty()) return;
   if (auto* rotate = dynamic_cast<::DuduverudIzeriv::RotateCommand*>(commands.back().get()))

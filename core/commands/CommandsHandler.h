@@ -58,6 +58,9 @@ class CommandsHandler : public MonoSingleton<CommandsHandler>, public IObjectCom
   void AddCommandToStack(std::shared_ptr<ICommnad> command);
   void ClearCommands();
   void RemoveCommandFromStack(const ICommnad* command);
+  // Drops every floor-plan command (after a plan edit that cannot be undone, so that no entry
+  // refers to merged or disposed nodes and walls).
+  void RemovePlanCommands();
   void UpdateLastRotateCommand(const engine::Vector3& targetRotation);
   void UpdateLastMoveCommand(const engine::Vector3& targetPosition);
 

@@ -96,4 +96,74 @@ void SplitWallCommand::Execute() {
   m_node = m_wall->Split(m_nodePos, second);
 }
 
+bool RemoveNodeCommand::Apply() {
+  if (!m_node || m_node->Disposed()) return false;
+  const auto walls = m_node->RelativeWalls();
+  if (walls.size() < 2) return false;
+  m_position = m_node->position;
+  m_width = walls[0]->Width();
+  m_far = walls[0]->GetOtherNode(m_node.get());
+  std::shared_ptr<PlanArea::Wall> merged;
+  if (!m_node->DestroyWithSaveWall(merged)) return false;
+  m_moved.clear();
+  for (std::size_t i = 1; i < walls.size(); ++i)
+    if (!walls[i]->Disposed() && m_far && (walls[i]->N1() == m_far || walls[i]->N2() == m_far))
+      m_moved.push_back(walls[i]);
+  return true;
+}
+
+void RemoveNodeCommand::UnExecute() {
+  if (!m_far || m_far->Disposed()) return;
+  const auto first = m_far->ExpandWall(m_position);
+  if (!first) return;
+  first->SetWidth(m_width);
+  const auto restored = first->N2();
+  for (const auto& w : m_moved) {
+    if (w->Disposed() || (w->N1() != m_far && w->N2() != m_far) || w->GetOtherNode(m_far.get()) == restored) continue;
+    w->TryModify();
+    restored->AttachWall(w);
+    w->SwapNode(m_far.get(), restored);
+    m_far->DetachWall(w.get());
+  }
+  restored->EnqueueRelativeWallsUpdate(true);
+  m_far->EnqueueRelativeWallsUpdate(true);
+  if (auto floor = restored->ParentFloor()) {
+    floor->RcalculateRooms(*restored);
+    if (!m_far->Disposed()) floor->RcalculateRooms(*m_far);
+  }
+  m_node = restored;
+}
+
+ChangeWallCommand::ChangeWallCommand(const std::shared_ptr<PlanArea::Wall>& w) : wall(w) { m_before = m_after = Take(); }
+
+ChangeWallCommand::State ChangeWallCommand::Take() const {
+  State s;
+  if (!wall) return s;
+  s.width = wall->Width();
+  s.nodeAnchor = wall->NodeAnchor();
+  s.lengthAnchor = wall->lengthAnchor;
+  if (wall->N1()) s.n1 = wall->N1()->position;
+  if (wall->N2()) s.n2 = wall->N2()->position;
+  return s;
+}
+
+bool ChangeWallCommand::TakeAfter() {
+  m_after = Take();
+  const auto same = [](const State& a, const State& b) {
+    return a.width == b.width && a.nodeAnchor == b.nodeAnchor && a.lengthAnchor == b.lengthAnchor &&
+           (a.n1 - b.n1).SqrMagnitude() < 1e-12f && (a.n2 - b.n2).SqrMagnitude() < 1e-12f;
+  };
+  return !same(m_before, m_after);
+}
+
+void ChangeWallCommand::Apply(const State& state) {
+  if (!wall || wall->Disposed()) return;
+  wall->TryModify();
+  wall->SetWidth(state.width);
+  wall->SetNodeAnchor(state.nodeAnchor);
+  wall->lengthAnchor = state.lengthAnchor;
+  TrySetPos(wall->N1(), state.n1);
+  TrySetPos(wall->N2(), state.n2);
+}
+
 }  // namespace DuduverudIzeriv

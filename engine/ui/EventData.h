@@ -86,6 +86,12 @@ class IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& data) = 0;
 };
+// Gets the release of a drag over the element (before the dragged element's end of drag).
+class IDropHandler {
+ public:
+  virtual ~IDropHandler() = default;
+  virtual void OnDrop(PointerEventData& data) = 0;
+};
 class IScrollHandler {
  public:
   virtual ~IScrollHandler() = default;

@@ -193,6 +193,8 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     SceneObject* clickTarget = GetEventHandler<IPointerClickHandler>(hit);
     if (press && press == clickTarget && data.eligibleForClick)
       ExecuteOn<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (data.pointerDrag.Exists() && data.dragging)
+      ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(data); });
     if (SceneObject* drag = data.pointerDrag.Get(); drag && data.dragging)
       ExecuteOn<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.eligibleForClick = false;

@@ -1,6 +1,6 @@
 #pragma once
 // EventSystem: routes the pointer (mouse, and the first finger through it) to UI elements —
-// enter, exit, down, up, click, drag and scroll — and keeps the selected element (keyboard
+// enter, exit, down, up, click, drag, drop and scroll — and keeps the selected element (keyboard
 // focus). Uses OnUpdate (pointer processing) and OnDestroy.
 #include <array>
 #include <vector>
