@@ -103,8 +103,10 @@ bool RemoveNodeCommand::Apply() {
   m_position = m_node->position;
   m_width = walls[0]->Width();
   m_far = walls[0]->GetOtherNode(m_node.get());
+  if (m_far) m_farPosition = m_far->position;
   std::shared_ptr<PlanArea::Wall> merged;
   if (!m_node->DestroyWithSaveWall(merged)) return false;
+  m_farRemoved = m_far && m_far->Disposed() && !m_node->Disposed();
   m_moved.clear();
   for (std::size_t i = 1; i < walls.size(); ++i)
     if (!walls[i]->Disposed() && m_far && (walls[i]->N1() == m_far || walls[i]->N2() == m_far))
@@ -112,7 +114,23 @@ bool RemoveNodeCommand::Apply() {
   return true;
 }
 
+void RemoveNodeCommand::Execute() {
+  if (!m_farRemoved) {
+    Apply();
+    return;
+  }
+  if (m_node && m_far && !m_node->Disposed() && !m_far->Disposed()) PlanArea::Node::TryCollapseWalls(m_node, m_far);
+}
+
 void RemoveNodeCommand::UnExecute() {
+  if (m_farRemoved) {
+    if (!m_node || m_node->Disposed()) return;
+    if (const auto wall = m_node->ExpandWall(m_farPosition)) {
+      wall->SetWidth(m_width);
+      m_far = wall->N2();
+    }
+    return;
+  }
   if (!m_far || m_far->Disposed()) return;
   const auto first = m_far->ExpandWall(m_position);
   if (!first) return;

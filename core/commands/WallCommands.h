@@ -78,18 +78,23 @@ class SplitWallCommand : public ICommnad {
 
 // Removes a node keeping its walls: it is merged into the far node of its first wall. Undo puts
 // a node back at the old place, joined to that far node by a wall of the first wall's width, and
-// moves the other walls back onto it (a wall the merge dropped as a double stays dropped).
+// moves the other walls back onto it (a wall the merge dropped as a double stays dropped). When
+// the far node had no other wall, the merge took only the first wall and that far node; undo
+// draws that wall again.
 class RemoveNodeCommand : public ICommnad {
  public:
   explicit RemoveNodeCommand(std::shared_ptr<PlanArea::Node> node) : m_node(std::move(node)) {}
   // Removes the node now; false (nothing changed) for a node that cannot be removed.
   bool Apply();
-  void Execute() override { Apply(); }
+  void Execute() override;
   void UnExecute() override;
 
   std::shared_ptr<PlanArea::Node> m_node;
 
  private:
+  // A far node without other walls went with the first wall; the node itself stayed.
+  bool m_farRemoved = false;
+  engine::Vector2 m_farPosition;
   engine::Vector2 m_position;
   float m_width = 0;
   std::shared_ptr<PlanArea::Node> m_far;

@@ -339,6 +339,8 @@ void PlanUIManager::OnWallCreate(PlanArea::Wall* wall) {
   go->SetTag(kPlanUITag);
   wallsUiMap_[wall] = ui;
   ui->Initialize(canvas.Get(), this, wall->shared_from_this());
+  // Its nodes' handles may have been laid out before the wall joined them.
+  ui->UpdatePosition();
 }
 
 void PlanUIManager::OnWallRemove(PlanArea::Wall* wall) {

@@ -36,6 +36,7 @@ class PlanEditorTest : public ::testing::Test {
  protected:
   PlanEditorTest() {
     driver.SetScreen(1000, 1000);
+    engine::Camera::SetScreenSize(1000, 1000);
     engine::SceneObject* camObject = engine::SceneObject::Create("Main Camera");
     camObject->SetTag(engine::kMainCameraTag);
     camera = camObject->AddComponent<engine::Camera>();
@@ -59,6 +60,7 @@ class PlanEditorTest : public ::testing::Test {
     PlanManager::currentViewMode = PlanViewMode::_2D;
     PlanArea::Wall::defaultWallWidth = 0.2f;
     CustomInput::ResetState();
+    engine::Camera::SetScreenSize(1920, 1080);
   }
 
   PlanArea::PlanFloor& Floor() const { return *plan->Area()->SelectedFloor(); }
