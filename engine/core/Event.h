@@ -30,40 +30,51 @@ class Event {
   // Listeners are never copied: a copy of an object starts with empty events.
   Event(const Event&) : Event() {}
   Event& operator=(const Event&) { return *this; }
-  Event(Event&& other) noexcept : state_(std::exchange(other.state_, std::make_shared<State>())) {}
+  Event(Event&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
   Event& operator=(Event&& other) noexcept {
-    if (this != &other) state_ = std::exchange(other.state_, std::make_shared<State>());
+    if (this != &other) state_ = std::exchange(other.state_, nullptr);
     return *this;
   }
 
   void Add(Handler handler) {
-    if (List* list = Unshared(*state_)) {
+    State& state = Ensure();
+    if (List* list = Unshared(state)) {
       list->push_back(std::move(handler));
       return;
     }
-    auto next = std::make_shared<List>(*state_->list);
+    auto next = state.list ? std::make_shared<List>(*state.list) : std::make_shared<List>();
     next->push_back(std::move(handler));
-    state_->list = std::move(next);
+    state.list = std::move(next);
   }
 
   // Removes the last occurrence; returns false when the handler was not there.
-  bool Remove(const Handler& handler) { return RemoveFrom(*state_, handler); }
+  bool Remove(const Handler& handler) { return state_ && RemoveFrom(*state_, handler); }
 
   // Replaces every handler by this one (an empty delegate clears the list).
   void Set(Handler handler) {
+    if (!handler) {
+      Clear();
+      return;
+    }
     auto next = std::make_shared<List>();
-    if (handler) next->push_back(std::move(handler));
-    state_->list = std::move(next);
+    next->push_back(std::move(handler));
+    Ensure().list = std::move(next);
   }
 
-  void Clear() { state_->list = std::make_shared<List>(); }
+  void Clear() {
+    if (state_) state_->list = nullptr;
+  }
   bool Contains(const Handler& handler) const {
-    for (const auto& h : *state_->list)
-      if (h == handler) return true;
+    if (const List* list = Current())
+      for (const auto& h : *list)
+        if (h == handler) return true;
     return false;
   }
-  std::size_t Count() const { return state_->list->size(); }
-  bool Empty() const { return state_->list->empty(); }
+  std::size_t Count() const {
+    const List* list = Current();
+    return list ? list->size() : 0;
+  }
+  bool Empty() const { return Count() == 0; }
 
   Event& operator+=(Handler handler) {
     Add(std::move(handler));
@@ -76,14 +87,18 @@ class Event {
 
   // Runs the handlers present when the call began; an exception stops the walk and propagates.
   void Invoke(Args... args) const {
+    if (!state_) return;
     const std::shared_ptr<const List> snapshot = state_->list;
+    if (!snapshot) return;
     for (const auto& h : *snapshot) h(args...);
   }
   void operator()(Args... args) const { Invoke(args...); }
 
   // Like Invoke, but an exception of one handler is logged and the next handler still runs.
   void InvokeGuarded(std::string_view context, Args... args) const {
+    if (!state_) return;
     const std::shared_ptr<const List> snapshot = state_->list;
+    if (!snapshot) return;
     for (const auto& h : *snapshot) {
       try {
         h(args...);
@@ -98,14 +113,22 @@ class Event {
 
  private:
   using List = std::vector<Handler>;
+  // Made on the first handler: most events of most objects never get one, so an event costs
+  // no allocation until then. A null list is an empty one.
   struct State {
-    std::shared_ptr<const List> list = std::make_shared<List>();
+    std::shared_ptr<const List> list;
   };
+  State& Ensure() {
+    if (!state_) state_ = std::make_shared<State>();
+    return *state_;
+  }
+  const List* Current() const { return state_ ? state_->list.get() : nullptr; }
   // The list to change in place when no Invoke is walking it, else null (copy on write).
   static List* Unshared(State& state) {
-    return state.list.use_count() == 1 ? const_cast<List*>(state.list.get()) : nullptr;
+    return state.list && state.list.use_count() == 1 ? const_cast<List*>(state.list.get()) : nullptr;
   }
   static bool RemoveFrom(State& state, const Handler& handler) {
+    if (!state.list) return false;
     for (auto i = state.list->size(); i-- > 0;) {
       if ((*state.list)[i] == handler) {
         if (List* list = Unshared(state)) {
@@ -121,7 +144,7 @@ class Event {
     return false;
   }
 
-  std::shared_ptr<State> state_ = std::make_shared<State>();
+  std::shared_ptr<State> state_;
 };
 
 // Removes its handler from its event on destruction; safe if the event is gone first.
