@@ -46,6 +46,10 @@ void DimensionsCreator::OnStart() {
       if (DimensionsCreator* creator = self.Get(); creator && !area) creator->ClearMeters();
     });
     plan->onAreaChanged.Add(areaHandler_);
+    saveHandler_ = engine::Delegate<void(Serialization::PlanAreaData*)>([self](Serialization::PlanAreaData* data) {
+      if (DimensionsCreator* creator = self.Get(); creator && data) data->dimensionsData = creator->Serialize();
+    });
+    plan->onSerializePlanRecord.Add(saveHandler_);
   }
 }
 
@@ -53,7 +57,10 @@ void DimensionsCreator::OnDestroy() {
   RoomManager* rooms = roomManager_.Get();
   if (!rooms) return;
   rooms->onDeserializeStart.Remove(restoreHandler_);
-  if (auto* plan = dynamic_cast<PlanManager*>(rooms)) plan->onAreaChanged.Remove(areaHandler_);
+  if (auto* plan = dynamic_cast<PlanManager*>(rooms)) {
+    plan->onAreaChanged.Remove(areaHandler_);
+    plan->onSerializePlanRecord.Remove(saveHandler_);
+  }
 }
 
 void DimensionsCreator::Prune() {

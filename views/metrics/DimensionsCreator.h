@@ -1,7 +1,7 @@
 #pragma once
 // DimensionsCreator: the user's own dimension lines (children of its object), their selection by
-// pointer ray, moving with the move gizmo and their project record. Opening a project replaces
-// the lines by the record's (a project without the record has none); clearing the plan for
+// pointer ray, moving with the move gizmo and their project record, written when the plan is
+// saved. Opening a project replaces the lines by the record's (a project without the record has none); clearing the plan for
 // another project removes them. Lifecycle: OnCreate (the Singleton step, the camera),
 // OnStart follows the room manager's record restore, OnDestroy stops following it.
 
@@ -74,6 +74,7 @@ class DimensionsCreator : public Singleton<DimensionsCreator> {
   engine::Handle<RoomManager> roomManager_;
   engine::Delegate<void(RoomArea*, Serialization::RoomAreaData*)> restoreHandler_;
   engine::Delegate<void(PlanArea*)> areaHandler_;
+  engine::Delegate<void(Serialization::PlanAreaData*)> saveHandler_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -298,6 +298,10 @@ void MarkNotesManager::OnStart() {
       if (MarkNotesManager* manager = self.Get(); manager && !area) manager->ClearMetrics();
     });
     plan->onAreaChanged.Add(areaHandler_);
+    saveHandler_ = engine::Delegate<void(Serialization::PlanAreaData*)>([self](Serialization::PlanAreaData* data) {
+      if (MarkNotesManager* manager = self.Get(); manager && data) data->markNotesData = manager->Serialize();
+    });
+    plan->onSerializePlanRecord.Add(saveHandler_);
   }
 }
 
@@ -305,7 +309,10 @@ void MarkNotesManager::OnDestroy() {
   RoomManager* rooms = roomManager_.Get();
   if (!rooms) return;
   rooms->onDeserializeStart.Remove(restoreHandler_);
-  if (auto* plan = dynamic_cast<PlanManager*>(rooms)) plan->onAreaChanged.Remove(areaHandler_);
+  if (auto* plan = dynamic_cast<PlanManager*>(rooms)) {
+    plan->onAreaChanged.Remove(areaHandler_);
+    plan->onSerializePlanRecord.Remove(saveHandler_);
+  }
 }
 
 MarkNote* MarkNotesManager::CreateNewMarkNote(int prefabId, bool moveToMousePoint) {

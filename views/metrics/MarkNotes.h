@@ -1,8 +1,8 @@
 #pragma once
 // MarkNote: one note of the plan scene, a text at a world point that faces the camera; free notes
 // are saved with the plan, notes that follow an object are not. MarkNotesManager makes notes from
-// its templates, keeps them and the selected one, and reads and writes their record: opening a
-// project replaces them by the record's (no record: none), clearing the plan removes them.
+// its templates, keeps them and the selected one, and reads and writes their record (written when
+// the plan is saved): opening a project replaces them by the record's (no record: none), clearing the plan removes them.
 // Temporary notes follow a moving object for a while (chat bubbles). NotesZSorting draws nearer
 // notes over farther ones. Lifecycle: MarkNote::OnCreate takes the main camera, OnStart runs its
 // one-time set-up, OnLateUpdate places it, OnDestroy leaves its manager; MarkNotesManager::OnStart
@@ -154,6 +154,7 @@ class MarkNotesManager : public Singleton<MarkNotesManager> {
   engine::Handle<RoomManager> roomManager_;
   engine::Delegate<void(RoomArea*, Serialization::RoomAreaData*)> restoreHandler_;
   engine::Delegate<void(PlanArea*)> areaHandler_;
+  engine::Delegate<void(Serialization::PlanAreaData*)> saveHandler_;
 };
 
 // Keeps the children of its object ordered farthest first, so the nearest note is drawn on top;
