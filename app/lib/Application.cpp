@@ -38,6 +38,7 @@
 #include "plan/PlanManager.h"
 #include "plan/PlanNode.h"
 #include "views/RoomCamera.h"
+#include "views/GridManager.h"
 #include "views/MetricsController.h"
 #include "views/metrics/DimensionsCreator.h"
 #include "views/metrics/MetricsManger.h"
@@ -178,6 +179,19 @@ bool WriteScreenshot(engine::RenderSystem* render, const std::filesystem::path& 
   return true;
 }
 
+// The floor grid under the plan, in the plan's frame: lines drawn after the scene.
+void AddPlanGrid(DuduverudIzeriv::PlanManager& plan) {
+  using namespace DuduverudIzeriv;
+  engine::SceneObject* root = engine::SceneObject::Create("GridManager");
+  root->GetTransform().SetParent(&plan.GetTransform(), false);
+  auto* grid = root->AddComponent<GridManager>();
+  engine::SceneObject* lines = engine::SceneObject::Create("GLGrid");
+  lines->GetTransform().SetParent(&root->GetTransform(), false);
+  grid->glGrid = lines->AddComponent<GLGrid>();
+  grid->glGrid->color = engine::Color(0.55f, 0.55f, 0.55f, 1);
+  grid->SetGridType(GridType::GL);
+}
+
 // Builds the start scene. Managers add themselves here as the subsystems arrive.
 void BuildStartScene(engine::World& world) {
   using namespace DuduverudIzeriv;
@@ -198,6 +212,7 @@ void BuildStartScene(engine::World& world) {
   auto* planManager = engine::SceneObject::Create("PlanManager")->AddComponent<PlanManager>();
   // The metrics display finds the plan's objects and walls under the plan manager's object.
   planManager->GetSceneObject().AddComponent<MetricsController>();
+  AddPlanGrid(*planManager);
   plan->planManager = planManager;
   const engine::Handle<PlanManager> planHandle(planManager);
   planManager->onCreateRoom.Add([planHandle] {

@@ -10,6 +10,7 @@
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "views/GizmoManager.h"
+#include "views/GridManager.h"
 #include "views/MetricsController.h"
 #include "views/OutlineHighlightManager.h"
 #include "views/RoomCamera.h"
@@ -88,6 +89,28 @@ void PlanViewHost::SetOutlinesMode(PlanViewMode mode) {
 
 void PlanViewHost::SetActiveWallsMetricsTemp(bool active) {
   if (MetricsController* metrics = MetricsController::inst()) metrics->SetActiveWallsMetricsTemp(active);
+}
+
+void PlanViewHost::SetGridActiveIn3d() {
+  if (GridManager* grid = GridManager::inst()) grid->SetActiveIn3d();
+}
+
+void PlanViewHost::SetGridForceActiveIn2d() {
+  if (GridManager* grid = GridManager::inst()) grid->SetForceActiveIn2d();
+}
+
+bool PlanViewHost::HasGrid() const { return GridManager::inst() != nullptr; }
+
+void PlanViewHost::SetActiveGrid() {
+  if (GridManager* grid = GridManager::inst()) grid->SetActiveGrid();
+}
+
+void PlanViewHost::SetActiveGrid(bool active) {
+  if (GridManager* grid = GridManager::inst()) grid->SetActiveGrid(active);
+}
+
+void PlanViewHost::InitGLGrid(const engine::Vector2& size, const engine::Vector3& position) {
+  if (GridManager* grid = GridManager::inst()) grid->Initialize(size, position);
 }
 
 }  // namespace DuduverudIzeriv

@@ -27,6 +27,12 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void EnableAllPostEffects(bool enable) override;
   void SetOutlinesMode(PlanViewMode mode) override;
   void SetActiveWallsMetricsTemp(bool active) override;
+  void SetGridActiveIn3d() override;
+  void SetGridForceActiveIn2d() override;
+  bool HasGrid() const override;
+  void SetActiveGrid() override;
+  void SetActiveGrid(bool active) override;
+  void InitGLGrid(const engine::Vector2& size, const engine::Vector3& position) override;
 
  protected:
   void OnCreate() override;

@@ -68,8 +68,8 @@ TEST_F(MetricsManagerTest, CreatedMetersCarryColourWidthParentAndLabelAsAsked) {
   EXPECT_FALSE(full->MText()->GetRaycastTarget());
   ExpectNear(full->TextBaseScale(), Vector3(0.1f, 0.1f, 0.1f));
   EXPECT_FLOAT_EQ(full->LineWidth(), 1.5f);
-  EXPECT_FLOAT_EQ(full->ArrowLine()->GetStartWidth(), 1.5f);
-  EXPECT_FLOAT_EQ(full->CapLine()->GetStartWidth(), 1.0f);
+  EXPECT_FLOAT_EQ(full->ArrowLine()->GetStartWidth(), 1.5f * 0.004f);  // 4 mm per width unit
+  EXPECT_FLOAT_EQ(full->CapLine()->GetStartWidth(), 1.0f * 0.004f);
   EXPECT_EQ(full->ArrowLine()->GetStartColor(), engine::Color(1, 0, 0, 1));
 
   ArrowMeter* bare = Meter(false, false);

@@ -23,6 +23,9 @@ using engine::Vector3;
 namespace {
 
 constexpr float kPickRadius = 0.05f;
+// World thickness of one unit of line width: the widths are those of a screen line library
+// (1 to 3), drawn here as lines a few millimetres thick.
+constexpr float kMetresPerWidthUnit = 0.004f;
 
 engine::LineRenderer* MakeLine(engine::Transform& parent, const char* name) {
   engine::SceneObject* object = engine::SceneObject::Create(name);
@@ -32,7 +35,7 @@ engine::LineRenderer* MakeLine(engine::Transform& parent, const char* name) {
   auto* line = object->AddComponent<engine::LineRenderer>();
   line->SetUseWorldSpace(false);
   line->SetSegments(true);
-  line->SetStartWidth(1), line->SetEndWidth(1);
+  line->SetStartWidth(kMetresPerWidthUnit), line->SetEndWidth(kMetresPerWidthUnit);
   line->SetPositions({Vector3::Zero(), Vector3::Right()});
   return line;
 }
@@ -221,8 +224,9 @@ void ArrowMeter::SetTextColor(const engine::Color& color) {
 
 void ArrowMeter::SetLinesWidth(float width) {
   lineWidth_ = 1.5f * width;
-  if (engine::LineRenderer* line = arrowLine_.Get()) line->SetStartWidth(lineWidth_), line->SetEndWidth(lineWidth_);
-  if (engine::LineRenderer* line = capLine_.Get()) line->SetStartWidth(width), line->SetEndWidth(width);
+  const float arrow = lineWidth_ * kMetresPerWidthUnit, cap = width * kMetresPerWidthUnit;
+  if (engine::LineRenderer* line = arrowLine_.Get()) line->SetStartWidth(arrow), line->SetEndWidth(arrow);
+  if (engine::LineRenderer* line = capLine_.Get()) line->SetStartWidth(cap), line->SetEndWidth(cap);
   RebuildLines();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // ArrowMeter: one dimension line between two points, with arrow heads, optional witness lines down
 // to the measured points and an optional length label in the measuring unit. Made only through
-// MetricsManger::CreateNewArrowMeter. Lifecycle: OnCreate builds both lines and follows the unit
+// MetricsManger::CreateNewArrowMeter. A width unit is drawn 4 mm thick. Lifecycle: OnCreate builds both lines and follows the unit
 // change; OnDestroy stops following it.
 
 #include <array>
