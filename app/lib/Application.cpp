@@ -32,7 +32,16 @@
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "editor/plan/ModesButtons.h"
+#include "editor/plan/PlanUIManager.h"
+#include "editor/plan/PlanUITemplates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
@@ -130,10 +139,11 @@ void AddSunLight() {
   sun->GetTransform().SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
 }
 
-// The start view of a new plan: the main camera looks down at the first floor's walls from the
-// front, high enough to see the whole outline.
-void FrameStartView(const DuduverudIzeriv::PlanManager& manager) {
+// The start view of a new plan: the 3D view, whose camera looks down at the first floor's walls
+// from the front, high enough to see the whole outline.
+void FrameStartView(DuduverudIzeriv::PlanManager& manager) {
   using DuduverudIzeriv::PlanArea;
+  if (manager.Is2dMode()) manager.Set3dMode();
   engine::Camera* camera = engine::Camera::GetMain();
   const PlanArea* area = manager.Area();
   const PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr;
@@ -192,6 +202,66 @@ void AddPlanGrid(DuduverudIzeriv::PlanManager& plan) {
   grid->SetGridType(GridType::GL);
 }
 
+// A labelled control at the top of the screen (canvas units from the lower left corner).
+engine::SceneObject& PlanButton(engine::SceneObject& parent, const char* label, engine::Vector2 at) {
+  engine::SceneObject& o = engine::ui::CreateUIObject(label, &parent.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({0, 0});
+  rect->SetSizeDelta({64, 36});
+  rect->SetAnchoredPosition(at);
+  o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.95f, 0.95f, 0.95f, 1));
+  engine::SceneObject& textObject = engine::ui::CreateUIObject("Text", &o.GetTransform());
+  auto* textRect = engine::ui::RectTransform::Of(textObject);
+  textRect->SetAnchorMin({0, 0});
+  textRect->SetAnchorMax({1, 1});
+  textRect->SetSizeDelta({0, 0});
+  auto* text = textObject.AddComponent<engine::ui::Text>();
+  text->SetText(label);
+  text->alignment = engine::ui::TextAnchor::MiddleCenter;
+  text->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
+  text->SetRaycastTarget(false);
+  return o;
+}
+
+// The 2D plan editor on its own canvas, with its mode buttons (edit nodes, draw walls, substrate;
+// each enters the 2D view first) and the 2D / 3D view switch, at the top right of the screen.
+void AddPlanEditor(DuduverudIzeriv::PlanManager* planManager) {
+  using namespace DuduverudIzeriv;
+  engine::SceneObject& canvasObject = engine::ui::CreateUIObject("PlanCanvas", nullptr);
+  auto* canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+  PlanUIManager* ui = CreatePlanUI(*canvas, planManager, false);
+  engine::SceneObject& panel = engine::ui::CreateUIObject("ModesButtons", &canvasObject.GetTransform());
+  auto* panelRect = engine::ui::RectTransform::Of(panel);
+  panelRect->SetAnchorMin({0, 0});
+  panelRect->SetAnchorMax({1, 1});
+  panelRect->SetSizeDelta({0, 0});
+  auto* buttons = panel.AddComponent<ModesButtons>();
+  buttons->canvasGroup = panel.AddComponent<engine::ui::CanvasGroup>();
+  buttons->planUI = ui;
+  ui->modesButtons = buttons;
+  const engine::Handle<PlanManager> plan(planManager);
+  const float top = static_cast<float>(engine::Camera::GetScreenHeight()) - 30;
+  const float right = static_cast<float>(engine::Camera::GetScreenWidth());
+  const char* names[] = {"Узлы", "Стены", "Подложка"};
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject& o = PlanButton(panel, names[i], {right - 400 + 70.0f * static_cast<float>(i), top});
+    auto* toggle = o.AddComponent<engine::ui::Toggle>();
+    const engine::Handle<engine::ui::Toggle> self(toggle);
+    toggle->onValueChanged.AddListener([plan, self, i](bool on) {
+      if (!on && self.Exists()) self->SetIsOnWithoutNotify(true);
+      if (plan.Exists()) plan->SwitchWallsEditMode(i);
+    });
+    buttons->buttons.emplace_back(toggle);
+  }
+  PlanButton(canvasObject, "2D", {right - 170, top}).AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
+    if (plan.Exists()) plan->Set2dMode();
+  });
+  PlanButton(canvasObject, "3D", {right - 100, top}).AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
+    if (plan.Exists()) plan->Set3dMode();
+  });
+}
+
 // Builds the start scene. Managers add themselves here as the subsystems arrive.
 void BuildStartScene(engine::World& world) {
   using namespace DuduverudIzeriv;
@@ -219,6 +289,7 @@ void BuildStartScene(engine::World& world) {
     if (planHandle.Exists()) FrameStartView(*planHandle.Get());
   });
   managers->AddComponent<ProjectManager>()->planProjectManager = plan;
+  AddPlanEditor(planManager);
 }
 
 }  // namespace

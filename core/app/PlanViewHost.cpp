@@ -1,6 +1,7 @@
 #include "core/app/PlanViewHost.h"
 
 #include "core/base/Provider.h"
+#include "editor/plan/PlanUIManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -24,7 +25,72 @@ RoomCamera* FindRoomCamera() {
   return world ? world->FindObjectOfType<RoomCamera>() : nullptr;
 }
 
+PlanUIManager* FindPlanUI() {
+  engine::World* world = engine::World::CurrentOrNull();
+  return world ? world->FindObjectOfType<PlanUIManager>(true) : nullptr;
+}
+
 }  // namespace
+
+void PlanViewHost::OnStart() {
+  RoomCamera* camera = FindRoomCamera();
+  if (!camera) return;
+  camera2dUpdate_ = (camera->on2dCameraUpdate.Subscribe([] {
+    if (PlanUIManager* ui = FindPlanUI()) ui->UpdateUIPosition();
+  }));
+  cameraEnabled_ = (camera->onCameraEnabled.Subscribe([] {
+    if (PlanUIManager* ui = FindPlanUI()) ui->EnableUpdateWallsUI();
+  }));
+  cameraDisabled_ = (camera->onCameraDisabled.Subscribe([] {
+    if (PlanUIManager* ui = FindPlanUI()) ui->DisableUpdateWallsUI();
+  }));
+}
+
+void PlanViewHost::Set2dCamera() {
+  if (RoomCamera* camera = FindRoomCamera(); camera && camera->IsCam3D()) camera->Set2dCamera();
+}
+
+// The start view is framed by hand; a 3D form that is already on keeps it.
+void PlanViewHost::Set3dCamera() {
+  if (RoomCamera* camera = FindRoomCamera(); camera && !camera->IsCam3D()) camera->Set3dCamera();
+}
+
+void PlanViewHost::OnUpdate2dCameraNextFrame() {
+  if (RoomCamera* camera = FindRoomCamera()) camera->OnUpdate2dCameraNextFrame();
+}
+
+bool PlanViewHost::HasPlanUI() const { return FindPlanUI() != nullptr; }
+
+engine::Event<int>* PlanViewHost::PlanUIModeSwitch() {
+  PlanUIManager* ui = FindPlanUI();
+  return ui ? &ui->switchModeEvent : nullptr;
+}
+
+void PlanViewHost::SwitchPlanUIMode(int id) {
+  if (PlanUIManager* ui = FindPlanUI()) ui->SwitchMode(id);
+}
+
+void PlanViewHost::SetActivePlanUIModeButtons(bool active) {
+  if (PlanUIManager* ui = FindPlanUI()) ui->SetActiveModesButtons(active);
+}
+
+void PlanViewHost::SetActivePlanUI(bool active) {
+  if (PlanUIManager* ui = FindPlanUI()) ui->GetSceneObject().SetActive(active);
+}
+
+void PlanViewHost::UpdatePlanUIPosition() {
+  if (PlanUIManager* ui = FindPlanUI()) ui->UpdateUIPosition();
+}
+
+bool PlanViewHost::IsCurrentModeWallCreating() const {
+  const PlanUIManager* ui = FindPlanUI();
+  return ui && ui->IsCurrentModeWallCreating();
+}
+
+bool PlanViewHost::IsCurrentModeSubstrate() const {
+  const PlanUIManager* ui = FindPlanUI();
+  return ui && ui->IsCurrentModeSubstrate();
+}
 
 void PlanViewHost::OnCreate() {
   const engine::Handle<PlanViewHost> self(this);
@@ -32,6 +98,9 @@ void PlanViewHost::OnCreate() {
 }
 
 void PlanViewHost::OnDestroy() {
+  camera2dUpdate_.Reset();
+  cameraEnabled_.Reset();
+  cameraDisabled_.Reset();
   // A host made later has handed its own finder; only ours is taken back.
   if (Provider<IPlanViewHost>::Get() == this) Provider<IPlanViewHost>::Set({});
 }

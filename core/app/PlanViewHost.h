@@ -1,13 +1,17 @@
 #pragma once
 // PlanViewHost: the plan manager's way to the room camera and the panels (IPlanViewHost): the
-// room camera's position, enabling and reset, the top panel's camera panel, the context menu, the
+// room camera's position, enabling, reset and its 2D and 3D forms (switched only when the form
+// changes), the plan editor (its object, modes, mode buttons and handle lay-out, which follows
+// the room camera's 2D updates), the top panel's camera panel, the context menu, the
 // navigation drawer, the scene gizmo, post effects and the right panel's title; the rest of the
 // interface does nothing until its collaborator exists. Lifecycle: OnCreate hands itself to
-// Provider<IPlanViewHost>, OnDestroy takes it back.
+// Provider<IPlanViewHost>, OnStart follows the room camera for the plan editor, OnDestroy takes
+// it back.
 
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "plan/IPlanViewHost.h"
 
@@ -33,10 +37,26 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void SetActiveGrid() override;
   void SetActiveGrid(bool active) override;
   void InitGLGrid(const engine::Vector2& size, const engine::Vector3& position) override;
+  void Set2dCamera() override;
+  void Set3dCamera() override;
+  void OnUpdate2dCameraNextFrame() override;
+
+  bool HasPlanUI() const override;
+  engine::Event<int>* PlanUIModeSwitch() override;
+  void SwitchPlanUIMode(int id) override;
+  void SetActivePlanUIModeButtons(bool active) override;
+  void SetActivePlanUI(bool active) override;
+  void UpdatePlanUIPosition() override;
+  bool IsCurrentModeWallCreating() const override;
+  bool IsCurrentModeSubstrate() const override;
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   void OnDestroy() override;
+
+ private:
+  engine::Subscription camera2dUpdate_, cameraEnabled_, cameraDisabled_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -29,8 +29,6 @@ void ModesButtons::SetActiveButtons(bool active) {
   active_ = active;
   if (engine::ui::CanvasGroup* group = canvasGroup.Get()) group->alpha = active ? 1.0f : 0.5f;
   if (engine::SceneObject* mark = indicator.Get()) mark->SetActive(active);
-  for (const auto& button : buttons)
-    if (engine::ui::Toggle* tab = button.Get()) tab->SetInteractable(active);
   if (hidePanel)
     if (engine::SceneObject* p = panel.Get()) p->SetActive(active);
 }
