@@ -1,0 +1,157 @@
+#include "views/ScreenshotManager.h"
+
+#include <algorithm>
+
+#include "core/utils/detail/TextCase.h"
+#include "engine/render/Camera.h"
+#include "views/Screenshot.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+bool HasPicture(const ScreenshotManager::Entry& e) { return e.picture && !e.picture->bytes.empty(); }
+
+}  // namespace
+
+ScreenshotManager::Entry* ScreenshotManager::Find(std::vector<Entry>& table, int key) {
+  for (Entry& e : table)
+    if (e.key == key) return &e;
+  return nullptr;
+}
+
+const ScreenshotManager::Entry* ScreenshotManager::Find(const std::vector<Entry>& table, int key) {
+  for (const Entry& e : table)
+    if (e.key == key) return &e;
+  return nullptr;
+}
+
+void ScreenshotManager::Store(std::vector<Entry>& table, int key, Bytes bytes) {
+  Entry* e = Find(table, key);
+  if (!e) {
+    table.push_back({key, ScreenshotExport{std::move(bytes), true}});
+    return;
+  }
+  if (!e->picture) e->picture = ScreenshotExport{};
+  e->picture->bytes = std::move(bytes);
+}
+
+/* FIXED SLOTS */
+
+void ScreenshotManager::SaveTexture(engine::Camera& cam, int index) {
+  SaveTexture(index, Screenshot::GetScreenshot(cam, engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight()));
+}
+
+void ScreenshotManager::SaveTexture(int index, Bytes bytes) { Store(slots_, index, std::move(bytes)); }
+
+void ScreenshotManager::SetTextureActive(int index, bool active) {
+  if (Entry* e = Find(slots_, index); e && e->picture) e->picture->export_ = active;
+}
+
+void ScreenshotManager::SetScreenshot2D(Bytes png) {
+  SaveTexture(kPlanSlot, std::move(png));
+  std::stable_sort(slots_.begin(), slots_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+}
+
+void ScreenshotManager::ClearPlanScreenshot() {
+  if (Entry* e = Find(slots_, kPlanSlot))
+    e->picture.reset();
+  else
+    slots_.push_back({kPlanSlot, std::nullopt});
+}
+
+std::optional<ScreenshotManager::Bytes> ScreenshotManager::GetScreenshotAtIndex(int index) const {
+  const Entry* e = Find(slots_, index);
+  if (!e || !HasPicture(*e)) return std::nullopt;
+  return e->picture->bytes;
+}
+
+/* SAVED VIEWS */
+
+void ScreenshotManager::SaveViewTexture(engine::Camera& cam, int viewId) {
+  SaveViewTexture(viewId,
+                  Screenshot::GetScreenshot(cam, engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight()));
+}
+
+void ScreenshotManager::SaveViewTexture(int viewId, Bytes bytes) { Store(views_, viewId, std::move(bytes)); }
+
+std::optional<ScreenshotManager::Bytes> ScreenshotManager::GetViewScreenshot(int viewId) const {
+  const Entry* e = Find(views_, viewId);
+  if (!e || !HasPicture(*e)) return std::nullopt;
+  return e->picture->bytes;
+}
+
+void ScreenshotManager::DeleteTexture(int viewId) {
+  std::erase_if(views_, [viewId](const Entry& e) { return e.key == viewId; });
+}
+
+void ScreenshotManager::OnUpdateScreenshotsPositions() {
+  if (!onUpdateScreenshots.Empty()) onUpdateScreenshots.Invoke();
+}
+
+/* ROOMS */
+
+void ScreenshotManager::SaveRoomScreenshot(Bytes png, const std::string& key) {
+  for (auto& [name, bytes] : roomsScreenshots_)
+    if (name == key) {
+      bytes = std::move(png);
+      return;
+    }
+  roomsScreenshots_.emplace_back(key, std::move(png));
+}
+
+std::optional<ScreenshotManager::Bytes> ScreenshotManager::GetRoomScreenshotByName(const std::string& roomName) const {
+  const std::string wanted = detail::ToLowerText(roomName);
+  for (const auto& [name, bytes] : roomsScreenshots_)
+    if (detail::ToLowerText(name) == wanted) return bytes;
+  return std::nullopt;
+}
+
+/* EXPORT */
+
+void ScreenshotManager::ClearAllscreenshots() {
+  for (Entry& e : slots_) e.picture.reset();
+  for (Entry& e : views_) e.picture.reset();
+}
+
+std::vector<ScreenshotManager::Bytes> ScreenshotManager::GetAllScreenshots() const { return GetAllScreenshots(true, true, true); }
+
+std::vector<ScreenshotManager::Bytes> ScreenshotManager::GetAllScreenshots(bool plan, bool cameras, bool walls) const {
+  std::vector<Bytes> out;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Entry& e = slots_[i];
+    if ((i == 0 ? plan : cameras) && HasPicture(e) && e.picture->export_) out.push_back(e.picture->bytes);
+  }
+  if (cameras)
+    for (const Entry& e : views_)
+      if (HasPicture(e) && e.picture->export_) out.push_back(e.picture->bytes);
+  if (walls && wallPictures)
+    for (Bytes& bytes : wallPictures())
+      if (!bytes.empty()) out.push_back(std::move(bytes));
+  return out;
+}
+
+std::vector<ScreenshotManager::Bytes> ScreenshotManager::GetScreenshotsFromCamera() const {
+  std::vector<Bytes> out;
+  if (Count() < 2) return out;
+  for (const Entry& e : slots_)
+    if (e.key != kPlanSlot && HasPicture(e)) out.push_back(e.picture->bytes);
+  for (const Entry& e : views_)
+    if (HasPicture(e)) out.push_back(e.picture->bytes);
+  return out;
+}
+
+int ScreenshotManager::CameraPicturesCount() const {
+  int n = 0;
+  for (const Entry& e : slots_) n += e.key != kPlanSlot && HasPicture(e);
+  for (const Entry& e : views_) n += HasPicture(e);
+  return n;
+}
+
+bool ScreenshotManager::IsNoCameraScreenshot() const {
+  return (Count() < 2 || CameraPicturesCount() == 0) && GetPositionsForCameraAmount() < 1;
+}
+
+int ScreenshotManager::GetScreenshotsAmount() const { return std::max(CameraPicturesCount(), GetPositionsForCameraAmount()); }
+
+}  // namespace DuduverudIzeriv
