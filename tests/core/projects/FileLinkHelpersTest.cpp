@@ -201,7 +201,7 @@ TEST_F(Helpers, TheEstimateFileIsWrittenAtTheEndOfTheFrame) {
   world.Step(0.02f);
   EXPECT_EQ(engine::ReadFile(file).value_or(""), "\x07\x08\x09");
   EXPECT_EQ(Toasts(), std::vector<std::string>{"Файл Смета.xls сохранен"});
-  EXPECT_EQ(screenshots->Count(), 0u);
+  EXPECT_EQ(screenshots->GetScreenshotAtIndex(0), std::nullopt);  // the pictures go, their keys stay
 
   // A name with folders cannot leave the estimate folder.
   saver->StartTask(saver->SaveFile("../../evil.xls", {1}, ""));
