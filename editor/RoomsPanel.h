@@ -1,10 +1,24 @@
 #pragma once
-// RoomsPanel: the room size panel. Uses the Singleton creation step.
+// RoomsPanel: the size panel of the single room, titled "Параметры комнаты": three number inputs
+// for the room's height, width and length. A typed value is rounded to two decimals, kept inside
+// its range, written back into its input and handed to its change action; text that is not a
+// number changes nothing. Uses the Singleton creation step.
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/base/Singleton.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class SceneObject;
+namespace ui {
+class InputField;
+class RectTransform;
+}  // namespace ui
+}  // namespace engine
 
 namespace DuduverudIzeriv {
 
@@ -12,14 +26,36 @@ class RoomsPanel : public Singleton<RoomsPanel> {
  public:
   using SizeChanged = std::function<void(float)>;
 
+  engine::Handle<engine::SceneObject> roomSettingsPanel;
+  engine::Handle<engine::ui::InputField> height, width, length, roomName;
+  engine::Vector2 heightRange{2, 5}, widthRange{1, 50}, lengthRange{1, 50};
+  SizeChanged onHeightChanged, onWidthChanged, onLengthChanged;
+
   // Fills the panel with the sizes (metres) and their allowed ranges (minimum, maximum); the
-  // callbacks get new sizes in metres.
+  // end of editing of each input hands its checked value to its callback.
   virtual void Init(float height, float width, float length, engine::Vector2 heightRange, engine::Vector2 widthRange,
                     engine::Vector2 lengthRange, SizeChanged onHeightChanged, SizeChanged onWidthChanged,
-                    SizeChanged onLengthChanged) {
-    (void)height, (void)width, (void)length, (void)heightRange, (void)widthRange, (void)lengthRange;
-    (void)onHeightChanged, (void)onWidthChanged, (void)onLengthChanged;
-  }
+                    SizeChanged onLengthChanged);
+  // Writes the sizes into the inputs; no action is called.
+  void SetCurrentRoomSize(float height, float width, float length);
+  void OnHeightChange(const std::string& text);
+  void OnWidthChange(const std::string& text);
+  void OnLengthChange(const std::string& text);
+  // The input's number rounded to two decimals and clamped to the range, written back; none (the
+  // input untouched) for text that is not a number.
+  static std::optional<float> ValidateValue(engine::ui::InputField& input, const engine::Vector2& range);
+
+  void Show();
+  void Hide();
+  void ShowHide();
+  void Show(bool show);
+  std::string GetPanelName() const { return "Параметры комнаты"; }
+  engine::ui::RectTransform* GetRectTransform() const;
+
+ private:
+  void Bind(const engine::Handle<engine::ui::InputField>& input, void (RoomsPanel::*change)(const std::string&));
+  static void Change(const engine::Handle<engine::ui::InputField>& input, const engine::Vector2& range,
+                     const SizeChanged& action);
 };
 
 }  // namespace DuduverudIzeriv
