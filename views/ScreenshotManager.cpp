@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "core/utils/UtilsObjectBounds.h"
 #include "core/utils/detail/TextCase.h"
 #include "engine/render/Camera.h"
+#include "materials/MaterialsManager.h"
+#include "plan/PlanManager.h"
 #include "views/Screenshot.h"
+#include "views/Screenshot2D.h"
 
 namespace DuduverudIzeriv {
 
@@ -34,6 +38,51 @@ void ScreenshotManager::Store(std::vector<Entry>& table, int key, Bytes bytes) {
   }
   if (!e->picture) e->picture = ScreenshotExport{};
   e->picture->bytes = std::move(bytes);
+}
+
+/* TAKING THE PICTURES */
+
+engine::Task ScreenshotManager::GetScreenshot2D() {
+  const engine::Handle<ScreenshotManager> self(this);
+  auto hideLines = [] {
+    if (MaterialsManager* materials = MaterialsManager::inst(); materials && materials->isActive) materials->HideWireframeMode();
+  };
+  hideLines();
+  if (IsNoCameraScreenshot() || GetScreenshotsAmount() == 1) {
+    if (engine::Camera* main = engine::Camera::GetMain()) SaveTexture(*main, kCurrentViewSlot);
+  } else {
+    OnUpdateScreenshotsPositions();
+  }
+  const engine::Handle<PlanManager> plan = PlanManager::Inst;
+  if (PlanManager* p = plan.Get()) {
+    p->ResetCullCameraHeight();
+    p->ForceHideRoof(true);
+  }
+  // Callbacks are named before the waits: temporaries in a co_await's arguments do not survive it.
+  Screenshot2D::OnShot keepPlan = [self](const Bytes& png) {
+    if (ScreenshotManager* m = self.Get()) m->SetScreenshot2D(png);
+  };
+  if (Screenshot2D* shots = Screenshot2D::inst()) co_await shots->GetCurrentFloorScreenshot(std::move(keepPlan));
+  if (PlanManager* p = plan.Get()) {
+    p->ForceHideRoof(false);
+    p->RevertCullCameraHeight();
+  }
+  hideLines();
+}
+
+engine::Task ScreenshotManager::GetScreenshotOfOneRoom2D(engine::Handle<engine::SceneObject> room) {
+  Screenshot2D* shots = Screenshot2D::inst();
+  if (!shots || !room.Exists()) co_return;
+  const engine::Handle<ScreenshotManager> self(this);
+  const engine::Handle<PlanManager> plan = PlanManager::Inst;
+  if (PlanManager* p = plan.Get()) p->ForceHideRoof(true);
+  std::function<void(const Bytes&, const std::string&)> keep = [self](const Bytes& png, const std::string& name) {
+    if (ScreenshotManager* m = self.Get()) m->SaveRoomScreenshot(png, name);
+  };
+  const engine::Bounds bounds = UtilsObjectBounds::GetGlobalBoundsOfObject(room.Get());
+  std::string name = room->GetName();
+  co_await shots->GetScreenshotOfOneRoom2D(std::move(keep), bounds, std::move(name));
+  if (PlanManager* p = plan.Get()) p->ForceHideRoof(false);
 }
 
 /* FIXED SLOTS */

@@ -48,13 +48,11 @@ class ScreenshotManager : public Singleton<ScreenshotManager> {
   std::function<std::vector<Bytes>()> wallPictures;
 
   /* FIXED SLOTS */
-  // Frame-driven: takes the project's pictures; nothing is taken in this build yet.
-  virtual engine::Task GetScreenshot2D() { co_return; }
-  // Frame-driven: takes the 2D picture of one room; nothing is taken in this build yet.
-  virtual engine::Task GetScreenshotOfOneRoom2D(engine::Handle<engine::SceneObject> room) {
-    (void)room;
-    co_return;
-  }
+  // Frame-driven, the estimate's pictures: the current view (or the saved views asked again),
+  // then the plan of the selected floor with the wall cut lifted and the ceilings hidden.
+  virtual engine::Task GetScreenshot2D();
+  // Frame-driven: the 2D picture of one room from above, kept under the room object's name.
+  virtual engine::Task GetScreenshotOfOneRoom2D(engine::Handle<engine::SceneObject> room);
   // The current-view picture of `cam` at the screen size into a slot.
   void SaveTexture(engine::Camera& cam, int index);
   // New bytes keep the slot's estimate flag; a new slot goes into the estimate.

@@ -1,0 +1,131 @@
+// Pictures of the plan: the floor from above on white through its own camera, the grid hidden
+// and shown again, one shot at a time, the room picture fitted to the room, and the estimate's
+// sequence filling the plan and current-view slots.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/gfx/GraphicsContext.h"
+#include "engine/gfx/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "plan/PlanManager.h"
+#include "tests/support/LogCapture.h"
+#include "views/GridManager.h"
+#include "views/Screenshot2D.h"
+#include "views/ScreenshotManager.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using Bytes = Screenshot2D::Bytes;
+using engine::Vector3;
+
+class PlanPictures : public ::testing::Test {
+ protected:
+  PlanPictures() {
+    std::string error;
+    context = engine::GraphicsContext::SharedHeadless(&error);
+    if (!context) ADD_FAILURE() << error;
+    engine::RenderSystem::SetScreenSize(320, 240);
+    if (context) render = std::make_unique<engine::RenderSystem>(world, *context);
+    engine::SceneObject* cam = engine::SceneObject::Create("Main Camera");
+    cam->SetTag(engine::kMainCameraTag);
+    cam->AddComponent<engine::Camera>()->GetTransform().SetPosition({0, 10, -10});
+    plan = engine::SceneObject::Create("PlanManager")->AddComponent<PlanManager>();
+    grid = engine::SceneObject::Create("Grid")->AddComponent<GridManager>();
+    shots2d = engine::SceneObject::Create("Screenshot2D")->AddComponent<Screenshot2D>();
+    shots = engine::SceneObject::Create("Screenshots")->AddComponent<ScreenshotManager>();
+    world.StepFrames(1);
+  }
+  void Frames(int n) { world.StepFrames(n); }
+  static engine::Texture2D* Decode(const Bytes& png) {
+    engine::Texture2D* image = engine::Texture2D::Create(2, 2);
+    EXPECT_TRUE(image->LoadImage(png));
+    return image;
+  }
+
+  engine::World world;
+  engine::GraphicsContext* context = nullptr;
+  std::unique_ptr<engine::RenderSystem> render;
+  testing_support::LogCapture log;
+  PlanManager* plan = nullptr;
+  GridManager* grid = nullptr;
+  Screenshot2D* shots2d = nullptr;
+  ScreenshotManager* shots = nullptr;
+};
+
+TEST_F(PlanPictures, TheFloorIsShotOnWhiteAtScreenSizeAndTheSceneIsPutBack) {
+  plan->CreateRoom();
+  Frames(1);
+  Bytes first, second;
+  shots2d->StartTask(shots2d->GetCurrentFloorScreenshot([&](const Bytes& png) { first = png; }));
+  shots2d->StartTask(shots2d->GetCurrentFloorScreenshot([&](const Bytes& png) { second = png; }));
+  EXPECT_TRUE(shots2d->IsBusy());
+  EXPECT_FALSE(grid->IsActive());  // hidden while the first shot runs
+  EXPECT_NE(world.FindObjectOfType<engine::Camera>(), nullptr);
+  Frames(3);
+  EXPECT_FALSE(first.empty());
+  EXPECT_TRUE(second.empty());  // waits for the first
+  Frames(4);
+  ASSERT_FALSE(second.empty());
+  EXPECT_FALSE(shots2d->IsBusy());
+  EXPECT_TRUE(grid->IsActive());
+  EXPECT_EQ(engine::SceneObject::Find("Screenshot2DCamera"), nullptr);
+  engine::Texture2D* image = Decode(first);
+  EXPECT_EQ(image->GetWidth(), 320);
+  EXPECT_EQ(image->GetHeight(), 240);
+  const engine::Color corner = image->GetPixel(1, 1);
+  EXPECT_GT(corner.r + corner.g + corner.b, 2.8f);  // white around the plan
+  EXPECT_EQ(shots2d->screenshotBytes, second);
+}
+
+TEST_F(PlanPictures, AFloorWithoutRoomsIsFramedAsASmallBoxAtItsOrigin) {
+  const engine::Bounds none = Screenshot2D::SelectedFloorRoomsBounds();  // no plan area yet
+  EXPECT_EQ(none.size(), Vector3::Zero());
+  engine::Camera* cam = shots2d->CreateFramedCamera(none, Vector3::Down(), 5, true);
+  EXPECT_TRUE(cam->GetOrthographic());
+  EXPECT_NEAR(cam->GetOrthographicSize(), 0.75f, 1e-4f);  // the 1.5 box, higher than wide on a 4:3 screen
+  EXPECT_NEAR(cam->GetTransform().GetForward().y, -1, 1e-4f);
+  EXPECT_GT(cam->GetTransform().GetPosition().y, 5);
+  engine::Object::DestroyImmediate(&cam->GetSceneObject());
+}
+
+TEST_F(PlanPictures, TheRoomPictureIsFittedToTheRoomAndKeptUnderItsName) {
+  engine::SceneObject* room = engine::SceneObject::Create("Гостиная");
+  bool shot = false;
+  shots2d->StartTask(shots2d->GetScreenshotOfOneRoom2D(
+      [&](const Bytes& png, const std::string& name) { shot = !png.empty() && name == "Room"; },
+      engine::Bounds(Vector3(0, 1, 0), Vector3(12, 2, 6)), "Room"));
+  engine::Camera* cam = engine::SceneObject::Find("Screenshot2DCamera")->GetComponent<engine::Camera>();
+  EXPECT_NEAR(cam->GetOrthographicSize(), 6.5f / (320.0f / 240.0f), 1e-3f);  // 12 m wide plus margins
+  EXPECT_NEAR(cam->GetTransform().GetPosition().y, 2 + Screenshot2D::kRoomShotHeight, 1e-4f);
+  Frames(3);
+  EXPECT_TRUE(shot);
+
+  shots->StartTask(shots->GetScreenshotOfOneRoom2D(room));
+  Frames(4);
+  EXPECT_TRUE(shots->GetRoomScreenshotByName("гостиная").has_value());
+}
+
+TEST_F(PlanPictures, TheEstimateSequenceTakesTheCurrentViewAndThePlan) {
+  plan->CreateRoom();
+  Frames(1);
+  shots->StartTask(shots->GetScreenshot2D());
+  Frames(5);
+  EXPECT_TRUE(shots->GetScreenshotAtIndex(ScreenshotManager::kPlanSlot).has_value());
+  EXPECT_TRUE(shots->GetScreenshotAtIndex(ScreenshotManager::kCurrentViewSlot).has_value());
+  EXPECT_EQ(shots->Slots().front().key, 0);
+
+  // Two saved views marked for the estimate are asked again instead.
+  int asked = 0;
+  auto sub = shots->onUpdateScreenshots.Subscribe([&] { ++asked; });
+  shots->savedViewsInEstimate = [] { return 2; };
+  shots->StartTask(shots->GetScreenshot2D());
+  Frames(5);
+  EXPECT_EQ(asked, 1);
+}
+
+}  // namespace

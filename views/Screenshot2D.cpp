@@ -1,0 +1,158 @@
+#include "views/Screenshot2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "core/utils/UtilsObjectBounds.h"
+#include "engine/core/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/Transform.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
+#include "plan/PlanRoomMono.h"
+#include "views/GridManager.h"
+#include "views/Screenshot.h"
+
+namespace DuduverudIzeriv {
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kGrow = 1.5f;
+
+engine::Camera* NewShotCamera() {
+  engine::SceneObject* go = engine::SceneObject::Create("Screenshot2DCamera");
+  auto* cam = go->AddComponent<engine::Camera>();
+  cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
+  cam->SetBackgroundColor(engine::Color::White());
+  cam->SetOrthographic(true);
+  cam->SetEnabled(false);  // renders only when a shot asks
+  return cam;
+}
+
+float ScreenAspect() {
+  const int w = engine::Camera::GetScreenWidth(), h = engine::Camera::GetScreenHeight();
+  return w > 0 && h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 16.0f / 9.0f;
+}
+
+}  // namespace
+
+engine::Bounds Screenshot2D::SelectedFloorRoomsBounds() {
+  const PlanManager* plan = PlanManager::Inst.Get();
+  const PlanArea* area = plan ? plan->Area() : nullptr;
+  const PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
+  if (!floor) return engine::Bounds(Vector3::Zero(), Vector3::Zero());
+  const Vector3 origin = floor->trs.Exists() ? floor->trs->GetPosition() : Vector3::Zero();
+  engine::Bounds box(origin, Vector3::Zero());
+  bool first = true;
+  for (const auto& room : floor->Rooms()) {
+    const PlanRoomMono* mono = room ? room->RoomMono() : nullptr;
+    if (!mono) continue;
+    const engine::Bounds b = UtilsObjectBounds::GetGlobalBoundsOfObject(&mono->GetSceneObject());
+    if (first) box = b;
+    box.Encapsulate(b);
+    first = false;
+  }
+  return box;
+}
+
+engine::Camera* Screenshot2D::CreateFramedCamera(const engine::Bounds& bounds, const Vector3& direction, float back,
+                                                 bool withUiLayer) {
+  engine::Camera* cam = NewShotCamera();
+  const engine::Camera* main = mainCamera.Exists() ? mainCamera.Get() : engine::Camera::GetMain();
+  const Vector3 d = direction.SqrMagnitude() > 0 ? direction.Normalized() : Vector3::Down();
+  const Vector3 up = std::fabs(Vector3::Dot(d, Vector3::Up())) > 0.99f ? Vector3::Forward() : Vector3::Up();
+  const engine::Quaternion rot = engine::Quaternion::LookRotation(d, up);
+  engine::Bounds grown = bounds;
+  grown.extents = bounds.extents + Vector3::One() * (kGrow / 2);
+  // The box's half extents across and along the view.
+  const engine::Quaternion inv = engine::Quaternion::Inverse(rot);
+  float halfX = 0, halfY = 0, halfZ = 0;
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 corner(i & 1 ? grown.max().x : grown.min().x, i & 2 ? grown.max().y : grown.min().y,
+                         i & 4 ? grown.max().z : grown.min().z);
+    const Vector3 local = inv * (corner - grown.center);
+    halfX = std::max(halfX, std::fabs(local.x));
+    halfY = std::max(halfY, std::fabs(local.y));
+    halfZ = std::max(halfZ, std::fabs(local.z));
+  }
+  cam->SetOrthographicSize(std::max(halfY, halfX / ScreenAspect()));
+  cam->GetTransform().SetPositionAndRotation(grown.center - d * (halfZ + cam->GetNearClipPlane() + back), rot);
+  cam->SetFarClipPlane(std::max(500.0f, 2 * (halfZ + back) + 10));
+  int mask = main ? main->GetCullingMask() : -1;
+  if (const int ui = engine::LayerMask::NameToLayer("UI"); withUiLayer && ui >= 0) mask |= 1 << ui;
+  cam->SetCullingMask(mask);
+  return cam;
+}
+
+engine::Task Screenshot2D::Shoot(engine::Camera* camera, bool hideGrid, OnShot onShot) {
+  const engine::Handle<Screenshot2D> self(this);
+  const engine::Handle<engine::Camera> cam(camera);
+  GridManager* grid = hideGrid ? GridManager::inst() : nullptr;
+  const engine::Handle<GridManager> gridHandle(grid);
+  if (grid) grid->SetForceInactiveIn3d();
+  co_await engine::NextFrame();
+  co_await engine::NextFrame();
+  if (self.Exists() && cam.Exists()) {
+    try {
+      Bytes bytes = Screenshot::GetScreenshot(*cam.Get(), engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight());
+      self->screenshotBytes = bytes;
+      if (onShot) onShot(bytes);
+    } catch (...) {
+      engine::Log::Exception(std::current_exception(), "Screenshot2D");
+    }
+  }
+  if (engine::Camera* c = cam.Get()) engine::Object::Destroy(&c->GetSceneObject());
+  if (GridManager* g = gridHandle.Get()) g->SetActiveIn2d();
+  if (Screenshot2D* s = self.Get()) s->busy_ = false;
+}
+
+engine::Task Screenshot2D::GetCurrentFloorScreenshot(OnShot onGetScreenshot) {
+  const engine::Handle<Screenshot2D> self(this);
+  while (self.Exists() && self->busy_) co_await engine::NextFrame();
+  if (!self.Exists()) co_return;
+  busy_ = true;
+  engine::Camera* cam = CreateFramedCamera(SelectedFloorRoomsBounds(), Vector3::Down(), 5, true);
+  co_await Shoot(cam, true, std::move(onGetScreenshot));
+}
+
+engine::Task Screenshot2D::GetWllScreenshot(OnShot onGetScreenshot, engine::Handle<engine::SceneObject> wall,
+                                            Vector3 direction) {
+  const engine::Handle<Screenshot2D> self(this);
+  while (self.Exists() && self->busy_) co_await engine::NextFrame();
+  if (!self.Exists() || !wall.Exists()) co_return;
+  busy_ = true;
+  const engine::Bounds b = UtilsObjectBounds::GetGlobalBoundsOfObject(wall.Get());
+  engine::Camera* cam = CreateFramedCamera(b, direction, 2.5f, false);
+  co_await Shoot(cam, true, std::move(onGetScreenshot));
+}
+
+engine::Task Screenshot2D::GetScreenshotOfOneRoom2D(std::function<void(const Bytes&, const std::string&)> onGetScreenshot,
+                                                    engine::Bounds roomBounds, std::string name) {
+  const engine::Handle<Screenshot2D> self(this);
+  while (self.Exists() && self->busy_) co_await engine::NextFrame();
+  if (!self.Exists()) co_return;
+  busy_ = true;
+  // Fitted to the room and a fixed height above its top, whatever its size.
+  engine::Camera* cam = NewShotCamera();
+  const Vector3 half = roomBounds.extents + Vector3::One() * kRoomShotMargin;
+  cam->SetOrthographicSize(std::max(half.z, half.x / ScreenAspect()));
+  cam->GetTransform().SetPositionAndRotation(
+      Vector3(roomBounds.center.x, roomBounds.max().y + kRoomShotHeight, roomBounds.center.z),
+      engine::Quaternion::Euler(90, 0, 0));
+  cam->SetFarClipPlane(kRoomShotHeight + roomBounds.size().y + 10);
+  const engine::Camera* main = mainCamera.Exists() ? mainCamera.Get() : engine::Camera::GetMain();
+  if (main) cam->SetCullingMask(main->GetCullingMask());
+  // Named before the wait: temporaries in a co_await's arguments do not survive it here.
+  OnShot done = [onGetScreenshot, key = name](const Bytes& bytes) {
+    if (onGetScreenshot) onGetScreenshot(bytes, key);
+  };
+  co_await Shoot(cam, false, std::move(done));
+}
+
+}  // namespace DuduverudIzeriv

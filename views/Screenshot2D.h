@@ -1,0 +1,56 @@
+#pragma once
+// Screenshot2D: orthographic pictures of the plan on white: the current floor from above (with
+// the "UI" layer), a wall side seen from the room, and one room from above. Each shot makes its
+// own camera "Screenshot2DCamera", hides the plan grid while it renders (floor and wall shots)
+// and shows it again, and hands the PNG bytes to a callback. One shot at a time: a request made
+// while another runs waits for it. Lifecycle: none; the shots run as tasks on the component.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/base/Singleton.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Task.h"
+
+namespace DuduverudIzeriv {
+
+class Screenshot2D : public Singleton<Screenshot2D> {
+ public:
+  using Bytes = std::vector<std::uint8_t>;
+  using OnShot = std::function<void(const Bytes&)>;
+
+  // The room picture stands this high above the room's top and shows the room with this margin.
+  static constexpr float kRoomShotHeight = 10;
+  static constexpr float kRoomShotMargin = 0.5f;
+
+  engine::Handle<engine::Camera> mainCamera;  // the main camera when not set
+  Bytes screenshotBytes;                      // the last picture
+
+  engine::Task GetCurrentFloorScreenshot(OnShot onGetScreenshot);
+  engine::Task GetWllScreenshot(OnShot onGetScreenshot, engine::Handle<engine::SceneObject> wall,
+                                engine::Vector3 direction);
+  engine::Task GetScreenshotOfOneRoom2D(std::function<void(const Bytes&, const std::string&)> onGetScreenshot,
+                                        engine::Bounds roomBounds, std::string name);
+  bool IsBusy() const { return busy_; }
+
+  // An orthographic camera looking along `direction` at the bounds grown by 1.5 on each axis,
+  // the orthographic size fitted to them, `back` behind them.
+  engine::Camera* CreateFramedCamera(const engine::Bounds& bounds, const engine::Vector3& direction, float back,
+                                     bool withUiLayer);
+  // The bounds of the selected floor's rooms; an empty box at the floor's origin without rooms.
+  static engine::Bounds SelectedFloorRoomsBounds();
+
+ private:
+  engine::Task Shoot(engine::Camera* camera, bool hideGrid, OnShot onShot);
+  engine::Task WaitTurn();
+
+  bool busy_ = false;
+};
+
+}  // namespace DuduverudIzeriv
