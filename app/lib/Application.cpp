@@ -35,6 +35,7 @@
 #include "editor/plan/ModesButtons.h"
 #include "editor/plan/PlanUIManager.h"
 #include "editor/plan/PlanUITemplates.h"
+#include "editor/plan/SelectionBound2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -257,6 +258,8 @@ void AddPlanEditor(DuduverudIzeriv::PlanManager* planManager) {
   PlanButton(canvasObject, "2D", {right - 170, top}).AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
     if (plan.Exists()) plan->Set2dMode();
   });
+  // The frame of the selected object in the 2D view.
+  engine::SceneObject::Create("SelectionBound2D")->AddComponent<SelectionBound2D>();
   PlanButton(canvasObject, "3D", {right - 100, top}).AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
     if (plan.Exists()) plan->Set3dMode();
   });
