@@ -1,0 +1,107 @@
+// Edge cases of the plan editor: a door mirrored once while dragged in front of it, the curved
+// wall's control point drag, a room label dragged, drops after a node went and a wall that
+// refuses a node.
+#include "editor/RoomTestGUI.h"
+#include "editor/plan/EditNodesMode.h"
+#include "editor/plan/NodeUI.h"
+#include "editor/plan/PlanWidgets.h"
+#include "editor/plan/RoomUI.h"
+#include "editor/plan/WallUI.h"
+#include "editor/plan/WindowUI.h"
+#include "plan/PlanRoom.h"
+#include "plan/PlanWallMono.h"
+#include "scene/room/WindowObject.h"
+#include "tests/editor/plan/PlanEditorFixture.h"
+
+namespace plan_editor_test {
+namespace {
+
+using engine::Vector3;
+
+using PlanEdgeCasesTest = PlanEditorTest;
+
+TEST_F(PlanEdgeCasesTest, ADoorDraggedWithThePointerInFrontIsMirroredOnce) {
+  auto* editor = engine::SceneObject::Create("Editor")->AddComponent<RoomTestGUI>();
+  WindowObject* door = plan->Area()->CreateNewWindowObject(nullptr, 0);
+  door->SetScale(2.1f, 0.2f, 0.9f);
+  door->GetTransform().SetPosition({0, 0, 0});
+  Frame();
+  WindowUI* handle = ui->WindowsUiMap().at(door).Get();
+  editor->CurrentRoomObject = door;
+  editor->moving = true;
+  const Vector3 f = door->GetTransform().GetForward();
+  const float sign = door->GetTransform().GetLocalScale().z;
+  // The pointer well in front of the door along its forward axis times its depth sign.
+  const Vector3 inFront = f * (sign * 2.0f);
+  driver.MoveMouse(Screen({inFront.x, inFront.z}));
+  Frame();
+  const float flipped = door->GetTransform().GetLocalScale().z;
+  EXPECT_LT(flipped * sign, 0);
+  // Now the pointer is behind it: no further mirroring.
+  handle->SolveDoorDirection();
+  Frame(3);
+  EXPECT_EQ(door->GetTransform().GetLocalScale().z, flipped);
+  // Not moved: no mirroring at all.
+  editor->moving = false;
+  const Vector3 other = door->GetTransform().GetForward() * (flipped * 2.0f);
+  driver.MoveMouse(Screen({other.x, other.z}));
+  Frame();
+  EXPECT_EQ(door->GetTransform().GetLocalScale().z, flipped);
+}
+
+TEST_F(PlanEdgeCasesTest, DraggingTheControlPointBendsTheCurvedWall) {
+  auto wall = AddWall({0, 0}, {4, 0});
+  WallUI* handle = ui->GetWallUI(wall.get());
+  handle->OnSelect();
+  handle->OnSwitchWallShape();
+  WallBezierControlUI* control = ui->WallBezierControl();
+  ASSERT_EQ(control->ParentWall(), wall->wallMono.Get());
+  driver.MoveMouse(Screen({2, 1.5f}));
+  Frame();
+  engine::ui::PointerEventData drag;
+  control->OnDrag(drag);
+  const Vector3 world = wall->wallMono->BezierControlWorld();
+  EXPECT_NEAR(world.x, 2, 1e-3f);
+  EXPECT_NEAR(world.z, 1.5f, 1e-3f);
+}
+
+TEST_F(PlanEdgeCasesTest, ARoomLabelDraggedKeepsItsNewOffset) {
+  auto a = AddWall({0, 0}, {4, 0});
+  auto b = a->N2()->ExpandWall({4, 3});
+  auto c = b->N2()->ExpandWall({0, 3});
+  auto d = c->N2()->ExpandWall({0, 0});
+  a->N1()->MergeWithNode(d->N2());
+  Frame(2);
+  RoomUI* label = ui->RoomsUiMap().begin()->second.Get();
+  const Vector3 before = label->Room()->UiOffset();
+  engine::ui::PointerEventData drag;
+  drag.position = Screen({3, 2});
+  drag.delta = {50, 0};  // one metre along x
+  label->OnDrag(drag);
+  EXPECT_NEAR(label->Room()->UiOffset().x - before.x, 1, 1e-3f);
+}
+
+TEST_F(PlanEdgeCasesTest, DropsAfterTheDraggedNodeWentOrOntoARefusingWallChangeNothing) {
+  auto a = AddWall({0, 0}, {4, 0});
+  auto b = AddWall({0, 3}, {4, 3});
+  auto& editing = *static_cast<EditNodesMode*>(ui->ModeAt(PlanUIManager::kEditNodesMode));
+  engine::ui::PointerEventData e;
+  // The dragged node is gone before the drop.
+  editing.currentDragNode = b->N1();
+  b->Destroy();
+  Frame();
+  editing.OnNodeDrop(ui->GetNodeUI(a->N1().get()), e);
+  editing.OnWallDrop(ui->GetWallUI(a.get()), e);
+  EXPECT_EQ(Floor().WallsCount(), 1);
+  EXPECT_EQ(Floor().NodesCount(), 2);
+  // A wall refuses a node whose own wall already touches it.
+  auto c = a->N2()->ExpandWall({4, 2});
+  Frame();
+  editing.currentDragNode = c->N2();
+  editing.OnWallDrop(ui->GetWallUI(a.get()), e);
+  EXPECT_EQ(Floor().WallsCount(), 2);
+  EXPECT_EQ(Floor().NodesCount(), 3);
+}
+
+}  // namespace
+}  // namespace plan_editor_test
