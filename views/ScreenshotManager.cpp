@@ -67,6 +67,10 @@ engine::Task ScreenshotManager::GetScreenshot2D() {
     p->ForceHideRoof(false);
     p->RevertCullCameraHeight();
   }
+  if (self.Exists() && self->oneRoomWallRoad) {
+    std::function<engine::Task()> road = self->oneRoomWallRoad;
+    co_await road();
+  }
   hideLines();
 }
 

@@ -44,8 +44,10 @@ class ScreenshotManager : public Singleton<ScreenshotManager> {
   engine::Event<> onUpdateScreenshots;
   // The number of saved views marked for the estimate; none without saved views.
   std::function<int()> savedViewsInEstimate;
-  // The wall pictures of the one-room road, in their order.
+  // The wall pictures of the one-room road, in their order, and the road itself (the wall
+  // photographer hands both).
   std::function<std::vector<Bytes>()> wallPictures;
+  std::function<engine::Task()> oneRoomWallRoad;
 
   /* FIXED SLOTS */
   // Frame-driven, the estimate's pictures: the current view (or the saved views asked again),

@@ -50,7 +50,11 @@
 #include "views/RoomCamera.h"
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
+#include "views/Screenshot2D.h"
+#include "views/ScreenshotManager.h"
 #include "views/metrics/DimensionsCreator.h"
+#include "views/metrics/MarkNotes.h"
+#include "views/metrics/MetricsCreationUI.h"
 #include "views/metrics/MetricsManger.h"
 #include "views/metrics/ObjectMetricsFactory.h"
 
@@ -119,11 +123,15 @@ void AddMainCamera() {
   rig->AddComponent<DuduverudIzeriv::RoomCamera>()->target = &target->GetTransform();
 }
 
-// The dimension lines' manager (after the main camera, which it watches) and the user's own lines;
-// room objects make their size and wall-distance lines through the factory it backs.
+// The dimension lines' manager (after the main camera, which it watches), the user's own lines,
+// the notes and the measuring tools; room objects and walls make their lines through the factory
+// it backs.
 void AddMetricsManager() {
   engine::SceneObject::Create("MetricsManger")->AddComponent<DuduverudIzeriv::MetricsManger>();
   engine::SceneObject::Create("DimensionsCreator")->AddComponent<DuduverudIzeriv::DimensionsCreator>();
+  engine::SceneObject::Create("MarkNotesManager")->AddComponent<DuduverudIzeriv::MarkNotesManager>();
+  // The measuring tools; their toolbar buttons call its Start operations.
+  engine::SceneObject::Create("MetricsCreationUI")->AddComponent<DuduverudIzeriv::MetricsCreationUI>();
   DuduverudIzeriv::ObjectMetricsFactory::Register();
 }
 
@@ -286,6 +294,10 @@ void BuildStartScene(engine::World& world) {
   // The metrics display finds the plan's objects and walls under the plan manager's object.
   planManager->GetSceneObject().AddComponent<MetricsController>();
   AddPlanGrid(*planManager);
+  // The estimate's pictures and the plan's picture maker.
+  engine::SceneObject* pictures = engine::SceneObject::Create("Screenshots");
+  pictures->AddComponent<ScreenshotManager>();
+  pictures->AddComponent<Screenshot2D>();
   plan->planManager = planManager;
   const engine::Handle<PlanManager> planHandle(planManager);
   planManager->onCreateRoom.Add([planHandle] {

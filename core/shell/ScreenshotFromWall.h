@@ -2,10 +2,14 @@
 // ScreenshotFromWall: the wall photographer. For every room of every floor it turns the room
 // camera to each wall part, shows only that wall, and stores a 256 by 256 picture under
 // "<room name>_<wall index>" in the wall screenshot store. The plan fills `floors` as it builds
-// its rooms. Lifecycle: none; its task runs on the caller.
+// its rooms. The one-room road draws every side of the selected floor's only room as a 2D
+// elevation with the wall's chains and keeps the pictures as "Стена <n>" for the estimate.
+// Lifecycle: OnStart hands the one-room road and its pictures to the estimate's picture set;
+// the tasks run on the caller.
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/shell/ScreenshotFromWallManager.h"
@@ -22,8 +26,26 @@
 
 namespace DuduverudIzeriv {
 
+class PlanRoom;
+class WallPartMono;
+
 class ScreenshotFromWall : public engine::Component {
  public:
+  using Bytes = std::vector<std::uint8_t>;
+  // The one-room road's pictures by "Стена " and the side's number, in their order.
+  std::vector<std::pair<std::string, Bytes>> wallsScreenshotDictionary;
+
+  // The one-room road: only when the selected floor holds exactly one room.
+  engine::Task MakeRoomWallScreenshot();
+  // Every side of the room in 2D; the wall cut is lifted meanwhile and put back.
+  engine::Task MakeRoomWallsScreenshot(engine::Handle<engine::Component> roomMono);
+  // One side with the objects near its wall, stored as "Стена <index>"; a side without a wall or
+  // without objects near it gets no picture.
+  engine::Task MakeWallScreenshot(engine::Handle<WallPartMono> side, int index);
+  // Replaces an earlier picture of the name.
+  void AddWallScreenshot(Bytes bytes, const std::string& name);
+  std::vector<Bytes> WallPictures() const;
+
   static constexpr int kPictureSize = 256;
   static constexpr float kWait = 0.1f;
 
@@ -41,6 +63,7 @@ class ScreenshotFromWall : public engine::Component {
 
   // Frame-driven: photographs every wall part; puts the camera back at the end.
   engine::Task GetScreenshotFramWall() {
+    wallsScreenshotDictionary.clear();
     engine::Camera* camera = roomCamera.Get();
     if (!camera) {
       engine::Log::Error("ScreenshotFromWall: no room camera");
@@ -81,6 +104,9 @@ class ScreenshotFromWall : public engine::Component {
     }
     if (engine::Camera* live = cameraHandle.Get()) live->GetTransform().SetPositionAndRotation(startPosition, startRotation);
   }
+
+ protected:
+  void OnStart() override;
 
  private:
   // Deactivates the room's other active wall parts and returns them.
