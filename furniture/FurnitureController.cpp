@@ -32,6 +32,7 @@ std::vector<T*> InChildren(const engine::Component& c, bool includeInactive) {
 /* CREATION SEQUENCE */
 
 void FurnitureController::OnCreate() {
+  InitUpholstery();
   InitChangableParts();
   if (!HasCurrentPreset() && !upholsteryPresets.empty()) currentPreset = upholsteryPresets.front();
   squareCalculator = nullptr;
@@ -41,19 +42,22 @@ void FurnitureController::OnCreate() {
       break;
     }
   InitActivators();
+  InitMaterialsPresets();
   UpdateAdditionalPartsForPrice();
   SetDefaultLight();
 }
 
 void FurnitureController::Init(Furniture* fur) {
   furnitureModel = fur;
+  InitUpholstery();
   InitChangableParts();
 }
 
 void FurnitureController::SetFurniture(Furniture* value) {
   furnitureModel = value;
-  // The upholstery defaults, additional-part synchronisation and texture-catalog presets come
-  // with the material and additional-part components.
+  SetDefaultUpholsteryPreset();
+  // The additional-part synchronisation with the model comes with the additional parts.
+  SetTexturePressetsFromTexturesCatalog();
 }
 
 void FurnitureController::InitChangableParts() {

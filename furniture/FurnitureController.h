@@ -18,6 +18,7 @@
 #include "catalog/model/FurnitureExportData.h"
 #include "catalog/model/IPlacedFurniture.h"
 #include "catalog/model/MaterialPreset.h"
+#include "catalog/model/MillingPreset.h"
 #include "catalog/model/SizePreset.h"
 #include "catalog/model/UpholsteryPreset.h"
 #include "engine/core/Event.h"
@@ -30,14 +31,17 @@
 #include "prices/model/PartsDictionary.h"
 
 namespace engine {
+class Material;
 class Renderer;
-}
+class Texture;
+}  // namespace engine
 
 namespace DuduverudIzeriv {
 
 class FurnitureAnimation;
 class IFurnitureActivator;
 class RoomObject;
+class TextureContainer;
 struct FurnitureElement;
 
 class FurnitureController : public engine::Component, public IPlacedFurniture {
@@ -55,6 +59,8 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   using FacadeSide = IFacadeAttachment::Side;
 
   /* FIELDS */
+  bool HasLockFlag(LockModifyFlags flag) const;
+  void SetLockFlag(LockModifyFlags flag, bool on);
   LockModifyFlags m__lockModFalgs = LockModifyFlags::None;
   Size currentSize;  // metres
   engine::Event<> OnDeselect;
@@ -74,6 +80,12 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   std::vector<Presets::UpholsteryPreset> upholsteryPresets;  // the model's upholstery presets
   Presets::UpholsteryPreset currentPreset;                   // in force when its name is set
   std::vector<Presets::MaterialPreset> parentPresets;
+  // The single-material choices, at most one per material name, in the order first chosen;
+  // saved with the project.
+  std::vector<Presets::SavedMaterialPresset> appliedMaterialsPressets;
+  Presets::FurnitureMilling millingPressets;  // model
+  // The children's materials as last collected by GetMaterialsInChilds.
+  std::vector<engine::Handle<engine::Material>> materials;
   // The material preset applied last (a copy); none until one is applied.
   std::optional<Presets::MaterialPreset> currentMaterialPresset;
   engine::Handle<engine::Component> currentActivator;  // an IFurnitureActivator
@@ -181,8 +193,91 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   void ResetChangeblePartsAnchors(const Furniture* anotherFurniture);
   // The choice for the group, else the catalog group's currentPart; empty when neither exists.
   std::string GetSelectedAdditionalPart(const std::string& groupName) const override;
-  // Applies the upholstery preset to the piece; materials come with the material presets.
-  virtual void ChangeTexture(const Presets::UpholsteryPreset& preset) { currentPreset = preset; }
+
+  /* UPHOLSTERY PRESETS AND MILLING (FurnitureControllerUpholstery.cpp) */
+  // Makes this component the owner of each of its upholstery presets.
+  void InitUpholstery();
+  // The catalog item's default upholstery preset (a position, else a name); without one, records
+  // which texture each material shows.
+  void SetDefaultUpholsteryPreset();
+  // Dresses the materials named by the preset's texture presets; nothing for null.
+  void ApplyUpholsteryPreset(const Presets::UpholsteryPreset* uPreset, bool clearMaterialPressets);
+  void SetUpholsteryPreset(const Presets::UpholsteryPreset* uPreset) { ApplyUpholsteryPreset(uPreset, true); }
+  // Only when the component holds no single-material choices (an attached child keeps its own).
+  void SetUpholsteryPresetInNoAppliedMaterials(const Presets::UpholsteryPreset* uPreset);
+  // The user's upholstery choice: on this component and on every child.
+  virtual void ChangeTexture(const Presets::UpholsteryPreset& upholstery);
+  void CahngeTextureAndClearMaterialsPressets(const Presets::UpholsteryPreset& upholstery) { ChangeTexture(upholstery); }
+  const std::vector<Presets::UpholsteryPreset>& UpholsteryPresets() const { return upholsteryPresets; }
+  Presets::FurnitureMilling& FurnitureMilling() { return millingPressets; }
+  std::vector<Presets::MillingPreset>& MillingPressets() { return millingPressets.milling; }
+  // The relief on this component and on every child; nothing for null.
+  void ChangeMilling(const Presets::MillingPreset* milling);
+  void SetMiling(const Presets::MillingPreset* milling);
+  // Takes the composite's milling choice and lists.
+  void InitChild(const Presets::FurnitureMilling& fm);
+
+  /* MATERIAL PRESETS (FurnitureControllerMaterials.cpp)
+     Operations that change what is shown work on each renderer's own material instances of all
+     renderers (inactive ones too); names match without " (Instance)" and letter case unless an
+     operation says "exactly". MaterialPreset and TexturePreset pointers handed in may point into
+     any component's lists; those handed out live until that list changes. */
+  // Material presets from the catalog item's texture catalogs; a new preset is applied with its
+  // first texture unless its material already shows a recorded texture.
+  void SetTexturePressetsFromTexturesCatalog();
+  // Starts loading the preview pictures of the texture presets that lack one.
+  void InitMaterialsPresets();
+  void SetTexturePresetPreview(Presets::TexturePreset* tp, engine::Texture* texture);
+  // The preset's current texture, else the saved choice, else (without upholstery presets) its
+  // first texture; nothing for null or when none is found.
+  void SetMaterialPreset(Presets::MaterialPreset* preset, bool updateRelatedMaterials = true);
+  // Shows `tex` on the materials named `materialName`, records it and the saved choice; a texture
+  // still to download arrives later and is dropped when another one was chosen meanwhile.
+  void SetTexturePreset(Presets::TexturePreset* tex, const std::string& materialName, const std::string& presetName,
+                        int id);
+  void SetRelatedMaterialPreset(const Presets::TexturePreset* tex);
+  // The material chooser's action: one undoable change on the object (the composite's root for a
+  // linked preset).
+  void ChangeTextureCommand(Presets::MaterialPreset* preset);
+  void ApplyPresetToParent(const Presets::MaterialPreset& preset);
+  // Applies the choice here and on every child (children lacking the preset get a copy).
+  void ChangeTexture(Presets::MaterialPreset* preset);
+  // Appends a deep copy and returns it; null for null or when an equal-named one exists.
+  Presets::MaterialPreset* AddMaterialPresset(const Presets::MaterialPreset* mpr);
+  void ResetMaterialPresets();
+  // The presets the chooser lists (own, then the children's that differ).
+  std::vector<Presets::MaterialPreset*> GetMaterialsPresets();
+  bool HaveEditableMaterials();
+  // The saved choice's texture preset for the material; null when there is none.
+  Presets::TexturePreset* GetTexturePresetForMaterial(const engine::Material* mat);
+  void SetMaterialTexturePreset(const std::string& materialName, const std::string& presetName);
+  Presets::SavedMaterialPresset* GetSavedMaterialPresset(const std::string& materialName);
+  Presets::MaterialPreset* ApplyCurrentMaterialPresset(int mpId);
+  void InitializeMaterialPressets();
+  // Puts every saved choice back after a restore.
+  void ForceApplySavedMaterials();
+  void InitChild(const std::vector<Presets::MaterialPreset>& presets);
+  void UpdateChildMaterials();
+  void InitializeChildMaterialPressets();
+  void UpdateChildMaterialPresetTexture(const std::string& materialPresetName, int txId, const std::string& textureName,
+                                        engine::Texture* texture, const Presets::MaterialPreset* mp);
+  // A preset texture of the root finished loading: re-dresses and passes it to the children.
+  void OnUpdateTexturesInPressets(int mpId, int txId, engine::Texture* texture, const std::string& materialPresetName,
+                                  const Presets::MaterialPreset* mp, const std::string& textureName);
+  void OnUpdateTexturePresset() {
+    if (onUpdateTexturePresset) onUpdateTexturePresset(this);
+  }
+  // Fixed texture sets: the materials named like an entry take its texture and colour.
+  void SetTexture(const std::vector<FurnitureTexture>& textSet);
+  void SetTexture(engine::Texture* texture, const std::string& materialName, const std::string& propertyName);
+  void SetLoadedTexture(engine::Texture* texture, const std::string& materialName, const std::string& propertyName,
+                        bool forceApply);
+  void ChangeColor(const engine::Color& color, const std::string& materialName);
+  // The distinct shared materials of all renderers.
+  std::vector<engine::Material*> GetOnlyMaterials() const;
+  std::vector<engine::Renderer*> GetRenderes() const;
+  std::vector<engine::Material*> GetMaterialsInChilds();
+  std::string GetMaterialTextureName(const std::string& name);
 
   /* SELECTION, DRAG AND MOVEMENT */
   virtual void OnChangeSelection(bool isSelected);
@@ -322,6 +417,11 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   void OnDestroy() override;
 
  private:
+  // A texture of a texture preset arrived for `mat`; dropped when the material shows another
+  // texture by now. The component may be gone: then only the material takes it.
+  static void OnTextureLoaded(const engine::Handle<FurnitureController>& self, const engine::Handle<engine::Material>& mat,
+                              const std::string& url, TextureContainer* tc, const std::string& materialName,
+                              const std::string& textureName);
   void RemoveFromParentAndSensors();
   void MirrorAboutFacade(engine::Transform& t, const engine::Transform& facade) const;
   // The description map forms.
@@ -345,6 +445,7 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   bool renderersDirty_ = true;
   Size childsSize_;
   Size maxChildsSize_;
+  bool materialsCollected_ = false;  // GetMaterialsInChilds has stored a list
 };
 
 }  // namespace DuduverudIzeriv

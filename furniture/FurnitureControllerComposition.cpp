@@ -66,12 +66,13 @@ void FurnitureController::AttachChild(FurnitureController* fc, bool updateMateri
   if (!fc) return;
   fc->parent = this;
   fc->attached_ = true;
-  // The child takes over the root's material presets, milling and additional parts with the
-  // material and additional-part components.
-  fc->parentPresets = materialPresets;
+  fc->InitChild(materialPresets);
+  fc->InitChild(millingPressets);
+  // The child takes over the root's additional parts with the additional-part component.
   if (!Listed(childs, fc)) childs.emplace_back(fc);
-  if (HasCurrentPreset() && fc->currentUsedMaterials.empty()) fc->currentPreset = currentPreset;
-  if (updateMaterials && HasCurrentPreset()) fc->ChangeTexture(currentPreset);
+  if (HasCurrentPreset()) fc->SetUpholsteryPresetInNoAppliedMaterials(&currentPreset);
+  if (updateMaterials)
+    for (Presets::MaterialPreset& preset : materialPresets) fc->ChangeTexture(&preset);
   onUpdateComposition.Invoke();
   onAddChild.Invoke();
 }

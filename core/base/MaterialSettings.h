@@ -4,9 +4,12 @@
 
 #include <functional>
 
+#include "engine/math/Color.h"
+
 namespace engine {
+class Material;
 class Shader;
-}
+}  // namespace engine
 
 namespace DuduverudIzeriv {
 
@@ -17,6 +20,9 @@ struct MaterialSettings {
   // The mobile group's transparent and standard shaders; null leaves the shader as it is.
   static inline std::function<engine::Shader*()> GetMobileTransparentShader;
   static inline std::function<engine::Shader*()> GetMobileStandardShader;
+  // Sets a material's colour the way the materials manager's switches ask (corrected, or replaced
+  // by a colour texture); unset, the colour is set as given.
+  static inline std::function<void(engine::Material*, const engine::Color&)> SetColorWithCorrection;
 };
 
 }  // namespace DuduverudIzeriv

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/undo/ICommnad.h"
+#include "core/undo/IRoomObjectChangeCommands.h"
 #include "engine/scene/Handle.h"
 
 namespace DuduverudIzeriv {
@@ -14,12 +15,12 @@ namespace Serialization {
 struct BoxObjectData;
 }
 
-class ChangeRoomObjectCommand : public ICommnad {
+class ChangeRoomObjectCommand : public ICommnad, public IRoomObjectChange {
  public:
   // Captures the start record.
   explicit ChangeRoomObjectCommand(RoomObject* ro);
   void SerializeStartRoomObject();
-  void SerializeEndRoomObject();
+  void SerializeEndRoomObject() override;
   void Execute() override;
   void UnExecute() override;
 

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "scene/materials/MaterialController.h"
+#include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
 
@@ -29,6 +30,7 @@ void CommandsHandler::OnCreate() {
   MonoSingleton::OnCreate();
   Provider<IObjectCommands>::Set([]() -> IObjectCommands* { return CommandsHandler::Instance(); });
   Provider<ITransformCommands>::Set([]() -> ITransformCommands* { return CommandsHandler::Instance(); });
+  Provider<IRoomObjectChangeCommands>::Set([]() -> IRoomObjectChangeCommands* { return CommandsHandler::Instance(); });
   MaterialController::recordChange = [](MaterialContainer* mc) {
     if (CommandsHandler* handler = CommandsHandler::Instance()) handler->ChangeMaterialCommand(mc);
   };
@@ -166,6 +168,12 @@ std::shared_ptr<ChangeRoomObjectCommand> CommandsHandler::ChangeRoomObjectComman
   auto command = std::make_shared<::DuduverudIzeriv::ChangeRoomObjectCommand>(ro);
   AddCommandToStack(command);
   return command;
+}
+
+std::shared_ptr<IRoomObjectChange> CommandsHandler::OpenChangeRoomObjectCommand(engine::Component* roomObject) {
+  auto* ro = dynamic_cast<RoomObject*>(roomObject);
+  if (!ro) return nullptr;
+  return ChangeRoomObjectCommand(ro);
 }
 
 void CommandsHandler::DestroyCommand(engine::SceneObject* go, const engine::Vector3& position) {

@@ -1,8 +1,8 @@
 #pragma once
 // CommandsHandler: the short in-memory undo stack of editing commands, with a cursor; Left Ctrl+Z
 // undoes, Left Ctrl+X redoes. Callers record through the factory methods, never build commands.
-// Lifecycle: OnCreate registers it and hands it as the IObjectCommands and ITransformCommands; OnUpdate reads the two
-// key chords.
+// Lifecycle: OnCreate registers it and hands it as the IObjectCommands, ITransformCommands and
+// IRoomObjectChangeCommands; OnUpdate reads the two key chords.
 
 #include <memory>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "core/base/MonoSingleton.h"
 #include "core/undo/ICommnad.h"
 #include "core/undo/IObjectCommands.h"
+#include "core/undo/IRoomObjectChangeCommands.h"
 #include "core/undo/ITransformCommands.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -37,7 +38,10 @@ class CreateWallCommand;
 class DestroyWallCommand;
 class SplitWallCommand;
 
-class CommandsHandler : public MonoSingleton<CommandsHandler>, public IObjectCommands, public ITransformCommands {
+class CommandsHandler : public MonoSingleton<CommandsHandler>,
+                        public IObjectCommands,
+                        public ITransformCommands,
+                        public IRoomObjectChangeCommands {
  public:
   // Oldest command is dropped before an append when more than this many are held, so at most
   // stackSize + 1 commands are kept.
@@ -77,6 +81,7 @@ class CommandsHandler : public MonoSingleton<CommandsHandler>, public IObjectCom
   void ChangePropertiesCommand(ISerializer* serializer);
   void ChangeMaterialCommand(MaterialContainer* matC);
   std::shared_ptr<::DuduverudIzeriv::ChangeRoomObjectCommand> ChangeRoomObjectCommand(RoomObject* ro);
+  std::shared_ptr<IRoomObjectChange> OpenChangeRoomObjectCommand(engine::Component* roomObject) override;
   std::shared_ptr<ITransformCommand> RecordMoveCommand(const engine::Vector3& startPos, const engine::Vector3& goalPos,
                                                        RoomObject* target) override;
   std::shared_ptr<ITransformCommand> RecordRotateCommand(const engine::Vector3& startRot, const engine::Vector3& goalRot,
