@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/base/Provider.h"
+#include "core/utils/UtilsGeometry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "plan/IPlanViewHost.h"
 #include "plan/PlanArea.h"
@@ -16,6 +18,7 @@
 #include "plan/PlanManager.h"
 #include "plan/PlanNode.h"
 #include "plan/PlanWall.h"
+#include "plan/PlanWallMono.h"
 
 namespace {
 
@@ -89,6 +92,42 @@ void BM_BareCullingPass(benchmark::State& state) {
   state.counters["walls"] = grid.floor->WallsCount();
 }
 BENCHMARK(BM_BareCullingPass)->Unit(benchmark::kMicrosecond);
+
+// The same pass done over every pair of walls, as the plain quadratic form does it.
+void BM_CullingPassOverEveryPair(benchmark::State& state) {
+  ManagedGrid grid;
+  const Vector3 camera = *grid.host.RoomCameraPosition();
+  const std::vector<std::shared_ptr<PlanArea::Wall>> walls = grid.floor->Walls();
+  for (auto _ : state) {
+    const Vector3 local = grid.floor->trs->InverseTransformPoint(camera);
+    const Vector2 c(local.x, local.z);
+    std::vector<char> culled(walls.size(), 0);
+    for (std::size_t w = 0; w < walls.size(); ++w) {
+      if (culled[w]) continue;
+      const Vector2 a = walls[w]->N1()->Position(), b = walls[w]->N2()->Position();
+      for (std::size_t v = 0; v < walls.size(); ++v) {
+        if (v == w || culled[v]) continue;
+        const Vector2 p = walls[v]->N1()->Position(), q = walls[v]->N2()->Position();
+        if (UtilsGeometry::LineSegmentsIntersectionNotOn(p, q, a, c) ||
+            UtilsGeometry::LineSegmentsIntersectionNotOn(p, q, b, c) ||
+            UtilsGeometry::IsPointInsideTriangle(p, a, b, c) || UtilsGeometry::IsPointInsideTriangle(q, a, b, c))
+          culled[v] = 1;
+      }
+    }
+    for (std::size_t i = 0; i < walls.size(); ++i)
+      if (PlanWallMono* mono = walls[i]->wallMono.Get()) mono->SetRenderCull(culled[i] ? 0.3f : 1.0f);
+  }
+  state.counters["walls"] = static_cast<double>(walls.size());
+}
+BENCHMARK(BM_CullingPassOverEveryPair)->Unit(benchmark::kMicrosecond);
+
+// The part of a pass no index can save: every wall object takes its cull value.
+void BM_SettingEveryWallsCull(benchmark::State& state) {
+  ManagedGrid grid;
+  const std::vector<std::shared_ptr<PlanArea::Wall>> walls = grid.floor->Walls();
+  for (auto _ : state) PlanArea::PlanFloor::UpdateWallsCull(walls, 0.3f);
+}
+BENCHMARK(BM_SettingEveryWallsCull)->Unit(benchmark::kMicrosecond);
 
 // AddNewFloor_CopyLast of the 304-wall floor (the copy is removed outside the timing).
 void BM_AddNewFloorCopyLast304(benchmark::State& state) {

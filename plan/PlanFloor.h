@@ -160,7 +160,9 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
 
   /* CULLING AND CEILINGS */
   // Walls standing between the camera and another wall get min(fMinCullValue, constant), the
-  // others min(1, constant). Quadratic in the walls; a culled wall drops out of the pass.
+  // others min(1, constant); a culled wall drops out of the pass. Walls are paired only when
+  // their directions seen from the camera overlap, so a plan seen from outside costs far less
+  // than every pair.
   void UpdateWallsCullByCamera(const engine::Vector3& camPos, float fMinCullValue);
   // Every live wall with a wall object gets `cullValue`.
   static void UpdateWallsCull(const std::vector<WallPtr>& walls, float cullValue);
