@@ -48,6 +48,9 @@ class IPlanViewHost {
   virtual void SetActivePlanUI(bool active) { (void)active; }
   virtual void UpdatePlanUIPosition() {}
   virtual bool IsCurrentModeWallCreating() const { return false; }
+  // The plan UI's switch for binding walls and nodes while the plan is drawn.
+  virtual bool PlanUIBindingsEnabled() const { return false; }
+  virtual void SetPlanUIBindings(bool enable) { (void)enable; }
   virtual bool IsCurrentModeSubstrate() const { return false; }
   virtual void SetActiveWallsMetricsTemp(bool active) { (void)active; }
 
@@ -81,6 +84,7 @@ class IPlanViewHost {
   virtual void SetGridActiveIn3d() {}
   virtual void SetGridForceActiveIn2d() {}
   virtual bool HasGrid() const { return false; }
+  virtual bool IsGridActive() const { return false; }
   virtual void SetActiveGrid() {}
   virtual void SetActiveGrid(bool active) { (void)active; }
   virtual void InitGLGrid(const engine::Vector2& size, const engine::Vector3& position) { (void)size, (void)position; }

@@ -265,6 +265,29 @@ void PlanArea::ResetWallsCull() {
   for (const auto& floor : floorsList) floor->SetConstantCullValue(1.0f);
 }
 
+void PlanArea::SetCeilEmission(const engine::Color& color, float intensity) {
+  if (intensity == 0.0f) return;
+  const engine::Color emission(color.r * intensity, color.g * intensity, color.b * intensity, color.a);
+  for (const auto& floor : floorsList)
+    for (const auto& room : floor->Rooms()) {
+      PlanRoomMono* mono = room->RoomMono();
+      engine::SceneObject* ceil = mono ? mono->Ceil().GO() : nullptr;
+      if (!ceil) continue;
+      // Each renderer's own instance, so other surfaces sharing the material stay as they are.
+      for (engine::Renderer* r : ceil->GetComponentsInChildren<engine::Renderer>(true))
+        if (engine::Material* m = r->GetMaterial()) {
+          m->EnableKeyword("_EMISSION");
+          m->SetColor("_EmissionColor", emission);
+        }
+    }
+}
+
+void PlanArea::InitRoomLights(float areaLightIntensity) {
+  for (const auto& floor : floorsList)
+    for (const auto& room : floor->Rooms())
+      if (PlanRoomMono* mono = room->RoomMono()) mono->InitAreaLight(areaLightIntensity);
+}
+
 /* RAYS */
 
 bool PlanArea::PlaneRaycast(const Vector3& rayPos, const Vector3& rayDir, engine::Vector2& localPoint) const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
@@ -22,6 +23,7 @@
 
 namespace engine {
 class Camera;
+class SceneObject;
 class Light;
 class Material;
 class MeshRenderer;
@@ -31,8 +33,11 @@ namespace DuduverudIzeriv {
 
 class PlanRoom;
 class RoomObject;
+class Furniture;
+class SelectionComplexObject;
 namespace Serialization {
 struct FloorSchemeData;
+struct LinkedObjectsData;
 struct PlanAreaData;
 struct PlanRoomTemplateData;
 }  // namespace Serialization
@@ -70,6 +75,8 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   std::vector<std::shared_ptr<PlanFloor>> floorsList;  // bottom up
   // The attributes the plan is tagged with; saved with the plan.
   Serialization::PlanAttributes PlanAttributes;
+  // The hidden room object that groups a multi-selection; empty until made.
+  engine::Handle<SelectionComplexObject> selectionCO;
   // The plan's underlay picture object; empty until one is made.
   engine::Handle<RoomObject> currentSubstrate;
   engine::Handle<engine::MeshRenderer> terrainRenderer;  // "Terrain Mesh", the ground slab
@@ -169,6 +176,27 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   void CreateLightForCeilings(float lightIntensity);
   // Every floor's fixed cut goes back to 1.
   void ResetWallsCull();
+  // Every room's ceiling glows in `color` × `intensity`; an intensity of exactly 0 does nothing.
+  void SetCeilEmission(const engine::Color& color, float intensity);
+  // Every room sets up its area light.
+  void InitRoomLights(float areaLightIntensity);
+
+  /* SELECTION, LINKED OBJECTS AND BAKING */
+  // The selection object (1 × 1 × 1, no model, not listed among the area's objects, placed on
+  // floor and walls, deselected) with a furniture component for the item "Группа объектов".
+  // Throws std::logic_error "Selection Complex Object already created" on a second call.
+  SelectionComplexObject* CreateSelectionComplexObject(int complexObjLayer);
+  // The selected objects as linked-objects JSON; empty without a selection object or with fewer
+  // than two selected.
+  std::string SerializeLinkedObjectsFromSelection() const;
+  // Makes the record's objects in this area; throws engine::JsonError for broken text.
+  std::shared_ptr<Serialization::LinkedObjectsData> DeserializeLinkedObjectsFromJSON(const std::string& json);
+  // New objects owned by the caller, the plan left as it is: "BakedObjects" combines the room
+  // objects' renderers, "BakedWalls" the floors' (walls, room floors; ceilings and dimension lines
+  // left out), "BakedPlan" holds whichever of the two exists. Null when nothing was combined.
+  engine::SceneObject* BakeAllToMesh();
+  engine::SceneObject* BakeObjectsToMesh();
+  engine::SceneObject* BakeWallsToMesh();
 
   /* RAYS onto the plan's ground plane (the area transform's up through its origin) */
   // `localPoint` is the hit in area space as (x, z); (0, 0) and false for a miss, a ray behind its
@@ -192,6 +220,7 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   void RaiseFloorModified(PlanFloor* floor, int index, FloorModifyAction action);
 
   std::weak_ptr<PlanFloor> currentFloor_;
+  std::shared_ptr<Furniture> selectionItem_;  // the selection object's catalog item
 };
 
 }  // namespace DuduverudIzeriv

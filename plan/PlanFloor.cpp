@@ -17,6 +17,7 @@
 #include "plan/PlanContour.h"
 #include "plan/PlanNode.h"
 #include "plan/PlanRoom.h"
+#include "plan/PlanRoomMono.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallData.h"
 #include "plan/PlanWallMono.h"
@@ -200,6 +201,7 @@ PlanArea::PlanFloor::WallPtr PlanArea::PlanFloor::CreateWallFromData(const Seria
 
 void PlanArea::PlanFloor::AddRoom(const RoomPtr& r) {
   if (!r || !rooms.Add(r)) return;
+  if (PlanRoomMono* mono = r->RoomMono()) mono->SetEnableCeilShadows(CeilShadowsEnabled);
   roomAddEvent.Invoke(r.get());
   addedRooms.Add(r);
 }
@@ -440,7 +442,10 @@ void PlanArea::PlanFloor::SetActive(bool active) {
   for (const auto& ro : objectsInFloor)
     if (RoomObject* object = ro.Get()) object->GetSceneObject().SetActive(active);
   t->GetSceneObject().SetActive(active);
-  if (active) SetActiveRoomsCeilings(true);
+  if (active) {
+    SetActiveRoomsCeilings(true);
+    UpdateBooleanLadders();
+  }
 }
 
 void PlanArea::PlanFloor::SetActiveMeshCollidersOnWalls(bool active) {

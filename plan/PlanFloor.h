@@ -74,6 +74,8 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   engine::Event<PlanRoom*> roomAddEvent;
   engine::Event<PlanRoom*> roomRemoveEvent;
 
+  // Tells whether a room object is a ladder; the ladder kind sets it. Unset: nothing is one.
+  static inline std::function<bool(const RoomObject&)> s_isLadder;
   // When set, replaces room detection around a node (tests watch where rooms are solved).
   static inline std::function<void(PlanFloor&, Node&)> s_solveRooms;
 
@@ -169,9 +171,17 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   float ConstantCullValue() const { return m_fConstantCullValue; }
   // Clamped to 0..1; every wall takes it at once.
   void SetConstantCullValue(float value);
-  // False when the ceilings already are in that state; otherwise every room's ceiling plane follows.
+  // False when the ceilings already are in that state; otherwise every room's ceiling plane
+  // follows and, when they come back, the ladders recompute their cut-outs.
   bool SetActiveRoomsCeilings(bool active);
   void SetActiveCeilShadows(bool active);
+  // Every ladder on the floor recomputes its cut-out.
+  void UpdateBooleanLadders();
+  // Every room's probe is switched, baked at `resolution` and given the intensity, in this order.
+  void UpdateRoomProbes(bool enableReflectionProbe, int resolution, bool boxProjection, float intencity);
+  void DisableRoomProbes();
+  // Baked again at 128 with box projection.
+  void RebakeRoomProbes();
 
   /* QUEUES AND ROOM RE-SOLVING */
   // Queues every given wall (disposed ones too) and, when given, the moved node.

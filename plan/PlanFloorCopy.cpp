@@ -1,6 +1,5 @@
 // PlanArea::PlanFloor: the wall widths of its rooms.
 
-
 #include "plan/PlanFloor.h"
 #include "plan/PlanRoom.h"
 

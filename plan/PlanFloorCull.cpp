@@ -1,4 +1,5 @@
-// PlanArea::PlanFloor: wall culling by the camera, the fixed cut, ceilings and their shadows.
+// PlanArea::PlanFloor: wall culling by the camera, the fixed cut, ceilings and their shadows,
+// ladders and the rooms' probes.
 
 #include <algorithm>
 #include <array>
@@ -7,6 +8,7 @@
 
 #include "core/utils/UtilsGeometry.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/scene/Transform.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanNode.h"
@@ -14,6 +16,7 @@
 #include "plan/PlanRoomMono.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
+#include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
 
@@ -165,6 +168,7 @@ bool PlanArea::PlanFloor::SetActiveRoomsCeilings(bool active) {
   roofActive = active;
   for (const RoomPtr& room : rooms)
     if (PlanRoomMono* mono = room->RoomMono()) mono->Ceil().SetActive(active);
+  if (active) UpdateBooleanLadders();
   return true;
 }
 
@@ -172,6 +176,35 @@ void PlanArea::PlanFloor::SetActiveCeilShadows(bool active) {
   for (const RoomPtr& room : rooms)
     if (PlanRoomMono* mono = room->RoomMono()) mono->SetEnableCeilShadows(active);
   CeilShadowsEnabled = active;
+}
+
+void PlanArea::PlanFloor::UpdateBooleanLadders() {
+  if (!s_isLadder) return;
+  for (const auto& handle : objectsInFloor.ToVector())
+    if (RoomObject* ro = handle.Get(); ro && s_isLadder(*ro)) ro->BooleanUpdate();
+}
+
+/* PROBES */
+
+void PlanArea::PlanFloor::UpdateRoomProbes(bool enableReflectionProbe, int resolution, bool boxProjection,
+                                           float intencity) {
+  for (const RoomPtr& room : rooms) {
+    PlanRoomMono* mono = room->RoomMono();
+    if (!mono) continue;
+    mono->EnableReflectionProbe(enableReflectionProbe);
+    mono->BakeProbe(resolution, boxProjection);
+    if (engine::ReflectionProbe* probe = mono->ReflectProbe()) probe->SetIntensity(intencity);
+  }
+}
+
+void PlanArea::PlanFloor::DisableRoomProbes() {
+  for (const RoomPtr& room : rooms)
+    if (PlanRoomMono* mono = room->RoomMono()) mono->EnableReflectionProbe(false);
+}
+
+void PlanArea::PlanFloor::RebakeRoomProbes() {
+  for (const RoomPtr& room : rooms)
+    if (PlanRoomMono* mono = room->RoomMono()) mono->RebakeProbe(128, true);
 }
 
 }  // namespace DuduverudIzeriv

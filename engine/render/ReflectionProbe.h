@@ -22,6 +22,8 @@ class ReflectionProbe final : public Component {
   void SetBoxProjection(bool on) { boxProjection_ = on; }
   int GetResolution() const { return resolution_; }
   void SetResolution(int resolution) { resolution_ = resolution; }
+  float GetIntensity() const { return intensity_; }
+  void SetIntensity(float intensity) { intensity_ = intensity; }
   const Vector3& GetSize() const { return size_; }
   void SetSize(const Vector3& size) { size_ = size; }
   // Offset of the box centre from the probe's position.
@@ -37,6 +39,7 @@ class ReflectionProbe final : public Component {
   ReflectionProbeRefreshMode refreshMode_ = ReflectionProbeRefreshMode::OnAwake;
   bool boxProjection_ = false;
   int resolution_ = 128;
+  float intensity_ = 1.0f;
   Vector3 size_{10.0f, 10.0f, 10.0f};
   Vector3 center_;
   int renders_ = 0;
