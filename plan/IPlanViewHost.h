@@ -98,7 +98,6 @@ class IPlanViewHost {
   virtual void SetProjectLoaded() {}
   virtual void SetAllLightsHightQualityShadows(bool enable) { (void)enable; }
   virtual void DisableAutoSave() {}
-  virtual void SetWallsRaycastDisablerPermanently(bool active) { (void)active; }
 };
 
 }  // namespace DuduverudIzeriv

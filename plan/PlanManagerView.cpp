@@ -13,6 +13,7 @@
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
 #include "plan/PlanWallShapeBehaviour.h"
+#include "plan/PlanWallsRaycastDisabler.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
@@ -132,10 +133,9 @@ void PlanManager::SetRenderScene() {
     host->SetAllLightsHightQualityShadows(true);
   }
   cullCameraHeight = cullCameraHeightHidden;
-  if (IPlanViewHost* host = Host()) {
-    host->DisableAutoSave();
-    host->SetWallsRaycastDisablerPermanently(false);
-  }
+  if (IPlanViewHost* host = Host()) host->DisableAutoSave();
+  // A render shows every wall: the hiding in front of the camera stays off.
+  if (PlanWallsRaycastDisabler* disabler = PlanWallsRaycastDisabler::Instance()) disabler->SetActivePermanently(false);
   SetCullCameraHeight(1.0f);
   SetActiveCeilShadow(true);
 }

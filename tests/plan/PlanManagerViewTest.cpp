@@ -13,6 +13,7 @@
 #include "plan/PlanRoomMono.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
+#include "plan/PlanWallsRaycastDisabler.h"
 #include "tests/plan/PlanManagerFixture.h"
 
 namespace plan_testing {
@@ -221,7 +222,11 @@ TEST_F(PlanManagerView, TheTwoStoresAndTheExportWarning) {
 }
 
 TEST_F(PlanManagerView, TheRenderSceneIsThreeDWithWholeWallsAndShadowedCeilings) {
+  auto* disabler = engine::SceneObject::Create("Camera")->AddComponent<PlanWallsRaycastDisabler>();
+  disabler->activePermanently = true;
   manager->SetRenderScene();
+  EXPECT_FALSE(disabler->activePermanently);
+  EXPECT_FALSE(disabler->IsEnabled());  // walls are not hidden in a render
   EXPECT_EQ(PlanManager::currentViewMode, PlanViewMode::_3D);
   EXPECT_FLOAT_EQ(manager->cullCameraHeight, 1.0f);
   EXPECT_TRUE(PlanManager::CeilShadowsActive);
