@@ -169,6 +169,15 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   // 15 when the object may stand on other objects, else 11.
   static int PlacementMask(const RoomObject& ro);
   void StickAliginCurrentRoomObject(StickAliginDirection direction);
+  // Moves the selection by direction × step (world) and records one move command.
+  void MoveCurrentRoomObjectByStep(const engine::Vector3& direction, float step);
+  // Handle modes (RoomTestGUIHandles.cpp): each does nothing unless `enable` and a selection; the
+  // handle is shown large. Moving also hides the context menu and blocks the UI for the frame.
+  virtual void EnableCustomMoving(bool enable);
+  virtual void EnableCustomMovingGlobale(bool enable);
+  virtual void EnableCustomRotation(bool enable);
+  virtual void EnableCustomScale(bool enable);
+  virtual void EnableAxisScale(bool enable);
   void StickAlignByLeft() { Snap(&RoomObject::StickAlignByCamLeft); }
   void StickAlignByRight() { Snap(&RoomObject::StickAlignByCamRight); }
   void StickAlignByUp() { Snap(&RoomObject::StickAlignByCamUp); }

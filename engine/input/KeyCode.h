@@ -21,6 +21,8 @@ enum class KeyCode : std::uint16_t {
   Home = 278, End = 279,
   F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   RightShift = 303, LeftShift, RightControl, LeftControl, RightAlt, LeftAlt,
+  // Mouse buttons 0..6 as key codes (for key bindings; the input state reads them as buttons).
+  Mouse0 = 323, Mouse1, Mouse2, Mouse3, Mouse4, Mouse5, Mouse6,
 };
 
 }  // namespace engine

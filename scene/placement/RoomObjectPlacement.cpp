@@ -453,4 +453,8 @@ void RoomObject::SetWorldPosition(const Vector3& p, bool bAlign) {
   UpdateWallMetrics();
 }
 
+void RoomObject::MoveByStep(const Vector3& direction, float step) {
+  GetTransform().SetPosition(GetTransform().GetPosition() + direction * step);
+}
+
 }  // namespace DuduverudIzeriv

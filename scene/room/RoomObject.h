@@ -157,6 +157,8 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   // floor's bounds. The wall metrics follow.
   void SetWorldPosition(const engine::Vector3& p) { SetWorldPosition(p, true); }
   void SetWorldPosition(const engine::Vector3& p, bool bAlign);
+  // Moves the transform by direction × step in world space.
+  void MoveByStep(const engine::Vector3& direction, float step);
   // Stores the angles (degrees) and re-applies the rotation (SetRotation(true)).
   void UpdateRotation(const engine::Vector3& r);
   void SetScaleAndUpdateMetrics(const engine::Vector3& s);

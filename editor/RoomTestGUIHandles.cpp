@@ -1,0 +1,64 @@
+// The room editor's handle modes and its step move.
+
+#include "core/base/Provider.h"
+#include "core/undo/ITransformCommands.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/scene/Transform.h"
+#include "scene/handles/HandlesManager.h"
+#include "ui/toolkit/CustomInput.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+using HT = HandlesManager::HandleType;
+
+}  // namespace
+
+void RoomTestGUI::MoveCurrentRoomObjectByStep(const engine::Vector3& direction, float step) {
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (!ro) return;
+  const engine::Vector3 before = ro->GetTransform().GetPosition();
+  ro->MoveByStep(direction, step);
+  if (ITransformCommands* stack = Provider<ITransformCommands>::Get())
+    stack->RecordMoveCommand(before, ro->GetTransform().GetPosition(), ro);
+}
+
+void RoomTestGUI::EnableCustomMoving(bool enable) {
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (!enable || !ro) return;
+  HandlesManager::s_localGizmoRotation = true;
+  ro->ShowHandle(HT::Move, false);
+  HideContextMenuOnly();
+  CustomInput::BlockUiForThisFrame();
+}
+
+void RoomTestGUI::EnableCustomMovingGlobale(bool enable) {
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (!enable || !ro) return;
+  HandlesManager::s_localGizmoRotation = false;
+  ro->ShowHandle(HT::Move, false);
+}
+
+void RoomTestGUI::EnableCustomRotation(bool enable) {
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (!enable || !ro) return;
+  HandlesManager::s_localGizmoRotation = true;
+  ro->ShowHandle(HT::Rotate, false);
+}
+
+void RoomTestGUI::EnableCustomScale(bool enable) {
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (!enable || !ro) return;
+  HandlesManager::s_localGizmoRotation = true;
+  ro->ShowHandle(HT::Scale, false);
+}
+
+void RoomTestGUI::EnableAxisScale(bool enable) {
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (!enable || !ro) return;
+  HandlesManager::s_localGizmoRotation = true;
+  ro->ShowHandle(HT::AxisScale, false);
+}
+
+}  // namespace DuduverudIzeriv
