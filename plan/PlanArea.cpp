@@ -22,6 +22,7 @@
 #include "plan/PlanRoom.h"
 #include "plan/PlanRoomMono.h"
 #include "scene/room/RoomObject.h"
+#include "scene/room/SubstrateRoomObject.h"
 
 namespace DuduverudIzeriv {
 
@@ -337,6 +338,20 @@ void PlanArea::RaiseFloorModified(PlanFloor* floor, int index, FloorModifyAction
   } catch (...) {
     engine::Log::Exception(std::current_exception());
   }
+}
+
+SubstrateRoomObject* PlanArea::CreateSubstrateMainObject() {
+  if (auto* existing = dynamic_cast<SubstrateRoomObject*>(currentSubstrate.Get())) return existing;
+  if (!s_isSubstrateTextureSet)
+    s_isSubstrateTextureSet = [](const RoomObject& ro) {
+      const auto* substrate = dynamic_cast<const SubstrateRoomObject*>(&ro);
+      return substrate && substrate->HasTexture();
+    };
+  auto* substrate = CreateNewRoomObject<SubstrateRoomObject>();
+  substrate->GetSceneObject().SetName("Substrate");
+  substrate->GetSceneObject().SetActive(false);
+  currentSubstrate = substrate;
+  return substrate;
 }
 
 }  // namespace DuduverudIzeriv

@@ -35,6 +35,7 @@ class PlanRoom;
 class RoomObject;
 class Furniture;
 class SelectionComplexObject;
+class SubstrateRoomObject;
 namespace Serialization {
 struct FloorSchemeData;
 struct LinkedObjectsData;
@@ -169,6 +170,8 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   void CreateWhitePlane();
   // Destroys the ground slab, the white plane and the substrate object now.
   void DestroySurroundings();
+  // The underlay picture's object, made hidden when there is none.
+  SubstrateRoomObject* CreateSubstrateMainObject();
 
   /* CEILING LIGHT AND CULLING OF THE WHOLE PLAN */
   // Makes the ceiling light when there is none ("Light", 1 m under the area, shining up, lighting

@@ -103,7 +103,16 @@ void BuildPlanUITemplates(PlanUIManager& manager, SceneObject& parent) {
   manager.wallBezierControlPrefab = &bezier;
 
   SceneObject& substrate = Element("SubstrateSegmentUI", parent, {1, 1});
-  substrate.AddComponent<SubstrateSegmentUI>();
+  auto* segmentUI = substrate.AddComponent<SubstrateSegmentUI>();
+  SceneObject& bar = Element("line", substrate, {3, 1});
+  AddImage(bar, engine::Color(1, 0.3f, 0.3f, 1))->SetRaycastTarget(false);
+  segmentUI->line = engine::ui::RectTransform::Of(bar);
+  for (auto* field : {&segmentUI->point1, &segmentUI->point2}) {
+    SceneObject& marker = Element("point", substrate, {16, 16});
+    AddImage(marker, engine::Color(1, 0.2f, 0.2f, 1));
+    *field = engine::ui::RectTransform::Of(marker);
+  }
+  segmentUI->text = Label("text", substrate, {0, 0}, 14);
   substrate.SetActive(false);
   manager.substratePrefab = &substrate;
 }
