@@ -36,6 +36,7 @@ class RoomObject;
 class Furniture;
 class SelectionComplexObject;
 class SubstrateRoomObject;
+
 namespace Serialization {
 struct FloorSchemeData;
 struct LinkedObjectsData;
