@@ -1,5 +1,6 @@
 // Hot keys: which key states fire a shortcut, the per-frame check, and what each action does to
 // the editor and its pointer input.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,15 +123,20 @@ TEST_F(HotKeysTest, TheDefaultTableIsCheckedEveryFrameAndNamesEachShortcut) {
 TEST_F(HotKeysTest, StepMovesGoOneCentimetreAlongTheWorldAxesWithOneCommandEach) {
   RoomObject* box = Box("box", {1, 0.5f, 1});
   editor->SelectRoomObject(box);
+  HotKeysManager* keys = manager;
   struct Case {
-    void (HotKeysManager::*action)();
+    std::function<void()> action;
     Vector3 delta;
   };
-  for (const Case c : {Case{&HotKeysManager::MoveLeft, {-0.01f, 0, 0}}, Case{&HotKeysManager::MoveRight, {0.01f, 0, 0}},
-                       Case{&HotKeysManager::MoveForward, {0, 0, 0.01f}}, Case{&HotKeysManager::MoveBackward, {0, 0, -0.01f}},
-                       Case{&HotKeysManager::MoveUp, {0, 0.01f, 0}}, Case{&HotKeysManager::MoveDown, {0, -0.01f, 0}}}) {
+  const std::vector<Case> cases{{[keys] { keys->MoveLeft(); }, {-0.01f, 0, 0}},
+                                {[keys] { keys->MoveRight(); }, {0.01f, 0, 0}},
+                                {[keys] { keys->MoveForward(); }, {0, 0, 0.01f}},
+                                {[keys] { keys->MoveBackward(); }, {0, 0, -0.01f}},
+                                {[keys] { keys->MoveUp(); }, {0, 0.01f, 0}},
+                                {[keys] { keys->MoveDown(); }, {0, -0.01f, 0}}};
+  for (const Case& c : cases) {
     const Vector3 before = box->GetTransform().GetPosition();
-    (manager->*c.action)();
+    c.action();
     testing_support::ExpectNear(box->GetTransform().GetPosition() - before, c.delta, 1e-5f);
     ASSERT_FALSE(stack.commands.empty());
     EXPECT_EQ(stack.commands.back()->kind, "move");
