@@ -30,6 +30,8 @@ class IFurnitureBox {
   virtual engine::Component& BoxComponent() = 0;
   // The size of the local bounds: x width, y height, z length.
   virtual engine::Vector3 BoxLocalSize() const = 0;
+  // The size of the box collider, centred on the box's origin after each resize.
+  virtual engine::Vector3 BoxColliderSize() const { return BoxLocalSize(); }
   virtual void SetBoxScale(float height, float length, float width) = 0;
 };
 
@@ -108,6 +110,8 @@ class IFurnitureRoomObject {
   virtual void SetDragStatic(bool locked) = 0;
 
   /* CUT-OUT AND COLLIDERS */
+  // An attached room object (one that sits on another object's part, as a sink does).
+  virtual bool IsAttachedRoomObject() const { return false; }
   virtual void SetBooleanOperatorComponent(engine::Component* op) { (void)op; }
   // Creates the box cut-out when the object has none.
   virtual void InitBoxBooleanOperator() {}

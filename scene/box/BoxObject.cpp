@@ -22,6 +22,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "furniture/resize/ScalePreserver.h"
 #include "scene/box/BoxArea.h"
 #include "scene/records/BoxObjectData.h"
 #include "scene/records/ObjectData.h"
@@ -272,6 +273,9 @@ void BoxObject::UpdateSkinScale() {
 
   skin->SetParent(nullptr, false);
   ResetPlacement(*skin);
+  // The parts that keep their size, called step by step around measuring and scaling the skin.
+  const std::vector<ScalePreserver*> preservers = skin->GetSceneObject().GetComponentsInChildren<ScalePreserver>(false);
+  for (ScalePreserver* p : preservers) p->OnBeforeCalculateBounds();
 
   engine::Transform* parent = self.GetParent();
   const Vector3 lp = self.GetLocalPosition();
@@ -287,12 +291,14 @@ void BoxObject::UpdateSkinScale() {
   engine::BoxCollider* box = GetBoxCollider();
   box->SetCenter(Vector3::Zero());
   const Bounds target(Vector3::Zero(), box->GetSize());
+  for (ScalePreserver* p : preservers) p->OnBeforeChangeScale();
 
   const Vector3 ms = measured.size();
   const Vector3 ts = target.size();
   Vector3 scale;
   for (int i = 0; i < 3; ++i) scale[i] = std::fabs(ms[i]) < kFlatSide ? 1.0f : ts[i] / ms[i];
   skin->SetLocalScale(scale);
+  for (ScalePreserver* p : preservers) p->OnAfterChangeScale();
 
   const Bounds fitted = Utils::CalculateGlobalBoundsOfObject(&skin->GetSceneObject(), SKIN_IGNORE_TAG);
   skin->SetPosition(skin->GetPosition() + (target.center - fitted.center));
@@ -305,6 +311,7 @@ void BoxObject::UpdateSkinScale() {
     self.SetLocalRotation(lr);
     self.SetLocalScale(ls);
   }
+  for (ScalePreserver* p : preservers) p->OnAfterFixPosition();
 
   for (IRoSkinUpdatedReceiver* receiver : skin->GetSceneObject().GetComponentsInChildren<IRoSkinUpdatedReceiver>(true))
     receiver->OnRoSkinUpdated();

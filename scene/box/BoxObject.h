@@ -27,6 +27,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "furniture/IFurnitureRoomObject.h"
+#include "furniture/IRoSkinUpdatedReceiver.h"
 #include "scene/box/BindingSettings.h"
 
 namespace engine {
@@ -70,13 +71,6 @@ constexpr LockModifyFlags operator~(LockModifyFlags a) {
 struct DirectionalRaycastHit {
   engine::Vector3 direction;
   engine::RaycastHit hit;
-};
-
-// A component under a skin that wants to know when the skin was refitted ("OnRoSkinUpdated").
-class IRoSkinUpdatedReceiver {
- public:
-  virtual ~IRoSkinUpdatedReceiver() = default;
-  virtual void OnRoSkinUpdated() = 0;
 };
 
 class BoxObject : public engine::Component, public ISerializableEntity, public IBundleCallback, public IFurnitureBox {
@@ -170,6 +164,7 @@ class BoxObject : public engine::Component, public ISerializableEntity, public I
   /* IFurnitureBox */
   engine::Component& BoxComponent() override { return *this; }
   engine::Vector3 BoxLocalSize() const override { return LocalBounds().size(); }
+  engine::Vector3 BoxColliderSize() const override { return Size(); }
   void SetBoxScale(float height, float length, float width) override { SetScale(height, length, width); }
 
   /* SKIN */

@@ -429,6 +429,7 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
 class AttachedRoomObject : public RoomObject {
  public:
   std::shared_ptr<Serialization::BoxObjectData> Serialize() override;
+  bool IsAttachedRoomObject() const override { return true; }
 };
 
 class CompositeGarnitureObject : public RoomObject {

@@ -25,6 +25,7 @@ class FakeRoomObject : public engine::Component, public IFurnitureRoomObject {
   bool complex = false;
   bool activeComposition = false;
   bool inEstimatedComposition = false;
+  bool attached = false;
   std::vector<const IFurnitureRoomObject*> compositionModules;
   engine::Handle<FurnitureController> own;
   engine::Handle<FurnitureController> parentComplex;
@@ -78,7 +79,12 @@ class FakeRoomObject : public engine::Component, public IFurnitureRoomObject {
   void RecordMoveCommand(const engine::Vector3& a, const engine::Vector3& b) override { commands.push_back({"Move", a, b}); }
   void RecordRotateCommand(const engine::Vector3& a, const engine::Vector3& b) override { commands.push_back({"Rotate", a, b}); }
   void RecordScaleCommand(const engine::Vector3& a, const engine::Vector3& b) override { commands.push_back({"Scale", a, b}); }
-  void SetBooleanOperatorComponent(engine::Component*) override { calls.push_back("SetBooleanOperator"); }
+  bool IsAttachedRoomObject() const override { return attached; }
+  void SetBooleanOperatorComponent(engine::Component* op) override {
+    calls.push_back("SetBooleanOperator");
+    booleanOperator = op;
+  }
+  engine::Handle<engine::Component> booleanOperator;
   void InitBoxBooleanOperator() override { calls.push_back("InitBoxBooleanOperator"); }
   void SetBooleanSize(const engine::Vector3&) override { calls.push_back("SetBooleanSize"); }
   void RoomBooleanUpdate() override { calls.push_back("BooleanUpdate"); }
