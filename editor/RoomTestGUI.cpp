@@ -44,6 +44,8 @@ bool SameBounds(const engine::Bounds& a, const engine::Bounds& b) {
 /* LIFECYCLE */
 
 void RoomTestGUI::OnStart() {
+  // The room-object kinds register their furniture components and ask for the current object.
+  Provider<IRoomObjectsRegistry>::Set([]() -> IRoomObjectsRegistry* { return RoomTestGUI::Instance(); });
   engine::World& world = engine::World::Current();
   if (!cam.Exists()) cam = engine::Camera::GetMain();
   if (!roomManager.Exists()) roomManager = world.FindObjectOfType<PlanManager>(true);

@@ -34,6 +34,7 @@
 #include "engine/scene/Handle.h"
 #include "plan/PlanManager.h"
 #include "scene/RoomManager.h"
+#include "scene/room/IRoomObjectsRegistry.h"
 #include "scene/room/RoomObject.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ class ITransformCommand;
 class RotationButton;
 class RoomObjectsPositioningController;
 
-class RoomTestGUI : public Singleton<RoomTestGUI> {
+class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
  public:
   // The rubber-band frame while it is drawn: its outline in screen pixels.
   struct SelectionFrame {
@@ -136,7 +137,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI> {
   void SetCurrentWall(FurnitureController* wall);
 
   /* REGISTRY */
-  void AddToRoomObjects(FurnitureController* fc);
+  void AddToRoomObjects(FurnitureController* fc) override;
+  bool HasCurrentRoomObject() const override { return CurrentRoomObject.Exists(); }
   void RemoveFromRoomObjects(FurnitureController* fc);
 
   /* BOUNDS */

@@ -345,7 +345,7 @@ SubstrateRoomObject* PlanArea::CreateSubstrateMainObject() {
   if (!s_isSubstrateTextureSet)
     s_isSubstrateTextureSet = [](const RoomObject& ro) {
       const auto* substrate = dynamic_cast<const SubstrateRoomObject*>(&ro);
-      return substrate && substrate->HasTexture();
+      return substrate && substrate->IsTextureSeted();
     };
   auto* substrate = CreateNewRoomObject<SubstrateRoomObject>();
   substrate->GetSceneObject().SetName("Substrate");

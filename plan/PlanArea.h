@@ -172,7 +172,7 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   // Destroys the ground slab, the white plane and the substrate object now.
   void DestroySurroundings();
   // The underlay picture's object, made hidden when there is none.
-  SubstrateRoomObject* CreateSubstrateMainObject();
+  SubstrateRoomObject* CreateSubstrateMainObject() override;
 
   /* CEILING LIGHT AND CULLING OF THE WHOLE PLAN */
   // Makes the ceiling light when there is none ("Light", 1 m under the area, shining up, lighting

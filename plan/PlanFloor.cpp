@@ -392,6 +392,11 @@ PlanArea::PlanFloor::WallPtr PlanArea::PlanFloor::GetClosestWall(const Vector3& 
   return best;
 }
 
+IWallObjectHost* PlanArea::PlanFloor::GetClosestWallHost(const Vector3& worldPoint) const {
+  const WallPtr wall = GetClosestWall(worldPoint);
+  return wall ? wall->wallMono.Get() : nullptr;
+}
+
 bool PlanArea::PlanFloor::ContainsPoint(const Vector3& worldPoint) const {
   const engine::Transform* t = trs.Get();
   const float y = (t ? t->InverseTransformPoint(worldPoint) : worldPoint).y;

@@ -210,6 +210,8 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   void GetClosestNodesByAxisExclude(const engine::Vector2& lp, NodePtr& xNode, NodePtr& yNode, float& dX, float& dY,
                                     const std::vector<const Node*>& excluded) const;
   WallPtr GetClosestWall(const engine::Vector3& worldPoint) const;
+  // The closest wall's scene component (IRoomObjectsFloor).
+  IWallObjectHost* GetClosestWallHost(const engine::Vector3& worldPoint) const override;
   // The point's floor-local height lies within the floor's box, both ends included.
   bool ContainsPoint(const engine::Vector3& worldPoint) const;
   // Free space from the object's area-local bounds to each face of the floor's box in the plan.

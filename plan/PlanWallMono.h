@@ -97,15 +97,15 @@ class PlanWallMono : public engine::Component, public IWallObjectHost {
   void UpdateWallObjects();
 
   /* WALL OBJECTS: components that implement IWallObject */
-  bool AddWallObject(IWallObject* wo);
-  bool RemoveWallObject(IWallObject* wo);
+  bool AddWallObject(IWallObject* wo) override;
+  bool RemoveWallObject(IWallObject* wo) override;
   void OnUpdateWallObjectsCount() {}
   std::vector<IWallObject*> WallObjects() const;
   int WallObjectsCount() const { return static_cast<int>(WallObjects().size()); }
 
   /* DISTANCES AND NEAR OBJECTS */
   // top, bottom (raycasts), right and left (inactive), forward and back (to the wall ends).
-  BoxArea::WallSegments GetWallDistances(IWallObject* wo, int layerMask) const;
+  BoxArea::WallSegments GetWallDistances(IWallObject* wo, int layerMask) const override;
   BoxArea::Segment RaycastSegmentOrDefault(const engine::Vector3& lp, const engine::Vector3& dir, float dist,
                                            int layerMask) const;
   std::vector<engine::Collider*> GetCollidersNearWall(const engine::Vector3& camPosition, float boxSize) const;

@@ -1,24 +1,11 @@
 #include "core/commands/ChangeRoomObjectCommand.h"
 
-#include "engine/core/JsonUtility.h"
 #include "furniture/FurnitureController.h"
+#include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectData.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
-
-namespace {
-
-// A copy through JSON text, read back as the record kind of the object (fields of other kinds
-// are dropped).
-template <class T>
-std::shared_ptr<Serialization::BoxObjectData> ReadBack(const std::string& json) {
-  auto copy = std::make_shared<T>();
-  engine::JsonUtility::FromJsonOverwrite(json, *copy);
-  return copy;
-}
-
-}  // namespace
 
 ChangeRoomObjectCommand::ChangeRoomObjectCommand(RoomObject* ro) : roomObject(ro) { SerializeStartRoomObject(); }
 
@@ -27,10 +14,8 @@ std::shared_ptr<Serialization::BoxObjectData> ChangeRoomObjectCommand::Capture()
   if (!ro) return nullptr;
   auto record = ro->Serialize();
   if (!record) return nullptr;
-  const std::string json = engine::JsonUtility::ToJson(*record);
-  if (dynamic_cast<CompositeGarnitureObject*>(ro)) return ReadBack<Serialization::CompositeGarnitureObjectData>(json);
-  if (dynamic_cast<AttachedRoomObject*>(ro)) return ReadBack<Serialization::AttachedRoomObjectData>(json);
-  return ReadBack<Serialization::RoomObjectData>(json);
+  // A copy through the record's JSON wrapper, read back as the record's own kind.
+  return record->ToObjectData().ToBoxObjectData();
 }
 
 void ChangeRoomObjectCommand::SerializeStartRoomObject() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/base/OnlineUtils.h"
+#include "core/base/Provider.h"
 #include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
@@ -139,6 +140,11 @@ void JSImageUploadReceiver::PriceFileSelected(const std::string& url) {
 void JSImageUploadReceiver::OnFileDownload() { engine::Log::Info("On File Donwload success"); }
 
 /* OPERATIONS */
+
+void JSImageUploadReceiver::OnCreate() {
+  MonoSingleton::OnCreate();
+  Provider<ITextureUrlReader>::Set([]() -> ITextureUrlReader* { return Instance(); });
+}
 
 void JSImageUploadReceiver::ReadTexture(const std::string& url, std::function<void(engine::Texture2D*)> callback) {
   StartTask(TextureReader(url, std::move(callback)));

@@ -15,10 +15,11 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
+#include "scene/objects/ITextureUrlReader.h"
 
 namespace DuduverudIzeriv {
 
-class JSImageUploadReceiver : public MonoSingleton<JSImageUploadReceiver> {
+class JSImageUploadReceiver : public MonoSingleton<JSImageUploadReceiver>, public ITextureUrlReader {
  public:
   using TextureCallback = std::function<void(engine::Texture2D*, const std::string&)>;
 
@@ -53,6 +54,10 @@ class JSImageUploadReceiver : public MonoSingleton<JSImageUploadReceiver> {
 
   /* OPERATIONS FOR THE APPLICATION */
   void ReadTexture(const std::string& url, std::function<void(engine::Texture2D*)> callback);
+  // ITextureUrlReader (the plan's substrate): ReadTexture.
+  void ReadTextureFromUrl(const std::string& url, std::function<void(engine::Texture2D*)> callback) override {
+    ReadTexture(url, std::move(callback));
+  }
   void OnImageButtonPointerDown();
   // The next uploaded image goes once to `action`.
   static void OnPickTextureWeb(TextureCallback action) { UploadImage(std::move(action)); }
@@ -80,6 +85,10 @@ class JSImageUploadReceiver : public MonoSingleton<JSImageUploadReceiver> {
 
   // The text of file bytes: UTF-8, or UTF-16 when a byte-order mark says so; the mark is dropped.
   static std::string BytesToText(const std::vector<std::uint8_t>& bytes);
+
+ protected:
+  // Hands itself to the room objects as their picture reader.
+  void OnCreate() override;
 
  private:
   engine::Task TextureUpload(std::string url);

@@ -39,7 +39,7 @@ void EditSubstarteMode::TrySetDefaultTexture() {
   PlanArea* area = Area();
   if (!area) return;
   SubstrateRoomObject* substrate = area->CreateSubstrateMainObject();
-  if (!substrate || substrate->GetSceneObject().ActiveSelf() || substrate->HasTexture()) return;
+  if (!substrate || substrate->GetSceneObject().ActiveSelf() || substrate->IsTextureSeted()) return;
   if (engine::Texture2D* picture = uiManager->defaultSubstrate.Get())
     substrate->SetTexturePreserveAspect(picture, SubstrateRoomObject::kPictureLength);
   else
@@ -62,7 +62,7 @@ void EditSubstarteMode::OnLoadedCustomTexture(engine::Texture2D* picture, const 
 }
 
 void EditSubstarteMode::OnLoadedCustomTexture(const std::string& address) {
-  if (SubstrateRoomObject* substrate = Substrate()) substrate->textureUrl = address;
+  if (SubstrateRoomObject* substrate = Substrate()) substrate->SetTextureUrl(address);
 }
 
 void EditSubstarteMode::OnScaleInput(float length) {

@@ -11,6 +11,7 @@
 #include <recastnavigation/Recast.h>
 
 #include "engine/core/Log.h"
+#include "engine/navigation/NavMeshModifier.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -106,6 +107,7 @@ bool NavMeshSurface::BuildNavMesh() {
     const MeshRenderer* renderer = go.GetComponent<MeshRenderer>();
     if (!renderer || !renderer->IsEnabled() || !go.ActiveInHierarchy()) continue;
     if ((layerMask & (1 << go.GetLayer())) == 0) continue;
+    if (NavMeshModifier::IsIgnored(go)) continue;
     AddMesh(*filter, geometry);
   }
   const int nv = static_cast<int>(geometry.vertices.size() / 3);

@@ -34,7 +34,8 @@ void Lathe(Builder& b, const std::vector<ProfilePoint>& profile) {
   for (int k = 0; k < rows; ++k) {
     const ProfilePoint& p = profile[static_cast<std::size_t>(k)];
     for (int j = 0; j <= kSegments; ++j) {
-      const float a = 2.0f * Mathf::kPI * static_cast<float>(j) / kSegments;
+      // The seam column repeats column 0 exactly, so the shape closes for welding (mesh booleans).
+      const float a = 2.0f * Mathf::kPI * static_cast<float>(j % kSegments) / kSegments;
       const float c = std::cos(a), s = std::sin(a);
       b.Add({p.radius * c, p.y, p.radius * s}, Vector3::Normalize({p.normalRadial * c, p.normalY, p.normalRadial * s}),
             {static_cast<float>(j) / kSegments, static_cast<float>(rows - 1 - k) / static_cast<float>(rows - 1)});

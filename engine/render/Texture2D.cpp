@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -183,6 +184,13 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, bool markNonReada
     return false;
   }
   int w = 0, h = 0, channels = 0;
+  // Refuse before decoding what would not fit: a small file may claim a huge picture.
+  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+      (w > kMaxImageDimension || h > kMaxImageDimension)) {
+    Log::Error("Texture " + GetName() + ": the image is " + std::to_string(w) + " x " + std::to_string(h) +
+               ", more than " + std::to_string(kMaxImageDimension) + " on a side");
+    return false;
+  }
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!data) {
     Log::Error("Texture " + GetName() + ": the image could not be decoded (" + stbi_failure_reason() + ")");

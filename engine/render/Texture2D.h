@@ -51,8 +51,11 @@ class Texture2D final : public Texture {
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
 
   /* IMAGE FILES */
-  // Decodes PNG or JPEG bytes; the texture takes the image's size. On failure the texture keeps
-  // its size and pixels, an error is logged and false returned.
+  // The largest side an image file may have to be decoded, pixels.
+  static constexpr int kMaxImageDimension = 16384;
+  // Decodes PNG or JPEG bytes; the texture takes the image's size. On failure (also for a side
+  // above kMaxImageDimension) the texture keeps its size and pixels, an error is logged and false
+  // returned.
   bool LoadImage(std::span<const std::uint8_t> bytes, bool markNonReadable = false);
   std::vector<std::uint8_t> EncodeToPNG() const;
   // quality 1..100.

@@ -8,6 +8,7 @@
 #include "scene/records/GroupObjectData.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectData.h"
+#include "scene/records/RoomObjectKindsData.h"
 #include "scene/room/RoomArea.h"
 #include "scene/room/RoomObject.h"
 
@@ -30,6 +31,28 @@ const bool kRecordTypes = [] {
   RegisterRecord<CompositeGarnitureObjectData>(registry, "CompositeGarnitureObjectData");
   RegisterRecord<ComplexObjectData>(registry, "ComplexObjectData");
   RegisterRecord<GroupObjectData>(registry, "GroupObjectData");
+  RegisterRecord<WindowObjectData>(registry, "WindowObjectData");
+  RegisterRecord<PartitionRoomObjectData>(registry, "PartitionRoomObjectData");
+  RegisterRecord<SubstrateRoomObjectData>(registry, "SubstrateRoomObjectData");
+  RegisterRecord<DynamicMeshRoomObjectData>(registry, "DynamicMeshRoomObjectData");
+  RegisterRecord<ConstructorRoomObjectData>(registry, "ConstructorRoomObjectData");
+  RegisterRecord<CupboardObjectData>(registry, "CupboardObjectData");
+  RegisterRecord<FacadeRoomObjectData>(registry, "FacadeRoomObjectData");
+  RegisterRecord<CharacterRoomObjectData>(registry, "CharacterRoomObjectData");
+  RegisterRecord<LadderObjectData>(registry, "LadderObjectData");
+  RegisterRecord<ExpandingRoomObjectData>(registry, "ExpandingRoomObjectData");
+  RegisterRecord<CupboardInnerObjectData>(registry, "CupboardInnerObjectData");
+  RegisterRecord<CupboardMultiPlanksObjectData>(registry, "CupboardMultiPlanksObjectData");
+  RegisterRecord<PipeObjectData>(registry, "PipeObjectData");
+  RegisterRecord<AttachedToPlankObjectData>(registry, "AttachedToPlankObjectData");
+  RegisterRecord<HangerObjectData>(registry, "HangerObjectData");
+  RegisterRecord<FMInnerObjectData>(registry, "FMInnerObjectData");
+  RegisterRecord<FMMultiPlanksObjectData>(registry, "FMMultiPlanksObjectData");
+  RegisterRecord<FMAttachedToPlankObjectData>(registry, "FMAttachedToPlankObjectData");
+  RegisterRecord<FMBackPlankObjectData>(registry, "FMBackPlankObjectData");
+  RegisterRecord<FMDoorPlankObjectData>(registry, "FMDoorPlankObjectData");
+  RegisterRecord<FMFacadeObjectData>(registry, "FMFacadeObjectData");
+  RegisterRecord<FMHandleObjectData>(registry, "FMHandleObjectData");
   return true;
 }();
 
@@ -99,6 +122,15 @@ BoxObject* RoomObjectData::CreateObjectInternal(BoxArea& area) {
     return room->CreateNewRoomObject(1, 1, 1, nullptr, RoomObject::ObjectPlacement::Floor, layer);
   return OnLayer(area.CreateNewRoomObject(), layer);
 }
+void CompositeGarnitureObjectData::Fields(engine::JsonFields& f) {
+  RoomObjectData::Fields(f);
+  f("tabletopData", tabletopData);
+  f("arpronData", arpronData);
+  f("legsData", legsData);
+  f("tabletopPlinthData", tabletopPlinthData);
+  f("corniceData", corniceData);
+}
+
 BoxObject* AttachedRoomObjectData::CreateObjectInternal(BoxArea& area) {
   return OnLayer(area.CreateNewRoomObject<AttachedRoomObject>(), layer);
 }

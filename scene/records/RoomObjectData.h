@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "furniture/FurnitureControllerData.h"
 #include "scene/records/BoxObjectData.h"
+#include "scene/records/ConstructorRecords.h"
 
 namespace DuduverudIzeriv::Serialization {
 
@@ -49,7 +51,16 @@ struct AttachedRoomObjectData : RoomObjectData {
   BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
+// A kitchen set: its tabletop, apron or leg container and legs (each a null-marked or empty
+// record when absent) and, when it has top cornices, their switches.
 struct CompositeGarnitureObjectData : RoomObjectData {
+  TabletopData tabletopData;
+  ArpronContainerData arpronData;
+  LegsContainerData legsData;
+  std::vector<TabletopPlinthData> tabletopPlinthData;  // never filled
+  CorniceData corniceData;
+
+  void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override {
     return std::make_shared<CompositeGarnitureObjectData>(*this);
   }

@@ -14,6 +14,8 @@ class FacialDirection : public engine::Component {
 
   // The world rotation times the rotation of the offset.
   engine::Quaternion GetRotationWithOffset() const;
+  // The forward axis (0, 0, 1) turned by GetRotationWithOffset.
+  engine::Vector3 GetWorldDirection() const;
 };
 
 }  // namespace DuduverudIzeriv

@@ -14,6 +14,7 @@ class Transform;
 
 namespace DuduverudIzeriv {
 
+class IWallObjectHost;
 class RoomObject;
 
 class IRoomObjectsFloor {
@@ -34,6 +35,11 @@ class IRoomObjectsFloor {
   virtual BoxArea::WallDistances GetWallDistances(const RoomObject& ro) const {
     (void)ro;
     return {};
+  }
+  // The floor's wall closest to the world point, as windows see it; null without walls.
+  virtual IWallObjectHost* GetClosestWallHost(const engine::Vector3& worldPoint) const {
+    (void)worldPoint;
+    return nullptr;
   }
 };
 

@@ -6,12 +6,15 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "scene/box/BoxArea.h"
 
 namespace engine {
 class Transform;
 }
 
 namespace DuduverudIzeriv {
+
+class IWallObject;
 
 class IWallObjectHost {
  public:
@@ -25,6 +28,11 @@ class IWallObjectHost {
   virtual float GetMaxPlinthsDepth() const = 0;
   // The wall object's transform: the wall's local frame.
   virtual engine::Transform* WallTransform() const = 0;
+  // The wall's set of objects: false when `wo` is already in it (add) or not in it (remove).
+  virtual bool AddWallObject(IWallObject* wo) = 0;
+  virtual bool RemoveWallObject(IWallObject* wo) = 0;
+  // Free distances around `wo` in the wall (top, bottom, right, left, forward, back).
+  virtual BoxArea::WallSegments GetWallDistances(IWallObject* wo, int layerMask) const = 0;
 };
 
 class IWallObject {

@@ -16,6 +16,17 @@
 #include "scene/records/ComplexObjectData.h"
 #include "scene/records/ObjectData.h"
 #include "scene/room/ComplexObject.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "engine/core/Log.h"
+#include "scene/objects/CharacterRoomObject.h"
+#include "scene/objects/ConstructorRoomObject.h"
+#include "scene/objects/CupboardRoomObject.h"
+#include "scene/objects/DynamicMeshRoomObject.h"
+#include "scene/objects/ExpandingRoomObject.h"
+#include "scene/objects/FacadeRoomObject.h"
+#include "scene/objects/LadderObject.h"
+#include "scene/objects/PartitionRoomObject.h"
+#include "scene/room/SubstrateRoomObject.h"
 #include "scene/room/WindowObject.h"
 
 namespace DuduverudIzeriv {
@@ -83,6 +94,146 @@ WindowObject* RoomArea::CreateNewWindowObject(engine::SceneObject* skinGO, int l
   window->PlaceToWall(engine::Vector3(b.max().x, b.center.y, b.center.z), engine::Vector3(-1, 0, 0), nullptr);
   windowAddEvent.Invoke(window);
   return window;
+}
+
+SubstrateRoomObject* RoomArea::CreateNewSubstrateRoomObject(engine::Texture2D* texture, float size, int layer) {
+  auto* object = CreateNewBoxObject<SubstrateRoomObject>(1, 1, 1, nullptr);
+  engine::SceneObject* quad = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Quad);
+  quad->GetTransform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
+  object->AttachSkinGOWithMeshScale(quad);
+  object->SetPlacement(RoomObject::ObjectPlacement::Floor);
+  object->SetMainLayer(layer);
+  if (texture) object->SetTexturePreserveAspect(texture, size);
+  const engine::Bounds& b = Bounds();
+  object->GetTransform().SetLocalPosition(engine::Vector3(b.center.x, b.min().y + 0.05f, b.center.z));
+  return object;
+}
+
+SubstrateRoomObject* RoomArea::CreateSubstrateMainObject() {
+  if (SubstrateRoomObject* s = mainSubstrate_.Get()) return s;
+  SubstrateRoomObject* s = CreateNewSubstrateRoomObject(nullptr, 1, 2);
+  s->GetSceneObject().SetActive(false);
+  mainSubstrate_ = s;
+  return s;
+}
+
+DynamicMeshRoomObject* RoomArea::CreateNewDynamicMeshRoomObject(float height, float length, float width, int layer,
+                                                                RoomObject::ObjectPlacement placement) {
+  engine::Log::Info("CreateNewDynamicMeshRoomObject");
+  auto* object = CreateNewBoxObject<DynamicMeshRoomObject>(height, length, width, nullptr);
+  object->SetPlacement(placement);
+  object->SetMainLayer(layer);
+  return object;
+}
+
+namespace {
+
+template <class T>
+T* Placed(T* object, int layer, RoomObject::ObjectPlacement placement) {
+  object->SetMainLayer(layer);
+  object->SetPlacement(placement);
+  return object;
+}
+
+// The model at the object's origin, attached with its mesh scale.
+void AttachAtOrigin(BoxObject& object, engine::SceneObject* skinGO) {
+  if (!skinGO) return;
+  skinGO->GetTransform().SetLocalPosition(engine::Vector3::Zero());
+  skinGO->GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+  object.AttachSkinGOWithMeshScale(skinGO);
+}
+
+}  // namespace
+
+ExpandingRoomObject* RoomArea::CreateNewExpandingRoomObject(float height, float length, float width, int layer,
+                                                            engine::SceneObject* skinGO,
+                                                            RoomObject::ObjectPlacement placement) {
+  return Placed(CreateNewBoxObject<ExpandingRoomObject>(height, length, width, skinGO), layer, placement);
+}
+
+FacadeRoomObject* RoomArea::CreateNewFacadeRoomObject(float height, float length, float width, int layer,
+                                                      RoomObject::ObjectPlacement placement) {
+  return Placed(CreateNewBoxObject<FacadeRoomObject>(height, length, width, nullptr), layer, placement);
+}
+
+ConstructorRoomObject* RoomArea::CreateNewConstructorRoomObject(float height, float length, float width, int layer,
+                                                                RoomObject::ObjectPlacement placement) {
+  return Placed(CreateNewBoxObject<ConstructorRoomObject>(height, length, width, nullptr), layer, placement);
+}
+
+ConstructorRoomObject* RoomArea::CreateNewCDConstructorRoomObject(float height, float length, float width, int layer,
+                                                                  RoomObject::ObjectPlacement placement) {
+  ConstructorRoomObject* object = CreateNewConstructorRoomObject(height, length, width, layer, placement);
+  object->CreateCDConstructor();
+  return object;
+}
+
+ConstructorRoomObject* RoomArea::CreateNewCDConstructorRoomObject(float height, float length, float width, int layer,
+                                                                  RoomObject::ObjectPlacement placement,
+                                                                  int doorsAmount, engine::Material* doorPanelMaterial,
+                                                                  engine::Material* doorsMaterial,
+                                                                  engine::Material* frameMaterial) {
+  ConstructorRoomObject* object = CreateNewConstructorRoomObject(height, length, width, layer, placement);
+  object->CreateCDConstructor(doorsAmount, doorPanelMaterial, doorsMaterial, frameMaterial);
+  return object;
+}
+
+ConstructorRoomObject* RoomArea::CreateNewFMConstructorRoomObject(float height, float length, float width, int layer,
+                                                                  RoomObject::ObjectPlacement placement) {
+  ConstructorRoomObject* object = CreateNewConstructorRoomObject(height, length, width, layer, placement);
+  object->CreateFMConstructor();
+  return object;
+}
+
+CupboardRoomObject* RoomArea::CreateNewCupboardRoomObject(const std::string& jsonData, int layer,
+                                                          RoomObject::ObjectPlacement placement) {
+  auto* object = CreateNewBoxObject<CupboardRoomObject>(1, 1, 1, nullptr);
+  object->SetLockFlag(LockModifyFlags::ObjectCreation, true);
+  try {
+    const auto record = engine::JsonUtility::FromJson<Serialization::CupboardAreaData>(jsonData);
+    object->builtInWalls = record.wallsConfig == static_cast<std::int32_t>(Serialization::WallsConfiguration::BuiltIn);
+    object->SetCupboard(jsonData);
+    object->SetMainLayer(layer);
+    object->SetPlacement(placement);
+    object->GetTransform().SetLocalPosition(Bounds().center);
+  } catch (const std::exception& e) {
+    engine::Log::Exception(std::string("CreateNewCupboardRoomObject: ") + e.what());
+  }
+  object->SetLockFlag(LockModifyFlags::ObjectCreation, false);
+  return object;
+}
+
+LadderObject* RoomArea::CreateNewLadderObject(engine::SceneObject* skinGO, int layer) {
+  auto* object = CreateNewBoxObject<LadderObject>(1, 1, 2, nullptr);
+  AttachAtOrigin(*object, skinGO);
+  return Placed(object, layer, RoomObject::ObjectPlacement::Floor);
+}
+
+CharacterRoomObject* RoomArea::CreateNewCharacterObject(RoomObject::ObjectPlacement placement, int layer) {
+  return Placed(CreateNewBoxObject<CharacterRoomObject>(1, 1, 1, nullptr), layer, placement);
+}
+
+RoofRoomObject* RoomArea::CreateNewRoofRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
+                                                  int layer) {
+  return Placed(CreateNewBoxObject<RoofRoomObject>(height, length, width, skinGO), layer,
+                RoomObject::ObjectPlacement::Floor);
+}
+
+PartitionRoomObject* RoomArea::CreateNewPartitionRoomObject(float height, float length, float width,
+                                                            ExtendedPrimitiveType primType, int layer,
+                                                            RoomObject::ObjectPlacement placement) {
+  auto* object = CreateNewBoxObject<PartitionRoomObject>(height, length, width, nullptr);
+  object->SetPrimitive(primType);
+  object->SetMainLayer(layer);
+  object->SetPlacement(placement);
+  return object;
+}
+
+PartitionRoomObject* RoomArea::CreateNewPartitionRoomObject(float height, float length, float width, int layer,
+                                                            RoomObject::ObjectPlacement placement,
+                                                            engine::Material* stencilWallMat) {
+  (void)stencilWallMat;
+  return CreateNewPartitionRoomObject(height, length, width, ExtendedPrimitiveType::Cube, layer, placement);
 }
 
 AttachedRoomObject* RoomArea::CreateNewAttachedRoomObject(engine::SceneObject* skinGO,

@@ -11,14 +11,30 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "core/geometry/PrimitiveHelper.h"
 #include "scene/box/BoxArea.h"
 #include "scene/records/BoxAreaData.h"
 #include "scene/records/RoomAreaData.h"
 #include "scene/room/RoomObject.h"
 
+namespace engine {
+class Material;
+class Texture2D;
+}
+
 namespace DuduverudIzeriv {
 
+class CharacterRoomObject;
 class ComplexObject;
+class ConstructorRoomObject;
+class CupboardRoomObject;
+class DynamicMeshRoomObject;
+class ExpandingRoomObject;
+class FacadeRoomObject;
+class LadderObject;
+class RoofRoomObject;
+class PartitionRoomObject;
+class SubstrateRoomObject;
 class WindowObject;
 
 class RoomArea : public BoxArea {
@@ -56,6 +72,48 @@ class RoomArea : public BoxArea {
   // A window of size 0 on the +x wall, facing into the room, with the area's wall thickness;
   // the model (if any) is put at the window's origin and attached with its mesh scale.
   WindowObject* CreateNewWindowObject(engine::SceneObject* skinGO, int layer);
+  // A flat quad lying face up, of size 1, on the floor placement, 5 cm above the room's floor at
+  // its centre; with a texture it takes the picture's aspect at depth `size`.
+  virtual SubstrateRoomObject* CreateNewSubstrateRoomObject(engine::Texture2D* texture, float size, int layer);
+  // The area's one substrate, made hidden (no texture, size 1, layer 2) when it has none.
+  virtual SubstrateRoomObject* CreateSubstrateMainObject();
+  // Logs "CreateNewDynamicMeshRoomObject" first.
+  DynamicMeshRoomObject* CreateNewDynamicMeshRoomObject(float height, float length, float width, int layer,
+                                                        RoomObject::ObjectPlacement placement);
+  ExpandingRoomObject* CreateNewExpandingRoomObject(float height, float length, float width, int layer,
+                                                    engine::SceneObject* skinGO, RoomObject::ObjectPlacement placement);
+  FacadeRoomObject* CreateNewFacadeRoomObject(float height, float length, float width, int layer,
+                                              RoomObject::ObjectPlacement placement);
+  ConstructorRoomObject* CreateNewConstructorRoomObject(float height, float length, float width, int layer,
+                                                        RoomObject::ObjectPlacement placement);
+  // With a sliding-door set (default doors, or that many doors with those materials).
+  ConstructorRoomObject* CreateNewCDConstructorRoomObject(float height, float length, float width, int layer,
+                                                          RoomObject::ObjectPlacement placement);
+  ConstructorRoomObject* CreateNewCDConstructorRoomObject(float height, float length, float width, int layer,
+                                                          RoomObject::ObjectPlacement placement, int doorsAmount,
+                                                          engine::Material* doorPanelMaterial,
+                                                          engine::Material* doorsMaterial,
+                                                          engine::Material* frameMaterial);
+  // With a furniture module.
+  ConstructorRoomObject* CreateNewFMConstructorRoomObject(float height, float length, float width, int layer,
+                                                          RoomObject::ObjectPlacement placement);
+  // A wardrobe from its saved JSON at the room's centre; built-in when its record says so. A
+  // record that does not read or build is logged; the empty object is returned all the same.
+  CupboardRoomObject* CreateNewCupboardRoomObject(const std::string& jsonData, int layer,
+                                                  RoomObject::ObjectPlacement placement);
+  // Height 1, length 1, width 2, on the floor; the model at its origin with its mesh scale.
+  LadderObject* CreateNewLadderObject(engine::SceneObject* skinGO, int layer);
+  CharacterRoomObject* CreateNewCharacterObject(RoomObject::ObjectPlacement placement, int layer);
+  RoofRoomObject* CreateNewRoofRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
+                                          int layer);
+  // SetPrimitive(primType) before the layer and placement.
+  virtual PartitionRoomObject* CreateNewPartitionRoomObject(float height, float length, float width,
+                                                            ExtendedPrimitiveType primType, int layer,
+                                                            RoomObject::ObjectPlacement placement);
+  // Always a cube; the stencil material is not used.
+  PartitionRoomObject* CreateNewPartitionRoomObject(float height, float length, float width, int layer,
+                                                    RoomObject::ObjectPlacement placement,
+                                                    engine::Material* stencilWallMat);
   // A window calls it when it is destroyed.
   void OnWindowRemove(WindowObject* wo) { windowRemoveEvent.Invoke(wo); }
   // A replaceable part's model as a room object of size 1, not listed in the area; the model is
@@ -74,6 +132,8 @@ class RoomArea : public BoxArea {
 
  private:
   static void AddFurnitureController(RoomObject& object);
+
+  engine::Handle<SubstrateRoomObject> mainSubstrate_;
 };
 
 template <class T>

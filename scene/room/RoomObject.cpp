@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/BundlesLoader.h"
+#include "core/base/Provider.h"
 #include "core/undo/EntitiesManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +19,8 @@
 #include "scene/room/ComplexObject.h"
 #include "scene/room/FacialDirection.h"
 #include "scene/room/IGroupObject.h"
+#include "scene/room/IRoomObjectsRegistry.h"
+#include "plan/boolean/BooleanOperator.h"
 
 namespace DuduverudIzeriv {
 
@@ -228,6 +231,7 @@ void RoomObject::OnDestroy() {
   if (const std::shared_ptr<IRoomObjectsFloor> floor = parentFloor.lock()) floor->RemoveRoomObject(this);
   parentFloor.reset();
   if (overObject.Raw() == this) overObject = nullptr;
+  if (Boolean::BooleanOperator* op = boolOperator.Get()) engine::Object::DestroyImmediate(&op->GetSceneObject());
 }
 
 void RoomObject::OnInstantiateObjectFromBundle(engine::SceneObject* model) {
@@ -250,12 +254,13 @@ void RoomObject::TryDeserializeSkinFurnitureController() {
 
 /* RECORDS */
 
-template <class T>
-std::shared_ptr<Serialization::BoxObjectData> RoomObject::SerializeAs() {
-  auto data = std::make_shared<T>();
-  Serialize_BoxObject(data.get());
-  Serialize_RoomObject(data.get());
-  return data;
+void RoomObject::AddToEditorObjects(FurnitureController* fc) {
+  if (!fc) return;
+  if (IRoomObjectsRegistry* registry = Provider<IRoomObjectsRegistry>::Get()) registry->AddToRoomObjects(fc);
+}
+
+const Serialization::RoomObjectData* RoomObject::RestoredRoomData() const {
+  return dynamic_cast<const Serialization::RoomObjectData*>(serializedData.get());
 }
 
 std::shared_ptr<Serialization::BoxObjectData> RoomObject::Serialize() {

@@ -28,6 +28,9 @@
 
 namespace DuduverudIzeriv {
 
+namespace Boolean {
+class BooleanOperator;
+}
 class ComplexObject;
 class FacialDirection;
 class FurnitureController;
@@ -162,8 +165,22 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   // Stores the angles (degrees) and re-applies the rotation (SetRotation(true)).
   void UpdateRotation(const engine::Vector3& r);
   void SetScaleAndUpdateMetrics(const engine::Vector3& s);
-  // Recomputes the openings the object cuts into walls; it cuts none yet.
-  virtual void BooleanUpdate() {}
+  /* CUT-OUT (RoomObjectBoolean.cpp): the cutting box that makes openings in walls */
+  engine::Handle<Boolean::BooleanOperator> boolOperator;
+  // normalOffset follows the box depth (UpdateBooleanSize).
+  bool NormalOffsetDynamic = false;
+  // A child "Boolean Operator" with a cutter, when the object has none yet.
+  virtual void InitBooleanOperator();
+  // Adopts `op` only when the object has no cutter.
+  void SetBooleanOperator(Boolean::BooleanOperator* op);
+  // The cutter's cube takes the box size; a dynamic normal offset becomes minus the depth.
+  virtual void UpdateBooleanSize();
+  // Nothing without a cutter.
+  void SetBooleanSize(const engine::Vector3& size) override;
+  // Recomputes the openings the cutter makes ("Default", "BoxObject", "Water" and layer 4).
+  virtual void BooleanUpdate();
+  // Each axis of the cutter's scale takes the sign of `flScale` (0 counts as positive).
+  void SetBoolOperatorFlipScale(const engine::Vector3& flScale);
   virtual void OnChangeSelection(bool isSelected);
 
   /* FACIAL FRAME QUERIES AND MASKS (scene/placement/RoomObjectFacial.cpp) */
@@ -367,6 +384,10 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   void Deserialize_RoomObject(const Serialization::RoomObjectData* rod);
   // With a skin and a record of this kind: the furniture component takes its saved state.
   virtual void TryDeserializeSkinFurnitureController();
+  // Registers the component with the scene editor when there is one (IRoomObjectsRegistry).
+  static void AddToEditorObjects(FurnitureController* fc);
+  // The record the object is being restored from, when it is a room-object record.
+  const Serialization::RoomObjectData* RestoredRoomData() const;
 
   /* IFurnitureRoomObject (RoomObjectFurniture.cpp) */
   engine::Component& RoomComponent() override { return *this; }
@@ -402,6 +423,8 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
     m_staticTrsFlags = locked ? StaticTransformFlags::DragStatic : StaticTransformFlags::None;
   }
   void RoomBooleanUpdate() override { BooleanUpdate(); }
+  void SetBooleanOperatorComponent(engine::Component* op) override;
+  void InitBoxBooleanOperator() override { InitBooleanOperator(); }
   void BuildMeshColliders() override { SetMeshColliders(); }
   FurnitureController* ParentComplexFurniture() const override;
   bool IsComplexObject() const override;
@@ -425,6 +448,14 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   template <class T>
   std::shared_ptr<Serialization::BoxObjectData> SerializeAs();
 };
+
+template <class T>
+std::shared_ptr<Serialization::BoxObjectData> RoomObject::SerializeAs() {
+  auto data = std::make_shared<T>();
+  Serialize_BoxObject(data.get());
+  Serialize_RoomObject(data.get());
+  return data;
+}
 
 class AttachedRoomObject : public RoomObject {
  public:

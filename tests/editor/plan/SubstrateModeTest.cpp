@@ -45,9 +45,9 @@ TEST_F(SubstrateModeTest, APictureLiesNineMetresLongByItsAspectAndASecondOneFree
   EXPECT_NEAR(Substrate()->CurrentScale().x, 9, 1e-3f);
   // Leaving the mode keeps the picture.
   ui->SwitchMode(PlanUIManager::kEditNodesMode);
-  EXPECT_TRUE(Substrate()->HasTexture());
+  EXPECT_TRUE(Substrate()->IsTextureSeted());
   Tracing().DeleteSubstrateTexture();
-  EXPECT_FALSE(Substrate()->HasTexture());
+  EXPECT_FALSE(Substrate()->IsTextureSeted());
   EXPECT_FALSE(Substrate()->GetSceneObject().ActiveSelf());
 }
 

@@ -42,8 +42,9 @@ TEST_F(RoomAreaWindow, ANewWindowStandsOnThePlusXWallWithTheAreasThickness) {
   EXPECT_EQ(window->placement, Placement::Wall);
   EXPECT_FLOAT_EQ(window->WallWidth(), 0.15f);
   EXPECT_TRUE(model->GetTransform().IsChildOf(*window->SkinTrs()));
-  // On the wall through (w, h/2, l/2), facing into the room.
-  EXPECT_NEAR(window->GetTransform().GetLocalPosition().x, 4, 2e-3f);  // less the 1 mm gap
+  // On the wall through (w, h/2, l/2), facing into the room, its centre in the middle of the
+  // wall's thickness (less the 1 mm gap).
+  EXPECT_NEAR(window->GetTransform().GetLocalPosition().x, 4 + 0.075f - 0.001f, 1e-4f);
   EXPECT_NEAR(window->GetTransform().GetLocalPosition().z, 3, 1e-3f);
   ExpectNear(window->localNormal, Vector3(-1, 0, 0));
   EXPECT_EQ(room->RoomObjects().size(), 1u);

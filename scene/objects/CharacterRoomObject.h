@@ -1,0 +1,27 @@
+#pragma once
+// CharacterRoomObject: a human figure placed in the room. The model keeps its own size; the box
+// takes it. Lifecycle: OnStart switches the box collider off (on again when the model arrives),
+// hides the bounds and the metrics. Main thread only.
+
+#include <memory>
+
+#include "scene/room/RoomObject.h"
+
+namespace DuduverudIzeriv {
+
+class CharacterRoomObject : public RoomObject {
+ public:
+  static constexpr const char* kCharacterTag = "Character";
+
+  // Only the box collider's size: the model keeps its scale.
+  void SetScale(float height, float length, float width) override;
+  using BoxObject::SetScale;
+  void TryDeserializeSkinFurnitureController() override;
+  std::shared_ptr<Serialization::BoxObjectData> Serialize() override;
+
+ protected:
+  void OnStart() override;
+  void OnInstantiateObjectFromBundle(engine::SceneObject* model) override;
+};
+
+}  // namespace DuduverudIzeriv

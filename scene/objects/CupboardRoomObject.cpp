@@ -1,0 +1,85 @@
+#include "scene/objects/CupboardRoomObject.h"
+
+#include <exception>
+
+#include "catalog/model/registry/FurnitureData.h"
+#include "core/base/Provider.h"
+#include "engine/core/JsonError.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "furniture/FurnitureController.h"
+#include "scene/objects/ICupboardGeometryBaker.h"
+#include "scene/records/RoomObjectKindsData.h"
+
+namespace DuduverudIzeriv {
+
+void CupboardRoomObject::OnInitializeParentArea() {
+  if (furnitureController.Exists()) return;
+  FurnitureController* fc = GetSceneObject().GetComponent<FurnitureController>();
+  if (!fc) fc = GetSceneObject().AddComponent<FurnitureController>();
+  SetFurnitureController(fc);
+}
+
+bool CupboardRoomObject::SetCupboard(const std::string& json) {
+  if (json.empty()) {
+    engine::Log::Warning("No json data for cupboard");
+    return false;
+  }
+  ICupboardGeometryBaker* baker = Provider<ICupboardGeometryBaker>::Get();
+  engine::SceneObject* geometry = baker ? baker->BakeSerializedCupboardGeometry(json) : nullptr;
+  if (!geometry) return false;
+  TryModify();
+  if (engine::Transform* skin = SkinTrs()) engine::Object::DestroyImmediate(&skin->GetSceneObject());
+  engine::Transform& t = GetTransform();
+  const engine::Vector3 lp = t.GetLocalPosition();
+  const engine::Quaternion wr = t.GetRotation();
+  t.SetRotation(engine::Quaternion::Identity());
+  AttachSkinGOWithMeshScale(geometry);
+  t.SetLocalPosition(lp);
+  t.SetRotation(wr);
+  m_jsonData = json;
+  return true;
+}
+
+std::optional<Serialization::CupboardAreaData> CupboardRoomObject::GetCupboardAreaData() const {
+  if (m_jsonData.empty()) return std::nullopt;
+  try {
+    return engine::JsonUtility::FromJson<Serialization::CupboardAreaData>(m_jsonData);
+  } catch (const engine::JsonError& e) {
+    engine::Log::Error(std::string("CupboardRoomObject: the wardrobe record does not read: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+std::shared_ptr<Serialization::BoxObjectData> CupboardRoomObject::Serialize() {
+  auto data = std::make_shared<Serialization::CupboardObjectData>();
+  Serialize_BoxObject(data.get());
+  Serialize_RoomObject(data.get());
+  data->jsonData = m_jsonData;
+  if (const FurnitureController* fc = GetSceneObject().GetComponent<FurnitureController>(); fc && fc->GetFurniture())
+    data->id = fc->GetFurniture()->GetFullName();
+  return data;
+}
+
+void CupboardRoomObject::Deserialize(const Serialization::BoxObjectData& data) {
+  SetLockFlag(LockModifyFlags::Deserialize, true);
+  try {
+    Deserialize_RoomObject(dynamic_cast<const Serialization::RoomObjectData*>(&data));
+    Deserialize_BoxObject(&data);
+    const auto* cd = dynamic_cast<const Serialization::CupboardObjectData*>(&data);
+    if (cd) SetCupboard(cd->jsonData);
+    if (FurnitureController* fc = furnitureController.Get()) {
+      if (cd && !cd->id.empty())
+        if (FurnitureData* registry = FurnitureData::Instance())
+          if (Furniture* item = registry->GetFurnitureByFullName(cd->id)) fc->Init(item);
+      AddToEditorObjects(fc);
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Exception(std::string("CupboardRoomObject.Deserialize: ") + e.what());
+  }
+  SetLockFlag(LockModifyFlags::Deserialize, false);
+}
+
+}  // namespace DuduverudIzeriv

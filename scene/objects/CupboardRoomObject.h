@@ -1,0 +1,39 @@
+#pragma once
+// CupboardRoomObject: a finished wardrobe as baked static geometry made from the wardrobe's saved
+// JSON text, which it keeps so that the wardrobe can be saved again and reopened in the wardrobe
+// constructor. Lifecycle: that of the room object. Main thread only.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "scene/records/ConstructorRecords.h"
+#include "scene/room/RoomObject.h"
+
+namespace DuduverudIzeriv {
+
+class CupboardRoomObject : public RoomObject {
+ public:
+  // Set by the editor for a built-in wardrobe: it cuts into walls.
+  bool builtInWalls = false;
+
+  const std::string& JsonData() const { return m_jsonData; }
+  // Replaces the model by the geometry baked from `json` (the box takes its size) and keeps the
+  // text; false, changing nothing, when no geometry can be made ("No json data for cupboard"
+  // for an empty text).
+  bool SetCupboard(const std::string& json);
+  // The wardrobe record read from the kept text; none when it is empty or does not read.
+  std::optional<Serialization::CupboardAreaData> GetCupboardAreaData() const;
+
+  std::shared_ptr<Serialization::BoxObjectData> Serialize() override;
+  void Deserialize(const Serialization::BoxObjectData& data) override;
+
+ protected:
+  // Takes a furniture component of its own (no base step).
+  void OnInitializeParentArea() override;
+
+ private:
+  std::string m_jsonData;
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,222 @@
+#include "scene/records/ConstructorRecords.h"
+
+#include "engine/scene/SceneObject.h"
+#include "scene/box/BoxArea.h"
+#include "scene/box/BoxAreaManager.h"
+#include "scene/records/IConstructorAreas.h"
+
+namespace DuduverudIzeriv::Serialization {
+
+void AdditionalBoxData::Fields(engine::JsonFields& f) {
+  f("size", size);
+  f("isActive", isActive);
+}
+
+void BottomSocleData::Fields(engine::JsonFields& f) {
+  f("planksActive", planksActive);
+  f("legsActive", legsActive);
+}
+
+void CupboardDoorSegmentData::Fields(engine::JsonFields& f) {
+  f("proportion", proportion);
+  f("material", material);
+}
+
+void CupboardDoorsConstuctorData::Fields(engine::JsonFields& f) {
+  f("zoneWidth", zoneWidth);
+  f("zoneHeight", zoneHeight);
+  f("doorThicc", doorThicc);
+  f("doorMaterial", doorMaterial);
+  f("doors", doors);
+}
+
+void CupboardAreaData::Fields(engine::JsonFields& f) {
+  BoxAreaData::Fields(f);
+  f("wallsWidth", wallsWidth);
+  f("doorsOffset", doorsOffset);
+  f("wallsConfig", wallsConfig);
+  f("cdcData", cdcData);
+  f("walls", walls);
+  f("boxes", boxes);
+  f("bottomSocle", bottomSocle);
+  f("wallsMaterial", wallsMaterial);
+  f("backWallMaterial", backWallMaterial);
+  f("catalogId", catalogId);
+  f("subcatalogId", subcatalogId);
+  f("furnitureId", furnitureId);
+  f("estimateData", estimateData);
+}
+
+void CupboardInnerObjectData::Fields(engine::JsonFields& f) {
+  BoxObjectData::Fields(f);
+  f("aligment", aligment);
+}
+
+void PipeObjectData::Fields(engine::JsonFields& f) {
+  CupboardInnerObjectData::Fields(f);
+  f("diameter", diameter);
+}
+
+namespace {
+
+ICupboardInnerObjectsArea* Cupboard(BoxArea& area) { return dynamic_cast<ICupboardInnerObjectsArea*>(&area); }
+IFurnitureModuleInnerObjectsArea* Module(BoxArea& area) { return dynamic_cast<IFurnitureModuleInnerObjectsArea*>(&area); }
+
+}  // namespace
+
+BoxObject* CupboardInnerObjectData::CreateObjectInternal(BoxArea& area) {
+  ICupboardInnerObjectsArea* a = Cupboard(area);
+  return a ? a->CreateNewPlankObject(1, 1, nullptr, aligment, layer) : nullptr;
+}
+
+BoxObject* CupboardMultiPlanksObjectData::CreateObjectInternal(BoxArea& area) {
+  ICupboardInnerObjectsArea* a = Cupboard(area);
+  return a ? a->CreateNewMultiPlanksObject(nullptr, aligment, layer) : nullptr;
+}
+
+BoxObject* PipeObjectData::CreateObjectInternal(BoxArea& area) {
+  ICupboardInnerObjectsArea* a = Cupboard(area);
+  if (!a) return nullptr;
+  engine::SceneObject* model = BoxAreaManager::CreateCylinderPrimitive("Untagged", 0, nullptr, false);
+  return a->CreateNewPipeObject(diameter, model, aligment, layer);
+}
+
+BoxObject* AttachedToPlankObjectData::CreateObjectInternal(BoxArea& area) {
+  ICupboardInnerObjectsArea* a = Cupboard(area);
+  return a ? a->CreateNewAttachedObject(1, 1, 1, nullptr, aligment, layer) : nullptr;
+}
+
+BoxObject* HangerObjectData::CreateObjectInternal(BoxArea& area) {
+  ICupboardInnerObjectsArea* a = Cupboard(area);
+  return a ? a->CreateHangerObject(nullptr, layer) : nullptr;
+}
+
+void FMTabletopData::Fields(engine::JsonFields& f) {
+  f("leftOverh", leftOverh);
+  f("rightOverh", rightOverh);
+  f("fwdOverh", fwdOverh);
+  f("backOverh", backOverh);
+  f("height", height);
+}
+
+void FMShellPlankData::Fields(engine::JsonFields& f) {
+  f("thickness", thickness);
+  f("bActive", bActive);
+}
+
+void FurnitureModuleAreaData::Fields(engine::JsonFields& f) {
+  BoxAreaData::Fields(f);
+  f("tabletop", tabletop);
+  f("shellPlanks", shellPlanks);
+  f("bottomSocle", bottomSocle);
+}
+
+void FMInnerObjectData::Fields(engine::JsonFields& f) {
+  BoxObjectData::Fields(f);
+  f("aligment", aligment);
+  f("materialsArr", materialsArr);
+  f("depthAutoScale", depthAutoScale);
+  f("active", active);
+}
+
+void FMFacadeObjectData::Fields(engine::JsonFields& f) {
+  FMInnerObjectData::Fields(f);
+  f("facadeType", facadeType);
+  f("fcData", fcData);
+  f("handleID", handleID);
+}
+
+void FMHandleObjectData::Fields(engine::JsonFields& f) {
+  FMInnerObjectData::Fields(f);
+  f("handleType", handleType);
+  f("fcData", fcData);
+  f("facadeId", facadeId);
+}
+
+BoxObject* FMInnerObjectData::CreateObjectInternal(BoxArea& area) {
+  IFurnitureModuleInnerObjectsArea* a = Module(area);
+  return a ? a->CreateNewPlankObject(1, nullptr, aligment) : nullptr;
+}
+
+BoxObject* FMMultiPlanksObjectData::CreateObjectInternal(BoxArea& area) {
+  IFurnitureModuleInnerObjectsArea* a = Module(area);
+  return a ? a->CreateNewMultiPlanksObject(nullptr, aligment) : nullptr;
+}
+
+BoxObject* FMAttachedToPlankObjectData::CreateObjectInternal(BoxArea& area) {
+  IFurnitureModuleInnerObjectsArea* a = Module(area);
+  return a ? a->CreateNewAttachedObject(1, 1, 1, nullptr, aligment) : nullptr;
+}
+
+BoxObject* FMBackPlankObjectData::CreateObjectInternal(BoxArea& area) {
+  IFurnitureModuleInnerObjectsArea* a = Module(area);
+  return a ? a->CreateNewBackPlankObject(1, 1, 1, layer) : nullptr;
+}
+
+BoxObject* FMDoorPlankObjectData::CreateObjectInternal(BoxArea& area) {
+  IFurnitureModuleInnerObjectsArea* a = Module(area);
+  return a ? a->CreateNewDoorPlankObject(1, 1, 1) : nullptr;
+}
+
+BoxObject* FMFacadeObjectData::CreateObjectInternal(BoxArea& area) {
+  IFurnitureModuleInnerObjectsArea* a = Module(area);
+  return a ? a->CreateNewFacadeObject(1, 1, 1, nullptr, facadeType) : nullptr;
+}
+
+BoxObject* FMHandleObjectData::CreateObjectInternal(BoxArea& area) {
+  IFurnitureModuleInnerObjectsArea* a = Module(area);
+  return a ? a->CreateNewHandleObject(1, 1, 1, nullptr, false) : nullptr;
+}
+
+void TabletopData::Fields(engine::JsonFields& f) {
+  f("isNull", isNull);
+  f("isInactive", isInactive);
+  f("leftOverhang", leftOverhang);
+  f("rightOverhang", rightOverhang);
+  f("fwdOverhang", fwdOverhang);
+  f("backOverhang", backOverhang);
+  f("height", height);
+}
+
+void TabletopPlinthData::Fields(engine::JsonFields& f) {
+  f("isNull", isNull);
+  f("isInactive", isInactive);
+  f("height", height);
+  f("thickness", thickness);
+}
+
+void ArpronData::Fields(engine::JsonFields& f) {
+  f("isNull", isNull);
+  f("isInactive", isInactive);
+  f("height", height);
+  f("thickness", thickness);
+  f("fwdOffset", fwdOffset);
+  f("upOffset", upOffset);
+  f("cornSide", cornSide);
+}
+
+void LegData::Fields(engine::JsonFields& f) {
+  f("isNull", isNull);
+  f("startSize", startSize);
+  f("anchor", anchor);
+  f("anchorOffset", anchorOffset);
+}
+
+void ArpronContainerData::Fields(engine::JsonFields& f) {
+  f("active", active);
+  f("aprData", aprData);
+  f("legData", legData);
+}
+
+void LegsContainerData::Fields(engine::JsonFields& f) {
+  f("legsURL", legsURL);
+  f("legs", legs);
+}
+
+void CorniceData::Fields(engine::JsonFields& f) {
+  f("topCenter", topCenter);
+  f("topRight", topRight);
+  f("topLeft", topLeft);
+}
+
+}  // namespace DuduverudIzeriv::Serialization
