@@ -4,6 +4,8 @@
 // Uses the auto-instantiated singleton base.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <map>
 #include <vector>
 #include <string>
@@ -45,6 +47,32 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   void TryGetBundleContainer(const std::string& url, IBundleCallback* receiver) {
     pendingRequests.push_back({url, engine::Handle<engine::Object>(dynamic_cast<engine::Object*>(receiver))});
   }
+
+  using LoadOnlyCallback = std::function<void(BundleContainer&)>;
+  // The container of the bundle with key `url`, shared by everyone who asks for it; its load is
+  // queued when new. `loadOnlyCallback` is called once the bundle is in memory (in the next frame
+  // when it already is), never for a failed one. An empty key logs "Incorrect URL" and answers a
+  // new container marked as failed.
+  std::shared_ptr<BundleContainer> TryGetBundleContainer(const std::string& url, LoadOnlyCallback loadOnlyCallback);
+  // The keys asked for and not yet delivered or failed, in request order.
+  std::vector<std::string> QueuedBundles() const;
+  // The delivering side: progress, the main asset (the bundle is in memory), or the failure.
+  void SetBundleProgress(const std::string& url, float progress);
+  void DeliverBundle(const std::string& url, engine::SceneObject* mainAsset);
+  void FailBundle(const std::string& url, const std::string& error);
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  struct Entry {
+    std::shared_ptr<BundleContainer> container;
+    std::vector<LoadOnlyCallback> waiting;
+  };
+  std::map<std::string, Entry> bundles_;
+  std::vector<std::string> queue_;
+  // Callbacks of bundles already in memory, called in the next frame.
+  std::vector<std::pair<std::shared_ptr<BundleContainer>, LoadOnlyCallback>> nextFrame_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -14,6 +14,22 @@ struct BundleContainer {
   bool error = false;
   // The bundle's main asset: a template scene object, or empty when the bundle has none.
   engine::Handle<engine::SceneObject> mainAsset;
+  // The bundle is in memory; the load progress from 0 to 1; why it failed.
+  bool bundleLoaded = false;
+  float loadProgress = 0;
+  std::string errorText = {};
+  // Kept in memory while the bundle is released after a while unused.
+  bool persistent = false;
+
+  engine::SceneObject* GetMainAssetPersistent() {
+    persistent = true;
+    return mainAsset.Get();
+  }
+  // A new instance of the main asset (at the scene root); null without one.
+  engine::SceneObject* InstantiateMainAsset() const {
+    engine::SceneObject* asset = mainAsset.Get();
+    return asset ? engine::SceneObject::Instantiate(*asset) : nullptr;
+  }
 };
 
 class IBundleCallback {

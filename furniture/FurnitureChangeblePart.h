@@ -4,19 +4,46 @@
 // attachment points, its readiness and the callback it calls when its part has loaded. Uses no
 // lifecycle steps yet; loading parts comes with the part models.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalog/model/IPlacedFurniture.h"
+#include "content/IBundleCallback.h"
+#include "engine/core/Event.h"
+#include "engine/math/Quaternion.h"
+#include "engine/tasks/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace DuduverudIzeriv {
 
 struct AdditionalParts;
+struct Furniture;
+class FurnitureController;
 class IFacadeAttachment;
+class IFurnitureRoomObject;
+
+class HandlesSlots;
+class OverhangHandles;
+
+// One further place of a group that receives its own instance of a loaded model.
+struct MultipleChanbaleParts {
+  engine::Handle<engine::Transform> root;
+  engine::Handle<engine::SceneObject> model;
+  bool flipX = false;
+  engine::Vector3 eulerAngles;
+  std::vector<engine::Handle<engine::Transform>> anchors;
+
+  bool IsBelongToParts(const engine::SceneObject* go) const {
+    return go && (model.Get() == go || (root && &root->GetSceneObject() == go));
+  }
+  bool HaveModel() const { return model && model->ActiveSelf(); }
+};
 
 class FurnitureChangeblePart : public engine::Component, public IChangeablePart {
  public:
@@ -33,7 +60,44 @@ class FurnitureChangeblePart : public engine::Component, public IChangeablePart 
   bool loadedAndReady = true;
   // The chosen additional part shown by the group (owned by the catalog record); null when none.
   const AdditionalParts* additionalPart = nullptr;
-  int currentAnchor = 0;
+  // -1: none chosen; -2: the main model is hidden.
+  int currentAnchor = -1;
+  // Names of groups related to this one, and of groups emptied when one of its options is chosen.
+  std::vector<std::string> relatedAdditionalParts;
+  std::vector<std::string> partsForHideOnRelay;
+  // The furniture that chose the current option.
+  engine::Handle<engine::Component> rootFurnitureController;
+  // Where the main model is placed; may be empty.
+  engine::Handle<engine::Transform> root;
+  // The bundle key of the last requested model.
+  std::string modelUrl;
+  // The group was emptied while a model could still be loading: the next one to arrive is dropped.
+  bool currentPartEmpty = false;
+  // The options chosen in this group, counted: a model that arrives for an older choice is dropped.
+  std::uint64_t choiceGeneration = 0;
+  std::vector<MultipleChanbaleParts> multipleParts;
+  // Alternative placements of the main model.
+  std::vector<engine::Handle<engine::Transform>> anchors;
+  // A loaded model becomes a room object of its own (copied from the option on every choice).
+  bool useRoomObject = false;
+  engine::Handle<HandlesSlots> handleSlots;
+  engine::Handle<OverhangHandles> overhangHandles;
+  // The room object made for a loaded model (an IFurnitureRoomObject); empty without one.
+  engine::Handle<engine::Component> modelAttachedRoomObject;
+  // The facade objects built for the facade points from the current option.
+  std::vector<engine::Handle<engine::SceneObject>> fasades;
+  // The main model is a local part: replacing it hides it.
+  bool usedLocal = false;
+  // The pose kept between models: the next loaded model takes it over.
+  bool savePosition = false;
+  engine::Vector3 localPosition;
+  engine::Quaternion localRotation = engine::Quaternion::Identity();
+  engine::Vector3 localScale;  // zero keeps the loaded size
+  engine::Vector3 localOffset;
+  // Loaded models of this group are plain handles, registered with the module configuration.
+  bool thisIsHandle = false;
+  // Raised each time a newly shown model is ready.
+  engine::Event<> onNewPartLoaded;
 
   std::string GetModelGroupName() const { return groupName.empty() ? GetSceneObject().GetName() : groupName; }
   // How many pieces of the chosen option are shown: 1 with a main model, else 0.
@@ -51,8 +115,72 @@ class FurnitureChangeblePart : public engine::Component, public IChangeablePart 
   // Marks the part loaded and calls the on-loaded callback.
   void NotifyLoaded();
 
+  /* CHOOSING AN OPTION (FurnitureChangeblePartChoice.cpp) */
+  // Shows option `part` (owned by the catalog record) of the furniture `furnitureController`.
+  void SetModel(const std::string& name, const std::string& url, engine::Component* furnitureController,
+                const AdditionalParts* part, int defaultAnchor);
+  // Forgets the shown option and removes the group's model.
+  void SetEmptyModel();
+  // Removes every model of the group and marks it emptied.
+  void DestroyModel();
+  // Destroys `main` at once (only hides it while it is a local part); `resetPosition` forgets the
+  // pose kept for the next model.
+  void DestroyModel(engine::Handle<engine::SceneObject>& main, bool resetPosition);
+  void DestroyFacadeObjects();
+  // The overlay handles group "Накладные ручки" on `facades`, made under `root`; null (logged)
+  // without facades.
+  static FurnitureChangeblePart* CreateOverhangHandles(engine::Transform* root,
+                                                       const std::vector<IFacadeAttachment*>* facades);
+  void InitOvergangHandles(const std::vector<IFacadeAttachment*>& facades);
+  // The part has handle slots with at least one slot.
+  bool IsHandleSlots() const;
+  // The facade point under the furniture's room object nearest to `handle`; the first wins a tie.
+  IFacadeAttachment* FindFacadeForHandle(const engine::Transform& handle) const;
+  // The main model or some slot's model is shown.
+  bool IsPartActive() const;
+
+  /* MODEL LOADING (FurnitureChangeblePartLoading.cpp) */
+  // The load of option `part` from the bundle loader, run on the loader's object.
+  static engine::Task LoadModelCoroutine(engine::Handle<FurnitureChangeblePart> self, std::string name, std::string url,
+                                         const AdditionalParts* part, std::uint64_t generation);
+  // Sets up a loaded bundle at the group's root and in every slot.
+  void InitNewPart(BundleContainer& container);
+  // One instance at `root` in place of `model`.
+  void InitNewPart(BundleContainer& container, engine::Handle<engine::SceneObject>& model, engine::Transform* placeRoot,
+                   const std::vector<engine::Handle<engine::Transform>>& partAnchors);
+  void InitNewMultipleParts(BundleContainer& container);
+  // The option's transform overrides for place `index` (0 the root and the first slot).
+  void ApplyCustomTransform(engine::Transform& model, int index) const;
+  // Per-facade models of a facade group: slot i belongs to facade i.
+  static engine::Task LoadFacadeModelCoroutine(engine::Handle<FurnitureChangeblePart> self, std::string name,
+                                               std::string url, std::size_t index, std::uint64_t generation);
+  void InitNewFacade(BundleContainer& container, std::size_t index);
+  // A new facade object built from the option: mirrored on the right side for sizeX -1.
+  void FacadeObjectSteps(engine::SceneObject& facadeObject);
+  // Model keys of facade groups (outside them: the option's own key, or nothing).
+  std::string GetFacadeUrlBySize(const AdditionalParts& ap) const;
+  std::vector<std::string> GetFacadeUrlBySizeWithIndex(const AdditionalParts& ap) const;
+  std::vector<std::string> GetEachFacadeUrlBySize(const AdditionalParts& ap, const std::string& excludeUrl) const;
+  // The facades' world heights differ by no more than 0.1.
+  bool IsFacadesHorizontal() const;
+  // A new instance of the bundle's main asset, in a room object of its own when asked; `offset`
+  // is the instance's place in that room object.
+  engine::SceneObject* InstantiateModel(BundleContainer& container, bool withRoomObject, engine::Vector3& offset);
+  void InitRoomObject(FurnitureController* furnitureController, IFurnitureRoomObject& aro);
+  // A model that could not be loaded: the option shown before comes back, the user is told and
+  // the furniture is priced by what it shows.
+  void OnLoadFailed(const std::string& name, const BundleContainer& container);
+  // Marks the group ready and raises onNewPartLoaded.
+  void OnLoaded();
+  // The loaded model's own room object was destroyed: forget it, the furniture and the option.
+  void OnDestroyModel();
+
  private:
   std::function<void()> onLoaded_;
+  // The option shown before the current choice (restored when its model fails to load).
+  const AdditionalParts* shownBeforeChoice_ = nullptr;
+  // Catalog items made for the own room objects of loaded models.
+  std::vector<std::shared_ptr<Furniture>> ownItems_;
 };
 
 }  // namespace DuduverudIzeriv

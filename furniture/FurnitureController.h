@@ -279,6 +279,43 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   std::vector<engine::Material*> GetMaterialsInChilds();
   std::string GetMaterialTextureName(const std::string& name);
 
+  /* ADDITIONAL PARTS (FurnitureControllerAdditionalParts.cpp). Parts are catalog records (or
+     empty parts made for one call); the group's changeable part shows the chosen one. */
+  // Chooses `part` in its group on this object; `checkRelated` follows its related parts and
+  // conditions one level deep.
+  void SetAdditionalParts(const AdditionalParts& part, bool checkRelated);
+  // Through the children's groups for a composite, else on this object.
+  void SelectAdditionalParts(const AdditionalParts& part);
+  void SelectAdditionalPartsWithComposition(const AdditionalParts& part);
+  // The undoable form of SelectAdditionalPartsWithComposition.
+  void SelectAdditionalPartsCommand(const AdditionalParts& part);
+  // False (nothing done) when the item has no group of the part's group name.
+  bool SetGroupAdditionalParts(const AdditionalParts& part);
+  // Logs "No such group …" or "No such part …::…" when a name is missing.
+  void SelectAdditionalPart(const std::string& partsGroup, const std::string& partName);
+  // Switches the first group whose name contains `groupName` off (its empty part) or on (its
+  // first part), as an undoable command.
+  void SeletctFirstAdditionalPartInGroup(const std::string& groupName);
+  // The groups the side panel shows (the composite's shared groups for a composite).
+  std::vector<AditionalPartsGroup*> GetAditionalParts();
+  // The editable groups of the item and of its children, each name once. Adds a choice entry
+  // (the group's default) only for a group that has none yet.
+  std::vector<AditionalPartsGroup*> GetGroupAditionalParts();
+  bool HasAdditionalParts();
+  bool HasAdditionalParts(const std::string& name);
+  bool HasMoreThenOneAdditional();
+  // The catalog defaults into the choice map, nothing shown.
+  void InitAdditionalParts();
+  // Shows the catalog defaults.
+  void InitLocalAdditionalParts();
+  // Takes a parent's (or a saved) choice map.
+  void InitChildAdditionalParts(const PartsDictionary& parentParts, bool forceReplace);
+  // Keeps the choices the other item offers too; nothing shown.
+  void TakeAdditionalPartsFromAnotherFurniture(Furniture* anotherFurniture);
+  void SynchronizeAdditionalPartsWithModel();
+  // An empty part named as the group's default, for the group.
+  static AdditionalParts CreateEmptyLocalParts(AditionalPartsGroup& group);
+
   /* SELECTION, DRAG AND MOVEMENT */
   virtual void OnChangeSelection(bool isSelected);
   virtual void HiglightWithOutline(bool highlight);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "furniture/IFacadeAttachment.h"
@@ -119,7 +120,26 @@ class IFurnitureRoomObject {
   virtual void RoomBooleanUpdate() {}
   virtual void BuildMeshColliders() {}
 
+  /* MODELS OF CHANGEABLE PARTS */
+  // The transform of the loaded model (the skin); null without one.
+  virtual engine::Transform* RoomSkinTransform() const { return nullptr; }
+  // Rebuilds one facade object per point of `datas` (all points under the object when empty)
+  // from the template; the new facade objects in point order, none without a template.
+  virtual std::vector<engine::SceneObject*> SetFacade(engine::SceneObject* facadeTemplate,
+                                                      const std::vector<IFacadeAttachment*>& datas) {
+    (void)facadeTemplate, (void)datas;
+    return {};
+  }
+  // The room object a part's own room object belongs to.
+  virtual void SetRootRoomObject(IFurnitureRoomObject* root) { (void)root; }
+  // Raised when the room object is destroyed; null when it has no such event.
+  virtual engine::Event<>* OnRoomObjectDestroyed() { return nullptr; }
+  // The size of the local bounds (x width, y height, z length).
+  virtual engine::Vector3 RoomCurrentScale() const { return RoomLocalSize(); }
+
   /* COMPOSITES */
+  // The object is one of its complex object's composition members.
+  virtual bool IsInCompostion() const { return false; }
   // The furniture component of the complex object this one belongs to; null when none.
   virtual FurnitureController* ParentComplexFurniture() const = 0;
   // The room object is itself a complex object.

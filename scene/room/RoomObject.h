@@ -427,6 +427,7 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   void InitBoxBooleanOperator() override { InitBooleanOperator(); }
   void BuildMeshColliders() override { SetMeshColliders(); }
   FurnitureController* ParentComplexFurniture() const override;
+  bool IsInCompostion() const override { return InCompostion; }
   bool IsComplexObject() const override;
 
   // Pointer enter and leave on the object's collider.
