@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tasks/Task.h"
+#include "furniture/FurnitureControllerData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
@@ -138,6 +139,15 @@ class FurnitureChangeblePart : public engine::Component, public IChangeablePart 
   IFacadeAttachment* FindFacadeForHandle(const engine::Transform& handle) const;
   // The main model or some slot's model is shown.
   bool IsPartActive() const;
+
+  /* ANCHORS AND THE SAVED RECORD (FurnitureChangeblePartRecord.cpp) */
+  // Moves the main model (and every slot's model) to anchor `index`; an index past the last
+  // anchor is lowered once, -2 hides the main model.
+  void SelectAnchor(int index);
+  // The group name, the anchor and, for a main model with a room object of its own, its pose.
+  Serialization::AdditionalPartData GetAdditionalPartData() const;
+  // The anchor at once, or the pose and size the next loaded model takes.
+  void SetFromPartData(const Serialization::AdditionalPartData& data);
 
   /* MODEL LOADING (FurnitureChangeblePartLoading.cpp) */
   // The load of option `part` from the bundle loader, run on the loader's object.

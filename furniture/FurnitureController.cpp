@@ -56,7 +56,7 @@ void FurnitureController::Init(Furniture* fur) {
 void FurnitureController::SetFurniture(Furniture* value) {
   furnitureModel = value;
   SetDefaultUpholsteryPreset();
-  // The additional-part synchronisation with the model comes with the additional parts.
+  SynchronizeAdditionalPartsWithModel();
   SetTexturePressetsFromTexturesCatalog();
 }
 

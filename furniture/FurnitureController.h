@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/tasks/Task.h"
 #include "furniture/FurnitureChangeblePart.h"
+#include "furniture/FurnitureControllerData.h"
 #include "furniture/IFacadeAttachment.h"
 #include "furniture/IFurnitureRoomObject.h"
 #include "prices/model/AdditionalPartForPrice.h"
@@ -316,6 +319,19 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   // An empty part named as the group's default, for the group.
   static AdditionalParts CreateEmptyLocalParts(AditionalPartsGroup& group);
 
+  /* SAVED STATE (FurnitureControllerSerialization.cpp) */
+  // A new record of the component's state; null (logged) when writing failed.
+  std::shared_ptr<Serialization::FurnitureControllerData> Serialize();
+  // Restores from a record at once, and the choices and part placements one frame later;
+  // nothing for null or a record whose `initialized` is false.
+  void Deserialize(const Serialization::FurnitureControllerData* obj);
+  static engine::Task InitAdditionalPartsAfterLoad(engine::Handle<FurnitureController> self, PartsDictionary parts);
+  static engine::Task DeserializeFurnitureParts(engine::Handle<FurnitureController> self,
+                                                std::vector<Serialization::AdditionalPartData> partsData);
+  // The piece's power: the restored value, else the catalog item's.
+  float Power() const { return power_ >= 0 ? power_ : (furnitureModel ? furnitureModel->power : 0.0f); }
+  void Power(float value) { power_ = value; }
+
   /* SELECTION, DRAG AND MOVEMENT */
   virtual void OnChangeSelection(bool isSelected);
   virtual void HiglightWithOutline(bool highlight);
@@ -468,6 +484,10 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   void BuildClosingSteps(PartsDictionary& map);
   std::string ModuleFacadeText(const std::string& texture, const std::string& orientationWord) const;
 
+  // The restored power of this piece; below 0 while none was restored.
+  float power_ = -1.0f;
+  // The empty item that stands in for a saved catalog item no longer found.
+  std::shared_ptr<Furniture> missingItem_;
   // The room object as a component: also one that is not a scene RoomObject.
   engine::Handle<engine::Component> roomComponent_;
   bool useOutline_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "smarthome/model/SensorRecords.h"
 
 namespace engine {
 class Component;
@@ -40,6 +41,15 @@ class IFurnitureSensors {
   // Destroys the object's own sensor and detaches (and, when it belongs to the object, destroys)
   // the sensor it listens to.
   virtual void RemoveSensorFromFurniture(FurnitureController& controller) = 0;
+  // The record of the object's own sensor; false when it has none.
+  virtual bool SerializeOwnSensor(FurnitureController& controller, SesnorSerializeData& data) {
+    (void)controller, (void)data;
+    return false;
+  }
+  // Restores a saved sensor onto the object.
+  virtual void DeserializeSensor(const SesnorSerializeData& data, FurnitureController& controller) {
+    (void)data, (void)controller;
+  }
 };
 
 // A smart-home activator component that drives a piece of furniture.
@@ -49,6 +59,9 @@ class IFurnitureActivator {
   virtual ~IFurnitureActivator() = default;
   virtual Kind ActivatorKind() const = 0;
   virtual void SetFurnitureController(FurnitureController* controller) = 0;
+  // The smart-home channel the activator answers on; 0 when none.
+  virtual int ChannelNumber() const { return 0; }
+  virtual void ChannelNumber(int value) { (void)value; }
 };
 
 class IFurnitureActivatorFactory {

@@ -1,0 +1,200 @@
+// The saved state of a placed piece: what the furniture component writes into its record and the
+// restore in three steps (the record at once, then one frame later the additional-part choices
+// and the placement of the changeable parts, then the repricing).
+
+#include <charconv>
+#include <exception>
+#include <string>
+
+#include "catalog/model/FurnitureElement.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "core/base/Provider.h"
+#include "engine/core/Log.h"
+#include "engine/render/Light.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "furniture/FurnitureController.h"
+#include "furniture/IFurnitureServices.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+using Serialization::AdditionalPartData;
+using Serialization::FurnitureControllerData;
+using Serialization::LightProperties;
+using Serialization::StringKayValuePair;
+
+LightProperties ReadLight(const engine::Light& light) {
+  LightProperties p;
+  p.intensicty = light.GetIntensity();
+  p.shadowStrength = light.GetShadowStrength();
+  p.range = light.GetRange();
+  const engine::Color c = light.GetColor();
+  p.lightColor = {c.r, c.g, c.b};
+  p.eulerAngles = light.GetTransform().GetLocalEulerAngles();
+  p.lightType = static_cast<std::int32_t>(light.GetType());
+  p.shadowsIndex = static_cast<std::int32_t>(light.GetShadows());
+  p.enabled = light.IsEnabled();
+  p.position = light.GetTransform().GetLocalPosition();
+  p.spotAngle = light.GetSpotAngle();
+  return p;
+}
+
+void ApplyLight(engine::Light& light, const LightProperties& p) {
+  light.SetIntensity(p.intensicty);
+  light.SetShadowStrength(p.shadowStrength);
+  light.SetRange(p.range);
+  light.SetColor(engine::Color(p.lightColor.x, p.lightColor.y, p.lightColor.z, 1));
+  light.GetTransform().SetLocalEulerAngles(p.eulerAngles);
+  light.SetType(static_cast<engine::LightType>(p.lightType));
+  light.SetShadows(static_cast<engine::LightShadows>(p.shadowsIndex));
+  light.SetEnabled(p.enabled);
+  light.GetTransform().SetLocalPosition(p.position);
+  light.SetSpotAngle(p.spotAngle);
+}
+
+// Decimal text in the invariant form ("0.5").
+std::string FloatText(float value) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool ParseInt(const std::string& text, int& out) {
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+IFurnitureActivator* Activator(const engine::Handle<engine::Component>& h) { return dynamic_cast<IFurnitureActivator*>(h.Get()); }
+
+}  // namespace
+
+std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
+  SetLockFlag(LockModifyFlags::Serialize, true);
+  try {
+    auto data = std::make_shared<FurnitureControllerData>(true);
+    data->rotation = GetTransform().GetLocalEulerAngles();
+    if (HasCurrentPreset())
+      for (std::size_t i = 0; i < upholsteryPresets.size(); ++i)
+        if (upholsteryPresets[i].presetName == currentPreset.presetName) {
+          data->presetId = static_cast<std::int32_t>(i);
+          break;
+        }
+    for (const auto& [group, part] : additionalParts) data->additionalParts.emplace_back(group, part);
+    for (const auto& h : changeblesParts)
+      if (const FurnitureChangeblePart* part = h.Get()) data->partsData.push_back(part->GetAdditionalPartData());
+    if (furnitureModel) {
+      data->id = furnitureModel->GetFullName();
+      data->name = furnitureModel->name;
+    }
+    if (IFurnitureSensors* sensors = Provider<IFurnitureSensors>::Get(); sensors && ownSensorController) {
+      SesnorSerializeData sensor;
+      if (sensors->SerializeOwnSensor(*this, sensor)) data->sensorData = sensor;
+    }
+    data->attachedSensorId = attachedSensorController_;
+    if (const engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) data->lightProperties = ReadLight(*light);
+    if (const float power = Power(); power != 0) data->paramsData.emplace_back("power", FloatText(power));
+    if (const IFurnitureActivator* activator = Activator(currentActivator); activator && activator->ChannelNumber() >= 1)
+      data->paramsData.emplace_back("channelNumber", std::to_string(activator->ChannelNumber()));
+    data->guid = GUID();
+    // The user's hinge side survives a reload.
+    data->facadeSide = static_cast<std::int32_t>(facadeSide_);
+    SetLockFlag(LockModifyFlags::Serialize, false);
+    return data;
+  } catch (const std::exception& e) {
+    engine::Log::Exception(std::string("[FurnitureController] Serialize: ") + e.what());
+  }
+  SetLockFlag(LockModifyFlags::Serialize, false);
+  return nullptr;
+}
+
+void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
+  if (!obj || !obj->Initialized()) return;
+  SetLockFlag(LockModifyFlags::Deserialize, true);
+  try {
+    GetTransform().SetLocalRotation(engine::Quaternion::Euler(obj->rotation));
+    if (obj->presetId >= 0 && obj->presetId < static_cast<std::int32_t>(upholsteryPresets.size())) {
+      currentPreset = upholsteryPresets[obj->presetId];
+      if (!currentPreset.textureIds.empty()) ChangeTexture(currentPreset);
+    }
+
+    Furniture* item = nullptr;
+    FurnitureData* registry = FurnitureData::Instance();
+    IFurnitureRoomObject* ro = GetRoomObject();
+    FurnitureController* complex = ro ? ro->ParentComplexFurniture() : nullptr;
+    if (registry && complex) {
+      if (obj->id.empty()) {
+        item = registry->GetElementByName(obj->catalogName, obj->name);
+      } else if (furnitureModel && furnitureModel->ParseFullName(obj->id)) {
+        item = registry->TryToFindInElemetnsCatalogs(complex->furnitureModel, furnitureModel->id, obj->name);
+      }
+    } else if (registry) {
+      item = registry->GetFurnitureByFullName(obj->id, obj->name);
+    }
+    if (!item) {
+      missingItem_ = std::make_shared<Furniture>();
+      item = missingItem_.get();
+    }
+    SetFurniture(item);
+    currentSize = item->size.CloneSize();
+    if (registry) registry->GetElements(item);
+
+    if (!obj->additionalParts.empty()) {
+      PartsDictionary saved;
+      for (const StringKayValuePair& pair : obj->additionalParts) saved[pair.key] = pair.value;
+      StartTask(InitAdditionalPartsAfterLoad(engine::Handle<FurnitureController>(this), std::move(saved)));
+    }
+    if (!obj->partsData.empty())
+      StartTask(DeserializeFurnitureParts(engine::Handle<FurnitureController>(this), obj->partsData));
+    if (IFurnitureSensors* sensors = Provider<IFurnitureSensors>::Get(); sensors && !obj->sensorData.guid.empty())
+      sensors->DeserializeSensor(obj->sensorData, *this);
+    if (!obj->guid.empty()) guid = obj->guid;
+    attachedSensorController_ = obj->attachedSensorId;
+    if (engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) ApplyLight(*light, obj->lightProperties);
+    // A saved power belongs to this piece; the catalog record stays as the catalog gave it.
+    if (const std::optional<std::string> power = obj->GetParamData("power")) {
+      float value = 0;
+      if (ParseFloat(*power, value)) power_ = value;
+    }
+    if (!currentActivator) InitActivators();
+    if (const std::optional<std::string> channel = obj->GetParamData("channelNumber"))
+      if (IFurnitureActivator* activator = Activator(currentActivator)) {
+        int value = 0;
+        if (ParseInt(*channel, value)) activator->ChannelNumber(value);
+      }
+    if (obj->facadeSide == static_cast<std::int32_t>(FacadeSide::Left) ||
+        obj->facadeSide == static_cast<std::int32_t>(FacadeSide::Right))
+      SetFacadeSide(static_cast<FacadeSide>(obj->facadeSide));
+  } catch (const std::exception& e) {
+    engine::Log::Exception("[FurnitureController] Deserialize " + GetSceneObject().GetName() + ": " + e.what());
+  }
+  SetLockFlag(LockModifyFlags::Deserialize, false);
+}
+
+engine::Task FurnitureController::InitAdditionalPartsAfterLoad(engine::Handle<FurnitureController> self, PartsDictionary parts) {
+  co_await engine::NextFrame();
+  FurnitureController* fc = self.Get();
+  if (!fc) co_return;
+  fc->InitChildAdditionalParts(parts, true);
+  fc->UpdatePrice();
+}
+
+engine::Task FurnitureController::DeserializeFurnitureParts(engine::Handle<FurnitureController> self,
+                                                            std::vector<AdditionalPartData> partsData) {
+  co_await engine::NextFrame();
+  FurnitureController* fc = self.Get();
+  if (!fc) co_return;
+  fc->SetLockFlag(LockModifyFlags::DeserializeFurnitureParts, true);
+  for (const AdditionalPartData& data : partsData)
+    for (const auto& h : fc->changeblesParts)
+      if (FurnitureChangeblePart* part = h.Get(); part && part->GetModelGroupName() == data.name) part->SetFromPartData(data);
+  fc->SetLockFlag(LockModifyFlags::DeserializeFurnitureParts, false);
+}
+
+}  // namespace DuduverudIzeriv
