@@ -7,6 +7,8 @@
 
 #include "catalog/model/CatalogText.h"
 #include "catalog/model/FurnitureElement.h"
+#include "core/base/Provider.h"
+#include "core/undo/IRoomObjectChangeCommands.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "furniture/FurnitureController.h"
@@ -176,7 +178,12 @@ void FurnitureController::SelectAdditionalPartsWithComposition(const AdditionalP
 }
 
 void FurnitureController::SelectAdditionalPartsCommand(const AdditionalParts& part) {
+  // Undo restores the object's whole record from before the choice.
+  std::shared_ptr<IRoomObjectChange> change;
+  if (IRoomObjectChangeCommands* commands = Provider<IRoomObjectChangeCommands>::Get())
+    if (engine::Component* ro = GetRoomObjectComponent()) change = commands->OpenChangeRoomObjectCommand(ro);
   SelectAdditionalPartsWithComposition(part);
+  if (change) change->SerializeEndRoomObject();
 }
 
 bool FurnitureController::SetGroupAdditionalParts(const AdditionalParts& part) {

@@ -86,9 +86,11 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
           data->presetId = static_cast<std::int32_t>(i);
           break;
         }
+    if (!millingPressets.milling.empty()) data->millingId = millingPressets.CurrentMillingId;
     for (const auto& [group, part] : additionalParts) data->additionalParts.emplace_back(group, part);
     for (const auto& h : changeblesParts)
       if (const FurnitureChangeblePart* part = h.Get()) data->partsData.push_back(part->GetAdditionalPartData());
+    data->usedMaterialsPressets = appliedMaterialsPressets;
     if (furnitureModel) {
       data->id = furnitureModel->GetFullName();
       data->name = furnitureModel->name;
@@ -124,6 +126,11 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       if (!currentPreset.textureIds.empty()) ChangeTexture(currentPreset);
     }
 
+    if (obj->millingId >= 0) {
+      millingPressets.CurrentMillingId = obj->millingId;
+      if (!millingPressets.milling.empty()) ChangeMilling(millingPressets.CurrentMilling());
+    }
+
     Furniture* item = nullptr;
     FurnitureData* registry = FurnitureData::Instance();
     IFurnitureRoomObject* ro = GetRoomObject();
@@ -150,6 +157,11 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       for (const StringKayValuePair& pair : obj->additionalParts) saved[pair.key] = pair.value;
       StartTask(InitAdditionalPartsAfterLoad(engine::Handle<FurnitureController>(this), std::move(saved)));
     }
+    appliedMaterialsPressets = obj->usedMaterialsPressets;
+    if (furnitureModel && furnitureModel->IsComplex())
+      InitializeMaterialPressets();
+    else
+      ForceApplySavedMaterials();
     if (!obj->partsData.empty())
       StartTask(DeserializeFurnitureParts(engine::Handle<FurnitureController>(this), obj->partsData));
     if (IFurnitureSensors* sensors = Provider<IFurnitureSensors>::Get(); sensors && !obj->sensorData.guid.empty())

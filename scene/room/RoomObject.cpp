@@ -244,9 +244,10 @@ void RoomObject::TryDeserializeSkinFurnitureController() {
   if (!skin) return;
   FurnitureController* fc = skin->GetSceneObject().GetComponent<FurnitureController>();
   if (!fc) return;
-  if (dynamic_cast<const Serialization::RoomObjectData*>(serializedData.get())) {
+  if (const auto* rod = dynamic_cast<const Serialization::RoomObjectData*>(serializedData.get())) {
     SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);
     SetFurnitureController(fc);
+    fc->Deserialize(&rod->furnControllerData);
     BooleanUpdate();
     SetLockFlag(LockModifyFlags::DeserializeFurnitureController, false);
   }
@@ -291,10 +292,16 @@ void RoomObject::Serialize_RoomObject(Serialization::RoomObjectData* data) {
   }
   data->parentGrId.clear();
   if (RoomObject* group = m_parentGroupObject.Get()) data->parentGrId = group->ObjectID().ToStringD();
-  // The furniture component has no saved state of its own yet; a restored object keeps the
-  // state it was read with, so a model that never arrived loses nothing.
-  if (const auto* restored = dynamic_cast<const Serialization::RoomObjectData*>(serializedData.get()))
+  // The furniture component writes its own state; a restored object whose model never arrived
+  // keeps the state it was read with, so nothing is lost.
+  const auto* restored = dynamic_cast<const Serialization::RoomObjectData*>(serializedData.get());
+  FurnitureController* fc = furnitureController.Get();
+  if (fc && (SkinTrs() || !restored)) {
+    if (const std::shared_ptr<Serialization::FurnitureControllerData> own = fc->Serialize())
+      data->furnControllerData = *own;
+  } else if (restored) {
     data->furnControllerData = restored->furnControllerData;
+  }
 }
 
 void RoomObject::Deserialize(const Serialization::BoxObjectData& data) {
