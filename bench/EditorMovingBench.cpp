@@ -8,13 +8,16 @@
 
 #include "bench/BenchTiming.h"
 #include "catalog/model/Furniture.h"
+#include "content/BundlesLoader.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Primitive.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -101,9 +104,18 @@ void BM_SeveralCreationsAtOnce(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<Furniture> items;
   for (int i = 0; i < n; ++i) items.emplace_back("Стул " + std::to_string(i), Size(0.9f, 0.5f, 0.6f));
+  // Every model is in the loader's cache, as after a first load.
+  for (const Furniture& f : items) {
+    SceneObject* model = engine::Primitive::Create(engine::PrimitiveType::Cube);
+    engine::Object::DestroyImmediate(model->GetComponent<engine::Collider>());
+    model->GetTransform().SetPosition({500, 500, 500});
+    BundlesLoader::Instance()->DeliverBundle(f.GetUrl(), model);
+  }
   for (auto _ : state) {
     for (const Furniture& f : items) s.editor->CreateSimpleOrComplexFurniture(&f, false);
-    s.world.Step(0.02f);  // every task selects, records, places and registers its object
+    // The loader hands every model over; every task sizes, selects, records, places and
+    // registers its object.
+    s.world.Step(0.02f);
     state.PauseTiming();
     s.editor->OnChangeCurrentSelection(nullptr, false);
     for (RoomObject* ro : s.area->GetSceneObject().GetComponentsInChildren<RoomObject>(true))

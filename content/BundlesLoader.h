@@ -1,14 +1,16 @@
 #pragma once
-// BundlesLoader: the asset bundle loader; so far the server's file list of versions and the queue
-// of model requests.
-// Uses the auto-instantiated singleton base.
+// BundlesLoader: the asset bundle loader: the server's file list of versions, one container per
+// model address, and the queue of model requests. Whatever fetches a model reports it through
+// DeliverBundle or FailBundle; callbacks and receivers of a container already in memory are called
+// in the loader's next frame step (never during the request). Uses the auto-instantiated
+// singleton base.
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <map>
-#include <vector>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/IBundleCallback.h"
 #include "core/base/MonoSingletonAutoInstantiated.h"
@@ -23,30 +25,16 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
 
   // The file name of the address looked up in the file list: true with the time of its first
   // variant, else false with -1.
-  bool TryGetFileVersion(const std::string& url, std::int64_t& version) const {
-    std::string name = url.substr(url.find_last_of('/') == std::string::npos ? 0 : url.find_last_of('/') + 1);
-    if (const auto query = name.find('?'); query != std::string::npos) name.resize(query);
-    const auto it = fileVersions.find(name);
-    if (it == fileVersions.end() || it->second.empty()) {
-      version = -1;
-      return false;
-    }
-    version = it->second.front();
-    return true;
-  }
+  bool TryGetFileVersion(const std::string& url, std::int64_t& version) const;
 
-  // A model request: URL and receiver. Downloads are not made yet, so requests wait here until
-  // something delivers them.
+  // A receiver's request waiting for its container to be loaded or to fail.
   struct BundleRequest {
     std::string url;
-    engine::Handle<engine::Object> receiver;  // the receiver as an engine object
+    engine::Handle<engine::Object> receiver;  // the receiver as an engine object; may be empty
+    std::function<void(const BundleContainer&)> onLoaded;
+    std::shared_ptr<BundleContainer> container;
   };
   std::vector<BundleRequest> pendingRequests;
-
-  // Queues the request of the model at `url` for `receiver` (an engine object).
-  void TryGetBundleContainer(const std::string& url, IBundleCallback* receiver) {
-    pendingRequests.push_back({url, engine::Handle<engine::Object>(dynamic_cast<engine::Object*>(receiver))});
-  }
 
   using LoadOnlyCallback = std::function<void(BundleContainer&)>;
   // The container of the bundle with key `url`, shared by everyone who asks for it; its load is
@@ -54,10 +42,20 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   // when it already is), never for a failed one. An empty key logs "Incorrect URL" and answers a
   // new container marked as failed.
   std::shared_ptr<BundleContainer> TryGetBundleContainer(const std::string& url, LoadOnlyCallback loadOnlyCallback);
+  // The same container; `receiver` (an engine object, may be null) gets it and then `onLoaded`
+  // runs, in the first frame step after it is loaded or has failed. A destroyed receiver is
+  // skipped.
+  std::shared_ptr<BundleContainer> TryGetBundleContainer(const std::string& url, IBundleCallback* receiver,
+                                                         std::function<void(const BundleContainer&)> onLoaded = {});
+  // The container of a key, or none when it was never asked for (or has failed since).
+  std::shared_ptr<BundleContainer> FindContainer(const std::string& url) const;
   // The keys asked for and not yet delivered or failed, in request order.
   std::vector<std::string> QueuedBundles() const;
-  // The delivering side: progress, the main asset (the bundle is in memory), or the failure.
+
+  /* WHAT THE FETCHING SIDE REPORTS */
   void SetBundleProgress(const std::string& url, float progress);
+  // The bundle is in memory; `mainAsset` may be null (a bundle without assets). A key nobody asked
+  // for yet is kept, loaded, for later requests.
   void DeliverBundle(const std::string& url, engine::SceneObject* mainAsset);
   void FailBundle(const std::string& url, const std::string& error);
 
@@ -69,6 +67,7 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
     std::shared_ptr<BundleContainer> container;
     std::vector<LoadOnlyCallback> waiting;
   };
+  Entry& EntryOf(const std::string& url);
   std::map<std::string, Entry> bundles_;
   std::vector<std::string> queue_;
   // Callbacks of bundles already in memory, called in the next frame.

@@ -1,6 +1,6 @@
 #pragma once
 // IBundleCallback: the receiver of a model requested from the bundle loader, and BundleContainer,
-// what the loader delivers.
+// what the loader delivers: one per model address, shared by every request of that address.
 
 #include <string>
 
@@ -21,15 +21,17 @@ struct BundleContainer {
   // Kept in memory while the bundle is released after a while unused.
   bool persistent = false;
 
+  // Loaded or failed: nothing more will happen to this container.
+  bool IsDone() const { return bundleLoaded || error; }
+
   engine::SceneObject* GetMainAssetPersistent() {
     persistent = true;
     return mainAsset.Get();
   }
+  // The main asset has a renderer in its hierarchy.
+  bool IsContainsRenderer() const;
   // A new instance of the main asset (at the scene root); null without one.
-  engine::SceneObject* InstantiateMainAsset() const {
-    engine::SceneObject* asset = mainAsset.Get();
-    return asset ? engine::SceneObject::Instantiate(*asset) : nullptr;
-  }
+  engine::SceneObject* InstantiateMainAsset() const;
 };
 
 class IBundleCallback {

@@ -67,6 +67,8 @@ class IRoomEditorHost {
   /* OTHERS */
   // The catalog drag controllers drop the dragged card and reset its icon.
   virtual void ResetCatalogDragging() {}
+  // The dragged card goes back to its place (its object now shows in the scene).
+  virtual void ResetDraggedItem() {}
   virtual void OnAddObjectToMaterials(FurnitureController* fc) { (void)fc; }
   // The 2D selection bound follows the selection (none clears it).
   virtual void SetSelectionBound2D(RoomObject* selection) { (void)selection; }

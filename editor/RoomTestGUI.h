@@ -32,6 +32,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
+#include "engine/tasks/Task.h"
 #include "plan/PlanManager.h"
 #include "scene/RoomManager.h"
 #include "scene/room/IRoomObjectsRegistry.h"
@@ -46,7 +47,9 @@ class Transform;
 namespace DuduverudIzeriv {
 
 class BoxArea;
+class ComplexObject;
 class FurnitureController;
+struct FurnitureElement;
 class ITransformCommand;
 class RotationButton;
 class RoomObjectsPositioningController;
@@ -239,8 +242,49 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // A kitchen while exactly one kitchen is registered and `replaceKitchen` is set asks whether to
   // replace it or add the new one; otherwise the complex creation runs.
   void CreateComplexFurniture(const Furniture* furniture);
-  // Places a created object: under the pointer when moving, else in front of the camera.
+  // Places a created object: under the pointer when moving; else, unless its smart placement
+  // along the camera's view succeeds, in front of the camera and, when it did not land on another
+  // object, stuck to a wall in the camera's view direction.
   void PlaceNewObject(RoomObject* ro);
+
+  /* CREATE TASKS (RoomTestGUICreateTasks.cpp). Each runs on the editor, waits for the item's
+     model and ends by itself; several may run at once, and the one that ends last leaves the
+     selection. */
+  // The model wait: one frame at a time while the bundle is not loaded (or, with `needSkin`, the
+  // object has no skin yet) and reports no error, showing "Загружаем <name>" with the percent.
+  // Ends early when the object is destroyed or a loaded bundle has no model to give.
+  engine::Task WaitForModel(std::shared_ptr<BundleContainer> container, engine::Handle<RoomObject> object,
+                            std::string name, bool needSkin);
+  engine::Task CreateFurnitureCoroutine(const Furniture* furniture);
+  engine::Task CreateComplexFurnitureCoroutine(const Furniture* furniture);
+  engine::Task CreateDoorOrWindowCoroutine(const Furniture* furniture);
+  engine::Task CreateCompositeGarnitureCoroutine(const Furniture* furniture);
+  engine::Task CreateAttachedObjectCoroutine(const FurnitureElement* element);
+  void CreateAttachedObject(const FurnitureElement* element);
+  void CreateDoorOrWindow(const Furniture* furniture);
+  void CreateCompositeGarniture(const Furniture* furniture);
+  // Rebuilds a saved group through the group store; none without the store.
+  void CreateGroupObject(const Furniture* furniture);
+  // A furniture object with the item's model: sizes it like its skin and the item, records,
+  // places and registers it, and opens its menu.
+  void InitFurniture(RoomObject* object, const Furniture* item, engine::SceneObject* mainAsset);
+  void InitComplexFurniture(ComplexObject* object, const Furniture* item, bool updatePosition);
+  // An object without a catalog model (primitives and constructor objects).
+  void InitCustomRo(RoomObject* object, const Furniture* item);
+  // The first furniture component of the skin (or the object's own) takes the item and the object.
+  FurnitureController* TakeSkinFurniture(RoomObject* object, const Furniture* item);
+  // The placed modular furniture of that name on the selected floor, or none.
+  FurnitureController* FindModularObjectInRoomObjects(const Furniture* furniture) const;
+  // Refreshes the selection's metrics at the end of the frame.
+  void RefreshMetricsCurrentObjectNexFrame();
+  // The price refresh of a placed piece (its price event).
+  virtual void UpdateFurniturePrice(FurnitureController* fc) { (void)fc; }
+  // The kit's available elements in the side panel.
+  virtual void ShowAvailableElementsForComplexObject(const Furniture* furniture) { (void)furniture; }
+  // The kitchen's options (apron, editable tabletop) and its options panel.
+  virtual void ShowKitchenOptions(ComplexObject* kitchen, FurnitureController* fc) { (void)kitchen, (void)fc; }
+  // The side panel's list of the attached objects.
+  virtual void ShowAttachedObjects() {}
   // The create operation per type; filled on first use.
   std::map<FurnitureType, std::function<void(const Furniture*)>> createMethods;
   /* THE CATALOG DRAG (the drag controllers' events) */
@@ -257,7 +301,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // handle when `enableHandleGizmo`.
   void SetMenuForCreatedObject();
   // The complex creation (also what "Добавить" of the kitchen question runs).
-  virtual void StartCreateComplexFurniture(const Furniture* furniture) { CreateFurniture(furniture); }
+  virtual void StartCreateComplexFurniture(const Furniture* furniture);
+  // The kit task, then the kitchen becomes the current complex object and shows its options.
+  void CreateKitchen(const Furniture* furniture);
   // With `force`: records nothing, moves the object far away, lets it close its openings and
   // destroys it at once. Without: records a delete command, which deletes it.
   void DeleteRoomObject(FurnitureController* fc, bool force);

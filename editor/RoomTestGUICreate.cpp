@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "catalog/model/FurnitureElement.h"
 #include "core/base/Provider.h"
 #include "core/undo/IObjectCommands.h"
 #include "editor/IRoomEditorHost.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "scene/handles/HandlesManager.h"
@@ -30,17 +32,6 @@ namespace {
 using P = RoomObject::ObjectPlacement;
 
 IRoomEditorHost* Host() { return Provider<IRoomEditorHost>::Get(); }
-
-// The new object is ready one frame after its creation: it is selected, recorded, placed and
-// registered then.
-engine::Task SelectWhenReady(engine::Handle<RoomTestGUI> editor, engine::Handle<RoomObject> created) {
-  co_await engine::NextFrame();
-  if (!editor.Exists() || !created.Exists()) co_return;
-  editor->SelectRoomObject(created.Get());
-  if (IObjectCommands* stack = Provider<IObjectCommands>::Get()) stack->CreateCommand(&created->GetSceneObject());
-  editor->PlaceNewObject(created.Get());
-  if (FurnitureController* fc = created->furnitureController.Get()) editor->AddToRoomObjects(fc);
-}
 
 }  // namespace
 
@@ -101,9 +92,20 @@ void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, boo
   moveCreatedObjectToMousePosition = move;
   lastCreated_.Reset();
   ResetCurrentSelection();
+  if (auto* element = dynamic_cast<const FurnitureElement*>(furniture)) {
+    CreateAttachedObject(element);
+    return;
+  }
   if (createMethods.empty()) {
-    createMethods[FurnitureType::Simple] = [this](const Furniture* f) { CreateFurniture(f); };
-    createMethods[FurnitureType::Complex] = [this](const Furniture* f) { CreateComplexFurniture(f); };
+    using T = FurnitureType;
+    createMethods[T::Simple] = [this](const Furniture* f) { CreateFurniture(f); };
+    createMethods[T::Complex] = [this](const Furniture* f) { CreateComplexFurniture(f); };
+    createMethods[T::Door] = [this](const Furniture* f) { CreateDoorOrWindow(f); };
+    createMethods[T::Window] = [this](const Furniture* f) { CreateDoorOrWindow(f); };
+    createMethods[T::DoubleDoor] = [this](const Furniture* f) { CreateDoorOrWindow(f); };
+    createMethods[T::ModularKitchen] = [this](const Furniture* f) { CreateKitchen(f); };
+    createMethods[T::CompositeGarniture] = [this](const Furniture* f) { CreateCompositeGarniture(f); };
+    createMethods[T::GroupObject] = [this](const Furniture* f) { CreateGroupObject(f); };
   }
   try {
     if (!furniture) throw std::invalid_argument("no catalog item");
@@ -123,24 +125,17 @@ void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, boo
   }
 }
 
-void RoomTestGUI::CreateFurniture(const Furniture* furniture) {
-  BoxArea* area = CurrentArea();
-  if (!area) throw std::runtime_error("no room to place the object in");
-  RoomObject* created = area->CreateNewRoomObject();
-  created->GetSceneObject().SetName(furniture->name);
-  created->SetPlacement(SetPlacementLayer(furniture->layer));
-  const Size& size = furniture->size;
-  if (size.height != 0 || size.width != 0 || size.length != 0) {
-    const engine::Vector3 now = created->CurrentScale();
-    created->SetScaleAndUpdateMetrics({size.width != 0 ? size.width : now.x, size.height != 0 ? size.height : now.y,
-                                       size.length != 0 ? size.length : now.z});
-  }
-  if (FurnitureController* fc = created->furnitureController.Get()) {
-    fc->furnitureModel = const_cast<Furniture*>(furniture);  // catalog items are owned by the registry
-    fc->roomObject = created;
-  }
-  lastCreated_ = created;
-  StartTask(SelectWhenReady(engine::Handle<RoomTestGUI>(this), engine::Handle<RoomObject>(created)));
+void RoomTestGUI::CreateKitchen(const Furniture* furniture) {
+  const engine::Handle<RoomTestGUI> self(this);
+  StartTask([](engine::Handle<RoomTestGUI> editor, const Furniture* item) -> engine::Task {
+    co_await editor->CreateComplexFurnitureCoroutine(item);
+    if (!editor.Exists()) co_return;
+    auto* kitchen = dynamic_cast<ComplexObject*>(editor->CurrentRoomObject.Get());
+    FurnitureController* fc = editor->currentFurnitureController.Get();
+    if (!kitchen || !fc) co_return;
+    editor->currentComplexObject = kitchen;
+    editor->ShowKitchenOptions(kitchen, fc);
+  }(self, furniture));
 }
 
 void RoomTestGUI::CreateComplexFurniture(const Furniture* furniture) {
@@ -170,31 +165,60 @@ void RoomTestGUI::CreateComplexFurniture(const Furniture* furniture) {
   StartCreateComplexFurniture(furniture);
 }
 
+void RoomTestGUI::StartCreateComplexFurniture(const Furniture* furniture) {
+  StartTask(CreateComplexFurnitureCoroutine(furniture));
+}
+
 void RoomTestGUI::PlaceNewObject(RoomObject* ro) {
   if (!ro || CurrentRoomObject.Get() != ro) return;
   if (moveCreatedObjectToMousePosition) {
     MoveCurrentRoomObjectToMousePosition();
     return;
   }
-  PlaceCreatedObject(false);
+  const engine::Camera* camera = cam.Get();
+  if (!camera) camera = engine::Camera::GetMain();
+  if (!camera) return;
+  const engine::Transform& ct = camera->GetTransform();
+  if (ro->SmartAutoPlacement(ct.GetForward())) return;
+  if (!PlaceCurrentRoomObject(ct.GetPosition())) ro->TryStickToWallByDirection(ct.GetForward());
 }
+
+namespace {
+
+// The selection's model has become its skin.
+bool ModelLoaded(const RoomObject& ro) { return ro.SkinTrs() != nullptr; }
+
+bool HasRenderers(const RoomObject& ro) {
+  return !ro.GetSceneObject().GetComponentsInChildren<engine::Renderer>(true).empty();
+}
+
+}  // namespace
 
 void RoomTestGUI::OnDraggingObjectToCreate(const Furniture* furniture) {
   if (CustomInput::IsPointerOverUI()) return;
+  const bool catalogItem = furniture && !dynamic_cast<const FurnitureElement*>(furniture);
   RoomObject* selection = CurrentRoomObject.Get();
   if (!selection) {
-    if (!furniture || NotCreateWhileDrag(furniture) || draggedCreation_.Exists()) return;
+    if (!catalogItem || NotCreateWhileDrag(furniture) || draggedCreation_.Exists()) return;
     CreateSimpleOrComplexFurniture(furniture, true);
+    SmallLoader::SetActiveCircle(false);
     draggedCreation_ = lastCreated_;
     if (RoomObject* created = draggedCreation_.Get()) created->GetSceneObject().SetActive(false);
+    if (!CurrentRoomObject.Exists())
+      if (IRoomEditorHost* host = Host()) host->ResetDraggedItem();
     return;
   }
+  if (selection->BundleError) {
+    if (IRoomEditorHost* host = Host()) host->ResetCatalogDragging();
+    return;
+  }
+  if (!ModelLoaded(*selection)) return;
   if (selection->GetSceneObject().ActiveSelf()) {
     auto* complex = dynamic_cast<ComplexObject*>(selection);
     if (!complex || complex->HaveNoObjects()) MoveCurrentRoomObject(engine::Input::MousePosition(), false);
     return;
   }
-  if (!furniture || NotCreateWhileDrag(furniture)) return;
+  if (!catalogItem || NotCreateWhileDrag(furniture)) return;
   const engine::Camera* camera = cam.Get();
   if (!camera) camera = engine::Camera::GetMain();
   PlanManager* manager = roomManager.Get();
@@ -202,18 +226,33 @@ void RoomTestGUI::OnDraggingObjectToCreate(const Furniture* furniture) {
   RoomManager::PlacementHit hit;
   const engine::Transform& ct = camera->GetTransform();
   if (!manager->PlacementRaycast(ct.GetPosition(), ct.GetForward(), hit, PlacementMask(*selection))) return;
+  if (HasRenderers(*selection)) {
+    if (IRoomEditorHost* host = Host()) host->ResetDraggedItem();
+    MoveCurrentRoomObject(engine::Input::MousePosition(), false);
+  }
   selection->GetSceneObject().SetActive(true);
-  MoveCurrentRoomObject(engine::Input::MousePosition(), false);
 }
 
 void RoomTestGUI::OnSetObjectToScene(const Furniture* furniture) {
-  if (furniture && NotCreateWhileDrag(furniture)) {
-    CreateSimpleOrComplexFurniture(furniture, true);
-    return;
+  if (furniture) {
+    if (dynamic_cast<const FurnitureElement*>(furniture)) return;
+    if (NotCreateWhileDrag(furniture)) {
+      CreateSimpleOrComplexFurniture(furniture, true);
+      return;
+    }
   }
   RoomObject* selection = CurrentRoomObject.Get();
   if (!selection) return;
   selection->GetSceneObject().SetActive(true);
+  if (!ModelLoaded(*selection)) {
+    SmallLoader::SetActiveCircle(true);
+    return;
+  }
+  if (auto* kit = dynamic_cast<ComplexObject*>(selection)) {
+    const FurnitureController* fc = currentFurnitureController.Get();
+    const Furniture* item = furniture ? furniture : fc ? fc->furnitureModel : nullptr;
+    InitComplexFurniture(kit, item, false);
+  }
 }
 
 void RoomTestGUI::OnCancelDraggingObject(const Furniture*) {
@@ -221,8 +260,9 @@ void RoomTestGUI::OnCancelDraggingObject(const Furniture*) {
   RoomObject* selection = CurrentRoomObject.Get();
   if (!selection) return;
   selection->GetSceneObject().SetActive(true);
+  SmallLoader::SetActiveCircle(true);
   selection->BooleanUpdate();
-  if (!dynamic_cast<ComplexObject*>(selection)) SetMenuForCreatedObject();
+  if (!dynamic_cast<ComplexObject*>(selection) && ModelLoaded(*selection)) SetMenuForCreatedObject();
 }
 
 void RoomTestGUI::SetMenuForCreatedObject() {

@@ -32,6 +32,12 @@ TEST_F(CatalogDragTest, TheObjectStaysHiddenUntilASurfaceIsInFrontOfTheCamera) {
   EXPECT_FALSE(ro->GetSceneObject().ActiveSelf());
   wall = Surface("wall", RoomManager::WallTag, {0, 1.5f, 5}, {40, 6, 0.1f});
   editor->OnDraggingObjectToCreate(&item);
+  EXPECT_FALSE(ro->GetSceneObject().ActiveSelf());  // its model has not come yet
+  DeliverModel(item.GetUrl());
+  Frame();
+  Frame();
+  EXPECT_FALSE(ro->GetSceneObject().ActiveSelf());
+  editor->OnDraggingObjectToCreate(&item);
   EXPECT_TRUE(ro->GetSceneObject().ActiveSelf());
   const Vector3 before = ro->GetTransform().GetPosition();
   drive.MoveMouse({700, 100});
@@ -51,6 +57,22 @@ TEST_F(CatalogDragTest, DropOnlyKindsAreMadeAtTheDrop) {
   editor->OnSetObjectToScene(&item);
   Frame();
   EXPECT_NE(editor->CurrentRoomObject.Get(), nullptr);
+}
+
+TEST_F(CatalogDragTest, AFailedModelEndsTheDrag) {
+  editor->OnDraggingObjectToCreate(&item);
+  ASSERT_NE(editor->CurrentRoomObject.Get(), nullptr);
+  editor->CurrentRoomObject->BundleError = true;
+  int resets = 0;
+  struct Host : RecordingHost {
+    int* resets;
+    void ResetCatalogDragging() override { ++*resets; }
+  } dragHost;
+  dragHost.resets = &resets;
+  Provider<IRoomEditorHost>::Set([&dragHost]() -> IRoomEditorHost* { return &dragHost; });
+  editor->OnDraggingObjectToCreate(&item);
+  EXPECT_EQ(resets, 1);
+  Provider<IRoomEditorHost>::Set([this]() -> IRoomEditorHost* { return &host; });
 }
 
 }  // namespace

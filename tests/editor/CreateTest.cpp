@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/undo/IObjectCommands.h"
+#include "engine/ui/Text.h"
+#include "ui/toolkit/SmallLoader.h"
 #include "engine/ui/dialogs/DialogAlert.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "plan/PlanArea.h"
@@ -98,21 +100,77 @@ TEST_F(CreateTest, ATypeWithoutAnOperationLogsItsNameAndCreatesNothing) {
   EXPECT_EQ(createHost.Count("Setup /Стулья/Стул"), 2);  // the usage event is still sent
 }
 
-TEST_F(CreateTest, ASimpleItemIsSizedPlacedSelectedRecordedAndRegistered) {
+TEST_F(CreateTest, ASimpleItemWaitsForItsModelThenIsSizedPlacedRecordedAndRegistered) {
   item.layer = FurniturePlacementLayer::FloorWall;
   int added = 0;
   editor->onAddRoomObject.Add([&](FurnitureController*) { ++added; });
   editor->CreateSimpleOrComplexFurniture(&item, false);
-  EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);  // ready on the next frame
-  Frame();
   RoomObject* ro = editor->CurrentRoomObject.Get();
-  ASSERT_NE(ro, nullptr);
+  ASSERT_NE(ro, nullptr);  // selected at once, while its model loads
   EXPECT_EQ(ro->GetSceneObject().GetName(), "Стул");
   EXPECT_EQ(static_cast<int>(ro->placement), 3);
-  EXPECT_NEAR(ro->CurrentScale().y, 0.9f, 1e-4f);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_TRUE(objectCommands.created.empty());  // nothing recorded before the model
+  EXPECT_EQ(added, 0);
+  DeliverModel(item.GetUrl());
+  Frame();
+  Frame();
+  ASSERT_EQ(editor->CurrentRoomObject.Get(), ro);
+  EXPECT_NE(ro->SkinTrs(), nullptr);
+  EXPECT_NEAR(ro->CurrentScale().y, 0.9f, 1e-3f);
+  EXPECT_NEAR(ro->CurrentScale().x, 0.5f, 1e-3f);
+  EXPECT_NEAR(ro->CurrentScale().z, 0.6f, 1e-3f);
+  FurnitureController* fc = editor->currentFurnitureController.Get();
+  ASSERT_NE(fc, nullptr);
+  EXPECT_EQ(fc->furnitureModel, &item);
+  EXPECT_EQ(fc->roomObject.Get(), ro);
   EXPECT_EQ(objectCommands.created, std::vector<std::string>{"Стул"});
   EXPECT_EQ(added, 1);
   EXPECT_EQ(createHost.Count("Setup /Стулья/Стул"), 1);
+}
+
+TEST_F(CreateTest, TheLoaderShowsTheItemAndItsPercentWhileTheModelLoads) {
+  SmallLoader* loader = SceneObject::Create("Loader")->AddComponent<SmallLoader>();
+  loader->text = SceneObject::Create("Text")->AddComponent<engine::ui::Text>();
+  Frame();
+  editor->CreateSimpleOrComplexFurniture(&item, false);
+  BundlesLoader::Instance()->SetBundleProgress(item.GetUrl(), 0.25f);
+  Frame();
+  EXPECT_EQ(loader->CurrentText(), "Загружаем Стул\n25%");
+  DeliverModel(item.GetUrl());
+  Frame();
+  Frame();
+  EXPECT_FALSE(SmallLoader::IsShowen());
+}
+
+TEST_F(CreateTest, AFailedModelLoadDestroysTheNewObjectAndAlerts) {
+  editor->CreateSimpleOrComplexFurniture(&item, false);
+  const engine::Handle<RoomObject> created(editor->CurrentRoomObject.Get());
+  ASSERT_TRUE(created.Exists());
+  BundlesLoader::Instance()->FailBundle(item.GetUrl(), "HTTP 404");
+  Frame();
+  Frame();
+  EXPECT_FALSE(created.Exists());
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
+  ASSERT_NE(TopDialog(), nullptr);
+  EXPECT_EQ(TopDialog()->GetBody(), "Объект не найден");
+  EXPECT_TRUE(objectCommands.created.empty());
+}
+
+TEST_F(CreateTest, SeveralCreationsRunAtOnceAndTheLastToFinishKeepsTheSelection) {
+  Furniture table("Стол", Size(0.75f, 1.2f, 0.8f));
+  editor->CreateSimpleOrComplexFurniture(&item, false);
+  editor->CreateSimpleOrComplexFurniture(&table, false);
+  DeliverModel(table.GetUrl());
+  Frame();
+  Frame();
+  EXPECT_EQ(editor->CurrentRoomObject->GetSceneObject().GetName(), "Стол");
+  DeliverModel(item.GetUrl());
+  Frame();
+  Frame();
+  EXPECT_EQ(editor->CurrentRoomObject->GetSceneObject().GetName(), "Стул");
+  EXPECT_EQ(objectCommands.created, (std::vector<std::string>{"Стол", "Стул"}));
+  EXPECT_EQ(editor->furnitures.size(), 2u);
 }
 
 TEST_F(CreateTest, AFailedBundleWithoutAMainAssetDestroysTheObjectAndAlerts) {

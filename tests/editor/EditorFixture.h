@@ -12,13 +12,16 @@
 
 #include "catalog/model/Furniture.h"
 #include "catalog/model/FurnitureElement.h"
+#include "content/BundlesLoader.h"
 #include "core/base/Provider.h"
 #include "editor/IRoomEditorHost.h"
 #include "editor/ObjectsToSelectMenu.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/input/InputDriver.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Primitive.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -105,6 +108,16 @@ class EditorTest : public ::testing::Test {
     ro->GetSceneObject().SetName(name);
     ro->GetTransform().SetPosition(position);
     return ro;
+  }
+  // A model template for the bundle at `url`, handed to the loader: a cube of `size` with a
+  // renderer and no collider, far from the room. Its receivers get it in the next frame.
+  SceneObject* DeliverModel(const std::string& url, const Vector3& size = Vector3(1, 1, 1)) {
+    SceneObject* model = engine::Primitive::Create(engine::PrimitiveType::Cube);
+    if (auto* c = model->GetComponent<engine::Collider>()) engine::Object::DestroyImmediate(c);
+    model->GetTransform().SetLocalScale(size);
+    model->GetTransform().SetPosition({500, 500, 500});
+    BundlesLoader::Instance()->DeliverBundle(url, model);
+    return model;
   }
   FurnitureController* Piece(RoomObject* ro, Furniture* item) {
     auto* fc = ro->GetSceneObject().AddComponent<FurnitureController>();
