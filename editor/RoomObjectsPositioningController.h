@@ -39,6 +39,10 @@ class RoomObject;
 class RoomObjectsPositioningController : public engine::Component {
  public:
   static constexpr float kRayLength = 10000;
+  // An object whose bounds' size vector is longer (metres) is picked by its rendered triangles.
+  static constexpr float kLargeObjectSize = 2.3f;
+  // How far the triangle pick through a large object reaches.
+  static constexpr float kInsideReach = 100;
 
   engine::Handle<engine::Camera> cam;        // the main camera at start when not set
   engine::Handle<PlanManager> roomManager;   // the first plan manager at start when not set
@@ -141,6 +145,8 @@ class RoomObjectsPositioningController : public engine::Component {
   std::vector<engine::RaycastHit> GetRoomObjectsHits(const engine::Ray& ray, int mask, bool buttonUp);
   AttachedRoomObject* RaycastAttachedRoomObject() const;
   bool RayCastContainsObject(const engine::SceneObject* object) const;
+  // The room object is a window standing in the wall part that `wall` carries.
+  static bool WindowBelongToWall(const engine::SceneObject* wall, RoomObject* window);
 
   /* THE OVERLAP MENU */
   void ShowMenuObjectsSelection(const engine::Vector3& position);

@@ -10,14 +10,20 @@
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RendererRaycast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "plan/PlanManager.h"
+#include "plan/PlanWallMono.h"
+#include "plan/WallPartMono.h"
 #include "scene/GizmoDragState.h"
 #include "scene/room/ComplexObject.h"
+#include "scene/room/IWallObject.h"
 #include "scene/room/RoomObject.h"
+#include "scene/room/WindowObject.h"
 #include "ui/toolkit/CustomInput.h"
 #include "ui/toolkit/DragItemController.h"
 
@@ -255,10 +261,13 @@ void RoomObjectsPositioningController::ProcessClickEvent2() {
     sameObject = candidate && raycastObject.Get() == selection;
     if (sameObject && still && doubleClick && editor) editor->ShowContextMenuForCurrentObject();
     RoomObject* ro = raycastObject.Get();
-    if (ro && objectUnder == &ro->GetSceneObject() && !(wallUnder && objectUnder == &wallUnder->GetSceneObject())) {
+    const bool ownHit = ro && objectUnder == &ro->GetSceneObject() && !(wallUnder && objectUnder == &wallUnder->GetSceneObject());
+    if (ownHit || WindowBelongToWall(objectUnder, ro)) {
       wallOrFloorInside.Reset();
       if (IsMemberOfSelectedComplex(ro, selection) && !dynamic_cast<ComplexObject*>(ro)) {
         // The selected complex object keeps the selection.
+      } else if (ro->LocalBounds().size().Magnitude() > kLargeObjectSize) {
+        PickInsideLargeObject(ro, hold);
       } else if (selectByLeftDown || hold) {
         if (ro != selection) SelectByClick(ro);
         if (editor) {
@@ -272,7 +281,7 @@ void RoomObjectsPositioningController::ProcessClickEvent2() {
         emptyObject = false;
         roomObjectInside.Reset();
       }
-    } else if (nearestIsWall && !currentRoomObjectRaycasted) {
+    } else if (nearestIsWall && !currentRoomObjectRaycasted && !WindowBelongToWall(objectUnder, ro)) {
       raycastObject.Reset();
     }
     ro = raycastObject.Get();
@@ -375,6 +384,50 @@ void RoomObjectsPositioningController::OnRelease(bool leftUp, bool rightUp, bool
   dragBeforeUpWithThreshold = false;
   doubleClickBeforeUp = false;
   roomObjectInside.Reset();
+}
+
+/* LARGE OBJECTS */
+
+void RoomObjectsPositioningController::PickInsideLargeObject(RoomObject* ro, bool hold) {
+  RoomTestGUI* editor = RoomTestGUI::inst();
+  const engine::Ray ray = PointerRay();
+  engine::RendererHit hit;
+  // Its own triangles under the pointer: the object itself, not its box, is under the pointer.
+  if (engine::RendererRaycast::Raycast(ray, ro->GetSceneObject(), hit, kRayLength)) {
+    if (selectByLeftDown || hold) {
+      SelectByClick(ro);
+      if (!hold && showContextMenuByLeftClick && editor) editor->ShowContextMenuForCurrentObject();
+      ResetCurrentWall();
+    } else {
+      emptyObject = false;
+    }
+    return;
+  }
+  // Through its box: what is rendered behind it within reach.
+  if (!engine::RendererRaycast::Raycast(ray, hit, kInsideReach)) {
+    emptyObject = true;
+    return;
+  }
+  engine::SceneObject& owner = hit.renderer->GetSceneObject();
+  roomObjectInside = owner.GetComponentInParent<RoomObject>(true);
+  if (roomObjectInside.Exists()) {
+    emptyObject = false;
+  } else {
+    wallOrFloorInside = owner.GetComponentInParent<FurnitureController>(true);
+    emptyObject = true;
+  }
+}
+
+bool RoomObjectsPositioningController::WindowBelongToWall(const engine::SceneObject* wall, RoomObject* window) {
+  if (!wall || !window || !dynamic_cast<WindowObject*>(window)) return false;
+  const WallPartMono* part = wall->GetComponent<WallPartMono>();
+  const PlanWallMono* mono = part ? part->ParentMono() : nullptr;
+  if (!mono) return false;
+  const auto* asWallObject = dynamic_cast<IWallObject*>(window);
+  if (!asWallObject) return false;
+  for (const IWallObject* o : mono->WallObjects())
+    if (o == asWallObject) return true;
+  return false;
 }
 
 /* SURFACES */

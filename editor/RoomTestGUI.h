@@ -190,6 +190,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   void StickAlignByForward() { Snap(&RoomObject::StickAlignByCamForward); }
   void StickAlignByBack() { Snap(&RoomObject::StickAlignByCamBack); }
   void StickAlignByDown() { Snap(&RoomObject::StickAlignByDown); }
+  // Moves the selection by direction × step (metres) with one move command.
+  void MoveCurrentRoomObjectByStep(const engine::Vector3& direction, float step);
   // The rotation button's callbacks: one rotate command per turn.
   void StartRotateRoomObject();
   void RotateRoomObject(float val);
@@ -216,6 +218,25 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void SetContextMenu();
   // The buttons the selection's context menu offers; none for an empty kit.
   CircleButtons ContextMenuButtons() const;
+  // The actions of the ring's buttons and of the static panel's named buttons ("ResetObject",
+  // "FocusObject", "EditComplexObjectMaterials"). Each SetContextMenu binds the buttons of its
+  // selection; a binding stays until a later call binds that button again.
+  std::map<CircleButtons, std::function<void()>> contextMenuActions;
+  std::map<std::string, std::function<void()>> staticMenuActions;
+  // Runs the action bound to one button (a single flag); false when none is bound.
+  bool ClickContextMenuButton(CircleButtons button);
+  bool ClickStaticMenuButton(const std::string& name);
+  // Binds the buttons of the current selection (SetContextMenu's steps 2 to 19).
+  void BindContextMenuActions();
+  // The actions the buttons run (their editor parts fill them).
+  virtual void DeleteRoomObjectCallback();
+  virtual void EditCurrentFurniture() {}
+  virtual void ViewCurrentFurniture() {}
+  virtual void CopyRoomObject() {}
+  virtual void FocusCurrentRoomObject() {}
+  virtual void EnableCustomMoving(bool enable) { (void)enable; }
+  virtual void CreateGroupObjectFromSelection() {}
+  virtual void ShowARMode() {}
   virtual void ShowTransformPanel() {}
   // SetContextMenu unless there is no selection or the menu is shown for its furniture.
   virtual void ShowContextMenuForCurrentObject();

@@ -53,9 +53,86 @@ CircleButtons RoomTestGUI::ContextMenuButtons() const {
   return flags | B::ARButton;
 }
 
+void RoomTestGUI::DeleteRoomObjectCallback() {
+  if (FurnitureController* fc = currentFurnitureController.Get()) DeleteRoomObject(fc, false);
+}
+
+bool RoomTestGUI::ClickContextMenuButton(CircleButtons button) {
+  const auto it = contextMenuActions.find(button);
+  if (it == contextMenuActions.end() || !it->second) return false;
+  // A copy: the action may rebind the menu.
+  const std::function<void()> action = it->second;
+  action();
+  return true;
+}
+
+bool RoomTestGUI::ClickStaticMenuButton(const std::string& name) {
+  const auto it = staticMenuActions.find(name);
+  if (it == staticMenuActions.end() || !it->second) return false;
+  const std::function<void()> action = it->second;
+  action();
+  return true;
+}
+
+void RoomTestGUI::BindContextMenuActions() {
+  const engine::Handle<RoomTestGUI> self(this);
+  // Each action acts on the editor as it is when the button is clicked.
+  auto bind = [&](CircleButtons button, void (RoomTestGUI::*op)()) {
+    contextMenuActions[button] = [self, op] {
+      if (self.Exists()) (self.Get()->*op)();
+    };
+  };
+  bind(B::Delete, &RoomTestGUI::DeleteRoomObjectCallback);
+  contextMenuActions[B::Settings] = [self] {
+    if (self.Exists()) self->ShowSettings();
+  };
+  RoomObject* ro = CurrentRoomObject.Get();
+  FurnitureController* fc = currentFurnitureController.Get();
+  const Furniture* m = fc ? fc->furnitureModel : nullptr;
+  if (m) {
+    if (m->loadFromJson || m->type == FurnitureType::ModularCupboard || m->type == FurnitureType::CustomCupboard)
+      bind(B::Edit, &RoomTestGUI::EditCurrentFurniture);
+    bind(B::View, &RoomTestGUI::ViewCurrentFurniture);
+    bind(B::Copy, &RoomTestGUI::CopyRoomObject);
+    if (ro && m->size.enableFlipX)
+      contextMenuActions[B::FlipX] = [h = engine::Handle<FurnitureController>(fc)] {
+        if (h.Exists()) h->ReflectByX();
+      };
+    if (ro && m->size.enableFlipZ)
+      contextMenuActions[B::FlipZ] = [h = engine::Handle<RoomObject>(ro)] {
+        if (h.Exists()) h->FlipZ();
+      };
+    staticMenuActions["ResetObject"] = [self] {
+      if (self.Exists()) self->ResetCurrentSelection();
+    };
+    staticMenuActions["FocusObject"] = [self] {
+      if (self.Exists()) self->FocusCurrentRoomObject();
+    };
+  }
+  if (!m || !m->disableFreeMovement)
+    contextMenuActions[B::FreeMovement] = [self] {
+      if (self.Exists()) self->EnableCustomMoving(true);
+    };
+  if (ro && ro->parentComplexObj.Exists())
+    contextMenuActions[B::SelectComplexObject] = [self, kit = engine::Handle<RoomObject>(ro->parentComplexObj.Get())] {
+      if (self.Exists() && kit.Exists()) self->SelectComplexObject(kit.Get());
+    };
+  if (ro && dynamic_cast<SelectionComplexObject*>(ro)) bind(B::GroupObjects, &RoomTestGUI::CreateGroupObjectFromSelection);
+  if (IsGroupObject(ro)) {
+    bind(B::UngroupObjects, &RoomTestGUI::UngroupObject);
+    contextMenuActions[B::FreeMovement] = [self] {
+      if (self.Exists()) self->EnableCustomMoving(true);
+    };
+  }
+  bind(B::ARButton, &RoomTestGUI::ShowARMode);
+  bind(B::StickAlignLeft, &RoomTestGUI::StickAlignByLeft);
+  bind(B::StickAlignRight, &RoomTestGUI::StickAlignByRight);
+}
+
 void RoomTestGUI::SetContextMenu() {
   const CircleButtons buttons = ContextMenuButtons();
   if (buttons == B::None) return;
+  BindContextMenuActions();
   if (IRoomEditorHost* host = Provider<IRoomEditorHost>::Get()) host->ShowContextMenu(buttons, currentFurnitureController.Get());
 }
 

@@ -13,6 +13,7 @@
 #include "core/app/GlobalEventsDispatcher.h"
 #include "core/app/PlanProjectManager.h"
 #include "core/app/PlanViewHost.h"
+#include "core/app/RoomEditorHost.h"
 #include "core/app/ProgramConfigurationManager.h"
 #include "core/app/ProjectManager.h"
 #include "core/app/StartController.h"
@@ -287,6 +288,7 @@ void BuildStartScene(engine::World& world) {
   managers->AddComponent<ProjectSaver::RoomSaver>();
   managers->AddComponent<ProjectsManager>();
   managers->AddComponent<PlanViewHost>();
+  managers->AddComponent<RoomEditorHost>();
   auto* start = managers->AddComponent<StartController>();
   auto* plan = managers->AddComponent<PlanProjectManager>();
   plan->startController = start;

@@ -87,3 +87,61 @@ TEST_F(ContextMenuTest, SetContextMenuShowsTheButtonsAndAnEmptyKitGetsNone) {
 
 }  // namespace
 }  // namespace editor_test
+
+namespace editor_test {
+namespace {
+
+// An editor whose button actions are recorded.
+class RecordingEditor : public RoomTestGUI {
+ public:
+  std::vector<std::string> ran;
+  void ShowSettings() override { ran.push_back("Settings"); }
+  void CopyRoomObject() override { ran.push_back("Copy"); }
+  void ViewCurrentFurniture() override { ran.push_back("View"); }
+  void EnableCustomMoving(bool enable) override { ran.push_back(enable ? "Moving" : "NoMoving"); }
+  void ShowARMode() override { ran.push_back("AR"); }
+};
+
+TEST_F(ContextMenuTest, EachShownButtonRunsItsActionOnTheSelectionOfTheClick) {
+  auto* recorder = SceneObject::Create("Recorder")->AddComponent<RecordingEditor>();
+  RoomObject* ro = Box("chair", {0, 1, 0});
+  FurnitureController* fc = Piece(ro, &chairItem);
+  recorder->OnChangeCurrentSelection(ro, false);
+  recorder->currentFurnitureController = fc;
+  recorder->SetContextMenu();
+  struct Case {
+    B button;
+    const char* action;
+  };
+  for (const Case c : {Case{B::Settings, "Settings"}, Case{B::Copy, "Copy"}, Case{B::View, "View"},
+                       Case{B::FreeMovement, "Moving"}, Case{B::ARButton, "AR"}}) {
+    SCOPED_TRACE(c.action);
+    recorder->ran.clear();
+    EXPECT_TRUE(recorder->ClickContextMenuButton(c.button));
+    EXPECT_EQ(recorder->ran, std::vector<std::string>{c.action});
+  }
+  EXPECT_FALSE(recorder->ClickContextMenuButton(B::UngroupObjects));  // never bound for a chair
+  // The static panel's reset button clears the selection.
+  EXPECT_TRUE(recorder->ClickStaticMenuButton("ResetObject"));
+  EXPECT_EQ(recorder->CurrentRoomObject.Get(), nullptr);
+}
+
+TEST_F(ContextMenuTest, TheDeleteButtonDeletesTheSelectionAndTheSettingsButtonIsBoundWithoutItsFlag) {
+  Furniture wardrobe("Шкаф", Size());
+  wardrobe.type = FurnitureType::ModularCupboard;  // no Settings flag
+  RoomObject* ro = Box("wardrobe", {0, 1, 0});
+  FurnitureController* fc = Piece(ro, &wardrobe);
+  editor->OnChangeCurrentSelection(ro, false);
+  editor->currentFurnitureController = fc;
+  editor->SetContextMenu();
+  EXPECT_FALSE(HasButton(editor->ContextMenuButtons(), B::Settings));
+  EXPECT_TRUE(editor->contextMenuActions.contains(B::Settings));
+  const engine::Handle<RoomObject> handle(ro);
+  EXPECT_TRUE(editor->ClickContextMenuButton(B::Delete));
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
+  Frame();
+  EXPECT_FALSE(handle.Exists());  // no undo stack here: deleted at once
+}
+
+}  // namespace
+}  // namespace editor_test

@@ -205,3 +205,24 @@ TEST_F(MovingTest, ASnapRecordsOneMoveCommandEvenWhenNothingMoved) {
 
 }  // namespace
 }  // namespace editor_test
+
+namespace editor_test {
+namespace {
+
+TEST_F(MovingTest, AStepMoveShiftsTheSelectionAndRecordsOneMoveCommand) {
+  RoomObject* chair = Box("chair", {0, 1, 0});
+  editor->SelectRoomObject(chair);
+  const Vector3 before = chair->GetTransform().GetPosition();
+  editor->MoveCurrentRoomObjectByStep(Vector3(1, 0, 0), 0.01f);
+  const Vector3 after = chair->GetTransform().GetPosition();
+  EXPECT_NEAR(after.x - before.x, 0.01f, 1e-5f);
+  ASSERT_EQ(stack.Count("move"), 1);
+  EXPECT_NEAR(stack.commands.back()->goal.x, after.x, 1e-5f);
+  EXPECT_NEAR(stack.commands.back()->start.x, before.x, 1e-5f);
+  editor->OnChangeCurrentSelection(nullptr, false);
+  editor->MoveCurrentRoomObjectByStep(Vector3(1, 0, 0), 0.01f);  // nothing selected: nothing recorded
+  EXPECT_EQ(stack.Count("move"), 1);
+}
+
+}  // namespace
+}  // namespace editor_test

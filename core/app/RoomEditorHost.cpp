@@ -1,0 +1,70 @@
+#include "core/app/RoomEditorHost.h"
+
+#include "core/base/Provider.h"
+#include "core/shell/UsageAnalyticsManager.h"
+#include "furniture/FurnitureController.h"
+#include "scene/room/GroupObjectsManager.h"
+#include "scene/room/RoomObject.h"
+#include "ui/panels/ContextMenuManager.h"
+#include "ui/panels/DescriptionMenu.h"
+#include "ui/toolkit/DragItemController.h"
+#include "views/RoomCamera.h"
+
+namespace DuduverudIzeriv {
+
+void RoomEditorHost::OnCreate() {
+  const engine::Handle<RoomEditorHost> self(this);
+  Provider<IRoomEditorHost>::Set([self]() -> IRoomEditorHost* { return self.Get(); });
+}
+
+void RoomEditorHost::OnDestroy() {
+  // A host made later has handed its own finder; only ours is taken back.
+  if (Provider<IRoomEditorHost>::Get() == this) Provider<IRoomEditorHost>::Set({});
+}
+
+void RoomEditorHost::HideDescriptionMenu() {
+  if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->Hide();
+}
+
+bool RoomEditorHost::IsDescriptionMenuShown() const {
+  const DescriptionMenu* menu = DescriptionMenu::inst();
+  return menu && menu->IsShown();
+}
+
+void RoomEditorHost::HideStaticContextMenu() {
+  if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->HideContextMenu();
+  contextMenuShown_ = false;
+  shownFor_.Reset();
+}
+
+void RoomEditorHost::ShowContextMenu(CircleButtons buttons, FurnitureController* fc) {
+  contextMenuShown_ = true;
+  shownButtons_ = buttons;
+  shownFor_ = fc;
+}
+
+bool RoomEditorHost::IsContextMenuShownFor(FurnitureController* fc) const {
+  return contextMenuShown_ && fc && shownFor_.Get() == fc;
+}
+
+bool RoomEditorHost::RemoveObjectFromGroup(RoomObject* object) {
+  GroupObjectsManager* groups = GroupObjectsManager::Instance();
+  return groups && object && groups->RemoveObjectFromGroup(object);
+}
+
+void RoomEditorHost::SaveGroupObjectToPlayerPrefs(RoomObject* group) {
+  GroupObjectsManager* groups = GroupObjectsManager::Instance();
+  if (groups && group) groups->SaveGroupObjectToPlayerPrefs(group->furnitureController.Get());
+}
+
+void RoomEditorHost::SaveGroupObjectPresetToFile(RoomObject* group) {
+  if (GroupObjectsManager* groups = GroupObjectsManager::Instance(); groups && group) groups->SaveGroupObjectPresetToFile();
+}
+
+bool RoomEditorHost::IsRoomCameraDragging() const { return RoomCamera::dragging; }
+
+void RoomEditorHost::FurnitureSetupLogEvent(const std::string& label) { UsageAnalyticsManager::FurnitureSetupLogEvent(label); }
+
+void RoomEditorHost::ResetCatalogDragging() { DragItemController::isDragging = false; }
+
+}  // namespace DuduverudIzeriv

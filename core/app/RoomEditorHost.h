@@ -1,0 +1,43 @@
+#pragma once
+// RoomEditorHost: the room editor's way to the panels and services above it (IRoomEditorHost):
+// the side panel, the context menu of the selection, the saved-groups store, the room camera's
+// drag state, the usage statistics and the catalog drag; the rest of the interface does nothing
+// until its collaborator exists. Lifecycle: OnCreate hands itself to Provider<IRoomEditorHost>,
+// OnDestroy takes it back.
+
+#include "editor/IRoomEditorHost.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace DuduverudIzeriv {
+
+class RoomEditorHost : public engine::Component, public IRoomEditorHost {
+ public:
+  void HideDescriptionMenu() override;
+  bool IsDescriptionMenuShown() const override;
+  void HideStaticContextMenu() override;
+  bool IsContextMenuShown() const override { return contextMenuShown_; }
+  // The menu panels are not built yet: the host keeps what is shown and for which furniture.
+  void ShowContextMenu(CircleButtons buttons, FurnitureController* fc) override;
+  bool IsContextMenuShownFor(FurnitureController* fc) const override;
+  CircleButtons ShownButtons() const { return shownButtons_; }
+
+  bool RemoveObjectFromGroup(RoomObject* object) override;
+  void SaveGroupObjectToPlayerPrefs(RoomObject* group) override;
+  void SaveGroupObjectPresetToFile(RoomObject* group) override;
+
+  bool IsRoomCameraDragging() const override;
+  void FurnitureSetupLogEvent(const std::string& label) override;
+  void ResetCatalogDragging() override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  bool contextMenuShown_ = false;
+  CircleButtons shownButtons_ = CircleButtons::None;
+  engine::Handle<FurnitureController> shownFor_;
+};
+
+}  // namespace DuduverudIzeriv
