@@ -64,6 +64,14 @@ class IRoomEditorHost {
   // The usage event of a furniture set-up: factory + "/" + subcatalog + "/" + item name.
   virtual void FurnitureSetupLogEvent(const std::string& label) { (void)label; }
 
+  /* DELETE AND CLEAR */
+  // The usage event of a deletion: factory + "/" + subcatalog + "/" + item name.
+  virtual void FurnitureDeleteLogEvent(const std::string& label) { (void)label; }
+  // Closes the module and wardrobe constructors opened in the plan, without saving.
+  virtual void CloseConstructorsInPlan() {}
+  virtual void ClearRoomFurnitureList() {}
+  virtual void UpdateRoomFurnituresPrices() {}
+
   /* OTHERS */
   // The catalog drag controllers drop the dragged card and reset its icon.
   virtual void ResetCatalogDragging() {}

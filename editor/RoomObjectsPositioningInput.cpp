@@ -130,7 +130,10 @@ void RoomObjectsPositioningController::ProcessInput() {
   if (host && host->IsCharacterActive() && engine::Input::GetMouseButtonDown(0)) return;
   if (CustomInput::GetKey(engine::KeyCode::RightControl) || CustomInput::GetKey(engine::KeyCode::LeftControl) ||
       multiSelectionMode) {
-    // Multi-selection clicks and the selection frame belong to the frame selection.
+    if (editor) {
+      if (EditorSelection()) editor->ProcessMultiSelectionRoomObjectEvent();
+      editor->ProcessMultiSelectionFrame();
+    }
     return;
   }
   ProcessClickEvent2();

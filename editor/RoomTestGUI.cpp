@@ -29,7 +29,6 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-const engine::Vector3 kFarAway(100000, 100000, 100000);
 constexpr int kBoundsCameraLayerBit = 1 << 5;
 const engine::Color kSelectionFrameColor(0, 1, 0, 1);
 
@@ -53,6 +52,7 @@ void RoomTestGUI::OnStart() {
     roomObjectsPositioningController = world.FindObjectOfType<RoomObjectsPositioningController>(true);
   showContextMenuByLeftClick = true;
   BindRotationButton();
+  RegisterGroupsEditor();
 }
 
 void RoomTestGUI::OnEnable() {
@@ -287,13 +287,15 @@ std::optional<RoomTestGUI::BoundsDraw> RoomTestGUI::BoundsToDraw(const engine::C
 }
 
 void RoomTestGUI::DrawSelectionFrame() const {
-  if (!m_selectionFrame || m_selectionFrame->points.size() < 2) return;
+  if (!m_selectionFrame) return;
+  const std::vector<engine::Vector2> points = m_selectionFrame->GetScreenPointsArray();
+  if (points.size() < 2) return;
   if (PlanManager* manager = roomManager.Get()) engine::GL::SetPass(manager->GlMaterial());
   engine::GL::PushMatrix();
   engine::GL::LoadPixelMatrix();
   engine::GL::Begin(engine::GL::LINE_STRIP);
   engine::GL::Color(kSelectionFrameColor);
-  for (const engine::Vector2& p : m_selectionFrame->points) engine::GL::Vertex3(p.x, p.y, 0);
+  for (const engine::Vector2& p : points) engine::GL::Vertex3(p.x, p.y, 0);
   engine::GL::End();
   engine::GL::PopMatrix();
 }
@@ -335,21 +337,6 @@ void RoomTestGUI::DestroyTemporaryPlacementRoomObject() {
 BoxArea* RoomTestGUI::CurrentArea() const {
   PlanManager* manager = roomManager.Get();
   return manager ? manager->Room() : nullptr;
-}
-
-void RoomTestGUI::DeleteRoomObject(FurnitureController* fc, bool force) {
-  if (!fc || !engine::Handle<FurnitureController>(fc).Exists()) return;
-  RoomObject* ro = fc->GetComponentInParent<RoomObject>(true);
-  engine::SceneObject& go = ro ? ro->GetSceneObject() : fc->GetSceneObject();
-  if (ro && CurrentRoomObject == ro) ResetCurrentSelection();
-  IObjectCommands* stack = Provider<IObjectCommands>::Get();
-  if (!force && stack) {
-    stack->DestroyCommand(&go, go.GetTransform().GetPosition());
-    return;
-  }
-  go.GetTransform().SetPosition(kFarAway);
-  if (ro) ro->BooleanUpdate();
-  engine::Object::DestroyImmediate(&go);
 }
 
 std::string RoomTestGUI::SaveRoom(bool isAutoSave) {

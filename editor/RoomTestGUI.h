@@ -48,6 +48,8 @@ namespace DuduverudIzeriv {
 
 class BoxArea;
 class ComplexObject;
+class GroupObject;
+class RoomArea;
 class FurnitureController;
 struct FurnitureElement;
 class ITransformCommand;
@@ -56,9 +58,14 @@ class RoomObjectsPositioningController;
 
 class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
  public:
-  // The rubber-band frame while it is drawn: its outline in screen pixels.
+  // The rubber-band frame while it is drawn, in screen pixels (z = 0).
   struct SelectionFrame {
-    std::vector<engine::Vector2> points;
+    explicit SelectionFrame(const engine::Vector3& startPoint) : m_vStartPoint(startPoint), m_vEndPoint(startPoint) {}
+    engine::Vector3 m_vStartPoint, m_vEndPoint;
+    // The closed outline (five points, the first repeated); none while the frame has no size.
+    std::vector<engine::Vector2> GetScreenPointsArray() const;
+    // The area's room objects inside the frame.
+    std::vector<RoomObject*> SelectObjects(RoomArea& area) const;
   };
   // What the bounds drawing of one camera draws.
   struct BoundsDraw {
@@ -129,6 +136,18 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   void ResetCurrentSelection();
   // Selects the object as the composite object being edited.
   void SelectComplexObject(RoomObject* ro);
+
+  /* MULTI-SELECTION (RoomTestGUIMultiSelection.cpp) */
+  // The plan's multi-selection container, made (inactive) in the current area on first use; none
+  // without an area.
+  SelectionComplexObject* SelectionCO();
+  bool InsideMultiselection(const RoomObject* ro) const;
+  // A primary release (no drag) adds the object under the pointer to the multi-selection or
+  // removes it; the container is selected while it holds any.
+  void ProcessMultiSelectionRoomObjectEvent();
+  // A primary drag draws the frame; its release selects what the frame holds.
+  void ProcessMultiSelectionFrame();
+  void OnResetFrameSelection() { onSelectObjectsByFrame.Invoke(); }
   // Selects the piece and shows its settings; null does nothing.
   void SelectAndShowSettings(FurnitureController* fc);
   bool IsCurrentSelectedGameObjectMoving() const { return moving || underObject; }
@@ -232,17 +251,14 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void DeleteRoomObjectCallback();
   virtual void EditCurrentFurniture() {}
   virtual void ViewCurrentFurniture() {}
-  virtual void CopyRoomObject() {}
   virtual void FocusCurrentRoomObject() {}
   virtual void EnableCustomMoving(bool enable) { (void)enable; }
-  virtual void CreateGroupObjectFromSelection() {}
   virtual void ShowARMode() {}
   virtual void ShowTransformPanel() {}
   // SetContextMenu unless there is no selection or the menu is shown for its furniture.
   virtual void ShowContextMenuForCurrentObject();
   virtual void HideContextMenuOnly() {}
   virtual void HideContextManu(bool hideTransformPanel) { (void)hideTransformPanel; }
-  virtual void UngroupObject() {}
 
   /* CREATING FROM THE CATALOG (RoomTestGUICreate.cpp) */
   // Clears the selection and runs the create operation of the item's type; `move` makes the new
@@ -325,22 +341,49 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void StartCreateComplexFurniture(const Furniture* furniture);
   // The kit task, then the kitchen becomes the current complex object and shows its options.
   void CreateKitchen(const Furniture* furniture);
-  // With `force`: records nothing, moves the object far away, lets it close its openings and
-  // destroys it at once. Without: records a delete command, which deletes it.
+  /* DELETE, COPY, REPLACE, GROUP, CLEAR (RoomTestGUIOperations.cpp) */
+  // Deletes the selection: each member of a multi-selection through the undo stack, a group's
+  // members, then the object itself; a kit left with at most one object goes too. With `force`
+  // (or without a furniture component or undo stack) it is destroyed at once, unrecorded.
+  void DeleteRoomObject(bool force);
+  // The same for a given furniture, selected or not; an emptied kit is deleted after it.
   void DeleteRoomObject(FurnitureController* fc, bool force);
+  void DeleteComplexObjectWhioutObjects(ComplexObject* co);
+  // Force-deletes every kit without objects.
+  void ClearEmptyFurnitures();
+  // How long (seconds of game time) copy and replace wait for their new object.
+  float creationTimeout = 30;
+  // Waits until `created` is the selection with its model and furniture; `ready` tells whether it
+  // came in time (a warning is logged when not).
+  engine::Task WaitForCreation(engine::Handle<RoomObject> created, bool& ready);
+  // A new object of the selection's item takes the selection's record (size, materials, presets;
+  // not its additional parts) at its own place; the item's size type is restored on every path.
+  engine::Task CopyRoomObjectCoroutine(bool updatePosition);
+  virtual void CopyRoomObject();
+  // A new object of the item takes the selection's position and rotation; the old one is deleted
+  // through the undo stack after the new one is placed.
+  engine::Task ReplaceObjectCoroutine(const Furniture* furniture);
+  virtual void ReplaceObject(const Furniture* furniture);
+  // A new group of the multi-selection's objects, selected; none without a room.
+  GroupObject* CreateGroupObject();
+  void GroupCurrentRoomObjectWhithObjectsInside();
+  // Dissolves the selected group: the members stay where they are, nothing is selected.
+  virtual void UngroupObject();
+  // Empties the editor's lists and raises onClearRoomObjects once; destroys no scene object.
+  virtual void ClearRoomObjects();
+  // The kit of the scene whose catalog item has that full id, or none.
+  static ComplexObject* GetComplexObjectInScene(const std::string& catalogId);
+  // Hands the saved groups their way to this editor.
+  void RegisterGroupsEditor();
   // The area new objects go into: the plan manager's plan area.
   BoxArea* CurrentArea() const;
   bool MovesNewObject() const { return moveCreatedObjectToMousePosition; }
   bool moveCreatedObjectToMousePosition = false;
   // Replaces the complex object of a kitchen by the catalog item.
   virtual void ReplaceComplexObject(RoomObject* kitchen, const Furniture* furniture) { (void)kitchen, (void)furniture; }
-  // Replaces the selected room object by the catalog item.
-  virtual void ReplaceObject(const Furniture* furniture) { (void)furniture; }
   // Saves the open project under the title's shown name with a 256 by 256 icon; returns that name,
   // empty when there is no room or the editor is disabled. Throws when the save fails.
   virtual std::string SaveRoom(bool isAutoSave);
-  // Removes every room object of the editor's lists.
-  virtual void ClearRoomObjects() {}
   // Closes the wardrobe constructor opened in the plan (saving it when `save`) and places the
   // wardrobe back.
   virtual void EndEditCupboard(bool save) { (void)save; }
@@ -365,6 +408,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   void DrawSelectionFrame() const;
 
   engine::Handle<FurnitureController> currentWall_;
+  class GroupsEditor;
+  std::shared_ptr<GroupsEditor> groupsEditor_;
+  std::vector<engine::Handle<ComplexObject>> kitsAwaitingComposition_;
   engine::Subscription renderSubscription_;
 };
 

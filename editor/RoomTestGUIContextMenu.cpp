@@ -117,7 +117,10 @@ void RoomTestGUI::BindContextMenuActions() {
     contextMenuActions[B::SelectComplexObject] = [self, kit = engine::Handle<RoomObject>(ro->parentComplexObj.Get())] {
       if (self.Exists() && kit.Exists()) self->SelectComplexObject(kit.Get());
     };
-  if (ro && dynamic_cast<SelectionComplexObject*>(ro)) bind(B::GroupObjects, &RoomTestGUI::CreateGroupObjectFromSelection);
+  if (ro && dynamic_cast<SelectionComplexObject*>(ro))
+    contextMenuActions[B::GroupObjects] = [self] {
+      if (self.Exists()) self->CreateGroupObject();
+    };
   if (IsGroupObject(ro)) {
     bind(B::UngroupObjects, &RoomTestGUI::UngroupObject);
     contextMenuActions[B::FreeMovement] = [self] {

@@ -95,7 +95,7 @@ TEST_F(EditorTest, TheDrawingGoesThroughTheRoomManagerInTheChosenColour) {
 }
 
 TEST_F(EditorTest, ReleasingThePrimaryButtonEndsAFrameSelection) {
-  editor->m_selectionFrame = std::make_unique<RoomTestGUI::SelectionFrame>();
+  editor->m_selectionFrame = std::make_unique<RoomTestGUI::SelectionFrame>(Vector3(10, 10, 0));
   EXPECT_TRUE(RoomTestGUI::HasSelectionFrame());
   drive.MouseDown(0);
   world.Step(0.02f);
