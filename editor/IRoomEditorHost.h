@@ -5,7 +5,11 @@
 // it through Provider<IRoomEditorHost>; every call does nothing by default, so a missing
 // collaborator is skipped. Main thread only.
 
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "catalog/model/FurnitureExportData.h"
 
 #include "editor/CircleButtons.h"
 #include "engine/math/Vector3.h"
@@ -71,6 +75,29 @@ class IRoomEditorHost {
   virtual void CloseConstructorsInPlan() {}
   virtual void ClearRoomFurnitureList() {}
   virtual void UpdateRoomFurnituresPrices() {}
+
+  /* ESTIMATE (the price manager, the project-wide parts and the furniture list sit above) */
+  // The titles of the active price router's module records for the item and piece.
+  virtual std::vector<std::string> GetNomenclatureTitles(const std::string& itemName, const std::string& guid) {
+    (void)itemName, (void)guid;
+    return {};
+  }
+  // The parts of the piece without a price, as one text; empty when none.
+  virtual std::string GetNotFoundedItem(const std::string& guid) { (void)guid; return {}; }
+  // What a click on the piece's row opens (wardrobe, kit, kitchen or doors estimate); none.
+  virtual std::function<void()> EstimateRowAction(FurnitureController* fc) { (void)fc; return {}; }
+  // The project-wide parts' rows, numbered on from `lastNumber`; false without their manager.
+  virtual bool GetEstimatedAdditionalParts(float& lastNumber, std::vector<FurnitureExportData>& rows) {
+    (void)lastNumber, (void)rows;
+    return false;
+  }
+  virtual void UpdatePricecForAdditionalParts() {}
+  virtual void UpdateRoomFurniturePrice(const std::string& name) { (void)name; }
+
+  /* CAMERA AND TEXTURES */
+  // The room camera's target goes to the point within `seconds` (at once for 0).
+  virtual void MoveCameraTargetTo(const engine::Vector3& point, float seconds) { (void)point, (void)seconds; }
+  virtual bool IsTexturesPanelOpen() const { return false; }
 
   /* OTHERS */
   // The catalog drag controllers drop the dragged card and reset its icon.

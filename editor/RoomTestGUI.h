@@ -20,11 +20,13 @@
 #include <vector>
 
 #include "catalog/model/Furniture.h"
+#include "catalog/model/FurnitureExportData.h"
 #include "content/IBundleCallback.h"
 #include "core/base/Singleton.h"
 #include "editor/BoundsModeConfig.h"
 #include "editor/CircleButtons.h"
 #include "editor/ComplexObjectElementsPanel.h"
+#include "editor/SortFurnituresType.h"
 #include "scene/room/SelectionComplexObject.h"
 #include "engine/core/Event.h"
 #include "engine/math/Bounds.h"
@@ -34,6 +36,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "plan/PlanManager.h"
+#include "prices/model/AdditionalPartForPrice.h"
 #include "scene/RoomManager.h"
 #include "scene/room/IRoomObjectsRegistry.h"
 #include "scene/room/RoomObject.h"
@@ -251,7 +254,6 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void DeleteRoomObjectCallback();
   virtual void EditCurrentFurniture() {}
   virtual void ViewCurrentFurniture() {}
-  virtual void FocusCurrentRoomObject() {}
   virtual void EnableCustomMoving(bool enable) { (void)enable; }
   virtual void ShowARMode() {}
   virtual void ShowTransformPanel() {}
@@ -314,8 +316,24 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   FurnitureController* FindModularObjectInRoomObjects(const Furniture* furniture) const;
   // Refreshes the selection's metrics at the end of the frame.
   void RefreshMetricsCurrentObjectNexFrame();
-  // The price refresh of a placed piece (its price event).
-  virtual void UpdateFurniturePrice(FurnitureController* fc) { (void)fc; }
+  /* ESTIMATE ROWS (RoomTestGUIEstimate.cpp) */
+  // The size of a kit's row is the size enclosing its children.
+  bool complexSizeByChilds = false;
+  // The placed furniture, each followed by its children, after the emptied kits were deleted.
+  std::vector<FurnitureController*> GetFurnituresWithChilds(bool takeAll, SortFurnituresType sort);
+  // One row per kind of object (equal full name, description and parent merge; a merged row's
+  // total is the sum of its objects' prices), numbered 1, 1.01, 2 …; then the additional-part and
+  // project-wide rows.
+  std::vector<FurnitureExportData> GetFurnitureExportData(bool takeAll, bool isNeedSensors, SortFurnituresType sort);
+  // Merged by group and name, numbered on from `lastNumber` (cut to a whole number first).
+  std::vector<FurnitureExportData> GetFurnitureExportDataForAdditionalParts(
+      const std::vector<AdditionalPartForEstimate>& additionalParts, float& lastNumber);
+  // The factories of the placed items, each once, in first-seen order.
+  std::vector<std::string> GetFurnituresCatalogsNames() const;
+  // Recomputes the price of every placed piece.
+  void UpdateModulesPrice();
+  // Refreshes the list row of the piece or of its outermost kit (each piece's price event).
+  virtual void UpdateFurniturePrice(FurnitureController* fc);
   // The kit's available elements in the side panel.
   virtual void ShowAvailableElementsForComplexObject(const Furniture* furniture) { (void)furniture; }
   // The kitchen's options (apron, editable tabletop) and its options panel.
@@ -375,6 +393,27 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   static ComplexObject* GetComplexObjectInScene(const std::string& catalogId);
   // Hands the saved groups their way to this editor.
   void RegisterGroupsEditor();
+
+  /* SCENE-WIDE SWITCHES, SELECTION BY NAME, KITS (RoomTestGUISettings.cpp) */
+  // Clears the selected surface; on: the alert that finish editing is on, off: its toast.
+  void EnableEditWalls(bool enable);
+  // New objects take the switch; every registered object gets it now.
+  void SetEnableObjectsCollisions(bool enable);
+  void DisableObjectsCollisions() { SetEnableObjectsCollisions(false); }
+  // Releases the selected surface unless the textures panel is open.
+  void HideWall();
+  // The furniture of that unique name (or, failing that, the element) is selected, its sizes
+  // shown, its menu built and the camera's target moved to it within 0.5 s.
+  void SelectRoomObjectByName(const std::string& name);
+  void SelectRoomObhectAndFocus(RoomObject* ro);
+  virtual void FocusCurrentRoomObject();
+  // An emptied current kit is unregistered and destroyed.
+  void ResetCurrentComplexObject();
+  void OnCloseElementsPanel();
+  void CloseCurrentComplexObject();
+  void AlignObjectsInCurrentComplexObject();
+  // Every module is detached, attached again and placed anew; bounds next frame.
+  void AlignObjectsInComplexObject(ComplexObject* co);
   // The area new objects go into: the plan manager's plan area.
   BoxArea* CurrentArea() const;
   bool MovesNewObject() const { return moveCreatedObjectToMousePosition; }

@@ -130,7 +130,10 @@ engine::Task RoomTestGUI::CreateFurnitureCoroutine(const Furniture* furniture) {
   created->GetSceneObject().SetName(furniture->name);
   const engine::Handle<RoomObject> object(created);
   lastCreated_ = object;
-  const std::shared_ptr<BundleContainer> container = BundlesLoader::Instance()->TryGetBundleContainer(furniture->GetUrl(), created);
+  // An item without a size takes its model's own size.
+  const std::shared_ptr<BundleContainer> container =
+      size.IsZero() ? RequestAtModelSize(furniture->GetUrl(), created)
+                    : BundlesLoader::Instance()->TryGetBundleContainer(furniture->GetUrl(), created);
   OnChangeCurrentSelection(created, false);
   co_await WaitForModel(container, object, furniture->name, true);
   if (!object.Exists()) co_return;

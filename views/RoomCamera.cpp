@@ -236,10 +236,26 @@ void RoomCamera::SetRotation(const Quaternion& rot) {
 
 void RoomCamera::MoveTargetToObject(const Vector3& worldPosition, float maxMoveTime) {
   moveToTargetRoutine_.Stop();
-  // A timed move belongs to the framing operations; here the target is set at once.
-  (void)maxMoveTime;
-  m_targetPosition = worldPosition;
-  if (target.Exists()) target->SetPosition(worldPosition);
+  if (maxMoveTime <= 0) {
+    m_targetPosition = worldPosition;
+    if (target.Exists()) target->SetPosition(worldPosition);
+    return;
+  }
+  // The target slides linearly from where it is to the point over the time.
+  moveToTargetRoutine_ = StartTask([](engine::Handle<RoomCamera> self, Vector3 end, float duration) -> engine::Task {
+    const Vector3 start = self->m_targetPosition;
+    float elapsed = 0;
+    while (elapsed <= duration) {
+      const Vector3 p = Vector3::Lerp(start, end, Mathf::Clamp(elapsed / duration, 0.0f, 1.0f));
+      self->m_targetPosition = p;
+      if (self->target.Exists()) self->target->SetPosition(p);
+      co_await engine::NextFrame();
+      if (!self.Exists()) co_return;
+      elapsed += engine::Time::DeltaTime();
+    }
+    self->m_targetPosition = end;
+    if (self->target.Exists()) self->target->SetPosition(end);
+  }(engine::Handle<RoomCamera>(this), worldPosition, maxMoveTime));
 }
 
 void RoomCamera::MoveTargetToFloor(const PlanArea::PlanFloor* floor, float maxMoveTime) {

@@ -17,6 +17,7 @@
 // OnLateUpdate smooths and clamps; OnEnable/OnDisable raise onCameraEnabled/onCameraDisabled;
 // OnDestroy drops the plan subscriptions.
 
+#include <memory>
 #include <optional>
 
 #include "core/base/Singleton.h"
@@ -30,9 +31,12 @@
 #include "engine/tasks/Task.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanManager.h"
+#include "scene/records/ProjectRecords.h"
+#include "views/CameraPosition.h"
 
 namespace engine {
 class Camera;
+class SceneObject;
 class Transform;
 }  // namespace engine
 
@@ -155,6 +159,33 @@ class RoomCamera : public Singleton<RoomCamera> {
   engine::Vector3 GetDesiredCameraPosition() const;
   float GetCameraHeight() const;
   void SetCameraY(float value);
+
+  /* FRAMING AND SAVED POSES (views/RoomCameraFraming.cpp) */
+  // Frames the world box seen along `lookDirection`: the orthographic size max(Y, X / aspect), or
+  // the perspective distance from both fields of view (the vertical one less `frustumHOffset`
+  // degrees) with the target on the face turned to the camera.
+  void LookAtBounds(const engine::Bounds& worldBounds, const engine::Vector3& lookDirection, float posOffset,
+                    float frustumHOffset);
+  // The object's renderers' world bounds, offset 5.
+  void LookAtGameObject(const engine::SceneObject* go, const engine::Vector3& lookDirection, float desiredH);
+  void LookAtObjectFromaCameraPosition(const engine::SceneObject* go);
+  // The editor's current object seen along minus forward, forward, minus right, right (3D forms)
+  // and minus up (every form) of the object.
+  void ConsiderCurrentRoomObjectFwd();
+  void ConsiderCurrentRoomObjectBack();
+  void ConsiderCurrentRoomObjectLeft();
+  void ConsiderCurrentRoomObjectRight();
+  void ConsiderCurrentRoomObjectUp();
+  void ConsiderCurrentRoomObject(const engine::Vector3& localDirection);
+  // Perspective only: one metre before `pos` looking along `dir`.
+  void SetPositionAndDirection(const engine::Vector3& pos, const engine::Vector3& dir);
+  CameraPosition GetCachedCameraPosition() const;
+  void SetCameraPositionFromCachedPosition(const CameraPosition& position);
+  // The project's camera pose; none before the rig has started.
+  std::shared_ptr<Serialization::CameraData> Serialize() const;
+  // False for none. An upward view (pitch outside the limits as read back in 0..360) freezes the
+  // turn with xRot -10000 until the user turns.
+  bool Deserialize(const Serialization::CameraData* data);
 
   /* CLAMPING */
   void ClampPosition(engine::Transform& t);

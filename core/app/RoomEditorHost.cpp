@@ -63,6 +63,10 @@ void RoomEditorHost::SaveGroupObjectPresetToFile(RoomObject* group) {
 
 bool RoomEditorHost::IsRoomCameraDragging() const { return RoomCamera::dragging; }
 
+void RoomEditorHost::MoveCameraTargetTo(const engine::Vector3& point, float seconds) {
+  if (RoomCamera* camera = RoomCamera::inst()) camera->MoveTargetToObject(point, seconds);
+}
+
 void RoomEditorHost::FurnitureSetupLogEvent(const std::string& label) { UsageAnalyticsManager::FurnitureSetupLogEvent(label); }
 
 void RoomEditorHost::ResetCatalogDragging() { DragItemController::isDragging = false; }

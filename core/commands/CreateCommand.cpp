@@ -1,11 +1,13 @@
 #include "core/commands/CreateCommand.h"
 
 #include <exception>
+#include <string>
 
 #include "core/commands/CommandsHandler.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "furniture/FurnitureController.h"
@@ -27,12 +29,28 @@ FurnitureController* ControllerOf(engine::SceneObject& go) {
   return go.GetComponentInChildren<FurnitureController>(true);
 }
 
-// Waits until the editor has selected the re-created object, then restores its saved state.
+// The editor's re-created object has its model and is registered: its creation is over.
+bool Ready(const RoomTestGUI& editor) {
+  const RoomObject* ro = editor.CurrentRoomObject.Get();
+  if (!ro || !ro->SkinTrs()) return false;
+  const std::string name = ro->UniqueName();
+  return editor.furnitures.contains(name) || editor.elements.contains(name);
+}
+
+constexpr float kRecreateTimeout = 30;  // seconds of game time
+
+// Waits until the editor's re-created object is ready, then restores its saved state; gives up
+// (with a warning) when the creation does not end in time.
 engine::Task RecreateSelected(std::weak_ptr<CreateCommand> command, engine::Handle<RoomTestGUI> editor,
                               std::shared_ptr<Serialization::BoxObjectData> record) {
+  const float until = engine::Time::GetTime() + kRecreateTimeout;
   while (true) {
     if (!editor.Exists()) co_return;
-    if (editor->CurrentRoomObject.Exists()) break;
+    if (Ready(*editor)) break;
+    if (engine::Time::GetTime() > until) {
+      engine::Log::Warning("The re-created object was not ready in time; its saved state is not restored");
+      co_return;
+    }
     co_await engine::NextFrame();
   }
   RoomObject* ro = editor->CurrentRoomObject.Get();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/undo/IObjectCommands.h"
+#include "engine/ui/dialogs/DialogAlert.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "plan/PlanArea.h"
 #include "scene/room/GroupObject.h"
 #include "scene/room/SelectionComplexObject.h"
@@ -164,6 +166,56 @@ TEST_F(OperationsTest, ClearingEmptiesTheListsRaisesOnceAndDestroysNothing) {
   EXPECT_EQ(cleared, 1);
   EXPECT_TRUE(editor->furnitures.empty());
   EXPECT_TRUE(engine::Handle<RoomObject>(a).Exists());
+}
+
+}  // namespace
+}  // namespace editor_test
+
+namespace editor_test {
+namespace {
+
+class FocusHost : public RecordingHost {
+ public:
+  std::vector<Vector3> focused;
+  void MoveCameraTargetTo(const Vector3& point, float seconds) override {
+    focused.push_back(point);
+    EXPECT_FLOAT_EQ(seconds, 0.5f);
+  }
+};
+
+TEST_F(OperationsTest, ANameSelectsItsFurnitureAndFocusesTheCameraOnIt) {
+  FocusHost focus;
+  Provider<IRoomEditorHost>::Set([&focus]() -> IRoomEditorHost* { return &focus; });
+  RoomObject* a = Placed("a", &chairItem, {3, 0.5f, 1});
+  editor->SelectRoomObjectByName("no such name");
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
+  editor->SelectRoomObjectByName(a->UniqueName());
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), a);
+  ASSERT_EQ(focus.focused.size(), 1u);
+  EXPECT_EQ(focus.focused[0], Vector3(3, 0.5f, 1));
+  Provider<IRoomEditorHost>::Set([this]() -> IRoomEditorHost* { return &host; });
+}
+
+TEST_F(OperationsTest, FinishEditingOfWallsShowsItsAlertWhenOnAndItsToastWhenOff) {
+  editor->EnableEditWalls(true);
+  editor->EnableEditWalls(true);
+  auto* dialogs = engine::ui::DialogManager::InstanceOrNull();
+  ASSERT_NE(dialogs, nullptr);
+  ASSERT_NE(dialogs->TopDialog(), nullptr);
+  EXPECT_EQ(dialogs->TopDialog()->GetTitle(), "Режим редактирования отделки");
+  EXPECT_TRUE(editor->enableEditWalls);
+  editor->EnableEditWalls(false);
+  EXPECT_FALSE(editor->enableEditWalls);
+  dialogs->HideAll();
+}
+
+TEST_F(OperationsTest, TheCollisionSwitchReachesEveryRegisteredObject) {
+  RoomObject* a = Placed("a", &chairItem, {0, 0.5f, 0});
+  editor->SetEnableObjectsCollisions(false);
+  EXPECT_TRUE(editor->disableObjectsCollision);
+  EXPECT_TRUE(a->m_bDisableObjsCollisions);
+  editor->SetEnableObjectsCollisions(true);
+  EXPECT_FALSE(a->m_bDisableObjsCollisions);
 }
 
 }  // namespace

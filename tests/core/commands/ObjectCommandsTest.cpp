@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/model/Furniture.h"
+#include "content/BundlesLoader.h"
 #include "core/commands/ChangeMaterialCommand.h"
 #include "core/commands/ChangeRoomObjectCommand.h"
 #include "core/commands/CommandsHandler.h"
@@ -8,6 +9,10 @@
 #include "core/undo/EntitiesManager.h"
 #include "core/commands/MoveCommand.h"
 #include "editor/RoomTestGUI.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Primitive.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "plan/PlanArea.h"
@@ -45,6 +50,12 @@ class ObjectCommandsTest : public ::testing::Test {
   // Creates the chair through the editor and lets it become ready (selected and recorded).
   RoomObject* CreateChair() {
     editor->CreateSimpleOrComplexFurniture(&chair, false);
+    // Its model: a 1 m cube without a collider, far from the room.
+    SceneObject* model = engine::Primitive::Create(engine::PrimitiveType::Cube);
+    Object::DestroyImmediate(model->GetComponent<engine::Collider>());
+    model->GetTransform().SetPosition(Vector3(500, 500, 500));
+    BundlesLoader::Instance()->Deliver(chair.GetUrl(), model);
+    world.Step(0.02f);
     world.Step(0.02f);
     return editor->CurrentRoomObject.Get();
   }

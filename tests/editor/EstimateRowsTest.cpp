@@ -1,0 +1,150 @@
+// The scene's estimate rows: one row per kind of object, numbering of children, merged totals,
+// additional-part and project-wide rows, missing prices, and the order of the furniture.
+#include <string>
+#include <vector>
+
+#include "plan/PlanArea.h"
+#include "tests/editor/InputFixture.h"
+
+namespace editor_test {
+namespace {
+
+class EstimateHost : public RecordingHost {
+ public:
+  std::string missing;
+  std::vector<FurnitureExportData> projectWide;
+  bool hasProjectParts = false;
+  std::string GetNotFoundedItem(const std::string&) override { return missing; }
+  bool GetEstimatedAdditionalParts(float& lastNumber, std::vector<FurnitureExportData>& rows) override {
+    if (!hasProjectParts) return false;
+    for (FurnitureExportData row : projectWide) {
+      lastNumber += 1;
+      row.number = lastNumber;
+      rows.push_back(row);
+    }
+    return true;
+  }
+};
+
+class EstimateRowsTest : public InputTest {
+ protected:
+  EstimateRowsTest() {
+    Provider<IRoomEditorHost>::Set([this]() -> IRoomEditorHost* { return &estimateHost; });
+    area = plan->GetSceneObject().AddComponent<PlanArea>();
+    plan->planArea = area;
+    chair.price = 1000;
+    chair.description = "Стул";
+    table.price = 5000;
+    kit.price = 100;
+    kit.type = FurnitureType::Complex;
+  }
+  FurnitureController* Placed(Furniture* item, const Vector3& at, bool registered = true) {
+    RoomObject* ro = area->CreateNewRoomObject(1, 1, 1, nullptr, Placement::Floor, kObjectsLayer);
+    ro->GetSceneObject().SetName(item->name);
+    ro->GetTransform().SetPosition(at);
+    FurnitureController* fc = ro->furnitureController.Get();
+    fc->furnitureModel = item;
+    fc->SetRoomObject(ro);
+    if (registered) editor->AddToRoomObjects(fc);
+    return fc;
+  }
+  EstimateHost estimateHost;
+  PlanArea* area = nullptr;
+  Furniture chair{"Стул", Size(0.9f, 0.5f, 0.5f)};
+  Furniture table{"Стол", Size(0.75f, 1.2f, 0.8f)};
+  Furniture kit{"Гостиная", Size()};
+};
+
+TEST_F(EstimateRowsTest, EqualObjectsMergeIntoOneRowWhoseTotalIsTheSumOfTheirPrices) {
+  Placed(&chair, {0, 0.5f, 0});
+  Placed(&chair, {2, 0.5f, 0});
+  const std::vector<FurnitureExportData> rows = editor->GetFurnitureExportData(false, false, SortFurnituresType::None);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].amount, 2);
+  EXPECT_FLOAT_EQ(rows[0].totalPrice, 2000);
+  EXPECT_FLOAT_EQ(rows[0].price, 1000);
+  EXPECT_EQ(rows[0].units, "шт.");
+  EXPECT_EQ(rows[0].currency, "руб.");
+  EXPECT_FLOAT_EQ(rows[0].number, 1);
+}
+
+TEST_F(EstimateRowsTest, ChildrenFollowTheirParentNumberedInHundredths) {
+  FurnitureController* parent = Placed(&kit, {0, 0.5f, 0});
+  FurnitureController* first = Placed(&chair, {1, 0.5f, 0}, false);
+  FurnitureController* second = Placed(&table, {2, 0.5f, 0}, false);
+  parent->AttachChild(first, false);
+  parent->AttachChild(second, false);
+  first->Attached(true);
+  second->Attached(true);
+  Placed(&table, {5, 0.5f, 5});
+  const std::vector<FurnitureExportData> rows = editor->GetFurnitureExportData(true, false, SortFurnituresType::PositionX);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].fullName, kit.FullName());
+  EXPECT_FLOAT_EQ(rows[0].number, 1);
+  EXPECT_NEAR(rows[1].number, 1.01f, 1e-5f);
+  EXPECT_EQ(rows[1].parentName, "Гостиная");
+  EXPECT_NEAR(rows[2].number, 1.02f, 1e-5f);
+  EXPECT_FLOAT_EQ(rows[3].number, 2);
+  EXPECT_EQ(rows[3].parentName, "");
+}
+
+TEST_F(EstimateRowsTest, MissingPricesAreNamedInTheDescriptionAndTheNotification) {
+  estimateHost.missing = "Фасад Белый";
+  Placed(&chair, {0, 0.5f, 0});
+  const std::vector<FurnitureExportData> rows = editor->GetFurnitureExportData(false, false, SortFurnituresType::None);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NE(rows[0].fullDescription.find("; Нет цены для: Фасад Белый"), std::string::npos);
+  EXPECT_EQ(rows[0].GetNotFoundedPriceNotificationText(), "Нет цены для: Фасад Белый");
+}
+
+TEST_F(EstimateRowsTest, ProjectWidePartsMergeIntoEqualRowsAndTheRestAreAppended) {
+  Placed(&chair, {0, 0.5f, 0});
+  const std::vector<FurnitureExportData> before = editor->GetFurnitureExportData(false, false, SortFurnituresType::None);
+  ASSERT_EQ(before.size(), 1u);
+  FurnitureExportData same = before[0];
+  same.amount = 3;
+  same.totalPrice = 300;
+  FurnitureExportData other;
+  other.fullName = "Монтаж";
+  other.amount = 1;
+  other.totalPrice = 50;
+  estimateHost.projectWide = {same, other};
+  estimateHost.hasProjectParts = true;
+  const std::vector<FurnitureExportData> rows = editor->GetFurnitureExportData(false, false, SortFurnituresType::None);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].amount, 4);
+  EXPECT_FLOAT_EQ(rows[0].totalPrice, 1300);
+  EXPECT_EQ(rows[1].fullName, "Монтаж");
+  EXPECT_FLOAT_EQ(rows[1].number, 3);  // numbered before the merge: 2 went into the chair row
+}
+
+TEST_F(EstimateRowsTest, AdditionalPartsMergeByGroupAndNameAndAreNumberedOn) {
+  float n = 3.02f;
+  const std::vector<AdditionalPartForEstimate> parts = {
+      {"Ручки", "Скоба", 2, 200}, {"Ножки", "Хром", 4, 400}, {"Ручки", "Скоба", 1, 100}};
+  const std::vector<FurnitureExportData> rows = editor->GetFurnitureExportDataForAdditionalParts(parts, n);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].fullName, "Ручки");
+  EXPECT_EQ(rows[0].fullDescription, "Скоба");
+  EXPECT_EQ(rows[0].amount, 3);
+  EXPECT_FLOAT_EQ(rows[0].totalPrice, 300);
+  EXPECT_FLOAT_EQ(rows[0].price, 100);
+  EXPECT_FLOAT_EQ(rows[0].number, 4);
+  EXPECT_FLOAT_EQ(rows[1].number, 5);
+  EXPECT_EQ(rows[1].type, FurnitureExportDataType::AdditionalPart);
+  EXPECT_FLOAT_EQ(n, 5);
+}
+
+TEST_F(EstimateRowsTest, EmptyKitsAreDeletedFirstAndAnEmptySceneHasNoFactories) {
+  EXPECT_TRUE(editor->GetFurnituresCatalogsNames().empty());
+  ComplexObject* empty = area->CreateNewComplexObject(kObjectsLayer);
+  empty->furnitureController->furnitureModel = &kit;
+  empty->furnitureController->SetRoomObject(empty);
+  editor->AddToRoomObjects(empty->furnitureController.Get());
+  const engine::Handle<RoomObject> handle(empty);
+  EXPECT_TRUE(editor->GetFurnitureExportData(true, false, SortFurnituresType::None).empty());
+  EXPECT_FALSE(handle.Exists());
+}
+
+}  // namespace
+}  // namespace editor_test
