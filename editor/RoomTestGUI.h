@@ -212,8 +212,6 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   void StickAlignByForward() { Snap(&RoomObject::StickAlignByCamForward); }
   void StickAlignByBack() { Snap(&RoomObject::StickAlignByCamBack); }
   void StickAlignByDown() { Snap(&RoomObject::StickAlignByDown); }
-  // Moves the selection by direction × step (metres) with one move command.
-  void MoveCurrentRoomObjectByStep(const engine::Vector3& direction, float step);
   // The rotation button's callbacks: one rotate command per turn.
   void StartRotateRoomObject();
   void RotateRoomObject(float val);
@@ -254,7 +252,6 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void DeleteRoomObjectCallback();
   virtual void EditCurrentFurniture() {}
   virtual void ViewCurrentFurniture() {}
-  virtual void EnableCustomMoving(bool enable) { (void)enable; }
   virtual void ShowARMode() {}
   virtual void ShowTransformPanel() {}
   // SetContextMenu unless there is no selection or the menu is shown for its furniture.

@@ -157,14 +157,6 @@ void RoomTestGUI::Snap(bool (RoomObject::*snap)()) {
   ro->FixGizmoPosition();
 }
 
-void RoomTestGUI::MoveCurrentRoomObjectByStep(const engine::Vector3& direction, float step) {
-  RoomObject* ro = CurrentRoomObject.Get();
-  if (!ro) return;
-  const engine::Vector3 before = ro->GetTransform().GetPosition();
-  ro->GetTransform().SetPosition(before + direction * step);
-  if (ITransformCommands* stack = Stack()) stack->RecordMoveCommand(before, ro->GetTransform().GetPosition(), ro);
-}
-
 /* TURNS */
 
 float RoomTestGUI::RotationStepAngle(float val, float steps) {
