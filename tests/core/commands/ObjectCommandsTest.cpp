@@ -54,7 +54,7 @@ class ObjectCommandsTest : public ::testing::Test {
     SceneObject* model = engine::Primitive::Create(engine::PrimitiveType::Cube);
     Object::DestroyImmediate(model->GetComponent<engine::Collider>());
     model->GetTransform().SetPosition(Vector3(500, 500, 500));
-    BundlesLoader::Instance()->Deliver(chair.GetUrl(), model);
+    BundlesLoader::Instance()->DeliverBundle(chair.GetUrl(), model);
     world.Step(0.02f);
     world.Step(0.02f);
     return editor->CurrentRoomObject.Get();
