@@ -7,21 +7,11 @@
 #include <vector>
 
 #include "constructors/facades/FacadeAttacmentData.h"
+#include "editor/SortFurnituresType.h"
 
 namespace DuduverudIzeriv {
 
 class FurnitureController;
-
-enum class SortFurnituresType : std::int32_t {
-  None = 0,
-  Name = 1,
-  PositionX = 2,
-  PositionDecendingX = 3,
-  PositionZ = 4,
-  PositionDecendingZ = 5,
-  PositionY = 6,
-  PositionDecendingY = 7,
-};
 
 enum class ModuleOrientaion : std::int32_t { Left = -1, None = 0, Right = 1 };
 

@@ -14,16 +14,20 @@ namespace DuduverudIzeriv {
 
 using engine::Vector3;
 
-void GridRenderer::OnStart() {
+engine::Material* GridRenderer::CreateLineMaterial() {
   engine::Shader* shader = engine::Shader::Find("Hidden/Internal-Colored");
-  if (!shader) return;
+  if (!shader) return nullptr;
   engine::Material* m = engine::Material::Create(shader);
   m->SetHideFlags(engine::HideFlags::HideAndDontSave);
   m->SetInt("_SrcBlend", 5);
   m->SetInt("_DstBlend", 10);
   m->SetInt("_Cull", 0);
   m->SetInt("_ZWrite", 0);
-  material_ = m;
+  return m;
+}
+
+void GridRenderer::OnStart() {
+  if (engine::Material* m = CreateLineMaterial()) material_ = m;
 }
 
 void GridRenderer::OnEnable() {

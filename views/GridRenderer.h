@@ -20,6 +20,10 @@ namespace DuduverudIzeriv {
 
 class GridRenderer : public engine::Component {
  public:
+  // The blended, two-sided line material without depth writes that the grids draw with; null
+  // without the line shader.
+  static engine::Material* CreateLineMaterial();
+
   static constexpr int NumberOfLinesOnEitherSide = 50;
   static constexpr float LineSpacing = 0.25f;
   static constexpr int IntervalBetweenMainLines = 10;

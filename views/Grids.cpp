@@ -10,6 +10,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "views/GridRenderer.h"
 #include "views/GridManager.h"
 
 namespace DuduverudIzeriv {
@@ -46,15 +47,7 @@ int GridLevelOfStep(float step) {
 
 void GLGrid::OnStart() {
   if (!cam.Exists()) cam = engine::Camera::GetMain();
-  engine::Shader* shader = engine::Shader::Find("Hidden/Internal-Colored");
-  if (!shader) return;
-  engine::Material* m = engine::Material::Create(shader);
-  m->SetHideFlags(engine::HideFlags::HideAndDontSave);
-  m->SetInt("_SrcBlend", 5);
-  m->SetInt("_DstBlend", 10);
-  m->SetInt("_Cull", 0);
-  m->SetInt("_ZWrite", 0);
-  material_ = m;
+  if (engine::Material* m = GridRenderer::CreateLineMaterial()) material_ = m;
 }
 
 void GLGrid::OnEnable() {

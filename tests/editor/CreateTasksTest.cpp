@@ -11,13 +11,6 @@
 namespace editor_test {
 namespace {
 
-class RecordingCreates : public IObjectCommands {
- public:
-  std::vector<std::string> created;
-  void CreateCommand(engine::SceneObject* go) override { created.push_back(go->GetName()); }
-  void DestroyCommand(engine::SceneObject*, const Vector3&) override {}
-};
-
 class CreateTasksTest : public InputTest {
  protected:
   CreateTasksTest() {
@@ -35,7 +28,7 @@ class CreateTasksTest : public InputTest {
     return editor->CurrentRoomObject.Get();
   }
 
-  RecordingCreates commands;
+  RecordingObjectCommands commands;
   PlanArea* area = nullptr;
 };
 

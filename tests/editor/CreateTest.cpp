@@ -19,13 +19,6 @@ class CreateHost : public RecordingHost {
   void FurnitureSetupLogEvent(const std::string& label) override { calls.push_back("Setup " + label); }
 };
 
-class RecordingObjectCommands : public IObjectCommands {
- public:
-  std::vector<std::string> created;
-  void CreateCommand(engine::SceneObject* go) override { created.push_back(go->GetName()); }
-  void DestroyCommand(engine::SceneObject*, const Vector3&) override {}
-};
-
 class CreateTest : public InputTest {
  protected:
   CreateTest() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/undo/IObjectCommands.h"
 #include "core/undo/ITransformCommands.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Time.h"
@@ -51,6 +52,22 @@ class RecordingStack : public ITransformCommands {
     commands.push_back(std::make_shared<RecordedCommand>(kind, s, g));
     return commands.back();
   }
+};
+
+// Records object creations and deletions by name; with `destroyObjects` a deletion also removes
+// the object from the scene, as the command stack does (its snapshot would bring it back).
+class RecordingObjectCommands : public IObjectCommands {
+ public:
+  explicit RecordingObjectCommands(bool destroyObjects = false) : destroyObjects(destroyObjects) {}
+  std::vector<std::string> created, destroyed;
+  void CreateCommand(engine::SceneObject* go) override { created.push_back(go->GetName()); }
+  void DestroyCommand(engine::SceneObject* go, const Vector3&) override {
+    destroyed.push_back(go->GetName());
+    if (destroyObjects) engine::Object::DestroyImmediate(go);
+  }
+
+ private:
+  bool destroyObjects;
 };
 
 class InputTest : public EditorTest {

@@ -14,17 +14,6 @@
 namespace editor_test {
 namespace {
 
-class DestroyingCommands : public IObjectCommands {
- public:
-  std::vector<std::string> created, destroyed;
-  void CreateCommand(engine::SceneObject* go) override { created.push_back(go->GetName()); }
-  // Like the real command: records the object and removes it from the scene.
-  void DestroyCommand(engine::SceneObject* go, const Vector3&) override {
-    destroyed.push_back(go->GetName());
-    engine::Object::DestroyImmediate(go);
-  }
-};
-
 class OperationsTest : public InputTest {
  protected:
   OperationsTest() {
@@ -44,7 +33,7 @@ class OperationsTest : public InputTest {
     editor->AddToRoomObjects(fc);
     return ro;
   }
-  DestroyingCommands commands;
+  RecordingObjectCommands commands{true};
   PlanArea* area = nullptr;
   Furniture table{"Стол", Size(0.75f, 1.2f, 0.8f)};
 };

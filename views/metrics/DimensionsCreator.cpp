@@ -29,39 +29,14 @@ void DimensionsCreator::OnCreate() {
 }
 
 void DimensionsCreator::OnStart() {
-  RoomManager* rooms = engine::World::Current().FindObjectOfType<RoomManager>();
-  if (!rooms) return;
   engine::Handle<DimensionsCreator> self(this);
-  restoreHandler_ = engine::Delegate<void(RoomArea*, Serialization::RoomAreaData*)>(
-      [self](RoomArea*, Serialization::RoomAreaData* data) {
-        DimensionsCreator* creator = self.Get();
-        if (!creator) return;
-        auto* plan = dynamic_cast<Serialization::PlanAreaData*>(data);
-        creator->Deserialize(plan ? &plan->dimensionsData : nullptr);
-      });
-  rooms->onDeserializeStart.Add(restoreHandler_);
-  roomManager_ = rooms;
-  if (auto* plan = dynamic_cast<PlanManager*>(rooms)) {
-    areaHandler_ = engine::Delegate<void(PlanArea*)>([self](PlanArea* area) {
-      if (DimensionsCreator* creator = self.Get(); creator && !area) creator->ClearMeters();
-    });
-    plan->onAreaChanged.Add(areaHandler_);
-    saveHandler_ = engine::Delegate<void(Serialization::PlanAreaData*)>([self](Serialization::PlanAreaData* data) {
-      if (DimensionsCreator* creator = self.Get(); creator && data) data->dimensionsData = creator->Serialize();
-    });
-    plan->onSerializePlanRecord.Add(saveHandler_);
-  }
+  planRecord_.Bind([self] { return self.Exists(); },
+                   [self](Serialization::PlanAreaData* plan) { self->Deserialize(plan ? &plan->dimensionsData : nullptr); },
+                   [self] { self->ClearMeters(); },
+                   [self](Serialization::PlanAreaData& plan) { plan.dimensionsData = self->Serialize(); });
 }
 
-void DimensionsCreator::OnDestroy() {
-  RoomManager* rooms = roomManager_.Get();
-  if (!rooms) return;
-  rooms->onDeserializeStart.Remove(restoreHandler_);
-  if (auto* plan = dynamic_cast<PlanManager*>(rooms)) {
-    plan->onAreaChanged.Remove(areaHandler_);
-    plan->onSerializePlanRecord.Remove(saveHandler_);
-  }
-}
+void DimensionsCreator::OnDestroy() { planRecord_.Unbind(); }
 
 void DimensionsCreator::Prune() {
   std::erase_if(meters_, [](const engine::Handle<ArrowMeter>& m) { return !m.Exists(); });

@@ -16,6 +16,7 @@
 #include "plan/PlanManager.h"
 #include "plan/PlanSchemeData.h"
 #include "scene/RoomManager.h"
+#include "views/metrics/PlanRecordHooks.h"
 #include "scene/handles/TransformGizmo.h"
 #include "views/metrics/ArrowMeter.h"
 
@@ -71,10 +72,7 @@ class DimensionsCreator : public Singleton<DimensionsCreator> {
 
   std::vector<engine::Handle<ArrowMeter>> meters_;
   engine::Handle<ArrowMeter> selected_;
-  engine::Handle<RoomManager> roomManager_;
-  engine::Delegate<void(RoomArea*, Serialization::RoomAreaData*)> restoreHandler_;
-  engine::Delegate<void(PlanArea*)> areaHandler_;
-  engine::Delegate<void(Serialization::PlanAreaData*)> saveHandler_;
+  PlanRecordHooks planRecord_;
 };
 
 }  // namespace DuduverudIzeriv

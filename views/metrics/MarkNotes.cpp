@@ -281,39 +281,14 @@ void MarkNote::Deserialize(const Serialization::MarkNoteData& data) {
 MarkNotesManager::MarkNotesManager() { onNoteSelected.Add([](MarkNote*) {}); }
 
 void MarkNotesManager::OnStart() {
-  RoomManager* rooms = engine::World::Current().FindObjectOfType<RoomManager>();
-  if (!rooms) return;
   engine::Handle<MarkNotesManager> self(this);
-  restoreHandler_ = engine::Delegate<void(RoomArea*, Serialization::RoomAreaData*)>(
-      [self](RoomArea*, Serialization::RoomAreaData* data) {
-        MarkNotesManager* manager = self.Get();
-        if (!manager) return;
-        auto* plan = dynamic_cast<Serialization::PlanAreaData*>(data);
-        manager->Deserialize(plan ? &plan->markNotesData : nullptr);
-      });
-  rooms->onDeserializeStart.Add(restoreHandler_);
-  roomManager_ = rooms;
-  if (auto* plan = dynamic_cast<PlanManager*>(rooms)) {
-    areaHandler_ = engine::Delegate<void(PlanArea*)>([self](PlanArea* area) {
-      if (MarkNotesManager* manager = self.Get(); manager && !area) manager->ClearMetrics();
-    });
-    plan->onAreaChanged.Add(areaHandler_);
-    saveHandler_ = engine::Delegate<void(Serialization::PlanAreaData*)>([self](Serialization::PlanAreaData* data) {
-      if (MarkNotesManager* manager = self.Get(); manager && data) data->markNotesData = manager->Serialize();
-    });
-    plan->onSerializePlanRecord.Add(saveHandler_);
-  }
+  planRecord_.Bind([self] { return self.Exists(); },
+                   [self](Serialization::PlanAreaData* plan) { self->Deserialize(plan ? &plan->markNotesData : nullptr); },
+                   [self] { self->ClearMetrics(); },
+                   [self](Serialization::PlanAreaData& plan) { plan.markNotesData = self->Serialize(); });
 }
 
-void MarkNotesManager::OnDestroy() {
-  RoomManager* rooms = roomManager_.Get();
-  if (!rooms) return;
-  rooms->onDeserializeStart.Remove(restoreHandler_);
-  if (auto* plan = dynamic_cast<PlanManager*>(rooms)) {
-    plan->onAreaChanged.Remove(areaHandler_);
-    plan->onSerializePlanRecord.Remove(saveHandler_);
-  }
-}
+void MarkNotesManager::OnDestroy() { planRecord_.Unbind(); }
 
 MarkNote* MarkNotesManager::CreateNewMarkNote(int prefabId, bool moveToMousePoint) {
   if (prefabId < 0 || prefabId >= static_cast<int>(markNotesPrefabs.size())) {

@@ -30,6 +30,7 @@
 #include "plan/PlanManager.h"
 #include "plan/PlanSchemeData.h"
 #include "scene/RoomManager.h"
+#include "views/metrics/PlanRecordHooks.h"
 
 namespace DuduverudIzeriv {
 
@@ -151,10 +152,7 @@ class MarkNotesManager : public Singleton<MarkNotesManager> {
   std::vector<engine::Handle<MarkNote>> notes_;
   std::vector<std::pair<engine::Handle<engine::Transform>, engine::Handle<MarkNote>>> tempNotes_;
   engine::Handle<MarkNote> selected_;
-  engine::Handle<RoomManager> roomManager_;
-  engine::Delegate<void(RoomArea*, Serialization::RoomAreaData*)> restoreHandler_;
-  engine::Delegate<void(PlanArea*)> areaHandler_;
-  engine::Delegate<void(Serialization::PlanAreaData*)> saveHandler_;
+  PlanRecordHooks planRecord_;
 };
 
 // Keeps the children of its object ordered farthest first, so the nearest note is drawn on top;

@@ -9,36 +9,25 @@
 
 #include <gtest/gtest.h>
 
-#include "core/projects/IPlanProject.h"
 #include "core/projects/RoomSaver.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Settings.h"
 #include "engine/scene/World.h"
 #include "plan/PlanManager.h"
 #include "projects/FileJsonSaver.h"
 #include "tests/plan/PlanRecordsFixture.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TempDir.h"
+#include "tests/core/projects/ProjectFileFixture.h"
 #include "tests/support/VectorExpect.h"
 
 namespace {
 
 using namespace DuduverudIzeriv;
 using ProjectSaver::RoomSaver;
+using project_file_testing::FakeMode;
 using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 using plan_testing::MakePaintable;
 using plan_testing::SurfaceOf;
 namespace fs = std::filesystem;
-
-class FakeMode : public engine::Component, public IPlanProject {
- public:
-  engine::Handle<PlanManager> plan;
-  PlanManager* ModePlanManager() const override { return plan.Get(); }
-  void LoadProject() override {}
-  void StartNewProject() override {}
-};
 
 // The real plan manager with its default 5 × 5 m room, every wall side and room plane paintable.
 struct PlanScene {
@@ -57,12 +46,7 @@ struct PlanScene {
     world.Step(0.02f);
   }
   PlanArea& Area() const { return *plan->Area(); }
-  void Open(const fs::path& path) {
-    std::string json;
-    ASSERT_TRUE(FileJsonSaver::LoadFromFile(path.string(), json));
-    saver->OnLoadFile(path.string(), json);
-    world.StepFrames(80, 1.0f / 60.0f);
-  }
+  void Open(const fs::path& path) { project_file_testing::OpenFile(world, *saver, path); }
 };
 
 struct FloorPicture {
@@ -89,16 +73,7 @@ FloorPicture Picture(const PlanArea::PlanFloor& f) {
   return p;
 }
 
-class PlanProjectFileRoundTrip : public ::testing::Test {
- protected:
-  PlanProjectFileRoundTrip() {
-    engine::Settings::SetStore(nullptr);
-    engine::Paths::SetPersistentDataPath(dir / "data");
-  }
-  ~PlanProjectFileRoundTrip() override { engine::Paths::SetPersistentDataPath({}); }
-  testing_support::TempDir dir;
-  testing_support::LogCapture log;
-};
+using PlanProjectFileRoundTrip = project_file_testing::ProjectFileTest;
 
 TEST_F(PlanProjectFileRoundTrip, ATwoStoreyPlanOpensInAFreshSceneAsItWas) {
   const fs::path path = dir / "Дом.qzx";

@@ -11,24 +11,21 @@
 #include <nlohmann/json.hpp>
 
 #include "core/base/OnlineUtils.h"
-#include "core/projects/IPlanProject.h"
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Settings.h"
 #include "engine/scene/World.h"
 #include "plan/PlanManager.h"
 #include "projects/FileJsonSaver.h"
 #include "scene/records/ComplexObjectData.h"
 #include "tests/scene/room/RoomRecordFixture.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TempDir.h"
+#include "tests/core/projects/ProjectFileFixture.h"
 #include "tests/support/VectorExpect.h"
 
 namespace {
 
 using namespace room_record_testing;
 using ProjectSaver::RoomSaver;
+using project_file_testing::FakeMode;
 using engine::SceneObject;
 using engine::Vector3;
 using testing_support::ExpectNear;
@@ -61,14 +58,6 @@ class TestPlan : public PlanManager {
     go->AddComponent<FakeSurface>();
     return go;
   }
-};
-
-class FakeMode : public engine::Component, public IPlanProject {
- public:
-  engine::Handle<PlanManager> plan;
-  PlanManager* ModePlanManager() const override { return plan.Get(); }
-  void LoadProject() override {}
-  void StartNewProject() override {}
 };
 
 struct Scene {
@@ -107,16 +96,7 @@ std::vector<SavedObject> Describe(RoomArea& area) {
   return out;
 }
 
-class ProjectFileRoundTrip : public ::testing::Test {
- protected:
-  ProjectFileRoundTrip() {
-    engine::Settings::SetStore(nullptr);
-    engine::Paths::SetPersistentDataPath(dir / "data");
-  }
-  ~ProjectFileRoundTrip() override { engine::Paths::SetPersistentDataPath({}); }
-  testing_support::TempDir dir;
-  testing_support::LogCapture log;
-};
+using ProjectFileRoundTrip = project_file_testing::ProjectFileTest;
 
 TEST_F(ProjectFileRoundTrip, ASavedRoomOpensInAFreshSceneAsItWas) {
   const fs::path path = dir / "Кухня.qzx";
@@ -160,10 +140,7 @@ TEST_F(ProjectFileRoundTrip, ASavedRoomOpensInAFreshSceneAsItWas) {
   EXPECT_EQ(nlohmann::json::parse(text)["userData"]["userId"], "user-42");
 
   Scene b;
-  std::string json;
-  ASSERT_TRUE(FileJsonSaver::LoadFromFile(path.string(), json));
-  b.saver->OnLoadFile(path.string(), json);
-  b.world.StepFrames(80, 1.0f / 60.0f);
+  project_file_testing::OpenFile(b.world, *b.saver, path);
   ASSERT_NE(b.plan->Room(), nullptr);
   const std::vector<SavedObject> after = Describe(*b.plan->Room());
   ASSERT_EQ(after.size(), before.size());
@@ -192,10 +169,7 @@ TEST_F(ProjectFileRoundTrip, ADamagedFileOpensNothingAndKeepsTheScene) {
   Scene b;
   b.plan->CreateRoom();
   b.plan->Room()->CreateNewRoomObject(1, 1, 1, nullptr, RoomObject::ObjectPlacement::Floor, 16);
-  std::string json;
-  EXPECT_FALSE(FileJsonSaver::LoadFromFile(path.string(), json));
-  b.saver->OnLoadFile(path.string(), json);
-  b.world.StepFrames(80, 1.0f / 60.0f);
+  project_file_testing::OpenFile(b.world, *b.saver, path, false);
   EXPECT_EQ(b.plan->Room()->BoxObjects().size(), 1u);
 }
 

@@ -71,17 +71,6 @@ class SplitHost : public ISplitEditorHost {
   }
 };
 
-class RecordingObjectStack : public IObjectCommands {
- public:
-  std::vector<std::string> created, destroyed;
-  void CreateCommand(engine::SceneObject* go) override { created.push_back(go->GetName()); }
-  // Deletes the object, as the command stack does (its snapshot would bring it back).
-  void DestroyCommand(engine::SceneObject* go, const Vector3&) override {
-    destroyed.push_back(go->GetName());
-    engine::Object::DestroyImmediate(go);
-  }
-};
-
 class SplitTest : public InputTest {
  protected:
   SplitTest() {
@@ -112,7 +101,7 @@ class SplitTest : public InputTest {
   }
 
   SplitHost split;
-  RecordingObjectStack objects;
+  RecordingObjectCommands objects{true};
   PlanArea* area = nullptr;
   RoomObjectsPlacer* placer = nullptr;
   RoomObjectsInput* splitInput = nullptr;
