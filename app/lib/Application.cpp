@@ -51,6 +51,7 @@
 #include "views/RoomCamera.h"
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
+#include "views/SaveCameraPositionController.h"
 #include "views/Screenshot2D.h"
 #include "views/ScreenshotManager.h"
 #include "views/metrics/DimensionsCreator.h"
@@ -300,6 +301,7 @@ void BuildStartScene(engine::World& world) {
   engine::SceneObject* pictures = engine::SceneObject::Create("Screenshots");
   pictures->AddComponent<ScreenshotManager>();
   pictures->AddComponent<Screenshot2D>();
+  pictures->AddComponent<SaveCameraPositionController>();
   plan->planManager = planManager;
   const engine::Handle<PlanManager> planHandle(planManager);
   planManager->onCreateRoom.Add([planHandle] {
