@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/BinaryRecords.h"
+
 namespace DuduverudIzeriv::Network {
 
 // A container that cannot be read: not gzip, damaged, not a string stream, over the size limit.
@@ -39,6 +41,13 @@ class OnlineUtils {
     return StrFromGzipArray(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(byteArr.data()), byteArr.size()),
         maxTextBytes);
+  }
+
+  // The binary form of one message record, and its strict reading (see BinaryRecords).
+  static std::vector<std::uint8_t> Serialize(const BinaryObject& object) { return BinaryRecords::Write(object); }
+  static BinaryObject Deserialize(std::span<const std::uint8_t> bytes, const BinaryClassSchema& expected,
+                                  const BinaryReadLimits& limits = {}) {
+    return BinaryRecords::Read(bytes, expected, limits);
   }
 };
 
