@@ -120,6 +120,8 @@ void BundlesLoader::OnUpdate() {
   // Handed over from a copy: a receiver may ask for more models while it is called.
   std::vector<BundleRequest> ready;
   std::erase_if(pendingRequests, [&](BundleRequest& r) {
+    // Nobody is left to hand the container to: a destroyed receiver without a callback.
+    if (!r.onLoaded && !r.receiver.Exists()) return true;
     if (!r.container || !r.container->IsDone()) return false;
     ready.push_back(std::move(r));
     return true;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "content/IBundleCallback.h"
@@ -68,7 +69,7 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
     std::vector<LoadOnlyCallback> waiting;
   };
   Entry& EntryOf(const std::string& url);
-  std::map<std::string, Entry> bundles_;
+  std::unordered_map<std::string, Entry> bundles_;
   std::vector<std::string> queue_;
   // Callbacks of bundles already in memory, called in the next frame.
   std::vector<std::pair<std::shared_ptr<BundleContainer>, LoadOnlyCallback>> nextFrame_;

@@ -1,0 +1,99 @@
+// The bundle loader's two ways of asking for a model (a callback for the loaded bundle, or a
+// receiver told in the frame after the bundle is loaded or has failed), shared containers, and
+// requests whose receiver is gone.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/BundlesLoader.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "tests/support/LogCapture.h"
+
+namespace DuduverudIzeriv {
+namespace {
+
+class Receiver : public engine::Component, public IBundleCallback {
+ public:
+  std::vector<std::string> got;
+  void OnBundleLoaded(const BundleContainer& c) override { got.push_back(c.error ? "error " + c.errorText : "ok"); }
+  bool SetURL(const std::string&) override { return true; }
+};
+
+class BundlesLoaderTest : public ::testing::Test {
+ protected:
+  engine::World world;
+  testing_support::LogCapture log;
+  BundlesLoader* loader = BundlesLoader::Instance();
+  Receiver* NewReceiver() { return engine::SceneObject::Create("R")->AddComponent<Receiver>(); }
+};
+
+TEST_F(BundlesLoaderTest, BothWaysShareOneContainerAndHearOfTheLoadInTheNextFrame) {
+  Receiver* r = NewReceiver();
+  int callbacks = 0;
+  const auto a = loader->TryGetBundleContainer("m/chair", r);
+  const auto b = loader->TryGetBundleContainer("m/chair", [&](BundleContainer&) { ++callbacks; });
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(loader->QueuedBundles(), std::vector<std::string>{"m/chair"});
+  loader->DeliverBundle("m/chair", engine::SceneObject::Create("Template"));
+  EXPECT_EQ(callbacks, 1);     // the waiting callback runs on delivery
+  EXPECT_TRUE(r->got.empty());  // the receiver in the next frame step
+  world.StepFrames(1);
+  EXPECT_EQ(r->got, std::vector<std::string>{"ok"});
+  EXPECT_TRUE(loader->QueuedBundles().empty());
+  // Already in memory: a new callback waits for the next frame.
+  loader->TryGetBundleContainer("m/chair", [&](BundleContainer&) { ++callbacks; });
+  EXPECT_EQ(callbacks, 1);
+  world.StepFrames(1);
+  EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(BundlesLoaderTest, AFailureReachesTheReceiverButNotTheLoadOnlyCallback) {
+  Receiver* r = NewReceiver();
+  int callbacks = 0;
+  loader->TryGetBundleContainer("m/lamp", r);
+  loader->TryGetBundleContainer("m/lamp", [&](BundleContainer&) { ++callbacks; });
+  loader->FailBundle("m/lamp", "HTTP 404");
+  world.StepFrames(1);
+  EXPECT_EQ(r->got, std::vector<std::string>{"error HTTP 404"});
+  EXPECT_EQ(callbacks, 0);
+  // A failed key may be asked for again: a fresh container, queued again.
+  const auto again = loader->TryGetBundleContainer("m/lamp", r);
+  EXPECT_FALSE(again->error);
+  EXPECT_EQ(loader->QueuedBundles(), std::vector<std::string>{"m/lamp"});
+}
+
+TEST_F(BundlesLoaderTest, AnEmptyAddressGivesAFailedContainer) {
+  Receiver* r = NewReceiver();
+  const auto c = loader->TryGetBundleContainer("", r);
+  EXPECT_TRUE(c->error);
+  EXPECT_EQ(c->errorText, "Incorrect URL");
+  EXPECT_TRUE(loader->QueuedBundles().empty());
+  world.StepFrames(1);
+  EXPECT_EQ(r->got, std::vector<std::string>{"error Incorrect URL"});
+}
+
+TEST_F(BundlesLoaderTest, RequestsOfDestroyedReceiversAreDroppedWhileTheBundleNeverComes) {
+  for (int i = 0; i < 50; ++i) {
+    Receiver* r = NewReceiver();
+    loader->TryGetBundleContainer("m/sofa", r);
+    engine::Object::DestroyImmediate(&r->GetSceneObject());
+  }
+  Receiver* alive = NewReceiver();
+  bool called = false;
+  loader->TryGetBundleContainer("m/sofa", alive);
+  loader->TryGetBundleContainer("m/sofa", nullptr, [&](const BundleContainer&) { called = true; });
+  world.StepFrames(1);
+  EXPECT_EQ(loader->pendingRequests.size(), 2u);  // the live receiver and the callback wait on
+  loader->DeliverBundle("m/sofa", nullptr);
+  world.StepFrames(1);
+  EXPECT_EQ(alive->got, std::vector<std::string>{"ok"});
+  EXPECT_TRUE(called);
+  EXPECT_TRUE(loader->pendingRequests.empty());
+}
+
+}  // namespace
+}  // namespace DuduverudIzeriv
