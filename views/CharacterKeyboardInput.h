@@ -1,35 +1,39 @@
 #pragma once
-// CharacterKeyboardInput: the walking character's input. Each frame it hands the wanted move
-// direction to its joystick: from the head-mounted viewer's stick when that mode is on, else from
-// the on-screen joystick. Sticks give (sideways, forward) in the character's own frame.
-// Lifecycle: OnUpdate.
+// CharacterKeyboardInput: moves a walking figure by the keys ("Horizontal" and "Vertical" axes)
+// and by the on-screen joystick, both turned by the camera's heading. While the head-mounted
+// viewer's display is on, the joystick mover takes the key axes turned by the viewer camera's
+// heading instead. Lifecycle: OnStart (missing references), OnUpdate.
 
-#include "engine/math/Vector2.h"
+#include <functional>
+
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "views/IJoystickMoveController.h"
 #include "views/JoysticController.h"
 
 namespace DuduverudIzeriv {
 
+class CharacterControllerMovement;
+
 class CharacterKeyboardInput : public engine::Component {
  public:
-  engine::Handle<JoysticController> joysticController;  // taken from its own object when not set
-  engine::Vector2 joystickInput;  // the on-screen joystick, set by its touch handling
-  engine::Vector2 headsetInput;   // the head-mounted viewer's stick
-  bool headsetMode = false;
+  engine::Handle<engine::Transform> camTrs;              // the main camera when not set
+  engine::Handle<CharacterControllerMovement> controller; // own when not set
+  engine::Handle<JoysticController> joysticController;   // own when not set
+  // Not owned; when not set, the scene's one is asked each frame.
+  IJoystickMoveController* joystickMoveController = nullptr;
+  engine::Handle<engine::Transform> vrCamnera;            // set by the VR viewer mode
+  // Whether the head-mounted viewer's display is on; the VR viewer sets it. Off when empty.
+  static inline std::function<bool()> isXrDisplayOn;
+
+  // (right, forward) of a joystick direction.
+  static engine::Vector3 JoystickAxes(IJoystickMoveController::MoveDirection direction);
 
  protected:
-  void OnUpdate() override {
-    if (joysticController.IsNull()) joysticController = GetSceneObject().GetComponent<JoysticController>();
-    JoysticController* joystick = joysticController.Get();
-    if (!joystick) return;
-    const engine::Vector2& stick = headsetMode ? headsetInput : joystickInput;
-    const engine::Transform& own = GetTransform();
-    joystick->SetMoveDirection(own.GetRight() * stick.x + own.GetForward() * stick.y);
-  }
+  void OnStart() override;
+  void OnUpdate() override;
 };
 
 }  // namespace DuduverudIzeriv

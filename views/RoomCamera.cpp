@@ -169,6 +169,11 @@ void RoomCamera::SetPersp3dCamera() {
 void RoomCamera::TurnOnFirstPersonMode() {
   if (cam_.Exists() && cam_->GetOrthographic()) return;
   firstPersonMode = true;
+  // The pose left for the walk is the one that leaving it brings back.
+  const engine::Transform& t = GetTransform();
+  camera3dLastPosition = t.GetPosition();
+  camera3dLastRotation = t.GetRotation();
+  is3dModeInited_ = true;
 }
 
 void RoomCamera::TurnOffFirstPersonMode() {

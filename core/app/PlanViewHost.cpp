@@ -10,6 +10,7 @@
 #include "ui/panels/NavDrawerPanel.h"
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/TopPanelButtonsManager.h"
+#include "views/FPSModeSwitcher.h"
 #include "views/GizmoManager.h"
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
@@ -53,6 +54,10 @@ void PlanViewHost::Set2dCamera() {
 // The start view is framed by hand; a 3D form that is already on keeps it.
 void PlanViewHost::Set3dCamera() {
   if (RoomCamera* camera = FindRoomCamera(); camera && !camera->IsCam3D()) camera->Set3dCamera();
+}
+
+void PlanViewHost::DisableFPSMode() {
+  if (FPSModeSwitcher* fps = FPSModeSwitcher::inst()) fps->DisableFPSMode();
 }
 
 void PlanViewHost::OnUpdate2dCameraNextFrame() {

@@ -40,6 +40,8 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void Set2dCamera() override;
   void Set3dCamera() override;
   void OnUpdate2dCameraNextFrame() override;
+  // Leaves the first-person walk (nothing when it is off).
+  void DisableFPSMode() override;
 
   bool HasPlanUI() const override;
   engine::Event<int>* PlanUIModeSwitch() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/InputDriver.h"
 #include "engine/physics/Primitive.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -118,22 +119,45 @@ TEST_F(WalkJoystick, TheViewHandsTheJoystickToTheCharactersInputAndHidesIt) {
   EXPECT_TRUE(joystick->GetSceneObject().ActiveSelf());
   EXPECT_EQ(input->joysticController.Get(), joystick);
 
-  // The stick is read in the character's frame: forward is its +z, turned here to world +x.
-  character->GetTransform().SetRotation(engine::Quaternion::Euler(0, 90, 0));
-  input->joystickInput = {0, 1};
+  // The stick is read in the camera's heading: forward is the camera's +z, turned here to +x.
+  SceneObject* cameraObject = SceneObject::Create("Camera");
+  cameraObject->GetTransform().SetRotation(engine::Quaternion::Euler(30, 90, 0));
+  input->camTrs = &cameraObject->GetTransform();
+  struct Stick : IJoystickMoveController {
+    MoveDirection direction = MoveDirection::None;
+    MoveDirection GetDirection() const override { return direction; }
+  } stick;
+  input->joystickMoveController = &stick;
+  stick.direction = IJoystickMoveController::MoveDirection::Forward;
   Walk(1);
   ExpectNear(Position(), {3, 1, 0}, 1e-3f);
 
-  input->headsetMode = true;
-  input->headsetInput = {-0.5f, 0};
-  Walk(1);
-  ExpectNear(Position(), {3, 1, 1.5f}, 1e-3f);
-  EXPECT_TRUE(animator->GetBool("Walk"));
+  // Back walks straight backwards; None stops the joystick mover.
+  stick.direction = IJoystickMoveController::MoveDirection::Back;
+  Walk(0.5f);
+  ExpectNear(Position(), {1.5f, 1, 0}, 1e-3f);
+  stick.direction = IJoystickMoveController::MoveDirection::None;
+  Walk(0.5f);
+  ExpectNear(Position(), {1.5f, 1, 0}, 1e-3f);
+  EXPECT_FALSE(animator->GetBool("Walk"));
+
+  // With the viewer's display on, the keys move the joystick mover in the viewer camera's heading.
+  SceneObject* viewer = SceneObject::Create("Viewer");
+  viewer->GetTransform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
+  input->vrCamnera = &viewer->GetTransform();
+  CharacterKeyboardInput::isXrDisplayOn = [] { return true; };
+  engine::InputDriver keys;
+  keys.KeyDown(engine::KeyCode::W);
+  Walk(0.5f);
+  keys.KeyUp(engine::KeyCode::W);
+  CharacterKeyboardInput::isXrDisplayOn = nullptr;
+  ExpectNear(Position(), {1.5f, 1, -1.5f}, 1e-3f);
+  input->joystickMoveController = nullptr;
 
   view->DisableMovileUI();
   EXPECT_FALSE(joystick->GetSceneObject().ActiveSelf());
   Walk(0.5f);
-  ExpectNear(Position(), {3, 1, 1.5f}, 1e-3f);
+  ExpectNear(Position(), {1.5f, 1, -1.5f}, 1e-3f);
 }
 
 TEST_F(WalkJoystick, TheGroundedPointIsTheCapsuleBottomThroughTheOwnTransform) {

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "plan/IPlanViewHost.h"
 #include "ui/panels/ContextMenuManager.h"
+#include "views/FPSModeSwitcher.h"
 #include "views/OutlineHighlightManager.h"
 #include "views/RoomCamera.h"
 
@@ -63,6 +64,26 @@ TEST(PlanViewHost, ThePlanViewsSwitchTheOutlines) {
   EXPECT_TRUE(OutlineHighlightManager::enabled);
   EXPECT_TRUE(sofa->GetComponent<Outline>()->IsEnabled());
   OutlineHighlightManager::ResetState();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlanViewHost, LeavingThe3dViewEndsTheFirstPersonWalk) {
+  engine::World world;
+  auto* own = SceneObject::Create("Host")->AddComponent<PlanViewHost>();
+  own->DisableFPSMode();  // no switcher: nothing
+  SceneObject* figure = SceneObject::Create("Player");
+  auto* controller = figure->AddComponent<CharacterController>();
+  auto* fps = SceneObject::Create("FPS")->AddComponent<FPSModeSwitcher>();
+  fps->character = controller;
+  world.Step(0.02f);
+  fps->EnableFPSMode();
+  ASSERT_TRUE(fps->IsFPSMode());
+  own->DisableFPSMode();
+  EXPECT_FALSE(fps->IsFPSMode());
+  EXPECT_FALSE(figure->ActiveSelf());
 }
 
 }  // namespace
