@@ -20,4 +20,51 @@ void MaterialsManager::OnCreate() {
   };
 }
 
+void MaterialsManager::SetOutline(bool on) {
+  if (engine::Component* effect = edgeLineEffect.Get()) effect->SetEnabled(on);
+}
+
+void MaterialsManager::HideWireframeMode() {
+  isActive = false;
+  for2dMetrics_ = false;
+  withTransparent_ = false;
+  SetOutline(false);
+  if (metricsShown_) {
+    metricsShown_ = false;
+    if (IMetricsDisplay* metrics = Provider<IMetricsDisplay>::Get()) metrics->ShowAllMetrics(false, false, true);
+  }
+}
+
+void MaterialsManager::ShowWireframeModeFor2dMetricks(bool show, bool update3dMetricks) {
+  if (show == for2dMetrics_) return;
+  if (!show) {
+    HideWireframeMode();
+    return;
+  }
+  if (isActive) HideWireframeMode();
+  isActive = true;
+  for2dMetrics_ = true;
+  SetOutline(true);
+  metricsShown_ = true;
+  if (IMetricsDisplay* metrics = Provider<IMetricsDisplay>::Get()) metrics->ShowAllMetrics(true, update3dMetricks, true);
+}
+
+void MaterialsManager::ShowWireframeWithTransparent() {
+  if (isActive) HideWireframeMode();
+  isActive = true;
+  withTransparent_ = true;
+  SetOutline(true);
+  metricsShown_ = true;
+  if (IMetricsDisplay* metrics = Provider<IMetricsDisplay>::Get()) metrics->ShowAllMetrics(true, true, true);
+}
+
+void MaterialsManager::ShowRooms2dMetricks(bool showInnerOutterWallsSize, bool showObjectgsMetrics) {
+  if (IMetricsDisplay* metrics = Provider<IMetricsDisplay>::Get())
+    metrics->UpdateRoomsMetrics(showInnerOutterWallsSize, showObjectgsMetrics);
+}
+
+void MaterialsManager::UpdateRooms2dMetricks(const engine::Camera* cam) {
+  if (IMetricsDisplay* metrics = Provider<IMetricsDisplay>::Get()) metrics->UpdateLookRoomsMetrics(cam);
+}
+
 }  // namespace DuduverudIzeriv

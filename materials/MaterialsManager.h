@@ -1,9 +1,13 @@
 #pragma once
 // MaterialsManager: the wireframe view and colour marks of the scene, and the scene-wide material
-// settings (colour correction, the mobile shader group). Lifecycle: OnCreate (the Singleton step,
-// then the settings are copied into MaterialSettings).
+// settings (colour correction, the mobile shader group). The line drawing of the pictures (for 2D
+// dimensions, or with transparent fronts) switches the edge-line effect it holds and the dimension
+// lines; a picture maker points `mainCamera` and `edgeLineEffect` at its own camera while it
+// shoots and puts them back. Lifecycle: OnCreate (the Singleton step, then the settings are copied
+// into MaterialSettings).
 
 #include "core/base/MaterialSettings.h"
+#include "engine/render/Camera.h"
 #include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/core/Log.h"
@@ -20,6 +24,10 @@ class MaterialsManager : public Singleton<MaterialsManager> {
  public:
   bool isActive = false;            // the wireframe view is on
   bool colorMetricsActive = false;  // the colour marks are on
+  // The camera treated as main and its edge-line effect (a component of the views); a picture
+  // maker swaps both for its own during a shot.
+  engine::Handle<engine::Camera> mainCamera;
+  engine::Handle<engine::Component> edgeLineEffect;
   // Scene settings, copied into MaterialSettings when the manager starts.
   bool applyColorCorrection = false;
   float colorCorrectionSmoothness = 0.25f;
@@ -34,8 +42,21 @@ class MaterialsManager : public Singleton<MaterialsManager> {
   engine::Shader* GetMobileTransparentShader() const { return mobileTransparentShader.Get(); }
   engine::Shader* GetMobileStandardShader() const { return mobileStandardShader.Get(); }
 
-  // Leaves the wireframe view.
-  virtual void HideWireframeMode() { isActive = false; }
+  // Leaves the wireframe view and both line drawings: the edge-line effect goes off and the
+  // dimension lines a line drawing showed are hidden.
+  virtual void HideWireframeMode();
+  // The line drawing for 2D dimension pictures: the edge-line effect on and every dimension line
+  // shown (3D ones redrawn when asked); off leaves it. Nothing when already in the asked state.
+  virtual void ShowWireframeModeFor2dMetricks(bool show, bool update3dMetricks);
+  // The line drawing with transparent fronts, leaving another line drawing first.
+  virtual void ShowWireframeWithTransparent();
+  bool IsWireframeFor2dMetricks() const { return for2dMetrics_; }
+  bool IsWireframeWithTransparent() const { return withTransparent_; }
+  // The edge-line effect exists and is on.
+  bool IsOutlineEnabled() const { return edgeLineEffect.Exists() && edgeLineEffect->IsEnabled(); }
+  // The rooms' wall dimensions of the 2D view, and their labels turned toward a camera.
+  void ShowRooms2dMetricks(bool showInnerOutterWallsSize, bool showObjectgsMetrics);
+  void UpdateRooms2dMetricks(const engine::Camera* cam);
   // Switches the wireframe view on with its two options.
   virtual void ShowWireframeMode(bool first, bool second) {
     isActive = true;
@@ -64,7 +85,12 @@ class MaterialsManager : public Singleton<MaterialsManager> {
   void OnCreate() override;
 
  private:
+  void SetOutline(bool on);
+
   bool wireframeOptions_[2] = {false, false};
+  bool for2dMetrics_ = false;
+  bool withTransparent_ = false;
+  bool metricsShown_ = false;  // a line drawing showed the dimension lines
 };
 
 }  // namespace DuduverudIzeriv

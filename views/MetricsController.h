@@ -45,9 +45,9 @@ class MetricsController : public Singleton<MetricsController>, public IMetricsDi
   void SetActiveWallsOuterMetrics(bool active);
   void SetActiveWallsInnerMetrics(bool active);
   void SetActiveWallsMetricsTemp(bool active);
-  void UpdateRoomsMetrics(bool showInnerOutterWallsSize, bool showObjectsMetrics);
+  void UpdateRoomsMetrics(bool showInnerOutterWallsSize, bool showObjectsMetrics) override;
   void UpdateRomms3dMetrics();
-  void UpdateLookRoomsMetrics(const engine::Camera* cam);
+  void UpdateLookRoomsMetrics(const engine::Camera* cam) override;
   // Every wall's chains emptied.
   void CleanMetricks();
   // With permanent sizes on, a new estimate item shows its size lines.

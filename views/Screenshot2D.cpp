@@ -14,6 +14,7 @@
 #include "plan/PlanManager.h"
 #include "plan/PlanRoom.h"
 #include "plan/PlanRoomMono.h"
+#include "views/EdgeLinePostEffect.h"
 #include "views/GridManager.h"
 #include "views/Screenshot.h"
 
@@ -90,22 +91,62 @@ engine::Camera* Screenshot2D::CreateFramedCamera(const engine::Bounds& bounds, c
   return cam;
 }
 
-engine::Task Screenshot2D::Shoot(engine::Camera* camera, bool hideGrid, OnShot onShot) {
+engine::Task Screenshot2D::Shoot(engine::Camera* camera, ShotKind kind, OnShot onShot) {
   const engine::Handle<Screenshot2D> self(this);
   const engine::Handle<engine::Camera> cam(camera);
-  GridManager* grid = hideGrid ? GridManager::inst() : nullptr;
+  const bool floorShot = kind == ShotKind::Floor;
+  GridManager* grid = kind != ShotKind::Room ? GridManager::inst() : nullptr;
   const engine::Handle<GridManager> gridHandle(grid);
   if (grid) grid->SetForceInactiveIn3d();
+
+  // The shot camera draws with an edge-line effect set like the main camera's, and stands in for
+  // the main camera in the materials manager until the restore.
+  const engine::Handle<MaterialsManager> materials(materialsManager.Exists() ? materialsManager.Get()
+                                                                            : MaterialsManager::inst());
+  engine::Camera* main = mainCamera.Exists() ? mainCamera.Get() : engine::Camera::GetMain();
+  const EdgeLinePostEffect* mainEffect = main ? main->GetComponent<EdgeLinePostEffect>() : nullptr;
+  const engine::Handle<engine::Camera> oldMain = materials.Exists() ? materials->mainCamera : engine::Handle<engine::Camera>();
+  const engine::Handle<engine::Component> oldEffect =
+      materials.Exists() ? materials->edgeLineEffect : engine::Handle<engine::Component>();
+  auto* effect = camera->GetSceneObject().AddComponent<EdgeLinePostEffect>();
+  if (mainEffect) effect->CopySettings(*mainEffect);
+  if (MaterialsManager* m = materials.Get()) {
+    m->edgeLineEffect = effect;
+    m->mainCamera = camera;
+  }
+  co_await engine::NextFrame();
+  co_await engine::NextFrame();
+  if (MaterialsManager* m = materials.Get()) {
+    try {
+      m->ShowWireframeModeFor2dMetricks(true, false);
+      if (floorShot) m->ShowRooms2dMetricks(false, true);
+    } catch (...) {
+      engine::Log::Exception(std::current_exception(), "Screenshot2D: line drawing");
+      m->edgeLineEffect = oldEffect;
+    }
+  }
   co_await engine::NextFrame();
   co_await engine::NextFrame();
   if (self.Exists() && cam.Exists()) {
     try {
+      if (MaterialsManager* m = materials.Get(); m && floorShot) m->UpdateRooms2dMetricks(cam.Get());
       Bytes bytes = Screenshot::GetScreenshot(*cam.Get(), engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight());
       self->screenshotBytes = bytes;
       if (onShot) onShot(bytes);
+      if (MaterialsManager* m = materials.Get()) m->ShowWireframeModeFor2dMetricks(false, false);
     } catch (...) {
       engine::Log::Exception(std::current_exception(), "Screenshot2D");
     }
+  }
+  // Restore: the line drawing off (also after a failed step), the references, the camera, the grid.
+  if (MaterialsManager* m = materials.Get()) {
+    try {
+      if (m->IsWireframeFor2dMetricks()) m->ShowWireframeModeFor2dMetricks(false, false);
+    } catch (...) {
+      engine::Log::Exception(std::current_exception(), "Screenshot2D: leaving the line drawing");
+    }
+    m->edgeLineEffect = oldEffect;
+    m->mainCamera = oldMain;
   }
   if (engine::Camera* c = cam.Get()) engine::Object::Destroy(&c->GetSceneObject());
   if (GridManager* g = gridHandle.Get()) g->SetActiveIn2d();
@@ -118,7 +159,7 @@ engine::Task Screenshot2D::GetCurrentFloorScreenshot(OnShot onGetScreenshot) {
   if (!self.Exists()) co_return;
   busy_ = true;
   engine::Camera* cam = CreateFramedCamera(SelectedFloorRoomsBounds(), Vector3::Down(), 5, true);
-  co_await Shoot(cam, true, std::move(onGetScreenshot));
+  co_await Shoot(cam, ShotKind::Floor, std::move(onGetScreenshot));
 }
 
 engine::Task Screenshot2D::GetWllScreenshot(OnShot onGetScreenshot, engine::Handle<engine::SceneObject> wall,
@@ -129,7 +170,7 @@ engine::Task Screenshot2D::GetWllScreenshot(OnShot onGetScreenshot, engine::Hand
   busy_ = true;
   const engine::Bounds b = UtilsObjectBounds::GetGlobalBoundsOfObject(wall.Get());
   engine::Camera* cam = CreateFramedCamera(b, direction, 2.5f, false);
-  co_await Shoot(cam, true, std::move(onGetScreenshot));
+  co_await Shoot(cam, ShotKind::Wall, std::move(onGetScreenshot));
 }
 
 engine::Task Screenshot2D::GetScreenshotOfOneRoom2D(std::function<void(const Bytes&, const std::string&)> onGetScreenshot,
@@ -152,7 +193,7 @@ engine::Task Screenshot2D::GetScreenshotOfOneRoom2D(std::function<void(const Byt
   OnShot done = [onGetScreenshot, key = name](const Bytes& bytes) {
     if (onGetScreenshot) onGetScreenshot(bytes, key);
   };
-  co_await Shoot(cam, false, std::move(done));
+  co_await Shoot(cam, ShotKind::Room, std::move(done));
 }
 
 }  // namespace DuduverudIzeriv

@@ -1,9 +1,14 @@
 #pragma once
 // Screenshot2D: orthographic pictures of the plan on white: the current floor from above (with
 // the "UI" layer), a wall side seen from the room, and one room from above. Each shot makes its
-// own camera "Screenshot2DCamera", hides the plan grid while it renders (floor and wall shots)
-// and shows it again, and hands the PNG bytes to a callback. One shot at a time: a request made
-// while another runs waits for it. Lifecycle: none; the shots run as tasks on the component.
+// own camera "Screenshot2DCamera" with an edge-line effect copied from the main camera's, points
+// the materials manager's main camera and edge-line effect at them, switches the line drawing for
+// 2D dimensions on (the floor shot also shows the rooms' dimensions turned toward the shot
+// camera), hides the plan grid while it renders (floor and wall shots), and hands the PNG bytes
+// to a callback. Afterwards the line drawing is off, the references and the grid are back, also
+// when a step failed (logged; the picture is still taken after a failed switch). One shot at a
+// time: a request made while another runs waits for it. Lifecycle: none; the shots run as tasks
+// on the component.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +22,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
+#include "materials/MaterialsManager.h"
 
 namespace DuduverudIzeriv {
 
@@ -30,6 +36,7 @@ class Screenshot2D : public Singleton<Screenshot2D> {
   static constexpr float kRoomShotMargin = 0.5f;
 
   engine::Handle<engine::Camera> mainCamera;  // the main camera when not set
+  engine::Handle<MaterialsManager> materialsManager;  // the scene's when not set
   Bytes screenshotBytes;                      // the last picture
 
   engine::Task GetCurrentFloorScreenshot(OnShot onGetScreenshot);
@@ -47,7 +54,8 @@ class Screenshot2D : public Singleton<Screenshot2D> {
   static engine::Bounds SelectedFloorRoomsBounds();
 
  private:
-  engine::Task Shoot(engine::Camera* camera, bool hideGrid, OnShot onShot);
+  enum class ShotKind { Floor, Wall, Room };
+  engine::Task Shoot(engine::Camera* camera, ShotKind kind, OnShot onShot);
   engine::Task WaitTurn();
 
   bool busy_ = false;

@@ -45,13 +45,24 @@ void ScreenshotManager::Store(std::vector<Entry>& table, int key, Bytes bytes) {
 engine::Task ScreenshotManager::GetScreenshot2D() {
   const engine::Handle<ScreenshotManager> self(this);
   auto hideLines = [] {
-    if (MaterialsManager* materials = MaterialsManager::inst(); materials && materials->isActive) materials->HideWireframeMode();
+    MaterialsManager* materials = MaterialsManager::inst();
+    if (materials && (materials->isActive || materials->IsOutlineEnabled())) materials->HideWireframeMode();
   };
   hideLines();
   if (IsNoCameraScreenshot() || GetScreenshotsAmount() == 1) {
     if (engine::Camera* main = engine::Camera::GetMain()) SaveTexture(*main, kCurrentViewSlot);
   } else {
     OnUpdateScreenshotsPositions();
+  }
+  if (edgeLineShot) {
+    if (MaterialsManager* materials = MaterialsManager::inst()) materials->ShowWireframeWithTransparent();
+    std::function<engine::Task(std::function<void(const Bytes&)>)> shot = edgeLineShot;
+    std::function<void(const Bytes&)> keepEdges = [self](const Bytes& png) {
+      if (ScreenshotManager* m = self.Get()) m->SaveTexture(kEdgeLineSlot, png);
+    };
+    co_await shot(std::move(keepEdges));
+    co_await engine::NextFrame();
+    hideLines();
   }
   const engine::Handle<PlanManager> plan = PlanManager::Inst;
   if (PlanManager* p = plan.Get()) {

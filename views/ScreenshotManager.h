@@ -48,10 +48,15 @@ class ScreenshotManager : public Singleton<ScreenshotManager> {
   // photographer hands both).
   std::function<std::vector<Bytes>()> wallPictures;
   std::function<engine::Task()> oneRoomWallRoad;
+  // The edge-line shot of the main camera, handing its picture to the callback (the screenshot
+  // component hands it); without one the edge-line slot keeps what it holds.
+  std::function<engine::Task(std::function<void(const Bytes&)>)> edgeLineShot;
 
   /* FIXED SLOTS */
   // Frame-driven, the estimate's pictures: the current view (or the saved views asked again),
-  // then the plan of the selected floor with the wall cut lifted and the ceilings hidden.
+  // the edge-line picture in the line drawing with transparent fronts, then the plan of the
+  // selected floor with the wall cut lifted and the ceilings hidden, then the one-room walls;
+  // the line drawing is left at the end.
   virtual engine::Task GetScreenshot2D();
   // Frame-driven: the 2D picture of one room from above, kept under the room object's name.
   virtual engine::Task GetScreenshotOfOneRoom2D(engine::Handle<engine::SceneObject> room);

@@ -66,10 +66,10 @@ TEST_F(PlanPictures, TheFloorIsShotOnWhiteAtScreenSizeAndTheSceneIsPutBack) {
   EXPECT_TRUE(shots2d->IsBusy());
   EXPECT_FALSE(grid->IsActive());  // hidden while the first shot runs
   EXPECT_NE(world.FindObjectOfType<engine::Camera>(), nullptr);
-  Frames(3);
+  Frames(5);  // two frames before the line drawing, two after
   EXPECT_FALSE(first.empty());
   EXPECT_TRUE(second.empty());  // waits for the first
-  Frames(4);
+  Frames(6);
   ASSERT_FALSE(second.empty());
   EXPECT_FALSE(shots2d->IsBusy());
   EXPECT_TRUE(grid->IsActive());
@@ -102,11 +102,11 @@ TEST_F(PlanPictures, TheRoomPictureIsFittedToTheRoomAndKeptUnderItsName) {
   engine::Camera* cam = engine::SceneObject::Find("Screenshot2DCamera")->GetComponent<engine::Camera>();
   EXPECT_NEAR(cam->GetOrthographicSize(), 6.5f / (320.0f / 240.0f), 1e-3f);  // 12 m wide plus margins
   EXPECT_NEAR(cam->GetTransform().GetPosition().y, 2 + Screenshot2D::kRoomShotHeight, 1e-4f);
-  Frames(3);
+  Frames(5);
   EXPECT_TRUE(shot);
 
   shots->StartTask(shots->GetScreenshotOfOneRoom2D(room));
-  Frames(4);
+  Frames(6);
   EXPECT_TRUE(shots->GetRoomScreenshotByName("гостиная").has_value());
 }
 
@@ -114,7 +114,7 @@ TEST_F(PlanPictures, TheEstimateSequenceTakesTheCurrentViewAndThePlan) {
   plan->CreateRoom();
   Frames(1);
   shots->StartTask(shots->GetScreenshot2D());
-  Frames(5);
+  Frames(7);
   EXPECT_TRUE(shots->GetScreenshotAtIndex(ScreenshotManager::kPlanSlot).has_value());
   EXPECT_TRUE(shots->GetScreenshotAtIndex(ScreenshotManager::kCurrentViewSlot).has_value());
   EXPECT_EQ(shots->Slots().front().key, 0);
