@@ -116,6 +116,7 @@ void CameraPositionView::RemoveItem(CameraPositionItemView* entry) {
   if (!entry) return;
   Forget(entry);
   engine::Object::Destroy(&entry->GetSceneObject());
+  RebuildLayout();  // closes the gap, a frame later when the entry is gone
 }
 
 void CameraPositionView::Clear() {

@@ -41,6 +41,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -49,6 +50,7 @@
 #include "plan/PlanManager.h"
 #include "plan/PlanNode.h"
 #include "views/RoomCamera.h"
+#include "views/CameraPositionView.h"
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
 #include "views/SaveCameraPositionController.h"
@@ -275,6 +277,38 @@ void AddPlanEditor(DuduverudIzeriv::PlanManager* planManager) {
   });
 }
 
+// The saved views on their own canvas at the lower left: the button that keeps the present view
+// and the list of views above it.
+void AddSavedViewsPanel(DuduverudIzeriv::SaveCameraPositionController& views) {
+  using namespace DuduverudIzeriv;
+  engine::SceneObject& canvasObject = engine::ui::CreateUIObject("ViewsCanvas", nullptr);
+  canvasObject.AddComponent<engine::ui::Canvas>();
+  engine::SceneObject& panel = engine::ui::CreateUIObject("CameraPositionView", &canvasObject.GetTransform());
+  auto* panelRect = engine::ui::RectTransform::Of(panel);
+  panelRect->SetAnchorMin({0, 0});
+  panelRect->SetAnchorMax({0, 0});
+  panelRect->SetPivot({0, 0});
+  panelRect->SetSizeDelta({340, 300});
+  panelRect->SetAnchoredPosition({10, 56});
+  auto* layout = panel.AddComponent<engine::ui::VerticalLayoutGroup>();
+  layout->childAlignment = engine::ui::TextAnchor::LowerLeft;
+  layout->spacing = 4;
+  layout->childControlWidth = layout->childControlHeight = false;
+  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+  panel.AddComponent<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  auto* list = panel.AddComponent<CameraPositionView>();
+  list->layout = panelRect;
+  list->itemViewPrefab = CameraPositionView::CreateItemTemplate(canvasObject);
+  views.view = list;
+  engine::SceneObject& add = PlanButton(canvasObject, "Сохранить вид", {10, 10});
+  engine::ui::RectTransform::Of(add)->SetPivot({0, 0});
+  engine::ui::RectTransform::Of(add)->SetSizeDelta({140, 36});
+  const engine::Handle<SaveCameraPositionController> handle(&views);
+  add.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
+    if (handle.Exists()) handle->OnAddCameraPosition();
+  });
+}
+
 // Builds the start scene. Managers add themselves here as the subsystems arrive.
 void BuildStartScene(engine::World& world) {
   using namespace DuduverudIzeriv;
@@ -301,7 +335,7 @@ void BuildStartScene(engine::World& world) {
   engine::SceneObject* pictures = engine::SceneObject::Create("Screenshots");
   pictures->AddComponent<ScreenshotManager>();
   pictures->AddComponent<Screenshot2D>();
-  pictures->AddComponent<SaveCameraPositionController>();
+  AddSavedViewsPanel(*pictures->AddComponent<SaveCameraPositionController>());
   plan->planManager = planManager;
   const engine::Handle<PlanManager> planHandle(planManager);
   planManager->onCreateRoom.Add([planHandle] {
