@@ -17,6 +17,12 @@ class GraphicQualitySettings : public MonoSingleton<GraphicQualitySettings> {
   virtual void SetEnabledDynamicOcclusion(bool enabled) { (void)enabled; }
   virtual void SetHightQualityForScreenshot() {}
   virtual void ResetQualityAfterScreenshot() {}
+  // Full screen or windowed display; the phone build's window follows it.
+  virtual void SwitchFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
+  bool IsFullscreen() const { return fullscreen_; }
+
+ private:
+  bool fullscreen_ = false;
 };
 
 }  // namespace DuduverudIzeriv

@@ -1,0 +1,191 @@
+// The phone VR viewer mode: its three entries, leaving each of them, the viewer's buttons and
+// full screen, against a fake viewer SDK.
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputDriver.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/xr/XrPlatform.h"
+#include "materials/GraphicQualitySettings.h"
+#include "plan/PlanManager.h"
+#include "tests/support/LogCapture.h"
+#include "views/xr/VrViewerModeController.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::SceneObject;
+
+struct FakeViewer : engine::xr::IVrViewerSdk {
+  bool paramsChanged = false, close = false, gear = false;
+  int reloads = 0, scans = 0, screenUpdates = 0;
+  bool DeviceParamsChanged() override { return paramsChanged; }
+  void ReloadDeviceParams() override { ++reloads; }
+  bool IsCloseButtonPressed() override { return close; }
+  bool IsGearButtonPressed() override { return gear; }
+  void ScanDeviceParams() override { ++scans; }
+  void UpdateScreenParams() override { ++screenUpdates; }
+};
+
+class FirstPerson : public engine::Component, public IVrFirstPersonMode {
+ public:
+  int enters = 0, leaves = 0;
+  void EnableVrFPS() override { ++enters; }
+  void DisableFPSMode() override { ++leaves; }
+};
+
+class Plan : public PlanManager {
+ public:
+  int to3d = 0;
+  void Set3dMode() override {
+    ++to3d;
+    currentViewMode = PlanViewMode::_3D;
+  }
+};
+
+class VrViewerModeTest : public ::testing::Test {
+ protected:
+  VrViewerModeTest() {
+    engine::xr::XrPlatform::SetVrViewer(&viewer);
+    main = SceneObject::Create("RoomCamera")->AddComponent<engine::Camera>();
+    main->GetTransform().SetPosition({1, 2, 3});
+    SceneObject* figure = SceneObject::Create("Figure");
+    input = figure->AddComponent<CharacterKeyboardInput>();
+    fps = figure->AddComponent<FirstPerson>();
+    vr = SceneObject::Create("Vr")->AddComponent<VrViewerModeController>();
+    vr->mainCamera = main;
+    vr->characterKeyboardInput = input;
+    vr->FPSModeSwitcher = fps;
+    Step();
+  }
+  ~VrViewerModeTest() override {
+    engine::xr::XrPlatform::SetVrViewer(nullptr);
+    PlanManager::currentViewMode = PlanViewMode::_2D;
+  }
+  void Step() { world.Step(0.02f); }
+  bool MainActive() const { return main->GetSceneObject().ActiveSelf(); }
+
+  engine::World world;
+  FakeViewer viewer;
+  engine::Camera* main = nullptr;
+  CharacterKeyboardInput* input = nullptr;
+  FirstPerson* fps = nullptr;
+  VrViewerModeController* vr = nullptr;
+};
+
+TEST_F(VrViewerModeTest, ANewCameraStandsAtTheMainCameraAndGoesWhenTheModeIsLeft) {
+  auto* plan = SceneObject::Create("Plan")->AddComponent<Plan>();
+  PlanManager::currentViewMode = PlanViewMode::_2D;
+  EXPECT_FALSE(vr->IsEnabled());
+  vr->EnableVrViewerMode();
+  EXPECT_EQ(plan->to3d, 1);
+  EXPECT_EQ(vr->mobileVrMode, MobileVrMode::NewCamera);
+  ASSERT_TRUE(vr->roomCamera.Exists());
+  engine::Camera* created = vr->roomCamera.Get();
+  EXPECT_NE(created, main);
+  EXPECT_EQ(created->GetTransform().GetPosition(), engine::Vector3(1, 2, 3));
+  EXPECT_FALSE(MainActive());
+  EXPECT_EQ(input->vrCamnera.Get(), &created->GetTransform());
+  EXPECT_TRUE(vr->IsEnabled());
+
+  vr->DisableVrViewerMode();
+  Step();
+  Step();
+  EXPECT_TRUE(MainActive());
+  EXPECT_FALSE(vr->roomCamera.Exists());
+  EXPECT_FALSE(vr->IsEnabled());
+}
+
+TEST_F(VrViewerModeTest, WithoutAMainCameraTheNewCameraStandsAtEyeHeight) {
+  vr->mainCamera.Reset();
+  vr->EnableVrViewerMode();
+  EXPECT_EQ(vr->roomCamera->GetTransform().GetPosition(), engine::Vector3(0, 1.8f, 0));
+}
+
+TEST_F(VrViewerModeTest, AGivenCameraLeavesTheMainCameraAloneUnlessAskedOnce) {
+  auto* panorama = SceneObject::Create("Panorama")->AddComponent<engine::Camera>();
+  PlanManager::currentViewMode = PlanViewMode::_2D;
+  auto* plan = SceneObject::Create("Plan")->AddComponent<Plan>();
+  vr->EnableVrViewerMode(panorama, false);
+  EXPECT_EQ(plan->to3d, 0);  // the given camera keeps the plan's view
+  EXPECT_EQ(vr->roomCamera.Get(), panorama);
+  EXPECT_TRUE(MainActive());
+  vr->DisableVrViewerMode();
+  EXPECT_TRUE(MainActive());
+  EXPECT_TRUE(panorama->GetSceneObject().ActiveSelf());
+
+  vr->EnableVrViewerMode(panorama, true);
+  EXPECT_FALSE(MainActive());
+  vr->DisableVrViewerMode();
+  EXPECT_TRUE(MainActive());
+  // The flag stays: a later entry that keeps the main camera still turns it on when leaving.
+  main->GetSceneObject().SetActive(false);
+  vr->EnableVrViewerMode(panorama, false);
+  vr->DisableVrViewerMode();
+  EXPECT_TRUE(MainActive());
+}
+
+TEST_F(VrViewerModeTest, NoCameraIsLoggedAndChangesNothing) {
+  testing_support::LogCapture log;
+  vr->EnableVrViewerMode(nullptr, true);
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "No Camera"));
+  EXPECT_FALSE(vr->IsEnabled());
+  EXPECT_TRUE(MainActive());
+  EXPECT_FALSE(vr->roomCamera.Exists());
+  EXPECT_FALSE(vr->disableMainCamera);
+}
+
+TEST_F(VrViewerModeTest, TheFirstPersonEntryHandsTheMainCameraToTheWalkingInput) {
+  vr->EnableVrViewerFpsMode();
+  EXPECT_EQ(fps->enters, 1);
+  EXPECT_EQ(vr->roomCamera.Get(), main);
+  EXPECT_EQ(input->vrCamnera.Get(), &main->GetTransform());
+  vr->DisableVrViewerMode();
+  EXPECT_EQ(fps->leaves, 1);
+  EXPECT_TRUE(MainActive());
+  vr->FPSModeSwitcher.Reset();  // a missing switcher skips its steps
+  vr->EnableVrViewerFpsMode();
+  vr->DisableVrViewerMode();
+  EXPECT_EQ(fps->enters, 1);
+}
+
+TEST_F(VrViewerModeTest, TheViewerButtonsWorkWhileTheModeIsOn) {
+  viewer.paramsChanged = true;
+  vr->EnableVrViewerMode();
+  EXPECT_EQ(viewer.reloads, 0);  // one frame later
+  Step();
+  EXPECT_EQ(viewer.reloads, 1);
+  EXPECT_GE(viewer.screenUpdates, 1);
+  viewer.gear = true;
+  Step();
+  EXPECT_EQ(viewer.scans, 1);
+  viewer.gear = false;
+  viewer.close = true;
+  Step();
+  viewer.close = false;
+  Step();
+  EXPECT_FALSE(vr->IsEnabled());
+  EXPECT_TRUE(MainActive());
+  const int updates = viewer.screenUpdates;
+  Step();
+  EXPECT_EQ(viewer.screenUpdates, updates);  // off: no per-frame checks
+}
+
+TEST_F(VrViewerModeTest, FullScreenIsLeftOnlyOnAScreenWithAnUnsafeArea) {
+  auto* quality = SceneObject::Create("Quality")->AddComponent<GraphicQualitySettings>();
+  vr->switchFullscreen = true;
+  vr->EnableVrViewerMode();
+  EXPECT_TRUE(quality->IsFullscreen());
+  vr->DisableVrViewerMode();
+  EXPECT_TRUE(quality->IsFullscreen());  // the whole screen is safe
+
+  engine::InputDriver drive;
+  drive.SetSafeArea({0, 40, 1920, 1000});
+  Step();
+  vr->EnableVrViewerMode();
+  vr->DisableVrViewerMode();
+  EXPECT_FALSE(quality->IsFullscreen());
+}
+
+}  // namespace
