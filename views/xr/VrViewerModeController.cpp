@@ -11,10 +11,9 @@
 
 namespace DuduverudIzeriv {
 
-void VrViewerModeController::OnCreate() { SetEnabled(false); }
-
-IVrFirstPersonMode* VrViewerModeController::FirstPersonMode() const {
-  return dynamic_cast<IVrFirstPersonMode*>(FPSModeSwitcher.Get());
+void VrViewerModeController::OnCreate() {
+  SetEnabled(false);
+  if (!CharacterKeyboardInput::isXrDisplayOn) CharacterKeyboardInput::isXrDisplayOn = &VrViewerModeController::IsXrDisplayOn;
 }
 
 void VrViewerModeController::EnableMobileVr(bool set3dMode) {
@@ -23,6 +22,7 @@ void VrViewerModeController::EnableMobileVr(bool set3dMode) {
   OutlineHighlightManager::HideOutline();
   if (switchFullscreen)
     if (GraphicQualitySettings* quality = GraphicQualitySettings::Instance()) quality->SwitchFullscreen(true);
+  xrDisplayOn_ = true;
   StartTask(EntryTask());
   SetEnabled(true);
 }
@@ -67,7 +67,7 @@ void VrViewerModeController::EnableVrViewerMode(engine::Camera* camera, bool dis
 void VrViewerModeController::EnableVrViewerFpsMode() {
   mobileVrMode = MobileVrMode::FpsCamera;
   EnableMobileVr(true);
-  if (IVrFirstPersonMode* fps = FirstPersonMode()) fps->EnableVrFPS();
+  if (::DuduverudIzeriv::FPSModeSwitcher* fps = FPSModeSwitcher.Get()) fps->EnableVrFPS();
   roomCamera = mainCamera;
   if (CharacterKeyboardInput* input = characterKeyboardInput.Get())
     input->vrCamnera = mainCamera.Exists() ? &mainCamera->GetTransform() : nullptr;
@@ -94,9 +94,10 @@ void VrViewerModeController::DisableVrViewerMode() {
       if (disableMainCamera && mainCamera.Exists()) mainCamera->GetSceneObject().SetActive(true);
       break;
     case MobileVrMode::FpsCamera:
-      if (IVrFirstPersonMode* fps = FirstPersonMode()) fps->DisableFPSMode();
+      if (::DuduverudIzeriv::FPSModeSwitcher* fps = FPSModeSwitcher.Get()) fps->DisableFPSMode();
       break;
   }
+  xrDisplayOn_ = false;
   StartTask(LeavingTask());
 }
 

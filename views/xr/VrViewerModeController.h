@@ -3,7 +3,7 @@
 // where the room camera stands, with a camera the caller gives (the panorama viewer's), or with
 // the first-person walking view, and left again by the viewer's close button or the caller. Split
 // rendering, head tracking and the viewer's buttons are the VR viewer SDK's (engine::xr).
-// Lifecycle: OnCreate disables the component; each entry enables it, so that OnUpdate reads the
+// Lifecycle: OnCreate disables the component (and hands the walking input the display flag); each entry enables it, so that OnUpdate reads the
 // viewer's buttons while the mode is on; the leaving task disables it again.
 
 #include <cstdint>
@@ -13,16 +13,9 @@
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "views/CharacterKeyboardInput.h"
+#include "views/FPSModeSwitcher.h"
 
 namespace DuduverudIzeriv {
-
-// What the viewer mode uses of the first-person mode switcher (a component implementing it).
-class IVrFirstPersonMode {
- public:
-  virtual ~IVrFirstPersonMode() = default;
-  virtual void EnableVrFPS() = 0;
-  virtual void DisableFPSMode() = 0;
-};
 
 enum class MobileVrMode : std::int32_t { NewCamera = 0, CustomCamera = 1, FpsCamera = 2 };
 
@@ -30,7 +23,7 @@ class VrViewerModeController : public engine::Component {
  public:
   engine::Handle<engine::Camera> mainCamera;
   engine::Handle<CharacterKeyboardInput> characterKeyboardInput;
-  engine::Handle<engine::Component> FPSModeSwitcher;  // implements IVrFirstPersonMode
+  engine::Handle<::DuduverudIzeriv::FPSModeSwitcher> FPSModeSwitcher;
   bool switchFullscreen = false;
   engine::Handle<engine::Camera> roomCamera;
   MobileVrMode mobileVrMode = MobileVrMode::NewCamera;
@@ -41,6 +34,9 @@ class VrViewerModeController : public engine::Component {
   void EnableVrViewerMode(engine::Camera* camera, bool disableMainCamera);
   void EnableVrViewerFpsMode();
   void DisableVrViewerMode();
+  // The viewer's display is on: from an entry until the mode is left. The walking input reads it
+  // (CharacterKeyboardInput::isXrDisplayOn).
+  static bool IsXrDisplayOn() { return xrDisplayOn_; }
 
  protected:
   void OnCreate() override;
@@ -48,7 +44,7 @@ class VrViewerModeController : public engine::Component {
 
  private:
   void EnableMobileVr(bool set3dMode);
-  IVrFirstPersonMode* FirstPersonMode() const;
+  static inline bool xrDisplayOn_ = false;
   engine::Task EntryTask();
   engine::Task ViewerTask();
   engine::Task LeavingTask();

@@ -10,6 +10,7 @@
 #include "materials/GraphicQualitySettings.h"
 #include "plan/PlanManager.h"
 #include "tests/support/LogCapture.h"
+#include "views/CharacterController.h"
 #include "views/xr/VrViewerModeController.h"
 
 namespace {
@@ -26,13 +27,6 @@ struct FakeViewer : engine::xr::IVrViewerSdk {
   bool IsGearButtonPressed() override { return gear; }
   void ScanDeviceParams() override { ++scans; }
   void UpdateScreenParams() override { ++screenUpdates; }
-};
-
-class FirstPerson : public engine::Component, public IVrFirstPersonMode {
- public:
-  int enters = 0, leaves = 0;
-  void EnableVrFPS() override { ++enters; }
-  void DisableFPSMode() override { ++leaves; }
 };
 
 class Plan : public PlanManager {
@@ -52,7 +46,11 @@ class VrViewerModeTest : public ::testing::Test {
     main->GetTransform().SetPosition({1, 2, 3});
     SceneObject* figure = SceneObject::Create("Figure");
     input = figure->AddComponent<CharacterKeyboardInput>();
-    fps = figure->AddComponent<FirstPerson>();
+    fps = SceneObject::Create("FPS")->AddComponent<FPSModeSwitcher>();
+    fps->character = figure->AddComponent<CharacterController>();
+    fps->roomCamera = &main->GetSceneObject();
+    fps->onFPSMode.Add([this](bool on) { (on ? enters : leaves)++; });
+    figure->SetActive(false);
     vr = SceneObject::Create("Vr")->AddComponent<VrViewerModeController>();
     vr->mainCamera = main;
     vr->characterKeyboardInput = input;
@@ -61,6 +59,7 @@ class VrViewerModeTest : public ::testing::Test {
   }
   ~VrViewerModeTest() override {
     engine::xr::XrPlatform::SetVrViewer(nullptr);
+    CharacterKeyboardInput::isXrDisplayOn = nullptr;
     PlanManager::currentViewMode = PlanViewMode::_2D;
   }
   void Step() { world.Step(0.02f); }
@@ -70,7 +69,8 @@ class VrViewerModeTest : public ::testing::Test {
   FakeViewer viewer;
   engine::Camera* main = nullptr;
   CharacterKeyboardInput* input = nullptr;
-  FirstPerson* fps = nullptr;
+  FPSModeSwitcher* fps = nullptr;
+  int enters = 0, leaves = 0;
   VrViewerModeController* vr = nullptr;
 };
 
@@ -137,17 +137,22 @@ TEST_F(VrViewerModeTest, NoCameraIsLoggedAndChangesNothing) {
 }
 
 TEST_F(VrViewerModeTest, TheFirstPersonEntryHandsTheMainCameraToTheWalkingInput) {
+  EXPECT_FALSE(CharacterKeyboardInput::isXrDisplayOn());
   vr->EnableVrViewerFpsMode();
-  EXPECT_EQ(fps->enters, 1);
+  EXPECT_EQ(enters, 1);
+  EXPECT_TRUE(fps->IsFPSMode());
   EXPECT_EQ(vr->roomCamera.Get(), main);
   EXPECT_EQ(input->vrCamnera.Get(), &main->GetTransform());
+  EXPECT_TRUE(CharacterKeyboardInput::isXrDisplayOn());
   vr->DisableVrViewerMode();
-  EXPECT_EQ(fps->leaves, 1);
+  EXPECT_EQ(leaves, 1);
+  EXPECT_FALSE(fps->IsFPSMode());
+  EXPECT_FALSE(CharacterKeyboardInput::isXrDisplayOn());
   EXPECT_TRUE(MainActive());
   vr->FPSModeSwitcher.Reset();  // a missing switcher skips its steps
   vr->EnableVrViewerFpsMode();
   vr->DisableVrViewerMode();
-  EXPECT_EQ(fps->enters, 1);
+  EXPECT_EQ(enters, 1);
 }
 
 TEST_F(VrViewerModeTest, TheViewerButtonsWorkWhileTheModeIsOn) {
