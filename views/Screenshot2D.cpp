@@ -17,6 +17,7 @@
 #include "views/EdgeLinePostEffect.h"
 #include "views/GridManager.h"
 #include "views/Screenshot.h"
+#include "views/metrics/MarkNotes.h"
 
 namespace DuduverudIzeriv {
 
@@ -130,6 +131,8 @@ engine::Task Screenshot2D::Shoot(engine::Camera* camera, ShotKind kind, OnShot o
   if (self.Exists() && cam.Exists()) {
     try {
       if (MaterialsManager* m = materials.Get(); m && floorShot) m->UpdateRooms2dMetricks(cam.Get());
+      // Notes face the shot camera; they turn back with their next per-frame update.
+      if (MarkNotesManager* notes = MarkNotesManager::inst()) notes->UpdateRotationAllNotes(*cam.Get());
       Bytes bytes = Screenshot::GetScreenshot(*cam.Get(), engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight());
       self->screenshotBytes = bytes;
       if (onShot) onShot(bytes);
@@ -194,6 +197,37 @@ engine::Task Screenshot2D::GetScreenshotOfOneRoom2D(std::function<void(const Byt
     if (onGetScreenshot) onGetScreenshot(bytes, key);
   };
   co_await Shoot(cam, ShotKind::Room, std::move(done));
+}
+
+void Screenshot2D::TestFloorScreenshot() { StartTask(GetCurrentFloorScreenshot(nullptr)); }
+
+void Screenshot2D::SetDefaultPosition(engine::Camera& cam) {
+  cam.GetTransform().SetPositionAndRotation(Vector3(0, 10, 0), engine::Quaternion::Euler(90, 0, 0));
+  cam.SetOrthographic(true);
+  cam.SetOrthographicSize(4);
+  cam.SetFarClipPlane(500);
+}
+
+void Screenshot2D::CopyCamerasComponents(engine::Camera& cam, engine::Camera& mainCam) {
+  cam.GetSceneObject().SetActive(true);
+  engine::Transform& t = cam.GetTransform();
+  t.SetParent(&mainCam.GetTransform(), false);
+  t.SetLocalPosition(Vector3::Zero());
+  t.SetRotation(mainCam.GetTransform().GetRotation());
+  cam.SetOrthographic(true);
+  cam.SetOrthographicSize(5);
+  cam.SetFarClipPlane(500);
+}
+
+void Screenshot2D::ReturnCameraComponents(engine::Camera& _cam, engine::Camera& cam) {
+  engine::Transform& t = _cam.GetTransform();
+  t.SetParent(&cam.GetTransform(), false);
+  t.SetLocalPosition(Vector3::Zero());
+  t.SetRotation(cam.GetTransform().GetRotation());
+  _cam.SetOrthographic(cam.GetOrthographic());
+  _cam.SetOrthographicSize(cam.GetOrthographicSize());
+  _cam.SetFarClipPlane(cam.GetFarClipPlane());
+  _cam.GetSceneObject().SetActive(false);
 }
 
 }  // namespace DuduverudIzeriv

@@ -45,6 +45,16 @@ class Screenshot2D : public Singleton<Screenshot2D> {
   engine::Task GetScreenshotOfOneRoom2D(std::function<void(const Bytes&, const std::string&)> onGetScreenshot,
                                         engine::Bounds roomBounds, std::string name);
   bool IsBusy() const { return busy_; }
+  // The floor shot without a callback.
+  void TestFloorScreenshot();
+
+  // Camera set-ups for scene controls.
+  // (0, 10, 0) looking straight down, orthographic size 4, far plane 500.
+  static void SetDefaultPosition(engine::Camera& cam);
+  // `cam` switched on under `mainCam` at its place and turn, orthographic size 5, far plane 500.
+  static void CopyCamerasComponents(engine::Camera& cam, engine::Camera& mainCam);
+  // `_cam` under `cam` at its place and turn with its projection, switched off.
+  static void ReturnCameraComponents(engine::Camera& _cam, engine::Camera& cam);
 
   // An orthographic camera looking along `direction` at the bounds grown by 1.5 on each axis,
   // the orthographic size fitted to them, `back` behind them.

@@ -85,6 +85,15 @@ engine::Task ScreenshotManager::GetScreenshot2D() {
   hideLines();
 }
 
+engine::Task ScreenshotManager::GetScreenshot2DWithCallback(std::function<void()> action) {
+  co_await GetScreenshot2D();
+  if (action) action();
+}
+
+void ScreenshotManager::GetScreenshot2DStartCoroutine(std::function<void()> action) {
+  StartTask(GetScreenshot2DWithCallback(std::move(action)));
+}
+
 engine::Task ScreenshotManager::GetScreenshotOfOneRoom2D(engine::Handle<engine::SceneObject> room) {
   Screenshot2D* shots = Screenshot2D::inst();
   if (!shots || !room.Exists()) co_return;

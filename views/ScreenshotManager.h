@@ -58,6 +58,9 @@ class ScreenshotManager : public Singleton<ScreenshotManager> {
   // selected floor with the wall cut lifted and the ceilings hidden, then the one-room walls;
   // the line drawing is left at the end.
   virtual engine::Task GetScreenshot2D();
+  // The sequence, then `action` when given; the Start form runs it on this component.
+  engine::Task GetScreenshot2DWithCallback(std::function<void()> action);
+  void GetScreenshot2DStartCoroutine(std::function<void()> action);
   // Frame-driven: the 2D picture of one room from above, kept under the room object's name.
   virtual engine::Task GetScreenshotOfOneRoom2D(engine::Handle<engine::SceneObject> room);
   // The current-view picture of `cam` at the screen size into a slot.

@@ -128,4 +128,53 @@ TEST_F(PlanPictures, TheEstimateSequenceTakesTheCurrentViewAndThePlan) {
   EXPECT_EQ(asked, 1);
 }
 
+TEST_F(PlanPictures, TheCameraSetUpsForSceneControls) {
+  engine::Camera* main = engine::Camera::GetMain();
+  main->GetTransform().SetRotation(engine::Quaternion::Euler(30, 45, 0));
+  main->SetOrthographic(false);
+  main->SetFarClipPlane(80);
+  engine::SceneObject* object = engine::SceneObject::Create("Extra");
+  auto* cam = object->AddComponent<engine::Camera>();
+
+  Screenshot2D::SetDefaultPosition(*cam);
+  EXPECT_EQ(cam->GetTransform().GetPosition(), Vector3(0, 10, 0));
+  EXPECT_NEAR(cam->GetTransform().GetForward().y, -1, 1e-4f);
+  EXPECT_TRUE(cam->GetOrthographic());
+  EXPECT_EQ(cam->GetOrthographicSize(), 4);
+  EXPECT_EQ(cam->GetFarClipPlane(), 500);
+
+  object->SetActive(false);
+  Screenshot2D::CopyCamerasComponents(*cam, *main);
+  EXPECT_TRUE(object->ActiveSelf());
+  EXPECT_EQ(cam->GetTransform().GetParent(), &main->GetTransform());
+  EXPECT_LT(Vector3::Distance(cam->GetTransform().GetPosition(), main->GetTransform().GetPosition()), 1e-4f);
+  EXPECT_LT(engine::Quaternion::Angle(cam->GetTransform().GetRotation(), main->GetTransform().GetRotation()), 0.01f);
+  EXPECT_EQ(cam->GetOrthographicSize(), 5);
+
+  Screenshot2D::ReturnCameraComponents(*cam, *main);
+  EXPECT_FALSE(object->ActiveSelf());
+  EXPECT_FALSE(cam->GetOrthographic());
+  EXPECT_EQ(cam->GetFarClipPlane(), 80);
+}
+
+TEST_F(PlanPictures, TheTestShotAndTheSequenceWithItsCallback) {
+  plan->CreateRoom();
+  Frames(1);
+  shots2d->TestFloorScreenshot();
+  Frames(5);
+  EXPECT_FALSE(shots2d->screenshotBytes.empty());
+  int called = 0;
+  shots->GetScreenshot2DStartCoroutine([&] {
+    ++called;
+    EXPECT_TRUE(shots->GetScreenshotAtIndex(ScreenshotManager::kPlanSlot).has_value());
+  });
+  Frames(3);
+  EXPECT_EQ(called, 0);  // waits for the sequence
+  Frames(5);
+  EXPECT_EQ(called, 1);
+  shots->GetScreenshot2DStartCoroutine(nullptr);
+  Frames(8);
+  EXPECT_FALSE(shots2d->IsBusy());
+}
+
 }  // namespace
