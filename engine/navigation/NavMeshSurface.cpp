@@ -227,4 +227,40 @@ bool NavMeshSurface::SamplePosition(const Vector3& p, float maxDistance, Vector3
   return true;
 }
 
+bool NavMeshSurface::FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners, bool& complete,
+                              float searchDistance) const {
+  corners.clear();
+  complete = false;
+  if (!data_) return false;
+  constexpr int kMaxPolygons = 256;
+  const float start[3] = {from.x, from.y, from.z};
+  const float end[3] = {to.x, to.y, to.z};
+  const float extents[3] = {searchDistance, searchDistance, searchDistance};
+  dtQueryFilter filter;
+  dtPolyRef startRef = 0, endRef = 0;
+  float startPoint[3], endPoint[3];
+  if (dtStatusFailed(data_->query->findNearestPoly(start, extents, &filter, &startRef, startPoint)) || startRef == 0)
+    return false;
+  if (dtStatusFailed(data_->query->findNearestPoly(end, extents, &filter, &endRef, endPoint)) || endRef == 0)
+    return false;
+  dtPolyRef polygons[kMaxPolygons];
+  int count = 0;
+  const dtStatus status =
+      data_->query->findPath(startRef, endRef, startPoint, endPoint, &filter, polygons, &count, kMaxPolygons);
+  if (dtStatusFailed(status) || count == 0) return false;
+  float target[3] = {endPoint[0], endPoint[1], endPoint[2]};
+  // A partial walk ends at the nearest point of the last polygon reached.
+  if (polygons[count - 1] != endRef)
+    data_->query->closestPointOnPoly(polygons[count - 1], endPoint, target, nullptr);
+  else
+    complete = !dtStatusDetail(status, DT_PARTIAL_RESULT);
+  float straight[kMaxPolygons * 3];
+  int straightCount = 0;
+  if (dtStatusFailed(data_->query->findStraightPath(startPoint, target, polygons, count, straight, nullptr, nullptr,
+                                                    &straightCount, kMaxPolygons)))
+    return false;
+  for (int i = 0; i < straightCount; ++i) corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+  return !corners.empty();
+}
+
 }  // namespace engine

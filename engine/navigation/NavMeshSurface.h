@@ -4,6 +4,7 @@
 // built on request; a copy starts without a mesh. Main thread only; no lifecycle steps.
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -40,6 +41,12 @@ class NavMeshSurface final : public Component {
   int PolygonCount() const;
   // The nearest point on the mesh within maxDistance of `p` (horizontally and vertically).
   bool SamplePosition(const Vector3& p, float maxDistance, Vector3& hit) const;
+  // The corners of the shortest walk from `from` to `to` (both taken to the mesh within
+  // `searchDistance`), the start first and the end last. When `to` cannot be reached the walk
+  // ends at the reachable point nearest to it and `complete` is false. False, no corners, when
+  // there is no mesh or either end is off it.
+  bool FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners, bool& complete,
+                float searchDistance = 2.0f) const;
 
  private:
   std::unique_ptr<detail::NavMeshData> data_;
