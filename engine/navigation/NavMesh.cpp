@@ -29,6 +29,31 @@ bool NavMesh::SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistanc
   return hit.hit;
 }
 
+namespace {
+
+NavMeshSurface* NearestSurface(const Vector3& p) {
+  NavMeshSurface* best = nullptr;
+  float bestDistance = 0;
+  for (NavMeshSurface* surface : Surfaces()) {
+    Vector3 found;
+    if (!surface->SamplePosition(p, 2.0f, found)) continue;
+    const float d = (found - p).Magnitude();
+    if (!best || d < bestDistance) {
+      best = surface;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+bool NavMesh::MoveAlongSurface(const Vector3& from, const Vector3& to, Vector3& result) {
+  result = to;
+  NavMeshSurface* surface = NearestSurface(from);
+  return surface && surface->MoveAlongSurface(from, to, result);
+}
+
 bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) {
   path = NavMeshPath{};
   NavMeshSurface* best = nullptr;

@@ -27,6 +27,8 @@ class NavMesh {
   // The nearest mesh point within maxDistance of `p`; the area mask is accepted for callers
   // (every mesh here has one walkable area).
   static bool SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistance, int areaMask = AllAreas);
+  // From `from` towards `to` along the mesh nearest to `from`; false when `from` is off every mesh.
+  static bool MoveAlongSurface(const Vector3& from, const Vector3& to, Vector3& result);
   // The walk from `from` to `to` on the surface whose mesh is nearest to `from`.
   static bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path);
 };

@@ -44,8 +44,8 @@ void NavMeshAgent::AdvanceCorner() {
 }
 
 void NavMeshAgent::SetNextPosition(const Vector3& p) {
-  NavMeshHit hit;
-  nextPosition_ = NavMesh::SamplePosition(p, hit, std::max(height, 1.0f)) ? Vector3(p.x, hit.position.y, p.z) : p;
+  Vector3 moved;
+  nextPosition_ = NavMesh::MoveAlongSurface(nextPosition_, p, moved) ? moved : p;
   AdvanceCorner();
 }
 

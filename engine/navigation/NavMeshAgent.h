@@ -32,7 +32,8 @@ class NavMeshAgent final : public Component {
   const std::vector<Vector3>& Corners() const { return corners_; }
 
   const Vector3& GetNextPosition() const { return nextPosition_; }
-  // The agent is put on the mesh nearest the point (the point itself off the mesh).
+  // The agent moves along the mesh from where it is towards the point (stopping at the mesh's
+  // edge); off the mesh it takes the point itself.
   void SetNextPosition(const Vector3& p);
   // Puts the agent at the point at once and forgets the walk.
   bool Warp(const Vector3& p);

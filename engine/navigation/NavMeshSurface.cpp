@@ -227,6 +227,32 @@ bool NavMeshSurface::SamplePosition(const Vector3& p, float maxDistance, Vector3
   return true;
 }
 
+bool NavMeshSurface::MoveAlongSurface(const Vector3& from, const Vector3& to, Vector3& result,
+                                      float searchDistance) const {
+  result = to;
+  if (!data_) return false;
+  const float start[3] = {from.x, from.y, from.z};
+  const float end[3] = {to.x, to.y, to.z};
+  const float extents[3] = {searchDistance, searchDistance, searchDistance};
+  dtQueryFilter filter;
+  dtPolyRef startRef = 0;
+  float startPoint[3];
+  if (dtStatusFailed(data_->query->findNearestPoly(start, extents, &filter, &startRef, startPoint)) || startRef == 0)
+    return false;
+  constexpr int kMaxVisited = 16;
+  dtPolyRef visited[kMaxVisited];
+  int visitedCount = 0;
+  float moved[3];
+  if (dtStatusFailed(data_->query->moveAlongSurface(startRef, startPoint, end, &filter, moved, visited, &visitedCount,
+                                                    kMaxVisited)) ||
+      visitedCount == 0)
+    return false;
+  float height = moved[1];
+  if (dtStatusSucceed(data_->query->getPolyHeight(visited[visitedCount - 1], moved, &height))) moved[1] = height;
+  result = Vector3(moved[0], moved[1], moved[2]);
+  return true;
+}
+
 bool NavMeshSurface::FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners, bool& complete,
                               float searchDistance) const {
   corners.clear();

@@ -41,6 +41,9 @@ class NavMeshSurface final : public Component {
   int PolygonCount() const;
   // The nearest point on the mesh within maxDistance of `p` (horizontally and vertically).
   bool SamplePosition(const Vector3& p, float maxDistance, Vector3& hit) const;
+  // From the mesh point nearest `from` towards `to`, staying on the mesh: where the move ends
+  // (at the mesh's edge when `to` lies beyond it). False when `from` is off the mesh.
+  bool MoveAlongSurface(const Vector3& from, const Vector3& to, Vector3& result, float searchDistance = 2.0f) const;
   // The corners of the shortest walk from `from` to `to` (both taken to the mesh within
   // `searchDistance`), the start first and the end last. When `to` cannot be reached the walk
   // ends at the reachable point nearest to it and `complete` is false. False, no corners, when
