@@ -22,6 +22,7 @@
 #include "scene/box/BoxArea.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/LogCapture.h"
+#include "core/base/Provider.h"
 #include "ui/toolkit/CustomInput.h"
 #include "views/presence/CharacterAnimation.h"
 #include "views/presence/CharacterControllerMovement.h"

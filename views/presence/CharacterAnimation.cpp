@@ -24,6 +24,10 @@ std::string Format(const std::string& eventName, const std::string& animationNam
 
 }  // namespace
 
+void CharacterAnimation::OnCreate() {
+  if (animator.IsNull()) animator = GetSceneObject().GetComponentInChildren<Animator>(true);
+}
+
 void CharacterAnimation::OnStart() {
   if (animator.IsNull()) animator = GetSceneObject().GetComponentInChildren<Animator>(true);
   _animationsCallbacks["OnSeatDown"] = [this] { OnSeatDown(); };

@@ -4,7 +4,7 @@
 // dances), a random waiting animation from time to time while standing, and the clip events
 // that tell when the figure may walk again. Missing animator: the operations change only the
 // state. Lifecycle: OnStart (event actions, clip events, default pause range), OnUpdate (random
-// waiting), OnDestroy (unsubscribes).
+// waiting), OnDestroy (unsubscribes); OnCreate finds the animator when not set.
 
 #include <functional>
 #include <map>
@@ -69,6 +69,7 @@ class CharacterAnimation : public engine::Component {
   void AddEvent(const std::string& animationName, const std::string& eventName, float time);
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override { animatorEvents_.Reset(); }
