@@ -25,7 +25,10 @@ void CameraPositionItemView::OnCloned(const engine::CloneMap& map) {
 void CameraPositionItemView::Init(const CameraPosition& camPos, CameraPositionView* view) {
   _camPos = camPos;
   _cameraPositionView = view;
-  if (engine::ui::Text* text = title.Get()) text->SetText(camPos.Name());
+  if (engine::ui::Text* text = title.Get()) {
+    text->supportRichText = false;  // names come from project files: shown as written
+    text->SetText(camPos.Name());
+  }
   if (engine::ui::Toggle* toggle = includeInEstimateToggle.Get()) toggle->SetIsOnWithoutNotify(camPos.showInEstimate);
   // The controls report to this entry; a copy of a template never reports to the template.
   const engine::Handle<CameraPositionItemView> self(this);

@@ -83,6 +83,7 @@ TEST_F(SavedViewsWithPanel, ReadingAnotherProjectRefillsThePanelWithItsViews) {
   ASSERT_EQ(panel->Items().size(), 2u);
   EXPECT_EQ(Title(*panel->Items()[0].Get()), "Вид 4");
   EXPECT_EQ(Title(*panel->Items()[1].Get()), "Вид 7");
+  EXPECT_FALSE(panel->Items()[0]->title->supportRichText);  // a name from a file is plain text
   EXPECT_TRUE(panel->Items()[0]->includeInEstimateToggle->GetIsOn());
   EXPECT_FALSE(panel->Items()[1]->includeInEstimateToggle->GetIsOn());
   EXPECT_EQ(panel->container->GetTransform().GetChildCount(), 2u);
