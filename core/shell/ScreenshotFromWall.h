@@ -4,6 +4,7 @@
 // "<room name>_<wall index>" in the wall screenshot store. The plan fills `floors` as it builds
 // its rooms. The one-room road draws every side of the selected floor's only room as a 2D
 // elevation with the wall's chains and keeps the pictures as "Стена <n>" for the estimate.
+// Both roads lift the plan's wall cut and switch the wall hider off while they run.
 // Lifecycle: OnStart hands the one-room road and its pictures to the estimate's picture set;
 // the tasks run on the caller.
 
@@ -21,6 +22,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Task.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanWallsRaycastDisabler.h"
 #include "views/Screenshot.h"
 #include "views/ScreenshotManager.h"
 
@@ -73,6 +76,13 @@ class ScreenshotFromWall : public engine::Component {
     const engine::Vector3 startPosition = camera->GetTransform().GetPosition();
     const engine::Quaternion startRotation = camera->GetTransform().GetRotation();
     const std::vector<Floor> plan = floors;
+    // The wall cut lifted and the wall hider off for the run.
+    const engine::Handle<PlanManager> planManager = PlanManager::Inst;
+    const float cull = planManager.Exists() ? planManager->cullCameraHeight : 1.0f;
+    if (PlanManager* p = planManager.Get()) p->SetCullCameraHeight(1);
+    const engine::Handle<PlanWallsRaycastDisabler> hider(PlanWallsRaycastDisabler::Instance());
+    const bool hiding = hider.Exists() && hider->IsEnabled();
+    if (PlanWallsRaycastDisabler* h = hider.Get()) h->SetActiveForce(false);
     for (const Floor& floor : plan) {
       for (const Room& room : floor.rooms) {
         if (!room.roomObject.Exists()) continue;
@@ -103,6 +113,8 @@ class ScreenshotFromWall : public engine::Component {
       }
     }
     if (engine::Camera* live = cameraHandle.Get()) live->GetTransform().SetPositionAndRotation(startPosition, startRotation);
+    if (PlanManager* p = planManager.Get()) p->SetCullCameraHeight(cull);
+    if (PlanWallsRaycastDisabler* h = hider.Get()) h->SetActiveForce(hiding);
   }
 
  protected:

@@ -6,6 +6,7 @@
 #include "plan/PlanRoom.h"
 #include "plan/PlanRoomMono.h"
 #include "plan/PlanWallMono.h"
+#include "plan/PlanWallsRaycastDisabler.h"
 #include "plan/WallPartMono.h"
 #include "views/Screenshot2D.h"
 
@@ -62,8 +63,13 @@ engine::Task ScreenshotFromWall::MakeRoomWallsScreenshot(engine::Handle<engine::
   const engine::Handle<PlanManager> plan = PlanManager::Inst;
   const float cull = plan.Exists() ? plan->cullCameraHeight : 1.0f;
   if (PlanManager* p = plan.Get()) p->SetCullCameraHeight(1);
+  // The wall hider would hide sides between the camera and its target meanwhile.
+  const engine::Handle<PlanWallsRaycastDisabler> hider(PlanWallsRaycastDisabler::Instance());
+  const bool hiding = hider.Exists() && hider->IsEnabled();
+  if (PlanWallsRaycastDisabler* h = hider.Get()) h->SetActiveForce(false);
   for (std::size_t i = 0; i < sides.size(); ++i) co_await MakeWallScreenshot(sides[i], static_cast<int>(i));
   if (PlanManager* p = plan.Get()) p->SetCullCameraHeight(cull);
+  if (PlanWallsRaycastDisabler* h = hider.Get()) h->SetActiveForce(hiding);
 }
 
 engine::Task ScreenshotFromWall::MakeWallScreenshot(engine::Handle<WallPartMono> side, int index) {

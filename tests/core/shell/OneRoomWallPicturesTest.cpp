@@ -17,6 +17,7 @@
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
+#include "plan/PlanWallsRaycastDisabler.h"
 #include "plan/WallPartMono.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/LogCapture.h"
@@ -81,8 +82,12 @@ TEST_F(OneRoomWalls, SidesWithObjectsNearTheirWallArePicturedAndTheSceneIsPutBac
   ASSERT_EQ(Floor()->RoomsCount(), 1);
   FurnishEveryWall();
   const float cull = plan->cullCameraHeight;
+  auto* hider = engine::SceneObject::Create("Hider")->AddComponent<PlanWallsRaycastDisabler>();
   walls->StartTask(walls->MakeRoomWallScreenshot());
+  EXPECT_FALSE(hider->IsEnabled());  // off while the sides are drawn
+  EXPECT_FLOAT_EQ(plan->cullCameraHeight, 1);
   world.StepFrames(40);
+  EXPECT_TRUE(hider->IsEnabled());
   ASSERT_FALSE(walls->wallsScreenshotDictionary.empty());
   EXPECT_EQ(walls->wallsScreenshotDictionary.front().first.rfind("Стена ", 0), 0u);
   EXPECT_FLOAT_EQ(plan->cullCameraHeight, cull);

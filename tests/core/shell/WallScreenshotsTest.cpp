@@ -15,6 +15,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "materials/MaterialsManager.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanWallsRaycastDisabler.h"
 #include "tests/support/LogCapture.h"
 #include "ui/panels/HousePlanView.h"
 #include "views/MetricsController.h"
@@ -191,6 +193,23 @@ TEST_F(WallScreenshots, EveryWallIsPhotographedWithColourMarksAndTheViewFilled) 
   EXPECT_EQ(tiles[2]->GetSceneObject().GetName(), "Гостиная_1");
   EXPECT_EQ(camera->GetTransform().GetPosition(), engine::Vector3(0, 10, -20));
   for (SceneObject* wall : walls) EXPECT_TRUE(wall->ActiveSelf());
+}
+
+TEST_F(WallScreenshots, TheRunSwitchesTheWallHiderOffAndLiftsTheCutUntilItEnds) {
+  ASSERT_NE(context, nullptr);
+  auto* hider = SceneObject::Create("Hider")->AddComponent<PlanWallsRaycastDisabler>();
+  auto* plan = SceneObject::Create("PlanManager")->AddComponent<PlanManager>();
+  world.Step(0.02f);
+  const float cull = plan->cullCameraHeight;
+  ASSERT_NE(cull, 1);
+  photographer->StartTask(photographer->GetScreenshotFramWall());
+  EXPECT_FALSE(hider->IsEnabled());
+  EXPECT_FLOAT_EQ(plan->cullCameraHeight, 1);
+  for (int frame = 0; frame < 100 && manager->screenshotDictionary.size() < 2; ++frame) world.Step(0.02f);
+  for (int frame = 0; frame < 10; ++frame) world.Step(0.02f);
+  ASSERT_EQ(manager->screenshotDictionary.size(), 2u);
+  EXPECT_TRUE(hider->IsEnabled());
+  EXPECT_FLOAT_EQ(plan->cullCameraHeight, cull);
 }
 
 TEST_F(WallScreenshots, ASecondRunKeepsOnePicturePerKeyTheNewerOne) {
