@@ -3,7 +3,8 @@
 // its subsystems, the VR viewer SDK, the AR session with plane detection, and runtime
 // permissions. This build has no device back-end: each slot is empty until a back-end (or a test
 // fake) is set, and the views treat an empty slot as "not available" (no XR loader, no viewer
-// SDK, an AR session in state None, permissions not granted).
+// SDK, an AR session in state None); without a permission service there is nothing to ask, and
+// every permission counts as granted.
 
 #include <functional>
 #include <string>
@@ -70,6 +71,8 @@ class IArPlatform {
 // Runtime permissions ("android.permission.CAMERA").
 class IPermissions {
  public:
+  static constexpr const char* kCamera = "android.permission.CAMERA";
+
   virtual ~IPermissions() = default;
   virtual bool HasUserAuthorizedPermission(const std::string& permission) = 0;
   virtual void RequestUserPermission(const std::string& permission) = 0;
@@ -84,6 +87,10 @@ class XrPlatform {
   static IVrViewerSdk* VrViewer() { return vrViewer_; }
   static IArPlatform* Ar() { return ar_; }
   static IPermissions* Permissions() { return permissions_; }
+  // Granted when there is no permission service.
+  static bool HasPermission(const std::string& permission) {
+    return !permissions_ || permissions_->HasUserAuthorizedPermission(permission);
+  }
 
   // Set by a device back-end at start-up, or by a test; null clears. Not owned.
   static void SetLoader(IXrLoader* loader) { loader_ = loader; }
