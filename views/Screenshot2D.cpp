@@ -6,6 +6,7 @@
 
 #include "core/utils/UtilsObjectBounds.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/RenderSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Transform.h"
@@ -16,7 +17,6 @@
 #include "plan/PlanRoomMono.h"
 #include "views/EdgeLinePostEffect.h"
 #include "views/GridManager.h"
-#include "views/Screenshot.h"
 #include "views/metrics/MarkNotes.h"
 
 namespace DuduverudIzeriv {
@@ -133,7 +133,7 @@ engine::Task Screenshot2D::Shoot(engine::Camera* camera, ShotKind kind, OnShot o
       if (MaterialsManager* m = materials.Get(); m && floorShot) m->UpdateRooms2dMetricks(cam.Get());
       // Notes face the shot camera; they turn back with their next per-frame update.
       if (MarkNotesManager* notes = MarkNotesManager::inst()) notes->UpdateRotationAllNotes(*cam.Get());
-      Bytes bytes = Screenshot::GetScreenshot(*cam.Get(), engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight());
+      Bytes bytes = SaveScreenshot(*cam.Get());
       self->screenshotBytes = bytes;
       if (onShot) onShot(bytes);
       if (MaterialsManager* m = materials.Get()) m->ShowWireframeModeFor2dMetricks(false, false);
@@ -197,6 +197,14 @@ engine::Task Screenshot2D::GetScreenshotOfOneRoom2D(std::function<void(const Byt
     if (onGetScreenshot) onGetScreenshot(bytes, key);
   };
   co_await Shoot(cam, ShotKind::Room, std::move(done));
+}
+
+Screenshot2D::Bytes Screenshot2D::SaveScreenshot(engine::Camera& cam) {
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  const int w = engine::Camera::GetScreenWidth(), h = engine::Camera::GetScreenHeight();
+  if (!render || w <= 0 || h <= 0) return {};
+  // The screen's own controls stay out of the plan.
+  return render->Screenshot(cam, w, h, false);
 }
 
 void Screenshot2D::TestFloorScreenshot() { StartTask(GetCurrentFloorScreenshot(nullptr)); }

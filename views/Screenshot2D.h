@@ -7,7 +7,8 @@
 // camera), hides the plan grid while it renders (floor and wall shots), and hands the PNG bytes
 // to a callback. Afterwards the line drawing is off, the references and the grid are back, also
 // when a step failed (logged; the picture is still taken after a failed switch). One shot at a
-// time: a request made while another runs waits for it. Lifecycle: none; the shots run as tasks
+// time: a request made while another runs waits for it. The screen's own controls (toolbars,
+// panels) are never drawn into these pictures. Lifecycle: none; the shots run as tasks
 // on the component.
 
 #include <cstdint>
@@ -45,6 +46,9 @@ class Screenshot2D : public Singleton<Screenshot2D> {
   engine::Task GetScreenshotOfOneRoom2D(std::function<void(const Bytes&, const std::string&)> onGetScreenshot,
                                         engine::Bounds roomBounds, std::string name);
   bool IsBusy() const { return busy_; }
+  // The shot camera's picture at the screen size as PNG, without the screen's controls; empty
+  // without a renderer.
+  static Bytes SaveScreenshot(engine::Camera& cam);
   // The floor shot without a callback.
   void TestFloorScreenshot();
 

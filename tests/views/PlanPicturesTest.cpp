@@ -11,6 +11,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "plan/PlanManager.h"
 #include "tests/support/LogCapture.h"
 #include "views/GridManager.h"
@@ -80,6 +83,25 @@ TEST_F(PlanPictures, TheFloorIsShotOnWhiteAtScreenSizeAndTheSceneIsPutBack) {
   const engine::Color corner = image->GetPixel(1, 1);
   EXPECT_GT(corner.r + corner.g + corner.b, 2.8f);  // white around the plan
   EXPECT_EQ(shots2d->screenshotBytes, second);
+}
+
+TEST_F(PlanPictures, TheScreensControlsStayOutOfThePicture) {
+  plan->CreateRoom();
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("Toolbar", nullptr);
+  canvas.AddComponent<engine::ui::Canvas>();
+  engine::SceneObject& panel = engine::ui::CreateUIObject("Panel", &canvas.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(panel);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  panel.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 0, 0, 1));
+  Frames(1);
+  Bytes picture;
+  shots2d->StartTask(shots2d->GetCurrentFloorScreenshot([&](const Bytes& png) { picture = png; }));
+  Frames(5);
+  ASSERT_FALSE(picture.empty());
+  const engine::Color corner = Decode(picture)->GetPixel(1, 1);
+  EXPECT_GT(corner.g + corner.b, 1.8f);  // white, not the red panel over the screen
 }
 
 TEST_F(PlanPictures, AFloorWithoutRoomsIsFramedAsASmallBoxAtItsOrigin) {
