@@ -76,13 +76,13 @@ std::size_t Decode(const std::vector<Content>& burst) {
 
 double BareCopyMs(const std::vector<Content>& burst) {
   return bench::BestMs([&] {
-    for (int repeat = 0; repeat < 10; ++repeat)
+    for (int repeat = 0; repeat < 50; ++repeat)
       for (const Content& c : burst) {
         std::vector<std::uint8_t> copy(c.bytes.begin(), c.bytes.end());
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
       }
-  }) / 10;
+  }) / 50;
 }
 
 void BM_DecodeMessageBurst(benchmark::State& state) {

@@ -204,6 +204,8 @@ class StrictReader {
  public:
   StrictReader(std::span<const std::uint8_t> in, const BinaryReadLimits& limits) : r_(in, limits) {
     if (in.size() > limits.maxBytes) Fail("the content is over its size");
+    ids_.reserve(8);
+    strings_.reserve(8);
   }
 
   BinaryObject ReadMessage(const BinaryClassSchema& expected) {
