@@ -66,6 +66,11 @@ void NetworkListener::SetRoomMember(int senderId, const std::string& userId, Use
   members_[senderId] = RoomMember{senderId, userId, premissions};
 }
 
+void NetworkListener::SetRoomMemberPremissions(int senderId, UserOnlinePremissions premissions) {
+  const auto it = members_.find(senderId);
+  if (it != members_.end()) it->second.premissions = premissions;
+}
+
 void NetworkListener::RemoveRoomMember(int senderId) { members_.erase(senderId); }
 
 void NetworkListener::ClearRoomMembers() { members_.clear(); }

@@ -47,6 +47,8 @@ class NetworkListener : public Singleton<NetworkListener> {
 
   // The room's members by player number, set by the networking client as users join and leave.
   void SetRoomMember(int senderId, const std::string& userId, Network::UserOnlinePremissions premissions);
+  // New rights of a member (the room owner's toggles); nothing for a player not in the room.
+  void SetRoomMemberPremissions(int senderId, Network::UserOnlinePremissions premissions);
   void RemoveRoomMember(int senderId);
   void ClearRoomMembers();
   const RoomMember* FindRoomMember(int senderId) const;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "views/NetworkManager.h"
 #include "views/presence/ChatManager.h"
+#include "views/presence/NetworkListener.h"
 
 namespace DuduverudIzeriv {
 
@@ -113,6 +114,36 @@ void OnlineConnectPanelUI::OnDisconnected() {
 void OnlineUserEntryUI::Init(OnlineUsersListUI* parent, int iPlID) {
   m_parent = parent;
   m_iPlayerID = iPlID;
+  using P = Network::UserOnlinePremissions;
+  m_togglesMap.clear();
+  const std::pair<engine::Handle<engine::ui::Toggle>, P> toggles[] = {{m_allEditEnabled, P::AllEditEnabled},
+                                                                      {m_createFurnToggle, P::CreateFurniture},
+                                                                      {m_editFurnToggle, P::EditFurniture},
+                                                                      {m_deleteFurnToggle, P::DeleteFurniture}};
+  for (const auto& [toggle, flag] : toggles) {
+    if (!toggle.Exists()) continue;
+    m_togglesMap.emplace_back(toggle, flag);
+    toggle->onValueChanged.AddListener({this, &OnlineUserEntryUI::OnToggleChanged});
+  }
+}
+
+Network::UserOnlinePremissions OnlineUserEntryUI::Premissions() const {
+  auto rights = Network::UserOnlinePremissions::None;
+  for (const auto& [toggle, flag] : m_togglesMap)
+    if (toggle.Exists() && toggle->GetIsOn()) rights = rights | flag;
+  return rights;
+}
+
+void OnlineUserEntryUI::SetPremissions(Network::UserOnlinePremissions premissions) {
+  m_bLockCallback = true;
+  for (const auto& [toggle, flag] : m_togglesMap)
+    if (toggle.Exists()) toggle->SetIsOn(Network::HasPremission(premissions, flag));
+  m_bLockCallback = false;
+}
+
+void OnlineUserEntryUI::OnToggleChanged(bool) {
+  if (m_bLockCallback) return;
+  if (NetworkListener* listener = NetworkListener::inst()) listener->SetRoomMemberPremissions(m_iPlayerID, Premissions());
 }
 
 }  // namespace DuduverudIzeriv

@@ -2,7 +2,7 @@
 // The online mode's panels: the status button with its unread badge, the manager that keeps it
 // current, the connect panel (room ids and passwords are typed by the user; nothing is built in,
 // and the passwords are cleared from their inputs once a connection was made or lost, never
-// logged or kept) and the users list with its permission toggles.
+// logged or kept) and the users list with its permission toggles, which set what a member may do.
 // Lifecycle: OnlineUIManager OnStart subscribes to the unread counter, OnDestroy.
 
 #include <map>
@@ -106,7 +106,16 @@ class OnlineUserEntryUI : public engine::Component {
   std::vector<std::pair<engine::Handle<engine::ui::Toggle>, Network::UserOnlinePremissions>> m_togglesMap;
   bool m_bLockCallback = false;
 
+  // Stores the parent and the player number, maps the toggles to their rights and hands every
+  // change of them to the room's member (NetworkListener) unless m_bLockCallback is set.
   void Init(OnlineUsersListUI* parent, int iPlID);
+  // The rights of the toggles that are on.
+  Network::UserOnlinePremissions Premissions() const;
+  // Sets the toggles from the member's rights without handing them back.
+  void SetPremissions(Network::UserOnlinePremissions premissions);
+
+ private:
+  void OnToggleChanged(bool on);
 };
 
 class OnlineUsersListUI : public engine::Component {

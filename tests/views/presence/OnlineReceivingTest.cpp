@@ -1,7 +1,9 @@
 // Receiving online events: the code table, the room-member and sender checks, the own-user filter
-// of the avatar messages, the permissions and the error logs.
+// of the avatar messages, the permissions (and the users list's toggles) and the error logs.
 
+#include "engine/ui/RectTransform.h"
 #include "tests/views/presence/OnlineFixture.h"
+#include "views/presence/OnlineUI.h"
 
 namespace online_testing {
 namespace {
@@ -138,6 +140,41 @@ TEST_F(OnlineTest, ASecondHandlerForACodeIsRefused) {
   listener->AddMessageHandler(77, [&](auto, const RoomMember&) { ++calls; });
   Receive(77, {}, 2);
   EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace online_testing
+
+namespace online_testing {
+namespace {
+
+TEST_F(OnlineTest, TheUsersListTogglesSetWhatAMemberMayDo) {
+  Step();
+  engine::SceneObject& row = engine::ui::CreateUIObject("Row", nullptr);
+  auto* entry = row.AddComponent<OnlineUserEntryUI>();
+  entry->m_allEditEnabled = engine::ui::CreateUIObject("All", &row.GetTransform()).AddComponent<engine::ui::Toggle>();
+  entry->m_editFurnToggle = engine::ui::CreateUIObject("Edit", &row.GetTransform()).AddComponent<engine::ui::Toggle>();
+  entry->Init(nullptr, 2);
+  EXPECT_EQ(entry->m_iPlayerID, 2);
+  EXPECT_EQ(entry->m_togglesMap.size(), 2u);
+  const std::string id = engine::Guid::NewGuid().ToStringD();
+  auto animate = [&] {
+    Receive(Network::MessageCodes::SendRoomObjectAnimation, Network::NetworkMessages::PackRoomObjectAnimation(1, "", id, "8"), 2);
+  };
+  animate();
+  EXPECT_TRUE(animations.played.empty());
+  entry->m_editFurnToggle->SetIsOn(true);
+  EXPECT_EQ(listener->FindRoomMember(2)->premissions, UserOnlinePremissions::EditFurniture);
+  animate();
+  EXPECT_EQ(animations.played.size(), 1u);
+  entry->SetPremissions(UserOnlinePremissions::None);  // shown only, not handed back
+  EXPECT_FALSE(entry->m_editFurnToggle->GetIsOn());
+  EXPECT_EQ(listener->FindRoomMember(2)->premissions, UserOnlinePremissions::EditFurniture);
+  entry->m_allEditEnabled->SetIsOn(true);  // any change hands over what the toggles show
+  entry->m_allEditEnabled->SetIsOn(false);
+  EXPECT_EQ(listener->FindRoomMember(2)->premissions, UserOnlinePremissions::None);
+  animate();
+  EXPECT_EQ(animations.played.size(), 1u);
 }
 
 }  // namespace
