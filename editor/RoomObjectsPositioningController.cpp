@@ -21,8 +21,6 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-int Bit(int layer) { return layer >= 0 && layer < 32 ? 1 << layer : 0; }
-
 engine::SceneObject* HitObject(const engine::RaycastHit& hit) {
   engine::Collider* c = hit.GetCollider();
   return c ? &c->GetSceneObject() : nullptr;
@@ -44,13 +42,13 @@ void RoomObjectsPositioningController::OnStart() {
 
 /* MASKS */
 
-int RoomObjectsPositioningController::Layer(const char* name) const { return Bit(engine::LayerMask::NameToLayer(name)); }
+int RoomObjectsPositioningController::Layer(const char* name) const { return engine::LayerMask::Bit(engine::LayerMask::NameToLayer(name)); }
 
 int RoomObjectsPositioningController::ManagerLayerMask(bool objects, bool constructing, bool areaBound) const {
   const PlanManager* m = roomManager.Get();
   if (!m) return 0;
-  return (objects ? Bit(m->ObjectsLayer()) : 0) | (constructing ? Bit(m->ConstructingLayer()) : 0) |
-         (areaBound ? Bit(m->AreaBoundLayer()) : 0);
+  return (objects ? engine::LayerMask::Bit(m->ObjectsLayer()) : 0) | (constructing ? engine::LayerMask::Bit(m->ConstructingLayer()) : 0) |
+         (areaBound ? engine::LayerMask::Bit(m->AreaBoundLayer()) : 0);
 }
 
 int RoomObjectsPositioningController::GetAllLayersMask() const {

@@ -35,7 +35,6 @@ bool CameraDragging() {
   return host && host->IsRoomCameraDragging();
 }
 
-int LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1 << layer : 0; }
 
 bool HasWindowsOrDoors(const FurnitureController* f) {
   if (!f) return false;
@@ -60,7 +59,7 @@ void RoomObjectsInput::FindSiblings() {
 
 int RoomObjectsInput::SurfaceMask() const {
   const RoomManager* manager = roPlacer.Exists() ? roPlacer->RoomMgr() : nullptr;
-  return (manager ? LayerBit(manager->AreaBoundLayer()) : 0) | engine::LayerMask::GetMask({"Plinth"});
+  return (manager ? engine::LayerMask::Bit(manager->AreaBoundLayer()) : 0) | engine::LayerMask::GetMask({"Plinth"});
 }
 
 FurnitureController* RoomObjectsInput::GetObjectByRaycast() const {
@@ -68,7 +67,7 @@ FurnitureController* RoomObjectsInput::GetObjectByRaycast() const {
   const engine::Camera* camera = placer ? placer->Camera() : nullptr;
   if (!camera) return nullptr;
   const RoomManager* manager = placer->RoomMgr();
-  const int mask = SurfaceMask() | (manager ? LayerBit(manager->ObjectsLayer()) : 0);
+  const int mask = SurfaceMask() | (manager ? engine::LayerMask::Bit(manager->ObjectsLayer()) : 0);
   engine::RaycastHit hit;
   if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::MousePosition()), hit, kRayLength, mask)) return nullptr;
   engine::Collider* col = hit.collider.Get();
@@ -151,7 +150,7 @@ void RoomObjectsInput::ProcessClickEvent() {
     RoomObject* selection = placer->CurrentRoomObject();
     const bool onBounds = f && manager && f->GetSceneObject().GetLayer() == manager->AreaBoundLayer();
     if (selection || !f || !onBounds || window) {
-      const int mask = engine::LayerMask::GetMask({"Default"}) | (manager ? LayerBit(manager->ObjectsLayer()) : 0);
+      const int mask = engine::LayerMask::GetMask({"Default"}) | (manager ? engine::LayerMask::Bit(manager->ObjectsLayer()) : 0);
       currentRaycastObject = placer->GetRoomObjectByRaycast(mask, false);
       RoomObject* picked = currentRaycastObject.Get();
       if (!selection || (picked && picked != selection && picked->parentComplexObj.Get() != selection)) {

@@ -17,6 +17,8 @@ struct LayerMask {
   static bool SetLayerName(int layer, std::string_view name);
   // The mask of the named layers; unknown names add nothing.
   static int GetMask(std::initializer_list<std::string_view> names);
+  // The bit of a layer; 0 for none (-1) or out of range.
+  static int Bit(int layer) { return layer >= 0 && layer < 32 ? 1 << layer : 0; }
   static bool Contains(int mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0; }
 };
 

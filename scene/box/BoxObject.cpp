@@ -7,6 +7,7 @@
 #include "content/BundlesLoader.h"
 #include "core/undo/EntitiesManager.h"
 #include "core/utils/Utils.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -561,7 +562,7 @@ float BoxObject::СalculatePlankBoundsSquare(const engine::Renderer* ren, engine
 
 void BoxObject::SetOwnColliderEnabled(bool enabled) { GetBoxCollider()->SetEnabled(enabled); }
 
-bool BoxObject::CheckCollisions() { return CheckCollisions(1 << mainLayer); }
+bool BoxObject::CheckCollisions() { return CheckCollisions(engine::LayerMask::Bit(mainLayer)); }
 
 bool BoxObject::CheckCollisions(int layerMask) {
   return CheckCollisions(layerMask, Trs().TransformPoint(GetBoxCollider()->GetCenter()), Trs().GetRotation());
@@ -576,7 +577,7 @@ bool BoxObject::CheckCollisions(int layerMask, const Vector3& position, const Qu
 }
 
 bool BoxObject::CheckPenetrationToOtherObject(const Vector3& localPos) {
-  return CheckPenetrationToOtherObject(localPos, 1 << mainLayer, _1SM);
+  return CheckPenetrationToOtherObject(localPos, engine::LayerMask::Bit(mainLayer), _1SM);
 }
 
 bool BoxObject::CheckPenetrationToOtherObject(const Vector3& localPos, int mask, float radius) {
@@ -792,9 +793,9 @@ std::vector<engine::RaycastHit> BoxObject::BoxCastAllCollidersSidedByNormal(cons
   const Quaternion rot = Quaternion::LookRotation(fwdNormal, upNormal);
   const Vector3 half = Size() * 0.5f;
   std::vector<engine::RaycastHit> all =
-      engine::Physics::BoxCastAll(worldPos, half, side, rot, castDistance, 1 << mainLayer);
+      engine::Physics::BoxCastAll(worldPos, half, side, rot, castDistance, engine::LayerMask::Bit(mainLayer));
   std::vector<engine::RaycastHit> other =
-      engine::Physics::BoxCastAll(worldPos, half, -side, rot, castDistance, 1 << mainLayer);
+      engine::Physics::BoxCastAll(worldPos, half, -side, rot, castDistance, engine::LayerMask::Bit(mainLayer));
   all.insert(all.end(), other.begin(), other.end());
   return all;
 }

@@ -1,5 +1,6 @@
 // RoomObject: the facial-frame queries and the collision mask that placement and snapping use.
 
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "scene/box/BoxArea.h"
 #include "scene/room/RoomObject.h"
@@ -10,7 +11,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 int RoomObject::BoundsAndObjectsMask() const {
-  int mask = DisableObjsCollisions() ? 0 : (1 << mainLayer);
+  int mask = DisableObjsCollisions() ? 0 : engine::LayerMask::Bit(mainLayer);
   if (const IRoomObjectsFloors* plan = PlanAreaFloors()) {
     const int bound = plan->PlanAreaBoundLayer();
     if (bound >= 0 && bound < 32) mask |= 1 << bound;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/utils/UtilsBounds.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
@@ -124,7 +125,7 @@ void RoomObject::UpdateWallsAndObjectsOffset() {
   StickToBounds(kFloorStickOffset);
   MovePositionByCollisions(BoundsAndObjectsMask());
   int mask = 0;
-  if (parentComplexObj.Exists() || HasBit(Placement(), ObjectPlacement::OtherObjects)) mask = 1 << mainLayer;
+  if (parentComplexObj.Exists() || HasBit(Placement(), ObjectPlacement::OtherObjects)) mask = engine::LayerMask::Bit(mainLayer);
   if (const IRoomObjectsFloors* plan = PlanAreaFloors()) {
     const int bound = plan->PlanAreaBoundLayer();
     if (bound >= 0 && bound < 32) mask |= 1 << bound;
@@ -146,7 +147,7 @@ void RoomObject::PlaceToOtherObjects(const Vector3& localPos, const Vector3& loc
   SetLPos(p);
   StickToBounds(0.0f);
   const Vector3 o = ObjectsBinding().GetOffsetAxis();
-  StickToOtherObjects(true, 1 << mainLayer, Vector3(o.x, isRendererHit ? 0.0f : o.y, o.z));
+  StickToOtherObjects(true, engine::LayerMask::Bit(mainLayer), Vector3(o.x, isRendererHit ? 0.0f : o.y, o.z));
   engine::Transform& t = GetTransform();
   t.SetLocalPosition(t.GetLocalPosition() + localNormal * normalOffset);
   AfterPlacement(false);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/utils/UtilsBounds.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
@@ -295,7 +296,7 @@ bool RoomObject::TryGetSegmentByDirection(const Vector3& direction, BoxArea::Seg
   const BoxArea* area = ParentArea();
   if (!plan || !area) return false;
   const int layer = plan->PlanAreaBoundLayer();
-  const BoxArea::WallSegments s = area->GetWallSegments(RoomLocalBounds(), layer >= 0 && layer < 32 ? 1 << layer : 0);
+  const BoxArea::WallSegments s = area->GetWallSegments(RoomLocalBounds(), engine::LayerMask::Bit(layer));
   const BoxArea::Segment candidates[4] = {s.back, s.forward, s.left, s.right};
   segment = candidates[0];
   float best = Vector3::Dot(Vector3::Normalize(segment.Direction()), direction);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/physics/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
@@ -187,7 +188,7 @@ void ComplexObject::AddObjectsFromSkin(engine::SceneObject* model, RoomArea& are
 /* WALLS, ORIENTATION, METRICS, COLLISIONS */
 
 bool ComplexObject::TryStickToWallByDirection(const Vector3& direction) {
-  int mask = 1 << roomObjectsLayer;
+  int mask = engine::LayerMask::Bit(roomObjectsLayer);
   if (const IRoomObjectsFloors* plan = PlanAreaFloors())
     if (const int bound = plan->PlanAreaBoundLayer(); bound >= 0) mask |= 1 << bound;
   return RoomObject::TryStickToWallByDirection(direction, mask);

@@ -1,5 +1,6 @@
 #include "scene/room/WindowObject.h"
 
+#include "engine/physics/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshModifier.h"
 #include "engine/physics/BoxCollider.h"
@@ -145,7 +146,7 @@ void WindowObject::PlaceToPlanWall(IWallObjectHost& wall, const Vector3& localPo
   const Vector3 world = at ? at->TransformPoint(localPos) : localPos;
   if (engine::Transform* wt = wall.WallTransform()) localWallPosition = wt->InverseTransformPoint(world);
   UpdatePlanWallPosition(wall);
-  StickToOtherObjects(true, 1 << MainLayer(), RoomManager::ObjectsBindingSettings()
+  StickToOtherObjects(true, engine::LayerMask::Bit(MainLayer()), RoomManager::ObjectsBindingSettings()
                                                   ? *RoomManager::ObjectsBindingSettings()
                                                   : BindingSettings());
   AlignByObjectsWithSameSkin(1000.0f, localNormal, 0.1f, false);

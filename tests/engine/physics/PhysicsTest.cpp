@@ -367,4 +367,11 @@ TEST_F(PhysicsTest, PrimitivesCarryTheirColliders) {
   }
 }
 
+TEST(LayerMaskBit, NoLayerAndLayersOutOfRangeHaveNoBit) {
+  const struct {
+    int layer, bit;
+  } cases[] = {{-1, 0}, {0, 1}, {9, 1 << 9}, {31, static_cast<int>(1u << 31)}, {32, 0}};
+  for (const auto& c : cases) EXPECT_EQ(LayerMask::Bit(c.layer), c.bit) << c.layer;
+}
+
 }  // namespace
