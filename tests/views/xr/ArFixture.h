@@ -19,6 +19,7 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "engine/xr/XrPlatform.h"
 #include "tests/support/LogCapture.h"
+#include "ui/toolkit/CustomInput.h"
 #include "views/xr/ARProjectControllers.h"
 
 namespace ar_testing {
@@ -158,6 +159,7 @@ class ArTest : public ::testing::Test {
     engine::xr::XrPlatform::SetLoader(nullptr);
     engine::xr::XrPlatform::SetPermissions(nullptr);
     Provider<IAnimationArCamera>::Set(nullptr);
+    CustomInput::ResetState();
   }
 
   void Step(float dt = 0.02f) { world.Step(dt); }

@@ -3,6 +3,16 @@
 
 #include <cmath>
 
+#include "editor/RoomTestGUI.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/toolkit/CustomInput.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "scene/room/RoomObject.h"
+
 #include "tests/support/VectorExpect.h"
 #include "tests/views/xr/ArFixture.h"
 
@@ -78,6 +88,31 @@ TEST_F(ArPlacement, OneFingerDragsTheFurnitureTwoFingersDoNot) {
   ExpectNear(furniture->GetTransform().GetPosition(), {3, 0.5f, 2});
 }
 
+TEST_F(ArPlacement, AFingerOverTheMenuDoesNotDrag) {
+  ar.plane = true;
+  ShowWithSofa();
+  Tap({500, 250});
+  auto* canvas = SceneObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+  SceneObject& bar = engine::ui::CreateUIObject("MenuBar", &canvas->GetTransform());
+  auto* rect = bar.GetComponent<engine::ui::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetSizeDelta({1000, 100});
+  bar.AddComponent<engine::ui::Image>();
+  Step();
+  drive.TouchDown(0, {500, 50});
+  Step();
+  drive.TouchMove(0, {600, 60});
+  Step();
+  ExpectNear(furniture->GetTransform().GetPosition(), {5, 0.5f, 2.5f});
+  bar.SetActive(false);  // the same move away from the menu drags
+  Step();
+  drive.TouchMove(0, {700, 70});
+  Step();
+  ExpectNear(furniture->GetTransform().GetPosition(), {7, 0.5f, 0.7f});
+}
+
 TEST_F(ArPlacement, ATwistOfMoreThanADegreeTurnsTheFurniture) {
   ar.plane = true;
   ShowWithSofa();
@@ -140,6 +175,37 @@ TEST_F(ArPlacement, HidingPutsTheFurnitureBackExactly) {
   drive.TouchMove(0, {100, 100});
   Step();
   ExpectNear(furniture->GetTransform().GetPosition(), {2, 0, 3});
+}
+
+}  // namespace
+}  // namespace ar_testing
+
+
+namespace ar_testing {
+namespace {
+
+// Counts what the AR view does to the editor's selected object's size lines.
+class CountingRoomObject : public RoomObject {
+ public:
+  int created = 0, destroyed = 0, shown = 0;
+  void CreateMetrics() override { ++created; }
+  void DestroyMetrics() override { ++destroyed; }
+  void ShowMetrics(bool show) override { shown += show ? 1 : 0; }
+};
+
+TEST_F(ArPlacement, TheEditorsMaterialsAndSizeLinesComeBackAfterAR) {
+  auto* selected = SceneObject::Create("Selected")->AddComponent<CountingRoomObject>();
+  SceneObject::Create("Editor")->AddComponent<RoomTestGUI>()->CurrentRoomObject = selected;
+  auto* renderer = furniture->AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterial(engine::Material::Create(engine::Shader::Find("Diffuse")));
+  ShowWithSofa();
+  EXPECT_EQ(renderer->GetSharedMaterial()->GetShader(), engine::Shader::Find("Standard"));
+  EXPECT_EQ(selected->destroyed, 1);
+  const int created = selected->created;  // a room object also makes its lines when it is made
+  arcore->Hide();
+  EXPECT_EQ(renderer->GetSharedMaterial()->GetShader(), engine::Shader::Find("Diffuse"));
+  EXPECT_EQ(selected->created, created + 1);
+  EXPECT_EQ(selected->shown, 1);
 }
 
 }  // namespace
