@@ -12,6 +12,10 @@ namespace {
 const std::string kNoState;
 }
 
+void Animator::OnCloned(const engine::CloneMap& map) {
+  for (auto& bone : bones_) bone = map.Remap(bone);
+}
+
 void Animator::Play(const std::string& state, int layer) {
   if (layer < 0 || layer >= static_cast<int>(layers_.size())) layer = 0;
   Enter(layers_[static_cast<std::size_t>(layer)], state);

@@ -132,6 +132,7 @@ class Animator : public engine::Component {
  protected:
   void OnUpdate() override;
   void OnLateUpdate() override { RunIkPass(); }
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   struct BoolState {

@@ -9,6 +9,7 @@
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/toolkit/DragItemController.h"
 #include "views/RoomCamera.h"
+#include "views/presence/CharacterPathfindingInput.h"
 
 namespace DuduverudIzeriv {
 
@@ -62,6 +63,8 @@ void RoomEditorHost::SaveGroupObjectPresetToFile(RoomObject* group) {
 }
 
 bool RoomEditorHost::IsRoomCameraDragging() const { return RoomCamera::dragging; }
+
+bool RoomEditorHost::IsCharacterActive() const { return CharacterPathfindingInput::IsCharacterActive; }
 
 void RoomEditorHost::MoveCameraTargetTo(const engine::Vector3& point, float seconds) {
   if (RoomCamera* camera = RoomCamera::inst()) camera->MoveTargetToObject(point, seconds);

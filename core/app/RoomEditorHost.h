@@ -27,6 +27,7 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void SaveGroupObjectPresetToFile(RoomObject* group) override;
 
   bool IsRoomCameraDragging() const override;
+  bool IsCharacterActive() const override;
   void MoveCameraTargetTo(const engine::Vector3& point, float seconds) override;
   void FurnitureSetupLogEvent(const std::string& label) override;
   void ResetCatalogDragging() override;

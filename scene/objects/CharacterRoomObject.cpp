@@ -1,9 +1,11 @@
 #include "scene/objects/CharacterRoomObject.h"
 
+#include "core/base/Provider.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "scene/objects/ICharacterWalkingController.h"
 #include "scene/records/RoomObjectKindsData.h"
 
 namespace DuduverudIzeriv {
@@ -30,6 +32,8 @@ void CharacterRoomObject::OnInstantiateObjectFromBundle(engine::SceneObject* mod
   mt.SetLocalPosition(engine::Vector3::Zero());
   mt.SetLocalRotation(engine::Quaternion::Identity());
   GetSceneObject().SetTag(kCharacterTag);
+  if (ICharacterWalkingController* walking = Provider<ICharacterWalkingController>::Get())
+    walking->TakeOverWalkingController(*this, *model);
   if (engine::BoxCollider* box = GetBoxCollider()) box->SetEnabled(true);
   TryDeserializeSkinFurnitureController();
 }

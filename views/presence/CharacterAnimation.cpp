@@ -24,6 +24,15 @@ std::string Format(const std::string& eventName, const std::string& animationNam
 
 }  // namespace
 
+CharacterAnimation::CharacterAnimation(const CharacterAnimation& other)
+    : engine::Component(other),
+      playRandomIdleAnimationTimeout(other.playRandomIdleAnimationTimeout),
+      animator(other.animator),
+      animationState(other.animationState),
+      currentTrigger(other.currentTrigger),
+      _availablesAnimations(other._availablesAnimations),
+      _readyToGo(other._readyToGo) {}
+
 void CharacterAnimation::OnCreate() {
   if (animator.IsNull()) animator = GetSceneObject().GetComponentInChildren<Animator>(true);
 }

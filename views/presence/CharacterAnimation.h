@@ -26,6 +26,10 @@ enum class CurrentCharacterAnimationState { Standing = 0, Lying = 1, Sitting = 2
 
 class CharacterAnimation : public engine::Component {
  public:
+  CharacterAnimation() = default;
+  // A copy keeps the settings; its events and subscriptions start empty.
+  CharacterAnimation(const CharacterAnimation& other);
+
   // Seconds (minimum, maximum) between random waiting animations; (60, 300) when left at (0, 0).
   engine::Vector2 playRandomIdleAnimationTimeout;
   engine::Handle<Animator> animator;  // taken from the object or its children at start when not set
@@ -73,6 +77,7 @@ class CharacterAnimation : public engine::Component {
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override { animatorEvents_.Reset(); }
+  void OnCloned(const engine::CloneMap& map) override { animator = map.Remap(animator); }
 
  private:
   void SetTrigger(const std::string& trigger);

@@ -18,6 +18,13 @@ void CharacterControllerMovement::OnCreate() {
   onCreate.Invoke(this);
 }
 
+void CharacterControllerMovement::OnCloned(const engine::CloneMap& map) {
+  cc = map.Remap(cc);
+  animator = map.Remap(animator);
+  characterAnimation = map.Remap(characterAnimation);
+  trs = map.Remap(trs);
+}
+
 void CharacterControllerMovement::OnDestroy() { onDestroy.Invoke(this); }
 
 void CharacterControllerMovement::MoveDirection(const engine::Vector3& value) {

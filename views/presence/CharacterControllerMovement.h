@@ -47,6 +47,7 @@ class CharacterControllerMovement : public engine::Component {
   void OnCreate() override;
   void OnUpdate() override;
   void OnDestroy() override;
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   engine::Vector3 moveDirection;

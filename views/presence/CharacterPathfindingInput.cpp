@@ -33,12 +33,30 @@ void DrawCursor(int index) {
 
 }  // namespace
 
+CharacterPathfindingInput::CharacterPathfindingInput(const CharacterPathfindingInput& other)
+    : engine::Component(other),
+      IDoorTriggerReceiver(other),
+      controller(other.controller),
+      stopThreshold(other.stopThreshold),
+      m_pathfinding(other.m_pathfinding),
+      enableInput(other.enableInput),
+      m_agent(other.m_agent),
+      m_ikController(other.m_ikController),
+      m_characterAnimation(other.m_characterAnimation) {}
+
+void CharacterPathfindingInput::OnCloned(const engine::CloneMap& map) {
+  controller = map.Remap(controller);
+  m_agent = map.Remap(m_agent);
+  m_ikController = map.Remap(m_ikController);
+  m_characterAnimation = map.Remap(m_characterAnimation);
+}
+
 RoomObject* CharacterPathfindingInput::RoomObjectMoveTo() const { return roomObjectMoveTo_.Get(); }
 void CharacterPathfindingInput::RoomObjectMoveTo(RoomObject* ro) { roomObjectMoveTo_ = ro; }
 
 void CharacterPathfindingInput::OnStart() {
   if (controller.IsNull()) controller = GetComponent<CharacterControllerMovement>();
-  if (CharacterControllerMovement* mover = controller.Get())
+  if (CharacterControllerMovement* mover = controller.Get(); mover && !moverAnnouncement_.Active())
     moverAnnouncement_ = onSetTargetPosition.Subscribe(
         [handle = engine::Handle<CharacterControllerMovement>(mover)](engine::Vector3 p, std::string id) {
           if (CharacterControllerMovement* m = handle.Get()) m->OnSetPosition(p, id);
@@ -51,8 +69,19 @@ void CharacterPathfindingInput::OnStart() {
 
 void CharacterPathfindingInput::OnDisable() { IsCharacterActive = false; }
 
+void CharacterPathfindingInput::FollowSelectionOf(RoomObject& figure) {
+  if (CharacterControllerMovement* mover = controller.Get())
+    moverAnnouncement_ = onSetTargetPosition.Subscribe(
+        [handle = engine::Handle<CharacterControllerMovement>(mover)](engine::Vector3 p, std::string id) {
+          if (CharacterControllerMovement* m = handle.Get()) m->OnSetPosition(p, id);
+        });
+  selection_ = figure.onSelectionChanged.Subscribe([this](bool selected) { SetActiveInput(selected); });
+  enableInput = false;
+}
+
 void CharacterPathfindingInput::OnDestroy() {
   moverAnnouncement_.Reset();
+  selection_.Reset();
   DrawCursor(-1);
   IsCharacterActive = false;
 }

@@ -48,10 +48,16 @@ class CharacterPathfindingInput : public engine::Component, public IDoorTriggerR
   // The target point and the entity id text of the object it belongs to, or empty.
   engine::Event<engine::Vector3, std::string> onSetTargetPosition;
 
+  CharacterPathfindingInput() = default;
+  // A copy keeps the settings and parts; no task, target or subscription comes along.
+  CharacterPathfindingInput(const CharacterPathfindingInput& other);
+
   RoomObject* RoomObjectMoveTo() const;
   void RoomObjectMoveTo(RoomObject* ro);
 
   void SetActiveInput(bool active);
+  // The click input follows the figure's selection from now on; it starts off.
+  void FollowSelectionOf(RoomObject& figure);
   // The public entry (the online mode): the action at the object, or a walk to the point.
   void SetTargetPosition(const engine::Vector3& pos, RoomObject* targetObject);
   void InitNavmeshAgent();
@@ -78,6 +84,7 @@ class CharacterPathfindingInput : public engine::Component, public IDoorTriggerR
   void OnUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   void SetTargetPosition(const engine::Vector3& pos);
@@ -90,6 +97,7 @@ class CharacterPathfindingInput : public engine::Component, public IDoorTriggerR
 
   engine::Handle<RoomObject> roomObjectMoveTo_;
   engine::Subscription moverAnnouncement_;
+  engine::Subscription selection_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -4,7 +4,9 @@
 
 #include "core/base/Provider.h"
 #include "engine/scene/SceneObject.h"
+#include "scene/objects/CharacterRoomObject.h"
 #include "scene/room/RoomObject.h"
+#include "views/presence/HumanoidIKAnimationController.h"
 #include "views/presence/CharacterAnimation.h"
 #include "views/presence/CharacterPathfindingInput.h"
 
@@ -27,6 +29,8 @@ void CharactersManager::OnCreate() {
   Provider<IOnlineCharacters>::Set([handle = engine::Handle<CharactersManager>(this)]() -> IOnlineCharacters* {
     return handle.Get();
   });
+  Provider<ICharacterWalkingController>::Set(
+      [handle = engine::Handle<CharactersManager>(this)]() -> ICharacterWalkingController* { return handle.Get(); });
 }
 
 void CharactersManager::OnDestroy() {
@@ -119,6 +123,43 @@ bool CharactersManager::PlayReceivedAnimation(RoomObject& character, const std::
   if (!animation) return false;
   animation->OnRecievePlayAnimation(animationId);
   return true;
+}
+
+bool CharactersManager::TakeOverWalkingController(CharacterRoomObject& figure, engine::SceneObject& model) {
+  CharacterControllerMovement* source = model.GetComponentInChildren<CharacterControllerMovement>(true);
+  if (!source) return false;
+  if (const CharacterController* cc = source->CharController())
+    model.GetTransform().SetLocalPosition(model.GetTransform().GetLocalPosition() - cc->center);
+  CopyCharacterController(figure, *source);
+  CharacterController* own = source->CharController();
+  engine::Object::DestroyImmediate(source);
+  if (own) engine::Object::DestroyImmediate(own);
+  return true;
+}
+
+CharacterControllerMovement* CharactersManager::CopyCharacterController(RoomObject& figure,
+                                                                        CharacterControllerMovement& source) {
+  engine::SceneObject& go = figure.GetSceneObject();
+  CharacterController* cc = go.AddComponent<CharacterController>();
+  if (const CharacterController* from = source.CharController()) {
+    cc->height = from->height;
+    cc->minMoveDistance = from->minMoveDistance;
+    cc->radius = from->radius;
+    cc->skinWidth = from->skinWidth;
+    cc->slopeLimit = from->slopeLimit;
+    cc->stepOffset = from->stepOffset;
+  }
+  CharacterControllerMovement* mover = go.AddComponent<CharacterControllerMovement>();
+  mover->rotateSpeed = source.rotateSpeed;
+  mover->moveSpeed = source.moveSpeed;
+  engine::SceneObject& model = source.GetSceneObject();
+  if (CharacterPathfindingInput* input = model.GetComponentInChildren<CharacterPathfindingInput>(true)) {
+    input->controller = mover;
+    input->FollowSelectionOf(figure);
+  }
+  if (HumanoidIKAnimationController* ik = model.GetComponentInChildren<HumanoidIKAnimationController>(true))
+    ik->SetActualController(cc);
+  return mover;
 }
 
 }  // namespace DuduverudIzeriv

@@ -1,8 +1,9 @@
 #pragma once
 // CharactersManager: the registry of the walking avatars, in registration order, fed by the
 // movement components' shared events. It finds avatars by entity id or user id, freezes and
-// unfreezes them all, and serves the online mode (IOnlineCharacters through Provider). One
-// instance (Singleton). Lifecycle: OnCreate (instance, subscriptions, Provider), OnDestroy.
+// unfreezes them all, serves the online mode (IOnlineCharacters through Provider) and lets a
+// figure's room object take over its model's walking controller (ICharacterWalkingController).
+// One instance (Singleton). Lifecycle: OnCreate (instance, subscriptions, Provider), OnDestroy.
 
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "views/presence/CharacterControllerMovement.h"
+#include "scene/objects/ICharacterWalkingController.h"
 #include "views/presence/IOnlineCharacters.h"
 
 namespace DuduverudIzeriv {
@@ -24,7 +26,9 @@ struct CharacterIds {
   std::string objectId;
 };
 
-class CharactersManager : public Singleton<CharactersManager>, public IOnlineCharacters {
+class CharactersManager : public Singleton<CharactersManager>,
+                          public IOnlineCharacters,
+                          public ICharacterWalkingController {
  public:
   std::vector<engine::Handle<CharacterControllerMovement>> CharacterControllerMovements;
   bool stopCharactersAnimation = false;
@@ -44,6 +48,12 @@ class CharactersManager : public Singleton<CharactersManager>, public IOnlineCha
   std::vector<RoomObject*> RegisteredCharacters() override;
   bool SetCharacterTargetPosition(RoomObject& character, const engine::Vector3& position) override;
   bool PlayReceivedAnimation(RoomObject& character, const std::string& animationId) override;
+
+  /* ICharacterWalkingController */
+  bool TakeOverWalkingController(CharacterRoomObject& figure, engine::SceneObject& model) override;
+  // Puts a walking controller like `source` (and a character controller like its own) on the
+  // figure's object and points the model's input and IK at them; the new mover.
+  static CharacterControllerMovement* CopyCharacterController(RoomObject& figure, CharacterControllerMovement& source);
 
  protected:
   void OnCreate() override;

@@ -104,6 +104,27 @@ HumanoidIKAnimationController::HumanoidIKAnimationController() {
   m_rightHandIk.m_goal = AvatarIKGoal::RightHand;
 }
 
+HumanoidIKAnimationController::HumanoidIKAnimationController(const HumanoidIKAnimationController& other)
+    : engine::Component(other),
+      m_footRaycastLayers(other.m_footRaycastLayers),
+      m_footRaycastOverhang(other.m_footRaycastOverhang),
+      m_footIkTransitionSpeed(other.m_footIkTransitionSpeed),
+      m_animationsForFootIk(other.m_animationsForFootIk),
+      m_animator(other.m_animator),
+      m_cc(other.m_cc),
+      m_leftHandIk(other.m_leftHandIk),
+      m_rightHandIk(other.m_rightHandIk),
+      m_leftLegSettings(other.m_leftLegSettings),
+      m_rightLegSettings(other.m_rightLegSettings),
+      m_bodyIKContainer(other.m_bodyIKContainer) {}
+
+void HumanoidIKAnimationController::OnCloned(const engine::CloneMap& map) {
+  m_animator = map.Remap(m_animator);
+  m_cc = map.Remap(m_cc);
+  m_leftHandIk.m_trs = map.Remap(m_leftHandIk.m_trs);
+  m_rightHandIk.m_trs = map.Remap(m_rightHandIk.m_trs);
+}
+
 void HumanoidIKAnimationController::OnCreate() {
   if (m_animator.IsNull()) m_animator = GetComponent<Animator>();
   m_leftLegSettings = LegsIkSettings::Left();

@@ -85,6 +85,8 @@ class HumanoidIKAnimationController : public engine::Component {
   BodyIkContainer m_bodyIKContainer;
 
   HumanoidIKAnimationController();
+  // A copy keeps the settings; its IK pass subscription starts empty.
+  HumanoidIKAnimationController(const HumanoidIKAnimationController& other);
 
   void SetBodyIkPosition(const engine::Vector3& pos, const engine::Quaternion& rot, float moveTime);
   void ReleaseBodyIk(float time);
@@ -107,6 +109,7 @@ class HumanoidIKAnimationController : public engine::Component {
  protected:
   void OnCreate() override;
   void OnDestroy() override { ikPass_.Reset(); }
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   void PlaceFoot(Animator& animator, LegsIkSettings& leg);

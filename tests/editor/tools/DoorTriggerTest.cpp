@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "editor/tools/DoorAnimationController.h"
+#include "editor/tools/IDoorTriggerReceiver.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "furniture/animation/FurnitureAnimation.h"
+#include "scene/RoomManager.h"
+#include "scene/box/BoxArea.h"
+#include "scene/room/WindowObject.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::SceneObject;
+using engine::Vector3;
+
+class Receiver : public engine::Component, public IDoorTriggerReceiver {
+ public:
+  std::vector<WindowObject*> doors;
+  bool fail = false;
+  void OnDoorTriggerEnter(WindowObject* wo) override {
+    if (fail) throw std::runtime_error("receiver failed");
+    doors.push_back(wo);
+  }
+};
+
+// A door model under a window object at the origin, its trigger 1 × 2 × 1 m; a player figure
+// and an avatar far away.
+class DoorTrigger : public ::testing::Test {
+ protected:
+  DoorTrigger() {
+    SceneObject::Create("Room")->AddComponent<RoomManager>();
+    area = SceneObject::Create("Area")->AddComponent<BoxArea>();
+    area->Init(3, 10, 10, nullptr, false, false);
+    window = area->InstantiateNewBoxObject<WindowObject>(2, 0.2f, 1, nullptr);
+    window->GetTransform().SetPosition({0, 1, 0});
+    SceneObject* model = SceneObject::Create("DoorModel");
+    model->GetTransform().SetParent(&window->GetTransform(), false);
+    model->AddComponent<engine::BoxCollider>()->SetSize({1, 2, 1});
+    SceneObject* leaf = SceneObject::Create("Leaf");
+    leaf->GetTransform().SetParent(&model->GetTransform(), false);
+    animation = leaf->AddComponent<FurnitureAnimation>();
+    door = model->AddComponent<DoorAnimationController>();
+
+    player = SceneObject::Create("Player");
+    player->SetTag("Player");
+    player->AddComponent<engine::CharacterController>()->center = {0, 0.9f, 0};
+    player->GetTransform().SetPosition({10, 0, 0});
+    avatar = SceneObject::Create("Avatar");
+    avatar->SetTag("Character");
+    auto* box = avatar->AddComponent<engine::BoxCollider>();
+    box->SetSize({0.5f, 1.8f, 0.5f});
+    box->SetTrigger(true);
+    avatar->GetTransform().SetPosition({-10, 1, 0});
+    SceneObject* model2 = SceneObject::Create("Model");
+    model2->GetTransform().SetParent(&avatar->GetTransform(), false);
+    receiver = model2->AddComponent<Receiver>();
+    Step();
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.Step(0.02f);
+  }
+
+  engine::World world;
+  testing_support::LogCapture log;
+  BoxArea* area = nullptr;
+  WindowObject* window = nullptr;
+  FurnitureAnimation* animation = nullptr;
+  DoorAnimationController* door = nullptr;
+  SceneObject* player = nullptr;
+  SceneObject* avatar = nullptr;
+  Receiver* receiver = nullptr;
+};
+
+TEST_F(DoorTrigger, ThePlayerOpensAndClosesTheDoorAndSendsNothing) {
+  EXPECT_TRUE(door->GetComponent<engine::BoxCollider>()->IsTrigger());
+  EXPECT_EQ(door->GetWindowObject(), window);
+  player->GetTransform().SetPosition({0, 0, 0.3f});
+  Step();
+  EXPECT_TRUE(animation->IsOpen());
+  EXPECT_TRUE(receiver->doors.empty());
+  player->GetTransform().SetPosition({0, 0, 5});
+  Step();
+  EXPECT_FALSE(animation->IsOpen());
+}
+
+TEST_F(DoorTrigger, AnAvatarOpensTheDoorAndIsToldOfIt) {
+  avatar->GetTransform().SetPosition({0, 1, -0.4f});
+  Step();
+  EXPECT_TRUE(animation->IsOpen());
+  EXPECT_EQ(receiver->doors, std::vector<WindowObject*>{window});
+  Step(3);
+  EXPECT_EQ(receiver->doors.size(), 1u);  // once per entering
+  avatar->GetTransform().SetPosition({-10, 1, 0});
+  Step();
+  EXPECT_FALSE(animation->IsOpen());
+}
+
+TEST_F(DoorTrigger, AFailingReceiverIsLoggedAndTheDoorStillOpens) {
+  receiver->fail = true;
+  avatar->GetTransform().SetPosition({0, 1, 0});
+  Step();
+  EXPECT_TRUE(animation->IsOpen());
+  EXPECT_TRUE(log.Has(engine::LogType::Exception));
+}
+
+TEST_F(DoorTrigger, TheModelIsBackOnIgnoreRaycastOneFrameAfterBeingMoved) {
+  Step();
+  EXPECT_EQ(door->GetSceneObject().GetLayer(), 2);
+  door->GetSceneObject().SetLayer(0);
+  Step();
+  EXPECT_EQ(door->GetSceneObject().GetLayer(), 2);
+}
+
+TEST_F(DoorTrigger, UntaggedObjectsAndADoorWithoutAnimationChangeNothing) {
+  SceneObject* box = SceneObject::Create("Crate");
+  box->AddComponent<engine::BoxCollider>();
+  box->GetTransform().SetPosition({0, 1, 0});
+  Step();
+  EXPECT_FALSE(animation->IsOpen());
+  engine::Object::DestroyImmediate(animation);
+  player->GetTransform().SetPosition({0, 0, 0});
+  Step();
+  SUCCEED();
+}
+
+}  // namespace
