@@ -58,6 +58,8 @@ class NetworkListener : public Singleton<NetworkListener> {
 
  protected:
   void OnStart() override;
+  // A copy registers its own handlers when it starts (the copied ones raise the original's events).
+  void OnCloned(const engine::CloneMap&) override { m_messageHandler.clear(); }
 
  private:
   template <class T>

@@ -179,3 +179,24 @@ TEST_F(OnlineTest, TheUsersListTogglesSetWhatAMemberMayDo) {
 
 }  // namespace
 }  // namespace online_testing
+
+namespace online_testing {
+namespace {
+
+TEST_F(OnlineTest, ACopiedListenerRaisesItsOwnEvents) {
+  Step();
+  engine::SceneObject* copy = engine::SceneObject::Instantiate(listener->GetSceneObject());
+  auto* other = copy->GetComponent<NetworkListener>();
+  other->SetRoomMember(2, "8", UserOnlinePremissions::None);
+  int own = 0, original = 0;
+  other->onRecieveChatMessage.Add([&](const Network::ChatMessage&, const RoomMember&) { ++own; });
+  listener->onRecieveChatMessage.Add([&](const Network::ChatMessage&, const RoomMember&) { ++original; });
+  Step();
+  other->EventReceived(Network::MessageCodes::SendChatMessage, Network::NetworkMessages::PackChatMessage("hi", "1", "u", "8"), 2);
+  EXPECT_EQ(own, 1);
+  EXPECT_EQ(original, 0);
+  EXPECT_FALSE(log.Has(engine::LogType::Error, "has a handler already"));
+}
+
+}  // namespace
+}  // namespace online_testing
