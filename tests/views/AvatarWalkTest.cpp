@@ -2,6 +2,9 @@
 
 #include "engine/input/InputDriver.h"
 #include "engine/render/Camera.h"
+#include "core/base/Provider.h"
+#include "editor/IRoomEditorHost.h"
+#include "editor/RoomTestGUI.h"
 #include "engine/ui/EventSystem.h"
 
 namespace avatar_test {
@@ -218,6 +221,55 @@ TEST_F(AvatarClicks, InputOffTakesNoClicksAndSwitchingIsOneFrameLate) {
   EXPECT_TRUE(CharacterPathfindingInput::IsCharacterActive);
   a.input->SetEnabled(false);
   EXPECT_FALSE(CharacterPathfindingInput::IsCharacterActive);
+}
+
+class MenuHost : public IRoomEditorHost {
+ public:
+  int menus = 0;
+  void ShowContextMenu(CircleButtons, FurnitureController*) override { ++menus; }
+};
+
+// With the room editor: its selection, which a left click resets half a second after a target.
+class AvatarSelection : public AvatarClicks {
+ protected:
+  AvatarSelection() {
+    Provider<IRoomEditorHost>::Set([this]() -> IRoomEditorHost* { return &host; });
+    editor = SceneObject::Create("Editor")->AddComponent<RoomTestGUI>();
+  }
+  ~AvatarSelection() override { Provider<IRoomEditorHost>::Set(nullptr); }
+  MenuHost host;
+  RoomTestGUI* editor = nullptr;
+};
+
+TEST_F(AvatarSelection, ALeftClickTargetDeselectsHalfASecondLaterAndARightClickKeepsTheSelection) {
+  BuildNavMesh();
+  Avatar a = MakeAvatar({0, 0, 0});
+  RoomObject* selected = area->InstantiateNewBoxObject<RoomObject>(1, 1, 1, nullptr);
+  editor->CurrentRoomObject = selected;
+  Click(1, {800, 400});
+  EXPECT_TRUE(a.input->move);
+  Seconds(1);
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), selected);
+  Click(0, {300, 400});
+  Seconds(0.3f);
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), selected);
+  Seconds(0.4f);
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
+}
+
+TEST_F(AvatarSelection, AClickOnTheAvatarItselfOpensTheMenuAndDoesNotMoveIt) {
+  BuildNavMesh();
+  Avatar a = MakeAvatar({0, 0, 0});
+  a.root->AddComponent<engine::BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
+  a.root->GetComponent<engine::BoxCollider>()->SetCenter({0, 0.9f, 0});
+  RoomObject* selected = area->InstantiateNewBoxObject<RoomObject>(1, 1, 1, nullptr);
+  editor->CurrentRoomObject = selected;
+  Click(0, {500, 400});
+  Seconds(1);
+  EXPECT_EQ(host.menus, 1);
+  EXPECT_FALSE(a.input->move);
+  EXPECT_LT(a.root->GetTransform().GetPosition().Magnitude(), 1e-3f);
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), selected);
 }
 
 }  // namespace
