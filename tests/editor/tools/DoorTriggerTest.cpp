@@ -8,7 +8,10 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/physics/MeshCollider.h"
 #include "furniture/animation/FurnitureAnimation.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanWallMono.h"
 #include "scene/RoomManager.h"
 #include "scene/box/BoxArea.h"
 #include "scene/room/WindowObject.h"
@@ -128,6 +131,50 @@ TEST_F(DoorTrigger, UntaggedObjectsAndADoorWithoutAnimationChangeNothing) {
   player->GetTransform().SetPosition({0, 0, 0});
   Step();
   SUCCEED();
+}
+
+}  // namespace
+
+namespace {
+
+// A door in a wall of a plan room: a passing avatar makes that wall solid, leaving makes it open.
+TEST(DoorInAWall, AnAvatarSwitchesTheWallsMeshCollidersOnWhilePassing) {
+  engine::World world;
+  testing_support::LogCapture log;
+  auto* plan = SceneObject::Create("PlanManager")->AddComponent<PlanManager>();
+  plan->height = 2.7f;
+  plan->CreateRoom();
+  std::vector<PlanWallMono*> walls = world.FindObjectsOfType<PlanWallMono>();
+  ASSERT_FALSE(walls.empty());
+  PlanWallMono* wall = walls.front();
+  auto solid = [&] {
+    int n = 0;
+    for (engine::MeshCollider* mc : world.FindObjectsOfType<engine::MeshCollider>(true)) n += mc->IsEnabled();
+    return n;
+  };
+  const int before = solid();
+  auto* area = SceneObject::Create("Area")->AddComponent<BoxArea>();
+  area->Init(3, 10, 10, nullptr, false, false);
+  WindowObject* window = area->InstantiateNewBoxObject<WindowObject>(2, 0.2f, 1, nullptr);
+  window->ReplaceParentWall(wall);
+  window->GetTransform().SetPosition({50, 1, 50});
+  SceneObject* model = SceneObject::Create("DoorModel");
+  model->GetTransform().SetParent(&window->GetTransform(), false);
+  model->AddComponent<engine::BoxCollider>()->SetSize({1, 2, 1});
+  model->AddComponent<DoorAnimationController>();
+  SceneObject* avatar = SceneObject::Create("Avatar");
+  avatar->SetTag("Character");
+  avatar->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+  avatar->GetTransform().SetPosition({60, 1, 50});
+  world.Step(0.02f);
+
+  // The wall seats its window: the avatar goes to where the door is.
+  avatar->GetTransform().SetPosition(model->GetTransform().GetPosition());
+  world.Step(0.02f);
+  EXPECT_GT(solid(), before);
+  avatar->GetTransform().SetPosition({60, 1, 50});
+  world.Step(0.02f);
+  EXPECT_LE(solid(), before);
 }
 
 }  // namespace
