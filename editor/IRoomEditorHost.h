@@ -16,8 +16,35 @@
 
 namespace DuduverudIzeriv {
 
+struct Furniture;
 class FurnitureController;
 class RoomObject;
+
+// The tabs of the transform panel.
+enum class TransformPanelTab { None = -1, Position = 0, Scale = 1, Rotation = 2 };
+enum class TransformUnits { Meters = 0, Degrees = 1 };
+
+// One tab of the transform panel: its three values with their change actions and its unit.
+struct TransformPanelAxes {
+  engine::Vector3 value;
+  std::function<void(float)> x, y, z;
+  TransformUnits units = TransformUnits::Meters;
+};
+
+// What the transform panel shows for the selection.
+struct TransformPanelValues {
+  TransformPanelAxes scale;     // the piece's size (width, height, length)
+  engine::Vector3 currentScale;  // the object's scale beside it
+  std::function<void(const engine::Vector3&)> size;  // the whole size at once
+  TransformPanelAxes position;  // world position
+  TransformPanelAxes rotation;  // Euler angles
+  // Shown with the position tab selected; otherwise every tab is switched off and `reactivate`
+  // (when not None) on again.
+  bool showAndSelectPosition = true;
+  TransformPanelTab reactivate = TransformPanelTab::None;
+  // What choosing a tab does.
+  std::function<void()> onMove, onScale, onRotation;
+};
 
 class IRoomEditorHost {
  public:
@@ -32,11 +59,38 @@ class IRoomEditorHost {
                                     const engine::Vector3& rotation) {
     (void)scale, (void)position, (void)rotation;
   }
+  // Fills and shows the transform panel.
+  virtual void ShowTransformPanel(const TransformPanelValues& values) { (void)values; }
+  virtual TransformPanelTab ActiveTransformPanelTab() const { return TransformPanelTab::None; }
   virtual void HideStaticContextMenu() {}
   virtual bool IsContextMenuShown() const { return false; }
   // When the textures panel is open for this object, closes it at once.
   virtual void ForceHideTexturesPanelFor(RoomObject* object) { (void)object; }
   virtual void HideObjectHandleButtons() {}
+
+  /* THE SETTINGS PANEL (the right-hand description menu) */
+  // The group the panel opens on; "" is its own default.
+  virtual void SetSettingsGroupName(const std::string& group) { (void)group; }
+  // Fills the panel for the piece and shows it; `destroy` is the action of its delete button.
+  virtual void ShowObjectSettings(const Furniture* item, FurnitureController* fc, std::function<void()> destroy) {
+    (void)item, (void)fc, (void)destroy;
+  }
+  // The align button and the close-kit button.
+  virtual void ShowAlliginButton(bool show) { (void)show; }
+  // Hides the estimate and static toggles (a floor's panel).
+  virtual void HideStaticToggles() {}
+  virtual void SelectAdditionalPartsGroup(const std::string& group) { (void)group; }
+  // Fills the panel for a wall, floor or ceiling surface from its catalog item, presets and
+  // materials (the caller selects the surface afterwards).
+  virtual void ShowSurfaceSettings(FurnitureController* surface) { (void)surface; }
+  // The wall section: `toggle` shows or hides the wall's additional panel (and the settings panel
+  // goes when it is switched off); the size fields act on that panel.
+  virtual void ShowAdditionalWallPanel(std::function<void(bool)> toggle, bool active, std::function<void(float)> sizeX,
+                                       std::function<void(float)> sizeY, std::function<void(float)> sizeZ) {
+    (void)toggle, (void)active, (void)sizeX, (void)sizeY, (void)sizeZ;
+  }
+  // The kit menu remembers the kit's furniture.
+  virtual void SetCurrentComplexObjectMenu(FurnitureController* kit) { (void)kit; }
 
   /* THE SCENE'S FURNITURE LIST (rows keyed by the room object's unique name) */
   virtual void AddOrUpdateRoomFurniture(const std::string& name, FurnitureController* fc) { (void)name, (void)fc; }

@@ -30,6 +30,7 @@ namespace DuduverudIzeriv {
 namespace {
 
 constexpr int kBoundsCameraLayerBit = 1 << 5;
+constexpr int kIconSize = 256;  // the project icon is kIconSize × kIconSize
 const engine::Color kSelectionFrameColor(0, 1, 0, 1);
 
 IRoomEditorHost* Host() { return Provider<IRoomEditorHost>::Get(); }
@@ -220,7 +221,8 @@ void RoomTestGUI::AddToRoomObjects(FurnitureController* fc) {
   } else {
     if (!ro) return;
     const std::string name = ro->UniqueName();
-    if (furnitures.contains(name)) {
+    // An entry whose piece is gone does not hold the name.
+    if (const auto it = furnitures.find(name); it != furnitures.end() && it->second.Exists()) {
       if (host) host->SetLoadedObjectsProgress(static_cast<int>(furnitures.size()));
       return;
     }
@@ -339,13 +341,12 @@ BoxArea* RoomTestGUI::CurrentArea() const {
   return manager ? manager->Room() : nullptr;
 }
 
-std::string RoomTestGUI::SaveRoom(bool isAutoSave) {
-  if (!IsEnabled() || !roomManager.Exists()) return {};
+RoomTestGUI::SavedRoom RoomTestGUI::SaveRoom(bool isAutoSave) {
+  if (!IsEnabled() || !roomManager.Exists() || !roomManager->Room()) return {};
   const IProjectTitle* title = Provider<IProjectTitle>::Get();
   const std::string name = title ? title->GetName() : std::string();
   if (name.empty()) return {};
-  roomManager->SaveCurrentRoomToPlayersPrefs(name, true, isAutoSave, 256, 256);
-  return name;
+  return {name, roomManager->SaveCurrentRoomToPlayersPrefs(name, true, isAutoSave, kIconSize, kIconSize)};
 }
 
 }  // namespace DuduverudIzeriv

@@ -230,9 +230,39 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void UpdateContextMenuPosition() {}
 
   /* OPERATIONS OF THE OTHER EDITOR PARTS (hooks; their Parts fill them) */
-  virtual void ShowSettings() {}
-  // The finish settings of a wall, floor or ceiling surface.
-  virtual void ShowSettings(FurnitureController* surface) { (void)surface; }
+  /* SETTINGS PANELS (RoomTestGUIPanels.cpp) */
+  // The group the settings panel opened on last: "", "Настройки материалов" or
+  // "Дополнительные части".
+  std::string settingsGroupName;
+  // The panel on its own default group, then filled for the selected piece (when one is).
+  virtual void ShowSettings();
+  void ShowMaterialSettings();
+  void ShowElemetsSettings();
+  // Fills the panel for the piece; its delete button deletes the piece through the undo stack.
+  // Without a catalog item the kit is selected first.
+  void ShowSettings(RoomObject* roomObject, const Furniture* furniture, FurnitureController* fc);
+  // The finish settings of a wall, floor or ceiling surface: the related sides of a wall share
+  // their materials, a surface selected before is released, this one is selected.
+  virtual void ShowSettings(FurnitureController* surface);
+  void SelectSinks() { SelectElementsSettings("Мойки"); }
+  void SelectOvens() { SelectElementsSettings("Духовые шкафы"); }
+  void SelectHobs() { SelectElementsSettings("Варочные панели"); }
+  // Switches the group's chosen part (off when one other than "отсутствует" is chosen, else its
+  // first part) and opens the panel on that group; nothing without a selected piece.
+  void SelectElementsSettings(const std::string& name);
+  void HideDescriptionMenu();
+  void SelectAndShowSettings(RoomObject* ro);
+  // The selection's kit is selected and its material settings opened.
+  void SelectComplexObjectAndShowMaterials();
+  // The placed kits whose materials can be edited.
+  std::vector<FurnitureController*> GetComplexFurnituresWithMaterialsList();
+  // A mouse ray from the editor camera meets one of the object's colliders.
+  bool RayCastContainsObject(const engine::SceneObject* go) const;
+  // The handle shown small when it is another one (and, for scaling, the size may change).
+  void UpdateCurrentHandle(HandlesManager::HandleType type, bool force);
+  void UpdateCurrentHandleToMove(bool force) { UpdateCurrentHandle(HandlesManager::HandleType::Move, force); }
+  void UpdateCurrentHandleToRotate(bool force) { UpdateCurrentHandle(HandlesManager::HandleType::Rotate, force); }
+  void UpdateCurrentHandleToScale(bool force) { UpdateCurrentHandle(HandlesManager::HandleType::Scale, force); }
   virtual void StopContextMenuAnimation() {}
   // Shows the context menu of the selection with ContextMenuButtons(); an empty kit gets none.
   virtual void SetContextMenu();
@@ -253,7 +283,10 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void EditCurrentFurniture() {}
   virtual void ViewCurrentFurniture() {}
   virtual void ShowARMode() {}
-  virtual void ShowTransformPanel() {}
+  // Fills the transform panel: size (metres), position (metres) and rotation (degrees) with the
+  // piece's change actions, shown on the position tab (or, with transformPanelWithGizmoHandleOnly,
+  // on the tab that was active); choosing a tab switches the handle.
+  virtual void ShowTransformPanel();
   // SetContextMenu unless there is no selection or the menu is shown for its furniture.
   virtual void ShowContextMenuForCurrentObject();
   virtual void HideContextMenuOnly() {}
@@ -332,7 +365,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // Refreshes the list row of the piece or of its outermost kit (each piece's price event).
   virtual void UpdateFurniturePrice(FurnitureController* fc);
   // The kit's available elements in the side panel.
-  virtual void ShowAvailableElementsForComplexObject(const Furniture* furniture) { (void)furniture; }
+  // Lists the kit item's elements (choosing one creates it attached to the kit); an item without
+  // visible elements changes nothing.
+  virtual void ShowAvailableElementsForComplexObject(const Furniture* furniture);
   // The kitchen's options (apron, editable tabletop) and its options panel.
   virtual void ShowKitchenOptions(ComplexObject* kitchen, FurnitureController* fc) { (void)kitchen, (void)fc; }
   // The side panel's list of the attached objects.
@@ -415,11 +450,22 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   BoxArea* CurrentArea() const;
   bool MovesNewObject() const { return moveCreatedObjectToMousePosition; }
   bool moveCreatedObjectToMousePosition = false;
-  // Replaces the complex object of a kitchen by the catalog item.
-  virtual void ReplaceComplexObject(RoomObject* kitchen, const Furniture* furniture) { (void)kitchen, (void)furniture; }
-  // Saves the open project under the title's shown name with a 256 by 256 icon; returns that name,
-  // empty when there is no room or the editor is disabled. Throws when the save fails.
-  virtual std::string SaveRoom(bool isAutoSave);
+  // Replaces the current kit (or the given one) by the kit item: each module takes the matching
+  // element of the new kit (a module without one goes), the kit is rebuilt from its record with
+  // the new model and selected, and the whole change is one undoable command. A kit item whose
+  // name is already placed shows "Данная кухня уже присутствует в проекте!" and changes nothing.
+  virtual void ReplaceComplexObject(const Furniture* furniture);
+  virtual void ReplaceComplexObject(const Furniture* furniture, ComplexObject* kit);
+  engine::Task ReplaceComplexObjectCoroutine(const Furniture* furniture, engine::Handle<RoomObject> kit);
+  // What SaveRoom did: the name saved under (empty when nothing was to be saved) and whether the
+  // store took the project.
+  struct SavedRoom {
+    std::string name;
+    bool saved = false;
+  };
+  // Saves the open project under the title's shown name with a 256 by 256 icon. Nothing is saved
+  // (an empty name) without a room, with the editor disabled or without a title.
+  virtual SavedRoom SaveRoom(bool isAutoSave);
   // Closes the wardrobe constructor opened in the plan (saving it when `save`) and places the
   // wardrobe back.
   virtual void EndEditCupboard(bool save) { (void)save; }
@@ -435,6 +481,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
 
  private:
   void OnSelectRoomObject(bool sameObject);
+  void ShowSettingsOnGroup(const std::string& group);
+  static bool IsFloorSurface(const FurnitureController& fc);
   void Snap(bool (RoomObject::*snap)());
   engine::Vector3 PointerPosition() const;
   std::shared_ptr<ITransformCommand> rotationCommand_;

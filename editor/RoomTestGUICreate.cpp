@@ -153,7 +153,7 @@ void RoomTestGUI::CreateComplexFurniture(const Furniture* furniture) {
       engine::ui::DialogManager::ShowAlert(
           "Заменить существующую кухню или добавить к текущей?", "Заменить",
           [self, old, furniture] {
-            if (self.Exists()) self->ReplaceComplexObject(old.Get(), furniture);
+            if (self.Exists()) self->ReplaceComplexObject(furniture, dynamic_cast<ComplexObject*>(old.Get()));
           },
           "Новая кухня", "", "Добавить",
           [self, furniture] {

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "catalog/model/FurnitureElement.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "core/base/Provider.h"
 #include "core/undo/IObjectCommands.h"
 #include "editor/ComplexObjectElementsPanel.h"
 #include "editor/IRoomEditorHost.h"
+#include "editor/ReplaceKitCommand.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
@@ -19,8 +23,10 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "furniture/FurnitureController.h"
 #include "scene/handles/HandlesManager.h"
+#include "scene/records/ComplexObjectData.h"
 #include "scene/records/RoomObjectData.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/GroupObject.h"
@@ -246,6 +252,115 @@ engine::Task RoomTestGUI::ReplaceObjectCoroutine(const Furniture* furniture) {
 }
 
 void RoomTestGUI::ReplaceObject(const Furniture* furniture) { StartTask(ReplaceObjectCoroutine(furniture)); }
+
+/* KIT REPLACEMENT */
+
+void RoomTestGUI::ReplaceComplexObject(const Furniture* furniture) {
+  ReplaceComplexObject(furniture, dynamic_cast<ComplexObject*>(currentComplexObject.Get()));
+}
+
+void RoomTestGUI::ReplaceComplexObject(const Furniture* furniture, ComplexObject* kit) {
+  StartTask(ReplaceComplexObjectCoroutine(furniture, engine::Handle<RoomObject>(kit)));
+}
+
+engine::Task RoomTestGUI::ReplaceComplexObjectCoroutine(const Furniture* furniture, engine::Handle<RoomObject> kitHandle) {
+  auto* kit = dynamic_cast<ComplexObject*>(kitHandle.Get());
+  if (!kit || !furniture) co_return;
+  for (const auto& [name, h] : furnitures)
+    if (const FurnitureController* fc = h.Get(); fc && fc->furnitureModel && fc->furnitureModel->name == furniture->name) {
+      engine::ui::DialogManager::ShowToast("Данная кухня уже присутствует в проекте!");
+      co_return;
+    }
+  BoxArea* area = kit->parentArea.Exists() ? kit->parentArea.Get() : CurrentArea();
+  if (!area) co_return;
+  Furniture* newKit = const_cast<Furniture*>(furniture);  // catalog items are owned by the registry
+  // The whole kit with its modules as it is now: what the undo brings back.
+  const std::shared_ptr<Serialization::BoxObjectData> before = kit->Serialize();
+  OnChangeCurrentSelection(kit, false);
+  FurnitureData* data = FurnitureData::inst();
+  const std::optional<std::vector<FurnitureElement*>> offered =
+      data ? data->GetElements(newKit) : std::optional<std::vector<FurnitureElement*>>();
+  bool tookParts = false;
+  for (RoomObject* module : kit->AllObjects()) {
+    FurnitureController* mfc = module->furnitureController.Get();
+    const Furniture* item = mfc ? mfc->furnitureModel : nullptr;
+    Furniture* element = nullptr;
+    if (item && data) {
+      element = data->GetElementByName(furniture->name, item->name);
+      if (!element) {
+        element = data->GetElementByName(furniture, item->name);
+        if (element) {
+          mfc->TakeAdditionalPartsFromAnotherFurniture(newKit);
+          mfc->ResetChangeblePartsAnchors(element);
+          tookParts = true;
+        }
+      }
+      if (!element && offered)
+        for (FurnitureElement* e : *offered)
+          if (e && e->visible &&
+              (e->name == item->name || (!e->replaceName.empty() && e->replaceName == item->replaceName))) {
+            element = e;
+            mfc->ResetChangeblePartsAnchors(e);
+            break;
+          }
+    }
+    if (element) {
+      mfc->furnitureModel = element;
+      module->SetURL(element->GetUrl());
+      continue;
+    }
+    // No place in the new kit: it goes at once (the undo of the replacement brings it back).
+    if (mfc) RemoveFromRoomObjects(mfc);
+    kit->RemoveRoomObject(module);
+    DestroyAtOnce(module->GetSceneObject(), module);
+  }
+  FurnitureController* kitFc = kit->furnitureController.Get();
+  if (tookParts && kitFc) kitFc->TakeAdditionalPartsFromAnotherFurniture(newKit);
+  const std::shared_ptr<Serialization::BoxObjectData> after = kit->Serialize();
+  if (auto* record = dynamic_cast<Serialization::ComplexObjectData*>(after.get())) {
+    record->bDefferedInnerInit = false;
+    record->URL = furniture->GetUrl();
+    record->skinName = furniture->name;
+    record->furnControllerData.id = furniture->GetFullName();
+    record->furnControllerData.ResetData();
+  }
+  if (CurrentRoomObject.Get() != kit) OnChangeCurrentSelection(kit, false);
+  DeleteRoomObject(true);
+  co_await engine::EndOfFrame();
+  const engine::Handle<BoxArea> areaHandle(area);
+  if (!areaHandle.Exists() || !after) co_return;
+  auto* rebuilt = dynamic_cast<ComplexObject*>(after->Clone()->CreateAndDeserialize(areaHandle.Get()));
+  if (!rebuilt) {
+    engine::Log::Error("The replaced kit " + furniture->name + " could not be rebuilt");
+    if (before) before->Clone()->CreateAndDeserialize(areaHandle.Get());  // the old kit comes back
+    co_return;
+  }
+  if (IObjectCommands* stack = Provider<IObjectCommands>::Get())
+    stack->AddCommand(std::make_shared<ReplaceKitCommand>(areaHandle.Get(), before, after, &rebuilt->GetSceneObject()));
+  OnChangeCurrentSelection(rebuilt, false);
+  const engine::Handle<RoomTestGUI> self(this);
+  const engine::Handle<RoomObject> kitNow(rebuilt);
+  rebuilt->onGameObjectLoaded = [self, kitNow, newKit](BoxObject*) {
+    RoomTestGUI* editor = self.Get();
+    auto* co = dynamic_cast<ComplexObject*>(kitNow.Get());
+    if (!editor || !co) return;
+    FurnitureController* fc = co->furnitureController.Get();
+    if (!fc) fc = co->GetSceneObject().GetComponentInChildren<FurnitureController>(true);
+    if (fc) {
+      if (!fc->furnitureModel) fc->furnitureModel = newKit;
+      editor->currentFurnitureController = fc;
+      fc->GetAditionalParts();
+    }
+    if (newKit->size.IsZero()) {
+      const engine::Vector3 size = co->LocalBounds().size();
+      newKit->size.height = size.y;
+      newKit->size.width = size.x;
+      newKit->size.length = size.z;
+    }
+    editor->OnChangeCurrentSelection(co, false);
+    editor->ShowAvailableElementsForComplexObject(newKit);
+  };
+}
 
 /* GROUPS */
 

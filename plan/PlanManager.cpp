@@ -392,10 +392,10 @@ void PlanManager::SetCullTest() {
 
 /* STORAGE */
 
-void PlanManager::SaveCurrentRoomToPlayersPrefs(const std::string& roomName, bool takeScreenshot, bool isAutoSave,
+bool PlanManager::SaveCurrentRoomToPlayersPrefs(const std::string& roomName, bool takeScreenshot, bool isAutoSave,
                                                 int scrWidth, int scrHeight) {
-  SaveJSONtoPlayersPrefs(SerializeToJson(false), PlanSaver(), roomName, takeScreenshot, isAutoSave, scrWidth,
-                         scrHeight, false);
+  return SaveJSONtoPlayersPrefs(SerializeToJson(false), PlanSaver(), roomName, takeScreenshot, isAutoSave, scrWidth,
+                                scrHeight, false);
 }
 
 void PlanManager::LoadRoomFromPlayersPrefs(const std::string& roomName) { LoadFromPlayersPrefs(PlanSaver(), roomName); }

@@ -179,7 +179,8 @@ class PlanManager : public RoomManager, public IEntityFabric {
   engine::Handle<engine::Component> lastCupboardArea;
 
   /* STORAGE */
-  virtual void SaveCurrentRoomToPlayersPrefs(const std::string& roomName, bool takeScreenshot, bool isAutoSave,
+  // False when the store refused the project.
+  virtual bool SaveCurrentRoomToPlayersPrefs(const std::string& roomName, bool takeScreenshot, bool isAutoSave,
                                              int scrWidth, int scrHeight);
   void LoadRoomFromPlayersPrefs(const std::string& roomName) override;
   void LoadRoomFromPlayersPrefsByLink(const std::string& link) override;

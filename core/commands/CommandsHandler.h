@@ -5,6 +5,7 @@
 // IRoomObjectChangeCommands; OnUpdate reads the two key chords.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/base/MonoSingleton.h"
@@ -92,6 +93,11 @@ class CommandsHandler : public MonoSingleton<CommandsHandler>,
   void DestroyCommand(engine::SceneObject* go, const engine::Vector3& position) override;
   // Records nothing while LockCreateCommand is set, and clears it.
   void CreateCommand(engine::SceneObject* go) override;
+  bool AddCommand(std::shared_ptr<ICommnad> command) override {
+    if (!command) return false;
+    AddCommandToStack(std::move(command));
+    return true;
+  }
   std::shared_ptr<::DuduverudIzeriv::MoveNodeCommand> MoveNodeCommand(const engine::Vector2& startPos,
                                                                       const engine::Vector2& endPos,
                                                                       const std::shared_ptr<PlanArea::Node>& node);

@@ -100,16 +100,21 @@ void RoomSaver::OnDisable() {
 
 bool RoomSaver::Save() {
   if (!roomController.Exists()) return false;
-  std::string name;
+  RoomTestGUI::SavedRoom result;
   try {
-    name = roomController->SaveRoom(false);
+    result = roomController->SaveRoom(false);
   } catch (...) {
     engine::Log::Exception(std::current_exception(), "RoomSaver.Save");
     ShowSaveError();
     return false;
   }
-  if (name.empty()) return false;  // nothing to save: the last project stays
-  SetLastProject(name);
+  if (result.name.empty()) return false;  // nothing to save: the last project stays
+  if (!result.saved) {
+    engine::Log::Error("RoomSaver: the store refused the project " + result.name);
+    ShowSaveError();
+    return false;
+  }
+  SetLastProject(result.name);
   return true;
 }
 
@@ -121,8 +126,9 @@ void RoomSaver::AutoSave() {
     return;
   }
   try {
-    const std::string name = roomController->SaveRoom(true);
-    if (!name.empty()) SetLastProject(name);
+    const RoomTestGUI::SavedRoom result = roomController->SaveRoom(true);
+    if (!result.name.empty() && !result.saved) engine::Log::Error("RoomSaver: autosave refused for " + result.name);
+    if (result.saved) SetLastProject(result.name);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("RoomSaver: autosave failed: ") + e.what());
   } catch (...) {

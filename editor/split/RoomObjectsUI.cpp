@@ -470,7 +470,8 @@ void RoomObjectsUI::SaveRoom(bool isAutoSave) {
   if (!manager || !manager->Room() || !IsEnabled()) return;
   const IProjectTitle* title = Provider<IProjectTitle>::Get();
   const std::string name = title ? title->GetName() : std::string();
-  manager->SaveCurrentRoomToPlayersPrefs(name, true, isAutoSave, 256, 256);
+  if (!manager->SaveCurrentRoomToPlayersPrefs(name, true, isAutoSave, 256, 256))
+    engine::Log::Error("The project " + name + " was not saved");
 }
 
 /* TEMPORARY PLACEMENT OBJECT */

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/undo/IObjectCommands.h"
@@ -60,10 +61,16 @@ class RecordingObjectCommands : public IObjectCommands {
  public:
   explicit RecordingObjectCommands(bool destroyObjects = false) : destroyObjects(destroyObjects) {}
   std::vector<std::string> created, destroyed;
+  // Commands handed over whole (a kit replacement).
+  std::vector<std::shared_ptr<ICommnad>> added;
   void CreateCommand(engine::SceneObject* go) override { created.push_back(go->GetName()); }
   void DestroyCommand(engine::SceneObject* go, const Vector3&) override {
     destroyed.push_back(go->GetName());
     if (destroyObjects) engine::Object::DestroyImmediate(go);
+  }
+  bool AddCommand(std::shared_ptr<ICommnad> command) override {
+    added.push_back(std::move(command));
+    return true;
   }
 
  private:

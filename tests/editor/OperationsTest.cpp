@@ -114,6 +114,18 @@ TEST_F(OperationsTest, ACopyWhoseCreationNeverEndsTimesOutAndRestoresTheSizeType
   EXPECT_TRUE(log.Has(engine::LogType::Warning, "The new object was not ready in time: Стул"));
 }
 
+TEST_F(OperationsTest, ACopyOfAnItemWithoutAModelAddressCreatesNothing) {
+  Furniture unnamed("", Size(1, 1, 1));
+  unnamed.size.typeId = SizeType::FixedSize;
+  RoomObject* original = Placed("piece", &unnamed, {0, 0.5f, 0});
+  editor->SelectRoomObject(original);
+  editor->CopyRoomObject();
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), original);
+  EXPECT_TRUE(commands.created.empty());
+  EXPECT_EQ(unnamed.size.typeId, SizeType::FixedSize);
+}
+
 TEST_F(OperationsTest, AReplacementKeepsThePlaceAndRotationAndDeletesTheOldObjectAfterwards) {
   RoomObject* old = Placed("chair", &chairItem, {1, 0.5f, 1});
   old->UpdateRotation({0, 90, 0});

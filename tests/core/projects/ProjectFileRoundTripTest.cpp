@@ -176,9 +176,9 @@ TEST_F(ProjectFileRoundTrip, ADamagedFileOpensNothingAndKeepsTheScene) {
 class CountingEditor : public RoomTestGUI {
  public:
   int saves = 0;
-  std::string SaveRoom(bool) override {
+  SavedRoom SaveRoom(bool) override {
     ++saves;
-    return "Кухня";
+    return {"Кухня", true};
   }
 };
 

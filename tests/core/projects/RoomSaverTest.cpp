@@ -47,7 +47,7 @@ class FakePlan : public PlanManager {
 class FakeEditor : public RoomTestGUI {
  public:
   bool fail = false;
-  std::string SaveRoom(bool isAutoSave) override {
+  SavedRoom SaveRoom(bool isAutoSave) override {
     if (fail) throw std::runtime_error("disk full");
     return RoomTestGUI::SaveRoom(isAutoSave);
   }
@@ -283,6 +283,28 @@ TEST_F(Saver, AFailedSaveIsShownAndNotRemembered) {
   EXPECT_TRUE(saver->Save());
   EXPECT_EQ(RoomSaver::GetLastProject(), "Кухня");
   EXPECT_TRUE(PlanManager::PlanSaver().HaveProjectWithName("Кухня"));
+}
+
+TEST_F(Saver, AProjectTheStoreRefusesIsReportedAndNotRemembered) {
+  Start();
+  RoomSaver::SetLastProject("Старый");
+  const std::string tooLong(PlayersPrefsJSONSaver::kMaxNameLength + 1, 'a');
+  title->SetName(tooLong, true);
+  const RoomTestGUI::SavedRoom result = editor->SaveRoom(false);
+  EXPECT_EQ(result.name, tooLong);
+  EXPECT_FALSE(result.saved);
+  EXPECT_FALSE(saver->Save());
+  EXPECT_EQ(RoomSaver::GetLastProject(), "Старый");
+  ASSERT_NE(DialogManager::Instance().TopDialog(), nullptr);
+  EXPECT_EQ(DialogManager::Instance().TopDialog()->GetTitle(), "Ошибка");
+}
+
+TEST_F(Saver, NothingIsSavedWithoutARoom) {
+  Start();
+  plan->planArea.Reset();
+  EXPECT_EQ(editor->SaveRoom(false).name, "");
+  EXPECT_FALSE(saver->Save());
+  EXPECT_FALSE(PlanManager::PlanSaver().HaveProjectWithName("Кухня"));
 }
 
 TEST_F(Saver, SavingToAFileWritesAProjectFileOrShowsTheError) {

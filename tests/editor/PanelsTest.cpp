@@ -1,0 +1,225 @@
+// The settings panel of the selection and of surfaces, the additional-part groups it opens on,
+// the transform panel's values and units, the kit's elements and the ray test of one object.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalog/model/ElementCatalog.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "core/undo/IObjectCommands.h"
+#include "plan/PlanArea.h"
+#include "scene/room/WallController.h"
+#include "tests/editor/InputFixture.h"
+
+namespace editor_test {
+namespace {
+
+class PanelsHost : public RecordingHost {
+ public:
+  std::vector<std::string> groups;
+  std::function<void()> destroy;
+  const Furniture* shownItem = nullptr;
+  std::vector<bool> alignButton;
+  TransformPanelValues transform;
+  int transformShown = 0;
+  TransformPanelTab activeTab = TransformPanelTab::None;
+  FurnitureController* kitMenu = nullptr;
+
+  void SetSettingsGroupName(const std::string& group) override { groups.push_back(group); }
+  void ShowObjectSettings(const Furniture* item, FurnitureController*, std::function<void()> d) override {
+    shownItem = item;
+    destroy = std::move(d);
+    calls.push_back("ShowObjectSettings");
+  }
+  void ShowAlliginButton(bool show) override { alignButton.push_back(show); }
+  void SelectAdditionalPartsGroup(const std::string& group) override { calls.push_back("Group " + group); }
+  void ShowSurfaceSettings(FurnitureController* surface) override {
+    calls.push_back("Surface " + surface->GetSceneObject().GetName());
+  }
+  bool HasTransformPanel() const override { return true; }
+  void ShowTransformPanel(const TransformPanelValues& values) override {
+    transform = values;
+    ++transformShown;
+  }
+  TransformPanelTab ActiveTransformPanelTab() const override { return activeTab; }
+  void SetCurrentComplexObjectMenu(FurnitureController* kit) override { kitMenu = kit; }
+};
+
+class PanelsTest : public InputTest {
+ protected:
+  PanelsTest() {
+    Provider<IRoomEditorHost>::Set([this]() -> IRoomEditorHost* { return &panels; });
+    Provider<IObjectCommands>::Set([this]() -> IObjectCommands* { return &commands; });
+    area = plan->GetSceneObject().AddComponent<PlanArea>();
+    plan->planArea = area;
+  }
+  ~PanelsTest() override { Provider<IObjectCommands>::Set(nullptr); }
+  RoomObject* Placed(const std::string& name, Furniture* item, const Vector3& at) {
+    RoomObject* ro = area->CreateNewRoomObject(1, 1, 1, nullptr, Placement::Floor, kObjectsLayer);
+    ro->GetSceneObject().SetName(name);
+    ro->GetTransform().SetPosition(at);
+    ro->furnitureController->furnitureModel = item;
+    ro->furnitureController->roomObject = ro;
+    editor->AddToRoomObjects(ro->furnitureController.Get());
+    return ro;
+  }
+
+  PanelsHost panels;
+  RecordingObjectCommands commands{true};
+  PlanArea* area = nullptr;
+};
+
+TEST_F(PanelsTest, EachEntryOpensThePanelOnItsGroupAndNothingSelectedChangesOnlyTheGroup) {
+  editor->ShowSettings();
+  EXPECT_EQ(panels.groups, std::vector<std::string>{""});
+  EXPECT_EQ(panels.Count("ShowObjectSettings"), 0);
+
+  RoomObject* chair = Placed("chair", &chairItem, {0, 0.5f, 0});
+  editor->SelectRoomObject(chair);
+  const std::vector<std::pair<std::function<void()>, std::string>> entries = {
+      {[&] { editor->ShowSettings(); }, ""},
+      {[&] { editor->ShowMaterialSettings(); }, "Настройки материалов"},
+      {[&] { editor->ShowElemetsSettings(); }, "Дополнительные части"},
+  };
+  for (const auto& [entry, group] : entries) {
+    SCOPED_TRACE(group);
+    panels.groups.clear();
+    entry();
+    EXPECT_EQ(panels.groups, std::vector<std::string>{group});
+    EXPECT_EQ(editor->settingsGroupName, group);
+    EXPECT_EQ(panels.shownItem, &chairItem);
+    EXPECT_EQ(panels.alignButton.back(), false);  // not a kit
+  }
+  // The panel's delete button deletes the piece through the undo stack.
+  ASSERT_TRUE(panels.destroy);
+  panels.destroy();
+  EXPECT_EQ(commands.destroyed, std::vector<std::string>{"chair"});
+}
+
+TEST_F(PanelsTest, AKitShowsTheAlignButton) {
+  Furniture kitItem("Гостиная", Size());
+  kitItem.type = FurnitureType::Complex;
+  ComplexObject* kit = area->CreateNewComplexObject(kObjectsLayer);
+  kit->furnitureController->furnitureModel = &kitItem;
+  kit->furnitureController->roomObject = kit;
+  editor->SelectRoomObject(kit);
+  editor->ShowSettings();
+  ASSERT_FALSE(panels.alignButton.empty());
+  EXPECT_TRUE(panels.alignButton.back());
+}
+
+TEST_F(PanelsTest, TheSinksOvensAndHobsButtonsOpenTheirGroupsOnlyWithASelectedPiece) {
+  editor->SelectSinks();
+  EXPECT_TRUE(panels.groups.empty());
+  editor->SelectRoomObject(Placed("kitchen", &chairItem, {0, 0.5f, 0}));
+  const std::vector<std::pair<std::function<void()>, std::string>> buttons = {
+      {[&] { editor->SelectSinks(); }, "Мойки"},
+      {[&] { editor->SelectOvens(); }, "Духовые шкафы"},
+      {[&] { editor->SelectHobs(); }, "Варочные панели"},
+  };
+  for (const auto& [button, group] : buttons) {
+    SCOPED_TRACE(group);
+    panels.groups.clear();
+    button();
+    EXPECT_EQ(panels.groups, std::vector<std::string>{"Дополнительные части"});
+    EXPECT_EQ(panels.calls.back(), "Group " + group);
+  }
+}
+
+TEST_F(PanelsTest, TheTransformPanelShowsSizePositionAndRotationWithTheirUnitsAndActions) {
+  RoomObject* chair = Placed("chair", &chairItem, {1, 0.5f, 2});
+  chair->UpdateRotation({0, 90, 0});
+  editor->SelectRoomObject(chair);
+  panels.transformShown = 0;
+  editor->ShowTransformPanel();
+  ASSERT_EQ(panels.transformShown, 1);
+  const TransformPanelValues& v = panels.transform;
+  EXPECT_EQ(v.scale.units, TransformUnits::Meters);
+  EXPECT_EQ(v.position.units, TransformUnits::Meters);
+  EXPECT_EQ(v.rotation.units, TransformUnits::Degrees);
+  EXPECT_NEAR(v.position.value.x, 1, 1e-4f);
+  EXPECT_NEAR(v.position.value.z, 2, 1e-4f);
+  EXPECT_NEAR(v.rotation.value.y, 90, 1e-3f);
+  EXPECT_NEAR(v.currentScale.x, 1, 1e-4f);
+  EXPECT_TRUE(v.showAndSelectPosition);
+  EXPECT_EQ(v.reactivate, TransformPanelTab::None);
+  ASSERT_TRUE(v.position.x && v.rotation.y && v.scale.z && v.size && v.onMove && v.onScale && v.onRotation);
+  v.position.x(-1.5f);
+  EXPECT_NEAR(chair->GetTransform().GetPosition().x, -1.5f, 1e-3f);
+
+  // With the gizmo-only panel the tab that was active comes back.
+  editor->transformPanelWithGizmoHandleOnly = true;
+  panels.activeTab = TransformPanelTab::Rotation;
+  editor->ShowTransformPanel();
+  EXPECT_FALSE(panels.transform.showAndSelectPosition);
+  EXPECT_EQ(panels.transform.reactivate, TransformPanelTab::Rotation);
+
+  editor->OnChangeCurrentSelection(nullptr, false);
+  panels.transformShown = 0;
+  editor->ShowTransformPanel();  // nothing selected
+  EXPECT_EQ(panels.transformShown, 0);
+}
+
+TEST_F(PanelsTest, OpeningASecondSurfaceReleasesTheFirst) {
+  auto* first = SceneObject::Create("Стена 1")->AddComponent<WallController>();
+  auto* second = SceneObject::Create("Стена 2")->AddComponent<WallController>();
+  editor->ShowSettings(first);
+  EXPECT_TRUE(first->IsSelected());
+  editor->ShowSettings(second);
+  EXPECT_FALSE(first->IsSelected());
+  EXPECT_TRUE(second->IsSelected());
+  EXPECT_EQ(editor->CurrentWall(), second);
+  EXPECT_EQ(panels.Count("Surface Стена 1"), 1);
+  EXPECT_EQ(panels.Count("Surface Стена 2"), 1);
+  editor->ShowSettings(static_cast<FurnitureController*>(nullptr));  // no surface: nothing
+  EXPECT_EQ(editor->CurrentWall(), second);
+}
+
+TEST_F(PanelsTest, AKitsElementsFillThePanelAndAnItemWithoutVisibleElementsChangesNothing) {
+  auto* data = SceneObject::Create("Catalog")->AddComponent<FurnitureData>();
+  auto* elementsPanel = SceneObject::Create("Elements")->AddComponent<ComplexObjectElementsPanel>();
+  editor->complexObjectElementsPanel = elementsPanel;
+  Furniture kitItem("Гостиная", Size());
+  kitItem.type = FurnitureType::Complex;
+  kitItem.elementsCatalog = {"Модули гостиной"};
+  Furniture hiddenKit("Спальня", Size());
+  hiddenKit.elementsCatalog = {"Модули спальни"};
+  for (const auto& [catalog, count] : {std::pair{"Модули гостиной", 1}, std::pair{"Модули спальни", 0}}) {
+    ElementCatalog ec;
+    ec.name = catalog;
+    for (int i = 0; i < count; ++i) {
+      FurnitureElement e;
+      e.name = "Тумба";
+      ec.furnitureElements.push_back(e);
+    }
+    data->elementsCatalog.push_back(ec);
+  }
+  ComplexObject* kit = area->CreateNewComplexObject(kObjectsLayer);
+  kit->furnitureController->furnitureModel = &kitItem;
+  kit->furnitureController->roomObject = kit;
+  editor->SelectRoomObject(kit);
+
+  editor->ShowAvailableElementsForComplexObject(&hiddenKit);
+  EXPECT_FALSE(elementsPanel->IsShown());
+  EXPECT_FALSE(editor->currentComplexObject.Exists());
+
+  editor->ShowAvailableElementsForComplexObject(&kitItem);
+  EXPECT_TRUE(elementsPanel->IsShowForThisFurniture("Гостиная"));
+  ASSERT_EQ(elementsPanel->Items().size(), 1u);
+  EXPECT_EQ(elementsPanel->Items()[0]->parentUniqueId, kitItem.GetUrl());
+  EXPECT_EQ(editor->currentComplexObject.Get(), kit);
+  EXPECT_EQ(elementsPanel->ShowenComplexObject.Get(), kit);
+  EXPECT_EQ(panels.kitMenu, kit->furnitureController.Get());
+}
+
+TEST_F(PanelsTest, TheRayTestFindsOnlyTheObjectUnderThePointer) {
+  RoomObject* front = Placed("front", &chairItem, {0, 1, 0});
+  RoomObject* aside = Placed("aside", &chairItem, {2.5f, 1, 0});
+  drive.MoveMouse({500, 400});  // the screen's centre: the camera looks at (0, 1, z)
+  EXPECT_TRUE(editor->RayCastContainsObject(&front->GetSceneObject()));
+  EXPECT_FALSE(editor->RayCastContainsObject(&aside->GetSceneObject()));
+  EXPECT_FALSE(editor->RayCastContainsObject(nullptr));
+}
+
+}  // namespace
+}  // namespace editor_test
