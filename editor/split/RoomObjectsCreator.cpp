@@ -15,6 +15,7 @@
 #include "editor/split/RoomObjectsInput.h"
 #include "editor/split/RoomObjectsPlacer.h"
 #include "editor/split/RoomObjectsUI.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -24,7 +25,13 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "furniture/FurnitureController.h"
 #include "scene/RoomManager.h"
+#include "scene/objects/CupboardRoomObject.h"
+#include "scene/objects/PartitionRoomObject.h"
+#include "scene/records/ConstructorRecords.h"
+#include "scene/records/RoomAreaData.h"
 #include "scene/room/ComplexObject.h"
+#include "scene/room/FacialDirection.h"
+#include "scene/room/KitchenArea.h"
 #include "scene/room/RoomArea.h"
 #include "scene/room/WindowObject.h"
 #include "ui/toolkit/CustomInput.h"
@@ -181,6 +188,7 @@ void RoomObjectsCreator::CreateCompositeGarniture(Furniture* item) {
   if (!room) throw std::runtime_error("no room to place the object in");
   SmallLoader::Show();
   auto* ro = room->InstantiateNewRoomObject<CompositeGarnitureObject>(0, 0, 0, nullptr, P::Floor, manager->ObjectsLayer());
+  room->AddBoxObject(ro);  // saved with the room like every object of it
   ro->GetSceneObject().SetName(item->name);
   Loaded loaded = RequestModel(*item, *ro);
   StartTask(CreateFurnitureTask(engine::Handle<RoomObjectsCreator>(this), item, engine::Handle<RoomObject>(ro), true, loaded));
@@ -372,19 +380,31 @@ bool RoomObjectsCreator::CreateSavedCupboard(Furniture* item) {
     engine::Log::Warning("No saved wardrobe record " + name);
     return false;
   }
-  auto* ro = dynamic_cast<RoomObject*>(room->CreateObjectFromJSON(record));
-  if (!ro) {
-    engine::Log::Warning("The saved wardrobe record " + name + " creates no object");
+  // A record that does not read would give an empty wardrobe: nothing is placed.
+  try {
+    (void)engine::JsonUtility::FromJson<Serialization::CupboardAreaData>(record);
+  } catch (const std::exception& e) {
+    engine::Log::Warning("The saved wardrobe record " + name + " does not read: " + e.what());
     return false;
   }
-  ro->SetMainLayer(manager->ObjectsLayer());
-  ro->SetPlacement(P::Floor);
+  engine::SceneObject& managerObject = manager->GetSceneObject();
+  const bool wasActive = managerObject.ActiveSelf();
+  managerObject.SetActive(false);
+  CupboardRoomObject* ro = room->CreateNewCupboardRoomObject(record, manager->ObjectsLayer(), P::Floor);
   FurnitureController* fc = ro->furnitureController.Get();
   if (!fc) fc = ro->GetSceneObject().AddComponent<FurnitureController>();
   fc->furnitureModel = item;
   fc->roomObject = ro;
   ro->furnitureController = fc;
   currentFurnitureController = fc;
+  auto* facing = ro->GetSceneObject().AddComponent<FacialDirection>();
+  facing->rotationOffset = engine::Vector3(0, 180, 0);
+  ro->facialDir = facing;
+  if (ro->builtInWalls) {
+    ro->InitBooleanOperator();
+    ro->normalOffset = -ro->LocalBounds().size().z;
+  }
+  managerObject.SetActive(wasActive);
   if (RoomObjectsPlacer* placer = roPlacer.Get()) placer->ChangeCurrentSelection(ro);
   if (RoomObjectsUI* ui = roUI.Get()) ui->SetContextMenu();
   RecordCreate(&ro->GetSceneObject());
@@ -416,8 +436,15 @@ void RoomObjectsCreator::CreateKitchen(Furniture* item) {
   RoomManager* manager = RoomMgr();
   RoomArea* room = manager ? manager->Room() : nullptr;
   if (record.empty() || !room) throw std::runtime_error("no saved kitchen " + item->name);
-  ComplexObject* kitchen = room->CreateNewComplexObject(record);
+  Serialization::KitchenAreaData data;
+  try {
+    data = engine::JsonUtility::FromJson<Serialization::KitchenAreaData>(record);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("the saved kitchen " + item->name + " does not read: " + e.what());
+  }
+  ComplexObject* kitchen = KitchenArea::DeserializeGarniture(data, *room);
   if (!kitchen) throw std::runtime_error("the saved kitchen " + item->name + " creates no object");
+  kitchen->GetTransform().SetLocalPosition(room->GetCornerPosition(RoomArea::Corner::Center));
   auto* fc = kitchen->GetSceneObject().AddComponent<FurnitureController>();
   currentFurnitureController = fc;
   fc->furnitureModel = item;
@@ -447,11 +474,14 @@ void RoomObjectsCreator::CreatePrimitive(Furniture* item, P placement, float hei
   RoomManager* manager = RoomMgr();
   RoomArea* room = manager ? manager->Room() : nullptr;
   if (!room) throw std::runtime_error("no room to place the primitive in");
-  RoomObject* ro = room->CreateNewRoomObject(height, length, width, nullptr, placement, manager->ConstructingLayer());
+  PartitionRoomObject* ro = room->CreateNewPartitionRoomObject(height, length, width, manager->ConstructingLayer(),
+                                                               placement, manager->wallsMaterial.Get());
   ro->GetSceneObject().SetName(item->name);
   ro->GetSceneObject().SetTag(tag);
-  FurnitureController* fc = ro->furnitureController.Get();
-  if (!fc) fc = ro->GetSceneObject().AddComponent<FurnitureController>();
+  // The furniture component sits on the primitive's model.
+  engine::SceneObject& skin = ro->SkinTrs() ? ro->SkinTrs()->GetSceneObject() : ro->GetSceneObject();
+  FurnitureController* fc = skin.GetComponent<FurnitureController>();
+  if (!fc) fc = skin.AddComponent<FurnitureController>();
   fc->furnitureModel = item;
   fc->roomObject = ro;
   ro->furnitureController = fc;
