@@ -97,14 +97,18 @@ std::vector<engine::SceneObject*> DoorAnimationController::Overlapping() const {
 }
 
 void DoorAnimationController::OnFixedUpdate() {
-  const std::vector<engine::SceneObject*> now = Overlapping();
+  std::vector<engine::Handle<engine::SceneObject>> now;
+  for (engine::SceneObject* go : Overlapping()) now.emplace_back(go);
   std::vector<engine::Handle<engine::SceneObject>> before = std::move(inside_);
-  inside_.clear();
-  for (engine::SceneObject* go : now) inside_.emplace_back(go);
+  inside_ = now;
+  auto holds = [](const std::vector<engine::Handle<engine::SceneObject>>& list, const engine::SceneObject* go) {
+    return std::any_of(list.begin(), list.end(), [go](const auto& h) { return h.Get() == go; });
+  };
+  // Handles, not pointers: a handler may destroy what it is told about.
   for (const auto& h : before)
-    if (engine::SceneObject* go = h.Get(); go && std::find(now.begin(), now.end(), go) == now.end()) OnTriggerExit(*go);
-  for (engine::SceneObject* go : now)
-    if (std::none_of(before.begin(), before.end(), [go](const auto& h) { return h.Get() == go; })) OnTriggerEnter(*go);
+    if (engine::SceneObject* go = h.Get(); go && !holds(now, go)) OnTriggerExit(*go);
+  for (const auto& h : now)
+    if (engine::SceneObject* go = h.Get(); go && !holds(before, go)) OnTriggerEnter(*go);
 }
 
 }  // namespace DuduverudIzeriv
