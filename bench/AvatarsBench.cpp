@@ -1,4 +1,5 @@
-// Walking figures: a walking-mesh rebuild over a large furnished plan, and one frame of several
+// Walking figures: a walking-mesh rebuild over a large furnished plan (changed, and unchanged),
+// and one frame of several
 // avatars, half of them walking along the mesh and half seated by their body placement.
 // Each sets its best run against a bare baseline measured in the same process: for the rebuild,
 // gathering the world-space triangles every build starts from; for the frame, each figure's
@@ -86,6 +87,7 @@ void BM_NavMeshRebuildOfALargePlan(benchmark::State& state) {
   const double bare = GatherTrianglesMs();
   double best = 1e300;
   for (auto _ : state) {
+    surface->RemoveData();  // a changed plan: built in full
     const auto start = std::chrono::steady_clock::now();
     if (!surface->BuildNavMesh()) state.SkipWithError("no walking mesh");
     best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -96,6 +98,29 @@ void BM_NavMeshRebuildOfALargePlan(benchmark::State& state) {
   state.counters["x_bare_gather"] = best / bare;
 }
 BENCHMARK(BM_NavMeshRebuildOfALargePlan)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The avatars' input asks for a rebuild each time it comes on; with the plan unchanged the mesh
+// in force is kept after the triangles are gathered and compared.
+void BM_NavMeshRebuildOfAnUnchangedPlan(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  engine::World world;
+  LargePlan();
+  auto* surface = SceneObject::Create("Surface")->AddComponent<engine::NavMeshSurface>();
+  surface->agentRadius = 0.3f;
+  surface->BuildNavMesh();
+  const double bare = GatherTrianglesMs();
+  double best = 1e300;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!surface->BuildNavMesh()) state.SkipWithError("no walking mesh");
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  if (surface->BuildCount() != 1) state.SkipWithError("the unchanged plan was built again");
+  state.counters["best_ms"] = best;
+  state.counters["bare_gather_ms"] = bare;
+  state.counters["x_bare_gather"] = best / bare;
+}
+BENCHMARK(BM_NavMeshRebuildOfAnUnchangedPlan)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 struct Figure {
   SceneObject* root = nullptr;

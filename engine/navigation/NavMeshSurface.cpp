@@ -55,6 +55,22 @@ void AddMesh(const MeshFilter& filter, Geometry& geometry) {
   for (int index : mesh->GetTriangles()) geometry.triangles.push_back(base + index);
 }
 
+// FNV-1a over the gathered triangles and the build settings.
+std::uint64_t Fingerprint(const Geometry& g, const std::vector<float>& settings) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) {
+      h ^= p[i];
+      h *= 1099511628211ull;
+    }
+  };
+  mix(g.vertices.data(), g.vertices.size() * sizeof(float));
+  mix(g.triangles.data(), g.triangles.size() * sizeof(int));
+  mix(settings.data(), settings.size() * sizeof(float));
+  return h == 0 ? 1 : h;
+}
+
 // The recast build objects, freed together.
 struct Build {
   rcContext context{false};
@@ -88,14 +104,16 @@ NavMeshSurface::NavMeshSurface(const NavMeshSurface& other)
 NavMeshSurface::NavMeshSurface() = default;
 NavMeshSurface::~NavMeshSurface() = default;
 
-void NavMeshSurface::RemoveData() { data_.reset(); }
+void NavMeshSurface::RemoveData() {
+  data_.reset();
+  builtFrom_ = 0;
+}
 
 bool NavMeshSurface::HasNavMesh() const { return data_ != nullptr; }
 
 int NavMeshSurface::PolygonCount() const { return data_ ? data_->polygons : 0; }
 
 bool NavMeshSurface::BuildNavMesh() {
-  data_.reset();
   std::vector<MeshFilter*> filters;
   if (collectObjects == CollectObjects::Children)
     filters = GetSceneObject().GetComponentsInChildren<MeshFilter>();
@@ -112,6 +130,12 @@ bool NavMeshSurface::BuildNavMesh() {
   }
   const int nv = static_cast<int>(geometry.vertices.size() / 3);
   const int nt = static_cast<int>(geometry.triangles.size() / 3);
+  const std::uint64_t fingerprint =
+      Fingerprint(geometry, {static_cast<float>(layerMask), agentRadius, agentHeight, agentMaxClimb, agentMaxSlope,
+                             cellSize, cellHeight});
+  if (data_ && nt > 0 && fingerprint == builtFrom_) return true;
+  data_.reset();
+  builtFrom_ = 0;
   if (nt == 0) {
     Log::Warning("NavMeshSurface: no meshes to build the walking mesh from");
     return false;
@@ -209,6 +233,8 @@ bool NavMeshSurface::BuildNavMesh() {
   if (!data->query || dtStatusFailed(data->query->init(data->mesh, 2048))) return fail("query");
   data->polygons = b.polyMesh->npolys;
   data_ = std::move(data);
+  builtFrom_ = fingerprint;
+  ++builds_;
   return true;
 }
 

@@ -3,6 +3,7 @@
 // the surface's own subtree) with recastnavigation, and answers point queries on it. One tile,
 // built on request; a copy starts without a mesh. Main thread only; no lifecycle steps.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,11 @@ class NavMeshSurface final : public Component {
   float cellHeight = 0.02f;    // metres up
 
   // Replaces the mesh by a new build; false (no mesh, the reason logged) when nothing to walk
-  // on was found or the build failed.
+  // on was found or the build failed. The same triangles and settings as the mesh in force was
+  // built from keep that mesh (the triangles are gathered and compared, not built again).
   bool BuildNavMesh();
+  // Builds made since creation, kept meshes not counted.
+  int BuildCount() const { return builds_; }
   void RemoveData();
   bool HasNavMesh() const;
   int PolygonCount() const;
@@ -53,6 +57,8 @@ class NavMeshSurface final : public Component {
 
  private:
   std::unique_ptr<detail::NavMeshData> data_;
+  std::uint64_t builtFrom_ = 0;  // fingerprint of the triangles and settings of the mesh in force
+  int builds_ = 0;
 };
 
 }  // namespace engine

@@ -115,4 +115,26 @@ TEST_F(Agents, AnUnreachableOrOffMeshDestinationGivesAPartialWalkOrNone) {
   EXPECT_FALSE(agent->SetDestination({-3, 0, 3}));
 }
 
+TEST_F(Agents, AnUnchangedSceneKeepsItsMeshAndAMovedOrChangedOneIsBuiltAgain) {
+  EXPECT_EQ(surface->BuildCount(), 1);
+  ASSERT_TRUE(surface->BuildNavMesh());
+  EXPECT_EQ(surface->BuildCount(), 1);
+  engine::NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::SamplePosition({-2, 0, 0}, hit, 0.05f));  // under the wall
+  SceneObject* wall = nullptr;
+  for (engine::MeshFilter* f : world.FindObjectsOfType<engine::MeshFilter>())
+    if (f->GetTransform().GetLocalScale().z < 1) wall = &f->GetSceneObject();
+  ASSERT_NE(wall, nullptr);
+  wall->GetTransform().SetPosition({-2, 1, 4});
+  ASSERT_TRUE(surface->BuildNavMesh());
+  EXPECT_EQ(surface->BuildCount(), 2);
+  EXPECT_TRUE(NavMesh::SamplePosition({-2, 0, 0}, hit, 0.05f));
+  surface->agentRadius = 0.5f;
+  ASSERT_TRUE(surface->BuildNavMesh());
+  EXPECT_EQ(surface->BuildCount(), 3);
+  surface->RemoveData();
+  ASSERT_TRUE(surface->BuildNavMesh());
+  EXPECT_EQ(surface->BuildCount(), 4);
+}
+
 }  // namespace
