@@ -89,6 +89,7 @@ class AvatarFixture : public ::testing::Test {
     if (!surface) {
       surface = SceneObject::Create("Surface")->AddComponent<engine::NavMeshSurface>();
       surface->agentRadius = 0.3f;
+      surface->cellSize = 0.1f;  // 10 cm cells: a quarter of the build time of the default
     }
     ASSERT_TRUE(surface->BuildNavMesh());
   }
