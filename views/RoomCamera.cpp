@@ -93,6 +93,7 @@ void RoomCamera::OnStart() {
   default2dMaxY_ = cam2dZoomMinMax.y;
   defaultHeightFromFloor_ = heightFromFloor;
   target2dPosition = trs_->GetPosition();
+  SubscribeSceneGizmo();
   started_ = true;
 }
 
@@ -104,7 +105,10 @@ void RoomCamera::OnDisable() {
   if (!onCameraDisabled.Empty()) onCameraDisabled.Invoke();
 }
 
-void RoomCamera::OnDestroy() { UnsubscribePlan(); }
+void RoomCamera::OnDestroy() {
+  UnsubscribePlan();
+  gizmoSubscription_.Reset();
+}
 
 /* PROPERTIES AND FORMS */
 

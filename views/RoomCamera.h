@@ -33,6 +33,7 @@
 #include "plan/PlanManager.h"
 #include "scene/records/ProjectRecords.h"
 #include "views/CameraPosition.h"
+#include "views/SceneViewGizmo.h"
 
 namespace engine {
 class Camera;
@@ -187,6 +188,13 @@ class RoomCamera : public Singleton<RoomCamera> {
   // turn with xRot -10000 until the user turns.
   bool Deserialize(const Serialization::CameraData* data);
 
+  /* THE CORNER VIEW GIZMO (views/RoomCameraGizmo.cpp) */
+  // The world axis a clicked part looks along (none for the cube).
+  static std::optional<engine::Vector3> GizmoLookDirection(SceneViewGizmo::GizmoComponent component);
+  // Outside the 2D form: turns the wanted pitch and yaw to that axis over `duration` seconds
+  // (a running turn stops).
+  void OnSceneGizmoClicked(SceneViewGizmo::GizmoComponent component, float duration);
+
   /* CLAMPING */
   void ClampPosition(engine::Transform& t);
   void Clamp2dPosition();
@@ -260,6 +268,7 @@ class RoomCamera : public Singleton<RoomCamera> {
   void SubscribePlan();
   void UnsubscribePlan();
   void OnPlanFloorSelected(const PlanArea::PlanFloor* floor);
+  void SubscribeSceneGizmo();
 
   engine::Handle<engine::Transform> trs_;
   engine::Handle<engine::Camera> cam_;
@@ -269,8 +278,8 @@ class RoomCamera : public Singleton<RoomCamera> {
   bool is3dModeInited_ = false;
   bool started_ = false;
   float tempInput_ = 0;
-  engine::TaskHandle resetDragging_, moveToTargetRoutine_;
-  engine::Subscription floorSubscription_, areaSubscription_, restoreSubscription_;
+  engine::TaskHandle resetDragging_, moveToTargetRoutine_, alignRoutine_;
+  engine::Subscription floorSubscription_, areaSubscription_, restoreSubscription_, gizmoSubscription_;
   engine::Handle<PlanManager> subscribedPlan_;
 };
 
