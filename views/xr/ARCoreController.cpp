@@ -1,6 +1,7 @@
 #include "views/xr/ARCoreController.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,7 +65,9 @@ engine::Task ARCoreController::CheckTask() {
   if (ar && (state == ArSessionState::None || state == ArSessionState::CheckingAvailability)) {
     auto done = std::make_shared<bool>(false);
     ar->CheckAvailability([done] { *done = true; });
-    co_await engine::WaitUntil([done] { return *done; });
+    // A named condition: GCC destroys a lambda temporary inside co_await twice.
+    std::function<bool()> checked = [done] { return *done; };
+    co_await engine::WaitUntil(std::move(checked));
     state = CurrentState();
   }
   Act(state, false);
@@ -121,7 +124,8 @@ engine::Task ARCoreController::InstallTask() {
   if (!ar) co_return;
   auto done = std::make_shared<bool>(false);
   ar->Install([done](engine::xr::ArInstallStatus) { *done = true; });
-  co_await engine::WaitUntil([done] { return *done; });
+  std::function<bool()> installed = [done] { return *done; };
+  co_await engine::WaitUntil(std::move(installed));
   StopWatching();
 }
 
