@@ -54,6 +54,10 @@ void ScreenshotController::MakeScreenshot() {
 }
 
 void ScreenshotController::MakeWareframeScreenshot() {
+  if (ScreenshotManager* estimate = screenshotManager.Get()) {
+    estimate->MakeWareframeScreenshot();
+    return;
+  }
   Screenshot* maker = screenshotMaker.Get();
   engine::Camera* main = engine::Camera::GetMain();
   if (!maker || !main) return;

@@ -94,6 +94,19 @@ void ScreenshotManager::GetScreenshot2DStartCoroutine(std::function<void()> acti
   StartTask(GetScreenshot2DWithCallback(std::move(action)));
 }
 
+engine::Task ScreenshotManager::MakeWareframeScreenshotFromCamera() {
+  const engine::Handle<Screenshot> maker(Screenshot::inst());
+  if (!maker.Exists()) co_return;
+  MaterialsManager* materials = MaterialsManager::inst();
+  const bool outline = materials && materials->IsOutlineEnabled();
+  if (materials && !outline) materials->ShowWireframeWithTransparent();
+  co_await maker->ScreeAndSave("");
+  if (!outline)
+    if (MaterialsManager* m = MaterialsManager::inst()) m->HideWireframeMode();
+}
+
+void ScreenshotManager::MakeWareframeScreenshot() { StartTask(MakeWareframeScreenshotFromCamera()); }
+
 engine::Task ScreenshotManager::GetScreenshotOfOneRoom2D(engine::Handle<engine::SceneObject> room) {
   Screenshot2D* shots = Screenshot2D::inst();
   if (!shots || !room.Exists()) co_return;

@@ -61,6 +61,11 @@ class ScreenshotManager : public Singleton<ScreenshotManager> {
   // The sequence, then `action` when given; the Start form runs it on this component.
   engine::Task GetScreenshot2DWithCallback(std::function<void()> action);
   void GetScreenshot2DStartCoroutine(std::function<void()> action);
+  // Frame-driven: the user's screenshot (to the gallery) in the line drawing with transparent
+  // fronts, which is left afterwards unless the outline was on before; the Start form runs it on
+  // this component. Nothing without the scene's screenshot component.
+  engine::Task MakeWareframeScreenshotFromCamera();
+  void MakeWareframeScreenshot();
   // Frame-driven: the 2D picture of one room from above, kept under the room object's name.
   virtual engine::Task GetScreenshotOfOneRoom2D(engine::Handle<engine::SceneObject> room);
   // The current-view picture of `cam` at the screen size into a slot.

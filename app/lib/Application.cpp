@@ -54,6 +54,7 @@
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
 #include "views/SaveCameraPositionController.h"
+#include "views/Screenshot.h"
 #include "views/Screenshot2D.h"
 #include "views/ScreenshotManager.h"
 #include "views/metrics/DimensionsCreator.h"
@@ -335,6 +336,8 @@ void BuildStartScene(engine::World& world) {
   engine::SceneObject* pictures = engine::SceneObject::Create("Screenshots");
   pictures->AddComponent<ScreenshotManager>();
   pictures->AddComponent<Screenshot2D>();
+  // The edge-line picture of the estimate and the user's screenshots.
+  pictures->AddComponent<Screenshot>();
   AddSavedViewsPanel(*pictures->AddComponent<SaveCameraPositionController>());
   plan->planManager = planManager;
   const engine::Handle<PlanManager> planHandle(planManager);
