@@ -1,6 +1,7 @@
 // The estimate set's wireframe gallery shot: the user's screenshot taken in the line drawing with
 // transparent fronts (left afterwards), or as it is when the outline is already on; the
-// screenshot button's wireframe entry runs it.
+// screenshot button's wireframe entry runs it. The estimate's sequence takes its edge-line
+// picture from the screenshot component.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "tests/support/TempDir.h"
 #include "views/EdgeLinePostEffect.h"
 #include "views/Screenshot.h"
+#include "views/Screenshot2D.h"
 #include "views/ScreenshotController.h"
 #include "views/ScreenshotGallery.h"
 #include "views/ScreenshotManager.h"
@@ -110,6 +112,22 @@ TEST_F(WireframeGalleryShot, WithTheOutlineOnTheSceneStaysAsItIs) {
   EXPECT_FALSE(materials->isActive);
   world.StepFrames(10);
   EXPECT_EQ(GalleryFiles(), 1u);
+}
+
+TEST_F(WireframeGalleryShot, TheEstimateSequenceTakesTheEdgeLinePictureFromTheScreenshotComponent) {
+  engine::SceneObject::Create("Screenshot2D")->AddComponent<Screenshot2D>();
+  world.StepFrames(1);
+  shots->StartTask(shots->GetScreenshot2D());
+  world.StepFrames(15);
+  const std::optional<ScreenshotManager::Bytes> edges = shots->GetScreenshotAtIndex(ScreenshotManager::kEdgeLineSlot);
+  ASSERT_TRUE(edges.has_value());
+  EXPECT_FALSE(edges->empty());
+  EXPECT_TRUE(shots->GetScreenshotAtIndex(ScreenshotManager::kCurrentViewSlot).has_value());
+  EXPECT_TRUE(shots->GetScreenshotAtIndex(ScreenshotManager::kPlanSlot).has_value());
+  EXPECT_FALSE(materials->isActive);
+  EXPECT_EQ(materials->mainCamera.Get(), main);
+  EXPECT_EQ(materials->edgeLineEffect.Get(), mainEffect);
+  EXPECT_EQ(GalleryFiles(), 0u);  // the edge-line picture goes to the estimate only
 }
 
 }  // namespace
