@@ -7,6 +7,8 @@
 #include "core/utils/UtilsObjectBounds.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/RenderSystem.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Transform.h"
@@ -203,8 +205,45 @@ Screenshot2D::Bytes Screenshot2D::SaveScreenshot(engine::Camera& cam) {
   engine::RenderSystem* render = engine::RenderSystem::Current();
   const int w = engine::Camera::GetScreenWidth(), h = engine::Camera::GetScreenHeight();
   if (!render || w <= 0 || h <= 0) return {};
-  // The screen's own controls stay out of the plan.
-  return render->Screenshot(cam, w, h, false);
+  // The screen's own controls stay out of the plan: only the scene and the UI camera are drawn.
+  engine::RenderTexture* target = engine::RenderTexture::GetTemporary(w, h, 24);
+  engine::RenderTexture* previous = engine::RenderTexture::GetActive();
+  Bytes png;
+  try {
+    render->RenderCamera(cam, target);
+    RenderUICamera(cam, target);
+    engine::RenderTexture::SetActive(target);
+    const std::vector<engine::Color32> pixels = render->ReadPixels(target, 0, 0, w, h);
+    engine::Texture2D image(w, h, engine::TextureFormat::RGB24, false);
+    if (image.SetPixels32(pixels)) png = image.EncodeToPNG();
+  } catch (...) {
+    engine::RenderTexture::SetActive(previous);
+    engine::RenderTexture::ReleaseTemporary(target);
+    throw;
+  }
+  engine::RenderTexture::SetActive(previous);
+  engine::RenderTexture::ReleaseTemporary(target);
+  return png;
+}
+
+void Screenshot2D::RenderUICamera(const engine::Camera& shot, engine::RenderTexture* rt) {
+  engine::Camera* ui = uiCamera.Get();
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  if (!ui || !render) return;
+  engine::Transform& t = ui->GetTransform();
+  const Vector3 position = t.GetPosition();
+  const engine::Quaternion rotation = t.GetRotation();
+  const bool ortho = ui->GetOrthographic();
+  const float size = ui->GetOrthographicSize();
+  t.SetPositionAndRotation(shot.GetTransform().GetPosition(), shot.GetTransform().GetRotation());
+  ui->SetOrthographic(shot.GetOrthographic());
+  ui->SetOrthographicSize(shot.GetOrthographicSize());
+  // Notes face it; they turn back with their next per-frame update.
+  if (MarkNotesManager* notes = MarkNotesManager::inst()) notes->UpdateRotationAllNotes(*ui);
+  render->RenderCamera(*ui, rt);
+  t.SetPositionAndRotation(position, rotation);
+  ui->SetOrthographic(ortho);
+  ui->SetOrthographicSize(size);
 }
 
 void Screenshot2D::TestFloorScreenshot() { StartTask(GetCurrentFloorScreenshot(nullptr)); }

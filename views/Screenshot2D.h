@@ -25,6 +25,10 @@
 #include "engine/tasks/Task.h"
 #include "materials/MaterialsManager.h"
 
+namespace engine {
+class RenderTexture;
+}
+
 namespace DuduverudIzeriv {
 
 class Screenshot2D : public Singleton<Screenshot2D> {
@@ -38,6 +42,7 @@ class Screenshot2D : public Singleton<Screenshot2D> {
 
   engine::Handle<engine::Camera> mainCamera;  // the main camera when not set
   engine::Handle<MaterialsManager> materialsManager;  // the scene's when not set
+  engine::Handle<engine::Camera> uiCamera;            // the world-space UI's camera; may be missing
   Bytes screenshotBytes;                      // the last picture
 
   engine::Task GetCurrentFloorScreenshot(OnShot onGetScreenshot);
@@ -46,9 +51,12 @@ class Screenshot2D : public Singleton<Screenshot2D> {
   engine::Task GetScreenshotOfOneRoom2D(std::function<void(const Bytes&, const std::string&)> onGetScreenshot,
                                         engine::Bounds roomBounds, std::string name);
   bool IsBusy() const { return busy_; }
-  // The shot camera's picture at the screen size as PNG, without the screen's controls; empty
-  // without a renderer.
-  static Bytes SaveScreenshot(engine::Camera& cam);
+  // The shot camera's picture at the screen size as PNG with the UI camera's pass, without the
+  // screen's controls; empty without a renderer.
+  Bytes SaveScreenshot(engine::Camera& cam);
+  // The UI camera drawn into `rt` from the shot camera's place and projection, then put back;
+  // nothing without a UI camera.
+  void RenderUICamera(const engine::Camera& shot, engine::RenderTexture* rt);
   // The floor shot without a callback.
   void TestFloorScreenshot();
 

@@ -8,6 +8,10 @@
 
 #include "engine/gfx/GraphicsContext.h"
 #include "engine/gfx/RenderSystem.h"
+#include "engine/physics/Primitive.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -102,6 +106,41 @@ TEST_F(PlanPictures, TheScreensControlsStayOutOfThePicture) {
   ASSERT_FALSE(picture.empty());
   const engine::Color corner = Decode(picture)->GetPixel(1, 1);
   EXPECT_GT(corner.g + corner.b, 1.8f);  // white, not the red panel over the screen
+}
+
+TEST_F(PlanPictures, TheUiCameraIsDrawnFromTheShotCamerasPlaceAndPutBack) {
+  // A red block on a layer that only the UI camera sees, in the middle of the room picture.
+  constexpr int kLayer = 20;
+  engine::Camera::GetMain()->SetCullingMask(~(1 << kLayer));
+  engine::SceneObject* block = engine::Primitive::Create(engine::PrimitiveType::Cube);
+  block->GetTransform().SetLocalScale({2, 0.2f, 2});
+  engine::Material* red = engine::Material::Create(engine::Shader::Find("Unlit/Color"));
+  red->SetColor(engine::Color(1, 0, 0, 1));
+  block->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(red);
+  block->SetLayer(kLayer);
+  const engine::Bounds room(Vector3::Zero(), Vector3(4, 2, 3));
+  auto centre = [&] {
+    Bytes picture;
+    shots2d->StartTask(shots2d->GetScreenshotOfOneRoom2D([&](const Bytes& png, const std::string&) { picture = png; },
+                                                         room, "Room"));
+    Frames(5);
+    EXPECT_FALSE(picture.empty());
+    return picture.empty() ? engine::Color() : Decode(picture)->GetPixel(160, 120);
+  };
+  EXPECT_GT(centre().g, 0.9f);  // white: the shot camera does not see the layer
+
+  engine::SceneObject* uiObject = engine::SceneObject::Create("UICamera");
+  auto* ui = uiObject->AddComponent<engine::Camera>();
+  ui->SetEnabled(false);
+  ui->SetClearFlags(engine::CameraClearFlags::Depth);
+  ui->SetCullingMask(1 << kLayer);
+  uiObject->GetTransform().SetPosition({5, 5, 5});
+  shots2d->uiCamera = ui;
+  const engine::Color withUi = centre();
+  EXPECT_GT(withUi.r, 0.9f);
+  EXPECT_LT(withUi.g, 0.1f);
+  EXPECT_EQ(uiObject->GetTransform().GetPosition(), Vector3(5, 5, 5));
+  EXPECT_FALSE(ui->GetOrthographic());
 }
 
 TEST_F(PlanPictures, AFloorWithoutRoomsIsFramedAsASmallBoxAtItsOrigin) {
