@@ -14,10 +14,16 @@
 #include "editor/CircleButtons.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace DuduverudIzeriv {
 
 struct Furniture;
+class ConstructorRoomObject;
 class FurnitureController;
+class PlanManager;
 class RoomObject;
 
 // The tabs of the transform panel.
@@ -152,6 +158,30 @@ class IRoomEditorHost {
   // The room camera's target goes to the point within `seconds` (at once for 0).
   virtual void MoveCameraTargetTo(const engine::Vector3& point, float seconds) { (void)point, (void)seconds; }
   virtual bool IsTexturesPanelOpen() const { return false; }
+
+  /* HAND-OVER TO THE CONSTRUCTORS AND VIEWS */
+  virtual void SetActiveRoomCamera(bool active) { (void)active; }
+  // The kitchen mode with the kitchen's item.
+  virtual void ShowKitchenManager(const Furniture* item) { (void)item; }
+  // The wardrobe constructor on the wardrobe's object, its left lower corner given.
+  virtual void ShowInPlanCupboard(const Furniture* item, engine::SceneObject* go, const engine::Vector3& corner,
+                                  PlanManager* plan) {
+    (void)item, (void)go, (void)corner, (void)plan;
+  }
+  // Closes the wardrobe constructor (saving when `save`): the edited item (none when nothing was
+  // edited) and the edited wardrobe's position.
+  virtual const Furniture* HideCupboardInPlan(bool save, engine::Vector3& position) {
+    (void)save, (void)position;
+    return nullptr;
+  }
+  // The module constructor on a constructor object with its furniture.
+  virtual void ShowInPlanModuleFurniture(const Furniture* item, ConstructorRoomObject* object, FurnitureController* fc) {
+    (void)item, (void)object, (void)fc;
+  }
+  // The single-furniture view of the object.
+  virtual void ShowFurniture(engine::SceneObject* go, const Furniture* item) { (void)go, (void)item; }
+  // The wardrobe store's record under the name; empty when there is none.
+  virtual std::string CupboardRecord(const std::string& name) { (void)name; return {}; }
 
   /* OTHERS */
   // The catalog drag controllers drop the dragged card and reset its icon.

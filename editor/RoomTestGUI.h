@@ -40,6 +40,7 @@
 #include "scene/RoomManager.h"
 #include "scene/room/IRoomObjectsRegistry.h"
 #include "scene/room/RoomObject.h"
+#include "scene/store/PlanObjectsSaver.h"
 
 namespace engine {
 class Camera;
@@ -280,8 +281,13 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   void BindContextMenuActions();
   // The actions the buttons run (their editor parts fill them).
   virtual void DeleteRoomObjectCallback();
-  virtual void EditCurrentFurniture() {}
-  virtual void ViewCurrentFurniture() {}
+  // Opens the constructor of the selection's kind with the room editing switched off: the module
+  // constructor for a constructor object, the kitchen mode, the wardrobe constructor; any other
+  // kind (and a module item on another object) switches the editing on again. From the 2D plan
+  // the plan goes to 3D first.
+  virtual void EditCurrentFurniture();
+  // The single-furniture view of the selection.
+  virtual void ViewCurrentFurniture();
   virtual void ShowARMode() {}
   // Fills the transform panel: size (metres), position (metres) and rotation (degrees) with the
   // piece's change actions, shown on the position tab (or, with transformPanelWithGizmoHandleOnly,
@@ -467,10 +473,27 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // (an empty name) without a room, with the editor disabled or without a title.
   virtual SavedRoom SaveRoom(bool isAutoSave);
   // Closes the wardrobe constructor opened in the plan (saving it when `save`) and places the
-  // wardrobe back.
-  virtual void EndEditCupboard(bool save) { (void)save; }
-  // Module editing in the plan has ended.
-  virtual void EndEditFurnitureModule() {}
+  // wardrobe back from its record at the edited one's place plus half its size.
+  virtual void EndEditCupboard(bool save);
+  // Module editing in the plan has ended: the room editing is on again.
+  virtual void EndEditFurnitureModule();
+
+  /* SAVING OBJECTS AND WARDROBES (RoomTestGUISaving.cpp) */
+  // The store of single saved objects, made on first use.
+  static PlanObjectsPlayerPrefsSaver& ObjectsSaver();
+  // The selection as a kit (an empty name: its item's name) or as a kitchen (its item's name),
+  // with a 256 × 256 icon of the main camera; false when nothing was stored.
+  bool SaveComplexObject(const std::string& name);
+  bool SaveKitchen();
+  // The room camera, this editor and its pointer input on or off (off also hides the alignment
+  // and transform panels).
+  void SetActiveRoomManager(bool active);
+  // A saved wardrobe (loadFromJson) or a new one for the constructor.
+  void CreateCupboard(const Furniture* furniture);
+  // False when the wardrobe store has no readable record under the item's saved name (or name).
+  bool CreateSavedCupboard(const Furniture* furniture);
+  // A 1.9 × 0.6 × 1.6 wardrobe "TempGO" placed and handed to the constructor.
+  void CreateEmptyCupboard(const Furniture* furniture);
 
  protected:
   void OnStart() override;
@@ -482,6 +505,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
  private:
   void OnSelectRoomObject(bool sameObject);
   void ShowSettingsOnGroup(const std::string& group);
+  bool SaveCurrentObject(std::string name, SavedObjectCategory category);
+  // Items made for wardrobes that came back from their constructor.
+  std::vector<std::shared_ptr<Furniture>> returnedCupboards_;
   static bool IsFloorSurface(const FurnitureController& fc);
   void Snap(bool (RoomObject::*snap)());
   engine::Vector3 PointerPosition() const;

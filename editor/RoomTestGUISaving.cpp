@@ -1,0 +1,240 @@
+// Saving single objects of the room (kits and kitchens with their icon) and the hand-over of the
+// selection to the constructors and views: wardrobes, furniture modules, kitchens and the
+// single-furniture view, and the wardrobe that comes back from its constructor.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/Provider.h"
+#include "editor/IRoomEditorHost.h"
+#include "editor/RoomObjectsPositioningController.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/RenderSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "furniture/FurnitureController.h"
+#include "scene/handles/HandlesManager.h"
+#include "scene/objects/ConstructorRoomObject.h"
+#include "scene/objects/CupboardRoomObject.h"
+#include "scene/records/ConstructorRecords.h"
+#include "scene/room/FacialDirection.h"
+#include "scene/room/RoomArea.h"
+#include "scene/store/PlanObjectsSaver.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+IRoomEditorHost* Host() { return Provider<IRoomEditorHost>::Get(); }
+
+constexpr int kIconSize = 256;
+const engine::Vector3 kWardrobeFacing(0, 180, 0);
+
+std::vector<std::uint8_t> IconOfMainCamera() {
+  engine::Camera* main = engine::Camera::GetMain();
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  if (!main || !render) return {};
+  return render->Screenshot(*main, kIconSize, kIconSize, true);
+}
+
+}  // namespace
+
+/* SAVING SINGLE OBJECTS */
+
+PlanObjectsPlayerPrefsSaver& RoomTestGUI::ObjectsSaver() {
+  static PlanObjectsPlayerPrefsSaver saver;  // made on first use
+  return saver;
+}
+
+bool RoomTestGUI::SaveCurrentObject(std::string name, SavedObjectCategory category) {
+  RoomObject* ro = CurrentRoomObject.Get();
+  const FurnitureController* fc = currentFurnitureController.Get();
+  if (!ro) return false;
+  if (name.empty() && fc && fc->furnitureModel) name = fc->furnitureModel->name;
+  if (name.empty()) return false;
+  ObjectsSaver().SaveObject(name, category, ro, IconOfMainCamera());
+  return ObjectsSaver().ContainsName(name);
+}
+
+bool RoomTestGUI::SaveComplexObject(const std::string& name) {
+  return SaveCurrentObject(name, SavedObjectCategory::ComplexObject);
+}
+
+bool RoomTestGUI::SaveKitchen() { return SaveCurrentObject("", SavedObjectCategory::Kitchen); }
+
+/* SWITCHING THE ROOM EDITING */
+
+void RoomTestGUI::SetActiveRoomManager(bool active) {
+  IRoomEditorHost* host = Host();
+  if (host) host->SetActiveRoomCamera(active);
+  SetEnabled(active);
+  if (RoomObjectsPositioningController* input = roomObjectsPositioningController.Get()) input->SetEnabled(active);
+  if (!active) {
+    SetActiveAlignmentPanel(false);
+    if (host) host->HideTransformPanel();
+  }
+}
+
+/* HAND-OVER */
+
+void RoomTestGUI::EditCurrentFurniture() {
+  HideContextManu(false);
+  SetActiveRoomManager(false);
+  const engine::Camera* camera = cam.Exists() ? cam.Get() : engine::Camera::GetMain();
+  if (camera && camera->GetOrthographic())
+    if (PlanManager* plan = roomManager.Get()) plan->Set3dMode();
+  FurnitureController* fc = currentFurnitureController.Get();
+  const Furniture* item = fc ? fc->furnitureModel : nullptr;
+  IRoomEditorHost* host = Host();
+  if (!item || !host) {
+    SetActiveRoomManager(true);
+    return;
+  }
+  switch (item->type) {
+    case FurnitureType::CustomCupboard: {
+      auto* constructor = dynamic_cast<ConstructorRoomObject*>(CurrentRoomObject.Get());
+      if (!constructor) {
+        SetActiveRoomManager(true);
+        return;
+      }
+      host->ShowInPlanModuleFurniture(item, constructor, fc);
+      if (engine::BoxCollider* box = constructor->GetBoxCollider()) box->SetEnabled(false);
+      OnChangeCurrentSelection(nullptr, false);
+      return;
+    }
+    case FurnitureType::ModularKitchen:
+      host->ShowKitchenManager(item);
+      RemoveFromRoomObjects(fc);
+      return;
+    case FurnitureType::ModularCupboard: {
+      RoomObject* ro = CurrentRoomObject.Get();
+      engine::Vector3 corner = fc->GetTransform().GetPosition();
+      if (ro) corner = ro->WorldBoundsMin();
+      host->ShowInPlanCupboard(item, &fc->GetSceneObject(), corner, roomManager.Get());
+      RemoveFromRoomObjects(fc);
+      return;
+    }
+    default:
+      SetActiveRoomManager(true);
+  }
+}
+
+void RoomTestGUI::ViewCurrentFurniture() {
+  HideContextManu(false);
+  RoomObject* ro = CurrentRoomObject.Get();
+  FurnitureController* fc = currentFurnitureController.Get();
+  if (ro) ro->OnSelectionChange(false);
+  if (IRoomEditorHost* host = Host(); host && ro)
+    host->ShowFurniture(&ro->GetSceneObject(), fc ? fc->furnitureModel : nullptr);
+}
+
+/* WARDROBES */
+
+void RoomTestGUI::CreateCupboard(const Furniture* furniture) {
+  if (!furniture) return;
+  if (furniture->loadFromJson)
+    CreateSavedCupboard(furniture);
+  else
+    CreateEmptyCupboard(furniture);
+}
+
+bool RoomTestGUI::CreateSavedCupboard(const Furniture* fur) {
+  if (!fur) return false;
+  const std::string name = fur->SavedName().empty() ? fur->name : fur->SavedName();
+  IRoomEditorHost* host = Host();
+  const std::string record = host ? host->CupboardRecord(name) : std::string();
+  PlanManager* manager = roomManager.Get();
+  auto* room = dynamic_cast<RoomArea*>(CurrentArea());
+  if (record.empty() || !manager || !room) {
+    engine::Log::Warning("No saved wardrobe record " + name);
+    return false;
+  }
+  try {
+    (void)engine::JsonUtility::FromJson<Serialization::CupboardAreaData>(record);
+  } catch (const std::exception& e) {
+    engine::Log::Warning("The saved wardrobe record " + name + " does not read: " + e.what());
+    return false;
+  }
+  engine::SceneObject& managerObject = manager->GetSceneObject();
+  const bool wasActive = managerObject.ActiveSelf();
+  managerObject.SetActive(false);
+  CupboardRoomObject* ro = room->CreateNewCupboardRoomObject(record, manager->ObjectsLayer(), RoomObject::ObjectPlacement::Floor);
+  managerObject.SetActive(wasActive);
+  FurnitureController* fc = ro->furnitureController.Get();
+  if (!fc) fc = ro->GetSceneObject().AddComponent<FurnitureController>();
+  currentFurnitureController = fc;
+  fc->furnitureModel = const_cast<Furniture*>(fur);  // catalog items are owned by the registry
+  fc->roomObject = ro;
+  ro->furnitureController = fc;
+  auto* facing = fc->GetSceneObject().AddComponent<FacialDirection>();
+  facing->rotationOffset = kWardrobeFacing;
+  ro->facialDir = facing;
+  if (ro->builtInWalls) {
+    ro->InitBooleanOperator();
+    ro->normalOffset = -ro->LocalBounds().size().z;
+  }
+  OnChangeCurrentSelection(ro, false);
+  SetContextMenu();
+  AddToRoomObjects(fc);
+  if (HandlesManager* handles = HandlesManager::inst()) handles->HideAllHandles();
+  return true;
+}
+
+void RoomTestGUI::CreateEmptyCupboard(const Furniture* fur) {
+  PlanManager* manager = roomManager.Get();
+  BoxArea* room = CurrentArea();
+  if (!fur || !manager || !room) return;
+  engine::SceneObject* go = engine::SceneObject::Create("TempGO");
+  go->GetTransform().SetParent(&manager->GetTransform(), false);
+  auto* fc = go->AddComponent<FurnitureController>();
+  fc->furnitureModel = const_cast<Furniture*>(fur);
+  auto* ro = go->AddComponent<RoomObject>();
+  CurrentRoomObject = ro;
+  currentFurnitureController = fc;
+  fc->roomObject = ro;
+  ro->furnitureController = fc;
+  ro->SetPlacement(RoomObject::ObjectPlacement::Floor);
+  go->SetLayer(manager->ObjectsLayer());
+  ro->SetScale(1.9f, 0.6f, 1.6f);
+  ro->parentArea = room;
+  auto* facing = go->AddComponent<FacialDirection>();
+  facing->rotationOffset = kWardrobeFacing;
+  ro->facialDir = facing;
+  if (moveCreatedObjectToMousePosition) {
+    MoveCurrentRoomObjectToMousePosition();
+  } else if (engine::Camera* camera = cam.Exists() ? cam.Get() : engine::Camera::GetMain()) {
+    PlaceCurrentRoomObject(camera->GetTransform().GetPosition());
+  }
+  EditCurrentFurniture();
+}
+
+void RoomTestGUI::EndEditCupboard(bool save) {
+  IRoomEditorHost* host = Host();
+  engine::Vector3 position;
+  const Furniture* item = host ? host->HideCupboardInPlan(save, position) : nullptr;
+  SetActiveRoomManager(true);
+  if (!item) return;
+  const Furniture* saved = item;
+  if (!item->loadFromJson) {
+    // A copy through its JSON form, marked as a saved wardrobe.
+    auto copy = std::make_shared<Furniture>(engine::JsonUtility::FromJson<Furniture>(engine::JsonUtility::ToJson(*item)));
+    copy->loadFromJson = true;
+    copy->type = FurnitureType::ModularCupboard;
+    copy->SavedName(item->SavedName());
+    copy->name = item->SavedName();
+    returnedCupboards_.push_back(copy);
+    saved = copy.get();
+  }
+  if (!CreateSavedCupboard(saved)) return;
+  if (RoomObject* ro = CurrentRoomObject.Get())
+    ro->SetWorldPosition(position + ro->WorldSize() * 0.5f);
+}
+
+void RoomTestGUI::EndEditFurnitureModule() { SetActiveRoomManager(true); }
+
+}  // namespace DuduverudIzeriv

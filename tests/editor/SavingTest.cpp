@@ -1,0 +1,194 @@
+// Saving single objects with their icon and handing the selection to the constructors and views:
+// which constructor opens for which kind, the room editing switched off meanwhile, and wardrobes
+// that come back from their record.
+#include <string>
+#include <vector>
+
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Settings.h"
+#include "plan/PlanArea.h"
+#include "scene/objects/CupboardRoomObject.h"
+#include "scene/records/ConstructorRecords.h"
+#include "scene/room/FacialDirection.h"
+#include "tests/editor/InputFixture.h"
+
+namespace editor_test {
+namespace {
+
+class HandOverHost : public RecordingHost {
+ public:
+  std::string record;
+  const Furniture* edited = nullptr;
+  Vector3 editedPosition;
+  Vector3 corner;
+  bool cameraOn = true;
+  void SetActiveRoomCamera(bool active) override { cameraOn = active; }
+  void ShowKitchenManager(const Furniture* item) override { calls.push_back("Kitchen " + item->name); }
+  void ShowInPlanCupboard(const Furniture* item, SceneObject*, const Vector3& c, PlanManager*) override {
+    corner = c;
+    calls.push_back("Wardrobe " + item->name);
+  }
+  const Furniture* HideCupboardInPlan(bool save, Vector3& position) override {
+    calls.push_back(save ? "Close saving" : "Close discarding");
+    position = editedPosition;
+    return edited;
+  }
+  void ShowInPlanModuleFurniture(const Furniture* item, ConstructorRoomObject*, FurnitureController*) override {
+    calls.push_back("Module " + item->name);
+  }
+  void ShowFurniture(SceneObject* go, const Furniture*) override { calls.push_back("View " + go->GetName()); }
+  std::string CupboardRecord(const std::string& name) override { return name == "Шкаф 1" ? record : std::string(); }
+};
+
+class SavingTest : public InputTest {
+ protected:
+  SavingTest() {
+    Provider<IRoomEditorHost>::Set([this]() -> IRoomEditorHost* { return &hand; });
+    Provider<IObjectCommands>::Set([this]() -> IObjectCommands* { return &commands; });
+    area = plan->GetSceneObject().AddComponent<PlanArea>();
+    plan->planArea = area;
+    editor->roomManager = plan;
+    editor->roomObjectsPositioningController = input;
+    Serialization::CupboardAreaData wardrobe;
+    hand.record = engine::JsonUtility::ToJson(wardrobe);
+  }
+  ~SavingTest() override { Provider<IObjectCommands>::Set(nullptr); }
+  RoomObject* Placed(const std::string& name, Furniture* item, const Vector3& at) {
+    RoomObject* ro = area->CreateNewRoomObject(1, 1, 1, nullptr, Placement::Floor, kObjectsLayer);
+    ro->GetSceneObject().SetName(name);
+    ro->GetTransform().SetPosition(at);
+    ro->furnitureController->furnitureModel = item;
+    ro->furnitureController->roomObject = ro;
+    editor->AddToRoomObjects(ro->furnitureController.Get());
+    return ro;
+  }
+  bool EditingOn() const { return editor->IsEnabled() && input->IsEnabled() && hand.cameraOn; }
+
+  HandOverHost hand;
+  RecordingObjectCommands commands{true};
+  PlanArea* area = nullptr;
+};
+
+TEST_F(SavingTest, AKitIsSavedUnderItsItemsNameWhenNoNameIsGiven) {
+  EXPECT_FALSE(editor->SaveComplexObject("Набор"));  // nothing selected
+  Furniture kitItem("Гостиная Лира", Size());
+  RoomObject* kit = Placed("kit", &kitItem, {0, 0.5f, 0});
+  editor->SelectRoomObject(kit);
+  EXPECT_TRUE(editor->SaveComplexObject(""));
+  EXPECT_TRUE(RoomTestGUI::ObjectsSaver().ContainsName("Гостиная Лира"));
+  EXPECT_TRUE(editor->SaveComplexObject("Мой набор"));
+  EXPECT_TRUE(RoomTestGUI::ObjectsSaver().ContainsName("Мой набор"));
+  EXPECT_TRUE(editor->SaveKitchen());
+}
+
+TEST_F(SavingTest, EachKindOpensItsConstructorWithTheRoomEditingOff) {
+  using T = FurnitureType;
+  struct Case {
+    T type;
+    std::string opened;  // "" : nothing opens
+    bool editingOn;      // after the call
+    bool unregistered;
+  };
+  const Case cases[] = {
+      {T::ModularKitchen, "Kitchen x", false, true},
+      {T::ModularCupboard, "Wardrobe x", false, true},
+      {T::CustomCupboard, "", true, false},  // not a constructor object
+      {T::Simple, "", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(RoomTestGUI::FurnitureTypeName(c.type));
+    Furniture item("x", Size());
+    item.type = c.type;
+    RoomObject* ro = Placed("piece", &item, {1, 0.5f, 1});
+    const std::string unique = ro->UniqueName();
+    editor->SelectRoomObject(ro);
+    hand.calls.clear();
+    editor->EditCurrentFurniture();
+    const bool opened = !c.opened.empty() && hand.Count(c.opened) == 1;
+    EXPECT_EQ(opened, !c.opened.empty());
+    EXPECT_EQ(EditingOn(), c.editingOn);
+    EXPECT_EQ(!editor->furnitures.contains(unique), c.unregistered);
+    if (c.type == T::ModularCupboard) {
+      EXPECT_NEAR((hand.corner - ro->WorldBoundsMin()).Magnitude(), 0, 1e-4f);
+    }
+    editor->SetActiveRoomManager(true);
+    editor->OnChangeCurrentSelection(nullptr, false);
+    engine::Object::DestroyImmediate(&ro->GetSceneObject());
+  }
+}
+
+TEST_F(SavingTest, SwitchingTheRoomEditingOffHidesItsPanelsAndOnBringsItBack) {
+  editor->SetActiveRoomManager(false);
+  EXPECT_FALSE(editor->IsEnabled());
+  EXPECT_FALSE(input->IsEnabled());
+  EXPECT_FALSE(hand.cameraOn);
+  EXPECT_EQ(hand.Count("HideTransformPanel"), 1);
+  editor->EndEditFurnitureModule();
+  EXPECT_TRUE(EditingOn());
+}
+
+TEST_F(SavingTest, AWardrobeWithoutARecordIsNotPlacedAndOneWithARecordIsSelectedFacingBack) {
+  Furniture wardrobe("Шкаф", Size());
+  wardrobe.type = FurnitureType::ModularCupboard;
+  wardrobe.loadFromJson = true;
+  wardrobe.SavedName("Шкаф 2");
+  EXPECT_FALSE(editor->CreateSavedCupboard(&wardrobe));
+  EXPECT_TRUE(log.Has(engine::LogType::Warning, "No saved wardrobe record Шкаф 2"));
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
+
+  wardrobe.SavedName("Шкаф 1");
+  editor->CreateSimpleOrComplexFurniture(&wardrobe, false);
+  auto* ro = dynamic_cast<CupboardRoomObject*>(editor->CurrentRoomObject.Get());
+  ASSERT_NE(ro, nullptr);
+  ASSERT_TRUE(ro->facialDir.Exists());
+  EXPECT_EQ(ro->facialDir->rotationOffset, Vector3(0, 180, 0));
+  EXPECT_TRUE(editor->furnitures.contains(ro->UniqueName()));
+  EXPECT_TRUE(plan->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(SavingTest, AWardrobeBackFromItsConstructorStandsAtTheEditedPlacePlusHalfItsSize) {
+  Furniture edited("Шкаф", Size());
+  edited.SavedName("Шкаф 1");  // a new wardrobe: the copy is the saved one
+  hand.edited = &edited;
+  hand.editedPosition = Vector3(1, 0, 1);
+  editor->SetActiveRoomManager(false);
+  editor->EndEditCupboard(false);
+  EXPECT_EQ(hand.Count("Close discarding"), 1);
+  EXPECT_TRUE(EditingOn());
+  RoomObject* ro = editor->CurrentRoomObject.Get();
+  ASSERT_NE(ro, nullptr);
+  const Vector3 expected = hand.editedPosition + ro->WorldSize() * 0.5f;
+  EXPECT_NEAR((ro->GetTransform().GetPosition() - expected).Magnitude(), 0, 1e-3f);
+  const FurnitureController* fc = ro->furnitureController.Get();
+  ASSERT_TRUE(fc && fc->furnitureModel);
+  EXPECT_TRUE(fc->furnitureModel->loadFromJson);
+  EXPECT_EQ(fc->furnitureModel->type, FurnitureType::ModularCupboard);
+  EXPECT_EQ(fc->furnitureModel->name, "Шкаф 1");
+
+  hand.edited = nullptr;  // nothing edited: nothing comes back
+  editor->OnChangeCurrentSelection(nullptr, false);
+  editor->EndEditCupboard(true);
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
+}
+
+TEST_F(SavingTest, ANewWardrobeOfItsSizeGoesToTheConstructor) {
+  Furniture wardrobe("Новый шкаф", Size());
+  wardrobe.type = FurnitureType::ModularCupboard;
+  editor->CreateCupboard(&wardrobe);
+  EXPECT_EQ(hand.Count("Wardrobe Новый шкаф"), 1);
+  EXPECT_FALSE(EditingOn());
+  RoomObject* ro = editor->CurrentRoomObject.Get();
+  ASSERT_NE(ro, nullptr);
+  EXPECT_EQ(ro->GetSceneObject().GetName(), "TempGO");
+  EXPECT_NEAR(ro->LocalBounds().size().y, 1.9f, 1e-4f);
+}
+
+TEST_F(SavingTest, TheSingleFurnitureViewShowsTheSelection) {
+  RoomObject* ro = Placed("chair", &chairItem, {0, 0.5f, 0});
+  editor->SelectRoomObject(ro);
+  editor->ViewCurrentFurniture();
+  EXPECT_EQ(hand.Count("View chair"), 1);
+}
+
+}  // namespace
+}  // namespace editor_test
