@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/IFurnitureServices.h"
+#include "furniture/animation/AnimationController.h"
 #include "furniture/animation/FurnitureAnimation.h"
 
 namespace DuduverudIzeriv {
@@ -316,14 +317,24 @@ bool FurnitureController::IsFlipYEnabled() {
 
 bool FurnitureController::IsSetAnimation(bool applyAnimator) {
   if (!furAnimation.Exists()) furAnimation = GetSceneObject().GetComponentInChildren<FurnitureAnimation>();
-  // The animation player takes the animation once it exists; until then nothing is applied.
-  (void)applyAnimator;
+  FurnitureAnimation* animation = furAnimation.Get();
+  if (animation && applyAnimator) {
+    animation->SetOnStopEvent([] {
+      if (AnimationController* player = AnimationController::inst()) player->SetPlayBackward();
+    });
+    animation->SetOnStartEvent([] {
+      if (AnimationController* player = AnimationController::inst()) player->SetPlayForward();
+    });
+    if (AnimationController* player = AnimationController::inst()) player->SetAnimationController(animation);
+  }
   return furAnimation.Exists();
 }
 
 void FurnitureController::ResetAnimation() {
-  if (FurnitureAnimation* a = furAnimation.Get(); a && a->IsOpen()) a->ResetToStart();
+  if (FurnitureAnimation* a = furAnimation.Get(); a && a->Opened()) a->Reset();
 }
+
+void FurnitureController::CreateTweenAnimation() { furAnimation = FurnitureAnimation::CreateTweenAnimation(GetSceneObject()); }
 
 /* MESHES AND VISIBILITY */
 

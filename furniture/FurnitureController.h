@@ -342,8 +342,13 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   bool IsFlipYEnabled();
 
   /* ANIMATION */
+  // Stores the model's animation; with `applyAnimator` the animation player takes it as current
+  // and follows its completions.
   bool IsSetAnimation(bool applyAnimator);
+  // A stored open animation goes back to closed.
   void ResetAnimation();
+  // Stores a new furniture animation with a tween system on the component's scene object.
+  void CreateTweenAnimation();
 
   /* MESHES AND VISIBILITY */
   // Any renderer of the model (inactive included) visible to a camera and enabled.

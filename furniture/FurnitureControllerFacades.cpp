@@ -1,6 +1,7 @@
 // FurnitureController: the hinge side of door facades, its mirroring, and flips.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/utils/UIExtensions.h"
@@ -33,9 +34,9 @@ FurnitureAnimation* OwnAnimation(FurnitureController& fc) {
 }
 
 // The rotating target of a facade; null when it has none.
-FurnitureAnimation::AnimationTarget* HingeOf(FurnitureAnimation& animation, IFacadeAttachment& facade) {
+std::shared_ptr<AnimationTarget> HingeOf(FurnitureAnimation& animation, IFacadeAttachment& facade) {
   engine::Transform* ref = facade.FacadeRefTransform();
-  FurnitureAnimation::AnimationTarget* target = animation.GetAnimationTagertByChild(ref);
+  std::shared_ptr<AnimationTarget> target = animation.GetAnimationTagertByChild(ref);
   if (!target || !target->IsRotateY() || !target->target.Exists()) return nullptr;
   return target;
 }
@@ -56,7 +57,7 @@ FurnitureController::FacadeSide FurnitureController::CheckFacadeSide() {
     for (IFacadeAttachment* facade : part->Facades()) {
       if (!facade || !facade->FacadeRefTransform()) continue;
       part->SameSideFacades = true;
-      FurnitureAnimation::AnimationTarget* target = HingeOf(*animation, *facade);
+      std::shared_ptr<AnimationTarget> target = HingeOf(*animation, *facade);
       if (!target || !ro) continue;
       const FacadeSide side = ro->RoomRelativeSide(target->target->GetPosition(), *facade->FacadeRefTransform());
       if (result == FacadeSide::NotDefined) result = side;
@@ -98,10 +99,10 @@ void FurnitureController::SetFacadeSide(FacadeSide side, IFacadeAttachment* faca
   (void)side;  // each call mirrors the facade once
   FurnitureAnimation* animation = furAnimation.Get();
   if (!animation || !facadeInterface || !facadeInterface->FacadeRefTransform()) return;
-  FurnitureAnimation::AnimationTarget* target = HingeOf(*animation, *facadeInterface);
+  std::shared_ptr<AnimationTarget> target = HingeOf(*animation, *facadeInterface);
   if (!target) return;
   const engine::Transform& facade = *facadeInterface->FacadeRefTransform();
-  animation->ResetToStart();
+  animation->Reset();
   target->changeValue = -target->changeValue;
   engine::Transform& hinge = *target->target;
   std::vector<engine::Transform*> listed;

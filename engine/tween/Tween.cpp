@@ -95,6 +95,7 @@ bool Tween::Advance(float scaledDelta, float unscaledDelta) {
     killed_ = true;
     return false;
   }
+  if (paused_) return true;
   elapsed_ += unscaled_ ? unscaledDelta : scaledDelta;
   if (elapsed_ < delay_) return true;
   if (!started_) Begin();
@@ -198,6 +199,37 @@ TweenPtr Rotate(Transform& transform, Vector3 eulerDegrees, float duration) {
   return Make<Quaternion>(transform, target, duration, [](Component& c) { return static_cast<Transform&>(c).GetLocalRotation(); },
                           [](Component& c, Quaternion q) { static_cast<Transform&>(c).SetLocalRotation(q); },
                           [](Quaternion a, Quaternion b, float t) { return Quaternion::SlerpUnclamped(a, b, t); });
+}
+
+TweenPtr LocalMove(Transform& transform, Vector3 to, float duration) {
+  return Make<Vector3>(transform, to, duration, [](Component& c) { return static_cast<Transform&>(c).GetLocalPosition(); },
+                       [](Component& c, Vector3 v) { static_cast<Transform&>(c).SetLocalPosition(v); },
+                       [](Vector3 a, Vector3 b, float t) { return a + (b - a) * t; });
+}
+
+TweenPtr LocalRotateEuler(Transform& transform, Vector3 eulerDegrees, float duration) {
+  return Make<Vector3>(transform, eulerDegrees, duration,
+                       [](Component& c) { return static_cast<Transform&>(c).GetLocalEulerAngles(); },
+                       [](Component& c, Vector3 v) { static_cast<Transform&>(c).SetLocalEulerAngles(v); },
+                       [](Vector3 a, Vector3 b, float t) {
+                         return Vector3(a.x + Mathf::DeltaAngle(a.x, b.x) * t, a.y + Mathf::DeltaAngle(a.y, b.y) * t,
+                                        a.z + Mathf::DeltaAngle(a.z, b.z) * t);
+                       });
+}
+
+TweenPtr Scale(Transform& transform, Vector3 to, float duration) {
+  return Make<Vector3>(transform, to, duration, [](Component& c) { return static_cast<Transform&>(c).GetLocalScale(); },
+                       [](Component& c, Vector3 v) { static_cast<Transform&>(c).SetLocalScale(v); },
+                       [](Vector3 a, Vector3 b, float t) { return a + (b - a) * t; });
+}
+
+TweenPtr Value(Component& owner, Vector3 from, Vector3 to, float duration, std::function<void(Vector3)> onStep) {
+  auto step = std::make_shared<std::function<void(Vector3)>>(std::move(onStep));
+  auto tween = std::make_shared<Tween>(Handle<Component>(&owner), duration, std::function<void()>{},
+                                       [from, to, step](float t) {
+                                         if (*step) (*step)(t >= 1 ? to : from + (to - from) * t);
+                                       });
+  return Play(tween);
 }
 
 TweenPtr PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {

@@ -40,6 +40,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Kill(bool complete = false);
   // Jumps to the end value and runs the start (if not yet) and complete callbacks.
   void Complete();
+  // A paused tween keeps its value and time until resumed; Complete and Kill still work.
+  void Pause() { paused_ = true; }
+  void Resume() { paused_ = false; }
+  bool IsPaused() const { return paused_; }
   bool IsActive() const { return !killed_ && !completed_; }
   bool IsComplete() const { return completed_; }
   bool IsPlaying() const { return IsActive() && started_; }
@@ -54,7 +58,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Handle<Component> target_;
   float duration_, delay_ = 0, elapsed_ = 0;
   Ease ease_ = kDefaultEase;
-  bool unscaled_ = false, started_ = false, completed_ = false, killed_ = false;
+  bool unscaled_ = false, started_ = false, completed_ = false, killed_ = false, paused_ = false;
   std::function<void()> start_;
   std::function<void(float)> apply_;
   std::function<void()> onStart_, onComplete_;
@@ -72,8 +76,18 @@ TweenPtr SizeDelta(ui::RectTransform& rect, Vector2 to, float duration);
 TweenPtr Move(Transform& transform, Vector3 to, float duration);
 TweenPtr ColorTo(ui::Graphic& graphic, const Color& to, float duration);
 TweenPtr Fade(ui::CanvasGroup& group, float to, float duration);
-// Local rotation to the Euler angles, along the shortest way.
+// Local rotation to the Euler angles, by rotation interpolation (the shortest way).
 TweenPtr Rotate(Transform& transform, Vector3 eulerDegrees, float duration);
+// Local position.
+TweenPtr LocalMove(Transform& transform, Vector3 to, float duration);
+// Local Euler angles, each angle along its shortest way round; ends on the angles `eulerDegrees`
+// give (read back in [0, 360)).
+TweenPtr LocalRotateEuler(Transform& transform, Vector3 eulerDegrees, float duration);
+// Local scale.
+TweenPtr Scale(Transform& transform, Vector3 to, float duration);
+// A free value from `from` to `to`, handed to `onStep` on every step (the end value last); the
+// tween lives while `owner` does.
+TweenPtr Value(Component& owner, Vector3 from, Vector3 to, float duration, std::function<void(Vector3)> onStep);
 // Local scale pushed by `punch` and back; vibrato adds oscillations, elasticity (0..1) lets
 // them swing past the start. Ends exactly at the start scale.
 TweenPtr PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "furniture/animation/IAnimationServices.h"
 #include "scene/box/BoxArea.h"
 #include "scene/records/ContentAddress.h"
 #include "scene/records/RoomObjectData.h"
@@ -25,6 +26,23 @@
 namespace DuduverudIzeriv {
 
 namespace {
+
+// What the furniture animations ask of a room object: its entity id and the box refit.
+class RoomObjectAnimationServices final : public IAnimatedRoomObjects {
+ public:
+  engine::Guid RoomEntityId(IFurnitureRoomObject& roomObject) override {
+    const auto* ro = dynamic_cast<const RoomObject*>(&roomObject.RoomComponent());
+    return ro ? ro->ObjectID() : engine::Guid{};
+  }
+  void RoomSetSizesLikeSkin(IFurnitureRoomObject& roomObject) override {
+    if (auto* ro = dynamic_cast<RoomObject*>(&roomObject.RoomComponent())) ro->SetSizesLikeSkin();
+  }
+};
+
+IAnimatedRoomObjects* AnimationServices() {
+  static RoomObjectAnimationServices services;
+  return &services;
+}
 
 float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
 
@@ -220,6 +238,7 @@ void RoomObject::OnPointerExit() {
 void RoomObject::OnCreate() {
   BoxObject::OnCreate();
   CreateMetrics();
+  Provider<IAnimatedRoomObjects>::Set(&AnimationServices);
 }
 
 void RoomObject::OnStart() { FindClosestFloor(); }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/animation/FurnitureAnimation.h"
+#include "furniture/animation/TweenAnimation.h"
 #include "tests/furniture/FurnitureTestSupport.h"
 
 namespace DuduverudIzeriv {
@@ -161,11 +164,16 @@ class FacadeSideTest : public FurnitureCompositionTest {
  protected:
   FurnitureController* fc = nullptr;
   FurnitureAnimation* animation = nullptr;
+  TweenAnimation* tween = nullptr;
   FurnitureChangeblePart* part = nullptr;
+
+  AnimationTarget& Target(std::size_t i) { return *tween->additionalAnimationTargets->at(i); }
 
   void SetUp() override {
     fc = Placed("Шкаф");
     animation = fc->GetSceneObject().AddComponent<FurnitureAnimation>();
+    tween = fc->GetSceneObject().AddComponent<TweenAnimation>();
+    tween->additionalAnimationTargets.emplace();
     engine::SceneObject* group = engine::SceneObject::Create("Фасады");
     group->GetTransform().SetParent(&fc->GetTransform(), false);
     part = group->AddComponent<FurnitureChangeblePart>();
@@ -187,7 +195,11 @@ class FacadeSideTest : public FurnitureCompositionTest {
     handle->GetTransform().SetPosition({doorX - hingeX * 0.8f, 0, 0});
     engine::SceneObject* screw = engine::SceneObject::Create("Винт");
     screw->GetTransform().SetParent(&handle->GetTransform(), false);
-    animation->targets.push_back({&hinge->GetTransform(), true, {0, 90, 0}});
+    // The hinge turns and carries the door.
+    auto target = std::make_shared<AnimationTarget>(&hinge->GetTransform(), AnimationType::Rotate);
+    target->changeValue = {0, 90, 0};
+    target->tempChild = &door->GetTransform();
+    tween->additionalAnimationTargets->push_back(target);
     auto* facade = door->AddComponent<FakeFacade>();
     facade->facadeRef = &door->GetTransform();
     part->facades.emplace_back(facade);
@@ -209,7 +221,7 @@ TEST_F(FacadeSideTest, DoorsHingedOnOppositeSidesGiveNoSideAndAreLeftAlone) {
   EXPECT_FALSE(part->SameSideFacades);
   fc->SetFacadeSide(IFacadeAttachment::Side::Right);
   EXPECT_EQ(fc->GetFacadeSide(), IFacadeAttachment::Side::Right);
-  EXPECT_EQ(animation->targets[0].changeValue, engine::Vector3(0, 90, 0));  // not mirrored
+  EXPECT_EQ(Target(0).changeValue, engine::Vector3(0, 90, 0));  // not mirrored
 }
 
 TEST_F(FacadeSideTest, AHingeInThePlaneOfTheDoorIsCentred) {
@@ -221,18 +233,18 @@ TEST_F(FacadeSideTest, ChoosingTheSideFoundAlreadyChangesNothing) {
   AddDoor(0.0f, -0.3f);
   fc->SetFacadeSide(IFacadeAttachment::Side::Right);
   EXPECT_EQ(fc->GetFacadeSide(), IFacadeAttachment::Side::Unknown);
-  EXPECT_EQ(animation->targets[0].changeValue, engine::Vector3(0, 90, 0));
+  EXPECT_EQ(Target(0).changeValue, engine::Vector3(0, 90, 0));
 }
 
 TEST_F(FacadeSideTest, ChoosingTheOtherSideMirrorsTheHingeAndWhatHangsOnIt) {
   AddDoor(0.0f, 0.3f);
-  engine::Transform& hinge = *animation->targets[0].target;
+  engine::Transform& hinge = *Target(0).target;
   engine::Transform& handle = *hinge.GetChild(0)->GetChild(0);
   engine::Transform& screw = *handle.GetChild(0);
   const engine::Vector3 screwOffset = screw.GetPosition() - handle.GetPosition();
   fc->SetFacadeSide(IFacadeAttachment::Side::Right);
   EXPECT_EQ(fc->GetFacadeSide(), IFacadeAttachment::Side::Right);
-  EXPECT_EQ(animation->targets[0].changeValue, engine::Vector3(0, -90, 0));
+  EXPECT_EQ(Target(0).changeValue, engine::Vector3(0, -90, 0));
   EXPECT_NEAR(hinge.GetPosition().x, -0.3f, 1e-5f);
   EXPECT_NEAR(handle.GetPosition().x, 0.24f, 1e-5f);
   // The "NotSkin" handle is mirrored as a whole: its children move with it.

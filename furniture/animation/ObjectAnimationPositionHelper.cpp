@@ -1,0 +1,26 @@
+#include "furniture/animation/ObjectAnimationPositionHelper.h"
+
+#include "engine/scene/Transform.h"
+#include "furniture/animation/TweenAnimation.h"
+
+namespace DuduverudIzeriv {
+
+engine::Vector3 ObjectAnimationPositionHelper::TargetPosition() const {
+  const engine::Transform* t = TargetPositionTransform.Get();
+  return t ? t->GetPosition() : engine::Vector3{};
+}
+
+void ObjectAnimationPositionHelper::AttachToAnimation(engine::Transform* transform) {
+  TweenAnimation* tween = _tweenAnimation.Get();
+  if (!tween) return;
+  if (engine::Transform* moving = AnimationTarget.Get())
+    tween->AssignChildToAnimation(transform, moving);
+  else
+    tween->AssignChildToAnimation(transform);
+}
+
+void ObjectAnimationPositionHelper::DeattachFromAnimation(engine::Transform* transform) {
+  if (TweenAnimation* tween = _tweenAnimation.Get()) tween->ReleaseChild(transform);
+}
+
+}  // namespace DuduverudIzeriv
