@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/IFurnitureServices.h"
+#include "furniture/animation/ObjectTransformation.h"
 
 namespace DuduverudIzeriv {
 
@@ -105,6 +106,8 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
     if (const IFurnitureActivator* activator = Activator(currentActivator); activator && activator->ChannelNumber() >= 1)
       data->paramsData.emplace_back("channelNumber", std::to_string(activator->ChannelNumber()));
     data->guid = GUID();
+    if (const ObjectTransformation* t = GetSceneObject().GetComponentInChildren<ObjectTransformation>())
+      data->transformationValue = t->ObjectTrasformationValue;
     // The user's hinge side survives a reload.
     data->facadeSide = static_cast<std::int32_t>(facadeSide_);
     SetLockFlag(LockModifyFlags::Serialize, false);
@@ -167,6 +170,9 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     if (IFurnitureSensors* sensors = Provider<IFurnitureSensors>::Get(); sensors && !obj->sensorData.guid.empty())
       sensors->DeserializeSensor(obj->sensorData, *this);
     if (!obj->guid.empty()) guid = obj->guid;
+    if (obj->transformationValue != 0)
+      if (ObjectTransformation* t = GetSceneObject().GetComponentInChildren<ObjectTransformation>())
+        t->SetValueWithDelay(obj->transformationValue);
     attachedSensorController_ = obj->attachedSensorId;
     if (engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) ApplyLight(*light, obj->lightProperties);
     // A saved power belongs to this piece; the catalog record stays as the catalog gave it.

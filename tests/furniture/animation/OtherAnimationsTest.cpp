@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "furniture/FurnitureControllerData.h"
 #include "furniture/animation/AnimatorAnimation.h"
 #include "furniture/animation/FurnitureAnimation.h"
 #include "furniture/animation/MaterialAnimation.h"
@@ -268,6 +269,23 @@ TEST_F(TransformationTest, DrivenPartsStayWhereTheValuePutThemWhenTheFurnitureOp
   EXPECT_NEAR(seat->target->GetLocalPosition().z, 0.15f, 1e-5f);
   EXPECT_EQ(&back->target->GetParent()->GetSceneObject(), model);
   EXPECT_TRUE(tween->additionalTweens.empty());
+}
+
+TEST_F(TransformationTest, TheValueIsSavedWithTheFurnitureAndAppliedOnRestore) {
+  transformation->SetValue(0.5f);
+  auto saved = fc->Serialize();
+  ASSERT_TRUE(saved);
+  EXPECT_FLOAT_EQ(saved->transformationValue, 0.5f);
+  saved->transformationValue = 0.75f;
+  fc->Deserialize(saved.get());
+  EXPECT_FLOAT_EQ(transformation->ObjectTrasformationValue, 0.75f);
+  EXPECT_NEAR(seat->target->GetLocalPosition().z, 0.45f, 1e-5f);
+  Frames(2);
+  EXPECT_EQ(ro->refits, 1);
+  // A saved 0 leaves the parts where they are.
+  saved->transformationValue = 0;
+  fc->Deserialize(saved.get());
+  EXPECT_FLOAT_EQ(transformation->ObjectTrasformationValue, 0.75f);
 }
 
 TEST_F(TransformationTest, WithoutATweenAnimationNothingIsDriven) {
