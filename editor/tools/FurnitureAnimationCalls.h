@@ -18,14 +18,15 @@ class FurnitureAnimationCalls {
  public:
   FurnitureAnimationCalls() = delete;
 
-  // The animated scene objects in the animation's order (missing ones as null).
+  // The scene objects that can be clicked to toggle (the system's targets); none for a system
+  // without them.
   static std::vector<engine::SceneObject*> GetTargets(const FurnitureAnimation& animation);
-  // The target of the next toggle.
+  // The target of the next toggle (kept by tween systems only).
   static void SetTarget(FurnitureAnimation& animation, engine::SceneObject* target);
   static engine::SceneObject* CurrentTarget(const FurnitureAnimation& animation);
   static void Open(FurnitureAnimation& animation);
   static void Close(FurnitureAnimation& animation);
-  // Opens when closed, closes when open.
+  // Moves the parts related to the chosen target the other way (every part without one).
   static void Toggle(FurnitureAnimation& animation);
 };
 

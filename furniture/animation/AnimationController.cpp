@@ -1,5 +1,6 @@
 #include "furniture/animation/AnimationController.h"
 
+#include "core/base/Provider.h"
 #include "core/undo/EntitiesManager.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "engine/core/Log.h"
@@ -10,7 +11,6 @@
 #include "furniture/animation/AnimationMenu.h"
 #include "furniture/animation/FurnitureAnimation.h"
 #include "furniture/animation/IAnimationServices.h"
-#include "furniture/animation/RoomObjectAnimationMessage.h"
 
 namespace DuduverudIzeriv {
 
@@ -27,6 +27,11 @@ IFurnitureRoomObject* FindRoomObject(const std::string& id) {
 }
 
 }  // namespace
+
+void AnimationController::OnCreate() {
+  Singleton<AnimationController>::OnCreate();
+  Provider<IAnimationSyncController>::Set([]() -> IAnimationSyncController* { return AnimationController::inst(); });
+}
 
 void AnimationController::OnStart() {
   if (subscribed_) return;
@@ -137,10 +142,5 @@ void AnimationController::SyncAnimation(const AnimationSync* sync) {
 }
 
 void AnimationController::TestSyncAnimation() { SyncAnimation(animationSync ? &*animationSync : nullptr); }
-
-void AnimationController::OnRoomObjectAnimationMessage(const Network::RoomObjectAnimationMessage& message) {
-  const AnimationSync sync = message.ToAnimationSync();
-  SyncAnimation(&sync);
-}
 
 }  // namespace DuduverudIzeriv

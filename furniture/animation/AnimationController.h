@@ -9,16 +9,15 @@
 #include "core/base/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
+#include "furniture/animation/AnimationSync.h"
 #include "furniture/animation/IAnimation.h"
 
 namespace DuduverudIzeriv {
 
 class FurnitureAnimation;
-namespace Network {
-struct RoomObjectAnimationMessage;
-}
 
-class AnimationController : public Singleton<AnimationController> {
+// Hands itself as the IAnimationSyncController in its creation step.
+class AnimationController : public Singleton<AnimationController>, public IAnimationSyncController {
  public:
   // Every notification the player receives.
   engine::Event<const AnimationSync&> onAnimation;
@@ -45,13 +44,12 @@ class AnimationController : public Singleton<AnimationController> {
   // replays it, else its lamp; failures are logged with the id. A system that cannot replay
   // raises NotSupportedError.
   void SyncAnimation(const AnimationSync* sync);
-  void SyncAnimation(const AnimationSync& sync) { SyncAnimation(&sync); }
+  void SyncAnimation(const AnimationSync& sync) override { SyncAnimation(&sync); }
   // Replays the last notification.
   void TestSyncAnimation();
-  // Replays a received room-object animation message (code 40).
-  void OnRoomObjectAnimationMessage(const Network::RoomObjectAnimationMessage& message);
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
 

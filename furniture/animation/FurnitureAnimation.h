@@ -60,6 +60,8 @@ class FurnitureAnimation : public engine::Component {
 
   // The system in use; null before the set-up.
   IAnimation* AnimatorController() const;
+  // The system in use, running the set-up first when it has not run.
+  IAnimation* System();
   // The set-up: finds or adds the system, listens to its plays, binds the smart-home activator.
   // Runs once.
   void Initialize();
@@ -109,7 +111,6 @@ class FurnitureAnimation : public engine::Component {
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
-  IAnimation* System();
   TweenAnimation* Tween() const;
   void Detach();
   void Attach();

@@ -1,7 +1,7 @@
 #pragma once
 // IAnimation: the animation system a furniture animation drives (tweens, an animator, material
-// glow, particles), with the enums of the animation kinds, the play notification AnimationSync
-// and the error raised by operations a system does not support. Main thread only.
+// glow, particles), with the enums of the animation kinds and the error raised by operations a
+// system does not support. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "furniture/animation/AnimationSync.h"
 
 namespace engine {
 class Component;
@@ -31,19 +32,6 @@ enum class FurnitureAnimationState : std::int32_t {
 };
 enum class AnimationSystem : std::int32_t { Tween = 0, Animator = 1 };
 enum class AnimationType : std::int32_t { Move = 0, Rotate = 1, None = 2, Scale = 3, RotateAround = 4 };
-
-// One play to report, or one received from another user.
-struct AnimationSync {
-  // The entity id of the room object whose furniture played (hyphenated GUID text).
-  std::string animationId;
-  // The name of the toggled scene object; empty when the whole animation played.
-  std::string targetObjectName;
-  // 0 open, 1 close (for lamps 1 on, 0 off).
-  std::int32_t animationType = 0;
-
-  // "animationId:targetObjectName:animationType".
-  std::string ToString() const;
-};
 
 // Raised to the caller by an operation the animation system does not support.
 class NotSupportedError : public std::logic_error {

@@ -158,8 +158,11 @@ class AvatarFixture : public ::testing::Test {
     if (animated) {
       SceneObject* door = SceneObject::Create("Door");
       door->GetTransform().SetParent(&model->GetTransform(), false);
-      auto* anim = model->AddComponent<FurnitureAnimation>();
-      anim->targets.push_back({&door->GetTransform(), true, {0, 90, 0}});
+      FurnitureAnimation* anim = FurnitureAnimation::CreateTweenAnimation(*model);
+      auto hinge = std::make_shared<DuduverudIzeriv::AnimationTarget>(&door->GetTransform(),
+                                                                      DuduverudIzeriv::AnimationType::Rotate);
+      hinge->changeValue = {0, 90, 0};
+      anim->AddAnimation(hinge);
     }
     return ro;
   }

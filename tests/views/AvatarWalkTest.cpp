@@ -1,3 +1,4 @@
+#include "furniture/animation/TweenAnimation.h"
 #include "tests/views/AvatarFixture.h"
 
 #include "engine/input/InputDriver.h"
@@ -85,7 +86,10 @@ TEST_F(AvatarFixture, AnUntaggedAnimatedPieceIsReachedForAndToggled) {
   auto* animation = cabinet->GetSceneObject().GetComponentInChildren<FurnitureAnimation>();
   ASSERT_TRUE(a.input->MoveCharacterByTag(cabinet, false));
   Seconds(3);
-  EXPECT_TRUE(animation->IsOpen());
+  ASSERT_NE(animation, nullptr);
+  auto* tween = cabinet->GetSceneObject().GetComponentInChildren<DuduverudIzeriv::TweenAnimation>();
+  ASSERT_TRUE(tween && tween->AuthoredTargets().size() == 1);
+  EXPECT_TRUE(tween->AuthoredTargets()[0]->CurrentForward);  // toggled open
   EXPECT_EQ(a.ik->m_rightHandIk.m_trs.Get(), nullptr);
   EXPECT_NEAR(a.ik->m_rightHandIk.m_fTransitionTime, 0.3f, 1e-5f);
   EXPECT_NEAR(a.ik->m_rightHandIk.m_fMaxIkTime, 0.1f, 1e-5f);

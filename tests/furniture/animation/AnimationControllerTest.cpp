@@ -1,5 +1,5 @@
 // Tests of the animation player and its menu: the buttons shown for each state and call,
-// collected notifications, replays of received plays and lamps, and online message 40.
+// collected notifications, and replays of received plays and lamps.
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Provider.h"
 #include "engine/ui/Button.h"
 #include "furniture/animation/AnimationController.h"
 #include "furniture/animation/AnimationMenu.h"
 #include "furniture/animation/AnimatorAnimation.h"
 #include "furniture/animation/FurnitureAnimation.h"
 #include "furniture/animation/IAnimationServices.h"
-#include "furniture/animation/RoomObjectAnimationMessage.h"
 #include "furniture/animation/TweenAnimation.h"
 #include "tests/furniture/animation/AnimationTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -177,15 +177,12 @@ TEST_F(AnimationControllerTest, AReceivedPlayIsReplayedOnTheRoomObjectsAnimation
   player->SyncAnimation(nullptr);
 }
 
-TEST_F(AnimationControllerTest, MessageFortyBecomesAReplay) {
-  Network::RoomObjectAnimationMessage message;
-  message.userId = "someone";
-  message.animationType = 0;
-  message.roomObjectId = ro->id.ToStringD();
-  message.targetObjectName = "Левая";
-  EXPECT_EQ(Network::RoomObjectAnimationMessage::kCode, 40);
-  EXPECT_EQ(message.ToAnimationSync().ToString(), ro->id.ToStringD() + ":Левая:0");
-  player->OnRoomObjectAnimationMessage(message);
+TEST_F(AnimationControllerTest, ThePlayerIsTheControllerTheOnlineModeReplaysThrough) {
+  IAnimationSyncController* controller = Provider<IAnimationSyncController>::Get();
+  ASSERT_EQ(controller, player);
+  const AnimationSync received{ro->id.ToStringD(), "Левая", 0};
+  EXPECT_EQ(received.ToString(), ro->id.ToStringD() + ":Левая:0");
+  controller->SyncAnimation(received);
   Frames();
   EXPECT_TRUE(left->IsOpened() && right->IsClosed());
 }
