@@ -1,14 +1,29 @@
 #include "editor/tools/FurnitureAnimationCalls.h"
 
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <utility>
+
+#include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "furniture/animation/FurnitureAnimation.h"
-#include "furniture/animation/TweenAnimation.h"
 
 namespace DuduverudIzeriv {
 
 namespace {
 
-// Only the calls read the animation; the set-up it may run first belongs to it.
+// The last chosen target per animation (the system clears its own after each toggle).
+using Key = std::pair<std::uint32_t, std::uint32_t>;
+
+Key KeyOf(const FurnitureAnimation& animation) { return {animation.GetId().index, animation.GetId().generation}; }
+
+std::map<Key, engine::Handle<engine::SceneObject>>& Targets() {
+  static std::map<Key, engine::Handle<engine::SceneObject>> targets;
+  return targets;
+}
+
+// The calls only read the animation; the set-up it may run first belongs to it.
 IAnimation* SystemOf(const FurnitureAnimation& animation) { return const_cast<FurnitureAnimation&>(animation).System(); }
 
 }  // namespace
@@ -24,6 +39,11 @@ std::vector<engine::SceneObject*> FurnitureAnimationCalls::GetTargets(const Furn
 }
 
 void FurnitureAnimationCalls::SetTarget(FurnitureAnimation& animation, engine::SceneObject* target) {
+  auto& targets = Targets();
+  // Entries of animations that are gone are dropped on the way.
+  for (auto it = targets.begin(); it != targets.end();)
+    it = engine::Object::Find(engine::ObjectId{it->first.first, it->first.second}) ? std::next(it) : targets.erase(it);
+  targets[KeyOf(animation)] = target;
   IAnimation* system = SystemOf(animation);
   if (!system) return;
   try {
@@ -34,8 +54,8 @@ void FurnitureAnimationCalls::SetTarget(FurnitureAnimation& animation, engine::S
 }
 
 engine::SceneObject* FurnitureAnimationCalls::CurrentTarget(const FurnitureAnimation& animation) {
-  const auto* tween = dynamic_cast<const TweenAnimation*>(SystemOf(animation));
-  return tween ? tween->currentTarget.Get() : nullptr;
+  const auto found = Targets().find(KeyOf(animation));
+  return found == Targets().end() ? nullptr : found->second.Get();
 }
 
 void FurnitureAnimationCalls::Open(FurnitureAnimation& animation) { animation.Open(); }

@@ -21,7 +21,7 @@ class FurnitureAnimationCalls {
   // The scene objects that can be clicked to toggle (the system's targets); none for a system
   // without them.
   static std::vector<engine::SceneObject*> GetTargets(const FurnitureAnimation& animation);
-  // The target of the next toggle (kept by tween systems only).
+  // The target of the next toggle; CurrentTarget answers the last one chosen.
   static void SetTarget(FurnitureAnimation& animation, engine::SceneObject* target);
   static engine::SceneObject* CurrentTarget(const FurnitureAnimation& animation);
   static void Open(FurnitureAnimation& animation);

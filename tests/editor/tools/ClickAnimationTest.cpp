@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/base/Provider.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/tools/AnimationRaycastController.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "furniture/animation/FurnitureAnimation.h"
+#include "furniture/animation/TweenAnimation.h"
 #include "scene/RoomManager.h"
 #include "scene/box/BoxArea.h"
 #include "scene/room/RoomObject.h"
@@ -63,13 +66,23 @@ class ClickAnimation : public ::testing::Test {
     front->SetName("Front");
     front->GetTransform().SetParent(&drawer->GetTransform(), false);
     front->GetTransform().SetLocalPosition({0, 0, -1});
-    animation = body->AddComponent<FurnitureAnimation>();
-    animation->targets.push_back({&drawer->GetTransform(), false, {0, 0, -0.3f}});
-    animation->targets.push_back({&front->GetTransform(), false, {0, 0, -0.3f}});
+    animation = FurnitureAnimation::CreateTweenAnimation(*body);
+    for (SceneObject* part : {drawer, front}) {
+      auto target = std::make_shared<AnimationTarget>(&part->GetTransform(), AnimationType::Move);
+      target->deltaValue = {0, 0, -0.3f};
+      animation->AddAnimation(target);
+    }
+    tween = body->GetComponent<TweenAnimation>();
+    tween->duration = 0;  // every move ends on the next frame
     return ro;
   }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Step(0.02f);
+  }
+  // Open once the moves of the last click have ended.
+  bool IsOpen() {
+    Step(2);
+    return animation->Opened();
   }
   void Press(Vector2 at) {
     drive.MoveMouse(at);
@@ -102,12 +115,13 @@ class ClickAnimation : public ::testing::Test {
   SceneObject* drawer = nullptr;
   SceneObject* front = nullptr;
   FurnitureAnimation* animation = nullptr;
+  TweenAnimation* tween = nullptr;
   AnimationRaycastController* controller = nullptr;
 };
 
 TEST_F(ClickAnimation, AnUnselectedObjectAnimatesOnlyWithAltABakedPlanOrAnArCamera) {
   Click();
-  EXPECT_FALSE(animation->IsOpen());
+  EXPECT_FALSE(IsOpen());
   struct Case {
     const char* name;
     std::function<void()> on, off;
@@ -121,12 +135,12 @@ TEST_F(ClickAnimation, AnUnselectedObjectAnimatesOnlyWithAltABakedPlanOrAnArCame
     SCOPED_TRACE(c.name);
     c.on();
     Click();
-    EXPECT_TRUE(animation->IsOpen());
+    EXPECT_TRUE(IsOpen());
     Click();
-    EXPECT_FALSE(animation->IsOpen());
+    EXPECT_FALSE(IsOpen());
     c.off();
     Click();
-    EXPECT_FALSE(animation->IsOpen());
+    EXPECT_FALSE(IsOpen());
   }
   EXPECT_TRUE(controller->currentRoomObjectOnly);
   EXPECT_EQ(Provider<IAnimationArCamera>::Get(), controller);
@@ -135,10 +149,10 @@ TEST_F(ClickAnimation, AnUnselectedObjectAnimatesOnlyWithAltABakedPlanOrAnArCame
 TEST_F(ClickAnimation, TheSelectedObjectAnimatesOnceItIsReadyForIt) {
   editor->CurrentRoomObject = cabinet;
   Click();
-  EXPECT_FALSE(animation->IsOpen());
+  EXPECT_FALSE(IsOpen());
   cabinet->ReadyForRaycastAnimation = true;
   Click();
-  EXPECT_TRUE(animation->IsOpen());
+  EXPECT_TRUE(IsOpen());
   // The front lies under both targets: the first one in the list is chosen.
   EXPECT_EQ(FurnitureAnimationCalls::CurrentTarget(*animation), drawer);
   EXPECT_EQ(AnimationRaycastController::MatchingTarget(*animation, *front), drawer);
@@ -149,10 +163,10 @@ TEST_F(ClickAnimation, ADragIsNoClickAndTheSamePlaceIs) {
   controller->SetEnableBakedObjectsAnimation(true);
   Press({500, 400});
   Release({502, 400});
-  EXPECT_FALSE(animation->IsOpen());
+  EXPECT_FALSE(IsOpen());
   Press({501, 401});
   Release({501, 401});
-  EXPECT_TRUE(animation->IsOpen());
+  EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(ClickAnimation, WithAltRequiredOnlyAltClicksCountAndPressesWithoutAltAreNotRemembered) {
@@ -160,24 +174,24 @@ TEST_F(ClickAnimation, WithAltRequiredOnlyAltClicksCountAndPressesWithoutAltAreN
   controller->RaycastWithAlt(true);
   EXPECT_FALSE(controller->IsAlt());
   Click();
-  EXPECT_FALSE(animation->IsOpen());
+  EXPECT_FALSE(IsOpen());
   Alt(true);
   EXPECT_TRUE(controller->IsAlt());
   Click({500, 400});
-  EXPECT_TRUE(animation->IsOpen());
+  EXPECT_TRUE(IsOpen());
   Alt(false);
   // A press without Alt elsewhere, then the release there with Alt: the press was not taken.
   Press({520, 410});
   Alt(true);
   Release({520, 410});
-  EXPECT_TRUE(animation->IsOpen());
+  EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(ClickAnimation, NothingHappensWithoutAnAnimationOrAMatchingPart) {
   controller->SetEnableBakedObjectsAnimation(true);
-  animation->targets.clear();
+  tween->additionalAnimationTargets->clear();
   Click();
-  EXPECT_FALSE(animation->IsOpen());
+  EXPECT_FALSE(IsOpen());
   engine::Object::DestroyImmediate(animation);
   Click();
   EXPECT_FALSE(AnimationRaycastController::Animate(*front));

@@ -69,6 +69,11 @@ class DoorTrigger : public ::testing::Test {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Step(0.02f);
   }
+  // Opening or open (a closing while it opens resets it to closed).
+  bool IsOpen() const {
+    const FurnitureAnimationState state = animation->GetCurrentState();
+    return state == FurnitureAnimationState::Opening || state == FurnitureAnimationState::Opend;
+  }
 
   engine::World world;
   testing_support::LogCapture log;
@@ -86,30 +91,30 @@ TEST_F(DoorTrigger, ThePlayerOpensAndClosesTheDoorAndSendsNothing) {
   EXPECT_EQ(door->GetWindowObject(), window);
   player->GetTransform().SetPosition({0, 0, 0.3f});
   Step();
-  EXPECT_TRUE(animation->IsOpen());
+  EXPECT_TRUE(IsOpen());
   EXPECT_TRUE(receiver->doors.empty());
   player->GetTransform().SetPosition({0, 0, 5});
   Step();
-  EXPECT_FALSE(animation->IsOpen());
+  EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(DoorTrigger, AnAvatarOpensTheDoorAndIsToldOfIt) {
   avatar->GetTransform().SetPosition({0, 1, -0.4f});
   Step();
-  EXPECT_TRUE(animation->IsOpen());
+  EXPECT_TRUE(IsOpen());
   EXPECT_EQ(receiver->doors, std::vector<WindowObject*>{window});
   Step(3);
   EXPECT_EQ(receiver->doors.size(), 1u);  // once per entering
   avatar->GetTransform().SetPosition({-10, 1, 0});
   Step();
-  EXPECT_FALSE(animation->IsOpen());
+  EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(DoorTrigger, AFailingReceiverIsLoggedAndTheDoorStillOpens) {
   receiver->fail = true;
   avatar->GetTransform().SetPosition({0, 1, 0});
   Step();
-  EXPECT_TRUE(animation->IsOpen());
+  EXPECT_TRUE(IsOpen());
   EXPECT_TRUE(log.Has(engine::LogType::Exception));
 }
 
@@ -126,7 +131,7 @@ TEST_F(DoorTrigger, UntaggedObjectsAndADoorWithoutAnimationChangeNothing) {
   box->AddComponent<engine::BoxCollider>();
   box->GetTransform().SetPosition({0, 1, 0});
   Step();
-  EXPECT_FALSE(animation->IsOpen());
+  EXPECT_FALSE(IsOpen());
   engine::Object::DestroyImmediate(animation);
   player->GetTransform().SetPosition({0, 0, 0});
   Step();
