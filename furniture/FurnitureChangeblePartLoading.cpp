@@ -18,6 +18,7 @@
 #include "furniture/FurnitureChangeblePart.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/IFacadeAttachment.h"
+#include "furniture/animation/TweenAnimation.h"
 #include "furniture/parts/Handles.h"
 #include "furniture/parts/IPartModelServices.h"
 #include "furniture/resize/ScalePreserverConfig.h"
@@ -310,7 +311,27 @@ void FurnitureChangeblePart::OnDestroyModel() {
 
 /* FACADES */
 
+namespace {
+
+// The first target of the place's parent, of the part's parent or of the object's own parent
+// carries `child`; without one the nearest target does.
+void FindRootAnimation(TweenAnimation& tween, engine::Transform& child, engine::Transform* place, engine::Transform& part) {
+  for (engine::Transform* t : {place ? place->GetParent() : nullptr, part.GetParent(), child.GetParent()})
+    if (t && tween.AssignChildToAnimation(&child, t)) return;
+  tween.AssignChildToAnimation(&child);
+}
+
+}  // namespace
+
 void FurnitureChangeblePart::FacadeObjectSteps(engine::SceneObject& facadeObject) {
+  // A new facade object moves with the door or drawer of its place.
+  if (auto* tween = GetSceneObject().GetComponentInParent<TweenAnimation>(true)) {
+    engine::Transform* place = nullptr;
+    for (IFacadeAttachment* point : Facades())
+      if (point && point->FacadeRefTransform() == &facadeObject.GetTransform())
+        if (auto* c = dynamic_cast<engine::Component*>(point)) place = &c->GetTransform();
+    FindRootAnimation(*tween, facadeObject.GetTransform(), place, GetTransform());
+  }
   // Right-side facades of an option marked with sizeX -1 are mirrored.
   if (!additionalPart || additionalPart->sizeX != -1) return;
   for (IFacadeAttachment* point : Facades()) {
