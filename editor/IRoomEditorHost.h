@@ -16,7 +16,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace DuduverudIzeriv {
 
@@ -182,6 +183,24 @@ class IRoomEditorHost {
   virtual void ShowFurniture(engine::SceneObject* go, const Furniture* item) { (void)go, (void)item; }
   // The wardrobe store's record under the name; empty when there is none.
   virtual std::string CupboardRecord(const std::string& name) { (void)name; return {}; }
+
+  /* SENSORS (the smart-home planner) */
+  // A sensor view of that name for the furniture on the transform, registered among the sensors.
+  virtual void CreateSensor(const std::string& name, engine::Transform* attachedTo, FurnitureController* fc) {
+    (void)name, (void)attachedTo, (void)fc;
+  }
+  // False when the object has no furniture or the item is a sensor hub; otherwise a sensor of the
+  // item's name is made on the object and attached to it.
+  virtual bool AttachSensorItemToRoomObject(RoomObject* ro, const Furniture* sensor, bool createSensor3dModel) {
+    (void)ro, (void)sensor, (void)createSensor3dModel;
+    return false;
+  }
+  // Links a made sensor (its furniture) to the room object and its furniture.
+  virtual void LinkSensorToRoomObject(FurnitureController* fc, RoomObject* ro, FurnitureController* sensor) {
+    (void)fc, (void)ro, (void)sensor;
+  }
+  // A light activator on the sensor's furniture object.
+  virtual void AddLightActivator(engine::SceneObject* go) { (void)go; }
 
   /* OTHERS */
   // The catalog drag controllers drop the dragged card and reset its icon.

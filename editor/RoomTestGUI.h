@@ -495,6 +495,17 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // A 1.9 × 0.6 × 1.6 wardrobe "TempGO" placed and handed to the constructor.
   void CreateEmptyCupboard(const Furniture* furniture);
 
+  /* SENSORS (RoomTestGUISaving.cpp) */
+  // Creates the sensor item like a piece of furniture, then its sensor view on the new object (a
+  // light among its parts gets a light activator); "No sensor created <name>" is logged when the
+  // creation yields no furniture.
+  void CreateSensor(const Furniture* furniture);
+  engine::Task CreateSensorCoroutine(const Furniture* furniture);
+  // The sensor is made and linked to the object selected now, which is selected again.
+  void AttachSensorToCurrentObject(const Furniture* furniture);
+  // False without a selection; else whether the smart-home planner attached a sensor of the item.
+  bool CheckAndAttachSensorToCurrentObject(const Furniture* furniture);
+
  protected:
   void OnStart() override;
   void OnEnable() override;

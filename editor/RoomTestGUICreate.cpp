@@ -107,6 +107,7 @@ void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, boo
     createMethods[T::CompositeGarniture] = [this](const Furniture* f) { CreateCompositeGarniture(f); };
     createMethods[T::GroupObject] = [this](const Furniture* f) { CreateGroupObject(f); };
     createMethods[T::ModularCupboard] = [this](const Furniture* f) { CreateCupboard(f); };
+    createMethods[T::Sensor] = [this](const Furniture* f) { CreateSensor(f); };
   }
   try {
     if (!furniture) throw std::invalid_argument("no catalog item");

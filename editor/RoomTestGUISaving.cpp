@@ -1,6 +1,7 @@
-// Saving single objects of the room (kits and kitchens with their icon) and the hand-over of the
-// selection to the constructors and views: wardrobes, furniture modules, kitchens and the
-// single-furniture view, and the wardrobe that comes back from its constructor.
+// Saving single objects of the room (kits and kitchens with their icon), the hand-over of the
+// selection to the constructors and views (wardrobes, furniture modules, kitchens and the
+// single-furniture view, and the wardrobe that comes back from its constructor) and the sensors
+// of the smart-home planner made from the catalog.
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/gfx/RenderSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
@@ -236,5 +238,56 @@ void RoomTestGUI::EndEditCupboard(bool save) {
 }
 
 void RoomTestGUI::EndEditFurnitureModule() { SetActiveRoomManager(true); }
+
+/* SENSORS */
+
+void RoomTestGUI::CreateSensor(const Furniture* furniture) {
+  if (furniture) StartTask(CreateSensorCoroutine(furniture));
+}
+
+engine::Task RoomTestGUI::CreateSensorCoroutine(const Furniture* furniture) {
+  if (!furniture) co_return;
+  const engine::Handle<RoomTestGUI> self(this);
+  const std::string name = furniture->name;
+  FurnitureController* fc = nullptr;
+  if (dynamic_cast<RoomArea*>(CurrentArea()) && roomManager.Exists()) {
+    const engine::Handle<RoomObject> before = lastCreated_;
+    const engine::TaskHandle creation = StartTask(CreateFurnitureCoroutine(furniture));
+    const engine::Handle<RoomObject> created = lastCreated_;
+    co_await creation;
+    if (!self.Exists()) co_return;
+    // Its own creation's furniture, never another object's that happens to be selected.
+    if (created.Exists() && created != before && CurrentRoomObject == created) fc = currentFurnitureController.Get();
+  }
+  if (!fc) {
+    engine::Log::Error("No sensor created " + name);
+    co_return;
+  }
+  IRoomEditorHost* host = Host();
+  if (!host) co_return;
+  if (fc->GetSceneObject().GetComponentInChildren<engine::Light>(true)) host->AddLightActivator(&fc->GetSceneObject());
+  host->CreateSensor(name, &CurrentRoomObject->GetTransform(), fc);
+}
+
+void RoomTestGUI::AttachSensorToCurrentObject(const Furniture* furniture) {
+  if (!furniture) return;
+  StartTask([](engine::Handle<RoomTestGUI> self, const Furniture* sensor) -> engine::Task {
+    const engine::Handle<RoomObject> target = self->CurrentRoomObject;
+    const engine::Handle<FurnitureController> targetFc = self->currentFurnitureController;
+    co_await self->StartTask(self->CreateSensorCoroutine(sensor));
+    if (!self.Exists()) co_return;
+    FurnitureController* made = self->currentFurnitureController.Get();
+    if (made && made != targetFc.Get() && target.Exists() && targetFc.Exists())
+      if (IRoomEditorHost* host = Host()) host->LinkSensorToRoomObject(targetFc.Get(), target.Get(), made);
+    if (target.Exists()) self->OnChangeCurrentSelection(target.Get(), false);
+  }(engine::Handle<RoomTestGUI>(this), furniture));
+}
+
+bool RoomTestGUI::CheckAndAttachSensorToCurrentObject(const Furniture* furniture) {
+  RoomObject* ro = CurrentRoomObject.Get();
+  IRoomEditorHost* host = Host();
+  if (!ro || !host) return false;
+  return host->AttachSensorItemToRoomObject(ro, furniture, false);
+}
 
 }  // namespace DuduverudIzeriv
