@@ -1,7 +1,11 @@
 #include "core/app/RoomEditorHost.h"
+#include "core/app/CupboardProjectManager.h"
+#include "core/app/ProjectManager.h"
 
 #include "core/base/Provider.h"
 #include "core/shell/UsageAnalyticsManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "scene/room/GroupObjectsManager.h"
 #include "scene/room/RoomObject.h"
@@ -73,5 +77,33 @@ void RoomEditorHost::MoveCameraTargetTo(const engine::Vector3& point, float seco
 void RoomEditorHost::FurnitureSetupLogEvent(const std::string& label) { UsageAnalyticsManager::FurnitureSetupLogEvent(label); }
 
 void RoomEditorHost::ResetCatalogDragging() { DragItemController::isDragging = false; }
+
+/* HAND-OVER */
+
+void RoomEditorHost::SetActiveRoomCamera(bool active) {
+  if (RoomCamera* camera = RoomCamera::inst()) camera->SetEnable(active);
+}
+
+void RoomEditorHost::ShowKitchenManager(const Furniture* item) {
+  if (ProjectManager* projects = ProjectManager::inst()) projects->ShowKitchenManager(item);
+}
+
+void RoomEditorHost::ShowInPlanCupboard(const Furniture* item, engine::SceneObject* go, const engine::Vector3& corner,
+                                        PlanManager* plan) {
+  if (CupboardProjectManager* wardrobes = CupboardProjectManager::Instance())
+    wardrobes->ShowInPlanCupboard(item, go, corner, plan);
+}
+
+const Furniture* RoomEditorHost::HideCupboardInPlan(bool save, engine::Vector3& position) {
+  CupboardProjectManager* wardrobes = CupboardProjectManager::Instance();
+  if (!wardrobes) return nullptr;
+  if (const engine::SceneObject* edited = wardrobes->CurrentEditCupboard())
+    position = edited->GetTransform().GetPosition();
+  return wardrobes->HideCupboardInPlan(save);
+}
+
+void RoomEditorHost::ShowFurniture(engine::SceneObject* go, const Furniture* item) {
+  if (ProjectManager* projects = ProjectManager::inst()) projects->ShowFurniture(go, item);
+}
 
 }  // namespace DuduverudIzeriv

@@ -32,6 +32,14 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void FurnitureSetupLogEvent(const std::string& label) override;
   void ResetCatalogDragging() override;
 
+  // The room camera, the kitchen mode, the wardrobe constructor and the single-furniture view.
+  void SetActiveRoomCamera(bool active) override;
+  void ShowKitchenManager(const Furniture* item) override;
+  void ShowInPlanCupboard(const Furniture* item, engine::SceneObject* go, const engine::Vector3& corner,
+                          PlanManager* plan) override;
+  const Furniture* HideCupboardInPlan(bool save, engine::Vector3& position) override;
+  void ShowFurniture(engine::SceneObject* go, const Furniture* item) override;
+
  protected:
   void OnCreate() override;
   void OnDestroy() override;

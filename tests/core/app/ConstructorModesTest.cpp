@@ -1,3 +1,5 @@
+#include "core/app/RoomEditorHost.h"
+#include "engine/scene/Transform.h"
 #include "tests/core/app/OtherModesFixture.h"
 
 namespace other_modes_test {
@@ -24,6 +26,18 @@ class WardrobeModes : public OtherModes {
   FakeDescription* description = nullptr;
   Furniture wardrobe;
 };
+
+TEST_F(WardrobeModes, TheRoomEditorsHostOpensAndClosesTheConstructorWithTheEditedPlace) {
+  auto* host = Add<RoomEditorHost>("roomEditorHost");
+  SceneObject* placed = SceneObject::Create("placedWardrobe");
+  host->ShowInPlanCupboard(&wardrobe, placed, {3, 0, 0}, nullptr);
+  ASSERT_NE(mode->CurrentEditCupboard(), nullptr);
+  const engine::Vector3 edited = mode->CurrentEditCupboard()->GetTransform().GetPosition();
+  engine::Vector3 position(-1, -1, -1);
+  EXPECT_EQ(host->HideCupboardInPlan(true, position), &wardrobe);
+  EXPECT_EQ(position, edited);
+  EXPECT_EQ(host->HideCupboardInPlan(true, position), nullptr);  // nothing open
+}
 
 TEST_F(WardrobeModes, EditingAPlacedWardrobeReturnsTheItemWithOrWithoutSaving) {
   for (bool save : {true, false}) {
