@@ -6,7 +6,7 @@ set(PROJECT_LAYERS
   "0 engine/"
   "1 core/base/"
   "2 core/utils/ core/tiles/"
-  "3 core/geometry/ ui/toolkit/ plan/boolean/"
+  "3 core/geometry/ ui/toolkit/ plan/boolean/ plan/geometry/"
   "4 prices/model/ smarthome/model/"
   "5 catalog/"
   "6 net/"
