@@ -5,6 +5,8 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "scene/handles/AbstractHandle.h"
@@ -173,6 +175,19 @@ void AxisScaleGizmo::Unbind() {
 bool PointsGizmo::DragPoint(int index, const engine::Camera& cam, const Vector2& from, const Vector2& to) {
   if (index < 0 || static_cast<std::size_t>(index) >= points.size()) return false;
   Vector3& p = points[static_cast<std::size_t>(index)];
+  if (onPointMovedOnSurface) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(cam.ScreenPointToRay(Vector3(to.x, to.y, 0.0f)), hit, engine::Mathf::kInfinity,
+                                  surfaceLayerMask))
+      return false;
+    BeginDrag();
+    p = hit.point;
+    // The callback may hand the handle new points.
+    const Vector3 point = p, normal = hit.normal;
+    onPointMovedOnSurface(index, point, normal);
+    if (onPointMoved) onPointMoved(index, point);
+    return true;
+  }
   Vector3 delta, hit1;
   if (!AbstractHandle::PlaneRaycastDelta(cam, delta, hit1, cam.GetTransform().GetForward(), p, from, to)) return false;
   BeginDrag();
@@ -184,6 +199,8 @@ bool PointsGizmo::DragPoint(int index, const engine::Camera& cam, const Vector2&
 void PointsGizmo::Unbind() {
   TransformGizmo::Unbind();
   onPointMoved = nullptr;
+  onPointMovedOnSurface = nullptr;
+  surfaceLayerMask = ~0;
 }
 
 }  // namespace DuduverudIzeriv

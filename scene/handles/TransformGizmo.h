@@ -105,9 +105,13 @@ class PointsGizmo : public TransformGizmo {
  public:
   std::vector<engine::Vector3> points;  // world
   std::function<void(int, const engine::Vector3&)> onPointMoved;
+  // Set: points are dragged over the surfaces under the pointer (physics hits on these layers)
+  // instead of in the camera plane, and the callback also gets the surface normal there.
+  std::function<void(int, const engine::Vector3&, const engine::Vector3&)> onPointMovedOnSurface;
+  int surfaceLayerMask = ~0;
 
-  // Moves point `index` in the plane through it that faces the camera; false for a bad index or a
-  // ray that misses.
+  // Moves point `index` in the plane through it that faces the camera (or onto the surface under
+  // `to` when onPointMovedOnSurface is set); false for a bad index or a ray that misses.
   bool DragPoint(int index, const engine::Camera& cam, const engine::Vector2& from, const engine::Vector2& to);
   void Unbind() override;
 };
