@@ -346,6 +346,27 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   void InitComplexFurniture(ComplexObject* object, const Furniture* item, bool updatePosition);
   // An object without a catalog model (primitives and constructor objects).
   void InitCustomRo(RoomObject* object, const Furniture* item);
+  // Primitives: a partition on the floor and walls as high as the room manager, a 0.25 m
+  // ceiling slab, and one of the shape the item names (a free polygon for "Свободный меш"); each
+  // is finished as an object without a catalog model and registered.
+  void CreateWallPartition(const Furniture* furniture);
+  void CreateRoofPrimitive(const Furniture* furniture);
+  void CreateCustomPrimitive(const Furniture* furniture);
+  void CreatePrimitive(const Furniture* furniture, RoomObject::ObjectPlacement placement, float height, float length,
+                       float width, const std::string& primitiveName);
+  // A human figure on the floor: its model's own furniture component with the outline, selected
+  // and under the pointer, recorded and not registered.
+  void CreateCharacter(const Furniture* furniture);
+  engine::Task CreateCharacterCoroutine(engine::Handle<RoomObject> object, const Furniture* furniture,
+                                        std::shared_ptr<BundleContainer> container);
+  // A ladder with its top overhang, finished like furniture.
+  void CreateLadderObject(const Furniture* furniture);
+  engine::Task CreateLadderObjectCoroutine(engine::Handle<RoomObject> object, const Furniture* furniture,
+                                           std::shared_ptr<BundleContainer> container);
+  // An expanding object on every surface with the model as its skin, growing along the axis its
+  // shape gives; a model that does not load ends it without a word.
+  void CreateExpandRO(const Furniture* furniture);
+  engine::Task CreateExpandROCoroutine(const Furniture* furniture);
   // The first furniture component of the skin (or the object's own) takes the item and the object.
   FurnitureController* TakeSkinFurniture(RoomObject* object, const Furniture* item);
   // The placed modular furniture of that name on the selected floor, or none.

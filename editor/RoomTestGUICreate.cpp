@@ -108,6 +108,12 @@ void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, boo
     createMethods[T::GroupObject] = [this](const Furniture* f) { CreateGroupObject(f); };
     createMethods[T::ModularCupboard] = [this](const Furniture* f) { CreateCupboard(f); };
     createMethods[T::Sensor] = [this](const Furniture* f) { CreateSensor(f); };
+    createMethods[T::WallPartition] = [this](const Furniture* f) { CreateWallPartition(f); };
+    createMethods[T::RoofPrimitive] = [this](const Furniture* f) { CreateRoofPrimitive(f); };
+    createMethods[T::CustomPrimitive] = [this](const Furniture* f) { CreateCustomPrimitive(f); };
+    createMethods[T::Character] = [this](const Furniture* f) { CreateCharacter(f); };
+    createMethods[T::Ladder] = [this](const Furniture* f) { CreateLadderObject(f); };
+    createMethods[T::Expand] = [this](const Furniture* f) { CreateExpandRO(f); };
   }
   try {
     if (!furniture) throw std::invalid_argument("no catalog item");

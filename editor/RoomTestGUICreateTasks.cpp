@@ -11,6 +11,7 @@
 #include "core/base/Provider.h"
 #include "core/undo/IObjectCommands.h"
 #include "editor/IRoomEditorHost.h"
+#include "editor/RoomObjectKinds.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -415,20 +416,9 @@ void RoomTestGUI::CreateGroupObject(const Furniture* furniture) {
 void RoomTestGUI::InitCustomRo(RoomObject* object, const Furniture* item) {
   if (!object || !item) return;
   object->GetSceneObject().SetTag(GetSceneObject().GetTag());
-  FurnitureController* fc = nullptr;
-  if (engine::Transform* skin = object->SkinTrs()) {
-    fc = skin->GetSceneObject().GetComponent<FurnitureController>();
-    if (!fc) fc = skin->GetSceneObject().AddComponent<FurnitureController>();
-    object->AdoptFurnitureController(fc);
-  }
-  if (!fc) fc = object->furnitureController.Get();
-  Furniture* model = Mutable(item);
-  model->size.typeId = SizeType::CustomSize;
-  model->enableCustomMaterials = true;
-  if (fc) {
-    fc->furnitureModel = model;
-    fc->SetRoomObject(object);
-  }
+  FurnitureController* fc = RoomObjectKinds::AttachCustomFurniture(*object, *Mutable(item));
+  fc->SetRoomObject(object);
+  currentFurnitureController = fc;
   OnChangeCurrentSelection(object, false);
   if (FurnitureController* current = currentFurnitureController.Get()) current->currentSize = item->size;
   if (showContextMenuByLeftClick) SetContextMenu();
@@ -465,6 +455,8 @@ engine::Task RoomTestGUI::CreateAttachedObjectCoroutine(const FurnitureElement* 
   const engine::Vector3 pointer = CustomInput::IsPointerOverUI() ? engine::Vector3::Zero() : engine::Input::MousePosition();
   if (element->type == FurnitureType::CompositeGarniture)
     co_await CreateCompositeGarnitureCoroutine(element);
+  else if (element->type == FurnitureType::Expand)
+    co_await CreateExpandROCoroutine(element);
   else
     co_await CreateFurnitureCoroutine(element);
   RoomObject* selection = CurrentRoomObject.Get();

@@ -10,6 +10,7 @@
 #include "content/BundlesLoader.h"
 #include "core/base/Provider.h"
 #include "core/undo/IObjectCommands.h"
+#include "editor/RoomObjectKinds.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/split/ISplitEditorHost.h"
 #include "editor/split/RoomObjectsInput.h"
@@ -474,20 +475,12 @@ void RoomObjectsCreator::CreatePrimitive(Furniture* item, P placement, float hei
   RoomManager* manager = RoomMgr();
   RoomArea* room = manager ? manager->Room() : nullptr;
   if (!room) throw std::runtime_error("no room to place the primitive in");
-  PartitionRoomObject* ro = room->CreateNewPartitionRoomObject(height, length, width, manager->ConstructingLayer(),
-                                                               placement, manager->wallsMaterial.Get());
+  // Always a cube here.
+  RoomObject* ro = RoomObjectKinds::CreatePrimitive(*room, *manager, height, length, width, manager->ConstructingLayer(),
+                                                    placement, std::string());
   ro->GetSceneObject().SetName(item->name);
   ro->GetSceneObject().SetTag(tag);
-  // The furniture component sits on the primitive's model.
-  engine::SceneObject& skin = ro->SkinTrs() ? ro->SkinTrs()->GetSceneObject() : ro->GetSceneObject();
-  FurnitureController* fc = skin.GetComponent<FurnitureController>();
-  if (!fc) fc = skin.AddComponent<FurnitureController>();
-  fc->furnitureModel = item;
-  fc->roomObject = ro;
-  ro->furnitureController = fc;
-  currentFurnitureController = fc;
-  item->size.typeId = SizeType::CustomSize;
-  item->enableCustomMaterials = true;
+  currentFurnitureController = RoomObjectKinds::AttachCustomFurniture(*ro, *item);
   if (RoomObjectsPlacer* placer = roPlacer.Get()) placer->ChangeCurrentSelection(ro);
   if (RoomObjectsInput* input = roInput.Get(); input && input->showContextMenuByLeftClick)
     if (RoomObjectsUI* ui = roUI.Get()) ui->SetContextMenu();
