@@ -367,6 +367,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // shape gives; a model that does not load ends it without a word.
   void CreateExpandRO(const Furniture* furniture);
   engine::Task CreateExpandROCoroutine(const Furniture* furniture);
+  // A furniture-module constructor object (0.85 × 0.6 × 0.8 m) on its own copy of the item,
+  // opened in the module constructor with only its size metrics, and registered.
+  void CreateFMObject(const Furniture* furniture);
   // The first furniture component of the skin (or the object's own) takes the item and the object.
   FurnitureController* TakeSkinFurniture(RoomObject* object, const Furniture* item);
   // The placed modular furniture of that name on the selected floor, or none.
@@ -546,6 +549,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   std::shared_ptr<ITransformCommand> rotationCommand_;
   // The object the last simple creation made, and the one made for the card being dragged.
   engine::Handle<RoomObject> lastCreated_;
+  // The items of the module objects made here, each edited apart from the catalog.
+  std::vector<std::unique_ptr<Furniture>> moduleItems_;
   engine::Handle<RoomObject> draggedCreation_;
   void DrawSelectionFrame() const;
 

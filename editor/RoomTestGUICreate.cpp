@@ -114,6 +114,7 @@ void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, boo
     createMethods[T::Character] = [this](const Furniture* f) { CreateCharacter(f); };
     createMethods[T::Ladder] = [this](const Furniture* f) { CreateLadderObject(f); };
     createMethods[T::Expand] = [this](const Furniture* f) { CreateExpandRO(f); };
+    createMethods[T::CustomCupboard] = [this](const Furniture* f) { CreateFMObject(f); };
   }
   try {
     if (!furniture) throw std::invalid_argument("no catalog item");

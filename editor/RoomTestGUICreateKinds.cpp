@@ -16,6 +16,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "furniture/FurnitureController.h"
 #include "scene/objects/CharacterRoomObject.h"
+#include "scene/objects/ConstructorRoomObject.h"
 #include "scene/objects/ExpandingRoomObject.h"
 #include "scene/objects/LadderObject.h"
 #include "scene/room/RoomArea.h"
@@ -157,6 +158,27 @@ engine::Task RoomTestGUI::CreateExpandROCoroutine(const Furniture* furniture) {
                                                             ro->m_vExpandDirection);
   lastCreated_ = ro;
   InitCustomRo(ro, furniture);
+}
+
+/* FURNITURE MODULES */
+
+void RoomTestGUI::CreateFMObject(const Furniture* furniture) {
+  auto* area = dynamic_cast<RoomArea*>(CurrentArea());
+  PlanManager* manager = roomManager.Get();
+  if (!area || !manager) throw std::runtime_error("no room to place the module in");
+  ConstructorRoomObject* ro = area->CreateNewFMConstructorRoomObject(0.85f, 0.6f, 0.8f, manager->ObjectsLayer(),
+                                                                     SetPlacementLayer(furniture->layer));
+  ro->GetSceneObject().SetName(furniture->name);
+  auto copy = std::make_unique<Furniture>();
+  furniture->CopyTo(*copy);
+  const Furniture* item = copy.get();
+  moduleItems_.push_back(std::move(copy));
+  lastCreated_ = ro;
+  InitCustomRo(ro, item);
+  if (FurnitureController* fc = currentFurnitureController.Get()) fc->CreateTweenAnimation();
+  EditCurrentFurniture();
+  ro->ShowOnlySizeMetrics(true);
+  if (FurnitureController* fc = ro->furnitureController.Get()) AddToRoomObjects(fc);
 }
 
 }  // namespace DuduverudIzeriv

@@ -9,6 +9,7 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "plan/PlanArea.h"
 #include "scene/objects/CharacterRoomObject.h"
+#include "scene/objects/ConstructorRoomObject.h"
 #include "scene/objects/DynamicMeshRoomObject.h"
 #include "scene/objects/ExpandingRoomObject.h"
 #include "scene/objects/LadderObject.h"
@@ -23,6 +24,14 @@ using T = FurnitureType;
 class KindsHost : public RecordingHost {
  public:
   void FurnitureSetupLogEvent(const std::string& label) override { calls.push_back("Setup " + label); }
+  void ShowInPlanModuleFurniture(const Furniture* item, ConstructorRoomObject* object, FurnitureController* fc) override {
+    moduleItem = item;
+    moduleObject = object;
+    moduleFurniture = fc;
+  }
+  const Furniture* moduleItem = nullptr;
+  ConstructorRoomObject* moduleObject = nullptr;
+  FurnitureController* moduleFurniture = nullptr;
 };
 
 class CreateKindsTest : public InputTest {
@@ -214,6 +223,27 @@ TEST_F(CreateKindsTest, AnExpandingObjectWhoseModelFailsEndsSilently) {
   EXPECT_FALSE(log.Has(engine::LogType::Error, "Furniture erro Expand"));
 }
 
+TEST_F(CreateKindsTest, AFurnitureModuleIsOpenedInTheConstructorOnItsOwnCopyOfTheItem) {
+  item.type = T::CustomCupboard;
+  item.layer = FurniturePlacementLayer::FloorWall;
+  editor->CreateSimpleOrComplexFurniture(&item, false);
+  ConstructorRoomObject* ro = kindsHost.moduleObject;
+  ASSERT_NE(ro, nullptr);
+  EXPECT_EQ(ro->GetSceneObject().GetName(), "Предмет");
+  EXPECT_EQ(static_cast<int>(ro->placement), 3);
+  EXPECT_NEAR(ro->CurrentScale().y, 0.85f, 1e-3f);
+  ASSERT_NE(kindsHost.moduleItem, nullptr);
+  EXPECT_NE(kindsHost.moduleItem, &item);  // the catalog item stays as it was
+  EXPECT_EQ(kindsHost.moduleItem->name, "Предмет");
+  EXPECT_EQ(kindsHost.moduleItem->size.typeId, SizeType::CustomSize);
+  EXPECT_NE(item.size.typeId, SizeType::CustomSize);
+  ASSERT_NE(kindsHost.moduleFurniture, nullptr);
+  EXPECT_EQ(kindsHost.moduleFurniture->furnitureModel, kindsHost.moduleItem);
+  EXPECT_EQ(ro->furnitureController.Get(), kindsHost.moduleFurniture);
+  EXPECT_EQ(objectCommands.created, std::vector<std::string>{"Предмет"});
+  EXPECT_EQ(registered, 1);
+}
+
 TEST_F(CreateKindsTest, AKindWithoutAnOperationOrWithoutARoomLogsTheFurnitureError) {
   struct Case {
     T type;
@@ -221,7 +251,8 @@ TEST_F(CreateKindsTest, AKindWithoutAnOperationOrWithoutARoomLogsTheFurnitureErr
     std::string reason;
   };
   const Case cases[] = {
-      {T::CustomCupboard, true, "no create operation for this type"},
+      {T::Modular, true, "no create operation for this type"},
+      {T::CustomCupboard, false, "no room to place the module in"},
       {T::WallPartition, false, "no room to place the primitive in"},
       {T::CustomPrimitive, false, "no room to place the primitive in"},
       {T::Character, false, "no room to place the character in"},
@@ -239,7 +270,7 @@ TEST_F(CreateKindsTest, AKindWithoutAnOperationOrWithoutARoomLogsTheFurnitureErr
     EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
   }
   EXPECT_TRUE(objectCommands.created.empty());
-  EXPECT_EQ(kindsHost.Count("Setup /Разное/Предмет"), 6);  // the usage event is still sent
+  EXPECT_EQ(kindsHost.Count("Setup /Разное/Предмет"), 7);  // the usage event is still sent
 }
 
 }  // namespace
