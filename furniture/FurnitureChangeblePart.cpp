@@ -20,10 +20,14 @@ std::vector<IFacadeAttachment*> FurnitureChangeblePart::Facades() const {
 
 bool FurnitureChangeblePart::IsChangeblePart(const engine::SceneObject* object) const {
   if (!object) return false;
-  if (model.Get() == object) return true;
-  const engine::Transform* own = &GetTransform();
-  for (const engine::Transform* t = &object->GetTransform(); t; t = t->GetParent())
-    if (t == own) return true;
+  const engine::Transform* parent = object->GetTransform().GetParent();
+  for (const auto& h : localParts)
+    if (const engine::SceneObject* local = h.Get())
+      if (local == object || (parent && &local->GetTransform() == parent)) return true;
+  for (const MultipleLocalParts& group : multipleLocalParts)
+    if (group.IsBelongToParts(object)) return true;
+  for (const MultipleChanbaleParts& slot : multipleParts)
+    if (slot.IsBelongToParts(object)) return true;
   return false;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // FurnitureChangeblePart: one replaceable group of a placed model (facades, handles, tabletop,
-// sink), as far as the furniture component uses it: its group name and main model, its facade
-// attachment points, its readiness and the callback it calls when its part has loaded. Uses no
-// lifecycle steps yet; loading parts comes with the part models.
+// sink, hob, legs). An option is shown by a child object of the model (a local part), by a named
+// set of child objects (a local group) or by a model loaded from its bundle at the group's root
+// and in every slot. The group keeps its anchors, takes the manual transform of the side panel,
+// gives new models the furniture's materials and refreshes the cut-outs its parts make.
+// Lifecycle: OnCreate tags handle models out of the skin and keeps their scale; OnStart records
+// the slots' rotations and marks the group ready. Main thread only.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +33,25 @@ class FurnitureController;
 class IFacadeAttachment;
 class IFurnitureRoomObject;
 
+class BooleanOperatorCreator;
 class HandlesSlots;
 class OverhangHandles;
+
+namespace Presets {
+struct UpholsteryPreset;
+}
+
+// A named set of child objects of the model that shows one option.
+struct MultipleLocalParts {
+  std::string name;
+  std::vector<engine::Handle<engine::SceneObject>> localParts;
+
+  // Every member is present and active itself (true without members).
+  bool IsActive() const;
+  void SetActive(bool active) const;
+  // `go` is a member or a direct child of one (false without members).
+  bool IsBelongToParts(const engine::SceneObject* go) const;
+};
 
 // One further place of a group that receives its own instance of a loaded model.
 struct MultipleChanbaleParts {
@@ -44,6 +65,8 @@ struct MultipleChanbaleParts {
     return go && (model.Get() == go || (root && &root->GetSceneObject() == go));
   }
   bool HaveModel() const { return model && model->ActiveSelf(); }
+  // Stores the angles (degrees) and turns the slot's model to them.
+  void SetRotation(const engine::Vector3& angles);
 };
 
 class FurnitureChangeblePart : public engine::Component, public IChangeablePart {
@@ -57,8 +80,8 @@ class FurnitureChangeblePart : public engine::Component, public IChangeablePart 
   std::vector<engine::Handle<engine::Component>> facades;
   // Set by the facade side test: all facades of the part hinge on one side.
   bool SameSideFacades = false;
-  // The part has finished loading (true while parts load nothing).
-  bool loadedAndReady = true;
+  // No model load of the group is under way; false until the first frame.
+  bool loadedAndReady = false;
   // The chosen additional part shown by the group (owned by the catalog record); null when none.
   const AdditionalParts* additionalPart = nullptr;
   // -1: none chosen; -2: the main model is hidden.
@@ -97,19 +120,30 @@ class FurnitureChangeblePart : public engine::Component, public IChangeablePart 
   engine::Vector3 localOffset;
   // Loaded models of this group are plain handles, registered with the module configuration.
   bool thisIsHandle = false;
+  // Local parts: child objects of the model, each named like the option it shows.
+  std::vector<engine::Handle<engine::SceneObject>> localParts;
+  std::vector<MultipleLocalParts> multipleLocalParts;
+  // The local group shown; -1 when none.
+  int currentMultipleLocalParts = -1;
+  // The name of the texture last applied from a preset.
+  std::string textureName;
+  // Groups whose loaded models always cut their furniture.
+  static const std::vector<std::string> defaultGroupsWithBooleanOperator;
   // Raised each time a newly shown model is ready.
   engine::Event<> onNewPartLoaded;
 
   std::string GetModelGroupName() const { return groupName.empty() ? GetSceneObject().GetName() : groupName; }
-  // How many pieces of the chosen option are shown: 1 with a main model, else 0.
-  int GetPartsAmount() const override { return model.Exists() ? 1 : 0; }
+  // How many pieces of the option are shown, for the price: the shown local groups when there
+  // are more groups than slots, else the main model (without slots) or the slots with a model.
+  int GetPartsAmount() const override;
   bool IsFacade() const { return isFacade; }
   // The first live facade attachment point; null when none.
   IFacadeAttachment* SingleFacade() const;
   // The facade attachment points; destroyed ones read as null.
   std::vector<IFacadeAttachment*> Facades() const;
   bool LoadedAndReady() const { return loadedAndReady; }
-  // Whether `object` belongs to the part: its main model or anything below the part's object.
+  // Whether `object` belongs to the group: a local part or a direct child of one, or a member of
+  // a local group or a slot.
   bool IsChangeblePart(const engine::SceneObject* object) const;
   // Called each time the part has loaded.
   void SetOnLoadedCallback(std::function<void()> callback) { onLoaded_ = std::move(callback); }
@@ -139,6 +173,54 @@ class FurnitureChangeblePart : public engine::Component, public IChangeablePart 
   IFacadeAttachment* FindFacadeForHandle(const engine::Transform& handle) const;
   // The main model or some slot's model is shown.
   bool IsPartActive() const;
+  // Destroys slot `mcp`'s model at the end of the frame; the reference reads as absent then.
+  void DestroyModel(MultipleChanbaleParts* mcp);
+
+  /* LOCAL OPTIONS, MANUAL TRANSFORM AND QUERIES (FurnitureChangeblePartLocal.cpp) */
+  // Shows the local part named `name` ("Столешница 26 мм" falls back to the 27 mm part).
+  bool ActivatPart(const std::string& name);
+  // Shows the local group named `name`; "Отсутствует" hides the shown group.
+  bool ActivateMultipleLocalParts(const std::string& name);
+  void DeactivateCurrentLocalParts();
+  // The side panel's transform: slots with flipX take the offset with x negated.
+  void SetModelOffset(const engine::Vector3& offset);
+  void SetModelScale(const engine::Vector3& scale);
+  void SetModelRotation(const engine::Vector3& angles);
+  engine::Transform* GetModelTransform() const;
+  // The anchors to offer: the main ones without slots, else the most any slot has.
+  int GetAnchorsAmount() const;
+  // The shown option's name, else the name of the first model or facade object shown.
+  std::string GetModelName() const;
+  // {group name: shown name}; empty when nothing is shown.
+  std::map<std::string, std::string> GetSettedPart() const;
+  // A changeable part of `groupName` on `go` with one slot rooted there holding `currentPart`.
+  static FurnitureChangeblePart* AddChangebalePartsOnSceneObject(const std::string& groupName, engine::SceneObject* go,
+                                                                 engine::SceneObject* currentPart);
+  void AddChangeblePart(engine::SceneObject* currentPart, engine::Transform* currentPartParent);
+  // A new object `groupName` under `groupParent` carrying such a changeable part.
+  static FurnitureChangeblePart* CreateChangebaleParts(const std::string& groupName, engine::Transform* groupParent,
+                                                       engine::SceneObject* currentPart,
+                                                       engine::Transform* currentPartParent);
+
+  /* CUT-OUTS AND MATERIALS OF NEW MODELS (FurnitureChangeblePartCutouts.cpp) */
+  // Enables the room object's colliders, cuts with the main model's creator (a manual one for
+  // sinks and hobs) and leaves only the attached room objects' colliders on.
+  void UpdateBoolOperator();
+  // Every creator under the room object cuts again; the colliders are disabled afterwards.
+  void UpdateParentBooleanOperator();
+  void UpdateParentBooleanOperator(BooleanOperatorCreator* creator);
+  // Each creator under `go` cuts again two frames later.
+  void UpdateBooleanOperator(engine::SceneObject* go);
+  bool UpdateBooleanSurface(engine::SceneObject* go);
+  // The kitchen set takes `go` as its tabletop in place of `previousModel`.
+  bool InitTabletop(engine::SceneObject* previousModel, engine::SceneObject* go);
+  // The room object refits itself to its skin when the option asks for it.
+  void UpdateBoundSize();
+  // The furniture's texture presets, else its upholstery preset, on the materials under `go`.
+  void AssignMaterialFromCache(engine::SceneObject* go);
+  bool AssignTexture(engine::SceneObject* go);
+  void AssignUpholsteryFromParent(engine::SceneObject* go);
+  void SetMaterialPreset(engine::SceneObject* go, const Presets::UpholsteryPreset& preset);
 
   /* ANCHORS AND THE SAVED RECORD (FurnitureChangeblePartRecord.cpp) */
   // Moves the main model (and every slot's model) to anchor `index`; an index past the last
@@ -185,7 +267,16 @@ class FurnitureChangeblePart : public engine::Component, public IChangeablePart 
   // The loaded model's own room object was destroyed: forget it, the furniture and the option.
   void OnDestroyModel();
 
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
  private:
+  // The nearest room object among the part's object and its parents, inactive ones included.
+  IFurnitureRoomObject* NearestRoomObject() const;
+  void RefreshCutouts(engine::SceneObject& roObject, BooleanOperatorCreator* only, bool enableInactive);
+  static engine::Task UpdateCreatorLater(engine::Handle<FurnitureChangeblePart> self,
+                                         engine::Handle<BooleanOperatorCreator> creator);
   std::function<void()> onLoaded_;
   // The option shown before the current choice (restored when its model fails to load).
   const AdditionalParts* shownBeforeChoice_ = nullptr;

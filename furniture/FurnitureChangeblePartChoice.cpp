@@ -24,8 +24,16 @@ void FurnitureChangeblePart::SetModel(const std::string& name, const std::string
   if (defaultAnchor != -1 && currentAnchor == -1) currentAnchor = defaultAnchor;
   std::string key = url;
   if (IsFacade() && part) key = GetFacadeUrlBySize(*part);
-  // A newer choice supersedes any load still under way for this group.
+  // A newer choice supersedes any load still under way for this group, a local one too.
   const std::uint64_t generation = ++choiceGeneration;
+  const bool localPart = ActivatPart(name);
+  const bool localGroup = ActivateMultipleLocalParts(name);
+  if (localPart || localGroup) {
+    // Shown at once; a load of an earlier choice is dropped, so nothing is under way.
+    shownBeforeChoice_ = part;
+    if (!loadedAndReady) NotifyLoaded();
+    return;
+  }
   BundlesLoader* loader = BundlesLoader::Instance();
   if (!loader) return;
   loader->StartTask(LoadModelCoroutine(engine::Handle<FurnitureChangeblePart>(this), name, key, part, generation));
@@ -33,24 +41,30 @@ void FurnitureChangeblePart::SetModel(const std::string& name, const std::string
 
 void FurnitureChangeblePart::SetEmptyModel() {
   additionalPart = nullptr;
-  // A load still under way for an earlier choice is dropped.
+  // A load still under way for an earlier choice is dropped, so the group is ready.
   ++choiceGeneration;
   DestroyModel();
+  if (!loadedAndReady) NotifyLoaded();
 }
 
 void FurnitureChangeblePart::DestroyModel() {
   currentPartEmpty = true;
   DestroyModel(model, true);
   DestroyFacadeObjects();
-  for (MultipleChanbaleParts& slot : multipleParts)
-    if (engine::SceneObject* m = slot.model.Get()) engine::Object::Destroy(m);
+  DeactivateCurrentLocalParts();
+  for (MultipleChanbaleParts& slot : multipleParts) DestroyModel(&slot);
   if (HandlesSlots* slots = handleSlots.Get()) slots->ResetOffset();
   if (OverhangHandles* handles = overhangHandles.Get()) handles->ResetHandlesOffset();
 }
 
 void FurnitureChangeblePart::DestroyModel(engine::Handle<engine::SceneObject>& main, bool resetPosition) {
+  if (!main && !localParts.empty()) usedLocal = true;
   if (usedLocal) {
-    if (engine::SceneObject* m = main.Get()) m->SetActive(false);
+    engine::SceneObject* hide = main.Get();
+    if (!hide)
+      for (const auto& h : localParts)
+        if (engine::SceneObject* o = h.Get(); o && o->ActiveSelf()) hide = o;
+    if (hide) hide->SetActive(false);
     return;
   }
   if (engine::SceneObject* m = main.Get()) engine::Object::DestroyImmediate(m);
@@ -60,6 +74,11 @@ void FurnitureChangeblePart::DestroyModel(engine::Handle<engine::SceneObject>& m
     localPosition = {};
     localScale = {};
   }
+}
+
+void FurnitureChangeblePart::DestroyModel(MultipleChanbaleParts* mcp) {
+  if (!mcp) return;
+  if (engine::SceneObject* m = mcp->model.Get()) engine::Object::Destroy(m);
 }
 
 void FurnitureChangeblePart::DestroyFacadeObjects() {

@@ -21,6 +21,7 @@
 #include "furniture/animation/TweenAnimation.h"
 #include "furniture/parts/Handles.h"
 #include "furniture/parts/IPartModelServices.h"
+#include "furniture/resize/ScalePreserver.h"
 #include "furniture/resize/ScalePreserverConfig.h"
 #include "ui/toolkit/SmallLoader.h"
 
@@ -142,7 +143,11 @@ void FurnitureChangeblePart::InitNewPart(BundleContainer& container) {
   engine::SceneObject* asset = container.GetMainAssetPersistent();
   if (!asset) return;
   if (ContainsHandles(GetModelGroupName()) || overhangHandles) {
+    // Handles stay out of the skin's bounds and keep their size when the furniture is resized.
     asset->SetTag("NotSkin");
+    auto* preserver = asset->GetComponent<ScalePreserver>();
+    if (!preserver) preserver = asset->AddComponent<ScalePreserver>();
+    preserver->SetPreserveFlags(true, true, true);
     if (!overhangHandles && !IsHandleSlots()) thisIsHandle = true;
   }
   if (ComponentOf<IFacadeObject>(*asset)) {
@@ -201,7 +206,8 @@ void FurnitureChangeblePart::InitNewPart(BundleContainer& container, engine::Han
     place = moduleHandle->ChangeHandleSkin(container.InstantiateMainAsset());
     return;
   }
-  if (engine::SceneObject* previous = place.Get()) {
+  const engine::Handle<engine::SceneObject> previous = place;
+  if (previous) {
     if (savePosition) {
       localPosition = previous->GetTransform().GetLocalPosition() + localOffset;
       localRotation = previous->GetTransform().GetLocalRotation();
@@ -237,12 +243,17 @@ void FurnitureChangeblePart::InitNewPart(BundleContainer& container, engine::Han
   if (ownerTransform) ownerTransform->SetLocalScale(ownerScale);
   made->GetTransform().SetLocalPosition(localPosition - offset);
   made->GetTransform().SetLocalRotation(localRotation);
+  if (auto* preserver = made->GetComponent<ScalePreserver>()) preserver->PosAndRotChanged();
   if (auto* own = dynamic_cast<IFurnitureRoomObject*>(modelAttachedRoomObject.Get());
       own && localScale != engine::Vector3())
     own->SetRoomScale(localScale.y, localScale.z, localScale.x);
   localOffset = offset;
   UtilsHierarchy::ChangeTagsRecursively(&made->GetTransform(), "NotSkin");
   usedLocal = false;
+  UpdateBoolOperator();
+  AssignMaterialFromCache(made);
+  if (currentAnchor != -1) SelectAnchor(currentAnchor);
+  if (!InitTabletop(previous.Get(), made) && !UpdateBooleanSurface(made)) UpdateBooleanOperator(made);
   int index = 0;
   if (placeRoot != root.Get() && !multipleParts.empty()) {
     index = -1;
@@ -253,6 +264,7 @@ void FurnitureChangeblePart::InitNewPart(BundleContainer& container, engine::Han
       }
   }
   ApplyCustomTransform(made->GetTransform(), index);
+  UpdateBoundSize();
 }
 
 engine::SceneObject* FurnitureChangeblePart::InstantiateModel(BundleContainer& container, bool withRoomObject,
@@ -324,6 +336,7 @@ void FindRootAnimation(TweenAnimation& tween, engine::Transform& child, engine::
 }  // namespace
 
 void FurnitureChangeblePart::FacadeObjectSteps(engine::SceneObject& facadeObject) {
+  AssignMaterialFromCache(&facadeObject);
   // A new facade object moves with the door or drawer of its place.
   if (auto* tween = GetSceneObject().GetComponentInParent<TweenAnimation>(true)) {
     engine::Transform* place = nullptr;

@@ -136,6 +136,8 @@ class IFurnitureRoomObject {
   virtual engine::Event<>* OnRoomObjectDestroyed() { return nullptr; }
   // The size of the local bounds (x width, y height, z length).
   virtual engine::Vector3 RoomCurrentScale() const { return RoomLocalSize(); }
+  // Takes the size of the skin and sticks to the area's bounds with `stickOffset` on each axis.
+  virtual void RoomFitToSkin(float stickOffset) { (void)stickOffset; }
 
   /* COMPOSITES */
   // The object is one of its complex object's composition members.
@@ -180,6 +182,11 @@ class IFurnitureKitchenSet {
   virtual std::vector<KitchenSetLeg> KitchenLegs() const { return {}; }
   // Loads the legs model of `url` (nothing when the legs already come from there).
   virtual void DownloadLegsPrefab(const std::string& url, const AdditionalParts* part) { (void)url, (void)part; }
+  // Takes `model` as the set's tabletop in place of `previousModel`; false when it does not.
+  virtual bool SetTabletopIfNeeded(engine::SceneObject* previousModel, engine::SceneObject* model) {
+    (void)previousModel, (void)model;
+    return false;
+  }
 };
 
 // The area calculator on a piece priced by material areas.

@@ -426,6 +426,10 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   void SetBooleanOperatorComponent(engine::Component* op) override;
   void InitBoxBooleanOperator() override { InitBooleanOperator(); }
   void BuildMeshColliders() override { SetMeshColliders(); }
+  void RoomFitToSkin(float stickOffset) override {
+    SetSizesLikeSkin();
+    StickToBounds(stickOffset);
+  }
   FurnitureController* ParentComplexFurniture() const override;
   bool IsInCompostion() const override { return InCompostion; }
   bool IsComplexObject() const override;

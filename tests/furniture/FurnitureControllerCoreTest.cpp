@@ -131,8 +131,11 @@ TEST_F(FurnitureCoreTest, ACutOutInsideAReplaceablePartStaysWithThePart) {
   engine::SceneObject* sinkGroup = engine::SceneObject::Create("Мойки");
   sinkGroup->GetTransform().SetParent(&fc->GetTransform(), false);
   auto* sink = sinkGroup->AddComponent<FurnitureChangeblePart>();
+  engine::SceneObject* localSink = engine::SceneObject::Create("Мойка 1");
+  localSink->GetTransform().SetParent(&sinkGroup->GetTransform(), false);
+  sink->localParts.emplace_back(localSink);
   engine::SceneObject* cutterObject = engine::SceneObject::Create("Вырез");
-  cutterObject->GetTransform().SetParent(&sinkGroup->GetTransform(), false);
+  cutterObject->GetTransform().SetParent(&localSink->GetTransform(), false);
   cutterObject->AddComponent<Cutter>();
   fc->AddChangableParts(sink);
   fc->InitBooleanOperator();

@@ -89,6 +89,7 @@ class FakeRoomObject : public engine::Component, public IFurnitureRoomObject {
   void SetBooleanSize(const engine::Vector3&) override { calls.push_back("SetBooleanSize"); }
   void RoomBooleanUpdate() override { calls.push_back("BooleanUpdate"); }
   void BuildMeshColliders() override { calls.push_back("SetMeshColliders"); }
+  void RoomFitToSkin(float stickOffset) override { calls.push_back("FitToSkin " + std::to_string(stickOffset)); }
   FurnitureController* ParentComplexFurniture() const override { return parentComplex.Get(); }
   bool IsComplexObject() const override { return complex; }
   bool HaveActiveComposition() const override { return activeComposition; }

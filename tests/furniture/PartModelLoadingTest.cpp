@@ -74,7 +74,8 @@ TEST_F(PartModelLoadingTest, ALoadedModelIsPlacedAtTheRootAndInEverySlot) {
     EXPECT_EQ(slot.model->GetTag(), "NotSkin");
   }
   EXPECT_EQ(sinks->modelUrl, "Мойки/Мойка 1");
-  EXPECT_EQ(sinks->GetPartsAmount(), 1);
+  // With slots, the pieces are the slots that show a model.
+  EXPECT_EQ(sinks->GetPartsAmount(), 2);
 }
 
 TEST_F(PartModelLoadingTest, ANewModelTakesOverThePoseOfTheOneItReplaces) {
