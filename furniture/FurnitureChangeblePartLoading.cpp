@@ -12,6 +12,7 @@
 #include "core/base/Provider.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -23,6 +24,7 @@
 #include "furniture/parts/IPartModelServices.h"
 #include "furniture/resize/ScalePreserver.h"
 #include "furniture/resize/ScalePreserverConfig.h"
+#include "plan/boolean/BooleanOperator.h"
 #include "ui/toolkit/SmallLoader.h"
 
 namespace DuduverudIzeriv {
@@ -309,6 +311,10 @@ void FurnitureChangeblePart::InitRoomObject(FurnitureController* furnitureContro
     }
   }
   UtilsHierarchy::ChangeLayersRecursively(&aro.RoomComponent().GetTransform(), engine::LayerMask::NameToLayer("BoxObject"));
+  // The model's own cutter cuts for its room object, which keeps its box collider on.
+  engine::SceneObject& roObject = aro.RoomComponent().GetSceneObject();
+  aro.SetBooleanOperatorComponent(roObject.GetComponentInChildren<Boolean::BooleanOperator>(true));
+  if (auto* box = roObject.GetComponent<engine::BoxCollider>()) box->SetEnabled(true);
   furnitureController->SetRoomObject(&aro.RoomComponent());
   aro.AdoptFurnitureController(furnitureController);
   if (engine::Event<>* destroyed = aro.OnRoomObjectDestroyed())

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "furniture/IFurnitureMaterialContainers.h"
 #include "furniture/IFurnitureServices.h"
 #include "furniture/animation/ObjectTransformation.h"
 
@@ -92,6 +93,9 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
     for (const auto& h : changeblesParts)
       if (const FurnitureChangeblePart* part = h.Get()) data->partsData.push_back(part->GetAdditionalPartData());
     data->usedMaterialsPressets = appliedMaterialsPressets;
+    if (EnableCustomMaterials())
+      if (IFurnitureMaterialContainers* containers = Provider<IFurnitureMaterialContainers>::Get())
+        data->materialsContainers = containers->SerializeChanged(*this);
     if (furnitureModel) {
       data->id = furnitureModel->GetFullName();
       data->name = furnitureModel->name;
@@ -123,6 +127,9 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
   if (!obj || !obj->Initialized()) return;
   SetLockFlag(LockModifyFlags::Deserialize, true);
   try {
+    if (!obj->materialsContainers.empty())
+      if (IFurnitureMaterialContainers* containers = Provider<IFurnitureMaterialContainers>::Get())
+        containers->DeserializeSaved(*this, obj->materialsContainers);
     GetTransform().SetLocalRotation(engine::Quaternion::Euler(obj->rotation));
     if (obj->presetId >= 0 && obj->presetId < static_cast<std::int32_t>(upholsteryPresets.size())) {
       currentPreset = upholsteryPresets[obj->presetId];

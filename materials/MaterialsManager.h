@@ -6,16 +6,22 @@
 // shoots and puts them back. Lifecycle: OnCreate (the Singleton step, then the settings are copied
 // into MaterialSettings).
 
+#include <utility>
+#include <vector>
+
 #include "core/base/MaterialSettings.h"
 #include "engine/render/Camera.h"
 #include "core/base/Singleton.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Handle.h"
 #include "engine/core/Log.h"
 #include "core/base/Provider.h"
 #include "materials/IMetricsDisplay.h"
 
 namespace engine {
+class Material;
 class Shader;
+class Texture2D;
 }
 
 namespace DuduverudIzeriv {
@@ -30,6 +36,8 @@ class MaterialsManager : public Singleton<MaterialsManager> {
   engine::Handle<engine::Component> edgeLineEffect;
   // Scene settings, copied into MaterialSettings when the manager starts.
   bool applyColorCorrection = false;
+  float colorCorrectionPercent = 0;  // added to r, g and b (negative darkens)
+  bool replaceColorWithTexture = false;  // plain colours become 1x1 textures
   float colorCorrectionSmoothness = 0.25f;
   float colorCorrectionMetallic = 0.05f;
   // The mobile shader group; none leaves a material's shader as it is.
@@ -39,6 +47,17 @@ class MaterialsManager : public Singleton<MaterialsManager> {
   static bool ApplyColorCorrection() { return MaterialSettings::ApplyColorCorrection; }
   static float ColorCorrectionSmoothness() { return MaterialSettings::ColorCorrectionSmoothness; }
   static float ColorCorrectionMetallic() { return MaterialSettings::ColorCorrectionMetallic; }
+  // `c` shifted by `percent` on r, g and b, kept within 0..1 by shrinking the shift; pure white
+  // stays.
+  static engine::Color CorrectColor(const engine::Color& c, float percent);
+  // A material without a main texture shows `color` as a cached 1x1 texture on white; false
+  // when it has a texture. Past 1000 colours the cache starts again (textures in use stay).
+  bool ReplaceMaterialColorWithTexture(engine::Material* mat, const engine::Color& color);
+  // Destroys the cached colour textures.
+  void ClearReplacedColors();
+  // Paints `mat` the way the manager in force asks: as a colour texture, corrected, or as given
+  // when there is no manager. Handed to MaterialSettings when the manager starts.
+  static void SetColorWithCorrection(engine::Material* mat, const engine::Color& color);
   engine::Shader* GetMobileTransparentShader() const { return mobileTransparentShader.Get(); }
   engine::Shader* GetMobileStandardShader() const { return mobileStandardShader.Get(); }
 
@@ -91,6 +110,7 @@ class MaterialsManager : public Singleton<MaterialsManager> {
   bool for2dMetrics_ = false;
   bool withTransparent_ = false;
   bool metricsShown_ = false;  // a line drawing showed the dimension lines
+  std::vector<std::pair<engine::Color, engine::Handle<engine::Texture2D>>> replacedColors_;
 };
 
 }  // namespace DuduverudIzeriv

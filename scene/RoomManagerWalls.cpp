@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "scene/RoomManager.h"
+#include "scene/materials/FurnitureMaterialContainers.h"
 #include "scene/room/RoomArea.h"
 #include "scene/room/SurfaceController.h"
 #include "scene/room/WallController.h"
@@ -41,6 +42,7 @@ engine::Vector3 SizeOf(const engine::Bounds& b) { return b.size(); }
 
 void RoomManager::OnCreate() {
   BoxAreaManager::OnCreate();
+  FurnitureMaterialContainers::Register();
   s_bindingSettings = &objectsBindingSettings;
   startRoomSize = engine::Vector3(height, width, length);
   currentWallsMaterial = MaterialContainer(wallsMaterial.Get());

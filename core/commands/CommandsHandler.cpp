@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "scene/materials/FurnitureMaterialContainers.h"
 #include "scene/materials/MaterialController.h"
 #include "scene/room/RoomObject.h"
 
@@ -33,6 +34,9 @@ void CommandsHandler::OnCreate() {
   Provider<IRoomObjectChangeCommands>::Set([]() -> IRoomObjectChangeCommands* { return CommandsHandler::Instance(); });
   MaterialController::recordChange = [](MaterialContainer* mc) {
     if (CommandsHandler* handler = CommandsHandler::Instance()) handler->ChangeMaterialCommand(mc);
+  };
+  FurnitureMaterialContainers::recordTextureChange = [](MaterialContainer* mc, TextureContainer* tc) {
+    if (CommandsHandler* handler = CommandsHandler::Instance()) handler->ChangetTextureCommand(mc, tc, false);
   };
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "furniture/resize/ScalePreserver.h"
 
 namespace DuduverudIzeriv {
 
@@ -19,6 +20,18 @@ void ScalePreserverConfig::TabletopConfig::SetupTabletop(IKitchenTabletop* table
 }
 
 void ScalePreserverConfig::OnCreate() {
+  AttachPreserverAndSetAxis(m_topWall.Get(), false, true, false);
+  AttachPreserverAndSetAxis(m_bottomWall.Get(), false, true, false);
+  AttachPreserverAndSetAxis(m_leftWall.Get(), true, false, false);
+  AttachPreserverAndSetAxis(m_rightWall.Get(), true, false, false);
+  AttachPreserverAndSetAxis(m_backWall.Get(), false, false, true);
+  for (const SceneObjectRef& p : m_verticalPartitions) AttachPreserverAndSetAxis(p.Get(), true, false, false);
+  for (const SceneObjectRef& p : m_horizontalPartitions) AttachPreserverAndSetAxis(p.Get(), false, true, false);
+  for (const PreserverData& f : m_facades) AttachPreserverAndSetAxis(f.m_object.Get(), f.preserveX, f.preserveY, f.preserveZ);
+  for (const std::vector<BoxData>* boxes : {&m_verticalBoxes, &m_horizontalBoxes})
+    for (const BoxData& box : *boxes)
+      AttachPreserverAndSetAxis(box.m_facade.m_object.Get(), box.m_facade.preserveX, box.m_facade.preserveY,
+                                box.m_facade.preserveZ);
   if (engine::SceneObject* t = m_tabletop.Get()) UtilsHierarchy::ChangeTagsRecursively(&t->GetTransform(), "Tabletop");
   if (engine::SceneObject* a = m_arpron.Get()) UtilsHierarchy::ChangeTagsRecursively(&a->GetTransform(), "Arpron");
   for (const SceneObjectRef& leg : m_legs)
@@ -28,6 +41,27 @@ void ScalePreserverConfig::OnCreate() {
   InitArpronConfigPresets();
   InitLegsConfigPresets();
   InitTopBaguets(nullptr);
+}
+
+void ScalePreserverConfig::AttachPreserverAndSetAxis(engine::SceneObject* go, bool x, bool y, bool z) {
+  if (!go) return;
+  go->SetTag("Untagged");
+  auto* preserver = go->GetComponent<ScalePreserver>();
+  if (!preserver) preserver = go->AddComponent<ScalePreserver>();
+  preserver->m_bUseAnchors = true;
+  m_preserversList.emplace_back(preserver);
+  preserver->SetPreserveFlags(x, y, z);
+}
+
+void ScalePreserverConfig::InitAnchors(IFurnitureBox* bo) {
+  for (const auto& h : m_preserversList)
+    if (ScalePreserver* p = h.Get()) p->InitializeAnchors(bo);
+}
+
+bool ScalePreserverConfig::ContainsPreserver(const ScalePreserver* p) const {
+  for (const auto& h : m_preserversList)
+    if (p && h.Get() == p) return true;
+  return false;
 }
 
 std::string ScalePreserverConfig::CompanyName() {

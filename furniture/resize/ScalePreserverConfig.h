@@ -22,6 +22,7 @@
 namespace DuduverudIzeriv {
 
 class FurnitureController;
+class ScalePreserver;
 
 class ScalePreserverConfig : public engine::Component {
  public:
@@ -136,11 +137,19 @@ class ScalePreserverConfig : public engine::Component {
   bool m_legsConfigInited = false, m_handlesConfigInited = false, m_apronConfigInited = false;
   std::optional<ArpronConfigPreset> m_arpronConfig;
 
+  // The anchored preservers made at creation (walls, partitions, facades).
+  std::vector<engine::Handle<ScalePreserver>> m_preserversList;
+
   std::string CurrentParentFurnitureName;
   std::string CurrentParentFurnitureFactory;
   std::string CurrentModuleName;
 
   /* CALLED BY THE ROOM OBJECT AND THE KITCHEN SET */
+  // Records the anchors of every anchored preserver against the box object `bo`.
+  void InitAnchors(IFurnitureBox* bo);
+  bool ContainsPreserver(const ScalePreserver* p) const;
+  // `go` keeps its size on the axes x, y, z and its distances from the box object's faces.
+  void AttachPreserverAndSetAxis(engine::SceneObject* go, bool x, bool y, bool z);
   // No top, bottom, left or right wall (the back wall does not count).
   bool NoPartitions() const { return !m_topWall && !m_bottomWall && !m_leftWall && !m_rightWall; }
   // Hands the top cornices to the kitchen set (on or above this object when null).

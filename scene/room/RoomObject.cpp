@@ -13,6 +13,8 @@
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/animation/IAnimationServices.h"
+#include "furniture/resize/ScalePreserver.h"
+#include "furniture/resize/ScalePreserverConfig.h"
 #include "scene/box/BoxArea.h"
 #include "scene/records/ContentAddress.h"
 #include "scene/records/RoomObjectData.h"
@@ -255,6 +257,13 @@ void RoomObject::OnDestroy() {
 
 void RoomObject::OnInstantiateObjectFromBundle(engine::SceneObject* model) {
   AttachSkinGO(model);
+  // The model's anchored parts measure their distances from this object's faces.
+  if (model) {
+    ScalePreserverConfig* config = model->GetComponentInChildren<ScalePreserverConfig>(true);
+    if (config) config->InitAnchors(this);
+    for (ScalePreserver* p : model->GetComponentsInChildren<ScalePreserver>(true))
+      if ((p->m_bUseAnchors || p->m_bResetAnchorWidth) && !(config && config->ContainsPreserver(p))) p->InitializeAnchors(this);
+  }
   TryDeserializeSkinFurnitureController();
 }
 
