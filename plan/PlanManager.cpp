@@ -59,6 +59,7 @@ void PlanManager::OnCreate() {
   if (m_navMeshSurf.IsNull()) m_navMeshSurf = GetSceneObject().GetComponentInChildren<engine::NavMeshSurface>(true);
   Inst = this;
   cullCameraHeight = cullCameraHeightHidden;
+  Provider<IPlinthMeshSource>::Set([]() -> IPlinthMeshSource* { return PlanManager::Inst.Get(); });
 }
 
 void PlanManager::OnStart() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/room/WallController.h"
 #include "core/undo/UndoManager.h"
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
@@ -34,7 +35,7 @@ class Transform;
 
 namespace DuduverudIzeriv {
 
-class PlanManager : public RoomManager, public IEntityFabric {
+class PlanManager : public RoomManager, public IEntityFabric, public IPlinthMeshSource {
  public:
   /* EVENTS */
   // The new area after creation; null after clearing.
@@ -62,6 +63,11 @@ class PlanManager : public RoomManager, public IEntityFabric {
   bool diactivateCeilObjectsWithCeil = true;
   float cullCameraHeight = 0.3f;
   engine::Color defaultWallsColor{0, 0, 0, 0};  // alpha 0: template walls keep their colours
+  // The plinth profile of new wall sides, set in the scene; none: the built-in profiles.
+  engine::Handle<engine::Mesh> defaultPlinthMesh;
+  engine::Vector3 defaultPlinthRotation;  // Euler angles, degrees
+  engine::Mesh* DefaultPlinthMesh() const override { return defaultPlinthMesh.Get(); }
+  engine::Vector3 DefaultPlinthRotation() const override { return defaultPlinthRotation; }
   // The surface that builds the walking mesh; taken from the children at creation when not set.
   engine::Handle<engine::NavMeshSurface> m_navMeshSurf;
 

@@ -8,6 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "scene/room/WallController.h"
+#include "plan/surfaces/FloorController.h"
+#include "engine/core/Log.h"
 #include "core/geometry/MeshUtils.h"
 #include "core/geometry/Triangulator.h"
 #include "core/utils/Utils.h"
@@ -573,22 +576,43 @@ EstimateRoomData PlanRoom::EstimateRoom() const {
     row.sizeX = wall->Length();
     row.sizeY = wall->Height();
     row.square = wall->Square();
-    // Without a surface controller on the wall side the row carries no repair price.
+    // A side without a surface controller or without a catalog texture keeps its row with the
+    // sizes and adds no price (the controller logs the missing texture).
+    const PlanWallMono* wallMono = wall->wallMono.Get();
+    const WallPartMono* positive = wallMono ? wallMono->PositivePart() : nullptr;
+    if (WallController* fc = positive ? positive->FC() : nullptr) {
+      if (fc->furnitureModel) fc->furnitureModel->name = row.name;
+      float price = 0.0f;
+      row.data = fc->EstimateWall(&price);
+      data.totalPrice += price;
+    } else {
+      engine::Log::Warning("Repair estimate of \"" + row.name + "\": the wall has no surface, its price is 0");
+    }
     data.wallsSquare += row.square;
     data.roomRepair.push_back(std::move(row));
   }
   const Vector3 size = NodesBounds().size();
   PlanRoomMono* mono = roomMono_.Get();
+  float floorPrice = 0.0f, ceilPrice = 0.0f;
   for (PlanRoomMono::PlaneType type : {PlanRoomMono::PlaneType::Floor, PlanRoomMono::PlaneType::Ceil}) {
+    const bool isFloor = type == PlanRoomMono::PlaneType::Floor;
     EstimateWallData row;
-    const engine::SceneObject* go = nullptr;
-    if (mono) go = (type == PlanRoomMono::PlaneType::Floor ? mono->Floor() : mono->Ceil()).GO();
-    row.name = go ? go->GetName() : (type == PlanRoomMono::PlaneType::Floor ? "Пол" : "Потолок");
+    engine::SceneObject* go = nullptr;
+    if (mono) go = (isFloor ? mono->Floor() : mono->Ceil()).GO();
+    row.name = go ? go->GetName() : (isFloor ? "Пол" : "Потолок");
     row.sizeX = size.x;
     row.sizeY = size.z;
     row.square = Square();
+    if (auto* fc = go && isFloor ? go->GetComponent<FloorController>() : nullptr)
+      row.data = fc->EstimateFloor(&floorPrice);
+    else if (auto* cc = go && !isFloor ? go->GetComponent<CeilController>() : nullptr)
+      row.data = cc->EstimateCeil(&ceilPrice);
+    else
+      engine::Log::Warning("Repair estimate of \"" + row.name + "\": the room has no such surface, its price is 0");
     data.roomRepair.push_back(std::move(row));
   }
+  data.totalPrice += ceilPrice;
+  data.totalPrice += floorPrice;
   return data;
 }
 

@@ -18,6 +18,7 @@
 #include "plan/PlanFloor.h"
 #include "plan/PlanRoom.h"
 #include "plan/boolean/BooleanSurface.h"
+#include "plan/surfaces/FloorController.h"
 #include "scene/materials/IFirstMaterialContainer.h"
 
 namespace DuduverudIzeriv {
@@ -51,6 +52,10 @@ PlanRoomMono::RoomPlane::RoomPlane(PlanRoomMono& parent, const char* name, Plane
   onCut_ = bs->onBooleanUpdate.Subscribe([mc = mc_](engine::Mesh* mesh) {
     if (engine::MeshCollider* c = mc.Get()) c->SetSharedMesh(mesh);
   });
+  RoomPlaneController* fc = planeType == PlaneType::Floor ? static_cast<RoomPlaneController*>(go->AddComponent<FloorController>())
+                                                          : go->AddComponent<CeilController>();
+  fc->SetPlane(go, &parent);
+  fc->InitSurfaceItem(name);
 }
 
 engine::SceneObject* PlanRoomMono::RoomPlane::GO() const { return go_.Get(); }

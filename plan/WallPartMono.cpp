@@ -20,11 +20,15 @@
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
+#include "plan/IWallHatching.h"
 #include "plan/WallPartData.h"
+#include "plan/WallPartPrimitives.h"
 #include "plan/WallShapeBase.h"
 #include "plan/boolean/BooleanSurface.h"
 #include "scene/materials/IFirstMaterialContainer.h"
 #include "scene/records/ProjectRecords.h"
+#include "scene/room/IWallObject.h"
+#include "scene/room/WallController.h"
 
 namespace DuduverudIzeriv {
 
@@ -46,6 +50,9 @@ void WallPartMono::OnCreate() {
   // solid and its openings get closing faces.
   surface->weldTolerance = 0.002f;
   booleanSurface_ = surface;
+  auto* fc = GetSceneObject().AddComponent<WallController>();
+  fc->InitSurfaceItem("Стена");
+  fc_ = fc;
 }
 
 void WallPartMono::OnDestroy() {
@@ -53,6 +60,10 @@ void WallPartMono::OnDestroy() {
   if (engine::MeshFilter* mf = mf_.Get()) mf->SetSharedMesh(nullptr);
   currentShape_.reset();
   edgeMetrics_.reset();  // its line goes with it
+  // The panel unbinds its handlers; the plinths' meshes go at once.
+  additionalPlane_.reset();
+  topPlinth_.reset();
+  bottomPlinth_.reset();
 }
 
 /* SET-UP */
@@ -62,6 +73,14 @@ void WallPartMono::Initialize(PlanWallMono* parent, bool isPositive) {
   parentMono_ = parent;
   initialized_ = true;
   sign_ = isPositive ? 1.0f : -1.0f;
+  topPlinth_ = std::make_unique<Plinth>(this, false, true);
+  bottomPlinth_ = std::make_unique<Plinth>(this, false, false);
+  additionalPlane_ = std::make_unique<AdditionalPlane>(this, false);
+  if (WallController* fc = fc_.Get()) {
+    fc->SetPlinth(topPlinth_->GO(), bottomPlinth_->GO());
+    fc->SetWallPartMono(this);
+    fc->SetAdditionalPanel(additionalPlane_.get());
+  }
   layerMask_ = GetSceneObject().GetLayer();
   // Under the wall, whose frame keeps scale 1 (the side's own is stretched to the wall's height).
   edgeMetrics_ = IWallMetricsFactory::MakeEdgeMetrics(parent ? &parent->GetTransform() : &GetTransform());
@@ -73,6 +92,16 @@ void WallPartMono::Initialize(PlanWallMono* parent, bool isPositive) {
     if (!source) source = mr->GetSharedMaterial();
     if (!source) source = engine::Material::GetDefault();
     if (source) mr->SetMaterial(engine::Material::Create(*source));
+    if (source) {
+      // The plinths share the plan's wall material; the panel gets its own grey one.
+      for (const Plinth* p : {topPlinth_.get(), bottomPlinth_.get()})
+        if (auto* r = p->GO() ? p->GO()->GetComponent<engine::MeshRenderer>() : nullptr) r->SetSharedMaterial(source);
+      if (auto* r = additionalPlane_->GO() ? additionalPlane_->GO()->GetComponent<engine::MeshRenderer>() : nullptr) {
+        engine::Material* grey = engine::Material::Create(*source);
+        grey->SetColor(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+        r->SetMaterial(grey);
+      }
+    }
   }
 }
 
@@ -100,6 +129,7 @@ void WallPartMono::UpdateWallPart(PlanArea::Wall& wall) {
   UpdateMesh(face.p2, face.p1, wall, wall.CachedAxis().Length() * 0.5f);
   SetEnableAO(IsWallInsideRoom(wall));
   BooleanUpdate();
+  if (additionalPlane_) additionalPlane_->UpdateSize();
   UpdateMetrics();
 }
 
@@ -107,6 +137,16 @@ void WallPartMono::UpdateMesh(const Vector2& top, const Vector2& bot, PlanArea::
   localTopIntersection_ = top;
   localBottomIntersection_ = bot;
   if (currentShape_) currentShape_->UpdateMesh(top, bot, wall, hl);
+  UpdatePlinths(top, bot, wall.Height(), hl);
+}
+
+void WallPartMono::UpdatePlinths(const Vector2& top, const Vector2& bot, float wallHeight, float hl) {
+  if (topPlinth_) topPlinth_->UpdateSize(wallHeight);
+  if (bottomPlinth_) bottomPlinth_->UpdateSize(0.0f);
+  const engine::Ray2D topR(Vector2(0.0f, hl), Vector2(top.x, top.y - hl));
+  const engine::Ray2D botR(Vector2(0.0f, -hl), Vector2(bot.x, bot.y + hl));
+  if (topPlinth_) topPlinth_->UpdateMeshCorners(topR, botR);
+  if (bottomPlinth_) bottomPlinth_->UpdateMeshCorners(topR, botR);
 }
 
 void WallPartMono::UpdateBoxCollider() {
@@ -229,6 +269,13 @@ float WallPartMono::Square() const {
 }
 
 /* MEASURES */
+
+float WallPartMono::GetMaxPlinthsDepth() const {
+  float depth = 0.0f;
+  for (const Plinth* p : {topPlinth_.get(), bottomPlinth_.get()})
+    if (p) depth = std::max(depth, p->Depth());
+  return depth;
+}
 
 float WallPartMono::GetWallObjectsSquare() const {
   const PlanWallMono* mono = ParentMono();
@@ -359,14 +406,59 @@ MaterialContainer* WallPartMono::FirstMaterial() const {
 Serialization::WallPartData WallPartMono::Serialize() const {
   Serialization::WallPartData data;
   if (const MaterialContainer* mc = FirstMaterial()) data.mc = *mc;
+  if (topPlinth_) data.topPlinthData = topPlinth_->Serialize();
+  if (bottomPlinth_) data.bottomPlinthData = bottomPlinth_->Serialize();
+  if (additionalPlane_) data.additionalPlaneData = additionalPlane_->Serialize();
   return data;
 }
 
 void WallPartMono::Deserialize(const Serialization::WallPartData* data) {
   if (!data) return;
   // A container left at its defaults was not written by a surface.
-  if (Serialization::IsDefaultRecord(data->mc)) return;
-  if (MaterialContainer* mc = FirstMaterial()) mc->Deserialize(&data->mc);
+  if (!Serialization::IsDefaultRecord(data->mc))
+    if (MaterialContainer* mc = FirstMaterial()) mc->Deserialize(&data->mc);
+  if (topPlinth_) topPlinth_->Deserialize(&data->topPlinthData);
+  if (bottomPlinth_) bottomPlinth_->Deserialize(&data->bottomPlinthData);
+  if (additionalPlane_) additionalPlane_->Deserialize(data->additionalPlaneData);
+}
+
+/* SURFACE SIDE */
+
+bool WallPartMono::IsWallDragStatic() const {
+  const auto wall = Wall();
+  return wall && wall->DragStatic;
+}
+
+void WallPartMono::SetWallDragStatic(bool locked) {
+  if (const auto wall = Wall()) wall->DragStatic = locked;
+}
+
+void WallPartMono::SetWallShape(int index) {
+  if (index != static_cast<int>(PlanWallMono::WallShape::Rectangle) && index != static_cast<int>(PlanWallMono::WallShape::Bezier))
+    return;
+  if (PlanWallMono* mono = ParentMono()) mono->SetShape(static_cast<PlanWallMono::WallShape>(index));
+}
+
+void WallPartMono::SelectWallHatching(int index) {
+  const auto wall = Wall();
+  IWallHatching* hatching = Provider<IWallHatching>::Get();
+  if (wall && hatching) hatching->SelectHatching(*wall, index);
+}
+
+void WallPartMono::UpdateWindows() {
+  if (const PlanWallMono* mono = ParentMono())
+    for (IWallObject* wo : mono->WallObjects()) wo->BooleanUpdate();
+}
+
+std::vector<engine::SceneObject*> WallPartMono::RelativeSideObjects() const {
+  std::vector<engine::SceneObject*> out;
+  for (WallPartMono* part : GetAllRelativeParts()) out.push_back(&part->GetSceneObject());
+  return out;
+}
+
+float WallPartMono::SideHeight() const {
+  const auto wall = Wall();
+  return wall ? wall->Height() : 0.0f;
 }
 
 }  // namespace DuduverudIzeriv

@@ -3,10 +3,11 @@
 // wall object. The positive side covers the half between the axis and the bottom face (+x), the
 // negative side the half toward the top face. A side owns its mesh (through its shape object), its
 // cut-outs (BooleanSurface), a thin box collider plate on its face and a mesh collider that
-// follows the cut mesh; it answers its length and area, finds the sides that continue it around
-// the wall's corners and corrects physics hits that reach it from behind.
-// Lifecycle: OnCreate takes the primitive's parts and adds the mesh collider and the cut-out
-// surface. Main thread only.
+// follows the cut mesh, its surface controller (WallController), its two plinths and its wall
+// panel (plan/WallPartPrimitives.h); it answers its length and area, finds the sides that
+// continue it around the wall's corners and corrects physics hits that reach it from behind.
+// Lifecycle: OnCreate takes the primitive's parts and adds the mesh collider, the cut-out surface
+// and the surface controller; Initialize makes the plinths and the panel. Main thread only.
 
 #include <memory>
 #include <unordered_set>
@@ -19,6 +20,7 @@
 #include "plan/IWallMetrics.h"
 #include "plan/PlanArea.h"
 #include "scene/room/IWallRaycastHitFix.h"
+#include "scene/room/IWallSurfaceSide.h"
 
 namespace engine {
 class BoxCollider;
@@ -39,11 +41,16 @@ class BooleanSurface;
 }
 class BoxObject;
 class PlanWallMono;
+class WallController;
 class WallShapeBase;
 
-class WallPartMono : public engine::Component, public IWallRaycastHitFix {
+class WallPartMono : public engine::Component, public IWallRaycastHitFix, public IWallSurfaceSide {
  public:
   enum class WallDirection : int { N1 = 0, N2 = 1 };
+  // The plinths and the panel (plan/WallPartPrimitives.h).
+  class PrimitiveContainer;
+  class Plinth;
+  class AdditionalPlane;
 
   WallPartMono();
   ~WallPartMono() override;
@@ -58,6 +65,9 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix {
   /* REBUILD */
   void UpdateWallPart(PlanArea::Wall& wall);
   void UpdateMesh(const engine::Vector2& top, const engine::Vector2& bot, PlanArea::Wall& wall, float hl);
+  // The top plinth at the wall top, the bottom one on the floor, both ending on the rays from the
+  // axis ends through the face points.
+  void UpdatePlinths(const engine::Vector2& top, const engine::Vector2& bot, float wallHeight, float hl);
   void UpdateBoxCollider();
   // Registered cutters look again for their surfaces, the side re-cuts from its uncut mesh and the
   // mesh collider takes the result.
@@ -88,6 +98,10 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix {
   float Sign() const { return sign_; }
   bool IsBezierShape() const;
   WallShapeBase* CurrentShape() const { return currentShape_.get(); }
+  Plinth* TopPlinth() const { return topPlinth_.get(); }
+  Plinth* BottomPlinth() const { return bottomPlinth_.get(); }
+  AdditionalPlane* Panel() const { return additionalPlane_.get(); }
+  WallController* FC() const { return fc_.Get(); }
   engine::MeshRenderer* MR() const { return mr_.Get(); }
   engine::MeshFilter* MF() const { return mf_.Get(); }
   engine::BoxCollider* BC() const { return bc_.Get(); }
@@ -112,8 +126,8 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix {
   int LayerMaskValue() const { return layerMask_; }
 
   /* MEASURES (wall objects count for both sides) */
-  // No plinths are built on the sides: 0.
-  float GetMaxPlinthsDepth() const { return 0.0f; }
+  // The deeper of the two plinths, shown or not.
+  float GetMaxPlinthsDepth() const;
   float GetWallObjectsSquare() const;
   float GetSquareExcludeWallObjects() const;
   float GetLengthExcludeWallObjects() const;
@@ -143,10 +157,10 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix {
   void RecalculateMetrics_ForUp3D();
 
   /* RECORDS */
-  // The side's first surface material; the plinth and panel records keep their defaults, as
-  // the side carries neither.
+  // The side's first surface material, its plinths and its panel.
   Serialization::WallPartData Serialize() const;
-  // Reads a written material into the side's first material; null does nothing.
+  // Reads a written material into the side's first material, then the plinths and the panel;
+  // null does nothing.
   void Deserialize(const Serialization::WallPartData* data);
   // The first material of the surface component on the side's own object; null without one.
   MaterialContainer* FirstMaterial() const;
@@ -154,6 +168,19 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix {
   /* PICKING */
   // A hit on this side's plate from behind moves to the other side's plate with its normal.
   bool FixWallRaycastHit(engine::RaycastHit& hit) const override;
+
+  /* IWallSurfaceSide */
+  bool IsWallDragStatic() const override;
+  void SetWallDragStatic(bool locked) override;
+  void SetWallShape(int index) override;
+  // Through IWallHatching (the plan editor); nothing without it.
+  void SelectWallHatching(int index) override;
+  void UpdateWindows() override;
+  std::vector<engine::SceneObject*> RelativeSideObjects() const override;
+  float SideLength() const override { return Length(); }
+  float SideHeight() const override;
+  float SideSquare() const override { return Square(); }
+  float WallObjectsSquare() const override { return GetWallObjectsSquare(); }
 
  protected:
   void OnCreate() override;
@@ -166,6 +193,9 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix {
   engine::Handle<engine::BoxCollider> bc_;
   engine::Handle<Boolean::BooleanSurface> booleanSurface_;
   std::unique_ptr<WallShapeBase> currentShape_;
+  std::unique_ptr<Plinth> topPlinth_, bottomPlinth_;
+  std::unique_ptr<AdditionalPlane> additionalPlane_;
+  engine::Handle<WallController> fc_;
   engine::Handle<PlanWallMono> parentMono_;
   bool initialized_ = false;
   float sign_ = 1.0f;

@@ -32,6 +32,7 @@ void CommandsHandler::OnCreate() {
   Provider<IObjectCommands>::Set([]() -> IObjectCommands* { return CommandsHandler::Instance(); });
   Provider<ITransformCommands>::Set([]() -> ITransformCommands* { return CommandsHandler::Instance(); });
   Provider<IRoomObjectChangeCommands>::Set([]() -> IRoomObjectChangeCommands* { return CommandsHandler::Instance(); });
+  Provider<ITextureChangeCommands>::Set([]() -> ITextureChangeCommands* { return CommandsHandler::Instance(); });
   MaterialController::recordChange = [](MaterialContainer* mc) {
     if (CommandsHandler* handler = CommandsHandler::Instance()) handler->ChangeMaterialCommand(mc);
   };

@@ -17,6 +17,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "plan/PlanArea.h"
+#include "scene/materials/IMaterialSurface.h"
 
 namespace engine {
 class SceneObject;
@@ -42,7 +43,8 @@ class SplitWallCommand;
 class CommandsHandler : public MonoSingleton<CommandsHandler>,
                         public IObjectCommands,
                         public ITransformCommands,
-                        public IRoomObjectChangeCommands {
+                        public IRoomObjectChangeCommands,
+                        public ITextureChangeCommands {
  public:
   // Oldest command is dropped before an append when more than this many are held, so at most
   // stackSize + 1 commands are kept.
@@ -79,6 +81,9 @@ class CommandsHandler : public MonoSingleton<CommandsHandler>,
   std::shared_ptr<::DuduverudIzeriv::ChangeTextureCommand> ChangetTextureCommand(MaterialContainer* materialContainer,
                                                                                  TextureContainer* newTextureConatiner,
                                                                                  bool applyToAll);
+  void RecordTextureChange(MaterialContainer* container, TextureContainer* texture, bool applyToAll) override {
+    ChangetTextureCommand(container, texture, applyToAll);
+  }
   void ChangePropertiesCommand(ISerializer* serializer);
   void ChangeMaterialCommand(MaterialContainer* matC);
   std::shared_ptr<::DuduverudIzeriv::ChangeRoomObjectCommand> ChangeRoomObjectCommand(RoomObject* ro);

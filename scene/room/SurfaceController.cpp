@@ -1,7 +1,14 @@
 #include "scene/room/SurfaceController.h"
 
+#include "core/base/Provider.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "furniture/IFurnitureServices.h"
+#include "prices/model/RoomRepair.h"
+#include "scene/materials/IMaterialSurface.h"
 
 namespace DuduverudIzeriv {
 
@@ -24,6 +31,78 @@ std::vector<MaterialContainer*> SurfaceController::GetMaterials(bool includeInac
 MaterialContainer* SurfaceController::GetFirstMaterial() {
   const std::vector<MaterialContainer*> materials = GetMaterials(true);
   return materials.empty() ? nullptr : materials.front();
+}
+
+Furniture* SurfaceController::InitSurfaceItem(const std::string& name) {
+  if (!ownItem_) ownItem_ = std::make_unique<Furniture>();
+  ownItem_->name = name;
+  ownItem_->size = Size(1, 1, 1);
+  ownItem_->size.typeId = SizeType::CustomSize;
+  Init(ownItem_.get());
+  currentSize = ownItem_->size;
+  return ownItem_.get();
+}
+
+/* SURFACE ROLES */
+
+engine::Texture* SurfaceController::FirstTexture() {
+  const TextureContainer* tc = FirstTextureContainer();
+  return tc ? dynamic_cast<engine::Texture*>(tc->texture.Get()) : nullptr;
+}
+
+engine::Color SurfaceController::FirstColor() {
+  const MaterialContainer* mc = GetFirstMaterial();
+  if (!mc || !mc->GetTextureContainer()) return engine::Color(0, 0, 0, 0);
+  const engine::Material* m = mc->material.Get();
+  return m ? m->GetColor() : engine::Color(0, 0, 0, 0);
+}
+
+TextureContainer* SurfaceController::FirstTextureContainer() {
+  const MaterialContainer* mc = GetFirstMaterial();
+  return mc ? mc->GetTextureContainer() : nullptr;
+}
+
+void SurfaceController::ApplyTextureToFirst(TextureContainer* material) {
+  MaterialContainer* mc = GetFirstMaterial();
+  if (!mc) return;
+  if (ITextureChangeCommands* commands = Provider<ITextureChangeCommands>::Get())
+    commands->RecordTextureChange(mc, material, false);
+  mc->SetTextureContainer(material, false);
+}
+
+bool SurfaceController::FirstRepairSpecs(const std::string& surface, RoomRepair& specs) {
+  const TextureContainer* tc = FirstTextureContainer();
+  if (!tc || !tc->textureData) {
+    engine::Log::Warning("Repair estimate of \"" + surface + "\": the surface has no catalog texture, its price is 0");
+    return false;
+  }
+  // A copy: the catalog record is shared by every surface showing the texture.
+  const MaterialTexture& t = *tc->textureData;
+  specs = t.specs;
+  specs.price = t.price;
+  specs.name = t.name;
+  specs.roomRepairType = t.roomRepairType;
+  return true;
+}
+
+void SurfaceController::OutlineOwnObject(bool highlight) {
+  IOutlineHighlighter* outline = Provider<IOutlineHighlighter>::Get();
+  if (!outline) return;
+  if (highlight)
+    outline->HighlightGroup({&GetSceneObject()});
+  else
+    outline->RemoveHighlight(&GetSceneObject());
+}
+
+void SurfaceController::RegisterWithMaterialsNextFrame() {
+  StartTask(RegisterNextFrame(engine::Handle<SurfaceController>(this)));
+}
+
+engine::Task SurfaceController::RegisterNextFrame(engine::Handle<SurfaceController> self) {
+  co_await engine::NextFrame();
+  SurfaceController* c = self.Get();
+  IMaterialsObjects* materials = Provider<IMaterialsObjects>::Get();
+  if (c && materials) materials->OnAddObject(c->GetSceneObject());
 }
 
 }  // namespace DuduverudIzeriv

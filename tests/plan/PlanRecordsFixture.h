@@ -60,7 +60,13 @@ inline void MakePaintable(PlanArea& area) {
   });
 }
 
-inline MaterialContainer& SurfaceOf(engine::SceneObject* go) { return go->GetComponent<FakeSurface>()->mc; }
+// The surface's first material: the side's or plane's own controller, else the fake one.
+inline MaterialContainer& SurfaceOf(engine::SceneObject* go) {
+  for (engine::Component* c : go->GetComponents<engine::Component>())
+    if (auto* holder = dynamic_cast<IFirstMaterialContainer*>(c))
+      if (MaterialContainer* mc = holder->GetFirstMaterial()) return *mc;
+  return go->GetComponent<FakeSurface>()->mc;
+}
 
 class PlanRecordsFixture : public PlanFixture {
  protected:
