@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
+#include "scene/objects/AttachedRoomObject.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
 

@@ -20,6 +20,7 @@
 #include "plan/PlanWallMono.h"
 #include "plan/WallPartMono.h"
 #include "scene/GizmoDragState.h"
+#include "scene/objects/AttachedRoomObject.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/IWallObject.h"
 #include "scene/room/RoomObject.h"

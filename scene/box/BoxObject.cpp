@@ -467,6 +467,13 @@ bool BoxObject::SetMeshColliders() {
   return true;
 }
 
+namespace {
+bool IsAttachedObject(const engine::SceneObject& go) {
+  const auto* ro = go.GetComponent<IFurnitureRoomObject>();
+  return ro && ro->IsAttachedRoomObject();
+}
+}  // namespace
+
 void BoxObject::ChangeChildLayers(int layer) {
   Utils::ChangeLayersRecursively(&Trs(), layer);
   if (engine::Transform* skin = skinTrs.Get()) {
@@ -474,7 +481,7 @@ void BoxObject::ChangeChildLayers(int layer) {
       engine::SceneObject& go = c->GetSceneObject();
       if (m_bUseMeshCollider && dynamic_cast<engine::MeshCollider*>(c)) {
         go.SetLayer(layer);
-      } else if (&go != &GetSceneObject() && c->IsEnabled() && !go.GetComponent<AttachedRoomObject>()) {
+      } else if (&go != &GetSceneObject() && c->IsEnabled() && !IsAttachedObject(go)) {
         go.SetLayer(kAuxiliaryColliderLayer);
       }
     }

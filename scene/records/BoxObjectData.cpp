@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "scene/box/BoxArea.h"
 #include "scene/box/BoxObject.h"
+#include "scene/objects/AttachedRoomObject.h"
 #include "scene/records/ComplexObjectData.h"
 #include "scene/records/GroupObjectData.h"
 #include "scene/records/ObjectData.h"
@@ -131,7 +132,15 @@ void CompositeGarnitureObjectData::Fields(engine::JsonFields& f) {
   f("corniceData", corniceData);
 }
 
+void AttachedRoomObjectData::Fields(engine::JsonFields& f) {
+  RoomObjectData::Fields(f);
+  f("parentRoId", parentRoId);
+  f("parentName", parentName);
+}
+
 BoxObject* AttachedRoomObjectData::CreateObjectInternal(BoxArea& area) {
+  if (auto* room = dynamic_cast<RoomArea*>(&area))
+    return room->CreateNewAttachedRoomObject(nullptr, RoomObject::ObjectPlacement::Floor, layer);
   return OnLayer(area.CreateNewRoomObject<AttachedRoomObject>(), layer);
 }
 BoxObject* CompositeGarnitureObjectData::CreateObjectInternal(BoxArea& area) {

@@ -44,7 +44,13 @@ struct RoomObjectData : BoxObjectData {
   BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
+// parentRoId: the root room object's entity id (hyphenated); parentName: the scene object the
+// attached object hangs under.
 struct AttachedRoomObjectData : RoomObjectData {
+  std::string parentRoId;
+  std::string parentName;
+
+  void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<AttachedRoomObjectData>(*this); }
 
  protected:

@@ -18,6 +18,7 @@
 #include "scene/room/ComplexObject.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "engine/core/Log.h"
+#include "scene/objects/AttachedRoomObject.h"
 #include "scene/objects/CharacterRoomObject.h"
 #include "scene/objects/ConstructorRoomObject.h"
 #include "scene/objects/CupboardRoomObject.h"

@@ -24,6 +24,7 @@ class Texture2D;
 
 namespace DuduverudIzeriv {
 
+class AttachedRoomObject;
 class CharacterRoomObject;
 class ComplexObject;
 class ConstructorRoomObject;

@@ -296,10 +296,6 @@ std::shared_ptr<Serialization::BoxObjectData> RoomObject::Serialize() {
   return SerializeAs<Serialization::RoomObjectData>();
 }
 
-std::shared_ptr<Serialization::BoxObjectData> AttachedRoomObject::Serialize() {
-  return SerializeAs<Serialization::AttachedRoomObjectData>();
-}
-
 std::shared_ptr<Serialization::BoxObjectData> CompositeGarnitureObject::Serialize() {
   return SerializeAs<Serialization::CompositeGarnitureObjectData>();
 }

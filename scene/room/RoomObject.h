@@ -462,12 +462,6 @@ std::shared_ptr<Serialization::BoxObjectData> RoomObject::SerializeAs() {
   return data;
 }
 
-class AttachedRoomObject : public RoomObject {
- public:
-  std::shared_ptr<Serialization::BoxObjectData> Serialize() override;
-  bool IsAttachedRoomObject() const override { return true; }
-};
-
 class CompositeGarnitureObject : public RoomObject {
  public:
   std::shared_ptr<Serialization::BoxObjectData> Serialize() override;

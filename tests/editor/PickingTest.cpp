@@ -1,6 +1,7 @@
 // Picks under the pointer: the owning room object, the walk through a stack of overlapping
 // objects on release, and the overlap menu.
 #include "engine/physics/BoxCollider.h"
+#include "scene/objects/AttachedRoomObject.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace editor_test {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "scene/objects/AttachedRoomObject.h"
 #include "scene/room/RoomArea.h"
 #include "scene/room/WindowObject.h"
 #include "tests/support/LogCapture.h"
