@@ -129,6 +129,7 @@ engine::Quaternion RoomObject::GetLocalRotationByFacialDirection() const {
 void RoomObject::OnSetSkinGO(engine::SceneObject* model) {
   BoxObject::OnSetSkinGO(model);
   facialDir = model ? model->GetComponentInChildren<FacialDirection>(true) : nullptr;
+  RebuildFacades();
 }
 
 engine::Vector3 RoomObject::GetWorldForwardByFacialDirection() const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ namespace Boolean {
 class BooleanOperator;
 }
 class ComplexObject;
+namespace Facade {
+class FacadeInterface;
+class FacadeObject;
+}  // namespace Facade
 class FacialDirection;
 class FurnitureController;
 namespace Serialization {
@@ -182,6 +187,59 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   // Each axis of the cutter's scale takes the sign of `flScale` (0 counts as positive).
   void SetBoolOperatorFlipScale(const engine::Vector3& flScale);
   virtual void OnChangeSelection(bool isSelected);
+
+  /* FACADES, CORNICES AND THE PLANK AREA (RoomObjectFacades.cpp; the containers are defined in
+     RoomObjectCornices.h). Each facade place of the skin gets one facade made from the template;
+     cornices are not written into the record. */
+  class BoundedContainerBase;
+  class CorniceObject;
+  // Cornices by side; a copied object starts without cornices (they belong to the original).
+  struct CornicesMap : std::map<CorniceSide, std::shared_ptr<CorniceObject>> {
+    using Base = std::map<CorniceSide, std::shared_ptr<CorniceObject>>;
+    CornicesMap() = default;
+    CornicesMap(const CornicesMap&) : Base() {}
+    CornicesMap& operator=(const CornicesMap&) = delete;
+  };
+  engine::Handle<Facade::FacadeObject> facadePrefab;
+  std::vector<engine::Handle<Facade::FacadeInterface>> m_facadesDatas;
+  CornicesMap m_upperCornsMap, m_lowerCornsMap;
+
+  bool IncludeFacadeInSkin() const { return m_bUseFacadesInSkin; }
+  // The template, then the facades rebuilt (for every place, or for `datas` when not empty).
+  std::vector<Facade::FacadeObject*> SetFacade(Facade::FacadeObject* prefab);
+  std::vector<Facade::FacadeObject*> SetFacade(Facade::FacadeObject* prefab,
+                                               const std::vector<Facade::FacadeInterface*>& datas);
+  // Only the place `fad`, with `prefab`; the object's template stays.
+  std::vector<Facade::FacadeObject*> SetFacade(Facade::FacadeObject* prefab, Facade::FacadeInterface* fad);
+  // Empty, changing nothing, without a template. Empty `datas`: every facade place in the
+  // object's tree, inactive ones included; the places used become m_facadesDatas. Each place's
+  // old facade is destroyed first.
+  std::vector<Facade::FacadeObject*> RebuildFacades();
+  std::vector<Facade::FacadeObject*> RebuildFacades(const std::vector<Facade::FacadeInterface*>& datas);
+  std::vector<Facade::FacadeObject*> RebuildFacade(Facade::FacadeInterface* fad, Facade::FacadeObject* prefab);
+  // The fitting places fit their facades (under the object's root, then under the furniture
+  // component with positive scales) and take the constructors' facade configuration.
+  void UpdateFacades();
+  void UpdateFacade(Facade::FacadeInterface* fad);
+  std::vector<Facade::FacadeObject*> GetFacades() const;
+  // The facades of `datas` as children of the object's transform with unit local scale.
+  std::vector<Facade::FacadeObject*> AttachFacadesToRoot(const std::vector<Facade::FacadeInterface*>& datas);
+  // False for the corner sides and for no object (an old cornice of the side still goes). A
+  // template is copied first.
+  bool SetCornice(engine::SceneObject* go, CorniceSide side, bool upper);
+  // Cube strips: upper and lower Fwd, Left and Right.
+  void SetDefaultCornices();
+  CorniceObject* GetCornice(CorniceSide side, bool upper) const;
+  void UpdateCornices();
+  static void UpdateCornices(const CornicesMap& corns);
+  virtual void UpdateBoundsPointsList() { UpdateCornices(); }
+  // The facial axes in the object's space and the object's sizes along them (the local bounds
+  // with bFullBounds, else the box).
+  void GetLocalAxisAndSizes(engine::Quaternion& q, engine::Vector3& lx, engine::Vector3& ly, engine::Vector3& lz,
+                            float& sx, float& sy, float& sz, bool bFullBounds) const;
+  static float AbsDot(const engine::Vector3& lhs, const engine::Vector3& rhs);
+  // The plank area of the skin's "plank mesh" parts and of the given objects that have a renderer.
+  float CalculatePlanksSquare(const std::vector<engine::SceneObject*>& additionalPlanks);
 
   /* FACIAL FRAME QUERIES AND MASKS (scene/placement/RoomObjectFacial.cpp) */
   // The own layer (left out while collisions are off) and, in a plan, the plan's bound layer.
@@ -448,10 +506,19 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   void OnInstantiateObjectFromBundle(engine::SceneObject* model) override;
   // Finds the skin's facial direction.
   void OnSetSkinGO(engine::SceneObject* model) override;
+  // Facades refitted (or taken to the root when they are not part of the skin) before the skin
+  // update; after it the others are refitted and the cornices resized.
+  void OnBeforeSkinUpdated() override;
+  void OnSkinUpdated() override;
+  void OnCloned(const engine::CloneMap& map) override;
   virtual void OnChangePlacement(ObjectPlacement value) { (void)value; }
   // Writes the room object's base record and the room part into `data`.
   template <class T>
   std::shared_ptr<Serialization::BoxObjectData> SerializeAs();
+
+ private:
+  void FitFacades(const std::vector<Facade::FacadeInterface*>& places);
+  std::vector<Facade::FacadeInterface*> FacadePlaces() const;
 };
 
 template <class T>
