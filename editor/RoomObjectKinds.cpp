@@ -1,13 +1,18 @@
 #include "editor/RoomObjectKinds.h"
 
+#include <exception>
+
 #include "catalog/model/Furniture.h"
 #include "core/geometry/PrimitiveHelper.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "scene/RoomManager.h"
 #include "scene/objects/DynamicMeshRoomObject.h"
 #include "scene/objects/PartitionRoomObject.h"
+#include "scene/records/ConstructorRecords.h"
 #include "scene/room/RoomArea.h"
 
 namespace DuduverudIzeriv::RoomObjectKinds {
@@ -42,6 +47,16 @@ engine::Vector3 ExpandDirection(float width, float height, float depth, const en
   if (width < depth) return engine::Vector3(0, 0, 1);
   if (height > 0 && width > depth) return engine::Vector3(-1, 0, 0);
   return current;
+}
+
+bool CupboardRecordReads(const std::string& name, const std::string& record) {
+  try {
+    (void)engine::JsonUtility::FromJson<Serialization::CupboardAreaData>(record);
+    return true;
+  } catch (const std::exception& e) {
+    engine::Log::Warning("The saved wardrobe record " + name + " does not read: " + e.what());
+    return false;
+  }
 }
 
 }  // namespace DuduverudIzeriv::RoomObjectKinds

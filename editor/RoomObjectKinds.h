@@ -33,6 +33,10 @@ FurnitureController* AttachCustomFurniture(RoomObject& ro, Furniture& item);
 // narrow one, forward for a deep one, left for a wide one; else `current`.
 engine::Vector3 ExpandDirection(float width, float height, float depth, const engine::Vector3& current);
 
+// True when a saved wardrobe's record reads as a wardrobe record; else false with a warning
+// (a record that does not read would give an empty wardrobe).
+bool CupboardRecordReads(const std::string& name, const std::string& record);
+
 }  // namespace RoomObjectKinds
 
 }  // namespace DuduverudIzeriv

@@ -11,6 +11,7 @@
 #include "editor/IRoomEditorHost.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
+#include "editor/RoomObjectKinds.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/RenderSystem.h"
@@ -156,12 +157,7 @@ bool RoomTestGUI::CreateSavedCupboard(const Furniture* fur) {
     engine::Log::Warning("No saved wardrobe record " + name);
     return false;
   }
-  try {
-    (void)engine::JsonUtility::FromJson<Serialization::CupboardAreaData>(record);
-  } catch (const std::exception& e) {
-    engine::Log::Warning("The saved wardrobe record " + name + " does not read: " + e.what());
-    return false;
-  }
+  if (!RoomObjectKinds::CupboardRecordReads(name, record)) return false;
   engine::SceneObject& managerObject = manager->GetSceneObject();
   const bool wasActive = managerObject.ActiveSelf();
   managerObject.SetActive(false);

@@ -51,13 +51,6 @@ std::vector<engine::Collider*> CollidersUnder(const engine::SceneObject& roObjec
   return out;
 }
 
-void SetColorCorrected(engine::Material* m, const engine::Color& color) {
-  if (MaterialSettings::SetColorWithCorrection)
-    MaterialSettings::SetColorWithCorrection(m, color);
-  else
-    m->SetColor(color);
-}
-
 // Every renderer's own material instances under `go`, inactive ones included.
 std::vector<engine::Material*> InstancesUnder(engine::SceneObject& go) {
   std::vector<engine::Material*> out;
@@ -187,7 +180,7 @@ bool FurnitureChangeblePart::AssignTexture(engine::SceneObject* go) {
     const Presets::TexturePreset* tp = furniture->GetTexturePresetForMaterial(m);
     if (!tp) continue;
     m->SetMainTexture(tp->texture.Get());
-    SetColorCorrected(m, tp->color);
+    MaterialSettings::SetColor(m, tp->color);
     tp->ApplyMaterialParams(m);
     textureName = tp->TextureName();
     applied = true;
@@ -208,7 +201,7 @@ void FurnitureChangeblePart::SetMaterialPreset(engine::SceneObject* go, const Pr
     for (const Presets::TexturePreset* tp : presets) {
       if (!UtilsTextures::CompareMaterialsName(tp->attachedMaterialName, m->GetName())) continue;
       if (engine::Texture* t = tp->texture.Get()) m->SetMainTexture(t);
-      SetColorCorrected(m, tp->color);
+      MaterialSettings::SetColor(m, tp->color);
       tp->ApplyMaterialParams(m);
       textureName = tp->TextureName();
       break;

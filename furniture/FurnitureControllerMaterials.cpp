@@ -28,13 +28,6 @@ namespace {
 
 bool NamesMatch(const std::string& a, const std::string& b) { return UtilsTextures::CompareMaterialsName(a, b); }
 
-void SetColorCorrected(engine::Material* m, const engine::Color& color) {
-  if (MaterialSettings::SetColorWithCorrection)
-    MaterialSettings::SetColorWithCorrection(m, color);
-  else
-    m->SetColor(color);
-}
-
 // Every renderer's own material instances, renderer by renderer, slot by slot.
 std::vector<engine::Material*> Instances(const std::vector<engine::Renderer*>& renderers) {
   std::vector<engine::Material*> out;
@@ -229,7 +222,7 @@ void FurnitureController::SetTexturePreset(TexturePreset* tex, const std::string
           },
           false, true, nullptr);
     }
-    SetColorCorrected(m, tex->color);
+    MaterialSettings::SetColor(m, tex->color);
     tex->ApplyMaterialParams(m);
   }
   if (SavedMaterialPresset* saved = FindSavedExact(appliedMaterialsPressets, materialName)) {
@@ -539,7 +532,7 @@ void FurnitureController::SetTexture(const std::vector<FurnitureTexture>& textSe
     for (const FurnitureTexture& entry : textSet) {
       if (!NamesMatch(m->GetName(), entry.materialName)) continue;
       if (engine::Texture* t = entry.texture.Get()) m->SetMainTexture(t);
-      if (entry.color.a != 0) SetColorCorrected(m, entry.color);
+      if (entry.color.a != 0) MaterialSettings::SetColor(m, entry.color);
     }
   UpdatePrice();
   onUpdateTexture.Invoke();
@@ -569,7 +562,7 @@ void FurnitureController::ChangeColor(const engine::Color& color, const std::str
   for (engine::Material* m : Instances(GetRenderes()))
     if (m->GetName() == materialName) {
       m->SetColor(color);
-      SetColorCorrected(m, color);
+      MaterialSettings::SetColor(m, color);
     }
 }
 

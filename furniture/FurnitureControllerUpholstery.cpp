@@ -37,13 +37,6 @@ std::vector<engine::Material*> Instances(const FurnitureController& fc) {
   return out;
 }
 
-void SetColorCorrected(engine::Material* m, const engine::Color& color) {
-  if (MaterialSettings::SetColorWithCorrection)
-    MaterialSettings::SetColorWithCorrection(m, color);
-  else
-    m->SetColor(color);
-}
-
 }  // namespace
 
 void FurnitureController::InitUpholstery() {
@@ -96,7 +89,7 @@ void FurnitureController::ApplyUpholsteryPreset(const UpholsteryPreset* uPreset,
     if (!tp) continue;
     engine::Texture* loaded = tp->texture.Get();
     m->SetMainTexture(loaded);
-    SetColorCorrected(m, tp->color);
+    MaterialSettings::SetColor(m, tp->color);
     tp->ApplyMaterialParams(m);
     currentUsedMaterials[tp->attachedMaterialName] = tp->textureName.empty() && loaded ? loaded->GetName() : tp->textureName;
   }

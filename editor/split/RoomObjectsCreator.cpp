@@ -381,13 +381,7 @@ bool RoomObjectsCreator::CreateSavedCupboard(Furniture* item) {
     engine::Log::Warning("No saved wardrobe record " + name);
     return false;
   }
-  // A record that does not read would give an empty wardrobe: nothing is placed.
-  try {
-    (void)engine::JsonUtility::FromJson<Serialization::CupboardAreaData>(record);
-  } catch (const std::exception& e) {
-    engine::Log::Warning("The saved wardrobe record " + name + " does not read: " + e.what());
-    return false;
-  }
+  if (!RoomObjectKinds::CupboardRecordReads(name, record)) return false;
   engine::SceneObject& managerObject = manager->GetSceneObject();
   const bool wasActive = managerObject.ActiveSelf();
   managerObject.SetActive(false);
