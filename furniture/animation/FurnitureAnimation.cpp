@@ -2,6 +2,7 @@
 
 #include "core/base/Provider.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
@@ -142,6 +143,21 @@ void FurnitureAnimation::Toggle() {
 void FurnitureAnimation::PlayAnimationOnTargetObject(engine::SceneObject* target) {
   if (IAnimation* system = System()) system->SetTarget(target);
   Toggle();
+}
+
+void FurnitureAnimation::ReportTo(engine::Component& system, engine::Event<>& onStart, engine::Event<>& onComplete) {
+  FurnitureAnimation* furniture = system.GetSceneObject().GetComponentInParent<FurnitureAnimation>(true);
+  if (!furniture) {
+    engine::Log::Error("Furniture animation is null.");
+    return;
+  }
+  engine::Handle<FurnitureAnimation> bound(furniture);
+  onStart.Add([bound] {
+    if (FurnitureAnimation* f = bound.Get()) f->AnimationStart();
+  });
+  onComplete.Add([bound] {
+    if (FurnitureAnimation* f = bound.Get()) f->AnimationComplete();
+  });
 }
 
 void FurnitureAnimation::AnimationComplete() {

@@ -82,6 +82,9 @@ class FurnitureAnimation : public engine::Component {
   // Bound to the system's opening-completed and closing-completed event lists.
   void AnimationComplete();
   void AnimationStart();
+  // Reports a system's starts and completions to the furniture animation above `system`;
+  // logs "Furniture animation is null." without one.
+  static void ReportTo(engine::Component& system, engine::Event<>& onStart, engine::Event<>& onComplete);
   void SetOnStartEvent(std::function<void()> action) { onStartAnimation = std::move(action); }
   void SetOnStopEvent(std::function<void()> action) { onStopAnimation = std::move(action); }
   FurnitureAnimationState GetCurrentState() const { return currentState; }

@@ -14,18 +14,7 @@ constexpr const char* kEmissionKeyword = "_EMISSION";
 }  // namespace
 
 void MaterialAnimation::OnStart() {
-  FurnitureAnimation* furniture = GetSceneObject().GetComponentInParent<FurnitureAnimation>(true);
-  if (!furniture) {
-    engine::Log::Error("Furniture animation is null.");
-    return;
-  }
-  engine::Handle<FurnitureAnimation> bound(furniture);
-  onStartAnimation.Add([bound] {
-    if (FurnitureAnimation* f = bound.Get()) f->AnimationStart();
-  });
-  onCompleteAnimation.Add([bound] {
-    if (FurnitureAnimation* f = bound.Get()) f->AnimationComplete();
-  });
+  FurnitureAnimation::ReportTo(*this, onStartAnimation, onCompleteAnimation);
 }
 
 void MaterialAnimation::SetEmission(bool on) {

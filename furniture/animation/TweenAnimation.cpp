@@ -50,18 +50,7 @@ void TweenAnimation::OnCreate() {
 
 void TweenAnimation::OnStart() {
   if (!setCallbackAutomaticly) return;
-  FurnitureAnimation* furniture = GetSceneObject().GetComponentInParent<FurnitureAnimation>(true);
-  if (!furniture) {
-    engine::Log::Error("Furniture animation is null.");
-    return;
-  }
-  engine::Handle<FurnitureAnimation> bound(furniture);
-  onStartAnimation.Add([bound] {
-    if (FurnitureAnimation* f = bound.Get()) f->AnimationStart();
-  });
-  onCompleteAnimation.Add([bound] {
-    if (FurnitureAnimation* f = bound.Get()) f->AnimationComplete();
-  });
+  FurnitureAnimation::ReportTo(*this, onStartAnimation, onCompleteAnimation);
 }
 
 void TweenAnimation::OnCloned(const engine::CloneMap& map) {
