@@ -27,9 +27,15 @@ class LocalHttpServer {
 
   // Binds (the socket listens from here on) and serves on a thread.
   void Start() {
-    server_.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+    // Recorded before the answer is written (a logger runs after it), so a client that holds the
+    // answer always finds its request here.
+    server_.set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) {
       std::lock_guard<std::mutex> lock(mutex_);
       received_.push_back({req.method, req.path, req.body, req.headers});
+    });
+    server_.set_logger([this](const httplib::Request&, const httplib::Response&) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++answered_;
     });
     // Short socket timeouts, so that stopping never waits long on a connection a client dropped.
     server_.set_keep_alive_timeout(1);
@@ -50,6 +56,11 @@ class LocalHttpServer {
     std::lock_guard<std::mutex> lock(mutex_);
     return received_;
   }
+  // Answers written to the socket so far (counted after each one is sent).
+  std::size_t Answered() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return answered_;
+  }
 
  private:
   httplib::Server server_;
@@ -57,6 +68,7 @@ class LocalHttpServer {
   std::thread thread_;
   mutable std::mutex mutex_;
   std::vector<Received> received_;
+  std::size_t answered_ = 0;
 };
 
 }  // namespace testing_support

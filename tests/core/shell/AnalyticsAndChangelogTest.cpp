@@ -175,7 +175,7 @@ class Changelog : public ShellFixture {
     return controller;
   }
   bool Downloaded() {
-    return StepUntil([&] { return !server.Requests().empty(); }) && (world.StepFrames(3), true);
+    return StepUntil([&] { return server.Answered() > 0; }) && (world.StepFrames(3), true);
   }
 
   testing_support::LocalHttpServer server;
@@ -243,9 +243,9 @@ TEST_F(Changelog, FailedOrUnusableDownloadsKeepTheBuiltInList) {
     status = c.status;
     body = c.body;
     testing_support::LogCapture log;
-    const std::size_t before = server.Requests().size();
+    const std::size_t before = server.Answered();
     ChangelogController* controller = MakeController(true);
-    ASSERT_TRUE(StepUntil([&] { return server.Requests().size() > before; }));
+    ASSERT_TRUE(StepUntil([&] { return server.Answered() > before; }));
     world.StepFrames(3);
     ASSERT_EQ(controller->changelogData->m_verisons.size(), 1u);
     EXPECT_EQ(controller->changelogData->m_verisons[0].m_sVersion, "1.0.0.1");

@@ -99,7 +99,7 @@ class Help : public ShellFixture {
     world.Step(0.02f);
   }
   bool Loaded(std::size_t requests) {
-    return StepUntil([&] { return server.Requests().size() >= requests; }) && (world.StepFrames(3), true);
+    return StepUntil([&] { return server.Answered() >= requests; }) && (world.StepFrames(3), true);
   }
   std::vector<FAQToggleItem*> Items() const {
     std::vector<FAQToggleItem*> out;
