@@ -129,7 +129,7 @@ BoxObject* BoxArea::CreateAndDeserializeBoxObject(const Serialization::ObjectDat
   area.in_sReservedGuid = record->objId;
   BoxObject* bo = record->CreateObject(area);
   if (!bo) return nullptr;
-  bo->Deserialize(*record);
+  bo->DeserializeHandedOver(record);
   return bo;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "content/BundlesLoader.h"
 #include "core/undo/EntitiesManager.h"
@@ -50,6 +51,13 @@ Bounds BoxStartingAt(const Vector3& first, const std::vector<Vector3>& points) {
 std::vector<Vector3> Corners(const Bounds& b) {
   const auto pts = Utils::BoundsPoints(b);
   return {pts.begin(), pts.end()};
+}
+
+// The record of the innermost DeserializeHandedOver under way, kept instead of a copy when
+// Deserialize_BoxObject is given that very record.
+std::shared_ptr<Serialization::BoxObjectData>& HandedOverRecord() {
+  static std::shared_ptr<Serialization::BoxObjectData> record;
+  return record;
 }
 
 void ResetPlacement(engine::Transform& t) {
@@ -831,7 +839,8 @@ std::shared_ptr<Serialization::BoxObjectData> BoxObject::Serialize() {
 
 bool BoxObject::Deserialize_BoxObject(const Serialization::BoxObjectData* record) {
   if (!record) return false;
-  serializedData = record->Clone();
+  std::shared_ptr<Serialization::BoxObjectData>& handed = HandedOverRecord();
+  serializedData = handed.get() == record ? std::move(handed) : record->Clone();
   engine::Transform& t = Trs();
   t.SetLocalPosition(record->localPosition);
   t.SetLocalRotation(record->localRotation);
@@ -844,6 +853,17 @@ bool BoxObject::Deserialize_BoxObject(const Serialization::BoxObjectData* record
 }
 
 void BoxObject::Deserialize(const Serialization::BoxObjectData& data) { Deserialize_BoxObject(&data); }
+
+void BoxObject::DeserializeHandedOver(std::shared_ptr<Serialization::BoxObjectData> record) {
+  if (!record) return;
+  const Serialization::BoxObjectData& data = *record;
+  // Nested restores (members of a complex object) stack; the outer record comes back after.
+  struct Scope {
+    std::shared_ptr<Serialization::BoxObjectData> outer;
+    ~Scope() { HandedOverRecord() = std::move(outer); }
+  } scope{std::exchange(HandedOverRecord(), std::move(record))};
+  Deserialize(data);
+}
 
 std::string BoxObject::SerializeToJSON() {
   const std::shared_ptr<Serialization::ObjectData> wrapper = Serialization::ObjectData::SerializeObject(this);

@@ -90,7 +90,7 @@ class BoxObject : public engine::Component, public ISerializableEntity, public I
 
   LockModifyFlags m__lockModFlags = LockModifyFlags::None;
   std::string url;
-  // The record the object was last restored from (its own copy).
+  // The record the object was last restored from (its own copy, or the one handed over).
   std::shared_ptr<Serialization::BoxObjectData> serializedData;
   engine::Handle<engine::BoxCollider> _boxCollider;
   engine::Handle<BoxArea> parentArea;
@@ -238,6 +238,9 @@ class BoxObject : public engine::Component, public ISerializableEntity, public I
   // A new record of the object's kind; the base writes a plain BoxObjectData.
   virtual std::shared_ptr<Serialization::BoxObjectData> Serialize();
   virtual void Deserialize(const Serialization::BoxObjectData& data);
+  // Deserialize from a record that its caller gives up and nobody changes afterwards: the object
+  // keeps this record as serializedData instead of a copy.
+  void DeserializeHandedOver(std::shared_ptr<Serialization::BoxObjectData> record);
   // The object's mixed-record wrapper as JSON, "" when there is none.
   virtual std::string SerializeToJSON();
   std::shared_ptr<IEntityData> ESerialize() override;

@@ -122,7 +122,7 @@ void ComplexObject::DeserializeInnerObjects(const Serialization::ComplexObjectDa
       if (!bo) continue;
       auto* member = dynamic_cast<RoomObject*>(bo);
       if (member && AttachRoomObject(member, false)) {
-        member->Deserialize(*record);
+        member->DeserializeHandedOver(record);
       } else {
         engine::Log::Warning("ComplexObject: inner record " + od.dataType + " is not a new member; dropped");
         // Only what was made here goes: a member met twice stays as it is.
