@@ -75,9 +75,8 @@ bool EntitiesManager::TryRegisterObject(engine::Object* entity, engine::Guid& id
   constexpr int kAttempts = 10;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const engine::Guid candidate = engine::Guid::NewGuid();
-    if (ContainsID(candidate)) continue;
+    if (!s_entitiesMap.try_emplace(candidate, engine::Handle<engine::Object>(entity)).second) continue;
     id = candidate;
-    s_entitiesMap.emplace(id, engine::Handle<engine::Object>(entity));
     if (attempt != 0) engine::Log::Error("Guid collisions count " + std::to_string(attempt));
     InvokeRegisterEvent(id, entity, false);
     return true;
@@ -93,11 +92,10 @@ bool EntitiesManager::TryParseGuidAndRegisterObject(std::string_view text, engin
   }
   engine::Guid parsed;
   if (TryParseGuid(text, parsed) && !parsed.IsEmpty()) {
-    if (ContainsID(parsed)) {
+    if (!s_entitiesMap.try_emplace(parsed, engine::Handle<engine::Object>(entity)).second) {
       engine::Log::Error("Parsed Guid already exist, try to register new Guid");
     } else {
       id = parsed;
-      s_entitiesMap.emplace(id, engine::Handle<engine::Object>(entity));
       InvokeRegisterEvent(id, entity, true);
       return true;
     }

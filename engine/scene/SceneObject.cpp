@@ -10,6 +10,8 @@
 namespace engine {
 
 SceneObject::SceneObject(std::string name, Scene* scene) : Object(std::move(name)), scene_(scene) {
+  // The Transform and the few components most objects get, without regrowing the list.
+  components_.reserve(4);
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
   AttachComponent(std::move(transform));

@@ -90,8 +90,10 @@ void World::DestroyAll() {
   objects_.clear();
   components_.clear();
   buckets_.clear();
+  bucketByInfo_.clear();
   bucketOrder_.clear();
   queries_.clear();
+  queryByInfo_.clear();
 }
 
 /* FRAME LOOP */
@@ -292,7 +294,9 @@ bool World::PrecedesInSceneOrder(const SceneObject& a, const SceneObject& b) con
 /* TYPE INDEX */
 
 const std::vector<detail::TypeBucket*>& World::BucketsOf(const std::type_info& type, TypeTest test) const {
-  TypeQuery& q = queries_[std::type_index(type)];
+  TypeQuery*& known = queryByInfo_[&type];
+  if (!known) known = &queries_[std::type_index(type)];
+  TypeQuery& q = *known;
   q.test = test;
   // Buckets that were empty when looked at are tested once they hold a sample.
   for (std::size_t i = 0; i < q.unknown.size();) {
@@ -399,14 +403,19 @@ void World::AdoptObject(std::unique_ptr<SceneObject> object) {
 void World::RegisterComponent(Component& component) {
   component.worldIndex_ = components_.size();
   components_.push_back(&component);
-  std::unique_ptr<detail::TypeBucket>& slot = buckets_[std::type_index(typeid(component))];
-  if (!slot) {
-    slot = std::make_unique<detail::TypeBucket>();
-    bucketOrder_.push_back(slot.get());
+  const std::type_info& type = typeid(component);
+  detail::TypeBucket*& bucket = bucketByInfo_[&type];
+  if (!bucket) {
+    std::unique_ptr<detail::TypeBucket>& slot = buckets_[std::type_index(type)];
+    if (!slot) {
+      slot = std::make_unique<detail::TypeBucket>();
+      bucketOrder_.push_back(slot.get());
+    }
+    bucket = slot.get();
   }
-  component.bucket_ = slot.get();
-  component.bucketSlot_ = slot->items.size();
-  slot->items.push_back(&component);
+  component.bucket_ = bucket;
+  component.bucketSlot_ = bucket->items.size();
+  bucket->items.push_back(&component);
 }
 
 void World::ActivateComponent(Component& c) {

@@ -144,6 +144,9 @@ class World {
   std::vector<Component*> components_;                 // creation order, nulls after destroy
   // Live components by exact dynamic type, and the buckets that answer each queried type.
   std::unordered_map<std::type_index, std::unique_ptr<detail::TypeBucket>> buckets_;
+  // The same by the address of the type's info, which needs no hash of the type's name; a type
+  // with two infos (one per shared library) has two entries here and one bucket.
+  std::unordered_map<const std::type_info*, detail::TypeBucket*> bucketByInfo_;
   std::vector<detail::TypeBucket*> bucketOrder_;
   struct TypeQuery {
     TypeTest test = nullptr;
@@ -152,6 +155,7 @@ class World {
     std::vector<detail::TypeBucket*> unknown;       // were empty when looked at
   };
   mutable std::unordered_map<std::type_index, TypeQuery> queries_;
+  mutable std::unordered_map<const std::type_info*, TypeQuery*> queryByInfo_;  // as bucketByInfo_
   bool componentsNeedCompact_ = false;
   std::vector<Handle<Component>> startQueue_;
   struct PendingDestroy {
