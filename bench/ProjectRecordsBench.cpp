@@ -4,7 +4,8 @@
 // the container (container), reading the outer record (JSON), the inner records (records) and
 // rebuilding the room's objects (scene) on the way in. The whole open is set against the floor of
 // the same bytes: a raw libdeflate inflate and bare simdjson parses of the outer text and of every
-// inner text. The scene is built once, before any timing.
+// inner text. The scene is built once, before any timing. Between two opens a frame ends outside
+// the timing, as it does in the program, so the objects the previous open destroyed are freed.
 
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
@@ -164,6 +165,9 @@ void BM_OpenRoom(benchmark::State& state) {
     scene = std::min(scene, s);
     whole = std::min(whole, c + j + s);
     state.PauseTiming();
+    // In the program frames run between two opens (the open itself waits for frames), and the end
+    // of a frame frees the objects the rebuild destroyed.
+    f.world.Step(0);
     floor = std::min(floor, FloorMs());
     state.ResumeTiming();
   }
