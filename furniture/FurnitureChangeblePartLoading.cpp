@@ -314,11 +314,20 @@ void FurnitureChangeblePart::InitRoomObject(FurnitureController* furnitureContro
   // The model's own cutter cuts for its room object, which keeps its box collider on.
   engine::SceneObject& roObject = aro.RoomComponent().GetSceneObject();
   aro.SetBooleanOperatorComponent(roObject.GetComponentInChildren<Boolean::BooleanOperator>(true));
+  // Each re-cut of the room object refreshes the part's own cut-out and the collider passes.
+  // The room object may outlive the part, so the handlers hold the part by handle.
+  const engine::Handle<FurnitureChangeblePart> self(this);
+  if (engine::Event<>* cut = aro.OnRoomBooleanUpdate())
+    cut->Add([self] {
+      if (FurnitureChangeblePart* part = self.Get()) part->UpdateBoolOperator();
+    });
   if (auto* box = roObject.GetComponent<engine::BoxCollider>()) box->SetEnabled(true);
   furnitureController->SetRoomObject(&aro.RoomComponent());
   aro.AdoptFurnitureController(furnitureController);
   if (engine::Event<>* destroyed = aro.OnRoomObjectDestroyed())
-    destroyed->Add(engine::Event<>::Handler(this, &FurnitureChangeblePart::OnDestroyModel));
+    destroyed->Add([self] {
+      if (FurnitureChangeblePart* part = self.Get()) part->OnDestroyModel();
+    });
 }
 
 void FurnitureChangeblePart::OnDestroyModel() {

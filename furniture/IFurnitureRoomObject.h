@@ -134,6 +134,8 @@ class IFurnitureRoomObject {
   virtual void SetRootRoomObject(IFurnitureRoomObject* root) { (void)root; }
   // Raised when the room object is destroyed; null when it has no such event.
   virtual engine::Event<>* OnRoomObjectDestroyed() { return nullptr; }
+  // Raised after each update of the room object's own cut-out; null when it has no such event.
+  virtual engine::Event<>* OnRoomBooleanUpdate() { return nullptr; }
   // The size of the local bounds (x width, y height, z length).
   virtual engine::Vector3 RoomCurrentScale() const { return RoomLocalSize(); }
   // Takes the size of the skin and sticks to the area's bounds with `stickOffset` on each axis.

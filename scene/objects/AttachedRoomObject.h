@@ -34,6 +34,11 @@ class AttachedRoomObject : public RoomObject {
   void BooleanUpdate() override;
   bool CanMove() override { return false; }
   bool IsAttachedRoomObject() const override { return true; }
+  void SetRootRoomObject(IFurnitureRoomObject* root) override {
+    RootRoomObject = root ? root->RoomHandle() : engine::Handle<RoomObject>();
+  }
+  engine::Event<>* OnRoomBooleanUpdate() override { return &onBooleanUpdate; }
+  engine::Event<>* OnRoomObjectDestroyed() override { return &onDestroy; }
   // The skin's scene object, or the model the box wrapped in it (its single child).
   engine::Transform* ModelTrs() const;
 

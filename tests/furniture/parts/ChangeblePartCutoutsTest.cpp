@@ -1,7 +1,8 @@
 // Tests of what a newly shown part does to its furniture: the cut-out with the collider passes
 // around it (a loaded sink cuts the tabletop, and its cutter cuts again two frames later), loaded
-// tabletops, a kitchen set taking a tabletop, the refit to the skin, and the furniture's
-// materials on new models with the colour correction.
+// tabletops, a kitchen set taking a tabletop, the refit to the skin, the re-cut when a model's
+// own room object updates its cut-out, and the furniture's materials on new models with the
+// colour correction.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/base/MaterialSettings.h"
+#include "core/base/Provider.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -136,6 +138,57 @@ TEST_F(ChangeblePartCutoutsTest, ALoadedTabletopIsCutByThePiecesCuttersWithoutAS
   EXPECT_FALSE(surface->addSecondMaterial);
   EXPECT_FALSE(surface->IsOriginalMesh());
   EXPECT_FALSE(topBox->IsEnabled());
+}
+
+// A sink model's own room object, with the event raised after each update of its cut-out.
+class OwnSinkRoomObject : public testing::FakeRoomObject {
+ public:
+  engine::Event<> cut;
+  engine::Event<>* OnRoomBooleanUpdate() override { return &cut; }
+};
+
+class OwnSinks : public IAttachedRoomObjectFactory {
+ public:
+  OwnSinkRoomObject* made = nullptr;
+  IFurnitureRoomObject* CreateNewAttachedRoomObject(SceneObject* skin, int) override {
+    made = SceneObject::Create("AttachedRoomObject")->AddComponent<OwnSinkRoomObject>();
+    made->attached = true;
+    skin->GetTransform().SetParent(&made->GetTransform(), false);
+    return made;
+  }
+};
+
+TEST_F(ChangeblePartCutoutsTest, ASinksOwnRoomObjectCuttingAgainRefreshesThePartsCutOut) {
+  OwnSinks factory;
+  Provider<IAttachedRoomObjectFactory>::Set([&factory] { return &factory; });
+  PartOf(item, "Мойки", "Мойка 1").enableRoomObject = true;
+  p.fc->SetAdditionalParts(PartOf(item, "Мойки", "Мойка 1"), true);
+  loader->DeliverBundle("Мойки/Мойка 1", SinkTemplate());
+  Provider<IAttachedRoomObjectFactory>::Set(nullptr);
+  ASSERT_NE(factory.made, nullptr);
+  ASSERT_EQ(sinks->model.Get(), &factory.made->GetSceneObject());
+  EXPECT_FALSE(surface->IsOriginalMesh());
+  world.StepFrames(2);
+
+  // The sink moves off the tabletop: nothing cuts again until its room object does.
+  sinks->model->GetTransform().SetPosition({5, 0, 0});
+  EXPECT_FALSE(surface->IsOriginalMesh());
+  attached->SetEnabled(false);
+  factory.made->cut.Invoke();
+  EXPECT_TRUE(surface->IsOriginalMesh());
+  EXPECT_TRUE(attached->IsEnabled());
+  EXPECT_FALSE(topBox->IsEnabled());
+
+  // Back over the tabletop: the next update cuts it again.
+  sinks->model->GetTransform().SetLocalPosition({});
+  factory.made->cut.Invoke();
+  EXPECT_FALSE(surface->IsOriginalMesh());
+
+  // The room object outlives the part: its event no longer reaches it.
+  factory.made->GetTransform().SetParent(nullptr, true);
+  engine::Object::DestroyImmediate(&sinks->GetSceneObject());
+  factory.made->cut.Invoke();
+  EXPECT_FALSE(surface->IsOriginalMesh());
 }
 
 class FakeKitchenSet : public engine::Component, public IFurnitureKitchenSet {

@@ -171,6 +171,21 @@ TEST_F(AttachedTest, WithoutPreserversOrModelTheSizeStays) {
   testing_support::ExpectNear(a->Size(), Vector3(2, 3, 4), 1e-4f);
 }
 
+TEST_F(AttachedTest, TheFurnitureSeesItsRootAndBothEventsThroughItsInterface) {
+  AttachedRoomObject* a = NewAttached();
+  IFurnitureRoomObject& ro = *a;
+  ro.SetRootRoomObject(piece);
+  EXPECT_EQ(a->RootRoomObject.Get(), piece);
+  EXPECT_EQ(ro.OnRoomObjectDestroyed(), &a->onDestroy);
+  ASSERT_EQ(ro.OnRoomBooleanUpdate(), &a->onBooleanUpdate);
+  int cuts = 0;
+  ro.OnRoomBooleanUpdate()->Add([&cuts] { ++cuts; });
+  ro.RoomBooleanUpdate();
+  EXPECT_EQ(cuts, 1);
+  ro.SetRootRoomObject(nullptr);
+  EXPECT_FALSE(a->RootRoomObject.Exists());
+}
+
 TEST_F(AttachedTest, DestroyingItEmptiesItsEventsWithoutRaisingThem) {
   AttachedRoomObject* a = NewAttached();
   int destroyed = 0;
