@@ -154,6 +154,8 @@ class FurnitureChangeblePart : public engine::Component, public IChangeablePart 
   // Shows option `part` (owned by the catalog record) of the furniture `furnitureController`.
   void SetModel(const std::string& name, const std::string& url, engine::Component* furnitureController,
                 const AdditionalParts* part, int defaultAnchor);
+  // Choosing an option without its model has no effect.
+  void SetModel(const AdditionalParts* part, int defaultAnchor) { (void)part, (void)defaultAnchor; }
   // Forgets the shown option and removes the group's model.
   void SetEmptyModel();
   // Removes every model of the group and marks it emptied.
@@ -230,6 +232,14 @@ class FurnitureChangeblePart : public engine::Component, public IChangeablePart 
   Serialization::AdditionalPartData GetAdditionalPartData() const;
   // The anchor at once, or the pose and size the next loaded model takes.
   void SetFromPartData(const Serialization::AdditionalPartData& data);
+  // The JSON text of a record that carries only the anchor.
+  std::string Serialize() const;
+  // Reads such a record: without a saved pose its anchor is selected. A text that is no record
+  // is logged and changes nothing (false).
+  bool Deserialize(const std::string& json);
+  // One record per facade object shown (its name, the preset texture, Left), then one for a main
+  // model with a room object of its own (its name and local pose).
+  std::vector<Serialization::AdditionalPartData> GetPartsData() const;
 
   /* MODEL LOADING (FurnitureChangeblePartLoading.cpp) */
   // The load of option `part` from the bundle loader, run on the loader's object.

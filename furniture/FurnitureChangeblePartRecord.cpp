@@ -1,5 +1,10 @@
 // Anchors of a changeable part and the record of its state saved with the project.
 
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
 #include "furniture/FurnitureChangeblePart.h"
 #include "furniture/IFurnitureRoomObject.h"
 
@@ -52,6 +57,49 @@ void FurnitureChangeblePart::SetFromPartData(const Serialization::AdditionalPart
   localPosition = data.currentPosition;
   localRotation = engine::Quaternion::Euler(data.currentRotation);
   localScale = data.currentScale;
+}
+
+std::string FurnitureChangeblePart::Serialize() const {
+  Serialization::AdditionalPartData data;
+  data.currentAnchor = currentAnchor;
+  return engine::JsonUtility::ToJson(data);
+}
+
+bool FurnitureChangeblePart::Deserialize(const std::string& json) {
+  Serialization::AdditionalPartData data;
+  try {
+    if (json.empty()) throw std::invalid_argument("empty text");
+    engine::JsonUtility::FromJsonOverwrite(json, data);
+  } catch (const std::exception& e) {
+    engine::Log::Error("[FurnitureChangeblePart] Part record of " + GetModelGroupName() + " not read: " + e.what());
+    return false;
+  }
+  if (!data.savePositionAndOrientaion) {
+    currentAnchor = data.currentAnchor;
+    SelectAnchor(currentAnchor);
+  }
+  return true;
+}
+
+std::vector<Serialization::AdditionalPartData> FurnitureChangeblePart::GetPartsData() const {
+  std::vector<Serialization::AdditionalPartData> out;
+  for (const auto& facade : fasades) {
+    const engine::SceneObject* f = facade.Get();
+    if (!f) continue;
+    Serialization::AdditionalPartData& data = out.emplace_back();
+    data.name = f->GetName();
+    data.colorName = textureName;
+    data.Orientation = IFurnitureRoomObject::ModuleOrientaion::Left;
+  }
+  const engine::SceneObject* m = model.Get();
+  if (m && modelAttachedRoomObject) {
+    Serialization::AdditionalPartData& data = out.emplace_back();
+    data.name = m->GetName();
+    data.savePositionAndOrientaion = true;
+    data.currentPosition = m->GetTransform().GetLocalPosition();
+    data.currentRotation = m->GetTransform().GetLocalEulerAngles();
+  }
+  return out;
 }
 
 }  // namespace DuduverudIzeriv

@@ -11,6 +11,7 @@
 #include "catalog/model/MillingPreset.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/math/Vector3.h"
+#include "furniture/IFurnitureRoomObject.h"
 #include "smarthome/model/SensorRecords.h"
 
 namespace DuduverudIzeriv::Serialization {
@@ -25,6 +26,16 @@ struct AdditionalPartData : engine::JsonRecord {
   std::string colorName;
   std::string orientaion;
   bool savePositionAndOrientaion = false;
+  // Not saved: the orientation GetOrientationName names.
+  IFurnitureRoomObject::ModuleOrientaion Orientation = IFurnitureRoomObject::ModuleOrientaion::None;
+
+  // "левый" for Left and "правый" for Right (kept in orientaion); the kept text otherwise.
+  std::string GetOrientationName() {
+    using O = IFurnitureRoomObject::ModuleOrientaion;
+    if (Orientation == O::Left) orientaion = "левый";
+    if (Orientation == O::Right) orientaion = "правый";
+    return orientaion;
+  }
 
   void Fields(engine::JsonFields& f) override {
     f("name", name);
