@@ -28,6 +28,17 @@ std::vector<T*> InChildren(const engine::Component& c, bool includeInactive) {
   return c.GetSceneObject().GetComponentsInChildren<T>(includeInactive);
 }
 
+// The first live component of the object itself that is an I, in component order. The world's
+// type index answers at once when the object and its children hold none, the usual case, so the
+// components are not cast one by one.
+template <class I>
+engine::Component* FirstOwnComponentOf(const engine::SceneObject& o) {
+  if (!o.GetComponentInChildren<I>(true)) return nullptr;
+  for (const auto& c : o.Components())
+    if (!c->IsDestroyed() && dynamic_cast<I*>(c.get())) return c.get();
+  return nullptr;
+}
+
 }  // namespace
 
 /* CREATION SEQUENCE */
@@ -36,12 +47,7 @@ void FurnitureController::OnCreate() {
   InitUpholstery();
   InitChangableParts();
   if (!HasCurrentPreset() && !upholsteryPresets.empty()) currentPreset = upholsteryPresets.front();
-  squareCalculator = nullptr;
-  for (engine::Component* c : GetSceneObject().GetComponents<engine::Component>())
-    if (dynamic_cast<IMaterialsSquareCalculator*>(c)) {
-      squareCalculator = c;
-      break;
-    }
+  squareCalculator = FirstOwnComponentOf<IMaterialsSquareCalculator>(GetSceneObject());
   InitActivators();
   InitMaterialsPresets();
   UpdateAdditionalPartsForPrice();
@@ -121,8 +127,10 @@ void FurnitureController::ResetChangeblePartsAnchors(const Furniture* anotherFur
 void FurnitureController::InitActivators() {
   if (engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) {
     IFurnitureActivator* act = nullptr;
-    for (engine::Component* c : light->GetSceneObject().GetComponents<engine::Component>())
-      if (auto* a = dynamic_cast<IFurnitureActivator*>(c); a && a->ActivatorKind() == IFurnitureActivator::Kind::Light) act = a;
+    for (const auto& c : light->GetSceneObject().Components())
+      if (auto* a = c->IsDestroyed() ? nullptr : dynamic_cast<IFurnitureActivator*>(c.get());
+          a && a->ActivatorKind() == IFurnitureActivator::Kind::Light)
+        act = a;
     if (!act)
       if (IFurnitureActivatorFactory* factory = Provider<IFurnitureActivatorFactory>::Get())
         act = factory->AddLightActivator(GetSceneObject());
@@ -131,10 +139,14 @@ void FurnitureController::InitActivators() {
       currentActivator = dynamic_cast<engine::Component*>(act);
     }
   }
+  // Neither search below can find anything when the subtree holds no activator at all.
+  if (!GetSceneObject().GetComponentInChildren<IFurnitureActivator>(true)) return;
   for (IFurnitureActivator::Kind kind : {IFurnitureActivator::Kind::Device, IFurnitureActivator::Kind::Switch}) {
     IFurnitureActivator* found = nullptr;
-    for (engine::Component* c : GetSceneObject().GetComponents<engine::Component>())
-      if (auto* a = dynamic_cast<IFurnitureActivator*>(c); !found && a && a->ActivatorKind() == kind) found = a;
+    for (const auto& c : GetSceneObject().Components())
+      if (auto* a = c->IsDestroyed() ? nullptr : dynamic_cast<IFurnitureActivator*>(c.get());
+          !found && a && a->ActivatorKind() == kind)
+        found = a;
     if (!found)
       for (IFurnitureActivator* a : InChildren<IFurnitureActivator>(*this, false))
         if (!found && a->ActivatorKind() == kind) found = a;
