@@ -21,7 +21,8 @@ class TypeRegistry {
   void Register(std::string fullName) {
     static_assert(std::is_base_of_v<Base, T>, "a registered type must derive from the base it is created as");
     SetName(typeid(T), fullName);
-    auto factory = std::make_shared<std::function<std::unique_ptr<Base>()>>([] { return std::make_unique<T>(); });
+    auto factory = std::make_shared<Factory<Base>>(Factory<Base>{[] { return std::unique_ptr<Base>(std::make_unique<T>()); },
+                                                                 [] { return std::shared_ptr<Base>(std::make_shared<T>()); }});
     factories_[Key{std::type_index(typeid(Base)), std::move(fullName)}] = std::move(factory);
   }
 
@@ -34,14 +35,19 @@ class TypeRegistry {
   // A new object of the type registered under `fullName` for `Base`, or null when unknown.
   template <class Base>
   std::unique_ptr<Base> Create(std::string_view fullName) const {
-    auto it = factories_.find(Key{std::type_index(typeid(Base)), std::string(fullName)});
-    if (it == factories_.end()) return nullptr;
-    return (*std::static_pointer_cast<std::function<std::unique_ptr<Base>()>>(it->second))();
+    const Factory<Base>* factory = FactoryOf<Base>(fullName);
+    return factory ? factory->unique() : nullptr;
+  }
+  // The same, made with its count in one allocation.
+  template <class Base>
+  std::shared_ptr<Base> CreateShared(std::string_view fullName) const {
+    const Factory<Base>* factory = FactoryOf<Base>(fullName);
+    return factory ? factory->shared() : nullptr;
   }
 
   template <class Base>
   bool IsRegistered(std::string_view fullName) const {
-    return factories_.count(Key{std::type_index(typeid(Base)), std::string(fullName)}) != 0;
+    return factories_.find(KeyView{std::type_index(typeid(Base)), fullName}) != factories_.end();
   }
 
   // The registered name, else the C++ name with "::" turned into "." (namespace included).
@@ -58,17 +64,45 @@ class TypeRegistry {
   struct Key {
     std::type_index base;
     std::string name;
-    bool operator==(const Key& o) const { return base == o.base && name == o.name; }
+  };
+  // Looks a name up without copying it.
+  struct KeyView {
+    std::type_index base;
+    std::string_view name;
   };
   struct KeyHash {
-    std::size_t operator()(const Key& k) const { return k.base.hash_code() ^ (std::hash<std::string>()(k.name) << 1); }
+    using is_transparent = void;
+    std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.base, k.name}); }
+    // The name alone: a name is rarely registered for two bases, and the base's own hash would
+    // hash its mangled name as well.
+    std::size_t operator()(const KeyView& k) const { return std::hash<std::string_view>()(k.name); }
   };
+  struct KeyEqual {
+    using is_transparent = void;
+    static KeyView View(const Key& k) { return {k.base, k.name}; }
+    static KeyView View(const KeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a).base == View(b).base && View(a).name == View(b).name;
+    }
+  };
+
+  template <class Base>
+  struct Factory {
+    std::unique_ptr<Base> (*unique)();
+    std::shared_ptr<Base> (*shared)();
+  };
+  template <class Base>
+  const Factory<Base>* FactoryOf(std::string_view fullName) const {
+    auto it = factories_.find(KeyView{std::type_index(typeid(Base)), fullName});
+    return it == factories_.end() ? nullptr : static_cast<const Factory<Base>*>(it->second.get());
+  }
 
   void SetName(const std::type_info& type, std::string fullName);
 
   std::unordered_map<std::type_index, std::string> names_;
   std::unordered_map<std::string, const std::type_info*> types_;
-  std::unordered_map<Key, std::shared_ptr<void>, KeyHash> factories_;
+  std::unordered_map<Key, std::shared_ptr<void>, KeyHash, KeyEqual> factories_;
 };
 
 // The C++ name of a type as "Namespace.Class" (demangled, "::" replaced by ".").

@@ -38,7 +38,7 @@ std::shared_ptr<BoxObjectData> ObjectData::ToBoxObjectData() const {
     engine::Log::Warning("ObjectData: a record without a type name is skipped");
     return nullptr;
   }
-  std::unique_ptr<BoxObjectData> record = engine::TypeRegistry::Global().Create<BoxObjectData>(dataType);
+  std::shared_ptr<BoxObjectData> record = engine::TypeRegistry::Global().CreateShared<BoxObjectData>(dataType);
   if (!record) {
     engine::Log::Warning("ObjectData: unknown record type \"" + dataType + "\" is skipped");
     return nullptr;
@@ -49,7 +49,7 @@ std::shared_ptr<BoxObjectData> ObjectData::ToBoxObjectData() const {
     engine::Log::Error("ObjectData: the record of type \"" + dataType + "\" does not read: " + e.what());
     return nullptr;
   }
-  return std::shared_ptr<BoxObjectData>(std::move(record));
+  return record;
 }
 
 }  // namespace DuduverudIzeriv::Serialization
