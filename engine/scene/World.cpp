@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
@@ -463,8 +464,11 @@ void World::FlushDestroys(bool all) {
 
 void World::DestroyObjectNow(SceneObject& object) {
   if (object.IsDestroyed()) return;
-  std::vector<SceneObject*> subtree;
-  PreOrder(&object, subtree);
+  // Most destroyed objects have no children: their one-object list needs no allocation.
+  SceneObject* const alone[] = {&object};
+  std::vector<SceneObject*> listed;
+  if (object.GetTransform().GetChildCount() > 0) PreOrder(&object, listed);
+  const std::span<SceneObject* const> subtree = listed.empty() ? std::span<SceneObject* const>(alone) : listed;
 
   // 1. Disable callbacks and task stops while everything still exists.
   for (SceneObject* o : subtree) {
