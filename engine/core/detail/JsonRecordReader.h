@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -30,6 +31,14 @@ inline constexpr std::string_view kJsonInfinity = "Infinity";
 inline constexpr std::string_view kJsonMinusInfinity = "-Infinity";
 
 const char* JsonNodeTypeName(JsonNodeType type);
+
+// Key equality for the short keys of records ("x", "URL"): most differ in their length or their
+// first letter, which needs no call to compare the bytes.
+inline bool SameKey(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.empty()) return true;
+  return a[0] == b[0] && (a.size() == 1 || std::memcmp(a.data() + 1, b.data() + 1, a.size() - 1) == 0);
+}
 
 template <class T>
 bool StoreIfFits(void* p, std::int64_t v) {
@@ -97,7 +106,7 @@ class RecordReader final : public JsonFields {
         std::size_t i = cursor + k;
         if (i >= count) i -= count;
         Field& field = fields_[base + i];
-        if (field.name.size() == key.size() && field.name == key) {
+        if (SameKey(field.name, key)) {
           field.value = value;
           field.found = true;
           cursor = i + 1 == count ? 0 : i + 1;
@@ -224,7 +233,7 @@ class RecordReader final : public JsonFields {
     doc_.Members(object, [&](std::string_view key, Value value) {
       for (int k = 0; k < count; ++k) {
         const int i = (cursor + k) % count;
-        if (key == names[i]) {
+        if (SameKey(key, names[i])) {
           values[i] = value;
           found[i] = true;
           cursor = (i + 1) % count;
