@@ -138,4 +138,39 @@ TEST_F(FurnitureEstimateTest, ActivatorsAreBoundInOrderAndTheLastOneDrivesThePie
 }
 
 }  // namespace
+class FakeSquareCalculator : public engine::Component, public IMaterialsSquareCalculator {
+ public:
+  void CalculateMaterialsSquare(const std::string&, std::string&, float&) override {}
+};
+
+TEST_F(FurnitureEstimateTest, TheSquareCalculatorIsTakenFromThePieceItselfOnly) {
+  engine::SceneObject* o = engine::SceneObject::Create("Шкаф");
+  engine::SceneObject* door = engine::SceneObject::Create("Дверь");
+  door->GetTransform().SetParent(&o->GetTransform(), false);
+  door->AddComponent<FakeSquareCalculator>();
+  auto* alone = o->AddComponent<FurnitureController>();
+  // Only a child holds one: the piece has none.
+  EXPECT_EQ(alone->squareCalculator.Get(), nullptr);
+
+  engine::SceneObject* p = engine::SceneObject::Create("Комод");
+  auto* own = p->AddComponent<FakeSquareCalculator>();
+  auto* fc = p->AddComponent<FurnitureController>();
+  EXPECT_EQ(fc->squareCalculator.Get(), own);
+}
+
+TEST_F(FurnitureEstimateTest, ASwitchOnAChildIsBoundWhenThePieceHasNone) {
+  engine::SceneObject* o = engine::SceneObject::Create("Выключатель");
+  engine::SceneObject* key = engine::SceneObject::Create("Клавиша");
+  key->GetTransform().SetParent(&o->GetTransform(), false);
+  auto* toggle = key->AddComponent<FakeActivator>();
+  toggle->kind = IFurnitureActivator::Kind::Switch;
+  auto* fc = o->AddComponent<FurnitureController>();
+  EXPECT_EQ(toggle->controller, fc);
+  EXPECT_EQ(fc->currentActivator.Get(), toggle);
+
+  engine::SceneObject* plain = engine::SceneObject::Create("Стул");
+  auto* none = plain->AddComponent<FurnitureController>();
+  EXPECT_EQ(none->currentActivator.Get(), nullptr);
+}
+
 }  // namespace DuduverudIzeriv
