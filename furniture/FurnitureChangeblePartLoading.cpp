@@ -19,6 +19,7 @@
 #include "furniture/FurnitureChangeblePart.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/IFacadeAttachment.h"
+#include "furniture/TexturesDependencies.h"
 #include "furniture/animation/TweenAnimation.h"
 #include "furniture/parts/Handles.h"
 #include "furniture/parts/IPartModelServices.h"
@@ -275,6 +276,9 @@ engine::SceneObject* FurnitureChangeblePart::InstantiateModel(BundleContainer& c
   engine::SceneObject* instance = container.InstantiateMainAsset();
   if (!instance) return nullptr;
   FurnitureController* found = instance->GetComponentInChildren<FurnitureController>(true);
+  // The model's pictures come from the folder of its own key.
+  TexturesDependencies* textures = instance->GetComponent<TexturesDependencies>();
+  if (textures && textures->HaveTextures()) textures->LoadFromPath(modelUrl);
   IAttachedRoomObjectFactory* factory = withRoomObject ? Provider<IAttachedRoomObjectFactory>::Get() : nullptr;
   if (factory) {
     constexpr int kFloorWallOtherObjects = 1 + 2 + 4;
@@ -288,6 +292,7 @@ engine::SceneObject* FurnitureChangeblePart::InstantiateModel(BundleContainer& c
     }
   }
   if (found) engine::Object::DestroyImmediate(found);
+  if (textures && !textures->HaveTextures()) engine::Object::DestroyImmediate(textures);
   return instance;
 }
 
@@ -351,6 +356,13 @@ void FindRootAnimation(TweenAnimation& tween, engine::Transform& child, engine::
 }  // namespace
 
 void FurnitureChangeblePart::FacadeObjectSteps(engine::SceneObject& facadeObject) {
+  // A facade's pictures lie in the group's folder under the parent furniture's item.
+  if (auto* textures = facadeObject.GetComponent<TexturesDependencies>()) {
+    const auto* furniture = dynamic_cast<const FurnitureController*>(rootFurnitureController.Get());
+    const FurnitureController* parentFurniture = furniture ? furniture->Parent() : nullptr;
+    if (const Furniture* item = parentFurniture ? parentFurniture->furnitureModel : nullptr)
+      textures->LoadFromPath(item->GetTexturePath() + "/" + GetModelGroupName());
+  }
   AssignMaterialFromCache(&facadeObject);
   // A new facade object moves with the door or drawer of its place.
   if (auto* tween = GetSceneObject().GetComponentInParent<TweenAnimation>(true)) {

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "materials/GraphicQualityManager.h"
 
 namespace DuduverudIzeriv {
 
@@ -23,6 +24,7 @@ void MaterialsManager::OnCreate() {
     return m ? m->GetMobileStandardShader() : nullptr;
   };
   MaterialSettings::SetColorWithCorrection = &MaterialsManager::SetColorWithCorrection;
+  MaterialSettings::IsLiteVersion = &GraphicQualityManager::IsLiteVersion;
 }
 
 engine::Color MaterialsManager::CorrectColor(const engine::Color& c, float percent) {

@@ -23,6 +23,9 @@ struct MaterialSettings {
   // Sets a material's colour the way the materials manager's switches ask (corrected, or replaced
   // by a colour texture); unset, the colour is set as given.
   static inline std::function<void(engine::Material*, const engine::Color&)> SetColorWithCorrection;
+  // Whether the light graphics version is in force (models then load no metallic-gloss maps);
+  // the materials manager sets it, unset it is not.
+  static inline std::function<bool()> IsLiteVersion;
   // Sets the colour through SetColorWithCorrection when it is set, else as given.
   static void SetColor(engine::Material* material, const engine::Color& color);
 };

@@ -1,5 +1,6 @@
 // Tests of the materials manager's colour correction: the shift kept within range, painting
-// through the hook the furniture uses, and plain colours shown as cached 1x1 textures.
+// through the hook the furniture uses, plain colours shown as cached 1x1 textures, and the light
+// graphics version handed to the same settings.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "materials/GraphicQualityManager.h"
 #include "materials/MaterialsManager.h"
 
 namespace {
@@ -36,6 +38,8 @@ class ColorCorrectionTest : public ::testing::Test {
     MaterialSettings::SetColorWithCorrection = nullptr;
     MaterialSettings::GetMobileTransparentShader = nullptr;
     MaterialSettings::GetMobileStandardShader = nullptr;
+    MaterialSettings::IsLiteVersion = nullptr;
+    GraphicQualityManager::isLiteVersion = false;
   }
   static engine::Material* NewMaterial() { return engine::Material::Create(engine::Shader::Find("Standard")); }
 };
@@ -75,6 +79,13 @@ TEST_F(ColorCorrectionTest, TheManagerHandsItsPaintingToTheFurnitureHook) {
   engine::Object::DestroyImmediate(&manager->GetSceneObject());
   MaterialSettings::SetColorWithCorrection(m, {0.5f, 0.5f, 0.5f, 1});
   EXPECT_EQ(m->GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+TEST_F(ColorCorrectionTest, TheManagerHandsTheLightGraphicsVersionToTheSettings) {
+  ASSERT_TRUE(MaterialSettings::IsLiteVersion);
+  EXPECT_FALSE(MaterialSettings::IsLiteVersion());
+  GraphicQualityManager::isLiteVersion = true;
+  EXPECT_TRUE(MaterialSettings::IsLiteVersion());
 }
 
 TEST_F(ColorCorrectionTest, PlainColoursBecomeOneCachedTextureEachAndTexturedMaterialsKeepTheirs) {
