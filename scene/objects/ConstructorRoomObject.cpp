@@ -35,6 +35,16 @@ engine::Transform* ConstructorRoomObject::ConstructorSkinTrs() const {
   return c ? c->Trs() : nullptr;
 }
 
+void ConstructorRoomObject::InitFMAreaMaterials(FurnitureMaterialContainers& containers) {
+  if (const IConstructorInRoomObject* module = FMArea())
+    for (engine::Material* m : module->ModuleMaterials()) containers.AddMaterial(m);
+}
+
+bool ConstructorRoomObject::InitMaterialsContainers(FurnitureMaterialContainers& containers) {
+  InitFMAreaMaterials(containers);
+  return true;
+}
+
 void ConstructorRoomObject::OnStart() {
   RoomObject::OnStart();
   if (engine::BoxCollider* box = GetBoxCollider()) box->SetTrigger(true);

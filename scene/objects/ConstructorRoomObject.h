@@ -3,13 +3,15 @@
 // set, a furniture module or a legs-and-socle set) instead of a catalog model. The constructor's
 // root hangs under the object turned 180 degrees and acts as the model; the box and the
 // constructor's size follow each other. A module resize keeps the box's bottom back centre in
-// place (SaveAnchoredPosition / RestoreAnchoredPosition).
+// place (SaveAnchoredPosition / RestoreAnchoredPosition). A module's own materials, not the
+// renderers', are the furniture's editable containers.
 // Lifecycle: OnStart makes the box collider a trigger. Main thread only.
 
 #include <memory>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
+#include "scene/materials/FurnitureMaterialContainers.h"
 #include "scene/objects/IConstructorInRoomObject.h"
 #include "scene/room/RoomObject.h"
 
@@ -19,7 +21,7 @@ class Material;
 
 namespace DuduverudIzeriv {
 
-class ConstructorRoomObject : public RoomObject {
+class ConstructorRoomObject : public RoomObject, public IOwnMaterialContainers {
  public:
   using ConstructorType = IConstructorInRoomObject::ConstructorType;
 
@@ -55,6 +57,10 @@ class ConstructorRoomObject : public RoomObject {
   engine::Vector3 GetAnchoredPosition(const engine::Vector3& vAnchor) const;
   void SaveAnchoredPosition() { m_vSavedAnchoredPosition = GetAnchoredPosition(engine::Vector3(0, -1, -1)); }
   void RestoreAnchoredPosition();
+  // A held module's shell, tabletop and apron materials become containers of its furniture.
+  void InitFMAreaMaterials(FurnitureMaterialContainers& containers);
+  // The furniture's containers are this object's: InitFMAreaMaterials, and true.
+  bool InitMaterialsContainers(FurnitureMaterialContainers& containers) override;
 
   // Every kind of constructor is written, legs included (with their own record when they have
   // one), and restored by Deserialize.

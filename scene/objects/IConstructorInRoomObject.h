@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/JsonRecord.h"
@@ -43,6 +44,10 @@ class IConstructorInRoomObject {
   virtual std::shared_ptr<engine::JsonRecord> SerializeConstructor() = 0;
   // Rebuilds from a record of SerializeConstructor's kind; false for one it cannot read.
   virtual bool DeserializeConstructor(const std::string& json) = 0;
+  // A module's own materials, for its furniture's containers: the models of the shell's left,
+  // right, top, bottom and back planks, then the tabletop's and the apron's of its legs. Other
+  // kinds have none.
+  virtual std::vector<engine::Material*> ModuleMaterials() const { return {}; }
 };
 
 struct ConstructorInRoomObjectExtensions {

@@ -1,15 +1,21 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/base/Provider.h"
 #include "engine/core/JsonUtility.h"
+#include "catalog/model/Furniture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
+#include "scene/materials/FurnitureMaterialContainers.h"
 #include "scene/objects/ConstructorRoomObject.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectKindsData.h"
@@ -65,6 +71,8 @@ class TestConstructor : public engine::Component, public IConstructorInRoomObjec
     restored = json;
     return true;
   }
+  std::vector<engine::Material*> materials;
+  std::vector<engine::Material*> ModuleMaterials() const override { return materials; }
 };
 
 class TestFactory : public IRoomObjectConstructors {
@@ -147,6 +155,53 @@ TEST_F(ConstructorObjectTest, ANewConstructorClearsTheOldOneAndAModuleIsMadeOnce
   EXPECT_NE(o->LegsConstructor(), nullptr);
   // The old root is gone with its model; a late report of it changes nothing.
   EXPECT_TRUE(module->IsDestroyed());
+}
+
+engine::Material* Named(const std::string& name) {
+  engine::Material* m = engine::Material::Create(engine::Shader::Find("Standard"));
+  m->SetName(name);
+  return m;
+}
+
+TEST_F(ConstructorObjectTest, AModulesOwnMaterialsAreItsFurnituresContainers) {
+  ConstructorRoomObject* o = room->CreateNewFMConstructorRoomObject(1, 1, 1, 16, Placement::Floor);
+  engine::Material* left = Named("ЛДСП белый");
+  engine::Material* right = Named("ЛДСП белый");
+  engine::Material* back = Named("ХДФ");
+  engine::Material* top = Named("Столешница дуб");
+  Held(o)->materials = {left, right, nullptr, back, top};
+  // The renderers under the object are not the module's containers.
+  SceneObject* plank = SceneObject::Create("Планка");
+  plank->GetTransform().SetParent(&o->GetTransform(), false);
+  plank->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Named("Кромка"));
+  Furniture module;
+  module.enableCustomMaterials = true;
+  auto* fc = o->GetSceneObject().AddComponent<FurnitureController>();
+  fc->furnitureModel = &module;
+  fc->SetRoomObject(o);
+  FurnitureMaterialContainers& containers = FurnitureMaterialContainers::Of(*fc);
+  EXPECT_TRUE(containers.TryInitMaterialContainers(true));
+  std::vector<MaterialContainer*> made = containers.GetMaterials(true);
+  ASSERT_EQ(made.size(), 3u);
+  EXPECT_EQ(made[0]->material.Get(), left);
+  EXPECT_EQ(made[1]->material.Get(), back);
+  EXPECT_EQ(made[2]->material.Get(), top);
+  // The second plank of the same material joins the first one's container.
+  ASSERT_EQ(made[0]->relatedMaterials.size(), 1u);
+  EXPECT_EQ(made[0]->relatedMaterials[0].Get(), right);
+}
+
+TEST_F(ConstructorObjectTest, WithoutAModuleTheObjectStillAnswersForTheContainersAndMakesNone) {
+  ConstructorRoomObject* o = room->CreateNewCDConstructorRoomObject(2, 0.6f, 1.5f, 16, Placement::Floor);
+  Held(o)->materials = {Named("Зеркало")};  // a door set's materials are not asked for
+  SceneObject* plank = SceneObject::Create("Дверь");
+  plank->GetTransform().SetParent(&o->GetTransform(), false);
+  plank->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Named("Профиль"));
+  auto* fc = o->GetSceneObject().AddComponent<FurnitureController>();
+  fc->SetRoomObject(o);
+  FurnitureMaterialContainers& containers = FurnitureMaterialContainers::Of(*fc);
+  EXPECT_TRUE(containers.TryInitMaterialContainers(true));
+  EXPECT_TRUE(containers.GetMaterials(true).empty());
 }
 
 TEST_F(ConstructorObjectTest, AResizeKeepsTheBottomBackCentre) {
