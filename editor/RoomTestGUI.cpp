@@ -54,6 +54,7 @@ void RoomTestGUI::OnStart() {
   showContextMenuByLeftClick = true;
   BindRotationButton();
   RegisterGroupsEditor();
+  RegisterAttachedRoomObjects();
 }
 
 void RoomTestGUI::OnEnable() {

@@ -455,6 +455,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   static ComplexObject* GetComplexObjectInScene(const std::string& catalogId);
   // Hands the saved groups their way to this editor.
   void RegisterGroupsEditor();
+  // Part models that ask for their own room object get it in this editor's room.
+  static void RegisterAttachedRoomObjects();
 
   /* SCENE-WIDE SWITCHES, SELECTION BY NAME, KITS (RoomTestGUISettings.cpp) */
   // Clears the selected surface; on: the alert that finish editing is on, off: its toast.

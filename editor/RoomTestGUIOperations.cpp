@@ -25,7 +25,9 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "furniture/FurnitureController.h"
+#include "furniture/parts/IPartModelServices.h"
 #include "scene/handles/HandlesManager.h"
+#include "scene/objects/AttachedRoomObject.h"
 #include "scene/records/ComplexObjectData.h"
 #include "scene/records/RoomObjectData.h"
 #include "scene/room/ComplexObject.h"
@@ -453,6 +455,28 @@ class RoomTestGUI::GroupsEditor : public IGroupObjectsEditor {
  private:
   RoomTestGUI* editor_;
 };
+
+namespace {
+
+// A part model's own room object, made in the room of the editor's plan manager on its objects layer.
+class EditorAttachedRoomObjects : public IAttachedRoomObjectFactory {
+ public:
+  IFurnitureRoomObject* CreateNewAttachedRoomObject(engine::SceneObject* skin, int placement) override {
+    RoomTestGUI* gui = RoomTestGUI::Instance();
+    PlanManager* plan = gui ? gui->roomManager.Get() : nullptr;
+    RoomArea* room = plan ? plan->Room() : nullptr;
+    if (!room) return nullptr;
+    return room->CreateNewAttachedRoomObject(skin, static_cast<RoomObject::ObjectPlacement>(placement),
+                                             plan->ObjectsLayer());
+  }
+};
+
+}  // namespace
+
+void RoomTestGUI::RegisterAttachedRoomObjects() {
+  static EditorAttachedRoomObjects factory;
+  Provider<IAttachedRoomObjectFactory>::Set([]() -> IAttachedRoomObjectFactory* { return &factory; });
+}
 
 void RoomTestGUI::RegisterGroupsEditor() {
   groupsEditor_ = std::make_shared<GroupsEditor>(*this);
