@@ -43,6 +43,11 @@ engine::Component* FirstOwnComponentOf(const engine::SceneObject& o) {
 
 /* CREATION SEQUENCE */
 
+std::vector<std::string> FurnitureController::DefaultDynamicCreateChangebleParts() {
+  static const std::vector<std::string> parts{"Накладные ручки"};
+  return parts;
+}
+
 void FurnitureController::OnCreate() {
   InitUpholstery();
   InitChangableParts();

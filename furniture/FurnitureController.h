@@ -118,7 +118,7 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   // The description map handed with every price request.
   PartsDictionary carcassFacadeAndCountertop;
   AdditionalPartsForPrice additionalPartsForPrice;
-  std::vector<std::string> dynamicCreateChangebleParts{"Накладные ручки"};
+  std::vector<std::string> dynamicCreateChangebleParts = DefaultDynamicCreateChangebleParts();
   std::vector<engine::Handle<FurnitureChangeblePart>> createdChangebleParts;
   // The room object that carries the piece (kept by GetRoomObject) and the nearest box object
   // (an IFurnitureBox).
@@ -475,6 +475,8 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   void OnDestroy() override;
 
  private:
+  // {"Накладные ручки"}, copied from one list made once.
+  static std::vector<std::string> DefaultDynamicCreateChangebleParts();
   // A texture of a texture preset arrived for `mat`; dropped when the material shows another
   // texture by now. The component may be gone: then only the material takes it.
   static void OnTextureLoaded(const engine::Handle<FurnitureController>& self, const engine::Handle<engine::Material>& mat,
@@ -505,8 +507,21 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   // Renderers of the model for IsRendererVisible; destroyed ones are dropped.
   std::vector<engine::Handle<engine::Renderer>> renderers_;
   bool renderersDirty_ = true;
-  Size childsSize_;
-  Size maxChildsSize_;
+  // The sizes a composite reports for its children, made on first use: most pieces have no
+  // children. A copy of the component copies them.
+  struct ChildsSizes;
+  class ChildsSizesBox {
+   public:
+    ChildsSizesBox();
+    ChildsSizesBox(const ChildsSizesBox& other);
+    ChildsSizesBox& operator=(const ChildsSizesBox& other);
+    ~ChildsSizesBox();
+    ChildsSizes& Get();
+
+   private:
+    std::unique_ptr<ChildsSizes> sizes_;
+  };
+  ChildsSizesBox childsSizes_;
   bool materialsCollected_ = false;  // GetMaterialsInChilds has stored a list
 };
 

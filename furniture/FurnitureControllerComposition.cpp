@@ -216,21 +216,41 @@ void FurnitureController::UpdateSizeFromRoomObject(bool force) {
 
 /* WIDTH OF THE CHILDREN */
 
+struct FurnitureController::ChildsSizes {
+  Size childs;
+  Size maxChilds;
+};
+
+FurnitureController::ChildsSizesBox::ChildsSizesBox() = default;
+FurnitureController::ChildsSizesBox::ChildsSizesBox(const ChildsSizesBox& other)
+    : sizes_(other.sizes_ ? std::make_unique<ChildsSizes>(*other.sizes_) : nullptr) {}
+FurnitureController::ChildsSizesBox& FurnitureController::ChildsSizesBox::operator=(const ChildsSizesBox& other) {
+  if (this != &other) sizes_ = other.sizes_ ? std::make_unique<ChildsSizes>(*other.sizes_) : nullptr;
+  return *this;
+}
+FurnitureController::ChildsSizesBox::~ChildsSizesBox() = default;
+
+FurnitureController::ChildsSizes& FurnitureController::ChildsSizesBox::Get() {
+  if (!sizes_) sizes_ = std::make_unique<ChildsSizes>();
+  return *sizes_;
+}
+
 Size& FurnitureController::GetSizeByChilds(FurniturePlacementLayer layer, const std::string& excludeObjectName) {
   UpdateCurrentSizeFromRoomObject();
   if (childs.empty()) return currentSize;
-  childsSize_ = Size();
+  Size& sum = childsSizes_.Get().childs;
+  sum = Size();
   for (const auto& h : childs) {
     FurnitureController* child = h.Get();
     if (!child) continue;
     const Furniture* item = child->furnitureModel;
     if (!excludeObjectName.empty() && item && ContainsIgnoreCase(item->name, excludeObjectName)) continue;
     if (layer != FurniturePlacementLayer::FloorWallObjects && (!item || item->layer != layer)) continue;
-    childsSize_.width += child->currentSize.width;
-    childsSize_.height = currentSize.height;
-    childsSize_.length = currentSize.length;
+    sum.width += child->currentSize.width;
+    sum.height = currentSize.height;
+    sum.length = currentSize.length;
   }
-  return childsSize_;
+  return sum;
 }
 
 Size& FurnitureController::GetMaxSizeByChilds(const std::string& excludeObjectName) {
@@ -244,10 +264,11 @@ Size& FurnitureController::GetMaxSizeByChilds(const std::string& excludeObjectNa
     w = floor.width;
     wall.width = w;
   }
-  maxChildsSize_ = w <= floor.width ? floor : wall;
-  if (maxChildsSize_.height == 0.0f) maxChildsSize_.height = currentSize.height;
-  if (maxChildsSize_.length == 0.0f) maxChildsSize_.length = currentSize.length;
-  return maxChildsSize_;
+  Size& chosen = childsSizes_.Get().maxChilds;
+  chosen = w <= floor.width ? floor : wall;
+  if (chosen.height == 0.0f) chosen.height = currentSize.height;
+  if (chosen.length == 0.0f) chosen.length = currentSize.length;
+  return chosen;
 }
 
 }  // namespace DuduverudIzeriv

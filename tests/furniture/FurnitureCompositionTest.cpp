@@ -131,6 +131,17 @@ TEST_F(FurnitureCompositionTest, ChildWidthsFollowTheLayerAndTheExcludedName) {
   const Size& widest = root->GetMaxSizeByChilds("столешница");
   EXPECT_FLOAT_EQ(widest.width, 1.4f);
   EXPECT_FLOAT_EQ(widest.length, 0.6f);
+  EXPECT_EQ(&root->GetMaxSizeByChilds("столешница"), &widest);
+
+  // A copy of the piece reports the same sizes from sizes of its own.
+  engine::SceneObject* copy = engine::SceneObject::Instantiate(root->GetSceneObject());
+  auto* copied = copy->GetComponent<FurnitureController>();
+  ASSERT_NE(copied, nullptr);
+  const Size& copiedWidest = copied->GetMaxSizeByChilds("столешница");
+  EXPECT_NE(&copiedWidest, &widest);
+  EXPECT_FLOAT_EQ(copiedWidest.width, 1.4f);
+  EXPECT_FLOAT_EQ(root->GetSizeByChilds(FurniturePlacementLayer::Floor, "").width, 2.8f);
+  EXPECT_FLOAT_EQ(widest.width, 1.4f);
 
   FurnitureController* single = Placed("Шкаф");
   EXPECT_EQ(&single->GetSizeByChilds(FurniturePlacementLayer::Floor, ""), &single->currentSize);
