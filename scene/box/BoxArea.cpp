@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
+#include <utility>
 
 #include "engine/core/JsonError.h"
 #include "engine/physics/Physics.h"
@@ -9,6 +11,7 @@
 #include "scene/records/BoxAreaData.h"
 #include "scene/records/BoxObjectData.h"
 #include "scene/records/ObjectData.h"
+#include "scene/records/RecordsReadAhead.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
@@ -101,22 +104,31 @@ std::vector<Serialization::ObjectData> BoxArea::SerializeObjects(const std::vect
 }
 
 bool BoxArea::Deserialize(const Serialization::BoxAreaData& data) {
+  // The new records read on other threads while the old objects go.
+  Serialization::RecordsReadAhead records(data.objects);
   DestroyBoxObjects();
   SetSize(data.height, data.length, data.width);
   int failures = 0;
-  DeserializeObjects(data.objects, *this, &failures);
+  DeserializeObjects(records, *this, &failures);
   return failures == 0;
 }
 
 std::vector<BoxObject*> BoxArea::DeserializeObjects(const std::vector<Serialization::ObjectData>& objects,
                                                     BoxArea& area, int* failures) {
+  Serialization::RecordsReadAhead records(objects);
+  return DeserializeObjects(records, area, failures);
+}
+
+std::vector<BoxObject*> BoxArea::DeserializeObjects(Serialization::RecordsReadAhead& records, BoxArea& area,
+                                                    int* failures) {
   std::vector<BoxObject*> created;
-  for (const Serialization::ObjectData& od : objects) {
+  const std::span<const Serialization::ObjectData> objects = records.Objects();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
     // One object that fails must not drop the rest of the project.
     try {
-      if (BoxObject* bo = CreateAndDeserializeBoxObject(od, area)) created.push_back(bo);
+      if (BoxObject* bo = CreateAndDeserializeBoxObject(records.Take(i), area)) created.push_back(bo);
     } catch (const std::exception& e) {
-      engine::Log::Exception("Fail to restore object " + od.dataType + ": " + e.what());
+      engine::Log::Exception("Fail to restore object " + objects[i].dataType + ": " + e.what());
       if (failures) ++*failures;
     }
   }
@@ -124,12 +136,16 @@ std::vector<BoxObject*> BoxArea::DeserializeObjects(const std::vector<Serializat
 }
 
 BoxObject* BoxArea::CreateAndDeserializeBoxObject(const Serialization::ObjectData& od, BoxArea& area) {
-  const std::shared_ptr<Serialization::BoxObjectData> record = od.ToBoxObjectData();
+  return CreateAndDeserializeBoxObject(od.ToBoxObjectData(), area);
+}
+
+BoxObject* BoxArea::CreateAndDeserializeBoxObject(std::shared_ptr<Serialization::BoxObjectData> record,
+                                                  BoxArea& area) {
   if (!record) return nullptr;
   area.in_sReservedGuid = record->objId;
   BoxObject* bo = record->CreateObject(area);
   if (!bo) return nullptr;
-  bo->DeserializeHandedOver(record);
+  bo->DeserializeHandedOver(std::move(record));
   return bo;
 }
 

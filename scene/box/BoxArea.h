@@ -28,6 +28,7 @@ namespace Serialization {
 struct BoxAreaData;
 struct BoxObjectData;
 struct ObjectData;
+class RecordsReadAhead;
 }  // namespace Serialization
 
 class BoxArea : public engine::Component {
@@ -132,8 +133,14 @@ class BoxArea : public engine::Component {
   // Rebuilds the objects in order; each failure is logged and counted in `failures`.
   static std::vector<BoxObject*> DeserializeObjects(const std::vector<Serialization::ObjectData>& objects,
                                                     BoxArea& area, int* failures = nullptr);
+  // The same, from records read ahead.
+  static std::vector<BoxObject*> DeserializeObjects(Serialization::RecordsReadAhead& records, BoxArea& area,
+                                                    int* failures = nullptr);
   // Null for a wrapper that cannot be read or a record that creates no object.
   static BoxObject* CreateAndDeserializeBoxObject(const Serialization::ObjectData& od, BoxArea& area);
+  // Null for no record or a record that creates no object.
+  static BoxObject* CreateAndDeserializeBoxObject(std::shared_ptr<Serialization::BoxObjectData> record,
+                                                  BoxArea& area);
   virtual BoxObject* CreateObjectFromJSON(const std::string& jsonData);
 
   /* DISTANCES AND SEGMENTS (area space) */

@@ -34,22 +34,38 @@ std::optional<ObjectData> ObjectData::FromJson(std::string_view json) {
 }
 
 std::shared_ptr<BoxObjectData> ObjectData::ToBoxObjectData() const {
+  ReadProblem problem;
+  std::shared_ptr<BoxObjectData> record = ReadBoxObjectData(problem);
+  problem.Log();
+  return record;
+}
+
+std::shared_ptr<BoxObjectData> ObjectData::ReadBoxObjectData(ReadProblem& problem) const {
   if (dataType.empty()) {
-    engine::Log::Warning("ObjectData: a record without a type name is skipped");
+    problem = {ReadProblem::Level::Warning, "ObjectData: a record without a type name is skipped"};
     return nullptr;
   }
   std::shared_ptr<BoxObjectData> record = engine::TypeRegistry::Global().CreateShared<BoxObjectData>(dataType);
   if (!record) {
-    engine::Log::Warning("ObjectData: unknown record type \"" + dataType + "\" is skipped");
+    problem = {ReadProblem::Level::Warning, "ObjectData: unknown record type \"" + dataType + "\" is skipped"};
     return nullptr;
   }
   try {
     engine::JsonUtility::FromJsonOverwrite(jsonData, *record);
   } catch (const engine::JsonError& e) {
-    engine::Log::Error("ObjectData: the record of type \"" + dataType + "\" does not read: " + e.what());
+    problem = {ReadProblem::Level::Error,
+               "ObjectData: the record of type \"" + dataType + "\" does not read: " + e.what()};
     return nullptr;
   }
   return record;
+}
+
+void ObjectData::ReadProblem::Log() const {
+  switch (level) {
+    case Level::None: break;
+    case Level::Warning: engine::Log::Warning(text); break;
+    case Level::Error: engine::Log::Error(text); break;
+  }
 }
 
 }  // namespace DuduverudIzeriv::Serialization

@@ -31,6 +31,16 @@ struct ObjectData : engine::JsonRecord {
   // The wrapped record, or null: an empty or unknown type name is logged and skipped, and so is
   // a record text that does not read.
   std::shared_ptr<BoxObjectData> ToBoxObjectData() const;
+
+  // What a read found wrong, to be logged by the caller.
+  struct ReadProblem {
+    enum class Level { None, Warning, Error } level = Level::None;
+    std::string text;
+    void Log() const;
+  };
+  // The same read, telling its problem instead of logging it; it touches nothing but the new
+  // record, so records read on any thread.
+  std::shared_ptr<BoxObjectData> ReadBoxObjectData(ReadProblem& problem) const;
 };
 
 }  // namespace DuduverudIzeriv::Serialization
