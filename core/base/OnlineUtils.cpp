@@ -225,35 +225,63 @@ PayloadLayout ReadPayloadHead(Inflater& inflater, const Member& member, std::siz
 
 // Room left after the text, so that a JSON reader can parse it where it is.
 constexpr std::size_t kSpareAfterText = 64;
+// Stream header, string record and the longest length field.
+constexpr std::size_t kLongestPrefix = kStreamHeaderBytes + 5 + 5;
 
-// The fast pass: libdeflate inflates the whole member at once, then the checksum is taken while
-// the text moves to the front. Nothing when anything is off; the streaming pass then tells what.
-std::optional<std::string> InflateWhole(const Member& member, const PayloadLayout& layout) {
+// The head ReadPayloadHead accepts, read from an inflated payload; nothing for anything else.
+std::optional<PayloadLayout> PayloadHeadOf(const std::uint8_t* payload, std::size_t size, std::size_t maxTextBytes) {
+  if (size < kStreamHeaderBytes + 5 || payload[0] != kRecordHeader || GetInt32(payload + 9) != 1 ||
+      GetInt32(payload + 13) != 0)
+    return std::nullopt;
+  const std::uint8_t* record = payload + kStreamHeaderBytes;
+  if (record[0] != kRecordString || GetInt32(record + 1) != GetInt32(payload + 1)) return std::nullopt;
+  std::uint64_t length = 0;
+  std::size_t pos = kStreamHeaderBytes + 5;
+  for (std::size_t group = 0;; ++group) {
+    if (group == 5 || pos == size) return std::nullopt;
+    const std::uint8_t b = payload[pos++];
+    length |= std::uint64_t{b & 0x7Fu} << (7 * group);
+    if (!(b & 0x80)) break;
+  }
+  if (length > static_cast<std::uint64_t>(INT32_MAX) || length > maxTextBytes) return std::nullopt;
+  return PayloadLayout{pos, static_cast<std::size_t>(length)};
+}
+
+// The fast pass: libdeflate inflates the whole member at once into a buffer of the trailer's
+// size, the head is checked there, and the checksum is taken while the text moves to the front.
+// Nothing when anything is off; the streaming pass then tells what.
+std::optional<std::string> InflateWhole(const Member& member, std::size_t maxTextBytes) {
+  const std::size_t payload = member.size;
+  // A payload shorter than a head and its message end, or too long for the limit, is left to the
+  // streaming pass, which refuses it from its head before allocating for it.
+  const std::size_t shortestText = payload > kLongestPrefix + 1 ? payload - kLongestPrefix - 1 : 0;
+  if (payload < kStreamHeaderBytes + 5 + 2 || shortestText > maxTextBytes) return std::nullopt;
   struct Decompressor {
     libdeflate_decompressor* d = libdeflate_alloc_decompressor();
     ~Decompressor() { libdeflate_free_decompressor(d); }
   } decompressor;
   if (!decompressor.d) return std::nullopt;
-  const std::size_t payload = layout.Payload();
   std::string text;
   text.reserve(payload + kSpareAfterText);
   text.resize(payload);
-  std::size_t used = 0, produced = 0;
-  const libdeflate_result rc = libdeflate_deflate_decompress_ex(decompressor.d, member.stream.data(), member.stream.size(),
-                                                                text.data(), payload, &used, &produced);
-  if (rc != LIBDEFLATE_SUCCESS || used != member.stream.size() || produced != payload ||
-      static_cast<std::uint8_t>(text[payload - 1]) != kRecordEnd)
-    return std::nullopt;
   auto* bytes = reinterpret_cast<std::uint8_t*>(text.data());
-  std::uint32_t crc = libdeflate_crc32(0, bytes, layout.prefix);
+  std::size_t used = 0, produced = 0;
+  const libdeflate_result rc = libdeflate_deflate_decompress_ex(decompressor.d, member.stream.data(),
+                                                                member.stream.size(), bytes, payload, &used, &produced);
+  if (rc != LIBDEFLATE_SUCCESS || used != member.stream.size() || produced != payload ||
+      bytes[payload - 1] != kRecordEnd)
+    return std::nullopt;
+  const std::optional<PayloadLayout> layout = PayloadHeadOf(bytes, payload, maxTextBytes);
+  if (!layout || layout->Payload() != payload) return std::nullopt;
+  std::uint32_t crc = libdeflate_crc32(0, bytes, layout->prefix);
   constexpr std::size_t kChunk = std::size_t{64} << 10;  // checked while still in cache, then moved
-  for (std::size_t pos = layout.prefix; pos < payload; pos += kChunk) {
+  for (std::size_t pos = layout->prefix; pos < payload; pos += kChunk) {
     const std::size_t n = std::min(kChunk, payload - pos);
     crc = libdeflate_crc32(crc, bytes + pos, n);
-    std::memmove(bytes + pos - layout.prefix, bytes + pos, n);
+    std::memmove(bytes + pos - layout->prefix, bytes + pos, n);
   }
   if (crc != member.crc) return std::nullopt;
-  text.resize(layout.length);
+  text.resize(layout->length);
   return text;
 }
 
@@ -307,13 +335,12 @@ std::optional<std::string> OnlineUtils::StrFromGzipArray(std::span<const std::ui
   if (in.size() - start < 8) throw ContainerError("gzip: the trailer is missing");
   const Member member{in.subspan(start, in.size() - start - 8), GetInt32(in.data() + in.size() - 8),
                       GetInt32(in.data() + in.size() - 4)};
-  // The stream header and the string length come first, through zlib, so that a length over the
-  // limit or at odds with the trailer is refused before anything is allocated for it.
+  if (auto text = InflateWhole(member, maxTextBytes)) return text;
+  // Whatever the whole-buffer pass refused, the streaming pass names (or, should it read the
+  // member after all, reads). It reads the stream header and the string length first, so that a
+  // length over the limit or at odds with the trailer is refused before anything is allocated.
   Inflater inflater(member.stream);
   const PayloadLayout layout = ReadPayloadHead(inflater, member, maxTextBytes);
-  if (auto text = InflateWhole(member, layout)) return text;
-  // Whatever the whole-buffer pass refused, the streaming pass names (or, should it read the
-  // member after all, reads).
   return InflateStreaming(inflater, member, layout);
 }
 

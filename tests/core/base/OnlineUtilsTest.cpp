@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -160,6 +161,93 @@ TEST(OnlineUtils, RefusesATextOverTheLimitBeforeInflatingIt) {
   const Bytes bytes = Encode(std::string(5000, 'a'));
   EXPECT_THROW(OnlineUtils::StrFromGzipArray(bytes, 4999), ContainerError);
   EXPECT_EQ(OnlineUtils::StrFromGzipArray(bytes, 5000)->size(), 5000u);
+}
+
+// Every damage, whether the whole-member pass or the streaming pass finds it, gives one message.
+TEST(OnlineUtils, NamesEachDamageWithItsOwnMessage) {
+  const Bytes good = Encode("hello");
+  const Bytes goodPayload = Gunzip(good);
+  auto withPayload = [&](auto change) {
+    Bytes p = goodPayload;
+    change(p);
+    return Gzip(p);  // damaged payload, but checksum and size of the trailer fit it
+  };
+  auto withTrailerSize = [](Bytes b, std::uint32_t size) {
+    std::memcpy(b.data() + b.size() - 4, &size, 4);
+    return b;
+  };
+  const auto size = static_cast<std::uint32_t>(goodPayload.size());
+  const Bytes longText = Encode(std::string(5000, 'a'));
+  const std::string notStream = "the payload is not a binary-serialised stream",
+                    notString = "the root object of the payload is not a string",
+                    damagedLength = "the string length of the payload is damaged",
+                    lengthOff = "the string length of the payload does not match the data",
+                    overLimit = "the text of the container is over the size limit";
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::size_t maxTextBytes;
+    std::string error;
+  } cases[] = {
+      {"first record is not a stream header", withPayload([](Bytes& p) { p[0] = 0x01; }), 100, notStream},
+      {"major version 2", withPayload([](Bytes& p) { p[9] = 2; }), 100, notStream},
+      {"minor version 1", withPayload([](Bytes& p) { p[13] = 1; }), 100, notStream},
+      {"integer root", withPayload([](Bytes& p) { p[17] = 0x08; }), 100, notString},
+      {"string of another object", withPayload([](Bytes& p) { p[18] = 2; }), 100, notString},
+      {"length beyond the data", withPayload([](Bytes& p) { p[22] = 0x7F; }), 1000, lengthOff},
+      {"length short of the data", withPayload([](Bytes& p) { p[22] = 4; }), 100, lengthOff},
+      {"length of six groups", withPayload([](Bytes& p) { p[22] = 0xFF; p.insert(p.begin() + 23, 5, 0xFF); }), 100,
+       damagedLength},
+      {"length over 2^31 - 1",
+       withPayload([](Bytes& p) { p[22] = 0xFF; p.insert(p.begin() + 23, {0xFF, 0xFF, 0xFF, 0x0F}); }), 100,
+       damagedLength},
+      {"payload ends inside the length", withPayload([](Bytes& p) { p.resize(24); p[22] = 0x80; p[23] = 0x80; }), 100,
+       damagedLength},
+      {"no message end", withPayload([](Bytes& p) { p.back() = 0x0C; }), 100,
+       "the payload does not end after its string"},
+      {"bytes after message end", withPayload([](Bytes& p) { p.push_back(0x0B); }), 100, lengthOff},
+      {"wrong CRC", [&] { Bytes b = good; b[b.size() - 8] ^= 0x01; return b; }(), 100,
+       "gzip: the checksum of the data is wrong"},
+      {"data after the member", [&] { Bytes b = good; b.insert(b.end(), good.begin(), good.end()); return b; }(), 100,
+       "gzip: data follows the compressed stream"},
+      {"trailer size one more", withTrailerSize(good, size + 1), 100, lengthOff},
+      {"trailer size one less", withTrailerSize(good, size - 1), 100, lengthOff},
+      {"trailer size far over the limit", withTrailerSize(good, 0xFFFFFFF0u), 100, lengthOff},
+      {"text far over the limit", longText, 100, overLimit},
+      {"text one byte over the limit", longText, 4999, overLimit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      OnlineUtils::StrFromGzipArray(c.bytes, c.maxTextBytes);
+      ADD_FAILURE() << "no error";
+    } catch (const ContainerError& e) {
+      EXPECT_EQ(e.what(), c.error);
+    }
+  }
+}
+
+TEST(OnlineUtils, ReadsTextsAtTheEdgesOfTheLimit) {
+  // A string record of no text, as another writer may store it.
+  const Bytes emptyPayload = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00,
+                              0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00, 0x00, 0x0B};
+  struct Case {
+    Bytes bytes;
+    std::size_t maxTextBytes;
+    std::string text;
+  } cases[] = {
+      {Gzip(emptyPayload), 0, ""},
+      {Encode("a"), 1, "a"},
+      {Encode(std::string(5000, 'a')), 5000, std::string(5000, 'a')},
+      {Encode(std::string(200, 'b')), std::numeric_limits<std::size_t>::max(), std::string(200, 'b')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    const std::optional<std::string> read = OnlineUtils::StrFromGzipArray(c.bytes, c.maxTextBytes);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, c.text);
+    EXPECT_GE(read->capacity() - read->size(), 64u);
+  }
 }
 
 TEST(JsonHelper, ReadsTopLevelArrays) {
