@@ -4,8 +4,10 @@
 // the container (container), reading the outer record (JSON), the inner records (records) and
 // rebuilding the room's objects (scene) on the way in. The whole open is set against the floor of
 // the same bytes: a raw libdeflate inflate and bare simdjson parses of the outer text and of every
-// inner text. The scene is built once, before any timing. Between two opens a frame ends outside
-// the timing, as it does in the program, so the objects the previous open destroyed are freed.
+// inner text. The rebuild reads its records on worker threads while it destroys and builds
+// objects; the records step reads them in turn on one thread, for their cost alone. The scene is
+// built once, before any timing. Between two opens a frame ends outside the timing, as it does in
+// the program, so the objects the previous open destroyed are freed.
 
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
