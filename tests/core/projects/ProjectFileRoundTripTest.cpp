@@ -160,6 +160,45 @@ TEST_F(ProjectFileRoundTrip, ASavedRoomOpensInAFreshSceneAsItWas) {
   EXPECT_EQ(b.saver->LocalProjects()[0].first, "Кухня");
 }
 
+// Long enough for the records to be read on worker threads while the room is rebuilt.
+TEST_F(ProjectFileRoundTrip, ALargeRoomOpensInOrderAndLosesOnlyItsBrokenRecord) {
+  const fs::path path = dir / "Зал.qzx";
+  constexpr int kObjects = 150, kBroken = 70;
+  std::vector<SavedObject> before;
+  {
+    Scene a;
+    a.plan->CreateRoom();
+    RoomArea& area = *a.plan->Room();
+    for (int i = 0; i < kObjects; ++i) {
+      RoomObject* ro = area.CreateNewRoomObject(0.5f, 0.4f, 0.3f, nullptr, RoomObject::ObjectPlacement::Floor, 16);
+      ro->GetTransform().SetLocalPosition({0.2f + 0.02f * static_cast<float>(i), 0, 1});
+      ro->url = "Models/item_" + std::to_string(i);
+    }
+    before = Describe(area);
+    a.saver->AutoSaveToFile(path.string());
+  }
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  nlohmann::json room = nlohmann::json::parse(Network::OnlineUtils::StrFromGzipArray(bytes).value());
+  ASSERT_EQ(room["objects"].size(), static_cast<std::size_t>(kObjects));
+  room["objects"][kBroken]["jsonData"] = "{\"URL\":";
+  before.erase(before.begin() + kBroken);
+
+  Scene b;
+  b.saver->OnLoadFile(path.string(), room.dump());
+  b.world.StepFrames(80, 1.0f / 60.0f);
+  ASSERT_NE(b.plan->Room(), nullptr);
+  const std::vector<SavedObject> after = Describe(*b.plan->Room());
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(after[i].id, before[i].id);
+    EXPECT_EQ(after[i].url, before[i].url);
+    ExpectNear(after[i].position, before[i].position);
+  }
+  EXPECT_EQ(log.Count(engine::LogType::Error, "does not read"), 1);
+}
+
 TEST_F(ProjectFileRoundTrip, ADamagedFileOpensNothingAndKeepsTheScene) {
   const fs::path path = dir / "broken.qzx";
   {
