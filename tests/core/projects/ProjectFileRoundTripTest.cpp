@@ -96,6 +96,20 @@ std::vector<SavedObject> Describe(RoomArea& area) {
   return out;
 }
 
+void ExpectSameObjects(const std::vector<SavedObject>& after, const std::vector<SavedObject>& before) {
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(after[i].id, before[i].id);
+    EXPECT_EQ(after[i].user, before[i].user);
+    EXPECT_EQ(after[i].url, before[i].url);
+    EXPECT_EQ(after[i].layer, before[i].layer);
+    ExpectNear(after[i].position, before[i].position);
+    ExpectNear(after[i].size, before[i].size);
+    ExpectNear(after[i].euler, before[i].euler, 1e-3f);
+  }
+}
+
 using ProjectFileRoundTrip = project_file_testing::ProjectFileTest;
 
 TEST_F(ProjectFileRoundTrip, ASavedRoomOpensInAFreshSceneAsItWas) {
@@ -142,17 +156,7 @@ TEST_F(ProjectFileRoundTrip, ASavedRoomOpensInAFreshSceneAsItWas) {
   Scene b;
   project_file_testing::OpenFile(b.world, *b.saver, path);
   ASSERT_NE(b.plan->Room(), nullptr);
-  const std::vector<SavedObject> after = Describe(*b.plan->Room());
-  ASSERT_EQ(after.size(), before.size());
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(after[i].id, before[i].id);
-    EXPECT_EQ(after[i].user, before[i].user);
-    EXPECT_EQ(after[i].layer, before[i].layer);
-    ExpectNear(after[i].position, before[i].position);
-    ExpectNear(after[i].size, before[i].size);
-    ExpectNear(after[i].euler, before[i].euler, 1e-3f);
-  }
+  ExpectSameObjects(Describe(*b.plan->Room()), before);
   EXPECT_FLOAT_EQ(b.plan->Material(b.plan->walls[2].Get()).albedoColorG, 0.4f);
   EXPECT_FLOAT_EQ(b.plan->Material(b.plan->floor.Get()).albedoColorR, 0.9f);
   EXPECT_FALSE(b.plan->LastLoadIncomplete());
@@ -188,14 +192,7 @@ TEST_F(ProjectFileRoundTrip, ALargeRoomOpensInOrderAndLosesOnlyItsBrokenRecord) 
   b.saver->OnLoadFile(path.string(), room.dump());
   b.world.StepFrames(80, 1.0f / 60.0f);
   ASSERT_NE(b.plan->Room(), nullptr);
-  const std::vector<SavedObject> after = Describe(*b.plan->Room());
-  ASSERT_EQ(after.size(), before.size());
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(after[i].id, before[i].id);
-    EXPECT_EQ(after[i].url, before[i].url);
-    ExpectNear(after[i].position, before[i].position);
-  }
+  ExpectSameObjects(Describe(*b.plan->Room()), before);
   EXPECT_EQ(log.Count(engine::LogType::Error, "does not read"), 1);
 }
 
