@@ -26,13 +26,12 @@ unsigned UsableCores() {
 
 }  // namespace
 
-RecordsReadAhead::RecordsReadAhead(std::span<const ObjectData> objects) : objects_(objects) {
+RecordsReadAhead::RecordsReadAhead(std::span<const ObjectData> objects)
+    : objects_(objects), slots_(std::make_unique<Slot[]>(objects.size())) {
   // A budget bounds the reads of its own thread only, so a bounded read stays on this thread.
   if (objects_.size() < kMinObjects || engine::JsonReadBudget::Active()) return;
   const unsigned cores = UsableCores();
   const unsigned workers = std::min(kMaxWorkers, cores > 1 ? cores - 1 : 0u);
-  if (workers == 0) return;
-  slots_ = std::make_unique<Slot[]>(objects_.size());
   workers_.reserve(workers);
   try {
     for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
@@ -68,11 +67,10 @@ void RecordsReadAhead::Read(std::size_t index) {
 
 std::shared_ptr<BoxObjectData> RecordsReadAhead::Take(std::size_t index) {
   if (index >= objects_.size()) return nullptr;
-  if (!slots_) return objects_[index].ToBoxObjectData();
   Slot& slot = slots_[index];
   int state = kWaiting;
   if (slot.state.compare_exchange_strong(state, kReading, std::memory_order_acquire)) {
-    Read(index);  // ahead of the workers
+    Read(index);  // no worker has started on it
     state = kRead;
   }
   while (state == kReading) {

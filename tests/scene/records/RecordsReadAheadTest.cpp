@@ -131,7 +131,12 @@ TEST(RecordsReadAhead, EachRecordIsGivenOnceAndUntakenOnesAreDropped) {
 TEST(RecordsReadAhead, ShortListsAndBoundedReadsStayOnTheCallersThread) {
   const std::vector<ObjectData> list = MixedList();
   const std::vector<ObjectData> shortList(list.begin(), list.begin() + RecordsReadAhead::kMinObjects - 1);
-  EXPECT_EQ(RecordsReadAhead(shortList).Workers(), 0u);
+  {
+    RecordsReadAhead ahead(shortList);
+    EXPECT_EQ(ahead.Workers(), 0u);
+    EXPECT_EQ(ahead.Take(2)->URL, "Models/m2");
+    EXPECT_EQ(ahead.Take(2), nullptr);  // once, also without workers
+  }
 
   struct Unbounded final : engine::JsonReadBudget {
     void OnList(const std::type_info&, std::size_t, std::size_t) override {}
