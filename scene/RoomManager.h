@@ -35,6 +35,12 @@ class WallController;
 
 class RoomManager : public BoxAreaManager {
  public:
+  // What the user is told when a project file or text cannot be read as a project.
+  static constexpr const char* kUnreadableProjectMessage =
+      "Не удалось открыть проект: файл повреждён или не является проектом.";
+  // Tells it: in the project-loading view when there is one, else in an alert.
+  static void ShowUnreadableProject();
+
   // A member that a copy of the manager does not take: the copy starts with an empty one, since
   // walls and their items belong to the manager that built them.
   template <class T>

@@ -29,7 +29,6 @@ namespace {
 constexpr const char* kIncompleteLoadMessage =
     "Проект открыт не полностью: часть объектов не удалось восстановить. Автосохранение отключено до "
     "следующего открытия проекта.";
-constexpr const char* kUnreadableProjectMessage = "Не удалось открыть проект: файл повреждён или не является проектом.";
 constexpr const char* kRejectedProjectMessage = "Не удалось открыть проект; открытый сейчас проект не изменён. Причина: ";
 
 const std::string& SubstrateTypeName() {
@@ -151,10 +150,17 @@ void RoomManager::DeserializeFromJson(const std::string& json) {
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("DeserializeFromJson: the project does not read, the scene is kept: ") + e.what());
     lastLoadIncomplete_ = true;
-    if (IProjectLoadingView* view = Provider<IProjectLoadingView>::Get()) view->ShowLoadFailed(kUnreadableProjectMessage);
+    ShowUnreadableProject();
     return;
   }
   Deserialize(std::move(data));
+}
+
+void RoomManager::ShowUnreadableProject() {
+  if (IProjectLoadingView* view = Provider<IProjectLoadingView>::Get())
+    view->ShowLoadFailed(kUnreadableProjectMessage);
+  else
+    engine::ui::DialogManager::ShowAlert(kUnreadableProjectMessage, "OK", {}, "Ошибка");
 }
 
 void RoomManager::Deserialize(std::shared_ptr<RoomAreaData> data) {

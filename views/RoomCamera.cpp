@@ -1,5 +1,7 @@
 #include "views/RoomCamera.h"
 
+#include "core/base/Provider.h"
+
 #include <cmath>
 
 #include "core/utils/Utils.h"
@@ -73,6 +75,8 @@ RoomCameraGestures RoomCameraGestures::Read() {
 
 void RoomCamera::OnCreate() {
   Singleton::OnCreate();
+  const engine::Handle<RoomCamera> self(this);
+  Provider<IRoomCameraRecord>::Set([self]() -> IRoomCameraRecord* { return self.Get(); });
   if (Utils::IsMobile()) _useMobileInput = true;
 }
 
@@ -106,8 +110,15 @@ void RoomCamera::OnDisable() {
 }
 
 void RoomCamera::OnDestroy() {
+  if (Provider<IRoomCameraRecord>::Get() == this) Provider<IRoomCameraRecord>::Set({});
   UnsubscribePlan();
   gizmoSubscription_.Reset();
+}
+
+std::optional<Serialization::CameraData> RoomCamera::SerializeCamera() {
+  const std::shared_ptr<Serialization::CameraData> data = Serialize();
+  if (!data) return std::nullopt;
+  return *data;
 }
 
 /* PROPERTIES AND FORMS */

@@ -31,6 +31,7 @@
 #include "engine/tasks/Task.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanManager.h"
+#include "scene/ProjectRecordServices.h"
 #include "scene/records/ProjectRecords.h"
 #include "views/CameraPosition.h"
 #include "views/SceneViewGizmo.h"
@@ -55,7 +56,7 @@ struct RoomCameraGestures {
   static RoomCameraGestures Read();
 };
 
-class RoomCamera : public Singleton<RoomCamera> {
+class RoomCamera : public Singleton<RoomCamera>, public IRoomCameraRecord {
  public:
   enum class TargetCaching { None = 0, Enabled = 1, Moving = 2 };
   // The room area's bounds in the plan manager's frame, and that frame.
@@ -187,6 +188,9 @@ class RoomCamera : public Singleton<RoomCamera> {
   // False for none. An upward view (pitch outside the limits as read back in 0..360) freezes the
   // turn with xRot -10000 until the user turns.
   bool Deserialize(const Serialization::CameraData* data);
+  // The project's camera record through the rig in force (handed at creation).
+  std::optional<Serialization::CameraData> SerializeCamera() override;
+  void DeserializeCamera(const Serialization::CameraData& data) override { Deserialize(&data); }
 
   /* THE CORNER VIEW GIZMO (views/RoomCameraGizmo.cpp) */
   // The world axis a clicked part looks along (none for the cube).

@@ -7,19 +7,7 @@
 #include <thread>
 
 #include "app/lib/InputScript.h"
-#include "core/app/AssotiateFileExtensionUtils.h"
-#include "core/app/FullscreenManager.h"
-#include "core/app/FunctionalityManager.h"
-#include "core/app/GlobalEventsDispatcher.h"
-#include "core/app/PlanProjectManager.h"
-#include "core/app/PlanViewHost.h"
-#include "core/app/RoomEditorHost.h"
-#include "core/app/ProgramConfigurationManager.h"
-#include "core/app/ProjectManager.h"
-#include "core/app/StartController.h"
-#include "core/projects/ProjectsManager.h"
-#include "core/projects/RoomSaver.h"
-#include "core/commands/CommandsHandler.h"
+#include "app/lib/StartScene.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -30,38 +18,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "editor/plan/ModesButtons.h"
-#include "editor/plan/PlanUIManager.h"
-#include "editor/plan/PlanUITemplates.h"
-#include "editor/plan/SelectionBound2D.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/dialogs/DialogManager.h"
-#include "plan/PlanFloor.h"
-#include "plan/PlanManager.h"
-#include "plan/PlanNode.h"
-#include "views/RoomCamera.h"
-#include "views/CameraPositionView.h"
-#include "views/GridManager.h"
-#include "views/MetricsController.h"
-#include "views/SaveCameraPositionController.h"
-#include "views/Screenshot.h"
-#include "views/Screenshot2D.h"
-#include "views/ScreenshotManager.h"
-#include "views/metrics/DimensionsCreator.h"
-#include "views/metrics/MarkNotes.h"
-#include "views/metrics/MetricsCreationUI.h"
-#include "views/metrics/MetricsManger.h"
-#include "views/metrics/ObjectMetricsFactory.h"
 
 namespace interior {
 
@@ -76,14 +33,17 @@ constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 
 const char* kUsage =
-    "Usage: interior-designer [--frames N] [--data-dir DIR] [--headless] [--screenshot FILE] [--input FILE]\n"
+    "Usage: interior-designer [--frames N] [--data-dir DIR] [--headless] [--screenshot FILE] [--input FILE] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
     "  --data-dir DIR     keep settings, logs and projects in DIR\n"
     "  --headless         draw offscreen, without a window, even when a display is present\n"
     "  --screenshot FILE  after the frames (1 unless --frames is given), write what the main\n"
     "                     camera sees to FILE as PNG and exit\n"
-    "  --input FILE       play the pointer input of FILE, one \"<frame> <command> ...\" a line\n"
-    "                     (move X Y, move-by DX DY, down B, up B, scroll N)\n";
+    "  --input FILE       play the input of FILE, one \"[<frame>] <command> ...\" a line (move X Y,\n"
+    "                     move-by DX DY, down B, up B, scroll N, drag B X0 Y0 X1 Y1 [STEPS],\n"
+    "                     key-down K, key-up K, tap K..., hold K FRAMES, type TEXT, shot NAME,\n"
+    "                     wait FRAMES | wait SECONDSs)\n"
+    "  PROJECT.qzx        open that project file once the program has started\n";
 
 // The window when a display is present, else a headless context; null when neither works.
 struct Graphics {
@@ -116,75 +76,6 @@ Graphics OpenGraphics(bool wantHeadless) {
   return g;
 }
 
-// The room camera rig of the start scene: the RoomCamera on the rig's root, the main camera as
-// its child and the orbit target beside it; the subsystems place it.
-void AddMainCamera() {
-  engine::SceneObject* rig = engine::SceneObject::Create("RoomCamera");
-  engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
-  camera->SetTag(engine::kMainCameraTag);
-  camera->AddComponent<engine::Camera>();
-  camera->GetTransform().SetParent(&rig->GetTransform(), false);
-  engine::SceneObject* target = engine::SceneObject::Create("RoomCameraTarget");
-  rig->AddComponent<DuduverudIzeriv::RoomCamera>()->target = &target->GetTransform();
-}
-
-// The dimension lines' manager (after the main camera, which it watches), the user's own lines,
-// the notes and the measuring tools; room objects and walls make their lines through the factory
-// it backs.
-void AddMetricsManager() {
-  engine::SceneObject::Create("MetricsManger")->AddComponent<DuduverudIzeriv::MetricsManger>();
-  engine::SceneObject::Create("DimensionsCreator")->AddComponent<DuduverudIzeriv::DimensionsCreator>();
-  engine::SceneObject::Create("MarkNotesManager")->AddComponent<DuduverudIzeriv::MarkNotesManager>();
-  // The measuring tools; their toolbar buttons call its Start operations.
-  engine::SceneObject::Create("MetricsCreationUI")->AddComponent<DuduverudIzeriv::MetricsCreationUI>();
-  DuduverudIzeriv::ObjectMetricsFactory::Register();
-}
-
-// The UI event system: the pointer reaches the UI through it, and the 3D views take input only
-// where it finds no UI under the pointer.
-void AddEventSystem() { engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>(); }
-
-// The sun until the lighting subsystem brings its own.
-void AddSunLight() {
-  engine::SceneObject* sun = engine::SceneObject::Create("Directional Light");
-  auto* light = sun->AddComponent<engine::Light>();
-  light->SetType(engine::LightType::Directional);
-  light->SetIntensity(1.0f);
-  sun->GetTransform().SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
-}
-
-// The start view of a new plan: the 3D view, whose camera looks down at the first floor's walls
-// from the front, high enough to see the whole outline.
-void FrameStartView(DuduverudIzeriv::PlanManager& manager) {
-  using DuduverudIzeriv::PlanArea;
-  if (manager.Is2dMode()) manager.Set3dMode();
-  engine::Camera* camera = engine::Camera::GetMain();
-  const PlanArea* area = manager.Area();
-  const PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr;
-  if (!camera || !floor || floor->NodesCount() == 0) return;
-  engine::Bounds box;
-  bool first = true;
-  for (const auto& node : floor->Nodes()) {
-    const engine::Vector3 p = node->WorldPosition();
-    if (first) box = engine::Bounds(p, engine::Vector3::Zero());
-    box.Encapsulate(p);
-    first = false;
-  }
-  const float extent = std::max(box.size().x, box.size().z);
-  const engine::Vector3 eye = box.center + engine::Vector3(0.0f, 1.1f * extent + 2.0f, -1.1f * extent - 1.0f);
-  // The room camera orbits the outline's centre from there.
-  if (DuduverudIzeriv::RoomCamera* rig = DuduverudIzeriv::RoomCamera::inst()) {
-    rig->MoveTargetToObject(box.center, 0);
-    rig->desiredDistance = rig->currentDesiredDistance = (eye - box.center).Magnitude();
-    rig->SetRotation(engine::Quaternion::LookRotation(box.center - eye));
-    rig->GetTransform().SetPosition(eye);
-    return;
-  }
-  engine::Transform& t = camera->GetTransform();
-  t.SetPosition(eye);
-  t.LookAt(box.center);
-}
-
 bool WriteScreenshot(engine::RenderSystem* render, const std::filesystem::path& file) {
   engine::Camera* camera = engine::Camera::GetMain();
   if (!render || !camera) {
@@ -201,151 +92,6 @@ bool WriteScreenshot(engine::RenderSystem* render, const std::filesystem::path& 
   }
   engine::Log::Info("Screenshot written to " + file.string());
   return true;
-}
-
-// The floor grid under the plan, in the plan's frame: lines drawn after the scene.
-void AddPlanGrid(DuduverudIzeriv::PlanManager& plan) {
-  using namespace DuduverudIzeriv;
-  engine::SceneObject* root = engine::SceneObject::Create("GridManager");
-  root->GetTransform().SetParent(&plan.GetTransform(), false);
-  auto* grid = root->AddComponent<GridManager>();
-  engine::SceneObject* lines = engine::SceneObject::Create("GLGrid");
-  lines->GetTransform().SetParent(&root->GetTransform(), false);
-  grid->glGrid = lines->AddComponent<GLGrid>();
-  grid->glGrid->color = engine::Color(0.55f, 0.55f, 0.55f, 1);
-  grid->SetGridType(GridType::GL);
-}
-
-// A labelled control at the top of the screen (canvas units from the lower left corner).
-engine::SceneObject& PlanButton(engine::SceneObject& parent, const char* label, engine::Vector2 at) {
-  engine::SceneObject& o = engine::ui::CreateUIObject(label, &parent.GetTransform());
-  auto* rect = engine::ui::RectTransform::Of(o);
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({0, 0});
-  rect->SetSizeDelta({64, 36});
-  rect->SetAnchoredPosition(at);
-  o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.95f, 0.95f, 0.95f, 1));
-  engine::SceneObject& textObject = engine::ui::CreateUIObject("Text", &o.GetTransform());
-  auto* textRect = engine::ui::RectTransform::Of(textObject);
-  textRect->SetAnchorMin({0, 0});
-  textRect->SetAnchorMax({1, 1});
-  textRect->SetSizeDelta({0, 0});
-  auto* text = textObject.AddComponent<engine::ui::Text>();
-  text->SetText(label);
-  text->alignment = engine::ui::TextAnchor::MiddleCenter;
-  text->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
-  text->SetRaycastTarget(false);
-  return o;
-}
-
-// The 2D plan editor on its own canvas, with its mode buttons (edit nodes, draw walls, substrate;
-// each enters the 2D view first) and the 2D / 3D view switch, at the top right of the screen.
-void AddPlanEditor(DuduverudIzeriv::PlanManager* planManager) {
-  using namespace DuduverudIzeriv;
-  engine::SceneObject& canvasObject = engine::ui::CreateUIObject("PlanCanvas", nullptr);
-  auto* canvas = canvasObject.AddComponent<engine::ui::Canvas>();
-  PlanUIManager* ui = CreatePlanUI(*canvas, planManager, false);
-  engine::SceneObject& panel = engine::ui::CreateUIObject("ModesButtons", &canvasObject.GetTransform());
-  auto* panelRect = engine::ui::RectTransform::Of(panel);
-  panelRect->SetAnchorMin({0, 0});
-  panelRect->SetAnchorMax({1, 1});
-  panelRect->SetSizeDelta({0, 0});
-  auto* buttons = panel.AddComponent<ModesButtons>();
-  buttons->canvasGroup = panel.AddComponent<engine::ui::CanvasGroup>();
-  buttons->planUI = ui;
-  ui->modesButtons = buttons;
-  const engine::Handle<PlanManager> plan(planManager);
-  const float top = static_cast<float>(engine::Camera::GetScreenHeight()) - 30;
-  const float right = static_cast<float>(engine::Camera::GetScreenWidth());
-  const char* names[] = {"Узлы", "Стены", "Подложка"};
-  for (int i = 0; i < 3; ++i) {
-    engine::SceneObject& o = PlanButton(panel, names[i], {right - 400 + 70.0f * static_cast<float>(i), top});
-    auto* toggle = o.AddComponent<engine::ui::Toggle>();
-    const engine::Handle<engine::ui::Toggle> self(toggle);
-    toggle->onValueChanged.AddListener([plan, self, i](bool on) {
-      if (!on && self.Exists()) self->SetIsOnWithoutNotify(true);
-      if (plan.Exists()) plan->SwitchWallsEditMode(i);
-    });
-    buttons->buttons.emplace_back(toggle);
-  }
-  PlanButton(canvasObject, "2D", {right - 170, top}).AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
-    if (plan.Exists()) plan->Set2dMode();
-  });
-  // The frame of the selected object in the 2D view.
-  engine::SceneObject::Create("SelectionBound2D")->AddComponent<SelectionBound2D>();
-  PlanButton(canvasObject, "3D", {right - 100, top}).AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
-    if (plan.Exists()) plan->Set3dMode();
-  });
-}
-
-// The saved views on their own canvas at the lower left: the button that keeps the present view
-// and the list of views above it.
-void AddSavedViewsPanel(DuduverudIzeriv::SaveCameraPositionController& views) {
-  using namespace DuduverudIzeriv;
-  engine::SceneObject& canvasObject = engine::ui::CreateUIObject("ViewsCanvas", nullptr);
-  canvasObject.AddComponent<engine::ui::Canvas>();
-  engine::SceneObject& panel = engine::ui::CreateUIObject("CameraPositionView", &canvasObject.GetTransform());
-  auto* panelRect = engine::ui::RectTransform::Of(panel);
-  panelRect->SetAnchorMin({0, 0});
-  panelRect->SetAnchorMax({0, 0});
-  panelRect->SetPivot({0, 0});
-  panelRect->SetSizeDelta({340, 300});
-  panelRect->SetAnchoredPosition({10, 56});
-  auto* layout = panel.AddComponent<engine::ui::VerticalLayoutGroup>();
-  layout->childAlignment = engine::ui::TextAnchor::LowerLeft;
-  layout->spacing = 4;
-  layout->childControlWidth = layout->childControlHeight = false;
-  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-  panel.AddComponent<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-  auto* list = panel.AddComponent<CameraPositionView>();
-  list->layout = panelRect;
-  list->itemViewPrefab = CameraPositionView::CreateItemTemplate(canvasObject);
-  views.view = list;
-  engine::SceneObject& add = PlanButton(canvasObject, "Сохранить вид", {10, 10});
-  engine::ui::RectTransform::Of(add)->SetPivot({0, 0});
-  engine::ui::RectTransform::Of(add)->SetSizeDelta({140, 36});
-  const engine::Handle<SaveCameraPositionController> handle(&views);
-  add.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
-    if (handle.Exists()) handle->OnAddCameraPosition();
-  });
-}
-
-// Builds the start scene. Managers add themselves here as the subsystems arrive.
-void BuildStartScene(engine::World& world) {
-  using namespace DuduverudIzeriv;
-  world.GetActiveScene().SetName("Main");
-  engine::SceneObject* managers = engine::SceneObject::Create("Managers");
-  managers->AddComponent<GlobalEventsDispatcher>();
-  managers->AddComponent<FullscreenManager>();
-  managers->AddComponent<AssotiateFileExtensionUtils>();
-  managers->AddComponent<FunctionalityManager>();
-  managers->AddComponent<ProgramConfigurationManager>();
-  managers->AddComponent<CommandsHandler>();
-  managers->AddComponent<ProjectSaver::RoomSaver>();
-  managers->AddComponent<ProjectsManager>();
-  managers->AddComponent<PlanViewHost>();
-  managers->AddComponent<RoomEditorHost>();
-  auto* start = managers->AddComponent<StartController>();
-  auto* plan = managers->AddComponent<PlanProjectManager>();
-  plan->startController = start;
-  auto* planManager = engine::SceneObject::Create("PlanManager")->AddComponent<PlanManager>();
-  // The metrics display finds the plan's objects and walls under the plan manager's object.
-  planManager->GetSceneObject().AddComponent<MetricsController>();
-  AddPlanGrid(*planManager);
-  // The estimate's pictures and the plan's picture maker.
-  engine::SceneObject* pictures = engine::SceneObject::Create("Screenshots");
-  pictures->AddComponent<ScreenshotManager>();
-  pictures->AddComponent<Screenshot2D>();
-  // The edge-line picture of the estimate and the user's screenshots.
-  pictures->AddComponent<Screenshot>();
-  AddSavedViewsPanel(*pictures->AddComponent<SaveCameraPositionController>());
-  plan->planManager = planManager;
-  const engine::Handle<PlanManager> planHandle(planManager);
-  planManager->onCreateRoom.Add([planHandle] {
-    if (planHandle.Exists()) FrameStartView(*planHandle.Get());
-  });
-  managers->AddComponent<ProjectManager>()->planProjectManager = plan;
-  AddPlanEditor(planManager);
 }
 
 }  // namespace
@@ -401,19 +147,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option " + a;
       return std::nullopt;
     } else {
-      // A project file path on the command line is a desktop road, off in this build.
-      engine::Log::Info("Ignoring command-line argument " + a);
+      // A project file to open once the program has started.
+      options.arguments.push_back(a);
     }
   }
   return options;
 }
 
 std::filesystem::path SettingsFilePath() { return engine::Paths::PersistentDataPath() / "settings.sqlite"; }
-
-void ShowSettingsProblem() {
-  const std::string& problem = engine::Settings::Store().Problem();
-  if (!problem.empty()) engine::ui::DialogManager::ShowToast(problem, engine::ui::kToastLongSeconds);
-}
 
 int RunApplication(int argc, char** argv) {
   std::vector<std::string> args;
@@ -437,7 +178,7 @@ int RunApplication(const std::vector<std::string>& args) {
   if (!options->input.empty()) {
     constexpr std::size_t kMaxScriptBytes = 1 << 20;
     const std::optional<std::string> text = engine::ReadRegularFile(options->input, kMaxScriptBytes, &error);
-    if (text) script = InputScript::Parse(*text, error);
+    if (text) script = InputScript::Parse(*text, error, options->input.parent_path());
     if (!script) {
       std::fprintf(stderr, "interior-designer: %s: %s\n", options->input.string().c_str(), error.c_str());
       return 2;
@@ -461,12 +202,13 @@ int RunApplication(const std::vector<std::string>& args) {
     }
     if (graphics.window)
       engine::RenderSystem::SetScreenSize(graphics.window->Width(), graphics.window->Height());
-    AddMainCamera();
-    AddMetricsManager();
-    AddEventSystem();
-    AddSunLight();
-    BuildStartScene(world);
-    ShowSettingsProblem();
+    if (!BuildStartScene(world, options->arguments, error)) {
+      std::fprintf(stderr, "interior-designer: the program could not start: %s\n", error.c_str());
+      world.Quit();
+      engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+      engine::Log::SetFile({});
+      return 3;
+    }
     engine::Log::Info("Application started, data folder " + data.string());
 
     gStopRequested = false;
@@ -483,8 +225,11 @@ int RunApplication(const std::vector<std::string>& args) {
     long long frame = 0;
     auto step = [&](float seconds) {
       if (script) script->Send(frame, drive);
-      ++frame;
       world.Step(seconds);
+      if (script)
+        for (const std::filesystem::path& shot : script->ShotsAfter(frame))
+          if (!WriteScreenshot(render.get(), shot)) exitCode = 1;
+      ++frame;
     };
     if (frames) {
       for (long long i = 0; i < *frames && running(); ++i) step(kFrameSeconds);

@@ -16,6 +16,7 @@ struct Options {
   std::filesystem::path screenshot; // PNG of what the main camera sees after the frames
   std::filesystem::path input;      // pointer input to play, frame by frame (InputScript)
   bool help = false;
+  std::vector<std::string> arguments;  // a project file to open (the first with an extension)
 };
 
 // Parses the command line; on a bad option returns nothing and sets `error`.
@@ -27,9 +28,5 @@ int RunApplication(const std::vector<std::string>& args);
 
 // The settings database inside the persistent data folder.
 std::filesystem::path SettingsFilePath();
-
-// Tells the user in one toast when the settings file was damaged or could not be used
-// (the store's Problem()); called once, after the start scene is built.
-void ShowSettingsProblem();
 
 }  // namespace interior

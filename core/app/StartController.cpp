@@ -170,7 +170,11 @@ bool StartController::OpenLocalFile(std::span<const std::string> args) {
   const std::string path = UtilsFiles::GetCommandArgsDataFile(args);
   if (path.empty()) return false;
   std::string json;
-  if (!FileJsonSaver::LoadFromFile(path, json) || json.empty()) return false;
+  if (!FileJsonSaver::LoadFromFile(path, json) || json.empty()) {
+    // Told as any other open that fails; the new project stays as it is.
+    RoomManager::ShowUnreadableProject();
+    return false;
+  }
   ProjectsManager* projects = ProjectsManager::inst();
   if (!projects) {
     engine::Log::Error("StartController: no projects front to open the command-line project");

@@ -269,7 +269,11 @@ std::string RoomSaver::SerializeToJson() {
 }
 
 void RoomSaver::OnLoadFile(const std::string& path, const std::string& json) {
-  if (json.empty()) return;
+  if (json.empty()) {
+    // The file could not be read as a project (the reader logged why): the open project stays.
+    if (!path.empty()) RoomManager::ShowUnreadableProject();
+    return;
+  }
   AddLocalProject(path);
   if (IPlanProject* mode = PlanMode()) mode->LoadProject();
   if (PlanManager* plan = Plan()) plan->DeserializeFromJson(json);

@@ -1,5 +1,7 @@
 #include "editor/plan/PlanUIManager.h"
 
+#include "core/base/Provider.h"
+
 #include <algorithm>
 #include <exception>
 #include <unordered_set>
@@ -55,6 +57,8 @@ void DestroyHandles(Map& map) {
 /* CREATION AND LIFECYCLE */
 
 void PlanUIManager::OnCreate() {
+  const engine::Handle<PlanUIManager> self(this);
+  Provider<IWallHatching>::Set([self]() -> IWallHatching* { return self.Get(); });
   if (!canvas.Exists()) canvas = GetComponentInParent<engine::ui::Canvas>(true);
   if (!manager.Exists())
     if (engine::World* world = engine::World::CurrentOrNull()) manager = world->FindObjectOfType<PlanManager>(true);
@@ -128,7 +132,13 @@ void PlanUIManager::OnDisable() {
   }
 }
 
+bool PlanUIManager::SelectHatching(const PlanArea::Wall& wall, int index) {
+  WallUI* ui = GetWallUI(&wall);
+  return ui && ui->SelectHatching(index);
+}
+
 void PlanUIManager::OnDestroy() {
+  if (Provider<IWallHatching>::Get() == this) Provider<IWallHatching>::Set({});
   DisposeFloorEvents();
   floorSelected_.Reset();
   deserializeEnd_.Reset();

@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "plan/InsertionOrderedSet.h"
+#include "plan/IWallHatching.h"
 #include "plan/PlanArea.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ class PlanRoom;
 class PlanWallMono;
 class WindowObject;
 
-class PlanUIManager : public engine::Component {
+class PlanUIManager : public engine::Component, public IWallHatching {
  public:
   static constexpr int kEditNodesMode = 0;
   static constexpr int kCreateWallsMode = 1;
@@ -118,6 +119,8 @@ class PlanUIManager : public engine::Component {
   void OnUpdateWallSize(PlanArea::Wall* wall) { onUpdateSize.Invoke(wall); }
   void AddWallsToUpdate(const std::vector<std::shared_ptr<PlanArea::Wall>>& walls);
   WallUI* GetWallUI(const PlanArea::Wall* wall) const;
+  // The wall's 2D element takes the hatching pattern (handed as the plan's IWallHatching).
+  bool SelectHatching(const PlanArea::Wall& wall, int index) override;
   NodeUI* GetNodeUI(const PlanArea::Node* node) const;
   void ShowCreateNodePoint(bool show);
   void EnableInteraction(bool enable);

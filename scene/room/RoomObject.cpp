@@ -238,10 +238,12 @@ void RoomObject::OnPointerExit() {
 
 /* LIFECYCLE */
 
+void RoomObject::HandAnimationServices() { Provider<IAnimatedRoomObjects>::Set(&AnimationServices); }
+
 void RoomObject::OnCreate() {
   BoxObject::OnCreate();
   CreateMetrics();
-  Provider<IAnimatedRoomObjects>::Set(&AnimationServices);
+  HandAnimationServices();
 }
 
 void RoomObject::OnStart() { FindClosestFloor(); }

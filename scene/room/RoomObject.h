@@ -46,6 +46,10 @@ struct Vector3Int;
 
 class RoomObject : public BoxObject, public IFurnitureRoomObject {
  public:
+  // Hands what the furniture animations ask of room objects (IAnimatedRoomObjects); every room
+  // object does it at creation, the start scene before any exists.
+  static void HandAnimationServices();
+
   // Surfaces an object may stand on (bits).
   enum class ObjectPlacement : std::int32_t { Floor = 1, Wall = 2, OtherObjects = 4, Roof = 8 };
   // What the user may not change (bits).

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/lib/Application.h"
+#include "core/app/AppInstaller.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
@@ -97,7 +98,7 @@ TEST_F(Application, ASettingsProblemIsShownInOneToast) {
     testing_support::LogCapture logs;
     engine::World world;
     engine::Settings::SetStore(engine::SettingsStore::Open(data / "settings.sqlite"));
-    interior::ShowSettingsProblem();
+    DuduverudIzeriv::ShowSettingsProblem();
     engine::ui::DialogManager* manager = engine::ui::DialogManager::InstanceOrNull();
     if (c.damaged) {
       ASSERT_NE(manager, nullptr);

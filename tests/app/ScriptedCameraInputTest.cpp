@@ -114,3 +114,74 @@ TEST_F(ScriptedCameraInput, ScriptsAreReadLineByLineAndBadLinesNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+using Kind = interior::InputScript::Kind;
+
+TEST(InputScriptSteps, KeysTextDragsWaitsAndShotsBecomeEventsOnTheirFrames) {
+  std::string error;
+  const auto script = interior::InputScript::Parse(
+      "10 tap lctrl z\n"
+      "wait 2\n"
+      "hold right 3\n"
+      "wait 0.5s\n"
+      "type Кухня 2\n"
+      "20 drag 1 5 5 25 45 2\n"
+      "shot after-drag\n",
+      error, "/tmp/shots");
+  ASSERT_TRUE(script) << error;
+  struct Expected {
+    long long frame;
+    Kind kind;
+  };
+  const std::vector<Expected> expected = {
+      {10, Kind::KeyDown}, {10, Kind::KeyDown}, {10, Kind::KeyUp}, {10, Kind::KeyUp},  // the chord, in one frame
+      {12, Kind::KeyDown},                                                             // right held ...
+      {15, Kind::KeyUp},                                                               // ... 3 frames
+      {20, Kind::Move},    {21, Kind::Down},    {22, Kind::Move},  {23, Kind::Move},  {24, Kind::Up},
+      {24, Kind::Shot},    {42, Kind::Type},  // 12 + 30 frames of half a second
+  };
+  ASSERT_EQ(script->Events().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(script->Events()[i].frame, expected[i].frame);
+    EXPECT_EQ(script->Events()[i].kind, expected[i].kind);
+  }
+  const auto& e = script->Events();
+  EXPECT_EQ(e[0].key, engine::KeyCode::LeftControl);
+  EXPECT_EQ(e[1].key, engine::KeyCode::Z);
+  EXPECT_EQ(e[2].key, engine::KeyCode::Z) << "released in the reverse order";
+  EXPECT_EQ(e[4].key, engine::KeyCode::RightArrow);
+  EXPECT_FLOAT_EQ(e[8].x, 15.0f) << "the drag's half-way point";
+  EXPECT_FLOAT_EQ(e[9].y, 45.0f);
+  EXPECT_EQ(e[7].button, 1);
+  EXPECT_EQ(e[11].text, "/tmp/shots/after-drag.png");
+  EXPECT_EQ(e[12].text, "Кухня 2");
+  EXPECT_EQ(script->ShotsAfter(24).size(), 1u);
+  EXPECT_TRUE(script->ShotsAfter(23).empty());
+  EXPECT_EQ(script->LastFrame(), 42);
+}
+
+TEST(InputScriptSteps, BadStepsNameTheirLine) {
+  struct Case {
+    std::string text, error;
+  };
+  for (const Case& c : {Case{"tap", "line 1: tap needs at least one key name"},
+                        Case{"0 tap ctrl", "line 1: \"ctrl\" is not a key name"},
+                        Case{"hold a 0", "line 1: hold needs a key name and a number of frames"},
+                        Case{"move 1 1\nwait soon", "line 2: wait needs a number of frames or of seconds"},
+                        Case{"3 wait 2", "line 1: wait takes no frame number"},
+                        Case{"drag 3 0 0 1 1", "line 1: drag needs a button 0, 1 or 2"},
+                        Case{"drag 0 0 0 1 1 0", "line 1: drag needs"},
+                        Case{"type", "line 1: type needs a text"},
+                        Case{"shot", "line 1: shot needs one file name"},
+                        Case{"key-up f13", "line 1: key-up needs one key name"},
+                        Case{"7", "line 1: a frame with no command"}}) {
+    std::string error;
+    EXPECT_FALSE(interior::InputScript::Parse(c.text, error)) << c.text;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+}  // namespace

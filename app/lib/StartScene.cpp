@@ -1,0 +1,50 @@
+#include "app/lib/StartScene.h"
+
+#include "core/app/AppInstaller.h"
+#include "core/base/StartScene.h"
+#include "core/commands/CommandsInstaller.h"
+#include "core/projects/ProjectsInstaller.h"
+#include "editor/EditorInstaller.h"
+#include "editor/plan/PlanEditorInstaller.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "materials/MaterialsInstaller.h"
+#include "plan/PlanInstaller.h"
+#include "prices/PricesInstaller.h"
+#include "scene/SceneInstaller.h"
+#include "ui/panels/PanelsInstaller.h"
+#include "ui/toolkit/UiToolkitInstaller.h"
+#include "views/ViewsInstaller.h"
+
+namespace interior {
+
+bool BuildStartScene(engine::World& world, const std::vector<std::string>& arguments, std::string& error) {
+  using namespace DuduverudIzeriv;
+  world.GetActiveScene().SetName("Main");
+  StartScene scene(world, arguments);
+  try {
+    InstallUiToolkit(scene);
+    InstallScene(scene);
+    PlanManager& plan = InstallPlan(scene);
+    InstallMaterials(scene);
+    RoomTestGUI& editor = InstallEditor(scene);
+    InstallCommands(scene);
+    InstallViews(scene, plan);
+    InstallPlanEditor(scene, plan);
+    InstallPrices(scene);
+    RightPanelTitle& title = InstallPanels(scene);
+    ProjectSaver::RoomSaver& saver = InstallProjects(scene, editor);
+    InstallApp(scene, plan, editor, saver, title);
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  engine::Log::Error("The start scene could not be built: " + error);
+  for (engine::SceneObject* root : world.GetActiveScene().GetRootObjects()) engine::Object::DestroyImmediate(root);
+  return false;
+}
+
+}  // namespace interior

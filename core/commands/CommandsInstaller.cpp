@@ -1,0 +1,10 @@
+#include "core/commands/CommandsInstaller.h"
+
+#include "core/commands/CommandsHandler.h"
+#include "engine/scene/SceneObject.h"
+
+namespace DuduverudIzeriv {
+
+void InstallCommands(StartScene& scene) { scene.Managers().AddComponent<CommandsHandler>(); }
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,27 @@
+#include "editor/EditorInstaller.h"
+
+#include "editor/ObjectsToSelectMenu.h"
+#include "editor/RoomObjectsPositioningController.h"
+#include "editor/RoomTestGUI.h"
+#include "editor/tools/HotKeysManager.h"
+#include "engine/scene/SceneObject.h"
+
+namespace DuduverudIzeriv {
+
+RoomTestGUI& InstallEditor(StartScene&) {
+  engine::SceneObject* object = engine::SceneObject::Create("RoomEditor");
+  auto* editor = object->AddComponent<RoomTestGUI>();
+  // Blue while the selection overlaps nothing, red while it overlaps another object.
+  editor->boundsModeConfigs = {BoundsModeConfig{DrawBoundsMode::GLBounds, {0, 0, 1, 1}, {1, 0, 0, 1}, 0.35f},
+                               BoundsModeConfig{DrawBoundsMode::_3DCube, {0, 1, 1, 1}, {1, 0, 1, 1}, 0.5f},
+                               BoundsModeConfig{DrawBoundsMode::_3DLines, {0, 0.5f, 0, 1}, {0.5f, 0, 0, 1}, 0.35f}};
+  auto* input = object->AddComponent<RoomObjectsPositioningController>();
+  input->objectsToSelectMenu = engine::SceneObject::Create("ObjectsToSelectMenu")->AddComponent<ObjectsToSelectMenu>();
+  editor->roomObjectsPositioningController = input;
+  auto* keys = object->AddComponent<HotKeysManager>();
+  keys->_roomTestGUI = editor;
+  keys->_positioningController = input;
+  return *editor;
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,11 @@
+#pragma once
+// Prices in the start scene: the queue that reprices changed furniture half a second after the
+// last change (PriceCalculateQueue, handed as IPriceCalculateQueue).
+
+#include "core/base/StartScene.h"
+
+namespace DuduverudIzeriv {
+
+void InstallPrices(StartScene& scene);
+
+}  // namespace DuduverudIzeriv

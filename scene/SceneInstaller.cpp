@@ -1,0 +1,18 @@
+#include "scene/SceneInstaller.h"
+
+#include "engine/physics/LayerMask.h"
+#include "scene/room/RoomObject.h"
+
+namespace DuduverudIzeriv {
+
+void InstallScene(StartScene&) {
+  engine::LayerMask::SetLayerName(kBoxObjectLayer, "BoxObject");
+  engine::LayerMask::SetLayerName(kAreaBoundLayer, "AreaBound");
+  engine::LayerMask::SetLayerName(kConstructingObjectLayer, "ConstructingObject");
+  engine::LayerMask::SetLayerName(kComplexObjectLayer, "ComplexObject");
+  engine::LayerMask::SetLayerName(kPlinthLayer, "Plinth");
+  engine::LayerMask::SetLayerName(kSelectionObjectLayer, "SelectionObject");
+  RoomObject::HandAnimationServices();
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,19 @@
+#include "ui/toolkit/UiToolkitInstaller.h"
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
+
+namespace DuduverudIzeriv {
+
+void InstallUiToolkit(StartScene&) {
+  // Every label of the interface is set in the default font: without it nothing could be read.
+  if (!engine::ui::Font::Default())
+    StartScene::Fail("the interface", std::string("the font ") + engine::ui::kDefaultFontPath +
+                                          " could not be read (it comes with the package fonts-dejavu-core)");
+  engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,154 @@
+#include "views/ViewsInstaller.h"
+
+#include <algorithm>
+
+#include "engine/math/Bounds.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanNode.h"
+#include "ui/toolkit/LabelledButton.h"
+#include "views/CameraPositionView.h"
+#include "views/GridManager.h"
+#include "views/MetricsController.h"
+#include "views/RoomCamera.h"
+#include "views/SaveCameraPositionController.h"
+#include "views/Screenshot.h"
+#include "views/Screenshot2D.h"
+#include "views/ScreenshotManager.h"
+#include "views/metrics/DimensionsCreator.h"
+#include "views/metrics/MarkNotes.h"
+#include "views/metrics/MetricsCreationUI.h"
+#include "views/metrics/MetricsManger.h"
+#include "views/metrics/ObjectMetricsFactory.h"
+#include "views/presence/CharactersManager.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+// The room camera rig: the RoomCamera on the rig's root, the main camera as its child and the
+// orbit target beside it.
+void AddMainCamera() {
+  engine::SceneObject* rig = engine::SceneObject::Create("RoomCamera");
+  engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
+  camera->SetTag(engine::kMainCameraTag);
+  camera->AddComponent<engine::Camera>();
+  camera->GetTransform().SetParent(&rig->GetTransform(), false);
+  engine::SceneObject* target = engine::SceneObject::Create("RoomCameraTarget");
+  rig->AddComponent<RoomCamera>()->target = &target->GetTransform();
+}
+
+// The dimension lines' manager (after the main camera, which it watches), the user's own lines,
+// the notes and the measuring tools; room objects and walls make their lines through the factory
+// it backs.
+void AddMetricsManager() {
+  engine::SceneObject::Create("MetricsManger")->AddComponent<MetricsManger>();
+  engine::SceneObject::Create("DimensionsCreator")->AddComponent<DimensionsCreator>();
+  engine::SceneObject::Create("MarkNotesManager")->AddComponent<MarkNotesManager>();
+  // The measuring tools; their toolbar buttons call its Start operations.
+  engine::SceneObject::Create("MetricsCreationUI")->AddComponent<MetricsCreationUI>();
+  ObjectMetricsFactory::Register();
+}
+
+// The floor grid under the plan, in the plan's frame: lines drawn after the scene.
+void AddPlanGrid(PlanManager& plan) {
+  engine::SceneObject* root = engine::SceneObject::Create("GridManager");
+  root->GetTransform().SetParent(&plan.GetTransform(), false);
+  auto* grid = root->AddComponent<GridManager>();
+  engine::SceneObject* lines = engine::SceneObject::Create("GLGrid");
+  lines->GetTransform().SetParent(&root->GetTransform(), false);
+  grid->glGrid = lines->AddComponent<GLGrid>();
+  grid->glGrid->color = engine::Color(0.55f, 0.55f, 0.55f, 1);
+  grid->SetGridType(GridType::GL);
+}
+
+// The saved views on their own canvas at the lower left: the button that keeps the present view
+// and the list of views above it.
+void AddSavedViewsPanel(SaveCameraPositionController& views) {
+  engine::SceneObject& canvasObject = engine::ui::CreateUIObject("ViewsCanvas", nullptr);
+  canvasObject.AddComponent<engine::ui::Canvas>();
+  engine::SceneObject& panel = engine::ui::CreateUIObject("CameraPositionView", &canvasObject.GetTransform());
+  auto* panelRect = engine::ui::RectTransform::Of(panel);
+  panelRect->SetAnchorMin({0, 0});
+  panelRect->SetAnchorMax({0, 0});
+  panelRect->SetPivot({0, 0});
+  panelRect->SetSizeDelta({340, 300});
+  panelRect->SetAnchoredPosition({10, 56});
+  auto* layout = panel.AddComponent<engine::ui::VerticalLayoutGroup>();
+  layout->childAlignment = engine::ui::TextAnchor::LowerLeft;
+  layout->spacing = 4;
+  layout->childControlWidth = layout->childControlHeight = false;
+  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+  panel.AddComponent<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  auto* list = panel.AddComponent<CameraPositionView>();
+  list->layout = panelRect;
+  list->itemViewPrefab = CameraPositionView::CreateItemTemplate(canvasObject);
+  views.view = list;
+  engine::SceneObject& add = CreateLabelledButton(canvasObject, "Сохранить вид", {10, 10});
+  engine::ui::RectTransform::Of(add)->SetPivot({0, 0});
+  engine::ui::RectTransform::Of(add)->SetSizeDelta({140, 36});
+  const engine::Handle<SaveCameraPositionController> handle(&views);
+  add.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
+    if (handle.Exists()) handle->OnAddCameraPosition();
+  });
+}
+
+}  // namespace
+
+void FrameStartView(PlanManager& manager) {
+  if (manager.Is2dMode()) manager.Set3dMode();
+  engine::Camera* camera = engine::Camera::GetMain();
+  const PlanArea* area = manager.Area();
+  const PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr;
+  if (!camera || !floor || floor->NodesCount() == 0) return;
+  engine::Bounds box;
+  bool first = true;
+  for (const auto& node : floor->Nodes()) {
+    const engine::Vector3 p = node->WorldPosition();
+    if (first) box = engine::Bounds(p, engine::Vector3::Zero());
+    box.Encapsulate(p);
+    first = false;
+  }
+  const float extent = std::max(box.size().x, box.size().z);
+  const engine::Vector3 eye = box.center + engine::Vector3(0.0f, 1.1f * extent + 2.0f, -1.1f * extent - 1.0f);
+  // The room camera orbits the outline's centre from there.
+  if (RoomCamera* rig = RoomCamera::inst()) {
+    rig->MoveTargetToObject(box.center, 0);
+    rig->desiredDistance = rig->currentDesiredDistance = (eye - box.center).Magnitude();
+    rig->SetRotation(engine::Quaternion::LookRotation(box.center - eye));
+    rig->GetTransform().SetPosition(eye);
+    return;
+  }
+  engine::Transform& t = camera->GetTransform();
+  t.SetPosition(eye);
+  t.LookAt(box.center);
+}
+
+void InstallViews(StartScene&, PlanManager& plan) {
+  AddMainCamera();
+  AddMetricsManager();
+  // The metrics display finds the plan's objects and walls under the plan manager's object.
+  plan.GetSceneObject().AddComponent<MetricsController>();
+  AddPlanGrid(plan);
+  // The estimate's pictures, the plan's picture maker, the edge-line picture of the estimate and
+  // the user's screenshots.
+  engine::SceneObject* pictures = engine::SceneObject::Create("Screenshots");
+  pictures->AddComponent<ScreenshotManager>();
+  pictures->AddComponent<Screenshot2D>();
+  pictures->AddComponent<Screenshot>();
+  AddSavedViewsPanel(*pictures->AddComponent<SaveCameraPositionController>());
+  // The registry of walking figures; a figure's room object takes over its walking through it.
+  engine::SceneObject::Create("CharactersManager")->AddComponent<CharactersManager>();
+  const engine::Handle<PlanManager> planHandle(&plan);
+  plan.onCreateRoom.Add([planHandle] {
+    if (planHandle.Exists()) FrameStartView(*planHandle.Get());
+  });
+}
+
+}  // namespace DuduverudIzeriv
