@@ -1,9 +1,12 @@
 #include "app/lib/Application.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <span>
 #include <thread>
 
 #include "app/lib/InputScript.h"
@@ -20,6 +23,7 @@
 #include "core/projects/ProjectsManager.h"
 #include "core/projects/RoomSaver.h"
 #include "core/commands/CommandsHandler.h"
+#include "core/utils/UtilsTextures.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -31,8 +35,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "editor/plan/EditSubstarteMode.h"
 #include "editor/plan/ModesButtons.h"
 #include "editor/plan/PlanUIManager.h"
 #include "editor/plan/PlanUITemplates.h"
@@ -46,10 +55,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/dialogs/DialogManager.h"
+#include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanNode.h"
 #include "views/RoomCamera.h"
+#include "scene/room/SubstrateRoomObject.h"
 #include "views/CameraPositionView.h"
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
@@ -80,10 +91,11 @@ const char* kUsage =
     "  --frames N         run N frames and exit\n"
     "  --data-dir DIR     keep settings, logs and projects in DIR\n"
     "  --headless         draw offscreen, without a window, even when a display is present\n"
-    "  --screenshot FILE  after the frames (1 unless --frames is given), write what the main\n"
-    "                     camera sees to FILE as PNG and exit\n"
-    "  --input FILE       play the pointer input of FILE, one \"<frame> <command> ...\" a line\n"
-    "                     (move X Y, move-by DX DY, down B, up B, scroll N)\n";
+    "  --screenshot FILE  after the frames (1 unless --frames is given), write what the window\n"
+    "                     shows (the main camera's view and the interface) to FILE as PNG and exit\n"
+    "  --input FILE       play the input of FILE, one \"<frame> <command> ...\" a line\n"
+    "                     (move X Y, move-by DX DY, down B, up B, scroll N, key-down K, key-up K,\n"
+    "                     text T, size W H)\n";
 
 // The window when a display is present, else a headless context; null when neither works.
 struct Graphics {
@@ -153,31 +165,52 @@ void AddSunLight() {
   sun->GetTransform().SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
 }
 
-// The start view of a new plan: the 3D view, whose camera looks down at the first floor's walls
-// from the front, high enough to see the whole outline.
+// The start views of a new plan. In 3D the camera looks down at the first floor's walls from the
+// front, steeply enough that the floor shows over the front wall and far enough to see the whole
+// outline. The 2D view, when first opened, is centred on the outline at a scale that shows it
+// whole (within the camera's zoom limits), and the floor grid lies under it.
 void FrameStartView(DuduverudIzeriv::PlanManager& manager) {
   using DuduverudIzeriv::PlanArea;
+  constexpr float kPitch = 58;  // degrees below the horizon
   if (manager.Is2dMode()) manager.Set3dMode();
   engine::Camera* camera = engine::Camera::GetMain();
   const PlanArea* area = manager.Area();
   const PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr;
   if (!camera || !floor || floor->NodesCount() == 0) return;
-  engine::Bounds box;
+  engine::Bounds box, planBox;
   bool first = true;
   for (const auto& node : floor->Nodes()) {
     const engine::Vector3 p = node->WorldPosition();
-    if (first) box = engine::Bounds(p, engine::Vector3::Zero());
+    const engine::Vector3 q(node->position.x, 0, node->position.y);
+    if (first) {
+      box = engine::Bounds(p, engine::Vector3::Zero());
+      planBox = engine::Bounds(q, engine::Vector3::Zero());
+    }
     box.Encapsulate(p);
+    planBox.Encapsulate(q);
     first = false;
   }
   const float extent = std::max(box.size().x, box.size().z);
-  const engine::Vector3 eye = box.center + engine::Vector3(0.0f, 1.1f * extent + 2.0f, -1.1f * extent - 1.0f);
+  const float distance = 1.5f * extent + 3.0f;
+  const engine::Quaternion look = engine::Quaternion::Euler(kPitch, 0, 0);
+  const engine::Vector3 eye = box.center - look * engine::Vector3::Forward() * distance;
+  // The floor grid: centred under the outline, as large as the plan or the outline with a margin.
+  if (auto* grid = DuduverudIzeriv::GridManager::inst()) {
+    const engine::Vector2 size(std::max(manager.width, planBox.size().x + 10), std::max(manager.length, planBox.size().z + 10));
+    grid->Initialize(size, engine::Vector3(planBox.center.x, planBox.center.z, 0));
+  }
   // The room camera orbits the outline's centre from there.
   if (DuduverudIzeriv::RoomCamera* rig = DuduverudIzeriv::RoomCamera::inst()) {
     rig->MoveTargetToObject(box.center, 0);
-    rig->desiredDistance = rig->currentDesiredDistance = (eye - box.center).Magnitude();
-    rig->SetRotation(engine::Quaternion::LookRotation(box.center - eye));
+    rig->desiredDistance = rig->currentDesiredDistance = distance;
+    rig->SetRotation(look);
     rig->GetTransform().SetPosition(eye);
+    rig->camera2dLastPosition = engine::Vector3(box.center.x, rig->camera2dLastPosition.y, box.center.z);
+    if (engine::Camera* view = rig->Cam()) {
+      const float aspect = view->GetAspect() > 0 ? view->GetAspect() : 16.0f / 9.0f;
+      const float half = std::max(box.size().z * 0.5f, box.size().x * 0.5f / aspect) * 1.2f + 0.5f;
+      view->SetOrthographicSize(std::clamp(half, rig->cam2dZoomMinMax.x, rig->cam2dZoomMinMax.y));
+    }
     return;
   }
   engine::Transform& t = camera->GetTransform();
@@ -192,7 +225,7 @@ bool WriteScreenshot(engine::RenderSystem* render, const std::filesystem::path& 
     return false;
   }
   const std::vector<std::uint8_t> png =
-      render->Screenshot(*camera, engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight());
+      render->Screenshot(*camera, engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight(), true);
   std::string error;
   if (png.empty() ||
       !engine::WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error)) {
@@ -216,13 +249,14 @@ void AddPlanGrid(DuduverudIzeriv::PlanManager& plan) {
   grid->SetGridType(GridType::GL);
 }
 
-// A labelled control at the top of the screen (canvas units from the lower left corner).
+// A labelled control at `at` (canvas units from the lower left corner), at least 64 wide and
+// as wide as its label needs.
 engine::SceneObject& PlanButton(engine::SceneObject& parent, const char* label, engine::Vector2 at) {
+  constexpr float kPadding = 16;
   engine::SceneObject& o = engine::ui::CreateUIObject(label, &parent.GetTransform());
   auto* rect = engine::ui::RectTransform::Of(o);
   rect->SetAnchorMin({0, 0});
   rect->SetAnchorMax({0, 0});
-  rect->SetSizeDelta({64, 36});
   rect->SetAnchoredPosition(at);
   o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.95f, 0.95f, 0.95f, 1));
   engine::SceneObject& textObject = engine::ui::CreateUIObject("Text", &o.GetTransform());
@@ -235,13 +269,90 @@ engine::SceneObject& PlanButton(engine::SceneObject& parent, const char* label, 
   text->alignment = engine::ui::TextAnchor::MiddleCenter;
   text->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
   text->SetRaycastTarget(false);
+  rect->SetSizeDelta({std::max(64.0f, std::ceil(text->PreferredWidth()) + kPadding), 36});
   return o;
 }
 
+// Keeps a control at a fixed distance from the top right corner of the screen, whatever its size.
+engine::SceneObject& KeepTopRight(engine::SceneObject& o, float right, float top) {
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin({1, 1});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 1});
+  rect->SetAnchoredPosition({-right, -top});
+  return o;
+}
+
+// Reads a picture file the user named and lays it under the plan as the substrate; tells the
+// user in a toast when it cannot.
+void LoadSubstratePicture(DuduverudIzeriv::PlanUIManager& ui, const std::string& path) {
+  using DuduverudIzeriv::EditSubstarteMode;
+  constexpr std::size_t kMaxPictureBytes = std::size_t{64} << 20;
+  std::error_code ec;
+  std::string why;
+  std::optional<std::string> bytes;
+  if (path.empty()) {
+    why = "не указан файл";
+  } else if (!std::filesystem::exists(path, ec)) {
+    why = "нет такого файла";
+  } else if (!std::filesystem::is_regular_file(path, ec)) {
+    why = "это не файл";
+  } else if (std::filesystem::file_size(path, ec) > kMaxPictureBytes) {
+    why = "файл больше 64 МБ";
+  } else {
+    std::string error;
+    bytes = engine::ReadRegularFile(path, kMaxPictureBytes, &error);
+    if (!bytes) why = "файл не читается";
+  }
+  engine::Texture2D* picture = nullptr;
+  if (bytes) {
+    picture = engine::Texture2D::Create(2, 2);
+    if (!picture->LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))) {
+      engine::Object::DestroyImmediate(picture);
+      picture = nullptr;
+      why = "это не картинка PNG или JPEG";
+    }
+  }
+  auto* mode = dynamic_cast<EditSubstarteMode*>(ui.ModeAt(DuduverudIzeriv::PlanUIManager::kSubstrateMode));
+  if (!picture || !mode) {
+    if (picture) engine::Object::DestroyImmediate(picture);
+    if (!mode) why = "редактор плана не готов";
+    engine::Log::Warning("The substrate picture " + path + " was not loaded: " + why);
+    engine::ui::DialogManager::ShowToast("Не удалось загрузить подложку: " + why, engine::ui::kToastLongSeconds);
+    return;
+  }
+  picture->SetName(std::filesystem::path(path).filename().string());
+  // The substrate's picture: a thin textured box just above the floor, under the plan's lines,
+  // as wide as the picture's aspect asks; made on the first picture and resized on each.
+  DuduverudIzeriv::PlanArea* area = ui.Area();
+  if (auto* substrate = area ? area->CreateSubstrateMainObject() : nullptr) {
+    engine::Transform* box = substrate->GetTransform().Find("Picture");
+    if (!box) {
+      engine::SceneObject* o = engine::SceneObject::Create("Picture");
+      o->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMesh::Get(engine::PrimitiveType::Cube));
+      o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(DuduverudIzeriv::UtilsTextures::CreateDefaultMaterialInstance());
+      o->SetLayer(substrate->GetSceneObject().GetLayer());
+      box = &o->GetTransform();
+      box->SetParent(&substrate->GetTransform(), false);
+    }
+    const float length = DuduverudIzeriv::SubstrateRoomObject::kPictureLength;
+    const float aspect = static_cast<float>(picture->GetWidth()) / static_cast<float>(std::max(1, picture->GetHeight()));
+    box->SetLocalScale(engine::Vector3(length * aspect, 0.01f, length));
+    const engine::Vector3 at = substrate->GetTransform().GetPosition();
+    box->SetPosition(engine::Vector3(at.x, 0.02f, at.z));
+    box->GetSceneObject().SetActive(true);
+  }
+  mode->OnLoadedCustomTexture(picture, path);
+  mode->OnLoadedCustomTexture(path);
+  engine::Log::Info("Substrate picture loaded from " + path);
+}
+
 // The 2D plan editor on its own canvas, with its mode buttons (edit nodes, draw walls, substrate;
-// each enters the 2D view first) and the 2D / 3D view switch, at the top right of the screen.
+// each enters the 2D view first; the current one is highlighted) and the 2D / 3D view switch,
+// kept at the top right of the screen, and the substrate mode's button that loads a picture.
 void AddPlanEditor(DuduverudIzeriv::PlanManager* planManager) {
   using namespace DuduverudIzeriv;
+  constexpr float kTop = 12, kGap = 6, kGroupGap = 14;
   engine::SceneObject& canvasObject = engine::ui::CreateUIObject("PlanCanvas", nullptr);
   auto* canvas = canvasObject.AddComponent<engine::ui::Canvas>();
   PlanUIManager* ui = CreatePlanUI(*canvas, planManager, false);
@@ -255,12 +366,43 @@ void AddPlanEditor(DuduverudIzeriv::PlanManager* planManager) {
   buttons->planUI = ui;
   ui->modesButtons = buttons;
   const engine::Handle<PlanManager> plan(planManager);
-  const float top = static_cast<float>(engine::Camera::GetScreenHeight()) - 30;
-  const float right = static_cast<float>(engine::Camera::GetScreenWidth());
+  auto width = [](const engine::SceneObject& o) { return engine::ui::RectTransform::Of(o)->GetSizeDelta().x; };
+
+  // From the right edge leftwards: 3D, 2D, then the modes.
+  float right = 10;
+  engine::SceneObject& threeD = KeepTopRight(PlanButton(canvasObject, "3D", {}), right, kTop);
+  threeD.AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
+    if (plan.Exists()) plan->Set3dMode();
+  });
+  right += width(threeD) + kGap;
+  engine::SceneObject& twoD = KeepTopRight(PlanButton(canvasObject, "2D", {}), right, kTop);
+  twoD.AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
+    if (plan.Exists()) plan->Set2dMode();
+  });
+  right += width(twoD) + kGroupGap;
+  const float modesRight = right;
   const char* names[] = {"Узлы", "Стены", "Подложка"};
+  std::vector<engine::SceneObject*> modeObjects(3);
+  for (int i = 2; i >= 0; --i) {
+    engine::SceneObject& o = KeepTopRight(PlanButton(panel, names[i], {}), right, kTop);
+    right += width(o) + kGap;
+    modeObjects[static_cast<std::size_t>(i)] = &o;
+  }
   for (int i = 0; i < 3; ++i) {
-    engine::SceneObject& o = PlanButton(panel, names[i], {right - 400 + 70.0f * static_cast<float>(i), top});
+    engine::SceneObject& o = *modeObjects[static_cast<std::size_t>(i)];
     auto* toggle = o.AddComponent<engine::ui::Toggle>();
+    // The current mode's button is shown pressed: a coloured face under its label.
+    engine::SceneObject& face = engine::ui::CreateUIObject("Current", &o.GetTransform());
+    auto* faceRect = engine::ui::RectTransform::Of(face);
+    faceRect->SetAnchorMin({0, 0});
+    faceRect->SetAnchorMax({1, 1});
+    faceRect->SetSizeDelta({0, 0});
+    face.GetTransform().SetAsFirstSibling();
+    auto* faceImage = face.AddComponent<engine::ui::Image>();
+    faceImage->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
+    faceImage->SetRaycastTarget(false);
+    toggle->graphic = faceImage;
+    faceImage->SetEnabled(false);
     const engine::Handle<engine::ui::Toggle> self(toggle);
     toggle->onValueChanged.AddListener([plan, self, i](bool on) {
       if (!on && self.Exists()) self->SetIsOnWithoutNotify(true);
@@ -268,14 +410,22 @@ void AddPlanEditor(DuduverudIzeriv::PlanManager* planManager) {
     });
     buttons->buttons.emplace_back(toggle);
   }
-  PlanButton(canvasObject, "2D", {right - 170, top}).AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
-    if (plan.Exists()) plan->Set2dMode();
+  // The substrate mode shows it: the picture is named by its file path.
+  engine::SceneObject& load =
+      KeepTopRight(PlanButton(canvasObject, "Загрузить картинку", {}), modesRight, kTop + 36 + kGap);
+  const engine::Handle<PlanUIManager> uiHandle(ui);
+  load.AddComponent<engine::ui::Button>()->onClick.AddListener([uiHandle] {
+    engine::ui::DialogManager::ShowPrompt(
+        "Подложка", "", "Путь к файлу картинки (PNG, JPEG)", "Загрузить",
+        [uiHandle](const std::string& path) {
+          if (uiHandle.Exists()) LoadSubstratePicture(*uiHandle.Get(), path);
+        },
+        "Отмена");
   });
+  load.SetActive(false);
+  ui->substrateLoadButton = &load;
   // The frame of the selected object in the 2D view.
   engine::SceneObject::Create("SelectionBound2D")->AddComponent<SelectionBound2D>();
-  PlanButton(canvasObject, "3D", {right - 100, top}).AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
-    if (plan.Exists()) plan->Set3dMode();
-  });
 }
 
 // The saved views on their own canvas at the lower left: the button that keeps the present view

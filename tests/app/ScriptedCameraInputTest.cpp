@@ -88,11 +88,19 @@ TEST_F(ScriptedCameraInput, TheMouseOrbitsPansAndZoomsTheDefaultRoom) {
 
 TEST_F(ScriptedCameraInput, ScriptsAreReadLineByLineAndBadLinesNamed) {
   std::string error;
-  const auto script = interior::InputScript::Parse("# comment\n\n0 move 10 20\n3 down 1\n4 move-by -2.5 1\n5 scroll -1\n6 up 1\n", error);
+  const auto script = interior::InputScript::Parse(
+      "# comment\n\n0 move 10 20\n3 down 1\n4 move-by -2.5 1\n5 scroll -1\n6 up 1\n7 key-down ctrl\n7 key-up z\n"
+      "8 text /tmp/a b.png\n9 size 1000 600\n",
+      error);
   ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->Events().size(), 5u);
+  ASSERT_EQ(script->Events().size(), 9u);
   EXPECT_EQ(script->Events()[2].kind, interior::InputScript::Kind::MoveBy);
   EXPECT_FLOAT_EQ(script->Events()[2].x, -2.5f);
+  EXPECT_EQ(script->Events()[5].key, engine::KeyCode::LeftControl);
+  EXPECT_EQ(script->Events()[6].kind, interior::InputScript::Kind::KeyUp);
+  EXPECT_EQ(script->Events()[6].key, engine::KeyCode::Z);
+  EXPECT_EQ(script->Events()[7].text, "/tmp/a b.png");  // the rest of the line, spaces kept
+  EXPECT_FLOAT_EQ(script->Events()[8].y, 600.0f);
   struct Case {
     std::string text, error;
   };
@@ -101,7 +109,12 @@ TEST_F(ScriptedCameraInput, ScriptsAreReadLineByLineAndBadLinesNamed) {
                         Case{"0 down 3", "line 1: down needs a button 0, 1 or 2"},
                         Case{"-1 up 0", "line 1: \"-1\" is not a frame number"},
                         Case{"0 move 1", "line 1: move needs two numbers"},
-                        Case{"0 scroll nan", "line 1: scroll needs a number of notches"}}) {
+                        Case{"0 scroll nan", "line 1: scroll needs a number of notches"},
+                        Case{"0 key-down hyper", "line 1: key-down needs a key name"},
+                        Case{"0 key-up", "line 1: key-up needs a key name"},
+                        Case{"0 text", "line 1: text needs something to type"},
+                        Case{"0 size 0 600", "line 1: size needs a width and a height"},
+                        Case{"0 size 800", "line 1: size needs a width and a height"}}) {
     error.clear();
     EXPECT_FALSE(interior::InputScript::Parse(c.text, error)) << c.text;
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
