@@ -1,6 +1,7 @@
 #include "views/ViewsInstaller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/Bounds.h"
 #include "engine/render/Camera.h"
@@ -102,27 +103,46 @@ void AddSavedViewsPanel(SaveCameraPositionController& views) {
 }  // namespace
 
 void FrameStartView(PlanManager& manager) {
+  constexpr float kPitch = 58;  // degrees below the horizon
   if (manager.Is2dMode()) manager.Set3dMode();
   engine::Camera* camera = engine::Camera::GetMain();
   const PlanArea* area = manager.Area();
   const PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr;
   if (!camera || !floor || floor->NodesCount() == 0) return;
-  engine::Bounds box;
+  engine::Bounds box, planBox;
   bool first = true;
   for (const auto& node : floor->Nodes()) {
     const engine::Vector3 p = node->WorldPosition();
-    if (first) box = engine::Bounds(p, engine::Vector3::Zero());
+    const engine::Vector3 q(node->position.x, 0, node->position.y);
+    if (first) {
+      box = engine::Bounds(p, engine::Vector3::Zero());
+      planBox = engine::Bounds(q, engine::Vector3::Zero());
+    }
     box.Encapsulate(p);
+    planBox.Encapsulate(q);
     first = false;
   }
   const float extent = std::max(box.size().x, box.size().z);
-  const engine::Vector3 eye = box.center + engine::Vector3(0.0f, 1.1f * extent + 2.0f, -1.1f * extent - 1.0f);
+  const float distance = 1.5f * extent + 3.0f;
+  const engine::Quaternion look = engine::Quaternion::Euler(kPitch, 0, 0);
+  const engine::Vector3 eye = box.center - look * engine::Vector3::Forward() * distance;
+  // The floor grid: centred under the outline, as large as the plan or the outline with a margin.
+  if (auto* grid = GridManager::inst()) {
+    const engine::Vector2 size(std::max(manager.width, planBox.size().x + 10), std::max(manager.length, planBox.size().z + 10));
+    grid->Initialize(size, engine::Vector3(planBox.center.x, planBox.center.z, 0));
+  }
   // The room camera orbits the outline's centre from there.
   if (RoomCamera* rig = RoomCamera::inst()) {
     rig->MoveTargetToObject(box.center, 0);
-    rig->desiredDistance = rig->currentDesiredDistance = (eye - box.center).Magnitude();
-    rig->SetRotation(engine::Quaternion::LookRotation(box.center - eye));
+    rig->desiredDistance = rig->currentDesiredDistance = distance;
+    rig->SetRotation(look);
     rig->GetTransform().SetPosition(eye);
+    rig->camera2dLastPosition = engine::Vector3(box.center.x, rig->camera2dLastPosition.y, box.center.z);
+    if (engine::Camera* view = rig->Cam()) {
+      const float aspect = view->GetAspect() > 0 ? view->GetAspect() : 16.0f / 9.0f;
+      const float half = std::max(box.size().z * 0.5f, box.size().x * 0.5f / aspect) * 1.2f + 0.5f;
+      view->SetOrthographicSize(std::clamp(half, rig->cam2dZoomMinMax.x, rig->cam2dZoomMinMax.y));
+    }
     return;
   }
   engine::Transform& t = camera->GetTransform();

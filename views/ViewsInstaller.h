@@ -12,8 +12,10 @@ class PlanManager;
 
 void InstallViews(StartScene& scene, PlanManager& plan);
 
-// The start view of a new plan: the 3D view, whose camera looks down at the first floor's walls
-// from the front, high enough to see the whole outline.
+// The start views of a new plan. In 3D the camera looks down at the first floor's walls from the
+// front, steeply enough that the floor shows over the front wall and far enough to see the whole
+// outline. The 2D view, when first opened, is centred on the outline at a scale that shows it
+// whole (within the camera's zoom limits), and the floor grid lies under it.
 void FrameStartView(PlanManager& plan);
 
 }  // namespace DuduverudIzeriv

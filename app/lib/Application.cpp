@@ -37,12 +37,12 @@ const char* kUsage =
     "  --frames N         run N frames and exit\n"
     "  --data-dir DIR     keep settings, logs and projects in DIR\n"
     "  --headless         draw offscreen, without a window, even when a display is present\n"
-    "  --screenshot FILE  after the frames (1 unless --frames is given), write what the main\n"
-    "                     camera sees to FILE as PNG and exit\n"
+    "  --screenshot FILE  after the frames (1 unless --frames is given), write what the window\n"
+    "                     shows (the main camera's view and the interface) to FILE as PNG and exit\n"
     "  --input FILE       play the input of FILE, one \"[<frame>] <command> ...\" a line (move X Y,\n"
     "                     move-by DX DY, down B, up B, scroll N, drag B X0 Y0 X1 Y1 [STEPS],\n"
-    "                     key-down K, key-up K, tap K..., hold K FRAMES, type TEXT, shot NAME,\n"
-    "                     wait FRAMES | wait SECONDSs)\n"
+    "                     key-down K, key-up K, tap K..., hold K FRAMES, text TEXT, size W H,\n"
+    "                     shot NAME, wait FRAMES | wait SECONDSs)\n"
     "  PROJECT.qzx        open that project file once the program has started\n";
 
 // The window when a display is present, else a headless context; null when neither works.
@@ -83,7 +83,7 @@ bool WriteScreenshot(engine::RenderSystem* render, const std::filesystem::path& 
     return false;
   }
   const std::vector<std::uint8_t> png =
-      render->Screenshot(*camera, engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight());
+      render->Screenshot(*camera, engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight(), true);
   std::string error;
   if (png.empty() ||
       !engine::WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error)) {

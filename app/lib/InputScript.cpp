@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/gfx/RenderSystem.h"
+
 namespace interior {
 
 namespace {
@@ -92,6 +94,7 @@ KeyCode InputScript::KeyNamed(std::string_view name) {
       {"right", KeyCode::RightArrow},    {"home", KeyCode::Home},           {"end", KeyCode::End},
       {"lshift", KeyCode::LeftShift},    {"rshift", KeyCode::RightShift},   {"lctrl", KeyCode::LeftControl},
       {"rctrl", KeyCode::RightControl},  {"lalt", KeyCode::LeftAlt},        {"ralt", KeyCode::RightAlt},
+      {"shift", KeyCode::LeftShift},     {"ctrl", KeyCode::LeftControl},    {"alt", KeyCode::LeftAlt},
       {"minus", KeyCode::Minus},         {"equals", KeyCode::Equals},       {"period", KeyCode::Period},
   };
   for (const auto& [n, key] : kNamed)
@@ -117,7 +120,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     };
     static const std::vector<std::string_view> kCommands = {"move", "move-by", "down",   "up",   "scroll",
                                                             "drag", "key-down", "key-up", "tap",  "hold",
-                                                            "type", "shot",     "wait"};
+                                                            "text", "size",     "shot",   "wait"};
     std::size_t first = 0;
     if (std::find(kCommands.begin(), kCommands.end(), w[0]) == kCommands.end()) {
       if (!IsFrame(w[0]) || !ToFrame(w[0], at)) return fail("\"" + w[0] + "\" is not a frame number");
@@ -173,7 +176,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       add(ButtonEvent(Kind::Up, button));
     } else if (command == "key-down" || command == "key-up") {
       e.kind = command == "key-down" ? Kind::KeyDown : Kind::KeyUp;
-      if (a.size() != 1 || !key(a[0], e.key)) return fail(command + " needs one key name");
+      if (a.size() != 1 || !key(a[0], e.key)) return fail(command + " needs a key name");
+      add(e);
+    } else if (command == "size") {
+      e.kind = Kind::Size;
+      if (a.size() != 2 || !ToNumber(a[0], e.x) || !ToNumber(a[1], e.y) || e.x < 1 || e.y < 1 || e.x > 16384 ||
+          e.y > 16384)
+        return fail("size needs a width and a height of 1 to 16384 pixels");
       add(e);
     } else if (command == "tap") {
       if (a.empty()) return fail("tap needs at least one key name");
@@ -191,12 +200,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         return fail("hold needs a key name and a number of frames");
       add(KeyEvent(Kind::KeyDown, e.key));
       script.events_.push_back(KeyEvent(Kind::KeyUp, e.key, at + frames));
-    } else if (command == "type") {
+    } else if (command == "text") {
       // The rest of the line after the command word, as it stands.
-      const std::size_t start = line.find(command) + command.size();
+      const std::size_t start = line.find(command, first ? line.find(w[0]) + w[0].size() : 0) + command.size();
       std::string typed = line.substr(std::min(line.size(), start + 1));
-      if (typed.empty()) return fail("type needs a text");
-      add(TextEvent(Kind::Type, std::move(typed)));
+      if (typed.empty()) return fail("text needs something to type");
+      add(TextEvent(Kind::Text, std::move(typed)));
     } else if (command == "shot") {
       if (a.size() != 1) return fail("shot needs one file name");
       std::filesystem::path file = a[0];
@@ -223,7 +232,8 @@ void InputScript::Send(long long frame, engine::InputDriver& drive) const {
       case Kind::Scroll: drive.Scroll(e.x); break;
       case Kind::KeyDown: drive.KeyDown(e.key); break;
       case Kind::KeyUp: drive.KeyUp(e.key); break;
-      case Kind::Type: drive.Type(e.text); break;
+      case Kind::Text: drive.Type(e.text); break;
+      case Kind::Size: engine::RenderSystem::SetScreenSize(static_cast<int>(e.x), static_cast<int>(e.y)); break;
       case Kind::Shot: break;
     }
   }

@@ -15,12 +15,14 @@
 //   [<frame>] tap <key>...            keys pressed and released in the same frame, in order
 //                                     (a chord: "tap lctrl z" presses Ctrl, Z, then lets go)
 //   [<frame>] hold <key> <frames>     a key pressed now and released that many frames later
-//   [<frame>] type <text>             text typed (the rest of the line, UTF-8)
+//   [<frame>] text <text>             text typed (the rest of the line, UTF-8)
+//   [<frame>] size <w> <h>            the window resized to w × h pixels
 //   [<frame>] shot <name>             after that frame, a screenshot to <name> (".png" added
 //                                     when missing; a relative name is in the script's folder)
 //   wait <frames> | wait <seconds>s   the next line without a frame happens that much later
 // Keys: a–z, 0–9, space, return, escape, backspace, tab, delete, up, down, left, right, home,
-// end, f1–f12, lshift, rshift, lctrl, rctrl, lalt, ralt, minus, equals, period.
+// end, f1–f12, lshift, rshift, lctrl, rctrl, lalt, ralt (shift, ctrl and alt are the left ones),
+// minus, equals, period.
 // Blank lines and lines starting with '#' are skipped.
 
 #include <filesystem>
@@ -36,7 +38,7 @@ namespace interior {
 
 class InputScript {
  public:
-  enum class Kind { Move, MoveBy, Down, Up, Scroll, KeyDown, KeyUp, Type, Shot };
+  enum class Kind { Move, MoveBy, Down, Up, Scroll, KeyDown, KeyUp, Text, Size, Shot };
   struct Event {
     long long frame = 0;
     Kind kind = Kind::Move;

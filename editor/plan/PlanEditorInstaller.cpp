@@ -1,24 +1,121 @@
 #include "editor/plan/PlanEditorInstaller.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/utils/UtilsTextures.h"
+#include "editor/plan/EditSubstarteMode.h"
 #include "editor/plan/ModesButtons.h"
 #include "editor/plan/PlanUIManager.h"
 #include "editor/plan/PlanUITemplates.h"
 #include "editor/plan/SelectionBound2D.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "plan/PlanArea.h"
 #include "plan/PlanManager.h"
+#include "scene/room/SubstrateRoomObject.h"
 #include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv {
 
-void InstallPlanEditor(StartScene&, PlanManager& planManager) {
+namespace {
+
+// Keeps a control at a fixed distance from the top right corner of the screen, whatever its size.
+engine::SceneObject& KeepTopRight(engine::SceneObject& o, float right, float top) {
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin({1, 1});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 1});
+  rect->SetAnchoredPosition({-right, -top});
+  return o;
+}
+
+// Reads a picture file the user named and lays it under the plan as the substrate; tells the
+// user in a toast when it cannot.
+void LoadSubstratePicture(PlanUIManager& ui, const std::string& path) {
+  constexpr std::size_t kMaxPictureBytes = std::size_t{64} << 20;
+  std::error_code ec;
+  std::string why;
+  std::optional<std::string> bytes;
+  if (path.empty()) {
+    why = "не указан файл";
+  } else if (!std::filesystem::exists(path, ec)) {
+    why = "нет такого файла";
+  } else if (!std::filesystem::is_regular_file(path, ec)) {
+    why = "это не файл";
+  } else if (std::filesystem::file_size(path, ec) > kMaxPictureBytes) {
+    why = "файл больше 64 МБ";
+  } else {
+    std::string error;
+    bytes = engine::ReadRegularFile(path, kMaxPictureBytes, &error);
+    if (!bytes) why = "файл не читается";
+  }
+  engine::Texture2D* picture = nullptr;
+  if (bytes) {
+    picture = engine::Texture2D::Create(2, 2);
+    if (!picture->LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))) {
+      engine::Object::DestroyImmediate(picture);
+      picture = nullptr;
+      why = "это не картинка PNG или JPEG";
+    }
+  }
+  auto* mode = dynamic_cast<EditSubstarteMode*>(ui.ModeAt(PlanUIManager::kSubstrateMode));
+  if (!picture || !mode) {
+    if (picture) engine::Object::DestroyImmediate(picture);
+    if (!mode) why = "редактор плана не готов";
+    engine::Log::Warning("The substrate picture " + path + " was not loaded: " + why);
+    engine::ui::DialogManager::ShowToast("Не удалось загрузить подложку: " + why, engine::ui::kToastLongSeconds);
+    return;
+  }
+  picture->SetName(std::filesystem::path(path).filename().string());
+  // The substrate's picture: a thin textured box just above the floor, under the plan's lines,
+  // as wide as the picture's aspect asks; made on the first picture and resized on each.
+  PlanArea* area = ui.Area();
+  if (auto* substrate = area ? area->CreateSubstrateMainObject() : nullptr) {
+    engine::Transform* box = substrate->GetTransform().Find("Picture");
+    if (!box) {
+      engine::SceneObject* o = engine::SceneObject::Create("Picture");
+      o->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMesh::Get(engine::PrimitiveType::Cube));
+      o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(UtilsTextures::CreateDefaultMaterialInstance());
+      o->SetLayer(substrate->GetSceneObject().GetLayer());
+      box = &o->GetTransform();
+      box->SetParent(&substrate->GetTransform(), false);
+    }
+    const float length = SubstrateRoomObject::kPictureLength;
+    const float aspect = static_cast<float>(picture->GetWidth()) / static_cast<float>(std::max(1, picture->GetHeight()));
+    box->SetLocalScale(engine::Vector3(length * aspect, 0.01f, length));
+    const engine::Vector3 at = substrate->GetTransform().GetPosition();
+    box->SetPosition(engine::Vector3(at.x, 0.02f, at.z));
+    box->GetSceneObject().SetActive(true);
+  }
+  mode->OnLoadedCustomTexture(picture, path);
+  mode->OnLoadedCustomTexture(path);
+  engine::Log::Info("Substrate picture loaded from " + path);
+}
+
+}  // namespace
+
+void InstallPlanEditor(StartScene&, PlanManager& plan_) {
+  PlanManager* planManager = &plan_;
+  constexpr float kTop = 12, kGap = 6, kGroupGap = 14;
   engine::SceneObject& canvasObject = engine::ui::CreateUIObject("PlanCanvas", nullptr);
   auto* canvas = canvasObject.AddComponent<engine::ui::Canvas>();
-  PlanUIManager* ui = CreatePlanUI(*canvas, &planManager, false);
+  PlanUIManager* ui = CreatePlanUI(*canvas, planManager, false);
   engine::SceneObject& panel = engine::ui::CreateUIObject("ModesButtons", &canvasObject.GetTransform());
   auto* panelRect = engine::ui::RectTransform::Of(panel);
   panelRect->SetAnchorMin({0, 0});
@@ -28,13 +125,44 @@ void InstallPlanEditor(StartScene&, PlanManager& planManager) {
   buttons->canvasGroup = panel.AddComponent<engine::ui::CanvasGroup>();
   buttons->planUI = ui;
   ui->modesButtons = buttons;
-  const engine::Handle<PlanManager> plan(&planManager);
-  const float top = static_cast<float>(engine::Camera::GetScreenHeight()) - 30;
-  const float right = static_cast<float>(engine::Camera::GetScreenWidth());
+  const engine::Handle<PlanManager> plan(planManager);
+  auto width = [](const engine::SceneObject& o) { return engine::ui::RectTransform::Of(o)->GetSizeDelta().x; };
+
+  // From the right edge leftwards: 3D, 2D, then the modes.
+  float right = 10;
+  engine::SceneObject& threeD = KeepTopRight(CreateLabelledButton(canvasObject, "3D", {}), right, kTop);
+  threeD.AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
+    if (plan.Exists()) plan->Set3dMode();
+  });
+  right += width(threeD) + kGap;
+  engine::SceneObject& twoD = KeepTopRight(CreateLabelledButton(canvasObject, "2D", {}), right, kTop);
+  twoD.AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
+    if (plan.Exists()) plan->Set2dMode();
+  });
+  right += width(twoD) + kGroupGap;
+  const float modesRight = right;
   const char* names[] = {"Узлы", "Стены", "Подложка"};
+  std::vector<engine::SceneObject*> modeObjects(3);
+  for (int i = 2; i >= 0; --i) {
+    engine::SceneObject& o = KeepTopRight(CreateLabelledButton(panel, names[i], {}), right, kTop);
+    right += width(o) + kGap;
+    modeObjects[static_cast<std::size_t>(i)] = &o;
+  }
   for (int i = 0; i < 3; ++i) {
-    engine::SceneObject& o = CreateLabelledButton(panel, names[i], {right - 400 + 70.0f * static_cast<float>(i), top});
+    engine::SceneObject& o = *modeObjects[static_cast<std::size_t>(i)];
     auto* toggle = o.AddComponent<engine::ui::Toggle>();
+    // The current mode's button is shown pressed: a coloured face under its label.
+    engine::SceneObject& face = engine::ui::CreateUIObject("Current", &o.GetTransform());
+    auto* faceRect = engine::ui::RectTransform::Of(face);
+    faceRect->SetAnchorMin({0, 0});
+    faceRect->SetAnchorMax({1, 1});
+    faceRect->SetSizeDelta({0, 0});
+    face.GetTransform().SetAsFirstSibling();
+    auto* faceImage = face.AddComponent<engine::ui::Image>();
+    faceImage->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
+    faceImage->SetRaycastTarget(false);
+    toggle->graphic = faceImage;
+    faceImage->SetEnabled(false);
     const engine::Handle<engine::ui::Toggle> self(toggle);
     toggle->onValueChanged.AddListener([plan, self, i](bool on) {
       if (!on && self.Exists()) self->SetIsOnWithoutNotify(true);
@@ -42,13 +170,22 @@ void InstallPlanEditor(StartScene&, PlanManager& planManager) {
     });
     buttons->buttons.emplace_back(toggle);
   }
-  CreateLabelledButton(canvasObject, "2D", {right - 170, top}).AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
-    if (plan.Exists()) plan->Set2dMode();
+  // The substrate mode shows it: the picture is named by its file path.
+  engine::SceneObject& load =
+      KeepTopRight(CreateLabelledButton(canvasObject, "Загрузить картинку", {}), modesRight, kTop + 36 + kGap);
+  const engine::Handle<PlanUIManager> uiHandle(ui);
+  load.AddComponent<engine::ui::Button>()->onClick.AddListener([uiHandle] {
+    engine::ui::DialogManager::ShowPrompt(
+        "Подложка", "", "Путь к файлу картинки (PNG, JPEG)", "Загрузить",
+        [uiHandle](const std::string& path) {
+          if (uiHandle.Exists()) LoadSubstratePicture(*uiHandle.Get(), path);
+        },
+        "Отмена");
   });
+  load.SetActive(false);
+  ui->substrateLoadButton = &load;
+  // The frame of the selected object in the 2D view.
   engine::SceneObject::Create("SelectionBound2D")->AddComponent<SelectionBound2D>();
-  CreateLabelledButton(canvasObject, "3D", {right - 100, top}).AddComponent<engine::ui::Button>()->onClick.AddListener([plan] {
-    if (plan.Exists()) plan->Set3dMode();
-  });
 }
 
 }  // namespace DuduverudIzeriv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/commands/CommandsHandler.h"
 #include "core/commands/WallCommands.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "plan/PlanFloor.h"
 #include "plan/PlanNode.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
@@ -40,6 +42,41 @@ bool IsCurved(const PlanArea::Wall& wall) {
 
 void Turn(engine::ui::RectTransform& rect, const Vector2& along) {
   rect.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, CanvasUpAngle(along)));
+}
+
+constexpr float kLabelGap = 4;  // canvas units between the wall's drawn edge and its length label
+
+// The canvas centre of the floor's node handles, or nothing when there are none.
+std::optional<Vector2> NodesCentre(const PlanUIManager& manager) {
+  const PlanArea::PlanFloor* floor = manager.CurrentFloor();
+  if (!floor) return std::nullopt;
+  Vector2 sum;
+  int count = 0;
+  for (const auto& node : floor->Nodes())
+    if (const NodeUI* ui = manager.GetNodeUI(node.get())) {
+      sum = sum + ui->Position();
+      ++count;
+    }
+  if (count == 0) return std::nullopt;
+  return sum / static_cast<float>(count);
+}
+
+// Lays the length label along the wall (the handle's up axis is the wall), beside its drawn
+// band on the side away from the plan's middle, and turned so that it reads upright.
+void PlaceLengthLabel(engine::ui::RectTransform& label, const Vector2& along, const Vector2& middle,
+                      std::optional<Vector2> plan, float thickness) {
+  const float wallAngle = CanvasUpAngle(along);
+  // The handle's right axis on the canvas: the wall direction turned a quarter turn clockwise.
+  const Vector2 right = Vector2(along.y, -along.x).Normalized();
+  const float side = plan && Vector2::Dot(right, middle - *plan) < 0 ? -1.0f : 1.0f;
+  const float offset = thickness * 0.5f + kLabelGap + label.GetRect().height * 0.5f;
+  label.SetAnchoredPosition({side * offset, 0});
+  // Text runs along the wall at wallAngle ± 90°; of the two, the one whose up points upwards.
+  float angle = wallAngle + 90;
+  while (angle > 180) angle -= 360;
+  while (angle <= -180) angle += 360;
+  if (angle > 90.001f || angle < -89.999f) angle += angle > 0 ? -180.0f : 180.0f;
+  label.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, angle - wallAngle));
 }
 
 }  // namespace
@@ -97,7 +134,12 @@ void WallUI::UpdateScale() {
   Turn(*rect, d);
 
   lengthText_ = MetresLabel(length);
-  if (engine::ui::Text* label = text.Get()) label->SetText(lengthText_);
+  if (engine::ui::Text* label = text.Get()) {
+    label->SetText(lengthText_);
+    if (d.SqrMagnitude() > 0)
+      PlaceLengthLabel(label->GetRectTransform(), d, rect->GetAnchoredPosition(), NodesCentre(*manager),
+                       std::max(0.1f, wall->Width()) * s);
+  }
 
   // The outline along the handle's up axis, from the first node to the second.
   const float half = d.Magnitude() * 0.5f;

@@ -47,6 +47,7 @@ void InputState::BeginFrame() {
   inputString_.clear();
   resized_ = false;
   const Vector2 previousMouse = mousePosition_;
+  const bool mouseWasKnown = mouseKnown_;
 
   // Fingers lifted last frame are gone; the others start the frame still.
   std::erase_if(fingers_, [](const Finger& f) { return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled; });
@@ -78,6 +79,7 @@ void InputState::BeginFrame() {
         break;
       case RawEvent::Kind::MouseMove:
         mousePosition_ = e.position;
+        mouseKnown_ = true;
         break;
       case RawEvent::Kind::Wheel:
         wheelNotches_ += e.value;
@@ -99,7 +101,9 @@ void InputState::BeginFrame() {
         break;
     }
   }
-  mouseDelta_ = mousePosition_ - previousMouse;
+  // The first position reported is where the pointer is, not a movement from the origin: a drag
+  // that starts the pointer's life moves the view by what the pointer moved, no more.
+  mouseDelta_ = mouseWasKnown ? mousePosition_ - previousMouse : Vector2::Zero();
   if (fingers_.empty()) mousePressFromTouch_ = false;
   BuildTouches();
   ComputeGestures(previousFingers);
@@ -114,6 +118,7 @@ void InputState::ApplyTouch(const RawEvent& e) {
     fingers_.push_back(Finger{e.index, e.position, e.position, TouchPhase::Began});
     if (first) {  // the first finger also presses the left mouse button
       mousePosition_ = e.position;
+      mouseKnown_ = true;
       if (!mouseHeld_[0]) {
         mouseHeld_[0] = mouseDown_[0] = true;
         mousePressFromTouch_ = true;
@@ -130,6 +135,7 @@ void InputState::ApplyTouch(const RawEvent& e) {
   }
   if (primary) {
     mousePosition_ = e.position;
+    mouseKnown_ = true;
     const bool lifted = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
     if (lifted && mousePressFromTouch_ && mouseHeld_[0]) {
       mouseHeld_[0] = false;
@@ -177,7 +183,7 @@ void InputState::ComputeGestures(const std::vector<Finger>& previous) {
 }
 
 bool InputState::AnyKey() const {
-  return !held_.empty() || mouseHeld_[0] || mouseHeld_[1] || mouseHeld_[2];
+  return !held_.empty() || !down_.empty() || mouseHeld_[0] || mouseHeld_[1] || mouseHeld_[2];
 }
 
 bool InputState::AnyKeyDown() const {
@@ -227,7 +233,12 @@ bool InputState::GetButtonDown(std::string_view name) const {
 
 bool InputState::GetButtonUp(std::string_view name) const {
   const ButtonMap* map = FindButton(name);
-  if (!map || GetButton(name)) return false;
+  if (!map) return false;
+  // Still held at the end of the frame's events: not up (a tap within the frame is both).
+  for (KeyCode k : map->keys)
+    if (held_.contains(k)) return false;
+  for (int m : map->mouse)
+    if (GetMouseButton(m)) return false;
   for (KeyCode k : map->keys)
     if (GetKeyUp(k)) return true;
   for (int m : map->mouse)

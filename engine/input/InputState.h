@@ -33,7 +33,10 @@ class InputState {
   void BeginFrame();
 
   /* QUERIES (this frame) */
-  bool GetKey(KeyCode key) const { return held_.contains(key); }
+  // Held now, or went down this frame: a key pressed and released between two frames still
+  // counts as held in the frame that sees it, so a quick chord (Ctrl down, Z down, Ctrl up)
+  // is not lost.
+  bool GetKey(KeyCode key) const { return held_.contains(key) || down_.contains(key); }
   bool GetKeyDown(KeyCode key) const { return down_.contains(key); }
   bool GetKeyUp(KeyCode key) const { return up_.contains(key); }
   // Any key or mouse button held / went down this frame.
@@ -129,6 +132,7 @@ class InputState {
   std::set<KeyCode> held_, down_, up_;
   std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
   Vector2 mousePosition_, mouseDelta_;
+  bool mouseKnown_ = false;  // a position has been reported
   float wheelNotches_ = 0;
   std::string inputString_;
   std::map<std::string, ButtonMap, std::less<>> buttons_;

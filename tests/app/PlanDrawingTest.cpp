@@ -1,6 +1,6 @@
 // The running program driven by scripted mouse input in the 2D plan editor: the "Стены" mode
 // button enters the 2D view with wall drawing, four gestures draw four walls that close a room
-// beside the default one (each new wall starts on the last one and the last ends on the first),
+// to the right of the default one (each new wall starts on the last one and the last ends on the first),
 // and the "3D" button shows the result in the 3D view.
 #include <gtest/gtest.h>
 
@@ -62,18 +62,19 @@ class PlanDrawing : public ::testing::Test {
 };
 
 TEST_F(PlanDrawing, WallsDrawnWithTheMouseInTheTwoDViewShowInThreeD) {
-  // The mode buttons and the view switch sit at the top right of the 1920 × 1080 screen.
-  const std::string wallsMode = Click(15, 1590, 1050);
-  const std::string walls = Gesture(80, 1100, 650, 1600, 650) +   // free
-                            Gesture(95, 1500, 650, 1500, 950) +   // from a point on the first wall
-                            Gesture(110, 1500, 850, 1200, 850) +  // from a point on the second
-                            Gesture(125, 1300, 850, 1300, 650);   // ending on the first wall
-  const std::string threeD = Click(150, 1820, 1050);
+  // The mode buttons and the view switch sit at the top right of the 1920 × 1080 screen; the
+  // 2D view shows the default room in the middle, from x 574 to 1346.
+  const std::string wallsMode = Click(15, 1632, 1050);
+  const std::string walls = Gesture(80, 1420, 650, 1820, 650) +   // free
+                            Gesture(95, 1740, 650, 1740, 950) +   // from a point on the first wall
+                            Gesture(110, 1740, 850, 1500, 850) +  // from a point on the second
+                            Gesture(125, 1580, 850, 1580, 650);   // ending on the first wall
+  const std::string threeD = Click(150, 1878, 1050);
 
   const engine::Texture2D plan2d = Run("plan", 145, wallsMode);
   const engine::Texture2D drawn2d = Run("drawn", 145, wallsMode + walls);
   // The new walls show in the plan where they were drawn; the rest of the plan stays as it was.
-  EXPECT_GT(Changed(plan2d, drawn2d, 1150, 600, 1550, 900), 0.3f);
+  EXPECT_GT(Changed(plan2d, drawn2d, 1560, 630, 1760, 870), 0.3f);
   EXPECT_LT(Changed(plan2d, drawn2d, 0, 0, 900, 500), 0.01f);
 
   const engine::Texture2D start3d = Run("start", 200, "");

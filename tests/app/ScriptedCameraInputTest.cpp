@@ -88,11 +88,19 @@ TEST_F(ScriptedCameraInput, TheMouseOrbitsPansAndZoomsTheDefaultRoom) {
 
 TEST_F(ScriptedCameraInput, ScriptsAreReadLineByLineAndBadLinesNamed) {
   std::string error;
-  const auto script = interior::InputScript::Parse("# comment\n\n0 move 10 20\n3 down 1\n4 move-by -2.5 1\n5 scroll -1\n6 up 1\n", error);
+  const auto script = interior::InputScript::Parse(
+      "# comment\n\n0 move 10 20\n3 down 1\n4 move-by -2.5 1\n5 scroll -1\n6 up 1\n7 key-down ctrl\n7 key-up z\n"
+      "8 text /tmp/a b.png\n9 size 1000 600\n",
+      error);
   ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->Events().size(), 5u);
+  ASSERT_EQ(script->Events().size(), 9u);
   EXPECT_EQ(script->Events()[2].kind, interior::InputScript::Kind::MoveBy);
   EXPECT_FLOAT_EQ(script->Events()[2].x, -2.5f);
+  EXPECT_EQ(script->Events()[5].key, engine::KeyCode::LeftControl);
+  EXPECT_EQ(script->Events()[6].kind, interior::InputScript::Kind::KeyUp);
+  EXPECT_EQ(script->Events()[6].key, engine::KeyCode::Z);
+  EXPECT_EQ(script->Events()[7].text, "/tmp/a b.png");  // the rest of the line, spaces kept
+  EXPECT_FLOAT_EQ(script->Events()[8].y, 600.0f);
   struct Case {
     std::string text, error;
   };
@@ -101,7 +109,12 @@ TEST_F(ScriptedCameraInput, ScriptsAreReadLineByLineAndBadLinesNamed) {
                         Case{"0 down 3", "line 1: down needs a button 0, 1 or 2"},
                         Case{"-1 up 0", "line 1: \"-1\" is not a frame number"},
                         Case{"0 move 1", "line 1: move needs two numbers"},
-                        Case{"0 scroll nan", "line 1: scroll needs a number of notches"}}) {
+                        Case{"0 scroll nan", "line 1: scroll needs a number of notches"},
+                        Case{"0 key-down hyper", "line 1: key-down needs a key name"},
+                        Case{"0 key-up", "line 1: key-up needs a key name"},
+                        Case{"0 text", "line 1: text needs something to type"},
+                        Case{"0 size 0 600", "line 1: size needs a width and a height"},
+                        Case{"0 size 800", "line 1: size needs a width and a height"}}) {
     error.clear();
     EXPECT_FALSE(interior::InputScript::Parse(c.text, error)) << c.text;
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
@@ -126,7 +139,7 @@ TEST(InputScriptSteps, KeysTextDragsWaitsAndShotsBecomeEventsOnTheirFrames) {
       "wait 2\n"
       "hold right 3\n"
       "wait 0.5s\n"
-      "type Кухня 2\n"
+      "text Кухня 2\n"
       "20 drag 1 5 5 25 45 2\n"
       "shot after-drag\n",
       error, "/tmp/shots");
@@ -140,7 +153,7 @@ TEST(InputScriptSteps, KeysTextDragsWaitsAndShotsBecomeEventsOnTheirFrames) {
       {12, Kind::KeyDown},                                                             // right held ...
       {15, Kind::KeyUp},                                                               // ... 3 frames
       {20, Kind::Move},    {21, Kind::Down},    {22, Kind::Move},  {23, Kind::Move},  {24, Kind::Up},
-      {24, Kind::Shot},    {42, Kind::Type},  // 12 + 30 frames of half a second
+      {24, Kind::Shot},    {42, Kind::Text},  // 12 + 30 frames of half a second
   };
   ASSERT_EQ(script->Events().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -168,15 +181,15 @@ TEST(InputScriptSteps, BadStepsNameTheirLine) {
     std::string text, error;
   };
   for (const Case& c : {Case{"tap", "line 1: tap needs at least one key name"},
-                        Case{"0 tap ctrl", "line 1: \"ctrl\" is not a key name"},
+                        Case{"0 tap hyper", "line 1: \"hyper\" is not a key name"},
                         Case{"hold a 0", "line 1: hold needs a key name and a number of frames"},
                         Case{"move 1 1\nwait soon", "line 2: wait needs a number of frames or of seconds"},
                         Case{"3 wait 2", "line 1: wait takes no frame number"},
                         Case{"drag 3 0 0 1 1", "line 1: drag needs a button 0, 1 or 2"},
                         Case{"drag 0 0 0 1 1 0", "line 1: drag needs"},
-                        Case{"type", "line 1: type needs a text"},
+                        Case{"text", "line 1: text needs something to type"},
                         Case{"shot", "line 1: shot needs one file name"},
-                        Case{"key-up f13", "line 1: key-up needs one key name"},
+                        Case{"key-up f13", "line 1: key-up needs a key name"},
                         Case{"7", "line 1: a frame with no command"}}) {
     std::string error;
     EXPECT_FALSE(interior::InputScript::Parse(c.text, error)) << c.text;

@@ -31,16 +31,17 @@ using DuduverudIzeriv::PlanManager;
 using DuduverudIzeriv::RoomTestGUI;
 using testing_support::StartSceneFixture;
 
-// The mode buttons and the view switch sit at the top right of the 1920 × 1080 screen.
-constexpr const char* kWallsMode = "15 move 1590 1050\n16 down 0\n17 up 0\n";
-constexpr const char* kThreeD = "wait 5\nmove 1820 1050\nwait 1\ndown 0\nwait 1\nup 0\n";
+// The mode buttons and the view switch sit at the top right of the 1920 × 1080 screen; the 2D
+// view shows the default room in the middle, from x 574 to 1346.
+constexpr const char* kWallsMode = "15 move 1632 1050\n16 down 0\n17 up 0\n";
+constexpr const char* kThreeD = "wait 5\nmove 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n";
 // Four walls that close a room beside the default one: each starts on the last one, the last
 // ends on the first.
 constexpr const char* kFourWalls =
-    "80 drag 0 1100 650 1600 650\n"
-    "95 drag 0 1500 650 1500 950\n"
-    "110 drag 0 1500 850 1200 850\n"
-    "125 drag 0 1300 850 1300 650\n";
+    "80 drag 0 1420 650 1820 650\n"
+    "95 drag 0 1740 650 1740 950\n"
+    "110 drag 0 1740 850 1500 850\n"
+    "125 drag 0 1580 850 1580 650\n";
 
 PlanManager& Plan() {
   PlanManager* plan = engine::World::Current().FindObjectOfType<PlanManager>();

@@ -1,5 +1,8 @@
 #include "ui/toolkit/LabelledButton.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
@@ -14,7 +17,6 @@ engine::SceneObject& CreateLabelledButton(engine::SceneObject& parent, const cha
   auto* rect = engine::ui::RectTransform::Of(o);
   rect->SetAnchorMin(anchor);
   rect->SetAnchorMax(anchor);
-  rect->SetSizeDelta({64, 36});
   rect->SetAnchoredPosition(at);
   o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.95f, 0.95f, 0.95f, 1));
   engine::SceneObject& textObject = engine::ui::CreateUIObject("Text", &o.GetTransform());
@@ -27,6 +29,8 @@ engine::SceneObject& CreateLabelledButton(engine::SceneObject& parent, const cha
   text->alignment = engine::ui::TextAnchor::MiddleCenter;
   text->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
   text->SetRaycastTarget(false);
+  constexpr float kPadding = 16;
+  rect->SetSizeDelta({std::max(64.0f, std::ceil(text->PreferredWidth()) + kPadding), 36});
   return o;
 }
 

@@ -10,7 +10,8 @@ class SceneObject;
 
 namespace DuduverudIzeriv {
 
-// `anchor` is the corner (0/1 per axis) the position counts from; the control's size is 64 × 36.
+// `anchor` is the corner (0/1 per axis) the position counts from; the control is 36 high and at
+// least 64 wide, as wide as its label needs.
 engine::SceneObject& CreateLabelledButton(engine::SceneObject& parent, const char* label, engine::Vector2 at,
                                           engine::Vector2 anchor = {0, 0});
 

@@ -1,5 +1,6 @@
 #include "engine/ui/dialogs/DialogManager.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui {
 namespace {
@@ -21,6 +23,11 @@ constexpr Color kScrim{0, 0, 0, 0.5f};
 constexpr Color kPanelColor{1, 1, 1, 1};
 constexpr Color kTextColor{0.13f, 0.13f, 0.13f, 1};
 constexpr Color kButtonTextColor{0.13f, 0.59f, 0.95f, 1};
+constexpr Color kToastColor{0.2f, 0.2f, 0.2f, 0.92f};
+constexpr Color kToastTextColor{1, 1, 1, 1};
+constexpr int kToastFontSize = 20;
+constexpr float kToastPadding = 24;  // around the text, canvas units
+constexpr float kToastBottom = 72;   // from the bottom of the screen to the bar
 
 SceneObject& CreateChild(const std::string& name, Transform& parent) { return CreateUIObject(name, &parent); }
 
@@ -154,7 +161,49 @@ DialogPrompt* DialogManager::ShowPrompt(std::string title, std::string text, std
 }
 
 void DialogManager::ShowToast(std::string text, float durationSeconds) {
-  Instance().toasts_.push_back(Toast{std::move(text), durationSeconds > 0 ? durationSeconds : kToastShortSeconds, 0});
+  DialogManager& manager = Instance();
+  manager.toasts_.push_back(Toast{std::move(text), durationSeconds > 0 ? durationSeconds : kToastShortSeconds, 0});
+  manager.ShowCurrentToast();
+}
+
+void DialogManager::ClearToasts() {
+  toasts_.clear();
+  ShowCurrentToast();
+}
+
+void DialogManager::ShowCurrentToast() {
+  const Toast* toast = CurrentToast();
+  if (!toast) {
+    if (SceneObject* view = toastView_.Get()) view->SetActive(false);
+    return;
+  }
+  if (!toastView_.Exists() || !toastText_.Exists()) {
+    SceneObject& view = CreateChild("Toast", GetTransform());
+    RectTransform& rt = *view.GetComponent<RectTransform>();
+    rt.SetAnchorMin({0.5f, 0});
+    rt.SetAnchorMax({0.5f, 0});
+    rt.SetPivot({0.5f, 0});
+    rt.SetAnchoredPosition({0, kToastBottom});
+    auto* background = view.AddComponent<Image>();
+    background->SetColor(kToastColor);
+    background->SetRaycastTarget(false);  // a toast never catches the pointer
+    Text& label = Label(view, "Text", "", kToastFontSize, TextAnchor::MiddleCenter, kToastTextColor);
+    label.GetSceneObject().GetComponent<RectTransform>()->SetSizeDelta({-2 * kToastPadding, 0});
+    toastView_ = &view;
+    toastText_ = &label;
+  }
+  SceneObject& view = *toastView_;
+  Text& label = *toastText_;
+  label.SetText(toast->text);
+  // One line as wide as the text, within the screen; longer texts wrap onto more lines.
+  const RectTransform& canvas = *GetSceneObject().GetComponent<RectTransform>();
+  const float most = std::max(200.0f, canvas.GetRect().width - 2 * kToastPadding);
+  const float width = std::min(most, label.PreferredWidth() + 2 * kToastPadding);
+  RectTransform& rt = *view.GetComponent<RectTransform>();
+  rt.SetSizeDelta({width, 0});
+  rt.SetSizeDelta({width, label.PreferredHeight() + kToastPadding});
+  view.GetTransform().SetAsLastSibling();  // over the open dialogs
+  view.SetActive(true);
 }
 
 std::string DialogManager::RandomIcon() {
@@ -184,7 +233,10 @@ void DialogManager::OnUpdate() {
   if (toasts_.empty()) return;
   Toast& current = toasts_.front();
   current.elapsed += Time::DeltaTime();
-  if (current.elapsed >= current.duration) toasts_.pop_front();
+  if (current.elapsed >= current.duration) {
+    toasts_.pop_front();
+    ShowCurrentToast();
+  }
 }
 
 }  // namespace engine::ui

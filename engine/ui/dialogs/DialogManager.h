@@ -1,13 +1,15 @@
 #pragma once
 // DialogManager: the dialog and toast kit. Its scene object is the container of every open
 // dialog (a canvas over the others); it is created on first use in the active scene. Toasts count down in game time
-// (OnUpdate), one at a time, in the order shown.
+// (OnUpdate), one at a time, in the order shown; the current one is drawn in a bar at the
+// bottom centre of the screen, over the dialogs.
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/dialogs/DialogAlert.h"
 #include "engine/ui/dialogs/DialogPrompt.h"
 
@@ -57,14 +59,20 @@ class DialogManager : public Component {
   // The toast on screen now, or null; queued toasts wait behind it.
   const Toast* CurrentToast() const { return toasts_.empty() ? nullptr : &toasts_.front(); }
   const std::deque<Toast>& Toasts() const { return toasts_; }
-  void ClearToasts() { toasts_.clear(); }
+  void ClearToasts();
+  // The bar that shows the current toast; null until a toast was shown.
+  SceneObject* ToastView() const { return toastView_.Get(); }
 
  protected:
   void OnUpdate() override;
 
  private:
   SceneObject& CreateDialogObject(const std::string& name, DialogAlert& dialog, bool hasDismissive);
+  // Shows the current toast's text in the bar (made on first use), or hides the bar.
+  void ShowCurrentToast();
   std::deque<Toast> toasts_;
+  Handle<SceneObject> toastView_;
+  Handle<Text> toastText_;
 };
 
 }  // namespace engine::ui

@@ -33,7 +33,30 @@ TEST(InputStateTest, KeyDownHeldUpLastOneFrameEach) {
   world.Step(kDt);
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  // Attention: a key that went down in the frame counts as held in it, even when released.
+  EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+  world.Step(kDt);
   EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST(InputStateTest, AChordPressedWithinOneFrameIsSeenWhole) {
+  World world;
+  InputDriver drive;
+  // Ctrl down, Z down, Ctrl up, Z up: all between two frames.
+  drive.KeyDown(KeyCode::LeftControl);
+  drive.KeyDown(KeyCode::Z);
+  drive.KeyUp(KeyCode::LeftControl);
+  world.Step(kDt);
+  EXPECT_TRUE(Input::GetKey(KeyCode::LeftControl));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Z));
+  EXPECT_TRUE(Input::GetKey(KeyCode::Z));
+  // The virtual button of the key went down and up in the frame: both are seen.
+  EXPECT_TRUE(Input::GetButtonDown("Fire1"));
+  EXPECT_TRUE(Input::GetButtonUp("Fire1"));
+  world.Step(kDt);
+  EXPECT_FALSE(Input::GetKey(KeyCode::LeftControl));
+  EXPECT_TRUE(Input::GetKey(KeyCode::Z));  // Z is still held
+  EXPECT_FALSE(Input::GetButtonUp("Fire1"));
 }
 
 TEST(InputStateTest, InputSeenInsideAComponentUpdate) {

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/input/InputDriver.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/dialogs/Dialogs.h"
 #include "tests/support/LogCapture.h"
 
@@ -80,19 +81,33 @@ TEST(DialogManagerTest, ToastsShowOneAfterAnotherInGameTime) {
   DialogManager::ShowToast("Проект сохранен локально.", 1.0f);
   DialogManager::ShowToast("Текст скопирован в буфер обмена", 0.5f);
   DialogManager& manager = DialogManager::Instance();
+  // The bar on screen shows the current toast's text, and only while there is one.
+  auto shown = [&]() -> std::string {
+    SceneObject* bar = manager.ToastView();
+    if (!bar || !bar->ActiveSelf()) return "";
+    const Text* text = bar->GetComponentInChildren<Text>();
+    return text ? text->GetText() : "";
+  };
   ASSERT_NE(manager.CurrentToast(), nullptr);
   EXPECT_EQ(manager.CurrentToast()->text, "Проект сохранен локально.");
+  EXPECT_EQ(shown(), "Проект сохранен локально.");
   world.StepFrames(6, 0.1f);  // first frame only starts the manager
   EXPECT_EQ(manager.CurrentToast()->text, "Проект сохранен локально.");
   world.StepFrames(5, 0.1f);
   ASSERT_NE(manager.CurrentToast(), nullptr);
   EXPECT_EQ(manager.CurrentToast()->text, "Текст скопирован в буфер обмена");
+  EXPECT_EQ(shown(), "Текст скопирован в буфер обмена");
   Time::SetTimeScale(0.0f);  // game time stands still
   world.StepFrames(20, 0.1f);
   EXPECT_NE(manager.CurrentToast(), nullptr);
   Time::SetTimeScale(1.0f);
   world.StepFrames(5, 0.1f);
   EXPECT_EQ(manager.CurrentToast(), nullptr);
+  EXPECT_EQ(shown(), "");
+  DialogManager::ShowToast("Снова");
+  EXPECT_EQ(shown(), "Снова");
+  manager.ClearToasts();
+  EXPECT_EQ(shown(), "");
 }
 
 }  // namespace
