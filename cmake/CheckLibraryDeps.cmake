@@ -1,10 +1,17 @@
 # Fails when a library's DEPS differ from the libraries its files include: a library it includes
 # but does not name, or one it names but never includes. Engine headers count as `engine` (or any
 # `engine_*` library); imported targets (with "::") are not checked. The libraries of engine/ and
-# tests/ are not checked.
-# Run as: cmake -DROOT=<source dir> -DLIBRARIES=<build dir>/ProjectLibraries.cmake -P CheckLibraryDeps.cmake
+# tests/ are not checked. Includes are read as in cmake/LayerRules.cmake. Also fails when a
+# library's folders lie in more than one entry of the layer table, and when a folder of a
+# wildcard entry (one per factory price integration, prices/<factory>/) holds sources but is the
+# folder of no library.
+# Run as: cmake -DROOT=<source dir> -DLIBRARIES=<build dir>/ProjectLibraries.cmake [-DBUILD=<build dir>]
+#               -P CheckLibraryDeps.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake")
 include("${LIBRARIES}")
+layer_read_table("${ROOT}")
+layer_scan("${ROOT}" "${BUILD}")
 
 foreach(library IN LISTS PROJECT_LIBRARIES)
   foreach(dir IN LISTS PROJECT_LIBRARY_DIRS_${library})
@@ -13,18 +20,30 @@ foreach(library IN LISTS PROJECT_LIBRARIES)
   endforeach()
 endforeach()
 
+# The sources of each folder.
+foreach(source IN LISTS LAYER_SOURCES)
+  get_filename_component(dir "${source}" DIRECTORY)
+  list(APPEND "sources_of_${dir}" "${source}")
+  list(APPEND source_dirs "${dir}")
+endforeach()
+list(REMOVE_DUPLICATES source_dirs)
+
 set(bad "")
 foreach(library IN LISTS PROJECT_LIBRARIES)
   if(library MATCHES "^engine" OR library STREQUAL "test_support")
     continue()
   endif()
   set(needed "")
+  set(entries "")
   foreach(dir IN LISTS PROJECT_LIBRARY_DIRS_${library})
-    file(GLOB files "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.cpp" "${ROOT}/${dir}/detail/*.h" "${ROOT}/${dir}/detail/*.cpp")
-    foreach(file IN LISTS files)
-      file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
-      foreach(line IN LISTS includes)
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]*)\".*" "\\1" header "${line}")
+    layer_entry_of("${dir}/" entry)
+    list(APPEND entries "${entry}")
+    foreach(source IN LISTS "sources_of_${dir}" "sources_of_${dir}/detail")
+      layer_includes("${source}" targets)
+      foreach(header IN LISTS targets)
+        if(header MATCHES "^\\?")
+          continue()  # the layer check names lines it cannot read
+        endif()
         get_filename_component(header_dir "${header}" DIRECTORY)
         if(header MATCHES "^engine/")
           list(APPEND needed engine)
@@ -33,12 +52,17 @@ foreach(library IN LISTS PROJECT_LIBRARIES)
             list(APPEND needed "${library_of_${header_dir}}")
           endif()
         else()
-          file(RELATIVE_PATH rel "${ROOT}" "${file}")
-          list(APPEND bad "${rel}: \"${header}\" is in no library")
+          list(APPEND bad "${source}: \"${header}\" is in no library")
         endif()
       endforeach()
     endforeach()
   endforeach()
+  list(REMOVE_DUPLICATES entries)
+  list(LENGTH entries entry_count)
+  if(entry_count GREATER 1)
+    list(JOIN entries ", " text)
+    list(APPEND bad "${library}: its folders lie in more than one entry of the layer table (${text})")
+  endif()
   set(declared "")
   foreach(dep IN LISTS PROJECT_LIBRARY_DEPS_${library})
     if(dep MATCHES "::")
@@ -63,7 +87,21 @@ foreach(library IN LISTS PROJECT_LIBRARIES)
   endforeach()
 endforeach()
 
+# Every folder of a wildcard entry is built by a library of its own.
+foreach(dir IN LISTS source_dirs)
+  foreach(base IN LISTS LAYER_WILDCARDS)
+    string(FIND "${dir}/" "${base}" at)
+    if(at EQUAL 0 AND NOT dir MATCHES "(^|/)detail$")
+      layer_entry_of("${dir}/" entry)
+      if(NOT entry STREQUAL base AND NOT DEFINED "library_of_${dir}")
+        list(APPEND bad "${dir}: holds sources but is the folder of no library (one per entry ${entry})")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
 if(bad)
+  list(REMOVE_DUPLICATES bad)
   list(LENGTH bad count)
   list(JOIN bad "\n" text)
   message("${text}")

@@ -24,6 +24,18 @@ function(project_library target)
   endif()
 endfunction()
 
+# project_sub_libraries(<dir>)
+# Adds every sub-folder of <dir> that has a CMakeLists.txt of its own: the factory price
+# integrations, one library per prices/<factory>/ (its CMakeLists.txt defines prices_<factory>
+# with project_library over prices/<factory> and its sub-folders).
+function(project_sub_libraries dir)
+  file(GLOB lists CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*/CMakeLists.txt")
+  foreach(list IN LISTS lists)
+    get_filename_component(sub "${list}" DIRECTORY)
+    add_subdirectory("${sub}")
+  endforeach()
+endfunction()
+
 # project_tests(<target> DIRS <dir>... LIBS <target>...)
 # Every *Test.cpp in the folders becomes part of one GoogleTest program.
 function(project_tests target)

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "catalog/model/CatalogText.h"
+#include "core/utils/UtilsAssets.h"
 #include "engine/core/JsonUtility.h"
-#include "engine/render/Texture.h"
 
 namespace DuduverudIzeriv::Presets {
 
@@ -21,7 +21,7 @@ void EraseAll(std::string& s, std::string_view what) {
 }
 
 bool MatchesTextureName(const TexturePreset& p, const std::string& texture) {
-  if (const engine::Texture* t = p.texture.Get(); t && t->GetName() == texture) return true;
+  if (const engine::Texture* t = p.texture.Get(); t && UtilsAssets::TextureName(t) == texture) return true;
   if (texture.empty()) return false;
   if (p.textureName == texture) return true;
   // Lower-cased first, so ".JPG" goes too.
@@ -49,7 +49,7 @@ std::vector<TexturePreset*> MaterialPreset::TexturePresets() {
   result.reserve(texturePresets_.size());
   for (TexturePreset& p : texturePresets_) {
     p.attachedMaterialName = materialName;
-    if (engine::Texture* t = p.texture.Get(); t && !p.textureName.empty()) t->SetName(p.textureName);
+    if (engine::Texture* t = p.texture.Get(); t && !p.textureName.empty()) UtilsAssets::SetTextureName(*t, p.textureName);
     result.push_back(&p);
   }
   return result;
@@ -57,7 +57,7 @@ std::vector<TexturePreset*> MaterialPreset::TexturePresets() {
 
 TexturePreset* MaterialPreset::AddNewTexturePreset(engine::Texture* tex) {
   TexturePreset& p = texturePresets_.emplace_back();
-  p.texture = tex;
+  p.texture = UtilsAssets::HandleOf(tex);
   p.color = engine::Color(1, 1, 1, 1);
   return &p;
 }

@@ -1,7 +1,8 @@
 #include "catalog/model/MaterialTexture.h"
-#include "engine/render/Texture2D.h"
 
 #include <stdexcept>
+
+#include "core/utils/UtilsAssets.h"
 
 namespace DuduverudIzeriv {
 
@@ -121,14 +122,14 @@ std::size_t MaterialTexture::GetTextureSize() const {
   if (kind == ImageKind::Other) throw std::runtime_error("Texture format '" + format + "' is not supported");
   engine::Texture2D* image = cachedTexture_.Get();
   if (!image) throw std::runtime_error("Texture '" + name + "' has no cached image");
-  return (kind == ImageKind::Png ? image->EncodeToPNG() : image->EncodeToJPG()).size();
+  return (kind == ImageKind::Png ? UtilsAssets::EncodeToPNG(*image) : UtilsAssets::EncodeToJPG(*image)).size();
 }
 
 std::vector<std::uint8_t> MaterialTexture::GetBytes() const {
   ImageKind kind = KindOf(format);
   engine::Texture2D* image = cachedTexture_.Get();
   if (kind == ImageKind::Other || !image) return {};
-  return kind == ImageKind::Png ? image->EncodeToPNG() : image->EncodeToJPG();
+  return kind == ImageKind::Png ? UtilsAssets::EncodeToPNG(*image) : UtilsAssets::EncodeToJPG(*image);
 }
 
 void MaterialTexture::OnUpdateTextureData() {
@@ -136,6 +137,6 @@ void MaterialTexture::OnUpdateTextureData() {
   OnUpdated.Invoke(this);
 }
 
-void MaterialTexture::CachedTexture(engine::Texture2D* texture) { cachedTexture_ = texture; }
+void MaterialTexture::CachedTexture(engine::Texture2D* texture) { cachedTexture_ = UtilsAssets::HandleOf(texture); }
 
 }  // namespace DuduverudIzeriv

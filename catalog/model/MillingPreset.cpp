@@ -1,7 +1,6 @@
 #include "catalog/model/MillingPreset.h"
 
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "core/utils/UtilsAssets.h"
 
 namespace DuduverudIzeriv::Presets {
 
@@ -25,8 +24,6 @@ void MillingPreset::Fields(engine::JsonFields& f) {
 
 void MillingPreset::SetMilling(engine::Material* material, const std::string& objectName) const {
   if (!material) return;
-  material->SetTexture("_BumpMap", texture.Get());
-  material->EnableKeyword("_NORMALMAP");
   const MillingTiling* tiling = &defaultTiling;
   for (const MillingTiling& t : overrideTiling)
     if (t.name == objectName) {
@@ -34,12 +31,9 @@ void MillingPreset::SetMilling(engine::Material* material, const std::string& ob
       break;
     }
   const engine::Vector2 scale = tiling->GetTilling(), offset = tiling->GetOffset();
-  material->SetTextureScale("_BumpMap", scale);
-  material->SetTextureOffset("_BumpMap", offset);
-  material->SetMainTextureScale(scale);
-  material->SetMainTextureOffset(offset);
-  material->SetFloat("_BumpScale", -1);
-  material->SetFloat("_Glossiness", 0.25f);
+  UtilsAssets::SetNormalMap(*material, texture.Get(), scale, offset);
+  UtilsAssets::SetFloat(*material, "_BumpScale", -1);
+  UtilsAssets::SetFloat(*material, "_Glossiness", 0.25f);
 }
 
 void FurnitureMilling::Fields(engine::JsonFields& f) {

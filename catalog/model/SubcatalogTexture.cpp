@@ -1,7 +1,7 @@
 #include "catalog/model/SubcatalogTexture.h"
 
+#include "core/utils/UtilsAssets.h"
 #include "engine/core/Log.h"
-#include "engine/render/Texture2D.h"
 
 namespace DuduverudIzeriv {
 
@@ -33,7 +33,7 @@ void SubcatalogTexture::AddTexture(const std::string& textureName, const std::st
 }
 
 MaterialTexture& SubcatalogTexture::AddTexture(engine::Texture2D* image) {
-  std::string imageName = image ? image->GetName() : std::string();
+  std::string imageName = UtilsAssets::TextureName(image);
   MaterialTexture* entry = GetTexture(imageName);
   if (!entry) {
     textures.emplace_back();

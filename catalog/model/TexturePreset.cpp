@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "core/base/MaterialSettings.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "core/utils/UtilsAssets.h"
 
 namespace DuduverudIzeriv::Presets {
 
@@ -29,8 +28,7 @@ void TexturePreset::Fields(engine::JsonFields& f) {
 
 std::string TexturePreset::TextureName() const {
   if (!textureName.empty()) return textureName;
-  if (const engine::Texture* t = texture.Get()) return t->GetName();
-  return "";
+  return UtilsAssets::TextureName(texture.Get());
 }
 
 void TexturePreset::SetSmoothness(float value) { smoothness_ = std::clamp(value, -1.0f, 1.0f); }
@@ -51,10 +49,8 @@ void TexturePreset::ApplyMaterialParams(engine::Material* mat) const {
   const bool corrected = MaterialSettings::ApplyColorCorrection;
   const float defSmoothness = corrected ? MaterialSettings::ColorCorrectionSmoothness : kDefaultSmoothness;
   const float defMetallic = corrected ? MaterialSettings::ColorCorrectionMetallic : kDefaultMetallic;
-  if (mat->HasProperty("_Glossiness"))
-    mat->SetFloat("_Glossiness", smoothness_ == -1 || smoothness_ == 0 ? defSmoothness : smoothness_);
-  if (mat->HasProperty("_Metallic"))
-    mat->SetFloat("_Metallic", metallic_ == -1 || metallic_ == 0 ? defMetallic : metallic_);
+  UtilsAssets::SetFloatIfPresent(*mat, "_Glossiness", smoothness_ == -1 || smoothness_ == 0 ? defSmoothness : smoothness_);
+  UtilsAssets::SetFloatIfPresent(*mat, "_Metallic", metallic_ == -1 || metallic_ == 0 ? defMetallic : metallic_);
 }
 
 }  // namespace DuduverudIzeriv::Presets

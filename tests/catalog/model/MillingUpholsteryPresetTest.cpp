@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/model/FurnitureElementController.h"
+#include "furniture/FurnitureElementController.h"
 #include "catalog/model/MaterialPreset.h"
 #include "catalog/model/MillingPreset.h"
 #include "catalog/model/UpholsteryPreset.h"

@@ -1,4 +1,4 @@
-#include "catalog/model/FurnitureElementController.h"
+#include "furniture/FurnitureElementController.h"
 
 #include <algorithm>
 
