@@ -49,7 +49,8 @@ std::vector<TexturePreset*> MaterialPreset::TexturePresets() {
   result.reserve(texturePresets_.size());
   for (TexturePreset& p : texturePresets_) {
     p.attachedMaterialName = materialName;
-    if (engine::Texture* t = p.texture.Get(); t && !p.textureName.empty()) UtilsAssets::SetTextureName(*t, p.textureName);
+    if (engine::Texture* t = p.texture.Get(); t && !p.textureName.empty())
+      UtilsAssets::SetTextureName(*t, p.textureName);
     result.push_back(&p);
   }
   return result;

@@ -49,8 +49,10 @@ void TexturePreset::ApplyMaterialParams(engine::Material* mat) const {
   const bool corrected = MaterialSettings::ApplyColorCorrection;
   const float defSmoothness = corrected ? MaterialSettings::ColorCorrectionSmoothness : kDefaultSmoothness;
   const float defMetallic = corrected ? MaterialSettings::ColorCorrectionMetallic : kDefaultMetallic;
-  UtilsAssets::SetFloatIfPresent(*mat, "_Glossiness", smoothness_ == -1 || smoothness_ == 0 ? defSmoothness : smoothness_);
-  UtilsAssets::SetFloatIfPresent(*mat, "_Metallic", metallic_ == -1 || metallic_ == 0 ? defMetallic : metallic_);
+  const float smoothness = smoothness_ == -1 || smoothness_ == 0 ? defSmoothness : smoothness_;
+  const float metallic = metallic_ == -1 || metallic_ == 0 ? defMetallic : metallic_;
+  UtilsAssets::SetFloatIfPresent(*mat, "_Glossiness", smoothness);
+  UtilsAssets::SetFloatIfPresent(*mat, "_Metallic", metallic);
 }
 
 }  // namespace DuduverudIzeriv::Presets

@@ -9,7 +9,9 @@ engine::Handle<engine::Texture> UtilsAssets::HandleOf(engine::Texture* texture) 
 
 engine::Handle<engine::Texture2D> UtilsAssets::HandleOf(engine::Texture2D* texture) { return texture; }
 
-std::string UtilsAssets::TextureName(const engine::Texture* texture) { return texture ? texture->GetName() : std::string(); }
+std::string UtilsAssets::TextureName(const engine::Texture* texture) {
+  return texture ? texture->GetName() : std::string();
+}
 
 std::string UtilsAssets::TextureName(const engine::Texture2D* texture) {
   return texture ? texture->GetName() : std::string();
