@@ -38,6 +38,7 @@ class GLTFExporter : public MonoSingleton<GLTFExporter> {
   virtual void Export(const std::vector<engine::Transform*>& transforms, bool binary, const std::string& sceneName) {
     (void)transforms, (void)binary, (void)sceneName;
   }
+  // Not built yet: texture paths and the two entries below; an empty path, nothing exported.
   std::string RetrieveTexturePath(const engine::Texture* texture) const {
     (void)texture;
     return {};

@@ -78,6 +78,7 @@ class CompositionLoader : public engine::Component {
   ComplexObject* CreateCompositionByName(const std::string& name, BoxArea* area);
   void SaveToPlayersPrefsComposition();
   void SaveToPlayersPrefsComposition(const std::string& name);
+  // Both pass to ComplexObject::SaveObjectToJsonFile, which writes nothing yet; `name` is not used.
   void SaveToFileComposition();
   void SaveToFileComposition(const std::string& name);
   void SaveComposition(const std::string& name, ComplexObject* co, bool toFile);
