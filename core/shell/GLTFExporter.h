@@ -33,8 +33,8 @@ class GLTFExporter : public MonoSingleton<GLTFExporter> {
   bool isMetricksActive = false;
   bool isWireframeActive = false;
 
+  // Not built yet: the exporter core; HaveGltfExporter answers false and Export writes nothing.
   virtual bool HaveGltfExporter() const { return false; }
-  // The exporter core; writes nothing in this edition.
   virtual void Export(const std::vector<engine::Transform*>& transforms, bool binary, const std::string& sceneName) {
     (void)transforms, (void)binary, (void)sceneName;
   }

@@ -86,6 +86,7 @@ class CompositionLoader : public engine::Component {
   // The name carries a Cyrillic "о" (U+043E) in place of the second Latin o.
   void DeleteCompоsition();
   void DeleteCompоsition(const std::string& name);
+  // Not built yet: deleting a composition by its list index; does nothing.
   void DeleteCompоsition(int index) { (void)index; }
   std::string GetCompositionName() const;
   void CreateFurnitureCompositionFromCurrent();
