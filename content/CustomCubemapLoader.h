@@ -1,5 +1,5 @@
 #pragma once
-// CustomCubemapLoader: loads the cubemap bundle at its address.
+// CustomCubemapLoader: holds the address of a cubemap bundle.
 
 #include <string>
 
@@ -11,7 +11,7 @@ class CustomCubemapLoader : public engine::Component {
  public:
   std::string cubemapURL;
 
-  // Asks the bundle loader for the cubemap bundle at `cubemapURL`.
+  // Not built yet: loading the cubemap bundle at `cubemapURL`; nothing is asked for.
   virtual void LoadCubemap() {}
 };
 

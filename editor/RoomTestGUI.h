@@ -223,14 +223,16 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   static float RotationStepAngle(float val, float steps);
   void HideCurrentGizmo();
   virtual void OnBeginMovingCurrentRO();
+  // Not built yet: the end of a move (the context menu's return); does nothing.
   virtual void OnEndMovingCurrentRO() {}
   // The rotation button is being turned.
   bool RotationButtonTurning() const;
   // Binds the rotation button's callbacks to the turn operations.
   void BindRotationButton();
+  // Not built yet: moving the context menu panel with the selection; does nothing.
   virtual void UpdateContextMenuPosition() {}
 
-  /* OPERATIONS OF THE OTHER EDITOR PARTS (hooks; their Parts fill them) */
+  /* OPERATIONS IN THE OTHER EDITOR FILES */
   /* SETTINGS PANELS (RoomTestGUIPanels.cpp) */
   // The group the settings panel opened on last: "", "Настройки материалов" or
   // "Дополнительные части".
@@ -264,6 +266,7 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   void UpdateCurrentHandleToMove(bool force) { UpdateCurrentHandle(HandlesManager::HandleType::Move, force); }
   void UpdateCurrentHandleToRotate(bool force) { UpdateCurrentHandle(HandlesManager::HandleType::Rotate, force); }
   void UpdateCurrentHandleToScale(bool force) { UpdateCurrentHandle(HandlesManager::HandleType::Scale, force); }
+  // Not built yet: the context menu's animation; does nothing.
   virtual void StopContextMenuAnimation() {}
   // Shows the context menu of the selection with ContextMenuButtons(); an empty kit gets none.
   virtual void SetContextMenu();
@@ -288,6 +291,7 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void EditCurrentFurniture();
   // The single-furniture view of the selection.
   virtual void ViewCurrentFurniture();
+  // Not built yet: the context menu's way to the AR mode; the AR button does nothing.
   virtual void ShowARMode() {}
   // Fills the transform panel: size (metres), position (metres) and rotation (degrees) with the
   // piece's change actions, shown on the position tab (or, with transformPanelWithGizmoHandleOnly,
@@ -295,6 +299,7 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void ShowTransformPanel();
   // SetContextMenu unless there is no selection or the menu is shown for its furniture.
   virtual void ShowContextMenuForCurrentObject();
+  // Not built yet: hiding the context menu panel; both do nothing.
   virtual void HideContextMenuOnly() {}
   virtual void HideContextManu(bool hideTransformPanel) { (void)hideTransformPanel; }
 
@@ -398,9 +403,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // Lists the kit item's elements (choosing one creates it attached to the kit); an item without
   // visible elements changes nothing.
   virtual void ShowAvailableElementsForComplexObject(const Furniture* furniture);
-  // The kitchen's options (apron, editable tabletop) and its options panel.
+  // Not built yet: the kitchen's options (apron, editable tabletop) and their panel; does nothing.
   virtual void ShowKitchenOptions(ComplexObject* kitchen, FurnitureController* fc) { (void)kitchen, (void)fc; }
-  // The side panel's list of the attached objects.
+  // Not built yet: the side panel's list of the attached objects; does nothing.
   virtual void ShowAttachedObjects() {}
   // The create operation per type; filled on first use.
   std::map<FurnitureType, std::function<void(const Furniture*)>> createMethods;

@@ -6,13 +6,15 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the sun and sky light controller; nothing is cached or reset, and the settings
+// read are the defaults.
 class AutoIntensity : public Singleton<AutoIntensity> {
  public:
-  // Remembers the light for the views other than 2D.
+  // Meant to remember the light for the views other than 2D.
   virtual void CacheLightInNot2dMode() {}
   virtual LightSerializationData CacheLightSettingsData() { return {}; }
   virtual void SetLightFromSettings(const LightSerializationData& data) { (void)data; }
-  // Puts the scene lights back to their defaults.
+  // Meant to put the scene lights back to their defaults.
   virtual void ForceResetLightSettings() {}
 };
 

@@ -12,12 +12,13 @@ class GraphicQualitySettings : public MonoSingleton<GraphicQualitySettings> {
   // Raised when ambient occlusion is switched.
   engine::Event<bool> onUpdateAmbinetOcclustion;
 
+  // Not built yet: the quality, post-effect and occlusion switches; these five do nothing.
   virtual void EnableAllPostEffects(bool enable) { (void)enable; }
   virtual void SetQualityLevel(int level) { (void)level; }
   virtual void SetEnabledDynamicOcclusion(bool enabled) { (void)enabled; }
   virtual void SetHightQualityForScreenshot() {}
   virtual void ResetQualityAfterScreenshot() {}
-  // Full screen or windowed display; the phone build's window follows it.
+  // Remembers full screen or windowed display; no window is switched here.
   virtual void SwitchFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
   bool IsFullscreen() const { return fullscreen_; }
 

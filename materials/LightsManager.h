@@ -5,9 +5,9 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the per-view scene lights; no light is remembered, so there is nothing to forget.
 class LightsManager : public Singleton<LightsManager> {
  public:
-  // Forgets the light remembered for the last view.
   virtual void ClearCachedLight() {}
 };
 

@@ -6,6 +6,7 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the sky boxes and the default reflection; SetActiveDefaultReflection does nothing.
 class SkyBoxManager : public MonoSingleton<SkyBoxManager> {
  public:
   virtual void SetActiveDefaultReflection(bool active) { (void)active; }

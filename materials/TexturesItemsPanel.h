@@ -5,6 +5,7 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the panel of texture choices; Hide does nothing.
 class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
  public:
   virtual void Hide() {}

@@ -196,7 +196,8 @@ class PlanManager : public RoomManager, public IEntityFabric, public IPlinthMesh
   void LoadRoomIfNotLoaded(const std::string& roomName);
   std::string GetCurrentProjectName() const;
 
-  /* EXPORTS: both only warn */
+  /* EXPORTS */
+  // Not built yet: the FBX and OBJ exporters; ExportToFBX only warns, the other two do nothing.
   void ExportToFBX();
   void ExportToObj();
   bool StartExportToOBJ() { return false; }

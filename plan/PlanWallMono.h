@@ -87,7 +87,7 @@ class PlanWallMono : public engine::Component, public IWallObjectHost {
   /* RENDERING AND COLLIDERS */
   // Cuts both sides at value × height above the floor (1: no cut); the colliders follow.
   void SetRenderCull(float value);
-  // No depth-texture occlusion manager exists here: nothing to register with.
+  // Not built yet: the depth-texture occlusion manager; nothing is registered.
   void RegisterDynamicOcclusion() {}
   void SetActiveMeshColliders(bool active);
   void SetActiveRenderers(bool active);
@@ -99,6 +99,7 @@ class PlanWallMono : public engine::Component, public IWallObjectHost {
   /* WALL OBJECTS: components that implement IWallObject */
   bool AddWallObject(IWallObject* wo) override;
   bool RemoveWallObject(IWallObject* wo) override;
+  // Not built yet: reacting to a change of the wall object count; does nothing.
   void OnUpdateWallObjectsCount() {}
   std::vector<IWallObject*> WallObjects() const;
   int WallObjectsCount() const { return static_cast<int>(WallObjects().size()); }

@@ -1,5 +1,5 @@
 #pragma once
-// BakedPlanLoader: loads baked (pre-lit) plans into the prepared empty plan.
+// BakedPlanLoader: the entries that load baked (pre-lit) plans into the prepared empty plan.
 
 #include <functional>
 #include <string>
@@ -8,11 +8,13 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the baked plan loading; every entry does nothing and no callback runs.
 class BakedPlanLoader : public Singleton<BakedPlanLoader> {
  public:
   virtual void LoadBakedPlan(const std::string& plan) { (void)plan; }
   virtual void LoadTemplateBakedPlan(const std::string& plan) { (void)plan; }
-  // Fetches the baked plan's data by id and downloads it; `errorCallback` gets a message on failure.
+  // Meant to fetch the baked plan's data by id and download it, with `errorCallback` told of a
+  // failure.
   virtual void LoadPlanDataAndDownloadPlan(const std::string& id, std::function<void(const std::string&)> errorCallback,
                                            const std::string& platform) {
     (void)id, (void)errorCallback, (void)platform;

@@ -17,7 +17,7 @@ class IconLoader : public engine::Component {
   std::function<void(RoomItem*)> OnLoad;  // not raised
 
   void GetIcon(const std::string& name, RoomItem* roomItem);
-  // No effect; the callback is not called.
+  // Not built yet: decoding an icon from its data; the callback is not called.
   void LoadIcon(const std::string& iconData, std::function<void(const std::string&)> loadComplete);
 };
 

@@ -15,9 +15,9 @@ class PlanTemplates : public MonoSingleton<PlanTemplates> {
   // The JSON of the template loaded last; empty when none.
   std::string CurrentJsonTemplate;
 
+  // Not built yet: a template source; there are no templates, and every name is reported as not
+  // loaded (onTemplateNotLoaded runs) with CurrentJsonTemplate left as it was.
   virtual bool HaveTemplates() const { return false; }
-  // Loads the named template, stores its JSON as CurrentJsonTemplate and calls one of the two
-  // callbacks. No template source exists yet, so every name is reported as not loaded.
   virtual void LoadJsonTemplateFromWeb(const std::string& name, Callback onTemplateLoaded, Callback onTemplateNotLoaded) {
     (void)name, (void)onTemplateLoaded;
     if (onTemplateNotLoaded) onTemplateNotLoaded();

@@ -1,11 +1,12 @@
 #pragma once
-// OctanePanoramasManager: the panorama viewer mode.
+// OctanePanoramasManager: the panorama viewer mode's entry in the mode switch.
 
 #include "core/base/IProjectManager.h"
 #include "engine/scene/Component.h"
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the panorama viewer; every IProjectManager call does nothing.
 class OctanePanoramasManager : public engine::Component, public IProjectManager {
  public:
   void Show() override {}

@@ -24,6 +24,7 @@ class Texture;
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the line and composite programs; both passes copy their source.
 class EdgeLinePostEffect : public engine::Component {
  public:
   enum class Drawn { Nothing, PassedThrough, Lines };

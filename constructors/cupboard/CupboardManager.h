@@ -11,6 +11,7 @@ class CupboardManager : public BoxAreaManager {
  public:
   engine::Handle<CupboardCoverManager> coverManager;  // may be absent
 
+  // Not built yet: the wardrobe area's contents; nothing is cleared.
   virtual void ClearCupboard() {}
 };
 

@@ -5,6 +5,7 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the wardrobe constructor's menu; CloseCupboardMenu does nothing.
 class CupboardMenu : public Singleton<CupboardMenu> {
  public:
   virtual void CloseCupboardMenu() {}

@@ -6,6 +6,7 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the wardrobe constructor's side panel; every call does nothing.
 class CupboardPanel : public Singleton<CupboardPanel> {
  public:
   virtual void ShowMenu() {}

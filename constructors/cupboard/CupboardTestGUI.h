@@ -1,5 +1,5 @@
 #pragma once
-// CupboardTestGUI: the wardrobe editor. Uses the Singleton creation step.
+// CupboardTestGUI: the entry points of the wardrobe editor. Uses the Singleton creation step.
 
 #include <string>
 
@@ -16,25 +16,27 @@ namespace DuduverudIzeriv {
 
 class PlanManager;
 
+// Not built yet: the wardrobe editor; nothing is built, set up or stored, and CreateCupboardInPlan
+// answers null.
 class CupboardTestGUI : public Singleton<CupboardTestGUI> {
  public:
   const Furniture* currentFurniture = nullptr;  // the edited item
 
-  // Builds the edit object "EditCupboard" at `position` in place of the placed wardrobe, which is
-  // destroyed; returns the edit object.
+  // Meant to build the edit object "EditCupboard" at `position` in place of the placed wardrobe;
+  // answers null.
   virtual engine::SceneObject* CreateCupboardInPlan(engine::Transform* bakedCpb, const Furniture* furniture,
                                                     const engine::Vector3& position, PlanManager* plan) {
     (void)bakedCpb, (void)furniture, (void)position, (void)plan;
     return nullptr;
   }
-  // Sets up the editor for the item over the next frames (restored from its project when
-  // `loadFromJson`).
+  // Meant to set up the editor for the item (restored from its project when `loadFromJson`);
+  // ends at once.
   virtual engine::Task InitCoroutine(const Furniture* furniture, bool loadFromJson, std::string loadName,
                                      bool cupboardInPlan) {
     (void)furniture, (void)loadFromJson, (void)loadName, (void)cupboardInPlan;
     co_return;
   }
-  // Stores the wardrobe under its save name with a 256 by 256 icon.
+  // Meant to store the wardrobe under its save name with a 256 by 256 icon.
   virtual void SaveCupboard() {}
   virtual void SetCupboardCatalogMenu() {}
 };

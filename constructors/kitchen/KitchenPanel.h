@@ -5,6 +5,7 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the kitchen constructor's side panel; ShowMenu does nothing.
 class KitchenPanel : public engine::Component {
  public:
   virtual void ShowMenu() {}

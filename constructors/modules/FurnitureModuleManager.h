@@ -1,5 +1,6 @@
 #pragma once
-// FurnitureModuleManager: runs the furniture-module constructor on one module placed in a room.
+// FurnitureModuleManager: the area manager of the furniture-module constructor, which the other
+// modes call for a module placed in a room.
 
 #include "catalog/model/Furniture.h"
 #include "scene/box/BoxAreaManager.h"
@@ -12,9 +13,10 @@ namespace DuduverudIzeriv::Module {
 
 class FurnitureModuleArea;
 
+// Not built yet: the furniture-module constructor; every call does nothing.
 class FurnitureModuleManager : public BoxAreaManager {
  public:
-  // Sets up the table of part templates.
+  // Meant to set up the table of part templates.
   virtual void InitPrefabsHash() {}
   virtual void Show(FurnitureModuleArea* area, const Furniture* fur, FurnitureController* controller) {
     (void)area, (void)fur, (void)controller;

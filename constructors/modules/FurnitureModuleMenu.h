@@ -5,6 +5,7 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the module constructor's side menu; every call does nothing.
 class FurnitureModuleMenu : public Singleton<FurnitureModuleMenu> {
  public:
   virtual void SetActivePanel(bool active) { (void)active; }

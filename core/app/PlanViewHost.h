@@ -17,6 +17,7 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the other collaborators; their calls keep the interface's do-nothing defaults.
 class PlanViewHost : public engine::Component, public IPlanViewHost {
  public:
   std::optional<engine::Vector3> RoomCameraPosition() const override;

@@ -11,19 +11,22 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the menu panels and the other collaborators; their calls keep the interface's
+// do-nothing defaults.
 class RoomEditorHost : public engine::Component, public IRoomEditorHost {
  public:
   void HideDescriptionMenu() override;
   bool IsDescriptionMenuShown() const override;
   void HideStaticContextMenu() override;
   bool IsContextMenuShown() const override { return contextMenuShown_; }
-  // The menu panels are not built yet: the host keeps what is shown and for which furniture.
+  // The context menu panel is absent: the host only keeps what is shown and for which furniture.
   void ShowContextMenu(CircleButtons buttons, FurnitureController* fc) override;
   bool IsContextMenuShownFor(FurnitureController* fc) const override;
   CircleButtons ShownButtons() const { return shownButtons_; }
 
   bool RemoveObjectFromGroup(RoomObject* object) override;
   void SaveGroupObjectToPlayerPrefs(RoomObject* group) override;
+  // Passes to GroupObjectsManager::SaveGroupObjectPresetToFile, which stores nothing yet.
   void SaveGroupObjectPresetToFile(RoomObject* group) override;
 
   bool IsRoomCameraDragging() const override;

@@ -89,7 +89,7 @@ class UtilsFiles {
   static std::string PickQzxProjectFileMobile(std::string_view fileType);
   // The first argument after the program's path with an extension that does not end in ".exe".
   static std::string GetCommandArgsDataFile(std::span<const std::string> args);
-  // Export of objects to OBJ files is not part of this build.
+  // Not built yet: the export of objects to OBJ files; answers false.
   static bool ExportToOBJ(engine::SceneObject* obj, bool zeroPivot) { return (void)obj, (void)zeroPivot, false; }
 
   /* BASE64 (standard alphabet, padded) */

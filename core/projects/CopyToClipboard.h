@@ -14,6 +14,7 @@ class CopyToClipboard : public engine::Component {
   // An empty text is logged and ignored; otherwise the text goes to the clipboard and the toast
   // "Текст скопирован в буфер обмена" is shown.
   static void Copy(const std::string& text);
+  // Not built yet: the desktop clipboard path (Copy is the working one); does nothing.
   static void CopyToClipboardPC(const std::string& text) { (void)text; }
 
   // Returns whether the text reached the clipboard.

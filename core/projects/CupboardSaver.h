@@ -17,7 +17,7 @@ class CupboardSaver : public Singleton<CupboardSaver>, public ISaver {
     if (ProjectsManager* manager = ProjectsManager::inst()) manager->SetSaver(this);
   }
 
-  /* ISaver: the wardrobe store is not built yet, so nothing is stored or opened. */
+  // Not built yet: the wardrobe store; nothing is stored or opened, and every save answers false.
   std::string GetDefaultName() override { return "Шкаф"; }
   bool Save() override { return false; }
   void Load(const std::string& name) override { (void)name; }

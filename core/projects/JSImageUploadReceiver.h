@@ -71,7 +71,8 @@ class JSImageUploadReceiver : public MonoSingleton<JSImageUploadReceiver>, publi
   static bool isMobile() { return false; }
   engine::Task LoadImage(std::string path, TextureCallback textureLoadEvent);
 
-  /* REQUESTS TO THE PAGE (no page in this build) */
+  /* REQUESTS TO THE PAGE */
+  // Not built yet: the hosting page; these requests, SaveFile and the two downloads do nothing.
   void OnQZXButtonPointerDown() {}
   void OnJSONButtonPointerDown() {}
   void OnPickTextureWeb() {}

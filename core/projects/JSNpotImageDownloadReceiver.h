@@ -29,7 +29,7 @@ class JSNpotImageDownloadReceiver : public MonoSingleton<JSNpotImageDownloadRece
   void ImageLoadError(const std::string& error);
   // Replaces all three callbacks; one passed empty is then unset.
   void SetCallbacks(BytesCallback bytesLoaded, ErrorCallback loadError, TextureCallback textureLoaded);
-  // A request to the page; no page in this build.
+  // Not built yet: the hosting page this request goes to; does nothing.
   void StartImageDownload(const std::string& url) { (void)url; }
 };
 

@@ -43,7 +43,7 @@ class ErrorReportPopupView : public PopupPanel {
   void OnClickSend();
   std::string LogsToString() const;
   void SetLogsSended();
-  // Leaves the record unsent and shows nothing.
+  // Not built yet: sending a single record; it stays unsent and nothing is shown.
   void TrySendSingleLog(const std::shared_ptr<LogMessage>& message) { (void)message; }
 
  protected:

@@ -33,11 +33,12 @@ class GLTFExporter : public MonoSingleton<GLTFExporter> {
   bool isMetricksActive = false;
   bool isWireframeActive = false;
 
+  // Not built yet: the exporter core; HaveGltfExporter answers false and Export writes nothing.
   virtual bool HaveGltfExporter() const { return false; }
-  // The exporter core; writes nothing in this edition.
   virtual void Export(const std::vector<engine::Transform*>& transforms, bool binary, const std::string& sceneName) {
     (void)transforms, (void)binary, (void)sceneName;
   }
+  // Not built yet: texture paths and the two entries below; an empty path, nothing exported.
   std::string RetrieveTexturePath(const engine::Texture* texture) const {
     (void)texture;
     return {};

@@ -21,6 +21,7 @@ struct PhysicalBox2D {
 
   // Up, down, right, left.
   std::array<PhysicalSegment2D, 4> Segments() const { return {upSeg, downSeg, rightSeg, leftSeg}; }
+  // Not built yet: rotated boxes; the rotation is ignored.
   void SetRotation(float /*rotation*/) {}
   // This box's segments that cross a segment of the other box, once per crossing pair.
   bool SegmentIntersectWith(const PhysicalBox2D& otherBox, std::vector<PhysicalSegment2D>& segmentsOnThisBox) const;

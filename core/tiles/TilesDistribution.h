@@ -39,6 +39,7 @@ class TilesDistribution : public engine::Component {
   // A further row laid from `position`; null (nothing added) when it misses the area.
   TilesRow* AddAdditionalRow(float tileWidth_, float tileHeight_, float rotation, const engine::Vector2& position);
   void RefreshAdditionalRowsMargins();
+  // Not built yet: the loop that cuts old rows and lays new ones; does nothing.
   void СutOldAndAddNewRowsLoop() {}
   PhysicalBox2D GetAreaBox() const;
   // An axis-aligned box of that centre and size touches a collider on PHYSICS_LAYER.

@@ -40,7 +40,7 @@ class UtilsUrls {
   static bool IsTablet();
   // Logs the safe area and screen; true when the safe area is not the whole screen.
   static bool HaveAnsafeArea();
-  // Nothing to clear until the engine has a bundle download cache and an asset sweep.
+  // Not built yet: the engine's bundle download cache and asset sweep; both do nothing.
   static void CleanAssetBundlesCache();
   static void ClearUnusedMemory();
 };

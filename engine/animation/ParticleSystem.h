@@ -1,11 +1,12 @@
 #pragma once
-// ParticleSystem: a minimal particle emitter standing in for authored effects: whether it plays
-// and whether it loops. Emission itself is not simulated. Uses no lifecycle steps.
+// ParticleSystem: a particle emitter's play state for authored effects: whether it plays and
+// whether it loops. Uses no lifecycle steps.
 
 #include "engine/scene/Component.h"
 
 namespace engine {
 
+// Not built yet: the emission itself; only the play and loop state is kept.
 class ParticleSystem : public Component {
  public:
   void Play() { playing_ = true; }

@@ -1,6 +1,6 @@
 #pragma once
 // Graphic: the base of visible UI elements — colour, raycast target and the rect it covers.
-// Image shows a sprite, RawImage a whole texture. No drawing yet; the values are kept for it.
+// Image shows a sprite, RawImage a whole texture; the graphics device's UI pass draws them.
 // Uses OnCreate, OnEnable and OnDisable (the last two mark the layout dirty).
 #include <memory>
 

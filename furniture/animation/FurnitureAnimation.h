@@ -102,7 +102,8 @@ class FurnitureAnimation : public engine::Component {
   TargetPtr GetAnimationTargertByRootObject(const engine::SceneObject* object) const;
   void AttachChildToAnimation(engine::Transform* target, engine::Transform* child);
 
-  // Called by the room object's resize step; they do nothing.
+  // Not built yet: jumping the animations to a state at once; the resize step calls them and
+  // both do nothing.
   void ResetAnimImmidiate() {}
   void RunToStateImmidiate(FurnitureAnimationState state) { (void)state; }
 

@@ -52,7 +52,7 @@ class Polyline3D final : public Curve3D {
   GizmoLines DrawGizmos(int iExplCount) const;
 
   /* Curve3D */
-  // Not implemented for a polyline.
+  // Not built yet: evaluation along a polyline; throws std::logic_error.
   engine::Vector3 EvalPoint(float param, int derivCount, std::vector<engine::Vector3>& derivs) const override;
   using Curve3D::EvalPoint;
   // The fillets count 0.
@@ -62,7 +62,7 @@ class Polyline3D final : public Curve3D {
   engine::Vector3 GetEndPoint() const override;
   bool SetStartPoint(const engine::Vector3& point) override { return SetPointAt(point, 0); }
   bool SetEndPoint(const engine::Vector3& point) override { return SetPointAt(point, PointsCount() - 1); }
-  // Not implemented for a polyline.
+  // Not built yet: the normal of a polyline; throws std::logic_error.
   bool HasNormal(engine::Vector3& normal) const override;
   std::unique_ptr<Curve3D> Clone() const override { return std::make_unique<Polyline3D>(*this); }
 

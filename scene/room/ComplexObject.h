@@ -151,6 +151,7 @@ class ComplexObject : public RoomObject {
   std::optional<std::vector<std::string>> GetSavedCompositionsNames() const;
   std::optional<std::vector<std::string>> GetSavedCompositionsNames(const std::string& name) const;
   std::string GetName() const;
+  // Not built yet: the composition file store; nothing is written.
   void SaveObjectToJsonFile() {}
   void DeserializeComposition();
   void DeserializeCompositionForSerializedObject();

@@ -78,6 +78,7 @@ class CompositionLoader : public engine::Component {
   ComplexObject* CreateCompositionByName(const std::string& name, BoxArea* area);
   void SaveToPlayersPrefsComposition();
   void SaveToPlayersPrefsComposition(const std::string& name);
+  // Both pass to ComplexObject::SaveObjectToJsonFile, which writes nothing yet; `name` is not used.
   void SaveToFileComposition();
   void SaveToFileComposition(const std::string& name);
   void SaveComposition(const std::string& name, ComplexObject* co, bool toFile);
@@ -85,6 +86,7 @@ class CompositionLoader : public engine::Component {
   // The name carries a Cyrillic "о" (U+043E) in place of the second Latin o.
   void DeleteCompоsition();
   void DeleteCompоsition(const std::string& name);
+  // Not built yet: deleting a composition by its list index; does nothing.
   void DeleteCompоsition(int index) { (void)index; }
   std::string GetCompositionName() const;
   void CreateFurnitureCompositionFromCurrent();

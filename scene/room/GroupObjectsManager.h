@@ -82,6 +82,7 @@ class GroupObjectsManager : public MonoSingleton<GroupObjectsManager> {
                                     const std::string& catalogKey);
   static void InitGroupIconAndName(GroupObject& group, std::string& name, std::string& iconPath);
   void DeleteGroup(int id);
+  // Not built yet: the group preset file store; nothing is written.
   void SaveGroupObjectPresetToFile() {}
   void CreateTestId() { CreateGroupObjectFromStorage(testId); }
 
@@ -106,6 +107,7 @@ class GroupObjectsLoader : public engine::Component {
   // Builds the first default preset around the component's room object.
   void SetGroupObjectPresets(FurnitureController* fc, std::vector<GroupObjectPreset> presets);
   void SelectGroupObjectPreset(int index);
+  // Not built yet: storing the presets in the settings; nothing is written.
   void SaveToPlayerPrefs() {}
 };
 

@@ -11,7 +11,7 @@ class CatalogMenuManager : public Singleton<CatalogMenuManager> {
  public:
   engine::Handle<CatalogMenuBase> mainCatalog;
 
-  // Rebuilds the root level of the main catalog menu.
+  // Not built yet: rebuilding the main catalog menu's root level; does nothing.
   virtual void ShowMainCatalog() {}
 };
 

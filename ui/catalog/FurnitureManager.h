@@ -1,5 +1,5 @@
 #pragma once
-// FurnitureManager: the furniture viewer's stage, showing one piece of furniture.
+// FurnitureManager: the furniture viewer's stage; `furController` is the piece shown.
 
 #include "catalog/model/Furniture.h"
 #include "engine/scene/Component.h"
@@ -13,10 +13,11 @@ class FurnitureManager : public engine::Component {
  public:
   engine::Handle<FurnitureController> furController;  // the piece shown
 
+  // Not built yet: the single-furniture viewer; nothing is shown, loaded or hidden.
   virtual void ShowFurniture() {}
-  // Shows the given scene object of a piece.
+  // Meant to show the given scene object of a piece.
   virtual void ShowFurniture(engine::SceneObject* go, const Furniture* furniture) { (void)go, (void)furniture; }
-  // Loads and shows the catalog item over the next frames.
+  // Meant to load and show the catalog item over the next frames; ends at once.
   virtual engine::Task ShowFurnitureCoroutine(const Furniture* furniture) {
     (void)furniture;
     co_return;

@@ -12,6 +12,7 @@ class FurnitureMenu : public Singleton<FurnitureMenu> {
  public:
   engine::Handle<engine::SceneObject> backToRoomButton;
 
+  // Not built yet: the furniture menu itself; does nothing.
   virtual void ShowFurnitureMenu(bool show) { (void)show; }
 };
 

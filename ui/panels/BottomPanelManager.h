@@ -6,11 +6,11 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the bottom panel's slot; no panel is kept, so nothing is shown, hidden or toggled.
 class BottomPanelManager : public Singleton<BottomPanelManager>, public IBottomPanelSlot {
  public:
   void HideCurrentPanel() override {}
   virtual void ShowDefaultPanel() {}
-  // No panel is kept in the slot yet, so there is nothing to toggle.
   void ShowHide() override {}
 };
 

@@ -6,6 +6,7 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the camera buttons; SetActive does nothing.
 class CameraBottomPanel : public Singleton<CameraBottomPanel> {
  public:
   virtual void SetActive(bool active) { (void)active; }

@@ -12,7 +12,7 @@ class ComplexObjectMenu : public Singleton<ComplexObjectMenu> {
  public:
   engine::Handle<FurnitureController> currentController;
 
-  // The menu is open for a composite object.
+  // Not built yet: the composite object's menu; it is never open, so this answers false.
   virtual bool IsComplexObjectActive() const { return false; }
   // The composite object's furniture component; null when none.
   virtual FurnitureController* GetCurrentActiveObject() const { return currentController.Get(); }

@@ -5,6 +5,7 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the context menu; HideContextMenu does nothing.
 class ContextMenuManager : public Singleton<ContextMenuManager> {
  public:
   virtual void HideContextMenu() {}

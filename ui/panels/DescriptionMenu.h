@@ -19,14 +19,16 @@ class DescriptionMenu : public Singleton<DescriptionMenu> {
   // Called when the menu hides.
   engine::Event<> onHide;
 
+  // Not built yet: the panel itself; Hide, ShowMenu and ShowCurrentFurniture do nothing, and it is
+  // never shown.
   virtual void Hide() {}
   virtual void ShowMenu() {}
   virtual bool IsShown() const { return false; }
-  // Shows the placeholder panel with the names of the last composite and simple objects.
+  // Meant to show the placeholder panel with the names of the last composite and simple objects.
   virtual void ShowCurrentFurniture(const std::string& lastComplexObjectName, const std::string& lastSimpleName) {
     (void)lastComplexObjectName, (void)lastSimpleName;
   }
-  // Takes the child sensor menu when `enable`, drops it otherwise.
+  // Remembers whether the child sensor menu is taken (`enable`); the menu itself is not touched.
   virtual void InitFurnitureSensorMenu(bool enable) { sensorMenuEnabled_ = enable; }
   bool SensorMenuEnabled() const { return sensorMenuEnabled_; }
 

@@ -5,6 +5,7 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: the plan's side panel; every call does nothing.
 class PlanPanel : public engine::Component {
  public:
   virtual void ShowMenu() {}

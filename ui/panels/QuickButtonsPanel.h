@@ -11,6 +11,7 @@ class QuickButtonsPanel : public engine::Component {
  public:
   engine::Handle<engine::SceneObject> onlineButton;
 
+  // Not built yet: showing the panel; does nothing.
   virtual void ShowIfActive(bool show) { (void)show; }
   // Hides the online button; the argument is not looked at.
   void SetActiveOnlineButton(bool /*active*/) {

@@ -7,6 +7,7 @@
 
 namespace DuduverudIzeriv {
 
+// Not built yet: building panels and controls from the templates; every Create does nothing.
 class UIFactory : public engine::Component {
  public:
   engine::Handle<engine::SceneObject> layoutPanel, slider, input, text, button;

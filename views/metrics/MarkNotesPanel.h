@@ -68,6 +68,7 @@ class TextUI : public engine::Component {
   void OnSelectBackgroundColor();
   void SetColorBackground(const engine::Color& color);
   void SetBackgroundTexture(engine::Handle<engine::Object> texture);
+  // Not built yet: the choice among background pictures; does nothing.
   void SelectBackground(int index) { (void)index; }
   void ResetTextUI();
   engine::ui::Text* EditedText() const { return m_text.Get(); }
@@ -108,6 +109,8 @@ class BackgroundUI : public engine::Component {
   engine::Handle<engine::ui::Image> m_background;
   engine::Handle<engine::ui::RawImage> m_backgroundRaw;
 
+  // Not built yet: taking the background image and sizing it; InitBackgroundUI, SetSizeX and
+  // SetSizeY do nothing.
   void InitBackgroundUI(engine::ui::RawImage* rawImage) { (void)rawImage; }
   void InitBackgroundUI(engine::ui::Image* image) { (void)image; }
   void SetColor(const engine::Color& color);

@@ -43,7 +43,7 @@ class ChatManager : public Singleton<ChatManager> {
   engine::Handle<NetworkListener> m_networkListener;
   engine::Handle<NetworkInvoker> m_networkInvoker;
 
-  // Sending is the networking client's part: nothing here.
+  // Not built yet: sending through the networking client; nothing is sent.
   void SendChatMessage(const std::string& text) { (void)text; }
   void OnRecieveChatMessage(const Network::ChatMessage& message, const RoomMember& sender);
 

@@ -2,8 +2,8 @@
 // The AR back ends of the AR mode (IARManager): ARCoreProjectController places the furniture on
 // detected planes (ARCoreController) after the camera permission, the XR start and the platform's
 // availability check; VuforiaProjectController hangs it below a marker or ground-plane scene;
-// WikitudeProjectController only opens its scene. Each puts the furniture back below its old
-// parent at its old placement when AR is hidden.
+// WikitudeProjectController only opens its scene. ARCore and Vuforia put the furniture back below
+// its old parent at its old placement when AR is hidden.
 // Lifecycle: ARCoreProjectController and Wikitude retry the camera permission from a task on the
 // AR mode's component (their parent), which stays active; ARCore's availability check is a task
 // of its controller. ARCoreProjectController OnDestroy drops its controller subscriptions.
@@ -120,6 +120,8 @@ class VuforiaProjectController : public engine::Component, public IARManager {
   ArCachedPlacement cached_;
 };
 
+// Not built yet: the Wikitude back end beyond opening its scene; Init, Hide and SetARObject do
+// nothing.
 class WikitudeProjectController : public engine::Component, public IARManager {
  public:
   engine::Handle<engine::SceneObject> arScene;

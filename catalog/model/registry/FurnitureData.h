@@ -146,6 +146,7 @@ class FurnitureData : public Singleton<FurnitureData> {
   CatalogTexture* GetTextureCatalog(const std::string& name);
   SubcatalogTexture* CreateTextureSubcatalog(const std::string& subcatalogName, CatalogTexture* catalogTexture);
   SubcatalogTexture* GetTextureSubcatalog(const std::string& subcatalogName, CatalogTexture* catalogTexture);
+  // Not built yet: reading the texture catalog from a spreadsheet; does nothing.
   void LoadTexturesFromXls() {}
 
   /* Built-in assets. */
