@@ -493,8 +493,10 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
 
   // The restored power of this piece; below 0 while none was restored.
   float power_ = -1.0f;
-  // The empty item that stands in for a saved catalog item no longer found.
+  // The empty item that stands in for a saved catalog item no longer found, and the item's saved
+  // full name and name, written again as they were read.
   std::shared_ptr<Furniture> missingItem_;
+  std::string missingItemId_, missingItemName_;
   // The room object as a component: also one that is not a scene RoomObject.
   engine::Handle<engine::Component> roomComponent_;
   bool useOutline_ = false;

@@ -96,7 +96,10 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
     if (EnableCustomMaterials())
       if (IFurnitureMaterialContainers* containers = Provider<IFurnitureMaterialContainers>::Get())
         data->materialsContainers = containers->SerializeChanged(*this);
-    if (furnitureModel) {
+    if (furnitureModel && furnitureModel == missingItem_.get()) {
+      data->id = missingItemId_;
+      data->name = missingItemName_;
+    } else if (furnitureModel) {
       data->id = furnitureModel->GetFullName();
       data->name = furnitureModel->name;
     }
@@ -156,6 +159,8 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     }
     if (!item) {
       missingItem_ = std::make_shared<Furniture>();
+      missingItemId_ = obj->id;
+      missingItemName_ = obj->name;
       item = missingItem_.get();
     }
     SetFurniture(item);

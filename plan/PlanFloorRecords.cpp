@@ -110,7 +110,7 @@ void PlanArea::PlanFloor::DeserializeScheme(const FloorSchemeData& source) {
   for (const Serialization::PlanRoomData& record : psd->rooms) {
     std::vector<WallPtr> roomWalls;
     roomWalls.reserve(record.wallIds.size());
-    for (const std::int32_t idx : record.wallIds) roomWalls.push_back(schemeWalls.at(static_cast<std::size_t>(idx)));
+    for (const std::int64_t idx : record.wallIds) roomWalls.push_back(schemeWalls.at(static_cast<std::size_t>(idx)));
     RoomPtr room = CreateNewRoom(roomWalls);
     room->Deserialize(&record);
   }

@@ -9,6 +9,8 @@ namespace DuduverudIzeriv::Serialization {
 namespace {
 
 bool Finite(const engine::Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Near(float v) { return std::fabs(v) <= FloorSchemeData::kMaxCoordinate; }
+bool Near(const engine::Vector2& v) { return Near(v.x) && Near(v.y); }
 
 }  // namespace
 
@@ -29,15 +31,18 @@ void FloorSchemeData::UpgradeOldNodes() {
 
 std::string FloorSchemeData::FindError() const {
   if (!std::isfinite(height)) return "высота этажа не является числом";
+  if (height > kMaxLength) return "высота этажа больше " + std::to_string(static_cast<int>(kMaxLength)) + " м";
   std::unordered_set<std::uint32_t> ids;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     if (!std::isfinite(nodes[i].x) || !std::isfinite(nodes[i].y))
       return "положение узла " + std::to_string(i + 1) + " не является числом";
+    if (!Near(nodes[i].x) || !Near(nodes[i].y)) return "узел " + std::to_string(i + 1) + " лежит дальше 100 км от начала плана";
     ids.insert(static_cast<std::uint32_t>(i + 1));
   }
   for (const PlanNodeData& n : nodesD) {
     if (n.iId == 0) return "узел без номера";
     if (!Finite(n.pos)) return "положение узла " + std::to_string(n.iId) + " не является числом";
+    if (!Near(n.pos)) return "узел " + std::to_string(n.iId) + " лежит дальше 100 км от начала плана";
     ids.insert(n.iId);
   }
   // The older form counts the walls' ends from 0.
@@ -51,12 +56,13 @@ std::string FloorSchemeData::FindError() const {
         return name + " ссылается на отсутствующий узел " + std::to_string(id);
     if (w.n1 == w.n2) return name + " начинается и кончается в одном узле";
     if (!std::isfinite(w.width)) return name + ": толщина не является числом";
+    if (std::fabs(w.width) > kMaxLength) return name + ": толщина больше " + std::to_string(static_cast<int>(kMaxLength)) + " м";
   }
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const std::string name = "комната " + std::to_string(r + 1);
-    std::unordered_set<std::int32_t> members;
+    std::unordered_set<std::int64_t> members;
     std::unordered_map<std::uint64_t, int> touches;  // node id -> member walls ending there
-    for (const std::int32_t idx : rooms[r].wallIds) {
+    for (const std::int64_t idx : rooms[r].wallIds) {
       if (idx < 0 || static_cast<std::size_t>(idx) >= walls.size())
         return name + " ссылается на отсутствующую стену " + std::to_string(idx);
       if (!members.insert(idx).second) continue;

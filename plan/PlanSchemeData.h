@@ -31,7 +31,9 @@ struct PlanNodeData : engine::JsonRecord {
 };
 
 struct PlanRoomData : engine::JsonRecord {
-  std::vector<std::int32_t> wallIds;  // positions in the floor record's walls
+  // Positions in the floor record's walls; 64 bits wide so that a position beyond the walls is
+  // read as such and refused, not cut to a wall that exists.
+  std::vector<std::int64_t> wallIds;
   std::string name;
   engine::Vector3 uiOffs;
   MaterialContainer floorMC;
@@ -47,6 +49,9 @@ struct PlanRoomData : engine::JsonRecord {
 };
 
 struct FloorSchemeData : engine::JsonRecord {
+  // Metres: no plan reaches that far, and beyond it the wall geometry loses every digit.
+  static constexpr float kMaxCoordinate = 1e5f;
+  static constexpr float kMaxLength = 1e3f;
   float height = 0;
   std::vector<engine::Vector3> nodes;  // older form: node i at (x, y), id i + 1; never written
   std::vector<PlanNodeData> nodesD;
@@ -67,7 +72,9 @@ struct FloorSchemeData : engine::JsonRecord {
   // raised by one. Nothing when `nodes` is empty.
   void UpgradeOldNodes();
   // Why the scheme cannot be loaded, for the user, or empty when it can: a node id 0 or a
-  // position that is no number, a wall end naming no node or both ends on one node, a room of
+  // position that is no number or lies farther than kMaxCoordinate from the origin, a height or a
+  // wall width that is no number or over kMaxLength, a wall end naming no node or both ends on one
+  // node, a room of
   // fewer than three walls, a wall position outside `walls`, or a room loop that breaks off.
   // Accepts the older node form too.
   std::string FindError() const;

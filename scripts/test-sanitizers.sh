@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ (no
-# benchmarks, -O1 -g1 to stay quick) and runs them through CTest. Any sanitizer report fails the run.
+# benchmarks, -O1 -g1 to stay quick) and runs them through CTest; then the threaded tests under
+# ThreadSanitizer in build-tsan/. Any sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ASAN_BUILD_DIR="${ASAN_BUILD_DIR:-build-asan}"
@@ -25,3 +26,18 @@ if [ -n "$DRI_DRIVER" ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
 fi
 ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 600
+
+# ThreadSanitizer over what runs on more than one thread: the object ids, the records read ahead
+# and the threaded open of a room. Only those test programs are built, in their own tree.
+TSAN_BUILD_DIR="${TSAN_BUILD_DIR:-build-tsan}"
+TSAN_TESTS=(engine_scene_tests scene_tests)
+cmake -S . -B "$TSAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DID_BUILD_BENCH=OFF -DID_WERROR=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=thread -O1 -g1 -Wno-maybe-uninitialized -Wno-tsan" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
+cmake --build "$TSAN_BUILD_DIR" --parallel "$(nproc)" --target "${TSAN_TESTS[@]}"
+(
+  unset LD_PRELOAD
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+  ctest --test-dir "$TSAN_BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 900 \
+    -R '^(ObjectTable|RecordsReadAhead|ThreadedOpen)\.'
+)

@@ -189,6 +189,10 @@ int RunApplication(const std::vector<std::string>& args) {
   const std::filesystem::path data = engine::Paths::PersistentDataPath();
   if (!engine::Log::SetFile(data / "Logs" / "engine.log"))
     engine::Log::Warning("The log file could not be opened in " + data.string());
+  // Files whose write a crash cut off, wherever the program writes by itself.
+  for (const std::filesystem::path& folder : {data, engine::Paths::TemporaryCachePath()})
+    if (const std::size_t removed = engine::RemoveStaleAtomicWriteTemps(folder))
+      engine::Log::Info("Removed " + std::to_string(removed) + " unfinished files in " + folder.string());
   engine::Settings::SetStore(engine::SettingsStore::Open(SettingsFilePath()));
 
   int exitCode = 0;

@@ -195,6 +195,10 @@ struct PayloadLayout {
   std::size_t Payload() const { return prefix + length + 1; }
 };
 
+// The most a deflate stream of `streamBytes` can inflate to: every 258 bytes take at least two
+// bits (a length code and a distance code of one bit each), plus room for block headers.
+constexpr std::uint64_t MaxInflatedSize(std::size_t streamBytes) { return std::uint64_t{streamBytes} * 1032 + 1024; }
+
 // Reads the stream header and string record up to the text; throws for anything else.
 PayloadLayout ReadPayloadHead(Inflater& inflater, const Member& member, std::size_t maxTextBytes) {
   std::uint8_t head[kStreamHeaderBytes + 5];
@@ -219,6 +223,8 @@ PayloadLayout ReadPayloadHead(Inflater& inflater, const Member& member, std::siz
   // The trailer's size tells the whole payload; a length that does not fit it is refused
   // before anything is allocated for it.
   const PayloadLayout layout{kStreamHeaderBytes + 5 + lengthBytes, static_cast<std::size_t>(length)};
+  Expect(member.size <= MaxInflatedSize(member.stream.size()),
+         "gzip: the size of the data is more than its compressed stream can hold");
   Expect(layout.Payload() == member.size, "the string length of the payload does not match the data");
   return layout;
 }
@@ -286,12 +292,19 @@ std::optional<std::string> InflateWhole(const Member& member, std::size_t maxTex
 }
 
 // The streaming pass, from where ReadPayloadHead stopped: the text straight into its string.
+// The string grows as the text comes, so a length the stream does not hold costs no memory.
 std::string InflateStreaming(Inflater& inflater, const Member& member, const PayloadLayout& layout) {
   std::string text;
-  text.reserve(layout.length + kSpareAfterText);
-  text.resize(layout.length);
-  Expect(inflater.Pull(reinterpret_cast<std::uint8_t*>(text.data()), text.size()) == text.size(),
-         "the string length of the payload is beyond the data");
+  std::size_t size = std::min(layout.length, std::max<std::size_t>(std::size_t{1} << 16, member.stream.size() * 4));
+  while (true) {
+    const std::size_t have = text.size();
+    if (size == layout.length) text.reserve(size + kSpareAfterText);
+    text.resize(size);
+    Expect(inflater.Pull(reinterpret_cast<std::uint8_t*>(text.data()) + have, size - have) == size - have,
+           "the string length of the payload is beyond the data");
+    if (size == layout.length) break;
+    size = std::min(layout.length, size * 2);
+  }
   std::uint8_t end = 0;
   Expect(inflater.Pull(&end, 1) == 1 && end == kRecordEnd, "the payload does not end after its string");
   Expect(inflater.AtEnd(), "the payload does not end after its string");
@@ -335,7 +348,11 @@ std::optional<std::string> OnlineUtils::StrFromGzipArray(std::span<const std::ui
   if (in.size() - start < 8) throw ContainerError("gzip: the trailer is missing");
   const Member member{in.subspan(start, in.size() - start - 8), GetInt32(in.data() + in.size() - 8),
                       GetInt32(in.data() + in.size() - 4)};
-  if (auto text = InflateWhole(member, maxTextBytes)) return text;
+  // Deflate gives at most 1032 bytes per byte of stream: for a trailer claiming more, the whole
+  // buffer is not allocated, and the streaming pass tells what is wrong.
+  if (member.size <= MaxInflatedSize(member.stream.size())) {
+    if (auto text = InflateWhole(member, maxTextBytes)) return text;
+  }
   // Whatever the whole-buffer pass refused, the streaming pass names (or, should it read the
   // member after all, reads). It reads the stream header and the string length first, so that a
   // length over the limit or at odds with the trailer is refused before anything is allocated.

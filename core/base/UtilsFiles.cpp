@@ -29,14 +29,35 @@ std::string_view AsChars(std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// <persistent>/<folderName>, refused when the name leads out of the persistent folder.
+// True when `path`, its symbolic links followed as far as they exist, lies under `root` (whose own
+// links are followed too).
+bool ResolvesUnder(const fs::path& path, const fs::path& root) {
+  std::error_code ec;
+  const fs::path realRoot = engine::ResolveSymlinks(root, ec);
+  if (ec) return false;
+  const fs::path real = engine::ResolveSymlinks(path, ec);
+  if (ec) return false;
+  const fs::path rel = real.lexically_relative(realRoot);
+  return !rel.empty() && *rel.begin() != "..";
+}
+
+// <persistent>/<folderName>, refused when the name, or a symbolic link on the way, leads out of
+// the persistent folder.
 fs::path PersistentFolder(std::string_view folderName) {
   const fs::path root = engine::Paths::PersistentDataPath().lexically_normal();
   const fs::path folder = (root / fs::path(folderName).relative_path()).lexically_normal();
   const fs::path rel = folder.lexically_relative(root);
-  if (fs::path(folderName).is_absolute() || rel.empty() || *rel.begin() == "..")
+  if (fs::path(folderName).is_absolute() || rel.empty() || *rel.begin() == ".." || !ResolvesUnder(folder, root))
     throw FileWriteError("the folder \"" + std::string(folderName) + "\" is outside the data folder");
   return folder;
+}
+
+// The file `fileName` in `folder`, refused when it is a link that leads out of the data folder.
+fs::path PersistentFile(const fs::path& folder, std::string_view fileName) {
+  fs::path path = engine::Paths::SafeChildPath(folder, fileName);
+  if (!ResolvesUnder(path, engine::Paths::PersistentDataPath().lexically_normal()))
+    throw FileWriteError("the file \"" + path.filename().string() + "\" leads outside the data folder");
+  return path;
 }
 
 std::int64_t LocalSecondsOf(std::time_t t, std::int32_t* offset = nullptr) {
@@ -104,12 +125,12 @@ void UtilsFiles::SaveToTextFile(std::string_view text, const fs::path& filePath,
 
 void UtilsFiles::SaveFileAtPersistanceDatapath(std::string_view folderName, std::string_view fileName,
                                                std::string_view text) {
-  SaveToTextFile(text, engine::Paths::SafeChildPath(PersistentFolder(folderName), fileName), false);
+  SaveToTextFile(text, PersistentFile(PersistentFolder(folderName), fileName), false);
 }
 
 std::string UtilsFiles::SaveFileAtPersistanceDatapath(std::string_view folderName, std::string_view fileName,
                                                       std::span<const std::uint8_t> bytes) {
-  const fs::path path = engine::Paths::SafeChildPath(PersistentFolder(folderName), fileName);
+  const fs::path path = PersistentFile(PersistentFolder(folderName), fileName);
   WriteWhole(path, AsChars(bytes));
   return path.generic_string();
 }

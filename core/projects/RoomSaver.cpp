@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 
 #include "core/base/UtilsFiles.h"
 #include "editor/RoomTestGUI.h"
@@ -78,10 +79,14 @@ void RoomSaver::OnStart() {
       projectLoadedStatus = world->FindObjectOfType<ProjectLoaderStatus>(true);
   SubscribeStatus();
   DeseializeLocalFiles();
-  // Backups whose write was cut off by a crash.
+  // Backups, and project files beside the listed ones, whose write was cut off by a crash.
   std::error_code ec;
   if (const fs::path folder = BackupFolder(autoSaveLocalFolder); fs::is_directory(folder, ec))
     engine::RemoveStaleAtomicWriteTemps(folder);
+  std::set<fs::path> projectFolders;
+  for (const auto& project : localProjects) projectFolders.insert(fs::path(project.second).parent_path());
+  for (const fs::path& folder : projectFolders)
+    if (!folder.empty()) engine::RemoveStaleAtomicWriteTemps(folder, false);
 }
 
 void RoomSaver::SubscribeStatus() {

@@ -104,9 +104,34 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* error) {
-  const fs::path folder = file.parent_path();
+fs::path ResolveSymlinks(const fs::path& path, std::error_code& error) {
+  error.clear();
+  fs::path p = path;
+  // weakly_canonical stops at the first part that does not exist, a link to nothing included,
+  // so the last part's links are followed first.
+  for (int hops = 0; fs::is_symlink(fs::symlink_status(p, error)); ++hops) {
+    if (hops == 40) {
+      error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+      return path;
+    }
+    const fs::path target = fs::read_symlink(p, error);
+    if (error) return path;
+    p = target.is_absolute() ? target : p.parent_path() / target;
+  }
+  error.clear();
+  fs::path resolved = fs::weakly_canonical(p, error);
+  return error ? path : resolved;
+}
+
+bool WriteFileAtomic(const fs::path& link, std::string_view bytes, std::string* error) {
   std::error_code ec;
+  // Through a symbolic link the file it names is replaced, and the link stays a link.
+  fs::path file = link;
+  if (fs::is_symlink(fs::symlink_status(link, ec))) {
+    file = ResolveSymlinks(link, ec);
+    if (ec) return Fail(error, "не удалось прочитать ссылку " + link.string() + ": " + ec.message());
+  }
+  const fs::path folder = file.parent_path();
   if (!folder.empty()) {
     fs::create_directories(folder, ec);
     if (ec) return Fail(error, "не удалось создать папку " + folder.string() + ": " + ec.message());
@@ -204,20 +229,26 @@ bool IsAtomicWriteTempName(std::string_view name) {
   return dash != std::string_view::npos && AllDigits(rest.substr(0, dash)) && AllDigits(rest.substr(dash + 1));
 }
 
-std::size_t RemoveStaleAtomicWriteTemps(const fs::path& folder) {
+std::size_t RemoveStaleAtomicWriteTemps(const fs::path& folder, bool subfolders) {
   std::size_t removed = 0;
-  std::error_code ec;
-  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  const auto consider = [&](const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
     std::error_code typeError;
-    if (!IsAtomicWriteTempName(name) || !it->is_regular_file(typeError)) continue;
+    if (!IsAtomicWriteTempName(name) || !entry.is_regular_file(typeError)) return;
     // Another live process may be writing it; a file of this process is a leftover, as writes
     // finish before they return.
     const long pid = TempWriterPid(name);
-    if (pid != ::getpid() && ProcessAlive(pid)) continue;
+    if (pid != ::getpid() && ProcessAlive(pid)) return;
     std::error_code removeError;
-    if (fs::remove(it->path(), removeError)) ++removed;
+    if (fs::remove(entry.path(), removeError)) ++removed;
+  };
+  std::error_code ec;
+  if (subfolders) {
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) consider(*it);
+  } else {
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) consider(*it);
   }
   return removed;
 }

@@ -91,7 +91,32 @@ class DomBuilder {
 
 }  // namespace
 
+namespace {
+
+// True when the value nests no deeper than kJsonMaxDepth; walked without recursion, so a value
+// of any depth is measured.
+bool WithinDepth(const nlohmann::json& value) {
+  struct Open {
+    const nlohmann::json* container;
+    std::size_t depth;
+  };
+  std::vector<Open> stack{{&value, 0}};
+  while (!stack.empty()) {
+    const Open open = stack.back();
+    stack.pop_back();
+    if (!open.container->is_structured()) continue;
+    if (open.depth >= kJsonMaxDepth) return false;
+    for (const nlohmann::json& child : *open.container)
+      if (child.is_structured()) stack.push_back({&child, open.depth + 1});
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string JsonDump(const nlohmann::json& value, bool prettyPrint) {
+  // The writer recurses once per level: a deeper value is refused before it can end the program.
+  if (!WithinDepth(value)) throw JsonError("Ошибка JSON: " + JsonTooDeepMessage(), 0);
   return value.dump(prettyPrint ? 4 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -11,7 +11,8 @@
 namespace engine {
 
 // Compact text (or 4-space indented); "/" and non-ASCII stay unescaped, invalid UTF-8 becomes
-// U+FFFD instead of throwing. NaN and infinities, which JSON lacks, are written as null.
+// U+FFFD instead of throwing. NaN and infinities, which JSON lacks, are written as null. A value
+// nested deeper than kJsonMaxDepth (only code can build one) throws JsonError.
 std::string JsonDump(const nlohmann::json& value, bool prettyPrint = false);
 
 // Empty or whitespace-only text gives an empty object; broken text, or text nested deeper than

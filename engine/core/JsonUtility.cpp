@@ -8,6 +8,7 @@
 
 #include <simdjson.h>
 
+#include "engine/core/JsonReadNotes.h"
 #include "engine/core/detail/JsonExactReader.h"
 #include "engine/core/detail/JsonRecordReader.h"
 
@@ -374,6 +375,7 @@ void JsonUtility::FromJsonOverwrite(JsonText text, JsonRecord& record) {
   }
   // A float between two floats in the text was read through a double; the exact reader reads it
   // from its text (and, reading the same text, writes the same values everywhere else).
+  const detail::JsonNotesMuted muted;  // the first read told them
   (void)detail::TryReadRecordExact(text.View(), record);
 }
 

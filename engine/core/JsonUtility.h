@@ -1,7 +1,8 @@
 #pragma once
 // JsonUtility: writes field-based records (JsonRecord) as JSON text and reads them back.
 // Floats are written as the shortest text that reads back to the same value; NaN and infinities,
-// which JSON lacks, are written as the strings "NaN", "Infinity", "-Infinity" and read back.
+// which JSON lacks, are written as the strings "NaN", "Infinity", "-Infinity"; a read keeps the
+// field instead and tells it to JsonReadNotes (a record read from a file never holds them).
 
 #include <cstddef>
 #include <string>

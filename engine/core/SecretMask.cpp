@@ -177,6 +177,27 @@ bool SchemeValue(std::string_view t, std::size_t at, Match& m) {
   return true;
 }
 
+// "Token <value>" without a separator, as an authorization scheme or a plain phrase: the value
+// must look like a key (8 token characters at least, letters and digits both), so that words
+// after "token" stay.
+bool SpacedTokenValue(std::string_view t, std::size_t at, Match& m) {
+  if (!HasNoCase(t, at, "token")) return false;
+  std::size_t j = at + 5;
+  const std::size_t afterWord = j;
+  j = SkipSpaces(t, j);
+  if (j == afterWord) return false;
+  std::size_t end = j;
+  bool letter = false, digit = false;
+  while (end < t.size() && IsTokenChar(t[end])) {
+    letter = letter || IsLetter(t[end]);
+    digit = digit || (t[end] >= '0' && t[end] <= '9');
+    ++end;
+  }
+  if (end - j < 8 || !letter || !digit) return false;
+  m = {j - at, end};
+  return true;
+}
+
 std::string PercentEncode(std::string_view s) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
@@ -263,6 +284,7 @@ void SecretMask::ApplyTo(std::string_view input, std::string& out) {
     if (c == 'b') found = SchemeValue(t, i, m);
     for (std::size_t k = 0; !found && k < std::size(kKeys); ++k)
       if (kKeys[k][0] == c) found = KeyValue(t, i, kKeys[k], m);
+    if (!found && c == 't') found = SpacedTokenValue(t, i, m);
     if (!found && c == 'e') {
       if (const std::size_t len = WebTokenLength(t, i)) {
         m = {0, i + len};

@@ -7,7 +7,8 @@
 // or follow "Authorization"); and the value after the keys token, jwt, password, passwd,
 // api_key, apikey and secret (so access_token too) in the forms key=value, key: value,
 // "key": "value" with any spaces, and their percent-encoded forms (key%3Dvalue,
-// %22key%22%3A%22value%22). Matching is case-insensitive.
+// %22key%22%3A%22value%22), and after "token" and spaces a value that looks like a key ("Token
+// abcdef123456": 8 or more token characters, letters and digits). Matching is case-insensitive.
 
 #include <string>
 #include <string_view>

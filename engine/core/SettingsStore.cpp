@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -11,6 +12,7 @@
 #include <tuple>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -136,6 +138,7 @@ struct SettingsStore::Impl {
     sqlite3_busy_timeout(db, busyTimeoutMs);
     if (persistent) {
       if ((rc = QuickCheck()) != SQLITE_OK) return rc;
+      if ((rc = SchemaCheck()) != SQLITE_OK) return rc;
       if ((rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return rc;
       if ((rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return rc;
     }
@@ -170,6 +173,37 @@ struct SettingsStore::Impl {
     if (text && std::string_view(text) == "ok") return SQLITE_OK;
     checkError = "integrity check: " + std::string(text ? text : "no result");
     return SQLITE_CORRUPT;
+  }
+
+  // A file of ours is empty or holds the settings table with its three columns (other tables
+  // beside it are left alone); any other database (an older schema, another program's) is treated
+  // as damaged, so it is moved aside.
+  int SchemaCheck() {
+    Statement tables;
+    int rc = Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", tables);
+    if (rc != SQLITE_OK) return rc;
+    std::vector<std::string> names;
+    while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW)
+      names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0)));
+    if (rc != SQLITE_DONE) return rc;
+    if (names.empty()) return SQLITE_OK;
+    if (std::find(names.begin(), names.end(), "settings") == names.end()) {
+      checkError = "another schema: the file holds no settings table";
+      return SQLITE_CORRUPT;
+    }
+    Statement columns;
+    if ((rc = Prepare("PRAGMA table_info(settings)", columns)) != SQLITE_OK) return rc;
+    std::vector<std::string> found;
+    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW)
+      found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 1)));
+    if (rc != SQLITE_DONE) return rc;
+    if (found != std::vector<std::string>{"key", "kind", "value"}) {
+      std::string list;
+      for (const std::string& c : found) list += (list.empty() ? "" : ", ") + c;
+      checkError = "another schema: the settings table has the columns " + list;
+      return SQLITE_CORRUPT;
+    }
+    return SQLITE_OK;
   }
 
   // Closes a damaged file without writing to it: no checkpoint of its write-ahead log on close.

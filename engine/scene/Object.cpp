@@ -1,5 +1,11 @@
 #include "engine/scene/Object.h"
 
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <mutex>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,39 +17,83 @@ namespace engine {
 
 namespace {
 
-// Slot table behind every ObjectId. A slot's generation grows when its object goes away,
-// so old ids stop resolving. Main thread only.
+// Slot table behind every ObjectId. A slot's generation grows when its object goes away, so old
+// ids stop resolving. Objects are made and dropped on the main thread, but records read on worker
+// threads hold objects of their own, so adding and removing take a lock; the slots live in chunks
+// that never move, and a lookup reads them without the lock.
 struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
+  std::atomic<Object*> object{nullptr};
+  std::atomic<std::uint32_t> generation{1};
 };
 
-struct ObjectTable {
-  std::vector<Slot> slots{Slot{}};  // index 0 is never used
-  std::vector<std::uint32_t> free;
+class ObjectTable {
+ public:
+  ObjectTable() { ChunkFor(0); }  // index 0 is never used
 
   ObjectId Add(Object* o) {
+    std::lock_guard<std::mutex> lock(mutex_);
     std::uint32_t index;
-    if (!free.empty()) {
-      index = free.back();
-      free.pop_back();
+    if (!free_.empty()) {
+      index = free_.back();
+      free_.pop_back();
     } else {
-      index = static_cast<std::uint32_t>(slots.size());
-      slots.push_back(Slot{});
+      index = count_.load(std::memory_order_relaxed);
+      if (index == std::numeric_limits<std::uint32_t>::max()) throw std::length_error("engine::Object: no ids left");
+      ChunkFor(index);
     }
-    slots[index].object = o;
-    return ObjectId{index, slots[index].generation};
+    Slot& s = At(index);
+    s.object.store(o, std::memory_order_release);
+    const ObjectId id{index, s.generation.load(std::memory_order_relaxed)};
+    if (index == count_.load(std::memory_order_relaxed)) count_.store(index + 1, std::memory_order_release);
+    return id;
   }
 
   void Remove(ObjectId id) {
-    if (id.index == 0 || id.index >= slots.size()) return;
-    Slot& s = slots[id.index];
-    if (s.generation != id.generation) return;
-    s.object = nullptr;
-    ++s.generation;
-    if (s.generation == 0) s.generation = 1;
-    free.push_back(id.index);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (id.index == 0 || id.index >= count_.load(std::memory_order_relaxed)) return;
+    Slot& s = At(id.index);
+    if (s.generation.load(std::memory_order_relaxed) != id.generation) return;
+    s.object.store(nullptr, std::memory_order_release);
+    std::uint32_t next = id.generation + 1;
+    if (next == 0) next = 1;
+    s.generation.store(next, std::memory_order_release);
+    free_.push_back(id.index);
   }
+
+  Object* Lookup(ObjectId id) const {
+    if (id.index == 0 || id.index >= count_.load(std::memory_order_acquire)) return nullptr;
+    const Slot& s = At(id.index);
+    if (s.generation.load(std::memory_order_acquire) != id.generation) return nullptr;
+    Object* o = s.object.load(std::memory_order_acquire);
+    // Removed (or given to another object) between the two reads.
+    return s.generation.load(std::memory_order_acquire) == id.generation ? o : nullptr;
+  }
+
+ private:
+  // Chunk k holds kFirst << k slots, so 23 chunks cover every 32-bit index.
+  static constexpr unsigned kFirstBits = 10;
+  static constexpr std::uint64_t kFirst = std::uint64_t{1} << kFirstBits;
+  static constexpr unsigned kChunks = 64 - kFirstBits;
+
+  static unsigned ChunkOf(std::uint32_t index) {
+    return static_cast<unsigned>(std::bit_width(index + kFirst)) - 1 - kFirstBits;
+  }
+  Slot& At(std::uint32_t index) const {
+    const unsigned k = ChunkOf(index);
+    const std::uint64_t offset = index + kFirst - (kFirst << k);
+    return chunks_[k].load(std::memory_order_acquire)[offset];
+  }
+  // Under the lock: makes sure the chunk holding `index` exists.
+  void ChunkFor(std::uint32_t index) {
+    std::atomic<Slot*>& chunk = chunks_[ChunkOf(index)];
+    if (chunk.load(std::memory_order_relaxed)) return;
+    chunk.store(new Slot[kFirst << ChunkOf(index)], std::memory_order_release);
+  }
+
+  std::mutex mutex_;
+  std::vector<std::uint32_t> free_;
+  std::atomic<std::uint32_t> count_{1};
+  std::atomic<Slot*> chunks_[kChunks] = {};
 };
 
 ObjectTable& Table() {
@@ -54,12 +104,7 @@ ObjectTable& Table() {
 }  // namespace
 
 namespace detail {
-Object* LookupObject(ObjectId id) {
-  ObjectTable& t = Table();
-  if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[id.index];
-  return s.generation == id.generation ? s.object : nullptr;
-}
+Object* LookupObject(ObjectId id) { return Table().Lookup(id); }
 }  // namespace detail
 
 Object::Object() : id_(Table().Add(this)) {}

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +15,25 @@ namespace engine {
 
 namespace {
 float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Quaternion& q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+// A pose that is no number would spread through every child and every bounds; it is refused and
+// the transform keeps its pose. The first refusals of a run are logged.
+bool RefusedPose(bool finite, const Transform& t, const char* what) {
+  if (finite) return false;
+  constexpr int kLoggedRefusals = 50;
+  static std::atomic<int> refusals{0};
+  const int n = refusals.fetch_add(1, std::memory_order_relaxed);
+  if (n < kLoggedRefusals) {
+    Log::Error(std::string("Transform of ") + t.GetSceneObject().GetName() + ": a " + what +
+               " that is no finite number is refused" + (n + 1 == kLoggedRefusals ? " (further ones are not logged)" : ""));
+  }
+  return true;
+}
 }  // namespace
 
 Transform::Transform() = default;
@@ -46,14 +68,18 @@ void Transform::EnsureWorld() const {
 /* LOCAL */
 
 void Transform::SetLocalPosition(const Vector3& position) {
+  if (RefusedPose(Finite(position), *this, "position")) return;
   localPosition_ = position;
   MarkDirty();
 }
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-  localRotation_ = Quaternion::Normalize(rotation);
+  const Quaternion normalized = Quaternion::Normalize(rotation);
+  if (RefusedPose(Finite(normalized), *this, "rotation")) return;
+  localRotation_ = normalized;
   MarkDirty();
 }
 void Transform::SetLocalScale(const Vector3& scale) {
+  if (RefusedPose(Finite(scale), *this, "scale")) return;
   localScale_ = scale;
   MarkDirty();
 }

@@ -198,6 +198,9 @@ void DynamicMeshRoomObject::Deserialize(const Serialization::BoxObjectData& data
   FurnitureController* fc = skin->GetSceneObject().GetComponent<FurnitureController>();
   if (!fc) fc = skin->GetSceneObject().AddComponent<FurnitureController>();
   SetFurnitureController(fc);
+  SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);
+  fc->Deserialize(&dd->furnControllerData);
+  SetLockFlag(LockModifyFlags::DeserializeFurnitureController, false);
   AddToEditorObjects(fc);
 }
 

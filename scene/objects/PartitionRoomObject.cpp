@@ -158,6 +158,9 @@ void PartitionRoomObject::Deserialize(const Serialization::BoxObjectData& data) 
   FurnitureController* fc = skin->GetSceneObject().GetComponent<FurnitureController>();
   if (!fc) fc = skin->GetSceneObject().AddComponent<FurnitureController>();
   SetFurnitureController(fc);
+  SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);
+  fc->Deserialize(&pd->furnControllerData);
+  SetLockFlag(LockModifyFlags::DeserializeFurnitureController, false);
   AddToEditorObjects(fc);
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/JsonError.h"
+#include "engine/core/JsonReadNotes.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -42,25 +43,29 @@ std::shared_ptr<BoxObjectData> ObjectData::ToBoxObjectData() const {
 
 std::shared_ptr<BoxObjectData> ObjectData::ReadBoxObjectData(ReadProblem& problem) const {
   if (dataType.empty()) {
-    problem = {ReadProblem::Level::Warning, "ObjectData: a record without a type name is skipped"};
+    problem = {ReadProblem::Level::Warning, "ObjectData: a record without a type name is skipped", {}};
     return nullptr;
   }
   std::shared_ptr<BoxObjectData> record = engine::TypeRegistry::Global().CreateShared<BoxObjectData>(dataType);
   if (!record) {
-    problem = {ReadProblem::Level::Warning, "ObjectData: unknown record type \"" + dataType + "\" is skipped"};
+    problem = {ReadProblem::Level::Warning, "ObjectData: unknown record type \"" + dataType + "\" is skipped", {}};
     return nullptr;
   }
+  engine::JsonReadNotes notes;
   try {
     engine::JsonUtility::FromJsonOverwrite(jsonData, *record);
+    problem.notes = notes.Take();
   } catch (const engine::JsonError& e) {
-    problem = {ReadProblem::Level::Error,
-               "ObjectData: the record of type \"" + dataType + "\" does not read: " + e.what()};
+    problem.notes = notes.Take();
+    problem.level = ReadProblem::Level::Error;
+    problem.text = "ObjectData: the record of type \"" + dataType + "\" does not read: " + e.what();
     return nullptr;
   }
   return record;
 }
 
 void ObjectData::ReadProblem::Log() const {
+  for (const std::string& note : notes) engine::Log::Warning(note);
   switch (level) {
     case Level::None: break;
     case Level::Warning: engine::Log::Warning(text); break;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/JsonRecord.h"
 
@@ -36,6 +37,7 @@ struct ObjectData : engine::JsonRecord {
   struct ReadProblem {
     enum class Level { None, Warning, Error } level = Level::None;
     std::string text;
+    std::vector<std::string> notes;  // fields the read refused (engine::JsonReadNotes), logged first
     void Log() const;
   };
   // The same read, telling its problem instead of logging it; it touches nothing but the new

@@ -62,9 +62,9 @@ TEST_F(PlanAreaRecords, ATwoStoreyPlanComesBackWhole) {
   EXPECT_TRUE(data.schemeData.nodes.empty());
   ASSERT_EQ(data.schemeData.walls.size(), 5u);
   ASSERT_EQ(data.schemeData.rooms.size(), 1u);
-  std::vector<std::int32_t> expectedIds;  // the room's own wall order
+  std::vector<std::int64_t> expectedIds;  // the room's own wall order
   for (const auto& w : floor->Rooms()[0]->Walls())
-    expectedIds.push_back(static_cast<std::int32_t>(std::find(ring.begin(), ring.end(), w) - ring.begin()));
+    expectedIds.push_back(static_cast<std::int64_t>(std::find(ring.begin(), ring.end(), w) - ring.begin()));
   EXPECT_EQ(data.schemeData.rooms[0].wallIds, expectedIds);
   const std::string firstWallId = data.schemeData.walls[0].sId;
   const std::string roomHash = floor->Rooms()[0]->RoomHash();
@@ -183,6 +183,18 @@ TEST_F(PlanAreaRecords, ADamagedRecordIsRefusedWholeAndThePlanStays) {
        R"({"nodesD":[{"iId":1,"pos":{"x":0,"y":0}},{"iId":2,"pos":{"x":1,"y":0}}],"walls":[{"n1":1,"n2":2}],)"
        R"("rooms":[{"wallIds":[0,1,2]}]})",
        "стену 1"},
+      {"wall position past 32 bits",
+       R"({"nodesD":[{"iId":1,"pos":{"x":0,"y":0}},{"iId":2,"pos":{"x":1,"y":0}},{"iId":3,"pos":{"x":1,"y":1}}],)"
+       R"("walls":[{"n1":1,"n2":2},{"n1":2,"n2":3},{"n1":3,"n2":1}],"rooms":[{"wallIds":[4294967295,1,2]}]})",
+       "стену 4294967295"},
+      {"node far away", R"({"nodesD":[{"iId":1,"pos":{"x":1e30,"y":0}},{"iId":2,"pos":{"x":1,"y":0}}]})",
+       "узел 1 лежит дальше 100 км"},
+      {"node a thousand kilometres off", R"({"nodesD":[{"iId":1,"pos":{"x":0,"y":0}},{"iId":2,"pos":{"x":-1e6,"y":0}}]})",
+       "узел 2 лежит дальше"},
+      {"wall a kilometre thick",
+       R"({"nodesD":[{"iId":1,"pos":{"x":0,"y":0}},{"iId":2,"pos":{"x":1,"y":0}}],"walls":[{"n1":1,"n2":2,"width":5e3}]})",
+       "толщина больше"},
+      {"storey higher than a kilometre", R"({"height":1e7})", "высота этажа больше"},
       {"two walls for a room",
        R"({"nodesD":[{"iId":1,"pos":{"x":0,"y":0}},{"iId":2,"pos":{"x":1,"y":0}}],)"
        R"("walls":[{"n1":1,"n2":2},{"n1":2,"n2":1}],"rooms":[{"wallIds":[0,1]}]})",

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <utility>
 
+#include "catalog/model/CatalogReadLimits.h"
 #include "catalog/model/assets/CompanyCatalog.h"
 #include "catalog/model/registry/FurnitureDataDetail.h"
 #include "engine/core/Json.h"
@@ -50,6 +53,34 @@ std::size_t ItemsOf(const Catalogs& catalogs, const Elements& elements, const Cu
   }
   for (const ElementCatalog& ec : elements) n += ec.furnitureElements.size();
   for (const CupboardElements& ce : cupboards) n += ce.cupboardElements.size();
+  return n;
+}
+
+// The catalogs, subcatalogs, items and elements a registry text holds (the entries of
+// CatalogReadLimits), counted on the parsed text before anything is dropped or made.
+std::size_t EntriesOf(const nlohmann::json& root) {
+  const auto list = [](const nlohmann::json& object, const char* key) -> const nlohmann::json* {
+    if (!object.is_object()) return nullptr;
+    const auto it = object.find(key);
+    return it != object.end() && it->is_array() ? &*it : nullptr;
+  };
+  std::size_t n = 0;
+  if (const nlohmann::json* catalogs = list(root, "catalogs")) {
+    n += catalogs->size();
+    for (const nlohmann::json& catalog : *catalogs)
+      if (const nlohmann::json* subs = list(catalog, "subCatatlogs")) {
+        n += subs->size();
+        for (const nlohmann::json& sub : *subs)
+          if (const nlohmann::json* items = list(sub, "furnitures")) n += items->size();
+      }
+  }
+  for (const auto& [outer, inner] : {std::pair{"elementsCatalog", "furnitureElements"},
+                                     std::pair{"cupboardElements", "cupboardElements"}})
+    if (const nlohmann::json* groups = list(root, outer)) {
+      n += groups->size();
+      for (const nlohmann::json& group : *groups)
+        if (const nlohmann::json* elements = list(group, inner)) n += elements->size();
+    }
   return n;
 }
 
@@ -402,6 +433,11 @@ bool FurnitureData::FromJson(const std::string& json) {
   const bool blank = json.find_first_not_of(" \t\r\n") == std::string::npos;
   if ((!json.empty() && (blank || !engine::TryJsonParse(json, parsed))) || !parsed.is_object()) {
     engine::Log::Error("[FurnitureData] FromJson: the text is not a JSON object; the catalogs stay as they were");
+    return false;
+  }
+  if (const std::size_t entries = EntriesOf(parsed); entries > CatalogReadLimits::kMaxEntries) {
+    engine::Log::Error("[FurnitureData] FromJson: the text holds " + std::to_string(entries) + " entries, more than " +
+                       std::to_string(CatalogReadLimits::kMaxEntries) + "; the catalogs stay as they were");
     return false;
   }
   DropLists(parsed.contains("catalogs"), parsed.contains("elementsCatalog"), parsed.contains("cupboardElements"));

@@ -5,7 +5,9 @@
 //
 // Rules: a key the record does not declare is ignored; a declared key that is missing, or whose
 // value has a type the field cannot take, keeps the field; null empties a string, list or record;
-// a number that does not fit the field keeps it; of two equal keys the last one counts.
+// a number that does not fit the field keeps it, and so does a value that is no finite number
+// ("NaN", "Infinity"): each of those gives one line to JsonReadNotes; of two equal keys the last
+// one counts.
 
 #include <cmath>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/JsonReadNotes.h"
 #include "engine/core/JsonRecord.h"
 
 namespace engine::detail {
@@ -117,7 +120,7 @@ class RecordReader final : public JsonFields {
     for (std::size_t i = 0; i < count; ++i) {
       // Reading a nested record grows the list, so the field is copied out first.
       const Field field = fields_[base + i];
-      if (field.found) Read(field.value, field.ref);
+      if (field.found) Read(field.value, field.ref, field.name);
     }
     fields_.resize(base);
   }
@@ -140,24 +143,41 @@ class RecordReader final : public JsonFields {
     return fields;
   }
 
+  static void Note(std::string_view name, std::string_view component, std::string_view what) {
+    std::string line = "JSON: the field \"";
+    line.append(name);
+    if (!component.empty()) line.append(".").append(component);
+    line.append("\" ").append(what).append("; it keeps its value");
+    JsonReadNotes::Add(std::move(line));
+  }
+
+  // A number, or a value that is no finite number, that does not go into the field is noted.
   template <class F>
-  bool ReadFloating(Value v, F& out) {
+  void ReadFloating(Value v, F& out, std::string_view name, std::string_view component = {}) {
+    F read{};
+    bool ok = false;
     switch (doc_.Type(v)) {
-      case JsonNodeType::Int: out = static_cast<F>(doc_.Int(v)); return true;
-      case JsonNodeType::UInt: out = static_cast<F>(doc_.UInt(v)); return true;
+      case JsonNodeType::Int: read = static_cast<F>(doc_.Int(v)); ok = true; break;
+      case JsonNodeType::UInt: read = static_cast<F>(doc_.UInt(v)); ok = true; break;
       case JsonNodeType::Float:
-        if constexpr (std::is_same_v<F, float>) return doc_.Float(v, out);
-        else return doc_.Double(v, out);
+        if constexpr (std::is_same_v<F, float>) ok = doc_.Float(v, read);
+        else ok = doc_.Double(v, read);
+        if (!ok) Note(name, component, "holds a number beyond its range");
+        break;
       case JsonNodeType::String: {
         const std::string_view text = doc_.String(v);
-        if (text == kJsonNaN) out = std::numeric_limits<F>::quiet_NaN();
-        else if (text == kJsonInfinity) out = std::numeric_limits<F>::infinity();
-        else if (text == kJsonMinusInfinity) out = -std::numeric_limits<F>::infinity();
-        else return false;
-        return true;
+        if (text == kJsonNaN || text == kJsonInfinity || text == kJsonMinusInfinity)
+          Note(name, component, std::string("is ").append(text).append(", not a finite number"));
+        return;
       }
-      default: return false;
+      default: return;
     }
+    if (!ok) return;
+    if (!std::isfinite(read)) {
+      Note(name, component, "holds a number beyond its range");
+      return;
+    }
+    out = read;
   }
 
   bool ReadInteger(Value v, const JsonValueRef& ref) {
@@ -189,16 +209,19 @@ class RecordReader final : public JsonFields {
     }
   }
 
-  void Read(Value v, const JsonValueRef& ref) {
+  void Read(Value v, const JsonValueRef& ref, std::string_view name) {
     const JsonNodeType type = doc_.Type(v);
     switch (ref.kind) {
       case JsonValueKind::Bool:
         if (type == JsonNodeType::Bool) *static_cast<bool*>(ref.value) = doc_.Bool(v);
         break;
       case JsonValueKind::Signed:
-      case JsonValueKind::Unsigned: ReadInteger(v, ref); break;
-      case JsonValueKind::Float: ReadFloating(v, *static_cast<float*>(ref.value)); break;
-      case JsonValueKind::Double: ReadFloating(v, *static_cast<double*>(ref.value)); break;
+      case JsonValueKind::Unsigned:
+        if (!ReadInteger(v, ref) && (type == JsonNodeType::Int || type == JsonNodeType::UInt || type == JsonNodeType::Float))
+          Note(name, {}, "holds a number that does not fit it");
+        break;
+      case JsonValueKind::Float: ReadFloating(v, *static_cast<float*>(ref.value), name); break;
+      case JsonValueKind::Double: ReadFloating(v, *static_cast<double*>(ref.value), name); break;
       case JsonValueKind::String:
         if (type == JsonNodeType::String) AssignString(*static_cast<std::string*>(ref.value), doc_.String(v));
         else if (type == JsonNodeType::Null) static_cast<std::string*>(ref.value)->clear();
@@ -212,18 +235,18 @@ class RecordReader final : public JsonFields {
       case JsonValueKind::List:
         if (type == JsonNodeType::Array) {
           ref.list->reset(ref.value, doc_.Size(v));
-          doc_.Elements(v, [&](std::size_t i, Value element) { Read(element, ref.list->at(ref.value, i)); });
+          doc_.Elements(v, [&](std::size_t i, Value element) { Read(element, ref.list->at(ref.value, i), name); });
         } else if (type == JsonNodeType::Null) {
           ref.list->reset(ref.value, 0);
         }
         break;
       case JsonValueKind::FloatStruct:
-        if (type == JsonNodeType::Object) ReadFloatStruct(v, ref);
+        if (type == JsonNodeType::Object) ReadFloatStruct(v, ref, name);
         break;
     }
   }
 
-  void ReadFloatStruct(Value object, const JsonValueRef& ref) {
+  void ReadFloatStruct(Value object, const JsonValueRef& ref, std::string_view name) {
     constexpr int kMaxComponents = 8;
     Value values[kMaxComponents]{};
     bool found[kMaxComponents]{};
@@ -242,7 +265,7 @@ class RecordReader final : public JsonFields {
       }
     });
     for (int i = 0; i < count; ++i) {
-      if (found[i]) ReadFloating(values[i], *ref.floats->component(ref.value, i));
+      if (found[i]) ReadFloating(values[i], *ref.floats->component(ref.value, i), name, names[i]);
     }
   }
 

@@ -238,6 +238,26 @@ TEST_F(Registry, BrokenCatalogFileIsRejectedBeforeTheRegistryIsTouched) {
     EXPECT_EQ(data->ToJson(), before);
     EXPECT_EQ(data->Hash().size(), 1u);
   }
+  // More items than a catalog may hold are refused before any is made, whatever list holds them.
+  const auto many = [](const std::string& head, const std::string& tail, std::size_t n) {
+    std::string text = head;
+    text.reserve(head.size() + 3 * n + tail.size());
+    for (std::size_t i = 0; i < n; ++i) text += i ? ",{}" : "{}";
+    return text + tail;
+  };
+  const std::size_t over = CatalogReadLimits::kMaxEntries + 1;
+  for (const std::string& text :
+       {many(R"({"catalogs":[{"subCatatlogs":[{"furnitures":[)", "]}]}]}", over - 2),
+        many(R"({"elementsCatalog":[{"furnitureElements":[)", "]}]}", over - 1),
+        many(R"({"cupboardElements":)" "[", "]}", over)}) {
+    SCOPED_TRACE(text.substr(0, 30));
+    log.Clear();
+    EXPECT_FALSE(data->FromJson(text));
+    EXPECT_TRUE(log.Has(LogType::Error, "more than 100000"));
+    EXPECT_EQ(data->ToJson(), before);
+    EXPECT_EQ(data->Hash().size(), 1u);
+  }
+  EXPECT_TRUE(data->FromJson(many(R"({"catalogs":[{"subCatatlogs":[{"furnitures":[)", "]}]}]}", 1000)));
 }
 
 TEST_F(Registry, WrongTypesInAFileKeepDefaultsAndStillMerge) {

@@ -182,7 +182,8 @@ TEST(OnlineUtils, NamesEachDamageWithItsOwnMessage) {
                     notString = "the root object of the payload is not a string",
                     damagedLength = "the string length of the payload is damaged",
                     lengthOff = "the string length of the payload does not match the data",
-                    overLimit = "the text of the container is over the size limit";
+                    overLimit = "the text of the container is over the size limit",
+                    overStream = "gzip: the size of the data is more than its compressed stream can hold";
   struct Case {
     const char* name;
     Bytes bytes;
@@ -212,7 +213,11 @@ TEST(OnlineUtils, NamesEachDamageWithItsOwnMessage) {
        "gzip: data follows the compressed stream"},
       {"trailer size one more", withTrailerSize(good, size + 1), 100, lengthOff},
       {"trailer size one less", withTrailerSize(good, size - 1), 100, lengthOff},
-      {"trailer size far over the limit", withTrailerSize(good, 0xFFFFFFF0u), 100, lengthOff},
+      {"trailer size far over the limit", withTrailerSize(good, 0xFFFFFFF0u), 100, overStream},
+      {"trailer size 268 MB", withTrailerSize(good, 268u << 20), std::numeric_limits<std::size_t>::max(), overStream},
+      {"trailer size just beyond what the stream holds",
+       withTrailerSize(good, static_cast<std::uint32_t>((good.size() - 18) * 1032 + 1025)),
+       std::numeric_limits<std::size_t>::max(), overStream},
       {"text far over the limit", longText, 100, overLimit},
       {"text one byte over the limit", longText, 4999, overLimit},
   };
@@ -225,6 +230,18 @@ TEST(OnlineUtils, NamesEachDamageWithItsOwnMessage) {
       EXPECT_EQ(e.what(), c.error);
     }
   }
+}
+
+// Deflate's own limit of 1032 bytes per stream byte is what bounds a trailer's claim, so the most
+// compressible text there is still reads.
+TEST(OnlineUtils, ReadsTheMostCompressibleTextWhoseTrailerIsBelievedOnlyUpToTheStream) {
+  const std::string text(20u << 20, 'a');
+  const Bytes bytes = Encode(text);
+  ASSERT_LT(bytes.size(), text.size() / 900);
+  const std::optional<std::string> read = OnlineUtils::StrFromGzipArray(bytes);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->size(), text.size());
+  EXPECT_EQ(*read, text);
 }
 
 TEST(OnlineUtils, ReadsTextsAtTheEdgesOfTheLimit) {

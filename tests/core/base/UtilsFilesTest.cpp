@@ -80,6 +80,29 @@ TEST_F(Files, PersistentFolderFilesStayInsideTheirFolder) {
   }
 }
 
+// The check follows symbolic links: a folder or file of the data folder that is a link to
+// elsewhere takes no write, a link that stays inside does.
+TEST_F(Files, LinksThatLeadOutOfTheDataFolderTakeNoWrite) {
+  const fs::path data = dir / "data", outside = dir / "elsewhere";
+  fs::create_directories(data / "Inside");
+  fs::create_directories(outside);
+  fs::create_symlink(outside, data / "Shared");
+  fs::create_symlink(data / "Inside", data / "Near");
+  fs::create_directories(data / "Json");
+  fs::create_symlink(outside / "stolen.json", data / "Json" / "link.json");
+  const std::vector<std::uint8_t> bytes = {1, 2, 3};
+
+  EXPECT_THROW(UtilsFiles::SaveTextFile("Shared", "f.txt", "x"), FileWriteError);
+  EXPECT_THROW(UtilsFiles::SaveTextFile("Shared/Deeper", "f.txt", "x"), FileWriteError);
+  EXPECT_THROW(UtilsFiles::SaveFileAtPersistanceDatapath("Shared", "p.bin", bytes), FileWriteError);
+  EXPECT_THROW(UtilsFiles::SaveJsonFile("ignored", "link.json", "{}"), FileWriteError);
+  EXPECT_TRUE(fs::is_empty(outside));
+  EXPECT_FALSE(fs::exists(outside / "stolen.json"));
+
+  UtilsFiles::SaveTextFile("Near", "f.txt", "near");
+  EXPECT_EQ(Read(data / "Inside" / "f.txt"), "near");
+}
+
 TEST_F(Files, Base64CompressedTextFiles) {
   const fs::path file = dir / "c.txt";
   UtilsFiles::SaveTextToGzipBase64File("{\"a\":1} текст", file);

@@ -12,6 +12,7 @@
 #include "core/projects/RoomSaver.h"
 #include "engine/scene/World.h"
 #include "plan/PlanManager.h"
+#include "scene/room/WindowObject.h"
 #include "projects/FileJsonSaver.h"
 #include "tests/plan/PlanRecordsFixture.h"
 #include "tests/core/projects/ProjectFileFixture.h"
@@ -155,6 +156,50 @@ TEST_F(PlanProjectFileRoundTrip, ADamagedPlanFileKeepsTheOpenPlanAndAutosaveOff)
   b.Open(path);
   EXPECT_EQ(b.Area().FirstFloor()->WallsCount(), walls);
   EXPECT_TRUE(b.plan->LastLoadIncomplete());
+}
+
+}  // namespace
+
+namespace {
+
+WindowObject* FirstWindow(PlanArea& area) {
+  for (BoxObject* bo : area.BoxObjects())
+    if (auto* w = dynamic_cast<WindowObject*>(bo)) return w;
+  return nullptr;
+}
+
+TEST_F(PlanProjectFileRoundTrip, AWindowOnASlantedWallStaysWhereItWasOverSaveAndOpenCycles) {
+  const fs::path path = dir / "Косая.qzx";
+  std::vector<Vector3> positions;
+  {
+    PlanScene a;
+    PlanArea::PlanFloor* ground = a.Area().FirstFloor();
+    const auto node = ground->Nodes()[1];
+    node->SetPosition(node->Position() + Vector2(1.5f, 0.5f));
+    node->EnqueueRelativeWallsUpdate();
+    a.world.StepFrames(5, 0.02f);
+    const auto wall = node->RelativeWalls()[0];
+    const Vector3 middle = (wall->N1()->WorldPosition() + wall->N2()->WorldPosition()) * 0.5f + Vector3(0, 1, 0);
+    WindowObject* window = a.Area().CreateNewWindowObject(nullptr, 16);
+    window->SetScale(Vector3(0.8f, 1.2f, 0.1f));
+    const Vector3 local = a.Area().Trs()->InverseTransformPoint(middle + (wall->N2()->WorldPosition() - wall->N1()->WorldPosition()) * 0.2f);
+    window->PlaceToFloor(local, Vector3(0, 1, 0));
+    a.world.StepFrames(5, 0.02f);
+    positions.push_back(window->GetTransform().GetPosition());
+    a.saver->AutoSaveToFile(path.string());
+  }
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    PlanScene b;
+    b.Open(path);
+    WindowObject* window = FirstWindow(b.Area());
+    ASSERT_NE(window, nullptr);
+    positions.push_back(window->GetTransform().GetPosition());
+    b.saver->AutoSaveToFile(path.string());
+  }
+  for (std::size_t i = 1; i < positions.size(); ++i) {
+    SCOPED_TRACE(i);
+    testing_support::ExpectNear(positions[i], positions[0], 1e-3f);
+  }
 }
 
 }  // namespace

@@ -238,6 +238,23 @@ TEST_F(Saver, BackupsCutOffByACrashAreRemovedAtStartAndNeverListed) {
   EXPECT_EQ(saver->GetAllProjectsNames(), std::vector<std::string>{"Дача_18122026_905"});
 }
 
+TEST_F(Saver, WritesCutOffBesideListedProjectFilesAreRemovedAtStart) {
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string project = WriteProject(dir / "projects" / "Дача.qzx", "{}");
+  const fs::path crashed = dir / "projects" / (".Дача.qzx.tmp-" + std::to_string(gone) + "-3");
+  const fs::path deeper = dir / "projects" / "old" / (".Дача.qzx.tmp-" + std::to_string(gone) + "-4");
+  WriteProject(crashed, "{}");
+  WriteProject(deeper, "{}");
+  engine::Settings::SetString("LocalProjects", "{\"Дача\":\"" + project + "\"}");
+  Start();
+  EXPECT_FALSE(fs::exists(crashed));
+  EXPECT_TRUE(fs::exists(deeper));  // only the project's own folder: it may be anywhere, the home folder too
+  EXPECT_TRUE(fs::exists(project));
+}
+
 TEST_F(Saver, BackupsAreTimedSilentAndStayInTheirFolder) {
   Start();
   saver->useBackupToFile = true;

@@ -37,6 +37,36 @@ TEST(FileUtilTest, AtomicWriteReplacesTheWholeContent) {
   EXPECT_EQ(ReadFile(file).value(), "");
 }
 
+TEST(FileUtilTest, AWriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  TempDir dir;
+  fs::create_directories(dir / "real");
+  fs::create_directories(dir / "links");
+  const fs::path target = dir / "real" / "Кухня.qzx", link = dir / "links" / "Кухня.qzx";
+  ASSERT_TRUE(WriteFileAtomic(target, "old"));
+  fs::create_symlink(target, link);
+  fs::create_symlink(link, dir / "links" / "second.qzx");  // a link to the link
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomic(link, "new", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(target).value(), "new");
+  ASSERT_TRUE(WriteFileAtomic(dir / "links" / "second.qzx", "newer", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir / "links" / "second.qzx"));
+  EXPECT_EQ(ReadFile(target).value(), "newer");
+  EXPECT_EQ(EntryCount(dir / "real"), 1u);   // the temporary file was beside the target
+  EXPECT_EQ(EntryCount(dir / "links"), 2u);
+
+  // A link to a file not yet there makes that file.
+  fs::create_symlink("../real/new.qzx", dir / "links" / "new.qzx");
+  ASSERT_TRUE(WriteFileAtomic(dir / "links" / "new.qzx", "first", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir / "links" / "new.qzx"));
+  EXPECT_EQ(ReadFile(dir / "real" / "new.qzx").value(), "first");
+  // A loop of links is an error, and nothing is written.
+  fs::create_symlink(dir / "links" / "loop-b", dir / "links" / "loop-a");
+  fs::create_symlink(dir / "links" / "loop-a", dir / "links" / "loop-b");
+  EXPECT_FALSE(WriteFileAtomic(dir / "links" / "loop-a", "x", &error));
+  EXPECT_TRUE(fs::is_symlink(dir / "links" / "loop-a"));
+}
+
 TEST(FileUtilTest, FailedWriteKeepsTheOldFileAndReportsWhy) {
   TempDir dir;
   ASSERT_TRUE(WriteFileAtomic(dir / "plain", "old"));

@@ -18,6 +18,29 @@ TEST(JsonTest, DumpLeavesSlashAndNonAsciiAlone) {
   EXPECT_EQ(JsonDump(nlohmann::json{{"nan", std::nan("")}}), R"({"nan":null})");
 }
 
+// Values are built in code too; one nested deeper than a file may be is refused, not written by
+// a recursion as deep as the value.
+TEST(JsonTest, DumpRefusesAValueNestedDeeperThanTheLimit) {
+  const auto nested = [](std::size_t depth) {
+    nlohmann::json v = 1;
+    for (std::size_t i = 0; i < depth; ++i) {
+      nlohmann::json a = nlohmann::json::array();
+      a.push_back(std::move(v));
+      v = std::move(a);
+    }
+    return v;
+  };
+  EXPECT_EQ(JsonDump(nested(kJsonMaxDepth)).size(), 2 * kJsonMaxDepth + 1);
+  for (const std::size_t depth : {kJsonMaxDepth + 1, std::size_t{200000}}) {
+    SCOPED_TRACE(depth);
+    nlohmann::json deep = nested(depth);  // moved, never copied: a copy recurses as deep
+    EXPECT_THROW(JsonDump(deep), JsonError);
+    nlohmann::json wrapped = nlohmann::json::object();
+    wrapped["wrapped"] = std::move(deep);
+    EXPECT_THROW(JsonDump(wrapped, true), JsonError);
+  }
+}
+
 TEST(JsonTest, DumpReplacesInvalidUtf8) {
   const nlohmann::json value = std::string("a\xFF" "b");
   std::string text;

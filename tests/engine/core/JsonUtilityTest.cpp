@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonReadNotes.h"
 #include "engine/core/JsonUtility.h"
 
 namespace engine {
@@ -287,6 +288,41 @@ TEST(JsonUtilityTest, ValueOfTheWrongTypeLeavesTheField) {
   }
 }
 
+// A value that is no finite number, or a number beyond its field, never reaches the record: the
+// field keeps its value and the read names it once.
+TEST(JsonUtilityTest, NonFiniteAndOutOfRangeNumbersKeepTheFieldWithOneNoteEach) {
+  const struct {
+    const char* text;
+    std::vector<std::string> fields;  // as named in the notes, in text order
+  } cases[] = {
+      {R"({"width":"NaN","precise":"Infinity"})", {"\"width\" is NaN", "\"precise\" is Infinity"}},
+      {R"({"v3":{"x":"-Infinity","z":"NaN"}})", {"\"v3.x\" is -Infinity", "\"v3.z\" is NaN"}},
+      {R"({"width":1e39,"sizes":[1,"NaN",2]})", {"\"width\" holds a number beyond", "\"sizes\" is NaN"}},
+      {R"({"kind":4294967295,"u16":65536,"ubig":-1})",
+       {"\"kind\" holds a number that does not fit", "\"u16\" holds", "\"ubig\" holds"}},
+      {R"({"grid":[[1,4294967296]]})", {"\"grid\" holds a number that does not fit"}},
+      {R"({"kind":"7","width":"wide","title":5})", {}},  // of the wrong type: kept without a word
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Door door = FullDoor();
+    const std::string before = JsonUtility::ToJson(door);
+    JsonReadNotes notes;
+    JsonUtility::FromJsonOverwrite(c.text, door);
+    ASSERT_EQ(notes.Lines().size(), c.fields.size());
+    for (std::size_t i = 0; i < c.fields.size(); ++i)
+      EXPECT_NE(notes.Lines()[i].find(c.fields[i]), std::string::npos) << notes.Lines()[i];
+    if (std::string(c.text).find("sizes") == std::string::npos && std::string(c.text).find("grid") == std::string::npos) {
+      EXPECT_EQ(JsonUtility::ToJson(door), before);
+    }
+    EXPECT_TRUE(std::isfinite(door.width) && std::isfinite(door.v3.x) && std::isfinite(door.v3.z));
+  }
+  // A list element that is refused keeps the element's default, never a value read from elsewhere.
+  Door door;
+  JsonUtility::FromJsonOverwrite(R"({"sizes":[1,"NaN",2]})", door);
+  EXPECT_EQ(door.sizes, (std::vector<float>{1, 0, 2}));
+}
+
 TEST(JsonUtilityTest, NullEmptiesStringsListsAndRecords) {
   Door door = FullDoor();
   JsonUtility::FromJsonOverwrite(R"({"title":null,"sizes":null,"handle":null,"handles":[null,{"model":"м"}]})", door);
@@ -352,11 +388,17 @@ TEST(JsonUtilityTest, FloatsUseTheShortestTextThatReadsBack) {
     box.f = c.value;
     const std::string text = JsonUtility::ToJson(box);
     EXPECT_EQ(text, std::string(R"({"f":)") + c.text + R"(,"d":0})");
+    engine::JsonReadNotes notes;
     const FloatBox read = JsonUtility::FromJson<FloatBox>(text);
-    if (std::isnan(c.value))
-      EXPECT_TRUE(std::isnan(read.f));
-    else
+    if (!std::isfinite(c.value)) {
+      // Written so that nothing is lost from sight, but never read back into a field.
+      EXPECT_EQ(read.f, 0.0f);
+      ASSERT_EQ(notes.Lines().size(), 1u);
+      EXPECT_NE(notes.Lines()[0].find("\"f\" is"), std::string::npos) << notes.Lines()[0];
+    } else {
       EXPECT_EQ(std::bit_cast<std::uint32_t>(read.f), std::bit_cast<std::uint32_t>(c.value));
+      EXPECT_TRUE(notes.Lines().empty());
+    }
   }
   FloatBox box;
   box.d = 0.1;

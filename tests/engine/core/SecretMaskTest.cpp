@@ -34,6 +34,9 @@ TEST(SecretMask, MasksTheKnownForms) {
       {"header basic dXNlcjpwYXNz sent", "header basic *** sent"},
       {"\"Authorization\": \"Basic dXNlcjpwYXNz\"", "\"Authorization\": \"Basic ***\""},
       {"JWT eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.c2ln", "JWT ***"},
+      {"Token abcdef123456", "Token ***"},
+      {"Authorization: Token 9f8e7d6c5b4a", "Authorization: Token ***"},
+      {"sent token  A1b2C3d4E5 to the server", "sent token  *** to the server"},
       // Percent-encoded forms, as inside another URL.
       {"next=%2Fcb%3Ftoken%3Dxyz%26a%3D1", "next=%2Fcb%3Ftoken%3D***%26a%3D1"},
       {"q=%22password%22%3A%22p1%22", "q=%22password%22%3A%22***%22"},
@@ -42,6 +45,8 @@ TEST(SecretMask, MasksTheKnownForms) {
       // Left as they are: no value, or ordinary words.
       {"token=", "token="},
       {"tokens are counted", "tokens are counted"},
+      {"Token expired at 2026", "Token expired at 2026"},
+      {"token 12345678 is a number", "token 12345678 is a number"},
       {"Basic settings of the plan", "Basic settings of the plan"},
       {"Пароль не задан", "Пароль не задан"},
       {"", ""},

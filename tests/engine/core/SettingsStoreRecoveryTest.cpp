@@ -110,6 +110,44 @@ TEST(SettingsStoreRecoveryTest, ADamagedFileIsMovedAsideExactlyAsFound) {
   }
 }
 
+// A sound database that is not a settings file of this layout (an older or another program's
+// schema) is moved aside untouched, as a damaged one is, and fresh settings start.
+TEST(SettingsStoreRecoveryTest, ADatabaseOfAnotherSchemaIsMovedAsideExactlyAsFound) {
+  const struct {
+    const char* name;
+    const char* sql;
+  } cases[] = {
+      {"settings without the kind column",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES('k1', 'v')"},
+      {"settings with another column", "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                                       "value, extra); INSERT INTO settings VALUES('k1', 2, 'v', 0)"},
+      {"another program's tables", "CREATE TABLE notes(id, text); INSERT INTO notes VALUES(1, 'keep me')"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path file = dir / "settings.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    Exec(db, c.sql);
+    sqlite3_close(db);
+    const std::string bytes = ReadFile(file).value();
+
+    LogCapture log;
+    auto store = SettingsStore::Open(file);
+    EXPECT_TRUE(log.Has(LogType::Error, "another schema"));
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->Problem(), kDamaged);
+    EXPECT_FALSE(store->HasKey("k1"));
+    EXPECT_TRUE(store->SetInt("fresh", 1));
+    const std::optional<fs::path> copy = DamagedCopy(dir.Path());
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(ReadFile(*copy).value() == bytes);
+    store.reset();
+    EXPECT_TRUE(SettingsStore::Open(file)->Problem().empty());
+  }
+}
+
 TEST(SettingsStoreRecoveryTest, ProblemTellsWhatWentWrongAtOpen) {
   TempDir dir;
   ASSERT_TRUE(WriteFileAtomic(dir / "file", "x"));

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/TexturesLoader.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
@@ -214,6 +215,38 @@ TEST_F(MaterialContainerTest, FromJsonRestoresValuesWithoutReloadingTheTexture) 
   EXPECT_EQ(mc.material.Get(), standard);
   EXPECT_TRUE(loader->asked.empty());
   EXPECT_ANY_THROW(mc.FromJson(std::string("{broken")));
+}
+
+// The emission colour, its alpha included, comes back as it was saved, whichever way a container
+// is restored, and is saved again unchanged.
+TEST_F(MaterialContainerTest, EmissionComesBackWithItsAlphaOnEveryRestore) {
+  const Color colors[] = {{0.5f, 0.25f, 0, 0}, {0, 0, 0, 0}, {1, 1, 1, 1}, {0.2f, 0.4f, 0.6f, 0.5f}};
+  const struct {
+    const char* name;
+    void (*restore)(MaterialContainer&, const std::string&);
+  } ways[] = {
+      {"Deserialize",
+       [](MaterialContainer& mc, const std::string& json) {
+         MaterialContainer read;
+         engine::JsonUtility::FromJsonOverwrite(json, read);
+         mc.Deserialize(&read);
+       }},
+      {"FromJson", [](MaterialContainer& mc, const std::string& json) { mc.FromJson(json); }},
+      {"FromJson without texture", [](MaterialContainer& mc, const std::string& json) { mc.FromJson(json, false); }},
+  };
+  for (const Color& color : colors) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(way.name) + " a=" + std::to_string(color.a));
+      MaterialContainer source(Material::Create(Shader::Find("Standard")));
+      source.SetEmission(color, false);
+      const std::string saved = source.ToJson();
+      MaterialContainer restored(Material::Create(Shader::Find("Standard")));
+      way.restore(restored, saved);
+      const nlohmann::json before = nlohmann::json::parse(saved), after = nlohmann::json::parse(restored.ToJson());
+      EXPECT_EQ(after["emission"], before["emission"]);
+      EXPECT_FLOAT_EQ(restored.material.Get()->GetColor("_EmissionColor").a, color.a);
+    }
+  }
 }
 
 TEST_F(MaterialContainerTest, HandlerExceptionsAreLoggedAndTheSetterGoesOn) {
