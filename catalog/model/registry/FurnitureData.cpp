@@ -300,8 +300,9 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
       Furniture* owner = found == ownerByName_.end() ? nullptr : found->second;
       if (i >= elementCatalogsInitialised_) {
         InitElementCatalog(ec, owner, true);
-      } else if (owner && hashPos_.at(owner) >= hashBefore) {
-        InitElementCatalog(ec, owner, false);
+      } else if (owner) {
+        auto pos = hashPos_.find(owner);
+        if (pos != hashPos_.end() && pos->second >= hashBefore) InitElementCatalog(ec, owner, false);
       }
     }
     elementCatalogsInitialised_ = elementsCatalog.size();
