@@ -1,20 +1,48 @@
 #pragma once
-// Timing helper for the bare baselines the benchmarks report their ratios against.
+// Timing helpers for the bare baselines the benchmarks report their ratios against.
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <vector>
 
 namespace bench {
+
+// Wall time of one run of f, in milliseconds.
+template <class F>
+double TimeMs(F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 // Best wall time of five runs of f, in milliseconds.
 template <class F>
 double BestMs(F&& f) {
   double best = 1e300;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
+  for (int run = 0; run < 5; ++run) best = std::min(best, TimeMs(f));
   return best;
 }
+
+// Times of one operation over the iterations of a benchmark. An operation and its floor each keep
+// their own samples, taken in the same iterations, so a ratio of medians sets like against like
+// even when the machine's load moves during the run.
+class Samples {
+ public:
+  void Add(double ms) { ms_.push_back(ms); }
+  template <class F>
+  void Time(F&& f) {
+    Add(TimeMs(f));
+  }
+  double Median() const {
+    if (ms_.empty()) return 0;
+    std::vector<double> sorted = ms_;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    return sorted[sorted.size() / 2];
+  }
+  double Best() const { return ms_.empty() ? 0 : *std::min_element(ms_.begin(), ms_.end()); }
+
+ private:
+  std::vector<double> ms_;
+};
 
 }  // namespace bench

@@ -1,6 +1,6 @@
 // Reading a 5,000-item furniture catalog file against a bare JSON parse of the same bytes, and
 // pricing 1,000 placed pieces with chosen additional parts. The text is made before any timing;
-// ratios set the best iteration against the best of five bare parses in the same process.
+// both bare parses run beside each iteration, and the ratios set the medians against each other.
 
 #include <benchmark/benchmark.h>
 
@@ -77,8 +77,6 @@ const std::string& CatalogText() {
   return text;
 }
 
-using bench::BestMs;
-
 void ParseNlohmann() { benchmark::DoNotOptimize(nlohmann::json::parse(CatalogText())); }
 
 void ParseSimdjson() {
@@ -106,24 +104,25 @@ BENCHMARK(BM_BareJsonParseOfCatalog)->Unit(benchmark::kMillisecond);
 
 void BM_Read5000ItemCatalogFile(benchmark::State& state) {
   const std::string& text = CatalogText();
-  const double nlohmannMs = BestMs(ParseNlohmann), simdjsonMs = BestMs(ParseSimdjson);
-  double best = 1e300;
+  bench::Samples read, nlohmannParse, simdjsonParse;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    CatalogFile file = engine::JsonUtility::FromJson<CatalogFile>(text);
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    CatalogFile file;
+    read.Time([&] { file = engine::JsonUtility::FromJson<CatalogFile>(text); });
     benchmark::DoNotOptimize(file.catalogs.data());
     state.PauseTiming();
     file = {};
+    nlohmannParse.Time(ParseNlohmann);
+    simdjsonParse.Time(ParseSimdjson);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-  state.counters["bare_nlohmann_ms"] = nlohmannMs;
-  state.counters["bare_simdjson_ms"] = simdjsonMs;
-  state.counters["x_bare_nlohmann"] = best / nlohmannMs;
-  state.counters["x_bare_simdjson"] = best / simdjsonMs;
+  state.counters["read_ms"] = read.Median();
+  state.counters["bare_nlohmann_ms"] = nlohmannParse.Median();
+  state.counters["bare_simdjson_ms"] = simdjsonParse.Median();
+  state.counters["x_bare_nlohmann"] = read.Median() / nlohmannParse.Median();
+  state.counters["x_bare_simdjson"] = read.Median() / simdjsonParse.Median();
 }
-BENCHMARK(BM_Read5000ItemCatalogFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read5000ItemCatalogFile)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 void BM_GetFullPriceOf1000Pieces(benchmark::State& state) {
   std::vector<Furniture> items(1000);

@@ -1,6 +1,6 @@
 // Speed of the scene's estimate rows for a furnished scene of 1,000 objects (50 kinds, so most
 // objects merge into an existing row) and of recomputing every placed piece's price. Each reports
-// its ratio to the bare walk: one module price per placed piece.
+// its ratio to the bare walk, one module price per placed piece, run beside each iteration.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -54,34 +54,40 @@ struct Scene {
   std::vector<FurnitureController*> placed;
 };
 
-double BareWalkMs(Scene& s) {
-  return bench::BestMs([&] {
-    float sum = 0;
-    for (FurnitureController* fc : s.placed) sum += fc->GetModulePriceForEstimate();
-    benchmark::DoNotOptimize(sum);
-  });
+void BareWalk(Scene& s) {
+  float sum = 0;
+  for (FurnitureController* fc : s.placed) sum += fc->GetModulePriceForEstimate();
+  benchmark::DoNotOptimize(sum);
+}
+
+// Runs `step` per iteration with the bare walk beside it, and gives the ratio of the medians as a
+// plain number.
+template <class Step>
+void Measure(benchmark::State& state, Scene& s, Step&& step) {
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time(step);
+    state.PauseTiming();
+    bare.Time([&] { BareWalk(s); });
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
 }
 
 void BM_EstimateRowsOf1000Objects(benchmark::State& state) {
   Scene s(1000);
-  for (auto _ : state) {
+  Measure(state, s, [&] {
     std::vector<FurnitureExportData> rows = s.editor->GetFurnitureExportData(true, false, SortFurnituresType::None);
     benchmark::DoNotOptimize(rows.data());
-  }
-  const double bare = BareWalkMs(s);
-  state.counters["bare_ms"] = bare;
-  state.counters["ratio_to_bare"] =
-      benchmark::Counter(bare, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  });
 }
 BENCHMARK(BM_EstimateRowsOf1000Objects)->Unit(benchmark::kMillisecond);
 
 void BM_UpdateModulesPriceOf1000Objects(benchmark::State& state) {
   Scene s(1000);
-  for (auto _ : state) s.editor->UpdateModulesPrice();
-  const double bare = BareWalkMs(s);
-  state.counters["bare_ms"] = bare;
-  state.counters["ratio_to_bare"] =
-      benchmark::Counter(bare, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  Measure(state, s, [&] { s.editor->UpdateModulesPrice(); });
 }
 BENCHMARK(BM_UpdateModulesPriceOf1000Objects)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Project container: encode and decode of a 20 MB project JSON (time and peak heap) against raw
 // deflate and inflate of the same bytes, and the listing of 1,000 backup files. Inputs are built
-// before timing; ratios set the best iteration against the best of five bare runs in the same process.
+// before timing; each iteration runs the bare operations beside it, and the ratios set the median
+// iteration against the median bare run.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchTiming.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -60,8 +62,6 @@ std::span<const std::uint8_t> Stream() {
   return std::span<const std::uint8_t>(Container20MB()).subspan(10, Container20MB().size() - 18);
 }
 
-using bench::BestMs;
-
 // zlib's fastest inflate: one call into a buffer that takes the whole output.
 void RawInflateZlib(std::vector<std::uint8_t>& out) {
   z_stream z{};
@@ -79,64 +79,40 @@ void RawInflateLibdeflate(libdeflate_decompressor* d, std::vector<std::uint8_t>&
   libdeflate_deflate_decompress(d, Stream().data(), Stream().size(), out.data(), out.size(), &produced);
 }
 
-double RawDeflateMs() {
-  static const double ms = BestMs([] {
-    const std::string& json = Json20MB();
-    std::vector<std::uint8_t> out(compressBound(static_cast<uLong>(json.size())));
-    z_stream z{};
-    deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(json.data()));
-    z.avail_in = static_cast<uInt>(json.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    deflateEnd(&z);
-    benchmark::DoNotOptimize(out.data());
-  });
-  return ms;
+void RawDeflate() {
+  const std::string& json = Json20MB();
+  std::vector<std::uint8_t> out(compressBound(static_cast<uLong>(json.size())));
+  z_stream z{};
+  deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(json.data()));
+  z.avail_in = static_cast<uInt>(json.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  deflateEnd(&z);
+  benchmark::DoNotOptimize(out.data());
 }
 
-struct InflateFloors {
-  double zlib;
-  double libdeflate;
-  double libdeflateFresh;  // into a new string, as the decoder must give one
-};
-
-const InflateFloors& RawInflateMs() {
-  static const InflateFloors floors = [] {
-    std::vector<std::uint8_t> out(Json20MB().size() + 64);
-    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
-    InflateFloors f{BestMs([&] { RawInflateZlib(out); }), BestMs([&] { RawInflateLibdeflate(d, out); }),
-                    BestMs([&] {
-                      std::string fresh(out.size(), '\0');
-                      std::size_t produced = 0;
-                      libdeflate_deflate_decompress(d, Stream().data(), Stream().size(), fresh.data(), fresh.size(),
-                                                    &produced);
-                      benchmark::DoNotOptimize(fresh.data());
-                    })};
-    libdeflate_free_decompressor(d);
-    return f;
-  }();
-  return floors;
-}
-
+// Each iteration encodes once and runs the floor once beside it; the ratio sets the medians.
 void BM_EncodeProject(benchmark::State& state) {
   const std::string& json = Json20MB();
-  const double floor = RawDeflateMs();
   std::size_t peak = 0, size = 0;
-  double best = 1e300;
+  bench::Samples encode, floor;
   for (auto _ : state) {
     const std::size_t base = gLive.load();
     gPeak = base;
-    const auto start = std::chrono::steady_clock::now();
-    auto bytes = DuduverudIzeriv::Network::OnlineUtils::StrToGzipArray(json);
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    std::optional<std::vector<std::uint8_t>> bytes;
+    encode.Time([&] { bytes = DuduverudIzeriv::Network::OnlineUtils::StrToGzipArray(json); });
     peak = gPeak.load() - base;
     size = bytes->size();
     benchmark::DoNotOptimize(bytes);
+    state.PauseTiming();
+    floor.Time(RawDeflate);
+    state.ResumeTiming();
   }
-  state.counters["raw_deflate_ms"] = floor;
-  state.counters["x_raw_deflate"] = best / floor;
+  state.counters["encode_ms"] = encode.Median();
+  state.counters["raw_deflate_ms"] = floor.Median();
+  state.counters["x_raw_deflate"] = encode.Median() / floor.Median();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
   state.counters["peak_heap_MB"] = static_cast<double>(peak) / (1 << 20);
   state.counters["text_MB"] = static_cast<double>(json.size()) / (1 << 20);
@@ -144,27 +120,43 @@ void BM_EncodeProject(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeProject)->Unit(benchmark::kMillisecond);
 
+// Each iteration decodes once and runs the three inflate floors once beside it.
 void BM_DecodeProject(benchmark::State& state) {
   const std::string& json = Json20MB();
   const auto& bytes = Container20MB();
-  const InflateFloors& floors = RawInflateMs();
+  std::vector<std::uint8_t> out(json.size() + 64);
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
   std::size_t peak = 0;
-  double best = 1e300;
+  bench::Samples decode, zlib, libdeflate, libdeflateFresh;
   for (auto _ : state) {
     const std::size_t base = gLive.load();
     gPeak = base;
-    const auto start = std::chrono::steady_clock::now();
-    auto text = DuduverudIzeriv::Network::OnlineUtils::StrFromGzipArray(bytes);
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    std::optional<std::string> text;
+    decode.Time([&] { text = DuduverudIzeriv::Network::OnlineUtils::StrFromGzipArray(bytes); });
     peak = gPeak.load() - base;
     benchmark::DoNotOptimize(text);
+    state.PauseTiming();
+    text.reset();
+    zlib.Time([&] { RawInflateZlib(out); });
+    libdeflate.Time([&] { RawInflateLibdeflate(d, out); });
+    // Into a new string, as the decoder must give one.
+    libdeflateFresh.Time([&] {
+      std::string fresh(out.size(), '\0');
+      std::size_t produced = 0;
+      libdeflate_deflate_decompress(d, Stream().data(), Stream().size(), fresh.data(), fresh.size(), &produced);
+      benchmark::DoNotOptimize(fresh.data());
+    });
+    state.ResumeTiming();
   }
-  state.counters["raw_inflate_zlib_ms"] = floors.zlib;
-  state.counters["raw_inflate_libdeflate_ms"] = floors.libdeflate;
-  state.counters["x_raw_inflate_zlib"] = best / floors.zlib;
-  state.counters["x_raw_inflate_libdeflate"] = best / floors.libdeflate;
-  state.counters["raw_inflate_libdeflate_fresh_ms"] = floors.libdeflateFresh;
-  state.counters["x_raw_inflate_libdeflate_fresh"] = best / floors.libdeflateFresh;
+  libdeflate_free_decompressor(d);
+  const double best = decode.Median();
+  state.counters["decode_ms"] = best;
+  state.counters["raw_inflate_zlib_ms"] = zlib.Median();
+  state.counters["raw_inflate_libdeflate_ms"] = libdeflate.Median();
+  state.counters["x_raw_inflate_zlib"] = best / zlib.Median();
+  state.counters["x_raw_inflate_libdeflate"] = best / libdeflate.Median();
+  state.counters["raw_inflate_libdeflate_fresh_ms"] = libdeflateFresh.Median();
+  state.counters["x_raw_inflate_libdeflate_fresh"] = best / libdeflateFresh.Median();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
   state.counters["peak_heap_MB"] = static_cast<double>(peak) / (1 << 20);
   state.counters["text_MB"] = static_cast<double>(json.size()) / (1 << 20);

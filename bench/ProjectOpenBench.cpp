@@ -1,7 +1,8 @@
-// Opening a project: container → text → outer record → 30,000 inner records read from their
-// `jsonData` texts, against the floor of the same bytes (raw inflate, then a bare simdjson parse of
-// the outer text and of every inner text). The input is built once, before any timing; each
-// benchmark reports its ratio to the floor measured in the same run.
+// Reading a project's records: container → text → outer record → 30,000 inner records read from
+// their `jsonData` texts, against the floor of the same bytes (raw inflate, then a bare simdjson
+// parse of the outer text and of every inner text). No scene object is built here: the open into
+// scene objects is ProjectRecordsBench's BM_OpenRoom. The input is built once, before any timing;
+// each benchmark reports its ratio to the floor run beside each iteration.
 
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
@@ -196,7 +197,7 @@ struct Opened {
 };
 
 template <class ReadRecord>
-std::unique_ptr<Opened> Open(const Input& in, ReadRecord&& read) {
+std::unique_ptr<Opened> ReadRecords(const Input& in, ReadRecord&& read) {
   auto opened = std::make_unique<Opened>();
   opened->text = OnlineUtils::StrFromGzipArray(in.container).value();
   read(opened->text, opened->area);
@@ -205,20 +206,20 @@ std::unique_ptr<Opened> Open(const Input& in, ReadRecord&& read) {
   return opened;
 }
 
-void BM_OpenProject(benchmark::State& state) {
+void BM_ReadProjectRecords(benchmark::State& state) {
   Measure(state, [](const Input& in) {
-    return Open(in, [](const std::string& text, engine::JsonRecord& r) { engine::JsonUtility::FromJsonOverwrite(text, r); });
+    return ReadRecords(in, [](const std::string& text, engine::JsonRecord& r) { engine::JsonUtility::FromJsonOverwrite(text, r); });
   });
 }
-BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadProjectRecords)->Unit(benchmark::kMillisecond);
 
-// The same open with the exact (nlohmann-json) reader, as the reader was before simdjson.
-void BM_OpenProjectExactReader(benchmark::State& state) {
+// The same read with the exact (nlohmann-json) reader, as the reader was before simdjson.
+void BM_ReadProjectRecordsExactReader(benchmark::State& state) {
   Measure(state, [](const Input& in) {
-    return Open(in, [](const std::string& text, engine::JsonRecord& r) { engine::detail::ReadRecordExact(text, r); });
+    return ReadRecords(in, [](const std::string& text, engine::JsonRecord& r) { engine::detail::ReadRecordExact(text, r); });
   });
 }
-BENCHMARK(BM_OpenProjectExactReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadProjectRecordsExactReader)->Unit(benchmark::kMillisecond);
 
 template <class F>
 double RunMs(F&& f) {

@@ -1,5 +1,5 @@
 // Writing and opening a room of 2,000 room objects, 200 of them complex objects holding three
-// members each, through the project-file container. Each step is timed on its own: the room
+// members each, through the project-file container (and opening one of 30,000 room objects). Each step is timed on its own: the room
 // record (records), its JSON text (JSON), the container (container) on the way out; inflating
 // the container (container), reading the outer record (JSON), the inner records (records) and
 // rebuilding the room's objects (scene) on the way in. The whole open is set against the floor of
@@ -10,6 +10,8 @@
 // the program, so the objects the previous open destroyed are freed.
 
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchTiming.h"
 #include <libdeflate.h>
 
 #include <algorithm>
@@ -34,7 +36,6 @@ namespace {
 using namespace DuduverudIzeriv;
 using Network::OnlineUtils;
 
-constexpr int kPlain = 1400;
 constexpr int kComplex = 200;
 constexpr int kMembers = 3;
 
@@ -51,13 +52,13 @@ struct Fixture {
   std::string text;
   std::vector<std::uint8_t> container;
 
-  Fixture() {
+  explicit Fixture(int plain) {
     engine::Log::SetStderr(false);
     manager = engine::SceneObject::Create("Room")->AddComponent<RoomManager>();
     manager->width = 40, manager->length = 50, manager->height = 3;
     manager->CreateRoom();
     RoomArea& room = *manager->Room();
-    for (int i = 0; i < kPlain; ++i) {
+    for (int i = 0; i < plain; ++i) {
       RoomObject* ro = room.CreateNewRoomObject(0.9f, 0.6f, 0.6f, nullptr, RoomObject::ObjectPlacement::Floor, 16);
       ro->GetTransform().SetLocalPosition({0.5f + (i % 40), 0, 0.5f + (i / 40)});
       ro->url = "Models/furniture_" + std::to_string(i % 300);
@@ -78,9 +79,16 @@ struct Fixture {
   }
 };
 
-Fixture& Scene() {
-  static Fixture fixture;
-  return fixture;
+// The room with `plain` plain objects besides the complex ones and their members; one at a time.
+Fixture& Scene(int plain = 1400) {
+  static std::unique_ptr<Fixture> fixture;
+  static int made = -1;
+  if (made != plain) {
+    fixture.reset();
+    fixture = std::make_unique<Fixture>(plain);
+    made = plain;
+  }
+  return *fixture;
 }
 
 struct FloorTools {
@@ -91,10 +99,9 @@ struct FloorTools {
 
 // Raw inflate, then bare simdjson parses of the outer text and of each inner text (nested members
 // included).
-double FloorMs() {
+double FloorMs(const Fixture& f) {
   static FloorTools tools;
-  const Fixture& f = Scene();
-  if (tools.payload.empty()) tools.payload.assign(f.text.size() + 256, '\0');
+  if (tools.payload.size() < f.text.size() + 256) tools.payload.assign(f.text.size() + 256, '\0');
   return RunMs([&] {
     const auto stream = std::span<const std::uint8_t>(f.container).subspan(10, f.container.size() - 18);
     std::size_t produced = 0;
@@ -148,40 +155,49 @@ void BM_WriteRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteRoom)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The open is timed from the container bytes to the rebuilt room in one go; its steps are timed
+// inside it. The records alone are read afterwards from a text of their own, so that pass warms
+// nothing the open reads.
 void BM_OpenRoom(benchmark::State& state) {
-  Fixture& f = Scene();
-  double container = 1e300, json = 1e300, records = 1e300, scene = 1e300, whole = 1e300, floor = FloorMs();
+  Fixture& f = Scene(static_cast<int>(state.range(0)));
+  bench::Samples container, json, records, scene, whole, floor;
   for (auto _ : state) {
-    std::string text;
-    Serialization::RoomAreaData data;
-    const double c = RunMs([&] { text = OnlineUtils::StrFromGzipArray(f.container).value(); });
-    const double j = RunMs([&] { engine::JsonUtility::FromJsonOverwrite(text, data); });
-    // The inner records alone, as the area reads them while it rebuilds.
-    const double r = RunMs([&] {
-      for (const Serialization::ObjectData& od : data.objects) benchmark::DoNotOptimize(od.ToBoxObjectData());
+    double c = 0, j = 0, s = 0;
+    whole.Time([&] {
+      std::string text;
+      Serialization::RoomAreaData data;
+      c = RunMs([&] { text = OnlineUtils::StrFromGzipArray(f.container).value(); });
+      j = RunMs([&] { engine::JsonUtility::FromJsonOverwrite(text, data); });
+      s = RunMs([&] { f.manager->Room()->Deserialize(data); });
     });
-    const double s = RunMs([&] { f.manager->Room()->Deserialize(data); });
-    container = std::min(container, c);
-    json = std::min(json, j);
-    records = std::min(records, r);
-    scene = std::min(scene, s);
-    whole = std::min(whole, c + j + s);
+    container.Add(c);
+    json.Add(j);
+    scene.Add(s);
     state.PauseTiming();
     // In the program frames run between two opens (the open itself waits for frames), and the end
     // of a frame frees the objects the rebuild destroyed.
     f.world.Step(0);
-    floor = std::min(floor, FloorMs());
+    {
+      Serialization::RoomAreaData data;
+      engine::JsonUtility::FromJsonOverwrite(OnlineUtils::StrFromGzipArray(f.container).value(), data);
+      // The inner records alone, as the area reads them while it rebuilds.
+      records.Time([&] {
+        for (const Serialization::ObjectData& od : data.objects) benchmark::DoNotOptimize(od.ToBoxObjectData());
+      });
+    }
+    floor.Add(FloorMs(f));
     state.ResumeTiming();
   }
-  state.counters["container_ms"] = container;
-  state.counters["json_ms"] = json;
-  state.counters["records_ms"] = records;
-  state.counters["scene_ms"] = scene;
-  state.counters["whole_ms"] = whole;
-  state.counters["floor_ms"] = floor;
-  state.counters["x_floor"] = whole / floor;
-  state.counters["x_floor_without_scene"] = (container + json + records) / floor;
+  state.counters["objects"] = static_cast<double>(state.range(0) + kComplex * (1 + kMembers));
+  state.counters["container_ms"] = container.Median();
+  state.counters["json_ms"] = json.Median();
+  state.counters["records_ms"] = records.Median();
+  state.counters["scene_ms"] = scene.Median();
+  state.counters["whole_ms"] = whole.Median();
+  state.counters["floor_ms"] = floor.Median();
+  state.counters["x_floor"] = whole.Median() / floor.Median();
+  state.counters["x_floor_without_scene"] = (container.Median() + json.Median() + records.Median()) / floor.Median();
 }
-BENCHMARK(BM_OpenRoom)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenRoom)->Arg(1400)->Arg(29200)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

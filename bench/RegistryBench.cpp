@@ -1,7 +1,8 @@
-// The catalog registry at start-up and project open: merging 20 catalog files of 2,000 items
-// each (against a bare JSON parse of the same texts), 2,000 lookups by full name, and a search
-// over 40,000 items with Cyrillic names. The files are made before any timing; ratios set the best
-// iteration against the best of five bare parses in the same process.
+// The catalog registry at start-up and project open: reading and merging 1, 10 and 20 catalog
+// files of 5,000 items and 20 files of 2,000 items (against bare JSON parses of the same texts,
+// timed beside each iteration), 2,000 lookups by full name, and a search over 40,000 items with
+// Cyrillic names. The files are made before any timing; the ratios set the median iteration
+// against the median bare parse of the same iterations.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,14 +33,14 @@ constexpr int kItemsPerFile = 2000;
 constexpr int kSubcatalogs = 20;
 
 // Files share catalog and subcatalog names, so later files merge into earlier subcatalogs.
-std::string MakeFile(int file) {
+std::string MakeFile(int file, int itemsPerFile) {
   nlohmann::json catalogs = nlohmann::json::array();
   for (int c = 0; c < 2; ++c) {
     nlohmann::json subs = nlohmann::json::array();
     for (int s = 0; s < kSubcatalogs / 2; ++s) {
       nlohmann::json items = nlohmann::json::array();
-      for (int i = 0; i < kItemsPerFile / kSubcatalogs; ++i) {
-        const int id = file * kItemsPerFile + (c * kSubcatalogs / 2 + s) * (kItemsPerFile / kSubcatalogs) + i;
+      for (int i = 0; i < itemsPerFile / kSubcatalogs; ++i) {
+        const int id = file * itemsPerFile + (c * kSubcatalogs / 2 + s) * (itemsPerFile / kSubcatalogs) + i;
         items.push_back({{"name", "Кухня Модель " + std::to_string(id)},
                          {"id", id},
                          {"vendorCode", "VC-" + std::to_string(id)},
@@ -53,20 +56,22 @@ std::string MakeFile(int file) {
   return nlohmann::json{{"id", file}, {"catalogName", "Фабрика " + std::to_string(file)}, {"catalogs", catalogs}}.dump();
 }
 
-const std::vector<std::string>& Files() {
-  static const std::vector<std::string> files = [] {
-    std::vector<std::string> out;
-    for (int f = 0; f < kFiles; ++f) out.push_back(MakeFile(f));
-    return out;
-  }();
-  return files;
+// The first `count` files of `items` items each, made once.
+const std::vector<std::string>& Files(int count = kFiles, int items = kItemsPerFile) {
+  static std::map<int, std::vector<std::string>> made;
+  std::vector<std::string>& files = made[items];
+  while (static_cast<int>(files.size()) < count) files.push_back(MakeFile(static_cast<int>(files.size()), items));
+  static std::map<std::pair<int, int>, std::vector<std::string>> prefixes;
+  std::vector<std::string>& prefix = prefixes[{count, items}];
+  if (prefix.empty()) prefix.assign(files.begin(), files.begin() + count);
+  return prefix;
 }
 
 struct LoadedRegistry {
-  LoadedRegistry() {
+  explicit LoadedRegistry(const std::vector<std::string>& texts = Files()) {
     engine::Log::SetStderr(false);
     data = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
-    for (const std::string& text : Files()) {
+    for (const std::string& text : texts) {
       FurnitureDataJson file;
       std::string error;
       if (FurnitureDataJson::TryRead(text, file, error)) data->MergeFromJsonData(std::move(file));
@@ -76,65 +81,86 @@ struct LoadedRegistry {
   FurnitureData* data = nullptr;
 };
 
-using bench::BestMs;
-
-void ParseAllNlohmann() {
-  for (const std::string& text : Files()) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+void ParseAllNlohmann(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) benchmark::DoNotOptimize(nlohmann::json::parse(text));
 }
 
-void ParseAllSimdjson() {
+void ParseAllSimdjson(const std::vector<std::string>& texts) {
   static simdjson::dom::parser parser;
-  for (const std::string& text : Files()) benchmark::DoNotOptimize(parser.parse(text).value().is_object());
+  for (const std::string& text : texts) benchmark::DoNotOptimize(parser.parse(text).value().is_object());
 }
 
 void BM_BareJsonParse20Files(benchmark::State& state) {
   (void)Files();
-  for (auto _ : state) ParseAllNlohmann();
+  for (auto _ : state) ParseAllNlohmann(Files());
 }
 BENCHMARK(BM_BareJsonParse20Files)->Unit(benchmark::kMillisecond);
 
 void BM_BareSimdjsonParse20Files(benchmark::State& state) {
   (void)Files();
-  for (auto _ : state) ParseAllSimdjson();
+  for (auto _ : state) ParseAllSimdjson(Files());
 }
 BENCHMARK(BM_BareSimdjsonParse20Files)->Unit(benchmark::kMillisecond);
 
-void BM_ReadAndMerge20Files(benchmark::State& state) {
-  (void)Files();
-  const double nlohmannMs = BestMs(ParseAllNlohmann), simdjsonMs = BestMs(ParseAllSimdjson);
-  double best = 1e300;
+// Read and merge of range(0) files of range(1) items, each iteration beside both bare parses.
+void BM_ReadAndMergeFiles(benchmark::State& state) {
+  const std::vector<std::string>& texts = Files(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  bench::Samples merge, nlohmannParse, simdjsonParse;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    LoadedRegistry loaded;
-    benchmark::DoNotOptimize(loaded.data->Hash().size());
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    nlohmannParse.Time([&] { ParseAllNlohmann(texts); });
+    simdjsonParse.Time([&] { ParseAllSimdjson(texts); });
+    std::unique_ptr<LoadedRegistry> loaded;
+    merge.Time([&] { loaded = std::make_unique<LoadedRegistry>(texts); });
+    benchmark::DoNotOptimize(loaded->data->Hash().size());
+    state.PauseTiming();
+    loaded.reset();
+    state.ResumeTiming();
   }
-  state.counters["items"] = kFiles * kItemsPerFile;
-  state.counters["bare_nlohmann_ms"] = nlohmannMs;
-  state.counters["bare_simdjson_ms"] = simdjsonMs;
-  state.counters["x_bare_nlohmann"] = best / nlohmannMs;
-  state.counters["x_bare_simdjson"] = best / simdjsonMs;
+  state.counters["items"] = static_cast<double>(state.range(0) * state.range(1));
+  state.counters["merge_ms"] = merge.Median();
+  state.counters["bare_nlohmann_ms"] = nlohmannParse.Median();
+  state.counters["bare_simdjson_ms"] = simdjsonParse.Median();
+  state.counters["x_bare_nlohmann"] = merge.Median() / nlohmannParse.Median();
+  state.counters["x_bare_simdjson"] = merge.Median() / simdjsonParse.Median();
 }
-BENCHMARK(BM_ReadAndMerge20Files)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndMergeFiles)
+    ->Args({1, 5000})
+    ->Args({10, 5000})
+    ->Args({20, 5000})
+    ->Args({20, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
-void BM_MergeOnly20Files(benchmark::State& state) {
-  (void)Files();
+// The merges alone, the files read before; the per-item cost should not grow with the files.
+void BM_MergeOnlyFiles(benchmark::State& state) {
+  const std::vector<std::string>& texts = Files(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  bench::Samples merge;
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<FurnitureDataJson> files(Files().size());
+    std::vector<FurnitureDataJson> files(texts.size());
     std::string error;
-    for (std::size_t i = 0; i < files.size(); ++i) FurnitureDataJson::TryRead(Files()[i], files[i], error);
+    for (std::size_t i = 0; i < files.size(); ++i) FurnitureDataJson::TryRead(texts[i], files[i], error);
     auto world = std::make_unique<engine::World>();
     FurnitureData* data = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
     state.ResumeTiming();
-    for (FurnitureDataJson& file : files) data->MergeFromJsonData(std::move(file));
+    merge.Time([&] {
+      for (FurnitureDataJson& file : files) data->MergeFromJsonData(std::move(file));
+    });
     benchmark::DoNotOptimize(data->Hash().size());
     state.PauseTiming();
     world.reset();
     state.ResumeTiming();
   }
+  state.counters["merge_ms"] = merge.Median();
+  state.counters["us_per_item"] = merge.Median() * 1000.0 / static_cast<double>(state.range(0) * state.range(1));
 }
-BENCHMARK(BM_MergeOnly20Files)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeOnlyFiles)
+    ->Args({1, 5000})
+    ->Args({10, 5000})
+    ->Args({20, 5000})
+    ->Args({20, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_GetFurnitureByFullName2000(benchmark::State& state) {
   static LoadedRegistry loaded;

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchTiming.h"
+
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -23,14 +25,32 @@ class Spinner : public engine::Component {
 
 class Rare : public engine::Component {};
 
+// One frame step of 10,000 objects with a per-frame component each (and range(0) objects with a
+// component without one), beside the floor in the same iteration: one real virtual call of the
+// same step on each of the same components.
 void BM_FrameOf10000Objects(benchmark::State& state) {
   engine::World world;
-  for (int i = 0; i < 10000; ++i) engine::SceneObject::Create("o")->AddComponent<Spinner>();
+  std::vector<Spinner*> spinners;
+  for (int i = 0; i < 10000; ++i) spinners.push_back(engine::SceneObject::Create("o")->AddComponent<Spinner>());
+  // range(0) more objects with a component that has no per-frame step.
+  for (int i = 0; i < state.range(0); ++i) engine::SceneObject::Create("r")->AddComponent<Rare>();
   world.Step(0.016f);
-  for (auto _ : state) world.Step(0.016f);
+  bench::Samples frame, floor;
+  for (auto _ : state) {
+    floor.Time([&] {
+      for (Spinner* s : spinners) {
+        benchmark::DoNotOptimize(s);
+        s->OnUpdate();
+      }
+    });
+    frame.Time([&] { world.Step(0.016f); });
+  }
   state.SetItemsProcessed(state.iterations() * 10000);
+  state.counters["frame_ms"] = frame.Median();
+  state.counters["virtual_calls_ms"] = floor.Median();
+  state.counters["x_virtual_call"] = frame.Median() / floor.Median();
 }
-BENCHMARK(BM_FrameOf10000Objects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOf10000Objects)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 /* SEARCHES: answered from the type index, against a bare hash look-up by type */
 

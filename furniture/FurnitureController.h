@@ -490,6 +490,11 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   void BuildSquareForm(PartsDictionary& map, IMaterialsSquareCalculator& calculator);
   void BuildClosingSteps(PartsDictionary& map);
   std::string ModuleFacadeText(const std::string& texture, const std::string& orientationWord) const;
+  // The names of currentUsedMaterials lower-cased for the material lookups, in the map's order;
+  // made again only when the map's names changed since.
+  const std::vector<std::string>& LoweredMaterialNames() const;
+  mutable std::vector<std::string> loweredFrom_;  // the names they were made from
+  mutable std::vector<std::string> loweredNames_;
 
   // The restored power of this piece; below 0 while none was restored.
   float power_ = -1.0f;

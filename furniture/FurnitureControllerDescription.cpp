@@ -3,6 +3,7 @@
 // The keys are shared with every factory calculator and are written letter for letter.
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "catalog/model/MaterialSquare.h"
@@ -23,6 +24,15 @@ namespace DuduverudIzeriv {
 namespace {
 
 std::string Lower(const std::string& text) { return UIExtensions::MaterialName(text); }
+
+// The lower-cased form of a looked-up name. The names asked for are mostly the same few dozen on
+// every description build, so their forms are kept (per thread, a bounded number).
+const std::string& LowerWanted(const std::string& text) {
+  thread_local std::unordered_map<std::string, std::string> lowered;
+  if (auto it = lowered.find(text); it != lowered.end()) return it->second;
+  if (lowered.size() >= 4096) lowered.clear();
+  return lowered.emplace(text, Lower(text)).first->second;
+}
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -86,10 +96,32 @@ constexpr float kDoorRatio = 0.962f;
 
 /* MATERIAL LOOKUPS */
 
+const std::vector<std::string>& FurnitureController::LoweredMaterialNames() const {
+  bool same = loweredFrom_.size() == currentUsedMaterials.size();
+  std::size_t i = 0;
+  for (auto it = currentUsedMaterials.begin(); same && it != currentUsedMaterials.end(); ++it, ++i)
+    same = loweredFrom_[i] == it->first;
+  if (!same) {
+    loweredFrom_.clear();
+    loweredNames_.clear();
+    for (const auto& [material, tex] : currentUsedMaterials) {
+      loweredFrom_.push_back(material);
+      loweredNames_.push_back(Lower(material));
+    }
+  }
+  return loweredNames_;
+}
+
 bool FurnitureController::FindSelectedMaterial(const std::string& name, std::string& texture) const {
-  const std::string wanted = Lower(name);
+  if (currentUsedMaterials.empty()) {
+    texture.clear();
+    return false;
+  }
+  const std::string& wanted = LowerWanted(name);
+  const std::vector<std::string>& lowered = LoweredMaterialNames();
+  std::size_t i = 0;
   for (const auto& [material, tex] : currentUsedMaterials)
-    if (Contains(Lower(material), wanted)) {
+    if (Contains(lowered[i++], wanted)) {
       texture = tex;
       return true;
     }
@@ -98,10 +130,13 @@ bool FurnitureController::FindSelectedMaterial(const std::string& name, std::str
 }
 
 std::string FurnitureController::FindSelectedMaterialWithName(const std::string& name) const {
-  const std::string wanted = Lower(name);
+  if (currentUsedMaterials.empty()) return "";
+  const std::string wanted = LowerWanted(name);
+  const std::vector<std::string>& lowered = LoweredMaterialNames();
+  std::size_t i = 0;
   for (const auto& [material, tex] : currentUsedMaterials) {
-    if (!Contains(Lower(material), wanted)) continue;
-    const std::string plain = Lower(material);
+    const std::string& plain = lowered[i++];
+    if (!Contains(plain, wanted)) continue;
     for (engine::Renderer* r : GetSceneObject().GetComponentsInChildren<engine::Renderer>(false))
       for (const engine::Material* m : r->GetSharedMaterials())
         if (m && Lower(m->GetName()) == plain) return tex;

@@ -1,6 +1,7 @@
 #include "engine/core/NumberFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +18,12 @@ std::string NumberFormat::General(double value, int significantDigits, char deci
   if (value == 0.0) return "0";
   const int digits = std::clamp(significantDigits, 1, 17);
 
-  // printf rounds the exact binary value to nearest, ties to even.
+  // Rounds the exact binary value to nearest, ties to even, and writes it as printf's "%.*e" does
+  // in the C locale, without the locale and format parsing of printf.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-  std::string text(buffer);
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+  std::string text(buffer, written.ptr);
   const bool negative = text[0] == '-';
   if (negative) text.erase(0, 1);
   const std::size_t ePos = text.find('e');

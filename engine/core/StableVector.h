@@ -134,6 +134,13 @@ class StableVector {
     slots_.erase(slot);
     return taken;
   }
+  // Adds an element made elsewhere at the end, at the address it has.
+  T& adopt(std::unique_ptr<T> element) {
+    slots_.push_back(std::move(element));
+    return *slots_.back();
+  }
+  // Hands over every element, each still at its address, and leaves the list empty.
+  std::vector<std::unique_ptr<T>> release() { return std::exchange(slots_, {}); }
   void swap(StableVector& other) noexcept { slots_.swap(other.slots_); }
 
   friend bool operator==(const StableVector& a, const StableVector& b)

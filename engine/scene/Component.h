@@ -22,6 +22,7 @@
 // Tasks (coroutines) started on a component keep running while it is disabled and stop when its
 // object is deactivated or destroyed.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -105,6 +106,8 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   std::size_t worldIndex_ = static_cast<std::size_t>(-1);
+  static constexpr std::uint32_t kNoSlot = static_cast<std::uint32_t>(-1);
+  std::uint32_t phaseSlots_[3] = {kNoSlot, kNoSlot, kNoSlot};  // places in the world's phase lists
   detail::TypeBucket* bucket_ = nullptr;  // the world's index of components by type
   std::size_t bucketSlot_ = 0;
   std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "engine/core/Log.h"
@@ -90,6 +91,7 @@ void World::DestroyAll() {
   graveyard_.clear();
   objects_.clear();
   components_.clear();
+  for (std::vector<Component*>& list : phaseLists_) list.clear();
   buckets_.clear();
   bucketByInfo_.clear();
   bucketOrder_.clear();
@@ -113,9 +115,9 @@ void World::Step(float realDeltaSeconds) {
   RunHooks(FramePhase::Input);
   RunFixedSteps();
   RunStartSteps();
-  RunUpdate(&Component::OnUpdate, "OnUpdate");
+  RunUpdate(kUpdate, &Component::OnUpdate, "OnUpdate");
   tasks_->ResumeFrame(t.frameCount, t.time, t.unscaledTime);
-  RunUpdate(&Component::OnLateUpdate, "OnLateUpdate");
+  RunUpdate(kLateUpdate, &Component::OnLateUpdate, "OnLateUpdate");
   // Destroys run after all the frame's work, so objects stay usable through the frame.
   FlushDestroys(false);
   RunHooks(FramePhase::Rendering);
@@ -143,7 +145,7 @@ void World::RunFixedSteps() {
     }
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    RunUpdate(&Component::OnFixedUpdate, "OnFixedUpdate");
+    RunUpdate(kFixedUpdate, &Component::OnFixedUpdate, "OnFixedUpdate");
     t.inFixedStep = false;
   }
 }
@@ -164,13 +166,51 @@ void World::RunStartSteps() {
   }
 }
 
-void World::RunUpdate(void (Component::*callback)(), const char* step) {
-  const std::size_t n = components_.size();
+void World::RunUpdate(Phase phase, void (Component::*callback)(), const char* step) {
+  // Components added by a step join the list past n and run from the next pass on; one destroyed
+  // by a step leaves a null behind, so the places of the others stay as they are.
+  const std::vector<Component*>& list = phaseLists_[phase];
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (!c || !c->started_ || !c->enabled_ || c->IsDestroyed() || !c->owner_->ActiveInHierarchy()) continue;
     Guard(*c, step, callback);
   }
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// The function a virtual step of this very component runs (GCC's bound member pointer extraction).
+using StepFunction = void (*)(Component*);
+static StepFunction StepOf(Component& component, void (Component::*step)()) {
+  return (StepFunction)(component.*step);
+}
+#pragma GCC diagnostic pop
+#endif
+
+unsigned World::PhasesOf(Component& component) {
+  void (Component::*const steps[kPhaseCount])() = {&Component::OnFixedUpdate, &Component::OnUpdate,
+                                                   &Component::OnLateUpdate};
+#if defined(__GNUC__) && !defined(__clang__)
+  // A step the type does not override is the base class's empty one: a component of a type that
+  // overrides none, made once, tells which functions those are.
+  static const std::array<StepFunction, kPhaseCount> empty = [&] {
+    TaskHostComponent probe;
+    std::array<StepFunction, kPhaseCount> out{};
+    for (unsigned p = 0; p < kPhaseCount; ++p) out[p] = StepOf(probe, steps[p]);
+    return out;
+  }();
+  unsigned phases = 0;
+  for (unsigned p = 0; p < kPhaseCount; ++p)
+    if (StepOf(component, steps[p]) != empty[p]) phases |= 1u << p;
+  return phases;
+#else
+  // Without a way to tell an override, every component is visited in every step.
+  (void)component;
+  (void)steps;
+  return (1u << kPhaseCount) - 1;
+#endif
 }
 
 void World::RunHooks(FramePhase phase) {
@@ -417,6 +457,27 @@ void World::RegisterComponent(Component& component) {
   component.bucket_ = bucket;
   component.bucketSlot_ = bucket->items.size();
   bucket->items.push_back(&component);
+  if (!bucket->phasesKnown) {
+    bucket->phases = PhasesOf(component);
+    bucket->phasesKnown = true;
+  }
+  for (unsigned p = 0; p < kPhaseCount; ++p) {
+    if (!(bucket->phases & (1u << p))) continue;
+    component.phaseSlots_[p] = static_cast<std::uint32_t>(phaseLists_[p].size());
+    phaseLists_[p].push_back(&component);
+  }
+}
+
+void World::Unlist(Component& c) {
+  if (c.worldIndex_ < components_.size() && components_[c.worldIndex_] == &c) {
+    components_[c.worldIndex_] = nullptr;
+    componentsNeedCompact_ = true;
+  }
+  for (unsigned p = 0; p < kPhaseCount; ++p) {
+    const std::uint32_t slot = c.phaseSlots_[p];
+    if (slot < phaseLists_[p].size() && phaseLists_[p][slot] == &c) phaseLists_[p][slot] = nullptr;
+    c.phaseSlots_[p] = Component::kNoSlot;
+  }
 }
 
 void World::ActivateComponent(Component& c) {
@@ -496,10 +557,7 @@ void World::DestroyObjectNow(SceneObject& object) {
   object.GetTransform().parent_ = nullptr;
   for (SceneObject* o : subtree) {
     for (auto& c : o->components_) {
-      if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c.get()) {
-        components_[c->worldIndex_] = nullptr;
-        componentsNeedCompact_ = true;
-      }
+      Unlist(*c);
       Unindex(*c);
     }
     auto it = objects_.find(o);
@@ -525,10 +583,7 @@ void World::DestroyComponentNow(Component& c) {
   tasks_->StopHostedBy(c);
   c.MarkDestroyed();
   if (c.created_) Guard(c, "OnDestroy", &Component::OnDestroy);
-  if (c.worldIndex_ < components_.size() && components_[c.worldIndex_] == &c) {
-    components_[c.worldIndex_] = nullptr;
-    componentsNeedCompact_ = true;
-  }
+  Unlist(c);
   Unindex(c);
   auto& list = c.owner_->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
@@ -550,6 +605,16 @@ void World::CompactComponents() {
     components_[w++] = components_[r];
   }
   components_.resize(w);
+  for (unsigned p = 0; p < kPhaseCount; ++p) {
+    std::vector<Component*>& list = phaseLists_[p];
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < list.size(); ++r) {
+      if (!list[r]) continue;
+      list[r]->phaseSlots_[p] = static_cast<std::uint32_t>(kept);
+      list[kept++] = list[r];
+    }
+    list.resize(kept);
+  }
 }
 
 }  // namespace engine

@@ -32,6 +32,10 @@ namespace detail {
 // The live components of one exact dynamic type, in no particular order.
 struct TypeBucket {
   std::vector<Component*> items;
+  // The per-frame steps (bits of World's phase lists) the type implements; found at its first
+  // component.
+  unsigned phases = 0;
+  bool phasesKnown = false;
 };
 }  // namespace detail
 
@@ -119,7 +123,11 @@ class World {
  private:
   void RunFixedSteps();
   void RunStartSteps();
-  void RunUpdate(void (Component::*callback)(), const char* step);
+  // The per-frame steps, each with the list of components whose type implements it.
+  enum Phase : unsigned { kFixedUpdate, kUpdate, kLateUpdate, kPhaseCount };
+  void RunUpdate(Phase phase, void (Component::*callback)(), const char* step);
+  unsigned PhasesOf(Component& component);
+  void Unlist(Component& component);
   void FlushDestroys(bool all);
   void CompactComponents();
   void RunHooks(FramePhase phase);
@@ -142,6 +150,9 @@ class World {
   // destroyed its own object can still return safely.
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<Component*> components_;                 // creation order, nulls after destroy
+  // For each per-frame step, the components whose type implements it, in creation order, nulls
+  // after destroy; a frame step visits only these.
+  std::vector<Component*> phaseLists_[kPhaseCount];
   // Live components by exact dynamic type, and the buckets that answer each queried type.
   std::unordered_map<std::type_index, std::unique_ptr<detail::TypeBucket>> buckets_;
   // The same by the address of the type's info, which needs no hash of the type's name; a type

@@ -152,6 +152,35 @@ TEST_F(FurnitureDescriptionTest, PartsCountsAndVanishedSourcesAreRewrittenOnEver
   EXPECT_EQ(At(map, "Корпус цвет"), "<none>");
 }
 
+// The lower-cased material names are kept between builds; each build follows the materials as
+// they are then: a texture changed, a material renamed, added or removed.
+TEST_F(FurnitureDescriptionTest, EachBuildFollowsTheMaterialsAsTheyAreNow) {
+  fc->currentUsedMaterials["Корпус_мат"] = "Белый.png";
+  fc->currentUsedMaterials["Фасад"] = "Дуб.jpg";
+  EXPECT_EQ(At(fc->GetCarcassFacadeAndCountertopFullName(), "Корпус цвет"), "Белый.png");
+  struct Step {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> materials;
+    std::string body, colour;
+  };
+  const Step steps[] = {
+      {"texture changed", {{"Корпус_мат", "Серый.png"}, {"Фасад", "Дуб.jpg"}}, "Серый.png", "Дуб.jpg"},
+      {"material renamed", {{"КАРКАС (Instance)", "Серый.png"}, {"Фасад", "Дуб.jpg"}}, "<none>", "Дуб.jpg"},
+      {"material added", {{"КАРКАС (Instance)", "Серый.png"}, {"Фасад", "Дуб.jpg"}, {"корпус", "Бук"}}, "Бук",
+       "Дуб.jpg"},
+      {"facade removed", {{"КАРКАС (Instance)", "Серый.png"}, {"корпус", "Бук"}}, "Бук", "Бук"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    fc->currentUsedMaterials.clear();
+    for (const auto& [material, texture] : step.materials) fc->currentUsedMaterials[material] = texture;
+    const PartsDictionary& map = fc->GetCarcassFacadeAndCountertopFullName();
+    EXPECT_EQ(At(map, "Корпус цвет"), step.body);
+    EXPECT_EQ(At(map, "Цвет"), step.colour);
+  }
+  EXPECT_EQ(At(fc->GetCarcassFacadeAndCountertopFullName(), "Цвет каркаса"), "Серый.png");
+}
+
 TEST_F(FurnitureDescriptionTest, ACompositeWithoutTheEstimateFlagKeepsItsMapUntouched) {
   item.type = FurnitureType::Complex;
   fc->carcassFacadeAndCountertop["Старый"] = "1";

@@ -164,6 +164,8 @@ void FurnitureData::DropLists(bool furnitureCatalogs, bool elementCatalogs, bool
   // Every cache below may point into a dropped list; what stays is cached again by the next pass.
   ClearHash();
   hashElements_.clear();
+  elementCatalogsInitialised_ = 0;
+  subcatalogStates_.clear();
   hashAdditionalParts_.clear();
   hashAdditionalPartsSet_.clear();
   allSubcatalogs_.clear();
@@ -183,6 +185,24 @@ std::size_t FurnitureData::ItemCount() const { return ItemsOf(catalogs, elements
 void FurnitureData::ClearHash() {
   hash_.clear();
   hashPos_.clear();
+  ownerByName_.clear();
+}
+
+void FurnitureData::AddToHash(Furniture* furniture) {
+  if (!hashPos_.emplace(furniture, hash_.size()).second) return;
+  hash_.push_back(furniture);
+  ownerByName_.emplace(furniture->name, furniture);
+}
+
+FurnitureData::SubcatalogState& FurnitureData::StateOf(SubCatalog& sub) {
+  SubcatalogState& state = subcatalogStates_[&sub];
+  if (state.named != sub.furnitures.size()) {
+    state.names.clear();
+    state.names.reserve(sub.furnitures.size());
+    for (const Furniture& item : sub.furnitures) state.names.insert(item.name);
+    state.named = sub.furnitures.size();
+  }
+  return state;
 }
 
 void FurnitureData::ClearFurnitureCatalogs() {
@@ -204,6 +224,7 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
     mergeWithDefaultCatalog = true;
   }
   InvalidateLookups();
+  const std::size_t hashBefore = hash_.size();
 
   std::unordered_map<std::string, std::size_t> catalogByName;
   for (std::size_t i = 0; i < catalogs.size(); ++i) catalogByName.emplace(catalogs[i].name, i);
@@ -224,14 +245,15 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
         existing.subCatatlogs.push_back(std::move(sub));
         continue;
       }
-      std::unordered_set<std::string> names;
-      names.reserve(target->furnitures.size() + sub.furnitures.size());
-      for (const Furniture& item : target->furnitures) names.insert(item.name);
-      for (Furniture& item : sub.furnitures) {
-        if (!names.insert(item.name).second) continue;  // the earlier record of the name stays
-        item.Factory(data.catalogName);
-        target->furnitures.push_back(std::move(item));
+      // The subcatalog's names are kept from the merges before, so this costs what the file adds.
+      // Each record moves over in its own allocation.
+      SubcatalogState& state = StateOf(*target);
+      for (std::unique_ptr<Furniture>& item : sub.furnitures.release()) {
+        if (!state.names.insert(item->name).second) continue;  // the earlier record of the name stays
+        item->Factory(data.catalogName);
+        target->furnitures.adopt(std::move(item));
       }
+      state.named = target->furnitures.size();
     }
   }
 
@@ -247,7 +269,7 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
   }
   catalogsNamesChangeLog = std::move(data.catalogsNamesChangeLog);
   for (AditionalPartsGroup& group : data.defaultAdditionalParts) defaultAdditionalParts.push_back(std::move(group));
-  InitFurnitureData();
+  InitMerged(hashBefore);
 }
 
 Catalog& FurnitureData::AppendCatalog(Catalog catalog) {
@@ -262,6 +284,60 @@ void FurnitureData::InitFurnitureData() {
   InitTextures();
   InitFurniture();
   InitElements();
+  InitSubcatalogs();
+  CombineAliasCatalogs();
+  InvalidateLookups();
+}
+
+void FurnitureData::InitMerged(std::size_t hashBefore) {
+  // The new items join the flat cache in the order of the tree, as a full pass would add them.
+  for (Catalog& k : catalogs) {
+    for (SubCatalog& s : k.subCatatlogs) {
+      SubcatalogState& state = subcatalogStates_[&s];
+      if (state.initialised > s.furnitures.size()) state.initialised = 0;  // shrank elsewhere: all again
+      for (std::size_t i = state.initialised; i < s.furnitures.size(); ++i) {
+        Furniture& f = s.furnitures[i];
+        if (!f.legacyPathVersion) {
+          f.catalogName = k.name;
+          f.subCatalogName = s.name;
+        }
+        AddToHash(&f);
+        if (f.type == FurnitureType::Sensor) catalogHaveSensors_ = true;
+      }
+    }
+  }
+  InitTextures();
+  const auto& groups = estimateGroups();
+  for (Catalog& k : catalogs) {
+    if (k.estimateGroup == EstimateModelGroup::None) {
+      if (auto it = groups.find(k.name); it != groups.end()) k.estimateGroup = it->second;
+    }
+    for (SubCatalog& s : k.subCatatlogs) {
+      if (s.factory.empty()) s.factory = k.factory;
+      if (s.estimateGroup == EstimateModelGroup::None) s.estimateGroup = k.estimateGroup;
+      s.rootCatalog = &k;
+      SubcatalogState& state = subcatalogStates_[&s];
+      for (std::size_t i = state.initialised; i < s.furnitures.size(); ++i) InitItem(k, s, s.furnitures[i]);
+      state.initialised = s.furnitures.size();
+    }
+  }
+  if (dublicateElementsCatalogs || elementCatalogsInitialised_ > elementsCatalog.size()) {
+    InitElements();
+  } else {
+    // An element catalog read before is bound now if its item of the same name came with this file.
+    for (std::size_t i = 0; i < elementsCatalog.size(); ++i) {
+      ElementCatalog& ec = elementsCatalog[i];
+      auto found = ownerByName_.find(ec.name);
+      Furniture* owner = found == ownerByName_.end() ? nullptr : found->second;
+      if (i >= elementCatalogsInitialised_) {
+        InitElementCatalog(ec, owner, true);
+      } else if (owner) {
+        auto pos = hashPos_.find(owner);
+        if (pos != hashPos_.end() && pos->second >= hashBefore) InitElementCatalog(ec, owner, false);
+      }
+    }
+    elementCatalogsInitialised_ = elementsCatalog.size();
+  }
   InitSubcatalogs();
   CombineAliasCatalogs();
   InvalidateLookups();
@@ -284,7 +360,7 @@ void FurnitureData::CacheAllFurnitures(std::vector<Catalog*> catalogArray) {
           f.catalogName = k->name;
           f.subCatalogName = s.name;
         }
-        if (hashPos_.emplace(&f, hash_.size()).second) hash_.push_back(&f);
+        AddToHash(&f);
         if (f.type == FurnitureType::Sensor) catalogHaveSensors_ = true;
       }
     }
@@ -301,63 +377,71 @@ void FurnitureData::InitFurniture() {
       if (s.factory.empty()) s.factory = k.factory;
       if (s.estimateGroup == EstimateModelGroup::None) s.estimateGroup = k.estimateGroup;
       s.rootCatalog = &k;
-      for (Furniture& f : s.furnitures) {
-        f.SetCatatlogAndSubcatalogId(k.id, s.id);
-        f.SetCatatlogAndSubcatalogName(k.name, s.name);
-        if (f.estimateGroup == EstimateModelGroup::None) f.estimateGroup = s.estimateGroup;
-        f.visible = true;
-        if (f.Factory().empty()) f.Factory(s.factory);
-        CacheAdditionalParts(&f);
-      }
+      for (Furniture& f : s.furnitures) InitItem(k, s, f);
+      subcatalogStates_[&s].initialised = s.furnitures.size();
     }
   }
 }
 
+void FurnitureData::InitItem(Catalog& k, SubCatalog& s, Furniture& f) {
+  f.SetCatatlogAndSubcatalogId(k.id, s.id);
+  f.SetCatatlogAndSubcatalogName(k.name, s.name);
+  if (f.estimateGroup == EstimateModelGroup::None) f.estimateGroup = s.estimateGroup;
+  f.visible = true;
+  if (f.Factory().empty()) f.Factory(s.factory);
+  CacheAdditionalParts(&f);
+}
+
 void FurnitureData::InitElements() {
   if (dublicateElementsCatalogs) DuplicateElementsCatalog();
-  std::unordered_map<std::string_view, Furniture*> ownerByName;
-  ownerByName.reserve(hash_.size());
-  for (Furniture* f : hash_) ownerByName.emplace(f->name, f);
+  ownerByName_.clear();
+  ownerByName_.reserve(hash_.size());
+  for (Furniture* f : hash_) ownerByName_.emplace(f->name, f);
+  hashElements_.clear();
   for (ElementCatalog& ec : elementsCatalog) {
-    auto found = ownerByName.find(ec.name);
-    Furniture* o = found == ownerByName.end() ? nullptr : found->second;
-    for (FurnitureElement& m : ec.furnitureElements) {
-      if (o) {
-        const bool hasElementsName = !o->elementsCatalogName.empty();
-        if (hasElementsName && o->legacyPathVersion) {
-          m.subCatalogName = o->elementsCatalogName;
-          m.rootObjectLegacy = o->elementsCatalogName;
-          m.furnitureCalculator = o->furnitureCalculator;
-          if (m.Factory().empty()) m.Factory(ec.factory);
-        } else if (hasElementsName) {
+    auto found = ownerByName_.find(ec.name);
+    InitElementCatalog(ec, found == ownerByName_.end() ? nullptr : found->second, true);
+  }
+  elementCatalogsInitialised_ = elementsCatalog.size();
+}
+
+void FurnitureData::InitElementCatalog(ElementCatalog& ec, Furniture* o, bool cache) {
+  for (FurnitureElement& m : ec.furnitureElements) {
+    if (o) {
+      const bool hasElementsName = !o->elementsCatalogName.empty();
+      if (hasElementsName && o->legacyPathVersion) {
+        m.subCatalogName = o->elementsCatalogName;
+        m.rootObjectLegacy = o->elementsCatalogName;
+        m.furnitureCalculator = o->furnitureCalculator;
+        if (m.Factory().empty()) m.Factory(ec.factory);
+      } else if (hasElementsName) {
+        m.subCatalogName = o->subCatalogName;
+        m.catalogName = o->catalogName;
+        m.rootObject = o->elementsCatalogName;
+        m.furnitureCalculator = o->furnitureCalculator;
+        if (m.Factory().empty()) m.Factory(ec.factory);
+      } else {
+        if (o->legacyPathVersion) {
+          m.subCatalogName = ec.name;
+          m.rootObjectLegacy = o->name;
+        } else {
           m.subCatalogName = o->subCatalogName;
           m.catalogName = o->catalogName;
-          m.rootObject = o->elementsCatalogName;
-          m.furnitureCalculator = o->furnitureCalculator;
-          if (m.Factory().empty()) m.Factory(ec.factory);
-        } else {
-          if (o->legacyPathVersion) {
-            m.subCatalogName = ec.name;
-            m.rootObjectLegacy = o->name;
-          } else {
-            m.subCatalogName = o->subCatalogName;
-            m.catalogName = o->catalogName;
-            m.rootObject = o->name;
-          }
-          if (m.Factory().empty()) m.Factory(!ec.factory.empty() ? ec.factory : o->Factory());
+          m.rootObject = o->name;
         }
-      } else {
-        m.subCatalogName = ec.name;
-        if (m.Factory().empty() && !ec.factory.empty()) m.Factory(ec.factory);
+        if (m.Factory().empty()) m.Factory(!ec.factory.empty() ? ec.factory : o->Factory());
       }
-      m.visible = ec.visible;
-      if (o) {
-        m.separateIconUrl = o->elementsSeparateIconUrl;
-        m.ComplexParentObjectName(o->name);
-      }
-      hashElements_.push_back(&m);
-      CacheAdditionalParts(&m);
+    } else {
+      m.subCatalogName = ec.name;
+      if (m.Factory().empty() && !ec.factory.empty()) m.Factory(ec.factory);
     }
+    m.visible = ec.visible;
+    if (o) {
+      m.separateIconUrl = o->elementsSeparateIconUrl;
+      m.ComplexParentObjectName(o->name);
+    }
+    if (cache) hashElements_.push_back(&m);
+    CacheAdditionalParts(&m);
   }
 }
 

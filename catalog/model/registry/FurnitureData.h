@@ -246,12 +246,29 @@ class FurnitureData : public Singleton<FurnitureData> {
 
  private:
   class LookupIndex;
+  // What the merges keep between files, so that each merge costs what the file adds.
+  struct SubcatalogState {
+    std::size_t initialised = 0;  // leading items that went through the initialisation pass
+    std::size_t named = 0;        // size of the list when `names` was last in step with it
+    std::unordered_set<std::string> names;
+  };
 
   void CreateFavoriteCatalog();
   Catalog& AppendCatalog(Catalog catalog);
   // Drops the chosen lists with their records and every cache entry that could point into them.
   void DropLists(bool furnitureCatalogs, bool elementCatalogs, bool cupboardLists);
   void ClearHash();
+  // Adds one item to the flat cache (once) and to the first-of-a-name index.
+  void AddToHash(Furniture* furniture);
+  // The initialisation pass limited to what the last merge added: items past each subcatalog's
+  // initialised count, element catalogs past the initialised ones, and element catalogs whose
+  // item of the same name came with the merge. hashBefore is the size of the flat cache before it.
+  void InitMerged(std::size_t hashBefore);
+  void InitCatalogLevels();
+  void InitItem(Catalog& catalog, SubCatalog& sub, Furniture& item);
+  void InitElementCatalog(ElementCatalog& ec, Furniture* owner, bool cache);
+  // The kept state of a subcatalog, its names built again when the list's size moved since.
+  SubcatalogState& StateOf(SubCatalog& sub);
   void InvalidateLookups();
   LookupIndex& Lookups();
   Furniture* NewOwnedFurniture(const std::string& name, int id, FurnitureType type);
@@ -268,6 +285,9 @@ class FurnitureData : public Singleton<FurnitureData> {
   std::size_t maxItems_ = kMaxItems;
   std::vector<std::unique_ptr<Furniture>> madeItems_;  // records made for saved sets and removed groups
   std::unique_ptr<LookupIndex> lookups_;
+  std::unordered_map<const SubCatalog*, SubcatalogState> subcatalogStates_;
+  std::unordered_map<std::string, Furniture*> ownerByName_;  // first item of each name in hash_
+  std::size_t elementCatalogsInitialised_ = 0;               // leading entries of elementsCatalog
 };
 
 }  // namespace DuduverudIzeriv

@@ -143,8 +143,9 @@ void FurnitureData::RemoveGroupFromCatalg(const GroupObjectJson& g) {
   std::vector<Furniture*> oldHash = std::move(hash_);
   ClearHash();
   for (Furniture* f : oldHash) {
-    if (!removed.count(f) && hashPos_.emplace(f, hash_.size()).second) hash_.push_back(f);
+    if (!removed.count(f)) AddToHash(f);
   }
+  subcatalogStates_.erase(&groups->subCatatlogs.front());  // its items moved: all initialised again
   for (Catalog& c : catalogs) {
     for (SubCatalog& s : c.subCatatlogs) std::erase_if(s.linkedFurnitures, [&](Furniture* f) { return removed.count(f) != 0; });
   }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "catalog/model/GroupObjectJson.h"
 #include "tests/catalog/model/RegistryFixture.h"
 
 namespace {
@@ -290,3 +291,56 @@ TEST_F(Registry, SecondRegistryDestroysItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the initialisation pass leaves: the caches in order and the fields it stamps.
+std::vector<std::string> PassState(FurnitureData& data) {
+  std::vector<std::string> out;
+  auto row = [&](std::string text) { out.push_back(std::move(text)); };
+  for (const Furniture* f : data.Hash())
+    row("item " + f->name + " " + f->catalogName + "/" + f->subCatalogName + " " + f->SavedCatalogName() + "/" +
+        f->SavedSubcatalogName() + " " + std::to_string(f->catalogId) + ":" + std::to_string(f->subcatalogId) + " " +
+        f->Factory() + " " + std::to_string(static_cast<int>(f->estimateGroup)) + (f->visible ? " shown" : " hidden"));
+  for (const FurnitureElement* m : data.HashElements())
+    row("element " + m->name + " " + m->subCatalogName + " " + m->catalogName + " " + m->rootObject + " " +
+        m->rootObjectLegacy + " " + m->Factory() + (m->visible ? " shown " : " hidden ") +
+        (m->separateIconUrl ? "icon " : "") + m->ComplexParentObjectName());
+  row("parts " + std::to_string(data.HashAdditionalParts().size()));
+  for (const SubCatalog* s : data.AllSubcatalogs())
+    row("sub " + s->name + " " + s->factory + " " + (s->rootCatalog ? s->rootCatalog->name : "-"));
+  for (const auto& alias : data.combinedCatalogs()) row("alias " + alias->name);
+  row(data.CatalogHaveSensors() ? "sensors" : "no sensors");
+  return out;
+}
+
+}  // namespace
+
+// A merge initialises only what its file added; what it leaves must be what a full pass over the
+// whole registry gives: element catalogs whose item comes in a later file, items added to an
+// existing subcatalog (duplicates dropped), new subcatalogs and catalogs, an item added between
+// two merges, aliases and sensors.
+TEST_F(Registry, AMergeLeavesWhatAFullPassGives) {
+  data->MergeFromJsonData(File(R"({"catalogName":"F1","catalogs":[{"name":"Кухни","id":1,"subCatatlogs":[
+      {"name":"Лайн","id":2,"furnitures":[{"name":"a","id":1},{"name":"b","id":2,"additionalParts":[{"name":"g","parts":[{"name":"p"}]}]}]}]}],
+    "elementsCatalog":[{"name":"Kitchen","factory":"EF","furnitureElements":[{"name":"base"}]},
+                       {"name":"a","furnitureElements":[{"name":"of-a"}]}]})"));
+  GroupObjectJson group;
+  group.name = "Группа";
+  group.id = 5;
+  data->AddGroupToCatalog(group, nullptr);
+  data->MergeFromJsonData(File(R"({"catalogName":"F2","catalogs":[
+      {"name":"Кухни","subCatatlogs":[{"name":"Лайн","furnitures":[{"name":"a","id":9},{"name":"Kitchen","id":3,
+        "elementsSeparateIconUrl":true}]},{"name":"Новый","id":4,"furnitures":[{"name":"c","id":5,"type":14}]}]},
+      {"name":"Декор","aliasName":"Всё","subCatatlogs":[{"name":"Вазы","furnitures":[{"name":"vase"}]}]}],
+    "elementsCatalog":[{"name":"Kitchen","furnitureElements":[{"name":"dropped"}]},
+                       {"name":"Legacy","furnitureElements":[{"name":"old"}]}]})"));
+  data->MergeFromJsonData(File(R"({"catalogName":"F3","catalogs":[{"name":"Декор","subCatatlogs":[
+      {"name":"Вазы","furnitures":[{"name":"Legacy","legacyPathVersion":true,"elementsCatalogName":"LE"},{"name":"vase"}]}]},
+      {"name":"Свет","aliasName":"Всё","subCatatlogs":[{"name":"Лампы"}]}]})"));
+  const std::vector<std::string> merged = PassState(*data);
+  data->InitFurnitureData();
+  EXPECT_EQ(merged, PassState(*data));
+  ExpectHashMatchesTree();
+  EXPECT_EQ(data->HashElements().size(), 3u);  // each element once, however many merges bound it
+}

@@ -230,4 +230,48 @@ TEST_F(Lifecycle, DisablingComponentStopsUpdatesOnly) {
   EXPECT_EQ(TakeLog(), (Steps{"r:enable", "r:update", "r:late"}));
 }
 
+// Each per-frame step visits only the components whose type implements it, whatever the class in
+// the hierarchy that does, and keeps creation order, destroys and additions made during a step.
+TEST_F(Lifecycle, EachStepRunsTheComponentsThatImplementItInCreationOrder) {
+  class OnlyLate : public Component {
+   public:
+    void OnLateUpdate() override { gLog->push_back("late-only:late"); }
+  };
+  class OnlyFixed : public Component {
+   public:
+    void OnFixedUpdate() override { gLog->push_back("fixed-only:fixed"); }
+  };
+  class Inherits : public Recorder {
+   public:
+    Inherits() : Recorder("inherited") {}
+  };
+  class Silent : public Component {};
+  // Destroys the next object and adds a component during its update.
+  class Meddler : public Component {
+   public:
+    SceneObject* victim = nullptr;
+    void OnUpdate() override {
+      gLog->push_back("meddler:update");
+      if (victim) Object::DestroyImmediate(std::exchange(victim, nullptr));
+      if (!added) added = GetSceneObject().AddComponent<Recorder>("added");
+    }
+    Recorder* added = nullptr;
+  };
+  SceneObject::Create("late")->AddComponent<OnlyLate>();
+  SceneObject::Create("silent")->AddComponent<Silent>();
+  SceneObject::Create("fixed")->AddComponent<OnlyFixed>();
+  Meddler* meddler = SceneObject::Create("meddler")->AddComponent<Meddler>();
+  meddler->victim = SceneObject::Create("victim");
+  meddler->victim->AddComponent<Recorder>("victim");
+  SceneObject::Create("inherits")->AddComponent<Inherits>();
+  TakeLog();
+  world.Step(0.02f);
+  // The fixed step comes before the first-frame steps, so nothing is started for it yet.
+  EXPECT_EQ(TakeLog(), (Steps{"victim:start", "inherited:start", "meddler:update", "victim:disable", "victim:destroy",
+                              "added:create", "added:enable", "inherited:update", "late-only:late", "inherited:late"}));
+  world.Step(0.02f);
+  EXPECT_EQ(TakeLog(), (Steps{"fixed-only:fixed", "added:start", "meddler:update", "inherited:update", "added:update",
+                              "late-only:late", "inherited:late", "added:late"}));
+}
+
 }  // namespace
