@@ -10,8 +10,11 @@
 #include "engine/gfx/GL.h"
 #include "engine/gfx/RenderSettings.h"
 #include "engine/gfx/detail/GpuResources.h"
+#include "engine/gfx/QualitySettings.h"
 #include "engine/gfx/detail/MaterialState.h"
+#include "engine/gfx/detail/PostStack.h"
 #include "engine/gfx/detail/ShaderSources.h"
+#include "engine/gfx/detail/SkyLighting.h"
 #include "engine/gfx/detail/UiPass.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GeometryUtility.h"
@@ -19,6 +22,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -35,12 +39,16 @@ struct Surface {
   bool depth = true;
 };
 
+constexpr int kShadowUnit = 5;
+
 struct MeshProgram {
   GLuint id = 0;
   GLint model, viewProjection, normalMatrix, mainST, color, mainTex, lit, vertexColor, metallic, glossiness,
-      emission, alphaTest, cutoff, premultiply, ambientSky, ambientEquator, ambientGround, ambientTrilight,
-      cameraPosition, lightCount, lightPosition, lightDirection, lightColor, lightParams, fog, fogColor, fogParams,
-      sectionNormal, sectionPoint, clipOffset;
+      emission, alphaTest, cutoff, premultiply, ambientSky, ambientEquator, ambientGround, ambientMode, ambientSH,
+      cameraPosition, lightCount, lightPosition, lightDirection, lightColor, lightParams, lightShadow, fog, fogColor,
+      fogParams, sectionNormal, sectionPoint, clipOffset, specColor, hasMetallicGlossMap, glossMapScale, hasBumpMap,
+      bumpScale, hasOcclusionMap, occlusionStrength, hasEmissionMap, receiveShadows, shadowMatrix, shadowParams,
+      shadowTexel;
   void Build() {
     id = detail::BuildProgram(detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -61,13 +69,37 @@ struct MeshProgram {
     ambientSky = u("uAmbientSky");
     ambientEquator = u("uAmbientEquator");
     ambientGround = u("uAmbientGround");
-    ambientTrilight = u("uAmbientTrilight");
+    ambientMode = u("uAmbientMode");
+    ambientSH = u("uAmbientSH");
     cameraPosition = u("uCameraPosition");
     lightCount = u("uLightCount");
     lightPosition = u("uLightPosition");
     lightDirection = u("uLightDirection");
     lightColor = u("uLightColor");
     lightParams = u("uLightParams");
+    lightShadow = u("uLightShadow");
+    specColor = u("uSpecColor");
+    hasMetallicGlossMap = u("uHasMetallicGlossMap");
+    glossMapScale = u("uGlossMapScale");
+    hasBumpMap = u("uHasBumpMap");
+    bumpScale = u("uBumpScale");
+    hasOcclusionMap = u("uHasOcclusionMap");
+    occlusionStrength = u("uOcclusionStrength");
+    hasEmissionMap = u("uHasEmissionMap");
+    receiveShadows = u("uReceiveShadows");
+    shadowMatrix = u("uShadowMatrix");
+    shadowParams = u("uShadowParams");
+    shadowTexel = u("uShadowTexel");
+    // Fixed texture units: material maps 0–4, shadow maps from kShadowUnit on.
+    glUseProgram(id);
+    glUniform1i(u("uMainTex"), 0);
+    glUniform1i(u("uMetallicGlossMap"), 1);
+    glUniform1i(u("uBumpMap"), 2);
+    glUniform1i(u("uOcclusionMap"), 3);
+    glUniform1i(u("uEmissionMap"), 4);
+    const char* maps[] = {"uShadowMap0", "uShadowMap1", "uShadowMap2", "uShadowMap3"};
+    for (int i = 0; i < detail::kMaxShadows; ++i) glUniform1i(u(maps[i]), kShadowUnit + i);
+    glUseProgram(0);
     fog = u("uFog");
     fogColor = u("uFogColor");
     fogParams = u("uFogParams");
@@ -83,6 +115,49 @@ struct LightData {
   float color[4];
   float params[4];
   int cullingMask;
+  const Light* light = nullptr;
+  int shadow = -1;  // shadow map index
+};
+
+// A renderer's submeshes as drawn into shadow maps.
+struct Caster {
+  const detail::GpuMesh* mesh = nullptr;
+  std::vector<int> subMeshes;
+  Matrix4x4 model;
+  Bounds bounds;
+  int layer = 0;
+  bool twoSided = false;
+};
+
+// A depth texture that shadow lookups compare against.
+struct ShadowMap {
+  GLuint texture = 0, framebuffer = 0;
+  int size = 0;
+  void Make(int s) {
+    if (size == s) return;
+    Free();
+    size = s;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, s, s, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+  }
+  void Free() {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (texture) glDeleteTextures(1, &texture);
+    texture = framebuffer = 0;
+    size = 0;
+  }
 };
 
 // One submesh of one renderer with its material.
@@ -94,6 +169,7 @@ struct DrawItem {
   float distance = 0;
   int layer = 0;
   std::size_t order = 0;
+  bool receiveShadows = true;
 };
 
 // A list of positions and colours drawn with the vertex-colour path.
@@ -149,9 +225,35 @@ struct RenderSystem::Impl {
   std::unordered_map<ObjectId, Skinned> skinned;
   std::vector<LightData> lights;
   std::uint32_t uploadedLights = ~0u;
+  // Depth-only program (shadow maps).
+  GLuint depth = 0;
+  GLint depthModel = -1, depthViewProjection = -1;
+  // The procedural and cube-map skies.
+  GLuint proceduralSky = 0, cubeSky = 0;
+  detail::SkyLighting skyLighting;
+  // Shadow maps of this camera's shadowed lights, and what the mesh program reads of them.
+  ShadowMap shadowMaps[detail::kMaxShadows];
+  GLuint noShadow = 0;  // a 1 × 1 depth texture for the unused shadow units
+  float shadowMatrices[16 * detail::kMaxShadows] = {};
+  float shadowParams[4 * detail::kMaxShadows] = {};
+  float shadowTexel[4 * detail::kMaxShadows] = {};
+  std::unique_ptr<detail::PostStack> post;
+  bool lastCameraPost = false;
 
   Impl() {
     mesh.Build();
+    depth = detail::BuildProgram(detail::kDepthVertex, detail::kDepthFragment);
+    depthModel = glGetUniformLocation(depth, "uModel");
+    depthViewProjection = glGetUniformLocation(depth, "uViewProjection");
+    proceduralSky = detail::BuildProgram(detail::kSkyVertex, detail::kProceduralSkyFragment);
+    cubeSky = detail::BuildProgram(detail::kSkyVertex, detail::kCubeSkyFragment);
+    glGenTextures(1, &noShadow);
+    glBindTexture(GL_TEXTURE_2D, noShadow);
+    const float one = 1.0f;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_FLOAT, &one);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     sky = detail::BuildProgram(detail::kSkyVertex, detail::kSkyFragment);
     skyInverse = glGetUniformLocation(sky, "uInverseViewProjection");
     skyColor = glGetUniformLocation(sky, "uSkyColor");
@@ -172,6 +274,12 @@ struct RenderSystem::Impl {
   ~Impl() {
     glDeleteProgram(mesh.id);
     glDeleteProgram(sky);
+    glDeleteProgram(depth);
+    glDeleteProgram(proceduralSky);
+    glDeleteProgram(cubeSky);
+    glDeleteTextures(1, &noShadow);
+    for (ShadowMap& m : shadowMaps) m.Free();
+    post.reset();
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &streamVao);
     glDeleteBuffers(1, &streamVbo);
@@ -254,6 +362,20 @@ struct RenderSystem::Impl {
     glUniform1i(mesh.alphaTest, s.alphaTest ? 1 : 0);
     glUniform1f(mesh.cutoff, s.cutoff);
     glUniform1i(mesh.premultiply, s.premultiply ? 1 : 0);
+    SetColor3(mesh.specColor, s.specColor);
+    glUniform1i(mesh.hasMetallicGlossMap, s.metallicGlossMap ? 1 : 0);
+    glUniform1f(mesh.glossMapScale, s.glossMapScale);
+    glUniform1i(mesh.hasBumpMap, s.bumpMap ? 1 : 0);
+    glUniform1f(mesh.bumpScale, s.bumpScale);
+    glUniform1i(mesh.hasOcclusionMap, s.occlusionMap ? 1 : 0);
+    glUniform1f(mesh.occlusionStrength, s.occlusionStrength);
+    glUniform1i(mesh.hasEmissionMap, s.emissionMap ? 1 : 0);
+    const Texture* maps[] = {s.metallicGlossMap, s.bumpMap, s.occlusionMap, s.emissionMap};
+    for (int i = 0; i < 4; ++i) {
+      if (!maps[i]) continue;
+      glActiveTexture(GL_TEXTURE1 + i);
+      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(maps[i]));
+    }
     glUniform3f(mesh.sectionNormal, s.sectionNormal.x, s.sectionNormal.y, s.sectionNormal.z);
     glUniform3f(mesh.sectionPoint, s.sectionPoint.x, s.sectionPoint.y, s.sectionPoint.z);
     glUniform1f(mesh.clipOffset, s.clipOffset);
@@ -269,6 +391,7 @@ struct RenderSystem::Impl {
     uploadedLights = set;
     float position[4 * detail::kMaxLights], direction[4 * detail::kMaxLights], color[4 * detail::kMaxLights],
         params[4 * detail::kMaxLights];
+    int shadow[detail::kMaxLights];
     int n = 0;
     for (std::size_t i = 0; i < lights.size(); ++i) {
       if (!(set & (1u << i))) continue;
@@ -276,6 +399,7 @@ struct RenderSystem::Impl {
       std::copy_n(lights[i].direction, 4, direction + 4 * n);
       std::copy_n(lights[i].color, 4, color + 4 * n);
       std::copy_n(lights[i].params, 4, params + 4 * n);
+      shadow[n] = lights[i].shadow;
       ++n;
     }
     glUniform1i(mesh.lightCount, n);
@@ -284,6 +408,7 @@ struct RenderSystem::Impl {
     glUniform4fv(mesh.lightDirection, n, direction);
     glUniform4fv(mesh.lightColor, n, color);
     glUniform4fv(mesh.lightParams, n, params);
+    glUniform1iv(mesh.lightShadow, n, shadow);
   }
 
   void GatherLights(World& world, const Vector3& eye, int cameraMask) {
@@ -304,7 +429,7 @@ struct RenderSystem::Impl {
                      {d.x, d.y, d.z, 0},
                      {c.r * intensity, c.g * intensity, c.b * intensity, 1},
                      {light->GetRange(), std::cos(half), std::cos(half * 0.8f), 0},
-                     light->GetCullingMask()};
+                     light->GetCullingMask(), light};
       // Directional lights first, then the brightest nearest ones.
       const float score = type == 1.0f ? -1e30f * intensity
                                        : -intensity / (1.0f + (p - eye).SqrMagnitude());
@@ -321,7 +446,21 @@ struct RenderSystem::Impl {
     SetColor3(mesh.ambientSky, RenderSettings::GetAmbientSkyColor(), k);
     SetColor3(mesh.ambientEquator, RenderSettings::GetAmbientEquatorColor(), k);
     SetColor3(mesh.ambientGround, RenderSettings::GetAmbientGroundColor(), k);
-    glUniform1i(mesh.ambientTrilight, trilight ? 1 : 0);
+    int mode = trilight ? 1 : 0;
+    Material* sky = RenderSettings::GetSkybox();
+    if (RenderSettings::GetAmbientMode() == AmbientMode::Skybox && sky) {
+      // The sky's light in spherical harmonics, measured again each camera (a few hundred samples).
+      const auto sh = detail::SkyLighting::Ambient(skyLighting.Read(*sky));
+      float values[27];
+      for (int i = 0; i < 9; ++i) {
+        values[3 * i] = sh[i].x * k;
+        values[3 * i + 1] = sh[i].y * k;
+        values[3 * i + 2] = sh[i].z * k;
+      }
+      glUniform3fv(mesh.ambientSH, 9, values);
+      mode = 2;
+    }
+    glUniform1i(mesh.ambientMode, mode);
     glUniform3f(mesh.cameraPosition, eye.x, eye.y, eye.z);
     glUniform1i(mesh.fog, RenderSettings::GetFog() ? static_cast<int>(RenderSettings::GetFogMode()) : 0);
     SetColor(mesh.fogColor, RenderSettings::GetFogColor());
@@ -331,23 +470,47 @@ struct RenderSystem::Impl {
   }
 
   void DrawSky(const Matrix4x4& viewProjection, const Material& skybox) {
-    auto pick = [&](std::initializer_list<const char*> names, const Color& fallback) {
-      for (const char* n : names)
-        if (skybox.HasProperty(n)) return skybox.GetColor(n);
-      return fallback;
-    };
-    const Color top = pick({"_SkyTint", "_Tint", "_Color"}, Color(0.5f, 0.6f, 0.8f, 1));
-    const Color ground = pick({"_GroundColor"}, Color(top.r * 0.4f, top.g * 0.4f, top.b * 0.4f, 1));
-    const Color horizon((top.r + ground.r) * 0.5f + 0.2f, (top.g + ground.g) * 0.5f + 0.2f,
-                        (top.b + ground.b) * 0.5f + 0.2f, 1);
-    const float exposure = skybox.HasProperty("_Exposure") ? skybox.GetFloat("_Exposure") : 1.0f;
-    glUseProgram(sky);
+    const detail::SkyLook look = skyLighting.Read(skybox);
     const Matrix4x4 inverse = viewProjection.Inverse();
-    glUniformMatrix4fv(skyInverse, 1, GL_FALSE, inverse.m);
-    SetColor(skyColor, top);
-    SetColor(skyHorizon, horizon);
-    SetColor(skyGround, ground);
-    glUniform1f(skyExposure, exposure);
+    GLuint program = sky;
+    if (look.kind == detail::SkyLook::Kind::Procedural) {
+      program = proceduralSky;
+      glUseProgram(program);
+      auto u = [&](const char* n) { return glGetUniformLocation(program, n); };
+      SetColor3(u("uSkyTint"), look.top);
+      SetColor3(u("uGround"), look.ground);
+      glUniform1f(u("uThickness"), look.thickness);
+      glUniform1f(u("uExposure"), look.exposure);
+      glUniform1f(u("uSunSize"), look.sunSize);
+      // The sun disc follows the first directional light.
+      Vector3 toSun;
+      Color sun = Color::Black();
+      for (const LightData& l : lights)
+        if (l.position[3] == 1.0f) {
+          toSun = Vector3(-l.direction[0], -l.direction[1], -l.direction[2]).Normalized();
+          sun = Color(l.color[0], l.color[1], l.color[2], 1);
+          break;
+        }
+      glUniform3f(u("uSunDirection"), toSun.x, toSun.y, toSun.z);
+      SetColor3(u("uSunColor"), sun);
+    } else if (look.kind == detail::SkyLook::Kind::Cube) {
+      program = cubeSky;
+      glUseProgram(program);
+      auto u = [&](const char* n) { return glGetUniformLocation(program, n); };
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_CUBE_MAP, look.cube ? gpu.GetCubemap(*look.cube) : 0);
+      glUniform1i(u("uCube"), 0);
+      SetColor3(u("uTint"), look.cube ? look.tint : Color::Black());
+      glUniform1f(u("uExposure"), look.exposure);
+      glUniform1f(u("uRotation"), look.rotation * 0.017453292f);
+    } else {
+      glUseProgram(sky);
+      SetColor(skyColor, look.top);
+      SetColor(skyHorizon, look.horizon);
+      SetColor(skyGround, look.ground);
+      glUniform1f(skyExposure, look.exposure);
+    }
+    glUniformMatrix4fv(glGetUniformLocation(program, "uInverseViewProjection"), 1, GL_FALSE, inverse.m);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -359,6 +522,136 @@ struct RenderSystem::Impl {
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof tri, tri, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+  }
+
+  // Draws the casters into one map per shadowed light (directional lights fitted around the part
+  // of the view within the shadow distance, spot lights through their cone) and sets what the mesh
+  // program needs to read them. Point lights cast no shadows yet.
+  void RenderShadows(const std::vector<Caster>& casters, const Matrix4x4& viewProjection, const Camera& camera) {
+    int count = 0;
+    for (LightData& l : lights) l.shadow = -1;
+    const ShadowQuality quality = QualitySettings::GetShadows();
+    if (quality == ShadowQuality::Disable || casters.empty()) return;
+    Bounds all = casters.front().bounds;
+    for (const Caster& c : casters) all.Encapsulate(c.bounds);
+    for (LightData& l : lights) {
+      if (count >= detail::kMaxShadows || !l.light || l.light->GetShadows() == LightShadows::None) continue;
+      const LightType type = l.light->GetType();
+      if (type != LightType::Directional && type != LightType::Spot) continue;
+      const Vector3 dir = Vector3(l.direction[0], l.direction[1], l.direction[2]).Normalized();
+      const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
+      Matrix4x4 lightViewProjection;
+      float texelWorld = 0, depthRange = 1;
+      int size = 1024;
+      if (type == LightType::Directional) {
+        size = 2048;
+        // The view's slice within the shadow distance, as a sphere so that the map keeps its
+        // size while the camera turns.
+        const float near = camera.GetNearClipPlane();
+        const float far = std::min(camera.GetFarClipPlane(), std::max(near + 0.01f, QualitySettings::GetShadowDistance()));
+        const float farNdc = camera.GetOrthographic() ? (2 * (far - near) / (camera.GetFarClipPlane() - near) - 1)
+            : [&] {
+                const float n = near, f = camera.GetFarClipPlane();
+                return ((f + n) * far - 2 * f * n) / ((f - n) * far);
+              }();
+        const Matrix4x4 inverse = viewProjection.Inverse();
+        Vector3 corners[8];
+        Vector3 centre;
+        for (int i = 0; i < 8; ++i) {
+          const Vector4 ndc((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? farNdc : -1.0f, 1.0f);
+          const Vector4 w = inverse * ndc;
+          corners[i] = Vector3(w.x / w.w, w.y / w.w, w.z / w.w);
+          centre = centre + corners[i] * 0.125f;
+        }
+        float radius = 0;
+        for (const Vector3& c : corners) radius = std::max(radius, (c - centre).Magnitude());
+        radius = std::max(radius, 0.01f);
+        texelWorld = 2 * radius / static_cast<float>(size);
+        // Casters between the light and the slice count too: the box reaches back to them.
+        float back = radius;
+        const Vector3 ext = all.extents;
+        for (int i = 0; i < 8; ++i) {
+          const Vector3 c = all.center + Vector3((i & 1) ? ext.x : -ext.x, (i & 2) ? ext.y : -ext.y,
+                                                 (i & 4) ? ext.z : -ext.z);
+          back = std::max(back, -Vector3::Dot(c - centre, dir));
+        }
+        const Matrix4x4 lightToWorld = Matrix4x4::LookAt(Vector3::Zero(), dir, up);
+        const Matrix4x4 worldToLight = lightToWorld.Inverse();
+        // Whole texels only, so that edges do not crawl when the camera moves.
+        Vector3 c = worldToLight.MultiplyPoint3x4(centre);
+        c.x = std::floor(c.x / texelWorld) * texelWorld;
+        c.y = std::floor(c.y / texelWorld) * texelWorld;
+        depthRange = back + radius;
+        lightViewProjection = Matrix4x4::Ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - back,
+                                               c.z + radius) * worldToLight;
+      } else {
+        const Vector3 p(l.position[0], l.position[1], l.position[2]);
+        const float range = std::max(l.light->GetRange(), 0.1f);
+        const float angle = std::clamp(l.light->GetSpotAngle(), 1.0f, 170.0f);
+        const float near = std::max(range * 0.002f, 0.02f);
+        lightViewProjection = Matrix4x4::Perspective(angle, 1, near, range) *
+                              Matrix4x4::LookAt(p, p + dir, up).Inverse();
+        texelWorld = 2 * std::tan(angle * 0.5f * 0.017453292f) * range * 0.5f / static_cast<float>(size);
+        depthRange = range;
+      }
+      ShadowMap& map = shadowMaps[count];
+      map.Make(size);
+      glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+      glViewport(0, 0, size, size);
+      glDisable(GL_SCISSOR_TEST);
+      glDepthMask(GL_TRUE);
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
+      glDisable(GL_BLEND);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glUseProgram(depth);
+      glUniformMatrix4fv(depthViewProjection, 1, GL_FALSE, lightViewProjection.m);
+      const auto planes = GeometryUtility::CalculateFrustumPlanes(lightViewProjection);
+      for (const Caster& c : casters) {
+        if (!(l.cullingMask & (1 << c.layer))) continue;
+        if (!GeometryUtility::TestPlanesAABB(planes, c.bounds)) continue;
+        // Both faces: thin one-sided walls and quads still cast.
+        glDisable(GL_CULL_FACE);
+        glUniformMatrix4fv(depthModel, 1, GL_FALSE, c.model.m);
+        glBindVertexArray(c.mesh->vao);
+        for (int s : c.subMeshes) {
+          const detail::GpuSubMesh& sub = c.mesh->subMeshes[s];
+          if (sub.mode != GL_TRIANGLES) continue;
+          glDrawElements(sub.mode, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(sub.offset));
+        }
+      }
+      // Texture space: x, y and depth from −1..1 to 0..1.
+      Matrix4x4 bias = Matrix4x4::Identity();
+      for (int i = 0; i < 3; ++i) {
+        bias(i, i) = 0.5f;
+        bias(i, 3) = 0.5f;
+      }
+      const Matrix4x4 toTexture = bias * lightViewProjection;
+      std::copy_n(toTexture.m, 16, shadowMatrices + 16 * count);
+      const bool soft = l.light->GetShadows() == LightShadows::Soft && quality == ShadowQuality::All;
+      const float strength = std::clamp(l.light->GetShadowStrength(), 0.0f, 1.0f);
+      const float depthBias = std::max(0.0f, l.light->GetShadowBias()) * texelWorld * 4 / std::max(depthRange, 1e-3f) +
+                              (type == LightType::Spot ? 0.0005f : 0.0f);
+      const float normalOffset = std::max(0.0f, l.light->GetShadowNormalBias()) * texelWorld * (soft ? 2.5f : 1.5f);
+      const float params[4] = {strength, depthBias, normalOffset, soft ? 1.0f : 0.0f};
+      std::copy_n(params, 4, shadowParams + 4 * count);
+      const float texel[4] = {1.0f / size, 1.0f / size, 0, 0};
+      std::copy_n(texel, 4, shadowTexel + 4 * count);
+      l.shadow = count++;
+    }
+    glUseProgram(mesh.id);
+    if (count > 0) {
+      glUniformMatrix4fv(mesh.shadowMatrix, count, GL_FALSE, shadowMatrices);
+      glUniform4fv(mesh.shadowParams, count, shadowParams);
+      glUniform4fv(mesh.shadowTexel, count, shadowTexel);
+    }
+    for (int i = 0; i < detail::kMaxShadows; ++i) {
+      glActiveTexture(GL_TEXTURE0 + kShadowUnit + i);
+      glBindTexture(GL_TEXTURE_2D, i < count ? shadowMaps[i].texture : noShadow);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    uploadedLights = ~0u;
   }
 
   void DrawColorList(const ColorList& list, bool depth) {
@@ -451,45 +744,40 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   preRender_.Invoke(&camera);
   if (!self.Exists()) return;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-  glViewport(vx, vy, vw, vh);
-  glScissor(vx, vy, vw, vh);
-  glEnable(GL_SCISSOR_TEST);
-
   const Matrix4x4 projection = Projection(camera, static_cast<float>(vw) / static_cast<float>(vh));
   const Matrix4x4 view = camera.GetWorldToCameraMatrix();
   const Matrix4x4 viewProjection = projection * view;
   const Vector3 eye = camera.GetTransform().GetPosition();
-
-  // Clear.
   const CameraClearFlags flags = camera.GetClearFlags();
-  Material* skybox = RenderSettings::GetSkybox();
-  glDepthMask(GL_TRUE);
-  if (flags == CameraClearFlags::SolidColor || (flags == CameraClearFlags::Skybox && !skybox)) {
-    const Color bg = camera.GetBackgroundColor();
-    glClearColor(bg.r, bg.g, bg.b, bg.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else if (flags == CameraClearFlags::Skybox) {
-    glClear(GL_DEPTH_BUFFER_BIT);
-    im.DrawSky(viewProjection, *skybox);
-  } else if (flags == CameraClearFlags::Depth) {
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
-
-  // Collect what this camera sees.
-  const auto planes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
   const int mask = camera.GetCullingMask();
+  im.GatherLights(world_, eye, mask);
+
+  // A camera with a post-processing layer, or multisampled, draws into an offscreen image first.
+  PostProcessLayer* postLayer = camera.GetComponent<PostProcessLayer>();
+  if (postLayer && !postLayer->IsEnabled()) postLayer = nullptr;
+  const bool keeps = flags == CameraClearFlags::Depth || flags == CameraClearFlags::Nothing;
+  // A camera that draws over what is there cannot start from a multisampled copy of it.
+  const int samples = camera.GetAllowMSAA() && !keeps ? QualitySettings::GetAntiAliasing() : 0;
+  const bool offscreen = postLayer || samples > 1;
+  const bool depthOk = surface.depth || offscreen;
+
+  // Collect what this camera sees, and what casts shadows.
+  const auto planes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
   std::vector<DrawItem> opaque, transparent;
   std::vector<ColorList> lines;
+  std::vector<Caster> casters;
   std::size_t order = 0;
   for (Renderer* renderer : world_.FindObjectsOfType<Renderer>()) {
     if (!renderer->IsEnabled()) continue;
     const int layer = renderer->GetSceneObject().GetLayer();
-    if (!(mask & (1 << layer))) continue;
-    if (!GeometryUtility::TestPlanesAABB(planes, renderer->GetBounds())) continue;
+    const ShadowCastingMode casting = renderer->GetShadowCastingMode();
+    const bool seen = (mask & (1 << layer)) && casting != ShadowCastingMode::ShadowsOnly &&
+                      GeometryUtility::TestPlanesAABB(planes, renderer->GetBounds());
+    if (!seen && casting == ShadowCastingMode::Off) continue;
     const std::vector<Material*> materials = renderer->GetSharedMaterials();
 
     if (auto* line = dynamic_cast<LineRenderer*>(renderer)) {
+      if (!seen) continue;
       const auto& points = line->GetPositions();
       if (points.size() < 2) continue;
       ColorList list;
@@ -542,13 +830,54 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     if (!mesh) continue;
     const detail::GpuMesh* gpuMesh = im.gpu.GetMesh(*mesh);
     if (!gpuMesh) continue;
-    const float distance = (renderer->GetBounds().center - eye).SqrMagnitude();
+    const Bounds bounds = renderer->GetBounds();
+    const float distance = (bounds.center - eye).SqrMagnitude();
     const int count = std::min<int>(static_cast<int>(gpuMesh->subMeshes.size()), static_cast<int>(materials.size()));
+    Caster caster{gpuMesh, {}, model, bounds, layer, casting == ShadowCastingMode::TwoSided};
     for (int s = 0; s < count; ++s) {
       if (!materials[s] || gpuMesh->subMeshes[s].count == 0) continue;
-      DrawItem item{gpuMesh, s, model, detail::ReadMaterial(materials[s]), distance, layer, order++};
-      (item.state.queue > 2500 ? transparent : opaque).push_back(std::move(item));
+      DrawItem item{gpuMesh, s, model, detail::ReadMaterial(materials[s]), distance, layer, order++,
+                    renderer->GetReceiveShadows()};
+      // Blended surfaces that write no depth (glass) let the light through.
+      const bool see = item.state.lighting != detail::Lighting::Unlit && !(item.state.blend && !item.state.zWrite);
+      if (casting != ShadowCastingMode::Off && see) caster.subMeshes.push_back(s);
+      if (seen) (item.state.queue > 2500 ? transparent : opaque).push_back(std::move(item));
     }
+    if (!caster.subMeshes.empty()) casters.push_back(std::move(caster));
+  }
+  im.RenderShadows(casters, viewProjection, camera);
+
+  GLuint drawFbo = surface.framebuffer;
+  int ox = vx, oy = vy;
+  if (offscreen) {
+    if (!im.post) im.post = std::make_unique<detail::PostStack>();
+    drawFbo = im.post->Begin(vw, vh, postLayer && camera.GetAllowHDR(), samples);
+    ox = oy = 0;
+    if (keeps) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFbo);
+      glDisable(GL_SCISSOR_TEST);
+      glBlitFramebuffer(vx, vy, vx + vw, vy + vh, 0, 0, vw, vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+  }
+  im.lastCameraPost = offscreen;
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+  glViewport(ox, oy, vw, vh);
+  glScissor(ox, oy, vw, vh);
+  glEnable(GL_SCISSOR_TEST);
+
+  // Clear.
+  Material* skybox = RenderSettings::GetSkybox();
+  glDepthMask(GL_TRUE);
+  if (flags == CameraClearFlags::SolidColor || (flags == CameraClearFlags::Skybox && !skybox)) {
+    const Color bg = camera.GetBackgroundColor();
+    glClearColor(bg.r, bg.g, bg.b, bg.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (flags == CameraClearFlags::Skybox) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    im.DrawSky(viewProjection, *skybox);
+  } else if (flags == CameraClearFlags::Depth || offscreen) {
+    glClear(GL_DEPTH_BUFFER_BIT);
   }
   std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.state.queue != b.state.queue) return a.state.queue < b.state.queue;
@@ -561,12 +890,12 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
 
   glUseProgram(im.mesh.id);
   glUniformMatrix4fv(im.mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
-  im.GatherLights(world_, eye, mask);
   im.UploadEnvironment(eye);
   glVertexAttrib4f(3, 1, 1, 1, 1);
   auto draw = [&](const DrawItem& item) {
-    im.ApplyState(item.state, surface.depth, item.model.Determinant() < 0);
+    im.ApplyState(item.state, depthOk, item.model.Determinant() < 0);
     im.UploadMaterial(item.state);
+    glUniform1i(im.mesh.receiveShadows, item.receiveShadows ? 1 : 0);
     im.UploadLights(item.layer);
     glUniformMatrix4fv(im.mesh.model, 1, GL_FALSE, item.model.m);
     float normal[9];
@@ -583,7 +912,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   // Line renderers and immediate lists in world space.
   glUniform1i(im.mesh.lightCount, 0);
   im.uploadedLights = ~0u;
-  for (const ColorList& list : lines) im.DrawColorList(list, surface.depth);
+  for (const ColorList& list : lines) im.DrawColorList(list, depthOk);
 
   auto drawBatches = [&](const std::vector<GL::Batch>& batches) {
     for (const GL::Batch& b : batches) {
@@ -615,7 +944,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       if (b.space == GL::Space::Pixels)
         vp = Matrix4x4::Ortho(0, static_cast<float>(vw), 0, static_cast<float>(vh), -1, 100);
       glUniformMatrix4fv(im.mesh.viewProjection, 1, GL_FALSE, vp.m);
-      im.DrawColorList(list, surface.depth && b.space == GL::Space::World);
+      im.DrawColorList(list, depthOk && b.space == GL::Space::World);
     }
     glUniformMatrix4fv(im.mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
   };
@@ -625,12 +954,18 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   postRender_.Invoke(&camera);
   GL::SetCameraScope(false);
   context_.MakeCurrent();
-  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-  glViewport(vx, vy, vw, vh);
-  glScissor(vx, vy, vw, vh);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+  glViewport(ox, oy, vw, vh);
+  glScissor(ox, oy, vw, vh);
   glUseProgram(im.mesh.id);
   drawBatches(GL::TakeBatches(true));
 
+  if (offscreen) {
+    const ResolvedPostProcessing post = postLayer ? PostProcessing::Resolve(*postLayer) : ResolvedPostProcessing{};
+    const AntialiasingMode aa = postLayer ? postLayer->antialiasingMode : AntialiasingMode::None;
+    im.post->End(surface.framebuffer, vx, vy, vw, vh, post, aa,
+                 postLayer && postLayer->fastApproximateAntialiasing.fastMode, projection);
+  }
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -695,6 +1030,14 @@ void RenderSystem::Blit(Texture* source, RenderTexture* destination) {
   glViewport(0, 0, to.width, to.height);
   im.ui.DrawFullScreen(texture);
 }
+
+std::vector<float> RenderSystem::ReadLastCameraImage() {
+  context_.MakeCurrent();
+  if (!impl_->lastCameraPost || !impl_->post) return {};
+  return impl_->post->ReadImage();
+}
+
+bool RenderSystem::LastCameraImageIsHdr() const { return impl_->lastCameraPost && impl_->post && impl_->post->IsHdr(); }
 
 Texture2D* RenderSystem::CaptureScreenshotAsTexture(TextureFormat format) {
   const int w = std::max(1, Camera::GetScreenWidth()), h = std::max(1, Camera::GetScreenHeight());

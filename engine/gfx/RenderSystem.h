@@ -2,7 +2,9 @@
 // RenderSystem: draws a world with OpenGL in its rendering phase. Each frame it renders the
 // enabled cameras in depth order (clear flags, culling mask, viewport, a CameraTarget's texture),
 // meshes with the "Standard", "Diffuse", "Transparent" and unlit shaders, lights, the sky, line
-// renderers and immediate GL lists, then the UI canvases on top. The screen is an offscreen
+// renderers and immediate GL lists, then the UI canvases on top. Lights marked to cast shadows
+// get shadow maps; a camera with a PostProcessLayer (or multisampling from QualitySettings) draws
+// offscreen and through the post-processing stack. The screen is an offscreen
 // image of Camera::GetScreenWidth() × GetScreenHeight(); a window shows it after each frame.
 
 #include <cstdint>
@@ -54,6 +56,11 @@ class RenderSystem {
   Texture2D* CaptureScreenshotAsTexture(TextureFormat format = TextureFormat::RGB24);
   // PNG bytes of what `camera` sees at width × height (with the UI when withUi); empty on failure.
   std::vector<std::uint8_t> Screenshot(Camera& camera, int width, int height, bool withUi = false);
+
+  // RGBA floats of the offscreen image the last camera drew before its post-processing (row 0 at
+  // the bottom); empty when it drew straight to its target.
+  std::vector<float> ReadLastCameraImage();
+  bool LastCameraImageIsHdr() const;
 
   /* CAMERA CALLBACKS (GL calls inside render-object and post-render draw with that camera) */
   Event<Camera*>& OnPreRender() { return preRender_; }

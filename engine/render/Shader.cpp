@@ -45,6 +45,23 @@ std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
     add({"Transparent", {Col("_Color"), Tex("_MainTex")}, kRenderQueueTransparent, transparent});
     add({"Unlit/Color", {Col("_Color")}, kRenderQueueGeometry, opaque});
     add({"Unlit/Texture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    // Sky boxes: the procedural sky, six images, or one cube map.
+    add({"Skybox/Procedural",
+         {Col("_SkyTint", {0.5f, 0.5f, 0.5f, 1}), Col("_GroundColor", {0.369f, 0.349f, 0.341f, 1}),
+          Flt("_AtmosphereThickness", 1.0f), Flt("_Exposure", 1.3f), Flt("_SunSize", 0.04f)},
+         1000,
+         {{"RenderType", "Background"}, {"Queue", "Background"}}});
+    add({"Skybox/6 Sided",
+         {Col("_Tint", {0.5f, 0.5f, 0.5f, 1}), Flt("_Exposure", 1.0f), Flt("_Rotation", 0.0f), Tex("_FrontTex"),
+          Tex("_BackTex"), Tex("_LeftTex"), Tex("_RightTex"), Tex("_UpTex"), Tex("_DownTex")},
+         1000,
+         {{"RenderType", "Background"}, {"Queue", "Background"}}});
+    add({"Skybox/Cubemap",
+         {Col("_Tint", {0.5f, 0.5f, 0.5f, 1}), Flt("_Exposure", 1.0f), Flt("_Rotation", 0.0f), Tex("_Tex")},
+         1000,
+         {{"RenderType", "Background"}, {"Queue", "Background"}}});
+    // What a material shows when its shader cannot be drawn.
+    add({"Hidden/InternalErrorShader", {}, kRenderQueueGeometry, opaque});
     add({"Hidden/Internal-Colored",
          {Col("_Color"), Flt("_SrcBlend", 5.0f), Flt("_DstBlend", 10.0f), Flt("_Cull", 2.0f), Flt("_ZWrite", 1.0f),
           Flt("_ZTest", 4.0f)},

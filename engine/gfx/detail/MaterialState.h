@@ -13,16 +13,27 @@ class Texture;
 
 namespace engine::detail {
 
-enum class Lighting { Unlit = 0, Diffuse = 1, Specular = 2 };
+// Values match the mesh program's lighting models.
+enum class Lighting { Unlit = 0, Diffuse = 1, Standard = 2, StandardSpecular = 3, Error = 4 };
 
 struct MaterialState {
-  Lighting lighting = Lighting::Specular;
+  Lighting lighting = Lighting::Standard;
   bool vertexColor = false;
   Color color = Color::White();
   const Texture* mainTexture = nullptr;
   Vector4 mainST{1, 1, 0, 0};
   float metallic = 0, glossiness = 0.5f;
+  Color specColor{0.2f, 0.2f, 0.2f, 1};
+  // Metallic in red, smoothness in alpha; normal map in tangent space; occlusion in green.
+  const Texture* metallicGlossMap = nullptr;
+  float glossMapScale = 1;
+  const Texture* bumpMap = nullptr;
+  float bumpScale = 1;
+  const Texture* occlusionMap = nullptr;
+  float occlusionStrength = 1;
+  // Emission counts only with the "_EMISSION" keyword on the physically based shaders.
   Color emission{0, 0, 0, 0};
+  const Texture* emissionMap = nullptr;
   bool blend = false;
   GLenum srcBlend = GL_ONE, dstBlend = GL_ZERO;
   bool zWrite = true;
@@ -39,7 +50,8 @@ struct MaterialState {
   float clipOffset = 0;
 };
 
-// A null material draws as the default white "Standard".
+// A null material draws as the default white "Standard"; a shader the renderer cannot draw gives
+// the error shader (a warning naming it is logged once per shader name).
 MaterialState ReadMaterial(const Material* material);
 // The blend factor of a saved blend-mode number (an unknown one gives GL_ONE).
 GLenum BlendFactor(int mode);
