@@ -48,7 +48,7 @@ struct MeshProgram {
       cameraPosition, lightCount, lightPosition, lightDirection, lightColor, lightParams, lightShadow, fog, fogColor,
       fogParams, sectionNormal, sectionPoint, clipOffset, specColor, hasMetallicGlossMap, glossMapScale, hasBumpMap,
       bumpScale, hasOcclusionMap, occlusionStrength, hasEmissionMap, receiveShadows, shadowMatrix, shadowParams,
-      shadowTexel;
+      shadowTexel, cameraForward, viewRotation;
   void Build() {
     id = detail::BuildProgram(detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -72,6 +72,8 @@ struct MeshProgram {
     ambientMode = u("uAmbientMode");
     ambientSH = u("uAmbientSH");
     cameraPosition = u("uCameraPosition");
+    cameraForward = u("uCameraForward");
+    viewRotation = u("uViewRotation");
     lightCount = u("uLightCount");
     lightPosition = u("uLightPosition");
     lightDirection = u("uLightDirection");
@@ -239,6 +241,18 @@ struct RenderSystem::Impl {
   float shadowTexel[4 * detail::kMaxShadows] = {};
   std::unique_ptr<detail::PostStack> post;
   bool lastCameraPost = false;
+  // The camera being drawn, while its render-object and post-render callbacks run.
+  struct Pass {
+    bool active = false;
+    GLuint framebuffer = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    Matrix4x4 viewProjection;
+    int mask = -1;
+  } pass;
+  // Silhouette outlines: a mask image of the outlined renderers, then the outline filter.
+  GLuint maskProgram = 0, outlineProgram = 0;
+  GLuint maskTexture = 0, maskFbo = 0;
+  int maskWidth = 0, maskHeight = 0;
 
   Impl() {
     mesh.Build();
@@ -247,6 +261,8 @@ struct RenderSystem::Impl {
     depthViewProjection = glGetUniformLocation(depth, "uViewProjection");
     proceduralSky = detail::BuildProgram(detail::kSkyVertex, detail::kProceduralSkyFragment);
     cubeSky = detail::BuildProgram(detail::kSkyVertex, detail::kCubeSkyFragment);
+    maskProgram = detail::BuildProgram(detail::kDepthVertex, detail::kMaskFragment);
+    outlineProgram = detail::BuildProgram(detail::kFullScreenVertex, detail::kOutlineFragment);
     glGenTextures(1, &noShadow);
     glBindTexture(GL_TEXTURE_2D, noShadow);
     const float one = 1.0f;
@@ -277,6 +293,10 @@ struct RenderSystem::Impl {
     glDeleteProgram(depth);
     glDeleteProgram(proceduralSky);
     glDeleteProgram(cubeSky);
+    glDeleteProgram(maskProgram);
+    glDeleteProgram(outlineProgram);
+    if (maskFbo) glDeleteFramebuffers(1, &maskFbo);
+    if (maskTexture) glDeleteTextures(1, &maskTexture);
     glDeleteTextures(1, &noShadow);
     for (ShadowMap& m : shadowMaps) m.Free();
     post.reset();
@@ -751,6 +771,14 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   const CameraClearFlags flags = camera.GetClearFlags();
   const int mask = camera.GetCullingMask();
   im.GatherLights(world_, eye, mask);
+  Shader* replacement = replacementShader_;
+  std::string replacementTag = replacementTag_;
+  if (!replacement)
+    if (auto it = replacements_.find(camera.GetId()); it != replacements_.end() && it->second.shader.Exists()) {
+      replacement = it->second.shader.Get();
+      replacementTag = it->second.tag;
+    }
+  if (replacement) im.lights.clear();
 
   // A camera with a post-processing layer, or multisampled, draws into an offscreen image first.
   PostProcessLayer* postLayer = camera.GetComponent<PostProcessLayer>();
@@ -770,7 +798,8 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   for (Renderer* renderer : world_.FindObjectsOfType<Renderer>()) {
     if (!renderer->IsEnabled()) continue;
     const int layer = renderer->GetSceneObject().GetLayer();
-    const ShadowCastingMode casting = renderer->GetShadowCastingMode();
+    ShadowCastingMode casting = renderer->GetShadowCastingMode();
+    if (replacement) casting = ShadowCastingMode::Off;
     const bool seen = (mask & (1 << layer)) && casting != ShadowCastingMode::ShadowsOnly &&
                       GeometryUtility::TestPlanesAABB(planes, renderer->GetBounds());
     if (!seen && casting == ShadowCastingMode::Off) continue;
@@ -838,6 +867,14 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       if (!materials[s] || gpuMesh->subMeshes[s].count == 0) continue;
       DrawItem item{gpuMesh, s, model, detail::ReadMaterial(materials[s]), distance, layer, order++,
                     renderer->GetReceiveShadows()};
+      if (replacement && seen) {
+        // Only materials whose tag matches the replacement's are drawn, by its program.
+        if (!replacementTag.empty() &&
+            materials[s]->GetTag(replacementTag, true) != replacement->GetTag(replacementTag))
+          continue;
+        item.state = detail::ReadReplaced(materials[s], replacement->GetName());
+        casting = ShadowCastingMode::Off;
+      }
       // Blended surfaces that write no depth (glass) let the light through.
       const bool see = item.state.lighting != detail::Lighting::Unlit && !(item.state.blend && !item.state.zWrite);
       if (casting != ShadowCastingMode::Off && see) caster.subMeshes.push_back(s);
@@ -891,6 +928,14 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   glUseProgram(im.mesh.id);
   glUniformMatrix4fv(im.mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
   im.UploadEnvironment(eye);
+  {
+    const Vector3 forward = camera.GetTransform().GetForward();
+    glUniform4f(im.mesh.cameraForward, forward.x, forward.y, forward.z, 1.0f / std::max(camera.GetFarClipPlane(), 1e-4f));
+    float rotation[9];
+    for (int c = 0; c < 3; ++c)
+      for (int r = 0; r < 3; ++r) rotation[c * 3 + r] = view(r, c);
+    glUniformMatrix3fv(im.mesh.viewRotation, 1, GL_FALSE, rotation);
+  }
   glVertexAttrib4f(3, 1, 1, 1, 1);
   auto draw = [&](const DrawItem& item) {
     im.ApplyState(item.state, depthOk, item.model.Determinant() < 0);
@@ -950,8 +995,10 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   };
   drawBatches(GL::TakeBatches(false));
   GL::SetCameraScope(true);
+  im.pass = {true, drawFbo, ox, oy, vw, vh, viewProjection, mask};
   renderObject_.Invoke(&camera);
   postRender_.Invoke(&camera);
+  im.pass.active = false;
   GL::SetCameraScope(false);
   context_.MakeCurrent();
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
@@ -1029,6 +1076,93 @@ void RenderSystem::Blit(Texture* source, RenderTexture* destination) {
   glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
   glViewport(0, 0, to.width, to.height);
   im.ui.DrawFullScreen(texture);
+}
+
+void RenderSystem::DrawOutline(const std::vector<Renderer*>& renderers, const Color& color, float width) {
+  Impl& im = *impl_;
+  if (!im.pass.active || renderers.empty() || width <= 0) return;
+  context_.MakeCurrent();
+  const int w = im.pass.width, h = im.pass.height;
+  if (w != im.maskWidth || h != im.maskHeight || !im.maskFbo) {
+    if (im.maskFbo) glDeleteFramebuffers(1, &im.maskFbo);
+    if (im.maskTexture) glDeleteTextures(1, &im.maskTexture);
+    im.maskWidth = w;
+    im.maskHeight = h;
+    glGenTextures(1, &im.maskTexture);
+    glBindTexture(GL_TEXTURE_2D, im.maskTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &im.maskFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, im.maskFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, im.maskTexture, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, im.maskFbo);
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glUseProgram(im.maskProgram);
+  glUniformMatrix4fv(glGetUniformLocation(im.maskProgram, "uViewProjection"), 1, GL_FALSE, im.pass.viewProjection.m);
+  const GLint model = glGetUniformLocation(im.maskProgram, "uModel");
+  for (Renderer* renderer : renderers) {
+    if (!renderer || !renderer->IsEnabled()) continue;
+    if (!(im.pass.mask & (1 << renderer->GetSceneObject().GetLayer()))) continue;
+    Mesh* mesh = nullptr;
+    if (dynamic_cast<MeshRenderer*>(renderer)) {
+      if (auto* filter = renderer->GetComponent<MeshFilter>()) mesh = filter->GetSharedMesh();
+    } else if (auto* skin = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
+      auto it = im.skinned.find(skin->GetId());
+      if (it != im.skinned.end()) mesh = it->second.mesh.get();
+    }
+    const detail::GpuMesh* gpuMesh = mesh ? im.gpu.GetMesh(*mesh) : nullptr;
+    if (!gpuMesh) continue;
+    glUniformMatrix4fv(model, 1, GL_FALSE, renderer->GetLocalToWorldMatrix().m);
+    glBindVertexArray(gpuMesh->vao);
+    for (const detail::GpuSubMesh& sub : gpuMesh->subMeshes)
+      if (sub.mode == GL_TRIANGLES) glDrawElements(sub.mode, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(sub.offset));
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, im.pass.framebuffer);
+  glViewport(im.pass.x, im.pass.y, w, h);
+  glScissor(im.pass.x, im.pass.y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(im.outlineProgram);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, im.maskTexture);
+  glUniform1i(glGetUniformLocation(im.outlineProgram, "uMask"), 0);
+  glUniform2f(glGetUniformLocation(im.outlineProgram, "uTexel"), 1.0f / w, 1.0f / h);
+  glUniform1f(glGetUniformLocation(im.outlineProgram, "uWidth"), std::min(width, 16.0f));
+  glUniform4f(glGetUniformLocation(im.outlineProgram, "uColor"), color.r, color.g, color.b, color.a);
+  glBindVertexArray(im.emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glUseProgram(im.mesh.id);
+}
+
+void RenderSystem::SetReplacementShader(Camera& camera, Shader* shader, std::string_view replacementTag) {
+  if (!shader) {
+    replacements_.erase(camera.GetId());
+    return;
+  }
+  replacements_[camera.GetId()] = {Handle<Shader>(shader), std::string(replacementTag)};
+}
+
+void RenderSystem::RenderWithShader(Camera& camera, RenderTexture* target, Shader* shader,
+                                    std::string_view replacementTag) {
+  replacementShader_ = shader;
+  replacementTag_ = std::string(replacementTag);
+  RenderCamera(camera, target);
+  replacementShader_ = nullptr;
+  replacementTag_.clear();
 }
 
 std::vector<float> RenderSystem::ReadLastCameraImage() {

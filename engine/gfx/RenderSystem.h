@@ -9,12 +9,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/gfx/GraphicsContext.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/World.h"
 
@@ -38,8 +43,20 @@ class RenderSystem {
   void RenderFrame();
   // Draws one camera (its clear, scene, lines) into `target`, or the screen when null.
   void RenderCamera(Camera& camera, RenderTexture* target);
+  // From now on `camera` draws every renderer with `shader` instead of its own (the material's
+  // values are kept). With a tag, only materials whose tag value equals the shader's value for it
+  // are drawn. Null goes back to the renderers' own shaders.
+  void SetReplacementShader(Camera& camera, Shader* shader, std::string_view replacementTag = "");
+  // RenderCamera with `shader` replacing every material's shader for this one render (see
+  // SetReplacementShader); "Occlusion/DepthTexture" gives the depth image.
+  void RenderWithShader(Camera& camera, RenderTexture* target, Shader* shader, std::string_view replacementTag = "");
   // Draws the UI canvases into `target`, or the screen when null.
   void RenderCanvases(RenderTexture* target);
+
+  // Inside a camera's render-object or post-render callback: an outline `width` pixels wide
+  // (at most 16) around the silhouette of the renderers, over everything drawn so far, also where
+  // they are hidden. Outside those callbacks it does nothing.
+  void DrawOutline(const std::vector<Renderer*>& renderers, const Color& color, float width);
 
   /* READ-BACK */
   // The screen as it is now; RGBA bytes, row 0 at the bottom.
@@ -78,6 +95,13 @@ class RenderSystem {
   Subscription hook_;
   Event<Camera*> preRender_, renderObject_, postRender_;
   std::uint64_t frames_ = 0;
+  Shader* replacementShader_ = nullptr;  // during RenderWithShader only
+  std::string replacementTag_;
+  struct Replacement {
+    Handle<Shader> shader;
+    std::string tag;
+  };
+  std::unordered_map<ObjectId, Replacement> replacements_;
   RenderSystem* previous_ = nullptr;
 };
 

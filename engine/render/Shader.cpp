@@ -60,6 +60,12 @@ std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
          {Col("_Tint", {0.5f, 0.5f, 0.5f, 1}), Flt("_Exposure", 1.0f), Flt("_Rotation", 0.0f), Tex("_Tex")},
          1000,
          {{"RenderType", "Background"}, {"Queue", "Background"}}});
+    // Replacement shaders of depth passes: the depth along the view axis over the far distance
+    // (red, green and blue), and view normals with that depth (normal x, y in red and green,
+    // depth in blue and alpha as a 16-bit fraction).
+    add({"Occlusion/DepthTexture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    add({"Hidden/Camera-DepthTexture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    add({"Hidden/Camera-DepthNormalTexture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
     // What a material shows when its shader cannot be drawn.
     add({"Hidden/InternalErrorShader", {}, kRenderQueueGeometry, opaque});
     add({"Hidden/Internal-Colored",

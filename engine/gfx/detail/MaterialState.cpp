@@ -13,7 +13,11 @@ namespace {
 
 bool Starts(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
 
+}  // namespace
+
 Lighting LightingOf(const std::string& name) {
+  if (name == "Occlusion/DepthTexture" || name == "Hidden/Camera-DepthTexture") return Lighting::DepthImage;
+  if (name == "Hidden/Camera-DepthNormalTexture") return Lighting::DepthNormals;
   if (name == "Standard") return Lighting::Standard;
   if (name == "Standard (Specular setup)") return Lighting::StandardSpecular;
   if (name == "Hidden/InternalErrorShader") return Lighting::Error;
@@ -26,6 +30,8 @@ Lighting LightingOf(const std::string& name) {
     return Lighting::Diffuse;
   return Lighting::Error;
 }
+
+namespace {
 
 void WarnOnce(const std::string& name) {
   static std::set<std::string> told;
@@ -137,6 +143,23 @@ MaterialState ReadMaterial(const Material* material) {
   }
   if (has("_Cutoff")) s.cutoff = material->GetFloat("_Cutoff");
   s.premultiply = material->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON");
+  return s;
+}
+
+MaterialState ReadReplaced(const Material* material, const std::string& replacementName) {
+  MaterialState s = ReadMaterial(material);
+  const Lighting lighting = LightingOf(replacementName);
+  if (lighting == Lighting::Error) WarnOnce(replacementName);
+  s.lighting = lighting;
+  s.vertexColor = replacementName == "Hidden/Internal-Colored" || replacementName == "Custom/GLShader";
+  if (lighting == Lighting::DepthImage || lighting == Lighting::DepthNormals) {
+    s.blend = false;
+    s.zWrite = true;
+    s.zTest = GL_LEQUAL;
+    s.premultiply = false;
+    s.emission = Color(0, 0, 0, 0);
+    s.emissionMap = nullptr;
+  }
   return s;
 }
 

@@ -3,6 +3,8 @@
 // and culling — read from its shader's name and its property values.
 #include <epoxy/gl.h>
 
+#include <string>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 
@@ -14,7 +16,8 @@ class Texture;
 namespace engine::detail {
 
 // Values match the mesh program's lighting models.
-enum class Lighting { Unlit = 0, Diffuse = 1, Standard = 2, StandardSpecular = 3, Error = 4 };
+enum class Lighting { Unlit = 0, Diffuse = 1, Standard = 2, StandardSpecular = 3, Error = 4, DepthImage = 5,
+                      DepthNormals = 6, Mask = 7 };
 
 struct MaterialState {
   Lighting lighting = Lighting::Standard;
@@ -53,6 +56,11 @@ struct MaterialState {
 // A null material draws as the default white "Standard"; a shader the renderer cannot draw gives
 // the error shader (a warning naming it is logged once per shader name).
 MaterialState ReadMaterial(const Material* material);
+// The lighting model a shader name draws with (Error for names the renderer cannot draw).
+Lighting LightingOf(const std::string& shaderName);
+// The state of `material` drawn by a replacement shader: the material's values, the replacement's
+// program, opaque for the depth programs.
+MaterialState ReadReplaced(const Material* material, const std::string& replacementName);
 // The blend factor of a saved blend-mode number (an unknown one gives GL_ONE).
 GLenum BlendFactor(int mode);
 // The depth comparison of a saved compare-function number (0 disables the test: GL_ALWAYS).

@@ -71,6 +71,8 @@ uniform vec3 uAmbientGround;
 uniform int uAmbientMode;         // 0 flat, 1 three colours, 2 spherical harmonics
 uniform vec3 uAmbientSH[9];
 uniform vec3 uCameraPosition;
+uniform vec4 uCameraForward;      // xyz, w: 1 / far clip distance
+uniform mat3 uViewRotation;       // world to view directions
 uniform int uLightCount;
 uniform vec4 uLightPosition[8];   // xyz, w: type (0 spot, 1 directional, 2 point)
 uniform vec4 uLightDirection[8];  // direction the light travels
@@ -142,6 +144,22 @@ void main() {
   if (dot(uSectionNormal, uSectionNormal) > 0.0 && dot(vWorld - uSectionPoint, uSectionNormal) > uClipOffset) discard;
   if (uLit == 4) {
     fragColor = vec4(1.0, 0.0, 1.0, 1.0);
+    return;
+  }
+  if (uLit == 7) {
+    fragColor = vec4(1.0);
+    return;
+  }
+  if (uLit == 5 || uLit == 6) {
+    float depth = clamp(dot(vWorld - uCameraPosition, uCameraForward.xyz) * uCameraForward.w, 0.0, 1.0);
+    if (uLit == 5) {
+      fragColor = vec4(vec3(depth), 1.0);
+    } else {
+      vec3 n = length(vNormal) > 0.0 ? normalize(uViewRotation * normalize(vNormal)) : vec3(0.0, 0.0, -1.0);
+      vec2 enc = vec2(fract(depth * 255.0), depth);
+      enc.y -= enc.x / 255.0;
+      fragColor = vec4(n.xy * 0.5 + 0.5, enc.y, enc.x);
+    }
     return;
   }
   vec4 albedo = uColor * texture(uMainTex, vUV);
@@ -520,6 +538,35 @@ void main() {
   vec3 b = a * 0.5 + 0.25 * (texture(uSource, vUV - dir * 0.5).rgb + texture(uSource, vUV + dir * 0.5).rgb);
   float lb = Luma(b);
   fragColor = vec4((lb < lo || lb > hi) ? a : b, centre.a);
+}
+)";
+
+// Silhouette masks: every covered pixel is 1.
+inline constexpr const char* kMaskFragment = R"(#version 330 core
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// An outline: pixels outside the mask within uWidth pixels of it take the colour.
+inline constexpr const char* kOutlineFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uMask;
+uniform vec2 uTexel;
+uniform float uWidth;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+  if (texture(uMask, vUV).r > 0.5) discard;
+  int r = int(ceil(uWidth));
+  float nearest = 1e9;
+  for (int y = -r; y <= r; ++y)
+    for (int x = -r; x <= r; ++x) {
+      float d = length(vec2(x, y));
+      if (d > uWidth + 0.5 || d >= nearest) continue;
+      if (texture(uMask, vUV + vec2(x, y) * uTexel).r > 0.5) nearest = d;
+    }
+  if (nearest > uWidth + 0.5) discard;
+  fragColor = vec4(uColor.rgb, uColor.a * clamp(uWidth + 0.5 - nearest, 0.0, 1.0));
 }
 )";
 
