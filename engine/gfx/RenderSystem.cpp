@@ -250,7 +250,7 @@ struct RenderSystem::Impl {
     int mask = -1;
   } pass;
   // Silhouette outlines: a mask image of the outlined renderers, then the outline filter.
-  GLuint maskProgram = 0, outlineProgram = 0;
+  GLuint maskProgram = 0, outlineProgram = 0, edgeLines = 0;
   GLuint maskTexture = 0, maskFbo = 0;
   int maskWidth = 0, maskHeight = 0;
 
@@ -263,6 +263,7 @@ struct RenderSystem::Impl {
     cubeSky = detail::BuildProgram(detail::kSkyVertex, detail::kCubeSkyFragment);
     maskProgram = detail::BuildProgram(detail::kDepthVertex, detail::kMaskFragment);
     outlineProgram = detail::BuildProgram(detail::kFullScreenVertex, detail::kOutlineFragment);
+    edgeLines = detail::BuildProgram(detail::kFullScreenVertex, detail::kEdgeLinesFragment);
     glGenTextures(1, &noShadow);
     glBindTexture(GL_TEXTURE_2D, noShadow);
     const float one = 1.0f;
@@ -295,6 +296,7 @@ struct RenderSystem::Impl {
     glDeleteProgram(cubeSky);
     glDeleteProgram(maskProgram);
     glDeleteProgram(outlineProgram);
+    glDeleteProgram(edgeLines);
     if (maskFbo) glDeleteFramebuffers(1, &maskFbo);
     if (maskTexture) glDeleteTextures(1, &maskTexture);
     glDeleteTextures(1, &noShadow);
@@ -1172,6 +1174,49 @@ std::vector<float> RenderSystem::ReadLastCameraImage() {
 }
 
 bool RenderSystem::LastCameraImageIsHdr() const { return impl_->lastCameraPost && impl_->post && impl_->post->IsHdr(); }
+
+void RenderSystem::Blit(Texture* source, RenderTexture* destination, Material* material) {
+  const Shader* shader = material ? material->GetShader() : nullptr;
+  if (!shader || shader->GetName() != "Hidden/EdgeLines") {
+    Blit(source, destination);
+    return;
+  }
+  context_.MakeCurrent();
+  Impl& im = *impl_;
+  const Surface to = im.Of(destination);
+  Texture* depthNormals = material->GetTexture("_DepthNormalTexture");
+  const GLuint program = im.edgeLines;
+  auto u = [&](const char* n) { return glGetUniformLocation(program, n); };
+  glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
+  glViewport(0, 0, to.width, to.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(program);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, im.gpu.GetTexture(depthNormals));
+  glUniform1i(u("uDepthNormals"), 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, source ? im.gpu.GetTexture(source) : im.screenColor);
+  glUniform1i(u("uScene"), 1);
+  glActiveTexture(GL_TEXTURE0);
+  const int w = depthNormals ? std::max(1, depthNormals->GetWidth()) : to.width;
+  const int h = depthNormals ? std::max(1, depthNormals->GetHeight()) : to.height;
+  glUniform2f(u("uTexel"), 1.0f / w, 1.0f / h);
+  SetColor(u("uBackground"), material->GetColor("_BGColor"));
+  glUniform1i(u("uAugment"), material->GetFloat("_AugmentSceneColor") != 0 ? 1 : 0);
+  glUniform4f(u("uSilhouette"), material->GetFloat("_SILineEnable"), material->GetFloat("_SILineThickness"),
+              material->GetFloat("_SILineThreshold"), 0);
+  SetColor(u("uSilhouetteColor"), material->GetColor("_SILineColor"));
+  glUniform4f(u("uCrease"), material->GetFloat("_CRLineEnable"), material->GetFloat("_CRLineThickness"),
+              material->GetFloat("_CRLineThreshold"), 0);
+  SetColor(u("uCreaseColor"), material->GetColor("_CRLineColor"));
+  glBindVertexArray(im.emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
 
 Texture2D* RenderSystem::CaptureScreenshotAsTexture(TextureFormat format) {
   const int w = std::max(1, Camera::GetScreenWidth()), h = std::max(1, Camera::GetScreenHeight());

@@ -69,6 +69,10 @@ class RenderSystem {
                   int destY);
   // Copies `source` (null: the screen) into `destination` (null: the screen), scaled to fit.
   void Blit(Texture* source, RenderTexture* destination);
+  // The same through a material: "Hidden/EdgeLines" draws edge lines from its
+  // "_DepthNormalTexture" over "_BGColor" (or `source` with "_AugmentSceneColor"); any other
+  // material copies as above.
+  void Blit(Texture* source, RenderTexture* destination, Material* material);
   // A new store-owned texture of the screen (RGB24 drops the alpha).
   Texture2D* CaptureScreenshotAsTexture(TextureFormat format = TextureFormat::RGB24);
   // PNG bytes of what `camera` sees at width × height (with the UI when withUi); empty on failure.

@@ -66,6 +66,14 @@ std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
     add({"Occlusion/DepthTexture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
     add({"Hidden/Camera-DepthTexture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
     add({"Hidden/Camera-DepthNormalTexture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    // Full-screen edge lines from a depth-and-normals image (RenderSystem::Blit with a material).
+    add({"Hidden/EdgeLines",
+         {Tex("_MainTex"), Tex("_DepthNormalTexture"), Col("_BGColor", {0.75f, 0.75f, 0.75f, 1}),
+          Flt("_AugmentSceneColor", 0), Flt("_SILineEnable", 1), Flt("_SILineThickness", 2),
+          Flt("_SILineThreshold", 0.1f), Col("_SILineColor", {0.5f, 0.5f, 0.5f, 1}), Flt("_CRLineEnable", 1),
+          Flt("_CRLineThickness", 2), Flt("_CRLineThreshold", 0.1f), Col("_CRLineColor", {0.5f, 0.5f, 0.5f, 1})},
+         kRenderQueueGeometry,
+         opaque});
     // What a material shows when its shader cannot be drawn.
     add({"Hidden/InternalErrorShader", {}, kRenderQueueGeometry, opaque});
     add({"Hidden/Internal-Colored",

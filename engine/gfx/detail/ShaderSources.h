@@ -570,6 +570,49 @@ void main() {
 }
 )";
 
+// Edge lines from a depth-and-normals image (see the "Hidden/Camera-DepthNormalTexture" output):
+// silhouette lines where the depth jumps by more than a fraction of itself, crease lines where the
+// normal turns by more than the threshold (1 − cos), over the background colour or the scene.
+inline constexpr const char* kEdgeLinesFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uDepthNormals;
+uniform sampler2D uScene;
+uniform vec2 uTexel;             // of the depth-and-normals image
+uniform vec4 uBackground;
+uniform int uAugment;            // 1: the scene instead of the background
+uniform vec4 uSilhouette;        // enable, thickness (pixels), threshold
+uniform vec4 uSilhouetteColor;
+uniform vec4 uCrease;
+uniform vec4 uCreaseColor;
+out vec4 fragColor;
+void Read(vec2 uv, out vec3 n, out float d) {
+  vec4 t = texture(uDepthNormals, uv);
+  d = t.b + t.a / 255.0;
+  if (t == vec4(0.0)) d = 1.0;  // nothing drawn: the far plane
+  vec2 xy = t.rg * 2.0 - 1.0;
+  n = vec3(xy, -sqrt(max(1.0 - dot(xy, xy), 0.0)));
+}
+float Edge(vec2 uv, float thickness, bool silhouette, float threshold) {
+  vec3 nc; float dc;
+  Read(uv, nc, dc);
+  float worst = 0.0;
+  vec2 offsets[4] = vec2[](vec2(1.0, 0.0), vec2(-1.0, 0.0), vec2(0.0, 1.0), vec2(0.0, -1.0));
+  for (int i = 0; i < 4; ++i) {
+    vec3 n; float d;
+    Read(uv + offsets[i] * uTexel * max(thickness * 0.5, 0.5), n, d);
+    float e = silhouette ? abs(d - dc) / max(min(d, dc), 1e-4) : 1.0 - dot(n, nc);
+    worst = max(worst, e);
+  }
+  return worst > threshold ? 1.0 : 0.0;
+}
+void main() {
+  vec4 c = uAugment != 0 ? texture(uScene, vUV) : uBackground;
+  if (uCrease.x > 0.5 && Edge(vUV, uCrease.y, false, uCrease.z) > 0.0) c = uCreaseColor;
+  if (uSilhouette.x > 0.5 && Edge(vUV, uSilhouette.y, true, uSilhouette.z) > 0.0) c = uSilhouetteColor;
+  fragColor = c;
+}
+)";
+
 // Copies a texture (used to bring a multisampled or offscreen image to its destination).
 inline constexpr const char* kCopyFragment = R"(#version 330 core
 in vec2 vUV;

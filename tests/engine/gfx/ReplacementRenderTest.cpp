@@ -111,5 +111,40 @@ TEST_F(ReplacementRender, OutlinesSurroundOnlyTheChosenSilhouetteAlsoWhereItIsHi
   }));
 }
 
+TEST_F(ReplacementRender, EdgeLinesFollowSilhouettesAndCreasesOfTheDepthNormalsImage) {
+  Camera* camera = MakeCamera();
+  camera->SetBackgroundColor(Color(0, 0, 0, 0));
+  camera->SetEnabled(false);
+  // A cube turned to show two faces (a crease between them) in front of a far wall.
+  SceneObject* cube = MakeShape(PrimitiveType::Cube, {0, 0, 4}, MakeMaterial("Standard", Color::White()));
+  cube->GetTransform().SetEulerAngles({0, 45, 0});
+  MakeShape(PrimitiveType::Quad, {0, 0, 9}, MakeMaterial("Standard", Color::White()))
+      ->GetTransform()
+      .SetLocalScale({20, 20, 1});
+  RenderTexture* depthNormals = RenderTexture::Create(kWidth * 2, kHeight * 2, 24);
+  RenderTexture* lines = RenderTexture::Create(kWidth * 2, kHeight * 2, 0);
+  render->RenderWithShader(*camera, depthNormals, Shader::Find("Hidden/Camera-DepthNormalTexture"));
+  Material* edges = Material::Create(Shader::Find("Hidden/EdgeLines"));
+  edges->SetTexture("_DepthNormalTexture", depthNormals);
+  edges->SetColor("_BGColor", Color::White());
+  edges->SetColor("_SILineColor", Color::Red());
+  edges->SetColor("_CRLineColor", Color::Blue());
+  render->Blit(nullptr, lines, edges);
+  const auto pixels = render->ReadPixels(lines, 0, 0, kWidth * 2, kHeight * 2);
+  ASSERT_FALSE(pixels.empty());
+  auto at = [&](const Vector3& world) {
+    const Vector3 v = camera->WorldToViewportPoint(world);
+    return pixels[static_cast<std::size_t>(v.y * kHeight * 2) * kWidth * 2 + static_cast<std::size_t>(v.x * kWidth * 2)];
+  };
+  const float half = 0.7071f;  // the turned cube's corners reach this far in x
+  EXPECT_TRUE(Near(at({0, 0.25f, 4 - half}), Color::Blue())) << "the crease along the front corner";
+  EXPECT_TRUE(Near(at({half + 0.005f, 0.1f, 4}), Color::Red())) << "the silhouette on the right";
+  EXPECT_TRUE(Near(at({0.3f, 0.1f, 4 - 0.4f}), Color::White())) << "inside a face";
+  EXPECT_TRUE(Near(at({2.5f, 1.5f, 9}), Color::White())) << "the plain wall";
+  // A material of any other shader copies.
+  render->Blit(depthNormals, lines, MakeMaterial("Standard", Color::White()));
+  EXPECT_EQ(render->ReadPixels(lines, 0, 0, 1, 1)[0].a, render->ReadPixels(depthNormals, 0, 0, 1, 1)[0].a);
+}
+
 }  // namespace
 }  // namespace engine::gfxtest
