@@ -48,7 +48,7 @@ struct MeshProgram {
       cameraPosition, lightCount, lightPosition, lightDirection, lightColor, lightParams, lightShadow, fog, fogColor,
       fogParams, sectionNormal, sectionPoint, clipOffset, specColor, hasMetallicGlossMap, glossMapScale, hasBumpMap,
       bumpScale, hasOcclusionMap, occlusionStrength, hasEmissionMap, receiveShadows, shadowMatrix, shadowParams,
-      shadowTexel, cameraForward, viewRotation;
+      shadowTexel, cameraForward, viewRotation, pointShadowDepth;
   void Build() {
     id = detail::BuildProgram(detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -101,6 +101,9 @@ struct MeshProgram {
     glUniform1i(u("uEmissionMap"), 4);
     const char* maps[] = {"uShadowMap0", "uShadowMap1", "uShadowMap2", "uShadowMap3"};
     for (int i = 0; i < detail::kMaxShadows; ++i) glUniform1i(u(maps[i]), kShadowUnit + i);
+    glUniform1i(u("uPointShadow0"), kShadowUnit + detail::kMaxShadows);
+    glUniform1i(u("uPointShadow1"), kShadowUnit + detail::kMaxShadows + 1);
+    pointShadowDepth = u("uPointShadowDepth");
     glUseProgram(0);
     fog = u("uFog");
     fogColor = u("uFogColor");
@@ -237,8 +240,11 @@ struct RenderSystem::Impl {
   ShadowMap shadowMaps[detail::kMaxShadows];
   GLuint noShadow = 0;  // a 1 × 1 depth texture for the unused shadow units
   float shadowMatrices[16 * detail::kMaxShadows] = {};
-  float shadowParams[4 * detail::kMaxShadows] = {};
-  float shadowTexel[4 * detail::kMaxShadows] = {};
+  float shadowParams[4 * (detail::kMaxShadows + detail::kMaxPointShadows)] = {};
+  float shadowTexel[4 * (detail::kMaxShadows + detail::kMaxPointShadows)] = {};
+  // Point lights' depth cube maps, and a 1 × 1 one for the unused units.
+  GLuint pointMaps[detail::kMaxPointShadows] = {}, pointFbo = 0, noPointShadow = 0;
+  float pointDepth[2 * detail::kMaxPointShadows] = {};
   std::unique_ptr<detail::PostStack> post;
   bool lastCameraPost = false;
   // The camera being drawn, while its render-object and post-render callbacks run.
@@ -271,6 +277,7 @@ struct RenderSystem::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    noPointShadow = MakeCube(1);
     sky = detail::BuildProgram(detail::kSkyVertex, detail::kSkyFragment);
     skyInverse = glGetUniformLocation(sky, "uInverseViewProjection");
     skyColor = glGetUniformLocation(sky, "uSkyColor");
@@ -300,6 +307,9 @@ struct RenderSystem::Impl {
     if (maskFbo) glDeleteFramebuffers(1, &maskFbo);
     if (maskTexture) glDeleteTextures(1, &maskTexture);
     glDeleteTextures(1, &noShadow);
+    glDeleteTextures(detail::kMaxPointShadows, pointMaps);
+    glDeleteTextures(1, &noPointShadow);
+    if (pointFbo) glDeleteFramebuffers(1, &pointFbo);
     for (ShadowMap& m : shadowMaps) m.Free();
     post.reset();
     glDeleteVertexArrays(1, &emptyVao);
@@ -547,19 +557,119 @@ struct RenderSystem::Impl {
     glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
   }
 
+  // A depth cube map that shadow lookups compare against (faces of size × size, all 1).
+  static GLuint MakeCube(int size) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, t);
+    std::vector<float> ones(static_cast<std::size_t>(size) * size, 1.0f);
+    for (int f = 0; f < 6; ++f)
+      glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                   GL_FLOAT, ones.data());
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+      glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    return t;
+  }
+
+  // Depth of the casters that a light's culling mask holds, seen through `lightViewProjection`,
+  // into the bound depth target.
+  void DrawCasters(const std::vector<Caster>& casters, const Matrix4x4& lightViewProjection, int cullingMask) {
+    glUseProgram(depth);
+    glUniformMatrix4fv(depthViewProjection, 1, GL_FALSE, lightViewProjection.m);
+    const auto planes = GeometryUtility::CalculateFrustumPlanes(lightViewProjection);
+    // Both faces: thin one-sided walls and quads still cast.
+    glDisable(GL_CULL_FACE);
+    for (const Caster& c : casters) {
+      if (!(cullingMask & (1 << c.layer))) continue;
+      if (!GeometryUtility::TestPlanesAABB(planes, c.bounds)) continue;
+      glUniformMatrix4fv(depthModel, 1, GL_FALSE, c.model.m);
+      glBindVertexArray(c.mesh->vao);
+      for (int s : c.subMeshes) {
+        const detail::GpuSubMesh& sub = c.mesh->subMeshes[s];
+        if (sub.mode != GL_TRIANGLES) continue;
+        glDrawElements(sub.mode, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(sub.offset));
+      }
+    }
+  }
+
+  // A point light's six faces (512² each) in the orientation GL's cube-map lookup expects.
+  void RenderPointShadow(const std::vector<Caster>& casters, LightData& l, int k, bool soft, ShadowQuality quality) {
+    constexpr int kSize = 512;
+    if (!pointMaps[k]) pointMaps[k] = MakeCube(kSize);
+    if (!pointFbo) glGenFramebuffers(1, &pointFbo);
+    const Vector3 p(l.position[0], l.position[1], l.position[2]);
+    const float range = std::max(l.light->GetRange(), 0.1f);
+    const float n = std::max(range * 0.002f, 0.02f), f = range;
+    const float a = (f + n) / (f - n), b = -2 * f * n / (f - n);
+    // Per face: the axes of the lookup's s and t coordinates, and its major axis.
+    const Vector3 axes[6][3] = {{{0, 0, -1}, {0, -1, 0}, {1, 0, 0}},  {{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}},
+                                {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},    {{1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
+                                {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}},   {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}};
+    glBindFramebuffer(GL_FRAMEBUFFER, pointFbo);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glViewport(0, 0, kSize, kSize);
+    for (int face = 0; face < 6; ++face) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, pointMaps[k],
+                             0);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      Matrix4x4 m = Matrix4x4::Zero();
+      const Vector3* ax = axes[face];
+      for (int c = 0; c < 3; ++c) {
+        m(0, c) = ax[0][c];
+        m(1, c) = ax[1][c];
+        m(3, c) = ax[2][c];
+        m(2, c) = a * ax[2][c];
+      }
+      m(0, 3) = -Vector3::Dot(ax[0], p);
+      m(1, 3) = -Vector3::Dot(ax[1], p);
+      m(3, 3) = -Vector3::Dot(ax[2], p);
+      m(2, 3) = a * m(3, 3) + b;
+      DrawCasters(casters, m, l.cullingMask);
+    }
+    const int s = detail::kMaxShadows + k;
+    const float texelWorld = range / kSize;
+    const float params[4] = {std::clamp(l.light->GetShadowStrength(), 0.0f, 1.0f),
+                             0.0005f + std::max(0.0f, l.light->GetShadowBias()) * 0.01f,
+                             std::max(0.0f, l.light->GetShadowNormalBias()) * texelWorld * 0.5f,
+                             soft && quality == ShadowQuality::All ? 1.0f : 0.0f};
+    std::copy_n(params, 4, shadowParams + 4 * s);
+    const float texel[4] = {1.0f / kSize, 1.0f / kSize, 0, 0};
+    std::copy_n(texel, 4, shadowTexel + 4 * s);
+    pointDepth[2 * k] = a;
+    pointDepth[2 * k + 1] = b;
+    l.shadow = s;
+  }
+
   // Draws the casters into one map per shadowed light (directional lights fitted around the part
-  // of the view within the shadow distance, spot lights through their cone) and sets what the mesh
-  // program needs to read them. Point lights cast no shadows yet.
+  // of the view within the shadow distance, spot lights through their cone, point lights into a
+  // cube) and sets what the mesh program needs to read them.
   void RenderShadows(const std::vector<Caster>& casters, const Matrix4x4& viewProjection, const Camera& camera) {
-    int count = 0;
+    int count = 0, points = 0;
     for (LightData& l : lights) l.shadow = -1;
     const ShadowQuality quality = QualitySettings::GetShadows();
     if (quality == ShadowQuality::Disable || casters.empty()) return;
     Bounds all = casters.front().bounds;
     for (const Caster& c : casters) all.Encapsulate(c.bounds);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
     for (LightData& l : lights) {
-      if (count >= detail::kMaxShadows || !l.light || l.light->GetShadows() == LightShadows::None) continue;
+      if (!l.light || l.light->GetShadows() == LightShadows::None) continue;
       const LightType type = l.light->GetType();
+      if (type == LightType::Point) {
+        if (points < detail::kMaxPointShadows)
+          RenderPointShadow(casters, l, points++, l.light->GetShadows() == LightShadows::Soft, quality);
+        continue;
+      }
+      if (count >= detail::kMaxShadows) continue;
       if (type != LightType::Directional && type != LightType::Spot) continue;
       const Vector3 dir = Vector3(l.direction[0], l.direction[1], l.direction[2]).Normalized();
       const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
@@ -621,28 +731,8 @@ struct RenderSystem::Impl {
       map.Make(size);
       glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
       glViewport(0, 0, size, size);
-      glDisable(GL_SCISSOR_TEST);
-      glDepthMask(GL_TRUE);
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(GL_LEQUAL);
-      glDisable(GL_BLEND);
       glClear(GL_DEPTH_BUFFER_BIT);
-      glUseProgram(depth);
-      glUniformMatrix4fv(depthViewProjection, 1, GL_FALSE, lightViewProjection.m);
-      const auto planes = GeometryUtility::CalculateFrustumPlanes(lightViewProjection);
-      for (const Caster& c : casters) {
-        if (!(l.cullingMask & (1 << c.layer))) continue;
-        if (!GeometryUtility::TestPlanesAABB(planes, c.bounds)) continue;
-        // Both faces: thin one-sided walls and quads still cast.
-        glDisable(GL_CULL_FACE);
-        glUniformMatrix4fv(depthModel, 1, GL_FALSE, c.model.m);
-        glBindVertexArray(c.mesh->vao);
-        for (int s : c.subMeshes) {
-          const detail::GpuSubMesh& sub = c.mesh->subMeshes[s];
-          if (sub.mode != GL_TRIANGLES) continue;
-          glDrawElements(sub.mode, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(sub.offset));
-        }
-      }
+      DrawCasters(casters, lightViewProjection, l.cullingMask);
       // Texture space: x, y and depth from −1..1 to 0..1.
       Matrix4x4 bias = Matrix4x4::Identity();
       for (int i = 0; i < 3; ++i) {
@@ -663,14 +753,19 @@ struct RenderSystem::Impl {
       l.shadow = count++;
     }
     glUseProgram(mesh.id);
-    if (count > 0) {
-      glUniformMatrix4fv(mesh.shadowMatrix, count, GL_FALSE, shadowMatrices);
-      glUniform4fv(mesh.shadowParams, count, shadowParams);
-      glUniform4fv(mesh.shadowTexel, count, shadowTexel);
+    if (count > 0) glUniformMatrix4fv(mesh.shadowMatrix, count, GL_FALSE, shadowMatrices);
+    if (count > 0 || points > 0) {
+      glUniform4fv(mesh.shadowParams, detail::kMaxShadows + detail::kMaxPointShadows, shadowParams);
+      glUniform4fv(mesh.shadowTexel, detail::kMaxShadows + detail::kMaxPointShadows, shadowTexel);
+      glUniform2fv(mesh.pointShadowDepth, detail::kMaxPointShadows, pointDepth);
     }
     for (int i = 0; i < detail::kMaxShadows; ++i) {
       glActiveTexture(GL_TEXTURE0 + kShadowUnit + i);
       glBindTexture(GL_TEXTURE_2D, i < count ? shadowMaps[i].texture : noShadow);
+    }
+    for (int k = 0; k < detail::kMaxPointShadows; ++k) {
+      glActiveTexture(GL_TEXTURE0 + kShadowUnit + detail::kMaxShadows + k);
+      glBindTexture(GL_TEXTURE_CUBE_MAP, k < points ? pointMaps[k] : noPointShadow);
     }
     glActiveTexture(GL_TEXTURE0);
     uploadedLights = ~0u;

@@ -80,6 +80,8 @@ ResolvedPostProcessing PostProcessing::Resolve(const PostProcessLayer& layer) {
       Take(contrast, g->contrast);
       Take(r.colorFilter, g->colorFilter);
     }
+    if (const auto* ca = p.Get<ChromaticAberration>(); ca && ca->enabled.value)
+      Take(r.chromaticAberration, ca->intensity);
     if (const auto* vg = p.Get<Vignette>(); vg && vg->enabled.value) {
       r.vignette = true;
       Take(r.vignetteColor, vg->color);
@@ -92,6 +94,7 @@ ResolvedPostProcessing PostProcessing::Resolve(const PostProcessLayer& layer) {
   r.ambientOcclusion = r.ambientOcclusion && r.aoIntensity > 0;
   r.bloom = r.bloom && r.bloomIntensity > 0;
   r.vignette = r.vignette && r.vignetteIntensity > 0;
+  r.chromaticAberration = std::clamp(r.chromaticAberration, 0.0f, 1.0f);
   r.exposure = std::exp2(exposureEv);
   r.saturation = 1 + std::clamp(saturation, -100.0f, 100.0f) / 100.0f;
   r.contrast = 1 + std::clamp(contrast, -100.0f, 100.0f) / 100.0f;

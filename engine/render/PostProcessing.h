@@ -78,10 +78,11 @@ struct Vignette final : PostProcessEffectSettings {
   ParameterOverride<bool> rounded{false};
 };
 
-// Kept as values only; the renderer does not draw these (yet).
+// Colour fringes towards the edges of the picture, intensity 0..1.
 struct ChromaticAberration final : PostProcessEffectSettings {
   ParameterOverride<float> intensity{0.0f};
 };
+// Kept as values only; the renderer does not draw these (yet).
 struct DepthOfField final : PostProcessEffectSettings {
   ParameterOverride<float> focusDistance{10.0f};
   ParameterOverride<float> aperture{5.6f};
@@ -188,6 +189,7 @@ struct ResolvedPostProcessing {
   Vector2 vignetteCenter{0.5f, 0.5f};
   float vignetteIntensity = 0, vignetteSmoothness = 0.2f;
   bool vignetteRounded = false;
+  float chromaticAberration = 0;
 };
 
 namespace PostProcessing {

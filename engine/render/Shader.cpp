@@ -32,6 +32,10 @@ std::vector<ShaderProperty> StandardProperties(bool specular) {
   return p;
 }
 
+// Besides the shaders the header lists: the sky boxes "Skybox/Procedural", "Skybox/6 Sided" and
+// "Skybox/Cubemap", the replacement shaders of depth passes, "Hidden/EdgeLines" for full-screen
+// edge lines, and "Hidden/InternalErrorShader" (drawn magenta, as materials whose shader the
+// renderer cannot draw are).
 std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
   static auto* defs = [] {
     auto* d = new std::map<std::string, ShaderDefinition, std::less<>>();

@@ -1,9 +1,7 @@
 #pragma once
 // Shader: a named set of material properties with a render queue and tags. Shaders are found by
 // name; the engine knows "Standard", "Standard (Specular setup)", "Diffuse", "Transparent",
-// "Unlit/Color", "Unlit/Texture", "Hidden/Internal-Colored", the sky boxes "Skybox/Procedural",
-// "Skybox/6 Sided" and "Skybox/Cubemap", and "Hidden/InternalErrorShader" (drawn magenta: what the
-// renderer uses for a material whose shader it cannot draw). Others can be registered.
+// "Unlit/Color", "Unlit/Texture" and "Hidden/Internal-Colored", and others can be registered.
 
 #include <string>
 #include <string_view>

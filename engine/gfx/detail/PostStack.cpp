@@ -263,6 +263,7 @@ void PostStack::End(GLuint destination, int x, int y, int w, int h, const Resolv
   glUniform2f(U(composite_, "uVignetteCenter"), post.vignetteCenter.x, post.vignetteCenter.y);
   glUniform1f(U(composite_, "uVignetteIntensity"), post.vignetteIntensity);
   glUniform1f(U(composite_, "uVignetteSmoothness"), post.vignetteSmoothness);
+  glUniform1f(U(composite_, "uChromatic"), post.chromaticAberration);
   glUniform1f(U(composite_, "uAspect"), post.vignetteRounded ? 1.0f : static_cast<float>(width) / height);
   Draw(composite_);
   glActiveTexture(GL_TEXTURE0);

@@ -6,7 +6,8 @@ namespace engine::detail {
 
 inline constexpr int kMaxLights = 8;
 
-inline constexpr int kMaxShadows = 4;
+inline constexpr int kMaxShadows = 4;       // directional and spot maps
+inline constexpr int kMaxPointShadows = 2;  // cube maps, shadow indices kMaxShadows and up
 
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 in vec3 aPosition;
@@ -84,9 +85,12 @@ uniform sampler2DShadow uShadowMap0;
 uniform sampler2DShadow uShadowMap1;
 uniform sampler2DShadow uShadowMap2;
 uniform sampler2DShadow uShadowMap3;
+uniform samplerCubeShadow uPointShadow0;
+uniform samplerCubeShadow uPointShadow1;
+uniform vec2 uPointShadowDepth[2];  // a, b of a cube face's depth: a + b / distance along its axis
 uniform mat4 uShadowMatrix[4];    // world to shadow-map texture space and depth
-uniform vec4 uShadowParams[4];    // strength, depth bias, normal offset (metres), soft (1) or hard (0)
-uniform vec4 uShadowTexel[4];     // 1 / map size
+uniform vec4 uShadowParams[6];    // strength, depth bias, normal offset (metres), soft (1) or hard (0)
+uniform vec4 uShadowTexel[6];     // 1 / map size
 uniform int uFog;                 // 0 off, 1 linear, 2 exp, 3 exp2
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;          // density, start, end
@@ -114,6 +118,23 @@ float ShadowTap(int s, vec3 c) {
   if (s == 1) return texture(uShadowMap1, c);
   if (s == 2) return texture(uShadowMap2, c);
   return texture(uShadowMap3, c);
+}
+
+float PointTap(int k, vec4 c) { return k == 0 ? texture(uPointShadow0, c) : texture(uPointShadow1, c); }
+
+float PointShadow(int s, vec3 world, vec3 n, vec3 light) {
+  int k = s - 4;
+  vec3 d = world + n * uShadowParams[s].z - light;
+  float ma = max(abs(d.x), max(abs(d.y), abs(d.z)));
+  float depth = (uPointShadowDepth[k].x + uPointShadowDepth[k].y / max(ma, 1e-4)) * 0.5 + 0.5 - uShadowParams[s].y;
+  if (uShadowParams[s].w < 0.5) return PointTap(k, vec4(d, depth));
+  vec3 t = normalize(abs(d.y) < 0.99 * length(d) ? cross(d, vec3(0.0, 1.0, 0.0)) : cross(d, vec3(1.0, 0.0, 0.0)));
+  vec3 b = normalize(cross(d, t));
+  float r = ma * uShadowTexel[s].x * 3.0;
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) sum += PointTap(k, vec4(d + (t * float(x) + b * float(y)) * r, depth));
+  return sum / 9.0;
 }
 
 // 1 fully lit, 0 fully shadowed (before the light's strength).
@@ -222,7 +243,8 @@ void main() {
       if (nl <= 0.0) continue;
       int s = uLightShadow[i];
       if (s >= 0 && uReceiveShadows != 0)
-        attenuation *= mix(1.0, Shadow(s, vWorld, normalize(vNormal)), uShadowParams[s].x);
+        attenuation *= mix(1.0, s >= 4 ? PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz)
+                                       : Shadow(s, vWorld, normalize(vNormal)), uShadowParams[s].x);
       vec3 light = uLightColor[i].rgb * attenuation;
       sum += diffuseColor * light * nl;
       if (specular) {
@@ -478,6 +500,7 @@ uniform vec2 uVignetteCenter;
 uniform float uVignetteIntensity;
 uniform float uVignetteSmoothness;
 uniform float uAspect;
+uniform float uChromatic;  // 0..1
 out vec4 fragColor;
 vec3 Neutral(vec3 x) {
   const float a = 0.2, b = 0.29, c = 0.24, d = 0.272, e = 0.02, f = 0.3;
@@ -490,6 +513,11 @@ vec3 Aces(vec3 x) { return (x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.
 void main() {
   vec4 scene = texture(uScene, vUV);
   vec3 c = scene.rgb;
+  if (uChromatic > 0.0) {
+    vec2 shift = (vUV - 0.5) * uChromatic * 0.06;
+    c.r = texture(uScene, vUV - shift).r;
+    c.b = texture(uScene, vUV + shift).b;
+  }
   // A broken pixel (NaN or infinity) must not spread through the filters.
   if (any(isnan(c)) || any(isinf(c))) c = vec3(0.0);
   c = max(c, vec3(0.0));

@@ -198,24 +198,31 @@ TEST_F(LightingRender, ShadowedFloorIsDarkerThanItsLitNeighbourAndFollowsTheSett
   }
 }
 
-TEST_F(LightingRender, SpotLightsCastShadowsToo) {
+TEST_F(LightingRender, SpotAndPointLightsCastShadowsToo) {
   Stage s = ShadowStage();
   Object::DestroyImmediate(&s.sun->GetSceneObject());
-  SceneObject* o = SceneObject::Create("spot");
-  o->GetTransform().SetPosition({0, 3, -1.5f});
-  o->GetTransform().LookAt({0, 0, 1});
-  Light* spot = o->AddComponent<Light>();
-  spot->SetType(LightType::Spot);
-  spot->SetSpotAngle(90);
-  spot->SetRange(12);
-  spot->SetIntensity(3);
-  spot->SetShadows(LightShadows::Soft);
-  const Vector3 behind(0, 0, 1.1f), beside(1.2f, 0, 1.1f);
-  auto pixels = Frame();
-  EXPECT_LT(Brightness(Pixel(pixels, *s.camera, behind)), Brightness(Pixel(pixels, *s.camera, beside)) * 0.6);
-  spot->SetShadows(LightShadows::None);
-  pixels = Frame();
-  EXPECT_GT(Brightness(Pixel(pixels, *s.camera, behind)), Brightness(Pixel(pixels, *s.camera, beside)) * 0.8);
+  const LightType types[] = {LightType::Spot, LightType::Point};
+  for (LightType type : types) {
+    SCOPED_TRACE(type == LightType::Spot ? "spot" : "point");
+    SceneObject* o = SceneObject::Create("lamp");
+    o->GetTransform().SetPosition({0, 3, -1.5f});
+    o->GetTransform().LookAt({0, 0, 1});
+    Light* lamp = o->AddComponent<Light>();
+    lamp->SetType(type);
+    lamp->SetSpotAngle(90);
+    lamp->SetRange(12);
+    lamp->SetIntensity(3);
+    lamp->SetShadows(LightShadows::Soft);
+    const Vector3 behind(0, 0, 1.1f), beside(1.2f, 0, 1.1f);
+    auto pixels = Frame();
+    EXPECT_LT(Brightness(Pixel(pixels, *s.camera, behind)), Brightness(Pixel(pixels, *s.camera, beside)) * 0.6);
+    // The lit floor in front of the cube, nearer the lamp, shows no shadow of its own.
+    EXPECT_GT(Brightness(Pixel(pixels, *s.camera, {0, 0, -1.2f})), Brightness(Pixel(pixels, *s.camera, beside)));
+    lamp->SetShadows(LightShadows::None);
+    pixels = Frame();
+    EXPECT_GT(Brightness(Pixel(pixels, *s.camera, behind)), Brightness(Pixel(pixels, *s.camera, beside)) * 0.8);
+    Object::DestroyImmediate(o);
+  }
 }
 
 TEST_F(LightingRender, SkiesDrawAndLightTheScene) {
@@ -282,7 +289,7 @@ TEST_F(LightingRender, PostStackKeepsHdrFiniteAndAppliesOnlyOverriddenValues) {
   Material* hot = MakeMaterial("Standard", Color::Black());
   hot->EnableKeyword("_EMISSION");
   hot->SetColor("_EmissionColor", Color(40, 40, 40, 1));
-  MakeShape(PrimitiveType::Quad, {0, 0, 3}, hot);
+  MakeShape(PrimitiveType::Quad, {0, 0, 3}, hot)->GetTransform().SetLocalScale({3, 3, 1});
   // Over-bright values survive in the float image, and none is NaN or infinite.
   auto pixels = Frame();
   ASSERT_TRUE(render->LastCameraImageIsHdr());
@@ -315,6 +322,17 @@ TEST_F(LightingRender, PostStackKeepsHdrFiniteAndAppliesOnlyOverriddenValues) {
   layer->volumeLayer = 0;
   EXPECT_TRUE(Near(At(Frame(), 2, 2, kW), Color(0.5f, 0.5f, 0.5f, 1)));
   layer->volumeLayer = -1;
+  // Chromatic aberration splits the red and blue of an edge away from the centre.
+  vignette.intensity.overrideState = false;
+  const auto sharp = Frame();
+  profile->AddSettings<ChromaticAberration>().intensity.Override(1.0f);
+  other->AddSettings(profile->settings.back());
+  const auto split = Frame();
+  int fringes = 0;
+  for (std::size_t i = 0; i < split.size(); ++i)
+    if (std::abs(split[i].r - split[i].b) > 60 && std::abs(sharp[i].r - sharp[i].b) < 10) ++fringes;
+  EXPECT_GT(fringes, 20);
+  other->RemoveSettings<ChromaticAberration>();
   // Tone mapping brings the over-bright quad below white.
   ColorGrading& grading = other->AddSettings<ColorGrading>();
   grading.tonemapper.Override(Tonemapper::ACES);
