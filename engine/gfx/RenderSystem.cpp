@@ -582,8 +582,11 @@ struct RenderSystem::Impl {
     glUseProgram(depth);
     glUniformMatrix4fv(depthViewProjection, 1, GL_FALSE, lightViewProjection.m);
     const auto planes = GeometryUtility::CalculateFrustumPlanes(lightViewProjection);
-    // Both faces: thin one-sided walls and quads still cast.
+    // Both faces: thin one-sided walls and quads still cast. The slope-scaled offset keeps
+    // surfaces at a grazing angle to the light from shadowing themselves in stripes.
     glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
     for (const Caster& c : casters) {
       if (!(cullingMask & (1 << c.layer))) continue;
       if (!GeometryUtility::TestPlanesAABB(planes, c.bounds)) continue;
@@ -595,6 +598,7 @@ struct RenderSystem::Impl {
         glDrawElements(sub.mode, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(sub.offset));
       }
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
   }
 
   // A point light's six faces (512² each) in the orientation GL's cube-map lookup expects.
@@ -979,7 +983,11 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     }
     if (!caster.subMeshes.empty()) casters.push_back(std::move(caster));
   }
-  im.RenderShadows(casters, viewProjection, camera);
+  // Shadow maps only for a camera that shows something they can fall on.
+  const bool receivers = std::any_of(opaque.begin(), opaque.end(), [](const DrawItem& i) {
+    return i.receiveShadows && i.state.lighting != detail::Lighting::Unlit && i.state.lighting != detail::Lighting::Error;
+  });
+  im.RenderShadows(receivers ? casters : std::vector<Caster>{}, viewProjection, camera);
 
   GLuint drawFbo = surface.framebuffer;
   int ox = vx, oy = vy;

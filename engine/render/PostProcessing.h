@@ -176,7 +176,7 @@ struct ResolvedPostProcessing {
   bool ambientOcclusion = false;
   float aoIntensity = 0, aoRadius = 0.25f;
   Color aoColor = Color::Black();
-  int aoSamples = 12;
+  int aoSamples = 10;
   bool bloom = false;
   float bloomIntensity = 0, bloomThreshold = 1, bloomKnee = 0.5f;
   Color bloomColor = Color::White();

@@ -110,9 +110,11 @@ void PostStack::Make(int width, int height, GLuint format, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, image_.msDepth);
     image_.drawFbo = image_.msFbo;
   }
-  ao_ = Texture(width, height, GL_R8, GL_UNSIGNED_BYTE);
+  // Ambient occlusion at half size: smooth enough after the blur, a quarter of the work.
+  const int aw = std::max(1, width / 2), ah = std::max(1, height / 2);
+  ao_ = Texture(aw, ah, GL_R8, GL_UNSIGNED_BYTE);
   aoFbo_ = Target(ao_);
-  aoTemp_ = Texture(width, height, GL_R8, GL_UNSIGNED_BYTE);
+  aoTemp_ = Texture(aw, ah, GL_R8, GL_UNSIGNED_BYTE);
   aoTempFbo_ = Target(aoTemp_);
   const int bw = std::max(1, width / 4), bh = std::max(1, height / 4);
   bloomA_ = Texture(bw, bh, format, type);
@@ -180,8 +182,9 @@ void PostStack::End(GLuint destination, int x, int y, int w, int h, const Resolv
   glActiveTexture(GL_TEXTURE0);
 
   if (post.ambientOcclusion) {
+    const int aw = std::max(1, width / 2), ah = std::max(1, height / 2);
     glBindFramebuffer(GL_FRAMEBUFFER, aoFbo_);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, aw, ah);
     glUseProgram(ssao_);
     glBindTexture(GL_TEXTURE_2D, image_.depth);
     glUniform1i(U(ssao_, "uDepth"), 0);
@@ -196,11 +199,11 @@ void PostStack::End(GLuint destination, int x, int y, int w, int h, const Resolv
     glUniform1i(U(blur_, "uSource"), 0);
     glBindFramebuffer(GL_FRAMEBUFFER, aoTempFbo_);
     glBindTexture(GL_TEXTURE_2D, ao_);
-    glUniform2f(U(blur_, "uDirection"), 1.0f / width, 0);
+    glUniform2f(U(blur_, "uDirection"), 1.0f / aw, 0);
     Draw(blur_);
     glBindFramebuffer(GL_FRAMEBUFFER, aoFbo_);
     glBindTexture(GL_TEXTURE_2D, aoTemp_);
-    glUniform2f(U(blur_, "uDirection"), 0, 1.0f / height);
+    glUniform2f(U(blur_, "uDirection"), 0, 1.0f / ah);
     Draw(blur_);
   }
   if (post.bloom) {

@@ -144,12 +144,12 @@ float Shadow(int s, vec3 world, vec3 n) {
   if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
   c.z -= uShadowParams[s].y;
   if (uShadowParams[s].w < 0.5) return ShadowTap(s, c);
-  // Soft: 4 × 4 bilinear compares, a 5-texel-wide filter.
-  vec2 texel = uShadowTexel[s].xy;
+  // Soft: 3 × 3 bilinear compares 1.5 texels apart, a 4-texel-wide filter.
+  vec2 texel = uShadowTexel[s].xy * 1.5;
   float sum = 0.0;
-  for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) sum += ShadowTap(s, vec3(c.xy + (vec2(x, y) - 1.5) * texel, c.z));
-  return sum / 16.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) sum += ShadowTap(s, vec3(c.xy + vec2(x, y) * texel, c.z));
+  return sum / 9.0;
 }
 
 vec3 EnvironmentBrdf(vec3 f0, float roughness, float nv) {
