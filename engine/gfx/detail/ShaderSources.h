@@ -208,7 +208,7 @@ void main() {
     vec3 f0 = vec3(0.0);
     if (uLit == 2) {
       f0 = mix(vec3(0.04), albedo.rgb, metallic);
-      diffuseColor = albedo.rgb * (0.96 * (1.0 - metallic));
+      diffuseColor = albedo.rgb * (1.0 - metallic);
     } else if (uLit == 3) {
       f0 = uSpecColor;
       diffuseColor = albedo.rgb * (1.0 - max(max(f0.r, f0.g), f0.b));

@@ -78,10 +78,10 @@ TEST_F(LightingRender, StandardMaterialsConserveEnergyAndShowTheirMaps) {
     float metallic, smoothness;
     int minR, maxR;
   };
-  // A dielectric keeps 96 % for diffuse plus its lobe; a rough metal is dark head-on without an
+  // A dielectric shows its albedo plus a small lobe; a rough metal is dark head-on without an
   // environment; a smooth dielectric looking straight at its highlight is brighter, but stays bounded.
   const Case cases[] = {
-      {"rough dielectric", 0, 0, 245, 252},
+      {"rough dielectric", 0, 0, 250, 255},
       {"rough metal", 1, 0, 0, 80},
       {"smooth dielectric", 0, 0.9f, 252, 255},
   };

@@ -89,8 +89,8 @@ TEST_F(SceneRender, TransparentQuadBlendsOverWhatIsBehind) {
          m->SetRenderQueue(3000);
          return m;
        },
-       // A dielectric keeps 96 % of its albedo for diffuse light, and the rough lobe adds 1 %.
-       Color(0.485f, 0.005f, 0.5f, 1)},
+       // The rough lobe of a dielectric adds about 1 % to its diffuse light.
+       Color(0.505f, 0.005f, 0.5f, 1)},
   };
   HeadOnLightOnly();
   MakeCamera();
