@@ -1,5 +1,6 @@
 // Rendering figures, headless on the Mesa context: a 500,000-triangle frame at 1280 × 720 against
-// an empty frame, and building the glyph atlas of the Cyrillic and Latin alphabets.
+// an empty frame, a furnished room with shadows and post-processing on against off, and building
+// the glyph atlas of the Cyrillic and Latin alphabets.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -100,6 +102,85 @@ void BM_Frame500kTriangles1280x720(benchmark::State& state) {
   state.counters["ratio_to_empty"] = emptySeconds > 0 ? perFrame / emptySeconds : 0;
 }
 BENCHMARK(BM_Frame500kTriangles1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A furnished room: floor, four walls and 2,000 pieces (boxes and spheres in rows), the sun
+// casting soft shadows. Each iteration draws it once with shadows and the post stack (ambient
+// occlusion, FXAA, HDR) and once with both off, so that the ratio comes from the same run.
+struct FurnishedRoom {
+  Scene scene;
+  Light* sun = nullptr;
+  PostProcessLayer* layer = nullptr;
+  bool Open(benchmark::State& state) {
+    if (!scene.Open(state)) return false;
+    Camera* camera = Camera::GetMain();
+    camera->GetTransform().SetPosition({0, 6, -14});
+    camera->GetTransform().LookAt({0, 0, 0});
+    for (Light* l : scene.world->FindObjectsOfType<Light>()) sun = l;
+    sun->SetShadows(LightShadows::Soft);
+    Material* wall = Material::Create(Shader::Find("Standard"));
+    auto add = [](PrimitiveType type, const Vector3& p, const Vector3& scale, const Vector3& euler, Material* m) {
+      SceneObject* o = SceneObject::Create("piece");
+      o->GetTransform().SetPosition(p);
+      o->GetTransform().SetEulerAngles(euler);
+      o->GetTransform().SetLocalScale(scale);
+      o->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMesh::Get(type));
+      o->AddComponent<MeshRenderer>()->SetSharedMaterial(m);
+    };
+    add(PrimitiveType::Quad, {0, 0, 0}, {20, 20, 1}, {90, 0, 0}, wall);
+    add(PrimitiveType::Cube, {0, 1.5f, 10}, {20, 3, 0.2f}, {0, 0, 0}, wall);
+    add(PrimitiveType::Cube, {-10, 1.5f, 0}, {0.2f, 3, 20}, {0, 0, 0}, wall);
+    add(PrimitiveType::Cube, {10, 1.5f, 0}, {0.2f, 3, 20}, {0, 0, 0}, wall);
+    Material* wood = Material::Create(Shader::Find("Standard"));
+    wood->SetColor(Color(0.6f, 0.4f, 0.25f, 1));
+    for (int i = 0; i < 2000; ++i) {
+      const float x = static_cast<float>(i % 50) * 0.38f - 9.3f, z = static_cast<float>(i / 50) * 0.45f - 8.8f;
+      add(i % 3 ? PrimitiveType::Cube : PrimitiveType::Sphere, {x, 0.2f, z}, {0.25f, 0.4f, 0.3f}, {0, 15.0f * (i % 7), 0},
+          wood);
+    }
+    layer = camera->GetSceneObject().AddComponent<PostProcessLayer>();
+    layer->antialiasingMode = AntialiasingMode::FastApproximateAntialiasing;
+    PostProcessProfile* profile = PostProcessProfile::Create();
+    profile->AddSettings<AmbientOcclusion>().intensity.Override(1.0f);
+    SceneObject::Create("volume")->AddComponent<PostProcessVolume>()->SetProfile(profile);
+    return true;
+  }
+  void Set(bool on) {
+    sun->SetShadows(on ? LightShadows::Soft : LightShadows::None);
+    layer->SetEnabled(on);
+  }
+};
+
+void BM_FurnishedRoomShadowsAndPostOnVsOff(benchmark::State& state) {
+  FurnishedRoom room;
+  if (!room.Open(state)) return;
+  room.Set(true);
+  room.scene.Frame();
+  room.Set(false);
+  room.scene.Frame();
+  double on = 0, off = 0, shadowsOnly = 0;
+  for (auto _ : state) {
+    room.Set(true);
+    auto t0 = std::chrono::steady_clock::now();
+    room.scene.Frame();
+    auto t1 = std::chrono::steady_clock::now();
+    room.Set(false);
+    room.scene.Frame();
+    auto t2 = std::chrono::steady_clock::now();
+    // The shadow map alone: the sun's pass on top of the plain opaque frame.
+    room.sun->SetShadows(LightShadows::Soft);
+    room.scene.Frame();
+    auto t3 = std::chrono::steady_clock::now();
+    on += std::chrono::duration<double>(t1 - t0).count();
+    off += std::chrono::duration<double>(t2 - t1).count();
+    shadowsOnly += std::chrono::duration<double>(t3 - t2).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["on_ms"] = on / n * 1e3;
+  state.counters["off_ms"] = off / n * 1e3;
+  state.counters["ratio_on_to_off"] = off > 0 ? on / off : 0;
+  state.counters["sun_shadow_pass_ms"] = (shadowsOnly - off) / n * 1e3;
+}
+BENCHMARK(BM_FurnishedRoomShadowsAndPostOnVsOff)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // Every capital and small letter of both alphabets (Ё and ё included) and the digits, at a size.
 void BM_GlyphAtlasCyrillicAndLatin(benchmark::State& state) {

@@ -1,8 +1,13 @@
 #include "materials/MaterialsInstaller.h"
 
+#include "engine/gfx/RenderSettings.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace DuduverudIzeriv {
 
@@ -12,6 +17,20 @@ void InstallMaterials(StartScene&) {
   light->SetType(engine::LightType::Directional);
   light->SetIntensity(1.0f);
   sun->GetTransform().SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
+}
+
+void ShowLightingEffects(engine::World& world) {
+  for (engine::Light* light : world.FindObjectsOfType<engine::Light>())
+    if (light->GetType() == engine::LightType::Directional) light->SetShadows(engine::LightShadows::Soft);
+  engine::RenderSettings::SetSkybox(engine::Material::Create(engine::Shader::Find("Skybox/Procedural")));
+  engine::PostProcessProfile* profile = engine::PostProcessProfile::Create();
+  engine::AmbientOcclusion& occlusion = profile->AddSettings<engine::AmbientOcclusion>();
+  occlusion.intensity.Override(1.0f);
+  occlusion.quality.Override(engine::AmbientOcclusionQuality::Low);
+  engine::SceneObject::Create("Global Volume")->AddComponent<engine::PostProcessVolume>()->SetProfile(profile);
+  if (engine::Camera* camera = engine::Camera::GetMain())
+    camera->GetSceneObject().AddComponent<engine::PostProcessLayer>()->antialiasingMode =
+        engine::AntialiasingMode::FastApproximateAntialiasing;
 }
 
 }  // namespace DuduverudIzeriv

@@ -152,7 +152,8 @@ EdgeLinePostEffect::Drawn EdgeLinePostEffect::OnRenderImage(engine::RenderTextur
   util->SetDepthTexture(true);
   util->SetRenderingPath(engine::RenderingPath::Forward);
   SetUtilTarget(depthNormals);
-  if (engine::RenderSystem* render = engine::RenderSystem::Current()) render->RenderCamera(*util, depthNormals);
+  if (engine::RenderSystem* render = engine::RenderSystem::Current())
+    render->RenderWithShader(*util, depthNormals, engine::Shader::Find("Hidden/Camera-DepthNormalTexture"));
   engine::RenderTexture* lineImage = engine::RenderTexture::GetTemporary(w, h, 0);
   SetUtilTarget(lineImage);
   if (lines) {
@@ -174,7 +175,8 @@ EdgeLinePostEffect::Drawn EdgeLinePostEffect::OnRenderImage(engine::RenderTextur
     lines->SetMainTexture(source);
   }
   if (engine::Material* composite = compositeMaterial.Get()) composite->SetMainTexture(lineImage);
-  Blit(source, lineImage);
+  if (engine::RenderSystem* render = engine::RenderSystem::Current())
+    render->Blit(source, lineImage, lines);
   Blit(lineImage, destination);
   engine::RenderTexture::ReleaseTemporary(depthNormals);
   engine::RenderTexture::ReleaseTemporary(lineImage);

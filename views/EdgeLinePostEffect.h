@@ -4,9 +4,9 @@
 // screen size, the line material draws lines from them over a background colour and the
 // composite material writes the result to the destination. Without a utility camera it draws
 // nothing; disabled or without a depth-normal material it passes the picture through; both
-// temporary targets are released on every road. The engine runs no custom line programs yet, so
-// the two passes copy their source: the targets, the utility render and the line material's
-// properties are in place for them.
+// temporary targets are released on every road. The utility render uses the engine's
+// "Hidden/Camera-DepthNormalTexture" replacement; a line material of shader "Hidden/EdgeLines"
+// draws the lines (another shader copies the picture), and the composite step copies.
 // Lifecycle: OnEnable runs Init(false); OnDisable destroys the utility object (when asked to and
 // allowed) or deactivates it; OnDestroy destroys a utility object that has left this object.
 

@@ -21,7 +21,8 @@ class Outline : public engine::Component {
   engine::Color OutlineColor{1, 1, 1, 1};
   float OutlineWidth = kDefaultWidth;
 
-  // The outline's edges for this camera: the box around the object's renderers in world space.
+  // The outline for the camera being drawn: the silhouette of the object's active renderers
+  // (children included), OutlineWidth pixels wide.
   void Draw(const engine::Camera& camera) const;
 
  protected:

@@ -19,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "materials/MaterialsInstaller.h"
 
 namespace interior {
 
@@ -213,6 +214,8 @@ int RunApplication(const std::vector<std::string>& args) {
       engine::Log::SetFile({});
       return 3;
     }
+    if (graphics.window || (!options->screenshot.empty() && !options->frames))
+      DuduverudIzeriv::ShowLightingEffects(world);
     engine::Log::Info("Application started, data folder " + data.string());
 
     gStopRequested = false;

@@ -10,8 +10,11 @@
 #include "engine/gfx/GL.h"
 #include "engine/gfx/RenderSettings.h"
 #include "engine/gfx/detail/GpuResources.h"
+#include "engine/gfx/QualitySettings.h"
 #include "engine/gfx/detail/MaterialState.h"
+#include "engine/gfx/detail/PostStack.h"
 #include "engine/gfx/detail/ShaderSources.h"
+#include "engine/gfx/detail/SkyLighting.h"
 #include "engine/gfx/detail/UiPass.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GeometryUtility.h"
@@ -19,6 +22,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -35,12 +39,16 @@ struct Surface {
   bool depth = true;
 };
 
+constexpr int kShadowUnit = 5;
+
 struct MeshProgram {
   GLuint id = 0;
   GLint model, viewProjection, normalMatrix, mainST, color, mainTex, lit, vertexColor, metallic, glossiness,
-      emission, alphaTest, cutoff, premultiply, ambientSky, ambientEquator, ambientGround, ambientTrilight,
-      cameraPosition, lightCount, lightPosition, lightDirection, lightColor, lightParams, fog, fogColor, fogParams,
-      sectionNormal, sectionPoint, clipOffset;
+      emission, alphaTest, cutoff, premultiply, ambientSky, ambientEquator, ambientGround, ambientMode, ambientSH,
+      cameraPosition, lightCount, lightPosition, lightDirection, lightColor, lightParams, lightShadow, fog, fogColor,
+      fogParams, sectionNormal, sectionPoint, clipOffset, specColor, hasMetallicGlossMap, glossMapScale, hasBumpMap,
+      bumpScale, hasOcclusionMap, occlusionStrength, hasEmissionMap, receiveShadows, shadowMatrix, shadowParams,
+      shadowTexel, cameraForward, viewRotation, pointShadowDepth;
   void Build() {
     id = detail::BuildProgram(detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -61,13 +69,42 @@ struct MeshProgram {
     ambientSky = u("uAmbientSky");
     ambientEquator = u("uAmbientEquator");
     ambientGround = u("uAmbientGround");
-    ambientTrilight = u("uAmbientTrilight");
+    ambientMode = u("uAmbientMode");
+    ambientSH = u("uAmbientSH");
     cameraPosition = u("uCameraPosition");
+    cameraForward = u("uCameraForward");
+    viewRotation = u("uViewRotation");
     lightCount = u("uLightCount");
     lightPosition = u("uLightPosition");
     lightDirection = u("uLightDirection");
     lightColor = u("uLightColor");
     lightParams = u("uLightParams");
+    lightShadow = u("uLightShadow");
+    specColor = u("uSpecColor");
+    hasMetallicGlossMap = u("uHasMetallicGlossMap");
+    glossMapScale = u("uGlossMapScale");
+    hasBumpMap = u("uHasBumpMap");
+    bumpScale = u("uBumpScale");
+    hasOcclusionMap = u("uHasOcclusionMap");
+    occlusionStrength = u("uOcclusionStrength");
+    hasEmissionMap = u("uHasEmissionMap");
+    receiveShadows = u("uReceiveShadows");
+    shadowMatrix = u("uShadowMatrix");
+    shadowParams = u("uShadowParams");
+    shadowTexel = u("uShadowTexel");
+    // Fixed texture units: material maps 0–4, shadow maps from kShadowUnit on.
+    glUseProgram(id);
+    glUniform1i(u("uMainTex"), 0);
+    glUniform1i(u("uMetallicGlossMap"), 1);
+    glUniform1i(u("uBumpMap"), 2);
+    glUniform1i(u("uOcclusionMap"), 3);
+    glUniform1i(u("uEmissionMap"), 4);
+    const char* maps[] = {"uShadowMap0", "uShadowMap1", "uShadowMap2", "uShadowMap3"};
+    for (int i = 0; i < detail::kMaxShadows; ++i) glUniform1i(u(maps[i]), kShadowUnit + i);
+    glUniform1i(u("uPointShadow0"), kShadowUnit + detail::kMaxShadows);
+    glUniform1i(u("uPointShadow1"), kShadowUnit + detail::kMaxShadows + 1);
+    pointShadowDepth = u("uPointShadowDepth");
+    glUseProgram(0);
     fog = u("uFog");
     fogColor = u("uFogColor");
     fogParams = u("uFogParams");
@@ -83,6 +120,49 @@ struct LightData {
   float color[4];
   float params[4];
   int cullingMask;
+  const Light* light = nullptr;
+  int shadow = -1;  // shadow map index
+};
+
+// A renderer's submeshes as drawn into shadow maps.
+struct Caster {
+  const detail::GpuMesh* mesh = nullptr;
+  std::vector<int> subMeshes;
+  Matrix4x4 model;
+  Bounds bounds;
+  int layer = 0;
+  bool twoSided = false;
+};
+
+// A depth texture that shadow lookups compare against.
+struct ShadowMap {
+  GLuint texture = 0, framebuffer = 0;
+  int size = 0;
+  void Make(int s) {
+    if (size == s) return;
+    Free();
+    size = s;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, s, s, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+  }
+  void Free() {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (texture) glDeleteTextures(1, &texture);
+    texture = framebuffer = 0;
+    size = 0;
+  }
 };
 
 // One submesh of one renderer with its material.
@@ -94,6 +174,7 @@ struct DrawItem {
   float distance = 0;
   int layer = 0;
   std::size_t order = 0;
+  bool receiveShadows = true;
 };
 
 // A list of positions and colours drawn with the vertex-colour path.
@@ -149,9 +230,54 @@ struct RenderSystem::Impl {
   std::unordered_map<ObjectId, Skinned> skinned;
   std::vector<LightData> lights;
   std::uint32_t uploadedLights = ~0u;
+  // Depth-only program (shadow maps).
+  GLuint depth = 0;
+  GLint depthModel = -1, depthViewProjection = -1;
+  // The procedural and cube-map skies.
+  GLuint proceduralSky = 0, cubeSky = 0;
+  detail::SkyLighting skyLighting;
+  // Shadow maps of this camera's shadowed lights, and what the mesh program reads of them.
+  ShadowMap shadowMaps[detail::kMaxShadows];
+  GLuint noShadow = 0;  // a 1 × 1 depth texture for the unused shadow units
+  float shadowMatrices[16 * detail::kMaxShadows] = {};
+  float shadowParams[4 * (detail::kMaxShadows + detail::kMaxPointShadows)] = {};
+  float shadowTexel[4 * (detail::kMaxShadows + detail::kMaxPointShadows)] = {};
+  // Point lights' depth cube maps, and a 1 × 1 one for the unused units.
+  GLuint pointMaps[detail::kMaxPointShadows] = {}, pointFbo = 0, noPointShadow = 0;
+  float pointDepth[2 * detail::kMaxPointShadows] = {};
+  std::unique_ptr<detail::PostStack> post;
+  bool lastCameraPost = false;
+  // The camera being drawn, while its render-object and post-render callbacks run.
+  struct Pass {
+    bool active = false;
+    GLuint framebuffer = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    Matrix4x4 viewProjection;
+    int mask = -1;
+  } pass;
+  // Silhouette outlines: a mask image of the outlined renderers, then the outline filter.
+  GLuint maskProgram = 0, outlineProgram = 0, edgeLines = 0;
+  GLuint maskTexture = 0, maskFbo = 0;
+  int maskWidth = 0, maskHeight = 0;
 
   Impl() {
     mesh.Build();
+    depth = detail::BuildProgram(detail::kDepthVertex, detail::kDepthFragment);
+    depthModel = glGetUniformLocation(depth, "uModel");
+    depthViewProjection = glGetUniformLocation(depth, "uViewProjection");
+    proceduralSky = detail::BuildProgram(detail::kSkyVertex, detail::kProceduralSkyFragment);
+    cubeSky = detail::BuildProgram(detail::kSkyVertex, detail::kCubeSkyFragment);
+    maskProgram = detail::BuildProgram(detail::kDepthVertex, detail::kMaskFragment);
+    outlineProgram = detail::BuildProgram(detail::kFullScreenVertex, detail::kOutlineFragment);
+    edgeLines = detail::BuildProgram(detail::kFullScreenVertex, detail::kEdgeLinesFragment);
+    glGenTextures(1, &noShadow);
+    glBindTexture(GL_TEXTURE_2D, noShadow);
+    const float one = 1.0f;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_FLOAT, &one);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    noPointShadow = MakeCube(1);
     sky = detail::BuildProgram(detail::kSkyVertex, detail::kSkyFragment);
     skyInverse = glGetUniformLocation(sky, "uInverseViewProjection");
     skyColor = glGetUniformLocation(sky, "uSkyColor");
@@ -172,6 +298,20 @@ struct RenderSystem::Impl {
   ~Impl() {
     glDeleteProgram(mesh.id);
     glDeleteProgram(sky);
+    glDeleteProgram(depth);
+    glDeleteProgram(proceduralSky);
+    glDeleteProgram(cubeSky);
+    glDeleteProgram(maskProgram);
+    glDeleteProgram(outlineProgram);
+    glDeleteProgram(edgeLines);
+    if (maskFbo) glDeleteFramebuffers(1, &maskFbo);
+    if (maskTexture) glDeleteTextures(1, &maskTexture);
+    glDeleteTextures(1, &noShadow);
+    glDeleteTextures(detail::kMaxPointShadows, pointMaps);
+    glDeleteTextures(1, &noPointShadow);
+    if (pointFbo) glDeleteFramebuffers(1, &pointFbo);
+    for (ShadowMap& m : shadowMaps) m.Free();
+    post.reset();
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &streamVao);
     glDeleteBuffers(1, &streamVbo);
@@ -254,6 +394,20 @@ struct RenderSystem::Impl {
     glUniform1i(mesh.alphaTest, s.alphaTest ? 1 : 0);
     glUniform1f(mesh.cutoff, s.cutoff);
     glUniform1i(mesh.premultiply, s.premultiply ? 1 : 0);
+    SetColor3(mesh.specColor, s.specColor);
+    glUniform1i(mesh.hasMetallicGlossMap, s.metallicGlossMap ? 1 : 0);
+    glUniform1f(mesh.glossMapScale, s.glossMapScale);
+    glUniform1i(mesh.hasBumpMap, s.bumpMap ? 1 : 0);
+    glUniform1f(mesh.bumpScale, s.bumpScale);
+    glUniform1i(mesh.hasOcclusionMap, s.occlusionMap ? 1 : 0);
+    glUniform1f(mesh.occlusionStrength, s.occlusionStrength);
+    glUniform1i(mesh.hasEmissionMap, s.emissionMap ? 1 : 0);
+    const Texture* maps[] = {s.metallicGlossMap, s.bumpMap, s.occlusionMap, s.emissionMap};
+    for (int i = 0; i < 4; ++i) {
+      if (!maps[i]) continue;
+      glActiveTexture(GL_TEXTURE1 + i);
+      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(maps[i]));
+    }
     glUniform3f(mesh.sectionNormal, s.sectionNormal.x, s.sectionNormal.y, s.sectionNormal.z);
     glUniform3f(mesh.sectionPoint, s.sectionPoint.x, s.sectionPoint.y, s.sectionPoint.z);
     glUniform1f(mesh.clipOffset, s.clipOffset);
@@ -269,6 +423,7 @@ struct RenderSystem::Impl {
     uploadedLights = set;
     float position[4 * detail::kMaxLights], direction[4 * detail::kMaxLights], color[4 * detail::kMaxLights],
         params[4 * detail::kMaxLights];
+    int shadow[detail::kMaxLights];
     int n = 0;
     for (std::size_t i = 0; i < lights.size(); ++i) {
       if (!(set & (1u << i))) continue;
@@ -276,6 +431,7 @@ struct RenderSystem::Impl {
       std::copy_n(lights[i].direction, 4, direction + 4 * n);
       std::copy_n(lights[i].color, 4, color + 4 * n);
       std::copy_n(lights[i].params, 4, params + 4 * n);
+      shadow[n] = lights[i].shadow;
       ++n;
     }
     glUniform1i(mesh.lightCount, n);
@@ -284,6 +440,7 @@ struct RenderSystem::Impl {
     glUniform4fv(mesh.lightDirection, n, direction);
     glUniform4fv(mesh.lightColor, n, color);
     glUniform4fv(mesh.lightParams, n, params);
+    glUniform1iv(mesh.lightShadow, n, shadow);
   }
 
   void GatherLights(World& world, const Vector3& eye, int cameraMask) {
@@ -304,7 +461,7 @@ struct RenderSystem::Impl {
                      {d.x, d.y, d.z, 0},
                      {c.r * intensity, c.g * intensity, c.b * intensity, 1},
                      {light->GetRange(), std::cos(half), std::cos(half * 0.8f), 0},
-                     light->GetCullingMask()};
+                     light->GetCullingMask(), light};
       // Directional lights first, then the brightest nearest ones.
       const float score = type == 1.0f ? -1e30f * intensity
                                        : -intensity / (1.0f + (p - eye).SqrMagnitude());
@@ -321,7 +478,21 @@ struct RenderSystem::Impl {
     SetColor3(mesh.ambientSky, RenderSettings::GetAmbientSkyColor(), k);
     SetColor3(mesh.ambientEquator, RenderSettings::GetAmbientEquatorColor(), k);
     SetColor3(mesh.ambientGround, RenderSettings::GetAmbientGroundColor(), k);
-    glUniform1i(mesh.ambientTrilight, trilight ? 1 : 0);
+    int mode = trilight ? 1 : 0;
+    Material* sky = RenderSettings::GetSkybox();
+    if (RenderSettings::GetAmbientMode() == AmbientMode::Skybox && sky) {
+      // The sky's light in spherical harmonics, measured again each camera (a few hundred samples).
+      const auto sh = detail::SkyLighting::Ambient(skyLighting.Read(*sky));
+      float values[27];
+      for (int i = 0; i < 9; ++i) {
+        values[3 * i] = sh[i].x * k;
+        values[3 * i + 1] = sh[i].y * k;
+        values[3 * i + 2] = sh[i].z * k;
+      }
+      glUniform3fv(mesh.ambientSH, 9, values);
+      mode = 2;
+    }
+    glUniform1i(mesh.ambientMode, mode);
     glUniform3f(mesh.cameraPosition, eye.x, eye.y, eye.z);
     glUniform1i(mesh.fog, RenderSettings::GetFog() ? static_cast<int>(RenderSettings::GetFogMode()) : 0);
     SetColor(mesh.fogColor, RenderSettings::GetFogColor());
@@ -331,23 +502,47 @@ struct RenderSystem::Impl {
   }
 
   void DrawSky(const Matrix4x4& viewProjection, const Material& skybox) {
-    auto pick = [&](std::initializer_list<const char*> names, const Color& fallback) {
-      for (const char* n : names)
-        if (skybox.HasProperty(n)) return skybox.GetColor(n);
-      return fallback;
-    };
-    const Color top = pick({"_SkyTint", "_Tint", "_Color"}, Color(0.5f, 0.6f, 0.8f, 1));
-    const Color ground = pick({"_GroundColor"}, Color(top.r * 0.4f, top.g * 0.4f, top.b * 0.4f, 1));
-    const Color horizon((top.r + ground.r) * 0.5f + 0.2f, (top.g + ground.g) * 0.5f + 0.2f,
-                        (top.b + ground.b) * 0.5f + 0.2f, 1);
-    const float exposure = skybox.HasProperty("_Exposure") ? skybox.GetFloat("_Exposure") : 1.0f;
-    glUseProgram(sky);
+    const detail::SkyLook look = skyLighting.Read(skybox);
     const Matrix4x4 inverse = viewProjection.Inverse();
-    glUniformMatrix4fv(skyInverse, 1, GL_FALSE, inverse.m);
-    SetColor(skyColor, top);
-    SetColor(skyHorizon, horizon);
-    SetColor(skyGround, ground);
-    glUniform1f(skyExposure, exposure);
+    GLuint program = sky;
+    if (look.kind == detail::SkyLook::Kind::Procedural) {
+      program = proceduralSky;
+      glUseProgram(program);
+      auto u = [&](const char* n) { return glGetUniformLocation(program, n); };
+      SetColor3(u("uSkyTint"), look.top);
+      SetColor3(u("uGround"), look.ground);
+      glUniform1f(u("uThickness"), look.thickness);
+      glUniform1f(u("uExposure"), look.exposure);
+      glUniform1f(u("uSunSize"), look.sunSize);
+      // The sun disc follows the first directional light.
+      Vector3 toSun;
+      Color sun = Color::Black();
+      for (const LightData& l : lights)
+        if (l.position[3] == 1.0f) {
+          toSun = Vector3(-l.direction[0], -l.direction[1], -l.direction[2]).Normalized();
+          sun = Color(l.color[0], l.color[1], l.color[2], 1);
+          break;
+        }
+      glUniform3f(u("uSunDirection"), toSun.x, toSun.y, toSun.z);
+      SetColor3(u("uSunColor"), sun);
+    } else if (look.kind == detail::SkyLook::Kind::Cube) {
+      program = cubeSky;
+      glUseProgram(program);
+      auto u = [&](const char* n) { return glGetUniformLocation(program, n); };
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_CUBE_MAP, look.cube ? gpu.GetCubemap(*look.cube) : 0);
+      glUniform1i(u("uCube"), 0);
+      SetColor3(u("uTint"), look.cube ? look.tint : Color::Black());
+      glUniform1f(u("uExposure"), look.exposure);
+      glUniform1f(u("uRotation"), look.rotation * 0.017453292f);
+    } else {
+      glUseProgram(sky);
+      SetColor(skyColor, look.top);
+      SetColor(skyHorizon, look.horizon);
+      SetColor(skyGround, look.ground);
+      glUniform1f(skyExposure, look.exposure);
+    }
+    glUniformMatrix4fv(glGetUniformLocation(program, "uInverseViewProjection"), 1, GL_FALSE, inverse.m);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -359,6 +554,225 @@ struct RenderSystem::Impl {
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof tri, tri, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+  }
+
+  // A depth cube map that shadow lookups compare against (faces of size × size, all 1).
+  static GLuint MakeCube(int size) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, t);
+    std::vector<float> ones(static_cast<std::size_t>(size) * size, 1.0f);
+    for (int f = 0; f < 6; ++f)
+      glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                   GL_FLOAT, ones.data());
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+      glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    return t;
+  }
+
+  // Depth of the casters that a light's culling mask holds, seen through `lightViewProjection`,
+  // into the bound depth target.
+  void DrawCasters(const std::vector<Caster>& casters, const Matrix4x4& lightViewProjection, int cullingMask) {
+    glUseProgram(depth);
+    glUniformMatrix4fv(depthViewProjection, 1, GL_FALSE, lightViewProjection.m);
+    const auto planes = GeometryUtility::CalculateFrustumPlanes(lightViewProjection);
+    // Both faces: thin one-sided walls and quads still cast. The slope-scaled offset keeps
+    // surfaces at a grazing angle to the light from shadowing themselves in stripes.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    for (const Caster& c : casters) {
+      if (!(cullingMask & (1 << c.layer))) continue;
+      if (!GeometryUtility::TestPlanesAABB(planes, c.bounds)) continue;
+      glUniformMatrix4fv(depthModel, 1, GL_FALSE, c.model.m);
+      glBindVertexArray(c.mesh->vao);
+      for (int s : c.subMeshes) {
+        const detail::GpuSubMesh& sub = c.mesh->subMeshes[s];
+        if (sub.mode != GL_TRIANGLES) continue;
+        glDrawElements(sub.mode, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(sub.offset));
+      }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
+
+  // A point light's six faces (512² each) in the orientation GL's cube-map lookup expects.
+  void RenderPointShadow(const std::vector<Caster>& casters, LightData& l, int k, bool soft, ShadowQuality quality) {
+    constexpr int kSize = 512;
+    if (!pointMaps[k]) pointMaps[k] = MakeCube(kSize);
+    if (!pointFbo) glGenFramebuffers(1, &pointFbo);
+    const Vector3 p(l.position[0], l.position[1], l.position[2]);
+    const float range = std::max(l.light->GetRange(), 0.1f);
+    const float n = std::max(range * 0.002f, 0.02f), f = range;
+    const float a = (f + n) / (f - n), b = -2 * f * n / (f - n);
+    // Per face: the axes of the lookup's s and t coordinates, and its major axis.
+    const Vector3 axes[6][3] = {{{0, 0, -1}, {0, -1, 0}, {1, 0, 0}},  {{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}},
+                                {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},    {{1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
+                                {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}},   {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}};
+    glBindFramebuffer(GL_FRAMEBUFFER, pointFbo);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glViewport(0, 0, kSize, kSize);
+    for (int face = 0; face < 6; ++face) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, pointMaps[k],
+                             0);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      Matrix4x4 m = Matrix4x4::Zero();
+      const Vector3* ax = axes[face];
+      for (int c = 0; c < 3; ++c) {
+        m(0, c) = ax[0][c];
+        m(1, c) = ax[1][c];
+        m(3, c) = ax[2][c];
+        m(2, c) = a * ax[2][c];
+      }
+      m(0, 3) = -Vector3::Dot(ax[0], p);
+      m(1, 3) = -Vector3::Dot(ax[1], p);
+      m(3, 3) = -Vector3::Dot(ax[2], p);
+      m(2, 3) = a * m(3, 3) + b;
+      DrawCasters(casters, m, l.cullingMask);
+    }
+    const int s = detail::kMaxShadows + k;
+    const float texelWorld = range / kSize;
+    const float params[4] = {std::clamp(l.light->GetShadowStrength(), 0.0f, 1.0f),
+                             0.0005f + std::max(0.0f, l.light->GetShadowBias()) * 0.01f,
+                             std::max(0.0f, l.light->GetShadowNormalBias()) * texelWorld * 0.5f,
+                             soft && quality == ShadowQuality::All ? 1.0f : 0.0f};
+    std::copy_n(params, 4, shadowParams + 4 * s);
+    const float texel[4] = {1.0f / kSize, 1.0f / kSize, 0, 0};
+    std::copy_n(texel, 4, shadowTexel + 4 * s);
+    pointDepth[2 * k] = a;
+    pointDepth[2 * k + 1] = b;
+    l.shadow = s;
+  }
+
+  // Draws the casters into one map per shadowed light (directional lights fitted around the part
+  // of the view within the shadow distance, spot lights through their cone, point lights into a
+  // cube) and sets what the mesh program needs to read them.
+  void RenderShadows(const std::vector<Caster>& casters, const Matrix4x4& viewProjection, const Camera& camera) {
+    int count = 0, points = 0;
+    for (LightData& l : lights) l.shadow = -1;
+    const ShadowQuality quality = QualitySettings::GetShadows();
+    if (quality == ShadowQuality::Disable || casters.empty()) return;
+    Bounds all = casters.front().bounds;
+    for (const Caster& c : casters) all.Encapsulate(c.bounds);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    for (LightData& l : lights) {
+      if (!l.light || l.light->GetShadows() == LightShadows::None) continue;
+      const LightType type = l.light->GetType();
+      if (type == LightType::Point) {
+        if (points < detail::kMaxPointShadows)
+          RenderPointShadow(casters, l, points++, l.light->GetShadows() == LightShadows::Soft, quality);
+        continue;
+      }
+      if (count >= detail::kMaxShadows) continue;
+      if (type != LightType::Directional && type != LightType::Spot) continue;
+      const Vector3 dir = Vector3(l.direction[0], l.direction[1], l.direction[2]).Normalized();
+      const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
+      Matrix4x4 lightViewProjection;
+      float texelWorld = 0, depthRange = 1;
+      int size = 1024;
+      if (type == LightType::Directional) {
+        size = 2048;
+        // The view's slice within the shadow distance, as a sphere so that the map keeps its
+        // size while the camera turns.
+        const float near = camera.GetNearClipPlane();
+        const float far = std::min(camera.GetFarClipPlane(), std::max(near + 0.01f, QualitySettings::GetShadowDistance()));
+        const float farNdc = camera.GetOrthographic() ? (2 * (far - near) / (camera.GetFarClipPlane() - near) - 1)
+            : [&] {
+                const float n = near, f = camera.GetFarClipPlane();
+                return ((f + n) * far - 2 * f * n) / ((f - n) * far);
+              }();
+        const Matrix4x4 inverse = viewProjection.Inverse();
+        Vector3 corners[8];
+        Vector3 centre;
+        for (int i = 0; i < 8; ++i) {
+          const Vector4 ndc((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? farNdc : -1.0f, 1.0f);
+          const Vector4 w = inverse * ndc;
+          corners[i] = Vector3(w.x / w.w, w.y / w.w, w.z / w.w);
+          centre = centre + corners[i] * 0.125f;
+        }
+        float radius = 0;
+        for (const Vector3& c : corners) radius = std::max(radius, (c - centre).Magnitude());
+        radius = std::max(radius, 0.01f);
+        texelWorld = 2 * radius / static_cast<float>(size);
+        // Casters between the light and the slice count too: the box reaches back to them.
+        float back = radius;
+        const Vector3 ext = all.extents;
+        for (int i = 0; i < 8; ++i) {
+          const Vector3 c = all.center + Vector3((i & 1) ? ext.x : -ext.x, (i & 2) ? ext.y : -ext.y,
+                                                 (i & 4) ? ext.z : -ext.z);
+          back = std::max(back, -Vector3::Dot(c - centre, dir));
+        }
+        const Matrix4x4 lightToWorld = Matrix4x4::LookAt(Vector3::Zero(), dir, up);
+        const Matrix4x4 worldToLight = lightToWorld.Inverse();
+        // Whole texels only, so that edges do not crawl when the camera moves.
+        Vector3 c = worldToLight.MultiplyPoint3x4(centre);
+        c.x = std::floor(c.x / texelWorld) * texelWorld;
+        c.y = std::floor(c.y / texelWorld) * texelWorld;
+        depthRange = back + radius;
+        lightViewProjection = Matrix4x4::Ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - back,
+                                               c.z + radius) * worldToLight;
+      } else {
+        const Vector3 p(l.position[0], l.position[1], l.position[2]);
+        const float range = std::max(l.light->GetRange(), 0.1f);
+        const float angle = std::clamp(l.light->GetSpotAngle(), 1.0f, 170.0f);
+        const float near = std::max(range * 0.002f, 0.02f);
+        lightViewProjection = Matrix4x4::Perspective(angle, 1, near, range) *
+                              Matrix4x4::LookAt(p, p + dir, up).Inverse();
+        texelWorld = 2 * std::tan(angle * 0.5f * 0.017453292f) * range * 0.5f / static_cast<float>(size);
+        depthRange = range;
+      }
+      ShadowMap& map = shadowMaps[count];
+      map.Make(size);
+      glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+      glViewport(0, 0, size, size);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawCasters(casters, lightViewProjection, l.cullingMask);
+      // Texture space: x, y and depth from −1..1 to 0..1.
+      Matrix4x4 bias = Matrix4x4::Identity();
+      for (int i = 0; i < 3; ++i) {
+        bias(i, i) = 0.5f;
+        bias(i, 3) = 0.5f;
+      }
+      const Matrix4x4 toTexture = bias * lightViewProjection;
+      std::copy_n(toTexture.m, 16, shadowMatrices + 16 * count);
+      const bool soft = l.light->GetShadows() == LightShadows::Soft && quality == ShadowQuality::All;
+      const float strength = std::clamp(l.light->GetShadowStrength(), 0.0f, 1.0f);
+      const float depthBias = std::max(0.0f, l.light->GetShadowBias()) * texelWorld * 4 / std::max(depthRange, 1e-3f) +
+                              (type == LightType::Spot ? 0.0005f : 0.0f);
+      const float normalOffset = std::max(0.0f, l.light->GetShadowNormalBias()) * texelWorld * (soft ? 2.5f : 1.5f);
+      const float params[4] = {strength, depthBias, normalOffset, soft ? 1.0f : 0.0f};
+      std::copy_n(params, 4, shadowParams + 4 * count);
+      const float texel[4] = {1.0f / size, 1.0f / size, 0, 0};
+      std::copy_n(texel, 4, shadowTexel + 4 * count);
+      l.shadow = count++;
+    }
+    glUseProgram(mesh.id);
+    if (count > 0) glUniformMatrix4fv(mesh.shadowMatrix, count, GL_FALSE, shadowMatrices);
+    if (count > 0 || points > 0) {
+      glUniform4fv(mesh.shadowParams, detail::kMaxShadows + detail::kMaxPointShadows, shadowParams);
+      glUniform4fv(mesh.shadowTexel, detail::kMaxShadows + detail::kMaxPointShadows, shadowTexel);
+      glUniform2fv(mesh.pointShadowDepth, detail::kMaxPointShadows, pointDepth);
+    }
+    for (int i = 0; i < detail::kMaxShadows; ++i) {
+      glActiveTexture(GL_TEXTURE0 + kShadowUnit + i);
+      glBindTexture(GL_TEXTURE_2D, i < count ? shadowMaps[i].texture : noShadow);
+    }
+    for (int k = 0; k < detail::kMaxPointShadows; ++k) {
+      glActiveTexture(GL_TEXTURE0 + kShadowUnit + detail::kMaxShadows + k);
+      glBindTexture(GL_TEXTURE_CUBE_MAP, k < points ? pointMaps[k] : noPointShadow);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    uploadedLights = ~0u;
   }
 
   void DrawColorList(const ColorList& list, bool depth) {
@@ -451,45 +865,49 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   preRender_.Invoke(&camera);
   if (!self.Exists()) return;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-  glViewport(vx, vy, vw, vh);
-  glScissor(vx, vy, vw, vh);
-  glEnable(GL_SCISSOR_TEST);
-
   const Matrix4x4 projection = Projection(camera, static_cast<float>(vw) / static_cast<float>(vh));
   const Matrix4x4 view = camera.GetWorldToCameraMatrix();
   const Matrix4x4 viewProjection = projection * view;
   const Vector3 eye = camera.GetTransform().GetPosition();
-
-  // Clear.
   const CameraClearFlags flags = camera.GetClearFlags();
-  Material* skybox = RenderSettings::GetSkybox();
-  glDepthMask(GL_TRUE);
-  if (flags == CameraClearFlags::SolidColor || (flags == CameraClearFlags::Skybox && !skybox)) {
-    const Color bg = camera.GetBackgroundColor();
-    glClearColor(bg.r, bg.g, bg.b, bg.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else if (flags == CameraClearFlags::Skybox) {
-    glClear(GL_DEPTH_BUFFER_BIT);
-    im.DrawSky(viewProjection, *skybox);
-  } else if (flags == CameraClearFlags::Depth) {
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
-
-  // Collect what this camera sees.
-  const auto planes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
   const int mask = camera.GetCullingMask();
+  im.GatherLights(world_, eye, mask);
+  Shader* replacement = replacementShader_;
+  std::string replacementTag = replacementTag_;
+  if (!replacement)
+    if (auto it = replacements_.find(camera.GetId()); it != replacements_.end() && it->second.shader.Exists()) {
+      replacement = it->second.shader.Get();
+      replacementTag = it->second.tag;
+    }
+  if (replacement) im.lights.clear();
+
+  // A camera with a post-processing layer, or multisampled, draws into an offscreen image first.
+  PostProcessLayer* postLayer = camera.GetComponent<PostProcessLayer>();
+  if (postLayer && !postLayer->IsEnabled()) postLayer = nullptr;
+  const bool keeps = flags == CameraClearFlags::Depth || flags == CameraClearFlags::Nothing;
+  // A camera that draws over what is there cannot start from a multisampled copy of it.
+  const int samples = camera.GetAllowMSAA() && !keeps ? QualitySettings::GetAntiAliasing() : 0;
+  const bool offscreen = postLayer || samples > 1;
+  const bool depthOk = surface.depth || offscreen;
+
+  // Collect what this camera sees, and what casts shadows.
+  const auto planes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
   std::vector<DrawItem> opaque, transparent;
   std::vector<ColorList> lines;
+  std::vector<Caster> casters;
   std::size_t order = 0;
   for (Renderer* renderer : world_.FindObjectsOfType<Renderer>()) {
     if (!renderer->IsEnabled()) continue;
     const int layer = renderer->GetSceneObject().GetLayer();
-    if (!(mask & (1 << layer))) continue;
-    if (!GeometryUtility::TestPlanesAABB(planes, renderer->GetBounds())) continue;
+    ShadowCastingMode casting = renderer->GetShadowCastingMode();
+    if (replacement) casting = ShadowCastingMode::Off;
+    const bool seen = (mask & (1 << layer)) && casting != ShadowCastingMode::ShadowsOnly &&
+                      GeometryUtility::TestPlanesAABB(planes, renderer->GetBounds());
+    if (!seen && casting == ShadowCastingMode::Off) continue;
     const std::vector<Material*> materials = renderer->GetSharedMaterials();
 
     if (auto* line = dynamic_cast<LineRenderer*>(renderer)) {
+      if (!seen) continue;
       const auto& points = line->GetPositions();
       if (points.size() < 2) continue;
       ColorList list;
@@ -542,13 +960,66 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     if (!mesh) continue;
     const detail::GpuMesh* gpuMesh = im.gpu.GetMesh(*mesh);
     if (!gpuMesh) continue;
-    const float distance = (renderer->GetBounds().center - eye).SqrMagnitude();
+    const Bounds bounds = renderer->GetBounds();
+    const float distance = (bounds.center - eye).SqrMagnitude();
     const int count = std::min<int>(static_cast<int>(gpuMesh->subMeshes.size()), static_cast<int>(materials.size()));
+    Caster caster{gpuMesh, {}, model, bounds, layer, casting == ShadowCastingMode::TwoSided};
     for (int s = 0; s < count; ++s) {
       if (!materials[s] || gpuMesh->subMeshes[s].count == 0) continue;
-      DrawItem item{gpuMesh, s, model, detail::ReadMaterial(materials[s]), distance, layer, order++};
-      (item.state.queue > 2500 ? transparent : opaque).push_back(std::move(item));
+      DrawItem item{gpuMesh, s, model, detail::ReadMaterial(materials[s]), distance, layer, order++,
+                    renderer->GetReceiveShadows()};
+      if (replacement && seen) {
+        // Only materials whose tag matches the replacement's are drawn, by its program.
+        if (!replacementTag.empty() &&
+            materials[s]->GetTag(replacementTag, true) != replacement->GetTag(replacementTag))
+          continue;
+        item.state = detail::ReadReplaced(materials[s], replacement->GetName());
+        casting = ShadowCastingMode::Off;
+      }
+      // Blended surfaces that write no depth (glass) let the light through.
+      const bool see = item.state.lighting != detail::Lighting::Unlit && !(item.state.blend && !item.state.zWrite);
+      if (casting != ShadowCastingMode::Off && see) caster.subMeshes.push_back(s);
+      if (seen) (item.state.queue > 2500 ? transparent : opaque).push_back(std::move(item));
     }
+    if (!caster.subMeshes.empty()) casters.push_back(std::move(caster));
+  }
+  // Shadow maps only for a camera that shows something they can fall on.
+  const bool receivers = std::any_of(opaque.begin(), opaque.end(), [](const DrawItem& i) {
+    return i.receiveShadows && i.state.lighting != detail::Lighting::Unlit && i.state.lighting != detail::Lighting::Error;
+  });
+  im.RenderShadows(receivers ? casters : std::vector<Caster>{}, viewProjection, camera);
+
+  GLuint drawFbo = surface.framebuffer;
+  int ox = vx, oy = vy;
+  if (offscreen) {
+    if (!im.post) im.post = std::make_unique<detail::PostStack>();
+    drawFbo = im.post->Begin(vw, vh, postLayer && camera.GetAllowHDR(), samples);
+    ox = oy = 0;
+    if (keeps) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFbo);
+      glDisable(GL_SCISSOR_TEST);
+      glBlitFramebuffer(vx, vy, vx + vw, vy + vh, 0, 0, vw, vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+  }
+  im.lastCameraPost = offscreen;
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+  glViewport(ox, oy, vw, vh);
+  glScissor(ox, oy, vw, vh);
+  glEnable(GL_SCISSOR_TEST);
+
+  // Clear.
+  Material* skybox = RenderSettings::GetSkybox();
+  glDepthMask(GL_TRUE);
+  if (flags == CameraClearFlags::SolidColor || (flags == CameraClearFlags::Skybox && !skybox)) {
+    const Color bg = camera.GetBackgroundColor();
+    glClearColor(bg.r, bg.g, bg.b, bg.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (flags == CameraClearFlags::Skybox) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    im.DrawSky(viewProjection, *skybox);
+  } else if (flags == CameraClearFlags::Depth || offscreen) {
+    glClear(GL_DEPTH_BUFFER_BIT);
   }
   std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.state.queue != b.state.queue) return a.state.queue < b.state.queue;
@@ -561,12 +1032,20 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
 
   glUseProgram(im.mesh.id);
   glUniformMatrix4fv(im.mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
-  im.GatherLights(world_, eye, mask);
   im.UploadEnvironment(eye);
+  {
+    const Vector3 forward = camera.GetTransform().GetForward();
+    glUniform4f(im.mesh.cameraForward, forward.x, forward.y, forward.z, 1.0f / std::max(camera.GetFarClipPlane(), 1e-4f));
+    float rotation[9];
+    for (int c = 0; c < 3; ++c)
+      for (int r = 0; r < 3; ++r) rotation[c * 3 + r] = view(r, c);
+    glUniformMatrix3fv(im.mesh.viewRotation, 1, GL_FALSE, rotation);
+  }
   glVertexAttrib4f(3, 1, 1, 1, 1);
   auto draw = [&](const DrawItem& item) {
-    im.ApplyState(item.state, surface.depth, item.model.Determinant() < 0);
+    im.ApplyState(item.state, depthOk, item.model.Determinant() < 0);
     im.UploadMaterial(item.state);
+    glUniform1i(im.mesh.receiveShadows, item.receiveShadows ? 1 : 0);
     im.UploadLights(item.layer);
     glUniformMatrix4fv(im.mesh.model, 1, GL_FALSE, item.model.m);
     float normal[9];
@@ -583,7 +1062,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   // Line renderers and immediate lists in world space.
   glUniform1i(im.mesh.lightCount, 0);
   im.uploadedLights = ~0u;
-  for (const ColorList& list : lines) im.DrawColorList(list, surface.depth);
+  for (const ColorList& list : lines) im.DrawColorList(list, depthOk);
 
   auto drawBatches = [&](const std::vector<GL::Batch>& batches) {
     for (const GL::Batch& b : batches) {
@@ -615,22 +1094,30 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       if (b.space == GL::Space::Pixels)
         vp = Matrix4x4::Ortho(0, static_cast<float>(vw), 0, static_cast<float>(vh), -1, 100);
       glUniformMatrix4fv(im.mesh.viewProjection, 1, GL_FALSE, vp.m);
-      im.DrawColorList(list, surface.depth && b.space == GL::Space::World);
+      im.DrawColorList(list, depthOk && b.space == GL::Space::World);
     }
     glUniformMatrix4fv(im.mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
   };
   drawBatches(GL::TakeBatches(false));
   GL::SetCameraScope(true);
+  im.pass = {true, drawFbo, ox, oy, vw, vh, viewProjection, mask};
   renderObject_.Invoke(&camera);
   postRender_.Invoke(&camera);
+  im.pass.active = false;
   GL::SetCameraScope(false);
   context_.MakeCurrent();
-  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-  glViewport(vx, vy, vw, vh);
-  glScissor(vx, vy, vw, vh);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+  glViewport(ox, oy, vw, vh);
+  glScissor(ox, oy, vw, vh);
   glUseProgram(im.mesh.id);
   drawBatches(GL::TakeBatches(true));
 
+  if (offscreen) {
+    const ResolvedPostProcessing post = postLayer ? PostProcessing::Resolve(*postLayer) : ResolvedPostProcessing{};
+    const AntialiasingMode aa = postLayer ? postLayer->antialiasingMode : AntialiasingMode::None;
+    im.post->End(surface.framebuffer, vx, vy, vw, vh, post, aa,
+                 postLayer && postLayer->fastApproximateAntialiasing.fastMode, projection);
+  }
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -694,6 +1181,144 @@ void RenderSystem::Blit(Texture* source, RenderTexture* destination) {
   glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
   glViewport(0, 0, to.width, to.height);
   im.ui.DrawFullScreen(texture);
+}
+
+void RenderSystem::DrawOutline(const std::vector<Renderer*>& renderers, const Color& color, float width) {
+  Impl& im = *impl_;
+  if (!im.pass.active || renderers.empty() || width <= 0) return;
+  context_.MakeCurrent();
+  const int w = im.pass.width, h = im.pass.height;
+  if (w != im.maskWidth || h != im.maskHeight || !im.maskFbo) {
+    if (im.maskFbo) glDeleteFramebuffers(1, &im.maskFbo);
+    if (im.maskTexture) glDeleteTextures(1, &im.maskTexture);
+    im.maskWidth = w;
+    im.maskHeight = h;
+    glGenTextures(1, &im.maskTexture);
+    glBindTexture(GL_TEXTURE_2D, im.maskTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &im.maskFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, im.maskFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, im.maskTexture, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, im.maskFbo);
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glUseProgram(im.maskProgram);
+  glUniformMatrix4fv(glGetUniformLocation(im.maskProgram, "uViewProjection"), 1, GL_FALSE, im.pass.viewProjection.m);
+  const GLint model = glGetUniformLocation(im.maskProgram, "uModel");
+  for (Renderer* renderer : renderers) {
+    if (!renderer || !renderer->IsEnabled()) continue;
+    if (!(im.pass.mask & (1 << renderer->GetSceneObject().GetLayer()))) continue;
+    Mesh* mesh = nullptr;
+    if (dynamic_cast<MeshRenderer*>(renderer)) {
+      if (auto* filter = renderer->GetComponent<MeshFilter>()) mesh = filter->GetSharedMesh();
+    } else if (auto* skin = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
+      auto it = im.skinned.find(skin->GetId());
+      if (it != im.skinned.end()) mesh = it->second.mesh.get();
+    }
+    const detail::GpuMesh* gpuMesh = mesh ? im.gpu.GetMesh(*mesh) : nullptr;
+    if (!gpuMesh) continue;
+    glUniformMatrix4fv(model, 1, GL_FALSE, renderer->GetLocalToWorldMatrix().m);
+    glBindVertexArray(gpuMesh->vao);
+    for (const detail::GpuSubMesh& sub : gpuMesh->subMeshes)
+      if (sub.mode == GL_TRIANGLES) glDrawElements(sub.mode, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(sub.offset));
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, im.pass.framebuffer);
+  glViewport(im.pass.x, im.pass.y, w, h);
+  glScissor(im.pass.x, im.pass.y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(im.outlineProgram);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, im.maskTexture);
+  glUniform1i(glGetUniformLocation(im.outlineProgram, "uMask"), 0);
+  glUniform2f(glGetUniformLocation(im.outlineProgram, "uTexel"), 1.0f / w, 1.0f / h);
+  glUniform1f(glGetUniformLocation(im.outlineProgram, "uWidth"), std::min(width, 16.0f));
+  glUniform4f(glGetUniformLocation(im.outlineProgram, "uColor"), color.r, color.g, color.b, color.a);
+  glBindVertexArray(im.emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glUseProgram(im.mesh.id);
+}
+
+void RenderSystem::SetReplacementShader(Camera& camera, Shader* shader, std::string_view replacementTag) {
+  if (!shader) {
+    replacements_.erase(camera.GetId());
+    return;
+  }
+  replacements_[camera.GetId()] = {Handle<Shader>(shader), std::string(replacementTag)};
+}
+
+void RenderSystem::RenderWithShader(Camera& camera, RenderTexture* target, Shader* shader,
+                                    std::string_view replacementTag) {
+  replacementShader_ = shader;
+  replacementTag_ = std::string(replacementTag);
+  RenderCamera(camera, target);
+  replacementShader_ = nullptr;
+  replacementTag_.clear();
+}
+
+std::vector<float> RenderSystem::ReadLastCameraImage() {
+  context_.MakeCurrent();
+  if (!impl_->lastCameraPost || !impl_->post) return {};
+  return impl_->post->ReadImage();
+}
+
+bool RenderSystem::LastCameraImageIsHdr() const { return impl_->lastCameraPost && impl_->post && impl_->post->IsHdr(); }
+
+void RenderSystem::Blit(Texture* source, RenderTexture* destination, Material* material) {
+  const Shader* shader = material ? material->GetShader() : nullptr;
+  if (!shader || shader->GetName() != "Hidden/EdgeLines") {
+    Blit(source, destination);
+    return;
+  }
+  context_.MakeCurrent();
+  Impl& im = *impl_;
+  const Surface to = im.Of(destination);
+  Texture* depthNormals = material->GetTexture("_DepthNormalTexture");
+  const GLuint program = im.edgeLines;
+  auto u = [&](const char* n) { return glGetUniformLocation(program, n); };
+  glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
+  glViewport(0, 0, to.width, to.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(program);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, im.gpu.GetTexture(depthNormals));
+  glUniform1i(u("uDepthNormals"), 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, source ? im.gpu.GetTexture(source) : im.screenColor);
+  glUniform1i(u("uScene"), 1);
+  glActiveTexture(GL_TEXTURE0);
+  const int w = depthNormals ? std::max(1, depthNormals->GetWidth()) : to.width;
+  const int h = depthNormals ? std::max(1, depthNormals->GetHeight()) : to.height;
+  glUniform2f(u("uTexel"), 1.0f / w, 1.0f / h);
+  SetColor(u("uBackground"), material->GetColor("_BGColor"));
+  glUniform1i(u("uAugment"), material->GetFloat("_AugmentSceneColor") != 0 ? 1 : 0);
+  glUniform4f(u("uSilhouette"), material->GetFloat("_SILineEnable"), material->GetFloat("_SILineThickness"),
+              material->GetFloat("_SILineThreshold"), 0);
+  SetColor(u("uSilhouetteColor"), material->GetColor("_SILineColor"));
+  glUniform4f(u("uCrease"), material->GetFloat("_CRLineEnable"), material->GetFloat("_CRLineThickness"),
+              material->GetFloat("_CRLineThreshold"), 0);
+  SetColor(u("uCreaseColor"), material->GetColor("_CRLineColor"));
+  glBindVertexArray(im.emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glUseProgram(0);
 }
 
 Texture2D* RenderSystem::CaptureScreenshotAsTexture(TextureFormat format) {

@@ -2,17 +2,24 @@
 // RenderSystem: draws a world with OpenGL in its rendering phase. Each frame it renders the
 // enabled cameras in depth order (clear flags, culling mask, viewport, a CameraTarget's texture),
 // meshes with the "Standard", "Diffuse", "Transparent" and unlit shaders, lights, the sky, line
-// renderers and immediate GL lists, then the UI canvases on top. The screen is an offscreen
+// renderers and immediate GL lists, then the UI canvases on top. Lights marked to cast shadows
+// get shadow maps; a camera with a PostProcessLayer (or multisampling from QualitySettings) draws
+// offscreen and through the post-processing stack. The screen is an offscreen
 // image of Camera::GetScreenWidth() × GetScreenHeight(); a window shows it after each frame.
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/gfx/GraphicsContext.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/World.h"
 
@@ -36,8 +43,20 @@ class RenderSystem {
   void RenderFrame();
   // Draws one camera (its clear, scene, lines) into `target`, or the screen when null.
   void RenderCamera(Camera& camera, RenderTexture* target);
+  // From now on `camera` draws every renderer with `shader` instead of its own (the material's
+  // values are kept). With a tag, only materials whose tag value equals the shader's value for it
+  // are drawn. Null goes back to the renderers' own shaders.
+  void SetReplacementShader(Camera& camera, Shader* shader, std::string_view replacementTag = "");
+  // RenderCamera with `shader` replacing every material's shader for this one render (see
+  // SetReplacementShader); "Occlusion/DepthTexture" gives the depth image.
+  void RenderWithShader(Camera& camera, RenderTexture* target, Shader* shader, std::string_view replacementTag = "");
   // Draws the UI canvases into `target`, or the screen when null.
   void RenderCanvases(RenderTexture* target);
+
+  // Inside a camera's render-object or post-render callback: an outline `width` pixels wide
+  // (at most 16) around the silhouette of the renderers, over everything drawn so far, also where
+  // they are hidden. Outside those callbacks it does nothing.
+  void DrawOutline(const std::vector<Renderer*>& renderers, const Color& color, float width);
 
   /* READ-BACK */
   // The screen as it is now; RGBA bytes, row 0 at the bottom.
@@ -50,10 +69,19 @@ class RenderSystem {
                   int destY);
   // Copies `source` (null: the screen) into `destination` (null: the screen), scaled to fit.
   void Blit(Texture* source, RenderTexture* destination);
+  // The same through a material: "Hidden/EdgeLines" draws edge lines from its
+  // "_DepthNormalTexture" over "_BGColor" (or `source` with "_AugmentSceneColor"); any other
+  // material copies as above.
+  void Blit(Texture* source, RenderTexture* destination, Material* material);
   // A new store-owned texture of the screen (RGB24 drops the alpha).
   Texture2D* CaptureScreenshotAsTexture(TextureFormat format = TextureFormat::RGB24);
   // PNG bytes of what `camera` sees at width × height (with the UI when withUi); empty on failure.
   std::vector<std::uint8_t> Screenshot(Camera& camera, int width, int height, bool withUi = false);
+
+  // RGBA floats of the offscreen image the last camera drew before its post-processing (row 0 at
+  // the bottom); empty when it drew straight to its target.
+  std::vector<float> ReadLastCameraImage();
+  bool LastCameraImageIsHdr() const;
 
   /* CAMERA CALLBACKS (GL calls inside render-object and post-render draw with that camera) */
   Event<Camera*>& OnPreRender() { return preRender_; }
@@ -71,6 +99,13 @@ class RenderSystem {
   Subscription hook_;
   Event<Camera*> preRender_, renderObject_, postRender_;
   std::uint64_t frames_ = 0;
+  Shader* replacementShader_ = nullptr;  // during RenderWithShader only
+  std::string replacementTag_;
+  struct Replacement {
+    Handle<Shader> shader;
+    std::string tag;
+  };
+  std::unordered_map<ObjectId, Replacement> replacements_;
   RenderSystem* previous_ = nullptr;
 };
 

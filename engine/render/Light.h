@@ -29,6 +29,11 @@ class Light final : public Component {
   void SetShadows(LightShadows shadows) { shadows_ = shadows; }
   float GetShadowStrength() const { return shadowStrength_; }
   void SetShadowStrength(float strength) { shadowStrength_ = strength; }
+  // Depth bias in shadow-map texels, and the offset along the surface normal in texels.
+  float GetShadowBias() const { return shadowBias_; }
+  void SetShadowBias(float bias) { shadowBias_ = bias; }
+  float GetShadowNormalBias() const { return shadowNormalBias_; }
+  void SetShadowNormalBias(float bias) { shadowNormalBias_ = bias; }
   Texture* GetCookie() const { return cookie_.Get(); }
   void SetCookie(Texture* cookie) { cookie_ = cookie; }
   int GetCullingMask() const { return cullingMask_; }
@@ -44,6 +49,8 @@ class Light final : public Component {
   float spotAngle_ = 30.0f;
   LightShadows shadows_ = LightShadows::None;
   float shadowStrength_ = 1.0f;
+  float shadowBias_ = 0.05f;
+  float shadowNormalBias_ = 0.4f;
   Handle<Texture> cookie_;
   int cullingMask_ = -1;
   float bounceIntensity_ = 1.0f;

@@ -32,6 +32,10 @@ std::vector<ShaderProperty> StandardProperties(bool specular) {
   return p;
 }
 
+// Besides the shaders the header lists: the sky boxes "Skybox/Procedural", "Skybox/6 Sided" and
+// "Skybox/Cubemap", the replacement shaders of depth passes, "Hidden/EdgeLines" for full-screen
+// edge lines, and "Hidden/InternalErrorShader" (drawn magenta, as materials whose shader the
+// renderer cannot draw are).
 std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
   static auto* defs = [] {
     auto* d = new std::map<std::string, ShaderDefinition, std::less<>>();
@@ -45,6 +49,37 @@ std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
     add({"Transparent", {Col("_Color"), Tex("_MainTex")}, kRenderQueueTransparent, transparent});
     add({"Unlit/Color", {Col("_Color")}, kRenderQueueGeometry, opaque});
     add({"Unlit/Texture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    // Sky boxes: the procedural sky, six images, or one cube map.
+    add({"Skybox/Procedural",
+         {Col("_SkyTint", {0.5f, 0.5f, 0.5f, 1}), Col("_GroundColor", {0.369f, 0.349f, 0.341f, 1}),
+          Flt("_AtmosphereThickness", 1.0f), Flt("_Exposure", 1.3f), Flt("_SunSize", 0.04f)},
+         1000,
+         {{"RenderType", "Background"}, {"Queue", "Background"}}});
+    add({"Skybox/6 Sided",
+         {Col("_Tint", {0.5f, 0.5f, 0.5f, 1}), Flt("_Exposure", 1.0f), Flt("_Rotation", 0.0f), Tex("_FrontTex"),
+          Tex("_BackTex"), Tex("_LeftTex"), Tex("_RightTex"), Tex("_UpTex"), Tex("_DownTex")},
+         1000,
+         {{"RenderType", "Background"}, {"Queue", "Background"}}});
+    add({"Skybox/Cubemap",
+         {Col("_Tint", {0.5f, 0.5f, 0.5f, 1}), Flt("_Exposure", 1.0f), Flt("_Rotation", 0.0f), Tex("_Tex")},
+         1000,
+         {{"RenderType", "Background"}, {"Queue", "Background"}}});
+    // Replacement shaders of depth passes: the depth along the view axis over the far distance
+    // (red, green and blue), and view normals with that depth (normal x, y in red and green,
+    // depth in blue and alpha as a 16-bit fraction).
+    add({"Occlusion/DepthTexture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    add({"Hidden/Camera-DepthTexture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    add({"Hidden/Camera-DepthNormalTexture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    // Full-screen edge lines from a depth-and-normals image (RenderSystem::Blit with a material).
+    add({"Hidden/EdgeLines",
+         {Tex("_MainTex"), Tex("_DepthNormalTexture"), Col("_BGColor", {0.75f, 0.75f, 0.75f, 1}),
+          Flt("_AugmentSceneColor", 0), Flt("_SILineEnable", 1), Flt("_SILineThickness", 2),
+          Flt("_SILineThreshold", 0.1f), Col("_SILineColor", {0.5f, 0.5f, 0.5f, 1}), Flt("_CRLineEnable", 1),
+          Flt("_CRLineThickness", 2), Flt("_CRLineThreshold", 0.1f), Col("_CRLineColor", {0.5f, 0.5f, 0.5f, 1})},
+         kRenderQueueGeometry,
+         opaque});
+    // What a material shows when its shader cannot be drawn.
+    add({"Hidden/InternalErrorShader", {}, kRenderQueueGeometry, opaque});
     add({"Hidden/Internal-Colored",
          {Col("_Color"), Flt("_SrcBlend", 5.0f), Flt("_DstBlend", 10.0f), Flt("_Cull", 2.0f), Flt("_ZWrite", 1.0f),
           Flt("_ZTest", 4.0f)},

@@ -39,6 +39,10 @@ class Graphic : public Component, public ILayoutElement {
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
+// Numbering kept as saved by the callers. Origins: horizontal 0 left, 1 right; vertical 0 bottom,
+// 1 top; radial 90 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right; radial 180 and 360
+// 0 bottom, 1 left, 2 top, 3 right.
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
 class Image : public Graphic {
  public:
@@ -47,7 +51,14 @@ class Image : public Graphic {
   void SetSprite(std::shared_ptr<Sprite> sprite);
   ImageType type = ImageType::Simple;
   bool preserveAspect = false;
+  // Sliced: the sprite's borders keep their size and the middle stretches (fillCenter: drawn).
+  // Tiled: the sprite repeats at its size from the lower-left corner. Filled: the part
+  // fillAmount (0..1) of the image by fillMethod from fillOrigin.
   float fillAmount = 1;
+  FillMethod fillMethod = FillMethod::Radial360;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  bool fillCenter = true;
   void SetNativeSize() override;
   float PreferredWidth() const override;
   float PreferredHeight() const override;

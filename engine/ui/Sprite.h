@@ -5,6 +5,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/scene/Handle.h"
 
 namespace engine::ui {
@@ -21,6 +22,9 @@ class Sprite {
   float GetPixelsPerUnit() const { return pixelsPerUnit_; }
   // The rect in texture coordinates 0..1.
   Rect GetUvRect() const;
+  // Nine-patch borders in sprite pixels: left, bottom, right, top (sliced images keep them unscaled).
+  Vector4 GetBorder() const { return border_; }
+  void SetBorder(const Vector4& border) { border_ = border; }
 
  private:
   Handle<Object> texture_;
@@ -28,6 +32,7 @@ class Sprite {
   Rect rect_;
   Vector2 pivot_;
   float pixelsPerUnit_ = 100;
+  Vector4 border_;
 };
 
 }  // namespace engine::ui

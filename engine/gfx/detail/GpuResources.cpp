@@ -1,9 +1,14 @@
 #include "engine/gfx/detail/GpuResources.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/gfx/RenderTexture.h"
+#include "engine/core/Log.h"
+#include "engine/render/Cubemap.h"
 #include "engine/render/Mesh.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::detail {
@@ -62,6 +67,46 @@ void SetSampling(const Texture& texture, bool mipmaps) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
 }
 
+// Per-vertex tangents (xyz, w: handedness of the bitangent) from the UV layout of the triangles;
+// meshes store none, so normal maps need them made here.
+std::vector<Vector4> Tangents(const Mesh& mesh) {
+  const auto& positions = mesh.GetVertices();
+  const auto& normals = mesh.GetNormals();
+  const auto& uv = mesh.GetUV();
+  const std::size_t n = positions.size();
+  if (normals.size() != n || uv.size() != n) return {};
+  std::vector<Vector3> tan(n), bit(n);
+  for (int s = 0; s < mesh.GetSubMeshCount(); ++s) {
+    if (mesh.GetTopology(s) != MeshTopology::Triangles) continue;
+    const std::vector<int> list = mesh.GetIndices(s);
+    for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
+      const int a = list[i], b = list[i + 1], c = list[i + 2];
+      if (a < 0 || b < 0 || c < 0 || static_cast<std::size_t>(std::max({a, b, c})) >= n) continue;
+      const Vector3 e1 = positions[b] - positions[a], e2 = positions[c] - positions[a];
+      const Vector2 d1 = uv[b] - uv[a], d2 = uv[c] - uv[a];
+      const float det = d1.x * d2.y - d2.x * d1.y;
+      if (std::fabs(det) < 1e-12f) continue;
+      const float r = 1.0f / det;
+      const Vector3 t = (e1 * d2.y - e2 * d1.y) * r;
+      const Vector3 u = (e2 * d1.x - e1 * d2.x) * r;
+      for (int k : {a, b, c}) {
+        tan[k] = tan[k] + t;
+        bit[k] = bit[k] + u;
+      }
+    }
+  }
+  std::vector<Vector4> out(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vector3 nn = normals[i];
+    Vector3 t = tan[i] - nn * Vector3::Dot(nn, tan[i]);
+    if (t.SqrMagnitude() < 1e-20f) continue;
+    t = t.Normalized();
+    const float w = Vector3::Dot(Vector3::Cross(nn, t), bit[i]) < 0 ? -1.0f : 1.0f;
+    out[i] = Vector4(t.x, t.y, t.z, w);
+  }
+  return out;
+}
+
 GLuint Compile(GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -95,6 +140,7 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource) {
   glBindAttribLocation(program, 1, "aNormal");
   glBindAttribLocation(program, 2, "aUV");
   glBindAttribLocation(program, 3, "aColor");
+  glBindAttribLocation(program, 4, "aTangent");
   glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -183,13 +229,15 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh) {
   const auto& normals = mesh.GetNormals();
   const auto& uv = mesh.GetUV();
   const std::size_t n = positions.size();
+  const std::vector<Vector4> tangents = Tangents(mesh);
   std::vector<float> vertices;
-  vertices.reserve(n * 8);
+  vertices.reserve(n * 12);
   for (std::size_t i = 0; i < n; ++i) {
     const Vector3 p = positions[i];
     const Vector3 q = i < normals.size() ? normals[i] : Vector3::Zero();
     const Vector2 t = i < uv.size() ? uv[i] : Vector2();
-    vertices.insert(vertices.end(), {p.x, p.y, p.z, q.x, q.y, q.z, t.x, t.y});
+    const Vector4 g = i < tangents.size() ? tangents[i] : Vector4();
+    vertices.insert(vertices.end(), {p.x, p.y, p.z, q.x, q.y, q.z, t.x, t.y, g.x, g.y, g.z, g.w});
   }
   std::vector<std::uint32_t> indices;
   for (int s = 0; s < mesh.GetSubMeshCount(); ++s) {
@@ -227,7 +275,7 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), GL_STATIC_DRAW);
-  const GLsizei stride = 8 * sizeof(float);
+  const GLsizei stride = 12 * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
   glEnableVertexAttribArray(1);
@@ -235,6 +283,8 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
   glDisableVertexAttribArray(3);
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
   glBindVertexArray(0);
   if (n == 0 || indices.empty()) gpu.subMeshes.clear();
   return gpu.subMeshes.empty() ? nullptr : &gpu;
@@ -260,6 +310,33 @@ GLuint GpuResources::GetTexture(const Texture* texture) {
   const bool mipmaps = image->GetMipmapCount() > 1;
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(*image, mipmaps);
+  return gpu.texture;
+}
+
+GLuint GpuResources::GetCubemap(const Cubemap& cube) {
+  auto [it, fresh] = textures_.try_emplace(cube.GetId());
+  GpuTexture& gpu = it->second;
+  const std::uint64_t fingerprint = cube.GetVersion() * 31 + static_cast<std::uint64_t>(cube.GetSize());
+  if (!fresh && gpu.fingerprint == fingerprint) return gpu.texture;
+  if (fresh) glGenTextures(1, &gpu.texture);
+  gpu.fingerprint = fingerprint;
+  glBindTexture(GL_TEXTURE_CUBE_MAP, gpu.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int f = 0; f < 6; ++f) {
+    // GL counts cube-map rows from the top of each face.
+    const auto& pixels = cube.GetPixels32(static_cast<CubemapFace>(f));
+    const int size = cube.GetSize();
+    std::vector<Color32> flipped(pixels.size());
+    for (int y = 0; y < size; ++y)
+      std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * size, size,
+                  flipped.begin() + static_cast<std::ptrdiff_t>(size - 1 - y) * size);
+    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 flipped.data());
+  }
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
   return gpu.texture;
 }
 

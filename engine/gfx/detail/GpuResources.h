@@ -15,6 +15,7 @@ class Mesh;
 class Texture;
 class Texture2D;
 class RenderTexture;
+class Cubemap;
 }  // namespace engine
 
 namespace engine::detail {
@@ -57,6 +58,8 @@ class GpuResources {
   // The GL texture of a Texture2D or RenderTexture; a 1 × 1 white texture for null or others.
   GLuint GetTexture(const Texture* texture);
   GLuint White() const { return white_; }
+  // The GL cube map of a Cubemap, uploaded again when its pixels change.
+  GLuint GetCubemap(const Cubemap& cube);
   GpuTarget& GetTarget(RenderTexture& target);
   // Frees GL objects whose object no longer exists.
   void Sweep();

@@ -1,10 +1,45 @@
 #include "engine/gfx/detail/MaterialState.h"
 
+#include <set>
 #include <string>
+
+#include "engine/core/Log.h"
 
 #include "engine/render/Material.h"
 
 namespace engine::detail {
+
+namespace {
+
+bool Starts(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+Lighting LightingOf(const std::string& name) {
+  if (name == "Occlusion/DepthTexture" || name == "Hidden/Camera-DepthTexture") return Lighting::DepthImage;
+  if (name == "Hidden/Camera-DepthNormalTexture") return Lighting::DepthNormals;
+  if (name == "Standard") return Lighting::Standard;
+  if (name == "Standard (Specular setup)") return Lighting::StandardSpecular;
+  if (name == "Hidden/InternalErrorShader") return Lighting::Error;
+  if (name == "Hidden/Internal-Colored" || name == "Custom/GLShader" || Starts(name, "Unlit/") || Starts(name, "UI/") ||
+      Starts(name, "Sprites/") || Starts(name, "Skybox/"))
+    return Lighting::Unlit;
+  // The simple lit families, desktop and phone.
+  if (name == "Diffuse" || name == "Transparent" || Starts(name, "Legacy Shaders/") || Starts(name, "Mobile/") ||
+      name.find("Diffuse") != std::string::npos || name.find("Transparent") != std::string::npos)
+    return Lighting::Diffuse;
+  return Lighting::Error;
+}
+
+namespace {
+
+void WarnOnce(const std::string& name) {
+  static std::set<std::string> told;
+  if (name == "Hidden/InternalErrorShader" || !told.insert(name).second) return;
+  Log::Warning("The renderer cannot draw shader \"" + name + "\"; its materials show the error shader");
+}
+
+}  // namespace
 
 GLenum BlendFactor(int mode) {
   switch (mode) {
@@ -44,12 +79,12 @@ MaterialState ReadMaterial(const Material* material) {
   s.queue = material->GetRenderQueue();
   auto has = [&](const char* property) { return material->HasProperty(property); };
 
-  if (name == "Unlit/Color" || name == "Unlit/Texture" || name == "Hidden/Internal-Colored" ||
-      name.rfind("Unlit/", 0) == 0 || name.rfind("UI/", 0) == 0 || name.rfind("Sprites/", 0) == 0)
-    s.lighting = Lighting::Unlit;
-  else if (name == "Diffuse" || name == "Transparent")
-    s.lighting = Lighting::Diffuse;
-  s.vertexColor = name == "Hidden/Internal-Colored";
+  s.lighting = LightingOf(name);
+  s.vertexColor = name == "Hidden/Internal-Colored" || name == "Custom/GLShader";
+  if (s.lighting == Lighting::Error) {
+    WarnOnce(name);
+    return s;
+  }
 
   s.color = has("_Color") ? material->GetColor("_Color") : Color::White();
   if (has("_MainTex")) {
@@ -60,14 +95,30 @@ MaterialState ReadMaterial(const Material* material) {
   }
   if (has("_Metallic")) s.metallic = material->GetFloat("_Metallic");
   if (has("_Glossiness")) s.glossiness = material->GetFloat("_Glossiness");
+  if (has("_SpecColor")) s.specColor = material->GetColor("_SpecColor");
   if (s.lighting == Lighting::Diffuse) s.glossiness = 0;
-  if (has("_EmissionColor")) s.emission = material->GetColor("_EmissionColor");
+  const bool standard = s.lighting == Lighting::Standard || s.lighting == Lighting::StandardSpecular;
+  if (standard) {
+    auto texture = [&](const char* property) { return has(property) ? material->GetTexture(property) : nullptr; };
+    s.metallicGlossMap = texture(s.lighting == Lighting::Standard ? "_MetallicGlossMap" : "_SpecGlossMap");
+    if (has("_GlossMapScale")) s.glossMapScale = material->GetFloat("_GlossMapScale");
+    s.bumpMap = texture("_BumpMap");
+    if (has("_BumpScale")) s.bumpScale = material->GetFloat("_BumpScale");
+    s.occlusionMap = texture("_OcclusionMap");
+    if (has("_OcclusionStrength")) s.occlusionStrength = material->GetFloat("_OcclusionStrength");
+    if (material->IsKeywordEnabled("_EMISSION")) {
+      if (has("_EmissionColor")) s.emission = material->GetColor("_EmissionColor");
+      s.emissionMap = texture("_EmissionMap");
+    }
+  } else if (has("_EmissionColor")) {
+    s.emission = material->GetColor("_EmissionColor");
+  }
   // Values set on any material count, declared by its shader or not.
   s.sectionNormal = material->GetVector("_SectionPlane");
   s.sectionPoint = material->GetVector("_SectionPoint");
   s.clipOffset = material->GetFloat("_ClipOffset");
 
-  if (name == "Transparent") {
+  if (name.find("Transparent") != std::string::npos) {
     s.blend = true;
     s.srcBlend = GL_SRC_ALPHA;
     s.dstBlend = GL_ONE_MINUS_SRC_ALPHA;
@@ -84,8 +135,31 @@ MaterialState ReadMaterial(const Material* material) {
   if (has("_ZTest")) s.zTest = DepthFunction(material->GetInt("_ZTest"));
   if (has("_Cull")) s.cull = material->GetInt("_Cull");
   s.alphaTest = material->IsKeywordEnabled("_ALPHATEST_ON");
+  // "_ALPHABLEND_ON" without blend factors of its own: ordinary alpha blending.
+  if (material->IsKeywordEnabled("_ALPHABLEND_ON") && !(has("_SrcBlend") && has("_DstBlend"))) {
+    s.blend = true;
+    s.srcBlend = GL_SRC_ALPHA;
+    s.dstBlend = GL_ONE_MINUS_SRC_ALPHA;
+  }
   if (has("_Cutoff")) s.cutoff = material->GetFloat("_Cutoff");
   s.premultiply = material->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON");
+  return s;
+}
+
+MaterialState ReadReplaced(const Material* material, const std::string& replacementName) {
+  MaterialState s = ReadMaterial(material);
+  const Lighting lighting = LightingOf(replacementName);
+  if (lighting == Lighting::Error) WarnOnce(replacementName);
+  s.lighting = lighting;
+  s.vertexColor = replacementName == "Hidden/Internal-Colored" || replacementName == "Custom/GLShader";
+  if (lighting == Lighting::DepthImage || lighting == Lighting::DepthNormals) {
+    s.blend = false;
+    s.zWrite = true;
+    s.zTest = GL_LEQUAL;
+    s.premultiply = false;
+    s.emission = Color(0, 0, 0, 0);
+    s.emissionMap = nullptr;
+  }
   return s;
 }
 

@@ -1,45 +1,67 @@
 #pragma once
-// GLSL 3.30 core sources of the renderer's programs: the mesh program (lit and unlit), the
-// vertex-colour program (lines, immediate lists), the UI program and the sky.
+// GLSL 3.30 core sources of the renderer's programs: the mesh program (unlit, Lambert, physically
+// based, error), depth only, the UI program, the skies and the post-processing passes.
 
 namespace engine::detail {
 
 inline constexpr int kMaxLights = 8;
+
+inline constexpr int kMaxShadows = 4;       // directional and spot maps
+inline constexpr int kMaxPointShadows = 2;  // cube maps, shadow indices kMaxShadows and up
 
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUV;
 in vec4 aColor;
+in vec4 aTangent;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainST;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec4 vTangent;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
+  vTangent = vec4(mat3(uModel) * aTangent.xyz, aTangent.w);
   vUV = aUV * uMainST.xy + uMainST.zw;
   vColor = aColor;
   gl_Position = uViewProjection * world;
 }
 )";
 
+// Lighting models: 0 unlit, 1 Lambert, 2 metallic/smoothness (GGX specular, Lambert diffuse),
+// 3 specular/smoothness, 4 the error shader. Lights are in units where a head-on light of
+// intensity 1 shows a Lambert surface at its albedo; the specular lobe is scaled to match.
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
+in vec4 vTangent;
 in vec2 vUV;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
-uniform int uLit;        // 0 unlit, 1 diffuse, 2 diffuse and specular
+uniform int uLit;
 uniform int uVertexColor;
 uniform float uMetallic;
 uniform float uGlossiness;
+uniform vec3 uSpecColor;
+uniform sampler2D uMetallicGlossMap;
+uniform int uHasMetallicGlossMap;
+uniform float uGlossMapScale;
+uniform sampler2D uBumpMap;
+uniform int uHasBumpMap;
+uniform float uBumpScale;
+uniform sampler2D uOcclusionMap;
+uniform int uHasOcclusionMap;
+uniform float uOcclusionStrength;
+uniform sampler2D uEmissionMap;
+uniform int uHasEmissionMap;
 uniform vec3 uEmission;
 uniform int uAlphaTest;
 uniform float uCutoff;
@@ -47,13 +69,28 @@ uniform int uPremultiply;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform int uAmbientTrilight;
+uniform int uAmbientMode;         // 0 flat, 1 three colours, 2 spherical harmonics
+uniform vec3 uAmbientSH[9];
 uniform vec3 uCameraPosition;
+uniform vec4 uCameraForward;      // xyz, w: 1 / far clip distance
+uniform mat3 uViewRotation;       // world to view directions
 uniform int uLightCount;
 uniform vec4 uLightPosition[8];   // xyz, w: type (0 spot, 1 directional, 2 point)
 uniform vec4 uLightDirection[8];  // direction the light travels
 uniform vec4 uLightColor[8];      // colour × intensity
 uniform vec4 uLightParams[8];     // range, cos of the outer half angle, cos of the inner
+uniform int uLightShadow[8];      // shadow map of the light, or -1
+uniform int uReceiveShadows;
+uniform sampler2DShadow uShadowMap0;
+uniform sampler2DShadow uShadowMap1;
+uniform sampler2DShadow uShadowMap2;
+uniform sampler2DShadow uShadowMap3;
+uniform samplerCubeShadow uPointShadow0;
+uniform samplerCubeShadow uPointShadow1;
+uniform vec2 uPointShadowDepth[2];  // a, b of a cube face's depth: a + b / distance along its axis
+uniform mat4 uShadowMatrix[4];    // world to shadow-map texture space and depth
+uniform vec4 uShadowParams[6];    // strength, depth bias, normal offset (metres), soft (1) or hard (0)
+uniform vec4 uShadowTexel[6];     // 1 / map size
 uniform int uFog;                 // 0 off, 1 linear, 2 exp, 3 exp2
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;          // density, start, end
@@ -62,25 +99,127 @@ uniform vec3 uSectionPoint;
 uniform float uClipOffset;
 out vec4 fragColor;
 
+const float PI = 3.14159265;
+
 vec3 Ambient(vec3 n) {
-  if (uAmbientTrilight == 0) return uAmbientSky;
+  if (uAmbientMode == 2) {
+    vec3 c = uAmbientSH[0] + uAmbientSH[1] * n.y + uAmbientSH[2] * n.z + uAmbientSH[3] * n.x +
+             uAmbientSH[4] * (n.x * n.y) + uAmbientSH[5] * (n.y * n.z) + uAmbientSH[6] * (3.0 * n.z * n.z - 1.0) +
+             uAmbientSH[7] * (n.x * n.z) + uAmbientSH[8] * (n.x * n.x - n.y * n.y);
+    return max(c, vec3(0.0));
+  }
+  if (uAmbientMode == 0) return uAmbientSky;
   float up = n.y;
   return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
 }
 
+float ShadowTap(int s, vec3 c) {
+  if (s == 0) return texture(uShadowMap0, c);
+  if (s == 1) return texture(uShadowMap1, c);
+  if (s == 2) return texture(uShadowMap2, c);
+  return texture(uShadowMap3, c);
+}
+
+float PointTap(int k, vec4 c) { return k == 0 ? texture(uPointShadow0, c) : texture(uPointShadow1, c); }
+
+float PointShadow(int s, vec3 world, vec3 n, vec3 light) {
+  int k = s - 4;
+  vec3 d = world + n * uShadowParams[s].z - light;
+  float ma = max(abs(d.x), max(abs(d.y), abs(d.z)));
+  float depth = (uPointShadowDepth[k].x + uPointShadowDepth[k].y / max(ma, 1e-4)) * 0.5 + 0.5 - uShadowParams[s].y;
+  if (uShadowParams[s].w < 0.5) return PointTap(k, vec4(d, depth));
+  vec3 t = normalize(abs(d.y) < 0.99 * length(d) ? cross(d, vec3(0.0, 1.0, 0.0)) : cross(d, vec3(1.0, 0.0, 0.0)));
+  vec3 b = normalize(cross(d, t));
+  float r = ma * uShadowTexel[s].x * 3.0;
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) sum += PointTap(k, vec4(d + (t * float(x) + b * float(y)) * r, depth));
+  return sum / 9.0;
+}
+
+// 1 fully lit, 0 fully shadowed (before the light's strength).
+float Shadow(int s, vec3 world, vec3 n) {
+  vec4 p = uShadowMatrix[s] * vec4(world + n * uShadowParams[s].z, 1.0);
+  vec3 c = p.xyz / p.w;
+  if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+  c.z -= uShadowParams[s].y;
+  if (uShadowParams[s].w < 0.5) return ShadowTap(s, c);
+  // Soft: 3 × 3 bilinear compares 1.5 texels apart, a 4-texel-wide filter.
+  vec2 texel = uShadowTexel[s].xy * 1.5;
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) sum += ShadowTap(s, vec3(c.xy + vec2(x, y) * texel, c.z));
+  return sum / 9.0;
+}
+
+vec3 EnvironmentBrdf(vec3 f0, float roughness, float nv) {
+  const vec4 c0 = vec4(-1.0, -0.0275, -0.572, 0.022);
+  const vec4 c1 = vec4(1.0, 0.0425, 1.04, -0.04);
+  vec4 r = roughness * c0 + c1;
+  float a004 = min(r.x * r.x, exp2(-9.28 * nv)) * r.x + r.y;
+  vec2 ab = vec2(-1.04, 1.04) * a004 + r.zw;
+  return f0 * ab.x + ab.y;
+}
+
 void main() {
   if (dot(uSectionNormal, uSectionNormal) > 0.0 && dot(vWorld - uSectionPoint, uSectionNormal) > uClipOffset) discard;
+  if (uLit == 4) {
+    fragColor = vec4(1.0, 0.0, 1.0, 1.0);
+    return;
+  }
+  if (uLit == 7) {
+    fragColor = vec4(1.0);
+    return;
+  }
+  if (uLit == 5 || uLit == 6) {
+    float depth = clamp(dot(vWorld - uCameraPosition, uCameraForward.xyz) * uCameraForward.w, 0.0, 1.0);
+    if (uLit == 5) {
+      fragColor = vec4(vec3(depth), 1.0);
+    } else {
+      vec3 n = length(vNormal) > 0.0 ? normalize(uViewRotation * normalize(vNormal)) : vec3(0.0, 0.0, -1.0);
+      vec2 enc = vec2(fract(depth * 255.0), depth);
+      enc.y -= enc.x / 255.0;
+      fragColor = vec4(n.xy * 0.5 + 0.5, enc.y, enc.x);
+    }
+    return;
+  }
   vec4 albedo = uColor * texture(uMainTex, vUV);
   if (uVertexColor != 0) albedo *= vColor;
   if (uAlphaTest != 0 && albedo.a < uCutoff) discard;
   vec3 rgb = albedo.rgb;
   if (uLit != 0) {
     vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 diffuseColor = albedo.rgb * (1.0 - (uLit == 2 ? uMetallic : 0.0));
-    vec3 specColor = mix(vec3(0.04), albedo.rgb, uMetallic);
-    float power = exp2(10.0 * uGlossiness + 1.0);
-    vec3 sum = Ambient(n) * diffuseColor;
+    if (uHasBumpMap != 0 && dot(vTangent.xyz, vTangent.xyz) > 0.0 && dot(n, n) > 0.0) {
+      vec3 t = normalize(vTangent.xyz - n * dot(n, vTangent.xyz));
+      vec3 b = cross(n, t) * (vTangent.w < 0.0 ? -1.0 : 1.0);
+      vec3 m = texture(uBumpMap, vUV).rgb * 2.0 - 1.0;
+      m.xy *= uBumpScale;
+      n = normalize(t * m.x + b * m.y + n * max(m.z, 1e-3));
+    }
+    vec3 v = normalize(uCameraPosition - vWorld);
+    float nv = max(dot(n, v), 1e-4);
+    float metallic = uMetallic, smoothness = uGlossiness;
+    if (uHasMetallicGlossMap != 0) {
+      vec4 mg = texture(uMetallicGlossMap, vUV);
+      if (uLit == 2) metallic = mg.r;
+      smoothness = mg.a * uGlossMapScale;
+    }
+    vec3 diffuseColor = albedo.rgb;
+    vec3 f0 = vec3(0.0);
+    if (uLit == 2) {
+      f0 = mix(vec3(0.04), albedo.rgb, metallic);
+      diffuseColor = albedo.rgb * (1.0 - metallic);
+    } else if (uLit == 3) {
+      f0 = uSpecColor;
+      diffuseColor = albedo.rgb * (1.0 - max(max(f0.r, f0.g), f0.b));
+    }
+    bool specular = uLit >= 2;
+    float roughness = max((1.0 - smoothness) * (1.0 - smoothness), 0.002);
+    float a2 = roughness * roughness;
+    float occlusion = 1.0;
+    if (uHasOcclusionMap != 0) occlusion = mix(1.0, texture(uOcclusionMap, vUV).g, uOcclusionStrength);
+    vec3 sum = Ambient(n) * diffuseColor * occlusion;
+    if (specular) sum += Ambient(reflect(-v, n)) * EnvironmentBrdf(f0, 1.0 - smoothness, nv) * occlusion;
     for (int i = 0; i < uLightCount; ++i) {
       vec3 l;
       float attenuation = 1.0;
@@ -101,17 +240,27 @@ void main() {
         }
       }
       float nl = max(dot(n, l), 0.0);
+      if (nl <= 0.0) continue;
+      int s = uLightShadow[i];
+      if (s >= 0 && uReceiveShadows != 0)
+        attenuation *= mix(1.0, s >= 4 ? PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz)
+                                       : Shadow(s, vWorld, normalize(vNormal)), uShadowParams[s].x);
       vec3 light = uLightColor[i].rgb * attenuation;
       sum += diffuseColor * light * nl;
-      if (uLit == 2 && nl > 0.0) {
-        vec3 h = normalize(l + toEye);
-        float s = pow(max(dot(n, h), 0.0), power) * (power + 8.0) / 25.0;
-        sum += specColor * light * s * nl * uGlossiness;
+      if (specular) {
+        vec3 h = normalize(l + v);
+        float nh = max(dot(n, h), 0.0);
+        float lh = max(dot(l, h), 0.0);
+        float dd = nh * nh * (a2 - 1.0) + 1.0;
+        float D = a2 / (PI * dd * dd + 1e-7);
+        float V = 0.5 / (nl * sqrt(nv * nv * (1.0 - a2) + a2) + nv * sqrt(nl * nl * (1.0 - a2) + a2) + 1e-5);
+        vec3 F = f0 + (1.0 - f0) * pow(1.0 - lh, 5.0);
+        sum += light * F * min(D * V * PI * nl, 64.0);
       }
     }
     rgb = sum;
   }
-  rgb += uEmission;
+  rgb += uEmission * (uHasEmissionMap != 0 ? texture(uEmissionMap, vUV).rgb : vec3(1.0));
   if (uFog != 0) {
     float dist = length(uCameraPosition - vWorld);
     float f = 1.0;
@@ -124,6 +273,18 @@ void main() {
   if (uPremultiply != 0) rgb *= a;
   fragColor = vec4(rgb, a);
 }
+)";
+
+// Depth only, for shadow maps and depth replacement passes.
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+out vec4 fragColor;
+void main() { fragColor = vec4(gl_FragCoord.z, gl_FragCoord.z, gl_FragCoord.z, 1.0); }
 )";
 
 inline constexpr const char* kUiVertex = R"(#version 330 core
@@ -176,6 +337,316 @@ void main() {
   vec3 c = y >= 0.0 ? mix(uHorizonColor.rgb, uSkyColor.rgb, pow(y, 0.5)) : mix(uHorizonColor.rgb, uGroundColor.rgb, pow(-y, 0.5));
   fragColor = vec4(c * uExposure, 1.0);
 }
+)";
+
+
+// The procedural sky: a tinted gradient whose horizon haze grows with the atmosphere's
+// thickness, the ground below, and the sun's disc. RenderSystem evaluates the same function on
+// the CPU for the ambient light (detail::ProceduralSky).
+inline constexpr const char* kProceduralSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uSkyTint;
+uniform vec3 uGround;
+uniform float uThickness;
+uniform float uExposure;
+uniform vec3 uSunDirection;  // towards the sun; zero: no sun
+uniform vec3 uSunColor;
+uniform float uSunSize;
+out vec4 fragColor;
+void main() {
+  vec3 d = normalize(vDirection);
+  float t = clamp(uThickness, 0.0, 5.0);
+  vec3 tint = uSkyTint * 2.0;
+  vec3 zenith = tint * vec3(0.16, 0.33, 0.78) * (0.55 + 0.45 * min(t, 2.0));
+  vec3 horizon = tint * vec3(0.72, 0.78, 0.86) * (0.45 + 0.3 * min(t, 2.0));
+  vec3 c;
+  if (d.y >= 0.0) c = mix(horizon, zenith, pow(d.y, 0.45));
+  else c = mix(horizon, uGround, pow(min(-d.y * 6.0, 1.0), 0.5));
+  if (dot(uSunDirection, uSunDirection) > 0.0 && d.y > -0.02) {
+    float cs = dot(d, uSunDirection);
+    float edge = cos(clamp(uSunSize, 0.0, 1.0) * 0.5);
+    c += uSunColor * smoothstep(edge - 0.0015, edge, cs) * 8.0;
+  }
+  fragColor = vec4(c * uExposure, 1.0);
+}
+)";
+
+inline constexpr const char* kCubeSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform samplerCube uCube;
+uniform vec3 uTint;
+uniform float uExposure;
+uniform float uRotation;  // radians about +y
+out vec4 fragColor;
+void main() {
+  vec3 d = normalize(vDirection);
+  float c = cos(uRotation), s = sin(uRotation);
+  d = vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z);
+  fragColor = vec4(texture(uCube, d).rgb * uTint * 2.0 * uExposure, 1.0);
+}
+)";
+
+/* FULL-SCREEN PASSES (a triangle from gl_VertexID; the UV covers the source) */
+
+inline constexpr const char* kFullScreenVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vUV = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+// Ambient occlusion from the depth buffer: hemisphere samples around the reconstructed view-space
+// position, each one occluding when the depth buffer lies in front of it within the radius.
+inline constexpr const char* kSsaoFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uDepth;
+uniform mat4 uProjection;
+uniform mat4 uInverseProjection;
+uniform float uRadius;
+uniform float uIntensity;
+uniform int uSamples;
+out vec4 fragColor;
+vec3 ViewAt(vec2 uv) {
+  float z = texture(uDepth, uv).r;
+  vec4 p = uInverseProjection * vec4(uv * 2.0 - 1.0, z * 2.0 - 1.0, 1.0);
+  return p.xyz / p.w;
+}
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+void main() {
+  float depth = texture(uDepth, vUV).r;
+  if (depth >= 1.0) { fragColor = vec4(1.0); return; }
+  vec3 p = ViewAt(vUV);
+  vec3 n = normalize(cross(dFdx(p), dFdy(p)));
+  if (dot(n, p) > 0.0) n = -n;
+  float angle = Hash(gl_FragCoord.xy) * 6.2831853;
+  float occluded = 0.0;
+  for (int i = 0; i < uSamples; ++i) {
+    float fi = float(i) + 0.5;
+    float r = sqrt(fi / float(uSamples));
+    float phi = angle + fi * 2.3999632;
+    float h = Hash(gl_FragCoord.xy + fi);
+    vec3 d = vec3(cos(phi) * r, sin(phi) * r, sqrt(max(1.0 - r * r, 0.0)));
+    vec3 t = normalize(abs(n.y) < 0.99 ? cross(n, vec3(0.0, 1.0, 0.0)) : cross(n, vec3(1.0, 0.0, 0.0)));
+    vec3 b = cross(n, t);
+    vec3 s = p + (t * d.x + b * d.y + n * d.z) * uRadius * mix(0.2, 1.0, h);
+    vec4 c = uProjection * vec4(s, 1.0);
+    vec2 uv = c.xy / c.w * 0.5 + 0.5;
+    if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) continue;
+    vec3 q = ViewAt(uv);
+    // View space looks down +z: the stored surface is in front of the sample when its z is smaller.
+    float inFront = s.z - q.z;
+    if (inFront > 0.01 * uRadius) occluded += smoothstep(0.0, 1.0, uRadius / max(abs(p.z - q.z), 1e-4));
+  }
+  float ao = 1.0 - occluded / float(uSamples);
+  fragColor = vec4(vec3(pow(clamp(ao, 0.0, 1.0), uIntensity)), 1.0);
+}
+)";
+
+// A 9-tap separable Gaussian along uDirection (in texels of the source).
+inline constexpr const char* kBlurFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uSource;
+uniform vec2 uDirection;
+out vec4 fragColor;
+void main() {
+  const float w[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
+  vec4 sum = texture(uSource, vUV) * w[0];
+  for (int i = 1; i < 5; ++i) {
+    sum += texture(uSource, vUV + uDirection * float(i)) * w[i];
+    sum += texture(uSource, vUV - uDirection * float(i)) * w[i];
+  }
+  fragColor = sum;
+}
+)";
+
+// Bloom's bright pass: brightness above the threshold with a soft knee.
+inline constexpr const char* kBrightFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uSource;
+uniform float uThreshold;
+uniform float uKnee;
+out vec4 fragColor;
+void main() {
+  vec3 c = min(texture(uSource, vUV).rgb, vec3(64.0));
+  float b = max(c.r, max(c.g, c.b));
+  float knee = max(uThreshold * uKnee, 1e-5);
+  float soft = clamp(b - uThreshold + knee, 0.0, 2.0 * knee);
+  soft = soft * soft / (4.0 * knee);
+  float w = max(soft, b - uThreshold) / max(b, 1e-5);
+  fragColor = vec4(c * w, 1.0);
+}
+)";
+
+// Exposure, ambient occlusion, bloom, tone mapping, grading and vignette, into the display range.
+inline constexpr const char* kCompositeFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uScene;
+uniform sampler2D uAo;
+uniform int uHasAo;
+uniform vec3 uAoColor;
+uniform sampler2D uBloom;
+uniform int uHasBloom;
+uniform vec3 uBloomColor;   // colour × intensity
+uniform float uExposure;
+uniform int uTonemapper;    // 0 none, 1 neutral, 2 ACES
+uniform float uSaturation;
+uniform float uContrast;
+uniform vec3 uColorFilter;
+uniform int uVignette;
+uniform vec3 uVignetteColor;
+uniform vec2 uVignetteCenter;
+uniform float uVignetteIntensity;
+uniform float uVignetteSmoothness;
+uniform float uAspect;
+uniform float uChromatic;  // 0..1
+out vec4 fragColor;
+vec3 Neutral(vec3 x) {
+  const float a = 0.2, b = 0.29, c = 0.24, d = 0.272, e = 0.02, f = 0.3;
+  vec3 y = ((x * (a * x + c * b) + d * e) / (x * (a * x + b) + d * f)) - e / f;
+  const float w = 5.3;
+  float wn = ((w * (a * w + c * b) + d * e) / (w * (a * w + b) + d * f)) - e / f;
+  return y / wn;
+}
+vec3 Aces(vec3 x) { return (x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14); }
+void main() {
+  vec4 scene = texture(uScene, vUV);
+  vec3 c = scene.rgb;
+  if (uChromatic > 0.0) {
+    vec2 shift = (vUV - 0.5) * uChromatic * 0.06;
+    c.r = texture(uScene, vUV - shift).r;
+    c.b = texture(uScene, vUV + shift).b;
+  }
+  // A broken pixel (NaN or infinity) must not spread through the filters.
+  if (any(isnan(c)) || any(isinf(c))) c = vec3(0.0);
+  c = max(c, vec3(0.0));
+  if (uHasAo != 0) c = mix(uAoColor, c, texture(uAo, vUV).r);
+  if (uHasBloom != 0) c += texture(uBloom, vUV).rgb * uBloomColor;
+  c *= uExposure * uColorFilter;
+  if (uTonemapper == 1) c = Neutral(c);
+  else if (uTonemapper == 2) c = Aces(c);
+  float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+  c = mix(vec3(luma), c, uSaturation);
+  c = (c - 0.5) * uContrast + 0.5;
+  if (uVignette != 0) {
+    vec2 d = (vUV - uVignetteCenter) * vec2(uAspect, 1.0) * uVignetteIntensity * 2.0;
+    float v = pow(clamp(1.0 - dot(d, d), 0.0, 1.0), max(uVignetteSmoothness * 5.0, 0.01));
+    c = mix(uVignetteColor, c, v);
+  }
+  fragColor = vec4(clamp(c, 0.0, 1.0), scene.a);
+}
+)";
+
+// Fast approximate anti-aliasing on display-range colour: blends along the edge direction found
+// from the luma of the four diagonal neighbours, where the local contrast is high enough.
+inline constexpr const char* kFxaaFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform int uFast;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec4 centre = texture(uSource, vUV);
+  float lm = Luma(centre.rgb);
+  float lnw = Luma(texture(uSource, vUV + vec2(-1.0, 1.0) * uTexel).rgb);
+  float lne = Luma(texture(uSource, vUV + vec2(1.0, 1.0) * uTexel).rgb);
+  float lsw = Luma(texture(uSource, vUV + vec2(-1.0, -1.0) * uTexel).rgb);
+  float lse = Luma(texture(uSource, vUV + vec2(1.0, -1.0) * uTexel).rgb);
+  float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
+  float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+  if (hi - lo < max(0.0312, hi * (uFast != 0 ? 0.166 : 0.125))) { fragColor = centre; return; }
+  vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+  float reduce = max((lnw + lne + lsw + lse) * 0.25 * 0.125, 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 a = 0.5 * (texture(uSource, vUV + dir * (1.0 / 3.0 - 0.5)).rgb +
+                  texture(uSource, vUV + dir * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uSource, vUV - dir * 0.5).rgb + texture(uSource, vUV + dir * 0.5).rgb);
+  float lb = Luma(b);
+  fragColor = vec4((lb < lo || lb > hi) ? a : b, centre.a);
+}
+)";
+
+// Silhouette masks: every covered pixel is 1.
+inline constexpr const char* kMaskFragment = R"(#version 330 core
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// An outline: pixels outside the mask within uWidth pixels of it take the colour.
+inline constexpr const char* kOutlineFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uMask;
+uniform vec2 uTexel;
+uniform float uWidth;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+  if (texture(uMask, vUV).r > 0.5) discard;
+  int r = int(ceil(uWidth));
+  float nearest = 1e9;
+  for (int y = -r; y <= r; ++y)
+    for (int x = -r; x <= r; ++x) {
+      float d = length(vec2(x, y));
+      if (d > uWidth + 0.5 || d >= nearest) continue;
+      if (texture(uMask, vUV + vec2(x, y) * uTexel).r > 0.5) nearest = d;
+    }
+  if (nearest > uWidth + 0.5) discard;
+  fragColor = vec4(uColor.rgb, uColor.a * clamp(uWidth + 0.5 - nearest, 0.0, 1.0));
+}
+)";
+
+// Edge lines from a depth-and-normals image (see the "Hidden/Camera-DepthNormalTexture" output):
+// silhouette lines where the depth jumps by more than a fraction of itself, crease lines where the
+// normal turns by more than the threshold (1 − cos), over the background colour or the scene.
+inline constexpr const char* kEdgeLinesFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uDepthNormals;
+uniform sampler2D uScene;
+uniform vec2 uTexel;             // of the depth-and-normals image
+uniform vec4 uBackground;
+uniform int uAugment;            // 1: the scene instead of the background
+uniform vec4 uSilhouette;        // enable, thickness (pixels), threshold
+uniform vec4 uSilhouetteColor;
+uniform vec4 uCrease;
+uniform vec4 uCreaseColor;
+out vec4 fragColor;
+void Read(vec2 uv, out vec3 n, out float d) {
+  vec4 t = texture(uDepthNormals, uv);
+  d = t.b + t.a / 255.0;
+  if (t == vec4(0.0)) d = 1.0;  // nothing drawn: the far plane
+  vec2 xy = t.rg * 2.0 - 1.0;
+  n = vec3(xy, -sqrt(max(1.0 - dot(xy, xy), 0.0)));
+}
+float Edge(vec2 uv, float thickness, bool silhouette, float threshold) {
+  vec3 nc; float dc;
+  Read(uv, nc, dc);
+  float worst = 0.0;
+  vec2 offsets[4] = vec2[](vec2(1.0, 0.0), vec2(-1.0, 0.0), vec2(0.0, 1.0), vec2(0.0, -1.0));
+  for (int i = 0; i < 4; ++i) {
+    vec3 n; float d;
+    Read(uv + offsets[i] * uTexel * max(thickness * 0.5, 0.5), n, d);
+    float e = silhouette ? abs(d - dc) / max(min(d, dc), 1e-4) : 1.0 - dot(n, nc);
+    worst = max(worst, e);
+  }
+  return worst > threshold ? 1.0 : 0.0;
+}
+void main() {
+  vec4 c = uAugment != 0 ? texture(uScene, vUV) : uBackground;
+  if (uCrease.x > 0.5 && Edge(vUV, uCrease.y, false, uCrease.z) > 0.0) c = uCreaseColor;
+  if (uSilhouette.x > 0.5 && Edge(vUV, uSilhouette.y, true, uSilhouette.z) > 0.0) c = uSilhouetteColor;
+  fragColor = c;
+}
+)";
+
+// Copies a texture (used to bring a multisampled or offscreen image to its destination).
+inline constexpr const char* kCopyFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uSource;
+out vec4 fragColor;
+void main() { fragColor = texture(uSource, vUV); }
 )";
 
 }  // namespace engine::detail

@@ -133,6 +133,155 @@ struct UiPass::Impl {
     return t ? gpu->GetTexture(t) : gpu->White();
   }
 
+  // A point of the rectangle spanned by c at normalised (x, y).
+  static Vector3 At(const Vector3 c[4], float x, float y) { return c[0] + (c[3] - c[0]) * x + (c[1] - c[0]) * y; }
+
+  void Triangle(const Vector3& a, const Vector3& b, const Vector3& d, const Vector2& ua, const Vector2& ub,
+                const Vector2& ud, const Color& color) {
+    for (auto [p, t] : {std::pair{a, ua}, std::pair{b, ub}, std::pair{d, ud}})
+      vertices.insert(vertices.end(), {p.x, p.y, 0.0f, t.x, t.y, color.r, color.g, color.b, color.a});
+  }
+
+  // Sliced: a 3 × 3 grid whose border cells keep the sprite's border size (shrunk together when
+  // the rectangle is smaller than both borders).
+  void DrawSliced(const ui::Image& image, const Vector3 c[4], const Rect& uv, const Color& color) {
+    const ui::Sprite& sprite = *image.GetSprite();
+    const Rect local = image.GetRectTransform().GetRect();
+    const Rect sr = sprite.GetRect();
+    if (local.width <= 0 || local.height <= 0 || sr.width <= 0 || sr.height <= 0) return;
+    const Vector4 b = sprite.GetBorder();
+    const float units = 100.0f / std::max(sprite.GetPixelsPerUnit(), 1e-3f);
+    float l = b.x * units, r = b.z * units, bo = b.y * units, t = b.w * units;
+    if (l + r > local.width) {
+      const float k = local.width / (l + r);
+      l *= k, r *= k;
+    }
+    if (bo + t > local.height) {
+      const float k = local.height / (bo + t);
+      bo *= k, t *= k;
+    }
+    const float xs[4] = {0, l / local.width, 1 - r / local.width, 1};
+    const float ys[4] = {0, bo / local.height, 1 - t / local.height, 1};
+    const float us[4] = {uv.x, uv.x + b.x / sr.width * uv.width, uv.x + uv.width - b.z / sr.width * uv.width,
+                         uv.x + uv.width};
+    const float vs[4] = {uv.y, uv.y + b.y / sr.height * uv.height, uv.y + uv.height - b.w / sr.height * uv.height,
+                         uv.y + uv.height};
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        if (i == 1 && j == 1 && !image.fillCenter) continue;
+        if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+        const Vector3 q[4] = {At(c, xs[i], ys[j]), At(c, xs[i], ys[j + 1]), At(c, xs[i + 1], ys[j + 1]),
+                              At(c, xs[i + 1], ys[j])};
+        Quad(q, us[i], vs[j], us[i + 1], vs[j + 1], color);
+      }
+  }
+
+  // Tiled: whole copies of the sprite at its size from the lower-left corner, the last row and
+  // column cut (at most 16,384 tiles).
+  void DrawTiled(const ui::Image& image, const Vector3 c[4], const Rect& uv, const Color& color) {
+    const ui::Sprite& sprite = *image.GetSprite();
+    const Rect local = image.GetRectTransform().GetRect();
+    const float units = 100.0f / std::max(sprite.GetPixelsPerUnit(), 1e-3f);
+    const float tw = sprite.GetRect().width * units, th = sprite.GetRect().height * units;
+    if (local.width <= 0 || local.height <= 0 || tw <= 0 || th <= 0) return;
+    const int nx = static_cast<int>(std::ceil(local.width / tw)), ny = static_cast<int>(std::ceil(local.height / th));
+    if (static_cast<long long>(nx) * ny > 16384) {
+      Quad(c, uv.x, uv.y, uv.x + uv.width, uv.y + uv.height, color);
+      return;
+    }
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        const float x0 = i * tw, y0 = j * th;
+        const float x1 = std::min(local.width, x0 + tw), y1 = std::min(local.height, y0 + th);
+        const Vector3 q[4] = {At(c, x0 / local.width, y0 / local.height), At(c, x0 / local.width, y1 / local.height),
+                              At(c, x1 / local.width, y1 / local.height), At(c, x1 / local.width, y0 / local.height)};
+        Quad(q, uv.x, uv.y, uv.x + uv.width * (x1 - x0) / tw, uv.y + uv.height * (y1 - y0) / th, color);
+      }
+  }
+
+  // Filled: a strip from one edge, or a fan from a corner, an edge's middle or the centre.
+  void DrawFilled(const ui::Image& image, const Vector3 c[4], const Rect& uv, const Color& color) {
+    const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    auto uvAt = [&](float x, float y) { return Vector2(uv.x + uv.width * x, uv.y + uv.height * y); };
+    auto put = [&](float x0, float y0, float x1, float y1) {
+      const Vector3 q[4] = {At(c, x0, y0), At(c, x0, y1), At(c, x1, y1), At(c, x1, y0)};
+      Quad(q, uv.x + uv.width * x0, uv.y + uv.height * y0, uv.x + uv.width * x1, uv.y + uv.height * y1, color);
+    };
+    const int origin = image.fillOrigin;
+    switch (image.fillMethod) {
+      case ui::FillMethod::Horizontal:
+        return origin == 1 ? put(1 - amount, 0, 1, 1) : put(0, 0, amount, 1);
+      case ui::FillMethod::Vertical:
+        return origin == 1 ? put(0, 1 - amount, 1, 1) : put(0, 0, 1, amount);
+      default: break;
+    }
+    // The fan's centre, the angle it starts at (radians, counter-clockwise from +x) and its sweep.
+    float cx = 0.5f, cy = 0.5f, start = 0, sweep = 2 * 3.14159265f;
+    const float quarter = 3.14159265f / 2;
+    if (image.fillMethod == ui::FillMethod::Radial90) {
+      const float corners[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      cx = corners[origin & 3][0], cy = corners[origin & 3][1];
+      const float starts[4] = {quarter, 0, -quarter, 2 * quarter};
+      start = starts[origin & 3];
+      sweep = quarter;
+    } else if (image.fillMethod == ui::FillMethod::Radial180) {
+      const float mids[4][2] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+      cx = mids[origin & 3][0], cy = mids[origin & 3][1];
+      const float starts[4] = {2 * quarter, quarter, 0, -quarter};
+      start = starts[origin & 3];
+      sweep = 2 * quarter;
+    } else {
+      const float starts[4] = {-quarter, 2 * quarter, quarter, 0};
+      start = starts[origin & 3];
+    }
+    // The starts above are the clockwise ones; counter-clockwise a wedge starts at its other side.
+    if (!image.fillClockwise && image.fillMethod != ui::FillMethod::Radial360) start -= sweep;
+    const float dir = image.fillClockwise ? -1.0f : 1.0f;
+    // Where the ray from the centre meets the unit square, and on which edge (0 bottom, 1 right,
+    // 2 top, 3 left).
+    auto hit = [&](float a, int& edge) {
+      const float dx = std::cos(a), dy = std::sin(a);
+      float best = 1e9f;
+      edge = 0;
+      auto test = [&](float t, int e) {
+        if (t > 1e-6f && t < best) {
+          const float x = cx + dx * t, y = cy + dy * t;
+          if (x >= -1e-4f && x <= 1 + 1e-4f && y >= -1e-4f && y <= 1 + 1e-4f) best = t, edge = e;
+        }
+      };
+      if (std::fabs(dy) > 1e-7f) test((0 - cy) / dy, 0), test((1 - cy) / dy, 2);
+      if (std::fabs(dx) > 1e-7f) test((1 - cx) / dx, 1), test((0 - cx) / dx, 3);
+      if (best > 1e8f) best = 0;
+      return Vector2(std::clamp(cx + dx * best, 0.0f, 1.0f), std::clamp(cy + dy * best, 0.0f, 1.0f));
+    };
+    const Vector3 centre = At(c, cx, cy);
+    const Vector2 centreUv = uvAt(cx, cy);
+    const int steps = std::max(4, static_cast<int>(std::ceil(64 * sweep / (2 * 3.14159265f) * amount)));
+    int edge0 = 0;
+    Vector2 p0 = hit(start, edge0);
+    for (int i = 1; i <= steps; ++i) {
+      int edge1 = 0;
+      const Vector2 p1 = hit(start + dir * sweep * amount * static_cast<float>(i) / steps, edge1);
+      Vector2 from = p0;
+      if (edge1 != edge0) {
+        // The corner between the two edges keeps the fan's outline on the rectangle.
+        const int a = std::min(edge0, edge1), b = std::max(edge0, edge1);
+        Vector2 corner = (a == 0 && b == 1) ? Vector2(1, 0) : (a == 1 && b == 2) ? Vector2(1, 1)
+                       : (a == 2 && b == 3) ? Vector2(0, 1) : Vector2(0, 0);
+        if (!((a == 0 && b == 2) || (a == 1 && b == 3))) {
+          Triangle(centre, At(c, from.x, from.y), At(c, corner.x, corner.y), centreUv, uvAt(from.x, from.y),
+                   uvAt(corner.x, corner.y), color);
+          from = corner;
+        }
+      }
+      Triangle(centre, At(c, from.x, from.y), At(c, p1.x, p1.y), centreUv, uvAt(from.x, from.y), uvAt(p1.x, p1.y),
+               color);
+      p0 = p1;
+      edge0 = edge1;
+    }
+  }
+
   void DrawImage(const ui::Image& image, const Color& color) {
     Vector3 c[4];
     image.GetRectTransform().GetWorldCorners(c);
@@ -157,6 +306,10 @@ struct UiPass::Impl {
       }
     }
     Use(tex, false);
+    if (sprite && image.type == ui::ImageType::Sliced && sprite->GetBorder().SqrMagnitude() > 0)
+      return DrawSliced(image, c, uv, color);
+    if (sprite && image.type == ui::ImageType::Tiled) return DrawTiled(image, c, uv, color);
+    if (image.type == ui::ImageType::Filled) return DrawFilled(image, c, uv, color);
     Quad(c, uv.x, uv.y, uv.x + uv.width, uv.y + uv.height, color);
   }
 

@@ -109,5 +109,89 @@ TEST_F(UiRender, MasksClipChildrenAndLaterCanvasesDrawOnTop) {
   EXPECT_TRUE(Near(At(Frame(), 20, 20), Color::Yellow()));
 }
 
+TEST_F(UiRender, SlicedImagesKeepTheirBordersAndTiledOnesRepeat) {
+  // An 8 × 8 sprite: a red ring 2 pixels wide around green.
+  Texture2D* t = Texture2D::Create(8, 8, TextureFormat::RGBA32, false);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) t->SetPixel(x, y, (x < 2 || y < 2 || x > 5 || y > 5) ? Color::Red() : Color::Green());
+  t->SetFilterMode(FilterMode::Point);
+  t->Apply(false);
+  auto sprite = ui::Sprite::Create(t, {8, 8}, Rect(0, 0, 8, 8));
+  sprite->SetBorder({2, 2, 2, 2});
+  auto* image = Add<ui::Image>(&canvas->GetTransform(), Rect(4, 4, 40, 30));
+  image->SetSprite(sprite);
+  // Simple: the ring grows with the image (5 × wide across); sliced: it stays 2 pixels.
+  EXPECT_TRUE(Near(At(Frame(), 10, 19), Color::Red()));
+  image->type = ui::ImageType::Sliced;
+  auto pixels = Frame();
+  EXPECT_TRUE(Near(At(pixels, 4, 19), Color::Red()));
+  EXPECT_TRUE(Near(At(pixels, 24, 5), Color::Red()));
+  EXPECT_TRUE(Near(At(pixels, 10, 19), Color::Green()));
+  EXPECT_TRUE(Near(At(pixels, 24, 19), Color::Green()));
+  image->fillCenter = false;
+  EXPECT_TRUE(Near(At(Frame(), 24, 19), Color::Black()));
+
+  // Tiled: a 4 × 4 sprite at 25 pixels per unit is a 16-pixel tile, left half red, right blue.
+  Texture2D* halves = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) halves->SetPixel(x, y, x < 2 ? Color::Red() : Color::Blue());
+  halves->SetFilterMode(FilterMode::Point);
+  halves->Apply(false);
+  image->SetSprite(ui::Sprite::Create(halves, {4, 4}, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 25));
+  image->type = ui::ImageType::Tiled;
+  image->GetRectTransform().SetAnchoredPosition({0, 0});
+  image->GetRectTransform().SetSizeDelta({40, 16});
+  pixels = Frame();
+  const struct {
+    int x;
+    Color color;
+  } columns[] = {{2, Color::Red()}, {10, Color::Blue()}, {18, Color::Red()}, {26, Color::Blue()},
+                 {34, Color::Red()}, {38, Color::Red()}, {44, Color::Black()}};
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.x);
+    EXPECT_TRUE(Near(At(pixels, c.x, 8), c.color));
+  }
+}
+
+TEST_F(UiRender, FilledImagesShowTheFilledPartOnly) {
+  struct Case {
+    const char* name;
+    ui::FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    float inX, inY, outX, outY;  // normalised points inside and outside the filled part
+  };
+  using M = ui::FillMethod;
+  const Case cases[] = {
+      {"horizontal from the left", M::Horizontal, 0, true, 0.5f, 0.25f, 0.5f, 0.75f, 0.5f},
+      {"horizontal from the right", M::Horizontal, 1, true, 0.5f, 0.75f, 0.5f, 0.25f, 0.5f},
+      {"vertical from the bottom", M::Vertical, 0, true, 0.3f, 0.5f, 0.15f, 0.5f, 0.5f},
+      {"vertical from the top", M::Vertical, 1, true, 0.3f, 0.5f, 0.85f, 0.5f, 0.5f},
+      {"radial 360 from the top, clockwise", M::Radial360, 2, true, 0.25f, 0.75f, 0.75f, 0.25f, 0.75f},
+      {"radial 360 from the top, counter-clockwise", M::Radial360, 2, false, 0.25f, 0.25f, 0.75f, 0.75f, 0.75f},
+      {"radial 360 nearly full", M::Radial360, 0, true, 0.95f, 0.2f, 0.2f, 0.52f, 0.05f},
+      {"radial 90 from the lower left", M::Radial90, 0, true, 0.5f, 0.2f, 0.8f, 0.8f, 0.2f},
+      {"radial 180 from the bottom", M::Radial180, 0, true, 0.5f, 0.2f, 0.5f, 0.8f, 0.5f},
+      {"empty", M::Horizontal, 0, true, 0, 2, 2, 0.5f, 0.5f},
+  };
+  auto* image = Add<ui::Image>(&canvas->GetTransform(), Rect(8, 4, 48, 40));
+  image->SetSprite(SolidSprite(Color::Red()));
+  image->type = ui::ImageType::Filled;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    image->fillMethod = c.method;
+    image->fillOrigin = c.origin;
+    image->fillClockwise = c.clockwise;
+    image->fillAmount = c.amount;
+    const auto pixels = Frame();
+    auto at = [&](float x, float y) { return At(pixels, 8 + static_cast<int>(x * 48), 4 + static_cast<int>(y * 40)); };
+    if (c.inX <= 1) {
+      EXPECT_TRUE(Near(at(c.inX, c.inY), Color::Red()));
+    }
+    EXPECT_TRUE(Near(at(c.outX, c.outY), Color::Black()));
+  }
+}
+
 }  // namespace
 }  // namespace engine::gfxtest
