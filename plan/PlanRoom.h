@@ -62,6 +62,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // How many of the walls belong to this room.
   int CompareWalls(const std::vector<WallPtr>& walls) const;
   bool IsWallInside(const PlanArea::Wall* wall) const;
+  // The walls CompareWalls counts, by address.
+  const std::unordered_set<const PlanArea::Wall*>& WallIndex() const { return wallIndex_; }
   // The side is one of the inner sides (false while they are unknown).
   bool IsWallInside(const WallPartMono* part) const;
   // Leaves the hash map, its walls and its floor and destroys its scene object; idempotent.
