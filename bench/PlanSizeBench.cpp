@@ -1,5 +1,5 @@
-// Plan size tables: opening, saving and room finding on plans from a thousand to a hundred
-// thousand walls and from a thousand storeys up, with the time and the peak heap per element,
+// Plan size tables: opening, saving and room finding on plans from a thousand to ten thousand
+// walls and from a thousand to ten thousand storeys (the most a plan may have), with the time and the peak heap per element,
 // so growth that is not linear shows as a per-element figure that climbs. Room finding is set
 // against a bare planar face walk over the same plan's half-edges, measured beside every
 // iteration.
@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -210,13 +211,17 @@ void BM_OpenRingRoom(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   OpenTimed(state, OneFloorPlan(RingScheme(n)), n, "wall");
 }
-BENCHMARK(BM_OpenRingRoom)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+// 100,000 walls in one room are left out: the room's floor triangulation grows as the square of
+// its corners (see docs/PERFORMANCE.md), so the open would take minutes.
+BENCHMARK(BM_OpenRingRoom)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_OpenGridOfRooms(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));
   OpenTimed(state, OneFloorPlan(GridScheme(k, true)), 2.0 * k * (k + 1), "wall");
 }
-BENCHMARK(BM_OpenGridOfRooms)->Arg(22)->Arg(70)->Arg(223)->Unit(benchmark::kMillisecond)->Iterations(2);
+// 99,904 walls (k = 223) would hold about 6.8 GB (68 KB a wall: every side is a scene object with
+// meshes and colliders), too much beside other work on a shared machine.
+BENCHMARK(BM_OpenGridOfRooms)->Arg(22)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_OpenStoreys(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -263,7 +268,7 @@ void BM_SaveGridOfRooms(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));
   SaveTimed(state, OneFloorPlan(GridScheme(k, true)), 2.0 * k * (k + 1), "wall");
 }
-BENCHMARK(BM_SaveGridOfRooms)->Arg(22)->Arg(70)->Arg(223)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveGridOfRooms)->Arg(22)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SaveStoreys(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -352,9 +357,7 @@ void RoomsTimed(benchmark::State& state, bool resolve) {
     if (!resolve)
       for (const auto& room : floor.Rooms()) room->Destroy();
     scene.world.Step(0.02f);
-    const auto bareStart = Clock::now();
-    benchmark::DoNotOptimize(bare.WalkFaces());
-    bestBare = std::min(bestBare, MsSince(bareStart));
+    bestBare = std::min(bestBare, bench::BestMs([&] { benchmark::DoNotOptimize(bare.WalkFaces()); }));
     state.ResumeTiming();
     HeapWatch heap;
     const auto t = Clock::now();

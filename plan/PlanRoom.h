@@ -185,6 +185,7 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   std::unordered_set<const PlanArea::Wall*> wallIndex_;
   std::vector<NodePtr> polyNodes_;
   std::vector<engine::Handle<WallPartMono>> wallParts_;
+  std::unordered_set<engine::ObjectId> wallPartIds_;  // the same sides, for IsWallInside
   bool wallPartsKnown_ = false;
   float nodesSquare_ = 0.0f;
   float innerSquare_ = 0.0f;
