@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -16,7 +16,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bench/BenchTiming.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -76,10 +75,29 @@ namespace {
 using namespace DuduverudIzeriv;
 using Serialization::FloorSchemeData;
 using Serialization::PlanAreaData;
-using Clock = std::chrono::steady_clock;
+// Times are the thread's CPU time: the figures are taken on shared machines, where wall time
+// mostly measures the other work.
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
+  }
+};
 
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double MsSince(double start) { return Clock::now() - start; }
+
+// Best CPU time of five runs of f, in milliseconds.
+template <class F>
+double BestCpuMs(F&& f) {
+  double best = 1e300;
+  for (int run = 0; run < 5; ++run) {
+    const double start = Clock::now();
+    f();
+    best = std::min(best, MsSince(start));
+  }
+  return best;
 }
 
 // Heap in use at the start of a step; its peak above that afterwards.
@@ -357,7 +375,7 @@ void RoomsTimed(benchmark::State& state, bool resolve) {
     if (!resolve)
       for (const auto& room : floor.Rooms()) room->Destroy();
     scene.world.Step(0.02f);
-    bestBare = std::min(bestBare, bench::BestMs([&] { benchmark::DoNotOptimize(bare.WalkFaces()); }));
+    bestBare = std::min(bestBare, BestCpuMs([&] { benchmark::DoNotOptimize(bare.WalkFaces()); }));
     state.ResumeTiming();
     HeapWatch heap;
     const auto t = Clock::now();

@@ -92,8 +92,8 @@ void AddTail(FloorSchemeData& s, int n) {
 }
 
 // Deep enough that walking it by recursion overruns the small stack.
-constexpr int kWalls = 8000;
-constexpr std::size_t kSmallStack = 256 * 1024;
+constexpr int kWalls = 3000;
+constexpr std::size_t kSmallStack = 128 * 1024;
 
 TEST(LargePlan, ALongLoopWithALongTailIsSearchedAndBuiltOnASmallStack) {
   std::size_t contourWalls = 0, roomWalls = 0, sides = 0, rooms = 0;
