@@ -197,8 +197,10 @@ std::vector<int> Triangulator::Triangulate(VertexList& list) {
   // The same ears in the same order as testing each diagonal against every edge (IsEar) and
   // every corner for convexity (IsConvex), with the edges kept in a grid and the corners that
   // are not sharp counted, so an outline of many corners is not cut in quadratic time.
+  // A small outline is quicker to test against every edge than to grid.
+  constexpr std::size_t kGridFrom = 256;
   EdgeGrid grid;
-  const bool gridded = list.size() > 3 && grid.Build(list);
+  const bool gridded = list.size() >= kGridFrom && grid.Build(list);
   std::size_t notSharp = 0;
   for (const auto& v : list)
     if (!v->IsSharp()) ++notSharp;
