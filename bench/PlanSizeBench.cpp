@@ -229,9 +229,9 @@ void BM_OpenRingRoom(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   OpenTimed(state, OneFloorPlan(RingScheme(n)), n, "wall");
 }
-// 100,000 walls in one room are left out: the room's floor triangulation grows as the square of
-// its corners (see docs/PERFORMANCE.md), so the open would take minutes.
-BENCHMARK(BM_OpenRingRoom)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+// 10,000 and 100,000 walls in one room are left out: the room's floor triangulation (ear
+// clipping) grows as the square of its corners (see docs/PERFORMANCE.md).
+BENCHMARK(BM_OpenRingRoom)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_OpenGridOfRooms(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "core/utils/Utils.h"
 #include "engine/core/Log.h"
@@ -102,121 +100,10 @@ bool Triangulator::IsEar(const Vertex& e, const VertexList& list) {
   return true;
 }
 
-namespace {
-
-using Vertex = Triangulator::Vertex;
-
-// The edges of the shrinking outline in a uniform grid, so an ear's diagonal is tested only
-// against the edges near it rather than against all of them. An edge is keyed by its first
-// corner; changing or dropping that corner's edge bumps the corner's stamp, which retires the
-// old edge's entries without touching them (a dropped corner is never read again).
-class EdgeGrid {
- public:
-  // False when the outline has no finite extent to lay a grid over.
-  bool Build(const Triangulator::VertexList& list) {
-    Vector2 lo = list.front()->position, hi = lo;
-    for (const auto& v : list) {
-      const Vector2 p = v->position;
-      if (!v->next || !v->prev) return false;
-      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-      lo = Vector2(std::min(lo.x, p.x), std::min(lo.y, p.y));
-      hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
-    }
-    const float extent = std::max(hi.x - lo.x, hi.y - lo.y);
-    if (!(extent > 0.0f)) return false;
-    // Far more than any rounding of the crossing test: an edge this close to the diagonal's box
-    // is tested.
-    pad_ = extent * 1e-3f;
-    origin_ = lo - Vector2(pad_, pad_);
-    side_ = std::max<std::size_t>(1, static_cast<std::size_t>(std::sqrt(static_cast<double>(list.size()))));
-    cell_ = (extent + 2.0f * pad_) / static_cast<float>(side_);
-    cells_.assign(side_ * side_, {});
-    for (std::size_t i = 0; i < list.size(); ++i) slot_.emplace(list[i].get(), static_cast<std::uint32_t>(i));
-    stamps_.assign(list.size(), 0);
-    for (const auto& v : list) Insert(*v);
-    return true;
-  }
-  void Insert(const Vertex& v) {
-    const std::uint32_t slot = slot_.at(&v);
-    ForCells(v.position, v.next->position, [&](std::vector<Entry>& cell) {
-      cell.push_back({&v, slot, stamps_[slot]});
-      return true;
-    });
-  }
-  void Retire(const Vertex& v) { ++stamps_[slot_.at(&v)]; }
-  // True when the segment a-b crosses a live edge that starts at none of the `skip` corners.
-  bool Crosses(const Vector2& a, const Vector2& b, const Vertex* const (&skip)[4]) const {
-    bool found = false;
-    ForCells(a, b, [&](const std::vector<Entry>& cell) {
-      for (const Entry& e : cell) {
-        if (stamps_[e.slot] != e.stamp) continue;
-        if (e.start == skip[0] || e.start == skip[1] || e.start == skip[2] || e.start == skip[3]) continue;
-        if (Utils::LineSegmentsIntersection(a, b, e.start->position, e.start->next->position)) {
-          found = true;
-          return false;
-        }
-      }
-      return true;
-    });
-    return found;
-  }
-
- private:
-  struct Entry {
-    const Vertex* start;
-    std::uint32_t slot;
-    std::uint32_t stamp;
-  };
-  std::size_t Cell(float value, float origin) const {
-    const float at = (value - origin) / cell_;
-    if (!(at > 0.0f)) return 0;
-    return std::min(side_ - 1, static_cast<std::size_t>(at));
-  }
-  // Visits the cells of the padded box of a-b until `f` returns false.
-  template <class F>
-  void ForCells(const Vector2& a, const Vector2& b, F&& f) const {
-    const std::size_t x0 = Cell(std::min(a.x, b.x) - pad_, origin_.x), x1 = Cell(std::max(a.x, b.x) + pad_, origin_.x);
-    const std::size_t y0 = Cell(std::min(a.y, b.y) - pad_, origin_.y), y1 = Cell(std::max(a.y, b.y) + pad_, origin_.y);
-    for (std::size_t y = y0; y <= y1; ++y)
-      for (std::size_t x = x0; x <= x1; ++x)
-        if (!f(const_cast<std::vector<Entry>&>(cells_[y * side_ + x]))) return;
-  }
-
-  Vector2 origin_;
-  float cell_ = 1.0f, pad_ = 0.0f;
-  std::size_t side_ = 1;
-  std::vector<std::vector<Entry>> cells_;
-  std::unordered_map<const Vertex*, std::uint32_t> slot_;
-  std::vector<std::uint32_t> stamps_;
-};
-
-}  // namespace
-
 std::vector<int> Triangulator::Triangulate(VertexList& list) {
   std::vector<int> result;
-  // The same ears in the same order as testing each diagonal against every edge (IsEar) and
-  // every corner for convexity (IsConvex), with the edges kept in a grid and the corners that
-  // are not sharp counted, so an outline of many corners is not cut in quadratic time.
-  // A small outline is quicker to test against every edge than to grid.
-  constexpr std::size_t kGridFrom = 256;
-  EdgeGrid grid;
-  const bool gridded = list.size() >= kGridFrom && grid.Build(list);
-  std::size_t notSharp = 0;
-  for (const auto& v : list)
-    if (!v->IsSharp()) ++notSharp;
-  const auto isEar = [&](const Vertex& e) {
-    if (!gridded) return IsEar(e, list);
-    if (!e.IsSharp()) return false;
-    const Vertex* p = e.prev;
-    const Vertex* q = e.next;
-    if (!q->InsideAngle(p->position - q->position)) return false;
-    if (!p->InsideAngle(q->position - p->position)) return false;
-    // Every edge but the four touching p or q.
-    const Vertex* const skip[4] = {p->prev, p, &e, q};
-    return !grid.Crosses(p->position, q->position, skip);
-  };
   while (list.size() > 3) {
-    if (notSharp == 0) {
+    if (IsConvex(list)) {
       const Vertex* f = list.front().get();
       for (std::size_t i = 1; i + 1 < list.size(); ++i) {
         result.push_back(f->id);
@@ -226,7 +113,7 @@ std::vector<int> Triangulator::Triangulate(VertexList& list) {
       list.clear();
       return result;
     }
-    auto ear = std::find_if(list.begin(), list.end(), [&isEar](const auto& v) { return isEar(*v); });
+    auto ear = std::find_if(list.begin(), list.end(), [&list](const auto& v) { return IsEar(*v, list); });
     if (ear == list.end()) {
       engine::Log::Error("Triangulation fail! No one Ear is found and figure is non convex");
       return result;
@@ -237,17 +124,8 @@ std::vector<int> Triangulator::Triangulate(VertexList& list) {
     result.push_back(e->prev->id);
     Vertex* next = e->next;
     Vertex* prev = e->prev;
-    for (const Vertex* v : {e, next, prev})
-      if (!v->IsSharp()) --notSharp;
     next->SetPrev(prev);
     prev->SetNext(next);
-    for (const Vertex* v : {next, prev})
-      if (!v->IsSharp()) ++notSharp;
-    if (gridded) {
-      grid.Retire(*e);
-      grid.Retire(*prev);
-      grid.Insert(*prev);
-    }
     list.erase(ear);
   }
   if (list.size() == 3) {

@@ -1,9 +1,6 @@
 #pragma once
 // Triangulator: ear clipping of a simple closed outline in the x-y plane, with flat,
 // double-sided and thick (prism) meshes built from the result. Outlines are kept clockwise.
-// Triangulate takes the first ear in list order each round, as IsEar and IsConvex tell, but
-// tests a diagonal only against the edges near it (a grid of the outline's edges), so a room of
-// thousands of corners is cut without testing every pair.
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -182,60 +181,6 @@ TEST_F(TriangulatorTest, ThickMesh) {
   EXPECT_EQ(uv[8], Vector2(0, 0));
   EXPECT_EQ(uv[9], Vector2(0, 1));
   EXPECT_EQ(uv[14], Vector2(3, 0));
-}
-
-}  // namespace
-
-namespace {
-
-// The plain ear search the triangulation must agree with: each round the first corner in list
-// order whose diagonal crosses no edge (IsEar), a fan once every corner is sharp (IsConvex).
-std::vector<int> PlainEarClipping(std::vector<Vector2> outline) {
-  if (Triangulator::GetDoubleSquare(outline) < 0.0f) std::reverse(outline.begin(), outline.end());
-  auto list = Triangulator::CreateLine(outline);
-  std::vector<int> out;
-  while (list.size() > 3) {
-    if (Triangulator::IsConvex(list)) {
-      for (std::size_t i = 1; i + 1 < list.size(); ++i) out.insert(out.end(), {list[0]->id, list[i]->id, list[i + 1]->id});
-      return out;
-    }
-    auto ear = std::find_if(list.begin(), list.end(), [&](const auto& v) { return Triangulator::IsEar(*v, list); });
-    if (ear == list.end()) return out;
-    Triangulator::Vertex* e = ear->get();
-    out.insert(out.end(), {e->id, e->next->id, e->prev->id});
-    Triangulator::Vertex* next = e->next;
-    Triangulator::Vertex* prev = e->prev;
-    next->SetPrev(prev);
-    prev->SetNext(next);
-    list.erase(ear);
-  }
-  for (const auto& v : list) out.push_back(v->id);
-  return out;
-}
-
-TEST(TriangulatorLargeOutlines, TheSameTrianglesAsThePlainEarSearch) {
-  const struct {
-    const char* name;
-    int corners;
-    float wobble;  // radial wobble; 0 is a circle (nearly straight corners under rounding)
-    int lobes;
-  } cases[] = {
-      {"circle of 500", 500, 0.0f, 1},  {"circle of 2000", 2000, 0.0f, 1}, {"star of 300", 300, 0.45f, 150},
-      {"gear of 640", 640, 0.2f, 40},   {"spiral-ish of 400", 400, 0.6f, 7},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<Vector2> outline;
-    for (int i = 0; i < c.corners; ++i) {
-      const double a = 6.283185307179586 * i / c.corners;
-      const double r = 10.0 * (1.0 + c.wobble * std::sin(c.lobes * a + 0.3 * std::sin(3.0 * a)));
-      outline.emplace_back(float(r * std::cos(a)), float(r * std::sin(a)));
-    }
-    std::vector<Vector2> copy = outline;
-    Triangulator t(copy);
-    EXPECT_EQ(t.triangles, PlainEarClipping(outline));
-    EXPECT_EQ(t.triangles.size(), 3u * (c.corners - 2));
-  }
 }
 
 }  // namespace
