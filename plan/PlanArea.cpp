@@ -76,8 +76,9 @@ PlanArea::PlanFloor* PlanArea::AddNewFloor(float height) {
   const int index = FloorsCount();
   auto floor = std::make_shared<PlanFloor>(*this, index, height);
   floorsList.push_back(floor);
-  RefreshFloorsPositions();
-  SetBoundsHeight(GetFloorsHeights());
+  // The floors below keep their places: only the new one is stacked.
+  RefreshFloorsPositions(floorsList.size() - 1);
+  SetBoundsHeight(StackedHeight());
   RaiseFloorModified(floor.get(), index, FloorModifyAction::Added);
   return floor.get();
 }
@@ -127,15 +128,17 @@ bool PlanArea::DestroyFloorAt(int idx, std::shared_ptr<PlanFloor>& floor) {
 
 void PlanArea::RemoveFloor(PlanFloor* floor) {
   if (!floor) return;
-  auto it = std::find_if(floorsList.begin(), floorsList.end(), [floor](const auto& f) { return f.get() == floor; });
-  if (it == floorsList.end()) return;
+  // Searched from the top: a plan is cleared from its last floor down.
+  auto rit = std::find_if(floorsList.rbegin(), floorsList.rend(), [floor](const auto& f) { return f.get() == floor; });
+  if (rit == floorsList.rend()) return;
+  auto it = std::prev(rit.base());
   const int index = static_cast<int>(it - floorsList.begin());
   auto keep = *it;
   floorsList.erase(it);
-  RefreshFloorsPositions();
+  RefreshFloorsPositions(static_cast<std::size_t>(index));
   // The box keeps to the storeys that are left, so objects and the saved height do not use a
   // storey that is gone.
-  SetBoundsHeight(GetFloorsHeights());
+  SetBoundsHeight(StackedHeight());
   RaiseFloorModified(floor, index, FloorModifyAction::Removed);
   if (keep->IsSelected() && !floorsList.empty()) SelectFloorAt(std::min(index, FloorsCount() - 1));
 }
@@ -151,16 +154,40 @@ float PlanArea::GetFloorsHeights() const {
   return sum;
 }
 
-void PlanArea::RefreshFloorsPositions() {
+void PlanArea::RefreshFloorsPositions(std::size_t from) {
+  if (from > floorsList.size()) from = floorsList.size();
+  // The running height at `from` is where the floor below stands plus its height, the same sum
+  // in the same order as counting from the ground; without that floor's transform it is counted.
   float running = 0.0f;
-  for (const auto& floor : floorsList) {
+  if (from > 0) {
+    const auto& below = floorsList[from - 1];
+    if (engine::Transform* trs = below->trs.Get()) {
+      running = trs->GetLocalPosition().y + below->Height();
+    } else {
+      from = 0;
+    }
+  }
+  for (std::size_t i = from; i < floorsList.size(); ++i) {
+    const auto& floor = floorsList[i];
     if (engine::Transform* trs = floor->trs.Get()) {
-      const float delta = running - trs->GetLocalPosition().y;
-      trs->SetLocalPosition(Vector3(0.0f, running, 0.0f));
-      floor->OnAfterUpdateFloorPosition(delta);
+      const Vector3 old = trs->GetLocalPosition();
+      // Only a floor that moves is touched: setting a place marks the floor's whole subtree.
+      if (!(old.x == 0.0f && old.y == running && old.z == 0.0f)) {
+        const float delta = running - old.y;
+        trs->SetLocalPosition(Vector3(0.0f, running, 0.0f));
+        floor->OnAfterUpdateFloorPosition(delta);
+      }
     }
     running += floor->Height();
   }
+}
+
+float PlanArea::StackedHeight() const {
+  if (floorsList.empty()) return 0.0f;
+  const auto& top = floorsList.back();
+  // The top floor stands on the sum of the heights below it (RefreshFloorsPositions).
+  if (engine::Transform* trs = top->trs.Get()) return trs->GetLocalPosition().y + top->Height();
+  return GetFloorsHeights();
 }
 
 PlanArea::PlanFloor* PlanArea::FindClosestOrDefaultFloor(const Vector3& worldPos) const {

@@ -131,7 +131,9 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   void RemoveFloor(PlanFloor* floor);
   void ClearFloors();
   float GetFloorsHeights() const;
-  void RefreshFloorsPositions();
+  // Stacks the floors from `from` up on the ones below it (all of them by default); a floor
+  // already in its place is not touched.
+  void RefreshFloorsPositions(std::size_t from = 0);
   // The first floor bottom up whose height range holds the point, else the selected floor.
   PlanFloor* FindClosestOrDefaultFloor(const engine::Vector3& worldPos) const;
   // The same floor for a room object's floor membership.
@@ -220,6 +222,8 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   void OnUpdate() override;
 
  private:
+  // GetFloorsHeights, read off the top floor's place once the floors are stacked.
+  float StackedHeight() const;
   engine::MeshRenderer* CreateSlab(const char* name, const engine::Vector3& scale, bool withCollider);
   void RaiseFloorModified(PlanFloor* floor, int index, FloorModifyAction action);
 

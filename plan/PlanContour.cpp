@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -39,22 +40,34 @@ PlanArea::ContourWall::WallsMap PlanArea::ContourWall::CreateLinkedWallsMap(cons
   WallsMap map;
   auto first = std::make_shared<ContourWall>(source);
   map.Set(source.get(), first);
-  AddLinkedWallsRecursively(map, first);
-  return map;
-}
-
-void PlanArea::ContourWall::AddLinkedWallsRecursively(WallsMap& wallsMap, const Ptr& current) {
-  for (const auto& w : current->wall->RelativeWalls()) {
-    if (const Ptr* known = wallsMap.Find(w.get())) {
-      current->AddRelativeWall(*known);
+  // Depth first: a wall met for the first time is entered at once, the rest of the current wall's
+  // neighbours follow when the walk comes back. An explicit stack, so no call depth.
+  struct Frame {
+    Ptr current;
+    std::vector<WallPtr> walls;
+    std::size_t next = 0;
+  };
+  std::vector<Frame> stack;
+  stack.push_back({first, source->RelativeWalls()});
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.next == top.walls.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const WallPtr& w = top.walls[top.next++];
+    if (const Ptr* known = map.Find(w.get())) {
+      top.current->AddRelativeWall(*known);
       continue;
     }
     auto c = std::make_shared<ContourWall>(w);
-    c->AddRelativeWall(current);
-    current->AddRelativeWall(c);
-    wallsMap.Set(w.get(), c);
-    AddLinkedWallsRecursively(wallsMap, c);
+    c->AddRelativeWall(top.current);
+    top.current->AddRelativeWall(c);
+    map.Set(w.get(), c);
+    std::vector<WallPtr> walls = w->RelativeWalls();
+    stack.push_back({std::move(c), std::move(walls)});  // `top` is not used past this point
   }
+  return map;
 }
 
 void PlanArea::ContourWall::AddRelativeWall(const Ptr& cw) {
@@ -158,6 +171,8 @@ void PlanArea::MultiAngleNode::InitAngles() {
   ring.push_back(first);
   for (std::size_t i = 0; i + 1 < ring.size(); ++i)
     angles_.Set(ring[i].get(), std::make_shared<Angle>(ring[i], ring[i + 1], *node));
+  ring_.clear();
+  for (const auto& [key, angle] : angles_) ring_.push_back(angle);
 }
 
 PlanArea::MultiAngleNode::CWPtr PlanArea::MultiAngleNode::MarkClockwiseAngleAsWalked(const ContourWall* wall) {
@@ -168,12 +183,12 @@ PlanArea::MultiAngleNode::CWPtr PlanArea::MultiAngleNode::MarkClockwiseAngleAsWa
 }
 
 PlanArea::MultiAngleNode::CWPtr PlanArea::MultiAngleNode::GetUnwalkedAngleClockwiseWall(bool markAsWalked) {
-  for (const auto& [key, angle] : angles_) {
-    if (angle->walked) continue;
-    if (markAsWalked) angle->walked = true;
-    return angle->W2();
-  }
-  return nullptr;
+  // Corners only ever become walked, so the search goes on from where the last one stopped.
+  while (firstUnwalked_ < ring_.size() && ring_[firstUnwalked_]->walked) ++firstUnwalked_;
+  if (firstUnwalked_ == ring_.size()) return nullptr;
+  const auto& angle = ring_[firstUnwalked_];
+  if (markAsWalked) angle->walked = true;
+  return angle->W2();
 }
 
 /* ROOM DATA */
@@ -340,32 +355,41 @@ void PlanArea::Contour::MergeRooms(PlanFloor& floor, std::vector<RoomPtr> existi
                                    std::vector<std::vector<WallPtr>> newRooms) {
   std::stable_sort(existingRooms.begin(), existingRooms.end(),
                    [](const RoomPtr& a, const RoomPtr& b) { return a->Square() > b->Square(); });
+  // Which loops hold each wall, once per time a loop lists it: a room's count for a loop is then
+  // summed over the room's own walls, with no pass over every loop per room.
+  std::unordered_map<const Wall*, std::vector<std::size_t>> loopsOfWall;
+  for (std::size_t j = 0; j < newRooms.size(); ++j)
+    for (const auto& w : newRooms[j])
+      if (w) loopsOfWall[w.get()].push_back(j);
+  std::vector<bool> taken(newRooms.size(), false);
   std::vector<RoomPtr> left;
-  for (std::size_t i = 0; i < existingRooms.size(); ++i) {
-    const RoomPtr& room = existingRooms[i];
-    if (newRooms.empty()) {
-      left.insert(left.end(), existingRooms.begin() + static_cast<std::ptrdiff_t>(i), existingRooms.end());
-      break;
-    }
+  std::unordered_map<std::size_t, int> counts;
+  for (const RoomPtr& room : existingRooms) {
+    counts.clear();
+    for (const Wall* w : room->WallIndex())
+      if (auto it = loopsOfWall.find(w); it != loopsOfWall.end())
+        for (const std::size_t j : it->second)
+          if (!taken[j]) ++counts[j];
+    // The loop sharing the most walls; on a tie the earliest. A room never moves to a loop it
+    // shares no wall with: its name and materials would jump to an unrelated place.
     std::size_t best = 0;
-    int bestCount = -1;
-    for (std::size_t j = 0; j < newRooms.size(); ++j) {
-      const int count = room->CompareWalls(newRooms[j]);
-      if (count > bestCount) {
+    int bestCount = 0;
+    for (const auto& [j, count] : counts)
+      if (count > bestCount || (count == bestCount && j < best)) {
         best = j;
         bestCount = count;
       }
-    }
-    // A room never moves to a loop it shares no wall with: its name and materials would jump to
-    // an unrelated place.
     if (bestCount <= 0) {
       left.push_back(room);
       continue;
     }
-    auto loop = std::move(newRooms[best]);
-    newRooms.erase(newRooms.begin() + static_cast<std::ptrdiff_t>(best));
-    room->ReplaceWalls(loop);
+    taken[best] = true;
+    room->ReplaceWalls(newRooms[best]);
   }
+  std::vector<std::vector<WallPtr>> remaining;
+  for (std::size_t j = 0; j < newRooms.size(); ++j)
+    if (!taken[j]) remaining.push_back(std::move(newRooms[j]));
+  newRooms = std::move(remaining);
   DestroyRooms(left);
   for (const auto& loop : newRooms) floor.CreateNewRoom(loop);
 }

@@ -8,6 +8,8 @@
 // Failures throw std::logic_error with the fixed messages; steps already done stay done.
 
 #include <cstddef>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -17,33 +19,31 @@
 
 namespace DuduverudIzeriv {
 
-// A map that enumerates in insertion order; erasing keeps the order of the rest.
+// A map that enumerates in insertion order; erasing keeps the order of the rest. Every operation
+// takes constant time (a linked list of the entries and a hash index into it).
 template <class K, class V>
 class InsertionOrderedMap {
  public:
   // Inserts or overwrites in place.
   void Set(const K& key, const V& value) {
     if (auto it = index_.find(key); it != index_.end()) {
-      entries_[it->second].second = value;
+      it->second->second = value;
       return;
     }
-    index_.emplace(key, entries_.size());
     entries_.emplace_back(key, value);
+    index_.emplace(key, std::prev(entries_.end()));
   }
   bool Erase(const K& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return false;
-    const std::size_t at = it->second;
+    entries_.erase(it->second);
     index_.erase(it);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-    for (auto& [k, i] : index_)
-      if (i > at) --i;
     return true;
   }
   // Null when absent.
   const V* Find(const K& key) const {
     auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    return it == index_.end() ? nullptr : &it->second->second;
   }
   bool Contains(const K& key) const { return index_.contains(key); }
   std::size_t Size() const { return entries_.size(); }
@@ -62,8 +62,9 @@ class InsertionOrderedMap {
   }
 
  private:
-  std::vector<std::pair<K, V>> entries_;
-  std::unordered_map<K, std::size_t> index_;
+  using Entries = std::list<std::pair<K, V>>;
+  Entries entries_;
+  std::unordered_map<K, typename Entries::iterator> index_;
 };
 
 class PlanArea::ContourWall : public std::enable_shared_from_this<PlanArea::ContourWall> {
@@ -77,7 +78,6 @@ class PlanArea::ContourWall : public std::enable_shared_from_this<PlanArea::Cont
   // Every wall reachable from `source` through shared nodes, depth first, linked both ways; the
   // links hold each other, so the owner disposes the walls when done. Throws "Node is null".
   static WallsMap CreateLinkedWallsMap(const WallPtr& source);
-  static void AddLinkedWallsRecursively(WallsMap& wallsMap, const Ptr& current);
 
   WallPtr wall;
 
@@ -147,6 +147,8 @@ class PlanArea::MultiAngleNode {
 
  private:
   InsertionOrderedMap<const ContourWall*, std::shared_ptr<Angle>> angles_;
+  std::vector<std::shared_ptr<Angle>> ring_;  // the corners in the order above
+  std::size_t firstUnwalked_ = 0;             // every corner before it is walked
   bool initialized_ = false;
 };
 

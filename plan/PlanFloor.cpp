@@ -265,15 +265,30 @@ void PlanArea::PlanFloor::OnAfterWallDispose(Wall& w) {
 InsertionOrderedSet<PlanArea::PlanFloor::WallPtr> PlanArea::PlanFloor::GetContourWalls(const Node* n) {
   if (!n) throw std::logic_error("Node is null");
   InsertionOrderedSet<WallPtr> out;
-  GetConrourWallsRecursively(out, *n);
-  return out;
-}
-
-void PlanArea::PlanFloor::GetConrourWallsRecursively(InsertionOrderedSet<WallPtr>& wallsSet, const Node& n) {
-  for (const auto& wall : n.RelativeWalls()) {
-    if (!wallsSet.Add(wall)) continue;
-    if (NodePtr other = wall->GetOtherNode(&n)) GetConrourWallsRecursively(wallsSet, *other);
+  // Depth first: a wall met for the first time is followed to its far node at once, and the walk
+  // comes back to the rest of the node's walls afterwards. An explicit stack of nodes with their
+  // next wall, so a chain of any length needs no call depth.
+  struct Frame {
+    const Node* node;
+    std::vector<WallPtr> walls;
+    std::size_t next = 0;
+  };
+  std::vector<Frame> stack;
+  stack.push_back({n, n->RelativeWalls()});
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.next == top.walls.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const WallPtr wall = top.walls[top.next++];
+    if (!out.Add(wall)) continue;
+    if (NodePtr other = wall->GetOtherNode(top.node)) {
+      std::vector<WallPtr> walls = other->RelativeWalls();
+      stack.push_back({other.get(), std::move(walls)});  // `top` is not used past this point
+    }
   }
+  return out;
 }
 
 /* REBUILD STEP */

@@ -194,7 +194,6 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   void OnAfterWallDispose(Wall& w);
   // Every wall reachable from `n` through shared nodes; throws "Node is null" for no node.
   static InsertionOrderedSet<WallPtr> GetContourWalls(const Node* n);
-  static void GetConrourWallsRecursively(InsertionOrderedSet<WallPtr>& wallsSet, const Node& n);
 
   // The rebuild step: queued walls, then their rooms, then the node, room-added and
   // room-modified events; a failing element is logged and the queues are emptied anyway.

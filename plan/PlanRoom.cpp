@@ -194,10 +194,8 @@ int PlanRoom::CompareWalls(const std::vector<WallPtr>& walls) const {
 bool PlanRoom::IsWallInside(const PlanArea::Wall* wall) const { return wall && wallIndex_.contains(wall); }
 
 bool PlanRoom::IsWallInside(const WallPartMono* part) const {
-  if (!part) return false;
-  for (const auto& h : wallParts_)
-    if (h.Get() == part) return true;
-  return false;
+  // A live side is one of them when its id is: a destroyed one's handle no longer matches anything.
+  return part && !part->IsDestroyed() && wallPartIds_.contains(part->GetId());
 }
 
 void PlanRoom::Destroy() {
@@ -332,7 +330,11 @@ void PlanRoom::UpdateFloor() {
   nodesSquare_ = triangulator.square;
   if (mono) mono->OnTriangulate(triangulator);
   wallParts_.clear();
-  for (WallPartMono* part : GetInnerWallParts(polyNodes_)) wallParts_.emplace_back(part);
+  wallPartIds_.clear();
+  for (WallPartMono* part : GetInnerWallParts(polyNodes_)) {
+    wallParts_.emplace_back(part);
+    wallPartIds_.insert(part->GetId());
+  }
   wallPartsKnown_ = true;
   innerSquare_ = std::fabs(CalculateInnerDoubleSquare(polyNodes_)) * 0.5f;
 }

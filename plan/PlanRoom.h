@@ -62,6 +62,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // How many of the walls belong to this room.
   int CompareWalls(const std::vector<WallPtr>& walls) const;
   bool IsWallInside(const PlanArea::Wall* wall) const;
+  // The walls CompareWalls counts, by address.
+  const std::unordered_set<const PlanArea::Wall*>& WallIndex() const { return wallIndex_; }
   // The side is one of the inner sides (false while they are unknown).
   bool IsWallInside(const WallPartMono* part) const;
   // Leaves the hash map, its walls and its floor and destroys its scene object; idempotent.
@@ -183,6 +185,7 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   std::unordered_set<const PlanArea::Wall*> wallIndex_;
   std::vector<NodePtr> polyNodes_;
   std::vector<engine::Handle<WallPartMono>> wallParts_;
+  std::unordered_set<engine::ObjectId> wallPartIds_;  // the same sides, for IsWallInside
   bool wallPartsKnown_ = false;
   float nodesSquare_ = 0.0f;
   float innerSquare_ = 0.0f;

@@ -1,6 +1,8 @@
 #include "plan/PlanSchemeData.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -30,6 +32,13 @@ void FloorSchemeData::UpgradeOldNodes() {
 }
 
 std::string FloorSchemeData::FindError() const {
+  // One floor loaded on its own (walls from text, a copied floor) keeps to the plan's limits too.
+  if (walls.size() > PlanAreaData::kMaxWalls)
+    return "слишком много стен: " + std::to_string(walls.size()) + ", можно не больше " +
+           std::to_string(PlanAreaData::kMaxWalls);
+  if (nodes.size() + nodesD.size() > PlanAreaData::kMaxNodes)
+    return "слишком много узлов: " + std::to_string(nodes.size() + nodesD.size()) + ", можно не больше " +
+           std::to_string(PlanAreaData::kMaxNodes);
   if (!std::isfinite(height)) return "высота этажа не является числом";
   if (height > kMaxLength) return "высота этажа больше " + std::to_string(static_cast<int>(kMaxLength)) + " м";
   std::unordered_set<std::uint32_t> ids;
@@ -78,6 +87,20 @@ std::string FloorSchemeData::FindError() const {
 }
 
 std::string PlanAreaData::FindError() const {
+  // Counted first, so an oversized plan costs no check of its contents.
+  const std::size_t floors = 1 + otherFloorsData.size();
+  std::size_t walls = schemeData.walls.size();
+  std::size_t nodes = schemeData.nodes.size() + schemeData.nodesD.size();
+  for (const FloorSchemeData& floor : otherFloorsData) {
+    walls += floor.walls.size();
+    nodes += floor.nodes.size() + floor.nodesD.size();
+  }
+  const auto tooLarge = [](std::size_t count, const char* what, std::size_t limit) {
+    return "План слишком велик: " + std::to_string(count) + " " + what + ", можно не больше " + std::to_string(limit);
+  };
+  if (floors > kMaxFloors) return tooLarge(floors, "этажей", kMaxFloors);
+  if (walls > kMaxWalls) return tooLarge(walls, "стен", kMaxWalls);
+  if (nodes > kMaxNodes) return tooLarge(nodes, "узлов", kMaxNodes);
   if (std::string error = schemeData.FindError(); !error.empty()) return "Этаж 1: " + error;
   for (std::size_t i = 0; i < otherFloorsData.size(); ++i)
     if (std::string error = otherFloorsData[i].FindError(); !error.empty())

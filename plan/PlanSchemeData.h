@@ -3,6 +3,7 @@
 // room kept as a template, and the plan's top record. The estimate, dimension-line and note
 // records are kept by their own subsystems; here they are empty records.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -161,7 +162,14 @@ struct PlanAreaData : RoomAreaData {
     f("dimensionsData", dimensionsData);
     f("markNotesData", markNotesData);
   }
-  // The first reason any floor cannot be loaded ("Этаж 2: …"), or empty.
+  // The largest plan that is opened: storeys, and walls and nodes over all storeys together. A
+  // larger one is refused whole before anything is built.
+  static constexpr std::size_t kMaxFloors = 10000;
+  static constexpr std::size_t kMaxWalls = 100000;
+  static constexpr std::size_t kMaxNodes = 200000;
+
+  // A plan over the limits above ("План слишком велик: …"), else the first reason any floor
+  // cannot be loaded ("Этаж 2: …"), or empty.
   std::string FindError() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "core/geometry/MeshOptimizer.h"
 #include "engine/math/Mathf.h"
@@ -361,22 +362,26 @@ WallPartMono* WallPartMono::GetOtherSidePart() const {
 }
 
 std::vector<WallPartMono*> WallPartMono::GetAllRelativeParts() const {
-  std::vector<WallPartMono*> set;
-  GetAllRelativePartsRecursively(set);
-  return set;
-}
-
-void WallPartMono::GetAllRelativePartsRecursively(std::vector<WallPartMono*>& partsSet) const {
-  auto* self = const_cast<WallPartMono*>(this);
-  if (std::find(partsSet.begin(), partsSet.end(), self) != partsSet.end()) return;
-  partsSet.push_back(self);
-  WallPartMono* n1 = GetClosestPart(WallDirection::N1);
-  WallPartMono* n2 = GetClosestPart(WallDirection::N2);
-  if (n1) n1->GetAllRelativePartsRecursively(partsSet);
-  if (n2) n2->GetAllRelativePartsRecursively(partsSet);
-  // A free wall end: the walk turns around it onto this side's other side.
-  if (!n1 || !n2)
-    if (WallPartMono* other = GetOtherSidePart()) other->GetAllRelativePartsRecursively(partsSet);
+  // Depth first, each side entered once: next along N1, then along N2, then (at a free wall end)
+  // across to its other side. An explicit stack, so a loop of any length cannot exhaust the
+  // thread's stack; the visited set keeps the walk linear in the sides reached.
+  std::vector<WallPartMono*> parts;
+  std::unordered_set<const WallPartMono*> visited;
+  std::vector<WallPartMono*> pending{const_cast<WallPartMono*>(this)};
+  while (!pending.empty()) {
+    WallPartMono* part = pending.back();
+    pending.pop_back();
+    if (!visited.insert(part).second) continue;
+    parts.push_back(part);
+    WallPartMono* n1 = part->GetClosestPart(WallDirection::N1);
+    WallPartMono* n2 = part->GetClosestPart(WallDirection::N2);
+    // Pushed in reverse, so they are entered in the order above.
+    if (!n1 || !n2)
+      if (WallPartMono* other = part->GetOtherSidePart()) pending.push_back(other);
+    if (n2) pending.push_back(n2);
+    if (n1) pending.push_back(n1);
+  }
+  return parts;
 }
 
 /* PICKING */

@@ -144,7 +144,6 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix, public
   WallPartMono* GetOtherSidePart() const;
   // The ring of sides continuing this one around the corners (both sides of an open chain).
   std::vector<WallPartMono*> GetAllRelativeParts() const;
-  void GetAllRelativePartsRecursively(std::vector<WallPartMono*>& partsSet) const;
 
   /* METRICS (plan/WallMetrics.cpp): both do nothing without metrics */
   // The side's length line, made with the side; null without a metrics factory.

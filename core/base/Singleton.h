@@ -3,6 +3,7 @@
 // Lifecycle: OnCreate stores the first T on its own scene object. A later one overwrites.
 
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -34,6 +35,9 @@ T* Singleton<T>::inst() {
   if (instance.Exists()) return instance.Get();
   engine::World* world = engine::World::CurrentOrNull();
   if (!world) return nullptr;
+  // No T at all (the world's type index knows, without a walk): nothing to find under the canvas
+  // either, so a miss costs no scene scan. Creating a T makes the count non-zero again.
+  if (world->CountOfType(typeid(T), &engine::detail::IsComponentOf<T>) == 0) return nullptr;
   if (T* found = world->template FindObjectOfType<T>(false)) {
     instance = found;
     return found;

@@ -8,6 +8,7 @@ namespace engine {
 
 namespace detail {
 struct AssetSlot;
+struct NamedList;
 }
 
 class Asset : public Object {
@@ -30,6 +31,8 @@ class Asset : public Object {
 
   detail::AssetSlot* slot_ = nullptr;  // the store slot that owns this asset, null if unowned
   std::size_t slotIndex_ = 0;
+  detail::NamedList* namedList_ = nullptr;  // the slot's list for its type and adopted name
+  std::size_t namedIndex_ = 0;  // place in the slot's list for its type and name
 };
 
 }  // namespace engine

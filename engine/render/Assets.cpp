@@ -1,6 +1,10 @@
 #include "engine/render/Assets.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/Event.h"
 #include "engine/scene/World.h"
@@ -10,6 +14,28 @@ namespace engine {
 
 namespace detail {
 
+// Key of the by-type-and-name index: the asset's own type and its name when adopted.
+struct NamedKey {
+  std::type_index type;
+  std::string_view name;  // views the key string stored in the map's node
+  bool operator==(const NamedKey&) const = default;
+};
+
+struct NamedKeyHash {
+  std::size_t operator()(const NamedKey& k) const noexcept {
+    return k.type.hash_code() ^ (std::hash<std::string_view>{}(k.name) * 0x9e3779b97f4a7c15ull);
+  }
+};
+
+// One name's assets of one type, in creation order; null where one was released.
+struct NamedList {
+  explicit NamedList(std::type_index t) : type(t) {}
+  std::type_index type;
+  std::string name;  // owns the characters the map key views
+  std::vector<Asset*> items;
+  std::size_t holes = 0;
+};
+
 // The assets of one world (or of no world). The end-of-frame subscription doubles as a
 // liveness token: it stops being active when the world is gone.
 struct AssetSlot {
@@ -18,10 +44,60 @@ struct AssetSlot {
   std::vector<std::unique_ptr<Asset>> live;  // null where an asset was released
   std::vector<std::unique_ptr<Asset>> graveyard;
   std::size_t holes = 0;
+  std::unordered_map<NamedKey, std::unique_ptr<NamedList>, NamedKeyHash> named;
+  std::vector<NamedList*> namedWithHoles;
 
   bool WorldGone() const { return world != nullptr && !frameEnd.Active(); }
 
+  NamedList* FindNamed(const std::type_info& type, std::string_view name) const {
+    auto it = named.find(NamedKey{std::type_index(type), name});
+    return it == named.end() ? nullptr : it->second.get();
+  }
+
+  void AddNamed(Asset& asset) {
+    const std::type_index type(typeid(asset));
+    NamedList* list = FindNamed(typeid(asset), asset.GetName());
+    if (!list) {
+      auto made = std::make_unique<NamedList>(type);
+      made->name = asset.GetName();
+      list = made.get();
+      named.emplace(NamedKey{type, list->name}, std::move(made));
+    }
+    asset.namedList_ = list;
+    asset.namedIndex_ = list->items.size();
+    list->items.push_back(&asset);
+  }
+
+  void RemoveNamed(Asset& asset) {
+    NamedList* list = asset.namedList_;
+    asset.namedList_ = nullptr;
+    if (!list || asset.namedIndex_ >= list->items.size() || list->items[asset.namedIndex_] != &asset) return;
+    list->items[asset.namedIndex_] = nullptr;
+    if (list->holes++ == 0) namedWithHoles.push_back(list);
+  }
+
+  // Closes the holes of the lists that have some; a list left empty leaves the index.
+  void CompactNamed() {
+    for (NamedList* list : namedWithHoles) {
+      std::size_t w = 0;
+      for (Asset* a : list->items) {
+        if (!a) continue;
+        a->namedIndex_ = w;
+        list->items[w++] = a;
+      }
+      list->items.resize(w);
+      list->holes = 0;
+    }
+    for (NamedList* list : namedWithHoles) {
+      if (!list->items.empty()) continue;
+      // Found first, erased by position: the key views the list's own name.
+      if (auto it = named.find(NamedKey{list->type, list->name}); it != named.end()) named.erase(it);
+    }
+    namedWithHoles.clear();
+  }
+
   void FreeGraveyard() {
+    CompactNamed();
     graveyard.clear();
     if (holes == 0) return;
     std::size_t w = 0;
@@ -115,12 +191,14 @@ void Assets::Adopt(std::unique_ptr<Asset> asset) {
   AssetSlot& slot = SlotFor(World::CurrentOrNull());
   asset->slot_ = &slot;
   asset->slotIndex_ = slot.live.size();
+  slot.AddNamed(*asset);
   slot.live.push_back(std::move(asset));
 }
 
 void Assets::Release(Asset& asset) {
   AssetSlot* slot = asset.slot_;
   if (!slot || asset.slotIndex_ >= slot->live.size() || slot->live[asset.slotIndex_].get() != &asset) return;
+  slot->RemoveNamed(asset);
   slot->graveyard.push_back(std::move(slot->live[asset.slotIndex_]));
   ++slot->holes;
 }
@@ -135,6 +213,31 @@ std::vector<Asset*> Assets::All() {
       if (a && !a->IsDestroyed()) out.push_back(a.get());
   }
   return out;
+}
+
+std::vector<Asset*> Assets::Named(const std::type_info& type, std::string_view name) {
+  DropDeadWorlds();
+  std::vector<Asset*> out;
+  World* current = World::CurrentOrNull();
+  for (auto& s : Slots()) {
+    if (s->world != nullptr && s->world != current) continue;
+    if (const detail::NamedList* list = s->FindNamed(type, name))
+      for (Asset* a : list->items)
+        if (a && !a->IsDestroyed() && a->GetName() == name) out.push_back(a);
+  }
+  return out;
+}
+
+Asset* Assets::FirstNamed(const std::type_info& type, std::string_view name) {
+  DropDeadWorlds();
+  World* current = World::CurrentOrNull();
+  for (auto& s : Slots()) {
+    if (s->world != nullptr && s->world != current) continue;
+    if (const detail::NamedList* list = s->FindNamed(type, name))
+      for (Asset* a : list->items)
+        if (a && !a->IsDestroyed() && a->GetName() == name) return a;
+  }
+  return nullptr;
 }
 
 std::size_t Assets::Count() {

@@ -11,6 +11,9 @@
 // asset it owned is freed with it. Main thread only.
 
 #include <memory>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -40,6 +43,20 @@ class Assets {
     return out;
   }
   static std::vector<Asset*> All();
+  // Live assets whose type is exactly T and whose name is `name`, in the order FindAll gives,
+  // through the stores' index by type and name: no scan of the other assets. The index keeps the
+  // name an asset had when the store took it; an asset renamed afterwards is not found this way.
+  template <class T>
+  static std::vector<T*> FindAllNamed(std::string_view name) {
+    std::vector<T*> out;
+    for (Asset* a : Named(typeid(T), name)) out.push_back(static_cast<T*>(a));
+    return out;
+  }
+  // The first of FindAllNamed, or null.
+  template <class T>
+  static T* FindNamed(std::string_view name) {
+    return static_cast<T*>(FirstNamed(typeid(T), name));
+  }
   // Number of live assets in all stores.
   static std::size_t Count();
   // Frees destroyed assets now and drops the stores of worlds that no longer exist.
@@ -48,6 +65,8 @@ class Assets {
  private:
   friend class Asset;
   static void Release(Asset& asset);
+  static std::vector<Asset*> Named(const std::type_info& type, std::string_view name);
+  static Asset* FirstNamed(const std::type_info& type, std::string_view name);
 };
 
 }  // namespace engine

@@ -98,8 +98,7 @@ Shader* Shader::Find(std::string_view name) {
   auto& defs = Definitions();
   auto it = defs.find(name);
   if (it == defs.end()) return nullptr;
-  for (Shader* s : Assets::FindAll<Shader>())
-    if (s->GetName() == name) return s;
+  if (Shader* made = Assets::FindNamed<Shader>(name)) return made;
   return Assets::Create<Shader>(it->second);
 }
 
@@ -107,8 +106,7 @@ void Shader::Register(ShaderDefinition definition) {
   std::string name = definition.name;
   Definitions()[name] = std::move(definition);
   // Shaders already handed out take the new definition too.
-  for (Shader* s : Assets::FindAll<Shader>())
-    if (s->GetName() == name) s->definition_ = Definitions()[name];
+  for (Shader* s : Assets::FindAllNamed<Shader>(name)) s->definition_ = Definitions()[name];
 }
 
 const ShaderProperty* Shader::FindProperty(std::string_view name) const {
