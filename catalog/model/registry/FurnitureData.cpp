@@ -307,20 +307,7 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
     }
   }
   InitTextures();
-  const auto& groups = estimateGroups();
-  for (Catalog& k : catalogs) {
-    if (k.estimateGroup == EstimateModelGroup::None) {
-      if (auto it = groups.find(k.name); it != groups.end()) k.estimateGroup = it->second;
-    }
-    for (SubCatalog& s : k.subCatatlogs) {
-      if (s.factory.empty()) s.factory = k.factory;
-      if (s.estimateGroup == EstimateModelGroup::None) s.estimateGroup = k.estimateGroup;
-      s.rootCatalog = &k;
-      SubcatalogState& state = subcatalogStates_[&s];
-      for (std::size_t i = state.initialised; i < s.furnitures.size(); ++i) InitItem(k, s, s.furnitures[i]);
-      state.initialised = s.furnitures.size();
-    }
-  }
+  InitFurniture(true);
   if (dublicateElementsCatalogs || elementCatalogsInitialised_ > elementsCatalog.size()) {
     InitElements();
   } else {
@@ -367,7 +354,7 @@ void FurnitureData::CacheAllFurnitures(std::vector<Catalog*> catalogArray) {
   }
 }
 
-void FurnitureData::InitFurniture() {
+void FurnitureData::InitFurniture(bool addedOnly) {
   const auto& groups = estimateGroups();
   for (Catalog& k : catalogs) {
     if (k.estimateGroup == EstimateModelGroup::None) {
@@ -377,8 +364,10 @@ void FurnitureData::InitFurniture() {
       if (s.factory.empty()) s.factory = k.factory;
       if (s.estimateGroup == EstimateModelGroup::None) s.estimateGroup = k.estimateGroup;
       s.rootCatalog = &k;
-      for (Furniture& f : s.furnitures) InitItem(k, s, f);
-      subcatalogStates_[&s].initialised = s.furnitures.size();
+      SubcatalogState& state = subcatalogStates_[&s];
+      for (std::size_t i = addedOnly ? state.initialised : 0; i < s.furnitures.size(); ++i)
+        InitItem(k, s, s.furnitures[i]);
+      state.initialised = s.furnitures.size();
     }
   }
 }

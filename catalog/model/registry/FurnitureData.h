@@ -106,7 +106,8 @@ class FurnitureData : public Singleton<FurnitureData> {
   void MaxItems(std::size_t value) { maxItems_ = value; }
   void InitFurnitureData();
   void CacheAllFurnitures(std::vector<Catalog*> catalogArray);
-  void InitFurniture();
+  // Catalog and subcatalog defaults, then every item, or only the items added since the last pass.
+  void InitFurniture(bool addedOnly = false);
   void InitElements();
   void InitSubcatalogs();
   void CombineAliasCatalogs();
