@@ -13,6 +13,7 @@
 #include "engine/core/Paths.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
 
 namespace {
 
@@ -32,17 +33,6 @@ class PlanDrawing : public ::testing::Test {
     engine::Texture2D image(2, 2);
     EXPECT_TRUE(image.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
     return image;
-  }
-  // The share of sampled pixels of a screen rectangle that differ between two pictures.
-  static float Changed(const engine::Texture2D& a, const engine::Texture2D& b, int x0, int y0, int x1, int y1) {
-    int changed = 0, all = 0;
-    for (int y = y0; y < y1; y += 6)
-      for (int x = x0; x < x1; x += 6) {
-        const engine::Color d = a.GetPixel(x, y) - b.GetPixel(x, y);
-        changed += std::abs(d.r) + std::abs(d.g) + std::abs(d.b) > 0.1f;
-        ++all;
-      }
-    return all ? static_cast<float>(changed) / static_cast<float>(all) : 0.0f;
   }
   // One press-drag-release of the left button from a to b, starting at `frame`.
   static std::string Gesture(int frame, int ax, int ay, int bx, int by) {
@@ -74,17 +64,17 @@ TEST_F(PlanDrawing, WallsDrawnWithTheMouseInTheTwoDViewShowInThreeD) {
   const engine::Texture2D plan2d = Run("plan", 145, wallsMode);
   const engine::Texture2D drawn2d = Run("drawn", 145, wallsMode + walls);
   // The new walls show in the plan where they were drawn; the rest of the plan stays as it was.
-  EXPECT_GT(Changed(plan2d, drawn2d, 1560, 630, 1760, 870), 0.3f);
-  EXPECT_LT(Changed(plan2d, drawn2d, 0, 0, 900, 500), 0.01f);
+  EXPECT_GT(testing_support::ChangedShare(plan2d, drawn2d, 1560, 630, 1760, 870), 0.3f);
+  EXPECT_LT(testing_support::ChangedShare(plan2d, drawn2d, 0, 0, 900, 500), 0.01f);
 
   const engine::Texture2D start3d = Run("start", 200, "");
   const engine::Texture2D drawn3d = Run("drawn3d", 200, wallsMode + walls + threeD);
   // Back in 3D the start view is seen again, with the new room beside the default one.
-  EXPECT_LT(Changed(start3d, drawn3d, 500, 300, 1300, 700), 0.01f);
-  EXPECT_GT(Changed(start3d, drawn3d, 1380, 800, 1920, 1080), 0.15f);
+  EXPECT_LT(testing_support::ChangedShare(start3d, drawn3d, 500, 300, 1300, 700), 0.01f);
+  EXPECT_GT(testing_support::ChangedShare(start3d, drawn3d, 1380, 800, 1920, 1080), 0.15f);
   // Without the walls the same clicks change nothing in 3D.
   const engine::Texture2D empty3d = Run("empty3d", 200, wallsMode + threeD);
-  EXPECT_LT(Changed(start3d, empty3d, 0, 0, 1920, 1080), 0.01f);
+  EXPECT_LT(testing_support::ChangedShare(start3d, empty3d, 0, 0, 1920, 1080), 0.01f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/lib/InputScript.h"
 #include "app/lib/StartScene.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
@@ -73,7 +74,6 @@ void StartSceneFixture::Play(const std::string& text, int after) {
   std::string error;
   const std::optional<interior::InputScript> script = interior::InputScript::Parse(text, error, dataDir_);
   ASSERT_TRUE(script) << error;
-  const long long start = frame_;
   for (long long f = 0; f <= script->LastFrame(); ++f) {
     script->Send(f, *drive_);
     Frames(1);
@@ -83,13 +83,12 @@ void StartSceneFixture::Play(const std::string& text, int after) {
       const std::vector<std::uint8_t> png =
           render_->Screenshot(*camera, engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight());
       ASSERT_FALSE(png.empty());
-      std::FILE* f2 = std::fopen(shot.c_str(), "wb");
-      ASSERT_NE(f2, nullptr) << shot;
-      std::fwrite(png.data(), 1, png.size(), f2);
-      std::fclose(f2);
+      std::string error;
+      ASSERT_TRUE(engine::WriteFileAtomic(
+          shot, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error))
+          << shot << ": " << error;
     }
   }
-  (void)start;
   Frames(after);
 }
 
