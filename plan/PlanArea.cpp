@@ -374,7 +374,8 @@ SubstrateRoomObject* PlanArea::CreateSubstrateMainObject() {
       const auto* substrate = dynamic_cast<const SubstrateRoomObject*>(&ro);
       return substrate && substrate->IsTextureSeted();
     };
-  auto* substrate = CreateNewRoomObject<SubstrateRoomObject>();
+  // A flat picture quad, size 1, on layer 2, lying at the area's centre just above its floor.
+  SubstrateRoomObject* substrate = CreateNewSubstrateRoomObject(nullptr, 1, 2);
   substrate->GetSceneObject().SetName("Substrate");
   substrate->GetSceneObject().SetActive(false);
   currentSubstrate = substrate;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/utils/UtilsTextures.h"
 #include "editor/plan/EditSubstarteMode.h"
 #include "editor/plan/ModesButtons.h"
 #include "editor/plan/PlanUIManager.h"
@@ -16,9 +15,6 @@
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -83,28 +79,19 @@ void LoadSubstratePicture(PlanUIManager& ui, const std::string& path) {
     return;
   }
   picture->SetName(std::filesystem::path(path).filename().string());
-  // The substrate's picture: a thin textured box just above the floor, under the plan's lines,
-  // as wide as the picture's aspect asks; made on the first picture and resized on each.
+  // A first picture is laid under the middle of the view, where the user looks; a replaced one
+  // stays where the user put it.
   PlanArea* area = ui.Area();
-  if (auto* substrate = area ? area->CreateSubstrateMainObject() : nullptr) {
-    engine::Transform* box = substrate->GetTransform().Find("Picture");
-    if (!box) {
-      engine::SceneObject* o = engine::SceneObject::Create("Picture");
-      o->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMesh::Get(engine::PrimitiveType::Cube));
-      o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(UtilsTextures::CreateDefaultMaterialInstance());
-      o->SetLayer(substrate->GetSceneObject().GetLayer());
-      box = &o->GetTransform();
-      box->SetParent(&substrate->GetTransform(), false);
-    }
-    const float length = SubstrateRoomObject::kPictureLength;
-    const float aspect = static_cast<float>(picture->GetWidth()) / static_cast<float>(std::max(1, picture->GetHeight()));
-    box->SetLocalScale(engine::Vector3(length * aspect, 0.01f, length));
-    const engine::Vector3 at = substrate->GetTransform().GetPosition();
-    box->SetPosition(engine::Vector3(at.x, 0.02f, at.z));
-    box->GetSceneObject().SetActive(true);
-  }
+  SubstrateRoomObject* substrate = area ? area->CreateSubstrateMainObject() : nullptr;
+  const bool wasShown = substrate && substrate->GetSceneObject().ActiveSelf() && substrate->IsTextureSeted();
   mode->OnLoadedCustomTexture(picture, path);
   mode->OnLoadedCustomTexture(path);
+  if (substrate && !wasShown)
+    if (const engine::Camera* view = engine::Camera::GetMain()) {
+      const engine::Vector3 at = view->GetTransform().GetPosition();
+      const engine::Vector3 was = substrate->GetTransform().GetPosition();
+      substrate->GetTransform().SetPosition(engine::Vector3(at.x, was.y, at.z));
+    }
   engine::Log::Info("Substrate picture loaded from " + path);
 }
 

@@ -24,8 +24,12 @@ using engine::Vector3;
 
 namespace {
 
-engine::Renderer* FirstRenderer(const engine::SceneObject& go) {
-  return go.GetComponentInChildren<engine::Renderer>(true);
+// The picture's renderer: the first one of the skin (the quad), not of the metrics and other
+// helpers the room object made before it got its skin.
+engine::Renderer* FirstRenderer(const SubstrateRoomObject& substrate) {
+  if (const engine::Transform* skin = substrate.SkinTrs())
+    if (auto* r = skin->GetSceneObject().GetComponentInChildren<engine::Renderer>(true)) return r;
+  return substrate.GetSceneObject().GetComponentInChildren<engine::Renderer>(true);
 }
 
 }  // namespace
@@ -64,7 +68,7 @@ void SubstrateRoomObject::SetTexture(engine::Texture2D* tex) {
     if (GetSceneObject().ActiveSelf()) GetSceneObject().SetActive(false);
     return;
   }
-  if (engine::Renderer* r = FirstRenderer(GetSceneObject()))
+  if (engine::Renderer* r = FirstRenderer(*this))
     if (engine::Material* m = r->GetMaterial()) m->SetMainTexture(tex);
   m_currentTexture = tex;
 }
@@ -82,7 +86,7 @@ void SubstrateRoomObject::ReadTexture(const std::string& url) {
 }
 
 void SubstrateRoomObject::DeleteTexture() {
-  if (engine::Renderer* r = FirstRenderer(GetSceneObject()))
+  if (engine::Renderer* r = FirstRenderer(*this))
     if (engine::Material* m = r->GetMaterial()) m->SetMainTexture(nullptr);
   if (engine::Texture2D* tex = m_currentTexture.Get()) engine::Object::DestroyImmediate(tex);
   m_currentTexture.Reset();

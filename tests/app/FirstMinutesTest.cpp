@@ -216,6 +216,10 @@ TEST_F(FirstMinutes, TheSubstrateButtonLoadsAPictureOrSaysWhyNot) {
     // A refusal is told in a toast at the bottom of the screen; a picture is not.
     const Box toast = Find(after, [](const Rgb& p) { return p.r > 235 && p.g > 235 && p.b > 235; }, 500, 75, 1420, 118, 2);
     EXPECT_EQ(toast.Empty(), c.loaded);
+    // A loaded picture is shown with its own colours, under the middle of the view.
+    const Rgb middle = At(after, 700, 300);
+    EXPECT_EQ(middle.r > 180 && middle.g < 110 && middle.b < 100, c.loaded)
+        << middle.r << " " << middle.g << " " << middle.b;
   }
 }
 
