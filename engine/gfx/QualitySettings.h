@@ -1,7 +1,12 @@
 #pragma once
 // QualitySettings: process-wide graphics quality the renderer reads — quality level,
-// anti-aliasing samples, shadow distance and shadow kinds, whether realtime reflection probes
-// may render. Reset restores the defaults.
+// anti-aliasing samples, shadow distance, shadow kinds and cascades, whether realtime reflection
+// probes may render. Reset restores the defaults.
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -20,6 +25,26 @@ class QualitySettings {
   static ShadowQuality GetShadows() { return Values().shadows; }
   static void SetShadows(ShadowQuality shadows) { Values().shadows = shadows; }
 
+  // Cascades of a directional light's shadow map: 1, 2 or 4 (others are taken as the nearest
+  // of those below them). The splits are where each cascade ends, as fractions of the shadow
+  // distance: the two-cascade split, and the first three ends of four cascades.
+  static int GetShadowCascades() { return Values().shadowCascades; }
+  static void SetShadowCascades(int cascades) { Values().shadowCascades = cascades; }
+  static float GetShadowCascade2Split() { return Values().cascade2Split; }
+  static void SetShadowCascade2Split(float split) { Values().cascade2Split = split; }
+  static Vector3 GetShadowCascade4Split() { return Values().cascade4Split; }
+  static void SetShadowCascade4Split(const Vector3& split) { Values().cascade4Split = split; }
+  // The ends of `cascades` cascades (1, 2 or 4 of them, the last 1), increasing.
+  static std::vector<float> CascadeSplits(int cascades) {
+    if (cascades >= 4) {
+      const Vector3 s = Values().cascade4Split;
+      const float a = std::clamp(s.x, 0.001f, 1.0f), b = std::clamp(s.y, a, 1.0f), c = std::clamp(s.z, b, 1.0f);
+      return {a, b, c, 1.0f};
+    }
+    if (cascades >= 2) return {std::clamp(Values().cascade2Split, 0.001f, 1.0f), 1.0f};
+    return {1.0f};
+  }
+
   static bool GetRealtimeReflectionProbes() { return Values().realtimeReflectionProbes; }
   static void SetRealtimeReflectionProbes(bool allowed) { Values().realtimeReflectionProbes = allowed; }
 
@@ -32,6 +57,9 @@ class QualitySettings {
     float shadowDistance = 40.0f;
     ShadowQuality shadows = ShadowQuality::All;
     bool realtimeReflectionProbes = true;
+    int shadowCascades = 4;
+    float cascade2Split = 1.0f / 3.0f;
+    Vector3 cascade4Split{0.067f, 0.2f, 0.467f};
   };
   static State& Values() {
     static State state;

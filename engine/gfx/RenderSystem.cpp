@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/CameraTarget.h"
@@ -17,12 +18,14 @@
 #include "engine/gfx/detail/SkyLighting.h"
 #include "engine/gfx/detail/UiPass.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Cubemap.h"
 #include "engine/render/GeometryUtility.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -40,6 +43,8 @@ struct Surface {
 };
 
 constexpr int kShadowUnit = 5;
+constexpr int kCookieUnit = kShadowUnit + detail::kMaxShadows + detail::kMaxPointShadows;  // two projected, one cube
+constexpr int kProbeUnit = kCookieUnit + 3;
 
 struct MeshProgram {
   GLuint id = 0;
@@ -48,9 +53,10 @@ struct MeshProgram {
       cameraPosition, lightCount, lightPosition, lightDirection, lightColor, lightParams, lightShadow, fog, fogColor,
       fogParams, sectionNormal, sectionPoint, clipOffset, specColor, hasMetallicGlossMap, glossMapScale, hasBumpMap,
       bumpScale, hasOcclusionMap, occlusionStrength, hasEmissionMap, receiveShadows, shadowMatrix, shadowParams,
-      shadowTexel, cameraForward, viewRotation, pointShadowDepth;
+      shadowTexel, cameraForward, viewRotation, pointShadowDepth, cascadeBias, cascadeFar, lightCookie, cookieMatrix,
+      cookieTiled, hasProbe, probePosition, probeBoxMin, probeBoxMax, probeParams;
   void Build() {
-    id = detail::BuildProgram(detail::kMeshVertex, detail::kMeshFragment);
+    id = detail::BuildProgram("Internal/Mesh", detail::kMeshKeywords, detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
     model = u("uModel");
     viewProjection = u("uViewProjection");
@@ -92,7 +98,18 @@ struct MeshProgram {
     shadowMatrix = u("uShadowMatrix");
     shadowParams = u("uShadowParams");
     shadowTexel = u("uShadowTexel");
-    // Fixed texture units: material maps 0–4, shadow maps from kShadowUnit on.
+    cascadeBias = u("uCascadeBias");
+    cascadeFar = u("uCascadeFar");
+    lightCookie = u("uLightCookie");
+    cookieMatrix = u("uCookieMatrix");
+    cookieTiled = u("uCookieTiled");
+    hasProbe = u("uHasProbe");
+    probePosition = u("uProbePosition");
+    probeBoxMin = u("uProbeBoxMin");
+    probeBoxMax = u("uProbeBoxMax");
+    probeParams = u("uProbeParams");
+    // Fixed texture units: material maps 0–4, shadow maps from kShadowUnit on, then cookies and
+    // the reflection probe.
     glUseProgram(id);
     glUniform1i(u("uMainTex"), 0);
     glUniform1i(u("uMetallicGlossMap"), 1);
@@ -104,6 +121,10 @@ struct MeshProgram {
     glUniform1i(u("uPointShadow0"), kShadowUnit + detail::kMaxShadows);
     glUniform1i(u("uPointShadow1"), kShadowUnit + detail::kMaxShadows + 1);
     pointShadowDepth = u("uPointShadowDepth");
+    glUniform1i(u("uCookie0"), kCookieUnit);
+    glUniform1i(u("uCookie1"), kCookieUnit + 1);
+    glUniform1i(u("uCookieCube"), kCookieUnit + 2);
+    glUniform1i(u("uProbeCube"), kProbeUnit);
     glUseProgram(0);
     fog = u("uFog");
     fogColor = u("uFogColor");
@@ -122,6 +143,7 @@ struct LightData {
   int cullingMask;
   const Light* light = nullptr;
   int shadow = -1;  // shadow map index
+  int cookie = -1;  // cookie slot: 0 and 1 projected, 2 the cube
 };
 
 // A renderer's submeshes as drawn into shadow maps.
@@ -175,6 +197,7 @@ struct DrawItem {
   int layer = 0;
   std::size_t order = 0;
   bool receiveShadows = true;
+  int probe = -1;  // index into the camera's reflection probes
 };
 
 // A list of positions and colours drawn with the vertex-colour path.
@@ -239,7 +262,9 @@ struct RenderSystem::Impl {
   // Shadow maps of this camera's shadowed lights, and what the mesh program reads of them.
   ShadowMap shadowMaps[detail::kMaxShadows];
   GLuint noShadow = 0;  // a 1 × 1 depth texture for the unused shadow units
-  float shadowMatrices[16 * detail::kMaxShadows] = {};
+  float shadowMatrices[16 * detail::kMaxShadows * detail::kMaxCascades] = {};
+  float cascadeBias[4 * detail::kMaxShadows * detail::kMaxCascades] = {};
+  float cascadeFar[4 * detail::kMaxShadows] = {};
   float shadowParams[4 * (detail::kMaxShadows + detail::kMaxPointShadows)] = {};
   float shadowTexel[4 * (detail::kMaxShadows + detail::kMaxPointShadows)] = {};
   // Point lights' depth cube maps, and a 1 × 1 one for the unused units.
@@ -247,6 +272,23 @@ struct RenderSystem::Impl {
   float pointDepth[2 * detail::kMaxPointShadows] = {};
   std::unique_ptr<detail::PostStack> post;
   bool lastCameraPost = false;
+  // Reflection probes: the cube maps drawn for them, and what this camera's draws can reflect.
+  struct ProbeCube {
+    GLuint texture = 0, framebuffer = 0;
+    int size = 0;
+  };
+  std::unordered_map<ObjectId, ProbeCube> probeCubes;
+  struct ProbeUse {
+    GLuint texture = 0;
+    Vector3 position;
+    Bounds box;
+    bool boxProjection = false;
+    float intensity = 1, mips = 0;
+  };
+  std::vector<ProbeUse> probes;
+  int uploadedProbe = -2;
+  std::unordered_set<ObjectId> badLuts;  // look-up tables already refused
+  std::size_t probeTurn = 0;  // round robin of the probes drawn every frame
   // The camera being drawn, while its render-object and post-render callbacks run.
   struct Pass {
     bool active = false;
@@ -262,14 +304,14 @@ struct RenderSystem::Impl {
 
   Impl() {
     mesh.Build();
-    depth = detail::BuildProgram(detail::kDepthVertex, detail::kDepthFragment);
+    depth = detail::BuildProgram("Internal/Depth", "", detail::kDepthVertex, detail::kDepthFragment);
     depthModel = glGetUniformLocation(depth, "uModel");
     depthViewProjection = glGetUniformLocation(depth, "uViewProjection");
-    proceduralSky = detail::BuildProgram(detail::kSkyVertex, detail::kProceduralSkyFragment);
-    cubeSky = detail::BuildProgram(detail::kSkyVertex, detail::kCubeSkyFragment);
-    maskProgram = detail::BuildProgram(detail::kDepthVertex, detail::kMaskFragment);
-    outlineProgram = detail::BuildProgram(detail::kFullScreenVertex, detail::kOutlineFragment);
-    edgeLines = detail::BuildProgram(detail::kFullScreenVertex, detail::kEdgeLinesFragment);
+    proceduralSky = detail::BuildProgram("Skybox/Procedural", "", detail::kSkyVertex, detail::kProceduralSkyFragment);
+    cubeSky = detail::BuildProgram("Skybox/Cubemap", "", detail::kSkyVertex, detail::kCubeSkyFragment);
+    maskProgram = detail::BuildProgram("Internal/OutlineMask", "", detail::kDepthVertex, detail::kMaskFragment);
+    outlineProgram = detail::BuildProgram("Internal/Outline", "", detail::kFullScreenVertex, detail::kOutlineFragment);
+    edgeLines = detail::BuildProgram("Hidden/EdgeLines", "", detail::kFullScreenVertex, detail::kEdgeLinesFragment);
     glGenTextures(1, &noShadow);
     glBindTexture(GL_TEXTURE_2D, noShadow);
     const float one = 1.0f;
@@ -278,7 +320,7 @@ struct RenderSystem::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     noPointShadow = MakeCube(1);
-    sky = detail::BuildProgram(detail::kSkyVertex, detail::kSkyFragment);
+    sky = detail::BuildProgram("Skybox/Gradient", "", detail::kSkyVertex, detail::kSkyFragment);
     skyInverse = glGetUniformLocation(sky, "uInverseViewProjection");
     skyColor = glGetUniformLocation(sky, "uSkyColor");
     skyHorizon = glGetUniformLocation(sky, "uHorizonColor");
@@ -311,6 +353,7 @@ struct RenderSystem::Impl {
     glDeleteTextures(1, &noPointShadow);
     if (pointFbo) glDeleteFramebuffers(1, &pointFbo);
     for (ShadowMap& m : shadowMaps) m.Free();
+    for (auto& [id, cube] : probeCubes) FreeProbeCube(cube);
     post.reset();
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &streamVao);
@@ -423,7 +466,7 @@ struct RenderSystem::Impl {
     uploadedLights = set;
     float position[4 * detail::kMaxLights], direction[4 * detail::kMaxLights], color[4 * detail::kMaxLights],
         params[4 * detail::kMaxLights];
-    int shadow[detail::kMaxLights];
+    int shadow[detail::kMaxLights], cookie[detail::kMaxLights];
     int n = 0;
     for (std::size_t i = 0; i < lights.size(); ++i) {
       if (!(set & (1u << i))) continue;
@@ -432,6 +475,7 @@ struct RenderSystem::Impl {
       std::copy_n(lights[i].color, 4, color + 4 * n);
       std::copy_n(lights[i].params, 4, params + 4 * n);
       shadow[n] = lights[i].shadow;
+      cookie[n] = lights[i].cookie;
       ++n;
     }
     glUniform1i(mesh.lightCount, n);
@@ -441,6 +485,7 @@ struct RenderSystem::Impl {
     glUniform4fv(mesh.lightColor, n, color);
     glUniform4fv(mesh.lightParams, n, params);
     glUniform1iv(mesh.lightShadow, n, shadow);
+    glUniform1iv(mesh.lightCookie, n, cookie);
   }
 
   void GatherLights(World& world, const Vector3& eye, int cameraMask) {
@@ -677,87 +722,116 @@ struct RenderSystem::Impl {
       if (type != LightType::Directional && type != LightType::Spot) continue;
       const Vector3 dir = Vector3(l.direction[0], l.direction[1], l.direction[2]).Normalized();
       const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
-      Matrix4x4 lightViewProjection;
-      float texelWorld = 0, depthRange = 1;
+      const bool soft = l.light->GetShadows() == LightShadows::Soft && quality == ShadowQuality::All;
+      // One view per cascade: its light matrix, world size of a texel and depth range.
+      struct View {
+        Matrix4x4 lightViewProjection;
+        float texelWorld = 0, depthRange = 1;
+      };
+      std::vector<View> views;
+      std::vector<float> cascadeEnds;
       int size = 1024;
       if (type == LightType::Directional) {
         size = 2048;
-        // The view's slice within the shadow distance, as a sphere so that the map keeps its
-        // size while the camera turns.
-        const float near = camera.GetNearClipPlane();
-        const float far = std::min(camera.GetFarClipPlane(), std::max(near + 0.01f, QualitySettings::GetShadowDistance()));
-        const float farNdc = camera.GetOrthographic() ? (2 * (far - near) / (camera.GetFarClipPlane() - near) - 1)
-            : [&] {
-                const float n = near, f = camera.GetFarClipPlane();
-                return ((f + n) * far - 2 * f * n) / ((f - n) * far);
-              }();
+        const int cascades = camera.GetOrthographic() ? 1 : QualitySettings::GetShadowCascades();
+        const int side = cascades > 1 ? size / 2 : size;  // cascades share the map in quarters
+        const float near = camera.GetNearClipPlane(), cameraFar = camera.GetFarClipPlane();
+        const float far = std::min(cameraFar, std::max(near + 0.01f, QualitySettings::GetShadowDistance()));
+        auto ndcOf = [&](float d) {
+          if (camera.GetOrthographic()) return 2 * (d - near) / (cameraFar - near) - 1;
+          return ((cameraFar + near) * d - 2 * cameraFar * near) / ((cameraFar - near) * d);
+        };
+        const std::vector<float> splits = QualitySettings::CascadeSplits(cascades);
         const Matrix4x4 inverse = viewProjection.Inverse();
-        Vector3 corners[8];
-        Vector3 centre;
-        for (int i = 0; i < 8; ++i) {
-          const Vector4 ndc((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? farNdc : -1.0f, 1.0f);
-          const Vector4 w = inverse * ndc;
-          corners[i] = Vector3(w.x / w.w, w.y / w.w, w.z / w.w);
-          centre = centre + corners[i] * 0.125f;
-        }
-        float radius = 0;
-        for (const Vector3& c : corners) radius = std::max(radius, (c - centre).Magnitude());
-        radius = std::max(radius, 0.01f);
-        texelWorld = 2 * radius / static_cast<float>(size);
-        // Casters between the light and the slice count too: the box reaches back to them.
-        float back = radius;
-        const Vector3 ext = all.extents;
-        for (int i = 0; i < 8; ++i) {
-          const Vector3 c = all.center + Vector3((i & 1) ? ext.x : -ext.x, (i & 2) ? ext.y : -ext.y,
-                                                 (i & 4) ? ext.z : -ext.z);
-          back = std::max(back, -Vector3::Dot(c - centre, dir));
-        }
         const Matrix4x4 lightToWorld = Matrix4x4::LookAt(Vector3::Zero(), dir, up);
         const Matrix4x4 worldToLight = lightToWorld.Inverse();
-        // Whole texels only, so that edges do not crawl when the camera moves.
-        Vector3 c = worldToLight.MultiplyPoint3x4(centre);
-        c.x = std::floor(c.x / texelWorld) * texelWorld;
-        c.y = std::floor(c.y / texelWorld) * texelWorld;
-        depthRange = back + radius;
-        lightViewProjection = Matrix4x4::Ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - back,
-                                               c.z + radius) * worldToLight;
+        float sliceNear = near;
+        for (float split : splits) {
+          const float sliceFar = near + (far - near) * split;
+          // The view's slice, as a sphere so that the map keeps its size while the camera turns.
+          Vector3 corners[8];
+          Vector3 centre;
+          for (int i = 0; i < 8; ++i) {
+            const Vector4 ndc((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, ndcOf((i & 4) ? sliceFar : sliceNear),
+                              1.0f);
+            const Vector4 w = inverse * ndc;
+            corners[i] = Vector3(w.x / w.w, w.y / w.w, w.z / w.w);
+            centre = centre + corners[i] * 0.125f;
+          }
+          float radius = 0;
+          for (const Vector3& c : corners) radius = std::max(radius, (c - centre).Magnitude());
+          radius = std::max(radius, 0.01f);
+          View v;
+          v.texelWorld = 2 * radius / static_cast<float>(side);
+          // Casters between the light and the slice count too: the box reaches back to them.
+          float back = radius;
+          const Vector3 ext = all.extents;
+          for (int i = 0; i < 8; ++i) {
+            const Vector3 c = all.center + Vector3((i & 1) ? ext.x : -ext.x, (i & 2) ? ext.y : -ext.y,
+                                                   (i & 4) ? ext.z : -ext.z);
+            back = std::max(back, -Vector3::Dot(c - centre, dir));
+          }
+          // Whole texels only, so that edges do not crawl when the camera moves.
+          Vector3 c = worldToLight.MultiplyPoint3x4(centre);
+          c.x = std::floor(c.x / v.texelWorld) * v.texelWorld;
+          c.y = std::floor(c.y / v.texelWorld) * v.texelWorld;
+          v.depthRange = back + radius;
+          v.lightViewProjection = Matrix4x4::Ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
+                                                   c.z - back, c.z + radius) * worldToLight;
+          views.push_back(v);
+          cascadeEnds.push_back(sliceFar);
+          sliceNear = sliceFar;
+        }
       } else {
         const Vector3 p(l.position[0], l.position[1], l.position[2]);
         const float range = std::max(l.light->GetRange(), 0.1f);
         const float angle = std::clamp(l.light->GetSpotAngle(), 1.0f, 170.0f);
         const float near = std::max(range * 0.002f, 0.02f);
-        lightViewProjection = Matrix4x4::Perspective(angle, 1, near, range) *
-                              Matrix4x4::LookAt(p, p + dir, up).Inverse();
-        texelWorld = 2 * std::tan(angle * 0.5f * 0.017453292f) * range * 0.5f / static_cast<float>(size);
-        depthRange = range;
+        View v;
+        v.lightViewProjection = Matrix4x4::Perspective(angle, 1, near, range) * Matrix4x4::LookAt(p, p + dir, up).Inverse();
+        v.texelWorld = 2 * std::tan(angle * 0.5f * 0.017453292f) * range * 0.5f / static_cast<float>(size);
+        v.depthRange = range;
+        views.push_back(v);
       }
       ShadowMap& map = shadowMaps[count];
       map.Make(size);
       glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
       glViewport(0, 0, size, size);
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawCasters(casters, lightViewProjection, l.cullingMask);
-      // Texture space: x, y and depth from −1..1 to 0..1.
-      Matrix4x4 bias = Matrix4x4::Identity();
-      for (int i = 0; i < 3; ++i) {
-        bias(i, i) = 0.5f;
-        bias(i, 3) = 0.5f;
-      }
-      const Matrix4x4 toTexture = bias * lightViewProjection;
-      std::copy_n(toTexture.m, 16, shadowMatrices + 16 * count);
-      const bool soft = l.light->GetShadows() == LightShadows::Soft && quality == ShadowQuality::All;
+      const int cascadeCount = static_cast<int>(views.size());
+      const int side = cascadeCount > 1 ? size / 2 : size;
       const float strength = std::clamp(l.light->GetShadowStrength(), 0.0f, 1.0f);
-      const float depthBias = std::max(0.0f, l.light->GetShadowBias()) * texelWorld * 4 / std::max(depthRange, 1e-3f) +
-                              (type == LightType::Spot ? 0.0005f : 0.0f);
-      const float normalOffset = std::max(0.0f, l.light->GetShadowNormalBias()) * texelWorld * (soft ? 2.5f : 1.5f);
-      const float params[4] = {strength, depthBias, normalOffset, soft ? 1.0f : 0.0f};
+      for (int k = 0; k < cascadeCount; ++k) {
+        const View& v = views[k];
+        glViewport(cascadeCount > 1 ? (k % 2) * side : 0, cascadeCount > 1 ? (k / 2) * side : 0, side, side);
+        DrawCasters(casters, v.lightViewProjection, l.cullingMask);
+        // Texture space of the cascade: x, y and depth from −1..1 to 0..1.
+        Matrix4x4 bias = Matrix4x4::Identity();
+        for (int i = 0; i < 3; ++i) {
+          bias(i, i) = 0.5f;
+          bias(i, 3) = 0.5f;
+        }
+        const Matrix4x4 toTexture = bias * v.lightViewProjection;
+        const int slot = count * detail::kMaxCascades + k;
+        std::copy_n(toTexture.m, 16, shadowMatrices + 16 * slot);
+        cascadeBias[4 * slot] = std::max(0.0f, l.light->GetShadowBias()) * v.texelWorld * 4 /
+                                    std::max(v.depthRange, 1e-3f) + (type == LightType::Spot ? 0.0005f : 0.0f);
+        cascadeBias[4 * slot + 1] = std::max(0.0f, l.light->GetShadowNormalBias()) * v.texelWorld * (soft ? 2.5f : 1.5f);
+      }
+      for (int k = 0; k < detail::kMaxCascades; ++k)
+        cascadeFar[4 * count + k] = k < static_cast<int>(cascadeEnds.size()) ? cascadeEnds[k] : 1e30f;
+      const float params[4] = {strength, 0, 0, soft ? 1.0f : 0.0f};
       std::copy_n(params, 4, shadowParams + 4 * count);
-      const float texel[4] = {1.0f / size, 1.0f / size, 0, 0};
+      const float texel[4] = {1.0f / size, 1.0f / size, static_cast<float>(cascadeCount), 0};
       std::copy_n(texel, 4, shadowTexel + 4 * count);
       l.shadow = count++;
     }
     glUseProgram(mesh.id);
-    if (count > 0) glUniformMatrix4fv(mesh.shadowMatrix, count, GL_FALSE, shadowMatrices);
+    if (count > 0) {
+      glUniformMatrix4fv(mesh.shadowMatrix, count * detail::kMaxCascades, GL_FALSE, shadowMatrices);
+      glUniform4fv(mesh.cascadeBias, count * detail::kMaxCascades, cascadeBias);
+      glUniform4fv(mesh.cascadeFar, count, cascadeFar);
+    }
     if (count > 0 || points > 0) {
       glUniform4fv(mesh.shadowParams, detail::kMaxShadows + detail::kMaxPointShadows, shadowParams);
       glUniform4fv(mesh.shadowTexel, detail::kMaxShadows + detail::kMaxPointShadows, shadowTexel);
@@ -773,6 +847,149 @@ struct RenderSystem::Impl {
     }
     glActiveTexture(GL_TEXTURE0);
     uploadedLights = ~0u;
+  }
+
+  // Cookies of this camera's lights: two projected ones (spot and directional) and one cube
+  // (point); a cookie of the wrong kind for its light, or beyond those, is left out.
+  void BindCookies() {
+    float matrices[16 * 3] = {};
+    int tiled[2] = {0, 0};
+    int projected = 0;
+    bool cube = false;
+    for (LightData& l : lights) {
+      l.cookie = -1;
+      Texture* cookie = l.light ? l.light->GetCookie() : nullptr;
+      if (!cookie) continue;
+      const Transform& t = l.light->GetTransform();
+      const Matrix4x4 worldToLight = Matrix4x4::TRS(t.GetPosition(), t.GetRotation(), Vector3::One()).Inverse();
+      auto* cubemap = dynamic_cast<Cubemap*>(cookie);
+      const LightType type = l.light->GetType();
+      if (type == LightType::Point) {
+        if (!cubemap || cube) continue;
+        cube = true;
+        std::copy_n(worldToLight.m, 16, matrices + 16 * 2);
+        glActiveTexture(GL_TEXTURE0 + kCookieUnit + 2);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, gpu.GetCubemap(*cubemap));
+        l.cookie = 2;
+        continue;
+      }
+      if (cubemap || projected >= detail::kMaxCookies) continue;
+      Matrix4x4 m;
+      if (type == LightType::Spot) {
+        const float range = std::max(l.light->GetRange(), 0.1f);
+        const float angle = std::clamp(l.light->GetSpotAngle(), 1.0f, 170.0f);
+        Matrix4x4 bias = Matrix4x4::Identity();
+        for (int i = 0; i < 2; ++i) {
+          bias(i, i) = 0.5f;
+          bias(i, 3) = 0.5f;
+        }
+        m = bias * Matrix4x4::Perspective(angle, 1, std::max(range * 0.002f, 0.02f), range) * worldToLight;
+      } else {
+        // Repeats every cookie size across the light, centred on its position.
+        const float size = std::max(l.light->GetCookieSize(), 1e-3f);
+        m = Matrix4x4::Identity();
+        for (int i = 0; i < 2; ++i) {
+          m(i, i) = 1 / size;
+          m(i, 3) = 0.5f;
+        }
+        m = m * worldToLight;
+        tiled[projected] = 1;
+      }
+      std::copy_n(m.m, 16, matrices + 16 * projected);
+      glActiveTexture(GL_TEXTURE0 + kCookieUnit + projected);
+      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(cookie));
+      l.cookie = projected++;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    if (projected == 0 && !cube) return;
+    glUseProgram(mesh.id);
+    glUniformMatrix4fv(mesh.cookieMatrix, 3, GL_FALSE, matrices);
+    glUniform1iv(mesh.cookieTiled, 2, tiled);
+    uploadedLights = ~0u;
+  }
+
+  /* REFLECTION PROBES */
+
+  static void FreeProbeCube(ProbeCube& cube) {
+    if (cube.framebuffer) glDeleteFramebuffers(1, &cube.framebuffer);
+    if (cube.texture) glDeleteTextures(1, &cube.texture);
+    cube = {};
+  }
+
+  // The probe's cube map at its size (made or remade as needed).
+  ProbeCube& CubeFor(const ReflectionProbe& probe, int size) {
+    ProbeCube& cube = probeCubes[probe.GetId()];
+    if (cube.texture && cube.size == size) return cube;
+    FreeProbeCube(cube);
+    cube.size = size;
+    glGenTextures(1, &cube.texture);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cube.texture);
+    for (int f = 0; f < 6; ++f)
+      glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+      glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
+    glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    glGenFramebuffers(1, &cube.framebuffer);
+    return cube;
+  }
+
+  // The probes this camera's draws can reflect: enabled ones with a cube map to show.
+  void GatherProbes(World& world) {
+    probes.clear();
+    uploadedProbe = -2;
+    const bool realtime = QualitySettings::GetRealtimeReflectionProbes();
+    for (ReflectionProbe* probe : world.FindObjectsOfType<ReflectionProbe>()) {
+      if (!probe->IsEnabled()) continue;
+      ProbeUse use;
+      if (probe->GetMode() == ReflectionProbeMode::Custom) {
+        Cubemap* custom = probe->GetCustomBakedTexture();
+        if (!custom) continue;
+        use.texture = gpu.GetCubemap(*custom);
+      } else {
+        if (probe->GetMode() == ReflectionProbeMode::Realtime && !realtime) continue;
+        auto it = probeCubes.find(probe->GetId());
+        if (it == probeCubes.end()) continue;
+        use.texture = it->second.texture;
+        use.mips = std::floor(std::log2(static_cast<float>(std::max(it->second.size, 1))));
+      }
+      use.position = probe->GetTransform().GetPosition();
+      use.box = probe->GetBounds();
+      use.boxProjection = probe->GetBoxProjection();
+      use.intensity = std::max(0.0f, probe->GetIntensity());
+      probes.push_back(use);
+    }
+  }
+
+  // The probe whose box holds the centre of `bounds`, the smallest such box; -1 for none.
+  int ProbeFor(const Bounds& bounds) const {
+    int best = -1;
+    float volume = 0;
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+      if (!probes[i].box.Contains(bounds.center)) continue;
+      const Vector3 s = probes[i].box.size();
+      const float v = s.x * s.y * s.z;
+      if (best < 0 || v < volume) best = static_cast<int>(i), volume = v;
+    }
+    return best;
+  }
+
+  void UploadProbe(int index) {
+    if (index == uploadedProbe) return;
+    uploadedProbe = index;
+    glUniform1i(mesh.hasProbe, index >= 0 ? 1 : 0);
+    if (index < 0) return;
+    const ProbeUse& p = probes[static_cast<std::size_t>(index)];
+    glUniform4f(mesh.probePosition, p.position.x, p.position.y, p.position.z, p.boxProjection ? 1.0f : 0.0f);
+    const Vector3 lo = p.box.min(), hi = p.box.max();
+    glUniform3f(mesh.probeBoxMin, lo.x, lo.y, lo.z);
+    glUniform3f(mesh.probeBoxMax, hi.x, hi.y, hi.z);
+    glUniform2f(mesh.probeParams, p.intensity, p.mips);
+    glActiveTexture(GL_TEXTURE0 + kProbeUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, p.texture);
+    glActiveTexture(GL_TEXTURE0);
   }
 
   void DrawColorList(const ColorList& list, bool depth) {
@@ -824,6 +1041,7 @@ void RenderSystem::RenderFrame() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+  RenderProbes();
   std::vector<Camera*> cameras = Camera::GetAllCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->GetDepth() < b->GetDepth(); });
   std::vector<Handle<Camera>> handles(cameras.begin(), cameras.end());
@@ -862,7 +1080,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   if (vw <= 0 || vh <= 0) return;
 
   Handle<Camera> self(&camera);
-  preRender_.Invoke(&camera);
+  if (!probePass_) preRender_.Invoke(&camera);
   if (!self.Exists()) return;
 
   const Matrix4x4 projection = Projection(camera, static_cast<float>(vw) / static_cast<float>(vh));
@@ -880,13 +1098,19 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       replacementTag = it->second.tag;
     }
   if (replacement) im.lights.clear();
+  im.BindCookies();
+  if (replacement || probePass_)
+    im.probes.clear();
+  else
+    im.GatherProbes(world_);
+  im.uploadedProbe = -2;
 
   // A camera with a post-processing layer, or multisampled, draws into an offscreen image first.
-  PostProcessLayer* postLayer = camera.GetComponent<PostProcessLayer>();
+  PostProcessLayer* postLayer = probePass_ ? nullptr : camera.GetComponent<PostProcessLayer>();
   if (postLayer && !postLayer->IsEnabled()) postLayer = nullptr;
   const bool keeps = flags == CameraClearFlags::Depth || flags == CameraClearFlags::Nothing;
   // A camera that draws over what is there cannot start from a multisampled copy of it.
-  const int samples = camera.GetAllowMSAA() && !keeps ? QualitySettings::GetAntiAliasing() : 0;
+  const int samples = camera.GetAllowMSAA() && !keeps && !probePass_ ? QualitySettings::GetAntiAliasing() : 0;
   const bool offscreen = postLayer || samples > 1;
   const bool depthOk = surface.depth || offscreen;
 
@@ -968,6 +1192,8 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       if (!materials[s] || gpuMesh->subMeshes[s].count == 0) continue;
       DrawItem item{gpuMesh, s, model, detail::ReadMaterial(materials[s]), distance, layer, order++,
                     renderer->GetReceiveShadows()};
+      if (item.state.lighting == detail::Lighting::Standard || item.state.lighting == detail::Lighting::StandardSpecular)
+        item.probe = im.ProbeFor(bounds);
       if (replacement && seen) {
         // Only materials whose tag matches the replacement's are drawn, by its program.
         if (!replacementTag.empty() &&
@@ -1047,6 +1273,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     im.UploadMaterial(item.state);
     glUniform1i(im.mesh.receiveShadows, item.receiveShadows ? 1 : 0);
     im.UploadLights(item.layer);
+    im.UploadProbe(item.probe);
     glUniformMatrix4fv(im.mesh.model, 1, GL_FALSE, item.model.m);
     float normal[9];
     NormalMatrix(item.model, normal);
@@ -1098,6 +1325,13 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     }
     glUniformMatrix4fv(im.mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
   };
+  if (probePass_) {
+    // A probe sees the scene only: no immediate lists, callbacks or post-processing.
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    return;
+  }
   drawBatches(GL::TakeBatches(false));
   GL::SetCameraScope(true);
   im.pass = {true, drawFbo, ox, oy, vw, vh, viewProjection, mask};
@@ -1115,12 +1349,119 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   if (offscreen) {
     const ResolvedPostProcessing post = postLayer ? PostProcessing::Resolve(*postLayer) : ResolvedPostProcessing{};
     const AntialiasingMode aa = postLayer ? postLayer->antialiasingMode : AntialiasingMode::None;
+    GLuint lut = 0;
+    int lutSize = 0;
+    if (post.lut) {
+      // A strip of size² × size, or nothing (said once per table).
+      const int w = post.lut->GetWidth(), h = post.lut->GetHeight();
+      if (h >= 2 && w == h * h) {
+        lut = im.gpu.GetTexture(post.lut);
+        lutSize = h;
+      } else if (im.badLuts.insert(post.lut->GetId()).second) {
+        Log::Error("Colour grading: the look-up table \"" + post.lut->GetName() + "\" is " + std::to_string(w) + " x " +
+                   std::to_string(h) + ", not a strip of size² x size; grading without it");
+      }
+    }
     im.post->End(surface.framebuffer, vx, vy, vw, vh, post, aa,
-                 postLayer && postLayer->fastApproximateAntialiasing.fastMode, projection);
+                 postLayer && postLayer->fastApproximateAntialiasing.fastMode, projection, lut, lutSize);
   }
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+}
+
+void RenderSystem::RenderProbes() {
+  // One probe per frame: requests first, then probes never drawn, then those drawn every frame
+  // in turn.
+  std::vector<ReflectionProbe*> found = world_.FindObjectsOfType<ReflectionProbe>(true);
+  Impl& im = *impl_;
+  // Cube maps of probes that are gone.
+  if (!im.probeCubes.empty()) {
+    std::unordered_set<ObjectId> live;
+    for (ReflectionProbe* p : found) live.insert(p->GetId());
+    for (auto it = im.probeCubes.begin(); it != im.probeCubes.end();)
+      if (live.count(it->first)) {
+        ++it;
+      } else {
+        Impl::FreeProbeCube(it->second);
+        it = im.probeCubes.erase(it);
+      }
+  }
+  const bool realtime = QualitySettings::GetRealtimeReflectionProbes();
+  std::vector<ReflectionProbe*> drawable, everyFrame;
+  for (ReflectionProbe* p : found) {
+    if (!p->IsEnabled() || !p->GetSceneObject().ActiveInHierarchy() || p->GetMode() == ReflectionProbeMode::Custom)
+      continue;
+    if (p->GetMode() == ReflectionProbeMode::Realtime && !realtime) continue;
+    drawable.push_back(p);
+  }
+  if (drawable.empty()) return;
+  ReflectionProbe* chosen = nullptr;
+  for (ReflectionProbe* p : drawable)
+    if (p->HasPendingRequest()) {
+      chosen = p;
+      break;
+    }
+  if (!chosen)
+    for (ReflectionProbe* p : drawable) {
+      const bool drawn = im.probeCubes.count(p->GetId()) > 0;
+      const bool onFirstSight = p->GetMode() == ReflectionProbeMode::Baked ||
+                                p->GetRefreshMode() != ReflectionProbeRefreshMode::ViaScripting;
+      if (!drawn && onFirstSight) {
+        chosen = p;
+        break;
+      }
+      if (p->GetMode() == ReflectionProbeMode::Realtime && p->GetRefreshMode() == ReflectionProbeRefreshMode::EveryFrame)
+        everyFrame.push_back(p);
+    }
+  if (!chosen && !everyFrame.empty()) chosen = everyFrame[im.probeTurn++ % everyFrame.size()];
+  if (chosen) CaptureProbe(*chosen);
+}
+
+void RenderSystem::CaptureProbe(ReflectionProbe& probe) {
+  Impl& im = *impl_;
+  const int size = std::clamp(probe.GetResolution(), 16, 2048);
+  Impl::ProbeCube& cube = im.CubeFor(probe, size);
+  const GLuint texture = cube.texture, framebuffer = cube.framebuffer;
+  RenderTexture* target = RenderTexture::GetTemporary(size, size, 24);
+  // A camera of its own for the six views, gone again before any other camera draws.
+  SceneObject* eye = SceneObject::Create("Reflection Probe Camera");
+  eye->SetHideFlags(HideFlags::HideAndDontSave);
+  eye->GetTransform().SetPosition(probe.GetTransform().GetPosition());
+  Camera* camera = eye->AddComponent<Camera>();
+  camera->SetFieldOfView(90);
+  camera->SetAspect(1);
+  camera->SetNearClipPlane(std::max(probe.GetNearClipPlane(), 0.01f));
+  camera->SetFarClipPlane(std::max(probe.GetFarClipPlane(), camera->GetNearClipPlane() + 0.01f));
+  camera->SetCullingMask(probe.GetCullingMask());
+  camera->SetClearFlags(probe.GetClearFlags() == ReflectionProbeClearFlags::Skybox ? CameraClearFlags::Skybox
+                                                                                     : CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(probe.GetBackgroundColor());
+  camera->SetAllowMSAA(false);
+  camera->SetAllowHDR(false);
+  // Each face looks along its axis with the up that makes the picture, flipped top to bottom,
+  // match GL's cube-map lookup (the orientation Cubemap faces use too).
+  const Vector3 views[6][2] = {{{1, 0, 0}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, -1}},
+                               {{0, -1, 0}, {0, 0, 1}}, {{0, 0, 1}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}}};
+  probePass_ = true;
+  for (int face = 0; face < 6; ++face) {
+    eye->GetTransform().SetRotation(Quaternion::LookRotation(views[face][0], views[face][1]));
+    RenderCamera(*camera, target);
+    context_.MakeCurrent();
+    const Surface from = im.Of(target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, texture, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size, size, 0, size, size, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  probePass_ = false;
+  Object::DestroyImmediate(eye);
+  RenderTexture::ReleaseTemporary(target);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, texture);
+  glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+  probe.MarkRendered();
 }
 
 void RenderSystem::RenderCanvases(RenderTexture* target) {

@@ -3,7 +3,9 @@
 // enabled cameras in depth order (clear flags, culling mask, viewport, a CameraTarget's texture),
 // meshes with the "Standard", "Diffuse", "Transparent" and unlit shaders, lights, the sky, line
 // renderers and immediate GL lists, then the UI canvases on top. Lights marked to cast shadows
-// get shadow maps; a camera with a PostProcessLayer (or multisampling from QualitySettings) draws
+// get shadow maps (a directional light's in cascades over the view), lights with cookies are
+// shaped by them, reflection probes are drawn into cube maps that the "Standard" shaders reflect;
+// a camera with a PostProcessLayer (or multisampling from QualitySettings) draws
 // offscreen and through the post-processing stack. The screen is an offscreen
 // image of Camera::GetScreenWidth() × GetScreenHeight(); a window shows it after each frame.
 
@@ -24,6 +26,8 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+
+class ReflectionProbe;
 
 class RenderSystem {
  public:
@@ -92,6 +96,10 @@ class RenderSystem {
   std::uint64_t FrameCount() const { return frames_; }
 
  private:
+  // Draws at most one reflection probe into its cube map (see ReflectionProbe).
+  void RenderProbes();
+  void CaptureProbe(ReflectionProbe& probe);
+
   struct Impl;
   World& world_;
   GraphicsContext& context_;
@@ -100,6 +108,7 @@ class RenderSystem {
   Event<Camera*> preRender_, renderObject_, postRender_;
   std::uint64_t frames_ = 0;
   Shader* replacementShader_ = nullptr;  // during RenderWithShader only
+  bool probePass_ = false;               // while a reflection probe's faces are drawn
   std::string replacementTag_;
   struct Replacement {
     Handle<Shader> shader;

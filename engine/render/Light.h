@@ -34,8 +34,13 @@ class Light final : public Component {
   void SetShadowBias(float bias) { shadowBias_ = bias; }
   float GetShadowNormalBias() const { return shadowNormalBias_; }
   void SetShadowNormalBias(float bias) { shadowNormalBias_ = bias; }
+  // A texture that shapes the light (its colour times its alpha passes): projected through a spot
+  // light's cone, repeated every GetCookieSize() metres across a directional light, or a Cubemap
+  // around a point light, in the light's own orientation.
   Texture* GetCookie() const { return cookie_.Get(); }
   void SetCookie(Texture* cookie) { cookie_ = cookie; }
+  float GetCookieSize() const { return cookieSize_; }
+  void SetCookieSize(float size) { cookieSize_ = size; }
   int GetCullingMask() const { return cullingMask_; }
   void SetCullingMask(int mask) { cullingMask_ = mask; }
   float GetBounceIntensity() const { return bounceIntensity_; }
@@ -52,6 +57,7 @@ class Light final : public Component {
   float shadowBias_ = 0.05f;
   float shadowNormalBias_ = 0.4f;
   Handle<Texture> cookie_;
+  float cookieSize_ = 10.0f;
   int cullingMask_ = -1;
   float bounceIntensity_ = 1.0f;
 };

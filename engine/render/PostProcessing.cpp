@@ -57,6 +57,9 @@ ResolvedPostProcessing PostProcessing::Resolve(const PostProcessLayer& layer) {
   std::stable_sort(volumes.begin(), volumes.end(),
                    [](const PostProcessVolume* a, const PostProcessVolume* b) { return a->priority < b->priority; });
   float exposureEv = 0, saturation = 0, contrast = 0;
+  GradingMode grading = GradingMode::HighDefinitionRange;
+  Handle<Texture> ldrLut, externalLut;
+  float ldrContribution = 1;
   for (const PostProcessVolume* v : volumes) {
     const PostProcessProfile& p = *v->GetProfile();
     if (const auto* ao = p.Get<AmbientOcclusion>(); ao && ao->enabled.value) {
@@ -79,6 +82,17 @@ ResolvedPostProcessing PostProcessing::Resolve(const PostProcessLayer& layer) {
       Take(saturation, g->saturation);
       Take(contrast, g->contrast);
       Take(r.colorFilter, g->colorFilter);
+      Take(grading, g->gradingMode);
+      Take(ldrLut, g->ldrLut);
+      Take(ldrContribution, g->ldrLutContribution);
+      Take(externalLut, g->externalLut);
+    }
+    if (const auto* d = p.Get<DepthOfField>(); d && d->enabled.value) {
+      r.depthOfField = true;
+      Take(r.focusDistance, d->focusDistance);
+      Take(r.aperture, d->aperture);
+      Take(r.focalLength, d->focalLength);
+      Take(r.kernelSize, d->kernelSize);
     }
     if (const auto* ca = p.Get<ChromaticAberration>(); ca && ca->enabled.value)
       Take(r.chromaticAberration, ca->intensity);
@@ -95,6 +109,16 @@ ResolvedPostProcessing PostProcessing::Resolve(const PostProcessLayer& layer) {
   r.bloom = r.bloom && r.bloomIntensity > 0;
   r.vignette = r.vignette && r.vignetteIntensity > 0;
   r.chromaticAberration = std::clamp(r.chromaticAberration, 0.0f, 1.0f);
+  if (grading == GradingMode::LowDefinitionRange && ldrLut.Get()) {
+    r.lut = ldrLut.Get();
+    r.lutContribution = std::clamp(ldrContribution, 0.0f, 1.0f);
+  } else if (grading == GradingMode::External && externalLut.Get()) {
+    r.lut = externalLut.Get();
+    r.lutContribution = 1;
+    r.lutReplacesGrading = true;
+  }
+  if (r.lutContribution <= 0) r.lut = nullptr;
+  r.depthOfField = r.depthOfField && r.aperture > 0 && r.focalLength > 0;
   r.exposure = std::exp2(exposureEv);
   r.saturation = 1 + std::clamp(saturation, -100.0f, 100.0f) / 100.0f;
   r.contrast = 1 + std::clamp(contrast, -100.0f, 100.0f) / 100.0f;

@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Asset.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -68,6 +69,13 @@ struct ColorGrading final : PostProcessEffectSettings {
   ParameterOverride<float> temperature{0.0f};
   ParameterOverride<float> tint{0.0f};
   ParameterOverride<Color> colorFilter{Color::White()};
+  // A look-up table as a strip of size² × size pixels (blue picks the square, red runs along it,
+  // green up it; 256 × 16 or 1024 × 32). In the low-definition mode `ldrLut` is blended in by
+  // `ldrLutContribution` after the grading above; in the external mode `externalLut` is the whole
+  // grading after the exposure (tone mapping, saturation and contrast are not applied).
+  ParameterOverride<Handle<Texture>> ldrLut;
+  ParameterOverride<float> ldrLutContribution{1.0f};
+  ParameterOverride<Handle<Texture>> externalLut;
 };
 
 struct Vignette final : PostProcessEffectSettings {
@@ -82,12 +90,18 @@ struct Vignette final : PostProcessEffectSettings {
 struct ChromaticAberration final : PostProcessEffectSettings {
   ParameterOverride<float> intensity{0.0f};
 };
-// Kept as values only; the renderer does not draw these (yet).
+// A thin-lens camera: what lies at the focus distance (metres) is sharp, nearer and farther blurs
+// by the circle of confusion of the aperture (f-number) and focal length (millimetres, on a
+// 24 mm high film); the kernel size bounds the blur radius (6, 10, 14 or 18 pixels, at most 5 %
+// of the picture's height).
+enum class KernelSize { Small = 0, Medium = 1, Large = 2, VeryLarge = 3 };
 struct DepthOfField final : PostProcessEffectSettings {
   ParameterOverride<float> focusDistance{10.0f};
   ParameterOverride<float> aperture{5.6f};
   ParameterOverride<float> focalLength{50.0f};
+  ParameterOverride<KernelSize> kernelSize{KernelSize::Medium};
 };
+// Kept as values only; the renderer does not draw these (yet).
 struct ScreenSpaceReflections final : PostProcessEffectSettings {
   ParameterOverride<int> preset{2};  // 0..6, lower to higher quality
 };
@@ -190,6 +204,13 @@ struct ResolvedPostProcessing {
   float vignetteIntensity = 0, vignetteSmoothness = 0.2f;
   bool vignetteRounded = false;
   float chromaticAberration = 0;
+  // A look-up table (see ColorGrading), its weight, and whether it replaces the grading.
+  const Texture* lut = nullptr;
+  float lutContribution = 0;
+  bool lutReplacesGrading = false;
+  bool depthOfField = false;
+  float focusDistance = 10, aperture = 5.6f, focalLength = 50;
+  KernelSize kernelSize = KernelSize::Medium;
 };
 
 namespace PostProcessing {

@@ -155,6 +155,53 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource) {
   return program;
 }
 
+namespace {
+
+std::string gBroken;
+
+// Inserts the keywords as defines after the first line (the version line).
+std::string WithKeywords(const char* source, std::string_view keywords) {
+  std::string text(source);
+  std::string defines;
+  std::size_t start = 0;
+  while (start < keywords.size()) {
+    std::size_t end = keywords.find(' ', start);
+    if (end == std::string_view::npos) end = keywords.size();
+    if (end > start) defines += "#define " + std::string(keywords.substr(start, end - start)) + "\n";
+    start = end + 1;
+  }
+  const std::size_t line = text.find('\n');
+  text.insert(line == std::string::npos ? text.size() : line + 1, defines);
+  return text;
+}
+
+constexpr const char* kErrorFragment = R"(#version 330 core
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0, 0.0, 1.0, 1.0); }
+)";
+
+}  // namespace
+
+void BreakNextBuild(std::string_view name) { gBroken = std::string(name); }
+
+GLuint BuildProgram(std::string_view name, std::string_view keywords, const char* vertexSource,
+                    const char* fragmentSource) {
+  const std::string vertex = WithKeywords(vertexSource, keywords);
+  std::string fragment = WithKeywords(fragmentSource, keywords);
+  if (!gBroken.empty() && gBroken == name) {
+    gBroken.clear();
+    fragment += "\nthis line is not GLSL\n";
+  }
+  try {
+    return BuildProgram(vertex.c_str(), fragment.c_str());
+  } catch (const std::runtime_error& e) {
+    Log::Error("Shader \"" + std::string(name) + "\" (keywords: " +
+               (keywords.empty() ? std::string("none") : std::string(keywords)) +
+               ") failed to build; drawing with the error shader instead. " + e.what());
+  }
+  return BuildProgram(vertex.c_str(), kErrorFragment);
+}
+
 GpuResources::GpuResources() {
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);

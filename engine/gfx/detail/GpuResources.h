@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -74,5 +75,13 @@ class GpuResources {
 
 // Compiles and links a program; throws std::runtime_error with the driver's log on failure.
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource);
+// The same for one of the renderer's named programs, built with the given keywords (each becomes
+// a `#define` after the version line). A program that does not compile or link logs an error
+// naming it, its keywords and the driver's message, and the error shader (magenta, on the same
+// vertex source) stands in for it, so the program keeps running.
+GLuint BuildProgram(std::string_view name, std::string_view keywords, const char* vertexSource,
+                    const char* fragmentSource);
+// Tests: the next build of the named program gets a source the driver refuses.
+void BreakNextBuild(std::string_view name);
 
 }  // namespace engine::detail

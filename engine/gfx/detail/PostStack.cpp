@@ -40,25 +40,26 @@ void PostStack::ResetDeviceLimits() {
 
 PostStack::PostStack() {
   glGenVertexArrays(1, &vao_);
-  composite_ = BuildProgram(kFullScreenVertex, kCompositeFragment);
-  fxaa_ = BuildProgram(kFullScreenVertex, kFxaaFragment);
-  ssao_ = BuildProgram(kFullScreenVertex, kSsaoFragment);
-  blur_ = BuildProgram(kFullScreenVertex, kBlurFragment);
-  bright_ = BuildProgram(kFullScreenVertex, kBrightFragment);
+  composite_ = BuildProgram("Post/Composite", "", kFullScreenVertex, kCompositeFragment);
+  fxaa_ = BuildProgram("Post/FXAA", "", kFullScreenVertex, kFxaaFragment);
+  ssao_ = BuildProgram("Post/AmbientOcclusion", "", kFullScreenVertex, kSsaoFragment);
+  blur_ = BuildProgram("Post/Blur", "", kFullScreenVertex, kBlurFragment);
+  bright_ = BuildProgram("Post/BloomBright", "", kFullScreenVertex, kBrightFragment);
+  dof_ = BuildProgram("Post/DepthOfField", "", kFullScreenVertex, kDepthOfFieldFragment);
 }
 
 PostStack::~PostStack() {
   Free();
-  for (GLuint p : {composite_, fxaa_, ssao_, blur_, bright_}) glDeleteProgram(p);
+  for (GLuint p : {composite_, fxaa_, ssao_, blur_, bright_, dof_}) glDeleteProgram(p);
   glDeleteVertexArrays(1, &vao_);
 }
 
 void PostStack::Free() {
-  for (GLuint* fbo : {&image_.msFbo, &image_.fbo, &aoFbo_, &aoTempFbo_, &bloomAFbo_, &bloomBFbo_, &ldrFbo_})
+  for (GLuint* fbo : {&image_.msFbo, &image_.fbo, &aoFbo_, &aoTempFbo_, &bloomAFbo_, &bloomBFbo_, &ldrFbo_, &focusedFbo_})
     if (*fbo) glDeleteFramebuffers(1, fbo), *fbo = 0;
   for (GLuint* rb : {&image_.msColor, &image_.msDepth})
     if (*rb) glDeleteRenderbuffers(1, rb), *rb = 0;
-  for (GLuint* t : {&image_.color, &image_.depth, &ao_, &aoTemp_, &bloomA_, &bloomB_, &ldr_})
+  for (GLuint* t : {&image_.color, &image_.depth, &ao_, &aoTemp_, &bloomA_, &bloomB_, &ldr_, &focused_})
     if (*t) glDeleteTextures(1, t), *t = 0;
   image_ = PostImage{};
 }
@@ -123,6 +124,8 @@ void PostStack::Make(int width, int height, GLuint format, int samples) {
   bloomBFbo_ = Target(bloomB_);
   ldr_ = Texture(width, height, GL_RGBA8, GL_UNSIGNED_BYTE);
   ldrFbo_ = Target(ldr_);
+  focused_ = Texture(width, height, format, type);
+  focusedFbo_ = Target(focused_);
 }
 
 GLuint PostStack::Begin(int width, int height, bool hdr, int samples) {
@@ -165,7 +168,7 @@ void PostStack::Draw(GLuint program) {
 }
 
 void PostStack::End(GLuint destination, int x, int y, int w, int h, const ResolvedPostProcessing& post,
-                    AntialiasingMode aa, bool fastFxaa, const Matrix4x4& projection) {
+                    AntialiasingMode aa, bool fastFxaa, const Matrix4x4& projection, GLuint lut, int lutSize) {
   const int width = image_.width, height = image_.height;
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
@@ -206,12 +209,36 @@ void PostStack::End(GLuint destination, int x, int y, int w, int h, const Resolv
     glUniform2f(U(blur_, "uDirection"), 0, 1.0f / ah);
     Draw(blur_);
   }
+  // The scene as the later passes see it: the camera's image, or that image through the lens.
+  GLuint scene = image_.color;
+  if (post.depthOfField) {
+    const float f = post.focalLength / 1000.0f;
+    const float focus = std::max(post.focusDistance, f + 1e-4f);
+    constexpr float kFilmHeight = 0.024f;
+    const float coefficient = f * f / (post.aperture * (focus - f) * kFilmHeight * 2);
+    const float radius = static_cast<float>(static_cast<int>(post.kernelSize)) * 4 + 6;
+    const float largest = std::min(0.05f, radius / static_cast<float>(std::max(height, 1)));
+    glBindFramebuffer(GL_FRAMEBUFFER, focusedFbo_);
+    glViewport(0, 0, width, height);
+    glUseProgram(dof_);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, image_.depth);
+    glUniform1i(U(dof_, "uDepth"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, image_.color);
+    glUniform1i(U(dof_, "uSource"), 0);
+    glUniformMatrix4fv(U(dof_, "uInverseProjection"), 1, GL_FALSE, projection.Inverse().m);
+    glUniform4f(U(dof_, "uLens"), focus, coefficient, largest, static_cast<float>(width) / std::max(height, 1));
+    glUniform2f(U(dof_, "uTexel"), 1.0f / width, 1.0f / height);
+    Draw(dof_);
+    scene = focused_;
+  }
   if (post.bloom) {
     const int bw = std::max(1, width / 4), bh = std::max(1, height / 4);
     glViewport(0, 0, bw, bh);
     glBindFramebuffer(GL_FRAMEBUFFER, bloomAFbo_);
     glUseProgram(bright_);
-    glBindTexture(GL_TEXTURE_2D, image_.color);
+    glBindTexture(GL_TEXTURE_2D, scene);
     glUniform1i(U(bright_, "uSource"), 0);
     glUniform1f(U(bright_, "uThreshold"), post.bloomThreshold);
     glUniform1f(U(bright_, "uKnee"), post.bloomKnee);
@@ -243,7 +270,7 @@ void PostStack::End(GLuint destination, int x, int y, int w, int h, const Resolv
   }
   glUseProgram(composite_);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, image_.color);
+  glBindTexture(GL_TEXTURE_2D, scene);
   glUniform1i(U(composite_, "uScene"), 0);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, ao_);
@@ -267,6 +294,11 @@ void PostStack::End(GLuint destination, int x, int y, int w, int h, const Resolv
   glUniform1f(U(composite_, "uVignetteIntensity"), post.vignetteIntensity);
   glUniform1f(U(composite_, "uVignetteSmoothness"), post.vignetteSmoothness);
   glUniform1f(U(composite_, "uChromatic"), post.chromaticAberration);
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, lut);
+  glUniform1i(U(composite_, "uLut"), 3);
+  glUniform3f(U(composite_, "uLutParams"), lut && lutSize > 1 ? static_cast<float>(lutSize) : 0.0f,
+              post.lutContribution, post.lutReplacesGrading ? 1.0f : 0.0f);
   glUniform1f(U(composite_, "uAspect"), post.vignetteRounded ? 1.0f : static_cast<float>(width) / height);
   Draw(composite_);
   glActiveTexture(GL_TEXTURE0);

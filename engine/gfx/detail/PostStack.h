@@ -1,7 +1,7 @@
 #pragma once
 // PostStack: the offscreen image a post-processed or multisampled camera draws into, and the
 // passes that bring it to its destination: multisample resolve, ambient occlusion from depth,
-// bloom, exposure and tone mapping, grading, vignette and FXAA. Owned by the render system; main
+// depth of field, bloom, exposure and tone mapping, grading (with look-up tables), vignette and FXAA. Owned by the render system; main
 // thread, context current.
 #include <epoxy/gl.h>
 
@@ -32,8 +32,9 @@ class PostStack {
   // logged once.
   GLuint Begin(int width, int height, bool hdr, int samples);
   // Runs the passes and writes the result into `destination` at the viewport (x, y, w, h).
+  // `lut` is the GL texture of post.lut, a strip for tables of `lutSize` (0: none).
   void End(GLuint destination, int x, int y, int w, int h, const ResolvedPostProcessing& post, AntialiasingMode aa,
-           bool fastFxaa, const Matrix4x4& projection);
+           bool fastFxaa, const Matrix4x4& projection, GLuint lut = 0, int lutSize = 0);
   bool IsHdr() const { return image_.colorFormat == GL_RGBA16F; }
   int Samples() const { return image_.samples; }
   // RGBA floats of the last resolved image, row 0 at the bottom.
@@ -52,11 +53,12 @@ class PostStack {
 
   PostImage image_;
   GLuint vao_ = 0;
-  GLuint composite_ = 0, fxaa_ = 0, ssao_ = 0, blur_ = 0, bright_ = 0;
+  GLuint composite_ = 0, fxaa_ = 0, ssao_ = 0, blur_ = 0, bright_ = 0, dof_ = 0;
   // Effect images, remade with the offscreen image.
   GLuint ao_ = 0, aoFbo_ = 0, aoTemp_ = 0, aoTempFbo_ = 0;
   GLuint bloomA_ = 0, bloomAFbo_ = 0, bloomB_ = 0, bloomBFbo_ = 0;
   GLuint ldr_ = 0, ldrFbo_ = 0;
+  GLuint focused_ = 0, focusedFbo_ = 0;  // the image after depth of field
   bool floatChecked_ = false, floatOk_ = true;
   int maxSamples_ = -1;
 };

@@ -8,6 +8,11 @@ inline constexpr int kMaxLights = 8;
 
 inline constexpr int kMaxShadows = 4;       // directional and spot maps
 inline constexpr int kMaxPointShadows = 2;  // cube maps, shadow indices kMaxShadows and up
+inline constexpr int kMaxCascades = 4;      // per directional map, in the quarters of its atlas
+inline constexpr int kMaxCookies = 2;       // projected cookies (spot, directional) per camera; one cube cookie
+
+// The features the mesh program is built with (its keyword set).
+inline constexpr const char* kMeshKeywords = "SHADOW_CASCADES LIGHT_COOKIES REFLECTION_PROBES";
 
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 in vec3 aPosition;
@@ -88,9 +93,27 @@ uniform sampler2DShadow uShadowMap3;
 uniform samplerCubeShadow uPointShadow0;
 uniform samplerCubeShadow uPointShadow1;
 uniform vec2 uPointShadowDepth[2];  // a, b of a cube face's depth: a + b / distance along its axis
-uniform mat4 uShadowMatrix[4];    // world to shadow-map texture space and depth
+uniform mat4 uShadowMatrix[16];   // [map * 4 + cascade]: world to the cascade's texture space and depth
+uniform vec4 uCascadeBias[16];    // [map * 4 + cascade]: depth bias, normal offset (metres)
+uniform vec4 uCascadeFar[4];      // per map: view depth where each cascade ends
 uniform vec4 uShadowParams[6];    // strength, depth bias, normal offset (metres), soft (1) or hard (0)
-uniform vec4 uShadowTexel[6];     // 1 / map size
+uniform vec4 uShadowTexel[6];     // 1 / map size, 1 / map size, cascades
+#ifdef LIGHT_COOKIES
+uniform int uLightCookie[8];      // cookie of the light: -1 none, 0 and 1 projected, 2 the cube
+uniform sampler2D uCookie0;
+uniform sampler2D uCookie1;
+uniform samplerCube uCookieCube;
+uniform mat4 uCookieMatrix[3];    // world to the cookie's projection (projected) or light space (cube)
+uniform int uCookieTiled[2];      // 1: a directional cookie repeating over its size
+#endif
+#ifdef REFLECTION_PROBES
+uniform int uHasProbe;
+uniform samplerCube uProbeCube;
+uniform vec4 uProbePosition;      // xyz, w: box projection (1)
+uniform vec3 uProbeBoxMin;
+uniform vec3 uProbeBoxMax;
+uniform vec2 uProbeParams;        // intensity, highest mip level
+#endif
 uniform int uFog;                 // 0 off, 1 linear, 2 exp, 3 exp2
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;          // density, start, end
@@ -137,19 +160,72 @@ float PointShadow(int s, vec3 world, vec3 n, vec3 light) {
   return sum / 9.0;
 }
 
-// 1 fully lit, 0 fully shadowed (before the light's strength).
+// 1 fully lit, 0 fully shadowed (before the light's strength). A map with cascades holds them in
+// its quarters; the view depth of the point picks one, and beyond the last nothing is shadowed.
 float Shadow(int s, vec3 world, vec3 n) {
-  vec4 p = uShadowMatrix[s] * vec4(world + n * uShadowParams[s].z, 1.0);
+  int k = 0;
+  vec2 scale = vec2(1.0), offset = vec2(0.0);
+#ifdef SHADOW_CASCADES
+  int count = int(uShadowTexel[s].z + 0.5);
+  if (count > 1) {
+    float z = dot(world - uCameraPosition, uCameraForward.xyz);
+    vec4 far = uCascadeFar[s];
+    k = z < far.x ? 0 : z < far.y ? 1 : z < far.z ? 2 : z < far.w ? 3 : 4;
+    if (k >= count) return 1.0;
+    scale = vec2(0.5);
+    offset = vec2(float(k - (k / 2) * 2), float(k / 2)) * 0.5;
+  }
+#endif
+  int i = s * 4 + k;
+  vec4 p = uShadowMatrix[i] * vec4(world + n * uCascadeBias[i].y, 1.0);
   vec3 c = p.xyz / p.w;
   if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-  c.z -= uShadowParams[s].y;
-  if (uShadowParams[s].w < 0.5) return ShadowTap(s, c);
+  c.z -= uCascadeBias[i].x;
+  // Taps stay inside the cascade's quarter.
+  vec2 lo = offset + uShadowTexel[s].xy, hi = offset + scale - uShadowTexel[s].xy;
+  vec2 at = c.xy * scale + offset;
+  if (uShadowParams[s].w < 0.5) return ShadowTap(s, vec3(clamp(at, lo, hi), c.z));
   // Soft: 3 × 3 bilinear compares 1.5 texels apart, a 4-texel-wide filter.
   vec2 texel = uShadowTexel[s].xy * 1.5;
   float sum = 0.0;
   for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x) sum += ShadowTap(s, vec3(c.xy + vec2(x, y) * texel, c.z));
+    for (int x = -1; x <= 1; ++x) sum += ShadowTap(s, vec3(clamp(at + vec2(x, y) * texel, lo, hi), c.z));
   return sum / 9.0;
+}
+
+#ifdef LIGHT_COOKIES
+// The light a cookie lets through: its colour times its alpha.
+vec3 Cookie(int c, vec3 world) {
+  if (c == 2) {
+    vec4 t = texture(uCookieCube, (uCookieMatrix[2] * vec4(world, 1.0)).xyz);
+    return t.rgb * t.a;
+  }
+  vec4 p = uCookieMatrix[c] * vec4(world, 1.0);
+  vec2 uv = p.xy / p.w;
+  if (uCookieTiled[c] != 0) uv = fract(uv);
+  else if (p.w <= 0.0 || uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) return vec3(0.0);
+  vec4 t = c == 0 ? texture(uCookie0, uv) : texture(uCookie1, uv);
+  return t.rgb * t.a;
+}
+#endif
+
+// The light reflected towards the eye from the surroundings: the probe's cube map (through its box
+// when box projected, blurrier mips for rougher surfaces), else the ambient light.
+vec3 Reflection(vec3 r, float smoothness) {
+#ifdef REFLECTION_PROBES
+  if (uHasProbe != 0) {
+    vec3 d = r;
+    if (uProbePosition.w > 0.5) {
+      vec3 safe = vec3(abs(r.x) > 1e-5 ? r.x : 1e-5, abs(r.y) > 1e-5 ? r.y : 1e-5, abs(r.z) > 1e-5 ? r.z : 1e-5);
+      vec3 t = max((uProbeBoxMax - vWorld) / safe, (uProbeBoxMin - vWorld) / safe);
+      float hit = max(min(min(t.x, t.y), t.z), 0.0);
+      d = vWorld + r * hit - uProbePosition.xyz;
+    }
+    float pr = 1.0 - smoothness;
+    return textureLod(uProbeCube, d, pr * (1.7 - 0.7 * pr) * uProbeParams.y).rgb * uProbeParams.x;
+  }
+#endif
+  return Ambient(r);
 }
 
 vec3 EnvironmentBrdf(vec3 f0, float roughness, float nv) {
@@ -219,7 +295,7 @@ void main() {
     float occlusion = 1.0;
     if (uHasOcclusionMap != 0) occlusion = mix(1.0, texture(uOcclusionMap, vUV).g, uOcclusionStrength);
     vec3 sum = Ambient(n) * diffuseColor * occlusion;
-    if (specular) sum += Ambient(reflect(-v, n)) * EnvironmentBrdf(f0, 1.0 - smoothness, nv) * occlusion;
+    if (specular) sum += Reflection(reflect(-v, n), smoothness) * EnvironmentBrdf(f0, 1.0 - smoothness, nv) * occlusion;
     for (int i = 0; i < uLightCount; ++i) {
       vec3 l;
       float attenuation = 1.0;
@@ -246,6 +322,9 @@ void main() {
         attenuation *= mix(1.0, s >= 4 ? PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz)
                                        : Shadow(s, vWorld, normalize(vNormal)), uShadowParams[s].x);
       vec3 light = uLightColor[i].rgb * attenuation;
+#ifdef LIGHT_COOKIES
+      if (uLightCookie[i] >= 0) light *= Cookie(uLightCookie[i], vWorld);
+#endif
       sum += diffuseColor * light * nl;
       if (specular) {
         vec3 h = normalize(l + v);
@@ -461,6 +540,45 @@ void main() {
 }
 )";
 
+// Depth of field, gathered: each tap counts where its own circle of confusion reaches the pixel;
+// a tap behind the pixel blurs no more than the pixel itself, so sharp things in front keep
+// their edges while blurred ones in front spread over what is behind them.
+inline constexpr const char* kDepthOfFieldFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uSource;
+uniform sampler2D uDepth;
+uniform mat4 uInverseProjection;
+uniform vec4 uLens;    // focus distance, coefficient, largest circle (fraction of the height), width / height
+uniform vec2 uTexel;
+out vec4 fragColor;
+float DepthAt(vec2 uv) {
+  float z = texture(uDepth, uv).r;
+  vec4 p = uInverseProjection * vec4(uv * 2.0 - 1.0, z * 2.0 - 1.0, 1.0);
+  return abs(p.z / p.w);
+}
+float CocOf(float depth) { return clamp((depth - uLens.x) * uLens.y / max(depth, 1e-5), -uLens.z, uLens.z); }
+void main() {
+  float depth = DepthAt(vUV);
+  float centre = abs(CocOf(depth));
+  vec4 sum = texture(uSource, vUV);
+  float weight = 1.0;
+  const int kTaps = 40;
+  for (int i = 0; i < kTaps; ++i) {
+    float fi = float(i) + 0.5;
+    float r = sqrt(fi / float(kTaps)) * uLens.z;
+    float phi = fi * 2.3999632;
+    vec2 uv = vUV + vec2(cos(phi) / uLens.w, sin(phi)) * r;
+    float d = DepthAt(uv);
+    float coc = abs(CocOf(d));
+    if (d > depth) coc = min(coc, centre);
+    float w = clamp((coc - r) / max(uTexel.y, 1e-5), 0.0, 1.0);
+    sum += texture(uSource, uv) * w;
+    weight += w;
+  }
+  fragColor = sum / weight;
+}
+)";
+
 // Bloom's bright pass: brightness above the threshold with a soft knee.
 inline constexpr const char* kBrightFragment = R"(#version 330 core
 in vec2 vUV;
@@ -501,7 +619,21 @@ uniform float uVignetteIntensity;
 uniform float uVignetteSmoothness;
 uniform float uAspect;
 uniform float uChromatic;  // 0..1
+uniform sampler2D uLut;
+uniform vec3 uLutParams;   // size (0: none), contribution, 1 when it replaces the grading
 out vec4 fragColor;
+// A look-up in a strip of size² × size: blue picks the square (blended between two), red and
+// green within it.
+vec3 Lut(vec3 c) {
+  float n = uLutParams.x;
+  c = clamp(c, 0.0, 1.0);
+  float b = c.b * (n - 1.0);
+  float b0 = floor(b), b1 = min(b0 + 1.0, n - 1.0);
+  vec2 p = vec2(c.r * (n - 1.0) + 0.5, c.g * (n - 1.0) + 0.5);
+  vec3 lo = texture(uLut, vec2((b0 * n + p.x) / (n * n), p.y / n)).rgb;
+  vec3 hi = texture(uLut, vec2((b1 * n + p.x) / (n * n), p.y / n)).rgb;
+  return mix(lo, hi, b - b0);
+}
 vec3 Neutral(vec3 x) {
   const float a = 0.2, b = 0.29, c = 0.24, d = 0.272, e = 0.02, f = 0.3;
   vec3 y = ((x * (a * x + c * b) + d * e) / (x * (a * x + b) + d * f)) - e / f;
@@ -523,12 +655,18 @@ void main() {
   c = max(c, vec3(0.0));
   if (uHasAo != 0) c = mix(uAoColor, c, texture(uAo, vUV).r);
   if (uHasBloom != 0) c += texture(uBloom, vUV).rgb * uBloomColor;
-  c *= uExposure * uColorFilter;
-  if (uTonemapper == 1) c = Neutral(c);
-  else if (uTonemapper == 2) c = Aces(c);
-  float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
-  c = mix(vec3(luma), c, uSaturation);
-  c = (c - 0.5) * uContrast + 0.5;
+  c *= uExposure;
+  if (uLutParams.x > 0.0 && uLutParams.z > 0.5) {
+    c = Lut(c);
+  } else {
+    c *= uColorFilter;
+    if (uTonemapper == 1) c = Neutral(c);
+    else if (uTonemapper == 2) c = Aces(c);
+    float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c = mix(vec3(luma), c, uSaturation);
+    c = (c - 0.5) * uContrast + 0.5;
+    if (uLutParams.x > 0.0) c = mix(c, Lut(c), uLutParams.y);
+  }
   if (uVignette != 0) {
     vec2 d = (vUV - uVignetteCenter) * vec2(uAspect, 1.0) * uVignetteIntensity * 2.0;
     float v = pow(clamp(1.0 - dot(d, d), 0.0, 1.0), max(uVignetteSmoothness * 5.0, 0.01));

@@ -58,7 +58,7 @@ struct UiPass::Impl {
   GpuResources* gpu = nullptr;
 
   Impl() {
-    program = BuildProgram(kUiVertex, kUiFragment);
+    program = BuildProgram("UI/Default", "", kUiVertex, kUiFragment);
     projection = glGetUniformLocation(program, "uProjection");
     texture = glGetUniformLocation(program, "uTexture");
     alphaOnly = glGetUniformLocation(program, "uAlphaOnly");
