@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/GraphicsContext.h"
+#include "engine/gfx/QualitySettings.h"
 #include "engine/gfx/RenderSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -104,7 +105,7 @@ void BM_Frame500kTriangles1280x720(benchmark::State& state) {
 BENCHMARK(BM_Frame500kTriangles1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A furnished room: floor, four walls and 2,000 pieces (boxes and spheres in rows), the sun
-// casting soft shadows. Each iteration draws it once with shadows and the post stack (ambient
+// casting soft shadows (four cascades, the default). Each iteration draws it once with shadows and the post stack (ambient
 // occlusion, FXAA, HDR) and once with both off, so that the ratio comes from the same run.
 struct FurnishedRoom {
   Scene scene;
@@ -157,7 +158,7 @@ void BM_FurnishedRoomShadowsAndPostOnVsOff(benchmark::State& state) {
   room.scene.Frame();
   room.Set(false);
   room.scene.Frame();
-  double on = 0, off = 0, shadowsOnly = 0;
+  double on = 0, off = 0, shadowsOnly = 0, oneCascade = 0;
   for (auto _ : state) {
     room.Set(true);
     auto t0 = std::chrono::steady_clock::now();
@@ -170,15 +171,22 @@ void BM_FurnishedRoomShadowsAndPostOnVsOff(benchmark::State& state) {
     room.sun->SetShadows(LightShadows::Soft);
     room.scene.Frame();
     auto t3 = std::chrono::steady_clock::now();
+    // The same with the sun's map in one cascade instead of four.
+    QualitySettings::SetShadowCascades(1);
+    room.scene.Frame();
+    auto t4 = std::chrono::steady_clock::now();
+    QualitySettings::Reset();
     on += std::chrono::duration<double>(t1 - t0).count();
     off += std::chrono::duration<double>(t2 - t1).count();
     shadowsOnly += std::chrono::duration<double>(t3 - t2).count();
+    oneCascade += std::chrono::duration<double>(t4 - t3).count();
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["on_ms"] = on / n * 1e3;
   state.counters["off_ms"] = off / n * 1e3;
   state.counters["ratio_on_to_off"] = off > 0 ? on / off : 0;
   state.counters["sun_shadow_pass_ms"] = (shadowsOnly - off) / n * 1e3;
+  state.counters["sun_shadow_pass_one_cascade_ms"] = (oneCascade - off) / n * 1e3;
 }
 BENCHMARK(BM_FurnishedRoomShadowsAndPostOnVsOff)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
