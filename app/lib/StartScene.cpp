@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "materials/MaterialsInstaller.h"
+#include "net/NetInstaller.h"
 #include "plan/PlanInstaller.h"
 #include "prices/PricesInstaller.h"
 #include "scene/SceneInstaller.h"
@@ -27,6 +28,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
   StartScene scene(world, arguments);
   try {
     InstallUiToolkit(scene);
+    InstallNet(scene);
     InstallScene(scene);
     PlanManager& plan = InstallPlan(scene);
     InstallMaterials(scene);

@@ -1,6 +1,9 @@
 #include "engine/net/WebRequest.h"
 
 #include <curl/curl.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +28,14 @@ std::string& CacheFolderOverride() {
   static std::string folder;
   return folder;
 }
+
+std::string& ExtraCaFileSetting() {
+  static std::string file;
+  return file;
+}
+
+// The largest PEM file of extra authorities that is read.
+constexpr std::size_t kMaxCaFileBytes = 4u << 20;
 
 std::filesystem::path CacheFolder() {
   if (!CacheFolderOverride().empty()) return CacheFolderOverride();
@@ -87,6 +98,7 @@ struct WebRequestCallbacks {
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
   static int OnProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow);
+  static CURLcode OnSslContext(CURL* easy, void* sslContext, void* self);
 };
 
 WebRequest::WebRequest(std::string url, std::string method) : url_(std::move(url)), method_(std::move(method)) {
@@ -98,6 +110,7 @@ WebRequest::~WebRequest() {
   if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
   if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
   if (headerList_) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+  if (mime_) curl_mime_free(static_cast<curl_mime*>(mime_));
 }
 
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
@@ -106,6 +119,7 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
 
 std::unique_ptr<WebRequest> WebRequest::Post(std::string url, const FormFields& fields) {
   std::unique_ptr<WebRequest> request(new WebRequest(std::move(url), "POST"));
+  request->hasBody_ = true;
   std::string body;
   for (const auto& [name, value] : fields) {
     if (!body.empty()) body += '&';
@@ -121,6 +135,36 @@ std::unique_ptr<WebRequest> WebRequest::Post(std::string url, const FormFields& 
   request->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded");
   return request;
 }
+
+std::unique_ptr<WebRequest> WebRequest::WithBody(std::string url, std::string method, std::string body,
+                                                 const std::string& contentType) {
+  std::unique_ptr<WebRequest> request(new WebRequest(std::move(url), std::move(method)));
+  request->postBody_ = std::move(body);
+  request->hasBody_ = true;
+  request->SetRequestHeader("Content-Type", contentType);
+  return request;
+}
+
+std::unique_ptr<WebRequest> WebRequest::PostRaw(std::string url, std::string body, const std::string& contentType) {
+  return WithBody(std::move(url), "POST", std::move(body), contentType);
+}
+
+std::unique_ptr<WebRequest> WebRequest::Put(std::string url, std::string body, const std::string& contentType) {
+  return WithBody(std::move(url), "PUT", std::move(body), contentType);
+}
+
+std::unique_ptr<WebRequest> WebRequest::Delete(std::string url) {
+  return std::unique_ptr<WebRequest>(new WebRequest(std::move(url), "DELETE"));
+}
+
+std::unique_ptr<WebRequest> WebRequest::PostMultipart(std::string url, std::vector<MultipartPart> parts) {
+  std::unique_ptr<WebRequest> request(new WebRequest(std::move(url), "MULTIPART"));
+  request->parts_ = std::move(parts);
+  return request;
+}
+
+void WebRequest::SetExtraTrustedCaFile(std::string pemFile) { ExtraCaFileSetting() = std::move(pemFile); }
+const std::string& WebRequest::ExtraTrustedCaFile() { return ExtraCaFileSetting(); }
 
 std::unique_ptr<WebRequest> WebRequest::GetCached(std::string url, std::int64_t version) {
   std::unique_ptr<WebRequest> request = Get(std::move(url));
@@ -154,8 +198,14 @@ void WebRequest::Send() {
   // Refused before any file or network access.
   if (!headerError_.empty()) {
     error_ = headerError_;
-  } else {
-    CheckScheme(url_, error_);
+  } else if (CheckScheme(url_, error_) && !ExtraCaFileSetting().empty()) {
+    std::string readError;
+    std::optional<std::string> pem = ReadRegularFile(ExtraCaFileSetting(), kMaxCaFileBytes, &readError);
+    if (!pem || pem->find("-----BEGIN CERTIFICATE-----") == std::string::npos)
+      error_ = "The trusted certificate file " + ExtraCaFileSetting() + " cannot be used" +
+               (readError.empty() ? ": it holds no certificate" : ": " + readError);
+    else
+      extraCaPem_ = std::move(*pem);
   }
   if (!error_.empty()) {
     done_ = true;
@@ -201,10 +251,46 @@ void WebRequest::Send() {
   }
   // An announced size over the limit stops the transfer before any of the body; OnBody caps the rest.
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
-  if (method_ == "POST") {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(postBody_.size()));
+  // Peers are always verified (libcurl's default, stated here so that it is never lost); the extra
+  // authorities join the system's in the TLS context of each connection.
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!extraCaPem_.empty()) {
+    const bool set = curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &WebRequestCallbacks::OnSslContext) == CURLE_OK &&
+                     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this) == CURLE_OK;
+    if (!set) {
+      error_ = "Extra trusted certificates are not supported by this TLS library";
+      done_ = true;
+      return;
+    }
+  }
+  if (hasBody_) {
+    if (method_ == "POST") {
+      curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    } else {
+      // A body sent with another verb (PUT): libcurl posts it under that verb.
+      curl_easy_setopt(easy, CURLOPT_POST, 1L);
+      curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method_.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, postBody_.c_str());
+  } else if (method_ == "MULTIPART") {
+    curl_mime* mime = curl_mime_init(easy);
+    mime_ = mime;
+    for (const MultipartPart& part : parts_) {
+      curl_mimepart* field = curl_mime_addpart(mime);
+      curl_mime_name(field, part.name.c_str());
+      curl_mime_data(field, part.data.data(), part.data.size());
+      if (!part.fileName.empty()) {
+        curl_mime_filename(field, part.fileName.c_str());
+        curl_mime_type(field, part.contentType.empty() ? "application/octet-stream" : part.contentType.c_str());
+      } else if (!part.contentType.empty()) {
+        curl_mime_type(field, part.contentType.c_str());
+      }
+    }
+    curl_easy_setopt(easy, CURLOPT_MIMEPOST, mime);
+  } else if (method_ != "GET") {
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method_.c_str());
   }
   curl_slist* list = nullptr;
   for (const auto& [name, value] : headers_) list = curl_slist_append(list, (name + ": " + value).c_str());
@@ -257,6 +343,7 @@ void WebRequest::Finish(int curlCode) {
     return;
   }
   if (responseCode_ >= 400) {
+    httpError_ = true;
     error_ = "HTTP/1.1 " + std::to_string(responseCode_) + (reason_.empty() ? "" : " " + reason_);
     return;
   }
@@ -306,6 +393,25 @@ std::size_t WebRequestCallbacks::OnHeader(char* data, std::size_t size, std::siz
     request->responseHeaders_[Trim(name)] = Trim(line.substr(colon + 1));
   }
   return size * count;
+}
+
+CURLcode WebRequestCallbacks::OnSslContext(CURL*, void* sslContext, void* self) {
+  auto* request = static_cast<WebRequest*>(self);
+  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+  BIO* bio = BIO_new_mem_buf(request->extraCaPem_.data(), static_cast<int>(request->extraCaPem_.size()));
+  if (!store || !bio) {
+    BIO_free(bio);
+    return CURLE_SSL_CERTPROBLEM;
+  }
+  int added = 0;
+  while (X509* certificate = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
+    // An authority the store already holds is not an error.
+    X509_STORE_add_cert(store, certificate);
+    X509_free(certificate);
+    ++added;
+  }
+  BIO_free(bio);
+  return added > 0 ? CURLE_OK : CURLE_SSL_CERTPROBLEM;
 }
 
 int WebRequestCallbacks::OnProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {

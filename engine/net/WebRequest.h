@@ -1,8 +1,10 @@
 #pragma once
 // WebRequest: one HTTP request on libcurl's multi interface, advanced without blocking by Poll()
-// (a frame-driven task polls it once per frame; no threads). GET, form POST, headers, progress,
-// response code, text, bytes and headers, and an optional download cache keyed by URL and version.
-// Only http and https URLs are fetched (redirects included). Every request has a connect timeout,
+// (a frame-driven task polls it once per frame; no threads). GET, form POST, raw-body POST and PUT,
+// multipart POST, DELETE, headers, progress, response code, text, bytes and headers, and an
+// optional download cache keyed by URL and version. Only http and https URLs are fetched
+// (redirects included). Peer certificates and host names are always verified, against the
+// system's authorities and an optional extra trusted file. Every request has a connect timeout,
 // a total timeout, a low-speed limit and a maximum body size by default; each can be changed.
 //
 //   auto request = engine::WebRequest::Get(url);
@@ -28,6 +30,19 @@ class WebRequest {
   static std::unique_ptr<WebRequest> Get(std::string url);
   // A POST of the fields as an URL-encoded form.
   static std::unique_ptr<WebRequest> Post(std::string url, const FormFields& fields);
+  // A POST of `body` as it stands, declared as `contentType`.
+  static std::unique_ptr<WebRequest> PostRaw(std::string url, std::string body, const std::string& contentType);
+  // A PUT of `body` as it stands, declared as `contentType`.
+  static std::unique_ptr<WebRequest> Put(std::string url, std::string body, const std::string& contentType);
+  static std::unique_ptr<WebRequest> Delete(std::string url);
+  // One part of a multipart/form-data POST: a text field, or a file part when `fileName` is set.
+  struct MultipartPart {
+    std::string name;
+    std::string data;
+    std::string fileName;     // empty: a plain field
+    std::string contentType;  // empty: none for fields, application/octet-stream for files
+  };
+  static std::unique_ptr<WebRequest> PostMultipart(std::string url, std::vector<MultipartPart> parts);
   // A GET whose answer is kept in the cache folder under (url, version); a later request of the
   // same pair is answered from there without the network. A negative version never caches.
   static std::unique_ptr<WebRequest> GetCached(std::string url, std::int64_t version);
@@ -76,6 +91,9 @@ class WebRequest {
   // A transport failure or an HTTP status of 400 and above.
   bool HasError() const { return !error_.empty(); }
   const std::string& Error() const { return error_; }
+  // The error is the server's status of 400 or above (an answer came), not a transport failure.
+  bool IsHttpError() const { return httpError_; }
+  bool IsNetworkError() const { return HasError() && !httpError_; }
   long ResponseCode() const { return responseCode_; }
   const std::string& Text() const { return body_; }
   std::vector<std::uint8_t> Bytes() const { return {body_.begin(), body_.end()}; }
@@ -87,14 +105,26 @@ class WebRequest {
 
   // Folder of cached answers (<per-user temporary cache>/web); tests may point it elsewhere.
   static void SetCacheFolder(std::string folder);
+  // A PEM file of certificate authorities trusted besides the system's, for every request sent
+  // from now on (empty: the system's alone). Verification is never switched off: a file that
+  // cannot be read or holds no certificate makes every request fail with an error saying so.
+  static void SetExtraTrustedCaFile(std::string pemFile);
+  static const std::string& ExtraTrustedCaFile();
 
  private:
   WebRequest(std::string url, std::string method);
   void Finish(int curlCode);
+  // The request with `body` and its Content-Type set.
+  static std::unique_ptr<WebRequest> WithBody(std::string url, std::string method, std::string body,
+                                              const std::string& contentType);
   void StoreInCache();
   friend struct WebRequestCallbacks;
 
   std::string url_, method_, postBody_;
+  bool hasBody_ = false;
+  std::vector<MultipartPart> parts_;
+  void* mime_ = nullptr;
+  std::string extraCaPem_;  // the extra trusted authorities, read at Send
   std::vector<std::pair<std::string, std::string>> headers_;
   int timeoutSeconds_ = kDefaultTimeoutSeconds;
   int connectTimeoutSeconds_ = kDefaultConnectTimeoutSeconds;
@@ -107,7 +137,7 @@ class WebRequest {
   void* easy_ = nullptr;
   void* multi_ = nullptr;
   void* headerList_ = nullptr;
-  bool sent_ = false, done_ = false, fromCache_ = false;
+  bool sent_ = false, done_ = false, fromCache_ = false, httpError_ = false;
   std::string error_, body_, reason_;
   char errorBuffer_[256] = {};
   long responseCode_ = 0;

@@ -145,8 +145,8 @@ class Changelog : public ShellFixture {
       res.set_content(body, "application/json");
     });
     server.Start();
-    HttpConfigController::Configuration().resourcesServerAddress = server.Url();
-    HttpConfigController::Configuration().resourcesFolder = "res";
+    HttpConfigController::Config().resourcesServerAddress = server.Url();
+    HttpConfigController::Config().resourcesServerFolder = "res";
     loader = SceneObject::Create("CatalogLoader")->AddComponent<CatalogLoader>();
     loader->mainConfig = MainConfig();
     loader->mainConfig->companyName = "Наша";
@@ -158,7 +158,7 @@ class Changelog : public ShellFixture {
     viewObject->SetActive(false);
   }
   ~Changelog() override {
-    HttpConfigController::Configuration() = {};
+    HttpConfigController::Config() = HttpConfig{};
     FurnitureData::BuildVersion = "1.0.1.207";
   }
   ChangelogController* MakeController(bool atStart) {

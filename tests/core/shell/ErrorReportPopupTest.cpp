@@ -24,14 +24,14 @@ using engine::LogType;
 class BugReport : public ShellFixture {
  protected:
   BugReport() {
-    server.Routes().Post("/bug-reports", [this](const httplib::Request&, httplib::Response& res) {
+    server.Routes().Post("/api/bug-reports", [this](const httplib::Request&, httplib::Response& res) {
       res.status = answerStatus;
       res.set_content(answerText, "text/plain");
     });
     server.Start();
-    HttpConfigController::Configuration().serverAddress = server.Url();
+    HttpConfigController::Config().serverAddress = server.Url();
   }
-  ~BugReport() override { HttpConfigController::Configuration() = {}; }
+  ~BugReport() override { HttpConfigController::Config() = HttpConfig{}; }
 
   void MakeSender() { SceneObject::Create("Sender")->AddComponent<BugReportController>(); }
 
@@ -83,7 +83,7 @@ TEST_F(BugReport, SendsDescriptionLogsAndPicture) {
   EXPECT_EQ(headers.find("Accept")->second, "application/json, text/plain, */*");
   EXPECT_EQ(headers.find("Accept-Language")->second, "ru-RU,ru;q=0.8,en-US;q=0.6,en;q=0.4");
   EXPECT_EQ(headers.find("Content-Type")->second, "application/json;charset=utf-8");
-  EXPECT_EQ(server.Requests()[0].path, "/bug-reports");
+  EXPECT_EQ(server.Requests()[0].path, "/api/bug-reports");
 }
 
 TEST_F(BugReport, AnEmptyReportIsTheDescriptionAndALineFeed) {

@@ -55,17 +55,19 @@ class Help : public ShellFixture {
       res.status = 404;
     });
     server.Start();
-    auto& config = HttpConfigController::Configuration();
+    auto& config = HttpConfigController::Config();
+    // The secure-scheme step has run, so the test server's http address stays.
+    config.protocolInited = true;
     config.resourcesServerAddress = server.Url();
-    config.resourcesFolder = "res";
+    config.resourcesServerFolder = "res";
     config.protocol = "https://";
-    config.defaultYoutubeUrl = "youtube.example/channel";
-    config.tutorialPdf = "example.org/manual.pdf";
+    config.defaulYoutubeUrl = "youtube.example/channel";
+    config.pdfHelpOnlinePath = "example.org/manual.pdf";
     engine::WebRequest::SetCacheFolder((temp / "cache").string());
     Utils::urlOpener = [this](const std::string& url) { opened.push_back(url); };
   }
   ~Help() override {
-    HttpConfigController::Configuration() = {};
+    HttpConfigController::Config() = HttpConfig{};
     engine::WebRequest::SetCacheFolder("");
     Utils::urlOpener = nullptr;
   }
@@ -270,7 +272,7 @@ TEST_F(Help, APackageOfAnotherSetIsAnError) {
     res.set_content(cupboard, "application/octet-stream");
   });
   wrong.Start();
-  HttpConfigController::Configuration().resourcesServerAddress = wrong.Url();
+  HttpConfigController::Config().resourcesServerAddress = wrong.Url();
   testing_support::LogCapture log;
   Make();
   ASSERT_TRUE(StepUntil([&] { return log.Has(LogType::Error, "Fail to load from URL"); }));

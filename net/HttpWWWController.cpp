@@ -1,0 +1,267 @@
+#include "net/HttpWWWController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/net/UrlEncoding.h"
+#include "engine/net/WebRequest.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+using engine::WebRequest;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+bool IsContentType(const std::string& name) { return Lower(name) == "content-type"; }
+
+void SetHeaders(WebRequest& request, const HttpHeaders& headers, bool skipContentType = false) {
+  for (const auto& [name, value] : headers)
+    if (!skipContentType || !IsContentType(name)) request.SetRequestHeader(name, value);
+}
+
+HttpResult Legacy(const WebRequest& request) {
+  HttpResult result(request.Text(), request.Error());
+  result.responseCode = request.ResponseCode();
+  result.headers = request.ResponseHeaders();
+  return result;
+}
+
+// A failure of the status rule of Put and Delete: an error, or a status of 300 and above.
+std::string StatusRuleError(const WebRequest& request) {
+  if (request.HasError()) return request.Error();
+  if (request.ResponseCode() >= 300) return "HTTP/1.1 " + std::to_string(request.ResponseCode());
+  return {};
+}
+
+void Call(const HttpCallback& callback, const HttpResult& result) {
+  if (callback) callback(result);
+}
+
+WebRequest::FormFields Fields(const HttpParams& params) { return {params.begin(), params.end()}; }
+
+HttpResult CallerError(const std::string& message) {
+  engine::Log::Error("[HttpWWWController] " + message);
+  return HttpResult("", message);
+}
+
+}  // namespace
+
+void HttpWWWController::OnCreate() { inst = this; }
+
+void HttpWWWController::OnDestroy() {
+  if (inst.Get() == this) inst.Reset();
+}
+
+std::string HttpWWWController::GetBytes(const std::string& text) { return engine::Utf8ToUtf16Le(text); }
+
+std::pair<std::string, std::string> HttpWWWController::JsonBody(const std::string& json, const HttpHeaders& headers) {
+  std::string type;
+  for (const auto& [name, value] : headers)
+    if (IsContentType(name)) type = value;
+  const std::string lower = Lower(type);
+  std::string compact;
+  std::copy_if(lower.begin(), lower.end(), std::back_inserter(compact), [](char c) { return c != ' ' && c != '"'; });
+  if (compact.find("charset=utf-8") != std::string::npos || compact.find("charset=utf8") != std::string::npos)
+    return {json, type};
+  if (type.empty()) return {GetBytes(json), "application/json;charset=utf-16le"};
+  const std::size_t charset = lower.find("charset=");
+  std::string declared = charset == std::string::npos ? type : type.substr(0, charset);
+  while (!declared.empty() && (declared.back() == ';' || declared.back() == ' ')) declared.pop_back();
+  return {GetBytes(json), declared + ";charset=utf-16le"};
+}
+
+engine::Task HttpWWWController::Post(std::string url, HttpParams postParams, HttpHeaders headers,
+                                     HttpCallback successCallback, HttpCallback errorCallback) {
+  std::unique_ptr<WebRequest> request;
+  if (postParams.empty()) {
+    request = WebRequest::Get(url);
+  } else {
+    const auto json = postParams.find("JSON");
+    if (json == postParams.end()) {
+      Call(errorCallback, CallerError("No \"JSON\" parameter: nothing is sent to " + url));
+      co_return;
+    }
+    auto [body, type] = JsonBody(json->second, headers);
+    request = WebRequest::PostRaw(url, std::move(body), type);
+    SetHeaders(*request, headers, true);
+  }
+  co_await request->SendWebRequest();
+  const HttpResult result = Legacy(*request);
+  if (result.error.empty()) {
+    Call(successCallback, result);
+  } else {
+    engine::Log::Error(result.ToString());
+    Call(errorCallback, result);
+  }
+}
+
+engine::Task HttpWWWController::Post(std::string url, HttpParams postParams, HttpHeaders headers,
+                                     HttpBytesCallback successCallback, HttpCallback errorCallback) {
+  std::unique_ptr<WebRequest> request;
+  if (postParams.empty()) {
+    request = WebRequest::Get(url);
+  } else {
+    const auto json = postParams.find("JSON");
+    if (json == postParams.end()) {
+      Call(errorCallback, CallerError("No \"JSON\" parameter: nothing is sent to " + url));
+      co_return;
+    }
+    auto [body, type] = JsonBody(json->second, headers);
+    request = WebRequest::PostRaw(url, std::move(body), type);
+    SetHeaders(*request, headers, true);
+  }
+  co_await request->SendWebRequest();
+  const HttpResult result = Legacy(*request);
+  if (result.error.empty()) {
+    if (successCallback) successCallback(result, request->Bytes());
+  } else {
+    Call(errorCallback, result);
+  }
+}
+
+engine::Task HttpWWWController::Post(std::string url, HttpParams postParams, HttpBytesCallback successCallback,
+                                     HttpCallback errorCallback) {
+  std::unique_ptr<WebRequest> request = WebRequest::Post(url, Fields(postParams));
+  co_await request->SendWebRequest();
+  HttpResult result(request->Text(), request->Error());
+  result.responseCode = request->ResponseCode();
+  if (request->HasError()) {
+    engine::Log::Error(request->Error());
+    Call(errorCallback, result);
+  } else if (successCallback) {
+    successCallback(result, request->Bytes());
+  }
+}
+
+engine::Task HttpWWWController::PostForm(std::string url, HttpParams postParams, HttpCallback successCallback,
+                                         HttpCallback errorCallback) {
+  std::unique_ptr<WebRequest> request = WebRequest::Post(url, Fields(postParams));
+  co_await request->SendWebRequest();
+  HttpResult result(request->Text(), request->Error());
+  result.responseCode = request->ResponseCode();
+  // An error status fails the post (the body stays in `text`), as a network error does.
+  if (request->HasError()) {
+    Call(errorCallback, result);
+    engine::Log::Error(request->Error());
+  } else {
+    Call(successCallback, result);
+  }
+}
+
+engine::Task HttpWWWController::Get(std::string url, HttpHeaders headers, HttpCallback successCallback,
+                                    HttpCallback errorCallback) {
+  std::unique_ptr<WebRequest> request = WebRequest::Get(url);
+  SetHeaders(*request, headers);
+  co_await request->SendWebRequest();
+  const HttpResult result = Legacy(*request);
+  Call(result.error.empty() ? successCallback : errorCallback, result);
+}
+
+engine::Task HttpWWWController::Get(std::string url, HttpHeaders headers,
+                                    std::function<void(const HttpResult&, engine::Handle<engine::Component>)> successCallback,
+                                    HttpCallback errorCallback, engine::Handle<engine::Component> item) {
+  std::unique_ptr<WebRequest> request = WebRequest::Get(url);
+  SetHeaders(*request, headers);
+  co_await request->SendWebRequest();
+  const HttpResult result = Legacy(*request);
+  if (!result.error.empty())
+    Call(errorCallback, result);
+  else if (successCallback)
+    successCallback(result, item);
+}
+
+engine::Task HttpWWWController::Delete(std::string url, HttpHeaders headers, HttpCallback successCallback,
+                                       HttpCallback errorCallback) {
+  std::unique_ptr<WebRequest> request = WebRequest::Delete(url);
+  SetHeaders(*request, headers);
+  co_await request->SendWebRequest();
+  const std::string error = StatusRuleError(*request);
+  HttpResult result(error, error);
+  result.responseCode = request->ResponseCode();
+  if (!error.empty()) {
+    Call(errorCallback, result);
+    engine::Log::Error(error);
+  } else {
+    Call(successCallback, result);
+    engine::Log::Info(std::to_string(result.responseCode) + "Проект удален!!!");
+  }
+}
+
+engine::Task HttpWWWController::Put(std::string url, HttpParams postParams, HttpHeaders headers,
+                                    HttpCallback successCallback, HttpCallback errorCallback) {
+  const auto json = postParams.find("JSON");
+  if (json == postParams.end()) {
+    Call(errorCallback, CallerError("No \"JSON\" parameter: nothing is sent to " + url));
+    co_return;
+  }
+  auto [body, type] = JsonBody(json->second, headers);
+  std::unique_ptr<WebRequest> request = WebRequest::Put(url, std::move(body), type);
+  SetHeaders(*request, headers, true);
+  co_await request->SendWebRequest();
+  const std::string error = StatusRuleError(*request);
+  HttpResult result(error, error);
+  result.responseCode = request->ResponseCode();
+  if (!error.empty()) {
+    Call(errorCallback, result);
+  } else {
+    Call(successCallback, result);
+    engine::Log::Info(std::to_string(result.responseCode) + " Проект сохранен!!!");
+  }
+}
+
+engine::Task HttpWWWController::UploadFile(std::string url, std::vector<std::uint8_t> bytes,
+                                           std::string fileNameWithExtension, HttpParams postParams,
+                                           HttpCallback successCallback, HttpCallback errorCallback) {
+  std::vector<WebRequest::MultipartPart> parts;
+  for (const auto& [name, value] : postParams) parts.push_back({name, value, "", ""});
+  parts.push_back({"file", std::string(bytes.begin(), bytes.end()), fileNameWithExtension, ""});
+  std::unique_ptr<WebRequest> request = WebRequest::PostMultipart(url, std::move(parts));
+  co_await request->SendWebRequest();
+  HttpResult result;
+  result.responseCode = request->ResponseCode();
+  if (request->HasError()) {
+    result.error = request->Error();
+    engine::Log::Error(result.error);
+    Call(errorCallback, result);
+  } else {
+    result.text = request->Text();
+    engine::Log::Info(result.text);
+    Call(successCallback, result);
+  }
+}
+
+engine::Task HttpWWWController::UploadFiles(std::string url, std::vector<std::string> fileFieldName, HttpFiles files,
+                                            HttpParams postParams, HttpCallback successCallback,
+                                            HttpCallback errorCallback) {
+  if (fileFieldName.size() < files.size()) {
+    Call(errorCallback, CallerError(std::to_string(files.size()) + " files but " + std::to_string(fileFieldName.size()) +
+                                    " part names: nothing is sent to " + url));
+    co_return;
+  }
+  std::vector<WebRequest::MultipartPart> parts;
+  for (const auto& [name, value] : postParams) parts.push_back({name, value, "", ""});
+  for (std::size_t i = 0; i < files.size(); ++i)
+    parts.push_back({fileFieldName[i], std::string(files[i].second.begin(), files[i].second.end()), files[i].first, ""});
+  std::unique_ptr<WebRequest> request = WebRequest::PostMultipart(url, std::move(parts));
+  co_await request->SendWebRequest();
+  HttpResult result;
+  result.responseCode = request->ResponseCode();
+  if (request->HasError()) {
+    result.error = request->Error();
+    engine::Log::Error("url " + url + " error " + result.error);
+    Call(errorCallback, result);
+  } else {
+    result.text = request->Text();
+    engine::Log::Info(result.text);
+    Call(successCallback, result);
+  }
+}
+
+}  // namespace DuduverudIzeriv

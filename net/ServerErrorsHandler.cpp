@@ -1,0 +1,78 @@
+#include "net/ServerErrorsHandler.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/ui/dialogs/DialogManager.h"
+
+namespace DuduverudIzeriv {
+
+void MessageFieldErrors::Fields(engine::JsonFields& f) {
+  f("objectName", objectName);
+  f("field", field);
+  f("message", message);
+}
+
+void ServerErrorMessage::Fields(engine::JsonFields& f) {
+  f("message", message);
+  f("description", description);
+  f("fieldErrors", fieldErrors);
+}
+
+void ServerErrorsHandler::OnCreate() {
+  MonoSingleton<ServerErrorsHandler>::OnCreate();
+  errors = {{"password", "Пароль должен быть не менее 4 символов"},
+            {"email", "Вы ввели некорректный email"},
+            {"error.exceeded", "Вы не можете сохранить большее количество проектов"},
+            {"error.idexists", "Проект с данным id уже существует"},
+            {"badgateway", "Сервер недоступен"},
+            {"login", "Некорректное имя. Имя может содержать только латинские буквы и цифры"}};
+}
+
+void ServerErrorsHandler::RouteError(const std::string& jsonError) {
+  engine::Log::Info("Route Error " + jsonError);
+  std::string key;
+  if (jsonError.find("<html>") != std::string::npos) {
+    key = "badgateway";
+  } else if (jsonError.find('{') == std::string::npos) {
+    ShowAlert(jsonError);
+    return;
+  } else {
+    try {
+      const auto message = engine::JsonUtility::FromJson<ServerErrorMessage>(jsonError);
+      if (!message.fieldErrors.empty()) key = message.fieldErrors.front().field;
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("[ServerErrorsHandler] The error body cannot be read: ") + e.what());
+    }
+  }
+  ShowAlert(GetErrorText(key));
+}
+
+void ServerErrorsHandler::RouteError(const std::map<std::string, std::string>& headers) {
+  auto same = [](const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+  };
+  const auto header = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return same(h.first, kErrorHeader); });
+  if (header == headers.end()) {
+    engine::Log::Error(std::string("[ServerErrorsHandler] The answer has no ") + kErrorHeader + " header");
+    ShowAlert("");
+    return;
+  }
+  ShowAlert(GetErrorText(header->second));
+}
+
+std::string ServerErrorsHandler::GetErrorText(const std::string& key) const {
+  const auto found = errors.find(key);
+  return found == errors.end() ? std::string() : found->second;
+}
+
+void ServerErrorsHandler::ShowAlert(const std::string& text) {
+  engine::ui::DialogManager::ShowAlert(text, "OK", {}, "Ошибка", engine::ui::kIconPanTool);
+}
+
+}  // namespace DuduverudIzeriv

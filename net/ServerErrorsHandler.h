@@ -1,0 +1,52 @@
+#pragma once
+// ServerErrorsHandler: turns the server's error answers (an error body or the error header) into a
+// Russian message, shown in the dialog kit's alert titled "Ошибка" without a cancel button.
+// MonoSingleton; its creation step fills the messages.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/base/MonoSingleton.h"
+#include "engine/core/JsonRecord.h"
+
+namespace DuduverudIzeriv {
+
+struct MessageFieldErrors : engine::JsonRecord {
+  std::string objectName;
+  std::string field;
+  std::string message;
+  void Fields(engine::JsonFields& f) override;
+};
+
+struct ServerErrorMessage : engine::JsonRecord {
+  std::string message;
+  std::string description;
+  std::vector<MessageFieldErrors> fieldErrors;
+  void Fields(engine::JsonFields& f) override;
+};
+
+class ServerErrorsHandler : public MonoSingleton<ServerErrorsHandler> {
+ public:
+  static constexpr const char* kErrorHeader = "X-VAZAZUZAZOVIRAZAVI-ERROR";
+
+  std::map<std::string, std::string> errors;
+
+  // Logs "Route Error " and the body, then shows: "Сервер недоступен" for an HTML page, the text
+  // itself when it has no "{", else the message of the first field error's `field` (empty when
+  // there is none or the body cannot be read).
+  void RouteError(const std::string& jsonError);
+  // The message of the error header's key (header names in any case); a missing header is logged
+  // and shows the empty message.
+  void RouteError(const std::map<std::string, std::string>& headers);
+  // The message of the key; empty for a key the map lacks.
+  std::string GetErrorText(const std::string& key) const;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void ShowAlert(const std::string& text);
+};
+
+}  // namespace DuduverudIzeriv
