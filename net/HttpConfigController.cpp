@@ -46,9 +46,9 @@ std::string ApiV2Joined(const std::string& piece) {
   return c.apiServerPath + TrimEnd(c.apiV2) + piece;
 }
 
-std::string Projects(const std::string& rest) { return ApiV2Joined(Stepped().projects + rest); }
-std::string Renderers(const std::string& rest) { return ApiV2(Trim(Stepped().renderers) + rest); }
-std::string Panoramas(const std::string& rest) { return ApiV2(Trim(Stepped().panoramas) + rest); }
+std::string Projects(const std::string& rest) { return ApiV2Joined(HttpConfigController::Config().projects + rest); }
+std::string Renderers(const std::string& rest) { return ApiV2(Trim(HttpConfigController::Config().renderers) + rest); }
+std::string Panoramas(const std::string& rest) { return ApiV2(Trim(HttpConfigController::Config().panoramas) + rest); }
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -115,36 +115,36 @@ void HttpConfigController::OnDestroy() {
   if (inst.Get() == this) inst.Reset();
 }
 
-std::string HttpConfigController::PriceUrl() { return ApiV2(Stepped().prices); }
-std::string HttpConfigController::PriceRoleUrl() { return ApiV2(Stepped().pricesRole); }
-std::string HttpConfigController::PersonalTexturesUrl() { return ApiV2(Stepped().personalTextures); }
-std::string HttpConfigController::ProductsUrl() { return ApiV2(Stepped().products); }
-std::string HttpConfigController::UploadPersonalPricesUrl() { return ApiV2(Stepped().uploadPersonalPrices); }
-std::string HttpConfigController::UploadPersonalExcelPricesUrl() { return ApiV2(Stepped().uploadPersonalPricesExcel); }
-std::string HttpConfigController::PersonalPriceUrl() { return ApiV2(Stepped().personalPrices); }
-std::string HttpConfigController::PersonalPriceListUrl() { return ApiV2(Stepped().personalPricesList); }
-std::string HttpConfigController::PersonalUnauthorizePricesList() { return ApiV2(Stepped().personalUnauthorizePricesList); }
+std::string HttpConfigController::PriceUrl() { return ApiV2(Config().prices); }
+std::string HttpConfigController::PriceRoleUrl() { return ApiV2(Config().pricesRole); }
+std::string HttpConfigController::PersonalTexturesUrl() { return ApiV2(Config().personalTextures); }
+std::string HttpConfigController::ProductsUrl() { return ApiV2(Config().products); }
+std::string HttpConfigController::UploadPersonalPricesUrl() { return ApiV2(Config().uploadPersonalPrices); }
+std::string HttpConfigController::UploadPersonalExcelPricesUrl() { return ApiV2(Config().uploadPersonalPricesExcel); }
+std::string HttpConfigController::PersonalPriceUrl() { return ApiV2(Config().personalPrices); }
+std::string HttpConfigController::PersonalPriceListUrl() { return ApiV2(Config().personalPricesList); }
+std::string HttpConfigController::PersonalUnauthorizePricesList() { return ApiV2(Config().personalUnauthorizePricesList); }
 std::string HttpConfigController::PersonalUnauthorizePricesUpload() {
-  return ApiV2(Stepped().personalUnauthorizePricesUpload);
+  return ApiV2(Config().personalUnauthorizePricesUpload);
 }
 std::string HttpConfigController::PersonalUnauthorizePricesDownload() {
-  return ApiV2(Stepped().personalUnauthorizePricesDownload);
+  return ApiV2(Config().personalUnauthorizePricesDownload);
 }
-std::string HttpConfigController::ExportExcelEstimateUrl() { return ApiV2(Stepped().expotEstimateCompany); }
-std::string HttpConfigController::LightCongigUrl() { return ApiV2(Stepped().lightConfig); }
-std::string HttpConfigController::MokvirsProductUrl() { return ApiV2(Stepped().mokvirsProductUrl); }
-std::string HttpConfigController::NewsUrl() { return ApiV2(Stepped().newsUrl); }
-std::string HttpConfigController::RenderServers() { return ApiV2(Stepped().renderServers); }
+std::string HttpConfigController::ExportExcelEstimateUrl() { return ApiV2(Config().expotEstimateCompany); }
+std::string HttpConfigController::LightCongigUrl() { return ApiV2(Config().lightConfig); }
+std::string HttpConfigController::MokvirsProductUrl() { return ApiV2(Config().mokvirsProductUrl); }
+std::string HttpConfigController::NewsUrl() { return ApiV2(Config().newsUrl); }
+std::string HttpConfigController::RenderServers() { return ApiV2(Config().renderServers); }
 std::string HttpConfigController::UserProfile() { return ApiV2("auth/profile"); }
 std::string HttpConfigController::UserBalance() { return ApiV2("balance"); }
 std::string HttpConfigController::CatalogsUrl(const std::string& companyToken) {
-  return ApiV2(E(companyToken) + Stepped().catalogs);
+  return ApiV2(E(companyToken) + Config().catalogs);
 }
 std::string HttpConfigController::TexturesUrl(const std::string& companyToken) {
-  return ApiV2(E(companyToken) + Stepped().textures);
+  return ApiV2(E(companyToken) + Config().textures);
 }
 std::string HttpConfigController::MainPriceUrl(const std::string& apiKey, const std::string& format) {
-  return ApiV2(Stepped().companies + E(apiKey) + "/price?format=" + E(format));
+  return ApiV2(Config().companies + E(apiKey) + "/price?format=" + E(format));
 }
 
 std::string HttpConfigController::ProjectsUrl(const std::string& companyName, ProjectTypeRequest platform) {
@@ -168,47 +168,47 @@ std::string HttpConfigController::ProjectShareUrl(const std::string& projectId, 
 std::string HttpConfigController::ProjectByReferenceUrl(const std::string& reference) {
   return Projects("by/reference/" + E(reference));
 }
-std::string HttpConfigController::RenderersUrl() { return ApiV2Joined(Stepped().renderers); }
-std::string HttpConfigController::RenderUrl(const std::string& id) { return ApiV2Joined(Stepped().renderers + "/" + E(id)); }
-std::string HttpConfigController::BakedScenesUrl() { return ApiV2Joined(Stepped().bakedScenes); }
+std::string HttpConfigController::RenderersUrl() { return ApiV2Joined(Config().renderers); }
+std::string HttpConfigController::RenderUrl(const std::string& id) { return ApiV2Joined(Config().renderers + "/" + E(id)); }
+std::string HttpConfigController::BakedScenesUrl() { return ApiV2Joined(Config().bakedScenes); }
 std::string HttpConfigController::BakedSceneUrl(const std::string& sceneName) {
-  return ApiV2Joined(Stepped().bakedScenes + "/" + E(sceneName));
+  return ApiV2Joined(Config().bakedScenes + "/" + E(sceneName));
 }
 std::string HttpConfigController::CompletedBakedScenesUrl() {
-  return ApiV2Joined(Stepped().bakedScenes + Stepped().completed);
+  return ApiV2Joined(Config().bakedScenes + Config().completed);
 }
-std::string HttpConfigController::TemplateBakedScenesUrl() { return ApiV2Joined(Stepped().templatebakedScene); }
-std::string HttpConfigController::PanoramasUrl() { return ApiV2Joined(TrimEnd(Stepped().panoramas)); }
+std::string HttpConfigController::TemplateBakedScenesUrl() { return ApiV2Joined(Config().templatebakedScene); }
+std::string HttpConfigController::PanoramasUrl() { return ApiV2Joined(TrimEnd(Config().panoramas)); }
 std::string HttpConfigController::CompanyConfigurationUrl(const std::string& companyConfigName) {
-  return ApiV2Joined(Stepped().companyConfiguration + "/" + E(companyConfigName));
+  return ApiV2Joined(Config().companyConfiguration + "/" + E(companyConfigName));
 }
-std::string HttpConfigController::OrdersUrl() { return ApiV2Joined(Stepped().orders); }
+std::string HttpConfigController::OrdersUrl() { return ApiV2Joined(Config().orders); }
 std::string HttpConfigController::OrderUrl(const std::string& orderId) {
-  return ApiV2Joined(Stepped().orders + "/" + E(orderId));
+  return ApiV2Joined(Config().orders + "/" + E(orderId));
 }
-std::string HttpConfigController::BundlesUrl() { return ApiV2Joined(Stepped().bundles); }
+std::string HttpConfigController::BundlesUrl() { return ApiV2Joined(Config().bundles); }
 std::string HttpConfigController::BundlesUrl(const std::string& company) {
-  return ApiV2Joined(Stepped().bundles + "/" + E(company));
+  return ApiV2Joined(Config().bundles + "/" + E(company));
 }
 
-std::string HttpConfigController::ProjectsUrl() { return ApiV2(Trim(Stepped().projects)); }
+std::string HttpConfigController::ProjectsUrl() { return ApiV2(Trim(Config().projects)); }
 std::string HttpConfigController::MakeProjectPublicUrl(const std::string& id) {
-  return ApiV2(Trim(Stepped().projects) + "/" + E(id) + "/public/make");
+  return ApiV2(Trim(Config().projects) + "/" + E(id) + "/public/make");
 }
 std::string HttpConfigController::MakeProjectNotPublicUrl(const std::string& id) {
-  return ApiV2(Trim(Stepped().projects) + "/" + E(id) + "/public/kill");
+  return ApiV2(Trim(Config().projects) + "/" + E(id) + "/public/kill");
 }
-std::string HttpConfigController::PublicProjectsUrl() { return ApiV2(Trim(Stepped().projects) + "/public/list"); }
+std::string HttpConfigController::PublicProjectsUrl() { return ApiV2(Trim(Config().projects) + "/public/list"); }
 std::string HttpConfigController::PublicProjectsPagesCountUrl() {
   // The one REST builder without the protocol step.
   const HttpConfig& c = Config();
   return c.apiServerPath + c.apiV2 + Trim(c.projects) + "/public/pages";
 }
 std::string HttpConfigController::RenderProjectUrl(const std::string& renderId) {
-  return Renderers("/" + E(renderId) + "/" + Stepped().renderProject);
+  return Renderers("/" + E(renderId) + "/" + Config().renderProject);
 }
 std::string HttpConfigController::PanoramaProjectUrl(const std::string& panoramaId) {
-  return Panoramas("/" + E(panoramaId) + "/" + Stepped().panoramaProject);
+  return Panoramas("/" + E(panoramaId) + "/" + Config().panoramaProject);
 }
 std::string HttpConfigController::MakeRenderPublicUrl(const std::string& id) { return Renderers("/" + E(id) + "/public/make"); }
 std::string HttpConfigController::MakeRenderNotPublicUrl(const std::string& id) {
@@ -241,34 +241,34 @@ std::string HttpConfigController::PanoramaTemplatesByCompanyUrl(const std::strin
 std::string HttpConfigController::PublicRendersUrl() { return Renderers("/public"); }
 std::string HttpConfigController::PublicPanoramasUrl() { return Panoramas("/public"); }
 
-std::string HttpConfigController::AuthorizationUrl() { return Stepped().apiServerPath + Stepped().authorizationUrl; }
+std::string HttpConfigController::AuthorizationUrl() { return Stepped().apiServerPath + Config().authorizationUrl; }
 std::string HttpConfigController::AuthorizationByTokenUrl() {
-  return Stepped().apiServerPath + Stepped().authorizationByToken;
+  return Stepped().apiServerPath + Config().authorizationByToken;
 }
-std::string HttpConfigController::RegistrationUrl() { return Stepped().apiServerPath + Stepped().registrationUrl; }
-std::string HttpConfigController::LogoutUrl() { return Stepped().apiServerPath + Stepped().logoutUrl; }
-std::string HttpConfigController::AdminPanel() { return Stepped().apiServerPath + "/" + Stepped().adminPanelUrl; }
-std::string HttpConfigController::AdminPanelWallet() { return Stepped().apiServerPath + "/" + Stepped().adminPanelWallet; }
+std::string HttpConfigController::RegistrationUrl() { return Stepped().apiServerPath + Config().registrationUrl; }
+std::string HttpConfigController::LogoutUrl() { return Stepped().apiServerPath + Config().logoutUrl; }
+std::string HttpConfigController::AdminPanel() { return Stepped().apiServerPath + "/" + Config().adminPanelUrl; }
+std::string HttpConfigController::AdminPanelWallet() { return Stepped().apiServerPath + "/" + Config().adminPanelWallet; }
 std::string HttpConfigController::AdminPanelResetPassword() {
-  return Stepped().apiServerPath + "/" + Stepped().adminPanelResetPassword;
+  return Stepped().apiServerPath + "/" + Config().adminPanelResetPassword;
 }
 
 std::string HttpConfigController::AdminPanelRegistrationUrl() {
-  return Stepped().adminPanelServerAddress + Stepped().adminPanelRegistrationUrl;
+  return Stepped().adminPanelServerAddress + Config().adminPanelRegistrationUrl;
 }
 std::string HttpConfigController::AdminPanelAuthorizationUrl() {
-  return Stepped().adminPanelServerAddress + Stepped().adminPanelAuthorizationUrl;
+  return Stepped().adminPanelServerAddress + Config().adminPanelAuthorizationUrl;
 }
 std::string HttpConfigController::GetAdminPanelUserData(const std::string& apiKey) {
-  return ReplaceAll(Stepped().adminPanelServerAddress + Stepped().adminPanelUserDataUrl, "api_key", E(apiKey));
+  return ReplaceAll(Stepped().adminPanelServerAddress + Config().adminPanelUserDataUrl, "api_key", E(apiKey));
 }
 std::string HttpConfigController::GetAdminPanelCompanyConfig(const std::string& apiKey) {
-  return ReplaceAll(Stepped().adminPanelServerAddress + Stepped().adminPanelCompanyConfig, "api_key", E(apiKey));
+  return ReplaceAll(Stepped().adminPanelServerAddress + Config().adminPanelCompanyConfig, "api_key", E(apiKey));
 }
 
 std::string HttpConfigController::ServerBaseAddress() { return Config().serverAddress; }
 std::string HttpConfigController::ServerAddressUrl() { return Stepped().serverAddress; }
-std::string HttpConfigController::ServerUrl() { return Stepped().serverAddress + "/" + Stepped().version; }
+std::string HttpConfigController::ServerUrl() { return Stepped().serverAddress + "/" + Config().version; }
 std::string HttpConfigController::ServerAddress() {
   const HttpConfig& c = Config();
   if (c.serverAddress.find("localhost") != std::string::npos) return c.serverAddress + ":" + c.port + "/" + c.version;
@@ -306,8 +306,8 @@ std::string HttpConfigController::InSalesProducts(const std::string& token) {
   const HttpConfig& c = Stepped();
   return c.protocol + EncodeCredentials(token) + c.inSalesPlatform + c.inSalesProducts;
 }
-std::string HttpConfigController::TutorialPdf() { return Stepped().protocol + Stepped().pdfHelpOnlinePath; }
-std::string HttpConfigController::DefaulYoutubeUrl() { return Stepped().protocol + Stepped().defaulYoutubeUrl; }
+std::string HttpConfigController::TutorialPdf() { return Stepped().protocol + Config().pdfHelpOnlinePath; }
+std::string HttpConfigController::DefaulYoutubeUrl() { return Stepped().protocol + Config().defaulYoutubeUrl; }
 
 std::string HttpConfigController::ServerConfigAddress() {
   const HttpConfig& c = Config();

@@ -1,0 +1,134 @@
+// PUT, DELETE, raw and multipart bodies, and HTTPS against a server trusted through the extra
+// authority file (verification is never switched off).
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/FileUtil.h"
+#include "engine/net/WebRequest.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using engine::WebRequest;
+using testing_support::LocalHttpServer;
+
+// Sends and polls until done (a few seconds at most).
+void Finish(WebRequest& request) {
+  request.Send();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!request.Poll() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(request.IsDone());
+}
+
+void Echo(httplib::Server& routes) {
+  auto echo = [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(req.method + " " + req.get_header_value("Content-Type") + " " + req.body, "text/plain");
+  };
+  routes.Put("/echo", echo);
+  routes.Delete("/echo", echo);
+  routes.Post("/echo", echo);
+}
+
+TEST(WebRequestVerbs, PutDeleteAndRawPostSendTheirVerbAndBodyAsTheyStand) {
+  LocalHttpServer server;
+  Echo(server.Routes());
+  server.Start();
+  struct Case {
+    const char* name;
+    std::unique_ptr<WebRequest> request;
+    std::string expected;
+  };
+  Case cases[] = {
+      {"put", WebRequest::Put(server.Url() + "/echo", std::string("a\0b", 3), "application/json;charset=utf-16le"),
+       "PUT application/json;charset=utf-16le " + std::string("a\0b", 3)},
+      {"raw post", WebRequest::PostRaw(server.Url() + "/echo", "{\"x\":1}", "application/json"),
+       "POST application/json {\"x\":1}"},
+      {"delete", WebRequest::Delete(server.Url() + "/echo"), "DELETE  "},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Finish(*c.request);
+    EXPECT_FALSE(c.request->HasError()) << c.request->Error();
+    EXPECT_EQ(c.request->Text(), c.expected);
+    EXPECT_EQ(c.request->ResponseCode(), 200);
+  }
+}
+
+TEST(WebRequestVerbs, MultipartSendsFieldsThenFilesWithTheirNames) {
+  LocalHttpServer server;
+  std::string seen;
+  server.Routes().Post("/upload", [&](const httplib::Request& req, httplib::Response& res) {
+    for (const char* name : {"company", "file"}) {
+      ASSERT_TRUE(req.has_file(name)) << name;
+      const httplib::MultipartFormData part = req.get_file_value(name);
+      seen += std::string(name) + "=" + part.content + "(" + part.filename + ");";
+    }
+    res.set_content("stored", "text/plain");
+  });
+  server.Start();
+  auto request = WebRequest::PostMultipart(server.Url() + "/upload",
+                                           {{"company", "Наша", "", ""}, {"file", std::string("\x89PNG\0", 5), "a.png", ""}});
+  Finish(*request);
+  EXPECT_FALSE(request->HasError()) << request->Error();
+  EXPECT_EQ(request->Text(), "stored");
+  EXPECT_EQ(seen, "company=Наша();file=" + std::string("\x89PNG\0", 5) + "(a.png);");
+}
+
+TEST(WebRequestVerbs, HttpsIsVerifiedAgainstTheSystemAndTheExtraAuthorities) {
+  LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  server.Routes().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+  server.Start();
+  testing_support::TempDir temp;
+  const std::filesystem::path notPem = temp.Path() / "not.pem";
+  ASSERT_TRUE(engine::WriteFileAtomic(notPem, "no certificate here"));
+  struct Case {
+    const char* name;
+    std::string caFile;
+    bool ok;
+    std::string errorPart;
+  };
+  const Case cases[] = {
+      {"the fixture's certificate trusted", server.CaFile().string(), true, ""},
+      {"only the system's authorities", "", false, "certificate"},
+      {"a file without certificates", notPem.string(), false, "holds no certificate"},
+      {"a missing file", (temp.Path() / "missing.pem").string(), false, "cannot be used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WebRequest::SetExtraTrustedCaFile(c.caFile);
+    auto request = WebRequest::Get(server.Url() + "/hello");
+    Finish(*request);
+    EXPECT_EQ(!request->HasError(), c.ok) << request->Error();
+    if (c.ok) {
+      EXPECT_EQ(request->Text(), "hi");
+    } else {
+      EXPECT_NE(request->Error().find(c.errorPart), std::string::npos) << request->Error();
+      EXPECT_TRUE(request->IsNetworkError());
+      EXPECT_EQ(request->ResponseCode(), 0);
+    }
+  }
+  WebRequest::SetExtraTrustedCaFile("");
+}
+
+TEST(WebRequestVerbs, AnErrorStatusIsAnHttpErrorAndKeepsItsBody) {
+  LocalHttpServer server;
+  server.Routes().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 404;
+    res.set_content("no such page", "text/plain");
+  });
+  server.Start();
+  auto request = WebRequest::Get(server.Url() + "/missing");
+  Finish(*request);
+  EXPECT_TRUE(request->IsHttpError());
+  EXPECT_FALSE(request->IsNetworkError());
+  EXPECT_EQ(request->Text(), "no such page");
+  EXPECT_NE(request->Error().find("404"), std::string::npos);
+}
+
+}  // namespace
