@@ -1,15 +1,28 @@
 #include "net/HttpServerBase.h"
 
 #include <exception>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/net/UrlEncoding.h"
 
 namespace DuduverudIzeriv {
 
+namespace {
+
+// A secret nobody is told: every request is refused.
+std::string UnknowableSecret() {
+  std::random_device random;
+  std::string secret;
+  for (int i = 0; i < 4; ++i) secret += std::to_string(random()) + "-";
+  return secret;
+}
+
+}  // namespace
+
 void HttpServerBase::OnCreate() {
   m_listener = std::make_unique<engine::HttpListener>();
-  m_listener->SetSharedSecret(m_secret);
+  m_listener->SetSharedSecret(m_secret.empty() ? UnknowableSecret() : m_secret);
   std::string error;
   const bool listening = m_listener->Start(m_iPort, kPrefix, error);
   if (!listening) {

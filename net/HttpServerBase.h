@@ -28,6 +28,8 @@ class HttpServerBase : public engine::Component {
 
   int Port() const { return m_listener ? m_listener->Port() : 0; }
   bool IsListening() const { return m_listener && m_listener->IsListening(); }
+  // Requests received and not yet handled.
+  std::size_t Pending() const { return m_listener ? m_listener->Pending() : 0; }
 
   // The empty text without a body; else the body decoded from its declared charset (UTF-8 when
   // none; UTF-16LE and Latin-1 are read, other charsets are taken as they stand).

@@ -1,0 +1,149 @@
+// The token store, the server error messages, the form-post helpers, the connection login and the
+// query splitter.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/SecretMask.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "net/NameParser.h"
+#include "net/NetWorking.h"
+#include "net/NetworkingUtils.h"
+#include "net/ServerErrorsHandler.h"
+#include "net/TokenUtils.h"
+#include "tests/net/NetFixture.h"
+#include "tests/support/LocalHttpServer.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::Settings;
+
+class Accounts : public net_testing::NetFixture {
+ protected:
+  ~Accounts() override { TokenUtils::CompanyName.clear(); }
+};
+
+TEST_F(Accounts, TheTokenStoreKeepsTheLastAndTheCompanyToken) {
+  TokenUtils::SaveToken("");
+  EXPECT_FALSE(Settings::HasKey("token")) << "an empty token with no saved keys creates none";
+  TokenUtils::CompanyName = "Наша";
+  TokenUtils::SaveToken("abc-123-token");
+  EXPECT_EQ(Settings::GetString("token_for_company_Наша"), "abc-123-token");
+  EXPECT_EQ(Settings::GetString("token"), "abc-123-token");
+  Settings::SetString("token_for_company_Наша", "");
+  Settings::SetString("token", "last-token-1");
+  EXPECT_EQ(TokenUtils::GetToken(), "last-token-1") << "an empty company token falls back to the last one";
+  TokenUtils::ResetToken();
+  EXPECT_TRUE(Settings::HasKey("token"));
+  EXPECT_EQ(Settings::GetString("token"), "");
+  TokenUtils::CompanyName.clear();
+  TokenUtils::SaveToken("t-2-second-token", "");
+  TokenUtils::CompanyName = "Другая";
+  Settings::SetString("token_for_company_Наша", "kept");
+  TokenUtils::CompanyName.clear();
+  TokenUtils::DeleteToken();
+  EXPECT_FALSE(Settings::HasKey("token"));
+  EXPECT_TRUE(Settings::HasKey("token_for_company_Наша")) << "without a company only \"token\" goes";
+}
+
+TEST_F(Accounts, TokensNeverReachTheLogUnmasked) {
+  TokenUtils::SaveToken("secret-login-token-42", "Co");
+  engine::Log::Info("sending secret-login-token-42 now");
+  EXPECT_FALSE(log.Has(engine::LogType::Log, "secret-login-token-42"));
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "sending *** now"));
+  engine::SecretMask::Forget("secret-login-token-42");
+}
+
+TEST_F(Accounts, ServerErrorsShowTheirMessageInTheErrorAlert) {
+  auto* handler = engine::SceneObject::Create("Errors")->AddComponent<ServerErrorsHandler>();
+  struct Case {
+    const char* name;
+    std::string body, shown;
+  };
+  const Case cases[] = {
+      {"an HTML page", "<html><body>502</body></html>", "Сервер недоступен"},
+      {"plain text", "Что-то пошло не так", "Что-то пошло не так"},
+      {"a field error", R"({"message":"m","fieldErrors":[{"field":"email"},{"field":"password"}]})",
+       "Вы ввели некорректный email"},
+      {"no field errors", R"({"message":"m"})", ""},
+      {"an unknown key", R"({"fieldErrors":[{"field":"nope"}]})", ""},
+      {"a broken body", R"({"fieldErrors":[)", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::ui::DialogManager::Instance().HideAll();
+    handler->RouteError(c.body);
+    engine::ui::DialogAlert* alert = engine::ui::DialogManager::Instance().TopDialog();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->GetBody(), c.shown);
+    EXPECT_EQ(alert->GetTitle(), "Ошибка");
+    EXPECT_EQ(alert->GetIcon(), "pan_tool");
+  }
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "Route Error <html>"));
+  handler->RouteError(std::map<std::string, std::string>{{"x-vazazuzazovirazavi-error", "error.exceeded"}});
+  EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog()->GetBody(), "Вы не можете сохранить большее количество проектов");
+  handler->RouteError(std::map<std::string, std::string>{});
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "has no X-VAZAZUZAZOVIRAZAVI-ERROR header"));
+}
+
+TEST_F(Accounts, FormPostHelpersFailFromStatus400AndKeepTheBodyInTheLog) {
+  testing_support::LocalHttpServer server;
+  int status = 404;
+  std::string seen;
+  server.Routes().Post("/post", [&](const httplib::Request& req, httplib::Response& res) {
+    seen = req.body;
+    res.status = status;
+    res.set_content("body of " + std::to_string(status), "text/plain");
+  });
+  server.Start();
+  std::optional<std::string> ok, failed;
+  NetworkingUtils::PostRequest(server.Url() + "/post", {{"k", "в"}}, [&](const std::string& t) { ok = t; },
+                               [&](const std::string& t) { failed = t; }, *host);
+  ASSERT_TRUE(StepUntil([&] { return ok || failed; }));
+  EXPECT_EQ(seen, "k=%D0%B2");
+  ASSERT_TRUE(failed);
+  EXPECT_NE(failed->find("404"), std::string::npos);
+  status = 200;
+  bool plainOk = false;
+  NetworkingUtils::PostRequest(server.Url() + "/post", {}, [&] { plainOk = true; }, nullptr, *host);
+  ASSERT_TRUE(StepUntil([&] { return plainOk; }));
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "body of 200"));
+}
+
+TEST_F(Accounts, TheConnectionLoginPutsItsTokenIntoTheDefaultHeaders) {
+  testing_support::LocalHttpServer server;
+  std::string tokenSent = "none";
+  server.Routes().Get("/login", [&](const httplib::Request& req, httplib::Response& res) {
+    tokenSent = req.has_header("token") ? req.get_header_value("token") : "none";
+    res.set_content(R"({"token":"connection-token-1"})", "application/json");
+  });
+  server.Start();
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "with net_token" : "without net_token");
+    manager->SetHeaders({});
+    if (saved) Settings::SetString("net_token", "saved-net-token");
+    auto* net = engine::SceneObject::Create("NetWorking")->AddComponent<NetWorking>();
+    net->server = server.Url();
+    ASSERT_TRUE(StepUntil([&] { return net->HasConnection; }));
+    EXPECT_EQ(tokenSent, saved ? "saved-net-token" : "none");
+    EXPECT_EQ(manager->headers, (HttpHeaders{{"token", "connection-token-1"}}));
+    engine::Object::DestroyImmediate(&net->GetSceneObject());
+  }
+}
+
+TEST_F(Accounts, TheQuerySplitterNeedsAQuestionMarkAndSomethingAfterIt) {
+  auto* parser = engine::SceneObject::Create("Parser")->AddComponent<NameParser>();
+  EXPECT_TRUE(parser->Parse("page?project=10&catalog=Vantamark.json&textures=all.json"));
+  EXPECT_EQ(parser->parseDictionary,
+            (std::map<std::string, std::string>{{"project", "10"}, {"catalog", "Vantamark.json"}, {"textures", "all.json"}}));
+  NameParser other;
+  EXPECT_FALSE(other.Parse("no question mark"));
+  EXPECT_FALSE(other.Parse("ends with?"));
+  EXPECT_TRUE(other.parseDictionary.empty());
+}
+
+}  // namespace
