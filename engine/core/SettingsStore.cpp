@@ -1,5 +1,8 @@
 #include "engine/core/SettingsStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -223,6 +226,27 @@ struct SettingsStore::Impl {
 SettingsStore::SettingsStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SettingsStore::~SettingsStore() = default;
 
+namespace {
+
+// The store holds login tokens: the file (and its journals, which SQLite makes with the file's
+// mode) is readable and writable by its owner only. A new file is created so before SQLite opens it.
+void KeepPrivate(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    const int fd = ::open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) ::close(fd);
+  }
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    fs::path path = file;
+    path += suffix;
+    if (fs::is_regular_file(fs::symlink_status(path, ec)))
+      fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
   auto impl = std::make_unique<Impl>();
   const int rc = impl->Connect(":memory:", false, kBusyTimeoutMs);
@@ -238,6 +262,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
   // Another store opening the same new file at the same moment can make SQLite answer "busy"
   // without waiting (the journal mode switch, the first schema read); such an open is tried again.
   auto connect = [&] {
+    KeepPrivate(file);
     const auto deadline = std::chrono::steady_clock::now() + kOpenRetryTime;
     for (;;) {
       auto impl = std::make_unique<Impl>();

@@ -243,5 +243,27 @@ TEST(SettingsTest, FacadeForwardsToTheStoreItWasGiven) {
   EXPECT_FALSE(Settings::Store().IsPersistent());
 }
 
+// The store keeps login tokens: the file and its journals are its owner's alone, also a file that
+// an earlier version left readable by others.
+TEST(SettingsStoreTest, TheFileAndItsJournalsAreReadableByTheOwnerOnly) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const fs::path file = dir.Path() / "settings.sqlite";
+  for (const bool existedOpen : {false, true}) {
+    SCOPED_TRACE(existedOpen ? "a file readable by all" : "a new file");
+    if (existedOpen) fs::permissions(file, fs::perms::all, fs::perm_options::replace);
+    auto store = SettingsStore::Open(file);
+    ASSERT_TRUE(store->IsPersistent());
+    ASSERT_TRUE(store->SetString("token", "secret"));
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      fs::path path = file;
+      path += suffix;
+      if (!fs::exists(path)) continue;
+      EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+          << path;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
