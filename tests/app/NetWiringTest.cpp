@@ -1,0 +1,70 @@
+// The server API client in the program's own start scene: the address builder reads the read-only
+// data folder's HTTP configuration, the transport and the facade are in place, and the server
+// configuration comes over https (the configured "http://" main server switched to the secure
+// scheme) from a real TLS server whose certificate the test trusts.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/core/FileUtil.h"
+#include "engine/core/Paths.h"
+#include "engine/net/WebRequest.h"
+#include "net/HttpConfigController.h"
+#include "net/HttpManager.h"
+#include "net/HttpWWWController.h"
+#include "net/ServerErrorsHandler.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using testing_support::LocalHttpServer;
+
+TEST(NetWiring, TheStartSceneLoadsTheServerConfigurationOverHttpsAndItsBuildersServeIt) {
+  LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  server.Routes().Get("/CatalogsJson/ServerConfig.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"apiServerPath":"http://api.served.example","resourcessSeverAddress":"http://cdn.served.example",)"
+                    R"("apiV":"/api/v9/"})",
+                    "application/json");
+  });
+  server.Start();
+  testing_support::TempDir assets;
+  ASSERT_TRUE(engine::WriteFileAtomic(assets.Path() / "Configs" / "HttpConfig.json",
+                                      R"({"serverAddress":")" + server.HttpUrl() +
+                                          R"(","apiServerPath":"http://api.asset.example"})"));
+  engine::Paths::SetStreamingAssetsPath(assets.Path());
+  engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+  {
+    testing_support::StartSceneFixture program;
+    ASSERT_TRUE(program.Built()) << program.Error();
+    ASSERT_NE(HttpConfigController::Inst(), nullptr);
+    ASSERT_NE(HttpManager::inst(), nullptr);
+    EXPECT_EQ(HttpManager::inst()->httpController.Get(), HttpWWWController::Inst());
+    EXPECT_NE(ServerErrorsHandler::Instance(), nullptr);
+    // The asset's addresses, switched to https at creation.
+    EXPECT_EQ(HttpConfigController::OrdersUrl(), "https://api.asset.example/api/v2/orders");
+
+    engine::TaskHandle load = HttpConfigController::Inst()->StartTask(HttpConfigController::LoadServerConfigCoroutine());
+    for (int frame = 0; frame < 600 && load.IsRunning(); ++frame) {
+      program.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(load.IsRunning());
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].path, "/CatalogsJson/ServerConfig.json");
+    EXPECT_EQ(HttpConfigController::OrdersUrl(), "https://api.served.example/api/v9/orders");
+    EXPECT_EQ(HttpConfigController::ResourcesServerAddress(), "https://cdn.served.example/DirazuvudOzezavo/");
+    EXPECT_EQ(HttpConfigController::ServerAddressUrl(), "https" + server.HttpUrl().substr(4));
+  }
+  engine::WebRequest::SetExtraTrustedCaFile("");
+  engine::Paths::SetStreamingAssetsPath({});
+}
+
+}  // namespace
