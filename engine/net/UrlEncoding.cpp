@@ -15,11 +15,6 @@ int HexValue(char c) {
   return -1;
 }
 
-void PutUnit(std::string& out, std::uint32_t unit) {
-  out += static_cast<char>(unit & 0xFF);
-  out += static_cast<char>((unit >> 8) & 0xFF);
-}
-
 void PutUtf8(std::string& out, std::uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -78,20 +73,26 @@ std::string PercentDecode(std::string_view text, bool plusIsSpace) {
 }
 
 std::string Utf8ToUtf16Le(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size() * 2);
+  // A UTF-8 sequence never gives more code units than it has bytes, so two bytes per input byte
+  // always suffice; the text is written through a pointer and cut to its length at the end.
+  std::string out(utf8.size() * 2, '\0');
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::size_t n = utf8.size();
+  auto put = [&o](std::uint32_t unit) {
+    o[0] = static_cast<unsigned char>(unit & 0xFF);
+    o[1] = static_cast<unsigned char>(unit >> 8);
+    o += 2;
+  };
   std::size_t i = 0;
   while (i < n) {
-    const unsigned char b = p[i];
-    if (b < 0x80) {
-      // The common case: plain ASCII, one unit per byte.
-      out += static_cast<char>(b);
-      out += '\0';
-      ++i;
-      continue;
+    // The common case: a run of ASCII, one unit per byte (the high bytes are already zero).
+    while (i < n && p[i] < 0x80) {
+      o[0] = p[i++];
+      o += 2;
     }
+    if (i >= n) break;
+    const unsigned char b = p[i];
     std::uint32_t cp = kReplacement;
     std::size_t length = 1;
     auto continuation = [&](std::size_t k) { return i + k < n && (p[i + k] & 0xC0) == 0x80; };
@@ -114,13 +115,14 @@ std::string Utf8ToUtf16Le(std::string_view utf8) {
     }
     if (cp >= 0x10000) {
       const std::uint32_t v = cp - 0x10000;
-      PutUnit(out, 0xD800 + (v >> 10));
-      PutUnit(out, 0xDC00 + (v & 0x3FF));
+      put(0xD800 + (v >> 10));
+      put(0xDC00 + (v & 0x3FF));
     } else {
-      PutUnit(out, cp);
+      put(cp);
     }
     i += length;
   }
+  out.resize(static_cast<std::size_t>(o - reinterpret_cast<unsigned char*>(out.data())));
   return out;
 }
 
