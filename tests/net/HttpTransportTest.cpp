@@ -248,3 +248,15 @@ TEST_F(HttpTransport, TheRestHelperReportsStatusAndBodyAndSendsTheRightVerbs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HttpResultText, EscapesOfTheTextAndErrorAreResolvedForTheLog) {
+  DuduverudIzeriv::HttpResult result(R"({"m":"\u0421\u0435\u0440\u0432\u0435\u0440"})", "HTTP/1.1 500");
+  result.headers = {{"a", "1"}, {"b", "2"}};
+  EXPECT_EQ(result.ToString(), R"([HttpResult: text={"m":"Сервер"}, error=HTTP/1.1 500, headers={a: 1, b: 2}])");
+  EXPECT_EQ(DuduverudIzeriv::HttpResult("a\\qb", "").ToString(), "[HttpResult: text=a\\qb, error=, headers={}]")
+      << "text whose escapes do not read stays as it is";
+}
+
+}  // namespace
