@@ -38,6 +38,9 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   // its text; nothing is called when no text was obtained (no download from the content server
   // so far).
   virtual engine::Task LoadConfigFile(std::string configName, std::function<void(const std::string&)> onLoad);
+  // Once the main configuration is loaded (onMainConfigLoaded): the constructors' configuration
+  // file, when a manager names one (IConstructorConfigsFile), read and handed to it.
+  void LoadConstructorConfigs();
 
   std::shared_ptr<engine::ui::Sprite> GetCompanyLogo() const { return companyLogo; }
   std::string CompanyName() const { return mainConfig ? mainConfig->companyName : std::string(); }
@@ -45,6 +48,10 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   const MainConfig::CompanyAnalytics* CompanyAnalytics() const {
     return mainConfig && !mainConfig->companyAnalytics.IsEmpty() ? &mainConfig->companyAnalytics : nullptr;
   }
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
 };
 
 }  // namespace DuduverudIzeriv

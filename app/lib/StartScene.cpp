@@ -1,5 +1,6 @@
 #include "app/lib/StartScene.h"
 
+#include "constructors/ConstructorsInstaller.h"
 #include "core/app/AppInstaller.h"
 #include "core/base/StartScene.h"
 #include "core/commands/CommandsInstaller.h"
@@ -35,6 +36,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     RoomTestGUI& editor = InstallEditor(scene);
     InstallCommands(scene);
     InstallViews(scene, plan);
+    InstallConstructors(scene);
     InstallPlanEditor(scene, plan);
     InstallPrices(scene);
     RightPanelTitle& title = InstallPanels(scene);

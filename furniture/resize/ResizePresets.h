@@ -133,9 +133,16 @@ struct LegsConfigPreset : engine::JsonRecord {
   engine::Vector2 GetOffset(LegsConfigAnchor anchor) const;
 };
 
+// The apron's forward offset of a company (the constructor configuration's apron presets).
 struct ArpronConfigPreset : engine::JsonRecord {
+  std::string configsForCompanyName;
+  std::string configsForCompanyRussianName;
   float arpronFwdOffset = 0;
-  void Fields(engine::JsonFields& f) override { f("arpronFwdOffset", arpronFwdOffset); }
+  void Fields(engine::JsonFields& f) override {
+    f("configsForCompanyName", configsForCompanyName);
+    f("configsForCompanyRussianName", configsForCompanyRussianName);
+    f("arpronFwdOffset", arpronFwdOffset);
+  }
 };
 
 using HandleConfigPresets = std::shared_ptr<std::vector<HandleConfigPreset>>;

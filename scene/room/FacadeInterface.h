@@ -1,10 +1,12 @@
 #pragma once
-// The facade places of a skin model and the facades made for them. The facade generator
-// (constructors) gives the working kinds: its attachment data is the place kind that fits a
-// facade to its room object, and its facade objects are made from a facade template.
+// FacadeInterface: the holder of the facade of one facade place of a piece of furniture (a
+// component of the skin model); setting its facade announces the new facade. The facade itself,
+// FacadeObject, is in scene/room/FacadeObject.h. The constructors' FacadeAttacmentData is the
+// holder kind that fits its facade to its room object.
 // ICunstructorConfigsManager: the constructors' configuration of the current company, reached
 // through Provider. Main thread only.
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -14,39 +16,38 @@ class RoomObject;
 
 namespace Facade {
 
-class FacadeInterface;
+class FacadeObject;
 
-// A facade (a door or front panel) made from a template; it knows its place.
-class FacadeObject : public engine::Component {
- public:
-  engine::Handle<FacadeInterface> FacadeADRef;
-
- protected:
-  void OnCloned(const engine::CloneMap& map) override;
-};
-
-// Where a facade is made on a skin model.
 class FacadeInterface : public engine::Component {
  public:
-  engine::Handle<FacadeObject> FacadeRef;
+  // Raised with the new facade each time one is set (also when it is the same facade). A
+  // handler that throws is logged and the next one still runs.
+  engine::Event<FacadeObject*> onUpdateFacadeObject;
 
-  // True for the kind that fits its facade (the generator's attachment data).
+  FacadeObject* FacadeRef() const { return _facadeRef.Get(); }
+  void FacadeRef(FacadeObject* value);
+
+  // True for the kind that fits its facade (the constructors' attachment data).
   virtual bool IsAttachmentData() const { return false; }
-  // Sizes, places and turns FacadeRef by this place and its overhangs for `ro`.
-  virtual void UpdateFacade(RoomObject& ro) { (void)ro; }
+  // Sizes, places and turns the facade by this place; `ro` is the owning room object (may be null).
+  virtual void UpdateFacade(RoomObject* ro) { (void)ro; }
 
  protected:
-  void OnCloned(const engine::CloneMap& map) override { FacadeRef = map.Remap(FacadeRef); }
-};
+  // Called after onUpdateFacadeObject with the facade just set.
+  virtual void OnFacadeRefChanged(FacadeObject* value) { (void)value; }
+  void OnCloned(const engine::CloneMap& map) override;
 
-inline void FacadeObject::OnCloned(const engine::CloneMap& map) { FacadeADRef = map.Remap(FacadeADRef); }
+ private:
+  engine::Handle<FacadeObject> _facadeRef;
+};
 
 }  // namespace Facade
 
 class ICunstructorConfigsManager {
  public:
   virtual ~ICunstructorConfigsManager() = default;
-  // Sets the overhangs of `fad` from the current company's facade configuration, when it has one.
+  // Sets the overhangs of `fad` from the current company's facade configuration, when it has one
+  // and `fad` is an attachment.
   virtual void ApplyFacadeConfig(Facade::FacadeInterface& fad) = 0;
 };
 

@@ -215,6 +215,12 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
                                                const std::vector<Facade::FacadeInterface*>& datas);
   // Only the place `fad`, with `prefab`; the object's template stays.
   std::vector<Facade::FacadeObject*> SetFacade(Facade::FacadeObject* prefab, Facade::FacadeInterface* fad);
+  // A changeable part's facade template (a scene object carrying a FacadeObject) for the points
+  // `datas`: one point that is already one of the object's places is rebuilt alone (the template
+  // stays); otherwise the template is stored and the facades of `datas` (every place when empty)
+  // are rebuilt. The new facades' objects; none without a FacadeObject on the template.
+  std::vector<engine::SceneObject*> SetFacade(engine::SceneObject* facadeTemplate,
+                                              const std::vector<IFacadeAttachment*>& datas) override;
   // Empty, changing nothing, without a template. Empty `datas`: every facade place in the
   // object's tree, inactive ones included; the places used become m_facadesDatas. Each place's
   // old facade is destroyed first.

@@ -1,6 +1,7 @@
 // RoomObject: facades per facade place, cornices and their bounded containers, the facial axes
 // and sizes, and the plank area of the skin.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "furniture/parts/BoundedScale.h"
 #include "furniture/resize/ScalePreserver.h"
 #include "scene/room/FacadeInterface.h"
+#include "scene/room/FacadeObject.h"
 #include "scene/room/RoomObject.h"
 #include "scene/room/RoomObjectCornices.h"
 
@@ -32,11 +34,12 @@ namespace {
 
 // Destroys the place's facade and makes a new one from `prefab` under `root`, linked both ways.
 FacadeObject* MakeFacade(FacadeInterface& place, const FacadeObject& prefab, engine::Transform& root) {
-  if (FacadeObject* old = place.FacadeRef.Get()) engine::Object::DestroyImmediate(&old->GetSceneObject());
+  if (FacadeObject* old = place.FacadeRef()) engine::Object::DestroyImmediate(&old->GetSceneObject());
   engine::SceneObject* copy = engine::SceneObject::Instantiate(prefab.GetSceneObject(), &root);
+  copy->GetTransform().SetParent(&root, false);
   auto* facade = copy->GetComponent<FacadeObject>();
-  place.FacadeRef = facade;
   facade->FacadeADRef = &place;
+  place.FacadeRef(facade);
   return facade;
 }
 
@@ -56,6 +59,26 @@ std::vector<FacadeObject*> RoomObject::SetFacade(FacadeObject* prefab, const std
 
 std::vector<FacadeObject*> RoomObject::SetFacade(FacadeObject* prefab, FacadeInterface* fad) {
   return RebuildFacade(fad, prefab);
+}
+
+std::vector<engine::SceneObject*> RoomObject::SetFacade(engine::SceneObject* facadeTemplate,
+                                                      const std::vector<IFacadeAttachment*>& datas) {
+  FacadeObject* prefab = facadeTemplate ? facadeTemplate->GetComponent<FacadeObject>() : nullptr;
+  if (!prefab) return {};
+  std::vector<FacadeInterface*> places;
+  for (IFacadeAttachment* point : datas)
+    if (auto* place = dynamic_cast<FacadeInterface*>(point)) places.push_back(place);
+  std::vector<FacadeObject*> made;
+  const bool known = places.size() == 1 && std::any_of(m_facadesDatas.begin(), m_facadesDatas.end(), [&](const auto& h) {
+                       return h.Get() == places.front();
+                     });
+  if (known)
+    made = RebuildFacade(places.front(), prefab);
+  else
+    made = SetFacade(prefab, places);
+  std::vector<engine::SceneObject*> out;
+  for (FacadeObject* f : made) out.push_back(&f->GetSceneObject());
+  return out;
 }
 
 std::vector<FacadeObject*> RoomObject::RebuildFacades() { return RebuildFacades({}); }
@@ -88,7 +111,7 @@ void RoomObject::FitFacades(const std::vector<FacadeInterface*>& places) {
   const std::vector<FacadeObject*> facades = AttachFacadesToRoot(places);
   ICunstructorConfigsManager* configs = Provider<ICunstructorConfigsManager>::Get();
   for (FacadeInterface* place : places) {
-    place->UpdateFacade(*this);
+    place->UpdateFacade(this);
     if (configs) configs->ApplyFacadeConfig(*place);
   }
   FurnitureController* fc = furnitureController.Get();
@@ -116,14 +139,14 @@ std::vector<FacadeObject*> RoomObject::GetFacades() const {
   std::vector<FacadeObject*> out;
   for (const auto& h : m_facadesDatas)
     if (const FacadeInterface* p = h.Get())
-      if (FacadeObject* f = p->FacadeRef.Get()) out.push_back(f);
+      if (FacadeObject* f = p->FacadeRef()) out.push_back(f);
   return out;
 }
 
 std::vector<FacadeObject*> RoomObject::AttachFacadesToRoot(const std::vector<FacadeInterface*>& datas) {
   std::vector<FacadeObject*> out;
   for (FacadeInterface* place : datas) {
-    FacadeObject* facade = place ? place->FacadeRef.Get() : nullptr;
+    FacadeObject* facade = place ? place->FacadeRef() : nullptr;
     if (!facade) continue;
     facade->GetTransform().SetParent(&GetTransform(), false);
     facade->GetTransform().SetLocalScale(Vector3::One());

@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "scene/room/FacadeInterface.h"
+#include "scene/room/FacadeObject.h"
 #include "scene/room/RoomArea.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
@@ -34,9 +35,9 @@ class CountingPlace : public FacadeInterface {
   int fitted = 0;
   RoomObject* fittedFor = nullptr;
   bool IsAttachmentData() const override { return fits; }
-  void UpdateFacade(RoomObject& ro) override {
+  void UpdateFacade(RoomObject* ro) override {
     ++fitted;
-    fittedFor = &ro;
+    fittedFor = ro;
   }
 };
 
@@ -87,7 +88,7 @@ TEST_F(FacadesTest, EveryPlaceGetsOneLinkedFacadeInactivePlacesIncluded) {
   ASSERT_EQ(made.size(), 2u);
   EXPECT_EQ(ro->m_facadesDatas.size(), 2u);
   for (CountingPlace* place : {placeA, placeB}) {
-    FacadeObject* f = place->FacadeRef.Get();
+    FacadeObject* f = place->FacadeRef();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->FacadeADRef.Get(), place);
     EXPECT_NE(f, prefab);
@@ -100,10 +101,10 @@ TEST_F(FacadesTest, EveryPlaceGetsOneLinkedFacadeInactivePlacesIncluded) {
 TEST_F(FacadesTest, ARebuildReplacesEachFacadeSoAPlaceNeverHasTwo) {
   RoomObject* ro = Cabinet();
   ro->SetFacade(prefab);
-  engine::Handle<FacadeObject> old = placeA->FacadeRef.Get();
+  engine::Handle<FacadeObject> old = placeA->FacadeRef();
   ro->RebuildFacades();
   EXPECT_FALSE(old.Exists());
-  ASSERT_TRUE(placeA->FacadeRef.Exists());
+  ASSERT_NE(placeA->FacadeRef(), nullptr);
   EXPECT_EQ(ro->GetFacades().size(), 2u);
   EXPECT_EQ(ro->GetTransform().GetChildCount(), 3u);  // the skin and two facades
 }
@@ -111,19 +112,19 @@ TEST_F(FacadesTest, ARebuildReplacesEachFacadeSoAPlaceNeverHasTwo) {
 TEST_F(FacadesTest, WithoutATemplateNothingChanges) {
   RoomObject* ro = Cabinet();
   ro->SetFacade(prefab);
-  FacadeObject* kept = placeA->FacadeRef.Get();
+  FacadeObject* kept = placeA->FacadeRef();
   ro->facadePrefab.Reset();
   EXPECT_TRUE(ro->RebuildFacades().empty());
-  EXPECT_EQ(placeA->FacadeRef.Get(), kept);
+  EXPECT_EQ(placeA->FacadeRef(), kept);
   EXPECT_TRUE(ro->SetFacade(nullptr, placeA).empty());
-  EXPECT_EQ(placeA->FacadeRef.Get(), kept);
+  EXPECT_EQ(placeA->FacadeRef(), kept);
 }
 
 TEST_F(FacadesTest, OnePlaceWithItsOwnTemplateLeavesTheObjectsTemplate) {
   RoomObject* ro = Cabinet();
   ro->SetFacade(prefab, std::vector<FacadeInterface*>{placeA});
   EXPECT_EQ(ro->m_facadesDatas.size(), 1u);
-  EXPECT_FALSE(placeB->FacadeRef.Exists());
+  EXPECT_EQ(placeB->FacadeRef(), nullptr);
   SceneObject* other = SceneObject::Create("Glass");
   auto* glass = other->AddComponent<FacadeObject>();
   const int fits = placeB->fitted;
@@ -140,7 +141,7 @@ TEST_F(FacadesTest, OnlyFittingPlacesAreFittedAndConfigured) {
   RoomObject* ro = Cabinet();
   placeB->fits = false;
   ro->SetFacade(prefab);
-  EXPECT_TRUE(placeB->FacadeRef.Exists());  // made, not fitted
+  EXPECT_NE(placeB->FacadeRef(), nullptr);  // made, not fitted
   EXPECT_EQ(placeB->fitted, 0);
   EXPECT_EQ(placeA->fitted, 1);
   EXPECT_EQ(configs.applied, std::vector<FacadeInterface*>{placeA});
@@ -153,7 +154,7 @@ TEST_F(FacadesTest, WithAFurnitureComponentFacadesHangUnderItWithPositiveScale) 
   ro->SetFurnitureController(fc);
   skin->SetLocalScale(Vector3(-1, 1, 1));
   ro->SetFacade(prefab);
-  FacadeObject* f = placeA->FacadeRef.Get();
+  FacadeObject* f = placeA->FacadeRef();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->GetTransform().GetParent(), skin);
   const Vector3 s = f->GetTransform().GetLocalScale();
@@ -170,7 +171,7 @@ TEST_F(FacadesTest, SkinUpdatesRefitFacadesBeforeOrAfterAsTheObjectKeepsThem) {
     const int before = placeA->fitted;
     ro->SetScale(Vector3(2, 2, 2));
     EXPECT_EQ(placeA->fitted, before + 1) << inSkin;
-    EXPECT_EQ(placeA->FacadeRef->GetTransform().GetParent(), &ro->GetTransform()) << inSkin;
+    EXPECT_EQ(placeA->FacadeRef()->GetTransform().GetParent(), &ro->GetTransform()) << inSkin;
   }
 }
 
@@ -178,8 +179,8 @@ TEST_F(FacadesTest, ANewSkinGetsFacadesFromTheTemplate) {
   RoomObject* ro = room->CreateNewRoomObject(1, 1, 1, nullptr, Placement::Floor, 16);
   ro->facadePrefab = prefab;
   ro->AttachSkinGO(CabinetModel());
-  EXPECT_TRUE(placeA->FacadeRef.Exists());
-  EXPECT_TRUE(placeB->FacadeRef.Exists());
+  EXPECT_NE(placeA->FacadeRef(), nullptr);
+  EXPECT_NE(placeB->FacadeRef(), nullptr);
   EXPECT_EQ(ro->m_facadesDatas.size(), 2u);
 }
 
@@ -194,8 +195,8 @@ TEST_F(FacadesTest, ACopiedObjectPointsAtItsOwnPlacesAndStartsWithoutCornices) {
   for (const auto& h : copy->m_facadesDatas) {
     ASSERT_TRUE(h.Exists());
     EXPECT_NE(UtilsHierarchy::FindChildRecursively(&copyObject->GetTransform(), &h->GetTransform()), nullptr);
-    ASSERT_TRUE(h->FacadeRef.Exists());
-    EXPECT_EQ(h->FacadeRef->FacadeADRef.Get(), h.Get());
+    ASSERT_NE(h->FacadeRef(), nullptr);
+    EXPECT_EQ(h->FacadeRef()->FacadeADRef.Get(), h.Get());
   }
   EXPECT_TRUE(copy->m_upperCornsMap.empty());
   EXPECT_TRUE(copy->m_lowerCornsMap.empty());

@@ -1,0 +1,10 @@
+#include "constructors/ConstructorsInstaller.h"
+
+#include "constructors/configs/CunstructorConfigsManager.h"
+#include "engine/scene/SceneObject.h"
+
+namespace DuduverudIzeriv {
+
+void InstallConstructors(StartScene& scene) { scene.Managers().AddComponent<CunstructorConfigsManager>(); }
+
+}  // namespace DuduverudIzeriv
