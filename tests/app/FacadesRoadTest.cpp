@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureChangeblePart.h"
 #include "furniture/FurnitureController.h"
+#include "furniture/parts/BoundedScale.h"
 #include "scene/room/FacadeObject.h"
 #include "scene/room/RoomObject.h"
 #include "tests/scene/room/FacadeModels.h"
@@ -102,12 +104,21 @@ TEST(FacadesRoad, APlacedCabinetShowsBakedFacadesWithTheCompanysOverhangs) {
 
   // The catalog browser places the cabinet; its model comes from the bundle loader.
   Furniture cabinet("Шкаф", Size());
-  AditionalPartsGroup& facades = cabinet.additionalParts.emplace_back();
-  facades.name = "Фасады";
-  facades.currentPart = "Гладкий";
-  AdditionalParts& smooth = facades.parts.emplace_back();
-  smooth.name = "Гладкий";
-  smooth.groupName = "Фасады";
+  {
+    AditionalPartsGroup& facades = cabinet.additionalParts.emplace_back();
+    facades.name = "Фасады";
+    facades.currentPart = "Гладкий";
+    AdditionalParts& smooth = facades.parts.emplace_back();
+    smooth.name = "Гладкий";
+    smooth.groupName = "Фасады";
+  }
+  // The catalog record may be rebuilt meanwhile: the option is looked up when it is used.
+  auto smooth = [&cabinet]() -> AdditionalParts& {
+    for (AditionalPartsGroup& g : cabinet.additionalParts)
+      for (AdditionalParts& p : g.Parts())
+        if (p.name == "Гладкий") return p;
+    throw std::runtime_error("no facade option");
+  };
   RoomTestGUI* editor = RoomTestGUI::Instance();
   ASSERT_NE(editor, nullptr);
   editor->CreateSimpleOrComplexFurniture(&cabinet, false);
@@ -120,12 +131,12 @@ TEST(FacadesRoad, APlacedCabinetShowsBakedFacadesWithTheCompanysOverhangs) {
   ASSERT_NE(fc, nullptr);
 
   // The user picks the facade variant; its facade model arrives.
-  fc->SetAdditionalParts(smooth, true);
+  fc->SetAdditionalParts(smooth(), true);
   program.Frames(1);
   testing_support::FacadeMaterials mats = testing_support::FacadeMaterials::Make();
   Facade::FacadeObject* facadeModel = testing_support::NinePartFacade("Гладкий", mats);
   facadeModel->GetTransform().SetPosition({-500, 500, 500});
-  BundlesLoader::Instance()->DeliverBundle(smooth.GetModelUrl(), &facadeModel->GetSceneObject());
+  BundlesLoader::Instance()->DeliverBundle(smooth().GetModelUrl(), &facadeModel->GetSceneObject());
   program.Frames(3);
 
   const std::vector<Facade::FacadeObject*> built = ro->GetFacades();
@@ -143,9 +154,10 @@ TEST(FacadesRoad, APlacedCabinetShowsBakedFacadesWithTheCompanysOverhangs) {
     EXPECT_EQ(mesh->GetSubMeshCount(), 3);
     const std::vector<engine::Material*> materials = f->MR()->GetSharedMaterials();
     ASSERT_EQ(materials.size(), 3u);
-    EXPECT_EQ(materials[0]->GetName(), "Frame");
-    EXPECT_EQ(materials[1]->GetName(), "Frame edge");
-    EXPECT_EQ(materials[2]->GetName(), "Panel");
+    // The piece's own material copies (" (Instance)"), one per kind of part.
+    EXPECT_EQ(materials[0]->GetName().rfind("Frame", 0), 0u) << materials[0]->GetName();
+    EXPECT_EQ(materials[1]->GetName().rfind("Frame edge", 0), 0u) << materials[1]->GetName();
+    EXPECT_EQ(materials[2]->GetName().rfind("Panel", 0), 0u) << materials[2]->GetName();
     EXPECT_FALSE(f->Center()->GetSceneObject().ActiveInHierarchy()) << "the parts are hidden after the bake";
     // The drawn facade is the place plus the overhangs, centred as the overhangs shift it.
     const Vector3 size = place->GetSize();
