@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/parts/BoundedScale.h"
+#include "furniture/parts/Handles.h"
 #include "furniture/resize/ScalePreserver.h"
 #include "scene/room/FacadeInterface.h"
 #include "scene/room/FacadeObject.h"
@@ -34,7 +35,13 @@ namespace {
 
 // Destroys the place's facade and makes a new one from `prefab` under `root`, linked both ways.
 FacadeObject* MakeFacade(FacadeInterface& place, const FacadeObject& prefab, engine::Transform& root) {
-  if (FacadeObject* old = place.FacadeRef()) engine::Object::DestroyImmediate(&old->GetSceneObject());
+  if (FacadeObject* old = place.FacadeRef()) {
+    // Handles ride on their facade: they step off before it goes and take the new one when the
+    // place announces it.
+    for (HandleObject* handle : old->GetSceneObject().GetComponentsInChildren<HandleObject>(true))
+      handle->DetachFromCurrentFacade(&old->GetTransform());
+    engine::Object::DestroyImmediate(&old->GetSceneObject());
+  }
   engine::SceneObject* copy = engine::SceneObject::Instantiate(prefab.GetSceneObject(), &root);
   copy->GetTransform().SetParent(&root, false);
   auto* facade = copy->GetComponent<FacadeObject>();

@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "furniture/parts/BoundedScale.h"
+#include "furniture/parts/Handles.h"
 #include "scene/room/FacadeObject.h"
 #include "scene/room/RoomArea.h"
 #include "tests/scene/room/FacadeModels.h"
@@ -200,6 +201,22 @@ TEST_F(FacadeAttacmentDataTest, TheTransformAndMeshBoundsSetThePlace) {
   place->SetSizeByMeshBounds(mesh);
   Near(place->GetTransform().GetPosition(), Vector3(2, 1, 0));
   Near(place->GetTransform().GetLossyScale(), Vector3(0.4f, 0.9f, 0.05f));
+}
+
+TEST_F(FacadeAttacmentDataTest, AHandleOnTheFacadeMovesToTheNewFacadeWhenTheRoomObjectRebuildsThem) {
+  FacadeObject* model = testing_support::NinePartFacade("Door", mats);
+  ro->SetFacade(model);
+  FacadeObject* first = place->FacadeRef();
+  ASSERT_NE(first, nullptr);
+  auto* handle = SceneObject::Create("Handle")->AddComponent<HandleObject>();
+  handle->GetTransform().SetParent(&ro->GetTransform(), false);
+  handle->AttachToFacadeData(place);
+  ASSERT_EQ(handle->GetTransform().GetParent(), &first->GetTransform());
+  const engine::Handle<HandleObject> kept = handle;
+  ro->RebuildFacades();
+  ASSERT_TRUE(kept.Exists()) << "the handle is not destroyed with the old facade";
+  ASSERT_NE(place->FacadeRef(), first);
+  EXPECT_EQ(handle->GetTransform().GetParent(), &place->FacadeRef()->GetTransform());
 }
 
 }  // namespace
