@@ -273,7 +273,8 @@ void RoomObject::OnInstantiateObjectFromBundle(engine::SceneObject* model) {
 void RoomObject::TryDeserializeSkinFurnitureController() {
   engine::Transform* skin = SkinTrs();
   if (!skin) return;
-  FurnitureController* fc = skin->GetSceneObject().GetComponent<FurnitureController>();
+  // The skin is the pivot the model was wrapped in: the model's component sits below it.
+  FurnitureController* fc = skin->GetSceneObject().GetComponentInChildren<FurnitureController>(true);
   if (!fc) return;
   if (const auto* rod = dynamic_cast<const Serialization::RoomObjectData*>(serializedData.get())) {
     SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);

@@ -5,7 +5,9 @@
 // shows a baked facade of its size plus the company's overhangs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -13,10 +15,13 @@
 
 #include "catalog/model/AditionalPartsGroup.h"
 #include "catalog/model/Furniture.h"
+#include "catalog/model/FurnitureDataJson.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "constructors/configs/CunstructorConfigsManager.h"
 #include "constructors/facades/FacadeAttacmentData.h"
 #include "content/BundlesLoader.h"
 #include "content/CatalogLoader.h"
+#include "core/projects/RoomSaver.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Paths.h"
@@ -171,6 +176,100 @@ TEST(FacadesRoad, APlacedCabinetShowsBakedFacadesWithTheCompanysOverhangs) {
     EXPECT_NEAR(centre.z, expected.z, 1e-3f);
   }
   EXPECT_NE(built[0]->GetTransform().GetPosition().x, built[1]->GetTransform().GetPosition().x);
+}
+
+// The company's catalog with the cabinet and its facade variant, chosen by default.
+constexpr const char* kCatalog = R"({"catalogName":"Фабрика","catalogs":[
+  {"name":"Шкафы","id":1,"subCatatlogs":[{"name":"Распашные","id":2,"catalogCategory":1,"furnitures":[
+    {"name":"Шкаф","id":30,"type":0,
+     "additionalParts":[{"name":"Фасады","currentPart":"Гладкий","parts":[{"name":"Гладкий","groupName":"Фасады"}]}]}]}]}]})";
+
+// The company's main configuration and catalog, loaded in a started program; the cabinet.
+Furniture* LoadCompany(StartSceneFixture& program) {
+  auto* loader = SceneObject::Create("CatalogLoader")->AddComponent<CatalogLoader>();
+  loader->mainConfig = MainConfig{};
+  loader->mainConfig->companyName = kCompany;
+  loader->onMainConfigLoaded.Invoke();
+  auto* registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  FurnitureDataJson file;
+  std::string error;
+  EXPECT_TRUE(FurnitureDataJson::TryRead(kCatalog, file, error)) << error;
+  registry->MergeFromJsonData(std::move(file));
+  program.Frames(1);
+  return registry->GetFurnitureByFullName("Шкафы:Распашные:30");
+}
+
+// Steps frames until the bundle loader is asked for `url`, then hands it `model`.
+bool DeliverWhenAsked(StartSceneFixture& program, const std::string& url, SceneObject* model, int frames = 200) {
+  for (int i = 0; i < frames; ++i) {
+    const std::vector<std::string> queued = BundlesLoader::Instance()->QueuedBundles();
+    if (std::find(queued.begin(), queued.end(), url) != queued.end()) {
+      BundlesLoader::Instance()->DeliverBundle(url, model);
+      program.Frames(3);
+      return true;
+    }
+    program.Frames(1);
+  }
+  return false;
+}
+
+Facade::FacadeObject* FacadeModel(const testing_support::FacadeMaterials& mats) {
+  Facade::FacadeObject* f = testing_support::NinePartFacade("Гладкий", mats);
+  f->GetTransform().SetPosition({-500, 500, 500});
+  return f;
+}
+
+TEST(FacadesRoad, ASavedCabinetOpensAgainWithItsFacadeVariantBaked) {
+  StreamingAssets assets;
+  testing_support::TempDir data;
+  const std::filesystem::path file = data / "Кухня.qzx";
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    program.Frames(5);
+    Furniture* cabinet = LoadCompany(program);
+    ASSERT_NE(cabinet, nullptr);
+    RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(cabinet, false);
+    ASSERT_TRUE(DeliverWhenAsked(program, cabinet->GetUrl(), CabinetModel()));
+    RoomObject* ro = RoomTestGUI::Instance()->CurrentRoomObject.Get();
+    ASSERT_NE(ro, nullptr);
+    ro->furnitureController->SetAdditionalParts(cabinet->additionalParts.at(0).parts.at(0), true);
+    testing_support::FacadeMaterials mats = testing_support::FacadeMaterials::Make();
+    ASSERT_TRUE(DeliverWhenAsked(program, "Фасады/Гладкий", &FacadeModel(mats)->GetSceneObject()));
+    ASSERT_EQ(ro->GetFacades().size(), 2u);
+    auto* saver = ProjectSaver::RoomSaver::inst();
+    ASSERT_NE(saver, nullptr);
+    ASSERT_TRUE(saver->Save());
+    saver->AutoSaveToFile(file.string());
+    ASSERT_TRUE(std::filesystem::exists(file));
+  }
+  // Started again with the project file: the cabinet's model and then its saved facade variant
+  // are asked for, and each place shows its baked facade with the company's overhangs.
+  StartSceneFixture program(data.Path(), {file.string()});
+  ASSERT_TRUE(program.Built()) << program.Error();
+  Furniture* cabinet = LoadCompany(program);
+  ASSERT_NE(cabinet, nullptr);
+  ASSERT_TRUE(DeliverWhenAsked(program, cabinet->GetUrl(), CabinetModel())) << "the project asks for the cabinet";
+  testing_support::FacadeMaterials mats = testing_support::FacadeMaterials::Make();
+  ASSERT_TRUE(DeliverWhenAsked(program, "Фасады/Гладкий", &FacadeModel(mats)->GetSceneObject()))
+      << "the saved facade variant is asked for";
+  std::vector<Facade::FacadeObject*> built;
+  for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>())
+    for (Facade::FacadeObject* f : ro->GetFacades()) built.push_back(f);
+  ASSERT_EQ(built.size(), 2u);
+  for (Facade::FacadeObject* f : built) {
+    auto* place = dynamic_cast<Facade::FacadeAttacmentData*>(f->FacadeADRef.Get());
+    ASSERT_NE(place, nullptr);
+    EXPECT_FLOAT_EQ(place->BottomOverhang(), 0.04f);
+    ASSERT_NE(f->MF(), nullptr);
+    const engine::Mesh* mesh = f->MF()->GetSharedMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->GetSubMeshCount(), 3);
+    EXPECT_EQ(f->MR()->GetSharedMaterials().size(), 3u);
+    const Vector3 drawn = Vector3::Scale(mesh->GetBounds().size(), f->GetTransform().GetLossyScale());
+    EXPECT_NEAR(std::fabs(drawn.x), place->GetSize().x, 1e-3f);
+    EXPECT_NEAR(std::fabs(drawn.y), place->GetSize().y, 1e-3f);
+  }
 }
 
 }  // namespace
