@@ -155,20 +155,25 @@ std::string CompanyFile() {
     const std::string name = "\"Company " + std::to_string(c) + "\"";
     std::string presets;
     for (int p = 0; p < 9; ++p)
-      presets += std::string(p ? "," : "") + "{\"handleConfigPresetName\":" + std::to_string(p + 1) +
-                 ",\"handleConfigTag\":\"pivot\",\"anchor\":1,\"topOverhang\":0.05,\"leftOverhang\":0.02,\"boundSizeX\":0.4,"
-                 "\"boundSizeY\":0.7,\"handleSizeX\":0.1,\"handleSizeY\":0.02,\"disableHandle\":false}";
+      presets +=
+          std::string(p ? "," : "") + "{\"handleConfigPresetName\":" + std::to_string(p + 1) +
+          ",\"handleConfigTag\":\"pivot\",\"anchor\":1,\"topOverhang\":0.05,\"leftOverhang\":0.02,\"boundSizeX\":0.4,"
+          "\"boundSizeY\":0.7,\"handleSizeX\":0.1,\"handleSizeY\":0.02,\"disableHandle\":false}";
     const std::string sep = c ? "," : "";
-    handles += sep + "{\"configsForCompanyName\":" + name + ",\"configsForCompanyRussianName\":\"Компания\",\"universal\":false,"
-               "\"handlesConfigsPresets\":[" + presets + "]}";
-    legs += sep + "{\"configsForCompanyName\":" + name + ",\"legsPresets\":[{\"legsCount\":4,\"leftOffset\":0.05},"
+    handles += sep + "{\"configsForCompanyName\":" + name +
+               ",\"configsForCompanyRussianName\":\"Компания\",\"universal\":false,"
+               "\"handlesConfigsPresets\":[" +
+               presets + "]}";
+    legs += sep + "{\"configsForCompanyName\":" + name +
+            ",\"legsPresets\":[{\"legsCount\":4,\"leftOffset\":0.05},"
             "{\"legsCount\":6,\"moduleName\":\"Большой\",\"backOffset\":0.04}]}";
     aprons += sep + "{\"configsForCompanyName\":" + name + ",\"arpronFwdOffset\":0.02}";
-    facades += sep + "{\"companyName\":" + name + ",\"facadesConfigs\":[{\"isUniversal\":true,\"leftOverhang\":0.001},"
+    facades += sep + "{\"companyName\":" + name +
+               ",\"facadesConfigs\":[{\"isUniversal\":true,\"leftOverhang\":0.001},"
                "{\"targetFurnitureName\":\"Шкаф\",\"topOverhang\":0.002}]}";
   }
-  return "{\"compositeGarnitureHandlesConfigs\":[" + handles + "],\"legsConfigs\":[" + legs + "],\"arpronConfigPreset\":[" +
-         aprons + "],\"facadesConfigs\":[" + facades + "]}";
+  return "{\"compositeGarnitureHandlesConfigs\":[" + handles + "],\"legsConfigs\":[" + legs +
+         "],\"arpronConfigPreset\":[" + aprons + "],\"facadesConfigs\":[" + facades + "]}";
 }
 
 void BM_ParceFromJsonCompanyFile(benchmark::State& state) {

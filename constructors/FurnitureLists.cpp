@@ -86,8 +86,8 @@ std::vector<FurnitureController*> FurnitureLists::SortFurnitures(std::span<Furni
   return out;
 }
 
-std::string FurnitureLists::GetOrientationName(ModuleOrientaion orientation, FacadeAttacmentData::Side side) {
-  using S = FacadeAttacmentData::Side;
+std::string FurnitureLists::GetOrientationName(ModuleOrientaion orientation, Facade::FacadeAttacmentData::Side side) {
+  using S = Facade::FacadeAttacmentData::Side;
   switch (side) {
     case S::Left: return "левый";
     case S::Right: return "правый";

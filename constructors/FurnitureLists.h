@@ -23,7 +23,7 @@ class FurnitureLists {
   static std::vector<FurnitureController*> SortFurnitures(std::span<FurnitureController* const> furnitures,
                                                           SortFurnituresType type = SortFurnituresType::None);
   // "левый", "правый" or empty.
-  static std::string GetOrientationName(ModuleOrientaion orientation, FacadeAttacmentData::Side side);
+  static std::string GetOrientationName(ModuleOrientaion orientation, Facade::FacadeAttacmentData::Side side);
 };
 
 }  // namespace DuduverudIzeriv

@@ -56,8 +56,8 @@ void ReadEnum(const json& object, const char* key, T& out, const char* const (&n
 }
 
 HandleConfigPreset ReadHandlePreset(const json& value) {
-  static constexpr const char* kNames[] = {"None",         "TopCenter",   "TopRight",    "TopLeft",      "BottomCenter",
-                                           "BottomRight",  "BottomLeft",  "MiddleCenter", "MiddleRight", "MiddleLeft"};
+  static constexpr const char* kNames[] = {"None",        "TopCenter",  "TopRight",     "TopLeft",     "BottomCenter",
+                                           "BottomRight", "BottomLeft", "MiddleCenter", "MiddleRight", "MiddleLeft"};
   static constexpr const char* kAnchors[] = {"Topleft", "BottomLeft", "TopRight", "BottomRight"};
   const json& o = ObjectOf(value);
   HandleConfigPreset p;
@@ -175,7 +175,8 @@ void ReplaceWhenGiven(std::vector<T>& list, std::vector<T>& given) {
 template <class T>
 const T* FindCompany(const std::vector<T>& list, const std::string& lower) {
   for (const T& e : list)
-    if (CatalogText::ToLower(e.configsForCompanyName) == lower || CatalogText::ToLower(e.configsForCompanyRussianName) == lower)
+    if (CatalogText::ToLower(e.configsForCompanyName) == lower ||
+        CatalogText::ToLower(e.configsForCompanyRussianName) == lower)
       return &e;
   return nullptr;
 }
@@ -215,7 +216,8 @@ void CunstructorConfigsManager::ParceFromJson() {
   try {
     data = ReadData(json);
   } catch (const std::exception& e) {
-    engine::Log::Error(std::string(kLogPrefix) + "The constructor configuration could not be read; the presets stay: " + e.what());
+    engine::Log::Error(std::string(kLogPrefix) +
+                       "The constructor configuration could not be read; the presets stay: " + e.what());
     return;
   }
   ReplaceWhenGiven(compositeGarnitureHandlesConfigs, data.compositeGarnitureHandlesConfigs);
@@ -235,18 +237,21 @@ HandleConfigPresets CunstructorConfigsManager::GetCompositeGarnitureHandlesConfi
   return e ? e->handlesConfigsPresets : nullptr;
 }
 
-const std::vector<LegsConfigPreset>* CunstructorConfigsManager::GetCompositeGarnitureLegsCongif(const std::string& companyName) {
+const std::vector<LegsConfigPreset>* CunstructorConfigsManager::GetCompositeGarnitureLegsCongif(
+    const std::string& companyName) {
   const CompositeGarnitureLegsConfig* e = FindCompany(legsConfigs, CatalogText::ToLower(companyName));
   if (!e) e = FirstUniversal(legsConfigs);
   return e ? &e->legsPresets : nullptr;
 }
 
-std::optional<ArpronConfigPreset> CunstructorConfigsManager::GetCompositeGarnitureArpronConfig(const std::string& companyName) {
+std::optional<ArpronConfigPreset> CunstructorConfigsManager::GetCompositeGarnitureArpronConfig(
+    const std::string& companyName) {
   const ArpronConfigPreset* e = FindCompany(arpronConfigPreset, CatalogText::ToLower(companyName));
   return e ? std::optional(*e) : std::nullopt;
 }
 
-const CompositeGarnitureFacadesConfig* CunstructorConfigsManager::GetFacadesConfig(const std::string& companyName) const {
+const CompositeGarnitureFacadesConfig* CunstructorConfigsManager::GetFacadesConfig(
+    const std::string& companyName) const {
   for (const CompositeGarnitureFacadesConfig& e : facadesConfigs)
     if (e.companyName == companyName) return &e;
   return nullptr;

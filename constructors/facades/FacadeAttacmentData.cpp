@@ -132,7 +132,8 @@ void FacadeAttacmentData::MakeFacadeFromRefMesh() {
   child->GetTransform().SetLocalPosition(Vector3::Zero());
   child->GetTransform().SetLocalRotation(Quaternion::Identity());
   child->AddComponent<engine::MeshFilter>()->SetSharedMesh(mf ? mf->GetSharedMesh() : nullptr);
-  child->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(mr ? mr->GetSharedMaterials() : std::vector<engine::Material*>{});
+  child->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(mr ? mr->GetSharedMaterials()
+                                                                     : std::vector<engine::Material*>{});
   if (mf) engine::Object::DestroyImmediate(mf);
   if (mr) engine::Object::DestroyImmediate(mr);
   skin->AddComponent<FacadeObject>();
@@ -178,7 +179,9 @@ Vector3 FacadeAttacmentData::GetSize() const {
   return Vector3(s.x + m_fLeftOverhang + m_fRightOverhang, s.y + m_fBottomOverhang + m_fTopOverhang, s.z);
 }
 
-Vector3 FacadeAttacmentData::GetTopPosition() const { return GetTransform().TransformPoint(Vector3(0, 0.5f + m_fTopOverhang, 0)); }
+Vector3 FacadeAttacmentData::GetTopPosition() const {
+  return GetTransform().TransformPoint(Vector3(0, 0.5f + m_fTopOverhang, 0));
+}
 
 Vector3 FacadeAttacmentData::GetBottomPosition() const {
   return GetTransform().TransformPoint(Vector3(0, -0.5f - m_fBottomOverhang, 0));
@@ -211,7 +214,8 @@ void FacadeAttacmentData::SetFacadeEnableOffset(bool enable) {
 }
 
 void FacadeAttacmentData::OnFacadeRefChanged(FacadeObject* value) {
-  onUpdateFacadeTransform_.InvokeGuarded("FacadeAttacmentData.onUpdateFacadeObject", value ? &value->GetTransform() : nullptr);
+  onUpdateFacadeTransform_.InvokeGuarded("FacadeAttacmentData.onUpdateFacadeObject",
+                                         value ? &value->GetTransform() : nullptr);
 }
 
 }  // namespace DuduverudIzeriv::Facade

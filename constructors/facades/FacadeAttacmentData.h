@@ -102,7 +102,3 @@ class FacadeAttacmentData : public FacadeInterface, public IFacadeLayoutElement,
 };
 
 }  // namespace DuduverudIzeriv::Facade
-
-namespace DuduverudIzeriv {
-using Facade::FacadeAttacmentData;
-}

@@ -26,15 +26,24 @@ IFacadeLayoutElement* ElementOf(const engine::SceneObject& object) {
 Vector3 FacadeLayout::GetAnchorLocalPosition(const engine::Bounds& bnds, FacadeLayoutAnchor anchor) {
   const Vector3 c = bnds.center, e = bnds.extents;
   switch (anchor) {
-    case FacadeLayoutAnchor::UpperLeft: return {c.x + e.x, c.y + e.y, c.z + e.z};
-    case FacadeLayoutAnchor::UpperCenter: return {c.x, c.y + e.y, c.z + e.z};
-    case FacadeLayoutAnchor::UpperRight: return {c.x - e.x, c.y + e.y, c.z + e.z};
-    case FacadeLayoutAnchor::MiddleLeft: return {c.x + e.x, c.y, c.z + e.z};
-    case FacadeLayoutAnchor::MiddleCenter: return {c.x, c.y, c.z + e.z};
-    case FacadeLayoutAnchor::MiddleRight: return {c.x - e.x, c.y, c.z + e.z};
-    case FacadeLayoutAnchor::LowerLeft: return {c.x + e.x, c.y - e.y, c.z + e.z};
-    case FacadeLayoutAnchor::LowerCenter: return {c.x, c.y - e.y, c.z + e.z};
-    case FacadeLayoutAnchor::LowerRight: return {c.x - e.x, c.y - e.y, c.z + e.z};
+    case FacadeLayoutAnchor::UpperLeft:
+      return {c.x + e.x, c.y + e.y, c.z + e.z};
+    case FacadeLayoutAnchor::UpperCenter:
+      return {c.x, c.y + e.y, c.z + e.z};
+    case FacadeLayoutAnchor::UpperRight:
+      return {c.x - e.x, c.y + e.y, c.z + e.z};
+    case FacadeLayoutAnchor::MiddleLeft:
+      return {c.x + e.x, c.y, c.z + e.z};
+    case FacadeLayoutAnchor::MiddleCenter:
+      return {c.x, c.y, c.z + e.z};
+    case FacadeLayoutAnchor::MiddleRight:
+      return {c.x - e.x, c.y, c.z + e.z};
+    case FacadeLayoutAnchor::LowerLeft:
+      return {c.x + e.x, c.y - e.y, c.z + e.z};
+    case FacadeLayoutAnchor::LowerCenter:
+      return {c.x, c.y - e.y, c.z + e.z};
+    case FacadeLayoutAnchor::LowerRight:
+      return {c.x - e.x, c.y - e.y, c.z + e.z};
   }
   return Vector3::Zero();
 }

@@ -51,7 +51,8 @@ BoundedScale* FacadeObject::Part(int slot) const {
 }
 
 const char* FacadeObject::SlotSuffix(int slot) {
-  static constexpr const char* kSuffixes[kSlotCount] = {"_LT", "_T", "_RT", "_R", "_RB", "_B", "_LB", "_L", "_C", "_SO"};
+  static constexpr const char* kSuffixes[kSlotCount] = {"_LT", "_T",  "_RT", "_R", "_RB",
+                                                        "_B",  "_LB", "_L",  "_C", "_SO"};
   return slot >= 0 && slot < kSlotCount ? kSuffixes[slot] : "";
 }
 
@@ -91,18 +92,13 @@ bool FacadeObject::SetElement(int slot, engine::SceneObject* go, bool keepSkinSi
 }
 
 void FacadeObject::LearnSizes(int slot, const Vector3& s) {
-  switch (slot) {
-    case kLTopCorner: TopHeight(s.y), LeftWidth(s.x); break;
-    case kTopLine: TopHeight(s.y), MidWidth(s.x); break;
-    case kRTopCorner: TopHeight(s.y), RightWidth(s.x); break;
-    case kRightLine: MidHeight(s.y), RightWidth(s.x); break;
-    case kRBotCorner: BotHeight(s.y), RightWidth(s.x); break;
-    case kBotLine: BotHeight(s.y), MidWidth(s.x); break;
-    case kLBotCorner: BotHeight(s.y), LeftWidth(s.x); break;
-    case kLeftLine: MidHeight(s.y), LeftWidth(s.x); break;
-    case kCenter: MidHeight(s.y), MidWidth(s.x); break;
-    default: break;  // the single piece sets nothing
-  }
+  // Row (0 top, 1 middle, 2 bottom) and column (0 left, 1 middle, 2 right) of each grid slot; the
+  // single piece sets nothing.
+  static constexpr int kRow[kSingle] = {0, 0, 0, 1, 2, 2, 2, 1, 1};
+  static constexpr int kColumn[kSingle] = {0, 1, 2, 2, 2, 1, 0, 0, 1};
+  if (slot < 0 || slot >= kSingle) return;
+  rowWidths[static_cast<std::size_t>(kRow[slot])] = s.y;
+  colWidths[static_cast<std::size_t>(kColumn[slot])] = s.x;
 }
 
 bool FacadeObject::SetSingleObject(engine::SceneObject* go, bool keepSkinSize) {
@@ -193,12 +189,14 @@ void FacadeObject::SetThickness(float value) {
 
 Vector3 FacadeObject::GetPosition() const {
   const engine::Transform& t = GetTransform();
-  return t.GetPosition() - t.GetRight() * ((RightWidth() - LeftWidth()) / 2) - t.GetUp() * ((BotHeight() - TopHeight()) / 2);
+  return t.GetPosition() - t.GetRight() * ((RightWidth() - LeftWidth()) / 2) -
+         t.GetUp() * ((BotHeight() - TopHeight()) / 2);
 }
 
 void FacadeObject::SetPosition(const Vector3& pos) {
   engine::Transform& t = GetTransform();
-  t.SetPosition(pos + t.GetRight() * ((RightWidth() - LeftWidth()) / 2) + t.GetUp() * ((BotHeight() - TopHeight()) / 2));
+  t.SetPosition(pos + t.GetRight() * ((RightWidth() - LeftWidth()) / 2) +
+                t.GetUp() * ((BotHeight() - TopHeight()) / 2));
 }
 
 void FacadeObject::SetPositionByBounds(const Vector3& pos) {
@@ -241,7 +239,8 @@ engine::Mesh* FacadeObject::Bake(std::vector<engine::Material*>& materials) {
     for (int i = 0; i < n; ++i) {
       engine::Material* mat = mats[static_cast<std::size_t>(i)];
       if (!mat) continue;
-      auto it = std::find_if(groups.begin(), groups.end(), [mat](const CombineContainer& g) { return g.m_mat.Get() == mat; });
+      auto it =
+          std::find_if(groups.begin(), groups.end(), [mat](const CombineContainer& g) { return g.m_mat.Get() == mat; });
       if (it == groups.end()) {
         groups.push_back({{}, mat});
         it = groups.end() - 1;
@@ -306,7 +305,8 @@ void FacadeObject::Rebake() {
 
 void FacadeObject::OnBeforeBakingToAssets() {
   const engine::MeshFilter* mf = _mf.Get();
-  if (engine::Mesh* mesh = mf ? mf->GetSharedMesh() : nullptr) MeshOptimizer::OptimizeIntersectedVertices(mesh, kWeldTolerance);
+  if (engine::Mesh* mesh = mf ? mf->GetSharedMesh() : nullptr)
+    MeshOptimizer::OptimizeIntersectedVertices(mesh, kWeldTolerance);
 }
 
 void FacadeObject::DropOwnBake() {
@@ -339,8 +339,8 @@ void FacadeObject::SizeMiddlePlank(float sx, float sy) {
   BoundedScale* c = Center();
   if (!plate || !c) return;
   const Vector3 size = c->Scale();
-  plate->GetTransform().SetLocalScale(Vector3(std::clamp(sx, 0.0f, std::max(size.x, 0.0f)),
-                                              std::clamp(sy, 0.0f, std::max(size.y, 0.0f)), 1));
+  plate->GetTransform().SetLocalScale(
+      Vector3(std::clamp(sx, 0.0f, std::max(size.x, 0.0f)), std::clamp(sy, 0.0f, std::max(size.y, 0.0f)), 1));
 }
 
 void FacadeObject::PlaceMiddlePlank() {
@@ -369,7 +369,8 @@ void FacadeObject::OnCloned(const engine::CloneMap& map) {
   _mf = map.Remap(_mf);
   _mr = map.Remap(_mr);
   singleObject = map.Remap(singleObject);
-  for (auto* h : {&lTopCorner, &rTopCorner, &lBotCorner, &rBotCorner, &center, &topLine, &botLine, &leftLine, &rightLine})
+  for (auto* h :
+       {&lTopCorner, &rTopCorner, &lBotCorner, &rBotCorner, &center, &topLine, &botLine, &leftLine, &rightLine})
     *h = map.Remap(*h);
   for (auto& h : m_elements) h = map.Remap(h);
   m_middlePlank = map.Remap(m_middlePlank);

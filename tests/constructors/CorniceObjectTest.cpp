@@ -1,9 +1,9 @@
 // The three-piece cornice: the ends keep their widths and the centre takes the rest, pieces
 // registered on the first frame with the tallest height and the deepest depth, inactive ends.
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "constructors/facades/CorniceObject.h"
 #include "core/utils/UtilsObjectBounds.h"
@@ -35,7 +35,9 @@ class CorniceObjectTest : public ::testing::Test {
     world.Step(1.0f / 60);
     return c;
   }
-  static engine::Bounds Box(BoundedScale* bs) { return UtilsObjectBounds::CalculateGlobalBoundsOfObject(&bs->GetSceneObject()); }
+  static engine::Bounds Box(BoundedScale* bs) {
+    return UtilsObjectBounds::CalculateGlobalBoundsOfObject(&bs->GetSceneObject());
+  }
 
   engine::World world;
   testing_support::FacadeMaterials mats = testing_support::FacadeMaterials::Make();

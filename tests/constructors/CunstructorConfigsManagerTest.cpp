@@ -3,9 +3,9 @@
 // letter case with the universal fallbacks, the exact facades lookup and the facade overhangs
 // applied for the loaded company.
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "constructors/configs/CunstructorConfigsManager.h"
 #include "constructors/facades/FacadeAttacmentData.h"
@@ -101,11 +101,12 @@ TEST_F(CunstructorConfigsManagerTest, TextThatDoesNotReadIsLoggedAsAnErrorAndCha
     const char* text;
     bool logged;
   };
-  for (const Row& r : {Row{"", false}, Row{"{ not json", true}, Row{"[1, 2]", true},
-                       Row{R"({"legsConfigs": 5, "facadesConfigs": []})", true},
-                       Row{R"({"facadesConfigs": [{"companyName": 3}]})", true},
-                       Row{R"({"compositeGarnitureHandlesConfigs": [{"handlesConfigsPresets": [{"anchor": "Sideways"}]}]})", true},
-                       Row{R"({"facadesConfigs": [], "legsConfigs": []})", false}}) {
+  for (const Row& r :
+       {Row{"", false}, Row{"{ not json", true}, Row{"[1, 2]", true},
+        Row{R"({"legsConfigs": 5, "facadesConfigs": []})", true},
+        Row{R"({"facadesConfigs": [{"companyName": 3}]})", true},
+        Row{R"({"compositeGarnitureHandlesConfigs": [{"handlesConfigsPresets": [{"anchor": "Sideways"}]}]})", true},
+        Row{R"({"facadesConfigs": [], "legsConfigs": []})", false}}) {
     log.Clear();
     manager->ParceFromJson(r.text);
     EXPECT_EQ(log.Has(engine::LogType::Error, "could not be read"), r.logged) << r.text;
@@ -126,7 +127,8 @@ TEST_F(CunstructorConfigsManagerTest, CompaniesAreFoundInAnyLetterCaseByEitherNa
     EXPECT_EQ((*h)[0].anchor, HandleConfigAnchor::TopRight);
     EXPECT_FLOAT_EQ((*h)[0].topOverhang, 0.05f);
   }
-  EXPECT_EQ(manager->GetCompositeGarnitureHandlesConfig("Other"), manager->compositeGarnitureHandlesConfigs[1].handlesConfigsPresets);
+  EXPECT_EQ(manager->GetCompositeGarnitureHandlesConfig("Other"),
+            manager->compositeGarnitureHandlesConfigs[1].handlesConfigsPresets);
   // A matching legs entry wins even with an empty list; others get the universal one.
   ASSERT_NE(manager->GetCompositeGarnitureLegsCongif("mebel"), nullptr);
   EXPECT_TRUE(manager->GetCompositeGarnitureLegsCongif("mebel")->empty());
@@ -165,8 +167,9 @@ TEST_F(ApplyFacadeConfigTest, TheCompanysUniversalFacadeEntryElseItsFirstGivesTh
     bool applied;
     float left, right, top, bottom;
   };
-  for (const Row& r : {Row{"Mebel", true, 0.001f, 0.002f, 0.003f, 0.004f}, Row{"Plain", true, 0.01f, 0, 0, 0},
-                       Row{"Empty", false, 0, 0, 0, 0}, Row{"mebel", false, 0, 0, 0, 0}, Row{"Unknown", false, 0, 0, 0, 0}}) {
+  for (const Row& r :
+       {Row{"Mebel", true, 0.001f, 0.002f, 0.003f, 0.004f}, Row{"Plain", true, 0.01f, 0, 0, 0},
+        Row{"Empty", false, 0, 0, 0, 0}, Row{"mebel", false, 0, 0, 0, 0}, Row{"Unknown", false, 0, 0, 0, 0}}) {
     place->SetOverhangs(0, 0, 0, 0);
     facade->enableOffset = false;
     loader->mainConfig->companyName = r.company;

@@ -2,10 +2,10 @@
 // that count only with the facade's offset switch, the sides of the furniture, mirroring, the
 // layout bounds, and the operations without a facade.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "constructors/facades/FacadeAttacmentData.h"
 #include "core/utils/UtilsObjectBounds.h"
@@ -63,7 +63,9 @@ class FacadeAttacmentDataTest : public ::testing::Test {
   }
 
   // The world box of the baked mesh (or of the shown parts).
-  static engine::Bounds Drawn(FacadeObject* f) { return UtilsObjectBounds::GetGlobalBoundsOfObject(&f->GetSceneObject()); }
+  static engine::Bounds Drawn(FacadeObject* f) {
+    return UtilsObjectBounds::GetGlobalBoundsOfObject(&f->GetSceneObject());
+  }
 
   engine::World world;
   testing_support::FacadeMaterials mats = testing_support::FacadeMaterials::Make();

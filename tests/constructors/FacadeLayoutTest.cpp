@@ -2,10 +2,10 @@
 // on the layout's plane, children without a layout element left alone, and the group anchored
 // in front of its room object.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "constructors/facades/FacadeAttacmentData.h"
 #include "constructors/facades/FacadeLayout.h"
@@ -72,8 +72,8 @@ TEST_F(FacadeLayoutTest, ARowStartsAtTheOriginWithItsBackFacesOnTheLayoutsPlane)
   Near(a->GetTransform().GetLocalPosition(), Vector3(0.2f, 0, 0.01f), "first");
   Near(b->GetTransform().GetLocalPosition(), Vector3(0.4f + 0.01f + 0.3f, 0, 0.01f), "second");
   Near(plain->GetTransform().GetLocalPosition(), Vector3(5, 5, 5), "no element");
-  EXPECT_NEAR(std::fabs(engine::Quaternion::Dot(a->GetTransform().GetLocalRotation(), engine::Quaternion::Identity())), 1.0f,
-              kEps);
+  EXPECT_NEAR(std::fabs(engine::Quaternion::Dot(a->GetTransform().GetLocalRotation(), engine::Quaternion::Identity())),
+              1.0f, kEps);
   const engine::Bounds all = layout->GetChildsBounds();
   EXPECT_NEAR(all.min().z, 0.0f, kEps);
   EXPECT_NEAR(all.size().x, 1.01f, kEps);
@@ -123,11 +123,12 @@ TEST(FacadeLayoutAnchors, EveryAnchorLiesOnTheFrontFaceWithTheLeftOnPlusX) {
     FacadeLayoutAnchor anchor;
     Vector3 point;
   };
-  for (const Row& r : {Row{FacadeLayoutAnchor::UpperLeft, {2, 4, 6}}, Row{FacadeLayoutAnchor::UpperCenter, {1, 4, 6}},
-                       Row{FacadeLayoutAnchor::UpperRight, {0, 4, 6}}, Row{FacadeLayoutAnchor::MiddleLeft, {2, 2, 6}},
-                       Row{FacadeLayoutAnchor::MiddleCenter, {1, 2, 6}}, Row{FacadeLayoutAnchor::MiddleRight, {0, 2, 6}},
-                       Row{FacadeLayoutAnchor::LowerLeft, {2, 0, 6}}, Row{FacadeLayoutAnchor::LowerCenter, {1, 0, 6}},
-                       Row{FacadeLayoutAnchor::LowerRight, {0, 0, 6}}, Row{static_cast<FacadeLayoutAnchor>(42), {0, 0, 0}}})
+  for (const Row& r :
+       {Row{FacadeLayoutAnchor::UpperLeft, {2, 4, 6}}, Row{FacadeLayoutAnchor::UpperCenter, {1, 4, 6}},
+        Row{FacadeLayoutAnchor::UpperRight, {0, 4, 6}}, Row{FacadeLayoutAnchor::MiddleLeft, {2, 2, 6}},
+        Row{FacadeLayoutAnchor::MiddleCenter, {1, 2, 6}}, Row{FacadeLayoutAnchor::MiddleRight, {0, 2, 6}},
+        Row{FacadeLayoutAnchor::LowerLeft, {2, 0, 6}}, Row{FacadeLayoutAnchor::LowerCenter, {1, 0, 6}},
+        Row{FacadeLayoutAnchor::LowerRight, {0, 0, 6}}, Row{static_cast<FacadeLayoutAnchor>(42), {0, 0, 0}}})
     Near(FacadeLayout::GetAnchorLocalPosition(b, r.anchor), r.point, std::to_string(static_cast<int>(r.anchor)));
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using DuduverudIzeriv::FacadeAttacmentData;
+using DuduverudIzeriv::Facade::FacadeAttacmentData;
 using DuduverudIzeriv::FurnitureController;
 using DuduverudIzeriv::ModuleOrientaion;
 using DuduverudIzeriv::SortFurnituresType;

@@ -35,7 +35,8 @@ struct FacadeMaterials {
 
 inline engine::SceneObject* FacadePart(const std::string& name, const engine::Vector3& size, engine::Material* mat,
                                        engine::Transform* parent) {
-  engine::SceneObject* go = DuduverudIzeriv::UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  engine::SceneObject* go =
+      DuduverudIzeriv::UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
   go->SetName(name);
   go->GetTransform().SetParent(parent, false);
   go->GetTransform().SetLocalScale(size);

@@ -2,13 +2,13 @@
 // the single piece, empty slots, the bake into one mesh with a submesh per material (by material
 // identity), the weld limit, a bake the engine refuses, the middle plate and the handle link.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/utils/UtilsObjectBounds.h"
 #include "engine/math/Bounds.h"
@@ -85,10 +85,10 @@ TEST_F(FacadeObjectTest, AResizeStretchesOnlyTheMiddleAndKeepsTheCornersOnTheLef
   };
   const float xl = 0.45f + 0.025f, yt = 0.95f + 0.025f;
   const std::vector<Row> rows = {
-      {f->LTopCorner(), {xl, yt, 0}, {0.05f, 0.05f, 0.02f}},   {f->RTopCorner(), {-xl, yt, 0}, {0.05f, 0.05f, 0.02f}},
-      {f->LBotCorner(), {xl, -yt, 0}, {0.05f, 0.05f, 0.02f}},  {f->RBotCorner(), {-xl, -yt, 0}, {0.05f, 0.05f, 0.02f}},
-      {f->TopLine(), {0, yt, 0}, {0.9f, 0.05f, 0.02f}},        {f->BotLine(), {0, -yt, 0}, {0.9f, 0.05f, 0.02f}},
-      {f->LeftLine(), {xl, 0, 0}, {0.05f, 1.9f, 0.02f}},       {f->RightLine(), {-xl, 0, 0}, {0.05f, 1.9f, 0.02f}},
+      {f->LTopCorner(), {xl, yt, 0}, {0.05f, 0.05f, 0.02f}},  {f->RTopCorner(), {-xl, yt, 0}, {0.05f, 0.05f, 0.02f}},
+      {f->LBotCorner(), {xl, -yt, 0}, {0.05f, 0.05f, 0.02f}}, {f->RBotCorner(), {-xl, -yt, 0}, {0.05f, 0.05f, 0.02f}},
+      {f->TopLine(), {0, yt, 0}, {0.9f, 0.05f, 0.02f}},       {f->BotLine(), {0, -yt, 0}, {0.9f, 0.05f, 0.02f}},
+      {f->LeftLine(), {xl, 0, 0}, {0.05f, 1.9f, 0.02f}},      {f->RightLine(), {-xl, 0, 0}, {0.05f, 1.9f, 0.02f}},
       {f->Center(), {0, 0, 0}, {0.9f, 1.9f, 0.01f}},
   };
   for (const Row& r : rows) {
