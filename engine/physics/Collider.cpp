@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/physics/Rigidbody.h"
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -36,6 +38,8 @@ Collider::~Collider() {
 }
 
 const std::vector<Collider*>& Collider::All() { return Registry(); }
+
+Rigidbody* Collider::AttachedRigidbody() const { return GetSceneObject().GetComponentInParent<Rigidbody>(true); }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   if (IsDestroyed() || ray.direction.SqrMagnitude() == 0.0f) return false;

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Rigidbody;
+
 class Collider : public Component {
  public:
   ~Collider() override;
@@ -26,6 +28,9 @@ class Collider : public Component {
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
   // The point of the shape nearest to `point` (the point itself when inside a solid shape).
   virtual Vector3 ClosestPoint(const Vector3& point) const = 0;
+  // The body this collider belongs to: a Rigidbody on its object or the nearest ancestor with
+  // one; null when there is none.
+  Rigidbody* AttachedRigidbody() const;
 
   // Every collider that exists (of any state), in no particular order. For the physics queries.
   static const std::vector<Collider*>& All();
