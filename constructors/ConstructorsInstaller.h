@@ -1,7 +1,9 @@
 #pragma once
 // The furniture constructors in the start scene: the constructor configuration manager
 // (CunstructorConfigsManager), handed as ICunstructorConfigsManager, IConstructorConfigs and
-// IConstructorConfigsFile; the catalog loader feeds it the company file.
+// IConstructorConfigsFile, which the catalog loader feeds the company file; and the factory of
+// the constructors that constructor room objects hold (RoomObjectConstructors, handed as
+// IRoomObjectConstructors).
 
 #include "core/base/StartScene.h"
 
