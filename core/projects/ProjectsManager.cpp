@@ -116,9 +116,10 @@ void ProjectsManager::LoadProject() {
 }
 
 engine::Task ProjectsManager::LoadWhenCatalogsLoaded() {
+  // Without a catalog loader there are no catalogs to wait for (as the mode switcher has it).
   auto loaded = [] {
     const CatalogLoader* catalogs = CatalogLoader::Instance();
-    return catalogs && catalogs->CatalogLoaded;
+    return !catalogs || catalogs->CatalogLoaded;
   };
   if (!loaded()) SmallLoader::Show();
   while (!loaded()) co_await engine::NextFrame();

@@ -38,7 +38,8 @@ class ProjectsManager : public Singleton<ProjectsManager> {
 
   void SaveProject();
   void SaveProjectAs();
-  // Opens the named project once the catalogs are loaded; at most one open waits, the last name wins.
+  // Opens the named project once the catalogs are loaded (at once without a catalog loader); at
+  // most one open waits, the last name wins.
   void LoadProject(const std::string& name);
   void LoadProject();
   void LoadBakedProject(const std::string& name);
