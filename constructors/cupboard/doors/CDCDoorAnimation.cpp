@@ -2,6 +2,8 @@
 
 #include "constructors/cupboard/doors/CDCDoorObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/toolkit/CustomInput.h"
 #include "engine/scene/Transform.h"
 
 namespace DuduverudIzeriv::Cupboard::Doors {
@@ -38,6 +40,8 @@ bool CDCDoorAnimation::TrySwitchOpenState() {
 }
 
 void CDCDoorAnimation::OnPointerPress() {
+  // A press on a panel or button drawn over the door is the UI's.
+  if (engine::ui::EventSystem::Current() && CustomInput::IsPointerOverUI()) return;
   if (m_bAnimOnMouseDown) TrySwitchOpenState();
 }
 

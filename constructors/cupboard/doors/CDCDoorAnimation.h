@@ -4,8 +4,8 @@
 // metres per second of game time. A pointer press on the door (its box collider presses the door
 // object through the door's kinematic body) toggles it, unless the place it would go to is taken,
 // now or once its moves end, by a neighbour on the same rail (the doors two places to the left and
-// to the right). Lifecycle: OnCreate (makes sure presses are routed), OnUpdate (the slide).
-// Main thread only.
+// to the right). A press over the user interface is left to it. Lifecycle: OnCreate (makes sure
+// presses are routed), OnUpdate (the slide). Main thread only.
 
 #include <array>
 

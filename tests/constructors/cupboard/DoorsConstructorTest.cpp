@@ -21,7 +21,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/input/InputDriver.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "furniture/parts/BoundedScale.h"
+#include "ui/toolkit/CustomInput.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
 
@@ -407,6 +414,46 @@ TEST_F(DoorsTest, TheBakeCopiesTheDoorsWithTheirSlideButWithoutTheDoorComponent)
   EXPECT_NE(copy, set->Doors()[0]);
   EXPECT_EQ(copy->Segments()[0]->parentDoor.Get(), copy);
   EXPECT_TRUE(UtilsHierarchy::FindChildRecursively(&copy->GetTransform(), &copy->Segments()[0]->Trs()));
+}
+
+TEST_F(DoorsTest, APressOnTheDoorsBoxTogglesItUnlessAUiPanelIsUnderThePointer) {
+  CustomInput::ResetState();
+  engine::InputDriver drive;
+  drive.SetScreen(800, 600);
+  engine::Camera::SetScreenSize(800, 600);
+  SceneObject* eye = SceneObject::Create("Main Camera");
+  eye->SetTag(engine::kMainCameraTag);
+  eye->GetTransform().SetPosition(Vector3(0, 0, -5));
+  eye->AddComponent<engine::Camera>();
+  CupboardDoorsConstuctor* set = MakeSet(2);
+  set->SetSize(2, 0.1f, 2);  // door 0 fills the left half of the view's middle
+  CDCDoorAnimation* slide = set->Doors()[0]->DoorAnim();
+  auto click = [&](Vector2 at) {
+    drive.MoveMouse(at);
+    drive.MouseDown(0);
+    world.Step(0.02f);
+    drive.MouseUp(0);
+    world.Step(0.02f);
+  };
+  const Vector3 door = engine::Camera::GetMain()->WorldToScreenPoint(set->Doors()[0]->GetTransform().GetPosition());
+  auto* canvas = SceneObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+  SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  SceneObject& panel = engine::ui::CreateUIObject("Panel", &canvas->GetTransform());
+  auto* rt = panel.GetComponent<engine::ui::RectTransform>();
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({1, 1});
+  rt->SetSizeDelta({0, 0});
+  panel.AddComponent<engine::ui::Image>();
+  world.Step(0.02f);
+  click(Vector2(door.x, door.y));
+  EXPECT_FALSE(slide->isOpen) << "the panel over the door took the press";
+
+  panel.SetActive(false);
+  world.Step(0.02f);
+  click(Vector2(door.x, door.y));
+  EXPECT_TRUE(slide->isOpen) << "the box child presses the door object through its body";
+  EXPECT_FALSE(set->Doors()[1]->DoorAnim()->isOpen);
+  CustomInput::ResetState();
 }
 
 }  // namespace
