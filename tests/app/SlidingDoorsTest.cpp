@@ -2,7 +2,7 @@
 // headless): the project is saved, the program started again on the same data folder opens it
 // through the projects front, and a click on the first door (scripted mouse input) slides it
 // open, as the screenshots show; a click on the third door, on the same rail, whose open place
-// the first door now takes, moves nothing.
+// the first door now takes, moves nothing; a second click on the first door closes it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -122,6 +122,14 @@ TEST(SlidingDoors, AClickSlidesADoorOfAnOpenedProjectAndTheNextDoorOnItsRailStay
   EXPECT_TRUE(door0->DoorAnim()->isOpen);
   EXPECT_LT(Changed(opened, after, at2, halfDoor, halfDoor), 0.01f);
   EXPECT_LT(Changed(opened, after, at0, 4 * halfDoor, 2 * halfDoor), 0.01f) << "no door of the set moved";
+
+  // A second click on door 0, where it stands open, closes it.
+  const engine::Vector3 open0 = OnScreen(*door0);
+  ASSERT_EQ(PressedAt(open0), &door0->GetSceneObject()) << "the open door 0 is in front of door 1";
+  program.Play(Click(open0), 40);
+  EXPECT_FALSE(door0->DoorAnim()->isOpen);
+  EXPECT_EQ(door0->GetTransform().GetLocalPosition(), closed0);
+  EXPECT_LT(Changed(before, program.Shot(), at0, halfDoor / 2, halfDoor), 0.01f) << "door 0 is back in its place";
 }
 
 }  // namespace

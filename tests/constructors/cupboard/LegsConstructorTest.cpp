@@ -150,6 +150,18 @@ TEST_F(LegsTest, OnlyThePlanksArePricedByTheirFrontAreas) {
   EXPECT_FLOAT_EQ(legs->GetPrice(), 0.0f);
 }
 
+TEST_F(LegsTest, AHostOfAnotherKindGetsThePlainPlanksAndPriceFactor) {
+  auto* room = SceneObject::Create("Room")->AddComponent<RoomArea>();
+  room->Init(3, 10, 10, nullptr, false, 0.1f);
+  SceneObject* under = SceneObject::Create("LegsRoot");
+  auto* hosted = under->AddComponent<CupboardLegsConstructor>();
+  hosted->Init(room);
+  EXPECT_EQ(hosted->ConnectedArea(), room);
+  EXPECT_FLOAT_EQ(hosted->Cross_Planks()->Thickness(), 0.05f);
+  EXPECT_NEAR(hosted->GetPrice(), legs->GetPrice(), 1e-6f);
+  ExpectNear(Drawn(hosted->Cross_Planks()->crossPlanks[0].Get()).size(), Vector3(0.95f, 0.1f, 0.05f));
+}
+
 TEST_F(LegsTest, BakeCopiesTheActivePartsWhereTheyStandWithoutTheSizingComponent) {
   root->GetTransform().SetPosition(Vector3(2, 1, 0));
   legs->Arpron()->SetActive(false);
