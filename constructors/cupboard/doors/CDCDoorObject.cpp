@@ -6,6 +6,7 @@
 #include "constructors/cupboard/doors/CDCDoorSegment.h"
 #include "constructors/cupboard/doors/CupboardDoorsConstuctor.h"
 #include "core/utils/UtilsHierarchy.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -299,7 +300,13 @@ Serialization::CupboardDoorData CDCDoorObject::Serialize() const {
 
 void CDCDoorObject::Deserialize(const Serialization::CupboardDoorData& cdd) {
   if (Gone()) return;
-  SetSegmentsCount(static_cast<int>(cdd.segments.size()));
+  std::size_t entries = cdd.segments.size();
+  if (entries > kMaxRecordSegments) {
+    engine::Log::Error("A sliding door's record lists " + std::to_string(entries) + " panels; the first " +
+                       std::to_string(kMaxRecordSegments) + " are read");
+    entries = kMaxRecordSegments;
+  }
+  SetSegmentsCount(static_cast<int>(entries));
   const std::vector<CDCDoorSegment*> panels = Segments();
   for (std::size_t k = 0; k < panels.size() && k < cdd.segments.size(); ++k) {
     panels[k]->proportion = cdd.segments[k].proportion;

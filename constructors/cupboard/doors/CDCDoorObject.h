@@ -40,6 +40,8 @@ class CDCDoorObject : public engine::Component {
   static constexpr float BorderDepth = 0.01f;    // of every frame and divider bar
   static constexpr float BorderWidth = 0.03f;    // of the four frame bars
   static constexpr float SegmentMargin = 0.02f;  // above, between and below the panels
+  // A record is read for at most this many panels of a door.
+  static constexpr std::size_t kMaxRecordSegments = 64;
 
   // One bar of the frame or one divider.
   class Border {
@@ -105,8 +107,9 @@ class CDCDoorObject : public engine::Component {
   void SetDalvaSystem();
 
   Serialization::CupboardDoorData Serialize() const;
-  // One panel per segment record (rebuilt only when the count differs), each with its share and
-  // material; the set lays the door out afterwards.
+  // One panel per segment record (rebuilt only when the count differs; at most
+  // kMaxRecordSegments, more are logged and left out), each with its share and material; the set
+  // lays the door out afterwards.
   void Deserialize(const Serialization::CupboardDoorData& cdd);
   // A copy of the door under `parent` (local placement kept), active; its door component.
   CDCDoorObject* Bake(engine::Transform& parent) const;

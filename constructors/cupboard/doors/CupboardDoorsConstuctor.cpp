@@ -1,9 +1,9 @@
 #include "constructors/cupboard/doors/CupboardDoorsConstuctor.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <exception>
+#include <string>
 
 #include "constructors/cupboard/doors/CDCDoorAnimation.h"
 #include "constructors/cupboard/doors/CDCDoorObject.h"
@@ -228,8 +228,14 @@ void CupboardDoorsConstuctor::Deserialize(const Serialization::CupboardDoorsCons
     doorMaterial->Deserialize(&cdcData->doorMaterial);
     SetDoorsMaterial(doorMaterial->material.Get());
   }
+  std::size_t entries = cdcData->doors.size();
+  if (entries > kMaxRecordDoors) {
+    engine::Log::Error("The sliding doors' record lists " + std::to_string(entries) + " doors; the first " +
+                       std::to_string(kMaxRecordDoors) + " are read");
+    entries = kMaxRecordDoors;
+  }
   DestroyDoors();
-  SetDoorsCount(static_cast<int>(std::min<std::size_t>(cdcData->doors.size(), INT_MAX)));
+  SetDoorsCount(static_cast<int>(entries));
   // A short record (fewer entries than the two doors a set has at least) restores what it holds.
   const std::vector<CDCDoorObject*> list = Doors();
   for (std::size_t j = 0; j < list.size() && j < cdcData->doors.size(); ++j) list[j]->Deserialize(cdcData->doors[j]);

@@ -36,6 +36,9 @@ class CDCDoorSegment;
 
 class CupboardDoorsConstuctor : public engine::Component, public IConstructorInRoomObject {
  public:
+  // A record is read for at most this many doors (more is no real set and would only cost memory).
+  static constexpr std::size_t kMaxRecordDoors = 64;
+
   CupboardDoorsConstuctor();
   CupboardDoorsConstuctor(const CupboardDoorsConstuctor&) = delete;
   ~CupboardDoorsConstuctor() override;
@@ -94,8 +97,9 @@ class CupboardDoorsConstuctor : public engine::Component, public IConstructorInR
   std::vector<std::pair<engine::Texture*, std::vector<CDCDoorSegment*>>> FindDoorSegmentsWithSameTextures() const;
 
   Serialization::CupboardDoorsConstuctorData Serialize() const;
-  // Nothing without a record. The doors are rebuilt (at least two) and door j reads record j as
-  // far as the record has entries; doors beyond them keep their defaults.
+  // Nothing without a record. The doors are rebuilt (at least two, at most kMaxRecordDoors, more
+  // are logged and left out) and door j reads record j as far as the record has entries; doors
+  // beyond them keep their defaults.
   void Deserialize(const Serialization::CupboardDoorsConstuctorData* cdcData);
   // A copy "doorsRoot" under `trsParent` holding copies of the doors without their door
   // component; the copies keep their geometry, materials, colliders and slide.

@@ -363,6 +363,21 @@ TEST_F(DoorsTest, AShortOrBrokenRecordRestoresWhatItHoldsAndNoneChangesNothing) 
   }
 }
 
+TEST_F(DoorsTest, ARecordOfTooManyDoorsOrPanelsIsReadAsFarAsTheLimitsAndSaysSo) {
+  Serialization::CupboardDoorsConstuctorData huge;
+  huge.zoneWidth = 2;
+  huge.zoneHeight = 2;
+  huge.doors.resize(CupboardDoorsConstuctor::kMaxRecordDoors + 40);
+  huge.doors[0].segments.resize(CDCDoorObject::kMaxRecordSegments + 1000);
+  testing_support::LogCapture log;
+  CupboardDoorsConstuctor* set = MakeSet(2);
+  set->Deserialize(&huge);
+  EXPECT_EQ(set->DoorsCount(), static_cast<int>(CupboardDoorsConstuctor::kMaxRecordDoors));
+  EXPECT_EQ(set->Doors()[0]->SegmentsCount(), static_cast<int>(CDCDoorObject::kMaxRecordSegments));
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "lists 104 doors"));
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "lists 1064 panels"));
+}
+
 TEST_F(DoorsTest, ADoorWhoseObjectIsGoneIsSkippedAndOperationsOnItDoNothing) {
   CupboardDoorsConstuctor* set = MakeSet(3);
   CDCDoorObject* gone = set->Doors()[1];
