@@ -50,7 +50,10 @@ TEST(NetWiring, TheStartSceneLoadsTheServerConfigurationOverHttpsAndItsBuildersS
     EXPECT_EQ(HttpConfigController::OrdersUrl(), "https://api.asset.example/api/v2/orders");
 
     engine::TaskHandle load = HttpConfigController::Inst()->StartTask(HttpConfigController::LoadServerConfigCoroutine());
-    for (int frame = 0; frame < 600 && load.IsRunning(); ++frame) {
+    // Bounded by wall time, not frames: a loaded machine (or the sanitizers) may take seconds
+    // for the TLS handshake.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (load.IsRunning() && std::chrono::steady_clock::now() < deadline) {
       program.Frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
