@@ -51,6 +51,19 @@ HttpResult CallerError(const std::string& message) {
   return HttpResult("", message);
 }
 
+// The request of the JSON Post: a GET without parameters, else the "JSON" text as the body with
+// the caller's headers; none when there are parameters but no "JSON" among them.
+std::unique_ptr<WebRequest> JsonPostRequest(const std::string& url, const HttpParams& postParams,
+                                            const HttpHeaders& headers) {
+  if (postParams.empty()) return WebRequest::Get(url);
+  const auto json = postParams.find("JSON");
+  if (json == postParams.end()) return nullptr;
+  auto [body, type] = HttpWWWController::JsonBody(json->second, headers);
+  std::unique_ptr<WebRequest> request = WebRequest::PostRaw(url, std::move(body), type);
+  SetHeaders(*request, headers, true);
+  return request;
+}
+
 }  // namespace
 
 void HttpWWWController::OnCreate() { inst = this; }
@@ -79,18 +92,10 @@ std::pair<std::string, std::string> HttpWWWController::JsonBody(const std::strin
 
 engine::Task HttpWWWController::Post(std::string url, HttpParams postParams, HttpHeaders headers,
                                      HttpCallback successCallback, HttpCallback errorCallback) {
-  std::unique_ptr<WebRequest> request;
-  if (postParams.empty()) {
-    request = WebRequest::Get(url);
-  } else {
-    const auto json = postParams.find("JSON");
-    if (json == postParams.end()) {
-      Call(errorCallback, CallerError("No \"JSON\" parameter: nothing is sent to " + url));
-      co_return;
-    }
-    auto [body, type] = JsonBody(json->second, headers);
-    request = WebRequest::PostRaw(url, std::move(body), type);
-    SetHeaders(*request, headers, true);
+  std::unique_ptr<WebRequest> request = JsonPostRequest(url, postParams, headers);
+  if (!request) {
+    Call(errorCallback, CallerError("No \"JSON\" parameter: nothing is sent to " + url));
+    co_return;
   }
   co_await request->SendWebRequest();
   const HttpResult result = Legacy(*request);
@@ -104,18 +109,10 @@ engine::Task HttpWWWController::Post(std::string url, HttpParams postParams, Htt
 
 engine::Task HttpWWWController::Post(std::string url, HttpParams postParams, HttpHeaders headers,
                                      HttpBytesCallback successCallback, HttpCallback errorCallback) {
-  std::unique_ptr<WebRequest> request;
-  if (postParams.empty()) {
-    request = WebRequest::Get(url);
-  } else {
-    const auto json = postParams.find("JSON");
-    if (json == postParams.end()) {
-      Call(errorCallback, CallerError("No \"JSON\" parameter: nothing is sent to " + url));
-      co_return;
-    }
-    auto [body, type] = JsonBody(json->second, headers);
-    request = WebRequest::PostRaw(url, std::move(body), type);
-    SetHeaders(*request, headers, true);
+  std::unique_ptr<WebRequest> request = JsonPostRequest(url, postParams, headers);
+  if (!request) {
+    Call(errorCallback, CallerError("No \"JSON\" parameter: nothing is sent to " + url));
+    co_return;
   }
   co_await request->SendWebRequest();
   const HttpResult result = Legacy(*request);
