@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/parts/BoundedScale.h"
+#include "scene/room/FacadeObject.h"
 
 namespace DuduverudIzeriv::Facade {
 
@@ -25,18 +26,8 @@ float CorniceObject::GetElementWidthAt(int i) const {
 
 bool CorniceObject::SetElementAt(engine::SceneObject* go, int i, const std::string& suffix, bool keepSkinSize) {
   if (i < 0 || i > 2) return false;
-  auto& held = m_elements[static_cast<std::size_t>(i)];
-  if (BoundedScale* old = held.Get()) {
-    engine::SceneObject* oldObject = &old->GetSceneObject();
-    held.Reset();
-    if (oldObject != go) engine::Object::DestroyImmediate(oldObject);
-  }
-  if (!go) return false;
-  BoundedScale* bs = go->GetComponent<BoundedScale>();
-  if (!bs) bs = go->AddComponent<BoundedScale>();
-  go->SetName(go->GetName() + suffix);
-  held = bs;
-  go->GetTransform().SetParent(&Trs(), false);
+  BoundedScale* bs = HoldPiece(m_elements[static_cast<std::size_t>(i)], go, suffix, Trs());
+  if (!bs) return false;
   if (keepSkinSize) {
     const Vector3 s = bs->Scale();
     widths[static_cast<std::size_t>(i)] = s.x;

@@ -73,19 +73,8 @@ void FacadeObject::InitElements() {
 
 bool FacadeObject::SetElement(int slot, engine::SceneObject* go, bool keepSkinSize) {
   if (slot < 0 || slot >= kSlotCount) return false;
-  auto& held = m_elements[static_cast<std::size_t>(slot)];
-  if (BoundedScale* old = held.Get()) {
-    engine::SceneObject* oldObject = &old->GetSceneObject();
-    held.Reset();
-    // The object put back into its own slot is only registered again.
-    if (oldObject != go) engine::Object::DestroyImmediate(oldObject);
-  }
-  if (!go) return false;
-  BoundedScale* bs = go->GetComponent<BoundedScale>();
-  if (!bs) bs = go->AddComponent<BoundedScale>();
-  go->SetName(go->GetName() + SlotSuffix(slot));
-  held = bs;
-  go->GetTransform().SetParent(&GetTransform(), false);
+  BoundedScale* bs = HoldPiece(m_elements[static_cast<std::size_t>(slot)], go, SlotSuffix(slot), GetTransform());
+  if (!bs) return false;
   if (keepSkinSize) LearnSizes(slot, bs->Scale());
   UpdateAll();
   return true;
@@ -378,6 +367,22 @@ void FacadeObject::OnCloned(const engine::CloneMap& map) {
   // The copy's handle and baked mesh belong to the original.
   HandleObjectRef.Reset();
   ownsBake_ = false;
+}
+
+BoundedScale* HoldPiece(engine::Handle<BoundedScale>& held, engine::SceneObject* go, const std::string& suffix,
+                        engine::Transform& parent) {
+  if (BoundedScale* old = held.Get()) {
+    engine::SceneObject* oldObject = &old->GetSceneObject();
+    held.Reset();
+    if (oldObject != go) engine::Object::DestroyImmediate(oldObject);
+  }
+  if (!go) return nullptr;
+  BoundedScale* bs = go->GetComponent<BoundedScale>();
+  if (!bs) bs = go->AddComponent<BoundedScale>();
+  go->SetName(go->GetName() + suffix);
+  held = bs;
+  go->GetTransform().SetParent(&parent, false);
+  return bs;
 }
 
 }  // namespace DuduverudIzeriv::Facade

@@ -185,5 +185,11 @@ class FacadeObject : public engine::Component, public IFacadeObject {
   bool ownsBake_ = false;
 };
 
+// Puts `go` into a piece slot of a facade or cornice: the piece held before is destroyed (unless it
+// is `go` itself, which is only registered again), `go` gets a bounded scale if it has none, the
+// slot's name suffix and `parent` as its parent. Null when `go` is null (the slot is then empty).
+BoundedScale* HoldPiece(engine::Handle<BoundedScale>& held, engine::SceneObject* go, const std::string& suffix,
+                        engine::Transform& parent);
+
 }  // namespace Facade
 }  // namespace DuduverudIzeriv
