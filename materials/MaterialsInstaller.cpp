@@ -1,5 +1,11 @@
 #include "materials/MaterialsInstaller.h"
 
+#include "catalog/model/registry/FurnitureData.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "materials/textures/TexturesLocal.h"
+#include "materials/textures/TexturesPanelsManager.h"
+
 #include "engine/gfx/RenderSettings.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -17,6 +23,16 @@ void InstallMaterials(StartScene&) {
   light->SetType(engine::LightType::Directional);
   light->SetIntensity(1.0f);
   sun->GetTransform().SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
+
+  // The texture catalogs' registry, unless the catalog loading made it, and the user's local
+  // textures in it.
+  if (!FurnitureData::inst()) engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  engine::SceneObject::Create("TexturesLocal")->AddComponent<TexturesLocal>();
+  // The textures toolbar button, the advanced textures panel, the textures panel and the
+  // material editor.
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("TexturesCanvas", nullptr);
+  canvas.AddComponent<engine::ui::Canvas>();
+  CreateTexturesPanels(canvas);
 }
 
 void ShowLightingEffects(engine::World& world) {

@@ -1,14 +1,93 @@
 #pragma once
-// TexturesItemsPanel: the panel of texture choices. Uses the Singleton creation step.
+// TexturesItemsPanel: the panel of texture choices: the texture catalogs, the subcatalogs of the
+// open catalog as tabs and the open subcatalog's textures as tiles. A click on a tile hands the
+// choice to whoever bound the panel (a texture cache entry, a texture, or a colour for a colour
+// tile). The catalogs are known by name and looked up in the catalog registry when opened, so
+// the panel never holds entries the registry may move. Uses the Singleton creation step.
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/base/Singleton.h"
+#include "engine/core/Event.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class SceneObject;
+class Texture2D;
+namespace ui {
+class Text;
+}
+}  // namespace engine
 
 namespace DuduverudIzeriv {
 
-// Not built yet: the panel of texture choices; Hide does nothing.
+struct CatalogTexture;
+struct SubcatalogTexture;
+struct MaterialTexture;
+class TextureContainer;
+
 class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
  public:
-  virtual void Hide() {}
+  // Choice handlers, cleared by ResetCallbacks (and so by every show of the panel's controller).
+  std::function<void(TextureContainer*)> onChangeTextureContainer;
+  std::function<void(engine::Texture2D*)> onChangeTexture;
+  std::function<void(const engine::Color&)> onChangeColor;
+  // Raised when the panel is hidden.
+  engine::Event<> onDisable;
+  // The back button (shown when the close button is not).
+  std::function<void()> onBack;
+
+  std::string currentCatalog;
+  std::string currentSubcatalog;
+
+  // Built by CreateTexturesItemsPanel.
+  engine::Handle<engine::SceneObject> closeButton, backButton, catalogsRoot, subcatalogsRoot, tilesRoot;
+  engine::Handle<engine::ui::Text> title;
+
+  // The catalogs the panel lists: the visible ones of `catalogs` but "Цвета профелей".
+  void SetData(const std::vector<CatalogTexture>& catalogs);
+  // Adds a catalog by name (once).
+  void SetUsersData(const CatalogTexture* catalog);
+  const std::vector<std::string>& CatalogNames() const { return catalogNames_; }
+  // Shows the panel with the named catalog open; an unknown name opens the first catalog when
+  // none is open.
+  void ShowTexturesPanel(const std::string& catalogName);
+  void OnSelectSubcatalog(const std::string& name);
+  bool IsCatalogOpened(const std::string& name) const { return currentCatalog == name; }
+  bool IsSubcatalogOpened(const std::string& name) const { return currentSubcatalog == name; }
+  // Rebuilds the tiles of the open subcatalog (new textures appear).
+  void UpdateCurrentCatalog();
+  void RefreshCurrentCatalog(const std::string& subcatalogName);
+  // The tiles of a subcatalog of a catalog.
+  void FillTextureItems(const SubcatalogTexture& subcatalog, const std::string& catalogName);
+  // The tiles shown, by texture name, in order.
+  std::vector<std::string> TileNames() const;
+  engine::SceneObject* Tile(const std::string& textureName) const;
+  // Removes and destroys one tile.
+  void RemoveItem(const std::string& textureName);
+  // Picks a tile as a click does.
+  void SelectTile(const std::string& textureName);
+  void SetActiveCloseButton(bool show);
+  // The caption without " (Instance)"; "Столешницы 27 мм" reads "Столешницы 26 мм".
+  void SetTitle(const std::string& text);
+  void ResetCallbacks();
+  virtual void Show();
+  virtual void Hide();
+  bool IsShown() const;
+
+ private:
+  void FillCatalogButtons();
+  void FillSubcatalogTabs(const CatalogTexture& catalog);
+  void ClearChildren(engine::SceneObject* root);
+
+  std::vector<std::string> catalogNames_;
+  std::vector<engine::Handle<engine::SceneObject>> tiles_;
 };
+
+// Builds the panel under `parent` at the right edge of the screen, hidden.
+TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent);
 
 }  // namespace DuduverudIzeriv

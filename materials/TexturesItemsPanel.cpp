@@ -1,0 +1,325 @@
+#include "materials/TexturesItemsPanel.h"
+
+#include <algorithm>
+
+#include "catalog/model/CatalogTexture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/TexturesLoader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "materials/textures/TexturesLocal.h"
+#include "ui/toolkit/LabelledButton.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+constexpr float kPanelWidth = 360, kPad = 10, kTile = 100, kTileGap = 10, kRow = 40;
+
+engine::ui::RectTransform& Place(engine::SceneObject& o, engine::Vector2 anchor, engine::Vector2 pivot,
+                                 engine::Vector2 at, engine::Vector2 size) {
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetPivot(pivot);
+  rect->SetAnchoredPosition(at);
+  rect->SetSizeDelta(size);
+  return *rect;
+}
+
+engine::SceneObject& Stretch(engine::SceneObject& o) {
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  return o;
+}
+
+engine::ui::Text& AddLabel(engine::SceneObject& parent, const std::string& text, int size) {
+  engine::SceneObject& o = Stretch(engine::ui::CreateUIObject("Text", &parent.GetTransform()));
+  auto* label = o.AddComponent<engine::ui::Text>();
+  label->SetText(text);
+  label->fontSize = size;
+  label->alignment = engine::ui::TextAnchor::MiddleCenter;
+  label->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+}  // namespace
+
+void TexturesItemsPanel::SetData(const std::vector<CatalogTexture>& catalogs) {
+  catalogNames_.clear();
+  for (const CatalogTexture& catalog : catalogs)
+    if (catalog.visible && catalog.name != "Цвета профелей") catalogNames_.push_back(catalog.name);
+  FillCatalogButtons();
+}
+
+void TexturesItemsPanel::SetUsersData(const CatalogTexture* catalog) {
+  if (!catalog) return;
+  if (std::find(catalogNames_.begin(), catalogNames_.end(), catalog->name) == catalogNames_.end())
+    catalogNames_.push_back(catalog->name);
+  FillCatalogButtons();
+}
+
+void TexturesItemsPanel::ShowTexturesPanel(const std::string& catalogName) {
+  Show();
+  ClearChildren(tilesRoot.Get());
+  tiles_.clear();
+  std::string open = catalogName;
+  if (std::find(catalogNames_.begin(), catalogNames_.end(), open) == catalogNames_.end())
+    open = currentCatalog.empty() && !catalogNames_.empty() ? catalogNames_.front() : std::string();
+  currentCatalog = open;
+  currentSubcatalog.clear();
+  FurnitureData* registry = FurnitureData::inst();
+  CatalogTexture* catalog = registry && !open.empty() ? registry->GetTextureCatalog(open) : nullptr;
+  if (!catalog) {
+    ClearChildren(subcatalogsRoot.Get());
+    return;
+  }
+  FillSubcatalogTabs(*catalog);
+  if (!catalog->subcatalogs.empty()) OnSelectSubcatalog(catalog->subcatalogs.front().name);
+}
+
+void TexturesItemsPanel::OnSelectSubcatalog(const std::string& name) {
+  FurnitureData* registry = FurnitureData::inst();
+  CatalogTexture* catalog = registry ? registry->GetTextureCatalog(currentCatalog) : nullptr;
+  SubcatalogTexture* subcatalog = catalog ? catalog->GetSubcatalogByName(name) : nullptr;
+  if (!subcatalog) return;
+  currentSubcatalog = name;
+  FillTextureItems(*subcatalog, currentCatalog);
+}
+
+void TexturesItemsPanel::UpdateCurrentCatalog() {
+  if (currentCatalog.empty()) return;
+  FurnitureData* registry = FurnitureData::inst();
+  CatalogTexture* catalog = registry ? registry->GetTextureCatalog(currentCatalog) : nullptr;
+  if (!catalog) return;
+  FillSubcatalogTabs(*catalog);
+  if (SubcatalogTexture* subcatalog = catalog->GetSubcatalogByName(currentSubcatalog))
+    FillTextureItems(*subcatalog, currentCatalog);
+}
+
+void TexturesItemsPanel::RefreshCurrentCatalog(const std::string& subcatalogName) {
+  FurnitureData* registry = FurnitureData::inst();
+  CatalogTexture* catalog = registry ? registry->GetTextureCatalog(currentCatalog) : nullptr;
+  if (!catalog) return;
+  FillSubcatalogTabs(*catalog);
+  OnSelectSubcatalog(subcatalogName);
+}
+
+void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, const std::string& catalogName) {
+  ClearChildren(tilesRoot.Get());
+  tiles_.clear();
+  engine::SceneObject* root = tilesRoot.Get();
+  if (!root) return;
+  TexturesLocal* local = TexturesLocal::Instance();
+  const int perRow = static_cast<int>((kPanelWidth - 2 * kPad + kTileGap) / (kTile + kTileGap));
+  int index = 0;
+  for (const MaterialTexture& texture : subcatalog.textures) {
+    if (!texture.isVisible) continue;
+    engine::SceneObject& tile = engine::ui::CreateUIObject(texture.name, &root->GetTransform());
+    const float x = kPad + static_cast<float>(index % perRow) * (kTile + kTileGap);
+    const float y = -static_cast<float>(index / perRow) * (kTile + kTileGap);
+    Place(tile, {0, 1}, {0, 1}, {x, y}, {kTile, kTile});
+    if (!texture.hexColor.empty()) {
+      tile.AddComponent<engine::ui::Image>()->SetColor(texture.GetColorFromHex());
+    } else {
+      auto* image = tile.AddComponent<engine::ui::RawImage>();
+      image->SetColor(engine::Color::White());
+      engine::Texture2D* preview = texture.CachedTexture();
+      if (!preview && texture.isLocal && local)
+        if (TextureContainer* entry = local->GetTextureEntry(texture))
+          preview = dynamic_cast<engine::Texture2D*>(entry->texture.Get());
+      if (preview)
+        image->SetTexture(engine::Handle<engine::Object>(preview),
+                          {static_cast<float>(preview->GetWidth()), static_cast<float>(preview->GetHeight())});
+      else
+        AddLabel(tile, texture.name, 12);
+    }
+    const std::string name = texture.name;
+    const engine::Handle<TexturesItemsPanel> self(this);
+    tile.AddComponent<engine::ui::Button>()->onClick.AddListener([self, name] {
+      if (self.Exists()) self->SelectTile(name);
+    });
+    tiles_.emplace_back(&tile);
+    ++index;
+  }
+  (void)catalogName;
+}
+
+std::vector<std::string> TexturesItemsPanel::TileNames() const {
+  std::vector<std::string> names;
+  for (const auto& tile : tiles_)
+    if (tile.Exists()) names.push_back(tile->GetName());
+  return names;
+}
+
+engine::SceneObject* TexturesItemsPanel::Tile(const std::string& textureName) const {
+  for (const auto& tile : tiles_)
+    if (tile.Exists() && tile->GetName() == textureName) return tile.Get();
+  return nullptr;
+}
+
+void TexturesItemsPanel::RemoveItem(const std::string& textureName) {
+  for (auto it = tiles_.begin(); it != tiles_.end(); ++it)
+    if (it->Exists() && (*it)->GetName() == textureName) {
+      engine::Object::Destroy(it->Get());
+      tiles_.erase(it);
+      return;
+    }
+}
+
+void TexturesItemsPanel::SelectTile(const std::string& textureName) {
+  FurnitureData* registry = FurnitureData::inst();
+  CatalogTexture* catalog = registry ? registry->GetTextureCatalog(currentCatalog) : nullptr;
+  SubcatalogTexture* subcatalog = catalog ? catalog->GetSubcatalogByName(currentSubcatalog) : nullptr;
+  MaterialTexture* texture = subcatalog ? subcatalog->GetTexture(textureName) : nullptr;
+  if (!texture) return;
+  if (!texture->hexColor.empty()) {
+    if (onChangeColor) onChangeColor(texture->GetColorFromHex());
+    return;
+  }
+  if (texture->isLocal) {
+    TexturesLocal* local = TexturesLocal::Instance();
+    TextureContainer* entry = local ? local->GetTextureEntry(*texture) : nullptr;
+    if (!entry) return;
+    if (onChangeTextureContainer) onChangeTextureContainer(entry);
+    if (onChangeTexture) onChangeTexture(dynamic_cast<engine::Texture2D*>(entry->texture.Get()));
+    return;
+  }
+  TexturesLoader* loader = TexturesLoader::Instance();
+  if (!loader) return;
+  const engine::Handle<TexturesItemsPanel> self(this);
+  loader->LoadTexture(
+      texture->FullUrl(),
+      [self](TextureContainer* entry) {
+        if (!self.Exists() || !entry) return;
+        if (self->onChangeTextureContainer) self->onChangeTextureContainer(entry);
+        if (self->onChangeTexture) self->onChangeTexture(dynamic_cast<engine::Texture2D*>(entry->texture.Get()));
+      },
+      texture->isUsers, false, nullptr);
+}
+
+void TexturesItemsPanel::SetActiveCloseButton(bool show) {
+  if (closeButton.Exists()) closeButton->SetActive(show);
+  if (backButton.Exists()) backButton->SetActive(!show);
+}
+
+void TexturesItemsPanel::SetTitle(const std::string& text) {
+  std::string shown = text;
+  if (const std::size_t at = shown.find(" (Instance)"); at != std::string::npos) shown.erase(at, 11);
+  if (shown == "Столешницы 27 мм") shown = "Столешницы 26 мм";
+  if (title.Exists()) title->SetText(shown);
+}
+
+void TexturesItemsPanel::ResetCallbacks() {
+  onChangeTextureContainer = nullptr;
+  onChangeTexture = nullptr;
+  onChangeColor = nullptr;
+}
+
+void TexturesItemsPanel::Show() { GetSceneObject().SetActive(true); }
+
+void TexturesItemsPanel::Hide() {
+  if (!GetSceneObject().ActiveSelf()) return;
+  GetSceneObject().SetActive(false);
+  onDisable.Invoke();
+}
+
+bool TexturesItemsPanel::IsShown() const { return GetSceneObject().ActiveInHierarchy(); }
+
+void TexturesItemsPanel::FillCatalogButtons() {
+  engine::SceneObject* root = catalogsRoot.Get();
+  if (!root) return;
+  ClearChildren(root);
+  float y = 0;
+  for (const std::string& name : catalogNames_) {
+    engine::SceneObject& button = CreateLabelledButton(*root, name.c_str(), {}, {0, 1});
+    Place(button, {0, 1}, {0, 1}, {kPad, y}, {kPanelWidth - 2 * kPad, 34});
+    const engine::Handle<TexturesItemsPanel> self(this);
+    button.AddComponent<engine::ui::Button>()->onClick.AddListener([self, name] {
+      if (self.Exists()) self->ShowTexturesPanel(name);
+    });
+    y -= 38;
+  }
+}
+
+void TexturesItemsPanel::FillSubcatalogTabs(const CatalogTexture& catalog) {
+  engine::SceneObject* root = subcatalogsRoot.Get();
+  if (!root) return;
+  ClearChildren(root);
+  float x = kPad;
+  for (const SubcatalogTexture& sub : catalog.subcatalogs) {
+    engine::SceneObject& tab = CreateLabelledButton(*root, sub.name.c_str(), {}, {0, 1});
+    auto* rect = engine::ui::RectTransform::Of(tab);
+    const float width = rect->GetSizeDelta().x;
+    Place(tab, {0, 1}, {0, 1}, {x, 0}, {width, 34});
+    const std::string name = sub.name;
+    const engine::Handle<TexturesItemsPanel> self(this);
+    tab.AddComponent<engine::ui::Button>()->onClick.AddListener([self, name] {
+      if (self.Exists()) self->OnSelectSubcatalog(name);
+    });
+    x += width + 6;
+  }
+}
+
+void TexturesItemsPanel::ClearChildren(engine::SceneObject* root) {
+  if (!root) return;
+  std::vector<engine::SceneObject*> children;
+  for (std::size_t i = 0, n = root->GetTransform().GetChildCount(); i < n; ++i)
+    children.push_back(&root->GetTransform().GetChild(i)->GetSceneObject());
+  for (engine::SceneObject* child : children) {
+    child->SetActive(false);
+    engine::Object::Destroy(child);
+  }
+}
+
+TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent) {
+  engine::SceneObject& panel = engine::ui::CreateUIObject("TexturesItemsPanel", &parent.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(panel);
+  rect->SetAnchorMin({1, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 1});
+  rect->SetAnchoredPosition({-10, -60});
+  rect->SetSizeDelta({kPanelWidth, -70});
+  panel.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
+  auto* view = panel.AddComponent<TexturesItemsPanel>();
+
+  engine::SceneObject& titleObject = engine::ui::CreateUIObject("Title", &panel.GetTransform());
+  Place(titleObject, {0, 1}, {0, 1}, {kPad, -kPad}, {kPanelWidth - 2 * kPad - 80, 30});
+  view->title = &AddLabel(titleObject, "Текстуры", 18);
+
+  engine::SceneObject& back = CreateLabelledButton(panel, "Назад", {}, {1, 1});
+  Place(back, {1, 1}, {1, 1}, {-kPad, -kPad}, {72, 30});
+  const engine::Handle<TexturesItemsPanel> self(view);
+  back.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+    if (self.Exists() && self->onBack) self->onBack();
+  });
+  view->backButton = &back;
+  engine::SceneObject& close = CreateLabelledButton(panel, "Закрыть", {}, {1, 1});
+  Place(close, {1, 1}, {1, 1}, {-kPad, -kPad}, {72, 30});
+  close.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+    if (self.Exists()) self->Hide();
+  });
+  close.SetActive(false);
+  view->closeButton = &close;
+
+  engine::SceneObject& catalogs = engine::ui::CreateUIObject("Catalogs", &panel.GetTransform());
+  Place(catalogs, {0, 1}, {0, 1}, {0, -kPad - kRow}, {kPanelWidth, 200});
+  view->catalogsRoot = &catalogs;
+  engine::SceneObject& subcatalogs = engine::ui::CreateUIObject("Subcatalogs", &panel.GetTransform());
+  Place(subcatalogs, {0, 1}, {0, 1}, {0, -kPad - kRow - 200}, {kPanelWidth, 36});
+  view->subcatalogsRoot = &subcatalogs;
+  engine::SceneObject& tiles = engine::ui::CreateUIObject("Tiles", &panel.GetTransform());
+  Place(tiles, {0, 1}, {0, 1}, {0, -kPad - kRow - 250}, {kPanelWidth, 600});
+  view->tilesRoot = &tiles;
+  panel.SetActive(false);
+  return *view;
+}
+
+}  // namespace DuduverudIzeriv

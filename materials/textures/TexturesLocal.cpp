@@ -1,0 +1,260 @@
+#include "materials/textures/TexturesLocal.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
+#include <system_error>
+#include <vector>
+
+#include "catalog/model/CatalogTexture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/render/Texture2D.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+constexpr const char* kFileScheme = "file:///";
+
+bool IsImageFile(const std::filesystem::path& path) {
+  std::string ext = path.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".jpg" || ext == ".png";
+}
+
+// The full path a "file:///" URL names; empty for another URL.
+std::string PathOfUrl(const std::string& url) {
+  if (url.rfind(kFileScheme, 0) != 0) return {};
+  return "/" + url.substr(std::char_traits<char>::length(kFileScheme));
+}
+
+std::string FileNameOfUrl(const std::string& url) {
+  const std::size_t slash = url.find_last_of('/');
+  return slash == std::string::npos ? url : url.substr(slash + 1);
+}
+
+std::vector<std::filesystem::path> ImagesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> found;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec) && IsImageFile(entry.path())) found.push_back(entry.path());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+}  // namespace
+
+std::filesystem::path TexturesLocal::TexturesFolder() const {
+  return engine::Paths::PersistentDataPath() / defaultTexturesFolder;
+}
+
+CatalogTexture* TexturesLocal::LocalCatalog() {
+  FurnitureData* registry = FurnitureData::inst();
+  return registry ? &registry->CreateTextureCatalog(defaultCatalogName) : nullptr;
+}
+
+SubcatalogTexture* TexturesLocal::GetOrCreateSubcatalog(const std::string& name) {
+  FurnitureData* registry = FurnitureData::inst();
+  if (!registry) return nullptr;
+  return registry->CreateTextureSubcatalog(name.empty() ? defaultSubcatalogName : name, LocalCatalog());
+}
+
+CatalogTexture* TexturesLocal::UpdateTexturesFromFolder() {
+  if (inited_) return LocalCatalog();
+  if (!FurnitureData::inst()) {
+    engine::Log::Error("[TexturesLocal] no catalog registry");
+    return nullptr;
+  }
+  const std::filesystem::path folder = TexturesFolder();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    engine::Log::Info("No Folder " + folder.string());
+  } else {
+    for (const std::filesystem::path& file : ImagesIn(folder)) AddTextureFromPath(file, defaultSubcatalogName);
+    std::vector<std::filesystem::path> subfolders;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+      if (entry.is_directory(ec)) subfolders.push_back(entry.path());
+    std::sort(subfolders.begin(), subfolders.end());
+    for (const std::filesystem::path& sub : subfolders)
+      for (const std::filesystem::path& file : ImagesIn(sub)) AddTextureFromPath(file, sub.filename().string());
+  }
+  ReadPathMap();
+  GetOrCreateSubcatalog(defaultSubcatalogName);
+  inited_ = true;
+  return LocalCatalog();
+}
+
+void TexturesLocal::ReadPathMap() {
+  const std::string text = engine::Settings::GetString(kPathMapKey);
+  if (text.empty()) return;
+  nlohmann::json stored;
+  std::string error;
+  if (!engine::TryJsonParse(text, stored, &error) || !stored.is_object()) {
+    engine::Log::Error("[TexturesLocal] the remembered texture paths cannot be read: " + error);
+    return;
+  }
+  std::map<std::string, std::string> kept;
+  for (auto it = stored.begin(); it != stored.end(); ++it) {
+    if (!it.value().is_string()) continue;
+    const std::string path = it.value().get<std::string>();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) continue;  // the file is gone: forgotten
+    std::string key = it.key();
+    std::string subcatalog = defaultSubcatalogName;
+    const std::size_t slash = key.find('/');
+    if (slash == std::string::npos) {
+      key = defaultSubcatalogName + "/" + key;
+    } else {
+      subcatalog = key.substr(0, slash);
+    }
+    if (AddTextureFromPath(path, subcatalog)) kept[key] = path;
+  }
+  localTextures_ = std::move(kept);
+}
+
+void TexturesLocal::StorePathMap() const {
+  nlohmann::json stored = nlohmann::json::object();
+  for (const auto& [key, path] : localTextures_) stored[key] = path;
+  engine::Settings::SetString(kPathMapKey, engine::JsonDump(stored));
+  engine::Settings::Save();
+}
+
+bool TexturesLocal::AddTextureFromPath(const std::filesystem::path& path, const std::string& subcatalogName) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    engine::Log::Warning("[TexturesLocal] no image file " + path.string());
+    return false;
+  }
+  SubcatalogTexture* subcatalog = GetOrCreateSubcatalog(subcatalogName);
+  if (!subcatalog) return false;
+  const std::filesystem::path full = std::filesystem::absolute(path, ec);
+  const std::string fileName = full.filename().string();
+  const std::string url = kFileScheme + full.relative_path().generic_string();
+  subcatalog->AddTexture(fileName, full.extension().string(), url);
+  if (MaterialTexture* added = subcatalog->GetTexture(fileName)) {
+    added->SetCatalog(defaultCatalogName, subcatalog->name);
+    added->canDelete = true;
+  }
+  return true;
+}
+
+bool TexturesLocal::AddTextureFromOpenDialog(const std::filesystem::path& path, const std::string& subcatalogName,
+                                             std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    engine::Log::Warning("[TexturesLocal] " + path.string() + ": " + why);
+    return false;
+  };
+  std::error_code ec;
+  if (path.empty()) return fail("не указан файл");
+  if (!std::filesystem::is_regular_file(path, ec)) return fail("нет такого файла");
+  if (!IsImageFile(path)) return fail("нужен файл .png или .jpg");
+  if (std::filesystem::file_size(path, ec) > kMaxImageBytes) return fail("файл больше 32 МБ");
+  const std::string subcatalog = subcatalogName.empty() ? defaultSubcatalogName : subcatalogName;
+  if (!AddTextureFromPath(path, subcatalog)) return fail("каталог текстур не готов");
+  localTextures_[subcatalog + "/" + path.filename().string()] = std::filesystem::absolute(path, ec).string();
+  StorePathMap();
+  onAddTexture.Invoke();
+  return true;
+}
+
+std::filesystem::path TexturesLocal::SaveTextureToPersistentDataPath(const engine::Texture2D& image) {
+  const std::filesystem::path folder = TexturesFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  // One path component of the image's name; a number keeps it from replacing another file.
+  std::string base = engine::Paths::SafeFileName(image.GetName().empty() ? "Texture" : image.GetName());
+  std::filesystem::path target = folder / (base + ".png");
+  for (int n = 1; std::filesystem::exists(target, ec); ++n) target = folder / (base + "_" + std::to_string(n) + ".png");
+  const std::vector<std::uint8_t> png = image.EncodeToPNG();
+  std::string error;
+  if (png.empty() ||
+      !engine::WriteFileAtomic(target, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error)) {
+    engine::Log::Error("[TexturesLocal] the picked image was not written to " + target.string() + ": " + error);
+    return {};
+  }
+  engine::Log::Info("[TexturesLocal] wrote " + target.filename().string() + " (" + std::to_string(png.size()) + " bytes)");
+  return target;
+}
+
+bool TexturesLocal::RemoveTexture(const std::string& url, const std::string& subcatalogName) {
+  const std::string subName = subcatalogName.empty() ? defaultSubcatalogName : subcatalogName;
+  CatalogTexture* catalog = LocalCatalog();
+  if (!catalog) {
+    engine::Log::Info("Локальный каталог текстур не найден");
+    return false;
+  }
+  SubcatalogTexture* subcatalog = catalog->GetSubcatalogByName(subName);
+  if (!subcatalog) {
+    engine::Log::Info("[TexturesLocal] not found textures subcatalog " + subName);
+    return false;
+  }
+  const std::string fileName = FileNameOfUrl(url);
+  if (!subcatalog->RemoveTexture(fileName)) return false;
+  // The remembered path goes too, and a file this program wrote into the textures folder, so the
+  // texture does not come back at the next start.
+  const std::string path = PathOfUrl(url);
+  const auto remembered = localTextures_.find(subName + "/" + fileName);
+  if (remembered != localTextures_.end()) {
+    localTextures_.erase(remembered);
+    StorePathMap();
+  }
+  std::error_code ec;
+  if (!path.empty()) {
+    const std::filesystem::path file(path);
+    const std::filesystem::path ours = std::filesystem::weakly_canonical(TexturesFolder(), ec);
+    const std::filesystem::path parent = std::filesystem::weakly_canonical(file.parent_path(), ec);
+    if (!ec && parent == ours && std::filesystem::is_regular_file(file, ec)) std::filesystem::remove(file, ec);
+  }
+  if (const auto entry = entries_.find(url); entry != entries_.end()) {
+    if (auto* texture = entry->second->texture.Get()) engine::Object::DestroyImmediate(texture);
+    entries_.erase(entry);
+  }
+  return true;
+}
+
+TextureContainer* TexturesLocal::GetTextureEntry(const MaterialTexture& texture) {
+  const std::string url = texture.FullUrl();
+  if (auto found = entries_.find(url); found != entries_.end()) return found->second.get();
+  auto entry = std::make_unique<TextureContainer>(url);
+  entry->metalic = texture.metallic;
+  entry->smoothness = texture.smoothness;
+  const std::string path = PathOfUrl(url);
+  std::string error = "not a local file";
+  std::optional<std::string> bytes;
+  if (!path.empty()) bytes = engine::ReadRegularFile(path, kMaxImageBytes, &error);
+  engine::Texture2D* image = nullptr;
+  if (bytes) {
+    image = engine::Texture2D::Create(2, 2);
+    if (!image->LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))) {
+      engine::Object::DestroyImmediate(image);
+      image = nullptr;
+      error = "not a PNG or JPEG image";
+    }
+  }
+  if (image) {
+    image->SetName(texture.name);
+    entry->texture = image;
+    entry->isUsing = true;
+  } else {
+    entry->loadingError = true;
+    ++entry->loadRetryCounter;
+    engine::Log::Error("[TexturesLocal] texture " + texture.name + " not loaded: " + error);
+  }
+  TextureContainer* result = entry.get();
+  entries_[url] = std::move(entry);
+  return result;
+}
+
+void TexturesLocal::OnDestroy() {
+  for (auto& [url, entry] : entries_)
+    if (auto* texture = entry->texture.Get()) engine::Object::DestroyImmediate(texture);
+  entries_.clear();
+}
+
+}  // namespace DuduverudIzeriv

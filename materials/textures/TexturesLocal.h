@@ -1,0 +1,92 @@
+#pragma once
+// TexturesLocal: the user's own texture images on this computer, kept as the texture catalog
+// "Локальные текстуры" of the catalog registry, so the textures panel lists them beside the
+// company's catalogs. Images come from the data folder's "Textures/" subfolder and its direct
+// subfolders (read once per run), from the file paths remembered under "LocalTextures" and from
+// files the user names (the desktop's answer to the phone's gallery pick). Each image is read
+// through the file layer with a size cap and decoded once, into a texture cache entry of its own
+// that material containers point to. Uses the Singleton creation step; main thread only.
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/TextureContainer.h"
+#include "core/base/Singleton.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace DuduverudIzeriv {
+
+struct CatalogTexture;
+struct SubcatalogTexture;
+struct MaterialTexture;
+
+class TexturesLocal : public Singleton<TexturesLocal> {
+ public:
+  TexturesLocal() = default;
+  // A copy starts with no decoded images and scans again.
+  TexturesLocal(const TexturesLocal& other)
+      : Singleton<TexturesLocal>(other),
+        defaultCatalogName(other.defaultCatalogName),
+        defaultSubcatalogName(other.defaultSubcatalogName),
+        defaultTexturesFolder(other.defaultTexturesFolder) {}
+
+  static constexpr const char* kPathMapKey = "LocalTextures";
+  // Images larger than this are refused before they are read.
+  static constexpr std::size_t kMaxImageBytes = std::size_t{32} << 20;
+
+  std::string defaultCatalogName = "Локальные текстуры";
+  std::string defaultSubcatalogName = "Текстуры";
+  std::string defaultTexturesFolder = "Textures/";
+  // Raised after a texture was added by the user.
+  engine::Event<> onAddTexture;
+
+  const std::string& LocalTexturesCatalogName() const { return defaultCatalogName; }
+  const std::string& LocalTexturesSubcatalogName() const { return defaultSubcatalogName; }
+
+  // The first call scans the textures folder and the remembered paths; later calls return the
+  // same catalog (null without a catalog registry).
+  CatalogTexture* UpdateTexturesFromFolder();
+  // Adds an image file to a subcatalog ("Текстуры" when empty); false (logged) when the file is
+  // missing or no registry exists.
+  bool AddTextureFromPath(const std::filesystem::path& path, const std::string& subcatalogName = {});
+  // The answer of the file prompt: adds the file to `subcatalogName` (or "Текстуры"), remembers
+  // its path and raises onAddTexture. False with `error` set when the file cannot be used.
+  bool AddTextureFromOpenDialog(const std::filesystem::path& path, const std::string& subcatalogName,
+                                std::string* error = nullptr);
+  // Writes a readable PNG copy of `image` into the textures folder under one safe, unique file
+  // name made from its name; the path, or empty with the error logged.
+  std::filesystem::path SaveTextureToPersistentDataPath(const engine::Texture2D& image);
+  // Removes the texture named by the URL's file name from the subcatalog ("Текстуры" when
+  // empty), forgets its remembered path and deletes the file when this program wrote it.
+  bool RemoveTexture(const std::string& url, const std::string& subcatalogName);
+
+  // The texture cache entry of a local catalog texture, decoding its file on first ask; an
+  // entry marked with a loading error when the file cannot be read or decoded.
+  TextureContainer* GetTextureEntry(const MaterialTexture& texture);
+
+  CatalogTexture* LocalCatalog();
+  SubcatalogTexture* GetOrCreateSubcatalog(const std::string& name);
+  // The remembered paths: subcatalog "/" file name → full path.
+  const std::map<std::string, std::string>& PathMap() const { return localTextures_; }
+  std::filesystem::path TexturesFolder() const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void ReadPathMap();
+  void StorePathMap() const;
+
+  bool inited_ = false;
+  std::map<std::string, std::string> localTextures_;
+  std::map<std::string, std::unique_ptr<TextureContainer>> entries_;  // by URL
+};
+
+}  // namespace DuduverudIzeriv

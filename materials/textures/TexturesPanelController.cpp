@@ -1,0 +1,164 @@
+#include "materials/textures/TexturesPanelController.h"
+
+#include "catalog/model/CatalogTexture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "materials/TexturesItemsPanel.h"
+#include "materials/textures/TexturesLocal.h"
+
+namespace DuduverudIzeriv {
+
+void TexturesRightSlot::ShowCurrentPanel(engine::SceneObject& panel) {
+  engine::SceneObject* current = current_.Get();
+  if (current != &panel) {
+    if (current) current->SetActive(false);
+    previous_ = current_;
+    current_ = &panel;
+  }
+  panel.SetActive(true);
+}
+
+void TexturesRightSlot::ShowPreviousPanel() {
+  if (engine::SceneObject* current = current_.Get()) current->SetActive(false);
+  current_ = previous_;
+  previous_.Reset();
+  if (engine::SceneObject* previous = current_.Get()) previous->SetActive(true);
+}
+
+void TexturesRightSlot::HidePanel(engine::SceneObject& panel) {
+  panel.SetActive(false);
+  if (current_.Get() == &panel) current_.Reset();
+}
+
+bool TexturesRightSlot::IsCurrentPanel(const engine::SceneObject& panel) {
+  return current_.Get() == &panel && panel.ActiveSelf();
+}
+
+void TexturesRightSlot::Reset() {
+  current_.Reset();
+  previous_.Reset();
+}
+
+void TexturesPanelController::OnStart() {
+  TexturesLocal* local = TexturesLocal::Instance();
+  if (local && view.Exists()) {
+    const engine::Handle<TexturesItemsPanel> panel = view;
+    local->onAddTexture.Add([panel] {
+      if (panel.Exists()) panel->UpdateCurrentCatalog();
+    });
+  }
+  if (TexturesItemsPanel* panel = view.Get()) {
+    const engine::Handle<TexturesPanelController> self(this);
+    panel->onBack = [self] {
+      if (self.Exists()) self->Hide();
+    };
+  }
+}
+
+void TexturesPanelController::Show() {
+  if (TexturesItemsPanel* panel = view.Get()) panel->ResetCallbacks();
+  Show(std::string());
+  if (TexturesItemsPanel* panel = view.Get()) panel->SetTitle("Текстуры");
+  InitLocalTextures();
+}
+
+void TexturesPanelController::Show(const std::string& catalogName) {
+  TexturesItemsPanel* panel = view.Get();
+  if (!panel) return;
+  panel->SetActiveCloseButton(false);
+  showenSingly = false;
+  if (!init) {
+    if (FurnitureData* registry = FurnitureData::inst()) panel->SetData(registry->textures);
+    init = true;
+  }
+  currentCatalog = catalogName;
+  TexturesRightSlot::ShowCurrentPanel(panel->GetSceneObject());
+  panel->ShowTexturesPanel(catalogName);
+  panel->ResetCallbacks();
+  IsShownForCurrentObject = false;
+}
+
+void TexturesPanelController::ShowSingly(bool show) {
+  TexturesItemsPanel* panel = view.Get();
+  if (!panel) return;
+  if (show) {
+    if (TexturesRightSlot::IsCurrentPanel(panel->GetSceneObject())) return;
+    Show();
+    showenSingly = true;
+    panel->SetActiveCloseButton(true);
+  } else if (currentCatalog.empty() && showenSingly) {
+    showenSingly = false;
+    Close();
+  }
+  IsShownForCurrentObject = false;
+}
+
+void TexturesPanelController::ShowForRoomObject(const std::string& catalogName) {
+  InitLocalTextures();
+  Show(catalogName);
+  // The panel serves the chosen surface: a selection change hides it.
+  IsShownForCurrentObject = true;
+}
+
+void TexturesPanelController::Hide() {
+  IsShownForCurrentObject = false;
+  TexturesItemsPanel* panel = view.Get();
+  if (!panel) return;
+  if (TexturesRightSlot::IsCurrentPanel(panel->GetSceneObject())) {
+    TexturesRightSlot::ShowPreviousPanel();
+    panel->onDisable.Invoke();
+  } else {
+    panel->Hide();
+  }
+}
+
+void TexturesPanelController::Close() {
+  IsShownForCurrentObject = false;
+  if (TexturesItemsPanel* panel = view.Get()) {
+    panel->Hide();
+    TexturesRightSlot::HidePanel(panel->GetSceneObject());
+  }
+}
+
+void TexturesPanelController::InitLocalTextures() {
+  TexturesLocal* local = TexturesLocal::Instance();
+  TexturesItemsPanel* panel = view.Get();
+  if (!local || !panel) return;
+  panel->SetUsersData(local->UpdateTexturesFromFolder());
+}
+
+std::string TexturesPanelController::GetCurrentSubcatalogName() const {
+  const TexturesItemsPanel* panel = view.Get();
+  return panel ? panel->currentSubcatalog : std::string();
+}
+
+void TexturesPanelController::AddLocalTexture() {
+  const engine::Handle<TexturesPanelController> self(this);
+  engine::ui::DialogManager::ShowPrompt(
+      "Локальные текстуры", "", "Путь к файлу текстуры (PNG, JPEG)", "Добавить",
+      [self](const std::string& path) {
+        TexturesLocal* local = TexturesLocal::Instance();
+        if (!self.Exists() || !local) return;
+        std::string subcatalog;
+        if (const TexturesItemsPanel* panel = self->view.Get())
+          if (panel->currentCatalog == local->LocalTexturesCatalogName()) subcatalog = panel->currentSubcatalog;
+        std::string why;
+        if (!local->AddTextureFromOpenDialog(path, subcatalog, &why))
+          engine::ui::DialogManager::ShowToast("Не удалось добавить текстуру: " + why, engine::ui::kToastLongSeconds);
+      },
+      "Отмена");
+}
+
+bool TexturesPanelController::OnDeleteTextureItem(const std::string& url, const std::string& textureName) {
+  TexturesLocal* local = TexturesLocal::Instance();
+  TexturesItemsPanel* panel = view.Get();
+  if (!local || !panel) return false;
+  const std::string subcatalog = panel->currentSubcatalog;
+  if (!local->RemoveTexture(url.empty() ? textureName : url, subcatalog)) return false;
+  panel->RemoveItem(textureName);
+  return true;
+}
+
+}  // namespace DuduverudIzeriv

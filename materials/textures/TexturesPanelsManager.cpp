@@ -1,0 +1,296 @@
+#include "materials/textures/TexturesPanelsManager.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "materials/TexturesItemsPanel.h"
+#include "materials/editor/CustomMaterialItem.h"
+#include "materials/editor/CustomMaterialsPanel.h"
+#include "materials/textures/TexturesPanelController.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
+#include "plan/PlanRoomMono.h"
+#include "plan/WallPartMono.h"
+#include "scene/room/SurfaceController.h"
+#include "scene/room/WallController.h"
+#include "ui/toolkit/LabelledButton.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+constexpr float kPanelWidth = 300, kPad = 10;
+
+void Place(engine::SceneObject& o, engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 at,
+           engine::Vector2 size) {
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetPivot(pivot);
+  rect->SetAnchoredPosition(at);
+  rect->SetSizeDelta(size);
+}
+
+engine::ui::Text& AddText(engine::SceneObject& parent, const char* name, const std::string& text, float y) {
+  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(o, {0, 1}, {0, 1}, {kPad, y}, {kPanelWidth - 2 * kPad, 28});
+  auto* label = o.AddComponent<engine::ui::Text>();
+  label->SetText(text);
+  label->fontSize = 16;
+  label->alignment = engine::ui::TextAnchor::MiddleLeft;
+  label->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+template <class F>
+engine::SceneObject& AddButton(engine::SceneObject& parent, const char* label, float y, F onClick) {
+  engine::SceneObject& button = CreateLabelledButton(parent, label, {}, {0, 1});
+  Place(button, {0, 1}, {0, 1}, {kPad, y}, {kPanelWidth - 2 * kPad, 36});
+  button.AddComponent<engine::ui::Button>()->onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+}  // namespace
+
+/* AdvancedTexturesPanel */
+
+void AdvancedTexturesPanel::SetActivePanel(bool active) {
+  if (active)
+    TexturesRightSlot::ShowCurrentPanel(GetSceneObject());
+  else if (GetSceneObject().ActiveSelf())
+    TexturesRightSlot::HidePanel(GetSceneObject());
+}
+
+void AdvancedTexturesPanel::Show() { GetSceneObject().SetActive(true); }
+void AdvancedTexturesPanel::Hide() { GetSceneObject().SetActive(false); }
+void AdvancedTexturesPanel::ShowHide() { GetSceneObject().SetActive(!GetSceneObject().ActiveSelf()); }
+void AdvancedTexturesPanel::Close() { SetActivePanel(false); }
+bool AdvancedTexturesPanel::IsShown() const { return GetSceneObject().ActiveInHierarchy(); }
+
+void AdvancedTexturesPanel::FillRoomsList(const std::vector<std::string>& names, int selected) {
+  engine::SceneObject* root = roomsRoot.Get();
+  if (!root) return;
+  std::vector<engine::SceneObject*> old;
+  for (std::size_t i = 0, n = root->GetTransform().GetChildCount(); i < n; ++i)
+    old.push_back(&root->GetTransform().GetChild(i)->GetSceneObject());
+  for (engine::SceneObject* o : old) {
+    o->SetActive(false);
+    engine::Object::Destroy(o);
+  }
+  float y = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int index = static_cast<int>(i);
+    const engine::Handle<AdvancedTexturesPanel> self(this);
+    engine::SceneObject& button = AddButton(*root, names[i].c_str(), y, [self, index] {
+      if (self.Exists()) self->onSelectRoom.Invoke(index);
+    });
+    if (index == selected)
+      if (auto* image = button.GetComponent<engine::ui::Image>()) image->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
+    y -= 40;
+  }
+  if (currentRoomText.Exists())
+    currentRoomText->SetText(selected >= 0 && selected < static_cast<int>(names.size()) ? "Комната: " + names[selected]
+                                                                                      : "Нет комнат");
+}
+
+/* TexturesPanelsManager */
+
+PlanManager* TexturesPanelsManager::Plan() const {
+  engine::World* world = engine::World::CurrentOrNull();
+  return world ? world->FindObjectOfType<PlanManager>() : nullptr;
+}
+
+std::vector<std::shared_ptr<PlanRoom>> TexturesPanelsManager::Rooms() const {
+  PlanManager* plan = Plan();
+  PlanArea* area = plan ? plan->Area() : nullptr;
+  PlanArea::PlanFloor* floor = area ? area->CurrentFloor() : nullptr;
+  return floor ? floor->Rooms() : std::vector<std::shared_ptr<PlanRoom>>{};
+}
+
+void TexturesPanelsManager::OnStart() {
+  if (AdvancedTexturesPanel* panel = advancedTexturesPanel.Get()) {
+    const engine::Handle<TexturesPanelsManager> self(this);
+    panel->onSelectRoom.Add([self](int index) {
+      if (self.Exists()) self->OnSelectRoomIndex(index);
+    });
+    panel->onShow.Add([self] {
+      if (self.Exists()) self->OnShowPanel();
+    });
+    if (panel->GetSceneObject().ActiveInHierarchy()) OnShowPanel();
+  }
+}
+
+void TexturesPanelsManager::OnShowPanel() {
+  AdvancedTexturesPanel* panel = advancedTexturesPanel.Get();
+  if (!panel) return;
+  std::vector<std::string> names;
+  int n = 0;
+  for (const auto& room : Rooms()) {
+    ++n;
+    names.push_back(room && !room->RoomName().empty() ? room->RoomName() : "Комната " + std::to_string(n));
+  }
+  if (currentRoomIndex >= static_cast<int>(names.size())) currentRoomIndex = 0;
+  panel->FillRoomsList(names, currentRoomIndex);
+}
+
+void TexturesPanelsManager::OnSelectRoomIndex(int index) {
+  const auto rooms = Rooms();
+  if (index < 0 || index >= static_cast<int>(rooms.size())) return;
+  currentRoomIndex = index;
+  planRoom_ = rooms[static_cast<std::size_t>(index)];
+  OnShowPanel();
+}
+
+void TexturesPanelsManager::SetPlanRoom() {
+  const auto rooms = Rooms();
+  planRoom_.reset();
+  if (currentRoomIndex >= 0 && currentRoomIndex < static_cast<int>(rooms.size()))
+    planRoom_ = rooms[static_cast<std::size_t>(currentRoomIndex)];
+  else if (!rooms.empty()) {
+    currentRoomIndex = 0;
+    planRoom_ = rooms.front();
+  }
+}
+
+PlanRoom* TexturesPanelsManager::CurrentRoom() const { return planRoom_.lock().get(); }
+
+void TexturesPanelsManager::EditSurface(const std::vector<MaterialContainer*>& materials) {
+  CustomMaterialsPanel* editor = customMaterialsPanel.Get();
+  CustomMaterialItem* item = customMaterialItem.Get();
+  if (!editor || !item || materials.empty()) return;
+  editor->InitMaterialPanel(materials, texturesPanel.Get());
+  item->ToggleGroup(true);
+  item->SelectTexture();
+}
+
+void TexturesPanelsManager::OnSelectWalls() {
+  SetPlanRoom();
+  const std::shared_ptr<PlanRoom> room = planRoom_.lock();
+  if (!room) return;
+  const std::vector<WallPartMono*> parts = room->WallParts();
+  if (parts.empty() || !parts.front()) return;
+  WallController* wall = parts.front()->FC();
+  if (!wall) return;
+  wall->InitRelatedMateials();
+  EditSurface(wall->GetMaterials(false));
+}
+
+void TexturesPanelsManager::OnSelectFloor() {
+  SetPlanRoom();
+  const std::shared_ptr<PlanRoom> room = planRoom_.lock();
+  PlanRoomMono* mono = room ? room->RoomMono() : nullptr;
+  engine::SceneObject* go = mono ? mono->Floor().GO() : nullptr;
+  SurfaceController* surface = go ? go->GetComponent<SurfaceController>() : nullptr;
+  if (surface) EditSurface(surface->GetMaterials(true));
+}
+
+void TexturesPanelsManager::OnSelectCeil() {
+  SetPlanRoom();
+  const std::shared_ptr<PlanRoom> room = planRoom_.lock();
+  PlanRoomMono* mono = room ? room->RoomMono() : nullptr;
+  engine::SceneObject* go = mono ? mono->Ceil().GO() : nullptr;
+  SurfaceController* surface = go ? go->GetComponent<SurfaceController>() : nullptr;
+  if (surface) EditSurface(surface->GetMaterials(true));
+}
+
+void TexturesPanelsManager::SetActiveTexturesPanel(bool active) {
+  if (!active) {
+    CloseAdvancedTexturesPanel();
+    return;
+  }
+  if (UseAdvancedTexturesPanel && advancedTexturesPanel.Exists())
+    advancedTexturesPanel->SetActivePanel(true);
+  else if (TexturesPanelController* controller = texturesPanelController.Get())
+    controller->ShowSingly(true);
+}
+
+void TexturesPanelsManager::CloseAdvancedTexturesPanel() {
+  if (UseAdvancedTexturesPanel && advancedTexturesPanel.Exists())
+    advancedTexturesPanel->Close();
+  else if (TexturesPanelController* controller = texturesPanelController.Get())
+    controller->ShowSingly(false);
+}
+
+void TexturesPanelsManager::OnShowTexturesCatalog() {
+  if (TexturesPanelController* controller = texturesPanelController.Get()) controller->ShowSingly(true);
+}
+
+void CreateTexturesPanels(engine::SceneObject& canvas) {
+  // The textures panel and its controller.
+  TexturesItemsPanel& view = CreateTexturesItemsPanel(canvas);
+  auto* controller = engine::SceneObject::Create("TexturesPanelController")->AddComponent<TexturesPanelController>();
+  controller->view = &view;
+
+  // The material editor: its item edits the chosen surface.
+  engine::SceneObject& editorObject = *engine::SceneObject::Create("CustomMaterialsPanel");
+  auto* editor = editorObject.AddComponent<CustomMaterialsPanel>();
+  auto* item = editorObject.AddComponent<CustomMaterialItem>();
+  editor->materialItem = item;
+  editor->texturePicker = &view;
+
+  // The advanced panel.
+  engine::SceneObject& panelObject = engine::ui::CreateUIObject("AdvancedTexturesPanel", &canvas.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(panelObject);
+  rect->SetAnchorMin({1, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 1});
+  rect->SetAnchoredPosition({-10, -60});
+  rect->SetSizeDelta({kPanelWidth, -70});
+  panelObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
+  auto* panel = panelObject.AddComponent<AdvancedTexturesPanel>();
+  auto* manager = panelObject.AddComponent<TexturesPanelsManager>();
+  manager->advancedTexturesPanel = panel;
+  manager->texturesPanel = &view;
+  manager->customMaterialsPanel = editor;
+  manager->customMaterialItem = item;
+  manager->texturesPanelController = controller;
+  const engine::Handle<TexturesPanelsManager> self(manager);
+
+  AddText(panelObject, "Title", "Текстуры", -kPad);
+  panel->currentRoomText = &AddText(panelObject, "CurrentRoom", "", -kPad - 32);
+  float y = -kPad - 70;
+  panel->selectWallsButon = &AddButton(panelObject, "Стены", y, [self] {
+    if (self.Exists()) self->OnSelectWalls();
+  });
+  y -= 42;
+  panel->selectFloorButon = &AddButton(panelObject, "Пол", y, [self] {
+    if (self.Exists()) self->OnSelectFloor();
+  });
+  y -= 42;
+  panel->selectCeilButon = &AddButton(panelObject, "Потолок", y, [self] {
+    if (self.Exists()) self->OnSelectCeil();
+  });
+  y -= 42;
+  panel->showCatalogButton = &AddButton(panelObject, "Каталог текстур", y, [self] {
+    if (self.Exists()) self->OnShowTexturesCatalog();
+  });
+  y -= 42;
+  AddButton(panelObject, "Закрыть", y, [self] {
+    if (self.Exists()) self->CloseAdvancedTexturesPanel();
+  });
+  y -= 56;
+  AddText(panelObject, "RoomsTitle", "Комнаты", y);
+  engine::SceneObject& rooms = engine::ui::CreateUIObject("Rooms", &panelObject.GetTransform());
+  Place(rooms, {0, 1}, {0, 1}, {0, y - 34}, {kPanelWidth, 400});
+  panel->roomsRoot = &rooms;
+  panelObject.SetActive(false);
+
+  // The toolbar button at the top left.
+  engine::SceneObject& button = CreateLabelledButton(canvas, "Текстуры", {}, {0, 1});
+  auto* buttonRect = engine::ui::RectTransform::Of(button);
+  buttonRect->SetPivot({0, 1});
+  buttonRect->SetAnchoredPosition({10, -12});
+  button.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+    if (!self.Exists()) return;
+    AdvancedTexturesPanel* advanced = self->advancedTexturesPanel.Get();
+    self->SetActiveTexturesPanel(!(advanced && advanced->IsShown()));
+  });
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,95 @@
+#pragma once
+// TexturesPanelsManager and AdvancedTexturesPanel: the advanced textures panel of the plan. The
+// user picks a room of the current floor and presses walls, floor or ceiling; the surface's
+// materials go to the material editor, whose texture choice opens the textures panel. A tile
+// chosen there paints the surface (every wall of the room for walls) as one undoable change.
+// AdvancedTexturesPanel is the view in the right-hand slot; TexturesPanelsManager (a Singleton)
+// drives it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/Singleton.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class SceneObject;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+namespace DuduverudIzeriv {
+
+class CustomMaterialsPanel;
+class CustomMaterialItem;
+class MaterialContainer;
+class PlanManager;
+class PlanRoom;
+class TexturesItemsPanel;
+class TexturesPanelController;
+
+class AdvancedTexturesPanel : public engine::Component {
+ public:
+  engine::Handle<engine::SceneObject> roomsRoot, showCatalogButton, selectWallsButon, selectCeilButon,
+      selectFloorButon, complexDummyText;
+  engine::Handle<engine::ui::Text> currentRoomText;
+  // Raised each time the panel is shown.
+  engine::Event<> onShow;
+  engine::Event<int> onSelectRoom;
+
+  void SetActivePanel(bool active);
+  void Show();
+  void Hide();
+  void ShowHide();
+  void Close();
+  bool IsShown() const;
+  // One button per room name; the chosen one is marked.
+  void FillRoomsList(const std::vector<std::string>& names, int selected);
+  std::string GetPanelName() const { return {}; }
+
+ protected:
+  void OnEnable() override { onShow.Invoke(); }
+};
+
+class TexturesPanelsManager : public Singleton<TexturesPanelsManager> {
+ public:
+  engine::Handle<CustomMaterialsPanel> customMaterialsPanel;
+  engine::Handle<TexturesItemsPanel> texturesPanel;
+  engine::Handle<CustomMaterialItem> customMaterialItem;
+  engine::Handle<AdvancedTexturesPanel> advancedTexturesPanel;
+  engine::Handle<TexturesPanelController> texturesPanelController;
+  int currentRoomIndex = 0;
+  bool UseAdvancedTexturesPanel = true;
+
+  void SetActiveTexturesPanel(bool active);
+  void CloseAdvancedTexturesPanel();
+  void OnShowTexturesCatalog();
+  void OnSelectWalls();
+  void OnSelectFloor();
+  void OnSelectCeil();
+  void OnSelectRoomIndex(int index);
+  void OnShowPanel();
+  // The chosen room of the current floor, or null.
+  PlanRoom* CurrentRoom() const;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  PlanManager* Plan() const;
+  std::vector<std::shared_ptr<PlanRoom>> Rooms() const;
+  void EditSurface(const std::vector<MaterialContainer*>& materials);
+  void SetPlanRoom();
+
+  std::weak_ptr<PlanRoom> planRoom_;
+};
+
+// Builds the textures toolbar button, the advanced panel, the textures panel and the material
+// editor on `canvas`, and their controllers.
+void CreateTexturesPanels(engine::SceneObject& canvas);
+
+}  // namespace DuduverudIzeriv
