@@ -1,0 +1,217 @@
+// The local textures: the textures folder read into subcatalogs, remembered paths, the file
+// prompt's answer, the picked image written under a safe name, and deletion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "catalog/model/CatalogTexture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "materials/textures/TexturesLocal.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+
+std::string Png(int size = 4) {
+  engine::Texture2D image(size, size, engine::TextureFormat::RGBA32, false);
+  image.Apply();
+  const auto bytes = image.EncodeToPNG();
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+class TexturesLocalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+    engine::Paths::SetPersistentDataPath(data.Path());
+    registry = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+    local = engine::SceneObject::Create("TexturesLocal")->AddComponent<TexturesLocal>();
+  }
+  void TearDown() override {
+    engine::Paths::SetPersistentDataPath({});
+    engine::Settings::SetStore(nullptr);
+  }
+  void Write(const std::filesystem::path& relative, const std::string& bytes) {
+    std::filesystem::create_directories((data / relative).parent_path());
+    ASSERT_TRUE(engine::WriteFileAtomic(data / relative, bytes));
+  }
+  std::vector<std::string> Names(const std::string& subcatalog) {
+    std::vector<std::string> names;
+    CatalogTexture* catalog = registry->GetTextureCatalog("Локальные текстуры");
+    SubcatalogTexture* sub = catalog ? catalog->GetSubcatalogByName(subcatalog) : nullptr;
+    if (sub)
+      for (const MaterialTexture& t : sub->textures) names.push_back(t.name);
+    return names;
+  }
+
+  testing_support::TempDir data;
+  engine::World world;
+  FurnitureData* registry = nullptr;
+  TexturesLocal* local = nullptr;
+};
+
+TEST_F(TexturesLocalTest, TheFolderAndItsDirectSubfoldersBecomeSubcatalogsOfImagesOnly) {
+  Write("Textures/a.png", Png());
+  Write("Textures/B.JPG", Png());
+  Write("Textures/notes.txt", "x");
+  Write("Textures/picture.bmp", "x");
+  Write("Textures/Камень/one.png", Png());
+  Write("Textures/Камень/two.png", Png());
+  Write("Textures/Камень/deeper/three.png", Png());
+  CatalogTexture* catalog = local->UpdateTexturesFromFolder();
+  ASSERT_NE(catalog, nullptr);
+  EXPECT_EQ(catalog->name, "Локальные текстуры");
+  EXPECT_EQ(Names("Текстуры"), (std::vector<std::string>{"B.JPG", "a.png"}));
+  EXPECT_EQ(Names("Камень"), (std::vector<std::string>{"one.png", "two.png"}));
+  const MaterialTexture& one = catalog->GetSubcatalogByName("Камень")->textures.front();
+  EXPECT_TRUE(one.isLocal);
+  EXPECT_EQ(one.format, ".png");
+  EXPECT_EQ(one.FullUrl(), "file://" + (data / "Textures/Камень/one.png").string());
+  // The scan runs once: a file added later appears at the next start.
+  Write("Textures/c.png", Png());
+  local->UpdateTexturesFromFolder();
+  EXPECT_EQ(Names("Текстуры").size(), 2u);
+}
+
+TEST_F(TexturesLocalTest, WithoutTheFolderTheDefaultSubcatalogIsStillThereAndTheFolderIsLogged) {
+  testing_support::LogCapture log;
+  ASSERT_NE(local->UpdateTexturesFromFolder(), nullptr);
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "No Folder " + (data / "Textures/").string()));
+  EXPECT_NE(registry->GetTextureCatalog("Локальные текстуры")->GetSubcatalogByName("Текстуры"), nullptr);
+}
+
+TEST_F(TexturesLocalTest, RememberedPathsComeBackWhileTheirFilesExist) {
+  Write("elsewhere/kept.png", Png());
+  Write("elsewhere/old.png", Png());
+  engine::Settings::SetString(TexturesLocal::kPathMapKey,
+                              "{\"Мои/kept.png\":\"" + (data / "elsewhere/kept.png").string() + "\",\"old.png\":\"" +
+                                  (data / "elsewhere/old.png").string() + "\",\"gone.png\":\"" +
+                                  (data / "elsewhere/gone.png").string() + "\"}");
+  local->UpdateTexturesFromFolder();
+  EXPECT_EQ(Names("Мои"), (std::vector<std::string>{"kept.png"}));
+  EXPECT_EQ(Names("Текстуры"), (std::vector<std::string>{"old.png"})) << "a key without \"/\" lands in the default";
+  EXPECT_EQ(local->PathMap().count("Текстуры/old.png"), 1u);
+  EXPECT_EQ(local->PathMap().count("gone.png"), 0u) << "a file that is gone is forgotten";
+  EXPECT_EQ(local->PathMap().size(), 2u);
+}
+
+TEST_F(TexturesLocalTest, AnUnreadablePathMapIsLoggedAndChangesNothing) {
+  engine::Settings::SetString(TexturesLocal::kPathMapKey, "{not json");
+  testing_support::LogCapture log;
+  ASSERT_NE(local->UpdateTexturesFromFolder(), nullptr);
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "cannot be read"));
+  EXPECT_TRUE(local->PathMap().empty());
+}
+
+TEST_F(TexturesLocalTest, TheFilePromptsAnswerJoinsTheSubcatalogOnceAndIsRemembered) {
+  local->UpdateTexturesFromFolder();
+  Write("pick/wood.png", Png());
+  int added = 0;
+  local->onAddTexture.Add([&] { ++added; });
+  ASSERT_TRUE(local->AddTextureFromOpenDialog(data / "pick/wood.png", ""));
+  ASSERT_TRUE(local->AddTextureFromOpenDialog(data / "pick/wood.png", ""));
+  EXPECT_EQ(Names("Текстуры"), (std::vector<std::string>{"wood.png"}));
+  EXPECT_EQ(added, 2);
+  EXPECT_NE(engine::Settings::GetString(TexturesLocal::kPathMapKey).find("Текстуры/wood.png"), std::string::npos);
+}
+
+TEST_F(TexturesLocalTest, BadAnswersOfTheFilePromptSayWhyAndAddNothing) {
+  local->UpdateTexturesFromFolder();
+  Write("pick/readme.txt", "x");
+  std::filesystem::create_directories(data / "pick/folder.png");
+  struct Case {
+    std::filesystem::path path;
+    std::string why;
+  } cases[] = {
+      {"", "не указан файл"},
+      {data / "pick/none.png", "нет такого файла"},
+      {data / "pick/folder.png", "нет такого файла"},
+      {data / "pick/readme.txt", "нужен файл .png или .jpg"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_FALSE(local->AddTextureFromOpenDialog(c.path, "", &why)) << c.path;
+    EXPECT_EQ(why, c.why) << c.path;
+  }
+  EXPECT_TRUE(Names("Текстуры").empty());
+  EXPECT_TRUE(local->PathMap().empty());
+}
+
+TEST_F(TexturesLocalTest, APickedImageIsWrittenUnderOneSafeUniqueNameInsideTheTexturesFolder) {
+  engine::Texture2D image(4, 4, engine::TextureFormat::RGBA32, false);
+  image.Apply();
+  image.SetName("../../etc/passwd");
+  const std::filesystem::path first = local->SaveTextureToPersistentDataPath(image);
+  const std::filesystem::path second = local->SaveTextureToPersistentDataPath(image);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.parent_path(), data / "Textures");
+  EXPECT_EQ(second.parent_path(), data / "Textures");
+  EXPECT_NE(first, second) << "a second image never replaces the first";
+  EXPECT_TRUE(std::filesystem::is_regular_file(first));
+  EXPECT_TRUE(std::filesystem::is_regular_file(second));
+}
+
+TEST_F(TexturesLocalTest, DeletingATextureDropsItsRememberedPathAndTheFileTheProgramWrote) {
+  local->UpdateTexturesFromFolder();
+  engine::Texture2D image(4, 4, engine::TextureFormat::RGBA32, false);
+  image.Apply();
+  image.SetName("written");
+  const std::filesystem::path written = local->SaveTextureToPersistentDataPath(image);
+  ASSERT_TRUE(local->AddTextureFromOpenDialog(written, ""));
+  Write("elsewhere/users.png", Png());
+  ASSERT_TRUE(local->AddTextureFromOpenDialog(data / "elsewhere/users.png", ""));
+  ASSERT_EQ(local->PathMap().size(), 2u);
+
+  EXPECT_TRUE(local->RemoveTexture("file://" + written.string(), ""));
+  EXPECT_FALSE(std::filesystem::exists(written)) << "the program's own copy goes";
+  EXPECT_TRUE(local->RemoveTexture("file://" + (data / "elsewhere/users.png").string(), "Текстуры"));
+  EXPECT_TRUE(std::filesystem::exists(data / "elsewhere/users.png")) << "the user's own file stays";
+  EXPECT_TRUE(Names("Текстуры").empty());
+  EXPECT_TRUE(local->PathMap().empty());
+  EXPECT_EQ(engine::Settings::GetString(TexturesLocal::kPathMapKey), "{}");
+  // Nothing comes back at the next start.
+  local->GetSceneObject().SetActive(false);
+  engine::Object::DestroyImmediate(&local->GetSceneObject());
+  auto* again = engine::SceneObject::Create("TexturesLocal2")->AddComponent<TexturesLocal>();
+  registry->ClearTextures();
+  again->UpdateTexturesFromFolder();
+  EXPECT_TRUE(Names("Текстуры").empty());
+}
+
+TEST_F(TexturesLocalTest, AMissingSubcatalogOrNameRefusesTheDeletion) {
+  local->UpdateTexturesFromFolder();
+  testing_support::LogCapture log;
+  EXPECT_FALSE(local->RemoveTexture("file:///x/a.png", "Нет такого"));
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "[TexturesLocal] not found textures subcatalog Нет такого"));
+  EXPECT_FALSE(local->RemoveTexture("file:///x/a.png", ""));
+}
+
+TEST_F(TexturesLocalTest, AnEntryIsDecodedOnceAndAFileThatIsNoImageIsMarkedFailed) {
+  Write("Textures/good.png", Png(8));
+  Write("Textures/bad.png", "not an image");
+  local->UpdateTexturesFromFolder();
+  SubcatalogTexture* sub = registry->GetTextureCatalog("Локальные текстуры")->GetSubcatalogByName("Текстуры");
+  TextureContainer* good = local->GetTextureEntry(*sub->GetTexture("good.png"));
+  ASSERT_NE(good, nullptr);
+  ASSERT_TRUE(good->texture.Exists());
+  EXPECT_EQ(local->GetTextureEntry(*sub->GetTexture("good.png")), good);
+  testing_support::LogCapture log;
+  TextureContainer* bad = local->GetTextureEntry(*sub->GetTexture("bad.png"));
+  ASSERT_NE(bad, nullptr);
+  EXPECT_TRUE(bad->loadingError);
+  EXPECT_FALSE(bad->texture.Exists());
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "bad.png"));
+}
+
+}  // namespace
