@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "materials/textures/TexturesLocal.h"
 #include "materials/textures/TexturesPanelsManager.h"
+#include "materials/textures/TexturesSaver.h"
 
 #include "engine/gfx/RenderSettings.h"
 #include "engine/math/Quaternion.h"
@@ -28,6 +29,9 @@ void InstallMaterials(StartScene&) {
   // textures in it.
   if (!FurnitureData::inst()) engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
   engine::SceneObject::Create("TexturesLocal")->AddComponent<TexturesLocal>();
+  // The user's cloud texture list: fetched after login, saved on each change.
+  engine::SceneObject& cloud = *engine::SceneObject::Create("TexturesSaver");
+  cloud.AddComponent<TexturesSaver>()->netController = cloud.AddComponent<TexturesManagerNetController>();
   // The textures toolbar button, the advanced textures panel, the textures panel and the
   // material editor.
   engine::SceneObject& canvas = engine::ui::CreateUIObject("TexturesCanvas", nullptr);
