@@ -18,9 +18,13 @@
 namespace DuduverudIzeriv {
 
 std::string TexturesListToJson(const std::vector<TextureData>& list) {
-  nlohmann::json array = nlohmann::json::array();
-  for (const TextureData& t : list) array.push_back(engine::JsonParse(engine::JsonUtility::ToJson(t)));
-  return engine::JsonDump(array);
+  // Each record's own JSON object, joined: no second parse and dump of the images' text.
+  std::string json = "[";
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i) json += ',';
+    json += engine::JsonUtility::ToJson(list[i]);
+  }
+  return json + "]";
 }
 
 std::optional<std::vector<TextureData>> TexturesListFromJson(const std::string& json) {
