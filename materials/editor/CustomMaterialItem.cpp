@@ -12,6 +12,7 @@
 #include "core/undo/IObjectCommands.h"
 #include "engine/scene/Time.h"
 #include "materials/TexturesItemsPanel.h"
+#include "materials/editor/ColorPickerPanel.h"
 #include "materials/textures/TexturesPanelController.h"
 #include "scene/materials/MaterialContainer.h"
 
@@ -149,7 +150,33 @@ void CustomMaterialItem::BindPicker() {
     if (self.Exists()) self->UpdateTexture(entry);
   };
   picker->onChangeTexture = nullptr;
-  picker->onChangeColor = nullptr;
+  picker->onChangeColor = [self](const engine::Color& c) {
+    if (self.Exists()) self->UpdateColor(c);
+  };
+}
+
+void CustomMaterialItem::UpdateColor(const engine::Color& c) {
+  MaterialContainer* mc = currentMaterial.Get();
+  if (!mc) return;
+  mc->SetColor(c, ApplyToGroup());
+  ScheduleSnapshot();
+}
+
+void CustomMaterialItem::SelectColor() {
+  MaterialContainer* mc = currentMaterial.Get();
+  ColorPickerPanel* window = colorPicker.Exists() ? colorPicker.Get() : ColorPickerPanel::inst();
+  if (!mc || !window) return;
+  if (window->IsShowen() && window->currentRouterName == mc->materialName) {
+    window->Hide();
+    return;
+  }
+  const engine::Handle<CustomMaterialItem> self(this);
+  window->SetColorPickerRouter([self](const engine::Color& c) {
+    if (self.Exists()) self->UpdateColor(c);
+  });
+  window->currentRouterName = mc->materialName;
+  window->Show();
+  window->SetMaterial(mc->material.Get());
 }
 
 void CustomMaterialItem::ToggleGroup(bool apply) {

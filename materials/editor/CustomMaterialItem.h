@@ -8,12 +8,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 namespace DuduverudIzeriv {
 
+class ColorPickerPanel;
 class MaterialContainer;
 class TextureContainer;
 class TexturesItemsPanel;
@@ -24,6 +26,7 @@ class CustomMaterialItem : public engine::Component {
 
   engine::Handle<MaterialContainer> currentMaterial;
   engine::Handle<TexturesItemsPanel> texturePicker;  // the singleton when none
+  engine::Handle<ColorPickerPanel> colorPicker;      // the singleton when none
   std::string texturesCatalogName;
   // The group toggle: shown only when the surface has related materials.
   bool groupToggleShown = false;
@@ -41,6 +44,10 @@ class CustomMaterialItem : public engine::Component {
   void ToggleGroup(bool apply);
   // Records the change (when the command stack exists) and shows the entry on the surface.
   void UpdateTexture(TextureContainer* entry);
+  // Paints the surface (and the related ones with the group on); one undo point 0.5 s later.
+  void UpdateColor(const engine::Color& c);
+  // Opens the colour window for this material, or hides it when it already serves it.
+  void SelectColor();
   // Opens the textures panel for the object with the choice bound to this item.
   void SelectTexture();
   // Text edits: "," and "." both read as the decimal separator; false (nothing changed) for a

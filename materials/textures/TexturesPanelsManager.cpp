@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "materials/TexturesItemsPanel.h"
+#include "materials/editor/ColorPickerPanel.h"
 #include "materials/editor/CustomMaterialItem.h"
 #include "materials/editor/CustomMaterialsPanel.h"
 #include "materials/textures/TexturesPanelController.h"
@@ -233,6 +234,7 @@ void CreateTexturesPanels(engine::SceneObject& canvas) {
   auto* item = editorObject.AddComponent<CustomMaterialItem>();
   editor->materialItem = item;
   editor->texturePicker = &view;
+  item->colorPicker = &CreateColorPickerPanel(canvas);
 
   // The advanced panel.
   engine::SceneObject& panelObject = engine::ui::CreateUIObject("AdvancedTexturesPanel", &canvas.GetTransform());
