@@ -3,6 +3,7 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "materials/MaterialsManager.h"
 #include "materials/textures/TexturesLocal.h"
 #include "materials/textures/TexturesPanelsManager.h"
 #include "materials/textures/TexturesSaver.h"
@@ -25,6 +26,8 @@ void InstallMaterials(StartScene&) {
   light->SetIntensity(1.0f);
   sun->GetTransform().SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
 
+  // The materials manager: the view modes' looks and the newly added surfaces (IMaterialsObjects).
+  engine::SceneObject::Create("MaterialsManager")->AddComponent<MaterialsManager>();
   // The texture catalogs' registry, unless the catalog loading made it, and the user's local
   // textures in it.
   if (!FurnitureData::inst()) engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "furniture/FurnitureController.h"
+#include "scene/room/RoomObject.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "materials/GraphicQualityManager.h"
@@ -11,6 +15,7 @@ namespace DuduverudIzeriv {
 
 void MaterialsManager::OnCreate() {
   Singleton<MaterialsManager>::OnCreate();
+  Provider<IMaterialsObjects>::Set([]() -> IMaterialsObjects* { return MaterialsManager::Instance(); });
   MaterialSettings::ApplyColorCorrection = applyColorCorrection;
   MaterialSettings::ColorCorrectionSmoothness = colorCorrectionSmoothness;
   MaterialSettings::ColorCorrectionMetallic = colorCorrectionMetallic;
@@ -25,6 +30,78 @@ void MaterialsManager::OnCreate() {
   };
   MaterialSettings::SetColorWithCorrection = &MaterialsManager::SetColorWithCorrection;
   MaterialSettings::IsLiteVersion = &GraphicQualityManager::IsLiteVersion;
+}
+
+void MaterialsManager::OnDestroy() {
+  if (Instance() == this) Provider<IMaterialsObjects>::Set(nullptr);
+}
+
+void MaterialsManager::OnAddObject(engine::SceneObject& object) {
+  StartTask(OnAddObjectCoroutine(engine::Handle<MaterialsManager>(this), engine::Handle<engine::SceneObject>(&object)));
+}
+
+bool MaterialsManager::IsCreated(const engine::SceneObject& object) const {
+  return std::any_of(createdObjects.begin(), createdObjects.end(),
+                     [&](const engine::Handle<engine::SceneObject>& o) { return o.Get() == &object; });
+}
+
+void MaterialsManager::SetRenderers(engine::SceneObject& object, engine::Material* material, bool copyTextures) {
+  if (!material) return;
+  for (engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>(true)) {
+    std::vector<engine::Material*> materials = renderer->GetSharedMaterials();
+    for (engine::Material*& m : materials) {
+      if (copyTextures) {
+        engine::Material* copy = engine::Material::Create(*material);
+        if (m) copy->SetMainTexture(m->GetMainTexture());
+        m = copy;
+      } else {
+        m = material;
+      }
+    }
+    renderer->SetSharedMaterials(materials);
+  }
+}
+
+engine::Task MaterialsManager::OnAddObjectCoroutine(engine::Handle<MaterialsManager> self,
+                                                    engine::Handle<engine::SceneObject> object) {
+  co_await engine::WaitForSeconds(1);
+  // The manager or the object may have gone while the task waited: each step checks again.
+  if (!self.Exists() || !object.Exists()) co_return;
+  self->onAddNewObject.Invoke(object.Get());
+  co_await engine::WaitForSeconds(2);
+  if (!self.Exists() || !object.Exists()) co_return;
+  MaterialsManager& m = *self.Get();
+  if (m.IsOutlineEnabled()) {
+    if (!m.IsCreated(*object)) {
+      m.createdObjects.emplace_back(object.Get());
+      // Outline meshes of their own are not built yet: the unlit look serves both settings.
+      SetRenderers(*object, m.unlitMaterial.Get(), false);
+    }
+  } else if (m.colorMetricsActive) {
+    m.StartTask(AddNextFrame(object));
+  } else if (m._2dMode) {
+    SetRenderers(*object, m.simpleDiffuseMaterial.Get(), true);
+  }
+}
+
+engine::Task MaterialsManager::AddNextFrame(engine::Handle<engine::SceneObject> object) {
+  co_await engine::EndOfFrame();
+  if (!object.Exists()) co_return;
+  FurnitureController* furniture = object->GetComponentInChildren<FurnitureController>(true);
+  RoomObject* room = furniture ? furniture->roomObject.Get() : nullptr;
+  if (room) room->SetShowMetricsPersistent(true);
+}
+
+void MaterialsManager::ResetWarframe(bool delay, bool disable) {
+  StartTask(ResetWarframeCoroutine(engine::Handle<MaterialsManager>(this), delay, disable));
+}
+
+engine::Task MaterialsManager::ResetWarframeCoroutine(engine::Handle<MaterialsManager> self, bool delay, bool disable) {
+  if (delay) {
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+  }
+  if (disable && self.Exists()) self->HideWireframeMode();
 }
 
 engine::Color MaterialsManager::CorrectColor(const engine::Color& c, float percent) {

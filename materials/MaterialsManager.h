@@ -16,7 +16,10 @@
 #include "engine/scene/Handle.h"
 #include "engine/core/Log.h"
 #include "core/base/Provider.h"
+#include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
 #include "materials/IMetricsDisplay.h"
+#include "scene/materials/IMaterialSurface.h"
 
 namespace engine {
 class Material;
@@ -26,7 +29,10 @@ class Texture2D;
 
 namespace DuduverudIzeriv {
 
-class MaterialsManager : public Singleton<MaterialsManager> {
+// The view-mode tasks (OnAddObject, ResetWarframe) wait between
+// their steps and re-read the manager's flags at each step; every step first checks that the
+// manager and the object it works on still exist. The manager hands IMaterialsObjects.
+class MaterialsManager : public Singleton<MaterialsManager>, public IMaterialsObjects {
  public:
   bool isActive = false;            // the wireframe view is on
   bool colorMetricsActive = false;  // the colour marks are on
@@ -34,6 +40,27 @@ class MaterialsManager : public Singleton<MaterialsManager> {
   // maker swaps both for its own during a shot.
   engine::Handle<engine::Camera> mainCamera;
   engine::Handle<engine::Component> edgeLineEffect;
+  bool markNotesIsActive = false;
+  bool _2dMode = false;
+  bool useMeshesOutline = false;
+  bool useTransparentFacades = false;
+  // Objects already given their wireframe look.
+  std::vector<engine::Handle<engine::SceneObject>> createdObjects;
+  engine::Handle<engine::Material> unlitMaterial;
+  engine::Handle<engine::Material> simpleDiffuseMaterial;
+  // Raised 1 s after an object was added.
+  engine::Event<engine::SceneObject*> onAddNewObject;
+
+  /* IMaterialsObjects: starts the object's task (1 s, onAddNewObject; 2 s more, the look of the
+     view mode in force then) */
+  void OnAddObject(engine::SceneObject& object) override;
+  // Two frames later when `delay`; then leaves the wireframe view when `disable`.
+  void ResetWarframe(bool delay, bool disable);
+  // Every renderer under the object takes `material`; with `copyTextures` each gets a copy that
+  // keeps the renderer's main texture.
+  static void SetRenderers(engine::SceneObject& object, engine::Material* material, bool copyTextures);
+  bool IsCreated(const engine::SceneObject& object) const;
+
   // Scene settings, copied into MaterialSettings when the manager starts.
   bool applyColorCorrection = false;
   float colorCorrectionPercent = 0;  // added to r, g and b (negative darkens)
@@ -102,8 +129,14 @@ class MaterialsManager : public Singleton<MaterialsManager> {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
+  static engine::Task OnAddObjectCoroutine(engine::Handle<MaterialsManager> self,
+                                           engine::Handle<engine::SceneObject> object);
+  static engine::Task AddNextFrame(engine::Handle<engine::SceneObject> object);
+  static engine::Task ResetWarframeCoroutine(engine::Handle<MaterialsManager> self, bool delay, bool disable);
+
   void SetOutline(bool on);
 
   bool wireframeOptions_[2] = {false, false};
