@@ -1,0 +1,111 @@
+#include "materials/textures/ApiTextureController.h"
+
+#include <memory>
+
+#include "engine/core/Json.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/net/UrlEncoding.h"
+#include "engine/net/WebRequest.h"
+#include "net/HttpConfigController.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+HttpResult Failure(const engine::WebRequest& request, bool withText) {
+  HttpResult result;
+  result.responseCode = request.ResponseCode();
+  result.error = request.Error();
+  if (withText) result.text = request.Text();
+  return result;
+}
+
+void Authorize(engine::WebRequest& request, const std::string& token, bool acceptJson) {
+  request.SetRequestHeader("Authorization", "Bearer " + token);
+  if (acceptJson) request.SetRequestHeader("Accept", "application/json");
+}
+
+}  // namespace
+
+std::string ApiTextureController::Base() const {
+  return baseUrl.empty() ? HttpConfigController::PersonalTexturesUrl() : baseUrl;
+}
+
+std::string ApiTextureController::TextureUrl(const std::string& subcatalog, const std::string& name) const {
+  return Base() + "/" + engine::PercentEncode(subcatalog) + "/" + engine::PercentEncode(name);
+}
+
+engine::Task ApiTextureController::GetAll(std::string token,
+                                          std::function<void(std::vector<PersonalTextureResponse>)> onSuccess,
+                                          std::function<void(const HttpResult&)> onError) {
+  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(Base());
+  Authorize(*request, token, false);
+  co_await request->SendWebRequest();
+  std::vector<PersonalTextureResponse> list;
+  nlohmann::json array;
+  const bool readable = !request->HasError() && engine::TryJsonParse(request->Text(), array) && array.is_array();
+  if (readable)
+    try {
+      for (const auto& element : array)
+        if (element.is_object())
+          list.push_back(engine::JsonUtility::FromJson<PersonalTextureResponse>(engine::JsonDump(element)));
+    } catch (const std::exception&) {
+      list.clear();
+    }
+  if (!readable) {
+    HttpResult result = Failure(*request, false);
+    if (result.error.empty()) result.error = "the personal textures list cannot be read";
+    engine::Log::Error("[PersonalTextures] " + result.error);
+    if (onError) onError(result);
+    co_return;
+  }
+  if (onSuccess) onSuccess(std::move(list));
+}
+
+engine::Task ApiTextureController::SendPersonalTexture(
+    std::string token, PersonalTextureRequest texture,
+    std::function<void(const PersonalTextureRequest&, const PersonalTextureResponse&)> onSuccess,
+    std::function<void(const PersonalTextureRequest&, const HttpResult&)> onError) {
+  std::unique_ptr<engine::WebRequest> request =
+      engine::WebRequest::Post(Base(), {{"data", engine::JsonUtility::ToJson(texture)}});
+  Authorize(*request, token, true);
+  engine::Log::Info("[PersonalTextures] sending " + texture.name + " (" + std::to_string(texture.texture.size()) +
+                    " bytes of image text)");
+  co_await request->SendWebRequest();
+  if (request->HasError()) {
+    const HttpResult result = Failure(*request, true);
+    engine::Log::Error("[PersonalTextures] " + result.error + " " + result.text);
+    if (onError) onError(texture, result);
+    co_return;
+  }
+  PersonalTextureResponse response;
+  try {
+    response = engine::JsonUtility::FromJson<PersonalTextureResponse>(request->Text());
+  } catch (const std::exception&) {
+    HttpResult result = Failure(*request, true);
+    result.error = "the server's answer cannot be read";
+    engine::Log::Error("[PersonalTextures] " + result.error);
+    if (onError) onError(texture, result);
+    co_return;
+  }
+  if (onSuccess) onSuccess(texture, response);
+}
+
+engine::Task ApiTextureController::DeletePersonalTexture(
+    std::string token, std::string subcatalog, std::string name,
+    std::function<void(const std::string&, const std::string&)> onSuccess,
+    std::function<void(const HttpResult&)> onError) {
+  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Delete(TextureUrl(subcatalog, name));
+  Authorize(*request, token, true);
+  co_await request->SendWebRequest();
+  if (request->HasError()) {
+    const HttpResult result = Failure(*request, true);
+    engine::Log::Error("[PersonalTextures] " + result.error + " " + result.text);
+    if (onError) onError(result);
+    co_return;
+  }
+  if (onSuccess) onSuccess(subcatalog, name);
+}
+
+}  // namespace DuduverudIzeriv
