@@ -1,6 +1,5 @@
 #include "materials/MaterialsInstaller.h"
 
-#include "catalog/model/registry/FurnitureData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "materials/MaterialsManager.h"
@@ -28,9 +27,8 @@ void InstallMaterials(StartScene&) {
 
   // The materials manager: the view modes' looks and the newly added surfaces (IMaterialsObjects).
   engine::SceneObject::Create("MaterialsManager")->AddComponent<MaterialsManager>();
-  // The texture catalogs' registry, unless the catalog loading made it, and the user's local
-  // textures in it.
-  if (!FurnitureData::inst()) engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  // The user's local textures (in the catalog registry, made on their first use when the
+  // catalog loading has not made it).
   engine::SceneObject::Create("TexturesLocal")->AddComponent<TexturesLocal>();
   // The user's cloud texture list: fetched after login, saved on each change.
   engine::SceneObject& cloud = *engine::SceneObject::Create("TexturesSaver");

@@ -1,8 +1,8 @@
 #pragma once
 // Materials and lighting in the start scene: the sun (a directional light from the front left,
-// above), until the lighting settings bring their own; the texture catalogs' registry (unless
-// the catalog loading made it), the local textures, and the textures toolbar button with the
-// advanced textures panel, the textures panel and the material editor.
+// above), until the lighting settings bring their own; the materials manager, the local and the
+// cloud textures, and the textures toolbar button with the advanced textures panel, the textures
+// panel and the material editor.
 
 #include "core/base/StartScene.h"
 

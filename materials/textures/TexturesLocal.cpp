@@ -14,6 +14,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
 
 namespace DuduverudIzeriv {
 
@@ -49,27 +50,23 @@ std::vector<std::filesystem::path> ImagesIn(const std::filesystem::path& folder)
 
 }  // namespace
 
+FurnitureData* TexturesLocal::Registry() {
+  if (FurnitureData* registry = FurnitureData::inst()) return registry;
+  return engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+}
+
 std::filesystem::path TexturesLocal::TexturesFolder() const {
   return engine::Paths::PersistentDataPath() / defaultTexturesFolder;
 }
 
-CatalogTexture* TexturesLocal::LocalCatalog() {
-  FurnitureData* registry = FurnitureData::inst();
-  return registry ? &registry->CreateTextureCatalog(defaultCatalogName) : nullptr;
-}
+CatalogTexture* TexturesLocal::LocalCatalog() { return &Registry()->CreateTextureCatalog(defaultCatalogName); }
 
 SubcatalogTexture* TexturesLocal::GetOrCreateSubcatalog(const std::string& name) {
-  FurnitureData* registry = FurnitureData::inst();
-  if (!registry) return nullptr;
-  return registry->CreateTextureSubcatalog(name.empty() ? defaultSubcatalogName : name, LocalCatalog());
+  return Registry()->CreateTextureSubcatalog(name.empty() ? defaultSubcatalogName : name, LocalCatalog());
 }
 
 CatalogTexture* TexturesLocal::UpdateTexturesFromFolder() {
   if (inited_) return LocalCatalog();
-  if (!FurnitureData::inst()) {
-    engine::Log::Error("[TexturesLocal] no catalog registry");
-    return nullptr;
-  }
   const std::filesystem::path folder = TexturesFolder();
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {

@@ -23,6 +23,7 @@ class Texture2D;
 
 namespace DuduverudIzeriv {
 
+class FurnitureData;
 struct CatalogTexture;
 struct SubcatalogTexture;
 struct MaterialTexture;
@@ -51,10 +52,10 @@ class TexturesLocal : public Singleton<TexturesLocal> {
   const std::string& LocalTexturesSubcatalogName() const { return defaultSubcatalogName; }
 
   // The first call scans the textures folder and the remembered paths; later calls return the
-  // same catalog (null without a catalog registry).
+  // same catalog.
   CatalogTexture* UpdateTexturesFromFolder();
   // Adds an image file to a subcatalog ("Текстуры" when empty); false (logged) when the file is
-  // missing or no registry exists.
+  // missing.
   bool AddTextureFromPath(const std::filesystem::path& path, const std::string& subcatalogName = {});
   // The answer of the file prompt: adds the file to `subcatalogName` (or "Текстуры"), remembers
   // its path and raises onAddTexture. False with `error` set when the file cannot be used.
@@ -72,6 +73,8 @@ class TexturesLocal : public Singleton<TexturesLocal> {
   TextureContainer* GetTextureEntry(const MaterialTexture& texture);
 
   CatalogTexture* LocalCatalog();
+  // The catalog registry, made when the scene has none yet.
+  static FurnitureData* Registry();
   SubcatalogTexture* GetOrCreateSubcatalog(const std::string& name);
   // The remembered paths: subcatalog "/" file name → full path.
   const std::map<std::string, std::string>& PathMap() const { return localTextures_; }

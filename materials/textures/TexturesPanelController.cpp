@@ -69,10 +69,11 @@ void TexturesPanelController::Show(const std::string& catalogName) {
   if (!panel) return;
   panel->SetActiveCloseButton(false);
   showenSingly = false;
-  if (!init) {
-    if (FurnitureData* registry = FurnitureData::inst()) panel->SetData(registry->textures);
-    init = true;
-  }
+  if (!init)
+    if (FurnitureData* registry = FurnitureData::inst()) {
+      panel->SetData(registry->textures);
+      init = true;
+    }
   currentCatalog = catalogName;
   TexturesRightSlot::ShowCurrentPanel(panel->GetSceneObject());
   panel->ShowTexturesPanel(catalogName);
