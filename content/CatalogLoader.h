@@ -1,13 +1,23 @@
 #pragma once
-// CatalogLoader: loads the company's configuration and catalogs at start-up.
+// CatalogLoader: brings the company's content in at start. The start-up sequence (LoadCatalog):
+// the server configuration, one frame, the content server's main configuration file read over the
+// built-in values, onMainConfigLoaded, the furniture catalogs one after another into FurnitureData,
+// CatalogLoaded and OnLoaded, then the texture, material, works and sensors catalogs side by side;
+// with loadMainConfigFromaAdminPanel, the REST configuration and a second catalog load. Each file
+// is read from the read-only data folder (localPath) first, else from the content server. Without
+// a reachable server every download fails with a logged error and the sequence still ends with
+// CatalogLoaded, so what waits for it goes on.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "content/CompanyConfig.h"
 #include "catalog/model/FurnitureDataJson.h"
+#include "content/CompanyConfig.h"
+#include "content/LoadCatalog.h"
 #include "content/MainConfig.h"
 #include "core/base/MonoSingleton.h"
 #include "engine/core/Event.h"
@@ -20,38 +30,129 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
  public:
   using FurnitureDataJson = DuduverudIzeriv::FurnitureDataJson;
 
-  // True once the furniture catalogs of the start-up load are in memory.
-  bool CatalogLoaded = false;
-  // The company's main configuration; empty until it is loaded.
+  // The company's main configuration in force; empty until one is set.
   std::optional<MainConfig> mainConfig;
-  // The client company's loaded configuration; empty until it is loaded. Held by pointer so this
-  // library never builds the record (its sections live in the application core).
+  // Start the whole sequence at start.
+  bool loadCatalog = false;
+  // Also ask the server for the sensors catalog.
+  bool loadSensorsFromServer = false;
+  // After the configuration files, also take the main configuration from the REST server.
+  bool loadMainConfigFromaAdminPanel = false;
+  // The catalog update manager's default for updating catalogs at start.
+  bool updateCatalogsAtStartBeforeLoading = false;
+  // Raised when the furniture catalogs are loaded.
+  engine::Event<> OnLoaded;
+  // The client company's configuration asset; its main configuration is taken on creation.
   std::shared_ptr<const CompanyConfig> companyConfig;
+  // The five catalog lists of the configuration in force.
+  std::vector<DuduverudIzeriv::LoadCatalog> currentCatalogs;
+  std::vector<DuduverudIzeriv::LoadCatalog> texutresCatalogs;
+  std::vector<DuduverudIzeriv::LoadCatalog> materialsCatalogs;
+  std::vector<DuduverudIzeriv::LoadCatalog> worksCatalogs;
+  std::vector<DuduverudIzeriv::LoadCatalog> sensorsCatalogs;
   // The client company's logo; empty until it is loaded.
   std::shared_ptr<engine::ui::Sprite> companyLogo;
-  // Called each time the catalogs have finished loading.
-  engine::Event<> OnLoaded;
-  // Raised when the main configuration is loaded.
+  // Raised each time a texture catalog has been merged.
+  engine::Event<> onTexturesLoaded;
+  // Raised when the main configuration is in force.
   engine::Event<> onMainConfigLoaded;
+  // A main configuration text read ahead of the sequence; when set the sequence skips the download.
+  std::string loadResult;
+  // True once the furniture catalogs of the start-up load are in memory.
+  bool CatalogLoaded = false;
+  bool MainConfigLoaded = false;
 
-  // Reads the named configuration file from the read-only data folder and calls `onLoad` with
-  // its text; nothing is called when no text was obtained (no download from the content server
-  // so far).
-  virtual engine::Task LoadConfigFile(std::string configName, std::function<void(const std::string&)> onLoad);
-  // Once the main configuration is loaded (onMainConfigLoaded): the constructors' configuration
-  // file, when a manager names one (IConstructorConfigsFile), read and handed to it.
-  void LoadConstructorConfigs();
-
+  /* QUERIES */
+  std::string CompanyName() const;
+  void CompanyName(const std::string& value) { companyName_ = value; }
+  static std::string CurrentCompanyName();
   std::shared_ptr<engine::ui::Sprite> GetCompanyLogo() const { return companyLogo; }
-  std::string CompanyName() const { return mainConfig ? mainConfig->companyName : std::string(); }
+  const std::vector<DuduverudIzeriv::LoadCatalog>& CurrentCatalogs() const { return currentCatalogs; }
+  std::string LocalPath() const { return mainConfig ? mainConfig->localPath : std::string("Configs/"); }
+  std::string ServerPath() const { return mainConfig ? mainConfig->serverPath : std::string("CatalogsJson/"); }
+  std::string AppUrl() const { return mainConfig ? mainConfig->appUrl : std::string(); }
+  std::string CompanyPath() const { return mainConfig ? mainConfig->GetCompanyPath() : std::string(); }
+  std::string GetCompanyUrl() const { return mainConfig ? mainConfig->companyUrl : std::string(); }
+  std::shared_ptr<engine::ui::Sprite> CompanyIcon() const { return mainConfig ? mainConfig->icon : nullptr; }
+  const ExelCatalog* CompanyPriceCatalog() const { return mainConfig ? &mainConfig->priceCatalog : nullptr; }
+  const FactoryOnlineShopConfig* GetOnlineShop() const { return mainConfig ? &mainConfig->shopConfig : nullptr; }
   // The main configuration's statistics section, or null when there is none.
   const MainConfig::CompanyAnalytics* CompanyAnalytics() const {
     return mainConfig && !mainConfig->companyAnalytics.IsEmpty() ? &mainConfig->companyAnalytics : nullptr;
   }
+  bool UpdateCatalogsAtStartBeforeLoading() const { return updateCatalogsAtStartBeforeLoading; }
+  // The furniture catalogs whose canBeSelected is on, in list order (empty, never missing).
+  std::vector<DuduverudIzeriv::LoadCatalog> CatalogsCanBeSelected() const;
+  // The first furniture catalog of the main configuration named `catalogName`, or whose
+  // nativeCatalogName equals it ignoring letter case; null when there is none.
+  const DuduverudIzeriv::LoadCatalog* GetFurnitureCatalog(const std::string& catalogName) const;
+  const DuduverudIzeriv::LoadCatalog* GetTexturesCatalog(const std::string& catalogName) const;
+
+  /* THE START-UP SEQUENCE */
+  // Starts the sequence unless it runs.
+  void LoadCatalog();
+  void LoadCatalogOnStart() {
+    if (loadCatalog) LoadCatalog();
+  }
+  bool IsLoading() const;
+  engine::Task LoadCatalogAndTextures();
+  engine::Task LoadHttpConfig();
+  engine::Task LoadMainConfig();
+  engine::Task OnMainCompanyConfigLoaded();
+  // Reads a main configuration text over the one in force and takes its lists; an empty text or
+  // one that cannot be read changes nothing (the latter is logged).
+  void SetLoadedCOnfig(const std::string& text);
+  // The REST configuration's success: the received configuration goes in force and the catalogs
+  // load again.
+  void OnMainCompanyConfigLoadSuccess(const MainConfig& received);
+  void OnMainConfigLoaded();
+  void OnCatalogLoaded() { OnLoaded.Invoke(); }
+
+  /* ONE CATALOG */
+  engine::Task LoadCatalogCoroutine(DuduverudIzeriv::LoadCatalog catalog);
+  engine::Task LoadTexturesCatalog(DuduverudIzeriv::LoadCatalog catalog);
+  // Shows a listed furniture catalog, loading it first when it is not; never hides a visible one.
+  void SetCatalogVisible(const std::string& catalogName, bool visible);
+  engine::Task SetCatalogVisibleCoroutine(std::string catalogName, bool visible,
+                                          std::function<void(const DuduverudIzeriv::LoadCatalog&)> onActivated = {});
+  void GetServerSensorsResponse(const std::string& serverResponse);
+  void ErrorServerSensorsRespose(const std::string& serverResponse);
+
+  /* FILES */
+  // The packed copy (read-only data folder + localPath + name) first, the content server second;
+  // `onLoad` is not called when neither gave text ("Error download config …" logged). A name that
+  // is absolute or climbs out of its folder is refused with an error.
+  virtual engine::Task LoadConfigFile(std::string configName, std::function<void(const std::string&)> onLoad);
+  // Appends the packed copy's text (or nothing) to `result`.
+  void LoadConfigFileFromStreamingAsset(const std::string& configName, std::string& result) const;
+  // Once the main configuration is loaded (onMainConfigLoaded): the constructors' configuration
+  // file, when a manager names one (IConstructorConfigsFile), read and handed to it.
+  void LoadConstructorConfigs();
+  // An "http://" or "https://" address + "?tc=" + GetUTCTime(); any other name from the content
+  // server (resources address + serverPath + "/" + name).
+  engine::Task LoadConfigFileFromWWW(std::string path, std::function<void(const std::string&)> onLoad,
+                                     std::function<void(const std::string&)> onError = {});
+  // The read-only data folder's copy, else "No local config …" logged.
+  void LoadFromLocalPath(const std::string& configName, const std::function<void(const std::string&)>& onLoad) const;
+  // The resources server address followed by serverPath.
+  std::string GetPath() const;
+  // Whole seconds since 1970-01-01 00:00 UTC, cut to 32 bits, as decimal text.
+  static std::string GetUTCTime();
+  static std::string GetUTCTime(std::int64_t secondsSinceEpoch);
+  // A configuration file name that stays inside its folder: relative, no "..", no backslash, no
+  // colon, no control character.
+  static bool IsSafeConfigName(const std::string& name);
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   void OnDestroy() override;
+
+ private:
+  void TakeLists(const MainConfig& config);
+  engine::Task LoadFurnitureCatalogs();
+  std::string companyName_;
+  engine::TaskHandle loadCoroutine_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -4,6 +4,7 @@
 #include "core/app/AppInstaller.h"
 #include "core/base/StartScene.h"
 #include "core/commands/CommandsInstaller.h"
+#include "content/ContentInstaller.h"
 #include "core/projects/ProjectsInstaller.h"
 #include "editor/EditorInstaller.h"
 #include "editor/plan/PlanEditorInstaller.h"
@@ -30,6 +31,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
   try {
     InstallUiToolkit(scene);
     InstallNet(scene);
+    InstallContent(scene);
     InstallScene(scene);
     PlanManager& plan = InstallPlan(scene);
     InstallMaterials(scene);

@@ -1,5 +1,6 @@
 #pragma once
-// CatalogSortManager: the user's sort orders of catalogs, subcatalogs, items and modules.
+// CatalogSortManager: the orders in which the catalog browser lists catalogs, subcatalogs, items and
+// modules, the user's choice of them in the settings store, and the sorts. All sorts are stable.
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include "catalog/model/Catalog.h"
 #include "catalog/model/FurnitureElement.h"
 #include "catalog/model/SubCatalog.h"
+#include "engine/core/Event.h"
+#include "engine/core/Settings.h"
 
 namespace DuduverudIzeriv {
 
@@ -32,10 +35,53 @@ class CatalogSortManager {
   using SortType = DuduverudIzeriv::CatalogSortType;
   using ItemSortType = DuduverudIzeriv::FurnituresSortType;
 
+  // The orders, process-wide; 0 until InitSorting runs.
   static inline SortType CatalogSortType = SortType::SortingId;
-  static inline SortType SubCatalogSortType = SortType::NameAscending;
-  static inline ItemSortType FurnitureSortType = ItemSortType::None;
+  static inline ItemSortType FurnituresSortType = ItemSortType::None;
   static inline ItemSortType FurnitureElementsSortType = ItemSortType::None;
+  static inline SortType SubCatalogsSortType = SortType::SortingId;
+  // Raised when the catalog choice is applied.
+  static inline engine::Event<> onCatatlogSortingChanged;
+
+  // The settings keys of the two choices (the option's index; absent: none made).
+  static constexpr const char* kCatalogsSortingKey = "CatalogsSorting";
+  static constexpr const char* kFurnituresSortingKey = "FurnituresSorting";
+
+  // The stored choices, or the first-start orders: catalogs by sortingId, subcatalogs and elements
+  // by name, furniture by sortId.
+  static void InitSorting() {
+    const int catalogs = engine::Settings::GetInt(kCatalogsSortingKey, -1);
+    if (!engine::Settings::HasKey(kCatalogsSortingKey)) {
+      CatalogSortType = SortType::SortingId;
+      SubCatalogsSortType = SortType::NameAscending;
+    } else {
+      SetCatalogsSorting(catalogs);
+    }
+    const int furnitures = engine::Settings::GetInt(kFurnituresSortingKey, -1);
+    if (!engine::Settings::HasKey(kFurnituresSortingKey)) {
+      FurnituresSortType = ItemSortType::None;
+      FurnitureElementsSortType = ItemSortType::NameAscending;
+    } else {
+      SetFurnituresSorting(furnitures);
+    }
+  }
+  // Option 0 by sortingId ("По каталогам компании"), 1 by name ("По имени"), 2 by sortingId and
+  // then name ("По имени и по каталогам компании"); another index keeps the order. Raises
+  // onCatatlogSortingChanged and stores the index.
+  static void SetCatalogsSorting(int index) {
+    if (index == 0) CatalogSortType = SortType::SortingId;
+    else if (index == 1) CatalogSortType = SortType::NameAscending;
+    else if (index == 2) CatalogSortType = SortType::NameAscendingSortingId;
+    onCatatlogSortingChanged.InvokeGuarded("[CatalogSortManager] onCatatlogSortingChanged");
+    engine::Settings::SetInt(kCatalogsSortingKey, index);
+  }
+  // Option 0 "Не сортировать" (None), 1 "По имени" (NameAscending), for furniture and elements
+  // both; another index changes neither. Stores the index.
+  static void SetFurnituresSorting(int index) {
+    if (index == 1) FurnituresSortType = FurnitureElementsSortType = ItemSortType::NameAscending;
+    else if (index == 0) FurnituresSortType = FurnitureElementsSortType = ItemSortType::None;
+    engine::Settings::SetInt(kFurnituresSortingKey, index);
+  }
 
   // Culture-aware (Russian) order of names.
   static bool NameLess(const std::string& a, const std::string& b) {
@@ -49,12 +95,15 @@ class CatalogSortManager {
     return collator->compareUTF8(a, b, status) == UCOL_LESS;
   }
 
-  // A new list by name ascending or descending, else by sortId; equal keys keep their order.
+  // By name ascending or descending, else by sortId; equal keys keep their order.
   static std::vector<Furniture*> SortFurnitures(std::vector<Furniture*> furnitures) {
+    return SortFurnitures(std::move(furnitures), FurnituresSortType);
+  }
+  static std::vector<Furniture*> SortFurnitures(std::vector<Furniture*> furnitures, ItemSortType order) {
     auto byName = [](const Furniture* a, const Furniture* b) { return NameLess(a->name, b->name); };
-    if (FurnitureSortType == ItemSortType::NameAscending) {
+    if (order == ItemSortType::NameAscending) {
       std::stable_sort(furnitures.begin(), furnitures.end(), byName);
-    } else if (FurnitureSortType == ItemSortType::NameDecending) {
+    } else if (order == ItemSortType::NameDecending) {
       std::stable_sort(furnitures.begin(), furnitures.end(), [&](auto* a, auto* b) { return byName(b, a); });
     } else {
       std::stable_sort(furnitures.begin(), furnitures.end(), [](auto* a, auto* b) { return a->sortId < b->sortId; });
@@ -62,48 +111,65 @@ class CatalogSortManager {
     return furnitures;
   }
 
-  // By the current catalog sort type; equal keys keep their order.
   static std::vector<Catalog*> SortCatalogs(std::vector<Catalog*> catalogs) {
-    auto byName = [](const Catalog* a, const Catalog* b) { return NameLess(a->name, b->name); };
-    auto byId = [](const Catalog* a, const Catalog* b) { return a->sortingId < b->sortingId; };
-    switch (CatalogSortType) {
-      case SortType::SortingId:
-        std::stable_sort(catalogs.begin(), catalogs.end(), byId);
-        break;
-      case SortType::NameAscending:
-        std::stable_sort(catalogs.begin(), catalogs.end(), byName);
-        break;
-      case SortType::NameDecending:
-        std::stable_sort(catalogs.begin(), catalogs.end(), [&](auto* a, auto* b) { return byName(b, a); });
-        break;
-      case SortType::NameAscendingSortingId:
-        std::stable_sort(catalogs.begin(), catalogs.end(),
-                         [&](auto* a, auto* b) { return byId(a, b) || (!byId(b, a) && byName(a, b)); });
-        break;
-      case SortType::NameDecendingSortingId:
-        std::stable_sort(catalogs.begin(), catalogs.end(),
-                         [&](auto* a, auto* b) { return byId(a, b) || (!byId(b, a) && byName(b, a)); });
-        break;
-    }
-    return catalogs;
+    return SortByOrder(std::move(catalogs), CatalogSortType);
+  }
+  static std::vector<Catalog*> SortCatalogs(std::vector<Catalog*> catalogs, SortType order) {
+    return SortByOrder(std::move(catalogs), order);
   }
 
-  // The modules of one item by the current element sort type; None and SortId keep the order.
+  // Elements by name ascending or descending; None and SortId keep the order.
   static std::vector<FurnitureElement*> SortFurnitureElements(std::vector<FurnitureElement*> elements) {
+    return SortFurnitureElements(std::move(elements), FurnitureElementsSortType);
+  }
+  static std::vector<FurnitureElement*> SortFurnitureElements(std::vector<FurnitureElement*> elements,
+                                                              ItemSortType order) {
     auto byName = [](const FurnitureElement* a, const FurnitureElement* b) { return NameLess(a->name, b->name); };
-    if (FurnitureElementsSortType == ItemSortType::NameAscending) {
+    if (order == ItemSortType::NameAscending) {
       std::stable_sort(elements.begin(), elements.end(), byName);
-    } else if (FurnitureElementsSortType == ItemSortType::NameDecending) {
+    } else if (order == ItemSortType::NameDecending) {
       std::stable_sort(elements.begin(), elements.end(), [&](auto* a, auto* b) { return byName(b, a); });
     }
     return elements;
   }
 
-  // Makes name-ascending the subcatalog order and sorts by it.
+  // Makes name-ascending the subcatalog order and sorts by it: subcatalogs are always by name.
   static std::vector<SubCatalog*> SortSubCatalogs(std::vector<SubCatalog*> catalogs) {
-    SubCatalogSortType = SortType::NameAscending;
-    std::stable_sort(catalogs.begin(), catalogs.end(), [](auto* a, auto* b) { return NameLess(a->name, b->name); });
-    return catalogs;
+    SubCatalogsSortType = SortType::NameAscending;
+    return SortByOrder(std::move(catalogs), SubCatalogsSortType);
+  }
+  static std::vector<SubCatalog*> SortSubCatalogs(std::vector<SubCatalog*> catalogs, SortType order) {
+    return SortByOrder(std::move(catalogs), order);
+  }
+
+ private:
+  // Catalogs and subcatalogs by sortingId and name; the combined orders sort by name first and then,
+  // stably, by sortingId. An unknown order keeps the list.
+  template <class T>
+  static std::vector<T*> SortByOrder(std::vector<T*> list, SortType order) {
+    auto byName = [](const T* a, const T* b) { return NameLess(a->name, b->name); };
+    auto byNameDown = [](const T* a, const T* b) { return NameLess(b->name, a->name); };
+    auto byId = [](const T* a, const T* b) { return a->sortingId < b->sortingId; };
+    switch (order) {
+      case SortType::SortingId:
+        std::stable_sort(list.begin(), list.end(), byId);
+        break;
+      case SortType::NameAscending:
+        std::stable_sort(list.begin(), list.end(), byName);
+        break;
+      case SortType::NameDecending:
+        std::stable_sort(list.begin(), list.end(), byNameDown);
+        break;
+      case SortType::NameAscendingSortingId:
+        std::stable_sort(list.begin(), list.end(), byName);
+        std::stable_sort(list.begin(), list.end(), byId);
+        break;
+      case SortType::NameDecendingSortingId:
+        std::stable_sort(list.begin(), list.end(), byNameDown);
+        std::stable_sort(list.begin(), list.end(), byId);
+        break;
+    }
+    return list;
   }
 };
 

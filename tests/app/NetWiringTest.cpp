@@ -1,7 +1,8 @@
 // The server API client in the program's own start scene: the address builder reads the read-only
 // data folder's HTTP configuration, the transport and the facade are in place, and the server
 // configuration comes over https (the configured "http://" main server switched to the secure
-// scheme) from a real TLS server whose certificate the test trusts.
+// scheme) from a real TLS server whose certificate the test trusts, downloaded by the start scene's
+// catalog loader.
 
 #include <gtest/gtest.h>
 
@@ -49,17 +50,17 @@ TEST(NetWiring, TheStartSceneLoadsTheServerConfigurationOverHttpsAndItsBuildersS
     // The asset's addresses, switched to https at creation.
     EXPECT_EQ(HttpConfigController::OrdersUrl(), "https://api.asset.example/api/v2/orders");
 
-    engine::TaskHandle load = HttpConfigController::Inst()->StartTask(HttpConfigController::LoadServerConfigCoroutine());
+    // The catalog loader of the start scene runs the server configuration download first.
     // Bounded by wall time, not frames: a loaded machine (or the sanitizers) may take seconds
     // for the TLS handshake.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-    while (load.IsRunning() && std::chrono::steady_clock::now() < deadline) {
+    while ((HttpConfigController::OrdersUrl() != "https://api.served.example/api/v9/orders" || server.Requests().empty()) &&
+           std::chrono::steady_clock::now() < deadline) {
       program.Frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_FALSE(load.IsRunning());
     const auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_GE(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/CatalogsJson/ServerConfig.json");
     EXPECT_EQ(HttpConfigController::OrdersUrl(), "https://api.served.example/api/v9/orders");

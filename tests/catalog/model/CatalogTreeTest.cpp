@@ -51,7 +51,7 @@ TEST(CatalogTree, LookupsCountsAndVisibility) {
 
   const auto sorted = catalog.GetSortedSubCatatlogs();
   EXPECT_EQ(sorted[0]->name, "А");
-  EXPECT_EQ(CatalogSortManager::SubCatalogSortType, CatalogSortType::NameAscending);
+  EXPECT_EQ(CatalogSortManager::SubCatalogsSortType, CatalogSortType::NameAscending);
 
   catalog.SetVisible(false);
   EXPECT_FALSE(catalog.visible);
@@ -72,14 +72,14 @@ TEST(CatalogTree, SortedItemsFollowTheCurrentOrder) {
     for (const Furniture* f : items) out.push_back(f->name);
     return out;
   };
-  CatalogSortManager::FurnitureSortType = FurnituresSortType::None;
+  CatalogSortManager::FurnituresSortType = FurnituresSortType::None;
   EXPECT_EQ(namesOf(sub.GetSortedFurnitures()), (std::vector<std::string>{"Абажур", "Ель", "Ёлка"}));
   // Russian order, not byte order (which puts "Ё" before "А").
-  CatalogSortManager::FurnitureSortType = FurnituresSortType::NameAscending;
+  CatalogSortManager::FurnituresSortType = FurnituresSortType::NameAscending;
   EXPECT_EQ(namesOf(sub.GetSortedFurnitures()), (std::vector<std::string>{"Абажур", "Ёлка", "Ель"}));
-  CatalogSortManager::FurnitureSortType = FurnituresSortType::NameDecending;
+  CatalogSortManager::FurnituresSortType = FurnituresSortType::NameDecending;
   EXPECT_EQ(namesOf(sub.GetSortedFurnitures()), (std::vector<std::string>{"Ель", "Ёлка", "Абажур"}));
-  CatalogSortManager::FurnitureSortType = FurnituresSortType::None;
+  CatalogSortManager::FurnituresSortType = FurnituresSortType::None;
 }
 
 FurnitureElement Element(const char* name) {

@@ -80,7 +80,10 @@ class ColorThemes : public ::testing::Test {
     manager->uiColorController = controller;
     manager->uiColorView = view;
   }
-  void WriteFile(const std::string& text) { ASSERT_TRUE(engine::WriteTextFile(assets / "UIColorsConfiguration.json", text)); }
+  // The packed copy: the read-only data folder's configuration folder.
+  void WriteFile(const std::string& text) {
+    ASSERT_TRUE(engine::WriteFileAtomic(assets / "Configs" / "UIColorsConfiguration.json", text));
+  }
 
   testing_support::TempDir assets;
   engine::World world;

@@ -1,0 +1,124 @@
+// The company's content in the program's own start scene: the catalog loader takes the server
+// configuration, then the main configuration file and the furniture catalogs it lists, in list
+// order, from a real TLS content server, and the catalog registry holds the served items; with no
+// server reachable the start goes on and the loader still ends, with the failures in the log.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/ApiCompanyController.h"
+#include "content/CatalogLoader.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Paths.h"
+#include "engine/net/WebRequest.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using testing_support::LocalHttpServer;
+
+std::string CatalogFile(const std::string& catalog, const std::string& item, int id) {
+  return R"({"catalogs":[{"name":")" + catalog + R"(","id":1,"subCatatlogs":[{"name":"S","id":2,"furnitures":[)"
+         R"({"name":")" + item + R"(","id":)" + std::to_string(id) + "}]}]}]}";
+}
+
+void StepUntilLoaded(testing_support::StartSceneFixture& program, int frames = 1500) {
+  for (int frame = 0; frame < frames; ++frame) {
+    const CatalogLoader* loader = CatalogLoader::Instance();
+    if (loader && loader->CatalogLoaded && !loader->IsLoading()) return;
+    program.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+}
+
+TEST(ContentWiring, TheStartSceneLoadsTheConfigurationsAndTheCatalogsInListOrderFromTheContentServer) {
+  LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  server.Start();
+  const std::string https = "https" + server.HttpUrl().substr(4);
+  const std::string folder = "/DirazuvudOzezavo/CatalogsJson/";
+  server.Routes().Get("/CatalogsJson/ServerConfig.json", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"resourcessSeverAddress":")" + https + R"("})", "application/json");
+  });
+  server.Routes().Get(folder + "/MainConfig.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"companyName":"Served company","currentCatalogs":{"furnituresCatalogs":[)"
+                    R"({"name":"Kitchens","id":7,"path":"kitchens.json"},)"
+                    R"({"name":"Missing","id":9,"path":"missing.json"},)"
+                    R"({"name":"Wardrobes","id":8,"path":"wardrobes.json"}]}})",
+                    "application/json");
+  });
+  server.Routes().Get(folder + "/kitchens.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(CatalogFile("Кухни", "served stool", 11), "application/json");
+  });
+  server.Routes().Get(folder + "/wardrobes.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(CatalogFile("Шкафы", "served wardrobe", 12), "application/json");
+  });
+  server.Routes().Get(folder + "/missing.json", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 404;
+  });
+
+  testing_support::TempDir assets;
+  ASSERT_TRUE(engine::WriteFileAtomic(assets.Path() / "Configs" / "HttpConfig.json",
+                                      R"({"serverAddress":")" + server.HttpUrl() + R"("})"));
+  engine::Paths::SetStreamingAssetsPath(assets.Path());
+  engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+  {
+    testing_support::LogCapture log;
+    testing_support::StartSceneFixture program;
+    ASSERT_TRUE(program.Built()) << program.Error();
+    ASSERT_NE(CatalogLoader::Instance(), nullptr);
+    EXPECT_NE(ApiCompanyController::Instance(), nullptr);
+    StepUntilLoaded(program);
+    const CatalogLoader& loader = *CatalogLoader::Instance();
+    ASSERT_TRUE(loader.CatalogLoaded);
+    EXPECT_TRUE(loader.MainConfigLoaded);
+    EXPECT_EQ(loader.CompanyName(), "Served company");
+
+    // The server records a request on its own thread; give the last one a moment.
+    for (int i = 0; i < 200 && server.Requests().size() < 5; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::vector<std::string> paths;
+    for (const auto& request : server.Requests()) paths.push_back(request.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/CatalogsJson/ServerConfig.json", folder + "/MainConfig.json",
+                                               folder + "/kitchens.json", folder + "/missing.json",
+                                               folder + "/wardrobes.json"}));
+    ASSERT_EQ(loader.currentCatalogs.size(), 3u);
+    EXPECT_TRUE(loader.currentCatalogs[0].loaded);
+    EXPECT_FALSE(loader.currentCatalogs[1].loaded);
+    EXPECT_TRUE(loader.currentCatalogs[2].loaded);
+    FurnitureData* registry = FurnitureData::inst();
+    ASSERT_NE(registry, nullptr);
+    ASSERT_NE(registry->GetFurnitureWithName("Кухни", "S", "served stool"), nullptr);
+    EXPECT_NE(registry->GetFurnitureWithName("Шкафы", "S", "served wardrobe"), nullptr);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "Error download config"));
+  }
+  engine::WebRequest::SetExtraTrustedCaFile("");
+  engine::Paths::SetStreamingAssetsPath({});
+}
+
+TEST(ContentWiring, WithNoServerReachableTheStartGoesOnAndTheLoaderEndsWithTheBuiltInValues) {
+  testing_support::TempDir assets;
+  // A port nothing listens on: every request is refused at once.
+  ASSERT_TRUE(engine::WriteFileAtomic(assets.Path() / "Configs" / "HttpConfig.json",
+                                      R"({"serverAddress":"http://127.0.0.1:9","resourcesServerAddress":"http://127.0.0.1:9"})"));
+  engine::Paths::SetStreamingAssetsPath(assets.Path());
+  {
+    testing_support::LogCapture log;
+    testing_support::StartSceneFixture program;
+    ASSERT_TRUE(program.Built()) << program.Error();
+    StepUntilLoaded(program);
+    const CatalogLoader& loader = *CatalogLoader::Instance();
+    EXPECT_TRUE(loader.CatalogLoaded);
+    EXPECT_TRUE(loader.MainConfigLoaded);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "Не загружен каталог с сервера"));
+  }
+  engine::Paths::SetStreamingAssetsPath({});
+}
+
+}  // namespace
