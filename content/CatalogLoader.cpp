@@ -280,6 +280,66 @@ engine::Task CatalogLoader::SetCatalogVisibleCoroutine(std::string catalogName, 
       }
 }
 
+engine::Task CatalogLoader::SetTexturesCatalogVisible(DuduverudIzeriv::LoadCatalog catalog) {
+  auto it = std::find_if(texutresCatalogs.begin(), texutresCatalogs.end(),
+                         [&](const auto& entry) { return entry.name == catalog.name && entry.path == catalog.path; });
+  const bool loaded = it != texutresCatalogs.end() ? it->loaded : catalog.loaded;
+  if (!loaded) {
+    co_await LoadTexturesCatalog(catalog);
+  } else if (it != texutresCatalogs.end()) {
+    it->visible = true;
+  }
+}
+
+engine::Task CatalogLoader::ReplaceCatalogs(std::vector<DuduverudIzeriv::LoadCatalog> furnituresCatalogs,
+                                            std::vector<DuduverudIzeriv::LoadCatalog> texturesCatalogs) {
+  CatalogLoaded = false;
+  bool changed = false;
+  auto listed = [](const std::vector<DuduverudIzeriv::LoadCatalog>& list, const std::string& name) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.name == name; });
+  };
+  bool replace = furnituresCatalogs.size() > currentCatalogs.size();
+  for (const auto& entry : furnituresCatalogs) replace = replace || !listed(currentCatalogs, entry.name);
+  if (replace) {
+    if (FurnitureData* registry = FurnitureData::inst()) registry->mergeWithDefaultCatalog = false;
+    currentCatalogs = std::move(furnituresCatalogs);
+    for (auto& entry : currentCatalogs) entry.loaded = false;
+    for (std::size_t i = 0; i < currentCatalogs.size(); ++i)
+      if (currentCatalogs[i].loadFromServer) co_await LoadCatalogCoroutine(currentCatalogs[i]);
+    changed = true;
+  }
+  for (auto& entry : texturesCatalogs)
+    if (!listed(texutresCatalogs, entry.name)) texutresCatalogs.push_back(entry);
+  for (std::size_t i = 0; i < texutresCatalogs.size(); ++i) {
+    if (texutresCatalogs[i].path.empty() || texutresCatalogs[i].loaded) continue;
+    co_await LoadTexturesCatalog(texutresCatalogs[i]);
+    changed = true;
+  }
+  // Always on again: what waits for the catalogs must not wait for ever after a failed file.
+  CatalogLoaded = true;
+  if (changed) OnCatalogLoaded();
+}
+
+engine::Task CatalogLoader::UpdateCatalogs(std::vector<DuduverudIzeriv::LoadCatalog> furnituresCatalogs,
+                                           std::vector<DuduverudIzeriv::LoadCatalog> texturesCatalogs) {
+  CatalogLoaded = false;
+  for (auto& given : furnituresCatalogs) {
+    const bool listed = std::any_of(currentCatalogs.begin(), currentCatalogs.end(), [&](const auto& entry) {
+      return entry.name == given.name && entry.path == given.path;
+    });
+    if (!listed) {
+      given.loaded = false;
+      given.visible = false;
+      currentCatalogs.push_back(given);
+    }
+    co_await SetCatalogVisibleCoroutine(given.name, true);
+  }
+  for (const auto& entry : texturesCatalogs)
+    if (!entry.path.empty()) co_await SetTexturesCatalogVisible(entry);
+  CatalogLoaded = true;
+  OnCatalogLoaded();
+}
+
 void CatalogLoader::GetServerSensorsResponse(const std::string& serverResponse) {
   if (serverResponse.empty()) return;
   try {

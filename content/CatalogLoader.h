@@ -115,6 +115,18 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   void SetCatalogVisible(const std::string& catalogName, bool visible);
   engine::Task SetCatalogVisibleCoroutine(std::string catalogName, bool visible,
                                           std::function<void(const DuduverudIzeriv::LoadCatalog&)> onActivated = {});
+  // Loads the texture catalog unless it is loaded, else marks it visible.
+  engine::Task SetTexturesCatalogVisible(DuduverudIzeriv::LoadCatalog catalog);
+  // A project's catalogs instead of the current ones: the furniture list is replaced when the given
+  // one is longer or names a catalog the current one lacks, and its entries are loaded in turn;
+  // texture entries with a new name are added and every texture entry not loaded is loaded.
+  // CatalogLoaded is off meanwhile; OnLoaded is raised when anything was loaded or replaced.
+  engine::Task ReplaceCatalogs(std::vector<DuduverudIzeriv::LoadCatalog> furnituresCatalogs,
+                               std::vector<DuduverudIzeriv::LoadCatalog> texturesCatalogs);
+  // A project's catalogs beside the current ones: entries of a new name and path are added, and
+  // every given entry is made visible (loaded when it is not) in turn; then OnLoaded.
+  engine::Task UpdateCatalogs(std::vector<DuduverudIzeriv::LoadCatalog> furnituresCatalogs,
+                              std::vector<DuduverudIzeriv::LoadCatalog> texturesCatalogs);
   void GetServerSensorsResponse(const std::string& serverResponse);
   void ErrorServerSensorsRespose(const std::string& serverResponse);
 

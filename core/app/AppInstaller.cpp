@@ -9,6 +9,7 @@
 #include "core/app/ProgramConfigurationManager.h"
 #include "core/app/ProjectManager.h"
 #include "core/app/RoomEditorHost.h"
+#include "core/app/ProjectCatalogs.h"
 #include "core/app/StartController.h"
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomObjectsPositioningController.h"
@@ -47,6 +48,7 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   managers.AddComponent<FullscreenManager>();
   managers.AddComponent<AssotiateFileExtensionUtils>();
   managers.AddComponent<FunctionalityManager>();
+  managers.AddComponent<ProjectCatalogs>();
   managers.AddComponent<ProgramConfigurationManager>();
   managers.AddComponent<PlanViewHost>();
   managers.AddComponent<RoomEditorHost>();

@@ -167,6 +167,43 @@ TEST_F(CatalogLoaderTest, SetCatalogVisibleNeverHidesAndLoadsAHiddenCatalogThatI
   EXPECT_NE(registry->GetFurnitureWithName("Кухни", "S", "stool"), nullptr);
 }
 
+TEST_F(CatalogLoaderTest, AProjectsCatalogsReplaceTheCurrentOnesOrJoinThemAndTheLoaderSaysSo) {
+  Pack("a.json", CatalogFile("Кухни", "stool"));
+  Pack("b.json", CatalogFile("Шкафы", "wardrobe"));
+  Pack("t.json", R"({"textures":[{"name":"Дерево"}]})");
+  loader->currentCatalogs = {Entry("A", 7, "a.json")};
+  int loaded = 0;
+  loader->OnLoaded.Add([&] { ++loaded; });
+  auto run = [&](engine::Task task) {
+    engine::TaskHandle handle = loader->StartTask(std::move(task));
+    for (int i = 0; i < 20 && handle.IsRunning(); ++i) world.Step(1.0f / 60);
+    EXPECT_FALSE(handle.IsRunning());
+  };
+
+  // The same list: nothing replaced, nothing loaded, no event; the flag is on again.
+  run(loader->ReplaceCatalogs({Entry("A", 7, "a.json")}, {}));
+  EXPECT_TRUE(loader->CatalogLoaded);
+  EXPECT_EQ(loaded, 0);
+  // A list naming another catalog replaces the current one and loads it, with the textures.
+  run(loader->ReplaceCatalogs({Entry("B", 8, "b.json")}, {Entry("T", 1, "t.json")}));
+  ASSERT_EQ(loader->currentCatalogs.size(), 1u);
+  EXPECT_EQ(loader->currentCatalogs[0].name, "B");
+  EXPECT_TRUE(loader->currentCatalogs[0].loaded);
+  ASSERT_EQ(loader->texutresCatalogs.size(), 1u);
+  EXPECT_TRUE(loader->texutresCatalogs[0].loaded);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_NE(registry->GetFurnitureWithName("Шкафы", "S", "wardrobe"), nullptr);
+
+  // Update adds a new entry beside and loads it.
+  run(loader->UpdateCatalogs({Entry("A", 7, "a.json")}, {}));
+  ASSERT_EQ(loader->currentCatalogs.size(), 2u);
+  EXPECT_TRUE(loader->currentCatalogs[1].loaded);
+  EXPECT_TRUE(loader->currentCatalogs[1].visible);
+  EXPECT_TRUE(loader->CatalogLoaded);
+  EXPECT_EQ(loaded, 2);
+  EXPECT_NE(registry->GetFurnitureWithName("Кухни", "S", "stool"), nullptr);
+}
+
 TEST_F(CatalogLoaderTest, ConfigurationNamesThatLeaveTheirFolderAreRefused) {
   const struct {
     const char* name;
