@@ -82,12 +82,16 @@ TEST(ContentWiring, TheStartSceneLoadsTheConfigurationsAndTheCatalogsInListOrder
     EXPECT_EQ(loader.CompanyName(), "Served company");
 
     // The server records a request on its own thread; give the last one a moment.
-    for (int i = 0; i < 200 && server.Requests().size() < 5; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::vector<std::string> paths;
-    for (const auto& request : server.Requests()) paths.push_back(request.path);
+    for (int i = 0; i < 200 && server.Requests().size() < 6; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The configurations first, then the catalogs in list order; the constructors' configuration
+    // file goes side by side with them once the main configuration is in force.
+    std::vector<std::string> paths, sideBySide;
+    for (const auto& request : server.Requests())
+      (request.path == folder + "/ScalePreserverConfig.json" ? sideBySide : paths).push_back(request.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"/CatalogsJson/ServerConfig.json", folder + "/MainConfig.json",
                                                folder + "/kitchens.json", folder + "/missing.json",
                                                folder + "/wardrobes.json"}));
+    EXPECT_EQ(sideBySide.size(), 1u);
     ASSERT_EQ(loader.currentCatalogs.size(), 3u);
     EXPECT_TRUE(loader.currentCatalogs[0].loaded);
     EXPECT_FALSE(loader.currentCatalogs[1].loaded);
