@@ -327,6 +327,10 @@ engine::Task HttpConfigController::LoadServerConfigCoroutine() {
 
 void HttpConfigController::SetHttpConfig(const std::string& json) { Config().SetServerConfig(json); }
 void HttpConfigController::OnReciveServerConfig(const HttpResult& result) { SetHttpConfig(result.text); }
-void HttpConfigController::OnErrorServerConfig(const HttpResult&) {}
+void HttpConfigController::OnErrorServerConfig(const HttpResult& result) {
+  // Offline or the server down: the program goes on with the addresses it has, and says so.
+  engine::Log::Warning("[HttpConfig] The server configuration could not be downloaded; the configured addresses stay: " +
+                       (result.error.empty() ? result.text : result.error));
+}
 
 }  // namespace DuduverudIzeriv

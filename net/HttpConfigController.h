@@ -142,7 +142,7 @@ class HttpConfigController : public engine::Component {
   // `serverConfigUrl`.
   static std::string ServerConfigAddress();
   // GETs the server configuration through HttpManager's default headers and applies it; a failed
-  // download changes nothing. Run on the instance (StartTask).
+  // download changes nothing and is logged as a warning. Run on the instance (StartTask).
   static engine::Task LoadServerConfigCoroutine();
   static void SetHttpConfig(const std::string& json);
   static void OnReciveServerConfig(const HttpResult& result);

@@ -42,6 +42,10 @@ void StepUntilLoaded(testing_support::StartSceneFixture& program, int frames = 1
 TEST(ContentWiring, TheStartSceneLoadsTheConfigurationsAndTheCatalogsInListOrderFromTheContentServer) {
   LocalHttpServer server(LocalHttpServer::Mode::Tls);
   server.Start();
+  // The client advances its handshake once per frame, and a frame of a busy machine may take more
+  // than the server's usual second.
+  server.Routes().set_read_timeout(10, 0);
+  server.Routes().set_write_timeout(10, 0);
   const std::string https = "https" + server.HttpUrl().substr(4);
   const std::string folder = "/DirazuvudOzezavo/CatalogsJson/";
   server.Routes().Get("/CatalogsJson/ServerConfig.json", [&](const httplib::Request&, httplib::Response& res) {

@@ -59,7 +59,9 @@ class StreamingAssets {
  public:
   StreamingAssets() : previous_(engine::Paths::StreamingAssetsPath()) {
     engine::Paths::SetStreamingAssetsPath(dir_.Path());
-    std::ofstream(dir_ / "ScalePreserverConfig.json") << kCompanyFile;
+    // The packed configuration folder the catalog loader reads first.
+    std::filesystem::create_directories(dir_ / "Configs");
+    std::ofstream(dir_ / "Configs" / "ScalePreserverConfig.json") << kCompanyFile;
   }
   ~StreamingAssets() { engine::Paths::SetStreamingAssetsPath(previous_); }
 
@@ -98,7 +100,8 @@ TEST(FacadesRoad, APlacedCabinetShowsBakedFacadesWithTheCompanysOverhangs) {
   ASSERT_NE(configs, nullptr) << "the start scene holds the constructor configuration manager";
 
   // The company's main configuration arrives: the loader reads the constructor file.
-  auto* loader = SceneObject::Create("CatalogLoader")->AddComponent<CatalogLoader>();
+  CatalogLoader* loader = CatalogLoader::Instance();
+  ASSERT_NE(loader, nullptr) << "the start scene holds the catalog loader";
   loader->mainConfig = MainConfig{};
   loader->mainConfig->companyName = kCompany;
   loader->onMainConfigLoaded.Invoke();
@@ -186,11 +189,16 @@ constexpr const char* kCatalog = R"({"catalogName":"Фабрика","catalogs":[
 
 // The company's main configuration and catalog, loaded in a started program; the cabinet.
 Furniture* LoadCompany(StartSceneFixture& program) {
-  auto* loader = SceneObject::Create("CatalogLoader")->AddComponent<CatalogLoader>();
+  CatalogLoader* loader = CatalogLoader::Instance();
+  if (!loader) {
+    ADD_FAILURE() << "the start scene holds the catalog loader";
+    return nullptr;
+  }
   loader->mainConfig = MainConfig{};
   loader->mainConfig->companyName = kCompany;
   loader->onMainConfigLoaded.Invoke();
-  auto* registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  FurnitureData* registry = FurnitureData::inst();
+  if (!registry) registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
   FurnitureDataJson file;
   std::string error;
   EXPECT_TRUE(FurnitureDataJson::TryRead(kCatalog, file, error)) << error;
