@@ -30,8 +30,10 @@ std::string CatalogFile(const std::string& catalog, const std::string& item, int
          R"({"name":")" + item + R"(","id":)" + std::to_string(id) + "}]}]}]}";
 }
 
-void StepUntilLoaded(testing_support::StartSceneFixture& program, int frames = 1500) {
-  for (int frame = 0; frame < frames; ++frame) {
+// Bounded by wall time, not frames: a loaded machine may take seconds for each TLS handshake.
+void StepUntilLoaded(testing_support::StartSceneFixture& program) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (std::chrono::steady_clock::now() < deadline) {
     const CatalogLoader* loader = CatalogLoader::Instance();
     if (loader && loader->CatalogLoaded && !loader->IsLoading()) return;
     program.Frames(1);
