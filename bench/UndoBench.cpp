@@ -14,6 +14,7 @@
 #include "plan/PlanFloor.h"
 #include "plan/PlanNode.h"
 #include "plan/PlanWall.h"
+#include "scene/RecordCreation.h"
 #include "scene/box/BoxArea.h"
 #include "scene/room/RoomObject.h"
 
@@ -84,7 +85,7 @@ void BM_Snapshot500ChangedEntities(benchmark::State& state) {
     for (RoomObject* ro : objects) EntitiesManager::TryStartModify(ro->m_objectId, ro);
     std::size_t bytes = 0;
     for (const auto& record : undo->CurrentUndoPoint()->UndoRecordsList())
-      bytes += engine::JsonUtility::ToJson(dynamic_cast<engine::JsonRecord&>(*record.m_serializedData)).size();
+      bytes += engine::JsonUtility::ToJson(*dynamic_cast<BoxObjectSnapshot&>(*record.m_serializedData).Record()).size();
     benchmark::DoNotOptimize(bytes);
     state.PauseTiming();
     undo->BreakRecord();

@@ -1,5 +1,7 @@
-# Fails when a model source (header or not) includes a UI, view or render header; includes are
-# read as in cmake/LayerRules.cmake (quoted, angled, relative and through macros).
+# Fails when a model source (header or not) includes a UI, view or render header, or when a project
+# record source (scene/records) includes an engine header outside engine/core and engine/math: the
+# records library links the engine's core alone, no world. Includes are read as in
+# cmake/LayerRules.cmake (quoted, angled, relative and through macros).
 # Run as: cmake -DROOT=<source dir> [-DBUILD=<build dir>] -P CheckModelIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -22,11 +24,15 @@ foreach(source IN LISTS LAYER_SOURCES)
   if(NOT in_model)
     continue()
   endif()
+  string(FIND "${source}" "scene/records/" in_records)
   layer_includes("${source}" targets)
   foreach(target IN LISTS targets)
     if(target MATCHES "^\\?(.*)")
       layer_report_lines("${source}" "${target}" "the check cannot read ${CMAKE_MATCH_1}" bad)
       continue()
+    endif()
+    if(in_records EQUAL 0 AND target MATCHES "^engine/" AND NOT target MATCHES "^engine/(core|math)/")
+      layer_report_lines("${source}" "${target}" "an engine header beyond engine/core and engine/math" bad)
     endif()
     foreach(prefix IN LISTS forbidden)
       string(FIND "${target}" "${prefix}" at)
@@ -40,6 +46,6 @@ if(bad)
   list(REMOVE_DUPLICATES bad)
   list(JOIN bad "\n" text)
   message("${text}")
-  message(FATAL_ERROR "Model sources must not include UI, view or render headers")
+  message(FATAL_ERROR "Model sources must not include UI, view or render headers, nor records the engine beyond its core")
 endif()
 message(STATUS "Model sources include no UI, view or render header")

@@ -5,6 +5,7 @@
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "scene/RecordCreation.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
@@ -28,7 +29,7 @@ void ReplaceKitCommand::Rebuild(const std::shared_ptr<Serialization::BoxObjectDa
     }
   }
   // Each rebuild reads its own copy: reading may fill in the record.
-  BoxObject* rebuilt = record->Clone()->CreateAndDeserialize(area_.Get());
+  BoxObject* rebuilt = RecordCreation::CreateAndDeserialize(*record->Clone(), area_.Get());
   current_ = rebuilt ? &rebuilt->GetSceneObject() : nullptr;
 }
 

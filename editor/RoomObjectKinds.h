@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
-#include "scene/room/RoomObject.h"
+#include "scene/room/RoomObjectFwd.h"
 
 namespace DuduverudIzeriv {
 
@@ -23,7 +23,7 @@ inline constexpr const char* kFreeMeshName = "Свободный меш";
 // kFreeMeshName, else a partition whose shape is the named one (a cube for an empty or unknown
 // name).
 RoomObject* CreatePrimitive(RoomArea& room, const RoomManager& manager, float height, float length, float width,
-                            int layer, RoomObject::ObjectPlacement placement, const std::string& primitiveName);
+                            int layer, RoomObjectPlacement placement, const std::string& primitiveName);
 
 // The furniture component on the object's model (or on the object without one), made when
 // missing; it holds the item, now of custom size with custom materials, and is the object's.

@@ -26,6 +26,7 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/parts/IPartModelServices.h"
+#include "scene/RecordCreation.h"
 #include "scene/handles/HandlesManager.h"
 #include "scene/objects/AttachedRoomObject.h"
 #include "scene/records/ComplexObjectData.h"
@@ -331,10 +332,10 @@ engine::Task RoomTestGUI::ReplaceComplexObjectCoroutine(const Furniture* furnitu
   co_await engine::EndOfFrame();
   const engine::Handle<BoxArea> areaHandle(area);
   if (!areaHandle.Exists() || !after) co_return;
-  auto* rebuilt = dynamic_cast<ComplexObject*>(after->Clone()->CreateAndDeserialize(areaHandle.Get()));
+  auto* rebuilt = dynamic_cast<ComplexObject*>(RecordCreation::CreateAndDeserialize(*after->Clone(), areaHandle.Get()));
   if (!rebuilt) {
     engine::Log::Error("The replaced kit " + furniture->name + " could not be rebuilt");
-    if (before) before->Clone()->CreateAndDeserialize(areaHandle.Get());  // the old kit comes back
+    if (before) RecordCreation::CreateAndDeserialize(*before->Clone(), areaHandle.Get());  // the old kit comes back
     co_return;
   }
   if (IObjectCommands* stack = Provider<IObjectCommands>::Get())

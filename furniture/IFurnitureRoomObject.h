@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "furniture/IFacadeAttachment.h"
+#include "scene/records/ModuleOrientation.h"
 
 namespace engine {
 class Component;
@@ -39,7 +40,7 @@ class IFurnitureBox {
 class IFurnitureRoomObject {
  public:
   // Mirrored (Left) or not (Right) along the facial right axis.
-  enum class ModuleOrientaion : std::int32_t { Left = -1, None = 0, Right = 1 };
+  using ModuleOrientaion = Serialization::ModuleOrientaion;
 
   virtual ~IFurnitureRoomObject() = default;
 

@@ -37,9 +37,10 @@ class Furniture;
 class SelectionComplexObject;
 class SubstrateRoomObject;
 
+class LinkedObjects;
+
 namespace Serialization {
 struct FloorSchemeData;
-struct LinkedObjectsData;
 struct PlanAreaData;
 struct PlanRoomTemplateData;
 }  // namespace Serialization
@@ -196,7 +197,7 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   // than two selected.
   std::string SerializeLinkedObjectsFromSelection() const;
   // Makes the record's objects in this area; throws engine::JsonError for broken text.
-  std::shared_ptr<Serialization::LinkedObjectsData> DeserializeLinkedObjectsFromJSON(const std::string& json);
+  std::shared_ptr<LinkedObjects> DeserializeLinkedObjectsFromJSON(const std::string& json);
   // New objects owned by the caller, the plan left as it is: "BakedObjects" combines the room
   // objects' renderers, "BakedWalls" the floors' (walls, room floors; ceilings and dimension lines
   // left out), "BakedPlan" holds whichever of the two exists. Null when nothing was combined.

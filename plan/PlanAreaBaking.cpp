@@ -14,6 +14,7 @@
 #include "furniture/FurnitureController.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
+#include "scene/box/LinkedObjects.h"
 #include "scene/records/ProjectRecords.h"
 #include "scene/room/SelectionComplexObject.h"
 
@@ -59,13 +60,12 @@ std::string PlanArea::SerializeLinkedObjectsFromSelection() const {
   if (!selection) return {};
   std::vector<BoxObject*> objects;
   for (RoomObject* ro : selection->AllObjects()) objects.push_back(ro);
-  const auto data = Serialization::LinkedObjectsData::CreateLinkedObjectsData(objects);
+  const auto data = LinkedObjects::CreateLinkedObjectsData(objects);
   return data ? engine::JsonUtility::ToJson(*data) : std::string();
 }
 
-std::shared_ptr<Serialization::LinkedObjectsData> PlanArea::DeserializeLinkedObjectsFromJSON(const std::string& json) {
-  auto data = std::make_shared<Serialization::LinkedObjectsData>(
-      engine::JsonUtility::FromJson<Serialization::LinkedObjectsData>(json));
+std::shared_ptr<LinkedObjects> PlanArea::DeserializeLinkedObjectsFromJSON(const std::string& json) {
+  auto data = std::make_shared<LinkedObjects>(engine::JsonUtility::FromJson<Serialization::LinkedObjectsData>(json));
   data->CreateLinkedObjects(*this);
   return data;
 }

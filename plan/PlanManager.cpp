@@ -21,6 +21,7 @@
 #include "plan/PlanWall.h"
 #include "plan/WallPartMono.h"
 #include "scene/room/CompositionLoader.h"
+#include "scene/room/WallController.h"
 
 namespace DuduverudIzeriv {
 

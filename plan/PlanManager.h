@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "scene/room/WallController.h"
 #include "core/undo/UndoManager.h"
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
@@ -25,6 +24,7 @@
 #include "plan/PlanArea.h"
 #include "plan/PlanViewMode.h"
 #include "scene/RoomManager.h"
+#include "scene/room/IPlinthMeshSource.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "core/base/Provider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "furniture/FurnitureController.h"
 
 namespace DuduverudIzeriv {
 

@@ -10,7 +10,7 @@
 
 #include "core/base/MonoSingleton.h"
 #include "engine/scene/Handle.h"
-#include "furniture/FurnitureController.h"
+#include "furniture/FurnitureControllerFwd.h"
 #include "furniture/IFurnitureServices.h"
 
 namespace DuduverudIzeriv {

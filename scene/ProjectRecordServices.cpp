@@ -8,8 +8,8 @@
 
 namespace DuduverudIzeriv::Serialization {
 
-LightData LightData::SerializeLight(engine::Light* light, IDayPhaseController* intensity,
-                                    IPostProcessProfiles* postProcessProfilesManager, bool ceilsCastShadows) {
+LightData SerializeLight(engine::Light* light, IDayPhaseController* intensity,
+                         IPostProcessProfiles* postProcessProfilesManager, bool ceilsCastShadows) {
   LightData data;
   if (light) {
     const engine::Transform& t = light->GetTransform();
@@ -18,7 +18,7 @@ LightData LightData::SerializeLight(engine::Light* light, IDayPhaseController* i
     data.intensity = light->GetIntensity();
     data.color = light->GetColor();
     data.range = light->GetRange();
-    data.lightType = static_cast<LightKind>(light->GetType());
+    data.lightType = static_cast<LightData::LightKind>(light->GetType());
   }
   if (intensity) {
     data.phase = intensity->Phase();
@@ -27,54 +27,54 @@ LightData LightData::SerializeLight(engine::Light* light, IDayPhaseController* i
   if (postProcessProfilesManager) data.postprocessPreset = postProcessProfilesManager->CurrentProfileIndex();
   if (ISceneAmbient* ambient = Provider<ISceneAmbient>::Get()) {
     data.ambientColor = ambient->AmbientSkyColor();
-    data.ambientMode = static_cast<AmbientMode>(ambient->AmbientMode());
+    data.ambientMode = static_cast<LightData::AmbientMode>(ambient->AmbientMode());
     data.skyBoxName = ambient->SkyMaterialName();
   }
   data.ceilShadow = ceilsCastShadows;
   return data;
 }
 
-bool LightData::DeserializeLight(engine::Light* light) const {
+bool DeserializeLight(const LightData& data, engine::Light* light) {
   if (!light) return false;
-  light->GetTransform().SetPositionAndRotation(position, rotation);
-  light->SetIntensity(intensity);
-  light->SetColor(color);
-  light->SetRange(range);
+  light->GetTransform().SetPositionAndRotation(data.position, data.rotation);
+  light->SetIntensity(data.intensity);
+  light->SetColor(data.color);
+  light->SetRange(data.range);
   // The engine has no disc light; such a record keeps the light's kind.
-  const auto kind = static_cast<int>(lightType);
+  const auto kind = static_cast<int>(data.lightType);
   if (kind >= 0 && kind <= static_cast<int>(engine::LightType::Area)) light->SetType(static_cast<engine::LightType>(kind));
   return true;
 }
 
-bool LightData::DeserizlizePhase(IDayPhaseController* intensity) const {
+bool DeserizlizePhase(const LightData& data, IDayPhaseController* intensity) {
   if (!intensity) return false;
-  intensity->DeserializeFromJson(phase, rotation.EulerAngles(), updatePhase, color, ambientColor);
+  intensity->DeserializeFromJson(data.phase, data.rotation.EulerAngles(), data.updatePhase, data.color, data.ambientColor);
   return true;
 }
 
-bool LightData::DeserializeSkybox(ISkyboxManager* manager) const {
-  if (!manager || skyBoxName.empty()) return false;
-  manager->LoadSkybox(detail::ToLowerText(skyBoxName));
+bool DeserializeSkybox(const LightData& data, ISkyboxManager* manager) {
+  if (!manager || data.skyBoxName.empty()) return false;
+  manager->LoadSkybox(detail::ToLowerText(data.skyBoxName));
   return true;
 }
 
-void LightData::DeserializePostProcessProfile(IPostProcessProfiles* postProcessProfilesManager) const {
-  if (postProcessProfilesManager) postProcessProfilesManager->SelectProfile(postprocessPreset);
+void DeserializePostProcessProfile(const LightData& data, IPostProcessProfiles* postProcessProfilesManager) {
+  if (postProcessProfilesManager) postProcessProfilesManager->SelectProfile(data.postprocessPreset);
 }
 
-void LightData::DeserializeCeilShadows(IPlanRecordSettings* pm) const {
-  if (pm) pm->SetCeilShadows(ceilShadow);
+void DeserializeCeilShadows(const LightData& data, IPlanRecordSettings* pm) {
+  if (pm) pm->SetCeilShadows(data.ceilShadow);
 }
 
-void LightData::DeserializeGlobalSettings() const {
+void DeserializeGlobalSettings(const LightData& data) {
   if (ISceneAmbient* ambient = Provider<ISceneAmbient>::Get())
-    ambient->SetAmbient(ambientColor, static_cast<int>(ambientMode));
+    ambient->SetAmbient(data.ambientColor, static_cast<int>(data.ambientMode));
 }
 
-void PlanSettingsData::Deserialize(IPlanRecordSettings* pm) const {
+void DeserializePlanSettings(const PlanSettingsData& data, IPlanRecordSettings* pm) {
   if (!pm) return;
-  pm->SetGroundActive(groundIsActive);
-  pm->SetWhitePlaneActive(whitePlaneIsActive);
+  pm->SetGroundActive(data.groundIsActive);
+  pm->SetWhitePlaneActive(data.whitePlaneIsActive);
 }
 
 }  // namespace DuduverudIzeriv::Serialization

@@ -15,6 +15,10 @@
 #include "scene/records/ProjectRecords.h"
 #include "smarthome/model/ScenarioRecords.h"
 
+namespace engine {
+class Light;
+}
+
 namespace DuduverudIzeriv {
 
 // Thrown by a manager's record reader for a record that reads but cannot be opened; the message
@@ -139,5 +143,24 @@ class IQualitySettings {
   virtual ~IQualitySettings() = default;
   virtual void OnQualityUpdated() = 0;
 };
+
+namespace Serialization {
+
+// The main light's record, from the light and the lighting services given (each may be null) and
+// the scene's ambient (ISceneAmbient).
+LightData SerializeLight(engine::Light* light, IDayPhaseController* intensity,
+                         IPostProcessProfiles* postProcessProfilesManager, bool ceilsCastShadows);
+// Each restores one part of the record; false (or nothing) without its light or service.
+bool DeserializeLight(const LightData& data, engine::Light* light);
+bool DeserizlizePhase(const LightData& data, IDayPhaseController* intensity);
+bool DeserializeSkybox(const LightData& data, ISkyboxManager* manager);
+void DeserializePostProcessProfile(const LightData& data, IPostProcessProfiles* postProcessProfilesManager);
+void DeserializeCeilShadows(const LightData& data, IPlanRecordSettings* pm);
+// The scene's ambient colour and mode; not part of a project's restoration.
+void DeserializeGlobalSettings(const LightData& data);
+// Nothing without a plan.
+void DeserializePlanSettings(const PlanSettingsData& data, IPlanRecordSettings* pm);
+
+}  // namespace Serialization
 
 }  // namespace DuduverudIzeriv

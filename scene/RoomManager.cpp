@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "scene/room/IWallRaycastHitFix.h"
+#include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
 
@@ -52,6 +53,10 @@ bool MeshRaycast(const engine::Ray& ray, engine::SceneObject& root, engine::Vect
 bool HasBit(int mask, RoomObject::ObjectPlacement bit) { return (mask & static_cast<int>(bit)) != 0; }
 
 }  // namespace
+
+bool RoomManager::DisableCollisions() { return RoomObject::s_disableCollisions; }
+
+void RoomManager::SetDisableCollisions(bool value) { RoomObject::s_disableCollisions = value; }
 
 bool RoomManager::PlacementRaycast(const engine::Vector3& origin, const engine::Vector3& direction, PlacementHit& hit,
                                    int placementMask) const {

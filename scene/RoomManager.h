@@ -19,7 +19,7 @@
 #include "scene/box/BoxAreaManager.h"
 #include "scene/materials/MaterialContainer.h"
 #include "scene/room/RoomArea.h"
-#include "scene/room/RoomObject.h"
+#include "scene/room/RoomObjectFwd.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
 
 namespace engine {
@@ -87,7 +87,7 @@ class RoomManager : public BoxAreaManager {
     engine::Vector3 point;
     engine::Vector3 normal{0, 1, 0};
     engine::Handle<engine::Collider> collider;
-    RoomObject::ObjectPlacement placement = RoomObject::ObjectPlacement::Floor;
+    RoomObjectPlacement placement = RoomObjectPlacement::Floor;
     bool isRendererHit = false;  // the point lies on an object's mesh, not only on its box
   };
 
@@ -169,8 +169,8 @@ class RoomManager : public BoxAreaManager {
   static void DisableObjectsCollisionsAndObjectsBinding(bool disable);
 
   // Every room object ignores the others while set (the editor's binding switches).
-  static bool DisableCollisions() { return RoomObject::s_disableCollisions; }
-  static void SetDisableCollisions(bool value) { RoomObject::s_disableCollisions = value; }
+  static bool DisableCollisions();
+  static void SetDisableCollisions(bool value);
 
   // Casts a world ray for placement: with OtherObjects in the mask, placed objects (the first
   // thing hit) win; else the floor, a wall or the ceiling when their bit is in the mask and the
@@ -235,7 +235,7 @@ class RoomManager : public BoxAreaManager {
   static const MaterialContainer* TryGetMaterialContainer(engine::SceneObject* go);
   void DeserializeRoomObjects(Serialization::RoomAreaData& data);
   void DeserializeRoomMaterials(const Serialization::RoomAreaData& data);
-  static void TryDecerializeMaterialContainerOnObject(engine::SceneObject* go, const MaterialContainer* serCnt);
+  static void TryDecerializeMaterialContainerOnObject(engine::SceneObject* go, const Serialization::MaterialContainerData* serCnt);
   void OnDeserializeComplete();
   void ContinueRestoration(std::uint64_t generation, const std::shared_ptr<Serialization::RoomAreaData>& data,
                            bool applyQuality);

@@ -18,6 +18,7 @@
 #include "scene/RoomManager.h"
 #include "scene/materials/IFirstMaterialContainer.h"
 #include "scene/records/ComplexObjectData.h"
+#include "scene/records/ProjectPayload.h"
 
 namespace DuduverudIzeriv {
 
@@ -70,7 +71,7 @@ std::shared_ptr<BoxAreaData> RoomManager::Serialize() {
       if (std::optional<Serialization::CameraData> cam = camera->SerializeCamera()) data->camData = std::move(*cam);
     IPlanRecordSettings* plan = Provider<IPlanRecordSettings>::Get();
     if (engine::Light* light = GlobalLight())
-      data->lightData = Serialization::LightData::SerializeLight(light, Provider<IDayPhaseController>::Get(),
+      data->lightData = Serialization::SerializeLight(light, Provider<IDayPhaseController>::Get(),
                                                                  Provider<IPostProcessProfiles>::Get(),
                                                                  plan && plan->CeilShadowsActive());
     if (IScenarioRecords* scenarios = Provider<IScenarioRecords>::Get())
@@ -127,9 +128,7 @@ const MaterialContainer* RoomManager::TryGetMaterialContainer(engine::SceneObjec
 /* READING */
 
 std::shared_ptr<RoomAreaData> RoomManager::ReadRecord(const std::string& json) {
-  auto data = std::make_shared<RoomAreaData>();
-  engine::JsonUtility::FromJsonOverwrite(json, *data);
-  return data;
+  return Serialization::ReadRoomPayload(json);
 }
 
 void RoomManager::DeserializeFromJson(const std::string& json) {
@@ -173,14 +172,14 @@ void RoomManager::Deserialize(std::shared_ptr<RoomAreaData> data) {
   if (dayPhase) dayPhase->ForceResetLightSettings();
   const bool hasLight = !Serialization::IsDefaultRecord(data->lightData);
   if (hasLight) {
-    data->lightData.DeserizlizePhase(dayPhase);
-    data->lightData.DeserializeLight(GlobalLight());
-    data->lightData.DeserializeSkybox(Provider<ISkyboxManager>::Get());
-    data->lightData.DeserializePostProcessProfile(Provider<IPostProcessProfiles>::Get());
+    Serialization::DeserizlizePhase(data->lightData, dayPhase);
+    Serialization::DeserializeLight(data->lightData, GlobalLight());
+    Serialization::DeserializeSkybox(data->lightData, Provider<ISkyboxManager>::Get());
+    Serialization::DeserializePostProcessProfile(data->lightData, Provider<IPostProcessProfiles>::Get());
   }
   if (IPlanRecordSettings* plan = Provider<IPlanRecordSettings>::Get()) {
-    if (hasLight) data->lightData.DeserializeCeilShadows(plan);
-    data->planSettingsData.Deserialize(plan);
+    if (hasLight) Serialization::DeserializeCeilShadows(data->lightData, plan);
+    Serialization::DeserializePlanSettings(data->planSettingsData, plan);
   }
   if (IScenarioRecords* scenarios = Provider<IScenarioRecords>::Get())
     scenarios->DeserializeScenarios(&data->smartHomeScenariosData);
@@ -262,7 +261,7 @@ void RoomManager::DeserializeRoomMaterials(const RoomAreaData& data) {
   TryDecerializeMaterialContainerOnObject(roof.Get(), &data.roofMaterial);
 }
 
-void RoomManager::TryDecerializeMaterialContainerOnObject(engine::SceneObject* go, const MaterialContainer* serCnt) {
+void RoomManager::TryDecerializeMaterialContainerOnObject(engine::SceneObject* go, const Serialization::MaterialContainerData* serCnt) {
   // A container left at its defaults was not written by a surface.
   if (!serCnt || !go || Serialization::IsDefaultRecord(*serCnt)) return;
   if (MaterialContainer* mc = const_cast<MaterialContainer*>(TryGetMaterialContainer(go))) mc->Deserialize(serCnt);

@@ -1,7 +1,7 @@
 #pragma once
 // Milling presets: relief patterns (normal maps) offered for the materials of a piece, with the
 // tiling per object (MillingTiling), and the list of them with the current choice
-// (FurnitureMilling). SavedMaterialPresset is the saved texture choice of one material.
+// (FurnitureMilling).
 
 #include <string>
 #include <vector>
@@ -60,17 +60,6 @@ class FurnitureMilling : public engine::JsonRecord {
   void SetCurrentMilling(const engine::Texture* texture);
   // Some entry of materialsName is a part of `matName`.
   bool ContainsMaterial(const std::string& matName) const;
-};
-
-struct SavedMaterialPresset : engine::JsonRecord {
-  std::string name;  // the material's name
-  int id = 0;        // index of the texture preset chosen
-  std::string presetName;
-  void Fields(engine::JsonFields& f) override {
-    f("name", name);
-    f("id", id);
-    f("presetName", presetName);
-  }
 };
 
 }  // namespace DuduverudIzeriv::Presets

@@ -11,6 +11,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "furniture/FurnitureController.h"
+#include "scene/RecordCreation.h"
 #include "scene/box/BoxArea.h"
 #include "scene/records/BoxObjectData.h"
 #include "scene/room/RoomObject.h"
@@ -60,7 +61,7 @@ engine::Task RecreateSelected(std::weak_ptr<CreateCommand> command, engine::Hand
 
 engine::Task RestoreInArea(std::weak_ptr<DestroyCommand> command, engine::Handle<BoxArea> area,
                            std::shared_ptr<Serialization::BoxObjectData> record) {
-  BoxObject* restored = record->CreateAndDeserialize(area.Get());
+  BoxObject* restored = RecordCreation::CreateAndDeserialize(*record, area.Get());
   if (auto self = command.lock(); self && restored) self->destoryedObject = &restored->GetSceneObject();
   co_await engine::NextFrame();
 }

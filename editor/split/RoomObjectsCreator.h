@@ -16,7 +16,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
-#include "scene/room/RoomObject.h"
+#include "scene/room/RoomObjectFwd.h"
 
 namespace DuduverudIzeriv {
 
@@ -58,7 +58,7 @@ class RoomObjectsCreator : public engine::Component {
 
   // The placement flags of a catalog layer: values up to 2 map to value + 1, Ceiling to Roof,
   // every other value to 7.
-  static RoomObject::ObjectPlacement GetPlacementLayer(FurniturePlacementLayer layer);
+  static RoomObjectPlacement GetPlacementLayer(FurniturePlacementLayer layer);
 
   /* CREATION */
   // Runs the create method of the item's type; a type without one, or a failure in it, logs
@@ -113,7 +113,7 @@ class RoomObjectsCreator : public engine::Component {
  private:
   void FillCreateMethods();
   void PlaceNew(bool autoPlacement);
-  void CreatePrimitive(Furniture* item, RoomObject::ObjectPlacement placement, float height, float length,
+  void CreatePrimitive(Furniture* item, RoomObjectPlacement placement, float height, float length,
                        float width, const std::string& tag);
   void PushCreateCommand(engine::SceneObject* go);
   static engine::Task CreateFurnitureTask(engine::Handle<RoomObjectsCreator> self, Furniture* item,

@@ -17,10 +17,11 @@
 #include <vector>
 
 #include "editor/CircleButtons.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
-#include "scene/room/RoomObject.h"
+#include "scene/room/RoomObjectFwd.h"
 
 namespace DuduverudIzeriv {
 
@@ -88,7 +89,7 @@ class RoomObjectsUI : public engine::Component {
 
   /* TEMPORARY PLACEMENT OBJECT */
   RoomObject* CreateTemporaryPlacementRoomObject(float width, float height, float length,
-                                                 RoomObject::ObjectPlacement placement);
+                                                 RoomObjectPlacement placement);
   void DestroyTemporaryPlacementRoomObject();
 
  protected:

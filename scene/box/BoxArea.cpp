@@ -8,6 +8,7 @@
 #include "engine/core/JsonError.h"
 #include "engine/physics/Physics.h"
 #include "furniture/FurnitureController.h"
+#include "scene/RecordCreation.h"
 #include "scene/records/BoxAreaData.h"
 #include "scene/records/BoxObjectData.h"
 #include "scene/records/ObjectData.h"
@@ -95,7 +96,7 @@ std::vector<Serialization::ObjectData> BoxArea::SerializeObjects(const std::vect
   result.reserve(boxObjs.size());
   for (BoxObject* bo : boxObjs) {
     try {
-      if (auto wrapper = Serialization::ObjectData::SerializeObject(bo)) result.push_back(std::move(*wrapper));
+      if (auto wrapper = RecordCreation::SerializeObject(bo)) result.push_back(std::move(*wrapper));
     } catch (const std::exception& e) {
       engine::Log::Exception(std::string("SerializeObjects: ") + e.what());
     }
@@ -122,6 +123,8 @@ std::vector<BoxObject*> BoxArea::DeserializeObjects(const std::vector<Serializat
 std::vector<BoxObject*> BoxArea::DeserializeObjects(Serialization::RecordsReadAhead& records, BoxArea& area,
                                                     int* failures) {
   std::vector<BoxObject*> created;
+  // A record type the scene cannot make is logged once per list.
+  RecordCreation::MissingSteps missing;
   const std::span<const Serialization::ObjectData> objects = records.Objects();
   for (std::size_t i = 0; i < objects.size(); ++i) {
     // One object that fails must not drop the rest of the project.
@@ -142,8 +145,7 @@ BoxObject* BoxArea::CreateAndDeserializeBoxObject(const Serialization::ObjectDat
 BoxObject* BoxArea::CreateAndDeserializeBoxObject(std::shared_ptr<Serialization::BoxObjectData> record,
                                                   BoxArea& area) {
   if (!record) return nullptr;
-  area.in_sReservedGuid = record->objId;
-  BoxObject* bo = record->CreateObject(area);
+  BoxObject* bo = RecordCreation::CreateObject(*record, area);
   if (!bo) return nullptr;
   bo->DeserializeHandedOver(std::move(record));
   return bo;

@@ -8,12 +8,12 @@
 #include "content/BundlesLoader.h"
 #include "core/undo/EntitiesManager.h"
 #include "core/utils/Utils.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -21,10 +21,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "furniture/resize/ScalePreserver.h"
+#include "scene/RecordCreation.h"
 #include "scene/box/BoxArea.h"
 #include "scene/records/BoxObjectData.h"
 #include "scene/records/ObjectData.h"
@@ -866,14 +867,19 @@ void BoxObject::DeserializeHandedOver(std::shared_ptr<Serialization::BoxObjectDa
 }
 
 std::string BoxObject::SerializeToJSON() {
-  const std::shared_ptr<Serialization::ObjectData> wrapper = Serialization::ObjectData::SerializeObject(this);
+  const std::shared_ptr<Serialization::ObjectData> wrapper = RecordCreation::SerializeObject(this);
   return wrapper ? engine::JsonUtility::ToJson(*wrapper) : std::string();
 }
 
-std::shared_ptr<IEntityData> BoxObject::ESerialize() { return Serialize(); }
+std::shared_ptr<IEntityData> BoxObject::ESerialize() {
+  std::shared_ptr<Serialization::BoxObjectData> record = Serialize();
+  if (!record) return nullptr;
+  return std::make_shared<BoxObjectSnapshot>(std::move(record));
+}
 
 void BoxObject::EDeserialize(const std::shared_ptr<IEntityData>& data) {
-  if (auto* record = dynamic_cast<Serialization::BoxObjectData*>(data.get())) Deserialize(*record);
+  if (auto* snapshot = dynamic_cast<BoxObjectSnapshot*>(data.get()); snapshot && snapshot->Record())
+    Deserialize(*snapshot->Record());
 }
 
 bool BoxObject::DestroyObject() {

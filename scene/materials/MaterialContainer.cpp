@@ -45,57 +45,11 @@ MaterialContainer::MaterialContainer(engine::Material* mat) : MaterialContainer(
 
 MaterialContainer& MaterialContainer::operator=(const MaterialContainer& other) {
   if (this == &other) return *this;
-  id = other.id;
-  materialName = other.materialName;
-  textureUrl = other.textureUrl;
-  textureName = other.textureName;
-  emptyTexture = other.emptyTexture;
-  metallic = other.metallic;
-  smoothness = other.smoothness;
-  albedoColorR = other.albedoColorR;
-  albedoColorG = other.albedoColorG;
-  albedoColorB = other.albedoColorB;
-  albedoColorA = other.albedoColorA;
-  textureScaleX = other.textureScaleX;
-  textureScaleY = other.textureScaleY;
-  textureOffsetX = other.textureOffsetX;
-  textureOffsetY = other.textureOffsetY;
-  textureOrientationX = other.textureOrientationX;
-  textureOrientationY = other.textureOrientationY;
-  textureAngle = other.textureAngle;
-  trasnparent = other.trasnparent;
-  emission = other.emission;
+  Serialization::MaterialContainerData::operator=(other);
   material = other.material;
-  alwaysWithRelated = other.alwaysWithRelated;
   textureContainer = other.textureContainer;
   currentProperties_ = other.currentProperties_;
   return *this;
-}
-
-void MaterialContainer::Fields(engine::JsonFields& f) {
-  f("id", id);
-  f("materialName", materialName);
-  f("textureUrl", textureUrl);
-  f("textureName", textureName);
-  f("emptyTexture", emptyTexture);
-  f("metallic", metallic);
-  f("smoothness", smoothness);
-  f("albedoColorR", albedoColorR);
-  f("albedoColorG", albedoColorG);
-  f("albedoColorB", albedoColorB);
-  f("albedoColorA", albedoColorA);
-  f("textureScaleX", textureScaleX);
-  f("textureScaleY", textureScaleY);
-  f("textureOffsetX", textureOffsetX);
-  f("textureOffsetY", textureOffsetY);
-  f("textureOrientationX", textureOrientationX);
-  f("textureOrientationY", textureOrientationY);
-  f("textureAngle", textureAngle);
-  f("trasnparent", trasnparent);
-  f("emission", emission);
-  materialRef_.instanceID = 0;
-  f("material", materialRef_);
-  f("alwaysWithRelated", alwaysWithRelated);
 }
 
 void MaterialContainer::RaiseChanged() {
@@ -432,7 +386,7 @@ void MaterialContainer::RemoveAllRelatedMaterials() {
 
 /* COPY AND RESTORE */
 
-void MaterialContainer::CopyProperties(const MaterialContainer& other) {
+void MaterialContainer::CopyProperties(const Serialization::MaterialContainerData& other) {
   albedoColorA = other.albedoColorA;
   albedoColorB = other.albedoColorB;
   albedoColorR = other.albedoColorR;
@@ -452,7 +406,7 @@ void MaterialContainer::CopyProperties(const MaterialContainer& other) {
     if (engine::Material* m = material.Get()) m->SetMainTexture(nullptr);
 }
 
-void MaterialContainer::Deserialize(const MaterialContainer* stored) {
+void MaterialContainer::Deserialize(const Serialization::MaterialContainerData* stored) {
   if (!stored) return;
   m_bLockModification = true;
   CopyProperties(*stored);
@@ -461,7 +415,7 @@ void MaterialContainer::Deserialize(const MaterialContainer* stored) {
   m_bLockModification = false;
 }
 
-void MaterialContainer::SetProperties(const MaterialContainer& other, bool useTexture) {
+void MaterialContainer::SetProperties(const Serialization::MaterialContainerData& other, bool useTexture) {
   CopyProperties(other);
   if (!useTexture) return;
   textureUrl = other.textureUrl;

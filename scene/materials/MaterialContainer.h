@@ -15,12 +15,11 @@
 #include "core/base/MaterialSettings.h"
 #include "core/undo/ISerializer.h"
 #include "engine/core/Event.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
-#include "scene/records/CustomColor.h"
+#include "scene/records/MaterialContainerData.h"
 
 namespace engine {
 class Material;
@@ -30,13 +29,6 @@ class Texture;
 
 namespace DuduverudIzeriv {
 
-// The engine's reference form of a material in a record; the number means nothing in another
-// run and no reader uses it, so it is written as 0.
-struct MaterialReference : engine::JsonRecord {
-  std::int32_t instanceID = 0;
-  void Fields(engine::JsonFields& f) override { f("instanceID", instanceID); }
-};
-
 // The values of a material parameters preset that a container takes.
 struct MaterialParamsValues {
   engine::Color albedoColor;
@@ -45,7 +37,7 @@ struct MaterialParamsValues {
   float smoothness = 0;
 };
 
-class MaterialContainer : public engine::Object, public engine::JsonRecord, public ISerializer {
+class MaterialContainer : public engine::Object, public Serialization::MaterialContainerData, public ISerializer {
  public:
   MaterialContainer();
   explicit MaterialContainer(engine::Material* mat);
@@ -53,23 +45,8 @@ class MaterialContainer : public engine::Object, public engine::JsonRecord, publ
   // Copies the saved fields and the references; the identity stays.
   MaterialContainer& operator=(const MaterialContainer& other);
 
-  /* SAVED FIELDS, in written order */
-  std::int32_t id = -1;
-  std::string materialName;
-  std::string textureUrl;
-  std::string textureName;
-  bool emptyTexture = false;
-  float metallic = 0;
-  float smoothness = 0;
-  float albedoColorR = 0, albedoColorG = 0, albedoColorB = 0, albedoColorA = 0;
-  float textureScaleX = 0, textureScaleY = 0;  // as the user set them, without mirroring
-  float textureOffsetX = 0, textureOffsetY = 0;
-  std::int32_t textureOrientationX = 1, textureOrientationY = 1;  // mirroring sign, 1 or -1
-  float textureAngle = 0;
-  float trasnparent = 1;  // written only; transparency lives in albedoColorA
-  Serialization::CustomColor emission;
+  /* SAVED FIELDS: those of MaterialContainerData; the material goes into a record as reference 0 */
   engine::Handle<engine::Material> material;
-  bool alwaysWithRelated = false;
 
   /* NOT SAVED */
   std::function<void(engine::Texture*)> onUpdateTexture;
@@ -79,8 +56,6 @@ class MaterialContainer : public engine::Object, public engine::JsonRecord, publ
   bool Changed = false;
   std::vector<engine::Handle<MaterialContainer>> relatedMateialsContainer;
   std::vector<engine::Handle<engine::Material>> relatedMaterials;
-
-  void Fields(engine::JsonFields& f) override;
 
   /* WRAPPING */
   // Takes the material and reads its values; asks for the default texture when it has none.
@@ -135,10 +110,10 @@ class MaterialContainer : public engine::Object, public engine::JsonRecord, publ
   void CopyMaterial(const MaterialContainer& other) { material = other.material; }
   // Colour, mirroring, angle, surface values and the empty-texture flag through the setters; not
   // the texture entry or URL.
-  void CopyProperties(const MaterialContainer& other);
+  void CopyProperties(const Serialization::MaterialContainerData& other);
   // Under the lock flag: the properties, then the texture at the stored URL.
-  void Deserialize(const MaterialContainer* stored);
-  void SetProperties(const MaterialContainer& other, bool useTexture);
+  void Deserialize(const Serialization::MaterialContainerData* stored);
+  void SetProperties(const Serialization::MaterialContainerData& other, bool useTexture);
   void FromJson(const std::string& json, bool useTexture);
   void InitAfterDeserialize();
   void InitMaterialWithProperties();
@@ -163,7 +138,6 @@ class MaterialContainer : public engine::Object, public engine::JsonRecord, publ
   void ApplySmoothnessCorrection();
 
   std::string currentProperties_;
-  MaterialReference materialRef_;  // the written form of `material`
 };
 
 }  // namespace DuduverudIzeriv

@@ -1,20 +1,14 @@
 #pragma once
-// BoxObjectData: the base project record of every box object. Each record kind creates its own
-// object in an area (CreateObjectInternal); as IEntityData it re-creates its object under the
-// record's entity id for the snapshot undo.
+// BoxObjectData: the base project record of every box object, and the fixed registry of the
+// record types a project names by full type name. Records are plain data: the scene makes the
+// object of each record type through its creation table (scene/RecordCreation.h).
 
 #include <memory>
 #include <string>
 
-#include "core/undo/ISerializableEntity.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-
-namespace DuduverudIzeriv {
-class BoxArea;
-class BoxObject;
-}  // namespace DuduverudIzeriv
 
 namespace DuduverudIzeriv::Serialization {
 
@@ -22,7 +16,10 @@ struct ObjectData;
 
 inline constexpr const char* kRecordNamespace = "DuduverudIzeriv.Serialization.";
 
-struct BoxObjectData : engine::JsonRecord, IEntityData {
+// Registers the record types in engine::TypeRegistry::Global() (once; every reader calls it).
+void RegisterRecordTypes();
+
+struct BoxObjectData : engine::JsonRecord {
   std::string URL;  // empty: the model comes from the packed resources by skinName
   std::string objId;  // 32 lower-case hex digits, or empty
   std::string skinName;
@@ -36,18 +33,8 @@ struct BoxObjectData : engine::JsonRecord, IEntityData {
 
   // A wrapper with the full name of the record's actual type and its JSON.
   ObjectData ToObjectData() const;
-  std::string ObjectID() const override { return objId; }
-  // Reserves objId in the area and creates the object, not yet restored.
-  BoxObject* CreateObject(BoxArea& area);
-  // Null without an area; otherwise creates the object under objId and restores it.
-  BoxObject* CreateAndDeserialize(BoxArea* area);
-  ISerializableEntity* CreateAndDeserialize(engine::Object* fabric) override;
   // A copy of the record's own kind.
   virtual std::shared_ptr<BoxObjectData> Clone() const { return std::make_shared<BoxObjectData>(*this); }
-
- protected:
-  // Creates the record's object in the area, empty and unrestored: a plain 1 × 1 × 1 box.
-  virtual BoxObject* CreateObjectInternal(BoxArea& area);
 };
 
 }  // namespace DuduverudIzeriv::Serialization

@@ -42,9 +42,6 @@ struct ComplexObjectData : RoomObjectData {
   int InnerObjectsCount() const { return static_cast<int>(innerObjects.size()); }
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<ComplexObjectData>(*this); }
 
- protected:
-  // Through the room area's CreateNewComplexObject(layer); null outside a room area.
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 }  // namespace DuduverudIzeriv::Serialization

@@ -1,10 +1,5 @@
 #include "scene/records/ConstructorRecords.h"
 
-#include "engine/scene/SceneObject.h"
-#include "scene/box/BoxArea.h"
-#include "scene/box/BoxAreaManager.h"
-#include "scene/records/IConstructorAreas.h"
-
 namespace DuduverudIzeriv::Serialization {
 
 void AdditionalBoxData::Fields(engine::JsonFields& f) {
@@ -57,40 +52,6 @@ void PipeObjectData::Fields(engine::JsonFields& f) {
   f("diameter", diameter);
 }
 
-namespace {
-
-ICupboardInnerObjectsArea* Cupboard(BoxArea& area) { return dynamic_cast<ICupboardInnerObjectsArea*>(&area); }
-IFurnitureModuleInnerObjectsArea* Module(BoxArea& area) { return dynamic_cast<IFurnitureModuleInnerObjectsArea*>(&area); }
-
-}  // namespace
-
-BoxObject* CupboardInnerObjectData::CreateObjectInternal(BoxArea& area) {
-  ICupboardInnerObjectsArea* a = Cupboard(area);
-  return a ? a->CreateNewPlankObject(1, 1, nullptr, aligment, layer) : nullptr;
-}
-
-BoxObject* CupboardMultiPlanksObjectData::CreateObjectInternal(BoxArea& area) {
-  ICupboardInnerObjectsArea* a = Cupboard(area);
-  return a ? a->CreateNewMultiPlanksObject(nullptr, aligment, layer) : nullptr;
-}
-
-BoxObject* PipeObjectData::CreateObjectInternal(BoxArea& area) {
-  ICupboardInnerObjectsArea* a = Cupboard(area);
-  if (!a) return nullptr;
-  engine::SceneObject* model = BoxAreaManager::CreateCylinderPrimitive("Untagged", 0, nullptr, false);
-  return a->CreateNewPipeObject(diameter, model, aligment, layer);
-}
-
-BoxObject* AttachedToPlankObjectData::CreateObjectInternal(BoxArea& area) {
-  ICupboardInnerObjectsArea* a = Cupboard(area);
-  return a ? a->CreateNewAttachedObject(1, 1, 1, nullptr, aligment, layer) : nullptr;
-}
-
-BoxObject* HangerObjectData::CreateObjectInternal(BoxArea& area) {
-  ICupboardInnerObjectsArea* a = Cupboard(area);
-  return a ? a->CreateHangerObject(nullptr, layer) : nullptr;
-}
-
 void FMTabletopData::Fields(engine::JsonFields& f) {
   f("leftOverh", leftOverh);
   f("rightOverh", rightOverh);
@@ -131,41 +92,6 @@ void FMHandleObjectData::Fields(engine::JsonFields& f) {
   f("handleType", handleType);
   f("fcData", fcData);
   f("facadeId", facadeId);
-}
-
-BoxObject* FMInnerObjectData::CreateObjectInternal(BoxArea& area) {
-  IFurnitureModuleInnerObjectsArea* a = Module(area);
-  return a ? a->CreateNewPlankObject(1, nullptr, aligment) : nullptr;
-}
-
-BoxObject* FMMultiPlanksObjectData::CreateObjectInternal(BoxArea& area) {
-  IFurnitureModuleInnerObjectsArea* a = Module(area);
-  return a ? a->CreateNewMultiPlanksObject(nullptr, aligment) : nullptr;
-}
-
-BoxObject* FMAttachedToPlankObjectData::CreateObjectInternal(BoxArea& area) {
-  IFurnitureModuleInnerObjectsArea* a = Module(area);
-  return a ? a->CreateNewAttachedObject(1, 1, 1, nullptr, aligment) : nullptr;
-}
-
-BoxObject* FMBackPlankObjectData::CreateObjectInternal(BoxArea& area) {
-  IFurnitureModuleInnerObjectsArea* a = Module(area);
-  return a ? a->CreateNewBackPlankObject(1, 1, 1, layer) : nullptr;
-}
-
-BoxObject* FMDoorPlankObjectData::CreateObjectInternal(BoxArea& area) {
-  IFurnitureModuleInnerObjectsArea* a = Module(area);
-  return a ? a->CreateNewDoorPlankObject(1, 1, 1) : nullptr;
-}
-
-BoxObject* FMFacadeObjectData::CreateObjectInternal(BoxArea& area) {
-  IFurnitureModuleInnerObjectsArea* a = Module(area);
-  return a ? a->CreateNewFacadeObject(1, 1, 1, nullptr, facadeType) : nullptr;
-}
-
-BoxObject* FMHandleObjectData::CreateObjectInternal(BoxArea& area) {
-  IFurnitureModuleInnerObjectsArea* a = Module(area);
-  return a ? a->CreateNewHandleObject(1, 1, 1, nullptr, false) : nullptr;
 }
 
 void TabletopData::Fields(engine::JsonFields& f) {

@@ -3,7 +3,7 @@
 // walls, side boxes, socle, doors and inner objects), the furniture module (FurnitureModuleAreaData
 // with its tabletop, shell planks and inner objects) and the kitchen set
 // (CompositeGarnitureObjectData's parts). The constructors write them and read them back; the
-// inner-object records rebuild their objects through the constructor's area (IConstructorAreas).
+// scene makes the inner objects through the constructor's area (IConstructorAreas).
 
 #include <cstdint>
 #include <memory>
@@ -12,10 +12,10 @@
 
 #include "engine/core/JsonRecord.h"
 #include "engine/math/Vector3.h"
-#include "furniture/FurnitureControllerData.h"
-#include "scene/materials/MaterialContainer.h"
 #include "scene/records/BoxAreaData.h"
 #include "scene/records/BoxObjectData.h"
+#include "scene/records/FurnitureControllerData.h"
+#include "scene/records/MaterialContainerData.h"
 
 namespace DuduverudIzeriv::Serialization {
 
@@ -46,7 +46,7 @@ struct BottomSocleData : engine::JsonRecord {
 
 struct CupboardDoorSegmentData : engine::JsonRecord {
   float proportion = 0;  // the panel's share of the door
-  MaterialContainer material;
+  MaterialContainerData material;
   void Fields(engine::JsonFields& f) override;
 };
 
@@ -58,7 +58,7 @@ struct CupboardDoorData : engine::JsonRecord {
 struct CupboardDoorsConstuctorData : engine::JsonRecord {
   float zoneWidth = 0, zoneHeight = 0;
   float doorThicc = 0.1f;
-  MaterialContainer doorMaterial;  // the doors' frame
+  MaterialContainerData doorMaterial;  // the doors' frame
   std::vector<CupboardDoorData> doors;
   void Fields(engine::JsonFields& f) override;
 };
@@ -71,8 +71,8 @@ struct CupboardAreaData : BoxAreaData {
   std::vector<CupboardWallData> walls;     // right, left, top, bottom, back
   std::vector<AdditionalBoxData> boxes;    // left, right
   BottomSocleData bottomSocle;
-  MaterialContainer wallsMaterial;
-  MaterialContainer backWallMaterial;
+  MaterialContainerData wallsMaterial;
+  MaterialContainerData backWallMaterial;
   std::int32_t catalogId = 0, subcatalogId = 0, furnitureId = 0;
   std::string estimateData;  // JSON of the estimate model
 
@@ -83,34 +83,24 @@ struct CupboardInnerObjectData : BoxObjectData {
   std::int32_t aligment = 0;  // ObjectAligment
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<CupboardInnerObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct CupboardMultiPlanksObjectData : CupboardInnerObjectData {
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<CupboardMultiPlanksObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct PipeObjectData : CupboardInnerObjectData {
   float diameter = 0;
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<PipeObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct AttachedToPlankObjectData : CupboardInnerObjectData {
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<AttachedToPlankObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct HangerObjectData : AttachedToPlankObjectData {
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<HangerObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 /* FURNITURE MODULE */
@@ -147,37 +137,27 @@ struct FurnitureModuleAreaData : BoxAreaData {
 
 struct FMInnerObjectData : BoxObjectData {
   std::int32_t aligment = 0;  // ObjectAligment
-  std::vector<MaterialContainer> materialsArr;  // written empty, not read
+  std::vector<MaterialContainerData> materialsArr;  // written empty, not read
   bool depthAutoScale = false;
   bool active = false;
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<FMInnerObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct FMMultiPlanksObjectData : FMInnerObjectData {
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<FMMultiPlanksObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct FMAttachedToPlankObjectData : FMInnerObjectData {
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<FMAttachedToPlankObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct FMBackPlankObjectData : FMInnerObjectData {
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<FMBackPlankObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct FMDoorPlankObjectData : FMInnerObjectData {
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<FMDoorPlankObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct FMFacadeObjectData : FMInnerObjectData {
@@ -186,8 +166,6 @@ struct FMFacadeObjectData : FMInnerObjectData {
   std::string handleID;  // 32 hexadecimal digits, or empty
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<FMFacadeObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct FMHandleObjectData : FMInnerObjectData {
@@ -196,8 +174,6 @@ struct FMHandleObjectData : FMInnerObjectData {
   std::string facadeId;
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<FMHandleObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 /* KITCHEN SET PARTS */

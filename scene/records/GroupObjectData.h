@@ -22,9 +22,6 @@ struct GroupObjectData : RoomObjectData {
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<GroupObjectData>(*this); }
 
- protected:
-  // A group of size 1 on the record's layer, listed in the room; null (logged) outside a room.
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 }  // namespace DuduverudIzeriv::Serialization

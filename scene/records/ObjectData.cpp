@@ -7,7 +7,6 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "scene/box/BoxObject.h"
 #include "scene/records/BoxObjectData.h"
 
 namespace DuduverudIzeriv::Serialization {
@@ -16,13 +15,6 @@ void ObjectData::Fields(engine::JsonFields& f) {
   JsonRecord::Fields(f);
   f("dataType", dataType);
   f("jsonData", jsonData);
-}
-
-std::shared_ptr<ObjectData> ObjectData::SerializeObject(BoxObject* bo) {
-  if (!bo || bo->IsDestroyed()) return nullptr;
-  const std::shared_ptr<BoxObjectData> record = bo->Serialize();
-  if (!record) return nullptr;
-  return std::make_shared<ObjectData>(record->ToObjectData());
 }
 
 std::optional<ObjectData> ObjectData::FromJson(std::string_view json) {
@@ -46,6 +38,7 @@ std::shared_ptr<BoxObjectData> ObjectData::ReadBoxObjectData(ReadProblem& proble
     problem = {ReadProblem::Level::Warning, "ObjectData: a record without a type name is skipped", {}};
     return nullptr;
   }
+  RegisterRecordTypes();
   std::shared_ptr<BoxObjectData> record = engine::TypeRegistry::Global().CreateShared<BoxObjectData>(dataType);
   if (!record) {
     problem = {ReadProblem::Level::Warning, "ObjectData: unknown record type \"" + dataType + "\" is skipped", {}};

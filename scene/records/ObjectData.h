@@ -10,10 +10,6 @@
 
 #include "engine/core/JsonRecord.h"
 
-namespace DuduverudIzeriv {
-class BoxObject;
-}
-
 namespace DuduverudIzeriv::Serialization {
 
 struct BoxObjectData;
@@ -25,8 +21,6 @@ struct ObjectData : engine::JsonRecord {
 
   void Fields(engine::JsonFields& f) override;
 
-  // Null for no object, a destroyed one, or one that gives no record.
-  static std::shared_ptr<ObjectData> SerializeObject(BoxObject* bo);
   // None (logged) for text that is not a JSON object.
   static std::optional<ObjectData> FromJson(std::string_view json);
   // The wrapped record, or null: an empty or unknown type name is logged and skipped, and so is

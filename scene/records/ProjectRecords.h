@@ -11,31 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "content/LoadCatalog.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/Handle.h"
-#include "furniture/FurnitureControllerData.h"
+#include "scene/records/FurnitureControllerData.h"
+#include "scene/records/LoadCatalog.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/PlanAttributes.h"
-
-namespace engine {
-class Light;
-}
-
-namespace DuduverudIzeriv {
-class BoxArea;
-class BoxObject;
-class RoomObject;
-class IDayPhaseController;
-class IPostProcessProfiles;
-class ISkyboxManager;
-class IPlanRecordSettings;
-}  // namespace DuduverudIzeriv
 
 namespace DuduverudIzeriv::Serialization {
 
@@ -79,8 +64,8 @@ struct CameraPositionsData : engine::JsonRecord {
   void Fields(engine::JsonFields& f) override { f("positions", positions); }
 };
 
-// The main light and the lighting settings. The operations reach the lighting services through
-// the interfaces in scene/ProjectRecordServices.h; each does nothing without its service.
+// The main light and the lighting settings. The scene writes and restores them
+// (scene/ProjectRecordServices.h).
 struct LightData : engine::JsonRecord {
   enum class LightKind : std::int32_t { Spot = 0, Directional = 1, Point = 2, Area = 3, Disc = 4 };
   enum class AmbientMode : std::int32_t { Skybox = 0, Trilight = 1, Flat = 3, Custom = 4 };
@@ -100,16 +85,6 @@ struct LightData : engine::JsonRecord {
   std::int32_t postprocessPreset = 0;
 
   void Fields(engine::JsonFields& f) override;
-
-  static LightData SerializeLight(engine::Light* light, IDayPhaseController* intensity,
-                                  IPostProcessProfiles* postProcessProfilesManager, bool ceilsCastShadows);
-  bool DeserializeLight(engine::Light* light) const;
-  bool DeserizlizePhase(IDayPhaseController* intensity) const;
-  bool DeserializeSkybox(ISkyboxManager* manager) const;
-  void DeserializePostProcessProfile(IPostProcessProfiles* postProcessProfilesManager) const;
-  void DeserializeCeilShadows(IPlanRecordSettings* pm) const;
-  // The scene's ambient colour and mode; not part of a project's restoration.
-  void DeserializeGlobalSettings() const;
 };
 
 // Whether the plan's ground and white plane are shown.
@@ -121,8 +96,6 @@ struct PlanSettingsData : engine::JsonRecord {
     f("groundIsActive", groundIsActive);
     f("whitePlaneIsActive", whitePlaneIsActive);
   }
-  // Nothing without a plan.
-  void Deserialize(IPlanRecordSettings* pm) const;
 };
 
 // The catalogs a project uses and the company it was made with.
@@ -157,14 +130,12 @@ struct ProjectAttributes : engine::JsonRecord {
   void Fields(engine::JsonFields& f) override { f("planAttributes", planAttributes); }
 };
 
-// Objects copied as one, each placed relative to the first of them.
+// Objects copied as one, each placed relative to the first of them. The scene writes and makes
+// them (scene/box/LinkedObjects.h).
 struct LinkedObjectsData : engine::JsonRecord {
   std::vector<ObjectData> linkedObjects;
   std::vector<engine::Vector3> relativePositions;    // in the first object's space
   std::vector<engine::Quaternion> relativeRotations;  // inverse(first) * object
-  // The objects made by CreateLinkedObjects, in order; an entry is empty where the record did not
-  // make a room object. Not written.
-  std::vector<engine::Handle<RoomObject>> deserializedObjectsArr;
 
   void Fields(engine::JsonFields& f) override {
     f("linkedObjects", linkedObjects);
@@ -172,16 +143,11 @@ struct LinkedObjectsData : engine::JsonRecord {
     f("relativeRotations", relativeRotations);
   }
 
-  // None for fewer than two objects (or a null among them).
-  static std::shared_ptr<LinkedObjectsData> CreateLinkedObjectsData(const std::vector<BoxObject*>& objectsArr);
-  bool IsDataCorrect() const;
-  // False when the data is not correct or the objects were made already.
-  bool CreateLinkedObjects(BoxArea& area);
-  void AlignDeserializedObjects();
-  const std::vector<engine::Handle<RoomObject>>& DeserailizedObjects() const { return deserializedObjectsArr; }
-
- private:
-  bool created_ = false;
+  // At least two objects, each with its pose.
+  bool IsDataCorrect() const {
+    return linkedObjects.size() >= 2 && relativePositions.size() >= linkedObjects.size() &&
+           relativeRotations.size() >= linkedObjects.size();
+  }
 };
 
 }  // namespace DuduverudIzeriv::Serialization

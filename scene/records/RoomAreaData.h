@@ -5,18 +5,18 @@
 
 #include <vector>
 
-#include "scene/materials/MaterialContainer.h"
 #include "scene/records/BoxAreaData.h"
 #include "scene/records/ComplexObjectData.h"
+#include "scene/records/MaterialContainerData.h"
 #include "scene/records/ProjectRecords.h"
 #include "smarthome/model/ScenarioRecords.h"
 
 namespace DuduverudIzeriv::Serialization {
 
 struct RoomAreaData : BoxAreaData {
-  std::vector<MaterialContainer> wallMaterials;  // Forward, Left, Back, Right; empty for a plan
-  MaterialContainer floorMaterial;                // defaults when the room has none
-  MaterialContainer roofMaterial;
+  std::vector<MaterialContainerData> wallMaterials;  // Forward, Left, Back, Right; empty for a plan
+  MaterialContainerData floorMaterial;                // defaults when the room has none
+  MaterialContainerData roofMaterial;
   CameraData camData;
   LightData lightData;
   SmartHomeScenariosData smartHomeScenariosData;

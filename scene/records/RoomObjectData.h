@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "furniture/FurnitureControllerData.h"
 #include "scene/records/BoxObjectData.h"
 #include "scene/records/ConstructorRecords.h"
+#include "scene/records/FurnitureControllerData.h"
 
 namespace DuduverudIzeriv::Serialization {
 
@@ -40,8 +40,6 @@ struct RoomObjectData : BoxObjectData {
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<RoomObjectData>(*this); }
 
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 // parentRoId: the root room object's entity id (hyphenated); parentName: the scene object the
@@ -53,8 +51,6 @@ struct AttachedRoomObjectData : RoomObjectData {
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<AttachedRoomObjectData>(*this); }
 
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 // A kitchen set: its tabletop, apron or leg container and legs (each a null-marked or empty
@@ -71,8 +67,6 @@ struct CompositeGarnitureObjectData : RoomObjectData {
     return std::make_shared<CompositeGarnitureObjectData>(*this);
   }
 
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 }  // namespace DuduverudIzeriv::Serialization

@@ -19,8 +19,6 @@ namespace DuduverudIzeriv::Serialization {
 // The wall binding is not stored: a restored window finds its wall again from its position.
 struct WindowObjectData : RoomObjectData {
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<WindowObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct PartitionRoomObjectData : RoomObjectData {
@@ -28,8 +26,6 @@ struct PartitionRoomObjectData : RoomObjectData {
 
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<PartitionRoomObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 // Derives from the box record: the plan's underlay, always restored onto the area's one substrate.
@@ -41,8 +37,6 @@ struct SubstrateRoomObjectData : BoxObjectData {
 
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<SubstrateRoomObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct DynamicMeshRoomObjectData : RoomObjectData {
@@ -50,8 +44,6 @@ struct DynamicMeshRoomObjectData : RoomObjectData {
 
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<DynamicMeshRoomObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 // m_dataType is the constructor's kind: CupboardDoors 0, FurnitureModuleArea 1, CupboardLegs 2
@@ -65,8 +57,6 @@ struct ConstructorRoomObjectData : RoomObjectData {
 
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<ConstructorRoomObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct CupboardObjectData : RoomObjectData {
@@ -75,20 +65,14 @@ struct CupboardObjectData : RoomObjectData {
 
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<CupboardObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct FacadeRoomObjectData : RoomObjectData {
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<FacadeRoomObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct CharacterRoomObjectData : RoomObjectData {
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<CharacterRoomObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct LadderObjectData : RoomObjectData {
@@ -96,8 +80,6 @@ struct LadderObjectData : RoomObjectData {
 
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<LadderObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 struct ExpandingRoomObjectData : RoomObjectData {
@@ -105,8 +87,6 @@ struct ExpandingRoomObjectData : RoomObjectData {
 
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<ExpandingRoomObjectData>(*this); }
- protected:
-  BoxObject* CreateObjectInternal(BoxArea& area) override;
 };
 
 }  // namespace DuduverudIzeriv::Serialization

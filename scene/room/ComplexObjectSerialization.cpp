@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "scene/RecordCreation.h"
 #include "scene/records/ComplexObjectData.h"
 #include "scene/records/ObjectData.h"
 #include "scene/room/CompositionLoader.h"
@@ -118,7 +119,7 @@ void ComplexObject::DeserializeInnerObjects(const Serialization::ComplexObjectDa
       if (known && known->ParentComplexObj() && known->ParentComplexObj() != this) known = nullptr;
       BoxObject* bo = known;
       const bool created = !bo;
-      if (created && area) bo = record->CreateObject(*area);
+      if (created && area) bo = RecordCreation::CreateObject(*record, *area);
       if (!bo) continue;
       auto* member = dynamic_cast<RoomObject*>(bo);
       if (member && AttachRoomObject(member, false)) {

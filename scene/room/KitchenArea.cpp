@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "scene/RecordCreation.h"
+
 namespace DuduverudIzeriv {
 
 std::shared_ptr<Serialization::BoxAreaData> KitchenArea::Serialize() {
@@ -16,7 +18,7 @@ std::shared_ptr<Serialization::BoxAreaData> KitchenArea::Serialize() {
 ComplexObject* KitchenArea::DeserializeGarniture(const Serialization::KitchenAreaData& data, RoomArea& area) {
   if (!data.HasMainComplexObject()) throw std::runtime_error("Kitchen Serialized Data Corrupted");
   Serialization::ComplexObjectData record = data.mainComplexObject;
-  return dynamic_cast<ComplexObject*>(record.CreateAndDeserialize(&area));
+  return dynamic_cast<ComplexObject*>(RecordCreation::CreateAndDeserialize(record, &area));
 }
 
 }  // namespace DuduverudIzeriv

@@ -4,7 +4,9 @@
 #include <array>
 #include <unordered_set>
 
+#include "core/utils/UtilsHierarchy.h"
 #include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,11 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
-#include "scene/records/ComplexObjectData.h"
-#include "scene/records/ObjectData.h"
-#include "scene/room/ComplexObject.h"
-#include "core/utils/UtilsHierarchy.h"
-#include "engine/core/Log.h"
+#include "scene/RecordCreation.h"
 #include "scene/objects/AttachedRoomObject.h"
 #include "scene/objects/CharacterRoomObject.h"
 #include "scene/objects/ConstructorRoomObject.h"
@@ -27,6 +25,10 @@
 #include "scene/objects/FacadeRoomObject.h"
 #include "scene/objects/LadderObject.h"
 #include "scene/objects/PartitionRoomObject.h"
+#include "scene/records/ComplexObjectData.h"
+#include "scene/records/ObjectData.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/RoomObject.h"
 #include "scene/room/SubstrateRoomObject.h"
 #include "scene/room/WindowObject.h"
 
@@ -260,7 +262,12 @@ ComplexObject* RoomArea::CreateNewComplexObject(const std::string& jsonData) {
   }
   const std::shared_ptr<Serialization::BoxObjectData> record = wrapper.ToBoxObjectData();
   if (!dynamic_cast<Serialization::ComplexObjectData*>(record.get())) return nullptr;
-  return dynamic_cast<ComplexObject*>(record->CreateAndDeserialize(this));
+  return dynamic_cast<ComplexObject*>(RecordCreation::CreateAndDeserialize(*record, this));
+}
+
+RoomObject* RoomArea::InstantiateNewRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
+                                           RoomObjectPlacement placement, int layer) {
+  return InstantiateNewRoomObject<RoomObject>(height, length, width, skinGO, placement, layer);
 }
 
 std::vector<RoomObject*> RoomArea::GetInFrameObjects(const std::vector<engine::Vector2>& framePoints) {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry/PrimitiveHelper.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "core/geometry/PrimitiveHelper.h"
 #include "scene/box/BoxArea.h"
 #include "scene/records/BoxAreaData.h"
 #include "scene/records/RoomAreaData.h"
-#include "scene/room/RoomObject.h"
+#include "scene/room/RoomObjectFwd.h"
 
 namespace engine {
 class Material;
@@ -60,15 +60,13 @@ class RoomArea : public BoxArea {
   engine::Vector3 GetCornerPosition(Corner corner) const;
 
   virtual RoomObject* CreateNewRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
-                                          RoomObject::ObjectPlacement placement, int layer);
+                                          RoomObjectPlacement placement, int layer);
   // Made but not added to the area's list.
   template <class T>
   T* InstantiateNewRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
-                              RoomObject::ObjectPlacement placement, int layer);
+                              RoomObjectPlacement placement, int layer);
   RoomObject* InstantiateNewRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
-                                       RoomObject::ObjectPlacement placement, int layer) {
-    return InstantiateNewRoomObject<RoomObject>(height, length, width, skinGO, placement, layer);
-  }
+                                       RoomObjectPlacement placement, int layer);
   ComplexObject* CreateNewComplexObject(int complexObjLayer);
   // A window of size 0 on the +x wall, facing into the room, with the area's wall thickness;
   // the model (if any) is put at the window's origin and attached with its mesh scale.
@@ -80,46 +78,46 @@ class RoomArea : public BoxArea {
   virtual SubstrateRoomObject* CreateSubstrateMainObject();
   // Logs "CreateNewDynamicMeshRoomObject" first.
   DynamicMeshRoomObject* CreateNewDynamicMeshRoomObject(float height, float length, float width, int layer,
-                                                        RoomObject::ObjectPlacement placement);
+                                                        RoomObjectPlacement placement);
   ExpandingRoomObject* CreateNewExpandingRoomObject(float height, float length, float width, int layer,
-                                                    engine::SceneObject* skinGO, RoomObject::ObjectPlacement placement);
+                                                    engine::SceneObject* skinGO, RoomObjectPlacement placement);
   FacadeRoomObject* CreateNewFacadeRoomObject(float height, float length, float width, int layer,
-                                              RoomObject::ObjectPlacement placement);
+                                              RoomObjectPlacement placement);
   ConstructorRoomObject* CreateNewConstructorRoomObject(float height, float length, float width, int layer,
-                                                        RoomObject::ObjectPlacement placement);
+                                                        RoomObjectPlacement placement);
   // With a sliding-door set (default doors, or that many doors with those materials).
   ConstructorRoomObject* CreateNewCDConstructorRoomObject(float height, float length, float width, int layer,
-                                                          RoomObject::ObjectPlacement placement);
+                                                          RoomObjectPlacement placement);
   ConstructorRoomObject* CreateNewCDConstructorRoomObject(float height, float length, float width, int layer,
-                                                          RoomObject::ObjectPlacement placement, int doorsAmount,
+                                                          RoomObjectPlacement placement, int doorsAmount,
                                                           engine::Material* doorPanelMaterial,
                                                           engine::Material* doorsMaterial,
                                                           engine::Material* frameMaterial);
   // With a furniture module.
   ConstructorRoomObject* CreateNewFMConstructorRoomObject(float height, float length, float width, int layer,
-                                                          RoomObject::ObjectPlacement placement);
+                                                          RoomObjectPlacement placement);
   // A wardrobe from its saved JSON at the room's centre; built-in when its record says so. A
   // record that does not read or build is logged; the empty object is returned all the same.
   CupboardRoomObject* CreateNewCupboardRoomObject(const std::string& jsonData, int layer,
-                                                  RoomObject::ObjectPlacement placement);
+                                                  RoomObjectPlacement placement);
   // Height 1, length 1, width 2, on the floor; the model at its origin with its mesh scale.
   LadderObject* CreateNewLadderObject(engine::SceneObject* skinGO, int layer);
-  CharacterRoomObject* CreateNewCharacterObject(RoomObject::ObjectPlacement placement, int layer);
+  CharacterRoomObject* CreateNewCharacterObject(RoomObjectPlacement placement, int layer);
   RoofRoomObject* CreateNewRoofRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
                                           int layer);
   // SetPrimitive(primType) before the layer and placement.
   virtual PartitionRoomObject* CreateNewPartitionRoomObject(float height, float length, float width,
                                                             ExtendedPrimitiveType primType, int layer,
-                                                            RoomObject::ObjectPlacement placement);
+                                                            RoomObjectPlacement placement);
   // Always a cube; the stencil material is not used.
   PartitionRoomObject* CreateNewPartitionRoomObject(float height, float length, float width, int layer,
-                                                    RoomObject::ObjectPlacement placement,
+                                                    RoomObjectPlacement placement,
                                                     engine::Material* stencilWallMat);
   // A window calls it when it is destroyed.
   void OnWindowRemove(WindowObject* wo) { windowRemoveEvent.Invoke(wo); }
   // A replaceable part's model as a room object of size 1, not listed in the area; the model is
   // put at the world origin first. `placement` and `layer` are accepted and not used.
-  AttachedRoomObject* CreateNewAttachedRoomObject(engine::SceneObject* skinGO, RoomObject::ObjectPlacement placement,
+  AttachedRoomObject* CreateNewAttachedRoomObject(engine::SceneObject* skinGO, RoomObjectPlacement placement,
                                                   int layer);
   // From a saved object wrapper: none for empty text, text that does not read, a record that is
   // not a complex object's or an object of another kind; nothing is reported.
@@ -139,7 +137,7 @@ class RoomArea : public BoxArea {
 
 template <class T>
 T* RoomArea::InstantiateNewRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
-                                      RoomObject::ObjectPlacement placement, int layer) {
+                                      RoomObjectPlacement placement, int layer) {
   T* object = InstantiateNewBoxObject<T>(height, length, width, skinGO);
   AddFurnitureController(*object);
   object->SetMainLayer(layer);

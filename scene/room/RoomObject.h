@@ -26,6 +26,7 @@
 #include "scene/handles/TransformGizmo.h"
 #include "scene/placement/IObjectMetrics.h"
 #include "scene/room/IRoomObjectsFloor.h"
+#include "scene/room/RoomObjectFwd.h"
 
 namespace DuduverudIzeriv {
 
@@ -51,7 +52,7 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   static void HandAnimationServices();
 
   // Surfaces an object may stand on (bits).
-  enum class ObjectPlacement : std::int32_t { Floor = 1, Wall = 2, OtherObjects = 4, Roof = 8 };
+  using ObjectPlacement = RoomObjectPlacement;
   // What the user may not change (bits).
   enum class StaticTransformFlags : std::int32_t { None = 0, DragStatic = 1, HandlesStatic = 2 };
   enum class CorniceSide : std::int32_t { Fwd = 0, Right = 1, Left = 2, Back = 3, CornerLeftFwd = 4, CorherRightFwd = 5 };

@@ -11,6 +11,7 @@
 #include "engine/scene/Handle.h"
 #include "prices/model/RoomRepair.h"
 #include "scene/materials/IMaterialSurface.h"
+#include "scene/room/IPlinthMeshSource.h"
 #include "scene/room/IWallSurfaceSide.h"
 #include "scene/room/SurfaceController.h"
 
@@ -20,14 +21,6 @@ class SceneObject;
 }  // namespace engine
 
 namespace DuduverudIzeriv {
-
-// The plan manager's default plinth profile, set in the scene.
-class IPlinthMeshSource {
- public:
-  virtual ~IPlinthMeshSource() = default;
-  virtual engine::Mesh* DefaultPlinthMesh() const = 0;
-  virtual engine::Vector3 DefaultPlinthRotation() const = 0;  // Euler angles, degrees
-};
 
 class WallController : public SurfaceController, public IMaterialExtractor, public IMaterailApplyer {
  public:

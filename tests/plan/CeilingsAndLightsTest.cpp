@@ -10,6 +10,7 @@
 #include "engine/render/ReflectionProbe.h"
 #include "plan/PlanRoom.h"
 #include "plan/PlanRoomMono.h"
+#include "scene/room/RoomObject.h"
 #include "tests/plan/PlanFixture.h"
 
 namespace plan_testing {

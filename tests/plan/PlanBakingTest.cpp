@@ -7,13 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/JsonError.h"
+#include "engine/physics/Primitive.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/physics/Primitive.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "plan/PlanRoom.h"
 #include "plan/PlanRoomMono.h"
+#include "scene/box/LinkedObjects.h"
 #include "scene/room/SelectionComplexObject.h"
 #include "tests/plan/PlanFixture.h"
 

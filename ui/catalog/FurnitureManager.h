@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
-#include "furniture/FurnitureController.h"
+#include "furniture/FurnitureControllerFwd.h"
 
 namespace DuduverudIzeriv {
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
+#include "scene/room/RoomObject.h"
 #include "views/metrics/MetricsManger.h"
 
 namespace DuduverudIzeriv {

@@ -13,7 +13,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "scene/placement/IObjectMetrics.h"
-#include "scene/room/RoomObject.h"
+#include "scene/room/RoomObjectFwd.h"
 #include "views/metrics/ArrowMeter.h"
 
 namespace DuduverudIzeriv {

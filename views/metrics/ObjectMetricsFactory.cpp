@@ -2,6 +2,7 @@
 
 #include "core/base/Provider.h"
 #include "engine/core/Log.h"
+#include "scene/room/RoomObject.h"
 #include "views/metrics/BoundsMetrics.h"
 #include "views/metrics/MetricsManger.h"
 #include "views/metrics/WallEdgeMetrics.h"

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "furniture/resize/ScalePreserver.h"
 #include "plan/boolean/BooleanOperator.h"
+#include "scene/RecordCreation.h"
 #include "scene/objects/AttachedRoomObject.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectData.h"
@@ -84,7 +85,7 @@ TEST_F(AttachedTest, TheRecordNamesTheRootAndTheParentAndARestoreHangsItThereAga
   ASSERT_NE(copied, nullptr);
   EXPECT_EQ(copied->parentName, "HandleSlot");
   copyRecord->objId.clear();
-  auto* copy = dynamic_cast<AttachedRoomObject*>(copyRecord->CreateAndDeserialize(room));
+  auto* copy = dynamic_cast<AttachedRoomObject*>(RecordCreation::CreateAndDeserialize(*copyRecord, room));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->GetTransform().GetParent(), &handleSlot->GetTransform());
   testing_support::ExpectNear(copy->GetTransform().GetLocalPosition(), Vector3(0.1f, 0.2f, 0.3f), 1e-4f);
@@ -110,7 +111,7 @@ TEST_F(AttachedTest, AnUnknownRootOrParentLeavesItWhereTheReaderPutsIt) {
     Serialization::AttachedRoomObjectData d;
     d.parentRoId = c.root ? c.root : piece->ObjectID().ToStringD();
     d.parentName = c.parent;
-    auto* a = dynamic_cast<AttachedRoomObject*>(d.CreateAndDeserialize(room));
+    auto* a = dynamic_cast<AttachedRoomObject*>(RecordCreation::CreateAndDeserialize(d, room));
     ASSERT_NE(a, nullptr) << d.parentRoId;
     EXPECT_NE(a->GetTransform().GetParent(), &handleSlot->GetTransform()) << d.parentRoId;
   }

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog/model/Furniture.h"
 #include "core/base/Provider.h"
 #include "engine/core/JsonUtility.h"
-#include "catalog/model/Furniture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
+#include "scene/RecordCreation.h"
 #include "scene/materials/FurnitureMaterialContainers.h"
 #include "scene/objects/ConstructorRoomObject.h"
 #include "scene/records/ObjectData.h"
@@ -241,7 +242,7 @@ TEST_F(ConstructorObjectTest, EveryKindIsWrittenAndRestoredLegsIncluded) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(static_cast<Serialization::ConstructorRoomObjectData&>(*record).m_dataType, static_cast<int>(c.kind));
     record->objId.clear();
-    auto* copy = dynamic_cast<ConstructorRoomObject*>(record->CreateAndDeserialize(room));
+    auto* copy = dynamic_cast<ConstructorRoomObject*>(RecordCreation::CreateAndDeserialize(*record, room));
     ASSERT_NE(copy, nullptr);
     TestConstructor* restored = Held(copy);
     ASSERT_NE(restored, nullptr);
@@ -254,7 +255,7 @@ TEST_F(ConstructorObjectTest, ARestoredDoorSetWithoutCatalogItemKeepsItsComponen
   ConstructorRoomObject* o = room->CreateNewCDConstructorRoomObject(2, 0.6f, 1.5f, 16, Placement::Floor);
   auto record = o->Serialize();
   record->objId.clear();
-  auto* copy = dynamic_cast<ConstructorRoomObject*>(record->CreateAndDeserialize(room));
+  auto* copy = dynamic_cast<ConstructorRoomObject*>(RecordCreation::CreateAndDeserialize(*record, room));
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy->GetSceneObject().GetComponent<FurnitureController>(), nullptr);
   EXPECT_TRUE(copy->NormalOffsetDynamic);
@@ -265,7 +266,7 @@ TEST_F(ConstructorObjectTest, AnUnknownTypeRestoresOnlyTheRoomObject) {
   Serialization::ConstructorRoomObjectData d;
   d.m_dataType = 7;
   d.boxScale = Vector3(1, 2, 3);
-  auto* o = dynamic_cast<ConstructorRoomObject*>(d.CreateAndDeserialize(room));
+  auto* o = dynamic_cast<ConstructorRoomObject*>(RecordCreation::CreateAndDeserialize(d, room));
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->CurrentConstructor(), nullptr);
   ExpectNear(o->Size(), Vector3(1, 2, 3));

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
+#include "scene/RecordCreation.h"
 #include "scene/objects/DynamicMeshRoomObject.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectKindsData.h"
@@ -119,7 +120,7 @@ TEST_F(DynamicMeshTest, TheOutlineComesBackFromTheRecord) {
   auto record = od.ToBoxObjectData();
   ASSERT_NE(record, nullptr);
   record->objId.clear();
-  auto* copy = dynamic_cast<DynamicMeshRoomObject*>(record->CreateAndDeserialize(room));
+  auto* copy = dynamic_cast<DynamicMeshRoomObject*>(RecordCreation::CreateAndDeserialize(*record, room));
   ASSERT_NE(copy, nullptr);
   ASSERT_EQ(copy->m_list2DPoints.size(), 4u);
   ExpectNear(Vector3(copy->m_list2DPoints[2].x, copy->m_list2DPoints[2].y, 0), Vector3(2, 1, 0));

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "plan/boolean/BooleanSurface.h"
+#include "scene/RecordCreation.h"
 #include "scene/RoomManager.h"
 #include "scene/objects/PartitionRoomObject.h"
 #include "scene/records/ObjectData.h"
@@ -126,7 +127,7 @@ TEST_F(PartitionTest, ARestoredPartitionGetsItsShapeBackBeforeItsFurnitureCompon
   auto record = od.ToBoxObjectData();
   ASSERT_NE(record, nullptr);
   record->objId.clear();
-  auto* copy = dynamic_cast<PartitionRoomObject*>(record->CreateAndDeserialize(room));
+  auto* copy = dynamic_cast<PartitionRoomObject*>(RecordCreation::CreateAndDeserialize(*record, room));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->PrimitiveShapeType(), 7);
   ExpectNear(copy->Size(), Vector3(2, 1, 0.5f));

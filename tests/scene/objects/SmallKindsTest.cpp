@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "scene/RecordCreation.h"
 #include "scene/objects/CharacterRoomObject.h"
 #include "scene/objects/CupboardRoomObject.h"
 #include "scene/objects/ExpandingRoomObject.h"
@@ -76,7 +77,7 @@ TEST_F(KindsTest, AWardrobeIsBakedFromItsTextKeepsItAndComesBack) {
 
   auto record = RoundTrip(w);
   EXPECT_EQ(w->Serialize()->ToObjectData().dataType, "DuduverudIzeriv.Serialization.CupboardObjectData");
-  auto* copy = dynamic_cast<CupboardRoomObject*>(record->CreateAndDeserialize(room));
+  auto* copy = dynamic_cast<CupboardRoomObject*>(RecordCreation::CreateAndDeserialize(*record, room));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->JsonData(), kWardrobe);
   EXPECT_FALSE(copy->HasLockFlag(LockModifyFlags::Deserialize));
@@ -154,7 +155,7 @@ TEST_F(KindsTest, AnExpandingObjectFillsTheGapBetweenTwoWalls) {
   EXPECT_NEAR(e->Size().x, 3, 2e-3f);
   e->m_vExpandDirection = Vector3(0, 0, 1);
   auto record = RoundTrip(e);
-  auto* copy = dynamic_cast<ExpandingRoomObject*>(record->CreateAndDeserialize(area));
+  auto* copy = dynamic_cast<ExpandingRoomObject*>(RecordCreation::CreateAndDeserialize(*record, area));
   ASSERT_NE(copy, nullptr);
   ExpectNear(copy->m_vExpandDirection, Vector3(0, 0, 1));
 }

@@ -11,11 +11,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "scene/RecordCreation.h"
 #include "scene/objects/ITextureUrlReader.h"
-#include "scene/room/SubstrateRoomObject.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectKindsData.h"
 #include "scene/room/RoomArea.h"
+#include "scene/room/SubstrateRoomObject.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
 
@@ -109,7 +110,7 @@ TEST_F(SubstrateTest, AStoredPictureIsDecodedOntoTheAreasOneSubstrate) {
   EXPECT_EQ(od.dataType, "DuduverudIzeriv.Serialization.SubstrateRoomObjectData");
   auto record = od.ToBoxObjectData();
   ASSERT_NE(record, nullptr);
-  auto* s = dynamic_cast<SubstrateRoomObject*>(record->CreateAndDeserialize(room));
+  auto* s = dynamic_cast<SubstrateRoomObject*>(RecordCreation::CreateAndDeserialize(*record, room));
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s, room->CreateSubstrateMainObject());
   ASSERT_NE(s->CurrentTexture(), nullptr);

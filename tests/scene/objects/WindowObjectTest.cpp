@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "plan/boolean/BooleanOperator.h"
+#include "scene/RecordCreation.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectKindsData.h"
 #include "tests/scene/objects/WallFixture.h"
@@ -142,7 +143,7 @@ TEST_F(WindowObjectTest, TheRecordRebuildsAWindowInTheRoom) {
   const auto record = od.ToBoxObjectData();
   ASSERT_NE(record, nullptr);
   record->objId.clear();
-  auto* copy = dynamic_cast<WindowObject*>(record->CreateAndDeserialize(room));
+  auto* copy = dynamic_cast<WindowObject*>(RecordCreation::CreateAndDeserialize(*record, room));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->placement, Placement::Wall);
   ExpectNear(copy->Size(), Vector3(1.2f, 1.4f, 0.1f));

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "scene/RecordCreation.h"
 #include "scene/box/BoxArea.h"
 #include "scene/box/BoxObject.h"
 #include "scene/records/BoxAreaData.h"
@@ -21,10 +22,9 @@
 
 namespace DuduverudIzeriv::Serialization {
 // A record kind whose object cannot be made, to stand for a broken object in a project.
-struct ThrowingObjectData : BoxObjectData {
- protected:
-  BoxObject* CreateObjectInternal(BoxArea&) override { throw std::runtime_error("broken object"); }
-};
+struct ThrowingObjectData : BoxObjectData {};
+// A record kind of the registry that the scene has no creation step for.
+struct StepLessObjectData : RoomObjectData {};
 }  // namespace DuduverudIzeriv::Serialization
 
 namespace {
@@ -39,6 +39,12 @@ using testing_support::LogCapture;
 const bool kThrowingRegistered = [] {
   engine::TypeRegistry::Global().Register<Serialization::BoxObjectData, Serialization::ThrowingObjectData>(
       "DuduverudIzeriv.Serialization.ThrowingObjectData");
+  RecordCreation::Replace(typeid(Serialization::ThrowingObjectData),
+                          [](Serialization::BoxObjectData&, BoxArea&) -> BoxObject* {
+                            throw std::runtime_error("broken object");
+                          });
+  engine::TypeRegistry::Global().Register<Serialization::BoxObjectData, Serialization::StepLessObjectData>(
+      "DuduverudIzeriv.Serialization.StepLessObjectData");
   return true;
 }();
 
@@ -154,6 +160,39 @@ TEST_F(AreaRecords, AnObjectThatFailsIsLoggedTheOthersLoadAndTheCallerIsTold) {
   EXPECT_TRUE(log.Has(LogType::Exception, "broken object"));
 }
 
+// Every record type of the registry has its step in the scene's one table; a type that has none
+// is logged once for the whole list and the rest of the room is made, as for an unknown type.
+TEST_F(AreaRecords, ARecordTypeWithoutACreationStepIsLoggedOnceAndTheRestLoads) {
+  Serialization::RegisterRecordTypes();
+  const char* kinds[] = {"BoxObjectData", "RoomObjectData", "AttachedRoomObjectData", "CompositeGarnitureObjectData",
+                         "ComplexObjectData", "GroupObjectData", "WindowObjectData", "PartitionRoomObjectData",
+                         "SubstrateRoomObjectData", "DynamicMeshRoomObjectData", "ConstructorRoomObjectData",
+                         "CupboardObjectData", "FacadeRoomObjectData", "CharacterRoomObjectData", "LadderObjectData",
+                         "ExpandingRoomObjectData", "CupboardInnerObjectData", "CupboardMultiPlanksObjectData",
+                         "PipeObjectData", "AttachedToPlankObjectData", "HangerObjectData", "FMInnerObjectData",
+                         "FMMultiPlanksObjectData", "FMAttachedToPlankObjectData", "FMBackPlankObjectData",
+                         "FMDoorPlankObjectData", "FMFacadeObjectData", "FMHandleObjectData"};
+  for (const char* kind : kinds) {
+    SCOPED_TRACE(kind);
+    const auto record = engine::TypeRegistry::Global().CreateShared<Serialization::BoxObjectData>(
+        std::string("DuduverudIzeriv.Serialization.") + kind);
+    ASSERT_TRUE(record);
+    EXPECT_NE(RecordCreation::Find(typeid(*record)), nullptr);
+  }
+  EXPECT_EQ(RecordCreation::Find(typeid(Serialization::StepLessObjectData)), nullptr);
+
+  BoxArea* area = MakeArea();
+  Serialization::BoxAreaData data;
+  data.objects = {Wrapper("DuduverudIzeriv.Serialization.StepLessObjectData"),
+                  Wrapper("DuduverudIzeriv.Serialization.BoxObjectData"),
+                  Wrapper("DuduverudIzeriv.Serialization.StepLessObjectData"),
+                  Wrapper("DuduverudIzeriv.Serialization.RoomObjectData")};
+  EXPECT_TRUE(area->Deserialize(data));
+  EXPECT_EQ(area->BoxObjects().size(), 2u);
+  EXPECT_EQ(log.Count(LogType::Warning, "\"DuduverudIzeriv.Serialization.StepLessObjectData\" has no creation step"), 1);
+  EXPECT_TRUE(log.Has(LogType::Warning, "2 objects skipped"));
+}
+
 TEST_F(AreaRecords, CorruptRecordTextChangesNothing) {
   BoxArea* area = MakeArea();
   area->CreateNewBoxObject(1, 1, 1, nullptr);
@@ -194,19 +233,21 @@ TEST_F(AreaRecords, DestroyedObjectsAreNotWrittenAndRecordsNeedAnArea) {
   BoxArea* area = MakeArea();
   BoxObject* gone = area->CreateNewBoxObject(1, 1, 1, nullptr);
   area->CreateNewBoxObject(1, 1, 1, nullptr);
-  EXPECT_EQ(Serialization::ObjectData::SerializeObject(nullptr), nullptr);
+  EXPECT_EQ(RecordCreation::SerializeObject(nullptr), nullptr);
   engine::Object::DestroyImmediate(&gone->GetSceneObject());
-  EXPECT_EQ(Serialization::ObjectData::SerializeObject(gone), nullptr);
+  EXPECT_EQ(RecordCreation::SerializeObject(gone), nullptr);
   EXPECT_EQ(area->Serialize()->objects.size(), 1u);
 
-  Serialization::BoxObjectData record;
-  EXPECT_EQ(record.CreateAndDeserialize(static_cast<BoxArea*>(nullptr)), nullptr);
-  EXPECT_EQ(record.CreateAndDeserialize(static_cast<engine::Object*>(gone)), nullptr);
+  auto record = std::make_shared<Serialization::BoxObjectData>();
+  EXPECT_EQ(RecordCreation::CreateAndDeserialize(*record, nullptr), nullptr);
+  BoxObjectSnapshot snapshot(record);
+  EXPECT_EQ(snapshot.CreateAndDeserialize(static_cast<engine::Object*>(gone)), nullptr);
   // The undo path: the area as fabric restores under the record's id.
-  record.objId = "00112233445566778899aabbccddeeff";
-  ISerializableEntity* back = record.CreateAndDeserialize(static_cast<engine::Object*>(area));
+  record->objId = "00112233445566778899aabbccddeeff";
+  EXPECT_EQ(snapshot.ObjectID(), record->objId);
+  ISerializableEntity* back = snapshot.CreateAndDeserialize(static_cast<engine::Object*>(area));
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(EntitiesExtensions::ToStringN(static_cast<BoxObject*>(back)->ObjectID()), record.objId);
+  EXPECT_EQ(EntitiesExtensions::ToStringN(static_cast<BoxObject*>(back)->ObjectID()), record->objId);
 }
 
 TEST_F(AreaRecords, CustomColorKeepsItsColourApart) {

@@ -14,6 +14,7 @@ namespace {
 
 using namespace room_record_testing;
 using Serialization::LightData;
+using Serialization::SerializeLight;
 
 struct FakeDayPhase : IDayPhaseController {
   float phase = 0.4f;
@@ -60,7 +61,7 @@ TEST(LightDataHelpers, WritingTakesTheLightThePhaseTheProfileAndTheAmbient) {
   light->GetTransform().SetPositionAndRotation({1, 8, 2}, engine::Quaternion::Euler(50, 30, 0));
   FakeDayPhase phase;
   FakePost post;
-  const LightData d = LightData::SerializeLight(light, &phase, &post, true);
+  const LightData d = SerializeLight(light, &phase, &post, true);
   EXPECT_FLOAT_EQ(d.position.y, 8);
   EXPECT_FLOAT_EQ(d.range, 25);
   EXPECT_FLOAT_EQ(d.color.g, 0.9f);
@@ -71,7 +72,7 @@ TEST(LightDataHelpers, WritingTakesTheLightThePhaseTheProfileAndTheAmbient) {
   EXPECT_EQ(d.skyBoxName, "Небо_Day");
   EXPECT_TRUE(d.ceilShadow);
 
-  const LightData none = LightData::SerializeLight(nullptr, nullptr, nullptr, false);
+  const LightData none = SerializeLight(nullptr, nullptr, nullptr, false);
   EXPECT_FLOAT_EQ(none.phase, -1);
   EXPECT_FLOAT_EQ(none.ambientColor.b, 0.3f);  // the ambient is always written
 }
@@ -92,41 +93,41 @@ TEST(LightDataHelpers, ReadingGivesEachServiceItsPartAndSaysWhetherOneWasThere) 
   d.ambientColor = {0, 0, 0.6f, 1};
   d.ambientMode = LightData::AmbientMode::Trilight;
 
-  EXPECT_FALSE(d.DeserializeLight(nullptr));
+  EXPECT_FALSE(DeserializeLight(d, nullptr));
   auto* light = engine::SceneObject::Create("Sun")->AddComponent<engine::Light>();
-  EXPECT_TRUE(d.DeserializeLight(light));
+  EXPECT_TRUE(DeserializeLight(d, light));
   EXPECT_FLOAT_EQ(light->GetIntensity(), 1.2f);
   EXPECT_FLOAT_EQ(light->GetRange(), 9);
   EXPECT_EQ(light->GetType(), engine::LightType::Spot);
   EXPECT_FLOAT_EQ(light->GetTransform().GetPosition().z, 5);
   d.lightType = LightData::LightKind::Disc;  // no such light here: the kind stays
-  EXPECT_TRUE(d.DeserializeLight(light));
+  EXPECT_TRUE(DeserializeLight(d, light));
   EXPECT_EQ(light->GetType(), engine::LightType::Spot);
 
   FakeDayPhase phase;
-  EXPECT_FALSE(d.DeserizlizePhase(nullptr));
-  EXPECT_TRUE(d.DeserizlizePhase(&phase));
+  EXPECT_FALSE(DeserizlizePhase(d, nullptr));
+  EXPECT_TRUE(DeserizlizePhase(d, &phase));
   EXPECT_EQ(phase.got, "0.75 off 90 0.5 0.6");
 
   FakeSky sky;
-  EXPECT_FALSE(d.DeserializeSkybox(nullptr));
-  EXPECT_TRUE(d.DeserializeSkybox(&sky));
+  EXPECT_FALSE(DeserializeSkybox(d, nullptr));
+  EXPECT_TRUE(DeserializeSkybox(d, &sky));
   EXPECT_EQ(sky.loaded, "sky_evening");
   LightData noSky;
-  EXPECT_FALSE(noSky.DeserializeSkybox(&sky));
+  EXPECT_FALSE(DeserializeSkybox(noSky, &sky));
 
   FakePost post;
-  d.DeserializePostProcessProfile(&post);
+  DeserializePostProcessProfile(d, &post);
   EXPECT_EQ(post.selected, 4);
   FakePlanSettings plan;
   d.ceilShadow = false;
-  d.DeserializeCeilShadows(&plan);
+  DeserializeCeilShadows(d, &plan);
   EXPECT_FALSE(plan.ceil);
-  d.DeserializeCeilShadows(nullptr);  // nothing without a plan
+  DeserializeCeilShadows(d, nullptr);  // nothing without a plan
 
   FakeAmbient ambient;
   Provide<ISceneAmbient> p(&ambient);
-  d.DeserializeGlobalSettings();
+  DeserializeGlobalSettings(d);
   EXPECT_FLOAT_EQ(ambient.color.b, 0.6f);
   EXPECT_EQ(ambient.mode, 1);
 }

@@ -7,6 +7,8 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "scene/RecordCreation.h"
+#include "scene/box/LinkedObjects.h"
 #include "scene/records/ComplexObjectData.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/ProjectRecords.h"
@@ -115,14 +117,14 @@ TEST(ProjectRecords, AComplexObjectRecordRebuildsAComplexObjectOnlyInARoom) {
   room->Init(3, 5, 5, nullptr, false, 0.15f);
   ComplexObjectData co;
   co.layer = 21;
-  BoxObject* made = co.CreateAndDeserialize(room);
+  BoxObject* made = RecordCreation::CreateAndDeserialize(co, room);
   auto* complex = dynamic_cast<ComplexObject*>(made);
   ASSERT_NE(complex, nullptr);
   EXPECT_EQ(complex->MainLayer(), 21);
 
   auto* plain = engine::SceneObject::Create("Area")->AddComponent<BoxArea>();
   plain->Init(3, 5, 5, nullptr, false, false);
-  EXPECT_EQ(co.CreateAndDeserialize(plain), nullptr);
+  EXPECT_EQ(RecordCreation::CreateAndDeserialize(co, plain), nullptr);
   EXPECT_TRUE(log.Has(engine::LogType::Error, "only in a room area"));
 }
 
@@ -182,8 +184,8 @@ class LinkedObjectsTest : public ::testing::Test {
 };
 
 TEST_F(LinkedObjectsTest, FewerThanTwoObjectsGiveNoRecord) {
-  EXPECT_EQ(LinkedObjectsData::CreateLinkedObjectsData({}), nullptr);
-  EXPECT_EQ(LinkedObjectsData::CreateLinkedObjectsData({Make({1, 0, 1}, 0)}), nullptr);
+  EXPECT_EQ(LinkedObjects::CreateLinkedObjectsData({}), nullptr);
+  EXPECT_EQ(LinkedObjects::CreateLinkedObjectsData({Make({1, 0, 1}, 0)}), nullptr);
 }
 
 TEST_F(LinkedObjectsTest, IsDataCorrectNeedsTwoObjectsAndEnoughRelativeEntries) {
@@ -201,13 +203,13 @@ TEST_F(LinkedObjectsTest, IsDataCorrectNeedsTwoObjectsAndEnoughRelativeEntries) 
 TEST_F(LinkedObjectsTest, CopiesKeepTheirPlaceRelativeToTheFirst) {
   RoomObject* a = Make({2, 0, 2}, 90);
   RoomObject* b = Make({3, 0, 2}, 0);
-  auto data = LinkedObjectsData::CreateLinkedObjectsData({a, b});
+  auto data = LinkedObjects::CreateLinkedObjectsData({a, b});
   ASSERT_NE(data, nullptr);
   ASSERT_EQ(data->linkedObjects.size(), 2u);
   ExpectNear(data->relativePositions[0], Vector3(0, 0, 0));
   const std::string json = engine::JsonUtility::ToJson(*data);
 
-  auto copy = engine::JsonUtility::FromJson<LinkedObjectsData>(json);
+  LinkedObjects copy(engine::JsonUtility::FromJson<LinkedObjectsData>(json));
   ASSERT_TRUE(copy.CreateLinkedObjects(*room));
   EXPECT_FALSE(copy.CreateLinkedObjects(*room));  // once only
   ASSERT_EQ(copy.DeserailizedObjects().size(), 2u);

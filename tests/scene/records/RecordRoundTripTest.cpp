@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
+#include "scene/RecordCreation.h"
 #include "scene/objects/CharacterRoomObject.h"
 #include "scene/objects/ConstructorRoomObject.h"
 #include "scene/objects/DynamicMeshRoomObject.h"
@@ -83,7 +84,7 @@ TEST(RecordRoundTrip, EveryKindWritesTheSameBytesOnceOpenedFromItsOwnRecord) {
       engine::Object::DestroyImmediate(&object->GetSceneObject());
       world.Step(0.02f);
       std::shared_ptr<Serialization::BoxObjectData> record = saved.ToBoxObjectData();
-      object = record ? record->CreateAndDeserialize(room) : nullptr;
+      object = record ? RecordCreation::CreateAndDeserialize(*record, room) : nullptr;
       world.StepFrames(5, 0.02f);
       return object != nullptr;
     };

@@ -16,6 +16,7 @@
 #include "scene/room/FacadeInterface.h"
 #include "scene/room/FacadeObject.h"
 #include "scene/room/RoomArea.h"
+#include "scene/room/RoomObject.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
 

@@ -2,12 +2,13 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "scene/RoomManager.h"
-#include "engine/physics/RaycastHit.h"
 #include "scene/room/IWallRaycastHitFix.h"
 #include "scene/room/RoomArea.h"
+#include "scene/room/RoomObject.h"
 #include "tests/support/VectorExpect.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/render/Light.h"
 #include "engine/scene/World.h"
+#include "scene/room/RoomObject.h"
 #include "tests/scene/room/RoomRecordFixture.h"
 #include "tests/support/LogCapture.h"
 

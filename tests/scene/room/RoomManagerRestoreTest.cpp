@@ -188,14 +188,22 @@ TEST_F(RoomRecordRestoring, LightPlanSettingsAndViewsAreRestoredAtOnce) {
   EXPECT_EQ(views.restored->positions.size(), 3u);
 }
 
+// A saved material of one colour.
+void Colour(Serialization::MaterialContainerData& mc, const engine::Color& c) {
+  mc.albedoColorR = c.r;
+  mc.albedoColorG = c.g;
+  mc.albedoColorB = c.b;
+  mc.albedoColorA = c.a;
+}
+
 TEST_F(RoomRecordRestoring, WallMaterialsApplyWhereBothSidesHaveThem) {
   manager->CreateRoom();
   for (int i = 0; i < 4; ++i) manager->WallMaterial(i).SetColor({0.1f, 0.1f, 0.1f, 1}, false);
   auto data = Record(0);
   data->wallMaterials.resize(2);
-  data->wallMaterials[0].SetColor({1, 0, 0, 1}, false);
-  data->wallMaterials[1].SetColor({0, 1, 0, 1}, false);
-  data->floorMaterial.SetColor({0, 0, 1, 1}, false);
+  Colour(data->wallMaterials[0], {1, 0, 0, 1});
+  Colour(data->wallMaterials[1], {0, 1, 0, 1});
+  Colour(data->floorMaterial, {0, 0, 1, 1});
   manager->Deserialize(data);
   WaitOneSecondAndMore();
   EXPECT_FLOAT_EQ(manager->WallMaterial(0).albedoColorR, 1);
@@ -205,7 +213,7 @@ TEST_F(RoomRecordRestoring, WallMaterialsApplyWhereBothSidesHaveThem) {
 
   data = Record(0);
   data->wallMaterials.resize(6);  // extra entries are ignored
-  for (auto& mc : data->wallMaterials) mc.SetColor({0, 0, 0, 1}, false);
+  for (auto& mc : data->wallMaterials) Colour(mc, {0, 0, 0, 1});
   manager->Deserialize(data);
   WaitOneSecondAndMore();
   EXPECT_FLOAT_EQ(manager->WallMaterial(3).albedoColorR, 0);

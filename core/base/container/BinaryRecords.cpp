@@ -1,4 +1,4 @@
-#include "core/base/BinaryRecords.h"
+#include "core/base/container/BinaryRecords.h"
 
 #include <bit>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "core/base/OnlineUtils.h"
+#include "core/base/container/OnlineUtils.h"
 
 #include <libdeflate.h>
 #include <zlib.h>
