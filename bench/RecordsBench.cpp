@@ -103,23 +103,29 @@ struct Floor {
   ~Floor() { libdeflate_free_decompressor(inflater); }
 
   std::size_t Run(const Input& in) {
-    payload.resize(in.textBytes + 256);
+    payload.resize(in.textBytes + 4096);
     const std::span<const std::uint8_t> stream = std::span(in.file).subspan(10, in.file.size() - 18);
     std::size_t produced = 0;
-    libdeflate_deflate_decompress(inflater, stream.data(), stream.size(), payload.data(), payload.size(), &produced);
+    if (libdeflate_deflate_decompress(inflater, stream.data(), stream.size(), payload.data(), payload.size(),
+                                      &produced) != LIBDEFLATE_SUCCESS ||
+        produced < in.textBytes + 1)
+      return 0;
     // The text sits before the stream's end record; the buffer has room after it.
     const std::size_t start = produced - in.textBytes - 1;
-    const simdjson::dom::element root = outer.parse(payload.data() + start, in.textBytes, false).value();
+    simdjson::dom::element root;
+    if (outer.parse(payload.data() + start, in.textBytes, false).get(root) != simdjson::SUCCESS) return 0;
     std::size_t fields = 0;
     for (const simdjson::dom::element object : root["objects"].get_array().value()) {
       const std::string_view json = object["jsonData"].get_string().value();
-      const simdjson::dom::object record = inner.parse(json.data(), json.size(), false).get_object().value();
+      const simdjson::dom::object record = inner.parse(json.data(), json.size(), true).get_object().value();
       fields += record.size();
       simdjson::dom::array members;
       if (record["innerObjects"].get_array().get(members) != simdjson::SUCCESS) continue;
       for (const simdjson::dom::element m : members) {
+        // The member texts lie in the object parser's string buffer, which leaves no padding after
+        // the last of them: the parser reads each from its own padded copy.
         const std::string_view text = m["jsonData"].get_string().value();
-        fields += member.parse(text.data(), text.size(), false).get_object().value().size();
+        fields += member.parse(text.data(), text.size(), true).get_object().value().size();
       }
     }
     return fields;
@@ -137,7 +143,9 @@ void Measure(benchmark::State& state, bool readAhead) {
     if (read->objects.size() != static_cast<std::size_t>(kObjects) || read->members.size() != kComplex)
       state.SkipWithError("the room's records did not all read");
     read.reset();
-    floors.Time([&] { benchmark::DoNotOptimize(floor.Run(in)); });
+    std::size_t fields = 0;
+    floors.Time([&] { fields = floor.Run(in); });
+    if (fields == 0) state.SkipWithError("the floor did not parse the room's text");
     state.ResumeTiming();
   }
   state.counters["read_ms"] = reads.Median();

@@ -146,10 +146,14 @@ expect_reported(
 # Model sources, .cpp files as well as headers.
 plant(catalog/model/Preset.cpp "#include \"catalog/model/Preset.h\"\n#include <engine/render/Material.h>\n")
 plant(catalog/model/Preset.h "#pragma once\n#define RENDER_MATERIAL \"engine/render/Material.h\"\n#include RENDER_MATERIAL\n")
+# The project records reach no world: of the engine, its core and math alone.
+plant(engine/scene/World.h "#pragma once\n#include \"engine/core/Log.h\"\n")
+plant(scene/records/Record.h "#pragma once\n#include \"engine/core/Log.h\"\n#include \"engine/scene/World.h\"\n")
 run_check(CheckModelIncludes.cmake TRUE)
 expect_reported(
   "catalog/model/Preset.cpp:2: #include <engine/render/Material.h>  <- a header under engine/render/"
-  "catalog/model/Preset.h:3: #include RENDER_MATERIAL  <- a header under engine/render/")
+  "catalog/model/Preset.h:3: #include RENDER_MATERIAL  <- a header under engine/render/"
+  "scene/records/Record.h:3: #include \"engine/scene/World.h\"  <- an engine header beyond engine/core and engine/math")
 
 file(REMOVE_RECURSE "${WORK}")
 message(STATUS "The layer checks pass a clean tree and name every planted line")
