@@ -19,6 +19,7 @@
 #include "furniture/parts/Handles.h"
 #include "scene/room/FacadeObject.h"
 #include "scene/room/RoomArea.h"
+#include "scene/room/RoomObject.h"
 #include "tests/scene/room/FacadeModels.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "scene/room/RoomArea.h"
+#include "scene/room/RoomObject.h"
 
 namespace {
 
