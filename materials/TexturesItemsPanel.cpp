@@ -279,15 +279,20 @@ void TexturesItemsPanel::ClearChildren(engine::SceneObject* root) {
   }
 }
 
-TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent) {
-  engine::SceneObject& panel = engine::ui::CreateUIObject("TexturesItemsPanel", &parent.GetTransform());
+engine::SceneObject& CreateRightSlotPanel(engine::SceneObject& parent, const std::string& name, float width) {
+  engine::SceneObject& panel = engine::ui::CreateUIObject(name, &parent.GetTransform());
   auto* rect = engine::ui::RectTransform::Of(panel);
   rect->SetAnchorMin({1, 0});
   rect->SetAnchorMax({1, 1});
   rect->SetPivot({1, 1});
   rect->SetAnchoredPosition({-10, -60});
-  rect->SetSizeDelta({kPanelWidth, -70});
+  rect->SetSizeDelta({width, -70});
   panel.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
+  return panel;
+}
+
+TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent) {
+  engine::SceneObject& panel = CreateRightSlotPanel(parent, "TexturesItemsPanel", kPanelWidth);
   auto* view = panel.AddComponent<TexturesItemsPanel>();
 
   engine::SceneObject& titleObject = engine::ui::CreateUIObject("Title", &panel.GetTransform());

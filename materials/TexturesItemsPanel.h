@@ -89,5 +89,8 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
 
 // Builds the panel under `parent` at the right edge of the screen, hidden.
 TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent);
+// A panel of the right slot, `width` wide: down the right edge under the top buttons, on a light
+// backing.
+engine::SceneObject& CreateRightSlotPanel(engine::SceneObject& parent, const std::string& name, float width);
 
 }  // namespace DuduverudIzeriv

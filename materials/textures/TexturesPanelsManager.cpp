@@ -237,14 +237,7 @@ void CreateTexturesPanels(engine::SceneObject& canvas) {
   item->colorPicker = &CreateColorPickerPanel(canvas);
 
   // The advanced panel.
-  engine::SceneObject& panelObject = engine::ui::CreateUIObject("AdvancedTexturesPanel", &canvas.GetTransform());
-  auto* rect = engine::ui::RectTransform::Of(panelObject);
-  rect->SetAnchorMin({1, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetPivot({1, 1});
-  rect->SetAnchoredPosition({-10, -60});
-  rect->SetSizeDelta({kPanelWidth, -70});
-  panelObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
+  engine::SceneObject& panelObject = CreateRightSlotPanel(canvas, "AdvancedTexturesPanel", kPanelWidth);
   auto* panel = panelObject.AddComponent<AdvancedTexturesPanel>();
   auto* manager = panelObject.AddComponent<TexturesPanelsManager>();
   manager->advancedTexturesPanel = panel;
