@@ -4,16 +4,15 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/core/TextCase.h"
 
 namespace DuduverudIzeriv::CatalogText {
 
-// ASCII and Cyrillic letters on a fast path, everything else through ICU.
-std::string ToLower(std::string_view text);
-// Drops Unicode white space at both ends.
-std::string_view Trim(std::string_view text);
-// Drops ASCII white space (space, tab, line breaks, vertical tab, form feed) at the end.
-std::string TrimEnd(std::string text);
-// ToLower(Trim(text)).
-std::string LowerTrim(std::string_view text);
+inline std::string ToLower(std::string_view text) { return engine::TextCase::ToLower(text); }
+inline std::string_view Trim(std::string_view text) { return engine::TextCase::Trim(text); }
+inline std::string TrimEnd(std::string text) { return engine::TextCase::TrimEnd(std::move(text)); }
+inline std::string LowerTrim(std::string_view text) { return engine::TextCase::LowerTrim(text); }
 
 }  // namespace DuduverudIzeriv::CatalogText

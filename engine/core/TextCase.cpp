@@ -1,11 +1,11 @@
-#include "catalog/model/CatalogText.h"
+#include "engine/core/TextCase.h"
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
-namespace DuduverudIzeriv::CatalogText {
+namespace engine::TextCase {
 
 namespace {
 
@@ -21,6 +21,11 @@ std::string LowerWithIcu(std::string_view text) {
 
 std::string ToLower(std::string_view text) {
   std::string out;
+  ToLower(text, out);
+  return out;
+}
+
+void ToLower(std::string_view text, std::string& out) {
   out.resize(text.size());
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
@@ -39,16 +44,17 @@ std::string ToLower(std::string_view text) {
       } else if (cp >= 0x0400 && cp <= 0x040F) {
         cp += 0x50;
       } else if (cp < 0x0430 || cp > 0x045F) {
-        return LowerWithIcu(text);
+        out = LowerWithIcu(text);
+        return;
       }
       out[i] = static_cast<char>(0xC0 | (cp >> 6));
       out[i + 1] = static_cast<char>(0x80 | (cp & 0x3F));
       i += 2;
       continue;
     }
-    return LowerWithIcu(text);
+    out = LowerWithIcu(text);
+    return;
   }
-  return out;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -81,4 +87,4 @@ std::string TrimEnd(std::string text) {
   return text;
 }
 
-}  // namespace DuduverudIzeriv::CatalogText
+}  // namespace engine::TextCase

@@ -1,0 +1,470 @@
+#include "prices/ExelManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include "catalog/model/ElementCatalog.h"
+#include "catalog/model/Furniture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/CatalogLoader.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/core/TextCase.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "prices/Quenvale3dPriceRouter.h"
+#include "prices/model/IExelReader.h"
+#include "prices/model/IExportNomenclature.h"
+#include "prices/model/IFurnitureCalculator.h"
+#include "prices/model/INotFoundPriceRouter.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+std::map<std::string, ExelManager::RouterFactory>& RouterTypes() {
+  static std::map<std::string, ExelManager::RouterFactory> types = {
+      {Quenvale3dPriceRouter::kTypeName,
+       [](engine::SceneObject& object) -> engine::Component* { return object.AddComponent<Quenvale3dPriceRouter>(); }},
+  };
+  return types;
+}
+
+// The price-catalog configuration: the fields of a price catalog, each router entry with the name
+// of its object and its router type.
+struct ConfigRouter : ExelCatalog::ExelRouter {
+  std::string routerObject;
+  std::string type;
+  void Fields(engine::JsonFields& f) override {
+    ExelCatalog::ExelRouter::Fields(f);
+    f("router", routerObject);
+    f("type", type);
+  }
+};
+
+struct ConfigCatalog : engine::JsonRecord {
+  std::string name;
+  std::string catalogName;
+  std::vector<std::string> factoryName;
+  std::vector<ConfigRouter> exelRouters;
+  std::vector<std::string> catalogNames;
+  bool useOnlyFactory = false;
+  bool useJsonFactory = false;
+  bool enabled = true;
+  void Fields(engine::JsonFields& f) override {
+    f("name", name);
+    f("catalogName", catalogName);
+    f("factoryName", factoryName);
+    f("exelRouters", exelRouters);
+    f("catalogNames", catalogNames);
+    f("useOnlyFactory", useOnlyFactory);
+    f("useJsonFactory", useJsonFactory);
+    f("enabled", enabled);
+  }
+};
+
+struct PriceCatalogsFile : engine::JsonRecord {
+  std::vector<ConfigCatalog> catalogs;
+  void Fields(engine::JsonFields& f) override { f("catalogs", catalogs); }
+};
+
+}  // namespace
+
+/* ROUTER TYPES AND CONFIGURATION */
+
+void ExelManager::RegisterRouterType(const std::string& typeName, RouterFactory factory) {
+  RouterTypes()[typeName] = std::move(factory);
+}
+
+bool ExelManager::IsRouterType(const std::string& typeName) { return RouterTypes().contains(typeName); }
+
+bool ExelManager::LoadPriceCatalogs(const std::string& text) {
+  PriceCatalogsFile file;
+  try {
+    engine::JsonUtility::FromJsonOverwrite(text, file);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[ExelManager] The price catalogs cannot be read: ") + e.what());
+    return false;
+  }
+  for (ConfigCatalog& config : file.catalogs) {
+    auto catalog = std::make_shared<ExelCatalog>();
+    catalog->name = config.name;
+    catalog->catalogName = config.catalogName;
+    catalog->factoryName = config.factoryName;
+    catalog->catalogNames = config.catalogNames;
+    catalog->useOnlyFactory = config.useOnlyFactory;
+    catalog->useJsonFactory = config.useJsonFactory;
+    catalog->Enabled = config.enabled;
+    for (ConfigRouter& router : config.exelRouters) {
+      ExelRouter entry = static_cast<ExelRouter&>(router);
+      if (router.routerObject.empty()) {
+        engine::Log::Error("[ExelManager] A router of the price catalog " + config.name + " has no name");
+      } else if (auto existing = routerObjects_.find(router.routerObject);
+                 existing != routerObjects_.end() && existing->second.Exists()) {
+        entry.router = existing->second;
+      } else if (auto type = RouterTypes().find(router.type); type == RouterTypes().end()) {
+        engine::Log::Error("[ExelManager] Unknown router type \"" + router.type + "\" of the router " +
+                           router.routerObject);
+      } else {
+        engine::SceneObject* object = engine::SceneObject::Create(router.routerObject);
+        object->GetTransform().SetParent(&GetSceneObject().GetTransform(), false);
+        type->second(*object);
+        routerObjects_[router.routerObject] = object;
+        entry.router = object;
+      }
+      catalog->exelRouters.push_back(std::move(entry));
+    }
+    catalogs.push_back(std::move(catalog));
+  }
+  return true;
+}
+
+void ExelManager::LoadPriceCatalogsFromDataFolder() {
+  const std::filesystem::path path = engine::Paths::StreamingAssetsPath() / kPriceCatalogsFile;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    engine::Log::Warning("[ExelManager] No price catalogs: " + path.string() + " is missing");
+    return;
+  }
+  const std::optional<std::string> text = engine::ReadTextFile(path);
+  if (!text) {
+    engine::Log::Error("[ExelManager] The price catalogs cannot be read from " + path.string());
+    return;
+  }
+  LoadPriceCatalogs(*text);
+}
+
+/* LIFECYCLE */
+
+void ExelManager::OnCreate() {
+  MonoSingleton<ExelManager>::OnCreate();
+  if (CatalogLoader* loader = CatalogLoader::Instance()) {
+    loader->OnLoaded.Add(engine::Delegate<void()>(this, &ExelManager::Init));
+    subscribed_ = true;
+  }
+}
+
+void ExelManager::OnStart() {
+  if (!subscribed_)
+    if (CatalogLoader* loader = CatalogLoader::Instance()) {
+      loader->OnLoaded.Add(engine::Delegate<void()>(this, &ExelManager::Init));
+      subscribed_ = true;
+    }
+}
+
+void ExelManager::OnDestroy() {
+  if (subscribed_)
+    if (CatalogLoader* loader = CatalogLoader::Instance())
+      loader->OnLoaded.Remove(engine::Delegate<void()>(this, &ExelManager::Init));
+  // Items must not keep calculators whose objects go with this manager.
+  if (FurnitureData* registry = FurnitureData::inst()) {
+    std::vector<const IFurnitureCalculator*> ours;
+    for (const auto& [name, object] : routerObjects_)
+      if (const engine::SceneObject* o = object.Get())
+        if (const auto* c = o->GetComponent<IFurnitureCalculator>()) ours.push_back(c);
+    auto drop = [&](Furniture& item) {
+      if (std::find(ours.begin(), ours.end(), item.furnitureCalculator) != ours.end()) item.furnitureCalculator = nullptr;
+    };
+    for (Catalog& catalog : registry->catalogs)
+      for (SubCatalog& sub : catalog.subCatatlogs)
+        for (Furniture& item : sub.furnitures) drop(item);
+    for (ElementCatalog& elements : registry->elementsCatalog)
+      for (FurnitureElement& module : elements.furnitureElements) drop(module);
+  }
+}
+
+/* BINDING */
+
+std::string ExelManager::ExelRouterServerPath() const {
+  const ExelCatalog* current = CurrentExelCatalog();
+  const ExelRouter* active = current ? current->ActiveRouter() : nullptr;
+  return active ? active->serverPath : std::string();
+}
+
+ExelManager::ExelRouter* ExelManager::ActiveRouter() {
+  ExelCatalog* current = CurrentExelCatalog();
+  return current ? current->ActiveRouter() : nullptr;
+}
+
+void ExelManager::MakeActive(ExelRouter& entry) {
+  entry.Working = true;
+  if (ExelCatalog* current = CurrentExelCatalog()) current->SetActiveRouter(entry);
+}
+
+void ExelManager::OnInited() {
+  if (onInited.Count() > 0) onInited.InvokeGuarded("ExelManager.onInited");
+  onInited.Clear();
+}
+
+void ExelManager::Init() {
+  try {
+    InitCatalogs();
+    UpdateFurnituresCalculators();
+    OnInited();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[ExelManager] ") + e.what());
+  }
+  IsInited = true;
+  if (CurrentExelCatalog())
+    CheckRolePriceUpdate();
+  else
+    onHasUpdatesPrices.Invoke(false);
+}
+
+void ExelManager::ReInit() {
+  IsInited = false;
+  try {
+    UpdateFurnituresCalculators();
+    OnInited();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[ExelManager] ") + e.what());
+  }
+  IsInited = true;
+  if (CurrentExelCatalog())
+    CheckRolePriceUpdate();
+  else
+    onHasUpdatesPrices.Invoke(false);
+}
+
+void ExelManager::CheckRolePriceUpdate() {
+  if (!hasCompanyRolePrice || !hasCompanyRolePrice()) return;
+  if (!updateRolePriceFromAdminApi) {
+    engine::Log::Warning("[ExelManager] Role prices are not checked: no price loader");
+    return;
+  }
+  updateRolePriceFromAdminApi([this](bool haveUpdate) { OnHasUpdateRolePrice(haveUpdate); });
+}
+
+void ExelManager::RestoreMarkup(ExelRouter& entry) {
+  const std::string name = entry.RouterName();
+  if (name.empty()) return;
+  const int stored = engine::Settings::GetInt(name + "Markup", 0);
+  if (stored != 0) SetRouterMarkup(std::to_string(stored));
+}
+
+void ExelManager::SubscribeRouter(ExelRouter& entry) {
+  engine::SceneObject* object = entry.router.Get();
+  if (!object) return;
+  auto* reporter = object->GetComponent<INotFoundPriceRouter>();
+  auto* component = dynamic_cast<engine::Component*>(reporter);
+  if (!reporter || !component) return;
+  for (const auto& done : subscribedRouters_)
+    if (done.Get() == component) return;
+  reporter->notFoundedRouter().Add([this](const NotFoundItmesPrice& report) { HandleNotFoundedItems(report); });
+  subscribedRouters_.emplace_back(component);
+}
+
+void ExelManager::InitCatalogs() {
+  const CatalogLoader* loader = CatalogLoader::Instance();
+  const ExelCatalog* company = loader ? loader->CompanyPriceCatalog() : nullptr;
+  if (company && !company->name.empty()) {
+    RestoreCachedCatalogs();
+    std::shared_ptr<ExelCatalog> found;
+    for (const auto& c : catalogs)
+      if (c->name == company->name) {
+        found = c;
+        break;
+      }
+    if (!found) {
+      engine::Log::Error("Не найден Exel Catalog для компании" + company->name);
+    } else {
+      found->Enabled = true;
+      currentExelCatalog_ = found;
+      found->catalogName = company->catalogName;
+      if (!company->catalogNames.empty()) found->catalogNames = company->catalogNames;
+      if (!company->factoryName.empty()) found->factoryName = company->factoryName;
+      if (company->exelRouters.empty())
+        throw std::runtime_error("the company price catalog " + company->name + " has no routers");
+      const std::size_t n = std::min(company->exelRouters.size(), found->exelRouters.size());
+      for (std::size_t i = 0; i < n; ++i) {
+        const ExelRouter& c = company->exelRouters[i];
+        ExelRouter& r = found->exelRouters[i];
+        if (!c.serverPath.empty()) r.serverPath = c.serverPath;
+        if (!c.localPath.empty()) r.localPath = c.localPath;
+        if (found->name == "NRX")
+          r.factory = {"NRX"};
+        else
+          r.factory = !c.factory.empty() ? c.factory : company->factoryName;
+        r.priority = c.priority;
+        RestoreMarkup(r);
+        SubscribeRouter(r);
+      }
+      found->useOnlyFactory = company->useOnlyFactory;
+      found->useJsonFactory = company->useJsonFactory;
+      if (RemovePricesRouters) {
+        if (cachedExcelCatalogs.empty()) cachedExcelCatalogs = catalogs;
+        catalogs = {found};
+      }
+    }
+  }
+  for (const auto& c : catalogs)
+    if (c->useJsonFactory) c->FillFactoryArray();
+  ReadPrices();
+  onCatalogsPriceInited.InvokeGuarded("ExelManager.onCatalogsPriceInited");
+}
+
+bool ExelManager::TryFindRouterForFurniture(Furniture& furniture, const std::function<void(ExelRouter&)>& onFinded) {
+  ExelCatalog* current = CurrentExelCatalog();
+  if (!current) return false;
+  ExelRouter* router = current->GetExelRouterByFactory(furniture.Factory());
+  if (!router) return false;
+  furniture.furnitureCalculator = router->Calculator();
+  if (onFinded) onFinded(*router);
+  return true;
+}
+
+void ExelManager::UpdateFurnituresCalculators() {
+  FurnitureData* registry = FurnitureData::inst();
+  bool items = false, modules = false;
+  ExelCatalog* current = CurrentExelCatalog();
+  // One router choice for the whole pass: the routers and their flags do not change meanwhile.
+  std::optional<ExelCatalog::RouterChoice> choice;
+  if (current) choice.emplace(*current);
+  std::unordered_map<const ExelRouter*, IFurnitureCalculator*> calculators;
+  auto bind = [&](Furniture& item) {
+    if (!choice) return false;
+    ExelRouter* router = choice->For(item.Factory());
+    if (!router) return false;
+    auto [it, added] = calculators.try_emplace(router, nullptr);
+    if (added) it->second = router->Calculator();
+    item.furnitureCalculator = it->second;
+    return true;
+  };
+  if (registry) {
+    for (Catalog& catalog : registry->catalogs)
+      for (SubCatalog& sub : catalog.subCatatlogs)
+        for (Furniture& item : sub.furnitures)
+          if (bind(item)) items = true;
+  }
+  if (items)
+    engine::Log::Info("calculator for furnitures was founded");
+  else
+    engine::Log::Error("No calculator for furnitures was founded ");
+  if (registry)
+    for (ElementCatalog& elements : registry->elementsCatalog)
+      for (FurnitureElement& module : elements.furnitureElements)
+        if (bind(module)) modules = true;
+  if (modules)
+    engine::Log::Info("calculator for elements was founded ");
+  else
+    engine::Log::Error("No calculator for elements was founded ");
+}
+
+IFurnitureCalculator* ExelManager::GetCurrentFurnitureCalculator(const std::string& factory) {
+  ExelCatalog* current = CurrentExelCatalog();
+  if (!current) return nullptr;
+  ExelRouter* router = current->GetExelRouterByFactory(factory);
+  return router ? router->Calculator() : nullptr;
+}
+
+bool ExelManager::InitRoutersFromConfiguration(const RouterConfig& routerConfig) {
+  RestoreCachedCatalogs();
+  std::shared_ptr<ExelCatalog> found;
+  for (const auto& c : catalogs)
+    if (c->name == routerConfig.name) {
+      found = c;
+      break;
+    }
+  if (!found) {
+    engine::Log::Error("No router with such name " + routerConfig.name);
+    return false;
+  }
+  if (ExelRouter* active = ActiveRouter()) {
+    if (found == currentExelCatalog_) return false;
+    active->Working = false;
+  }
+  found->Enabled = true;
+  found->factoryName = routerConfig.factoriesNames;
+  currentExelCatalog_ = found;
+  for (ExelRouter& r : found->exelRouters) {
+    r.factory = routerConfig.factoriesNames;
+    if (r.router.Get()) {
+      RestoreMarkup(r);
+      SubscribeRouter(r);
+    }
+  }
+  ReadPrices();
+  RemoveNotWorkingRouters();
+  onCatalogsPriceInited.InvokeGuarded("ExelManager.onCatalogsPriceInited");
+  return true;
+}
+
+void ExelManager::RemoveNotWorkingRouters() {
+  RemovePricesRouters = true;
+  const ExelCatalog* current = CurrentExelCatalog();
+  engine::Log::Info("RemoveNotWorkingRouters " + (current ? current->ToString() : std::string()));
+  if (!current) return;
+  if (cachedExcelCatalogs.empty()) cachedExcelCatalogs = catalogs;
+  catalogs = {currentExelCatalog_};
+}
+
+void ExelManager::RestoreCachedCatalogs() {
+  if (!RemovePricesRouters || cachedExcelCatalogs.empty()) return;
+  catalogs = cachedExcelCatalogs;
+}
+
+void ExelManager::SetRouter(engine::SceneObject* router) {
+  ExelCatalog* current = CurrentExelCatalog();
+  if (!current) return;
+  for (ExelRouter& entry : current->exelRouters)
+    if (entry.router.Get() == router && router) {
+      current->SetActiveRouter(entry);
+      entry.Working = true;
+      UpdateFurnituresCalculators();
+      return;
+    }
+}
+
+IExportNomenclature* ExelManager::GetExportNomenclature() {
+  ExelRouter* active = ActiveRouter();
+  engine::SceneObject* object = active ? active->router.Get() : nullptr;
+  return object ? object->GetComponent<IExportNomenclature>() : nullptr;
+}
+
+void ExelManager::SetRouterMarkup(const std::string& markup) {
+  try {
+    int m = 0;
+    const char* first = markup.data();
+    const char* last = markup.data() + markup.size();
+    if (first != last && *first == '+') ++first;
+    const auto [ptr, ec] = std::from_chars(first, last, m);
+    if (ec != std::errc() || ptr != last || first == last)
+      throw std::invalid_argument("the markup \"" + markup + "\" is not an integer");
+    ExelCatalog* current = CurrentExelCatalog();
+    if (!current) throw std::runtime_error("no active price catalog");
+    for (ExelRouter& entry : current->exelRouters) {
+      IFurnitureCalculator* calculator = entry.Calculator();
+      if (!calculator) throw std::runtime_error("the router " + entry.RouterName() + " has no calculator");
+      calculator->SetMarkup(m);
+      entry.markup = m;
+      engine::Settings::SetInt(entry.RouterName() + "Markup", m);
+    }
+    RefreshRoomPrices();
+  } catch (const std::exception& e) {
+    engine::Log::Error(e.what());
+    engine::Log::Error("markup must be int");
+  }
+}
+
+void ExelManager::HandleNotFoundedItems(const NotFoundItmesPrice& report) {
+  if (DisableNotFoundedPriceRouter) return;
+  ExelRouter* active = ActiveRouter();
+  engine::SceneObject* object = active ? active->router.Get() : nullptr;
+  if (!object) return;
+  if (IFurnitureCalculator* calculator = object->GetComponent<IFurnitureCalculator>())
+    if (calculator->GetAllModulesPrice().empty()) return;
+  if (!report.relatedFurniture.empty()) notFoundedFurnitures[report.relatedFurniture] = report;
+}
+
+void ExelManager::RefreshRoomPrices() {
+  if (RoomTestGUI* editor = RoomTestGUI::inst()) editor->UpdateModulesPrice();
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,177 @@
+#pragma once
+// ExelManager: the price manager of the scene. It holds the price catalogs (from the price-catalog
+// configuration "Configs/PriceCatalogs.json" of the read-only data folder: each router entry names
+// its object and its router type), and when the content loader reports the catalogs loaded it
+// activates the company's price catalog, binds every catalog item and module to the router of its
+// factory, restores the stored markups and reads every router's prices: its cache file
+// "<persistent>/JsonPrices<router>.json" first, else its price file packed into the application,
+// else the same file on the resources server, else the personal prices. The price loader and the
+// upload view apply new price lists through it by router name.
+//
+// Main thread only. The loads are frame-driven tasks of this component, one per router.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/base/MonoSingleton.h"
+#include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
+#include "prices/model/ExelCatalog.h"
+#include "prices/model/ExportModuleData.h"
+#include "prices/model/JsonPriceData.h"
+
+namespace engine {
+class Component;
+class SceneObject;
+}  // namespace engine
+
+namespace DuduverudIzeriv {
+
+struct Furniture;
+class IExelReader;
+class IExportNomenclature;
+class IFurnitureCalculator;
+class RoomTestGUI;
+
+class ExelManager : public MonoSingleton<ExelManager> {
+ public:
+  using ExelRouter = ExelCatalog::ExelRouter;
+  // Makes the router component of a type on its scene object.
+  using RouterFactory = std::function<engine::Component*(engine::SceneObject&)>;
+
+  static constexpr const char* kPriceCatalogsFile = "Configs/PriceCatalogs.json";
+  static constexpr const char* kPricesUpdatedText = "Цены успешно обновлены";
+  static constexpr const char* kPricesNotUpdatedText = "Не удалось обновить цены";
+
+  /* EVENTS */
+  engine::Event<> onInited;  // raised once after each binding, then emptied
+  engine::Event<bool> onHasUpdatesPrices;
+  engine::Event<> onPricesUpdated;
+  engine::Event<> onCatalogsPriceInited;
+
+  /* STATE */
+  bool IsInited = false;
+  bool PopupForNotFoundedPrice = false;
+  bool DisableNotFoundedPriceRouter = false;
+  bool RemovePricesRouters = false;
+  // The price catalogs of the scene, in configuration order (shared with the saved full list).
+  std::vector<std::shared_ptr<ExelCatalog>> catalogs;
+  std::vector<std::shared_ptr<ExelCatalog>> cachedExcelCatalogs;
+  std::vector<std::string> notFoundedMessages;
+  std::unordered_map<std::string, NotFoundItmesPrice> notFoundedFurnitures;
+
+  // Hooks the price loader fills (personal, role and uploaded prices); while one is empty its
+  // step is logged and skipped.
+  std::function<void(ExelRouter& router)> autoUpdatePricesFromPersonalPrice;
+  std::function<void()> resetChachedPrice;
+  std::function<void(const std::string& text, const std::string& routerName, const std::string& company)>
+      uploadPersonalJsonPrice;
+  std::function<void(const std::string& base64, const std::string& routerName, const std::string& company,
+                     const std::string& fileName)>
+      uploadPersonalExcelPrice;
+  std::function<bool()> hasCompanyRolePrice;
+  std::function<void(std::function<void(bool)> onHasUpdate)> updateRolePriceFromAdminApi;
+  // The price list view's refresh (its window comes later); empty: nothing to refresh.
+  std::function<void()> showPricesView;
+
+  ExelCatalog* CurrentExelCatalog() const { return currentExelCatalog_.get(); }
+  std::string ExelRouterServerPath() const;
+  const std::vector<std::string>& NotFoundedPriceMessages() const { return notFoundedMessages; }
+
+  /* ROUTER TYPES AND THE PRICE-CATALOG CONFIGURATION */
+  // Router types by name; "Quenvale3dPriceRouter" is known from the start.
+  static void RegisterRouterType(const std::string& typeName, RouterFactory factory);
+  static bool IsRouterType(const std::string& typeName);
+  // Reads the price catalogs from a configuration text, making each named router object (a child
+  // of this manager's object, shared by entries of the same name) with its router type. An
+  // unknown type or a text that does not read is logged; the entry stays without a router.
+  bool LoadPriceCatalogs(const std::string& text);
+  // The configuration file of the read-only data folder; a missing file leaves no catalogs.
+  void LoadPriceCatalogsFromDataFolder();
+
+  /* BINDING */
+  void Init();
+  void ReInit();
+  void InitCatalogs();
+  void UpdateFurnituresCalculators();
+  bool TryFindRouterForFurniture(Furniture& furniture, const std::function<void(ExelRouter&)>& onFinded = {});
+  IFurnitureCalculator* GetCurrentFurnitureCalculator(const std::string& factory);
+  bool InitRoutersFromConfiguration(const RouterConfig& routerConfig);
+  void RemoveNotWorkingRouters();
+  void RestoreCachedCatalogs();
+  void SetRouter(engine::SceneObject* router);
+  IExportNomenclature* GetExportNomenclature();
+  void CheckRolePriceUpdate();
+  void OnHasUpdateRolePrice(bool haveUpdate) { onHasUpdatesPrices.Invoke(haveUpdate); }
+  void OnInited();
+  // Sets the markup (an integer text) on every router of the active catalog and stores it under
+  // each router's key; a text that is not an integer changes nothing ("markup must be int").
+  void SetRouterMarkup(const std::string& markup);
+  // Keeps the latest missing-price report of a piece.
+  void HandleNotFoundedItems(const NotFoundItmesPrice& report);
+
+  /* PRICE FILES (ExelManagerPrices.cpp) */
+  // "<persistent>/JsonPrices<router>.json".
+  static std::string CachePath(const std::string& routerName);
+  void ReadPrices();
+  bool TryReadPricesFromCache(const std::string& filePath, IExelReader& reader);
+  engine::Task TryLoadJsonPrice(std::shared_ptr<ExelCatalog> catalog, std::size_t router);
+  static JsonPriceData GetJsonPriceData(const std::string& json);
+  void ReadPrice();
+  void ReadPrice(ExelCatalog& exel);
+  engine::Task StartLoadTextFromFile(std::shared_ptr<ExelCatalog> catalog);
+  void ReadPrices(const std::string& json, const std::string& routerName);
+  bool ApplyJsonPriceForRouter(const std::string& routerName, std::string priceJson);
+  bool UpdateRouterPrice(const std::string& routerName, const std::string& json);
+  bool UpdatePriceCache(const std::string& routerName, const std::string& priceJson);
+  ExelRouter* ApplyExcelPriceForRouter(const std::string& routerName, const std::string& pathToExcel);
+  ExelRouter* UpdateRouterPriceFromExcel(const std::string& routerName, const std::string& pathToExcel);
+  std::optional<std::string> GetJsonPrice(const std::string& routerName);
+  bool SavePricesToJson(const std::string& json, const std::string& routerName, bool gzip = true);
+  void SaveAndLoadPriceFromJson(const std::string& json, const std::string& routerName);
+  void UpdatePriceFromJson(const std::string& json);
+  ExelRouter* UpdatePriceFromFile(const std::string& filepath);
+  ExelRouter* UpdatePriceFromFile(const std::string& filepath, const std::string& company);
+  ExelRouter* FindExelRouter(const std::string& routerName);
+  ExelRouter* FindWorkingExelRouterByTag(const std::string& tagName);
+  void ResetCurrentActiveExelRoutre(const std::string& tag);
+  bool CheckRouterIfNeedToUpdate(const std::string& routerName);
+  void ResetUpdatedFromServerRouters();
+  void ClearJsonFilePrices(bool clear);
+  void ResetPrice();
+  void DeleteAllCurrentRoutersJsonPrices();
+  void DelteRelatedRoutersJsonPrices(const std::string& tag);
+  void CopyPriceFile();
+  void UploadJsonPriceToServer();
+  void UploadRouterJsonPriceToServer(ExelRouter& exelRouter);
+  void UpdatePriceFromExcelRemote(const std::string& base64, const std::string& filePath);
+  engine::Task LoadPriceFromServer();
+  void LoadPriceTemplatesFromServer();
+  void LoadFileFromServer();
+  // Refreshes the prices of every placed piece of the editor.
+  void RefreshRoomPrices();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  ExelRouter* ActiveRouter();
+  void SubscribeRouter(ExelRouter& entry);
+  void RestoreMarkup(ExelRouter& entry);
+  // Sets the active catalog's active router and marks it working.
+  void MakeActive(ExelRouter& entry);
+  // A text from the packed data folder, or the resources server; empty when neither gave one.
+  engine::Task LoadPriceText(std::string serverPath, std::string& text);
+  std::shared_ptr<ExelCatalog> currentExelCatalog_;
+  bool subscribed_ = false;
+  std::vector<engine::Handle<engine::Component>> subscribedRouters_;
+  std::map<std::string, engine::Handle<engine::SceneObject>> routerObjects_;
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,189 @@
+// Prices in the program's own start scene: once the company's catalogs are loaded from the content
+// server, the price manager activates the company's price catalog from the packed price-catalog
+// configuration, binds the catalog items to its router, which reads its price sheet from the
+// resources server, and a piece placed through the editor costs what the sheet says; a later
+// start takes the prices from the router's cache file in the data folder.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalog/model/Furniture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/BundlesLoader.h"
+#include "content/CatalogLoader.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Paths.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "furniture/FurnitureController.h"
+#include "prices/ExelManager.h"
+#include "prices/Quenvale3dPriceRouter.h"
+#include "prices/model/IFurnitureCalculator.h"
+#include "scene/room/RoomObject.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using testing_support::LocalHttpServer;
+using testing_support::StartSceneFixture;
+
+constexpr const char* kFolder = "/DirazuvudOzezavo/";
+constexpr const char* kPriceCatalogs = R"({"catalogs":[{"name":"Demo","exelRouters":[
+  {"router":"DemoRouter","type":"Quenvale3dPriceRouter","serverPath":"Prices/demo.json"}]}]})";
+
+std::string Sheet() {
+  const std::vector<std::vector<std::string>> rows = {{"Шкаф", "1234,5"}, {"Стол", "99"}};
+  JsonExelData data(&rows, nullptr, nullptr, nullptr);
+  return engine::JsonUtility::ToJson(data);
+}
+
+// The content server of the company: main configuration naming the price catalog, one catalog.
+void ServeCompany(LocalHttpServer& server) {
+  // The client advances its handshake once per frame; a busy machine's frame may be long.
+  server.Routes().set_read_timeout(10, 0);
+  server.Routes().set_write_timeout(10, 0);
+  const std::string https = "https" + server.HttpUrl().substr(4);
+  server.Routes().Get("/CatalogsJson/ServerConfig.json", [https](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"resourcessSeverAddress":")" + https + R"("})", "application/json");
+  });
+  const std::string configs = std::string(kFolder) + "CatalogsJson/";
+  server.Routes().Get(configs + "/MainConfig.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"companyName":"Демо","priceCatalog":{"name":"Demo","exelRouters":[{"factory":["Демо"]}]},
+                        "currentCatalogs":{"furnituresCatalogs":[{"name":"Шкафы","id":7,"path":"wardrobes.json"}]}})",
+                    "application/json");
+  });
+  server.Routes().Get(configs + "/wardrobes.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"catalogs":[{"name":"Шкафы","id":1,"subCatatlogs":[{"name":"Распашные","id":2,"furnitures":[
+                          {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]}]})",
+                    "application/json");
+  });
+}
+
+class PackedAssets {
+ public:
+  explicit PackedAssets(const LocalHttpServer& server) {
+    const std::string serverUrl = server.HttpUrl();
+    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "HttpConfig.json",
+                                        R"({"serverAddress":")" + serverUrl + R"("})"));
+    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "PriceCatalogs.json", kPriceCatalogs));
+    engine::Paths::SetStreamingAssetsPath(dir_.Path());
+  }
+  ~PackedAssets() {
+    engine::Paths::SetStreamingAssetsPath({});
+    engine::WebRequest::SetExtraTrustedCaFile("");
+  }
+
+ private:
+  testing_support::TempDir dir_;
+};
+
+bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (done()) return true;
+    program.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return done();
+}
+
+bool Loaded() {
+  const CatalogLoader* loader = CatalogLoader::Instance();
+  return loader && loader->CatalogLoaded && !loader->IsLoading();
+}
+
+IFurnitureCalculator* DemoRouter() {
+  ExelManager* manager = ExelManager::Instance();
+  ExelCatalog::ExelRouter* entry = manager ? manager->FindExelRouter("DemoRouter") : nullptr;
+  return entry ? entry->Calculator() : nullptr;
+}
+
+// Places the item through the editor and hands it a plain box model.
+FurnitureController* Place(StartSceneFixture& program, Furniture* item) {
+  RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(item, false);
+  for (int i = 0; i < 300; ++i) {
+    const std::vector<std::string> queued = BundlesLoader::Instance()->QueuedBundles();
+    if (std::find(queued.begin(), queued.end(), item->GetUrl()) != queued.end()) {
+      engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+      model->SetName("Шкаф");
+      model->AddComponent<FurnitureController>();
+      BundlesLoader::Instance()->DeliverBundle(item->GetUrl(), model);
+      program.Frames(3);
+      RoomObject* ro = RoomTestGUI::Instance()->CurrentRoomObject.Get();
+      return ro ? ro->furnitureController.Get() : nullptr;
+    }
+    program.Frames(1);
+  }
+  return nullptr;
+}
+
+TEST(PricesWiring, APiecePlacedAfterTheStartCostsWhatTheRoutersServedSheetSays) {
+  LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  server.Start();
+  ServeCompany(server);
+  server.Routes().Get(std::string(kFolder) + "Prices/demo.json",
+                      [](const httplib::Request&, httplib::Response& res) { res.set_content(Sheet(), "application/json"); });
+  PackedAssets assets(server);
+  testing_support::LogCapture log;
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  ASSERT_NE(ExelManager::Instance(), nullptr) << "the start scene holds the price manager";
+  ASSERT_TRUE(StepUntil(program, Loaded));
+  ExelManager& manager = *ExelManager::Instance();
+  ASSERT_TRUE(manager.IsInited);
+  ASSERT_NE(manager.CurrentExelCatalog(), nullptr);
+  EXPECT_EQ(manager.CurrentExelCatalog()->name, "Demo");
+  Furniture* item = FurnitureData::inst()->GetFurnitureWithName("Шкафы", "Распашные", "Шкаф");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->furnitureCalculator, DemoRouter());
+  ASSERT_TRUE(StepUntil(program, [&] { return manager.FindExelRouter("DemoRouter")->Working; }))
+      << "the router reads its sheet from the resources server";
+
+  FurnitureController* placed = Place(program, item);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_FLOAT_EQ(placed->GetPrice(), 1234.5f);
+}
+
+TEST(PricesWiring, AStartWithTheRoutersCacheFilePricesFromItAndSaysSo) {
+  LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  server.Start();
+  ServeCompany(server);  // no price sheet served
+  PackedAssets assets(server);
+  testing_support::TempDir data;
+  JsonPriceData cache;
+  cache.title = "DemoRouter";
+  cache.pricesDictionary["шкаф"] = 777;
+  ASSERT_TRUE(engine::WriteFileAtomic(data.Path() / "JsonPricesDemoRouter.json", cache.ToJson()));
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  bool toast = false;
+  CatalogLoader::Instance()->OnLoaded.Add([&] {
+    for (const auto& t : engine::ui::DialogManager::Instance().Toasts()) toast |= t.text == "Цены успешно обновлены";
+  });
+  ASSERT_TRUE(StepUntil(program, Loaded));
+  EXPECT_TRUE(toast);
+  ExelManager& manager = *ExelManager::Instance();
+  EXPECT_TRUE(manager.FindExelRouter("DemoRouter")->Working);
+  Furniture* item = FurnitureData::inst()->GetFurnitureWithName("Шкафы", "Распашные", "Шкаф");
+  ASSERT_NE(item, nullptr);
+  FurnitureController* placed = Place(program, item);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_FLOAT_EQ(placed->GetPrice(), 777.0f);
+}
+
+}  // namespace

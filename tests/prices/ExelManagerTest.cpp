@@ -1,0 +1,309 @@
+// The price manager: the company's price catalog, binding items to routers by factory, stored
+// markups, the router caches and price files, applying, taking over by tag and clearing prices.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalog/model/FurnitureDataJson.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/CatalogLoader.h"
+#include "core/base/OnlineUtils.h"
+#include "core/base/UtilsFiles.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "net/HttpConfigController.h"
+#include "prices/ExelManager.h"
+#include "prices/Quenvale3dPriceRouter.h"
+#include "prices/model/IFurnitureCalculator.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace DuduverudIzeriv {
+namespace {
+
+using engine::LogType;
+namespace fs = std::filesystem;
+
+// Three routers in one catalog "Main" (two of tag "t"), one in catalog "Other".
+constexpr const char* kCatalogs = R"({"catalogs":[
+  {"name":"Main","exelRouters":[
+    {"router":"RouterA","type":"Quenvale3dPriceRouter","serverPath":"Prices/a.json","tag":"t"},
+    {"router":"RouterB","type":"Quenvale3dPriceRouter","serverPath":"Prices/b.json","tag":"t"},
+    {"router":"RouterC","type":"Quenvale3dPriceRouter","serverPath":""}]},
+  {"name":"Other","exelRouters":[{"router":"RouterO","type":"Quenvale3dPriceRouter","serverPath":"Prices/o.json"}]}]})";
+
+std::string Sheet(const std::vector<std::vector<std::string>>& rows) {
+  JsonExelData data(&rows, nullptr, nullptr, nullptr);
+  return engine::JsonUtility::ToJson(data);
+}
+
+std::string Packed(const std::string& text) {
+  return UtilsFiles::ToBase64(*Network::OnlineUtils::StrToGzipArray(text));
+}
+
+std::string Envelope(const std::string& title, const std::string& key, float price) {
+  JsonPriceData data;
+  data.title = title;
+  data.pricesDictionary[key] = price;
+  return data.ToJson();
+}
+
+ExelCatalog::ExelRouter CompanyRouter(std::vector<std::string> factories, int priority = 0) {
+  ExelCatalog::ExelRouter r;
+  r.factory = std::move(factories);
+  r.priority = priority;
+  return r;
+}
+
+class ExelManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+    engine::Paths::SetStreamingAssetsPath(assets.Path());
+    engine::Paths::SetPersistentDataPath(data.Path());
+    engine::SceneObject* config = engine::SceneObject::Create("HttpConfigController");
+    config->SetActive(false);
+    auto http = std::make_shared<HttpConfig>();
+    http->serverAddress = "http://127.0.0.1:9";  // nothing listens: every download fails at once
+    http->resourcesServerAddress = "http://127.0.0.1:9/";
+    config->AddComponent<HttpConfigController>()->httpConfig = http;
+    config->SetActive(true);
+    registry = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+    FurnitureDataJson items;
+    std::string error;
+    ASSERT_TRUE(FurnitureDataJson::TryRead(
+        R"({"catalogs":[{"name":"Кухни","id":1,"subCatatlogs":[{"name":"S","id":2,"furnitures":[
+          {"name":"Шкаф","id":3,"factory":"Фабрика","price":10},
+          {"name":"Стул","id":4,"factory":"Чужая","price":20}]}]}]})",
+        items, error))
+        << error;
+    registry->MergeFromJsonData(std::move(items));
+    loader = engine::SceneObject::Create("CatalogLoader")->AddComponent<CatalogLoader>();
+    loader->mainConfig.emplace();
+    manager = engine::SceneObject::Create("ExelManager")->AddComponent<ExelManager>();
+    ASSERT_TRUE(manager->LoadPriceCatalogs(kCatalogs));
+  }
+  void TearDown() override {
+    engine::Paths::SetStreamingAssetsPath({});
+    engine::Paths::SetPersistentDataPath({});
+    engine::Settings::SetStore(nullptr);
+  }
+  void Company(const std::string& name, std::vector<ExelCatalog::ExelRouter> routers) {
+    loader->mainConfig->priceCatalog.name = name;
+    loader->mainConfig->priceCatalog.exelRouters = std::move(routers);
+  }
+  Furniture& Item(const char* name) { return *registry->GetFurnitureWithName("Кухни", "S", name); }
+  Quenvale3dPriceRouter* Router(const char* name) {
+    ExelCatalog::ExelRouter* entry = manager->FindExelRouter(name);
+    return entry ? entry->router.Get()->GetComponent<Quenvale3dPriceRouter>() : nullptr;
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) {
+      world.Step(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  std::string CacheText(const std::string& router) {
+    return engine::ReadTextFile(ExelManager::CachePath(router)).value_or("<none>");
+  }
+
+  testing_support::TempDir assets, data;
+  engine::World world;
+  testing_support::LogCapture log;
+  FurnitureData* registry = nullptr;
+  CatalogLoader* loader = nullptr;
+  ExelManager* manager = nullptr;
+};
+
+TEST_F(ExelManagerTest, AtLoadedTheCompanyCatalogIsActiveAndItemsAreBoundByFactory) {
+  Company("Main", {CompanyRouter({"Фабрика"}), CompanyRouter({"Фабрика"}, 1), CompanyRouter({})});
+  ASSERT_TRUE(engine::WriteFileAtomic(ExelManager::CachePath("RouterA"), Envelope("RouterA", "шкаф", 500)));
+  int inited = 0, priceInited = 0;
+  manager->onInited.Add([&] { ++inited; });
+  manager->onInited.Add([&] { ++inited; });
+  manager->onCatalogsPriceInited.Add([&] { ++priceInited; });
+  loader->OnLoaded.Invoke();
+  ASSERT_NE(manager->CurrentExelCatalog(), nullptr);
+  EXPECT_EQ(manager->CurrentExelCatalog()->name, "Main");
+  EXPECT_TRUE(manager->IsInited);
+  EXPECT_EQ(inited, 2);
+  EXPECT_EQ(priceInited, 1);
+  EXPECT_EQ(Item("Шкаф").furnitureCalculator, static_cast<IFurnitureCalculator*>(Router("RouterA")));
+  EXPECT_EQ(Item("Стул").furnitureCalculator, nullptr);
+  EXPECT_FLOAT_EQ(Item("Шкаф").GetFullPrice(nullptr, nullptr, nullptr, nullptr, ""), 0.0f);  // no carcass given
+  EXPECT_FLOAT_EQ(Router("RouterA")->GetModulePrice(PartsDictionary{{"Корпус", "Шкаф"}}), 500);
+  EXPECT_TRUE(log.Has(LogType::Error, "No calculator for elements was founded"));
+  // onInited subscribers are dropped after the call.
+  manager->ReInit();
+  EXPECT_EQ(inited, 2);
+}
+
+TEST_F(ExelManagerTest, TheFirstStoredNonZeroMarkupInCatalogOrderDecidesEveryRoutersMarkup) {
+  Company("Main", {CompanyRouter({"Фабрика"}), CompanyRouter({"Фабрика"}), CompanyRouter({"Фабрика"})});
+  engine::Settings::SetInt("RouterAMarkup", 0);
+  engine::Settings::SetInt("RouterBMarkup", 10);
+  engine::Settings::SetInt("RouterCMarkup", 15);
+  manager->Init();
+  for (const char* name : {"RouterA", "RouterB", "RouterC"}) {
+    EXPECT_FLOAT_EQ(Router(name)->Markup(), 10) << name;
+    EXPECT_EQ(engine::Settings::GetInt(std::string(name) + "Markup"), 10) << name;
+  }
+  manager->SetRouterMarkup("15%");
+  EXPECT_FLOAT_EQ(Router("RouterA")->Markup(), 10);
+  EXPECT_TRUE(log.Has(LogType::Error, "markup must be int"));
+}
+
+TEST_F(ExelManagerTest, WithoutAKnownCompanyCatalogNothingIsBoundAndTheEventsStillCome) {
+  struct Case {
+    std::string name;
+    const char* error;
+  } cases[] = {{"", "No calculator for furnitures was founded"}, {"Unknown", "Не найден Exel Catalog для компанииUnknown"}};
+  for (const Case& c : cases) {
+    Company(c.name, {CompanyRouter({"Фабрика"})});
+    bool hasUpdates = true;
+    int priceInited = 0;
+    manager->onHasUpdatesPrices.Add([&](bool value) { hasUpdates = value; });
+    manager->onCatalogsPriceInited.Add([&] { ++priceInited; });
+    manager->Init();
+    EXPECT_EQ(manager->CurrentExelCatalog(), nullptr) << c.name;
+    EXPECT_FALSE(hasUpdates) << c.name;
+    EXPECT_EQ(priceInited, 1) << c.name;
+    EXPECT_TRUE(log.Has(LogType::Error, c.error)) << c.name;
+    EXPECT_EQ(Item("Шкаф").furnitureCalculator, nullptr) << c.name;
+    manager->onHasUpdatesPrices.Clear();
+    manager->onCatalogsPriceInited.Clear();
+  }
+}
+
+TEST_F(ExelManagerTest, ACompanyCatalogWithoutRoutersEndsTheSetUpButTheManagerCountsAsInited) {
+  Company("Main", {});
+  int inited = 0, priceInited = 0;
+  manager->onInited.Add([&] { ++inited; });
+  manager->onCatalogsPriceInited.Add([&] { ++priceInited; });
+  manager->Init();
+  EXPECT_TRUE(manager->IsInited);
+  EXPECT_EQ(inited, 0);
+  EXPECT_EQ(priceInited, 0);
+  EXPECT_EQ(Item("Шкаф").furnitureCalculator, nullptr);
+}
+
+TEST_F(ExelManagerTest, CachesPlainPackedOrBrokenFillTheRoutersAndTheLaterCachedOneIsActive) {
+  Company("Main", {CompanyRouter({"Фабрика"}), CompanyRouter({"Фабрика"}), CompanyRouter({"Фабрика"})});
+  ASSERT_TRUE(engine::WriteFileAtomic(ExelManager::CachePath("RouterA"), Envelope("RouterA", "шкаф", 100)));
+  ASSERT_TRUE(engine::WriteFileAtomic(ExelManager::CachePath("RouterB"), Packed(Envelope("RouterB", "шкаф", 200))));
+  // Not Base64 of a container: counts as no cache; C's personal prices are asked for instead.
+  ASSERT_TRUE(engine::WriteFileAtomic(ExelManager::CachePath("RouterC"), "garbage!"));
+  std::vector<std::string> personal;
+  manager->autoUpdatePricesFromPersonalPrice = [&](ExelCatalog::ExelRouter& r) { personal.push_back(r.RouterName()); };
+  manager->Init();
+  EXPECT_FLOAT_EQ(Router("RouterA")->GetModulePrice(std::string("шкаф")), 100);
+  EXPECT_FLOAT_EQ(Router("RouterB")->GetModulePrice(std::string("шкаф")), 200);
+  EXPECT_EQ(manager->CurrentExelCatalog()->ActiveRouter()->RouterName(), "RouterB");
+  EXPECT_FALSE(manager->FindExelRouter("RouterC")->Working);
+  EXPECT_EQ(personal, std::vector<std::string>{"RouterC"});
+  int toasts = 0;
+  for (const auto& toast : engine::ui::DialogManager::Instance().Toasts()) toasts += toast.text == "Цены успешно обновлены";
+  EXPECT_EQ(toasts, 2);
+}
+
+TEST_F(ExelManagerTest, ACacheWithoutPricesIsNotReadAndThePackedPriceFileIsTakenInstead) {
+  Company("Main", {CompanyRouter({"Фабрика"}), CompanyRouter({"Фабрика"}), CompanyRouter({})});
+  ASSERT_TRUE(engine::WriteFileAtomic(ExelManager::CachePath("RouterA"), R"({"title":"RouterA"})"));
+  ASSERT_TRUE(engine::WriteFileAtomic(assets.Path() / "Prices" / "a.json", Sheet({{"Шкаф", "321"}})));
+  manager->Init();
+  Steps(3);
+  EXPECT_TRUE(manager->FindExelRouter("RouterA")->Working);
+  EXPECT_FLOAT_EQ(Router("RouterA")->GetModulePrice(std::string("шкаф")), 321);
+  // B has neither a packed file nor a server: the download failure is logged.
+  Steps(30);
+  EXPECT_FALSE(manager->FindExelRouter("RouterB")->Working);
+}
+
+TEST_F(ExelManagerTest, AppliedPricesAreStoredPlainTakeOverTheirTagAndUnknownRoutersChangeNothing) {
+  Company("Main", {CompanyRouter({"Фабрика"}), CompanyRouter({"Фабрика"}), CompanyRouter({})});
+  ASSERT_TRUE(engine::WriteFileAtomic(ExelManager::CachePath("RouterA"), Envelope("RouterA", "шкаф", 100)));
+  manager->Init();
+  ASSERT_EQ(manager->CurrentExelCatalog()->ActiveRouter()->RouterName(), "RouterA");
+  const std::string plain = Envelope("RouterB", "шкаф", 700);
+  int updated = 0;
+  manager->onPricesUpdated.Add([&] { ++updated; });
+  ASSERT_TRUE(manager->ApplyJsonPriceForRouter("RouterB", Packed(plain)));
+  EXPECT_EQ(CacheText("RouterB"), plain);
+  EXPECT_FALSE(manager->FindExelRouter("RouterA")->Working);  // same tag: A stops
+  EXPECT_TRUE(manager->FindExelRouter("RouterB")->Working);
+  EXPECT_EQ(manager->CurrentExelCatalog()->ActiveRouter()->RouterName(), "RouterB");
+  EXPECT_EQ(updated, 1);
+  EXPECT_FALSE(manager->CheckRouterIfNeedToUpdate("RouterA"));  // B of the same tag came from the server
+  manager->ResetUpdatedFromServerRouters();
+  EXPECT_TRUE(manager->CheckRouterIfNeedToUpdate("RouterA"));
+
+  EXPECT_FALSE(manager->ApplyJsonPriceForRouter("Nobody", plain));
+  EXPECT_FALSE(fs::exists(ExelManager::CachePath("Nobody")));
+  EXPECT_FALSE(manager->CheckRouterIfNeedToUpdate("Nobody"));
+  EXPECT_TRUE(log.Has(LogType::Error, "router not found Nobody"));
+}
+
+TEST_F(ExelManagerTest, ClearingDeletesTheCachesAndThePersonalPricesOfTheActiveCatalog) {
+  Company("Main", {CompanyRouter({"Фабрика"}), CompanyRouter({"Фабрика"}), CompanyRouter({})});
+  ASSERT_TRUE(engine::WriteFileAtomic(ExelManager::CachePath("RouterA"), Envelope("RouterA", "шкаф", 100)));
+  manager->Init();
+  engine::Settings::SetString("PersonalPrices", "x");
+  manager->ClearJsonFilePrices(true);
+  EXPECT_FALSE(fs::exists(ExelManager::CachePath("RouterA")));
+  EXPECT_FALSE(manager->FindExelRouter("RouterA")->Working);
+  EXPECT_FALSE(engine::Settings::HasKey("PersonalPrices"));
+  // Asking first shows the confirmation.
+  manager->ClearJsonFilePrices(false);
+  ASSERT_NE(engine::ui::DialogManager::Instance().TopDialog(), nullptr);
+}
+
+TEST_F(ExelManagerTest, AnotherCatalogByConfigurationRebindsAndTheActiveOneChangesNothing) {
+  Company("Main", {CompanyRouter({"Фабрика"}), CompanyRouter({}), CompanyRouter({})});
+  ASSERT_TRUE(engine::WriteFileAtomic(ExelManager::CachePath("RouterA"), Envelope("RouterA", "шкаф", 100)));
+  manager->Init();
+  IFurnitureCalculator* routerA = Router("RouterA");
+  RouterConfig same;
+  same.name = "Main";
+  EXPECT_FALSE(manager->InitRoutersFromConfiguration(same));
+  RouterConfig unknown;
+  unknown.name = "Nope";
+  EXPECT_FALSE(manager->InitRoutersFromConfiguration(unknown));
+  EXPECT_TRUE(log.Has(LogType::Error, "No router with such name Nope"));
+  RouterConfig other;
+  other.name = "Other";
+  other.factoriesNames = {"Чужая"};
+  ASSERT_TRUE(manager->InitRoutersFromConfiguration(other));
+  manager->ReInit();
+  EXPECT_EQ(manager->CurrentExelCatalog()->name, "Other");
+  EXPECT_EQ(manager->catalogs.size(), 1u);  // only the active catalog stays
+  EXPECT_EQ(Item("Стул").furnitureCalculator, static_cast<IFurnitureCalculator*>(Router("RouterO")));
+  // The item bound before and matching nothing now keeps its calculator.
+  EXPECT_EQ(Item("Шкаф").furnitureCalculator, routerA);
+  manager->RestoreCachedCatalogs();
+  EXPECT_EQ(manager->catalogs.size(), 2u);
+}
+
+TEST_F(ExelManagerTest, TheConfigurationSharesRouterObjectsByNameAndLogsUnknownTypes) {
+  ASSERT_TRUE(manager->LoadPriceCatalogs(
+      R"({"catalogs":[{"name":"Third","exelRouters":[{"router":"RouterA","type":"Quenvale3dPriceRouter"},
+                                                      {"router":"Odd","type":"NoSuchRouter"}]}]})"));
+  ASSERT_EQ(manager->catalogs.size(), 3u);
+  EXPECT_EQ(manager->catalogs[2]->exelRouters[0].router.Get(), manager->catalogs[0]->exelRouters[0].router.Get());
+  EXPECT_EQ(manager->catalogs[2]->exelRouters[1].router.Get(), nullptr);
+  EXPECT_TRUE(log.Has(LogType::Error, "Unknown router type \"NoSuchRouter\""));
+  EXPECT_FALSE(manager->LoadPriceCatalogs("{broken"));
+  EXPECT_EQ(manager->catalogs.size(), 3u);
+}
+
+}  // namespace
+}  // namespace DuduverudIzeriv
