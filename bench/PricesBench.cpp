@@ -1,11 +1,13 @@
 // Speed of the price manager: binding 20,000 catalog items to the routers of a catalog of ten,
-// reading ten packed 2 MB router caches at start, and one price of the default router. Each
+// reading ten packed 2 MB router caches at start, one price of the default router, the price
+// queue's flush, missing-price reports and the merged price list of the price view. Each
 // reports its ratio to the bare operation it wraps, run beside each iteration.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "bench/BenchTiming.h"
@@ -19,7 +21,10 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "furniture/FurnitureController.h"
 #include "prices/ExelManager.h"
+#include "prices/PriceCalculateQueue.h"
 #include "prices/Quenvale3dPriceRouter.h"
 #include "prices/model/JsonPriceData.h"
 #include "tests/support/TempDir.h"
@@ -165,5 +170,109 @@ void BM_GetModulePrice(benchmark::State& state) {
   state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
 }
 BENCHMARK(BM_GetModulePrice)->Unit(benchmark::kMillisecond);
+
+void BM_PriceQueueFlushOf1000Pieces(benchmark::State& state) {
+  engine::World world;
+  auto* router = engine::SceneObject::Create("R")->AddComponent<Quenvale3dPriceRouter>();
+  JsonPriceData data;
+  data.pricesDictionary["шкаф"] = 100;
+  router->FillDictionary(data);
+  Furniture item("Шкаф", Size(1, 1, 1));
+  item.furnitureCalculator = router;
+  auto* queue = engine::SceneObject::Create("PriceCalculateQueue")->AddComponent<PriceCalculateQueue>();
+  queue->updateRate = 0;  // the flush comes at the next update
+  std::vector<FurnitureController*> pieces;
+  for (int i = 0; i < 1000; ++i) {
+    auto* fc = engine::SceneObject::Create("Шкаф")->AddComponent<FurnitureController>();
+    fc->Init(&item);
+    pieces.push_back(fc);
+  }
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time([&] {
+      for (FurnitureController* fc : pieces) queue->AddToDictionary(fc);
+      for (FurnitureController* fc : pieces) queue->AddToDictionary(fc);  // asked twice: priced once
+      queue->CalculateDictionary();
+    });
+    state.PauseTiming();
+    bare.Time([&] {
+      for (FurnitureController* fc : pieces) fc->OnPriceUpdated();
+    });
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+}
+BENCHMARK(BM_PriceQueueFlushOf1000Pieces)->Unit(benchmark::kMillisecond);
+
+void BM_HandleNotFoundedItems5000Reports200Texts(benchmark::State& state) {
+  Prices p(10);
+  p.manager->Init();
+  JsonPriceData data;
+  data.title = "R0";
+  data.pricesDictionary["i0"] = 1;
+  p.manager->ApplyJsonPriceForRouter("R0", data.ToJson());
+  std::vector<NotFoundItmesPrice> reports(5000);
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    NotFoundItemPrice part;
+    part.name = "Фасад " + std::to_string(i % 200);
+    part.color = "Белый";
+    part.size = "716";
+    part.exportModuleType = ExportModuleType::Facade;
+    reports[i].Add(part);
+    reports[i].SetRelatedFurniture("guid-" + std::to_string(i));
+    texts.push_back(reports[i].ToString());
+  }
+  for (const NotFoundItmesPrice& r : reports) p.manager->HandleNotFoundedItems(r);  // the first pass shows them
+  engine::ui::DialogManager::Instance().ClearToasts();
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time([&] {
+      for (const NotFoundItmesPrice& r : reports) p.manager->HandleNotFoundedItems(r);
+    });
+    state.PauseTiming();
+    bare.Time([&] {
+      std::unordered_set<std::string> seen;
+      for (const std::string& t : texts) seen.insert(t);
+      benchmark::DoNotOptimize(seen.size());
+    });
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+}
+BENCHMARK(BM_HandleNotFoundedItems5000Reports200Texts)->Unit(benchmark::kMillisecond);
+
+void BM_ShowPricesView10RoutersOf10000Keys(benchmark::State& state) {
+  Prices p(10);
+  p.manager->Init();
+  std::vector<std::unordered_map<std::string, float>> lists;
+  for (int r = 0; r < kRouters; ++r) {
+    JsonPriceData data;
+    data.title = "R" + std::to_string(r);
+    for (int k = 0; k < 10000; ++k) data.pricesDictionary["ключ " + std::to_string(k * kRouters / 2 + r)] = 1.0f + k;
+    p.manager->ApplyJsonPriceForRouter(data.title, data.ToJson());
+    lists.push_back(data.pricesDictionary);
+  }
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time([&] { p.manager->ShowPricesView(); });
+    state.PauseTiming();
+    bare.Time([&] {
+      std::unordered_map<std::string, float> merged;
+      for (const auto& list : lists)
+        for (const auto& [key, price] : list) merged.insert_or_assign(key, price);
+      benchmark::DoNotOptimize(merged.size());
+    });
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+}
+BENCHMARK(BM_ShowPricesView10RoutersOf10000Keys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

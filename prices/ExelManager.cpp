@@ -19,11 +19,17 @@
 #include "engine/core/TextCase.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "core/base/Provider.h"
+#include "prices/model/IExelExporter.h"
+#include "prices/model/IFurniturePricesView.h"
 #include "prices/Quenvale3dPriceRouter.h"
 #include "prices/model/IExelReader.h"
 #include "prices/model/IExportNomenclature.h"
 #include "prices/model/IFurnitureCalculator.h"
 #include "prices/model/INotFoundPriceRouter.h"
+#include "prices/model/PriceText.h"
 
 namespace DuduverudIzeriv {
 
@@ -430,13 +436,9 @@ IExportNomenclature* ExelManager::GetExportNomenclature() {
 
 void ExelManager::SetRouterMarkup(const std::string& markup) {
   try {
-    int m = 0;
-    const char* first = markup.data();
-    const char* last = markup.data() + markup.size();
-    if (first != last && *first == '+') ++first;
-    const auto [ptr, ec] = std::from_chars(first, last, m);
-    if (ec != std::errc() || ptr != last || first == last)
-      throw std::invalid_argument("the markup \"" + markup + "\" is not an integer");
+    const std::optional<int> parsed = ParseIntText(markup);
+    if (!parsed) throw std::invalid_argument("the markup \"" + markup + "\" is not an integer");
+    const int m = *parsed;
     ExelCatalog* current = CurrentExelCatalog();
     if (!current) throw std::runtime_error("no active price catalog");
     for (ExelRouter& entry : current->exelRouters) {
@@ -460,7 +462,143 @@ void ExelManager::HandleNotFoundedItems(const NotFoundItmesPrice& report) {
   if (!object) return;
   if (IFurnitureCalculator* calculator = object->GetComponent<IFurnitureCalculator>())
     if (calculator->GetAllModulesPrice().empty()) return;
-  if (!report.relatedFurniture.empty()) notFoundedFurnitures[report.relatedFurniture] = report;
+  if (!report.GUID.empty()) notFoundedFurnitures[report.GUID] = report;
+  std::string text = report.ToString();
+  if (!notFoundedMessageSet_.insert(text).second) return;
+  notFoundedMessages.push_back(text);
+  if (PopupForNotFoundedPrice)
+    engine::ui::DialogManager::ShowAlert(text, "OK", {}, kPricesNotFoundText);
+  else
+    engine::ui::DialogManager::ShowToast(std::string(kPricesNotFoundText) + "\n" + text);
+}
+
+const NotFoundItmesPrice* ExelManager::GetNotFoundedItem(const std::string& id) const {
+  const auto it = notFoundedFurnitures.find(id);
+  return it != notFoundedFurnitures.end() ? &it->second : nullptr;
+}
+
+/* PRICE LIST VIEW AND CATEGORIES */
+
+IFurniturePricesView* ExelManager::FurniturePricesView() { return Provider<IFurniturePricesView>::Get(); }
+
+void ExelManager::ShowPricesView(const std::string& factory) {
+  ExelCatalog::ExelRouterPriceData data;
+  if (ExelCatalog* current = CurrentExelCatalog()) {
+    for (ExelRouter& entry : current->exelRouters) {
+      IFurnitureCalculator* calculator = entry.Calculator();
+      if (!calculator) continue;
+      for (const auto& [key, price] : calculator->GetAllModulesPrice()) data.pricesDictionary.insert_or_assign(key, price);
+      data.markup = entry.markup;
+      data.factories.insert(data.factories.end(), entry.factory.begin(), entry.factory.end());
+      engine::Handle<engine::Component> owner(dynamic_cast<engine::Component*>(calculator));
+      data.priceWithMarkup = [owner, calculator](float price, float markup) {
+        return owner.Exists() ? calculator->GetPriceWithMarkup(price, markup) : markup / 100.0f * price + price;
+      };
+    }
+  } else {
+    engine::Log::Error("[ExelManager]No router for factory " + factory);
+  }
+  if (IFurniturePricesView* view = FurniturePricesView()) {
+    engine::Handle<ExelManager> self(this);
+    view->Init({std::move(data)},
+               [self](const std::string& chosen) {
+                 if (ExelManager* m = self.Get()) m->FactorySelected(chosen);
+               },
+               [self](const std::string& markup) {
+                 if (ExelManager* m = self.Get()) m->SetRouterMarkup(markup);
+               });
+  }
+  SetPriceCategories();
+}
+
+void ExelManager::HidePriceView() {
+  if (IFurniturePricesView* view = FurniturePricesView()) view->Hide();
+}
+
+void ExelManager::SetPriceCategories() {
+  if (!priceCategoryController.Exists())
+    if (engine::World* world = engine::World::CurrentOrNull())
+      priceCategoryController = world->FindObjectOfType<PriceCategoryController>(true);
+  PriceCategoryController* controller = priceCategoryController.Get();
+  ExelCatalog* current = CurrentExelCatalog();
+  if (!controller || !current) return;
+  controller->ClearPriceCategoryView();
+  engine::Handle<ExelManager> self(this);
+  for (ExelRouter& entry : current->exelRouters)
+    if (IExelReader* reader = entry.Reader())
+      controller->SetPriceCategories(reader->GetAvailablePriceCategories().value_or(std::vector<std::string>{}),
+                                     reader->GetPriceCategory(), [self](const std::string& category) {
+                                       if (ExelManager* m = self.Get()) m->OnSelectPriceCategory(category);
+                                     });
+}
+
+void ExelManager::OnSelectPriceCategory(const std::string& category) {
+  if (ExelCatalog* current = CurrentExelCatalog())
+    for (ExelRouter& entry : current->exelRouters)
+      if (IExelReader* reader = entry.Reader()) reader->SetPriceCategory(category);
+  RefreshRoomPrices();
+  ShowPricesView();
+}
+
+/* NOMENCLATURE AND ESTIMATE EXPORT */
+
+void ExelManager::UpdatePrice() {
+  RoomTestGUI* editor = RoomTestGUI::inst();
+  ExelRouter* active = ActiveRouter();
+  engine::SceneObject* object = active ? active->router.Get() : nullptr;
+  if (!editor || !object) {
+    const ExelCatalog* current = CurrentExelCatalog();
+    engine::Log::Error("Error update price:: " + (current ? engine::JsonUtility::ToJson(*current) : std::string("null")));
+    return;
+  }
+  IExportNomenclature* nomenclature = object->GetComponent<IExportNomenclature>();
+  if (!nomenclature) return;
+  nomenclature->ClearExportModulesData();
+  editor->UpdateModulesPrice();
+}
+
+engine::SceneObject* ExelManager::GetExcelExporter(const std::string& companyName) const {
+  for (const auto& catalog : catalogs)
+    if (catalog && std::find(catalog->factoryName.begin(), catalog->factoryName.end(), companyName) !=
+                       catalog->factoryName.end())
+      return catalog->exelExport.Get();
+  return nullptr;
+}
+
+namespace {
+
+// The exporters of the loaded content catalogs, one per catalog (repeats kept).
+std::vector<IExelExporter*> LoadedCatalogExporters(const ExelManager& manager) {
+  std::vector<IExelExporter*> exporters;
+  const CatalogLoader* loader = CatalogLoader::Instance();
+  if (!loader) return exporters;
+  for (const LoadCatalog& catalog : loader->CurrentCatalogs())
+    if (engine::SceneObject* object = manager.GetExcelExporter(catalog.name))
+      if (IExelExporter* exporter = object->GetComponent<IExelExporter>()) exporters.push_back(exporter);
+  return exporters;
+}
+
+}  // namespace
+
+void ExelManager::ExportExcel() {
+  for (IExelExporter* exporter : LoadedCatalogExporters(*this)) exporter->Export();
+}
+
+void ExelManager::LoadExportTemplates() {
+  std::vector<IExelExporter*> asked;
+  for (IExelExporter* exporter : LoadedCatalogExporters(*this)) {
+    if (std::find(asked.begin(), asked.end(), exporter) != asked.end()) continue;
+    asked.push_back(exporter);
+    exporter->LoadTemplateExportFileFromServer();
+  }
+}
+
+bool ExelManager::HaveExcelExport() const { return !LoadedCatalogExporters(*this).empty(); }
+
+void ExelManager::InitEstimateExportButton() {
+  if (!orderPanel.Exists())
+    if (engine::World* world = engine::World::CurrentOrNull()) orderPanel = world->FindObjectOfType<OrderPanel>(true);
+  if (OrderPanel* panel = orderPanel.Get(); panel && IsInited) panel->InitExcelButton(HaveExcelExport());
 }
 
 void ExelManager::RefreshRoomPrices() {

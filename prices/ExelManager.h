@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/base/MonoSingleton.h"
@@ -22,6 +23,8 @@
 #include "engine/tasks/Task.h"
 #include "prices/model/ExelCatalog.h"
 #include "prices/model/ExportModuleData.h"
+#include "prices/OrderPanel.h"
+#include "prices/PriceCategoryView.h"
 #include "prices/model/JsonPriceData.h"
 
 namespace engine {
@@ -36,6 +39,7 @@ class IExelReader;
 class IExportNomenclature;
 class IFurnitureCalculator;
 class RoomTestGUI;
+class IFurniturePricesView;
 
 class ExelManager : public MonoSingleton<ExelManager> {
  public:
@@ -46,6 +50,7 @@ class ExelManager : public MonoSingleton<ExelManager> {
   static constexpr const char* kPriceCatalogsFile = "Configs/PriceCatalogs.json";
   static constexpr const char* kPricesUpdatedText = "Цены успешно обновлены";
   static constexpr const char* kPricesNotUpdatedText = "Не удалось обновить цены";
+  static constexpr const char* kPricesNotFoundText = "Цены не найдены для: ";
 
   /* EVENTS */
   engine::Event<> onInited;  // raised once after each binding, then emptied
@@ -61,8 +66,13 @@ class ExelManager : public MonoSingleton<ExelManager> {
   // The price catalogs of the scene, in configuration order (shared with the saved full list).
   std::vector<std::shared_ptr<ExelCatalog>> catalogs;
   std::vector<std::shared_ptr<ExelCatalog>> cachedExcelCatalogs;
+  // The missing-price texts already shown, in order of first report.
   std::vector<std::string> notFoundedMessages;
+  // Each piece's (by GUID) latest missing-price report.
   std::unordered_map<std::string, NotFoundItmesPrice> notFoundedFurnitures;
+  // The price category chooser and the order panel; found in the scene when not set.
+  engine::Handle<PriceCategoryController> priceCategoryController;
+  engine::Handle<OrderPanel> orderPanel;
 
   // Hooks the price loader fills (personal, role and uploaded prices); while one is empty its
   // step is logged and skipped.
@@ -75,8 +85,6 @@ class ExelManager : public MonoSingleton<ExelManager> {
       uploadPersonalExcelPrice;
   std::function<bool()> hasCompanyRolePrice;
   std::function<void(std::function<void(bool)> onHasUpdate)> updateRolePriceFromAdminApi;
-  // The price list view's refresh (its window comes later); empty: nothing to refresh.
-  std::function<void()> showPricesView;
 
   ExelCatalog* CurrentExelCatalog() const { return currentExelCatalog_.get(); }
   std::string ExelRouterServerPath() const;
@@ -113,6 +121,29 @@ class ExelManager : public MonoSingleton<ExelManager> {
   void SetRouterMarkup(const std::string& markup);
   // Keeps the latest missing-price report of a piece.
   void HandleNotFoundedItems(const NotFoundItmesPrice& report);
+  // The latest missing-price report of the piece with that GUID; null when none.
+  const NotFoundItmesPrice* GetNotFoundedItem(const std::string& id) const;
+
+  /* PRICE LIST VIEW AND CATEGORIES */
+  // The price list view (the price windows hand it); null while there is none.
+  static IFurniturePricesView* FurniturePricesView();
+  // Hands the view the union of the active catalog's price lists (a later router's price of a
+  // key wins) with the last router's markup; then the price categories.
+  void ShowPricesView(const std::string& factory = "");
+  void FactorySelected(const std::string& factory) { ShowPricesView(factory); }
+  void HidePriceView();
+  void SetPriceCategories();
+  void OnSelectPriceCategory(const std::string& category);
+
+  /* NOMENCLATURE AND ESTIMATE EXPORT */
+  // Clears the active router's recorded nomenclature and reprices every placed piece.
+  void UpdatePrice();
+  // The estimate exporter object of the first price catalog whose factories name the company.
+  engine::SceneObject* GetExcelExporter(const std::string& companyName) const;
+  void ExportExcel();
+  void LoadExportTemplates();
+  bool HaveExcelExport() const;
+  void InitEstimateExportButton();
 
   /* PRICE FILES (ExelManagerPrices.cpp) */
   // "<persistent>/JsonPrices<router>.json".
@@ -172,6 +203,8 @@ class ExelManager : public MonoSingleton<ExelManager> {
   bool subscribed_ = false;
   std::vector<engine::Handle<engine::Component>> subscribedRouters_;
   std::map<std::string, engine::Handle<engine::SceneObject>> routerObjects_;
+  // The texts of notFoundedMessages, for the look-up.
+  std::unordered_set<std::string> notFoundedMessageSet_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -418,7 +418,7 @@ void ExelManager::ClearJsonFilePrices(bool clear) {
     fs::remove(CachePath(entry.RouterName()), ec);
     if (IExelReader* reader = entry.Reader()) reader->ClearPrices();
     entry.Working = false;
-    if (showPricesView) showPricesView();
+    ShowPricesView();
     RefreshRoomPrices();
   }
   engine::Settings::DeleteKey(kPersonalPricesKey);

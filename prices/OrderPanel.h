@@ -18,8 +18,17 @@ class OrderPanel : public engine::Component {
   }
   bool PriceButtonsInitialized() const { return priceButtonsInitialized_; }
 
+  // The estimate-export button shows when a factory exporter exists for the loaded catalogs.
+  engine::Handle<engine::SceneObject> excelButton;
+  void InitExcelButton(bool haveExport) {
+    excelExport_ = haveExport;
+    if (excelButton.Exists()) excelButton->SetActive(haveExport);
+  }
+  bool ExcelExport() const { return excelExport_; }
+
  private:
   bool priceButtonsInitialized_ = false;
+  bool excelExport_ = false;
 };
 
 }  // namespace DuduverudIzeriv

@@ -3,6 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "prices/ExelManager.h"
 #include "prices/PriceCalculateQueue.h"
+#include "prices/PriceCategoryView.h"
+#include "prices/PriceManager.h"
 
 namespace DuduverudIzeriv {
 
@@ -12,6 +14,10 @@ void InstallPrices(StartScene& scene) {
   engine::SceneObject* prices = engine::SceneObject::Create("ExelManager");
   ExelManager* manager = prices->AddComponent<ExelManager>();
   manager->LoadPriceCatalogsFromDataFolder();
+  // The chooser of price categories fills the drop-down the price list window brings.
+  manager->priceCategoryController = prices->AddComponent<PriceCategoryController>();
+  // The prices the user typed for catalog items, put back after each catalog load.
+  engine::SceneObject::Create("PriceManager")->AddComponent<PriceManager>();
 }
 
 }  // namespace DuduverudIzeriv

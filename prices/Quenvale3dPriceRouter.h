@@ -93,7 +93,7 @@ class Quenvale3dPriceRouter : public ExelReader, public IFurnitureCalculator {
   float GetModulePrice(const std::string& vendorCode) override;
   // Not supported (never asked: UseVenderCodeAndDescription is false); throws.
   float GetModulePrice(const std::string& vendorCodes, const PartsDictionary& parts) override;
-  std::unordered_map<std::string, float> GetAllModulesPrice() override { return furnituresPrices; }
+  const std::unordered_map<std::string, float>& GetAllModulesPrice() override { return furnituresPrices; }
   void SetMarkup(int markup) override { markup_ = static_cast<float>(markup); }
   std::vector<AdditionalPartForEstimate> GetAdditionalPartsForEstimate(const PartsDictionary& parts) override {
     (void)parts;

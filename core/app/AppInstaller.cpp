@@ -22,6 +22,7 @@
 #include "plan/PlanManager.h"
 #include "ui/panels/RightPanelTitle.h"
 #include "views/RoomCamera.h"
+#include "prices/PriceManager.h"
 
 namespace DuduverudIzeriv {
 
@@ -64,6 +65,11 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   auto* modes = managers.AddComponent<ProjectManager>();
   modes->planProjectManager = planMode;
   modes->roomController = &editor;
+
+  // Edited prices show on the pieces of a project a second after it opened.
+  if (PriceManager* prices = PriceManager::Instance())
+    prices->projectLoaded = GlobalEventsDispatcher::onProjectLoaded.Subscribe(
+        engine::Delegate<void()>(prices, &PriceManager::UpdatePrice));
 
   ShowSettingsProblem();
 

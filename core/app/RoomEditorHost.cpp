@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "prices/ExelManager.h"
+#include "prices/model/IExportNomenclature.h"
 #include "scene/room/GroupObjectsManager.h"
 #include "scene/room/RoomObject.h"
 #include "ui/panels/ContextMenuManager.h"
@@ -104,6 +106,21 @@ const Furniture* RoomEditorHost::HideCupboardInPlan(bool save, engine::Vector3& 
 
 void RoomEditorHost::ShowFurniture(engine::SceneObject* go, const Furniture* item) {
   if (ProjectManager* projects = ProjectManager::inst()) projects->ShowFurniture(go, item);
+}
+
+std::vector<std::string> RoomEditorHost::GetNomenclatureTitles(const std::string& itemName, const std::string& guid) {
+  std::vector<std::string> titles;
+  ExelManager* prices = ExelManager::Instance();
+  IExportNomenclature* nomenclature = prices ? prices->GetExportNomenclature() : nullptr;
+  if (!nomenclature) return titles;
+  for (ExportModuleData& line : nomenclature->GetModuleData(itemName, guid)) titles.push_back(line.GetTitle());
+  return titles;
+}
+
+std::string RoomEditorHost::GetNotFoundedItem(const std::string& guid) {
+  const ExelManager* prices = ExelManager::Instance();
+  const NotFoundItmesPrice* report = prices ? prices->GetNotFoundedItem(guid) : nullptr;
+  return report ? report->ToString() : std::string();
 }
 
 }  // namespace DuduverudIzeriv

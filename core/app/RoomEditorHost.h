@@ -43,6 +43,10 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   const Furniture* HideCupboardInPlan(bool save, engine::Vector3& position) override;
   void ShowFurniture(engine::SceneObject* go, const Furniture* item) override;
 
+  // The estimate lines' descriptions from the price manager's active router and reports.
+  std::vector<std::string> GetNomenclatureTitles(const std::string& itemName, const std::string& guid) override;
+  std::string GetNotFoundedItem(const std::string& guid) override;
+
  protected:
   void OnCreate() override;
   void OnDestroy() override;

@@ -22,6 +22,9 @@ enum class ExportModuleType : std::int32_t {
   TabletopTH = 10,
 };
 
+// The name of a kind as the text forms write it ("Tabletop", "Facade", …).
+const char* ExportModuleTypeName(ExportModuleType type);
+
 // One nomenclature line: `price` is the total of all `amount` units.
 struct ExportModuleData {
   std::string name;
@@ -36,7 +39,21 @@ struct ExportModuleData {
   std::string characteristicCode;
   std::string article;
   std::string furnitureId;  // the GUID of the priced piece
+
   virtual ~ExportModuleData() = default;
+
+  // The line's title by its kind, kept in `name`. The title is made from the name the router
+  // gave, kept aside, so asking again (the text form, the estimate) gives the same text; a name
+  // set anew after a title is the new source.
+  std::string GetTitle();
+  // Title, amount, module system, colour, price, kind and vendor code joined by ":".
+  virtual std::string ToString();
+  // `name` without the lower-cased module system's occurrences.
+  std::string RemoveModuleSystemNameFromName() const;
+
+ private:
+  std::string titleSource_;
+  std::string title_;
 };
 
 // One part without a price.
@@ -47,16 +64,32 @@ struct NotFoundItemPrice {
   std::string moduleSystem;
   std::string size;
   std::string key;
+
   virtual ~NotFoundItemPrice() = default;
+
+  // `key` when set; otherwise name, colour and module system run together (then kept in `key`).
+  const std::string& Key();
+  // Facades and carcasses are named with their kind ("фасад …", "корпус …") unless the name says it.
+  std::string GetNameWithType() const;
+  // Name with kind, colour and size joined by blanks; a size of "0" is written empty.
+  virtual std::string ToString() const;
 };
 
 // The parts of one pricing that had no price, stamped with the priced piece's GUID.
 struct NotFoundItmesPrice {
-  std::vector<NotFoundItemPrice> items;
-  std::string relatedFurniture;
-  void SetRelatedFurniture(std::string furnitureGuid) { relatedFurniture = std::move(furnitureGuid); }
-  bool Empty() const { return items.empty(); }
+  std::vector<NotFoundItemPrice> notFoundedElements;
+  std::string GUID;
+
   virtual ~NotFoundItmesPrice() = default;
+
+  void Add(NotFoundItemPrice notFoundModuleData) { notFoundedElements.push_back(std::move(notFoundModuleData)); }
+  // Removes the first part whose Key() is `key`.
+  void RemoveByKey(const std::string& key);
+  void Clear() { notFoundedElements.clear(); }
+  bool NotEmpty() const { return !notFoundedElements.empty(); }
+  void SetRelatedFurniture(std::string furnitureGuid) { GUID = std::move(furnitureGuid); }
+  // Each part's text followed by a line feed; empty without parts.
+  virtual std::string ToString() const;
 };
 
 }  // namespace DuduverudIzeriv

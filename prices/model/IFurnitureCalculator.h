@@ -37,8 +37,11 @@ class IFurnitureCalculator {
   virtual float GetModulePrice(const PartsDictionary& parts) = 0;
   virtual float GetModulePrice(const std::string& vendorCode) = 0;
   virtual float GetModulePrice(const std::string& vendorCodes, const PartsDictionary& parts) = 0;
-  // The whole price list, key to price; may be empty.
-  virtual std::unordered_map<std::string, float> GetAllModulesPrice() { return {}; }
+  // The router's whole price list (key to price); empty for a router without one.
+  virtual const std::unordered_map<std::string, float>& GetAllModulesPrice() {
+    static const std::unordered_map<std::string, float> kNone;
+    return kNone;
+  }
   virtual void SetMarkup(int markup) { Markup(static_cast<float>(markup)); }
   // price + price × markup / 100, in single precision.
   virtual float GetPriceWithMarkup(float price, float markup) { return markup / 100.0f * price + price; }

@@ -27,7 +27,9 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "furniture/FurnitureController.h"
 #include "prices/ExelManager.h"
+#include "prices/PriceManager.h"
 #include "prices/Quenvale3dPriceRouter.h"
+#include "tests/prices/TestFactoryRouter.h"
 #include "prices/model/IFurnitureCalculator.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/LocalHttpServer.h"
@@ -52,7 +54,7 @@ std::string Sheet() {
 }
 
 // The content server of the company: main configuration naming the price catalog, one catalog.
-void ServeCompany(LocalHttpServer& server) {
+void ServeCompany(LocalHttpServer& server, bool twoItems = false) {
   // The client advances its handshake once per frame; a busy machine's frame may be long.
   server.Routes().set_read_timeout(10, 0);
   server.Routes().set_write_timeout(10, 0);
@@ -66,21 +68,23 @@ void ServeCompany(LocalHttpServer& server) {
                         "currentCatalogs":{"furnituresCatalogs":[{"name":"Шкафы","id":7,"path":"wardrobes.json"}]}})",
                     "application/json");
   });
-  server.Routes().Get(configs + "/wardrobes.json", [](const httplib::Request&, httplib::Response& res) {
+  const std::string second = twoItems ? R"(,{"name":"Комод","id":31,"type":0,"factory":"Демо","price":10})" : "";
+  server.Routes().Get(configs + "/wardrobes.json", [second](const httplib::Request&, httplib::Response& res) {
     res.set_content(R"({"catalogs":[{"name":"Шкафы","id":1,"subCatatlogs":[{"name":"Распашные","id":2,"furnitures":[
-                          {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]}]})",
+                          {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10})" +
+                        second + "]}]}]}",
                     "application/json");
   });
 }
 
 class PackedAssets {
  public:
-  explicit PackedAssets(const LocalHttpServer& server) {
+  explicit PackedAssets(const LocalHttpServer& server, const char* priceCatalogs = kPriceCatalogs) {
     const std::string serverUrl = server.HttpUrl();
     engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
     EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "HttpConfig.json",
                                         R"({"serverAddress":")" + serverUrl + R"("})"));
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "PriceCatalogs.json", kPriceCatalogs));
+    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "PriceCatalogs.json", priceCatalogs));
     engine::Paths::SetStreamingAssetsPath(dir_.Path());
   }
   ~PackedAssets() {
@@ -113,16 +117,19 @@ IFurnitureCalculator* DemoRouter() {
   return entry ? entry->Calculator() : nullptr;
 }
 
-// Places the item through the editor and hands it a plain box model.
-FurnitureController* Place(StartSceneFixture& program, Furniture* item) {
+// Places the item through the editor, handing it a plain box model when its bundle is asked for
+// (a second piece of the same item takes the model the first one brought).
+FurnitureController* Place(StartSceneFixture& program, Furniture* item, bool modelLoaded = false) {
   RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(item, false);
   for (int i = 0; i < 300; ++i) {
     const std::vector<std::string> queued = BundlesLoader::Instance()->QueuedBundles();
-    if (std::find(queued.begin(), queued.end(), item->GetUrl()) != queued.end()) {
-      engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-      model->SetName("Шкаф");
-      model->AddComponent<FurnitureController>();
-      BundlesLoader::Instance()->DeliverBundle(item->GetUrl(), model);
+    if (modelLoaded || std::find(queued.begin(), queued.end(), item->GetUrl()) != queued.end()) {
+      if (!modelLoaded) {
+        engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+        model->SetName("Шкаф");
+        model->AddComponent<FurnitureController>();
+        BundlesLoader::Instance()->DeliverBundle(item->GetUrl(), model);
+      }
       program.Frames(3);
       RoomObject* ro = RoomTestGUI::Instance()->CurrentRoomObject.Get();
       return ro ? ro->furnitureController.Get() : nullptr;
@@ -184,6 +191,72 @@ TEST(PricesWiring, AStartWithTheRoutersCacheFilePricesFromItAndSaysSo) {
   FurnitureController* placed = Place(program, item);
   ASSERT_NE(placed, nullptr);
   EXPECT_FLOAT_EQ(placed->GetPrice(), 777.0f);
+}
+
+constexpr const char* kFactoryCatalogs = R"({"catalogs":[{"name":"Demo","exelRouters":[
+  {"router":"DemoRouter","type":"TestFactoryRouter","serverPath":""}]}]})";
+
+int MissingPriceToasts() {
+  int n = 0;
+  for (const auto& t : engine::ui::DialogManager::Instance().Toasts())
+    n += t.text.starts_with("Цены не найдены для: ") ? 1 : 0;
+  return n;
+}
+
+TEST(PricesWiring, AFactoryRouterTellsAMissingPriceOnceAndMarkupAndEditedPricesHoldOverARestart) {
+  price_test::TestFactoryRouter::Register();
+  LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  server.Start();
+  ServeCompany(server, true);
+  PackedAssets assets(server, kFactoryCatalogs);
+  testing_support::TempDir data;
+  JsonPriceData cache;
+  cache.title = "DemoRouter";
+  cache.pricesDictionary["шкаф"] = 777;
+  ASSERT_TRUE(engine::WriteFileAtomic(data.Path() / "JsonPricesDemoRouter.json", cache.ToJson()));
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    ASSERT_TRUE(StepUntil(program, Loaded));
+    ExelManager& manager = *ExelManager::Instance();
+    ASSERT_TRUE(StepUntil(program, [&] { return manager.FindExelRouter("DemoRouter")->Working; }));
+    Furniture* chest = FurnitureData::inst()->GetFurnitureWithName("Шкафы", "Распашные", "Комод");
+    Furniture* wardrobe = FurnitureData::inst()->GetFurnitureWithName("Шкафы", "Распашные", "Шкаф");
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(wardrobe, nullptr);
+    FurnitureController* first = Place(program, chest);
+    FurnitureController* second = Place(program, chest, true);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // The refresh before an estimate reprices every placed piece afresh.
+    manager.UpdatePrice();
+    program.Frames(60);
+    EXPECT_EQ(manager.NotFoundedPriceMessages(), (std::vector<std::string>{"корпус Комод Белый \n"}));
+    EXPECT_EQ(MissingPriceToasts(), 1);
+    ASSERT_NE(manager.GetNotFoundedItem(first->GUID()), nullptr);
+    ASSERT_NE(manager.GetNotFoundedItem(second->GUID()), nullptr);
+
+    SCOPED_TRACE("the estimate lines carry the router's nomenclature and the missing price");
+    bool described = false;
+    for (const auto& row : RoomTestGUI::Instance()->GetFurnitureExportData(true, false, SortFurnituresType::None))
+      described |= row.fullDescription.find("Фасад Комод Белый") != std::string::npos &&
+                   row.fullDescription.find("корпус Комод Белый") != std::string::npos;
+    EXPECT_TRUE(described);
+
+    manager.SetRouterMarkup("12");
+    ASSERT_NE(PriceManager::Instance(), nullptr) << "the start scene holds the edited prices";
+    EXPECT_EQ(PriceManager::Instance()->SetPrice("300", wardrobe), "300");
+    EXPECT_EQ(wardrobe->editablePrice(), 300);
+  }
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  ASSERT_TRUE(StepUntil(program, Loaded));
+  ExelManager& manager = *ExelManager::Instance();
+  EXPECT_FLOAT_EQ(DemoRouter()->Markup(), 12);
+  EXPECT_EQ(manager.FindExelRouter("DemoRouter")->markup, 12);
+  Furniture* wardrobe = FurnitureData::inst()->GetFurnitureWithName("Шкафы", "Распашные", "Шкаф");
+  ASSERT_NE(wardrobe, nullptr);
+  EXPECT_EQ(wardrobe->editablePrice(), 300);
 }
 
 }  // namespace

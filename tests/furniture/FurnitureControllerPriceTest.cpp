@@ -11,6 +11,7 @@
 #include "core/base/Provider.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "prices/PriceCalculateQueue.h"
@@ -267,6 +268,43 @@ TEST_F(FurniturePriceTest, ThePriceQueueRepricesOnceHalfASecondAfterTheLastReque
   other->UpdatePrice(callback);
   EXPECT_EQ(calls, 2);
   other->UpdatePrice(engine::Delegate<void(float)>());  // nothing to call
+  engine::Object::DestroyImmediate(queueObject);
+}
+
+TEST_F(FurniturePriceTest, RequestsThatKeepComingPushTheFlushBackAndTheOneAtATimeQueuePricesOnePerQuietPeriod) {
+  engine::SceneObject* queueObject = engine::SceneObject::Create("PriceCalculateQueue");
+  auto* queue = queueObject->AddComponent<PriceCalculateQueue>();
+  world.Step(0.02f);
+  FurnitureController* a = AddModule(1.0f, false);
+  FurnitureController* b = AddModule(1.2f, false);
+  const std::size_t before = calculator.requests.size();
+  for (int i = 0; i < 5; ++i) {  // every 0.4 s: never 0.5 s of quiet
+    queue->AddToDictionary(a);
+    queue->AddToDictionary(b);
+    world.Step(0.4f);
+  }
+  EXPECT_EQ(calculator.requests.size(), before);
+  EXPECT_EQ(queue->QueuedCount(), 2u);
+  world.Step(0.2f);
+  EXPECT_EQ(calculator.requests.size(), before + 2);  // each piece once
+  EXPECT_EQ(queue->QueuedCount(), 0u);
+  EXPECT_FLOAT_EQ(queue->lastUpdate, engine::Time::GetTime());  // the flush is the last update
+
+  SCOPED_TRACE("one at a time");
+  queue->AddToQueue(a);
+  queue->AddToQueue(b);
+  queue->AddToQueue(a);  // already queued
+  world.Step(0.6f);
+  queue->CalculateQueue();
+  EXPECT_EQ(calculator.requests.size(), before + 3);
+  queue->CalculateQueue();  // no quiet period since the last one
+  EXPECT_EQ(calculator.requests.size(), before + 3);
+  world.Step(0.6f);
+  queue->CalculateQueue();
+  EXPECT_EQ(calculator.requests.size(), before + 4);
+  world.Step(0.6f);
+  queue->CalculateQueue();  // empty
+  EXPECT_EQ(calculator.requests.size(), before + 4);
   engine::Object::DestroyImmediate(queueObject);
 }
 

@@ -13,6 +13,7 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
 #include "core/base/OnlineUtils.h"
+#include "core/base/Provider.h"
 #include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/JsonUtility.h"
@@ -24,6 +25,9 @@
 #include "net/HttpConfigController.h"
 #include "prices/ExelManager.h"
 #include "prices/Quenvale3dPriceRouter.h"
+#include "prices/model/IExelExporter.h"
+#include "prices/model/IFurniturePricesView.h"
+#include "tests/prices/TestFactoryRouter.h"
 #include "prices/model/IFurnitureCalculator.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -303,6 +307,125 @@ TEST_F(ExelManagerTest, TheConfigurationSharesRouterObjectsByNameAndLogsUnknownT
   EXPECT_TRUE(log.Has(LogType::Error, "Unknown router type \"NoSuchRouter\""));
   EXPECT_FALSE(manager->LoadPriceCatalogs("{broken"));
   EXPECT_EQ(manager->catalogs.size(), 3u);
+}
+
+NotFoundItmesPrice Report(const std::string& guid, const std::string& part) {
+  NotFoundItmesPrice report;
+  NotFoundItemPrice missing;
+  missing.name = part;
+  missing.exportModuleType = ExportModuleType::Other;
+  report.Add(missing);
+  report.SetRelatedFurniture(guid);
+  return report;
+}
+
+TEST_F(ExelManagerTest, AMissingPriceIsToldOnceKeptPerPieceAndIgnoredWithoutAPriceList) {
+  Company("Main", {CompanyRouter({"Фабрика"}), CompanyRouter({}), CompanyRouter({})});
+  manager->Init();
+  auto& dialogs = engine::ui::DialogManager::Instance();
+  dialogs.ClearToasts();
+  SCOPED_TRACE("the active router has no prices yet: nothing is kept or shown");
+  manager->HandleNotFoundedItems(Report("g1", "Ручка"));
+  EXPECT_EQ(manager->GetNotFoundedItem("g1"), nullptr);
+  EXPECT_TRUE(dialogs.Toasts().empty());
+
+  ASSERT_TRUE(manager->ApplyJsonPriceForRouter("RouterA", Envelope("RouterA", "шкаф", 500)));
+  dialogs.ClearToasts();
+  manager->HandleNotFoundedItems(Report("g1", "Ручка"));
+  manager->HandleNotFoundedItems(Report("g2", "Ручка"));  // the same text for another piece
+  manager->HandleNotFoundedItems(Report("", "Петля"));
+  ASSERT_NE(manager->GetNotFoundedItem("g2"), nullptr);
+  EXPECT_EQ(manager->GetNotFoundedItem("g1")->ToString(), "Ручка  \n");
+  EXPECT_EQ(manager->NotFoundedPriceMessages(), (std::vector<std::string>{"Ручка  \n", "Петля  \n"}));
+  ASSERT_EQ(dialogs.Toasts().size(), 2u);
+  EXPECT_EQ(dialogs.Toasts()[0].text, "Цены не найдены для: \nРучка  \n");
+
+  SCOPED_TRACE("switched off, and as an alert");
+  manager->DisableNotFoundedPriceRouter = true;
+  manager->HandleNotFoundedItems(Report("g3", "Винт"));
+  EXPECT_EQ(manager->GetNotFoundedItem("g3"), nullptr);
+  manager->DisableNotFoundedPriceRouter = false;
+  manager->PopupForNotFoundedPrice = true;
+  manager->HandleNotFoundedItems(Report("g3", "Винт"));
+  ASSERT_EQ(dialogs.OpenDialogs().size(), 1u);
+  EXPECT_EQ(dialogs.Toasts().size(), 2u);
+}
+
+TEST_F(ExelManagerTest, ThePriceViewGetsTheUnionOfThePriceListsAndTheLastRoutersMarkup) {
+  struct View : IFurniturePricesView {
+    std::vector<ExelCatalog::ExelRouterPriceData> shown;
+    std::function<void(const std::string&)> onMarkup;
+    int hidden = 0;
+    void Init(const std::vector<ExelCatalog::ExelRouterPriceData>& prices, std::function<void(const std::string&)>,
+              std::function<void(const std::string&)> markup) override {
+      shown = prices;
+      onMarkup = std::move(markup);
+    }
+    void UpdateMarkup(int) override {}
+    void Hide() override { ++hidden; }
+  } view;
+  Provider<IFurniturePricesView>::Set([&]() -> IFurniturePricesView* { return &view; });
+  manager->ShowPricesView("Фабрика");
+  EXPECT_TRUE(log.Has(LogType::Error, "[ExelManager]No router for factory Фабрика"));
+  ASSERT_EQ(view.shown.size(), 1u);
+  EXPECT_TRUE(view.shown[0].pricesDictionary.empty());
+
+  Company("Main", {CompanyRouter({"Фабрика"}), CompanyRouter({"Вторая"}), CompanyRouter({})});
+  manager->Init();
+  JsonPriceData a, b;
+  a.title = "RouterA";
+  a.pricesDictionary = {{"k", 100}, {"only-a", 1}};
+  b.title = "RouterB";
+  b.pricesDictionary = {{"k", 120}};
+  ASSERT_TRUE(manager->ApplyJsonPriceForRouter("RouterA", a.ToJson()));
+  ASSERT_TRUE(manager->ApplyJsonPriceForRouter("RouterB", b.ToJson()));
+  view.onMarkup("7");  // the view's markup callback sets every router's markup
+  manager->ShowPricesView();
+  ASSERT_EQ(view.shown.size(), 1u);
+  const ExelCatalog::ExelRouterPriceData& data = view.shown[0];
+  EXPECT_FLOAT_EQ(data.pricesDictionary.at("k"), 120);
+  EXPECT_FLOAT_EQ(data.pricesDictionary.at("only-a"), 1);
+  EXPECT_EQ(data.markup, 7);
+  EXPECT_EQ(data.factories, (std::vector<std::string>{"Фабрика", "Вторая"}));
+  ASSERT_TRUE(data.priceWithMarkup);
+  EXPECT_FLOAT_EQ(data.priceWithMarkup(100, 10), 110);
+  manager->HidePriceView();
+  EXPECT_EQ(view.hidden, 1);
+  Provider<IFurniturePricesView>::Set(nullptr);
+}
+
+TEST_F(ExelManagerTest, UpdatingPricesClearsTheNomenclatureAndExportersAreFoundByFactory) {
+  price_test::TestFactoryRouter::Register();
+  ASSERT_TRUE(manager->LoadPriceCatalogs(R"({"catalogs":[{"name":"Main","factoryName":["Кухни"],
+      "exelRouters":[{"router":"Factory","type":"TestFactoryRouter"}]}]})"));
+  Company("Main", {CompanyRouter({"Фабрика"})});
+  manager->Init();
+  manager->UpdatePrice();  // no editor in this scene
+  EXPECT_TRUE(log.Has(LogType::Error, "Error update price:: "));
+
+  struct Exporter : engine::Component, IExelExporter {
+    int exports = 0, templates = 0;
+    void Export() override { ++exports; }
+    void LoadTemplateExportFileFromServer() override { ++templates; }
+  };
+  EXPECT_FALSE(manager->HaveExcelExport());
+  engine::SceneObject* exportObject = engine::SceneObject::Create("Export");
+  auto* exporter = exportObject->AddComponent<Exporter>();
+  for (const auto& catalog : manager->catalogs)
+    if (!catalog->factoryName.empty()) catalog->exelExport = exportObject;
+  EXPECT_EQ(manager->GetExcelExporter("Кухни"), exportObject);
+  EXPECT_EQ(manager->GetExcelExporter("Кух"), nullptr);
+  LoadCatalog kitchens;
+  kitchens.name = "Кухни";
+  loader->currentCatalogs = {kitchens, kitchens};
+  EXPECT_TRUE(manager->HaveExcelExport());
+  manager->ExportExcel();
+  manager->LoadExportTemplates();
+  EXPECT_EQ(exporter->exports, 2);
+  EXPECT_EQ(exporter->templates, 1);
+  auto* panel = engine::SceneObject::Create("OrderPanel")->AddComponent<OrderPanel>();
+  manager->InitEstimateExportButton();
+  EXPECT_TRUE(panel->ExcelExport());
 }
 
 }  // namespace
