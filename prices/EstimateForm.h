@@ -10,6 +10,12 @@ namespace DuduverudIzeriv {
 class EstimateForm : public engine::Component {
  public:
   engine::Handle<engine::SceneObject> sensorTab;
+  // The tab of the project-wide additional parts.
+  engine::Handle<engine::SceneObject> additionalPartsGroup;
+
+  void SetActiveAdditionalPartsGroup(bool active) {
+    if (additionalPartsGroup.Exists()) additionalPartsGroup->SetActive(active);
+  }
 };
 
 }  // namespace DuduverudIzeriv

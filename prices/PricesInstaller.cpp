@@ -1,6 +1,7 @@
 #include "prices/PricesInstaller.h"
 
 #include "engine/scene/SceneObject.h"
+#include "prices/AdditionalPartsCatalogManager.h"
 #include "prices/ExelManager.h"
 #include "prices/PriceCalculateQueue.h"
 #include "prices/PriceCategoryView.h"
@@ -18,6 +19,8 @@ void InstallPrices(StartScene& scene) {
   manager->priceCategoryController = prices->AddComponent<PriceCategoryController>();
   // The prices the user typed for catalog items, put back after each catalog load.
   engine::SceneObject::Create("PriceManager")->AddComponent<PriceManager>();
+  // The company catalog's project-wide additional parts, counted in the estimate.
+  scene.Managers().AddComponent<AdditionalPartsCatalogManager>();
 }
 
 }  // namespace DuduverudIzeriv

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "prices/AdditionalPartsCatalogManager.h"
 #include "prices/ExelManager.h"
 #include "prices/model/IExportNomenclature.h"
 #include "scene/room/GroupObjectsManager.h"
@@ -121,6 +122,17 @@ std::string RoomEditorHost::GetNotFoundedItem(const std::string& guid) {
   const ExelManager* prices = ExelManager::Instance();
   const NotFoundItmesPrice* report = prices ? prices->GetNotFoundedItem(guid) : nullptr;
   return report ? report->ToString() : std::string();
+}
+
+bool RoomEditorHost::GetEstimatedAdditionalParts(float& lastNumber, std::vector<FurnitureExportData>& rows) {
+  AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance();
+  if (!parts) return false;
+  rows = parts->GetEstimatedAdditionalParts(lastNumber);
+  return true;
+}
+
+void RoomEditorHost::UpdatePricecForAdditionalParts() {
+  if (AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance()) parts->UpdatePricecForAdditionalParts();
 }
 
 }  // namespace DuduverudIzeriv

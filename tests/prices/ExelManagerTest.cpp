@@ -23,6 +23,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "net/HttpConfigController.h"
+#include "prices/AdditionalPartsCatalogManager.h"
 #include "prices/ExelManager.h"
 #include "prices/Quenvale3dPriceRouter.h"
 #include "prices/model/IExelExporter.h"
@@ -426,6 +427,79 @@ TEST_F(ExelManagerTest, UpdatingPricesClearsTheNomenclatureAndExportersAreFoundB
   auto* panel = engine::SceneObject::Create("OrderPanel")->AddComponent<OrderPanel>();
   manager->InitEstimateExportButton();
   EXPECT_TRUE(panel->ExcelExport());
+}
+
+// Prices the project-wide parts at 100 a unit: "<part>|<amount>" under the estimate's key.
+class PartsRouter : public Quenvale3dPriceRouter {
+ public:
+  float GetModulePrice(const PartsDictionary& parts) override {
+    for (const auto& [key, value] : parts)
+      if (key.starts_with("AdditionalParts_estimater_")) {
+        requests.push_back(key + "=" + value);
+        return 100.0f * std::stof(value.substr(value.find('|') + 1));
+      }
+    return 0.0f;
+  }
+  std::vector<std::string> requests;
+};
+
+TEST_F(ExelManagerTest, ProjectWidePartsArePricedByTheirGroupsFactoryRouterAndNumberedAsEstimateLines) {
+  ExelManager::RegisterRouterType("PartsRouter", [](engine::SceneObject& o) -> engine::Component* {
+    return o.AddComponent<PartsRouter>();
+  });
+  ASSERT_TRUE(manager->LoadPriceCatalogs(R"({"catalogs":[{"name":"Parts","exelRouters":[
+      {"router":"PartsRouter","type":"PartsRouter"}]}]})"));
+  Company("Parts", {CompanyRouter({"Фурнитура"})});
+  AditionalPartsGroup fittings, fixed, foreign;
+  fittings.name = "Петли";
+  fittings.factory = "Фурнитура";
+  fittings.useCustomAmount = true;
+  fittings.parts.resize(2);
+  fittings.parts[0].name = "Петля";
+  fittings.parts[1].name = "Доводчик";
+  fixed = fittings;
+  fixed.name = "Без количества";
+  fixed.useCustomAmount = false;
+  foreign = fittings;
+  foreign.name = "Чужие";
+  foreign.factory = "Никто";
+  registry->defaultAdditionalParts = {fittings, fixed, foreign};
+  auto* parts = engine::SceneObject::Create("Parts")->AddComponent<AdditionalPartsCatalogManager>();
+  loader->OnLoaded.Invoke();  // the price manager binds first, then the parts are filled
+  ASSERT_EQ(parts->Count(), 4u);  // two groups of two; no "Отсутствует", none of the fixed group
+  EXPECT_EQ(parts->GetPart("Без количества", "Петля"), nullptr);
+  EXPECT_EQ(parts->GetPart("Петли", "Отсутствует"), nullptr);
+  EXPECT_FLOAT_EQ(parts->GetTotalPrice(), 0);
+
+  parts->AddAmount("Петли", "Доводчик", 3);
+  parts->AddAmount("Чужие", "Петля", 2);  // no router for its factory: price 0
+  parts->AddAmount("Петли", "Нет такой", 2);
+  ASSERT_NE(parts->GetPart("Петли", "Доводчик"), nullptr);
+  EXPECT_FLOAT_EQ(parts->GetPart("Петли", "Доводчик")->fullPrice, 300);
+  EXPECT_FLOAT_EQ(parts->GetPart("Петли", "Доводчик")->GetPrice(), 100);
+  EXPECT_FLOAT_EQ(parts->GetPart("Чужие", "Петля")->fullPrice, 0);
+  EXPECT_FLOAT_EQ(parts->GetTotalPrice(), 300);
+  auto* router = manager->FindExelRouter("PartsRouter")->router.Get()->GetComponent<PartsRouter>();
+  ASSERT_NE(router, nullptr);
+  EXPECT_EQ(router->requests.back(), "AdditionalParts_estimater_Петли=Доводчик|3");
+
+  float number = 4.7f;
+  const std::vector<FurnitureExportData> lines = parts->GetEstimatedAdditionalParts(number);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].fullName, "Петли");
+  EXPECT_EQ(lines[0].fullDescription, "Доводчик");
+  EXPECT_FLOAT_EQ(lines[0].number, 5);
+  EXPECT_FLOAT_EQ(lines[0].price, 100);
+  EXPECT_EQ(lines[0].units, "шт.");
+  EXPECT_EQ(lines[0].type, FurnitureExportDataType::AdditionalPart);
+  EXPECT_FLOAT_EQ(number, 6);
+
+  parts->ReduceAmount("Петли", "Доводчик", 5);
+  EXPECT_EQ(parts->GetPart("Петли", "Доводчик")->amount, 0);
+  EXPECT_FLOAT_EQ(parts->GetPart("Петли", "Доводчик")->fullPrice, 0);
+  loader->OnLoaded.Invoke();  // a second load keeps the entries and their amounts
+  EXPECT_EQ(parts->Count(), 4u);
+  EXPECT_EQ(parts->GetPart("Чужие", "Петля")->amount, 2);
 }
 
 }  // namespace
