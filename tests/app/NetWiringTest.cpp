@@ -28,6 +28,9 @@ using testing_support::LocalHttpServer;
 
 TEST(NetWiring, TheStartSceneLoadsTheServerConfigurationOverHttpsAndItsBuildersServeIt) {
   LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  // The client advances its handshake once per frame; a busy machine's frame may be long.
+  server.Routes().set_read_timeout(10, 0);
+  server.Routes().set_write_timeout(10, 0);
   server.Routes().Get("/CatalogsJson/ServerConfig.json", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(R"({"apiServerPath":"http://api.served.example","resourcessSeverAddress":"http://cdn.served.example",)"
                     R"("apiV":"/api/v9/"})",
