@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,11 @@ struct ReadError {
 };
 
 [[noreturn]] void Fail(const std::string& text) { throw ReadError{text}; }
+
+std::map<std::string, AssetBundle::ComponentReader>& ComponentReaders() {
+  static std::map<std::string, AssetBundle::ComponentReader> readers;
+  return readers;
+}
 
 const std::string& ExtraString(const tinygltf::Value& extras, const std::string& key) {
   static const std::string none;
@@ -189,6 +195,28 @@ struct GltfReader {
   }
   Handle<Material> fallback;
 
+  struct PendingComponent {
+    Handle<SceneObject> object;
+    std::string type, json;
+  };
+  std::vector<PendingComponent> pendingComponents;
+  // The components of the nodes, once every object of the model exists.
+  void AddComponents() {
+    for (const PendingComponent& c : pendingComponents) {
+      SceneObject* object = c.object.Get();
+      if (!object) continue;
+      const auto& readers = ComponentReaders();
+      const auto reader = readers.find(c.type);
+      if (reader == readers.end()) {
+        Log::Warning("Asset bundle " + bundle.GetName() + ": no reader for the component " + c.type + "; skipped");
+        continue;
+      }
+      std::string why;
+      if (!reader->second(*object, c.json, why)) Fail("the component " + c.type + " of " + object->GetName() + ": " + why);
+    }
+    pendingComponents.clear();
+  }
+
   SceneObject* MakeNode(int index, Transform* parent, Scene* scene, int depth) {
     if (index < 0 || index >= static_cast<int>(model.nodes.size())) Fail("a scene names a missing node");
     if (depth > 256) Fail("the node hierarchy is deeper than 256 levels or has a cycle");
@@ -212,6 +240,15 @@ struct GltfReader {
       std::vector<Material*> shared;
       for (const tinygltf::Primitive& p : model.meshes[n.mesh].primitives) shared.push_back(MaterialOf(p.material));
       object->AddComponent<MeshRenderer>()->SetSharedMaterials(shared);
+    }
+    if (n.extras.IsObject() && n.extras.Has("components")) {
+      const tinygltf::Value& components = n.extras.Get("components");
+      if (!components.IsObject()) Fail("node " + n.name + " has components that are not an object");
+      for (const std::string& type : components.Keys()) {
+        const tinygltf::Value& json = components.Get(type);
+        if (!json.IsString()) Fail("node " + n.name + " has the component " + type + " whose text is not a string");
+        pendingComponents.push_back({object, type, json.Get<std::string>()});
+      }
     }
     for (int child : n.children) MakeNode(child, &t, scene, depth + 1);
     return object;
@@ -247,6 +284,10 @@ struct GltfReader {
   }
 };
 
+void AssetBundle::RegisterComponentReader(const std::string& fullTypeName, ComponentReader reader) {
+  ComponentReaders()[fullTypeName] = std::move(reader);
+}
+
 AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, const std::string& name, std::string* error) {
   auto fail = [&](const std::string& why) -> AssetBundle* {
     const std::string text = "Asset bundle " + name + " cannot be read: " + why;
@@ -275,7 +316,7 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, co
   auto owned = std::make_unique<AssetBundle>(name);
   AssetBundle& bundle = *owned;
   bundle.kind_ = kind;
-  GltfReader reader{model, bundle, {}, {}, {}, {}};
+  GltfReader reader{model, bundle, {}, {}, {}, {}, {}};
   World* world = World::CurrentOrNull();
   try {
     if (kind == AssetBundleKind::Cubemap) {
@@ -310,6 +351,7 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, co
             reader.made.emplace_back(root);
             for (SceneObject* r : roots) r->GetTransform().SetParent(&root->GetTransform(), false);
           }
+          reader.AddComponents();
           root->MarkAsTemplate();
           bundle.assets_.emplace_back(root);
         } else {
@@ -317,7 +359,9 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, co
           for (std::size_t s = 0; s < model.scenes.size(); ++s) {
             bundle.sceneNames_.push_back(model.scenes[s].name.empty() ? name + "_" + std::to_string(s) : model.scenes[s].name);
             std::vector<Handle<SceneObject>>& roots = bundle.sceneRoots_.emplace_back();
-            for (SceneObject* r : reader.MakeScene(static_cast<int>(s), &persistent)) {
+            std::vector<SceneObject*> made = reader.MakeScene(static_cast<int>(s), &persistent);
+            reader.AddComponents();
+            for (SceneObject* r : made) {
               r->MarkAsTemplate();
               roots.emplace_back(r);
             }

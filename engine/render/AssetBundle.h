@@ -11,10 +11,14 @@
 //   scene:    the glTF scenes, added to the world as scenes of their own by LoadScene.
 // glTF is right-handed: x is mirrored into the engine's left-handed space (triangles reversed so
 // that fronts stay fronts), and texture v runs up.
-// Embedded images are decoded only for cube maps, within Texture2D's limits and kMaxImageSide.
+// A node's extras may carry components of the program, {"components": {"<full type name>":
+// "<the component's JSON text>"}}: each is handed to the reader registered for that name once the
+// model's objects exist (an unknown name is skipped with a warning, a reader's failure fails the
+// bundle). Embedded images are decoded only for cube maps, within Texture2D's limits and kMaxImageSide.
 // Owned by the asset store; Unload(true) also destroys what was made from it.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,6 +45,11 @@ class AssetBundle final : public Asset {
                                      std::string* error = nullptr);
 
   explicit AssetBundle(std::string name) : Asset(std::move(name)) {}
+
+  // Adds the component named `fullTypeName` to `object` from its JSON text; false with `error` set
+  // when the text does not describe one. Registered by the layer that owns the component.
+  using ComponentReader = std::function<bool(SceneObject& object, const std::string& json, std::string& error)>;
+  static void RegisterComponentReader(const std::string& fullTypeName, ComponentReader reader);
 
   AssetBundleKind Kind() const { return kind_; }
   bool IsStreamedSceneAssetBundle() const { return kind_ == AssetBundleKind::Scene; }

@@ -35,6 +35,17 @@ class GlbWriter {
     model_.buffers.emplace_back();
   }
 
+  // A component of the program on node `node`: its full type name and its JSON text.
+  void AddComponent(int node, const std::string& type, const std::string& json) {
+    tinygltf::Value::Object extras = model_.nodes[node].extras.IsObject() ? model_.nodes[node].extras.Get<tinygltf::Value::Object>()
+                                                                         : tinygltf::Value::Object{};
+    tinygltf::Value::Object components = extras.count("components") ? extras["components"].Get<tinygltf::Value::Object>()
+                                                                    : tinygltf::Value::Object{};
+    components[type] = tinygltf::Value(json);
+    extras["components"] = tinygltf::Value(components);
+    model_.nodes[node].extras = tinygltf::Value(extras);
+  }
+
   // A material; its index.
   int AddMaterial(const std::string& name, const float color[4], const std::string& shader = {}) {
     tinygltf::Material m;
