@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/CatalogLoader.h"
+#include "core/base/MaterialSettings.h"
 #include "core/utils/UtilsUrls.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/JsonUtility.h"
@@ -149,7 +150,20 @@ bool BundlesLoader::TryGetFileVersion(const std::string& url, std::int64_t& vers
   version = -1;
   const auto it = serverFilesMeta.find(UtilsUrls::GetFilenameFromURL(url));
   if (it == serverFilesMeta.end() || !it->second.FirstVariant()) return false;
-  version = it->second.FirstVariant()->time;
+  const Serialization::FileVariantData* variant = it->second.FirstVariant();
+  // Copies of one file name in several folders: the one of the asked folder, else the first.
+  const std::string server = HttpConfigController::ResourcesServerAddress() + serverBundlesUrl;
+  if (url.rfind(server, 0) == 0) {
+    const std::string relative = url.substr(server.size());
+    const auto slash = relative.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? std::string() : "/" + relative.substr(0, slash);
+    for (const Serialization::FileVariantData& v : it->second.variants)
+      if (v.dir == dir) {
+        variant = &v;
+        break;
+      }
+  }
+  version = variant->time;
   return true;
 }
 
@@ -507,6 +521,42 @@ void BundlesLoader::DisposeAll() {
   requestOrder_.clear();
   queue_.clear();
   garbageCollectionQueue_.clear();
+}
+
+void BundlesLoader::DisposeNotPersistents() {
+  const bool limit = IsMemoryLimit && IsMemoryLimit();
+  const bool lite = MaterialSettings::IsLiteVersion && MaterialSettings::IsLiteVersion();
+  if (!limit && !lite) return;
+  std::vector<std::shared_ptr<BundleContainer>> all;
+  for (const std::string& key : requestOrder_)
+    if (auto it = bundleContainers_.find(key); it != bundleContainers_.end()) all.push_back(it->second);
+  queue_.clear();
+  // The running bundle load stops; the version list, when it is still coming, goes on.
+  if (loading_ && loadRoutine_.IsRunning()) {
+    loadRoutine_.Stop();
+    loadRoutine_ = {};
+    currentLoadProgress = 0;
+    currentLoadUrl.clear();
+  }
+  loading_.reset();
+  int released = 0;
+  for (const std::shared_ptr<BundleContainer>& container : all) {
+    if (container->persistent) {
+      queue_.push_back(container);
+      continue;
+    }
+    if (container->GetInstancesCount() > 0) continue;
+    const bool waiting = !container->IsDone();
+    ForgetAndDispose(container, true);
+    ++released;
+    // Nobody would answer its requests: they hear of a failure and may ask again.
+    if (waiting) {
+      container->error = true;
+      container->errorText = "released while waiting";
+      OnErrorLoadBundle.Invoke(container->url);
+    }
+  }
+  if (released > 0) UtilsUrls::ClearUnusedMemory();
 }
 
 /* SCENE BUNDLES */

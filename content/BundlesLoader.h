@@ -72,7 +72,8 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   // forceUseBundlesCache is off gives a "file://" address of an existing copy).
   std::string GetBundleUrl(const std::string& url) const;
   // The version key (the file name of an absolute address, else the text) looked up in the
-  // version list: true with the time of its first variant, else false with -1.
+  // version list: true with the time of its variant in the address's folder below the bundles
+  // folder (the first variant when none lies there), else false with -1.
   bool TryGetFileVersion(const std::string& url, std::int64_t& version) const;
   // True without a version list (none or empty), else whether it holds GetBundleUrl(url)'s key.
   bool HasBundle(const std::string& url) const;
@@ -119,6 +120,14 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   void RemoveContainer(const std::shared_ptr<BundleContainer>& container);
   // Disposes every container, empties the queue and stops the running load.
   void DisposeAll();
+  // Whether the program uses its mobile memory limit; unset, it does not.
+  static inline std::function<bool()> IsMemoryLimit;
+  // The room's objects were cleared. Only at the memory limit or in the light graphics version:
+  // empties the queue and stops the running bundle load; persistent containers are queued again,
+  // the others without living copies are released with their cached versions. A released
+  // container that was still waiting is failed (OnErrorLoadBundle), so every request is
+  // answered. When any was released, unused assets are swept.
+  void DisposeNotPersistents();
 
   /* WHAT A FETCHING SIDE REPORTS (downloadBundles off) */
   void SetBundleProgress(const std::string& url, float progress);

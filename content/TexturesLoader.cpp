@@ -141,6 +141,60 @@ void TexturesLoader::DestroyTexture(const std::string& url) {
   textures_.erase(it);
 }
 
+void TexturesLoader::LoadTextureColor(const std::string& name, engine::Color color,
+                                      const OnTextureLoaded& onTextureLoaded) {
+  const float now = engine::Time::GetTime();
+  const std::string key = CacheKey(name);
+  auto it = textures_.find(key);
+  if (it == textures_.end()) {
+    auto entry = std::make_unique<TextureContainer>(name);
+    entry->color = color;
+    entry->updateTime = now;
+    entry->isUsing = true;
+    TextureContainer& made = *entry;
+    textures_[key] = std::move(entry);
+    if (onTextureLoaded) onTextureLoaded(&made);
+    return;
+  }
+  TextureContainer& entry = *it->second;
+  if ((entry.texture.Exists() && !entry.isLoading) || entry.TextureNotFound() || entry.color.a != 0) {
+    entry.SetUsing(now);
+    entry.isUsing = true;
+    if (onTextureLoaded) onTextureLoaded(&entry);
+  }
+}
+
+engine::Object* TexturesLoader::AddAdditionalTexture(const std::string& id, const std::vector<std::uint8_t>& textureData) {
+  TextureSettings png;
+  png.markNonReadable = true;
+  std::string error;
+  engine::Object* picture = Decode(textureData, id, png, error);
+  if (!picture) {
+    engine::Log::Error("[TexturesLoader] The picture " + id + " is not kept: " + error);
+    return nullptr;
+  }
+  if (auto it = additionalTextures_.find(id); it != additionalTextures_.end())
+    if (engine::Object* old = it->second.Get()) engine::Object::Destroy(old);
+  additionalTextures_[id] = picture;
+  return picture;
+}
+
+engine::Object* TexturesLoader::GetAdditionalTexture(const std::string& id) const {
+  const auto it = additionalTextures_.find(id);
+  return it == additionalTextures_.end() ? nullptr : it->second.Get();
+}
+
+TextureContainer* TexturesLoader::GetTextureContainer(const engine::Object* texture) const {
+  if (!texture) return nullptr;
+  for (const auto& [key, entry] : textures_)
+    if (entry->texture.Get() == texture) return entry.get();
+  return nullptr;
+}
+
+void TexturesLoader::FreeTexture(const std::string& url) {
+  if (TextureContainer* entry = GetContainer(url)) entry->isUsing = false;
+}
+
 void TexturesLoader::ForceClearTextures() {
   for (auto& [name, entry] : textures_)
     if (engine::Object* picture = entry->texture.Get()) engine::Object::Destroy(picture);

@@ -91,6 +91,18 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
   TextureContainer* AddTextureToCache(const std::string& url, engine::Object* texture);
   // Drops the picture of `url`'s entry and the entry.
   void DestroyTexture(const std::string& url);
+  // A plain colour under `name`: a new entry (in use, stamped) is handed over at once; a known one
+  // only when it has a picture and is not loading, counts as not found or has a colour with an
+  // alpha other than 0.
+  void LoadTextureColor(const std::string& name, engine::Color color, const OnTextureLoaded& onTextureLoaded);
+  // A picture decoded from PNG or JPEG bytes (within the decoding limits) kept under `id` in
+  // place of an older one; null, and nothing kept, when the bytes do not decode.
+  engine::Object* AddAdditionalTexture(const std::string& id, const std::vector<std::uint8_t>& textureData);
+  engine::Object* GetAdditionalTexture(const std::string& id) const;
+  // The entry holding `texture`, or null.
+  TextureContainer* GetTextureContainer(const engine::Object* texture) const;
+  // Marks the entry of `url` as no longer in use.
+  void FreeTexture(const std::string& url);
   void ForceClearTextures();
   // One freeing pass (the 5-second task runs it): the number of pictures freed.
   int FreeIdleTextures();
@@ -121,6 +133,7 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
 
   std::map<std::string, std::unique_ptr<TextureContainer>> textures_;
   std::deque<TextureQueueRequest> texturesQueues_;
+  std::map<std::string, engine::Handle<engine::Object>> additionalTextures_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -321,6 +321,59 @@ TEST_F(BundlesDownloadTest, ACubeMapBundleBecomesTheCustomReflectionAndAnyOtherC
   EXPECT_TRUE(log.Has(engine::LogType::Log, "Cubemap Object Loaded "));
 }
 
+TEST_F(BundlesDownloadTest, AVersionIsTakenFromTheVariantInTheAskedFolder) {
+  ServeVersions(R"({"files":[{"name":"chair_android","variants":[{"dir":"/A","time":1,"size":1},)"
+                R"({"dir":"/B/C","time":2,"size":1}]}]})");
+  BundlesLoader& loader = StartLoader();
+  std::int64_t version = 0;
+  ASSERT_TRUE(loader.TryGetFileVersion(loader.GetBundleUrl("B/C/chair"), version));
+  EXPECT_EQ(version, 2);
+  ASSERT_TRUE(loader.TryGetFileVersion(loader.GetBundleUrl("A/chair"), version));
+  EXPECT_EQ(version, 1);
+  ASSERT_TRUE(loader.TryGetFileVersion(loader.GetBundleUrl("D/chair"), version));
+  EXPECT_EQ(version, 1) << "no variant there: the first";
+  EXPECT_FALSE(loader.TryGetFileVersion(loader.GetBundleUrl("D/table"), version));
+  EXPECT_EQ(version, -1);
+}
+
+TEST_F(BundlesDownloadTest, ClearingTheRoomAtTheMemoryLimitReleasesWhatNothingUsesAndAnswersEveryRequest) {
+  ServeVersions(R"({"files":[]})");
+  for (const char* name : {"chair", "lamp", "sofa"})
+    Serve(std::string(kFolder) + name + "_android", [](httplib::Response& res) {
+      res.set_content(ChairGlb(), "model/gltf-binary");
+    });
+  BundlesLoader& loader = StartLoader();
+  auto chair = loader.TryGetBundleContainer("chair", nullptr);
+  auto lamp = loader.TryGetBundleContainer("lamp", nullptr);
+  ASSERT_TRUE(StepUntil([&] { return chair->IsDone() && lamp->IsDone(); }));
+  engine::SceneObject* placed = lamp->InstantiateMainAsset();
+  ASSERT_NE(placed, nullptr);
+  Receiver* waiting = NewReceiver();
+  auto sofa = loader.TryGetBundleContainer("sofa", waiting);
+
+  loader.DisposeNotPersistents();
+  EXPECT_FALSE(chair->Disposed()) << "enough memory: nothing is released";
+  EXPECT_EQ(loader.LeftBundlesToLoad(), 1);
+
+  BundlesLoader::IsMemoryLimit = [] { return true; };
+  std::vector<std::string> errors;
+  engine::Subscription heard = loader.OnErrorLoadBundle.Subscribe([&](const std::string& url) { errors.push_back(url); });
+  loader.DisposeNotPersistents();
+  BundlesLoader::IsMemoryLimit = nullptr;
+  EXPECT_TRUE(chair->Disposed());
+  EXPECT_FALSE(lamp->Disposed()) << "a living copy keeps it";
+  EXPECT_TRUE(sofa->Disposed());
+  EXPECT_EQ(errors, std::vector<std::string>{"sofa"}) << "the waiting request is answered";
+  world.StepFrames(2);
+  EXPECT_EQ(waiting->got, std::vector<std::string>{"error"});
+  EXPECT_EQ(loader.LeftBundlesToLoad(), 0);
+  // Asked for again: a new container loads.
+  auto again = loader.TryGetBundleContainer("chair", nullptr);
+  EXPECT_NE(again, chair);
+  ASSERT_TRUE(StepUntil([&] { return again->IsDone(); }));
+  EXPECT_TRUE(again->bundleLoaded);
+}
+
 TEST(ServerFilesArray, ARepeatedNameKeepsTheLaterEntryOnlyForAModelOfTheCompanysCatalog) {
   Serialization::ServerFilesArray list = engine::JsonUtility::FromJson<Serialization::ServerFilesArray>(
       R"({"files":[{"name":"chair_android","variants":[{"dir":"/A","time":1,"size":10}]},

@@ -215,5 +215,36 @@ TEST_F(TexturesLoaderTest, TheQueueModeDownloadsOneAfterAnother) {
   EXPECT_EQ(mostAtOnce, 1);
 }
 
+TEST_F(TexturesLoaderTest, ColourEntriesAndPicturesKeptByIdOfTheCaller) {
+  TexturesLoader& loader = StartLoader();
+  int calls = 0;
+  TextureContainer* got = nullptr;
+  auto record = [&](TextureContainer* c) {
+    ++calls;
+    got = c;
+  };
+  loader.LoadTextureColor("Белый", {1, 1, 1, 1}, record);
+  ASSERT_EQ(calls, 1);
+  EXPECT_TRUE(got->isUsing);
+  EXPECT_EQ(got->color.a, 1.0f);
+  loader.LoadTextureColor("Белый", {0, 0, 0, 1}, record);
+  EXPECT_EQ(calls, 2) << "a known colour with alpha is handed over";
+  // A known entry that is loading, has no picture and an alpha of 0: nobody is called.
+  TextureContainer* loading = loader.AddTextureToCache("busy.png", nullptr);
+  loading->isLoading = true;
+  loader.LoadTextureColor("busy.png", {0, 0, 0, 0}, record);
+  EXPECT_EQ(calls, 2);
+
+  const std::string png = Encoded({0, 1, 0, 1});
+  engine::Object* first = loader.AddAdditionalTexture("plan-1", std::vector<std::uint8_t>(png.begin(), png.end()));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(loader.GetAdditionalTexture("plan-1"), first);
+  engine::Object* second = loader.AddAdditionalTexture("plan-1", std::vector<std::uint8_t>(png.begin(), png.end()));
+  EXPECT_EQ(loader.GetAdditionalTexture("plan-1"), second) << "replaces the older one";
+  EXPECT_EQ(loader.AddAdditionalTexture("plan-2", {1, 2, 3}), nullptr);
+  EXPECT_EQ(loader.GetAdditionalTexture("plan-2"), nullptr);
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "[TexturesLoader] The picture plan-2 is not kept"));
+}
+
 }  // namespace
 }  // namespace DuduverudIzeriv
