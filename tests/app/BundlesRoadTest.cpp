@@ -1,9 +1,11 @@
 // A catalog item's model from the content server in the program itself (its start scene,
 // headless): a saved room holding the item is opened from the command line; the bundle loader
 // takes the bundles' version list once the server configuration is in, downloads the item's
-// binary glTF bundle through the versioned cache and the model replaces the item's box; the
-// model's texture dependencies fetch its picture, which is copied under "<data>/Textures/". A
-// second start takes the bundle from the cache.
+// binary glTF bundle through the versioned cache and the model replaces the item's box (which
+// stays while the server has no bundle); the model's texture dependencies fetch its picture,
+// which is copied under "<data>/Textures/" and drawn on the model. A second start takes the
+// bundle from the cache. (A project opens on the plan, where the room's 3D objects are not drawn,
+// so the drawn skin is compared rather than a picture of the screen.)
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,7 +26,12 @@
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "scene/box/BoxObject.h"
 #include "tests/support/GlbWriter.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
@@ -124,6 +130,23 @@ bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, in
   return true;
 }
 
+// The placed chair's drawn skin: the names of its materials and of their main pictures.
+std::vector<std::string> ChairSkin() {
+  std::vector<std::string> out;
+  for (BoxObject* box : engine::World::Current().FindObjectsOfType<BoxObject>()) {
+    if (box->url != "Chairs/chair") continue;
+    const engine::Transform* skin = box->SkinTrs();
+    if (!skin) return {"no skin"};
+    for (engine::Renderer* r : skin->GetSceneObject().GetComponentsInChildren<engine::Renderer>())
+      for (engine::Material* m : r->GetSharedMaterials()) {
+        const engine::Texture* picture = m ? m->GetMainTexture() : nullptr;
+        out.push_back((m ? m->GetName() : "") + ":" + (picture ? picture->GetName() : ""));
+      }
+    return out;
+  }
+  return {"no chair"};
+}
+
 std::shared_ptr<BundleContainer> ChairContainer() {
   BundlesLoader* loader = BundlesLoader::Instance();
   return loader ? loader->FindContainer("Chairs/chair") : nullptr;
@@ -162,14 +185,14 @@ TEST(BundlesRoad, ASavedRoomsItemShowsItsServedModelWithItsPictureAndTheNextStar
   // The room opened while the server has no bundle: the item keeps its box.
   content.serveBundle = false;
   engine::WebRequest::SetCacheFolder((cache / "boxes").string());
-  std::optional<engine::Texture2D> boxOnly;
+  std::vector<std::string> boxSkin;
   {
     StartSceneFixture program({}, {file.string()});
     ASSERT_TRUE(program.Built()) << program.Error();
     ASSERT_TRUE(StepUntil(program, ChairDone)) << "the saved item asks for its model";
     EXPECT_TRUE(ChairContainer()->error);
     program.Frames(30);
-    boxOnly.emplace(program.Shot());
+    boxSkin = ChairSkin();
   }
 
   // The room opened with the bundle served: the model stands in place of the box.
@@ -177,6 +200,7 @@ TEST(BundlesRoad, ASavedRoomsItemShowsItsServedModelWithItsPictureAndTheNextStar
   engine::WebRequest::SetCacheFolder((cache / "models").string());
   testing_support::TempDir data;
   const int bundleHits = content.Hits(kBundle);
+  const int pictureHits = content.Hits(kPicture);
   {
     StartSceneFixture program(data.Path(), {file.string()});
     ASSERT_TRUE(program.Built()) << program.Error();
@@ -185,12 +209,13 @@ TEST(BundlesRoad, ASavedRoomsItemShowsItsServedModelWithItsPictureAndTheNextStar
     ASSERT_TRUE(StepUntil(program, [&] { return std::filesystem::exists(data / "Textures/Furniture/Fab/Chairs/wood.png"); }))
         << "the model's picture is fetched and copied under Textures";
     program.Frames(30);
-    ASSERT_TRUE(boxOnly.has_value());
-    const engine::Texture2D withModel = program.Shot();
-    EXPECT_GT(testing_support::ChangedShare(*boxOnly, withModel, 0, 0, withModel.GetWidth(), withModel.GetHeight()), 0.005f)
-        << "the model replaces the box";
+    // The model stands in place of the box, its material showing the served picture.
+    const std::vector<std::string> modelSkin = ChairSkin();
+    EXPECT_EQ(modelSkin, std::vector<std::string>{"Wood:wood.png"});
+    EXPECT_NE(boxSkin, modelSkin) << "the box-only run draws the box";
+    EXPECT_FALSE(boxSkin.empty());
     EXPECT_EQ(content.Hits(kBundle), bundleHits + 1);
-    EXPECT_EQ(content.Hits(kPicture), 1);
+    EXPECT_EQ(content.Hits(kPicture), pictureHits + 1);
   }
 
   // Started again: the listed version is in the cache, nothing is downloaded.
