@@ -343,6 +343,8 @@ engine::Task TexturesLoader::Download(std::string url, OnTextureLoaded loadCompl
       requestError = "Incorrect URL";
     } else if (std::optional<bool> local = FetchBytesAtOnce(fullUrl, bytes)) {
       if (!*local) requestError = "the file cannot be read";
+      // Like any download, a local file arrives in a later frame, never within the request.
+      co_await engine::NextFrame();
     } else {
       auto request = engine::WebRequest::Get(fullUrl);
       request->Send();
