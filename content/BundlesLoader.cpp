@@ -2,13 +2,44 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <utility>
 
+#include "content/CatalogLoader.h"
+#include "core/base/MaterialSettings.h"
+#include "core/utils/UtilsUrls.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "net/HttpConfigController.h"
+#include "ui/toolkit/SmallLoader.h"
 
 namespace DuduverudIzeriv {
+
+/* THE CONTAINER */
+
+engine::Object* BundleContainer::MainAsset() const {
+  UpdateUsingTime();
+  for (const engine::Handle<engine::Object>& a : assets)
+    if (a.Exists()) return a.Get();
+  return mainAsset.Get();
+}
+
+void BundleContainer::UpdateUsingTime() const {
+  if (engine::World::CurrentOrNull()) lastUsingTime = engine::Time::GetTime();
+}
+
+int BundleContainer::GetInstancesCount() const {
+  std::erase_if(instances, [](const engine::Handle<engine::SceneObject>& i) { return !i.Exists(); });
+  return static_cast<int>(instances.size());
+}
 
 bool BundleContainer::IsContainsRenderer() const {
   const engine::SceneObject* asset = mainAsset.Get();
@@ -16,106 +47,411 @@ bool BundleContainer::IsContainsRenderer() const {
 }
 
 engine::SceneObject* BundleContainer::InstantiateMainAsset() const {
+  UpdateUsingTime();
   const engine::SceneObject* asset = mainAsset.Get();
-  return asset ? engine::SceneObject::Instantiate(*asset) : nullptr;
+  if (!asset) return nullptr;
+  engine::SceneObject* copy = engine::SceneObject::Instantiate(*asset);
+  instances.emplace_back(copy);
+  return copy;
 }
 
-bool BundlesLoader::TryGetFileVersion(const std::string& url, std::int64_t& version) const {
-  std::string name = url.substr(url.find_last_of('/') == std::string::npos ? 0 : url.find_last_of('/') + 1);
-  if (const auto query = name.find('?'); query != std::string::npos) name.resize(query);
-  const auto it = fileVersions.find(name);
-  if (it == fileVersions.end() || it->second.empty()) {
-    version = -1;
-    return false;
+void BundleContainer::OnBundleLoaded(engine::AssetBundle* loaded) {
+  if (!loaded) throw std::invalid_argument("Bundle is null");
+  if (bundleLoaded) throw std::logic_error("Bundle with URL: \"" + url + "\" already loaded");
+  UpdateUsingTime();
+  bundle = loaded;
+  bundleName = loaded->GetName();
+  bundleLoaded = true;
+  error = false;
+  loadProgress = 1;
+  if (!loaded->IsStreamedSceneAssetBundle()) {
+    assets.clear();
+    for (engine::Object* a : loaded->LoadAllAssets()) assets.emplace_back(a);
+    mainAsset = assets.empty() ? nullptr : dynamic_cast<engine::SceneObject*>(assets.front().Get());
   }
-  version = it->second.front();
-  return true;
+  ActivateCallbacks();
 }
 
-BundlesLoader::Entry& BundlesLoader::EntryOf(const std::string& url) {
-  Entry& entry = bundles_[url];
-  if (!entry.container) {
-    entry.container = std::make_shared<BundleContainer>();
-    entry.container->url = url;
-    queue_.push_back(url);
-  }
-  return entry;
+bool BundleContainer::LoadSceneFromBundle() {
+  engine::AssetBundle* b = bundle.Get();
+  if (!b || !b->IsStreamedSceneAssetBundle() || b->GetAllScenePaths().empty()) return false;
+  return b->LoadScene(0) != nullptr;
 }
+
+void BundleContainer::Dispose(bool unloadAll) {
+  disposed = true;
+  delegateCallbacks.clear();
+  instances.clear();
+  if (engine::AssetBundle* b = bundle.Get()) {
+    bundleName = b->GetName();
+    b->Unload(unloadAll);
+    engine::Object::DestroyImmediate(b);
+  } else if (unloadAll) {
+    for (engine::Handle<engine::Object>& a : assets)
+      if (engine::Object* o = a.Get()) engine::Object::DestroyImmediate(o);
+  }
+  assets.clear();
+  mainAsset.Reset();
+  bundle.Reset();
+}
+
+void BundleContainer::ActivateCallbacks() {
+  std::vector<std::function<void(BundleContainer&)>> due = std::move(delegateCallbacks);
+  delegateCallbacks.clear();
+  for (auto& callback : due) {
+    try {
+      if (callback) callback(*this);
+    } catch (const std::exception&) {
+      engine::Log::Exception(std::current_exception(), "bundle callback " + url);
+    }
+  }
+}
+
+/* ADDRESSES AND VERSIONS */
 
 namespace {
 
-std::shared_ptr<BundleContainer> FailedForEmptyUrl() {
+const std::string& PlatformSuffix() {
+  static const std::string suffix = "_" + UtilsUrls::GetPlatformName();
+  return suffix;
+}
+
+// The persistent or read-only copy of a bundle under "<folder>/Bundles/"; none for a name that
+// would leave that folder.
+std::optional<std::filesystem::path> LocalCopy(const std::filesystem::path& folder, const std::string& url) {
+  return engine::Paths::SafeRelativePath(folder / "Bundles", url + PlatformSuffix());
+}
+
+bool IsFileAddress(const std::string& url) { return url.rfind("file://", 0) == 0; }
+
+std::shared_ptr<BundleContainer> FailedForEmptyUrl(BundlesLoader& loader, const std::string& url) {
   engine::Log::Error("Incorrect URL");
   auto failed = std::make_shared<BundleContainer>();
+  failed->url = url;
   failed->error = true;
   failed->errorText = "Incorrect URL";
+  loader.OnErrorLoadBundle.Invoke(url);
   return failed;
 }
 
 }  // namespace
 
+std::string BundlesLoader::GetBundleUrl(const std::string& url) const {
+  const std::string server = HttpConfigController::ResourcesServerAddress() + serverBundlesUrl + url + PlatformSuffix();
+  if (forceUseBundlesCache) return server;
+  std::error_code ec;
+  for (const std::filesystem::path& folder : {engine::Paths::PersistentDataPath(), engine::Paths::StreamingAssetsPath()})
+    if (const auto copy = LocalCopy(folder, url); copy && std::filesystem::is_regular_file(*copy, ec))
+      return "file://" + copy->string();
+  return server;
+}
+
+bool BundlesLoader::TryGetFileVersion(const std::string& url, std::int64_t& version) const {
+  version = -1;
+  const auto it = serverFilesMeta.find(UtilsUrls::GetFilenameFromURL(url));
+  if (it == serverFilesMeta.end() || !it->second.FirstVariant()) return false;
+  const Serialization::FileVariantData* variant = it->second.FirstVariant();
+  // Copies of one file name in several folders: the one of the asked folder, else the first.
+  const std::string server = HttpConfigController::ResourcesServerAddress() + serverBundlesUrl;
+  if (url.rfind(server, 0) == 0) {
+    const std::string relative = url.substr(server.size());
+    const auto slash = relative.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? std::string() : "/" + relative.substr(0, slash);
+    for (const Serialization::FileVariantData& v : it->second.variants)
+      if (v.dir == dir) {
+        variant = &v;
+        break;
+      }
+  }
+  version = variant->time;
+  return true;
+}
+
+bool BundlesLoader::HasBundle(const std::string& url) const {
+  if (serverFilesMeta.empty()) return true;
+  return serverFilesMeta.count(UtilsUrls::GetFilenameFromURL(GetBundleUrl(url))) > 0;
+}
+
+std::vector<std::string> BundlesLoader::GetBundlesNamesByFilter(const std::string& filter) const {
+  std::vector<std::string> out;
+  for (const auto& [name, file] : serverFilesMeta)
+    if (name.find(filter) != std::string::npos) out.push_back(name);
+  return out;
+}
+
+float BundlesLoader::TimeToDisposeBundleSec() const { return static_cast<float>(std::max(timeToDisposeBundleMins, 1) * 60); }
+
+/* REQUESTS */
+
+std::shared_ptr<BundleContainer>& BundlesLoader::EntryOf(const std::string& url) {
+  std::shared_ptr<BundleContainer>& entry = bundleContainers_[url];
+  if (!entry) {
+    entry = std::make_shared<BundleContainer>();
+    entry->url = url;
+    requestOrder_.push_back(url);
+    TryEnqueue(entry);
+  }
+  return entry;
+}
+
+void BundlesLoader::TryEnqueue(const std::shared_ptr<BundleContainer>& container) {
+  if (container->bundleLoaded || std::find(queue_.begin(), queue_.end(), container) != queue_.end()) return;
+  queue_.push_back(container);
+}
+
 std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainer(const std::string& url,
                                                                       LoadOnlyCallback loadOnlyCallback) {
-  if (url.empty()) return FailedForEmptyUrl();
-  Entry& entry = EntryOf(url);
-  if (loadOnlyCallback) {
-    if (entry.container->bundleLoaded)
-      nextFrame_.emplace_back(entry.container, std::move(loadOnlyCallback));
-    else if (!entry.container->error)
-      entry.waiting.push_back(std::move(loadOnlyCallback));
+  if (url.empty()) return FailedForEmptyUrl(*this, url);
+  std::shared_ptr<BundleContainer> container = EntryOf(url);
+  if (container->bundleLoaded) {
+    container->UpdateUsingTime();
+    if (loadOnlyCallback) nextFrame_.emplace_back(container, std::move(loadOnlyCallback));
+  } else if (loadOnlyCallback && !container->error) {
+    container->delegateCallbacks.push_back(std::move(loadOnlyCallback));
   }
-  return entry.container;
+  return container;
 }
 
 std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainer(const std::string& url, IBundleCallback* receiver,
                                                                       std::function<void(const BundleContainer&)> onLoaded) {
-  std::shared_ptr<BundleContainer> container = url.empty() ? FailedForEmptyUrl() : EntryOf(url).container;
+  std::shared_ptr<BundleContainer> container = url.empty() ? FailedForEmptyUrl(*this, url) : EntryOf(url);
+  if (container->bundleLoaded) container->UpdateUsingTime();
+  if (receiver && !url.empty()) receiver->SetURL(url);
   pendingRequests.push_back(
       {url, engine::Handle<engine::Object>(dynamic_cast<engine::Object*>(receiver)), std::move(onLoaded), container});
   return container;
 }
 
 std::shared_ptr<BundleContainer> BundlesLoader::FindContainer(const std::string& url) const {
-  const auto it = bundles_.find(url);
-  return it == bundles_.end() ? nullptr : it->second.container;
+  const auto it = bundleContainers_.find(url);
+  return it == bundleContainers_.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> BundlesLoader::QueuedBundles() const { return queue_; }
+std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainerByName(const std::string& url) const {
+  const std::string name = UtilsUrls::GetNameWhioutPlatform(UtilsUrls::GetFilenameFromURL(url));
+  for (const std::string& key : requestOrder_) {
+    const auto it = bundleContainers_.find(key);
+    if (it != bundleContainers_.end() && UtilsUrls::GetFilenameFromURL(it->second->url) == name) return it->second;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> BundlesLoader::QueuedBundles() const {
+  std::vector<std::string> out;
+  for (const std::string& key : requestOrder_) {
+    const auto it = bundleContainers_.find(key);
+    if (it != bundleContainers_.end() && !it->second->IsDone()) out.push_back(key);
+  }
+  return out;
+}
+
+/* WHAT A FETCHING SIDE REPORTS */
 
 void BundlesLoader::SetBundleProgress(const std::string& url, float progress) {
-  if (auto it = bundles_.find(url); it != bundles_.end() && !it->second.container->bundleLoaded)
-    it->second.container->loadProgress = std::clamp(progress, 0.0f, 1.0f);
+  if (auto it = bundleContainers_.find(url); it != bundleContainers_.end() && !it->second->bundleLoaded)
+    it->second->loadProgress = std::clamp(progress, 0.0f, 1.0f);
 }
 
 void BundlesLoader::DeliverBundle(const std::string& url, engine::SceneObject* mainAsset) {
   if (url.empty()) return;
-  Entry& entry = EntryOf(url);
-  std::erase(queue_, url);
-  const std::shared_ptr<BundleContainer> container = entry.container;
+  const std::shared_ptr<BundleContainer> container = EntryOf(url);
+  std::erase(queue_, container);
+  if (container->bundleLoaded) return;
+  container->UpdateUsingTime();
   container->mainAsset = mainAsset;
+  container->assets.clear();
+  if (mainAsset) container->assets.emplace_back(mainAsset);
   container->error = false;
   container->bundleLoaded = true;
   container->loadProgress = 1;
-  std::vector<LoadOnlyCallback> waiting = std::move(entry.waiting);
-  entry.waiting.clear();
-  for (LoadOnlyCallback& callback : waiting) callback(*container);
+  garbageCollectionQueue_.push_back(container);
+  container->ActivateCallbacks();
 }
 
 void BundlesLoader::FailBundle(const std::string& url, const std::string& error) {
-  auto it = bundles_.find(url);
-  if (it == bundles_.end()) return;
-  std::erase(queue_, url);
-  it->second.container->error = true;
-  it->second.container->errorText = error;
-  it->second.waiting.clear();
-  // A failed key may be asked for again later; waiting receivers still hold the failed container.
-  bundles_.erase(it);
+  auto it = bundleContainers_.find(url);
+  if (it == bundleContainers_.end() || it->second->bundleLoaded) return;
+  MarkFailed(it->second, error);
+}
+
+void BundlesLoader::MarkFailed(const std::shared_ptr<BundleContainer>& container, const std::string& error) {
+  std::erase(queue_, container);
+  container->error = true;
+  container->errorText = error;
+  container->delegateCallbacks.clear();
+  OnErrorLoadBundle.Invoke(container->url);
+}
+
+/* LOADING */
+
+void BundlesLoader::OnCreate() {
+  MonoSingletonAutoInstantiated<BundlesLoader>::OnCreate();
+  forceUseBundlesCache = true;
+  currentSceneName = engine::World::Current().GetActiveScene().GetName();
+  StartTask(GarbageCollectionRoutine());
+}
+
+// The world frees the bundles' assets with itself; only the bookkeeping goes.
+void BundlesLoader::OnDestroy() {
+  bundleContainers_.clear();
+  requestOrder_.clear();
+  queue_.clear();
+  garbageCollectionQueue_.clear();
+  loading_.reset();
+}
+
+void BundlesLoader::TryStartRoutine(engine::Task task) {
+  if (loadRoutine_.IsRunning()) throw std::logic_error("Can't start new LodaRoutine while old Routine not finished");
+  loadRoutine_ = StartTask(std::move(task));
+}
+
+engine::Task BundlesLoader::LoadVersions() {
+  // The server configuration may still change the addresses: the catalog loader ends it before
+  // it reads the main configuration.
+  co_await engine::WaitUntil([] {
+    const CatalogLoader* catalogs = CatalogLoader::Instance();
+    return !catalogs || !catalogs->loadCatalog || catalogs->MainConfigLoaded;
+  });
+  const std::string url = HttpConfigController::ResourcesServerAddress() + versionsUrl;
+  const float start = engine::Time::GetTime();
+  auto request = engine::WebRequest::Get(url);
+  request->Send();
+  while (!request->Poll()) {
+    loadingBundlesVersionTimer = engine::Time::GetTime() - start;
+    co_await engine::NextFrame();
+  }
+  if (request->HasError()) {
+    engine::Log::Error("Fail to load Versions from URL " + url + " " + request->Error());
+    onLoadFileVersions.Invoke(false);
+    co_return;
+  }
+  try {
+    Serialization::ServerFilesArray files = engine::JsonUtility::FromJson<Serialization::ServerFilesArray>(request->Text());
+    serverFilesMeta = files.ToDictionary(isModelInCatalog);
+    FilesArr = std::move(files);
+  } catch (const std::exception& e) {
+    engine::Log::Error("Fail to load Versions from URL " + url + " " + e.what());
+    onLoadFileVersions.Invoke(false);
+    co_return;
+  }
+  engine::Log::Info("Versions Loaded. Bundles amount " + std::to_string(serverFilesMeta.size()));
+  onLoadFileVersions.Invoke(true);
+}
+
+void BundlesLoader::OnDequeueLoadRequest(const std::shared_ptr<BundleContainer>& request) {
+  if (!request) throw std::invalid_argument("Can't start load bundle with null request container");
+  const std::string address = GetBundleUrl(request->url);
+  std::int64_t version = -1;
+  TryGetFileVersion(address, version);
+  loading_ = request;
+  TryStartRoutine(LoadBundle(address, request, version));
+}
+
+engine::Task BundlesLoader::LoadBundle(std::string url, std::shared_ptr<BundleContainer> request, std::int64_t version) {
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  bool fromCache = false;
+  if (IsFileAddress(url)) {
+    co_await engine::NextFrame();
+    std::string readError;
+    const std::optional<std::string> text = engine::ReadRegularFile(url.substr(7), 1u << 30, &readError);
+    if (text) bytes.assign(text->begin(), text->end());
+    else error = readError.empty() ? "the local copy cannot be read" : readError;
+  } else {
+    auto www = version >= 0 ? engine::WebRequest::GetCached(url, version) : engine::WebRequest::Get(url);
+    www->Send();
+    while (!www->Poll()) {
+      currentLoadProgress = www->DownloadProgress();
+      currentLoadUrl = url;
+      request->loadProgress = currentLoadProgress;
+      co_await engine::NextFrame();
+    }
+    fromCache = www->FromCache();
+    if (www->HasError()) error = www->Error();
+    else bytes = www->Bytes();
+  }
+  loading_.reset();
+  loadRoutine_ = {};
+  if (request->bundleLoaded || request->disposed) co_return;  // delivered or released meanwhile
+  if (!error.empty()) {
+    OnLoadError(error, url, request);
+    co_return;
+  }
+  const std::string name = UtilsUrls::GetFilenameFromURL(url);
+  std::string readError;
+  engine::AssetBundle* bundle = engine::AssetBundle::LoadFromMemory(bytes, name, &readError);
+  if (!bundle) {
+    // A broken copy in the cache would be served again: drop it, and count the try as failed.
+    if (fromCache) engine::WebRequest::ClearCachedVersions(url);
+    OnLoadError(readError, url, request);
+    co_return;
+  }
+  bundle->SetName(url);
+  try {
+    OnBundleLoaded(bundle, request, bytes, url);
+  } catch (const std::exception& e) {
+    engine::Log::Exception(std::current_exception(), url);
+    OnLoadError(e.what(), url, request);
+  }
+}
+
+void BundlesLoader::OnBundleLoaded(engine::AssetBundle* bundle, const std::shared_ptr<BundleContainer>& request,
+                                   const std::vector<std::uint8_t>& bytes, const std::string& address) {
+  if (!request->persistent || bundleContainers_.count(request->url)) garbageCollectionQueue_.push_back(request);
+  currentLoadProgress = 0;
+  currentLoadUrl.clear();
+  if (!forceUseBundlesCache && !IsFileAddress(address)) {
+    // A copy for the next start; a name that would leave the folder is not written.
+    if (const auto copy = LocalCopy(engine::Paths::PersistentDataPath(), request->url)) {
+      std::error_code ec;
+      if (!std::filesystem::exists(*copy, ec)) engine::WriteFileAtomic(*copy, std::string(bytes.begin(), bytes.end()));
+    } else {
+      engine::Log::Error("[BundlesLoader] The bundle name " + request->url + " leaves the Bundles folder; no copy kept");
+    }
+  }
+  request->OnBundleLoaded(bundle);
+}
+
+void BundlesLoader::OnLoadError(const std::string& error, const std::string& url,
+                                const std::shared_ptr<BundleContainer>& request) {
+  engine::Log::Error("Bundle Load Error : " + error + "; At URL : " + url);
+  currentLoadProgress = 0;
+  currentLoadUrl.clear();
+  if (!request) return;
+  if (request->loadRetryCount < kMaxRetries) {
+    ++request->loadRetryCount;
+    TryEnqueue(request);
+    return;
+  }
+  MarkFailed(request, error);
 }
 
 void BundlesLoader::OnUpdate() {
+  if (downloadBundles && !versionsAsked_) {
+    versionsAsked_ = true;
+    TryStartRoutine(LoadVersions());
+  }
   auto due = std::move(nextFrame_);
   nextFrame_.clear();
-  for (auto& [container, callback] : due) callback(*container);
+  for (auto& [container, callback] : due) {
+    try {
+      callback(*container);
+    } catch (const std::exception&) {
+      engine::Log::Exception(std::current_exception(), "bundle callback " + container->url);
+    }
+  }
+
+  // One container leaves the queue a frame, only while no load runs.
+  if (downloadBundles && !loadRoutine_.IsRunning() && !queue_.empty()) {
+    std::shared_ptr<BundleContainer> next = queue_.front();
+    queue_.erase(queue_.begin());
+    if (next->disposed) {
+    } else if (next->bundleLoaded) {
+      engine::Log::Warning("Bundle already loaded in Loader " + GetTypeName());
+    } else {
+      OnDequeueLoadRequest(next);
+    }
+  }
 
   // Handed over from a copy: a receiver may ask for more models while it is called.
   std::vector<BundleRequest> ready;
@@ -135,6 +471,139 @@ void BundlesLoader::OnUpdate() {
       engine::Log::Exception(std::current_exception(), "bundle receiver " + r.url);
     }
   }
+}
+
+/* RELEASING */
+
+bool BundlesLoader::IsGarbage(const BundleContainer& container) const {
+  if (container.persistent || container.GetInstancesCount() > 0) return false;
+  if (static_cast<int>(garbageCollectionQueue_.size()) > maxCacheSize) return true;
+  return engine::Time::GetTime() > container.lastUsingTime + TimeToDisposeBundleSec();
+}
+
+void BundlesLoader::ForgetAndDispose(const std::shared_ptr<BundleContainer>& container, bool clearCache) {
+  if (auto it = bundleContainers_.find(container->url); it != bundleContainers_.end() && it->second == container) {
+    bundleContainers_.erase(it);
+    std::erase(requestOrder_, container->url);
+  }
+  std::erase(queue_, container);
+  std::erase(garbageCollectionQueue_, container);
+  container->Dispose(true);
+  if (clearCache && !container->bundleName.empty()) engine::WebRequest::ClearCachedVersions(container->bundleName);
+}
+
+engine::Task BundlesLoader::GarbageCollectionRoutine() {
+  for (;;) {
+    co_await engine::WaitForSeconds(1);
+    if (garbageCollectionQueue_.empty()) continue;
+    std::shared_ptr<BundleContainer> container = garbageCollectionQueue_.front();
+    garbageCollectionQueue_.erase(garbageCollectionQueue_.begin());
+    if (!IsGarbage(*container)) {
+      garbageCollectionQueue_.push_back(container);
+      continue;
+    }
+    const std::string address = container->bundleName.empty() ? GetBundleUrl(container->url) : container->bundleName;
+    ForgetAndDispose(container, true);
+    engine::Log::Info("Bundle is disposed from URL : " + address);
+  }
+}
+
+void BundlesLoader::RemoveContainer(const std::shared_ptr<BundleContainer>& container) {
+  if (container) ForgetAndDispose(container, false);
+}
+
+void BundlesLoader::DisposeAll() {
+  if (loadRoutine_.IsRunning()) loadRoutine_.Stop();
+  loadRoutine_ = {};
+  loading_.reset();
+  for (auto& [url, container] : bundleContainers_) container->Dispose(false);
+  bundleContainers_.clear();
+  requestOrder_.clear();
+  queue_.clear();
+  garbageCollectionQueue_.clear();
+}
+
+void BundlesLoader::DisposeNotPersistents() {
+  const bool limit = IsMemoryLimit && IsMemoryLimit();
+  const bool lite = MaterialSettings::IsLiteVersion && MaterialSettings::IsLiteVersion();
+  if (!limit && !lite) return;
+  std::vector<std::shared_ptr<BundleContainer>> all;
+  for (const std::string& key : requestOrder_)
+    if (auto it = bundleContainers_.find(key); it != bundleContainers_.end()) all.push_back(it->second);
+  queue_.clear();
+  // The running bundle load stops; the version list, when it is still coming, goes on.
+  if (loading_ && loadRoutine_.IsRunning()) {
+    loadRoutine_.Stop();
+    loadRoutine_ = {};
+    currentLoadProgress = 0;
+    currentLoadUrl.clear();
+  }
+  loading_.reset();
+  int released = 0;
+  for (const std::shared_ptr<BundleContainer>& container : all) {
+    if (container->persistent) {
+      queue_.push_back(container);
+      continue;
+    }
+    if (container->GetInstancesCount() > 0) continue;
+    const bool waiting = !container->IsDone();
+    ForgetAndDispose(container, true);
+    ++released;
+    // Nobody would answer its requests: they hear of a failure and may ask again.
+    if (waiting) {
+      container->error = true;
+      container->errorText = "released while waiting";
+      OnErrorLoadBundle.Invoke(container->url);
+    }
+  }
+  if (released > 0) UtilsUrls::ClearUnusedMemory();
+}
+
+/* SCENE BUNDLES */
+
+std::shared_ptr<BundleContainer> BundlesLoader::StartLoadSceneBundle(const std::string& url) {
+  auto container = std::make_shared<BundleContainer>();
+  container->url = url;
+  container->persistent = true;
+  container->delegateCallbacks.push_back([this, weak = std::weak_ptr<BundleContainer>(container)](BundleContainer&) {
+    std::shared_ptr<BundleContainer> bc = weak.lock();
+    if (!bc) return;
+    engine::Log::Info("Scene Bundle Loaded");
+    if (bc->LoadSceneFromBundle()) StartTask(OnBundleSceneLoadedRoutine(bc));
+  });
+  std::int64_t version = -1;
+  TryGetFileVersion(url, version);
+  loading_ = container;
+  TryStartRoutine(LoadBundle(url, container, version));
+  return container;
+}
+
+engine::Task BundlesLoader::OnBundleSceneLoadedRoutine(std::shared_ptr<BundleContainer> container) {
+  co_await engine::NextFrame();
+  engine::World& world = engine::World::Current();
+  engine::SceneObject* baked = nullptr;
+  for (engine::Scene* scene : world.GetLoadedScenes()) {
+    for (engine::SceneObject* root : scene->GetRootObjects())
+      if (root->GetName() == "BakedScene") {
+        baked = root;
+        break;
+      }
+    if (baked) break;
+  }
+  bool isCustomScene = false;
+  if (!baked) {
+    engine::Log::Error("BakedScene GO not found on additive scene");
+    engine::Scene* target = nullptr;
+    for (engine::Scene* scene : world.GetLoadedScenes())
+      if (scene != &world.GetPersistentScene() && scene->GetName() != currentSceneName) {
+        target = scene;
+        break;
+      }
+    baked = engine::SceneObject::Create("BakedScene", target);
+    isCustomScene = true;
+  }
+  if (onBakedSceneReady) onBakedSceneReady(*baked, isCustomScene, *container);
+  SmallLoader::Hide();
 }
 
 }  // namespace DuduverudIzeriv

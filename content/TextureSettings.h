@@ -7,6 +7,9 @@ struct TextureSettings {
   bool enableMipMaps = true;
   bool markNonReadable = true;
   bool overrideTextureFormat = false;
+  // Without given settings, or with this on, a picture follows the graphics quality's choice to
+  // drop readable copies.
+  bool globalNonReadable = false;
 };
 
 }  // namespace DuduverudIzeriv

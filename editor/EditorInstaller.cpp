@@ -1,5 +1,6 @@
 #include "editor/EditorInstaller.h"
 
+#include "content/BundlesLoader.h"
 #include "editor/ObjectsToSelectMenu.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
@@ -21,6 +22,10 @@ RoomTestGUI& InstallEditor(StartScene&) {
   auto* keys = object->AddComponent<HotKeysManager>();
   keys->_roomTestGUI = editor;
   keys->_positioningController = input;
+  // Clearing the room may free the bundles nothing uses any more.
+  editor->onClearRoomObjects += [] {
+    if (BundlesLoader* bundles = BundlesLoader::Instance()) bundles->DisposeNotPersistents();
+  };
   return *editor;
 }
 

@@ -32,7 +32,10 @@ void AssignTo(TextureContainer& tc, engine::SceneObject& owner) {
     tc.assignToObjects.push_back(handle);
 }
 
-bool SkipsMetallicGlossMaps() { return MaterialSettings::IsLiteVersion && MaterialSettings::IsLiteVersion(); }
+bool SkipsMetallicGlossMaps() {
+  return (MaterialSettings::IsLiteVersion && MaterialSettings::IsLiteVersion()) ||
+         (MaterialSettings::UseDiffuseShaders && MaterialSettings::UseDiffuseShaders());
+}
 
 std::string WithoutClone(std::string name) {
   for (auto at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) name.erase(at, 7);

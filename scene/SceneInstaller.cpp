@@ -1,6 +1,7 @@
 #include "scene/SceneInstaller.h"
 
 #include "engine/physics/LayerMask.h"
+#include "furniture/TexturesDependenciesReader.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
@@ -13,6 +14,7 @@ void InstallScene(StartScene&) {
   engine::LayerMask::SetLayerName(kPlinthLayer, "Plinth");
   engine::LayerMask::SetLayerName(kSelectionObjectLayer, "SelectionObject");
   RoomObject::HandAnimationServices();
+  RegisterTexturesDependenciesReader();
 }
 
 }  // namespace DuduverudIzeriv

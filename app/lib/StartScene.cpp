@@ -4,6 +4,7 @@
 #include "core/app/AppInstaller.h"
 #include "core/base/StartScene.h"
 #include "core/commands/CommandsInstaller.h"
+#include "content/ContentDeliveryInstaller.h"
 #include "content/ContentInstaller.h"
 #include "core/projects/ProjectsInstaller.h"
 #include "editor/EditorInstaller.h"
@@ -32,6 +33,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallUiToolkit(scene);
     InstallNet(scene);
     InstallContent(scene);
+    InstallContentDelivery(scene);
     InstallScene(scene);
     PlanManager& plan = InstallPlan(scene);
     InstallMaterials(scene);

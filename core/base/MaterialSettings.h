@@ -26,6 +26,9 @@ struct MaterialSettings {
   // Whether the light graphics version is in force (models then load no metallic-gloss maps);
   // the materials manager sets it, unset it is not.
   static inline std::function<bool()> IsLiteVersion;
+  // Whether the phone shader set is in force (the graphics quality's diffuse shaders); models then
+  // load no metallic-gloss maps either. Unset, it is not.
+  static inline std::function<bool()> UseDiffuseShaders;
   // Sets the colour through SetColorWithCorrection when it is set, else as given.
   static void SetColor(engine::Material* material, const engine::Color& color);
 };

@@ -240,4 +240,30 @@ std::string Paths::SafeFileName(std::string_view name) {
 
 fs::path Paths::SafeChildPath(const fs::path& folder, std::string_view name) { return folder / SafeFileName(name); }
 
+std::optional<fs::path> Paths::SafeRelativePath(const fs::path& folder, std::string_view relative) {
+  if (relative.empty() || relative.front() == '/') return std::nullopt;
+  fs::path joined = folder;
+  std::size_t start = 0;
+  while (start <= relative.size()) {
+    const std::size_t end = std::min(relative.find('/', start), relative.size());
+    const std::string_view segment = relative.substr(start, end - start);
+    start = end + 1;
+    if (segment.empty() || segment == ".") continue;
+    if (segment == ".." || segment.size() > kMaxFileNameBytes) return std::nullopt;
+    for (const char c : segment)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '\\' || c == ':') return std::nullopt;
+    joined /= std::string(segment);
+  }
+  const fs::path root = folder.lexically_normal();
+  const fs::path result = joined.lexically_normal();
+  if (result == root) return std::nullopt;
+  // Lexically below the folder: every part of the folder starts the result.
+  auto r = result.begin();
+  for (auto f = root.begin(); f != root.end(); ++f, ++r) {
+    if (f->empty()) continue;  // the folder's trailing separator
+    if (r == result.end() || *r != *f) return std::nullopt;
+  }
+  return result;
+}
+
 }  // namespace engine

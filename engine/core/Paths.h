@@ -2,6 +2,7 @@
 // Paths: the program's folders (user data, cache, read-only assets) and safe file names.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ class Paths {
   static std::string SafeFileName(std::string_view name);
   // folder / SafeFileName(name): always directly inside folder.
   static std::filesystem::path SafeChildPath(const std::filesystem::path& folder, std::string_view name);
+  // folder / relative for a relative path of "/"-separated names from outside (a server's file
+  // name with its folders): none when it is empty or absolute, or has a ".." segment, a backslash,
+  // a colon, a control character or a name longer than kMaxFileNameBytes, so the result always
+  // lies below folder. "." and empty segments are skipped.
+  static std::optional<std::filesystem::path> SafeRelativePath(const std::filesystem::path& folder,
+                                                               std::string_view relative);
 
   static constexpr std::size_t kMaxFileNameBytes = 200;
 };

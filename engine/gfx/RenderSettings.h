@@ -1,8 +1,10 @@
 #pragma once
 // RenderSettings: scene-wide lighting the renderer reads — ambient mode, colours and intensity,
-// the sky box material and fog. Values are process-wide; Reset restores the defaults.
+// the sky box material, fog and the default reflection source. Values are process-wide; Reset
+// restores the defaults.
 
 #include "engine/math/Color.h"
+#include "engine/render/Cubemap.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Handle.h"
 
@@ -11,6 +13,8 @@ namespace engine {
 // Numbering kept as saved by the callers.
 enum class AmbientMode { Skybox = 0, Trilight = 1, Flat = 3, Custom = 4 };
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+// Where reflections come from by default: the sky box, or the custom reflection cube map.
+enum class DefaultReflectionMode { Skybox = 0, Custom = 1 };
 
 class RenderSettings {
  public:
@@ -45,6 +49,12 @@ class RenderSettings {
   static float GetFogEndDistance() { return Values().fogEnd; }
   static void SetFogEndDistance(float d) { Values().fogEnd = d; }
 
+  // The reflection source of glossy materials when no probe covers them.
+  static DefaultReflectionMode GetDefaultReflectionMode() { return Values().reflectionMode; }
+  static void SetDefaultReflectionMode(DefaultReflectionMode mode) { Values().reflectionMode = mode; }
+  static Cubemap* GetCustomReflection() { return Values().customReflection.Get(); }
+  static void SetCustomReflection(Cubemap* cube) { Values().customReflection = cube; }
+
   static void Reset() { Values() = State{}; }
 
  private:
@@ -61,6 +71,8 @@ class RenderSettings {
     FogMode fogMode = FogMode::ExponentialSquared;
     float fogStart = 0.0f;
     float fogEnd = 300.0f;
+    DefaultReflectionMode reflectionMode = DefaultReflectionMode::Skybox;
+    Handle<Cubemap> customReflection;
   };
   static State& Values() {
     static State state;

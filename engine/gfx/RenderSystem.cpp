@@ -961,6 +961,17 @@ struct RenderSystem::Impl {
       use.intensity = std::max(0.0f, probe->GetIntensity());
       probes.push_back(use);
     }
+    // The custom default reflection covers what no probe's box holds: a box of everything, larger
+    // than any probe's, so that a probe holding a draw always wins.
+    if (RenderSettings::GetDefaultReflectionMode() == DefaultReflectionMode::Custom)
+      if (Cubemap* custom = RenderSettings::GetCustomReflection()) {
+        ProbeUse use;
+        use.texture = gpu.GetCubemap(*custom);
+        use.box = Bounds(Vector3(0, 0, 0), Vector3(1e12f, 1e12f, 1e12f));
+        use.boxProjection = false;
+        use.intensity = 1;
+        probes.push_back(use);
+      }
   }
 
   // The probe whose box holds the centre of `bounds`, the smallest such box; -1 for none.

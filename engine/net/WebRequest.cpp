@@ -42,17 +42,21 @@ std::filesystem::path CacheFolder() {
   return Paths::TemporaryCachePath() / "web";
 }
 
-// A stable name for a cached answer: FNV-1a of the URL, then the version.
-std::filesystem::path CacheFile(const std::string& url, std::int64_t version) {
+// The part of a cached answer's file name shared by every version of a URL: FNV-1a of the URL.
+std::string CacheStem(const std::string& url) {
   std::uint64_t hash = 14695981039346656037ull;
   for (unsigned char c : url) {
     hash ^= c;
     hash *= 1099511628211ull;
   }
-  char name[64];
-  std::snprintf(name, sizeof name, "%016llx_%lld", static_cast<unsigned long long>(hash),
-                static_cast<long long>(version));
-  return CacheFolder() / name;
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx_", static_cast<unsigned long long>(hash));
+  return name;
+}
+
+// A stable name for a cached answer: the URL's stem, then the version.
+std::filesystem::path CacheFile(const std::string& url, std::int64_t version) {
+  return CacheFolder() / (CacheStem(url) + std::to_string(version));
 }
 
 // True when the URL is well formed and its scheme is http or https; else `error` says why.
@@ -153,6 +157,10 @@ std::unique_ptr<WebRequest> WebRequest::Put(std::string url, std::string body, c
   return WithBody(std::move(url), "PUT", std::move(body), contentType);
 }
 
+std::unique_ptr<WebRequest> WebRequest::Head(std::string url) {
+  return std::unique_ptr<WebRequest>(new WebRequest(std::move(url), "HEAD"));
+}
+
 std::unique_ptr<WebRequest> WebRequest::Delete(std::string url) {
   return std::unique_ptr<WebRequest>(new WebRequest(std::move(url), "DELETE"));
 }
@@ -173,6 +181,27 @@ std::unique_ptr<WebRequest> WebRequest::GetCached(std::string url, std::int64_t 
 }
 
 void WebRequest::SetCacheFolder(std::string folder) { CacheFolderOverride() = std::move(folder); }
+
+int WebRequest::ClearCachedVersions(const std::string& url) {
+  const std::string stem = CacheStem(url);
+  std::error_code ec;
+  std::vector<std::filesystem::path> doomed;
+  for (std::filesystem::directory_iterator it(CacheFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 &&
+        name.find_first_not_of("-0123456789", stem.size()) == std::string::npos)
+      doomed.push_back(it->path());
+  }
+  int removed = 0;
+  for (const std::filesystem::path& file : doomed)
+    if (std::filesystem::remove(file, ec)) ++removed;
+  return removed;
+}
+
+bool WebRequest::IsCached(const std::string& url, std::int64_t version) {
+  std::error_code ec;
+  return version >= 0 && std::filesystem::is_regular_file(CacheFile(url, version), ec);
+}
 
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
   const bool nameOk = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -289,6 +318,9 @@ void WebRequest::Send() {
       }
     }
     curl_easy_setopt(easy, CURLOPT_MIMEPOST, mime);
+  } else if (method_ == "HEAD") {
+    // Headers only: libcurl neither waits for nor reads a body.
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
   } else if (method_ != "GET") {
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method_.c_str());
   }

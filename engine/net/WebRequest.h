@@ -1,6 +1,6 @@
 #pragma once
 // WebRequest: one HTTP request on libcurl's multi interface, advanced without blocking by Poll()
-// (a frame-driven task polls it once per frame; no threads). GET, form POST, raw-body POST and PUT,
+// (a frame-driven task polls it once per frame; no threads). GET, HEAD, form POST, raw-body POST and PUT,
 // multipart POST, DELETE, headers, progress, response code, text, bytes and headers, and an
 // optional download cache keyed by URL and version. Only http and https URLs are fetched
 // (redirects included). Peer certificates and host names are always verified, against the
@@ -35,6 +35,8 @@ class WebRequest {
   // A PUT of `body` as it stands, declared as `contentType`.
   static std::unique_ptr<WebRequest> Put(std::string url, std::string body, const std::string& contentType);
   static std::unique_ptr<WebRequest> Delete(std::string url);
+  // A HEAD: the status and the response headers (e.g. "last-modified"), no body.
+  static std::unique_ptr<WebRequest> Head(std::string url);
   // One part of a multipart/form-data POST: a text field, or a file part when `fileName` is set.
   struct MultipartPart {
     std::string name;
@@ -105,6 +107,10 @@ class WebRequest {
 
   // Folder of cached answers (<per-user temporary cache>/web); tests may point it elsewhere.
   static void SetCacheFolder(std::string folder);
+  // Removes every cached version of `url`; the number of answers removed.
+  static int ClearCachedVersions(const std::string& url);
+  // The answer of (url, version) is in the cache folder.
+  static bool IsCached(const std::string& url, std::int64_t version);
   // A PEM file of certificate authorities trusted besides the system's, for every request sent
   // from now on (empty: the system's alone). Verification is never switched off: a file that
   // cannot be read or holds no certificate makes every request fail with an error saying so.

@@ -178,6 +178,16 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
   if (makeNoLongerReadable) readable_ = false;
 }
 
+bool Texture2D::PeekImageSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
+  width = height = 0;
+  if (bytes.size() < 8 || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+  const bool png = bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G';
+  const bool jpeg = bytes[0] == 0xFF && bytes[1] == 0xD8;
+  int channels = 0;
+  return (png || jpeg) && stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) &&
+         width > 0 && height > 0;
+}
+
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, bool markNonReadable) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     Log::Error("Texture " + GetName() + ": no image data to decode");

@@ -57,6 +57,9 @@ class Texture2D final : public Texture {
   // above kMaxImageDimension) the texture keeps its size and pixels, an error is logged and false
   // returned.
   bool LoadImage(std::span<const std::uint8_t> bytes, bool markNonReadable = false);
+  // The size a PNG or JPEG file declares, read from its header without decoding; false for
+  // anything else.
+  static bool PeekImageSize(std::span<const std::uint8_t> bytes, int& width, int& height);
   std::vector<std::uint8_t> EncodeToPNG() const;
   // quality 1..100.
   std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;

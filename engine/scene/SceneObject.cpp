@@ -166,10 +166,10 @@ SceneObject* SceneObject::CopyTree(const SceneObject& src, Transform* parent, Sc
 SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* parent) {
   CloneMap map;
   std::vector<Component*> copies;
-  Scene* scene = parent ? parent->GetSceneObject().GetScene() : original.GetScene();
+  Scene* scene = parent ? parent->GetSceneObject().GetScene() : original.template_ ? nullptr : original.GetScene();
   SceneObject* root = CopyTree(original, parent, scene, map, copies, true);
   for (Component* c : copies) c->OnCloned(map);
-  root->SetActive(original.ActiveSelf());
+  root->SetActive(original.ActiveSelf() || original.template_);
   return root;
 }
 

@@ -51,6 +51,15 @@ class SceneObject final : public Object {
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
+  /* TEMPLATES */
+  // A template (a model read from an asset bundle) stays inactive, so that nothing of it runs or
+  // is drawn; Instantiate makes its copies active, in the active scene unless a parent is given.
+  bool IsTemplate() const { return template_; }
+  void MarkAsTemplate() {
+    template_ = true;
+    SetActive(false);
+  }
+
   /* COMPONENTS */
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
@@ -101,6 +110,7 @@ class SceneObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  bool template_ = false;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

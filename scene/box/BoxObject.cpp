@@ -419,12 +419,12 @@ void BoxObject::OnBundleLoaded(const BundleContainer& container) {
   BundleError = container.error;
   OnBundleLoadedInternal(container);
   if (skinTrs.Exists() || IsDestroyed()) return;
-  engine::SceneObject* asset = container.mainAsset.Get();
-  if (!asset) {
+  if (!container.mainAsset.Exists()) {
     engine::Log::Error("No go in bundle " + container.url);
     return;
   }
-  engine::SceneObject* model = engine::SceneObject::Instantiate(*asset);
+  // Recorded among the container's copies: the loader keeps the bundle while the model stands.
+  engine::SceneObject* model = container.InstantiateMainAsset();
   OnInstantiateObjectFromBundle(model);
   // Dynamic occlusion and baked-plan lightmaps have no engine counterpart yet.
   if (onGameObjectLoaded) onGameObjectLoaded(this);

@@ -95,6 +95,7 @@ TEST(FacadesRoad, APlacedCabinetShowsBakedFacadesWithTheCompanysOverhangs) {
   StreamingAssets assets;
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
+  BundlesLoader::Instance()->downloadBundles = false;  // the test hands the models over
   program.Frames(5);
   CunstructorConfigsManager* configs = CunstructorConfigsManager::Instance();
   ASSERT_NE(configs, nullptr) << "the start scene holds the constructor configuration manager";
@@ -234,6 +235,7 @@ TEST(FacadesRoad, ASavedCabinetOpensAgainWithItsFacadeVariantBaked) {
   {
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
+    BundlesLoader::Instance()->downloadBundles = false;  // the test hands the models over
     program.Frames(5);
     Furniture* cabinet = LoadCompany(program);
     ASSERT_NE(cabinet, nullptr);
@@ -255,6 +257,7 @@ TEST(FacadesRoad, ASavedCabinetOpensAgainWithItsFacadeVariantBaked) {
   // are asked for, and each place shows its baked facade with the company's overhangs.
   StartSceneFixture program(data.Path(), {file.string()});
   ASSERT_TRUE(program.Built()) << program.Error();
+  BundlesLoader::Instance()->downloadBundles = false;  // the test hands the models over
   Furniture* cabinet = LoadCompany(program);
   ASSERT_NE(cabinet, nullptr);
   ASSERT_TRUE(DeliverWhenAsked(program, cabinet->GetUrl(), CabinetModel())) << "the project asks for the cabinet";

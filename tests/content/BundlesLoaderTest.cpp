@@ -60,10 +60,11 @@ TEST_F(BundlesLoaderTest, AFailureReachesTheReceiverButNotTheLoadOnlyCallback) {
   world.StepFrames(1);
   EXPECT_EQ(r->got, std::vector<std::string>{"error HTTP 404"});
   EXPECT_EQ(callbacks, 0);
-  // A failed key may be asked for again: a fresh container, queued again.
+  // The failed container stays registered: a later request gets it back and starts nothing.
   const auto again = loader->TryGetBundleContainer("m/lamp", r);
-  EXPECT_FALSE(again->error);
-  EXPECT_EQ(loader->QueuedBundles(), std::vector<std::string>{"m/lamp"});
+  EXPECT_TRUE(again->error);
+  EXPECT_EQ(again, loader->FindContainer("m/lamp"));
+  EXPECT_TRUE(loader->QueuedBundles().empty());
 }
 
 TEST_F(BundlesLoaderTest, AnEmptyAddressGivesAFailedContainer) {

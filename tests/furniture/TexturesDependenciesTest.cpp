@@ -47,7 +47,10 @@ class TexturesDependenciesTest : public ::testing::Test {
     item.name = "Комод";
     item.textureFolder = "Fab/Комоды";
   }
-  void TearDown() override { MaterialSettings::IsLiteVersion = nullptr; }
+  void TearDown() override {
+    MaterialSettings::IsLiteVersion = nullptr;
+    MaterialSettings::UseDiffuseShaders = nullptr;
+  }
 
   // A model with two renderers: "Дуб" + "Металл", and a second "Дуб"; placed when asked.
   SceneObject* Model(bool placed, const std::string& name = "Комод(Clone)") {
@@ -166,11 +169,16 @@ TEST_F(TexturesDependenciesTest, AFailedPictureLeavesTheMaterialsAsTheyWere) {
   }
 }
 
-TEST_F(TexturesDependenciesTest, TheLightGraphicsVersionAsksForNoMetallicGlossMap) {
-  MaterialSettings::IsLiteVersion = [] { return true; };
-  Dependencies(*Model(true));
-  world.StepFrames(1);
-  EXPECT_EQ(Asked(), (std::vector<std::string>{"Furniture/Fab/Комоды/oak.png", "Furniture/Fab/Комоды/ao.png"}));
+TEST_F(TexturesDependenciesTest, TheLightGraphicsVersionAndThePhoneShadersAskForNoMetallicGlossMap) {
+  for (auto* flag : {&MaterialSettings::IsLiteVersion, &MaterialSettings::UseDiffuseShaders}) {
+    SCOPED_TRACE(flag == &MaterialSettings::IsLiteVersion ? "light version" : "phone shaders");
+    loader->Reset();
+    *flag = [] { return true; };
+    Dependencies(*Model(true));
+    world.StepFrames(1);
+    EXPECT_EQ(Asked(), (std::vector<std::string>{"Furniture/Fab/Комоды/oak.png", "Furniture/Fab/Комоды/ao.png"}));
+    *flag = nullptr;
+  }
 }
 
 TEST_F(TexturesDependenciesTest, PresetAndMillingPicturesGoToTheFurnituresPresets) {

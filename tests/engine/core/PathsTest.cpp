@@ -92,6 +92,38 @@ TEST(PathsTest, SafeChildPathStaysInsideTheFolder) {
   }
 }
 
+TEST(PathsTest, SafeRelativePathKeepsServerNamesBelowTheirStore) {
+  const std::filesystem::path store = "/data/app/Textures";
+  struct Case {
+    const char* relative;
+    const char* expected;  // null: refused
+  };
+  const Case cases[] = {
+      {"Furniture/Oak/wood.png", "/data/app/Textures/Furniture/Oak/wood.png"},
+      {"./a//b.png", "/data/app/Textures/a/b.png"},
+      {"дуб.jpg", "/data/app/Textures/дуб.jpg"},
+      {"../x.png", nullptr},
+      {"a/../../x.png", nullptr},
+      {"a/..", nullptr},
+      {"/etc/passwd", nullptr},
+      {"a\\..\\x", nullptr},
+      {"C:x", nullptr},
+      {"a\nb", nullptr},
+      {"", nullptr},
+      {".", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::filesystem::path> got = Paths::SafeRelativePath(store, c.relative);
+    if (c.expected) {
+      ASSERT_TRUE(got.has_value()) << c.relative;
+      EXPECT_EQ(*got, std::filesystem::path(c.expected)) << c.relative;
+    } else {
+      EXPECT_FALSE(got.has_value()) << c.relative << " gave " << got->string();
+    }
+  }
+  EXPECT_FALSE(Paths::SafeRelativePath(store, std::string(Paths::kMaxFileNameBytes + 1, 'a')).has_value());
+}
+
 TEST(PathsTest, DataFolderFollowsOverrideThenEnvironment) {
   TempDir dir;
   struct Case {

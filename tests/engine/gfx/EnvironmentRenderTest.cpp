@@ -323,6 +323,37 @@ TEST_F(EnvironmentRender, ProbesAreDrawnOnRequestAndReflectedThroughTheirBox) {
   EXPECT_TRUE(second->IsFinishedRendering(next));
 }
 
+TEST_F(EnvironmentRender, TheCustomDefaultReflectionShowsWhereNoProbeDoesAndOnlyInCustomMode) {
+  RenderSettings::SetAmbientMode(AmbientMode::Flat);
+  RenderSettings::SetAmbientLight(Color::Black());
+  Camera* camera = MakeCamera();
+  camera->SetBackgroundColor(Color::Black());
+  Material* mirror = MakeMaterial("Standard", Color::White());
+  mirror->SetFloat("_Metallic", 1);
+  mirror->SetFloat("_Glossiness", 1);
+  SceneObject* quad = MakeShape(PrimitiveType::Quad, {0, 0, 2}, mirror);
+  quad->GetTransform().SetLocalScale({5, 3, 1});
+  const Vector3 spot(0.5f, 0, 2);
+  Cubemap* blue = Cubemap::Create(4);
+  for (int f = 0; f < 6; ++f) blue->SetPixels(std::vector<Color32>(16, Color32(0, 0, 255, 255)), static_cast<CubemapFace>(f));
+  RenderSettings::SetCustomReflection(blue);
+  EXPECT_LT(Brightness(Pixel(Frame(), *camera, spot)), 30) << "the sky box mode ignores the cube map";
+  RenderSettings::SetDefaultReflectionMode(DefaultReflectionMode::Custom);
+  const Color32 seen = Pixel(Frame(), *camera, spot);
+  EXPECT_GT(seen.b, 200);
+  EXPECT_LT(seen.r + seen.g, 40);
+  // A probe whose box holds the mirror wins over the default.
+  Cubemap* red = Cubemap::Create(4);
+  for (int f = 0; f < 6; ++f) red->SetPixels(std::vector<Color32>(16, Color32(255, 0, 0, 255)), static_cast<CubemapFace>(f));
+  ReflectionProbe* probe = SceneObject::Create("probe")->AddComponent<ReflectionProbe>();
+  probe->SetMode(ReflectionProbeMode::Custom);
+  probe->SetCustomBakedTexture(red);
+  probe->SetSize({10, 10, 10});
+  const Color32 probed = Pixel(Frame(), *camera, spot);
+  EXPECT_GT(probed.r, 200);
+  EXPECT_LT(probed.b, 40);
+}
+
 TEST_F(EnvironmentRender, BakedAndOnAwakeProbesDrawOnceEveryFrameProbesKeepDrawing) {
   RenderSettings::SetAmbientMode(AmbientMode::Flat);
   RenderSettings::SetAmbientLight(Color::Black());

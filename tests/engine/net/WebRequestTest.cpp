@@ -141,6 +141,34 @@ TEST_F(WebRequests, CachedGetsAreAnsweredFromTheCacheByVersion) {
   EXPECT_FALSE(missingAgain->FromCache());
 }
 
+TEST_F(WebRequests, EveryCachedVersionOfAnAddressIsDroppedAndNoOtherAddresses) {
+  for (std::int64_t version : {3, 4}) ASSERT_TRUE(Run(*WebRequest::GetCached(server.Url() + "/counted", version)));
+  ASSERT_TRUE(Run(*WebRequest::GetCached(server.Url() + "/text", 3)));
+  ASSERT_TRUE(WebRequest::IsCached(server.Url() + "/counted", 4));
+  EXPECT_EQ(WebRequest::ClearCachedVersions(server.Url() + "/counted"), 2);
+  EXPECT_FALSE(WebRequest::IsCached(server.Url() + "/counted", 3));
+  EXPECT_FALSE(WebRequest::IsCached(server.Url() + "/counted", 4));
+  EXPECT_TRUE(WebRequest::IsCached(server.Url() + "/text", 3));
+  auto refetched = WebRequest::GetCached(server.Url() + "/counted", 4);
+  ASSERT_TRUE(Run(*refetched));
+  EXPECT_FALSE(refetched->FromCache());
+  EXPECT_EQ(WebRequest::ClearCachedVersions(server.Url() + "/never"), 0);
+}
+
+TEST_F(WebRequests, HeadGivesTheStatusAndHeadersWithoutABody) {
+  auto head = WebRequest::Head(server.Url() + "/big");
+  ASSERT_TRUE(Run(*head));
+  EXPECT_FALSE(head->HasError()) << head->Error();
+  EXPECT_EQ(head->Method(), "HEAD");
+  EXPECT_EQ(head->ResponseCode(), 200);
+  EXPECT_TRUE(head->Text().empty());
+  EXPECT_EQ(head->ResponseHeaders().at("content-length"), "200000");
+  auto missing = WebRequest::Head(server.Url() + "/missing");
+  ASSERT_TRUE(Run(*missing));
+  EXPECT_TRUE(missing->IsHttpError());
+  EXPECT_EQ(missing->ResponseCode(), 404);
+}
+
 class Downloader : public engine::Component {
  public:
   engine::Task Fetch(std::string url) {

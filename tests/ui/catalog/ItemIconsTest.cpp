@@ -42,7 +42,8 @@ class FakeTexturesLoader : public TexturesLoader {
   std::optional<DuduverudIzeriv::TextureSettings> lastSettings;
 
  protected:
-  bool FetchBytes(const std::string& url, std::vector<std::uint8_t>& bytes) override {
+  std::optional<bool> FetchBytesAtOnce(const std::string& fullUrl, std::vector<std::uint8_t>& bytes) override {
+    const std::string url = TextureContainer::NameOf(fullUrl);
     downloads.push_back(url);
     auto it = images.find(url);
     if (it == images.end()) return false;
@@ -175,7 +176,7 @@ TEST_F(ItemIcons, HiddenOutsideTheRectTheSameTextureReturnsWithoutARequest) {
   EXPECT_EQ(loader->requests.size(), 1u);
 }
 
-TEST_F(ItemIcons, AMissingIconIsNotAskedForAgainAfterTwoFailures) {
+TEST_F(ItemIcons, AMissingIconIsTriedFiveTimesAndNotAskedForAgain) {
   testing_support::LogCapture log;
   ItemSpriteLoader* item = Item("missing.png", 0);
   int loaded = 0;
@@ -186,18 +187,17 @@ TEST_F(ItemIcons, AMissingIconIsNotAskedForAgainAfterTwoFailures) {
     world.Step(0.02f);
     MoveTo(item, 0);
   };
-  cycle();
-  EXPECT_EQ(loaded, 1);  // raised after a failed load too
+  world.StepFrames(300, 0.02f);  // five tries, a second apart
+  EXPECT_EQ(loaded, 1);          // raised after a failed load too
   EXPECT_FALSE(item->progressIndicator->ActiveSelf());
   EXPECT_FALSE(item->texture.Exists());
-  EXPECT_FALSE(item->textureConteiner->TextureNotFound());
-  cycle();
+  ASSERT_TRUE(item->textureConteiner.Exists());
   EXPECT_TRUE(item->textureConteiner->TextureNotFound());
   cycle();
   cycle();
-  EXPECT_EQ(Downloads("missing.png"), 2);
-  EXPECT_EQ(loader->requests.size(), 2u);
-  EXPECT_EQ(log.Count(engine::LogType::Error, "Texture not loaded: missing.png"), 2);
+  EXPECT_EQ(Downloads("missing.png"), 5);
+  EXPECT_EQ(loader->requests.size(), 1u) << "a picture not found is not asked for again";
+  EXPECT_EQ(log.Count(engine::LogType::Error, "unable to load texture by url "), 1);
 }
 
 TEST_F(ItemIcons, ATextureSharedByTwoItemsIsFreedOnlyByItsLastUser) {

@@ -1,0 +1,23 @@
+#include "content/ContentDeliveryInstaller.h"
+
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/BundlesLoader.h"
+#include "content/TexturesLoader.h"
+#include "engine/scene/SceneObject.h"
+
+namespace DuduverudIzeriv {
+
+void InstallContentDelivery(StartScene&) {
+  if (!TexturesLoader::Instance()) {
+    TexturesLoader* textures = engine::SceneObject::Create("TexturesLoader")->AddComponent<TexturesLoader>();
+    textures->texturesUrl = "Textures/";
+  }
+  BundlesLoader* bundles = BundlesLoader::Instance();
+  bundles->downloadBundles = true;
+  bundles->isModelInCatalog = [](const std::string& model) {
+    const FurnitureData* registry = FurnitureData::inst();
+    return registry && registry->IsModelInCurrentCatalog(model);
+  };
+}
+
+}  // namespace DuduverudIzeriv

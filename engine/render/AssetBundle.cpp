@@ -1,0 +1,418 @@
+#include "engine/render/AssetBundle.h"
+
+#include <tiny_gltf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/render/Assets.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+// Keeps an embedded image's encoded bytes as they are; only cube maps decode them, with limits.
+bool KeepImageBytes(tinygltf::Image* image, const int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                    int size, void*) {
+  image->image.assign(bytes, bytes + size);
+  image->as_is = true;
+  return true;
+}
+
+struct ReadError {
+  std::string text;
+};
+
+[[noreturn]] void Fail(const std::string& text) { throw ReadError{text}; }
+
+std::map<std::string, AssetBundle::ComponentReader>& ComponentReaders() {
+  static std::map<std::string, AssetBundle::ComponentReader> readers;
+  return readers;
+}
+
+const std::string& ExtraString(const tinygltf::Value& extras, const std::string& key) {
+  static const std::string none;
+  if (!extras.IsObject() || !extras.Has(key) || !extras.Get(key).IsString()) return none;
+  return extras.Get(key).Get<std::string>();
+}
+
+float AsFloat(const tinygltf::Value& v) {
+  return v.IsNumber() ? static_cast<float>(v.GetNumberAsDouble()) : v.IsInt() ? static_cast<float>(v.Get<int>()) : 0.0f;
+}
+
+}  // namespace
+
+// Builds the engine's assets from a parsed glTF model.
+struct GltfReader {
+  const tinygltf::Model& model;
+  AssetBundle& bundle;
+  std::vector<Handle<Mesh>> meshes;  // per glTF mesh
+  std::vector<Handle<Material>> materials;  // per glTF material
+  std::vector<Handle<Object>> made;  // everything made, for clean-up on failure
+
+  // The bytes of an accessor's elements: count × components floats, or indices.
+  const unsigned char* Element(const tinygltf::Accessor& a, std::size_t i, std::size_t elementSize) const {
+    if (a.bufferView < 0 || a.bufferView >= static_cast<int>(model.bufferViews.size())) Fail("an accessor has no data");
+    const tinygltf::BufferView& view = model.bufferViews[a.bufferView];
+    if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size())) Fail("a buffer view has no buffer");
+    const std::vector<unsigned char>& data = model.buffers[view.buffer].data;
+    const std::size_t stride = view.byteStride ? view.byteStride : elementSize;
+    const std::size_t at = view.byteOffset + a.byteOffset + i * stride;
+    if (at + elementSize > view.byteOffset + view.byteLength || at + elementSize > data.size())
+      Fail("an accessor reads beyond its buffer");
+    return data.data() + at;
+  }
+
+  std::vector<float> Floats(int index, int components) const {
+    if (index < 0 || index >= static_cast<int>(model.accessors.size())) Fail("a primitive names a missing accessor");
+    const tinygltf::Accessor& a = model.accessors[index];
+    if (a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || tinygltf::GetNumComponentsInType(a.type) != components)
+      Fail("an attribute is not of " + std::to_string(components) + " floats");
+    std::vector<float> out(a.count * components);
+    for (std::size_t i = 0; i < a.count; ++i)
+      std::memcpy(out.data() + i * components, Element(a, i, sizeof(float) * components), sizeof(float) * components);
+    return out;
+  }
+
+  std::vector<int> Indices(int index, std::size_t vertexCount) const {
+    if (index < 0 || index >= static_cast<int>(model.accessors.size())) Fail("a primitive names a missing accessor");
+    const tinygltf::Accessor& a = model.accessors[index];
+    const int size = tinygltf::GetComponentSizeInBytes(a.componentType);
+    if (a.type != TINYGLTF_TYPE_SCALAR || (size != 1 && size != 2 && size != 4)) Fail("indices are not integers");
+    std::vector<int> out(a.count);
+    for (std::size_t i = 0; i < a.count; ++i) {
+      const unsigned char* p = Element(a, i, size);
+      std::uint32_t v = 0;
+      if (size == 1) v = *p;
+      else if (size == 2) { std::uint16_t s; std::memcpy(&s, p, 2); v = s; }
+      else std::memcpy(&v, p, 4);
+      if (v >= vertexCount) Fail("an index names a missing vertex");
+      out[i] = static_cast<int>(v);
+    }
+    return out;
+  }
+
+  Material* MakeMaterial(const tinygltf::Material& m) {
+    const std::string& shaderName = ExtraString(m.extras, "shader");
+    Shader* shader = Shader::Find(shaderName.empty() ? "Standard" : shaderName);
+    if (!shader) Fail("material " + m.name + " names the unknown shader " + shaderName);
+    Material* material = Material::Create(shader);
+    made.emplace_back(material);
+    material->SetName(m.name);
+    const std::vector<double>& c = m.pbrMetallicRoughness.baseColorFactor;
+    if (c.size() == 4)
+      material->SetColor("_Color", Color(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]),
+                                         static_cast<float>(c[3])));
+    material->SetFloat("_Metallic", static_cast<float>(m.pbrMetallicRoughness.metallicFactor));
+    material->SetFloat("_Glossiness", 1.0f - static_cast<float>(m.pbrMetallicRoughness.roughnessFactor));
+    if (m.extras.IsObject() && m.extras.Has("floats") && m.extras.Get("floats").IsObject())
+      for (const std::string& key : m.extras.Get("floats").Keys()) material->SetFloat(key, AsFloat(m.extras.Get("floats").Get(key)));
+    if (m.extras.IsObject() && m.extras.Has("colors") && m.extras.Get("colors").IsObject())
+      for (const std::string& key : m.extras.Get("colors").Keys()) {
+        const tinygltf::Value& v = m.extras.Get("colors").Get(key);
+        if (v.IsArray() && v.ArrayLen() == 4)
+          material->SetColor(key, Color(AsFloat(v.Get(0)), AsFloat(v.Get(1)), AsFloat(v.Get(2)), AsFloat(v.Get(3))));
+      }
+    return material;
+  }
+
+  Mesh* MakeMesh(const tinygltf::Mesh& m) {
+    Mesh* mesh = Mesh::Create(m.name);
+    made.emplace_back(mesh);
+    std::vector<Vector3> positions, normals;
+    std::vector<Vector2> uv;
+    std::vector<std::vector<int>> subMeshes;
+    for (const tinygltf::Primitive& p : m.primitives) {
+      if (p.mode != TINYGLTF_MODE_TRIANGLES) Fail("mesh " + m.name + " has a primitive that is not triangles");
+      const auto position = p.attributes.find("POSITION");
+      if (position == p.attributes.end()) Fail("mesh " + m.name + " has a primitive without positions");
+      const std::size_t base = positions.size();
+      const std::vector<float> pos = Floats(position->second, 3);
+      const std::size_t count = pos.size() / 3;
+      for (std::size_t i = 0; i < count; ++i) positions.emplace_back(-pos[i * 3], pos[i * 3 + 1], pos[i * 3 + 2]);
+      if (const auto n = p.attributes.find("NORMAL"); n != p.attributes.end()) {
+        const std::vector<float> nor = Floats(n->second, 3);
+        if (nor.size() != pos.size()) Fail("mesh " + m.name + " has normals of another count");
+        for (std::size_t i = 0; i < count; ++i) normals.emplace_back(-nor[i * 3], nor[i * 3 + 1], nor[i * 3 + 2]);
+      } else {
+        normals.resize(positions.size());
+      }
+      if (const auto t = p.attributes.find("TEXCOORD_0"); t != p.attributes.end()) {
+        const std::vector<float> tex = Floats(t->second, 2);
+        if (tex.size() / 2 != count) Fail("mesh " + m.name + " has texture coordinates of another count");
+        for (std::size_t i = 0; i < count; ++i) uv.emplace_back(tex[i * 2], 1.0f - tex[i * 2 + 1]);
+      } else {
+        uv.resize(positions.size());
+      }
+      std::vector<int> indices;
+      if (p.indices >= 0) {
+        indices = Indices(p.indices, count);
+      } else {
+        for (std::size_t i = 0; i < count; ++i) indices.push_back(static_cast<int>(i));
+      }
+      if (indices.size() % 3) Fail("mesh " + m.name + " has a triangle list of " + std::to_string(indices.size()) + " indices");
+      for (int& i : indices) i += static_cast<int>(base);
+      // The mirrored model looks as before, so glTF's counter-clockwise fronts are reversed into
+      // the engine's clockwise ones.
+      for (std::size_t t = 0; t < indices.size(); t += 3) std::swap(indices[t + 1], indices[t + 2]);
+      subMeshes.push_back(std::move(indices));
+    }
+    if (positions.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) Fail("mesh " + m.name + " is too large");
+    mesh->SetVertices(std::move(positions));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUV(std::move(uv));
+    mesh->SetSubMeshCount(static_cast<int>(subMeshes.size()));
+    for (std::size_t s = 0; s < subMeshes.size(); ++s) mesh->SetTriangles(std::move(subMeshes[s]), static_cast<int>(s));
+    mesh->RecalculateBounds();
+    return mesh;
+  }
+
+  Material* MaterialOf(int index) {
+    if (index < 0) {
+      if (!fallback.Exists()) {
+        fallback = Material::Create(Shader::Find("Standard"));
+        made.emplace_back(fallback.Get());
+      }
+      return fallback.Get();
+    }
+    if (index >= static_cast<int>(materials.size())) Fail("a primitive names a missing material");
+    return materials[index].Get();
+  }
+  Handle<Material> fallback;
+
+  struct PendingComponent {
+    Handle<SceneObject> object;
+    std::string type, json;
+  };
+  std::vector<PendingComponent> pendingComponents;
+  // The components of the nodes, once every object of the model exists.
+  void AddComponents() {
+    for (const PendingComponent& c : pendingComponents) {
+      SceneObject* object = c.object.Get();
+      if (!object) continue;
+      const auto& readers = ComponentReaders();
+      const auto reader = readers.find(c.type);
+      if (reader == readers.end()) {
+        Log::Warning("Asset bundle " + bundle.GetName() + ": no reader for the component " + c.type + "; skipped");
+        continue;
+      }
+      std::string why;
+      if (!reader->second(*object, c.json, why)) Fail("the component " + c.type + " of " + object->GetName() + ": " + why);
+    }
+    pendingComponents.clear();
+  }
+
+  SceneObject* MakeNode(int index, Transform* parent, Scene* scene, int depth) {
+    if (index < 0 || index >= static_cast<int>(model.nodes.size())) Fail("a scene names a missing node");
+    if (depth > 256) Fail("the node hierarchy is deeper than 256 levels or has a cycle");
+    const tinygltf::Node& n = model.nodes[index];
+    SceneObject* object = SceneObject::Create(n.name.empty() ? "Node" + std::to_string(index) : n.name, scene);
+    if (!parent) made.emplace_back(object);
+    Transform& t = object->GetTransform();
+    if (parent) t.SetParent(parent, false);
+    if (!n.matrix.empty()) Fail("node " + n.name + " is placed by a matrix; bundles place nodes by translation, rotation and scale");
+    if (n.translation.size() == 3)
+      t.SetLocalPosition(Vector3(-static_cast<float>(n.translation[0]), static_cast<float>(n.translation[1]),
+                                 static_cast<float>(n.translation[2])));
+    if (n.rotation.size() == 4)
+      t.SetLocalRotation(Quaternion(static_cast<float>(n.rotation[0]), -static_cast<float>(n.rotation[1]),
+                                    -static_cast<float>(n.rotation[2]), static_cast<float>(n.rotation[3])));
+    if (n.scale.size() == 3)
+      t.SetLocalScale(Vector3(static_cast<float>(n.scale[0]), static_cast<float>(n.scale[1]), static_cast<float>(n.scale[2])));
+    if (n.mesh >= 0) {
+      if (n.mesh >= static_cast<int>(meshes.size())) Fail("node " + n.name + " names a missing mesh");
+      object->AddComponent<MeshFilter>()->SetSharedMesh(meshes[n.mesh].Get());
+      std::vector<Material*> shared;
+      for (const tinygltf::Primitive& p : model.meshes[n.mesh].primitives) shared.push_back(MaterialOf(p.material));
+      object->AddComponent<MeshRenderer>()->SetSharedMaterials(shared);
+    }
+    if (n.extras.IsObject() && n.extras.Has("components")) {
+      const tinygltf::Value& components = n.extras.Get("components");
+      if (!components.IsObject()) Fail("node " + n.name + " has components that are not an object");
+      for (const std::string& type : components.Keys()) {
+        const tinygltf::Value& json = components.Get(type);
+        if (!json.IsString()) Fail("node " + n.name + " has the component " + type + " whose text is not a string");
+        pendingComponents.push_back({object, type, json.Get<std::string>()});
+      }
+    }
+    for (int child : n.children) MakeNode(child, &t, scene, depth + 1);
+    return object;
+  }
+
+  // The roots of glTF scene `index` below a fresh object, or the one root itself.
+  std::vector<SceneObject*> MakeScene(int index, Scene* scene) {
+    std::vector<SceneObject*> roots;
+    if (index < 0 || index >= static_cast<int>(model.scenes.size())) return roots;
+    for (int node : model.scenes[index].nodes) roots.push_back(MakeNode(node, nullptr, scene, 0));
+    return roots;
+  }
+
+  Texture2D* DecodeFace(const tinygltf::Image& image, int face) {
+    std::vector<std::uint8_t> bytes = image.image;
+    if (bytes.empty() && image.bufferView >= 0 && image.bufferView < static_cast<int>(model.bufferViews.size())) {
+      const tinygltf::BufferView& view = model.bufferViews[image.bufferView];
+      if (view.buffer >= 0 && view.buffer < static_cast<int>(model.buffers.size()) &&
+          view.byteOffset + view.byteLength <= model.buffers[view.buffer].data.size())
+        bytes.assign(model.buffers[view.buffer].data.begin() + static_cast<std::ptrdiff_t>(view.byteOffset),
+                     model.buffers[view.buffer].data.begin() + static_cast<std::ptrdiff_t>(view.byteOffset + view.byteLength));
+    }
+    int width = 0, height = 0;
+    if (!Texture2D::PeekImageSize(bytes, width, height)) Fail("cube map face " + std::to_string(face) + " is neither PNG nor JPEG");
+    if (width > AssetBundle::kMaxImageSide || height > AssetBundle::kMaxImageSide ||
+        static_cast<std::size_t>(width) * height * 4 > AssetBundle::kMaxImageBytes)
+      Fail("cube map face " + std::to_string(face) + " of " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels is beyond 8192 a side or 64 MB");
+    Texture2D* texture = Texture2D::Create(1, 1, TextureFormat::RGBA32, false);
+    made.emplace_back(texture);
+    if (!texture->LoadImage(bytes)) Fail("cube map face " + std::to_string(face) + " does not decode");
+    return texture;
+  }
+};
+
+void AssetBundle::RegisterComponentReader(const std::string& fullTypeName, ComponentReader reader) {
+  ComponentReaders()[fullTypeName] = std::move(reader);
+}
+
+AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, const std::string& name, std::string* error) {
+  auto fail = [&](const std::string& why) -> AssetBundle* {
+    const std::string text = "Asset bundle " + name + " cannot be read: " + why;
+    if (error) *error = text;
+    return nullptr;
+  };
+  // Binary glTF: "glTF", version 2.
+  if (bytes.size() < 20 || std::memcmp(bytes.data(), "glTF", 4) != 0) return fail("it is not binary glTF");
+  if (bytes.size() > std::numeric_limits<unsigned int>::max()) return fail("it is larger than 4 GB");
+  tinygltf::TinyGLTF loader;
+  loader.SetImageLoader(&KeepImageBytes, nullptr);
+  tinygltf::Model model;
+  std::string err, warn;
+  if (!loader.LoadBinaryFromMemory(&model, &err, &warn, bytes.data(), static_cast<unsigned int>(bytes.size())))
+    return fail(err.empty() ? "the glTF does not parse" : err);
+
+  std::string kindName = ExtraString(model.asset.extras, "kind");
+  if (kindName.empty()) kindName = !model.nodes.empty() ? "model" : !model.materials.empty() ? "material" : "";
+  AssetBundleKind kind;
+  if (kindName == "model") kind = AssetBundleKind::Model;
+  else if (kindName == "material") kind = AssetBundleKind::Material;
+  else if (kindName == "cubemap") kind = AssetBundleKind::Cubemap;
+  else if (kindName == "scene") kind = AssetBundleKind::Scene;
+  else return fail(kindName.empty() ? "it holds neither nodes nor materials" : "its kind \"" + kindName + "\" is unknown");
+
+  auto owned = std::make_unique<AssetBundle>(name);
+  AssetBundle& bundle = *owned;
+  bundle.kind_ = kind;
+  GltfReader reader{model, bundle, {}, {}, {}, {}, {}};
+  World* world = World::CurrentOrNull();
+  try {
+    if (kind == AssetBundleKind::Cubemap) {
+      if (model.images.size() != 6) Fail("a cube map needs 6 images, it has " + std::to_string(model.images.size()));
+      std::vector<Texture2D*> faces;
+      for (std::size_t i = 0; i < 6; ++i) faces.push_back(reader.DecodeFace(model.images[i], static_cast<int>(i)));
+      std::string cubeError;
+      Cubemap* cube = Cubemap::FromFaces(faces, &cubeError);
+      if (!cube) Fail(cubeError);
+      const std::string& cubeName = ExtraString(model.asset.extras, "name");
+      cube->SetName(cubeName.empty() ? name : cubeName);
+      for (Texture2D* face : faces) Object::DestroyImmediate(face);
+      reader.made.clear();
+      bundle.assets_.emplace_back(cube);
+    } else {
+      for (const tinygltf::Material& m : model.materials) reader.materials.emplace_back(reader.MakeMaterial(m));
+      if (kind == AssetBundleKind::Material) {
+        for (const Handle<Material>& m : reader.materials) bundle.assets_.emplace_back(m.Get());
+      } else {
+        if (!world) Fail("models are read into a running world");
+        for (const tinygltf::Mesh& m : model.meshes) reader.meshes.emplace_back(reader.MakeMesh(m));
+        Scene& persistent = world->GetPersistentScene();
+        if (kind == AssetBundleKind::Model) {
+          const int scene = model.defaultScene >= 0 ? model.defaultScene : 0;
+          if (scene >= static_cast<int>(model.scenes.size())) Fail("it has no scene of nodes");
+          std::vector<SceneObject*> roots = reader.MakeScene(scene, &persistent);
+          SceneObject* root = nullptr;
+          if (roots.size() == 1) {
+            root = roots.front();
+          } else {
+            root = SceneObject::Create(name, &persistent);
+            reader.made.emplace_back(root);
+            for (SceneObject* r : roots) r->GetTransform().SetParent(&root->GetTransform(), false);
+          }
+          reader.AddComponents();
+          root->MarkAsTemplate();
+          bundle.assets_.emplace_back(root);
+        } else {
+          if (model.scenes.empty()) Fail("a scene bundle has no scene");
+          for (std::size_t s = 0; s < model.scenes.size(); ++s) {
+            bundle.sceneNames_.push_back(model.scenes[s].name.empty() ? name + "_" + std::to_string(s) : model.scenes[s].name);
+            std::vector<Handle<SceneObject>>& roots = bundle.sceneRoots_.emplace_back();
+            std::vector<SceneObject*> made = reader.MakeScene(static_cast<int>(s), &persistent);
+            reader.AddComponents();
+            for (SceneObject* r : made) {
+              r->MarkAsTemplate();
+              roots.emplace_back(r);
+            }
+          }
+        }
+        for (const Handle<Mesh>& m : reader.meshes) bundle.assets_.emplace_back(m.Get());
+      }
+      if (kind != AssetBundleKind::Material)
+        for (const Handle<Material>& m : reader.materials) bundle.assets_.emplace_back(m.Get());
+    }
+  } catch (const ReadError& e) {
+    for (Handle<Object>& o : reader.made)
+      if (Object* object = o.Get()) Object::DestroyImmediate(object);
+    return fail(e.text);
+  }
+  AssetBundle* raw = owned.get();
+  Assets::Adopt(std::move(owned));
+  return raw;
+}
+
+std::vector<Object*> AssetBundle::LoadAllAssets() const {
+  std::vector<Object*> out;
+  for (const Handle<Object>& a : assets_)
+    if (Object* o = a.Get()) out.push_back(o);
+  return out;
+}
+
+Scene* AssetBundle::LoadScene(int index) const {
+  if (index < 0 || index >= static_cast<int>(sceneRoots_.size())) return nullptr;
+  World& world = World::Current();
+  Scene& scene = world.CreateScene(sceneNames_[index]);
+  // Copies of templates go to the active scene: the new one, for the time of the copies.
+  Scene& active = world.GetActiveScene();
+  world.SetActiveScene(scene);
+  for (const Handle<SceneObject>& root : sceneRoots_[index])
+    if (const SceneObject* r = root.Get()) SceneObject::Instantiate(*r)->SetName(r->GetName());
+  world.SetActiveScene(active);
+  return &scene;
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+  if (unloadAllLoadedObjects) {
+    for (Handle<Object>& a : assets_)
+      if (Object* o = a.Get()) Object::DestroyImmediate(o);
+    for (auto& roots : sceneRoots_)
+      for (Handle<SceneObject>& r : roots)
+        if (SceneObject* o = r.Get()) Object::DestroyImmediate(o);
+  }
+  assets_.clear();
+  sceneRoots_.clear();
+  sceneNames_.clear();
+}
+
+}  // namespace engine

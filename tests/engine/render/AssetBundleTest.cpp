@@ -1,0 +1,189 @@
+// Asset bundles read from binary glTF written by tinygltf: a model becomes an inactive template
+// whose copies are active and mirrored into the engine's left-handed space; material-only,
+// cube-map and scene bundles; files that are not glTF or break their own structure are refused
+// with a reason and leave nothing behind.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/AssetBundle.h"
+#include "engine/render/Assets.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "tests/support/GlbWriter.h"
+
+using namespace engine;
+using testing_support::GlbBox;
+using testing_support::GlbWriter;
+
+namespace {
+
+std::vector<std::uint8_t> TwoBoxModel() {
+  GlbWriter glb("model");
+  const int root = glb.AddGroup("Chair");
+  GlbBox seat{"Seat", "Wood", {1, 0.5f, 0}, {1, 0.1f, 1}, {0.6f, 0.4f, 0.2f, 1}};
+  GlbBox back{"Back", "Fabric", {1, 1, 0.5f}, {1, 1, 0.1f}, {0.1f, 0.2f, 0.9f, 1}};
+  glb.AddBox(seat, 0, root);
+  glb.AddBox(back, 0, root);
+  return glb.Data();
+}
+
+TEST(AssetBundle, AModelIsAnInactiveTemplateWhoseCopiesAreActiveInTheActiveScene) {
+  World world;
+  std::string error;
+  AssetBundle* bundle = AssetBundle::LoadFromMemory(TwoBoxModel(), "chair_android", &error);
+  ASSERT_NE(bundle, nullptr) << error;
+  EXPECT_EQ(bundle->Kind(), AssetBundleKind::Model);
+  const std::vector<Object*> assets = bundle->LoadAllAssets();
+  ASSERT_FALSE(assets.empty());
+  auto* chair = dynamic_cast<SceneObject*>(assets.front());
+  ASSERT_NE(chair, nullptr) << "the main asset is the model";
+  EXPECT_EQ(chair->GetName(), "Chair");
+  EXPECT_TRUE(chair->IsTemplate());
+  EXPECT_FALSE(chair->ActiveInHierarchy()) << "the template is neither drawn nor run";
+  EXPECT_EQ(chair->GetScene(), &world.GetPersistentScene());
+  ASSERT_EQ(chair->GetTransform().GetChildCount(), 2u);
+
+  SceneObject* copy = SceneObject::Instantiate(*chair);
+  EXPECT_TRUE(copy->ActiveInHierarchy());
+  EXPECT_FALSE(copy->IsTemplate());
+  EXPECT_EQ(copy->GetScene(), &world.GetActiveScene());
+  const std::vector<MeshRenderer*> renderers = copy->GetComponentsInChildren<MeshRenderer>();
+  ASSERT_EQ(renderers.size(), 2u);
+  EXPECT_EQ(renderers[0]->GetSharedMaterial()->GetName(), "Wood");
+  EXPECT_NEAR(renderers[1]->GetSharedMaterial()->GetColor("_Color").b, 0.9f, 1e-6f);
+  const Mesh* seat = renderers[0]->GetSceneObject().GetComponent<MeshFilter>()->GetSharedMesh();
+  ASSERT_NE(seat, nullptr);
+  EXPECT_EQ(seat->GetVertexCount(), 24u);
+  EXPECT_EQ(seat->GetTriangles().size(), 36u);
+  // glTF's +x is the engine's -x; y and z stay.
+  EXPECT_NEAR(seat->GetBounds().center.x, -1.0f, 1e-5f);
+  EXPECT_NEAR(seat->GetBounds().center.y, 0.5f, 1e-5f);
+  EXPECT_NEAR(seat->GetBounds().size().y, 0.1f, 1e-5f);
+  // A face's triangle is clockwise seen from outside in the engine's space: its normal by the
+  // left-hand rule points away from the box centre along the face's stored normal.
+  const std::vector<int> tris = seat->GetTriangles();
+  const auto& v = seat->GetVertices();
+  const auto& n = seat->GetNormals();
+  for (std::size_t t = 0; t < tris.size(); t += 3) {
+    const Vector3 a = v[tris[t]], b = v[tris[t + 1]], c = v[tris[t + 2]];
+    const Vector3 cross = Vector3::Cross(b - a, c - a);
+    EXPECT_GT(Vector3::Dot(cross, n[tris[t]]), 0.0f) << "triangle " << t / 3;
+  }
+}
+
+TEST(AssetBundle, MaterialCubeMapAndSceneBundles) {
+  World world;
+  {
+    GlbWriter glb("");  // no kind: materials only make a material bundle
+    const float sky[4] = {0.2f, 0.4f, 0.8f, 1};
+    glb.AddMaterial("Sky", sky);
+    std::string error;
+    AssetBundle* bundle = AssetBundle::LoadFromMemory(glb.Data(), "sky_android", &error);
+    ASSERT_NE(bundle, nullptr) << error;
+    EXPECT_EQ(bundle->Kind(), AssetBundleKind::Material);
+    auto* material = dynamic_cast<Material*>(bundle->LoadAllAssets().at(0));
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetName(), "Sky");
+  }
+  {
+    GlbWriter glb("cubemap");
+    for (int face = 0; face < 6; ++face) {
+      Texture2D picture(4, 4);
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture.SetPixel(x, y, Color(face / 5.0f, 0, 0, 1));
+      glb.AddImage(picture.EncodeToPNG());
+    }
+    std::string error;
+    AssetBundle* bundle = AssetBundle::LoadFromMemory(glb.Data(), "reflection_android", &error);
+    ASSERT_NE(bundle, nullptr) << error;
+    auto* cube = dynamic_cast<Cubemap*>(bundle->LoadAllAssets().at(0));
+    ASSERT_NE(cube, nullptr);
+    EXPECT_EQ(cube->GetSize(), 4);
+    EXPECT_NEAR(cube->GetPixel(CubemapFace::NegativeZ, 1, 1).r, 1.0f, 1e-2f);
+    EXPECT_NEAR(cube->GetPixel(CubemapFace::PositiveX, 1, 1).r, 0.0f, 1e-2f);
+  }
+  {
+    GlbWriter glb("scene");
+    glb.Scene(0, "Plan 1");
+    glb.AddGroup("BakedScene", 0);
+    glb.AddBox(GlbBox{"Floor", "Floor", {0, 0, 0}, {4, 0.1f, 4}, {1, 1, 1, 1}}, 0);
+    std::string error;
+    AssetBundle* bundle = AssetBundle::LoadFromMemory(glb.Data(), "plan_android", &error);
+    ASSERT_NE(bundle, nullptr) << error;
+    EXPECT_TRUE(bundle->IsStreamedSceneAssetBundle());
+    ASSERT_EQ(bundle->GetAllScenePaths(), std::vector<std::string>{"Plan 1"});
+    Scene* scene = bundle->LoadScene(0);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->GetName(), "Plan 1");
+    const std::vector<SceneObject*> roots = scene->GetRootObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->GetName(), "BakedScene");
+    EXPECT_TRUE(roots[1]->ActiveInHierarchy());
+    EXPECT_EQ(&world.GetActiveScene() == scene, false) << "the active scene stays";
+    EXPECT_EQ(bundle->LoadScene(1), nullptr);
+  }
+}
+
+TEST(AssetBundle, BrokenFilesAreRefusedWithAReasonAndLeaveNothing) {
+  World world;
+  std::vector<std::uint8_t> truncated = TwoBoxModel();
+  truncated.resize(truncated.size() / 2);
+  GlbWriter badIndex("model");
+  badIndex.AddBox(GlbBox{"Box", "M"});
+  badIndex.Model().accessors.back().count = 1000;  // the index list reads beyond its buffer
+  GlbWriter unknown("sofa");
+  unknown.AddGroup("X");
+  GlbWriter fewFaces("cubemap");
+  fewFaces.AddImage(Texture2D(2, 2).EncodeToPNG());
+  struct Case {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"not glTF", {'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "not binary glTF"},
+      {"truncated", truncated, "cannot be read"},
+      {"bad index", badIndex.Data(), "beyond its buffer"},
+      {"unknown kind", unknown.Data(), "\"sofa\" is unknown"},
+      {"one face", fewFaces.Data(), "needs 6 images"},
+  };
+  Shader::Find("Standard");  // the shader is the engine's, made on its first use
+  Assets::CollectGarbage();
+  const std::size_t before = Assets::Count();
+  const std::size_t objects = world.AllObjects().size();
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(AssetBundle::LoadFromMemory(c.bytes, c.name, &error), nullptr) << c.name;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+  }
+  Assets::CollectGarbage();
+  EXPECT_EQ(Assets::Count(), before) << "a refused bundle leaves no asset";
+  EXPECT_EQ(world.AllObjects().size(), objects) << "nor an object";
+}
+
+TEST(AssetBundle, UnloadWithItsObjectsDestroysTheTemplate) {
+  World world;
+  AssetBundle* bundle = AssetBundle::LoadFromMemory(TwoBoxModel(), "chair_android");
+  ASSERT_NE(bundle, nullptr);
+  Handle<Object> chair(bundle->LoadAllAssets().at(0));
+  bundle->Unload(false);
+  EXPECT_TRUE(chair.Exists()) << "the model outlives a plain unload";
+  EXPECT_TRUE(bundle->LoadAllAssets().empty());
+  AssetBundle* again = AssetBundle::LoadFromMemory(TwoBoxModel(), "chair_android");
+  Handle<Object> second(again->LoadAllAssets().at(0));
+  again->Unload(true);
+  EXPECT_FALSE(second.Exists());
+}
+
+}  // namespace
