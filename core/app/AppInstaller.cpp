@@ -1,5 +1,6 @@
 #include "core/app/AppInstaller.h"
 
+#include "core/app/Accounts.h"
 #include "core/app/AssotiateFileExtensionUtils.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
@@ -64,6 +65,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   auto* modes = managers.AddComponent<ProjectManager>();
   modes->planProjectManager = planMode;
   modes->roomController = &editor;
+
+  InstallAccounts(scene);
 
   ShowSettingsProblem();
 

@@ -1,0 +1,69 @@
+#pragma once
+// The accounts on the main screen: AdminApiStarter starts the login by the saved token once the
+// content's main configuration has named the company; the account buttons
+// (UserAccountStatusView, UserAccountStatusController) show "Гость" or the login name and open
+// the login popup for a guest; InstallAccounts builds them, the login popup and its form.
+
+#include <string>
+#include <vector>
+
+#include "core/base/StartScene.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/Text.h"
+
+namespace DuduverudIzeriv {
+
+class AuthorizationController;
+class AuthorizationFormController;
+class CatalogLoader;
+class RoomsListPanel;
+
+class AdminApiStarter : public engine::Component {
+ public:
+  engine::Handle<AuthorizationController> authorizationController;
+  engine::Handle<CatalogLoader> catalogLoader;
+  bool started = false;
+
+  // Once: the token store takes the content's company, then the login by the saved token runs.
+  void StartNetworkConnection();
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Task Authorize();
+};
+
+class UserAccountStatusView : public engine::Component {
+ public:
+  engine::Handle<engine::ui::Text> userName;
+  engine::Event<> onClickAccountButton;
+
+  void OnClickAccountButton() { onClickAccountButton.Invoke(); }
+  void SetUserName(const std::string& name) {
+    if (userName.Exists()) userName->SetText(name);
+  }
+};
+
+class UserAccountStatusController : public engine::Component {
+ public:
+  std::vector<engine::Handle<UserAccountStatusView>> userAccountStatusViews;
+  engine::Handle<RoomsListPanel> roomsListPanel;  // may be absent
+
+  // Raised with every change of the login state.
+  void UpdateStatus(bool loginSuccess);
+  // A user with a token: the profile; a guest: the login popup.
+  void OnShowProfile();
+
+ protected:
+  void OnStart() override;
+};
+
+// The account button in the top left corner of the main screen, the login popup and the starter.
+void InstallAccounts(StartScene& scene);
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,155 @@
+// The accounts in the program's own start scene, against a real TLS server that is both the REST
+// and the main server: a token saved by an earlier run logs the user in once the content's main
+// configuration is in force, the launch and the first room are counted, and the account button
+// shows the result. A refused token is deleted with the alert "Ошибка авторизации"; a server
+// fault keeps it for the next start.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "core/app/Accounts.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/World.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "net/AuthorizationController.h"
+#include "net/StatisticsController.h"
+#include "net/UserDataController.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using testing_support::LocalHttpServer;
+
+constexpr const char* kToken = "saved-login-token-0042";
+
+struct Case {
+  const char* name;
+  int status;
+  bool tokenKept;
+  const char* alertBody;  // empty: no alert
+  const char* button;
+};
+
+class AccountsWiring : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
+  const Case& c = GetParam();
+  LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  server.Routes().set_read_timeout(10, 0);
+  server.Routes().set_write_timeout(10, 0);
+  server.Routes().Get("/CatalogsJson/ServerConfig.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("{}", "application/json");
+  });
+  server.Routes().Post("/api/v2/auth/token", [&](const httplib::Request&, httplib::Response& res) {
+    res.status = c.status;
+    if (c.status == 200)
+      res.set_content(R"({"id":5,"name":"Мария","email":"m@example.com","access_token":"fresh-login-token-0043",)"
+                      R"("is_admin":0,"is_activated":1,"profile_settings":{"is_render_complete_send":1}})",
+                      "application/json");
+  });
+  server.Routes().Get(R"(/api/statistics/(start|first_open))", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("ok", "text/plain");
+  });
+  server.Start();
+  testing_support::TempDir assets, data;
+  ASSERT_TRUE(engine::WriteFileAtomic(assets.Path() / "Configs" / "HttpConfig.json",
+                                      R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" +
+                                          server.HttpUrl() + R"(","resourcesServerAddress":"http://127.0.0.1:9"})"));
+  engine::Paths::SetStreamingAssetsPath(assets.Path());
+  engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+  {
+    // The token an earlier run saved.
+    engine::Settings::SetStore(engine::SettingsStore::Open(data.Path() / "settings.sqlite"));
+    engine::Settings::SetString("token", kToken);
+    engine::Settings::Save();
+    engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  }
+  {
+    testing_support::StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    ASSERT_NE(AuthorizationController::Instance(), nullptr);
+    ASSERT_NE(StatisticsController::Instance(), nullptr);
+    UserAccountStatusView* button = program.World().FindObjectOfType<UserAccountStatusView>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(UserDataController::IsAuthorized()) << "a saved token counts before the server answers";
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    auto seen = [&](const std::string& path) {
+      int n = 0;
+      for (const auto& r : server.Requests()) n += r.path == path;
+      return n;
+    };
+    while ((!AuthorizationController::authorizationComplite || !seen("/api/statistics/start")) &&
+           std::chrono::steady_clock::now() < deadline) {
+      program.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    ASSERT_TRUE(AuthorizationController::authorizationComplite);
+    program.Frames(3);
+
+    ASSERT_EQ(seen("/api/v2/auth/token"), 1);
+    for (const auto& r : server.Requests()) {
+      if (r.path != "/api/v2/auth/token") continue;
+      EXPECT_EQ(r.method, "POST");
+      EXPECT_EQ(r.headers.find("Authorization")->second, std::string("Bearer ") + kToken);
+      EXPECT_EQ(r.body.rfind("company=", 0), 0u) << r.body;
+    }
+    EXPECT_EQ(seen("/api/statistics/start"), 1);
+
+    // Rooms made in this run: one first opening is counted.
+    StatisticsController::Instance()->OpenProject();
+    StatisticsController::Instance()->OpenProject();
+    while (seen("/api/statistics/first_open") < 1 && std::chrono::steady_clock::now() < deadline) {
+      program.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    program.Frames(10);
+    EXPECT_EQ(seen("/api/statistics/first_open"), 1);
+
+    EXPECT_EQ(AuthorizationController::IsAuthorized(), c.status == 200);
+    ASSERT_TRUE(button->userName.Exists());
+    EXPECT_EQ(button->userName->GetText(), c.button);
+    engine::ui::DialogAlert* alert = engine::ui::DialogManager::Instance().TopDialog();
+    if (*c.alertBody) {
+      ASSERT_NE(alert, nullptr);
+      EXPECT_EQ(alert->GetBody(), c.alertBody);
+      EXPECT_EQ(alert->GetTitle(), c.alertBody);
+      // The alert is drawn over the scene: the screen's middle differs from a shot without it.
+      const engine::Texture2D with = program.Shot(true);
+      engine::ui::DialogManager::Instance().HideAll();
+      program.Frames(1);
+      const engine::Texture2D without = program.Shot(true);
+      EXPECT_GT(testing_support::ChangedShare(with, without, 760, 390, 1160, 690), 0.2f);
+    } else {
+      for (engine::ui::DialogAlert* open : engine::ui::DialogManager::Instance().OpenDialogs())
+        EXPECT_NE(open->GetTitle(), "Ошибка авторизации");
+    }
+    EXPECT_EQ(engine::Settings::HasKey("token"), c.tokenKept);
+    if (c.status == 200) {
+      EXPECT_EQ(engine::Settings::GetString("token"), "fresh-login-token-0043");
+    } else {
+      EXPECT_FALSE(UserDataController::IsAuthorized()) << "logged out for this run";
+    }
+  }
+  AuthorizationController::authorizationComplite = false;
+  engine::WebRequest::SetExtraTrustedCaFile("");
+  engine::Paths::SetStreamingAssetsPath({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AccountsWiring,
+                         ::testing::Values(Case{"refused", 401, false, "Ошибка авторизации", "Гость"},
+                                           Case{"accepted", 200, true, "", "Мария"},
+                                           Case{"server_fault", 503, true, "", "Гость"}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
