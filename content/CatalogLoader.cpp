@@ -43,6 +43,11 @@ std::string Lower(std::string text) {
 void CatalogLoader::OnCreate() {
   MonoSingleton<CatalogLoader>::OnCreate();
   CurrentCompany::source = &CatalogLoader::CurrentCompanyName;
+  CurrentCompany::presentSource = [] { return Instance() != nullptr; };
+  CurrentCompany::siteSource = [] {
+    const CatalogLoader* loader = Instance();
+    return loader ? loader->GetCompanyUrl() : std::string();
+  };
   onMainConfigLoaded.Add({this, &CatalogLoader::LoadConstructorConfigs});
   if (companyConfig) {
     mainConfig = companyConfig->companyConfig;

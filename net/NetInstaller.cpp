@@ -9,9 +9,12 @@
 #include "net/HttpConfigController.h"
 #include "net/HttpManager.h"
 #include "net/HttpWWWController.h"
+#include "net/RegistrationController.h"
 #include "net/ServerErrorsHandler.h"
 #include "net/StatisticsController.h"
 #include "net/UserDataController.h"
+#include "net/UserProfileController.h"
+#include "net/UserProfileManager.h"
 
 namespace DuduverudIzeriv {
 
@@ -37,6 +40,14 @@ void InstallNet(StartScene& scene) {
   login->apiUserController = api;
   login->httpController = transport;
   managers.AddComponent<AuthorizationFormController>();
+  auto* registration = managers.AddComponent<RegistrationController>();
+  registration->apiUserController = api;
+  registration->authorizationController = login;
+  registration->httpController = transport;
+  // The profile and balance; the side panel and its view are handed by the application.
+  managers.AddComponent<UserProfileApiController>();
+  managers.AddComponent<UserProfileManager>();
+  managers.AddComponent<UserProfileController>()->authorizationController = login;
   managers.AddComponent<ApiProjectsController>();
   managers.AddComponent<StatisticsController>()->httpController = transport;
   managers.AddComponent<BugReportController>()->httpController = transport;

@@ -1,6 +1,7 @@
 #include "core/app/Accounts.h"
 
 #include "content/CatalogLoader.h"
+#include "core/app/UserProfilePanel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -9,8 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "net/AuthorizationController.h"
 #include "net/AvtorizationForm.h"
+#include "net/LogoutHelper.h"
+#include "net/RegistrationController.h"
 #include "net/TokenUtils.h"
 #include "net/UserDataController.h"
+#include "net/UserIconManager.h"
+#include "net/UserProfileController.h"
+#include "ui/panels/NavDrawerPanel.h"
 #include "projects/RoomManagerNetController.h"
 #include "projects/RoomsListPanel.h"
 #include "ui/toolkit/LabelledButton.h"
@@ -62,7 +68,10 @@ void UserAccountStatusController::UpdateStatus(bool loginSuccess) {
 }
 
 void UserAccountStatusController::OnShowProfile() {
-  if (UserDataController::IsInited()) return;  // the profile side panel is not built in this program
+  if (UserDataController::IsInited()) {
+    if (UserProfileController* profile = UserProfileController::Instance()) profile->OpenPanel();
+    return;
+  }
   if (AuthorizationFormController* forms = AuthorizationFormController::Instance()) forms->ShowAuthorizationForm();
 }
 
@@ -105,6 +114,157 @@ engine::ui::InputField& Field(engine::SceneObject& panel, const char* name, cons
   placeholder.SetColor(engine::Color(0.6f, 0.6f, 0.6f, 1));
   field->placeholder = &placeholder;
   return *field;
+}
+
+engine::SceneObject& Panel(engine::SceneObject& parent, const char* name, engine::Vector2 anchorMin,
+                           engine::Vector2 anchorMax, engine::Color color) {
+  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin(anchorMin);
+  rect->SetAnchorMax(anchorMax);
+  rect->SetSizeDelta({0, 0});
+  o.AddComponent<engine::ui::Image>()->SetColor(color);
+  return o;
+}
+
+// A one-line value of the profile view, `y` below the top of `parent`.
+engine::Handle<engine::ui::Text> Row(engine::SceneObject& parent, const char* name, float y, int size = 18) {
+  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(o, {0, 1}, {16, y}, {340, 28});
+  engine::ui::RectTransform::Of(o)->SetPivot({0, 1});
+  return &Label(o, "Text", "", size);
+}
+
+engine::ui::Button& ButtonOf(engine::SceneObject& parent, const char* label, engine::Vector2 at, engine::Vector2 anchor) {
+  return *CreateLabelledButton(parent, label, at, anchor).AddComponent<engine::ui::Button>();
+}
+
+// The registration popup over the middle of the screen.
+CloseButtonRegistrationForm& BuildRegistrationPopup(engine::SceneObject& canvasObject,
+                                                   CloseButtonAvtorizationForm* loginPopup) {
+  engine::SceneObject& popupObject = engine::ui::CreateUIObject("RegistrationForm", &canvasObject.GetTransform());
+  Place(popupObject, {0.5f, 0.5f}, {0, 0}, {380, 420});
+  engine::ui::RectTransform::Of(popupObject)->SetPivot({0.5f, 0.5f});
+  popupObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
+  engine::SceneObject& title = engine::ui::CreateUIObject("Title", &popupObject.GetTransform());
+  Place(title, {0.5f, 1}, {0, -12}, {320, 36});
+  Label(title, "Text", "Регистрация", 22);
+  auto* popup = popupObject.AddComponent<CloseButtonRegistrationForm>();
+  popup->authorizationForm = loginPopup;
+  auto* form = popupObject.AddComponent<RegistrationForm>();
+  form->firstName = popup->firstName = &Field(popupObject, "Name", "Имя", -56);
+  form->email = popup->email = &Field(popupObject, "Email", "Email", -104);
+  form->login = &Field(popupObject, "Login", "Логин", -152);
+  form->password = popup->password = &Field(popupObject, "Password", "Пароль", -200);
+  form->confirmPassword = &Field(popupObject, "ConfirmPassword", "Пароль", -248);
+  engine::SceneObject& differs = engine::ui::CreateUIObject("NotConfirmedPassword", &popupObject.GetTransform());
+  Place(differs, {0.5f, 1}, {0, -296}, {320, 28});
+  Label(differs, "Text", "Пароли не совпадают", 16).SetColor(engine::Color(0.8f, 0.1f, 0.1f, 1));
+  differs.SetActive(false);
+  form->notComfirmedPassword = &differs;
+  form->registrationForm = &popupObject;
+  form->panel = popup;
+  const engine::Handle<RegistrationForm> formHandle(form);
+  const engine::Handle<CloseButtonRegistrationForm> popupHandle(popup);
+  ButtonOf(popupObject, "Зарегистрироваться", {20, 20}, {0, 0}).onClick.AddListener([formHandle] {
+    if (formHandle.Exists()) formHandle->CheckField();
+  });
+  ButtonOf(popupObject, "Закрыть", {-20, 20}, {1, 0}).onClick.AddListener([popupHandle] {
+    if (popupHandle.Exists()) popupHandle->CloseRegistrationForml();
+  });
+  popupObject.SetActive(false);
+  return *popup;
+}
+
+// The profile side panel: a drawer on the left over a dimmed background.
+void BuildProfilePanel(engine::SceneObject& managers, engine::SceneObject& canvasObject,
+                       CloseButtonRegistrationForm& registrationPopup) {
+  engine::SceneObject& drawerObject = engine::ui::CreateUIObject("UserProfileDrawer", &canvasObject.GetTransform());
+  auto* drawerRect = engine::ui::RectTransform::Of(drawerObject);
+  drawerRect->SetAnchorMin({0, 0});
+  drawerRect->SetAnchorMax({1, 1});
+  drawerRect->SetSizeDelta({0, 0});
+  engine::SceneObject& background = Panel(drawerObject, "Background", {0, 0}, {1, 1}, engine::Color(0, 0, 0, 0.4f));
+  auto* backgroundButton = background.AddComponent<engine::ui::Button>();
+  engine::SceneObject& side = engine::ui::CreateUIObject("Side", &drawerObject.GetTransform());
+  auto* sideRect = engine::ui::RectTransform::Of(side);
+  sideRect->SetAnchorMin({0, 0});
+  sideRect->SetAnchorMax({0, 1});
+  sideRect->SetPivot({0, 0.5f});
+  sideRect->SetSizeDelta({380, 0});
+  side.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
+  auto* drawer = drawerObject.AddComponent<NavDrawerPanel>();
+  drawer->drawer = &drawerObject;
+
+  // A guest: the login and registration buttons.
+  engine::SceneObject& loginPanel = engine::ui::CreateUIObject("LoginPanel", &side.GetTransform());
+  Place(loginPanel, {0, 1}, {0, 0}, {380, 120});
+  engine::ui::RectTransform::Of(loginPanel)->SetPivot({0, 1});
+  engine::ui::Button& loginButton = ButtonOf(loginPanel, "Войти", {16, -20}, {0, 1});
+  engine::ui::Button& registrationButton = ButtonOf(loginPanel, "Регистрация", {16, -68}, {0, 1});
+
+  // A user: the badge, the login name, the profile and its buttons.
+  engine::SceneObject& userPanel = engine::ui::CreateUIObject("UserPanel", &side.GetTransform());
+  Place(userPanel, {0, 1}, {0, 0}, {380, 560});
+  engine::ui::RectTransform::Of(userPanel)->SetPivot({0, 1});
+  engine::SceneObject& badge = engine::ui::CreateUIObject("UserIcon", &userPanel.GetTransform());
+  Place(badge, {0, 1}, {16, -16}, {64, 64});
+  engine::ui::RectTransform::Of(badge)->SetPivot({0, 1});
+  badge.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.75f, 0.82f, 0.95f, 1));
+  auto* iconView = badge.AddComponent<UserIconView>();
+  engine::SceneObject& avatar = engine::ui::CreateUIObject("Avatar", &badge.GetTransform());
+  Place(avatar, {0.5f, 0.5f}, {0, 0}, {64, 64});
+  iconView->userAvatar = avatar.AddComponent<engine::ui::RawImage>();
+  engine::SceneObject& initials = engine::ui::CreateUIObject("ShortName", &badge.GetTransform());
+  Place(initials, {0.5f, 0.5f}, {0, 0}, {64, 64});
+  iconView->userShortName = &Label(initials, "Text", "", 24);
+  iconView->userShortName->alignment = engine::ui::TextAnchor::MiddleCenter;
+  auto* icons = side.AddComponent<UserIconManager>();
+  icons->userIcons.push_back(iconView);
+
+  engine::SceneObject& viewObject = engine::ui::CreateUIObject("UserProfileView", &userPanel.GetTransform());
+  Place(viewObject, {0, 1}, {0, -90}, {380, 460});
+  engine::ui::RectTransform::Of(viewObject)->SetPivot({0, 1});
+  auto* view = viewObject.AddComponent<UserProfileView>();
+  view->icon = iconView->userAvatar;
+  view->nickname = Row(viewObject, "Nickname", 0, 22);
+  view->email = Row(viewObject, "Email", -32);
+  view->role = Row(viewObject, "Role", -60);
+  view->phone = Row(viewObject, "Phone", -88);
+  view->address = Row(viewObject, "Address", -116);
+  view->site = Row(viewObject, "Site", -144);
+  view->description = Row(viewObject, "Description", -172);
+  view->company = Row(viewObject, "Company", -200);
+  view->companySite = Row(viewObject, "CompanySite", -228);
+  view->points = Row(viewObject, "Points", -256);
+  view->bonusPoints = Row(viewObject, "BonusPoints", -284);
+  const engine::Handle<UserProfileView> viewHandle(view);
+  ButtonOf(viewObject, "Обновить", {16, -320}, {0, 1}).onClick.AddListener([viewHandle] {
+    if (viewHandle.Exists()) viewHandle->OnRefresh();
+  });
+  engine::ui::Button& logoutButton = ButtonOf(viewObject, "Выйти", {150, -320}, {0, 1});
+  logoutButton.onClick.AddListener([viewHandle] {
+    if (viewHandle.Exists()) viewHandle->OnLogout();
+  });
+
+  // The menu entries follow the login state.
+  auto* entries = side.AddComponent<LogoutHelper>();
+  entries->loginButton = &loginButton.GetSceneObject();
+  entries->logoutButton = &logoutButton.GetSceneObject();
+
+  auto* panel = managers.AddComponent<UserProfilePanel>();
+  panel->loginPanel = &loginPanel;
+  panel->userPanel = &userPanel;
+  panel->navDrawer = drawer;
+  panel->authorizationButton = &loginButton;
+  panel->registationButton = &registrationButton;
+  panel->backgroundButton = backgroundButton;
+  panel->userIcon = iconView;
+  panel->userIconManager = icons;
+  panel->profilePanelView = view;
+  panel->registrationPopup = &registrationPopup;
+  userPanel.SetActive(false);
+  drawerObject.SetActive(false);
 }
 
 }  // namespace
@@ -166,6 +326,9 @@ void InstallAccounts(StartScene& scene) {
 
   if (AuthorizationFormController* forms = AuthorizationFormController::Instance()) forms->authorizationFormPopup = popup;
   if (AuthorizationController* login = AuthorizationController::Instance()) login->closeButtonAvtorizationForm = popup;
+
+  CloseButtonRegistrationForm& registration = BuildRegistrationPopup(canvasObject, popup);
+  BuildProfilePanel(managers, canvasObject, registration);
 }
 
 }  // namespace DuduverudIzeriv

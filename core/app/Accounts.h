@@ -2,7 +2,8 @@
 // The accounts on the main screen: AdminApiStarter starts the login by the saved token once the
 // content's main configuration has named the company; the account buttons
 // (UserAccountStatusView, UserAccountStatusController) show "Гость" or the login name and open
-// the login popup for a guest; InstallAccounts builds them, the login popup and its form.
+// the login popup for a guest and the profile side panel for a user with a token; InstallAccounts
+// builds them, the login popup, the registration popup and the profile side panel.
 
 #include <string>
 #include <vector>

@@ -2,7 +2,9 @@
 // and the main server: a token saved by an earlier run logs the user in once the content's main
 // configuration is in force, the launch and the first room are counted, and the account button
 // shows the result. A refused token is deleted with the alert "Ошибка авторизации"; a server
-// fault keeps it for the next start.
+// fault keeps it for the next start. Pressing the account button then opens the profile side
+// panel with the loaded profile for the user, whose logout tells the server, and the login popup
+// for a guest.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,10 @@
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "net/AuthorizationController.h"
@@ -44,6 +50,14 @@ class AccountsWiring : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
   const Case& c = GetParam();
+  // Put back also when an assertion ends the test early.
+  struct Restore {
+    ~Restore() {
+      AuthorizationController::authorizationComplite = false;
+      engine::WebRequest::SetExtraTrustedCaFile("");
+      engine::Paths::SetStreamingAssetsPath({});
+    }
+  } restore;
   LocalHttpServer server(LocalHttpServer::Mode::Tls);
   server.Routes().set_read_timeout(10, 0);
   server.Routes().set_write_timeout(10, 0);
@@ -56,6 +70,12 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
       res.set_content(R"({"id":5,"name":"Мария","email":"m@example.com","access_token":"fresh-login-token-0043",)"
                       R"("is_admin":0,"is_activated":1,"profile_settings":{"is_render_complete_send":1}})",
                       "application/json");
+  });
+  server.Routes().Post("/api/v2/auth/profile", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"name":"Мария Иванова","role":4,"points":5,"bonus_points":1})", "application/json");
+  });
+  server.Routes().Post("/api/v2/auth/logout", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("ok", "text/plain");
   });
   server.Routes().Get(R"(/api/statistics/(start|first_open))", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("ok", "text/plain");
@@ -140,10 +160,74 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
     } else {
       EXPECT_FALSE(UserDataController::IsAuthorized()) << "logged out for this run";
     }
+
+    // The account button: the profile side panel for the user, the login popup for a guest.
+    engine::SceneObject* canvas = engine::SceneObject::Find("AccountCanvas");
+    ASSERT_NE(canvas, nullptr);
+    auto at = [&](const std::string& path) -> engine::SceneObject* {
+      engine::Transform* found = canvas->GetTransform().Find(path);
+      EXPECT_NE(found, nullptr) << path;
+      return found ? &found->GetSceneObject() : nullptr;
+    };
+    auto click = [&](const std::string& path) {
+      engine::SceneObject* o = at(path);
+      if (!o) return;
+      EXPECT_TRUE(o->ActiveInHierarchy()) << path;
+      const engine::Rect r = engine::ui::RectTransform::Of(*o)->GetScreenRect();
+      program.Play("move " + std::to_string(int(r.x + r.width / 2)) + " " + std::to_string(int(r.y + r.height / 2)) +
+                   "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n");
+    };
+    // This test serves no texture server, whose alert would take the clicks.
+    engine::ui::DialogManager::Instance().HideAll();
+    program.Frames(1);
+    click("Гость");
+    engine::SceneObject* drawer = at("UserProfileDrawer");
+    engine::SceneObject* loginPopup = at("AvtorizationForm");
+    ASSERT_TRUE(drawer && loginPopup);
+    if (c.status != 200) {
+      EXPECT_TRUE(loginPopup->ActiveSelf()) << "a guest gets the login popup";
+      EXPECT_FALSE(drawer->ActiveSelf());
+    } else {
+      EXPECT_FALSE(loginPopup->ActiveSelf());
+      ASSERT_TRUE(drawer->ActiveSelf()) << "the user gets the profile side panel";
+      EXPECT_TRUE(at("UserProfileDrawer/Side/UserPanel")->ActiveSelf());
+      EXPECT_FALSE(at("UserProfileDrawer/Side/LoginPanel")->ActiveSelf());
+      auto text = [&](const std::string& row) {
+        engine::SceneObject* o = at("UserProfileDrawer/Side/UserPanel/UserProfileView/" + row + "/Text");
+        return o ? o->GetComponent<engine::ui::Text>()->GetText() : std::string();
+      };
+      while (text("Nickname").empty() && std::chrono::steady_clock::now() < deadline) {
+        program.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      }
+      EXPECT_EQ(text("Nickname"), "Мария Иванова");
+      EXPECT_EQ(text("Role"), "Администратор");
+      EXPECT_EQ(text("Points"), "5");
+      EXPECT_EQ(text("Description"), "не указано");
+      const auto profile = [&] {
+        for (const auto& r : server.Requests())
+          if (r.path == "/api/v2/auth/profile") return r;
+        return LocalHttpServer::Received{};
+      }();
+      EXPECT_EQ(profile.headers.find("Authorization")->second, "Bearer fresh-login-token-0043");
+      engine::SceneObject* initials = at("UserProfileDrawer/Side/UserPanel/UserIcon/ShortName/Text");
+      ASSERT_NE(initials, nullptr);
+      EXPECT_EQ(initials->GetComponent<engine::ui::Text>()->GetText(), "МА") << "the badge shows the initials";
+
+      // The logout tells the server, then logs out here.
+      click("UserProfileDrawer/Side/UserPanel/UserProfileView/Выйти");
+      while ((seen("/api/v2/auth/logout") < 1 || button->userName->GetText() != "Гость") &&
+             std::chrono::steady_clock::now() < deadline) {
+        program.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      }
+      EXPECT_EQ(seen("/api/v2/auth/logout"), 1);
+      EXPECT_EQ(button->userName->GetText(), "Гость");
+      EXPECT_EQ(engine::Settings::GetString("token"), "");
+      EXPECT_FALSE(UserDataController::IsInited());
+      EXPECT_TRUE(at("UserProfileDrawer/Side/LoginPanel")->ActiveSelf());
+    }
   }
-  AuthorizationController::authorizationComplite = false;
-  engine::WebRequest::SetExtraTrustedCaFile("");
-  engine::Paths::SetStreamingAssetsPath({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AccountsWiring,
