@@ -56,10 +56,12 @@ void RegistrationController::OnSuccessRegister(const std::string& message) {
   AuthorizationController* login =
       authorizationController.Exists() ? authorizationController.Get() : AuthorizationController::Instance();
   if (login) login->LoginRequest(registrationData.email, registrationData.password);
+  registrationData.password.clear();  // not kept once it has been used
   OnRegistered.Invoke(static_cast<int>(RegistrationResult::Success));
 }
 
 void RegistrationController::OnErrorRegister(const std::string& error, const std::string& message) {
+  registrationData.password.clear();
   engine::Log::Error(error);
   if (error.find("400") == std::string::npos) {
     isRegisetred = RegistrationResult::Error;
