@@ -2,6 +2,7 @@
 
 #include "content/CatalogLoader.h"
 #include "core/app/UserProfilePanel.h"
+#include "core/projects/ShareOkHelper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -176,9 +177,44 @@ CloseButtonRegistrationForm& BuildRegistrationPopup(engine::SceneObject& canvasO
   return *popup;
 }
 
+// The sharing popup of the open cloud project: its state, the share switch, the token and the link.
+SharePersonManager& BuildSharePopup(engine::SceneObject& canvasObject) {
+  engine::SceneObject& popupObject = engine::ui::CreateUIObject("SharePanel", &canvasObject.GetTransform());
+  Place(popupObject, {0.5f, 0.5f}, {0, 0}, {420, 300});
+  engine::ui::RectTransform::Of(popupObject)->SetPivot({0.5f, 0.5f});
+  popupObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
+  popupObject.SetActive(false);
+  auto* popup = popupObject.AddComponent<SharePersonManager>();
+  popup->panel = &popupObject;
+  engine::SceneObject& title = engine::ui::CreateUIObject("Title", &popupObject.GetTransform());
+  Place(title, {0.5f, 1}, {0, -12}, {360, 36});
+  Label(title, "Text", "Общий доступ", 22);
+  auto* helper = popupObject.AddComponent<ShareOkHelper>();
+  helper->sharePersonManager = popup;
+  helper->status = Row(popupObject, "Status", -56);
+  helper->statusShared = "Проект открыт по ссылке";
+  helper->statusNotShared = "Проект закрыт для других";
+  engine::SceneObject& token = engine::ui::CreateUIObject("Token", &popupObject.GetTransform());
+  Place(token, {0.5f, 1}, {0, -96}, {380, 92});
+  engine::ui::RectTransform::Of(token)->SetPivot({0.5f, 1});
+  helper->outputShareTokenObject = &token;
+  helper->outputShareTokenText = &Field(token, "TokenText", "", 0);
+  helper->outputShareLinkGO = &token;
+  helper->outputShareLinkText = &Field(token, "LinkText", "", -48);
+  helper->canvasGroup = token.AddComponent<engine::ui::CanvasGroup>();
+  engine::SceneObject& toggle = CreateLabelledButton(popupObject, "ShareSwitch", {20, 20}, {0, 0});
+  helper->button = toggle.AddComponent<engine::ui::Button>();
+  helper->shareButtonText = toggle.GetComponentInChildren<engine::ui::Text>(true);
+  const engine::Handle<SharePersonManager> popupHandle(popup);
+  ButtonOf(popupObject, "Закрыть", {-20, 20}, {1, 0}).onClick.AddListener([popupHandle] {
+    if (popupHandle.Exists()) popupHandle->Hide();
+  });
+  return *popup;
+}
+
 // The profile side panel: a drawer on the left over a dimmed background.
 void BuildProfilePanel(engine::SceneObject& managers, engine::SceneObject& canvasObject,
-                       CloseButtonRegistrationForm& registrationPopup) {
+                       CloseButtonRegistrationForm& registrationPopup, SharePersonManager& sharePopup) {
   engine::SceneObject& drawerObject = engine::ui::CreateUIObject("UserProfileDrawer", &canvasObject.GetTransform());
   auto* drawerRect = engine::ui::RectTransform::Of(drawerObject);
   drawerRect->SetAnchorMin({0, 0});
@@ -246,11 +282,19 @@ void BuildProfilePanel(engine::SceneObject& managers, engine::SceneObject& canva
   logoutButton.onClick.AddListener([viewHandle] {
     if (viewHandle.Exists()) viewHandle->OnLogout();
   });
+  const engine::Handle<SharePersonManager> shareHandle(&sharePopup);
+  const engine::Handle<NavDrawerPanel> drawerHandle(drawer);
+  engine::ui::Button& shareButton = ButtonOf(viewObject, "Общий доступ", {16, -368}, {0, 1});
+  shareButton.onClick.AddListener([shareHandle, drawerHandle] {
+    if (drawerHandle.Exists()) drawerHandle->Close();
+    if (shareHandle.Exists()) shareHandle->Show();
+  });
 
   // The menu entries follow the login state.
   auto* entries = side.AddComponent<LogoutHelper>();
   entries->loginButton = &loginButton.GetSceneObject();
   entries->logoutButton = &logoutButton.GetSceneObject();
+  entries->shareMenuItem = &shareButton.GetSceneObject();
 
   auto* panel = managers.AddComponent<UserProfilePanel>();
   panel->loginPanel = &loginPanel;
@@ -327,8 +371,11 @@ void InstallAccounts(StartScene& scene) {
   if (AuthorizationFormController* forms = AuthorizationFormController::Instance()) forms->authorizationFormPopup = popup;
   if (AuthorizationController* login = AuthorizationController::Instance()) login->closeButtonAvtorizationForm = popup;
 
+  // The cloud projects store that the sharing popup asks; made here unless the project storage made one.
+  if (!RoomManagerNetController::Instance()) managers.AddComponent<RoomManagerNetController>();
   CloseButtonRegistrationForm& registration = BuildRegistrationPopup(canvasObject, popup);
-  BuildProfilePanel(managers, canvasObject, registration);
+  SharePersonManager& share = BuildSharePopup(canvasObject);
+  BuildProfilePanel(managers, canvasObject, registration, share);
 }
 
 }  // namespace DuduverudIzeriv

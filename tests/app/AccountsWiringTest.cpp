@@ -59,8 +59,6 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
     }
   } restore;
   LocalHttpServer server(LocalHttpServer::Mode::Tls);
-  server.Routes().set_read_timeout(10, 0);
-  server.Routes().set_write_timeout(10, 0);
   server.Routes().Get("/CatalogsJson/ServerConfig.json", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("{}", "application/json");
   });
@@ -80,7 +78,8 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
   server.Routes().Get(R"(/api/statistics/(start|first_open))", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("ok", "text/plain");
   });
-  server.Start();
+  // Handshakes get time on a busy machine: the program does not retry a failed request.
+  server.Start(5);
   testing_support::TempDir assets, data;
   ASSERT_TRUE(engine::WriteFileAtomic(assets.Path() / "Configs" / "HttpConfig.json",
                                       R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" +
@@ -213,6 +212,25 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
       engine::SceneObject* initials = at("UserProfileDrawer/Side/UserPanel/UserIcon/ShortName/Text");
       ASSERT_NE(initials, nullptr);
       EXPECT_EQ(initials->GetComponent<engine::ui::Text>()->GetText(), "МА") << "the badge shows the initials";
+
+      // The sharing popup from the user's block: the project of this run is not in the cloud.
+      click("UserProfileDrawer/Side/UserPanel/UserProfileView/Общий доступ");
+      engine::SceneObject* share = at("SharePanel");
+      ASSERT_TRUE(share && share->ActiveSelf());
+      EXPECT_FALSE(drawer->ActiveSelf());
+      EXPECT_EQ(at("SharePanel/ShareSwitch/Text")->GetComponent<engine::ui::Text>()->GetText(), "Открыть доступ");
+      click("SharePanel/ShareSwitch");
+      engine::ui::DialogAlert* unsaved = engine::ui::DialogManager::Instance().TopDialog();
+      ASSERT_NE(unsaved, nullptr);
+      EXPECT_EQ(unsaved->GetBody(), "Сохраниете проект прежде, чем открывать к нему доступ");
+      EXPECT_EQ(unsaved->GetTitle(), "Проект не сохранен");
+      engine::ui::DialogManager::Instance().HideAll();
+      program.Frames(1);
+      click("SharePanel/Закрыть");
+      EXPECT_FALSE(share->ActiveSelf());
+      EXPECT_EQ(seen("/api/v2/projects/0/share"), 0) << "nothing is sent for an unsaved project";
+      click("Гость");
+      ASSERT_TRUE(drawer->ActiveSelf());
 
       // The logout tells the server, then logs out here.
       click("UserProfileDrawer/Side/UserPanel/UserProfileView/Выйти");

@@ -36,7 +36,7 @@ class AccountServerFixture : public NetFixture {
 
   // Starts the server (routes are added before) and makes the clients' world.
   void StartServer() {
-    server.Start();
+    server.Start(3);
     engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
     DuduverudIzeriv::HttpConfig config;
     config.serverAddress = server.HttpUrl();
