@@ -110,9 +110,10 @@ TEST_F(ProfileView, ALoadFillsTheViewOnceAndAFailureAlertsAndHidesIt) {
   EXPECT_EQ(view->role->GetText(), "Дилер");
   // The one-shot handlers are gone: a load of the manager alone leaves the view.
   view->ClearView();
+  int managerLoads = 0;
+  manager->onProfileLoaded.Add([&](const UserProfile&) { ++managerLoads; });
   manager->LoadProfile();
-  ASSERT_TRUE(StepUntil([&] { return Seen("/api/v2/auth/profile") == 2; }));
-  for (int i = 0; i < 20; ++i) world.Step(1.0f / 60.0f);
+  ASSERT_TRUE(StepUntil([&] { return managerLoads == 1; }));
   EXPECT_EQ(view->nickname->GetText(), "");
   EXPECT_EQ(successes, 1);
 
