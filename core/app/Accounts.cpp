@@ -1,6 +1,11 @@
 #include "core/app/Accounts.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+
 #include "content/CatalogLoader.h"
+#include "core/base/Provider.h"
 #include "core/app/UserProfilePanel.h"
 #include "core/projects/ShareOkHelper.h"
 #include "engine/scene/SceneObject.h"
@@ -23,6 +28,47 @@
 #include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv {
+
+void ProjectUser::OnCreate() {
+  const engine::Handle<ProjectUser> self(this);
+  Provider<IProjectUser>::Set([self]() -> IProjectUser* { return self.Get(); });
+}
+
+void ProjectUser::OnDestroy() {
+  if (Provider<IProjectUser>::Get() == this) Provider<IProjectUser>::Set({});
+}
+
+std::optional<std::string> ProjectUser::UserID() const {
+  if (!UserData::Inst()) return std::nullopt;
+  return UserDataController::UserID();
+}
+
+std::optional<std::string> ProjectUser::CompanyName() const {
+  const CatalogLoader* loader = CatalogLoader::Instance();
+  if (!loader) return std::nullopt;
+  return loader->CompanyName();
+}
+
+std::string ProjectUser::DeviceUniqueIdentifier() const {
+  static const std::string id = [] {
+    std::string machine;
+    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+      std::ifstream file(path);
+      if (file && std::getline(file, machine) && !machine.empty()) break;
+    }
+    if (machine.empty()) return std::string();
+    // FNV-1a of the program's name and the machine's id, twice with different seeds: 128 bits.
+    auto fnv = [&](std::uint64_t hash) {
+      for (unsigned char ch : std::string("interior-designer:") + machine) hash = (hash ^ ch) * 1099511628211ull;
+      return hash;
+    };
+    char text[33];
+    std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(fnv(14695981039346656037ull)),
+                  static_cast<unsigned long long>(fnv(0x84222325cbf29ce4ull)));
+    return std::string(text);
+  }();
+  return id;
+}
 
 void AdminApiStarter::OnStart() {
   if (!authorizationController.Exists()) authorizationController = AuthorizationController::Instance();
@@ -316,6 +362,7 @@ void BuildProfilePanel(engine::SceneObject& managers, engine::SceneObject& canva
 void InstallAccounts(StartScene& scene) {
   engine::SceneObject& managers = scene.Managers();
   managers.AddComponent<AdminApiStarter>();
+  managers.AddComponent<ProjectUser>();
 
   engine::SceneObject& canvasObject = engine::ui::CreateUIObject("AccountCanvas", nullptr);
   canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(10);

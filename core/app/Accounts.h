@@ -14,6 +14,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
+#include "scene/ProjectRecordServices.h"
 
 namespace DuduverudIzeriv {
 
@@ -62,6 +63,20 @@ class UserAccountStatusController : public engine::Component {
 
  protected:
   void OnStart() override;
+};
+
+// Who is saving a project or taking part online: the held user's id, the content's company and
+// this device's identifier (the machine's id, hashed with the program's name so that it names
+// the program's use of the machine only). Hands itself as the IProjectUser at its creation step.
+class ProjectUser : public engine::Component, public IProjectUser {
+ public:
+  std::optional<std::string> UserID() const override;
+  std::optional<std::string> CompanyName() const override;
+  std::string DeviceUniqueIdentifier() const override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
 };
 
 // The account button in the top left corner of the main screen, the login popup and the starter.

@@ -17,6 +17,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
+#include "core/base/Provider.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -27,6 +28,7 @@
 #include "net/AuthorizationController.h"
 #include "net/StatisticsController.h"
 #include "net/UserDataController.h"
+#include "scene/ProjectRecordServices.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
@@ -156,6 +158,14 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
     EXPECT_EQ(engine::Settings::HasKey("token"), c.tokenKept);
     if (c.status == 200) {
       EXPECT_EQ(engine::Settings::GetString("token"), "fresh-login-token-0043");
+      // A project saved now names this user.
+      IProjectUser* who = Provider<IProjectUser>::Get();
+      ASSERT_NE(who, nullptr);
+      EXPECT_EQ(who->UserID().value_or("none"), "5");
+      EXPECT_TRUE(who->CompanyName().has_value());
+      const std::string device = who->DeviceUniqueIdentifier();
+      EXPECT_TRUE(device.empty() || device.size() == 32) << device;
+      EXPECT_EQ(device, who->DeviceUniqueIdentifier()) << "the same every time";
     } else {
       EXPECT_FALSE(UserDataController::IsAuthorized()) << "logged out for this run";
     }
