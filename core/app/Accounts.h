@@ -79,7 +79,7 @@ class ProjectUser : public engine::Component, public IProjectUser {
   void OnDestroy() override;
 };
 
-// The account button in the top left corner of the main screen, the login popup and the starter.
+// The account button at the top middle of the main screen, the login popup and the starter.
 void InstallAccounts(StartScene& scene);
 
 }  // namespace DuduverudIzeriv
