@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/net/WebRequest.h"
+#include "net/CurrentCompany.h"
 #include "net/HttpConfigController.h"
 
 namespace DuduverudIzeriv {
@@ -41,6 +42,12 @@ std::string Lower(std::string text) {
 
 void CatalogLoader::OnCreate() {
   MonoSingleton<CatalogLoader>::OnCreate();
+  CurrentCompany::source = &CatalogLoader::CurrentCompanyName;
+  CurrentCompany::presentSource = [] { return Instance() != nullptr; };
+  CurrentCompany::siteSource = [] {
+    const CatalogLoader* loader = Instance();
+    return loader ? loader->GetCompanyUrl() : std::string();
+  };
   onMainConfigLoaded.Add({this, &CatalogLoader::LoadConstructorConfigs});
   if (companyConfig) {
     mainConfig = companyConfig->companyConfig;

@@ -1,13 +1,18 @@
 #include "net/BugReportController.h"
 
-#include <memory>
-
-#include "engine/core/JsonUtility.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/net/WebRequest.h"
+#include "engine/core/SecretMask.h"
 #include "net/HttpConfigController.h"
+#include "net/HttpWWWController.h"
+#include "net/ServerErrorsHandler.h"
 
 namespace DuduverudIzeriv {
+
+std::string LogData::ToJson() const {
+  return engine::JsonDump(nlohmann::json{
+      {"text", text}, {"img", img}, {"date", date}, {"sender", sender}, {"length", length}, {"status", status}});
+}
 
 std::string BugReportController::ToBase64(std::span<const std::uint8_t> bytes) {
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -32,22 +37,37 @@ std::string BugReportController::ToBase64(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
+void BugReportController::OnStart() { ServerAddress = HttpConfigController::ServerAddress(); }
+
 void BugReportController::SendReport(const std::string& data, std::span<const std::uint8_t> screenShot) {
   engine::Log::Info("отправка отчета");
-  BugReportData record;
-  record.text = data;
+  LogData record;
+  record.text = engine::SecretMask::Apply(data);
   record.img = ToBase64(screenShot);
-  StartTask(Upload(HttpConfigController::BugReportsUrl(), engine::JsonUtility::ToJson(record)));
+  json = record.ToJson();
+  // Taken now: the configuration may have changed the main server since the start step.
+  ServerAddress = HttpConfigController::ServerAddress();
+  StartTask(Upload(ServerAddress + "/" + type, json));
 }
 
-engine::Task BugReportController::Upload(std::string url, std::string json) {
-  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Post(url, {{"JSON", json}});
-  request->SetRequestHeader("Accept", "application/json, text/plain, */*");
-  request->SetRequestHeader("Accept-Language", "ru-RU,ru;q=0.8,en-US;q=0.6,en;q=0.4");
-  request->SetRequestHeader("Content-Type", "application/json;charset=utf-8");
-  co_await request->SendWebRequest();
-  if (request->HasError())
-    engine::Log::Error("[BugReportController] " + request->Error() + " " + request->Text());
+engine::Task BugReportController::Upload(std::string url, std::string body) {
+  HttpWWWController* transport = httpController.Exists() ? httpController.Get() : HttpWWWController::Inst();
+  if (!transport) {
+    engine::Log::Error("[BugReportController] no transport: the report is not sent");
+    co_return;
+  }
+  HttpParams params;
+  params["JSON"] = std::move(body);
+  HttpHeaders headers;
+  headers["Accept"] = "application/json, text/plain, */*";
+  headers["Accept-Language"] = "ru-RU,ru;q=0.8,en-US;q=0.6,en;q=0.4";
+  headers["Content-Type"] = "application/json;charset=utf-8";
+  co_await transport->Post(
+      url, std::move(params), std::move(headers),
+      HttpCallback{}, [](const HttpResult& result) {
+        engine::Log::Error("[BugReportController] " + result.error + " " + result.text);
+        if (ServerErrorsHandler* errors = ServerErrorsHandler::Instance()) errors->RouteError(result.text);
+      });
 }
 
 }  // namespace DuduverudIzeriv

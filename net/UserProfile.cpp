@@ -1,7 +1,16 @@
 #include "net/UserProfile.h"
 
+#include <stb_image.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "net/ApiProjectsController.h"
 
 namespace DuduverudIzeriv {
 
@@ -14,6 +23,90 @@ std::string UserProfile::GetShortName() const {
   std::string out;
   first.toUTF8String(out);
   return out;
+}
+
+namespace {
+
+std::string Text(const nlohmann::json& o, const char* key) {
+  const auto f = o.find(key);
+  if (f == o.end() || f->is_null()) return {};
+  if (!f->is_string()) throw std::runtime_error(std::string("\"") + key + "\" is not a text");
+  return f->get<std::string>();
+}
+
+int Number(const nlohmann::json& o, const char* key) {
+  const auto f = o.find(key);
+  if (f == o.end() || f->is_null()) return 0;
+  if (!f->is_number_integer()) throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
+  return f->get<int>();
+}
+
+}  // namespace
+
+UserProfileDto UserProfileDto::FromJson(const std::string& json) {
+  nlohmann::json o;
+  std::string error;
+  if (!engine::TryJsonParse(json, o, &error)) throw std::runtime_error(error);
+  if (!o.is_object()) throw std::runtime_error("the profile is not an object");
+  UserProfileDto dto;
+  dto.name = Text(o, "name");
+  dto.email = Text(o, "email");
+  dto.role = Number(o, "role");
+  dto.icon = Text(o, "icon");
+  dto.phone = Text(o, "phone");
+  dto.address = Text(o, "address");
+  dto.description = Text(o, "description");
+  dto.site = Text(o, "site");
+  dto.company = Text(o, "company");
+  dto.company_site = Text(o, "company_site");
+  dto.points = Number(o, "points");
+  dto.bonus_points = Number(o, "bonus_points");
+  return dto;
+}
+
+engine::Handle<engine::Texture2D> UserProfileDto::DecodeIcon(const std::string& base64) {
+  if (base64.size() > kMaxIconText) {
+    engine::Log::Error("[UserProfile] the picture is too large: " + std::to_string(base64.size()) + " bytes of text");
+    return {};
+  }
+  std::vector<std::uint8_t> bytes;
+  if (!ApiProjectsController::FromBase64(base64, bytes)) {
+    engine::Log::Error("[UserProfile] the picture is not base64");
+    return {};
+  }
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+    engine::Log::Error("[UserProfile] the picture is not a PNG or JPEG image");
+    return {};
+  }
+  if (width <= 0 || height <= 0 || width > kMaxIconSide || height > kMaxIconSide) {
+    engine::Log::Error("[UserProfile] the picture is too large: " + std::to_string(width) + " x " +
+                       std::to_string(height));
+    return {};
+  }
+  engine::Texture2D* texture = engine::Texture2D::Create(200, 200);
+  if (!texture->LoadImage(bytes)) {
+    engine::Object::Destroy(texture);
+    return {};
+  }
+  return engine::Handle<engine::Texture2D>(texture);
+}
+
+UserProfile UserProfileDto::ToUserProfile() const {
+  UserProfile p;
+  p.name = name;
+  p.email = email;
+  p.role = role;
+  p.phone = phone;
+  p.address = address;
+  p.description = description;
+  p.site = site;
+  p.company = company;
+  p.companySite = company_site;
+  p.points = points;
+  p.bonusPoints = bonus_points;
+  if (!icon.empty()) p.icon = DecodeIcon(icon);
+  return p;
 }
 
 }  // namespace DuduverudIzeriv

@@ -1,5 +1,6 @@
 #include "core/app/AppInstaller.h"
 
+#include "core/app/Accounts.h"
 #include "core/app/AssotiateFileExtensionUtils.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
@@ -70,6 +71,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   if (PriceManager* prices = PriceManager::Instance())
     prices->projectLoaded = GlobalEventsDispatcher::onProjectLoaded.Subscribe(
         engine::Delegate<void()>(prices, &PriceManager::UpdatePrice));
+
+  InstallAccounts(scene);
 
   ShowSettingsProblem();
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "materials/GraphicQualitySettings.h"
+#include "net/StatisticsController.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/NavDrawerPanel.h"
 #include "ui/panels/RightPanelTitle.h"
@@ -135,6 +136,10 @@ void PlanViewHost::Activate2dTab() {
 std::string PlanViewHost::CurrentProjectName() const {
   const RightPanelTitle* title = RightPanelTitle::inst();
   return title ? title->GetName() : std::string();
+}
+
+void PlanViewHost::ReportOpenProject() {
+  if (StatisticsController* statistics = StatisticsController::Instance()) statistics->OpenProject();
 }
 
 void PlanViewHost::HideContextMenu() {

@@ -27,6 +27,8 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void Activate2dTab() override;
   std::string CurrentProjectName() const override;
   void HideContextMenu() override;
+  // Counts the first room of a run in the usage statistics.
+  void ReportOpenProject() override;
   void CloseNavDrawer() override;
   void SetActiveSceneGizmo(bool active) override;
   void EnableAllPostEffects(bool enable) override;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
@@ -57,12 +58,16 @@ TEST(NetWiring, TheStartSceneLoadsTheServerConfigurationOverHttpsAndItsBuildersS
     // Bounded by wall time, not frames: a loaded machine (or the sanitizers) may take seconds
     // for the TLS handshake.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-    while ((HttpConfigController::OrdersUrl() != "https://api.served.example/api/v9/orders" || server.Requests().empty()) &&
+    while (HttpConfigController::OrdersUrl() != "https://api.served.example/api/v9/orders" &&
            std::chrono::steady_clock::now() < deadline) {
       program.Frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    const auto requests = server.Requests();
+    // The launch statistics go to the same main server, possibly first; the configuration is the
+    // first request of the content.
+    std::vector<LocalHttpServer::Received> requests;
+    for (const auto& r : server.Requests())
+      if (!r.path.starts_with("/api/statistics/")) requests.push_back(r);
     ASSERT_GE(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/CatalogsJson/ServerConfig.json");

@@ -54,8 +54,9 @@ class LocalHttpServer {
 
   httplib::Server& Routes() { return *server_; }
 
-  // Binds (the socket listens from here on) and serves on a thread.
-  void Start() {
+  // Binds (the socket listens from here on) and serves on a thread. `socketTimeoutSeconds` bounds
+  // the reads and writes of a connection (a TLS handshake too) and how long an idle one is kept.
+  void Start(int socketTimeoutSeconds = 1) {
     // Recorded before the answer is written (a logger runs after it), so a client that holds the
     // answer always finds its request here.
     server_->set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) {
@@ -67,9 +68,9 @@ class LocalHttpServer {
       ++answered_;
     });
     // Short socket timeouts, so that stopping never waits long on a connection a client dropped.
-    server_->set_keep_alive_timeout(1);
-    server_->set_read_timeout(1, 0);
-    server_->set_write_timeout(1, 0);
+    server_->set_keep_alive_timeout(socketTimeoutSeconds);
+    server_->set_read_timeout(socketTimeoutSeconds, 0);
+    server_->set_write_timeout(socketTimeoutSeconds, 0);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // Stop() before the accept loop runs would be lost and the join would hang.

@@ -11,6 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "net/BugReportController.h"
 #include "net/HttpConfigController.h"
+#include "net/HttpWWWController.h"
 #include "tests/core/shell/ShellFixture.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LogCapture.h"
@@ -33,18 +34,18 @@ class BugReport : public ShellFixture {
   }
   ~BugReport() override { HttpConfigController::Config() = HttpConfig{}; }
 
-  void MakeSender() { SceneObject::Create("Sender")->AddComponent<BugReportController>(); }
+  void MakeSender() {
+    SceneObject* sender = SceneObject::Create("Sender");
+    sender->AddComponent<HttpWWWController>();
+    sender->AddComponent<BugReportController>();
+  }
 
-  // The "JSON" form field of the only report the server got, parsed.
+  // The raw UTF-8 body of the only report the server got, parsed.
   nlohmann::json ReceivedReport() {
     EXPECT_TRUE(StepUntil([&] { return !server.Requests().empty(); }));
     const auto requests = server.Requests();
     if (requests.size() != 1) return {};
-    httplib::Params params;
-    httplib::detail::parse_query_text(requests[0].body, params);
-    auto field = params.find("JSON");
-    if (field == params.end()) return {};
-    return engine::JsonParse(field->second);
+    return engine::JsonParse(requests[0].body);
   }
 
   testing_support::LocalHttpServer server;
