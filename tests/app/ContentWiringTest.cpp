@@ -87,10 +87,14 @@ TEST(ContentWiring, TheStartSceneLoadsTheConfigurationsAndTheCatalogsInListOrder
     EXPECT_TRUE(loader.MainConfigLoaded);
     EXPECT_EQ(loader.CompanyName(), "Served company");
 
-    // The server records a request on its own thread; give the last one a moment.
-    for (int i = 0; i < 200 && server.Requests().size() < 6; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    // The configurations first, then the catalogs in list order; the constructors' configuration
-    // file goes side by side with them once the main configuration is in force.
+    // The constructors' configuration file is asked for once the furniture catalogs are in; the
+    // frames go on until the server has seen it (it records requests on its own thread).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (server.Requests().size() < 6 && std::chrono::steady_clock::now() < deadline) {
+      program.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    // The configurations first, then the catalogs in list order, then the side files.
     std::vector<std::string> paths, sideBySide;
     for (const auto& request : server.Requests())
       (request.path == folder + "/ScalePreserverConfig.json" ? sideBySide : paths).push_back(request.path);
