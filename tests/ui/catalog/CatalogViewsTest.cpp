@@ -19,6 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/LogCapture.h"
+#include "ui/catalog/CatalogMenu.h"
+#include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/CatalogSelectView.h"
 #include "ui/catalog/FilterElemetsView.h"
 #include "ui/catalog/FilterFurnitureView.h"
@@ -277,6 +279,55 @@ TEST_F(CatalogViews, TheCatalogViewsListEachCatalogOnceAndCanOnlyBringCatalogsIn
   EXPECT_TRUE(registryCatalog->visible);
   panel->ClearOptions();
   EXPECT_TRUE(panel->options.empty());
+}
+
+class RecordingMenus : public CatalogMenuManager {
+ public:
+  std::vector<std::string> calls;
+  void ShowSubCatalog(Catalog& c) override { calls.push_back("subcatalogs " + c.name); }
+  void ShowItems(SubCatalog& s) override { calls.push_back("items " + s.name); }
+  void LoadItems(SubCatalog& s) override { calls.push_back("saved " + s.name); }
+  void ShowFavorites(SubCatalog& s) override { calls.push_back("favourites " + s.name); }
+};
+
+TEST_F(CatalogViews, TheCatalogMenuOpensOnTheSubcatalogListOrStraightOnTheItems) {
+  auto* menus = SceneObject::Create("CatalogMenuManager")->AddComponent<RecordingMenus>();
+  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(
+      R"({"catalogName":"Two","catalogs":[{"name":"B","id":5,"subCatatlogs":[{"name":"S1","id":6},{"name":"S2","id":7}]},)"
+      R"({"name":"C","id":8,"subCatatlogs":[]}]})"));
+  SceneObject& menuObject = Ui("CatalogMenu");
+  auto* menu = menuObject.AddComponent<CatalogMenu>();
+  std::vector<std::string> selected;
+  menu->onSelectCatalog.Add([&](Catalog* c) { selected.push_back("catalog " + c->name); });
+  menu->onSelectSubcatalog.Add([&](SubCatalog* s) { selected.push_back("subcatalog " + s->name); });
+  int hidden = 0;
+  menu->onHide.Add([&] { ++hidden; });
+
+  menu->ShowCatalogItems(nullptr);
+  Catalog* one = registry->GetCatalogByName("A");
+  Catalog* two = registry->GetCatalogByName("B");
+  Catalog* none = registry->GetCatalogByName("C");
+  ASSERT_TRUE(one && two && none);
+  menu->ShowCatalogItems(one);   // one subcatalog: its items at once
+  menu->ShowCatalogItems(two);   // two: the list
+  menu->ShowCatalogItems(none);  // none: nothing shown, still selected
+  EXPECT_EQ(two->subCatatlogs.front().groupCatalog, two);
+  SubCatalog& saved = two->subCatatlogs.front();
+  saved.modularType = static_cast<ModularType>(1);
+  menu->ShowCatalogItems(&saved);
+  menu->ShowCatalogItemsById(5, 7);
+  menu->ShowCatalogItemsById(5, 99);  // no such subcatalog: nothing
+  Catalog* favourites = nullptr;
+  for (Catalog* c : registry->GetSortedCatalogs())
+    if (c->favorite) favourites = c;
+  ASSERT_NE(favourites, nullptr);
+  ASSERT_FALSE(favourites->subCatatlogs.empty());
+  menu->ShowCatalogItems(favourites);  // its favourites, and no selection
+  EXPECT_EQ(menus->calls, (std::vector<std::string>{"items S", "subcatalogs B", "saved S1", "items S2",
+                                                     "favourites " + favourites->subCatatlogs.front().name}));
+  EXPECT_EQ(selected, (std::vector<std::string>{"catalog A", "catalog B", "catalog C", "subcatalog S1"}));
+  menuObject.SetActive(false);
+  EXPECT_EQ(hidden, 1);
 }
 
 }  // namespace
