@@ -56,6 +56,7 @@ std::string Lower(std::string text) {
 
 void CatalogLoader::OnCreate() {
   MonoSingleton<CatalogLoader>::OnCreate();
+  if (companyConfigMobile) companyConfig = companyConfigMobile;
   if (companyConfig) {
     mainConfig = companyConfig->companyConfig;
     TakeLists(*mainConfig);
@@ -63,7 +64,14 @@ void CatalogLoader::OnCreate() {
   }
 }
 
-void CatalogLoader::OnStart() { LoadCatalogOnStart(); }
+void CatalogLoader::OnStart() {
+  if (companyConfig) ApplyFeatureConfig(companyConfig->companyConfig.functionalityConfig);
+  LoadCatalogOnStart();
+}
+
+void CatalogLoader::ApplyFeatureConfig(const FunctionalityConfig& config) {
+  if (IFunctionalitySettings* features = Provider<IFunctionalitySettings>::Get()) features->SetConfig(config);
+}
 
 void CatalogLoader::OnDisable() {
   if (mainConfig)
@@ -143,6 +151,7 @@ void CatalogLoader::SetMainCatalogFromSite(const std::string& json) {
     engine::Log::Error("Empty main config from site");
   } else if (ReadOverMainConfig(json)) {
     TakeLists(*mainConfig);
+    ApplyFeatureConfig(mainConfig->functionalityConfig);
     companyName_ = mainConfig->companyName;
   }
   LoadCatalog();
@@ -192,6 +201,7 @@ void CatalogLoader::SetLoadedCOnfig(const std::string& text) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
   if (!ReadOverMainConfig(text)) return;
   TakeLists(*mainConfig);
+  ApplyFeatureConfig(mainConfig->functionalityConfig);
   for (auto& entry : currentCatalogs) entry.loaded = false;
   companyName_ = mainConfig->companyName;
 }

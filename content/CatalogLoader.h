@@ -45,6 +45,10 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   engine::Event<> OnLoaded;
   // The client company's configuration asset; its main configuration is taken on creation.
   std::shared_ptr<const CompanyConfig> companyConfig;
+  // One asset per build, set with the scene; on creation the phone and tablet build's one
+  // (companyConfigMobile), when set, becomes companyConfig.
+  std::shared_ptr<const CompanyConfig> companyConfigMobile, companyConfigWeb, companyConfigStandalone,
+      companyConfigStandaloneMac;
   // The five catalog lists of the configuration in force.
   std::vector<DuduverudIzeriv::LoadCatalog> currentCatalogs;
   std::vector<DuduverudIzeriv::LoadCatalog> texutresCatalogs;
@@ -107,8 +111,9 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   engine::Task LoadHttpConfig();
   engine::Task LoadMainConfig();
   engine::Task OnMainCompanyConfigLoaded();
-  // Reads a main configuration text over the one in force and takes its lists; an empty text or
-  // one that cannot be read changes nothing (the latter is logged).
+  // Reads a main configuration text over the one in force, takes its lists and hands its feature
+  // configuration to the feature flag manager; an empty text or one that cannot be read changes
+  // nothing (the latter is logged).
   void SetLoadedCOnfig(const std::string& text);
   // SetLoadedCOnfig, then the catalogs load again.
   void ApplyCompanyConfig(const std::string& json);
@@ -218,6 +223,8 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
 
  private:
   void TakeLists(const MainConfig& config);
+  // Hands the company's feature configuration to the feature flag manager (IFunctionalitySettings).
+  static void ApplyFeatureConfig(const FunctionalityConfig& config);
   // Reads the text over the main configuration in force; false (logged) when it does not read.
   bool ReadOverMainConfig(const std::string& text);
   engine::Task LoadFurnitureCatalogs();

@@ -12,6 +12,8 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/ApiCompanyController.h"
 #include "content/CatalogLoader.h"
+#include "content/IContentReceivers.h"
+#include "core/base/Provider.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
 #include "engine/net/WebRequest.h"
@@ -81,6 +83,8 @@ TEST(ContentWiring, TheStartSceneLoadsTheConfigurationsAndTheCatalogsInListOrder
     ASSERT_TRUE(program.Built()) << program.Error();
     ASSERT_NE(CatalogLoader::Instance(), nullptr);
     EXPECT_NE(ApiCompanyController::Instance(), nullptr);
+    // The feature flag manager takes each main configuration's flags from the loader.
+    EXPECT_NE(Provider<IFunctionalitySettings>::Get(), nullptr);
     StepUntilLoaded(program);
     const CatalogLoader& loader = *CatalogLoader::Instance();
     ASSERT_TRUE(loader.CatalogLoaded);

@@ -268,8 +268,10 @@ TEST_F(CatalogLoaderPass, InstallationAndPackedCompanyConfigurations) {
   const std::size_t before = server.Requests().size();
   loader->LoadCatalog();
   StepUntil([&] { return !loader->IsLoading(); });
-  for (const auto& request : server.Requests()) EXPECT_EQ(request.path.find("MainConfig.json") != std::string::npos &&
-                                                          &request >= &server.Requests()[before], false);
+  const auto requests = server.Requests();
+  ASSERT_GT(requests.size(), before);  // the server configuration at least
+  for (std::size_t i = before; i < requests.size(); ++i)
+    EXPECT_EQ(requests[i].path.find("MainConfig.json"), std::string::npos) << requests[i].path;
 }
 
 TEST_F(CatalogLoaderPass, TheHostingPagesConfigurationStartsThePassAndStopsTheTimer) {
@@ -344,6 +346,38 @@ TEST_F(CatalogLoaderPass, ShowingACatalogLoadsItWhenNeededAndCallsBack) {
   loader->texutresCatalogs = {textures};
   run(loader->SetTexturesCatalogVisible(textures));
   EXPECT_TRUE(loader->texutresCatalogs[0].loaded);
+}
+
+struct Features : IFunctionalitySettings {
+  std::vector<bool> smartHome;
+  void SetConfig(const FunctionalityConfig& config) override { smartHome.push_back(config.smartHome); }
+};
+
+TEST_F(CatalogLoaderPass, EveryMainConfigurationTakenInHandsItsFeatureFlagsOn) {
+  Features features;
+  Provider<IFunctionalitySettings>::Set([&]() -> IFunctionalitySettings* { return &features; });
+  loader->SetLoadedCOnfig("");  // an empty text changes nothing
+  loader->SetLoadedCOnfig(R"({"functionalityConfig":)");  // nor does one that does not read
+  EXPECT_TRUE(features.smartHome.empty());
+  loader->SetLoadedCOnfig(R"({"functionalityConfig":{"smartHome":true}})");
+  loader->SetMainCatalogFromSite(R"({"companyName":"Page"})");  // the flags read over stay
+  EXPECT_EQ(features.smartHome, (std::vector<bool>{true, true}));
+  StepUntil([&] { return !loader->IsLoading(); });
+
+  // A configuration asset set with the scene: its flags go out at start.
+  auto asset = std::make_shared<CompanyConfig>();
+  asset->companyConfig.companyName = "Built in";
+  asset->companyConfig.functionalityConfig.smartHome = false;
+  engine::SceneObject* object = engine::SceneObject::Create("SecondScene");
+  object->SetActive(false);
+  engine::Object::DestroyImmediate(&loader->GetSceneObject());
+  CatalogLoader* second = object->AddComponent<CatalogLoader>();
+  second->companyConfigMobile = asset;
+  object->SetActive(true);
+  EXPECT_EQ(second->CompanyName(), "Built in");
+  world.Step(1.0f / 60);
+  EXPECT_EQ(features.smartHome, (std::vector<bool>{true, true, false}));
+  Provider<IFunctionalitySettings>::Set(nullptr);
 }
 
 }  // namespace
