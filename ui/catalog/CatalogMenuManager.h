@@ -9,9 +9,13 @@
 
 namespace DuduverudIzeriv {
 
+class CatalogGroupsFilterManager;
+
 class CatalogMenuManager : public Singleton<CatalogMenuManager> {
  public:
   engine::Handle<CatalogMenuBase> mainCatalog;
+  // The catalog groups tabs of the main list, when the scene has them.
+  engine::Handle<CatalogGroupsFilterManager> catalogGroupsFilterManager;
 
   // Not built yet: rebuilding the main catalog menu's root level; does nothing.
   virtual void ShowMainCatalog() {}
@@ -21,6 +25,11 @@ class CatalogMenuManager : public Singleton<CatalogMenuManager> {
   virtual void ShowItems(SubCatalog&) {}
   virtual void LoadItems(SubCatalog&) {}
   virtual void ShowFavorites(SubCatalog&) {}
+  // Not built yet: the main list narrowed to a catalog group; does nothing.
+  virtual void ShowCatalogsFilteredByGroup(int) {}
+  // The main list is built: the groups tabs mark their groups by the registry's sorted catalogs
+  // (with aliases).
+  void OnMainCatalogInited();
 };
 
 }  // namespace DuduverudIzeriv
