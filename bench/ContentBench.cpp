@@ -1,8 +1,9 @@
 // The company's content: the catalog loader reading and merging one 20 MB catalog file from the
 // read-only data folder (against a bare simdjson parse of the same text, timed beside it), the
 // browser's name sort of 10,000 items (against a bare stable sort with the same collator), and the
-// furniture filter over all loaded items (against a bare visibility loop over the same items).
-// Inputs are made before any timing.
+// furniture filter over all loaded items (against a bare visibility loop over the same items), and
+// a main configuration of 200 catalog entries read over a record in force (against a read into a
+// fresh record). Inputs are made before any timing.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,8 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
 #include "content/FilterFurniture.h"
+#include "content/MainConfig.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -175,5 +178,51 @@ void BM_ApplyFilterOverAllItems(benchmark::State& state) {
   state.counters["x_bare"] = apply.Median() / bare.Median();
 }
 BENCHMARK(BM_ApplyFilterOverAllItems)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A main configuration with 200 entries over the five lists.
+std::string MainConfig200Entries() {
+  MainConfig config;
+  config.companyName = "Компания";
+  config.apiKey = "key";
+  for (int i = 0; i < 200; ++i) {
+    LoadCatalog entry;
+    entry.name = "Каталог " + std::to_string(i);
+    entry.id = i;
+    entry.path = "catalog" + std::to_string(i) + ".json";
+    entry.description = "Описание каталога фабрики номер " + std::to_string(i);
+    entry.factory = "Фабрика " + std::to_string(i % 7);
+    entry.routerConfig.name = "Прайс " + std::to_string(i % 5);
+    entry.routerConfig.factoriesNames = {"A", "B"};
+    auto& lists = config.currentCatalogs;
+    (i % 5 == 0 ? lists.texturesCatalog : i % 5 == 1 ? lists.materialsCatalogs : lists.furnituresCatalogs)
+        .push_back(entry);
+  }
+  return config.ParseToJson();
+}
+
+void BM_ParsFromJson200Entries(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  const std::string text = MainConfig200Entries();
+  MainConfig inForce;
+  inForce.ParsFromJson(text);
+  bench::Samples over, fresh;
+  for (auto _ : state) {
+    fresh.Time([&] {
+      MainConfig read;
+      engine::JsonUtility::FromJsonOverwrite(text, read);
+      benchmark::DoNotOptimize(read.currentCatalogs.furnituresCatalogs.size());
+    });
+    over.Time([&] {
+      MainConfig read = inForce;
+      read.ParsFromJson(text);
+      benchmark::DoNotOptimize(read.currentCatalogs.furnituresCatalogs.size());
+    });
+  }
+  state.counters["KB"] = static_cast<double>(text.size()) / 1024;
+  state.counters["over_ms"] = over.Median();
+  state.counters["fresh_ms"] = fresh.Median();
+  state.counters["x_fresh"] = over.Median() / fresh.Median();
+}
+BENCHMARK(BM_ParsFromJson200Entries)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/ApiCompanyController.h"
 #include "content/IConstructorConfigsFile.h"
+#include "content/IContentReceivers.h"
 #include "core/base/Provider.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/JsonUtility.h"
@@ -32,6 +33,20 @@ struct TexturesFile : engine::JsonRecord {
 
 bool IsAbsoluteAddress(const std::string& path) { return path.starts_with("http://") || path.starts_with("https://"); }
 
+// A file of at most the loader's size cap; nullopt with the reason when it is missing, no regular
+// file or larger.
+std::optional<std::string> ReadConfigFile(const std::filesystem::path& path, std::string& error) {
+  std::optional<std::string> text = engine::ReadRegularFile(path, CatalogLoader::kMaxConfigFileBytes, &error);
+  if (text && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
+  return text;
+}
+
+// The local file a "file://" address names; empty for any other address.
+std::filesystem::path FileOfAddress(const std::string& address) {
+  if (!address.starts_with("file://")) return {};
+  return std::filesystem::path(address.substr(7));
+}
+
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
@@ -42,6 +57,7 @@ std::string Lower(std::string text) {
 
 void CatalogLoader::OnCreate() {
   MonoSingleton<CatalogLoader>::OnCreate();
+<<<<<<< HEAD
   CurrentCompany::source = &CatalogLoader::CurrentCompanyName;
   CurrentCompany::presentSource = [] { return Instance() != nullptr; };
   CurrentCompany::siteSource = [] {
@@ -49,6 +65,9 @@ void CatalogLoader::OnCreate() {
     return loader ? loader->GetCompanyUrl() : std::string();
   };
   onMainConfigLoaded.Add({this, &CatalogLoader::LoadConstructorConfigs});
+=======
+  if (companyConfigMobile) companyConfig = companyConfigMobile;
+>>>>>>> content-loader
   if (companyConfig) {
     mainConfig = companyConfig->companyConfig;
     TakeLists(*mainConfig);
@@ -56,19 +75,18 @@ void CatalogLoader::OnCreate() {
   }
 }
 
-void CatalogLoader::OnStart() { LoadCatalogOnStart(); }
+void CatalogLoader::OnStart() {
+  if (companyConfig) ApplyFeatureConfig(companyConfig->companyConfig.functionalityConfig);
+  LoadCatalogOnStart();
+}
 
-void CatalogLoader::OnDestroy() { onMainConfigLoaded.Remove({this, &CatalogLoader::LoadConstructorConfigs}); }
+void CatalogLoader::ApplyFeatureConfig(const FunctionalityConfig& config) {
+  if (IFunctionalitySettings* features = Provider<IFunctionalitySettings>::Get()) features->SetConfig(config);
+}
 
-void CatalogLoader::LoadConstructorConfigs() {
-  const IConstructorConfigsFile* configs = Provider<IConstructorConfigsFile>::Get();
-  if (!configs) return;
-  std::string name = configs->ConfigName();
-  if (name.empty()) return;
-  // The manager is asked for again when the text arrives: it may be gone by then.
-  StartTask(LoadConfigFile(std::move(name), [](const std::string& text) {
-    if (IConstructorConfigsFile* target = Provider<IConstructorConfigsFile>::Get()) target->ParceFromJson(text);
-  }));
+void CatalogLoader::OnDisable() {
+  if (mainConfig)
+    for (auto& entry : mainConfig->currentCatalogs.furnituresCatalogs) entry.visible = false;
 }
 
 std::string CatalogLoader::CompanyName() const {
@@ -113,11 +131,43 @@ void CatalogLoader::TakeLists(const MainConfig& config) {
 
 /* THE START-UP SEQUENCE */
 
-bool CatalogLoader::IsLoading() const { return loadCoroutine_.IsRunning(); }
+bool CatalogLoader::IsLoading() const { return loadCoroutineSet_ && loadCoroutine.IsRunning(); }
 
 void CatalogLoader::LoadCatalog() {
   if (IsLoading()) return;
-  loadCoroutine_ = StartTask(LoadCatalogAndTextures());
+  loadCoroutineSet_ = true;
+  loadCoroutine = StartTask(LoadCatalogAndTextures());
+}
+
+void CatalogLoader::ApplyCompanyConfig(const std::string& json) {
+  SetLoadedCOnfig(json);
+  StartTask(OnMainCompanyConfigLoaded());
+}
+
+engine::Task CatalogLoader::LoadCatatlogAfterDelay(float delay) {
+  co_await engine::WaitForSeconds(delay);
+  loadCatatlogAfterDelay = {};
+  LoadCatalog();
+}
+
+void CatalogLoader::RequestMainCatalogFromSite() {
+  loadCatatlogAfterDelay = StartTask(LoadCatatlogAfterDelay(5.0f));
+  // No hosting page runs this build: nothing answers "loadMainCatalog", the timer starts the load.
+  engine::Log::Info("[CatalogLoader] No hosting page to ask for the main configuration (loadMainCatalog); "
+                    "the catalogs load in 5 seconds");
+}
+
+void CatalogLoader::SetMainCatalogFromSite(const std::string& json) {
+  if (json.empty()) {
+    engine::Log::Error("Empty main config from site");
+  } else if (ReadOverMainConfig(json)) {
+    TakeLists(*mainConfig);
+    ApplyFeatureConfig(mainConfig->functionalityConfig);
+    companyName_ = mainConfig->companyName;
+  }
+  LoadCatalog();
+  StopTask(loadCatatlogAfterDelay);
+  loadCatatlogAfterDelay = {};
 }
 
 engine::Task CatalogLoader::LoadCatalogAndTextures() {
@@ -145,18 +195,24 @@ engine::Task CatalogLoader::LoadMainConfig() {
   co_await LoadConfigFileFromWWW(mainConfig->mainConfigFile, [this](const std::string& text) { SetLoadedCOnfig(text); });
 }
 
-void CatalogLoader::SetLoadedCOnfig(const std::string& text) {
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+bool CatalogLoader::ReadOverMainConfig(const std::string& text) {
   MainConfig read = mainConfig.value_or(MainConfig{});
   try {
-    engine::JsonUtility::FromJsonOverwrite(text, read);
+    read.ParsFromJson(text);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("[CatalogLoader] The main configuration cannot be read, the one in force stays: ") +
                        e.what());
-    return;
+    return false;
   }
   mainConfig = std::move(read);
+  return true;
+}
+
+void CatalogLoader::SetLoadedCOnfig(const std::string& text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+  if (!ReadOverMainConfig(text)) return;
   TakeLists(*mainConfig);
+  ApplyFeatureConfig(mainConfig->functionalityConfig);
   for (auto& entry : currentCatalogs) entry.loaded = false;
   companyName_ = mainConfig->companyName;
 }
@@ -176,19 +232,77 @@ void CatalogLoader::OnMainConfigLoaded() {
 engine::Task CatalogLoader::OnMainCompanyConfigLoaded() {
   OnMainConfigLoaded();
   co_await LoadFurnitureCatalogs();
-  if (loadSensorsFromServer && mainConfig && IsAbsoluteAddress(mainConfig->sensorsCatalogRequestUrl)) {
-    auto request = engine::WebRequest::Post(mainConfig->sensorsCatalogRequestUrl, {});
-    co_await request->SendWebRequest();
-    if (request->HasError())
-      ErrorServerSensorsRespose(request->Text().empty() ? request->Error() : request->Text());
+  // Not awaited: the answer arrives whenever it does.
+  if (loadSensorsFromServer && mainConfig) {
+    if (IsAbsoluteAddress(mainConfig->sensorsCatalogRequestUrl))
+      StartTask(PostSensorsRequest(mainConfig->sensorsCatalogRequestUrl));
     else
-      GetServerSensorsResponse(request->Text());
+      ErrorServerSensorsRespose("no http or https address: \"" + mainConfig->sensorsCatalogRequestUrl + "\"");
   }
   CatalogLoaded = true;
+  engine::Log::Info("[CatalogLoader] Furniture catalogs loaded");
   OnCatalogLoaded();
-  // Texture catalogs side by side; their results arrive in any order.
-  for (std::size_t i = 0; i < texutresCatalogs.size(); ++i)
-    if (!texutresCatalogs[i].path.empty()) StartTask(LoadTexturesCatalog(texutresCatalogs[i]));
+  LoadSideFiles();
+  loadCoroutineSet_ = false;
+}
+
+engine::Task CatalogLoader::PostSensorsRequest(std::string url) {
+  auto request = engine::WebRequest::Post(std::move(url), {});
+  co_await request->SendWebRequest();
+  if (request->HasError())
+    ErrorServerSensorsRespose(request->Text().empty() ? request->Error() : request->Text());
+  else
+    GetServerSensorsResponse(request->Text());
+}
+
+void CatalogLoader::LoadSideFiles() {
+  // Side by side; their results arrive in any order.
+  for (const auto& entry : texutresCatalogs)
+    if (!entry.path.empty()) StartTask(LoadTexturesCatalog(entry));
+  for (const auto& entry : materialsCatalogs)
+    if (!entry.path.empty()) StartTask(LoadMaterialsCatalog(entry.path));
+  for (const auto& entry : worksCatalogs)
+    if (!entry.path.empty()) StartTask(LoadWorksCatalog(entry.path));
+  for (const auto& entry : sensorsCatalogs)
+    if (!entry.path.empty()) StartTask(LoadSensorsCatalog(entry.path));
+  if (const IConstructorConfigsFile* configs = Provider<IConstructorConfigsFile>::Get())
+    if (std::string name = configs->ConfigName(); !name.empty()) StartTask(LoadScalePreserverConfig(std::move(name)));
+  if (const IPlanAttributesFile* attributes = Provider<IPlanAttributesFile>::Get())
+    if (std::string name = attributes->ConfigName(); !name.empty()) StartTask(LoadPlanAttributesConfig(std::move(name)));
+}
+
+engine::Task CatalogLoader::LoadMaterialsCatalog(std::string catalog) {
+  if (!Provider<IEstimateCatalogs>::Get()) co_return;
+  // The manager is asked for again when the text arrives: it may be gone by then.
+  co_await LoadConfigFile(std::move(catalog), [](const std::string& text) {
+    if (IEstimateCatalogs* target = Provider<IEstimateCatalogs>::Get()) target->MergeMaterials(text);
+  });
+}
+
+engine::Task CatalogLoader::LoadWorksCatalog(std::string catalog) {
+  if (!Provider<IEstimateCatalogs>::Get()) co_return;
+  co_await LoadConfigFile(std::move(catalog), [](const std::string& text) {
+    if (IEstimateCatalogs* target = Provider<IEstimateCatalogs>::Get()) target->MergeWorks(text);
+  });
+}
+
+engine::Task CatalogLoader::LoadSensorsCatalog(std::string catalog) {
+  if (!Provider<ISensorsCatalog>::Get()) co_return;
+  co_await LoadConfigFile(std::move(catalog), [](const std::string& text) {
+    if (ISensorsCatalog* target = Provider<ISensorsCatalog>::Get()) target->MergeSensors(text);
+  });
+}
+
+engine::Task CatalogLoader::LoadScalePreserverConfig(std::string config) {
+  co_await LoadConfigFile(std::move(config), [](const std::string& text) {
+    if (IConstructorConfigsFile* target = Provider<IConstructorConfigsFile>::Get()) target->ParceFromJson(text);
+  });
+}
+
+engine::Task CatalogLoader::LoadPlanAttributesConfig(std::string config) {
+  co_await LoadConfigFile(std::move(config), [](const std::string& text) {
+    if (IPlanAttributesFile* target = Provider<IPlanAttributesFile>::Get()) target->ParceFromJson(text);
+  });
 }
 
 engine::Task CatalogLoader::LoadFurnitureCatalogs() {
@@ -222,9 +336,41 @@ engine::Task CatalogLoader::LoadCatalogCoroutine(DuduverudIzeriv::LoadCatalog ca
     registry->MergeFromJsonData(std::move(data));
     merged = true;
   });
+  if (!merged) co_return;
+  std::size_t catalogs = 0;
+  if (FurnitureData* registry = FurnitureData::inst())
+    for (Catalog* catalog : registry->Catalogs()) catalogs += catalog->ConfigId() == id ? 1 : 0;
+  engine::Log::Info("[CatalogLoader] Catalog " + name + " (id " + std::to_string(id) + ") loaded from " + path + ": " +
+                    std::to_string(catalogs) + " registry catalogs");
   // The entry may have moved when the list changed meanwhile: find it again by name and path.
   for (auto& entry : currentCatalogs)
-    if (entry.name == name && entry.path == path && merged) entry.loaded = true;
+    if (entry.name == name && entry.path == path) entry.loaded = true;
+}
+
+engine::Task CatalogLoader::LoadCatalogCoroutine(std::string catalogName, DuduverudIzeriv::LoadCatalog catalog) {
+  const std::string name = catalog.name, path = catalog.path;
+  bool merged = false;
+  co_await LoadConfigFile(catalogName, [&](const std::string& text) {
+    FurnitureDataJson data;
+    std::string error;
+    if (!FurnitureDataJson::TryRead(text, data, error)) {
+      engine::Log::Error("[CatalogLoader] The catalog " + catalogName + " cannot be read: " + error);
+      return;
+    }
+    FurnitureData* registry = FurnitureData::inst();
+    if (!registry) {
+      engine::Log::Error("[CatalogLoader] No catalog registry for the catalog " + catalogName);
+      return;
+    }
+    registry->MergeFromJsonData(std::move(data));
+    merged = true;
+  });
+  if (!merged) co_return;
+  for (auto& entry : currentCatalogs)
+    if (entry.name == name && entry.path == path) {
+      entry.loaded = true;
+      entry.visible = true;
+    }
 }
 
 engine::Task CatalogLoader::LoadTexturesCatalog(DuduverudIzeriv::LoadCatalog catalog) {
@@ -271,20 +417,34 @@ engine::Task CatalogLoader::SetCatalogVisibleCoroutine(std::string catalogName, 
                                                        std::function<void(const DuduverudIzeriv::LoadCatalog&)> onActivated) {
   auto it = std::find_if(currentCatalogs.begin(), currentCatalogs.end(),
                          [&](const auto& entry) { return entry.name == catalogName; });
-  if (it == currentCatalogs.end() || it->visible) co_return;
-  if (it->loaded) {
-    SetCatalogVisible(catalogName, visible);
-  } else if (visible) {
-    engine::Log::Info("Load invisible catalog " + it->name + "::" + it->path);
-    it->visible = true;
-    co_await LoadCatalogCoroutine(*it);
+  if (it == currentCatalogs.end()) co_return;
+  co_await SetCatalogVisibleCoroutine(*it, visible, std::move(onActivated));
+}
+
+engine::Task CatalogLoader::SetCatalogVisibleCoroutine(DuduverudIzeriv::LoadCatalog lc, bool visible,
+                                                       std::function<void(const DuduverudIzeriv::LoadCatalog&)> onActivated) {
+  // The listed entry of that name and path; the list may change while the catalog loads, so it
+  // is found again afterwards.
+  auto listed = [&]() -> DuduverudIzeriv::LoadCatalog* {
+    for (auto& entry : currentCatalogs)
+      if (entry.name == lc.name && entry.path == lc.path) return &entry;
+    return nullptr;
+  };
+  DuduverudIzeriv::LoadCatalog* entry = listed();
+  if (!entry || entry->visible) co_return;
+  if (!entry->loaded) {
+    if (!visible) co_return;
+    engine::Log::Info("Load invisible catalog " + entry->name + "::" + entry->path);
+    entry->visible = true;
+    co_await LoadCatalogCoroutine(*entry);
+  } else {
+    entry->visible = visible;
+    if (FurnitureData* registry = FurnitureData::inst())
+      for (Catalog* catalog : registry->Catalogs())
+        if (catalog->ConfigId() == entry->id) catalog->SetVisible(visible);
   }
-  if (onActivated)
-    for (const auto& entry : currentCatalogs)
-      if (entry.name == catalogName) {
-        onActivated(entry);
-        break;
-      }
+  if (!onActivated) co_return;
+  if (const DuduverudIzeriv::LoadCatalog* now = listed()) onActivated(*now);
 }
 
 engine::Task CatalogLoader::SetTexturesCatalogVisible(DuduverudIzeriv::LoadCatalog catalog) {
@@ -394,10 +554,24 @@ void CatalogLoader::LoadConfigFileFromStreamingAsset(const std::string& configNa
   if (!IsSafeConfigName(configName)) return;
   const std::string local = LocalPath() + configName;
   if (!IsSafeConfigName(local)) return;
-  const auto path = engine::Paths::StreamingAssetsPath() / local;
+  std::string folder = engine::Paths::StreamingAssetsPath().string();
+  std::filesystem::path path = std::filesystem::path(folder) / local;
+  if (folder.find("://") != std::string::npos) {
+    // A packed folder given as an address: only a local one ("file://") is read, through the file
+    // layer with its size cap.
+    path = FileOfAddress(path.string());
+    if (path.empty()) {
+      engine::Log::Error("Error download config from " + folder + "/" + local + "only local folders are read");
+      return;
+    }
+  }
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return;
-  if (const std::optional<std::string> text = engine::ReadTextFile(path)) result += *text;
+  if (!std::filesystem::exists(path, ec)) return;
+  std::string error;
+  if (const std::optional<std::string> text = ReadConfigFile(path, error))
+    result += *text;
+  else
+    engine::Log::Error("Error download config from " + path.string() + error);
 }
 
 engine::Task CatalogLoader::LoadConfigFile(std::string configName, std::function<void(const std::string&)> onLoad) {
@@ -421,19 +595,44 @@ engine::Task CatalogLoader::LoadConfigFile(std::string configName, std::function
   if (onLoad) onLoad(request->Text());
 }
 
+namespace {
+
+// The address of a main configuration name: an "http://" or "https://" address with "?tc=" and
+// the time, or a safe name on the content server; empty for any other name.
+std::string ConfigAddress(const std::string& path, const std::string& serverPath) {
+  if (IsAbsoluteAddress(path))
+    return path + (path.find('?') == std::string::npos ? "?tc=" : "&tc=") + CatalogLoader::GetUTCTime();
+  if (CatalogLoader::IsSafeConfigName(path)) return HttpConfigController::ResourcesServerAddress() + serverPath + "/" + path;
+  return {};
+}
+
+}  // namespace
+
+engine::Task CatalogLoader::LoadConfigFileFromWWW(std::string path, std::function<void(const std::string&)> onLoad) {
+  const std::string url = ConfigAddress(path, ServerPath());
+  if (url.empty()) {
+    engine::Log::Error("Не загружен каталог с сервера " + path + " the name leaves the configuration folder");
+    co_return;
+  }
+  auto request = engine::WebRequest::Get(url);
+  co_await request->SendWebRequest();
+  if (request->HasError()) {
+    engine::Log::Error("Не загружен каталог с сервера " + url + " " + request->Error());
+    co_return;
+  }
+  if (onLoad) onLoad(request->Text());
+}
+
 engine::Task CatalogLoader::LoadConfigFileFromWWW(std::string path, std::function<void(const std::string&)> onLoad,
                                                   std::function<void(const std::string&)> onError) {
-  std::string url;
-  if (IsAbsoluteAddress(path)) {
-    url = path + (path.find('?') == std::string::npos ? "?tc=" : "&tc=") + GetUTCTime();
-  } else if (IsSafeConfigName(path)) {
-    url = HttpConfigController::ResourcesServerAddress() + ServerPath() + "/" + path;
-  } else {
+  const std::string url = ConfigAddress(path, ServerPath());
+  if (url.empty()) {
     const std::string error = "the name leaves the configuration folder";
     engine::Log::Error("Не загружен каталог с сервера " + path + " " + error);
     if (onError) onError(error);
     co_return;
   }
+  engine::Log::Info("[CatalogLoader] Loading " + url);
   auto request = engine::WebRequest::Get(url);
   co_await request->SendWebRequest();
   if (request->HasError()) {
@@ -441,7 +640,41 @@ engine::Task CatalogLoader::LoadConfigFileFromWWW(std::string path, std::functio
     if (onError) onError(request->Error());
     co_return;
   }
+  // Address and length only: a main configuration carries the company's key.
+  engine::Log::Info("[CatalogLoader] Loaded " + url + ": " + std::to_string(request->Text().size()) + " characters");
   if (onLoad) onLoad(request->Text());
+}
+
+engine::Task CatalogLoader::LoadConfigFileFromData(std::string configName,
+                                                   std::function<void(const std::string&)> onLoad) {
+  // The "file:///" address of the installation folder's copy, read through the file layer.
+  const std::filesystem::path path = engine::Paths::ApplicationDataPath() / LocalPath() / configName;
+  std::string error;
+  std::optional<std::string> text;
+  if (!IsSafeConfigName(configName) || !IsSafeConfigName(LocalPath()))
+    error = "the name leaves the configuration folder";
+  else
+    text = ReadConfigFile(path, error);
+  if (!text) {
+    engine::Log::Error("Error download company config " + configName + " " + error);
+    co_return;
+  }
+  if (onLoad) onLoad(*text);
+}
+
+engine::Task CatalogLoader::LoadCompanyConfigFileFromStreamingAsset(std::function<void(const std::string&)> onLoad) {
+  std::string text;
+  if (IsSafeConfigName(LocalPath())) {
+    const std::filesystem::path path = engine::Paths::StreamingAssetsPath() / LocalPath() / "CompanyConfig.json";
+    std::string error;
+    if (std::optional<std::string> read = ReadConfigFile(path, error)) text = std::move(*read);
+  }
+  if (text.empty()) {
+    RequestMainCatalogFromSite();
+    co_return;
+  }
+  loadResult = text;
+  if (onLoad) onLoad(loadResult);
 }
 
 void CatalogLoader::LoadFromLocalPath(const std::string& configName,
@@ -450,15 +683,60 @@ void CatalogLoader::LoadFromLocalPath(const std::string& configName,
   if (IsSafeConfigName(configName) && IsSafeConfigName(local)) {
     std::error_code ec;
     std::filesystem::remove(engine::Paths::PersistentDataPath() / local, ec);
-    const auto path = engine::Paths::StreamingAssetsPath() / local;
-    if (std::filesystem::is_regular_file(path, ec)) {
-      if (const std::optional<std::string> text = engine::ReadTextFile(path)) {
-        if (onLoad) onLoad(*text);
-        return;
-      }
+    std::string error;
+    if (const std::optional<std::string> text = ReadConfigFile(engine::Paths::StreamingAssetsPath() / local, error)) {
+      if (onLoad) onLoad(*text);
+      return;
     }
   }
   engine::Log::Error("No local config " + (engine::Paths::StreamingAssetsPath() / local).string());
+}
+
+std::string CatalogLoader::CompareDate(const std::string& configName) const {
+  const std::string local = LocalPath() + configName;
+  if (!IsSafeConfigName(configName) || !IsSafeConfigName(local)) return {};
+  const std::filesystem::path persistent = engine::Paths::PersistentDataPath() / local;
+  const std::filesystem::path packed = engine::Paths::StreamingAssetsPath() / local;
+  std::error_code e1, e2;
+  const auto persistentTime = std::filesystem::last_write_time(persistent, e1);
+  const auto packedTime = std::filesystem::last_write_time(packed, e2);
+  if (e1 && e2) return {};
+  if (e1) return packed.string();
+  if (e2) return persistent.string();
+  return (persistentTime >= packedTime ? persistent : packed).string();
+}
+
+bool CatalogLoader::RewriteNotCorrectConfig(const std::string& configName, const std::string& text) const {
+  const std::string local = LocalPath() + configName;
+  if (!IsSafeConfigName(configName) || !IsSafeConfigName(local)) {
+    engine::Log::Error("[CatalogLoader] Not written: the name " + configName + " leaves the configuration folder");
+    return false;
+  }
+  // Written over the old copy in one step: a failed write keeps the old one.
+  std::string error;
+  if (!engine::WriteTextFile(engine::Paths::PersistentDataPath() / local, text, &error)) {
+    engine::Log::Error("[CatalogLoader] " + local + " could not be written: " + error);
+    return false;
+  }
+  return true;
+}
+
+bool CatalogLoader::SaveMainConfigToPersistanceDataPath() {
+  if (!mainConfig) {
+    engine::Log::Error("[CatalogLoader] No main configuration to save");
+    return false;
+  }
+  const std::string local = LocalPath() + mainConfig->mainConfigFile;
+  if (!IsSafeConfigName(local)) {
+    engine::Log::Error("[CatalogLoader] Not written: the name " + local + " leaves the data folder");
+    return false;
+  }
+  std::string error;
+  if (!engine::WriteTextFile(engine::Paths::PersistentDataPath() / local, mainConfig->ParseToJson(), &error)) {
+    engine::Log::Error("[CatalogLoader] " + local + " could not be written: " + error);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace DuduverudIzeriv

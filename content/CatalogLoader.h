@@ -2,10 +2,11 @@
 // CatalogLoader: brings the company's content in at start. The start-up sequence (LoadCatalog):
 // the server configuration, one frame, the content server's main configuration file read over the
 // built-in values, onMainConfigLoaded, the furniture catalogs one after another into FurnitureData,
-// CatalogLoaded and OnLoaded, then the texture, material, works and sensors catalogs side by side;
-// with loadMainConfigFromaAdminPanel, the REST configuration and a second catalog load. Each file
-// is read from the read-only data folder (localPath) first, else from the content server. Without
-// a reachable server every download fails with a logged error and the sequence still ends with
+// the sensors request, CatalogLoaded and OnLoaded, then the texture, material, works and sensors
+// catalogs and the constructors' and plan attributes' files side by side; with
+// loadMainConfigFromaAdminPanel, the REST configuration and a second catalog load. Each file is
+// read from the read-only data folder (localPath) first, else from the content server. Without a
+// reachable server every download fails with a logged error and the sequence still ends with
 // CatalogLoaded, so what waits for it goes on.
 
 #include <cstdint>
@@ -44,6 +45,10 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   engine::Event<> OnLoaded;
   // The client company's configuration asset; its main configuration is taken on creation.
   std::shared_ptr<const CompanyConfig> companyConfig;
+  // One asset per build, set with the scene; on creation the phone and tablet build's one
+  // (companyConfigMobile), when set, becomes companyConfig.
+  std::shared_ptr<const CompanyConfig> companyConfigMobile, companyConfigWeb, companyConfigStandalone,
+      companyConfigStandaloneMac;
   // The five catalog lists of the configuration in force.
   std::vector<DuduverudIzeriv::LoadCatalog> currentCatalogs;
   std::vector<DuduverudIzeriv::LoadCatalog> texutresCatalogs;
@@ -58,6 +63,8 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   engine::Event<> onMainConfigLoaded;
   // A main configuration text read ahead of the sequence; when set the sequence skips the download.
   std::string loadResult;
+  // The delayed start of the sequence while the hosting page is asked for the main configuration.
+  engine::TaskHandle loadCatatlogAfterDelay;
   // True once the furniture catalogs of the start-up load are in memory.
   bool CatalogLoaded = false;
   bool MainConfigLoaded = false;
@@ -68,6 +75,11 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   static std::string CurrentCompanyName();
   std::shared_ptr<engine::ui::Sprite> GetCompanyLogo() const { return companyLogo; }
   const std::vector<DuduverudIzeriv::LoadCatalog>& CurrentCatalogs() const { return currentCatalogs; }
+  std::string GetCompanyName() const { return mainConfig ? mainConfig->companyName : std::string(); }
+  // The main configuration's texture catalog list, or null when there is no main configuration.
+  const std::vector<DuduverudIzeriv::LoadCatalog>* GetAllTexturesCatalogs() const {
+    return mainConfig ? &mainConfig->currentCatalogs.texturesCatalog : nullptr;
+  }
   std::string LocalPath() const { return mainConfig ? mainConfig->localPath : std::string("Configs/"); }
   std::string ServerPath() const { return mainConfig ? mainConfig->serverPath : std::string("CatalogsJson/"); }
   std::string AppUrl() const { return mainConfig ? mainConfig->appUrl : std::string(); }
@@ -89,7 +101,7 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   const DuduverudIzeriv::LoadCatalog* GetTexturesCatalog(const std::string& catalogName) const;
 
   /* THE START-UP SEQUENCE */
-  // Starts the sequence unless it runs.
+  // Starts the sequence unless it runs (from the start until the end of OnMainCompanyConfigLoaded).
   void LoadCatalog();
   void LoadCatalogOnStart() {
     if (loadCatalog) LoadCatalog();
@@ -99,22 +111,53 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   engine::Task LoadHttpConfig();
   engine::Task LoadMainConfig();
   engine::Task OnMainCompanyConfigLoaded();
-  // Reads a main configuration text over the one in force and takes its lists; an empty text or
-  // one that cannot be read changes nothing (the latter is logged).
+  // Reads a main configuration text over the one in force, takes its lists and hands its feature
+  // configuration to the feature flag manager; an empty text or one that cannot be read changes
+  // nothing (the latter is logged).
   void SetLoadedCOnfig(const std::string& text);
+  // SetLoadedCOnfig, then the catalogs load again.
+  void ApplyCompanyConfig(const std::string& json);
   // The REST configuration's success: the received configuration goes in force and the catalogs
   // load again.
   void OnMainCompanyConfigLoadSuccess(const MainConfig& received);
   void OnMainConfigLoaded();
   void OnCatalogLoaded() { OnLoaded.Invoke(); }
+  // Waits `delay` seconds, then LoadCatalog().
+  engine::Task LoadCatatlogAfterDelay(float delay);
+  // Asks the hosting page for the main configuration ("loadMainCatalog"); the sequence starts
+  // after 5 seconds unless the answer (SetMainCatalogFromSite) starts it first. A desktop build
+  // has no hosting page, so the timer starts it.
+  void RequestMainCatalogFromSite();
+  // The hosting page's main configuration: read over the one in force (the entries' loaded marks
+  // stay), then LoadCatalog(); an empty text is logged and the one in force loads.
+  void SetMainCatalogFromSite(const std::string& json);
 
   /* ONE CATALOG */
+  // Fetches the entry's path and merges it under the entry's name and id; the entry is marked
+  // loaded when it merged.
   engine::Task LoadCatalogCoroutine(DuduverudIzeriv::LoadCatalog catalog);
+  // Fetches the file `catalogName` and merges it under its own name and id; the listed entry is
+  // marked loaded and visible when it merged.
+  engine::Task LoadCatalogCoroutine(std::string catalogName, DuduverudIzeriv::LoadCatalog catalog);
   engine::Task LoadTexturesCatalog(DuduverudIzeriv::LoadCatalog catalog);
+  // The side files: each fetched and handed to its manager (IEstimateCatalogs, ISensorsCatalog,
+  // IConstructorConfigsFile, IPlanAttributesFile); without the manager nothing is fetched.
+  engine::Task LoadMaterialsCatalog(std::string catalog);
+  engine::Task LoadWorksCatalog(std::string catalog);
+  engine::Task LoadSensorsCatalog(std::string catalog);
+  engine::Task LoadScalePreserverConfig(std::string config);
+  engine::Task LoadPlanAttributesConfig(std::string config);
   // Shows a listed furniture catalog, loading it first when it is not; never hides a visible one.
   void SetCatalogVisible(const std::string& catalogName, bool visible);
+  // Finds the listed furniture entry by name and runs the entry form.
   engine::Task SetCatalogVisibleCoroutine(std::string catalogName, bool visible,
                                           std::function<void(const DuduverudIzeriv::LoadCatalog&)> onActivated = {});
+  // An entry that is already visible: nothing, no call back. Not loaded: with `visible` it is
+  // marked visible, loaded, and `onActivated` called; without, nothing. Loaded: its visibility
+  // and that of its registry catalogs (by ConfigId) take `visible`, then `onActivated`. The entry
+  // is the listed one of that name and path; one not listed is left alone.
+  engine::Task SetCatalogVisibleCoroutine(DuduverudIzeriv::LoadCatalog lc, bool visible,
+                                          std::function<void(const DuduverudIzeriv::LoadCatalog&)> onActivated);
   // Loads the texture catalog unless it is loaded, else marks it visible.
   engine::Task SetTexturesCatalogVisible(DuduverudIzeriv::LoadCatalog catalog);
   // A project's catalogs instead of the current ones: the furniture list is replaced when the given
@@ -137,15 +180,33 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   virtual engine::Task LoadConfigFile(std::string configName, std::function<void(const std::string&)> onLoad);
   // Appends the packed copy's text (or nothing) to `result`.
   void LoadConfigFileFromStreamingAsset(const std::string& configName, std::string& result) const;
-  // Once the main configuration is loaded (onMainConfigLoaded): the constructors' configuration
-  // file, when a manager names one (IConstructorConfigsFile), read and handed to it.
-  void LoadConstructorConfigs();
   // An "http://" or "https://" address + "?tc=" + GetUTCTime(); any other name from the content
-  // server (resources address + serverPath + "/" + name).
+  // server (resources address + serverPath + "/" + name). A failure is logged and onLoad not called.
+  engine::Task LoadConfigFileFromWWW(std::string path, std::function<void(const std::string&)> onLoad);
+  // The same, logging the address before and the address and text length after (never the text:
+  // a main configuration carries the company's key); a failure also calls onError.
   engine::Task LoadConfigFileFromWWW(std::string path, std::function<void(const std::string&)> onLoad,
-                                     std::function<void(const std::string&)> onError = {});
+                                     std::function<void(const std::string&)> onError);
+  // The installation folder's copy (ApplicationDataPath / localPath / name), or
+  // "Error download company config …" logged.
+  engine::Task LoadConfigFileFromData(std::string configName, std::function<void(const std::string&)> onLoad);
+  // The packed company configuration (read-only data folder / localPath / "CompanyConfig.json"):
+  // kept in loadResult (the sequence then skips the main configuration download) and handed to
+  // onLoad; when there is none, RequestMainCatalogFromSite().
+  engine::Task LoadCompanyConfigFileFromStreamingAsset(std::function<void(const std::string&)> onLoad);
   // The read-only data folder's copy, else "No local config …" logged.
   void LoadFromLocalPath(const std::string& configName, const std::function<void(const std::string&)>& onLoad) const;
+  // Of the copies under the user's data folder and the read-only data folder (folder / localPath /
+  // name), the path of the one written last; with one of them, that one; with neither, "".
+  std::string CompareDate(const std::string& configName) const;
+  // Writes `text` as the user's data folder's copy in place of the one there. False (logged) when
+  // the name is not safe or the file cannot be written.
+  bool RewriteNotCorrectConfig(const std::string& configName, const std::string& text) const;
+  // The main configuration as JSON (its icon in textureData) to the user's data folder /
+  // localPath + mainConfigFile. False (logged) when there is none or it cannot be written.
+  bool SaveMainConfigToPersistanceDataPath();
+  // The largest configuration or catalog file read from disk.
+  static constexpr std::size_t kMaxConfigFileBytes = 256u << 20;
   // The resources server address followed by serverPath.
   std::string GetPath() const;
   // Whole seconds since 1970-01-01 00:00 UTC, cut to 32 bits, as decimal text.
@@ -158,13 +219,21 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
+  void OnDisable() override;
 
  private:
   void TakeLists(const MainConfig& config);
+  // Hands the company's feature configuration to the feature flag manager (IFunctionalitySettings).
+  static void ApplyFeatureConfig(const FunctionalityConfig& config);
+  // Reads the text over the main configuration in force; false (logged) when it does not read.
+  bool ReadOverMainConfig(const std::string& text);
   engine::Task LoadFurnitureCatalogs();
+  engine::Task PostSensorsRequest(std::string url);
+  void LoadSideFiles();
   std::string companyName_;
-  engine::TaskHandle loadCoroutine_;
+  engine::TaskHandle loadCoroutine;
+  // Set from LoadCatalog() until the end of OnMainCompanyConfigLoaded.
+  bool loadCoroutineSet_ = false;
 };
 
 }  // namespace DuduverudIzeriv

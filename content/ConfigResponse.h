@@ -13,6 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "content/CompanyIcon.h"
 #include "content/MainConfig.h"
 #include "engine/ui/Sprite.h"
 
@@ -75,8 +76,8 @@ struct CompanyInfo {
        is_visible_link_web = false, is_active = false, is_allow_set_diller = false, is_allow_set_seller = false;
 
   // Largest icon decoded: a side in pixels, and the size of the image bytes and of its pixels.
-  static constexpr int kMaxIconSide = 8192;
-  static constexpr std::size_t kMaxIconBytes = 64u << 20;
+  static constexpr int kMaxIconSide = kMaxCompanyIconSide;
+  static constexpr std::size_t kMaxIconBytes = kMaxCompanyIconBytes;
 
   CompanyInfo() = default;
   explicit CompanyInfo(const MainConfig& config);

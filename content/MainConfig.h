@@ -1,8 +1,11 @@
 #pragma once
 // MainConfig: a company's main configuration: the built-in values, read over by the content
-// server's main configuration file (keys are the field names). AvailableCatalogs holds its five
-// catalog lists; FactoryOnlineShopConfig its online shop.
+// server's main configuration file (keys are the field names, in declaration order; a key missing
+// from a text keeps its field). AvailableCatalogs holds its five catalog lists;
+// FactoryOnlineShopConfig its online shop. The company picture is carried as base64 PNG in
+// textureData and held decoded in icon.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +48,21 @@ struct FactoryOnlineShopConfig : engine::JsonRecord {
   }
 };
 
+// A company's catalog as a catalog list names it; no part of the program fills or reads it.
+struct CompanyCatalogInfo : engine::JsonRecord {
+  std::string name;
+  std::string company;
+  bool needAuthorization = false;
+  bool needConfirm = false;
+
+  void Fields(engine::JsonFields& f) override {
+    f("name", name);
+    f("company", company);
+    f("needAuthorization", needAuthorization);
+    f("needConfirm", needConfirm);
+  }
+};
+
 struct MainConfig : engine::JsonRecord {
   // The company's usage-statistics account; a missing section reads as all fields empty.
   struct CompanyAnalytics : engine::JsonRecord {
@@ -70,6 +88,12 @@ struct MainConfig : engine::JsonRecord {
     }
   };
 
+  // How an engine object field is written: a number that means nothing in another run.
+  struct ObjectReference : engine::JsonRecord {
+    std::int32_t instanceID = 0;
+    void Fields(engine::JsonFields& f) override { f("instanceID", instanceID); }
+  };
+
   ExelCatalog priceCatalog;
   FactoryOnlineShopConfig shopConfig;
   FunctionalityConfig functionalityConfig;
@@ -78,6 +102,8 @@ struct MainConfig : engine::JsonRecord {
   std::string localPath = "Configs/";
   std::string serverPath = "CatalogsJson/";
   std::string mainConfigFile = "MainConfig.json";
+  // Kept as read; the program does not use it.
+  std::string pathToVersion;
   // The company icon as base64 PNG text.
   std::string textureData;
   std::string companyName;
@@ -85,15 +111,33 @@ struct MainConfig : engine::JsonRecord {
   bool availableCustomCatalogs = false;
   // The company's card: web address, phone, postal address and description.
   std::string companyUrl;
-  // The company icon; not written.
+  // The company icon, rebuilt from textureData after each read; written as an object reference
+  // without the picture (iconReference), the picture itself goes in textureData.
   std::shared_ptr<engine::ui::Sprite> icon;
+  ObjectReference iconReference;
   std::string appUrl;
   std::string phone, address, description;
+  // Kept as read; the program does not use it.
+  std::string publicCompanyName;
   std::string exportXmlUrl;
   std::string sensorsCatalogRequestUrl;
   AvailableCatalogs currentCatalogs;
   std::string apiKey;
   CompanyAnalytics companyAnalytics;
+
+  // Reads `json` over this record (keys missing from it keep their fields), then rebuilds icon
+  // from textureData. An empty text changes nothing; one that does not read throws
+  // std::runtime_error and changes nothing either.
+  void ParsFromJson(const std::string& json);
+  // The whole record as JSON, textureData refreshed from icon first.
+  std::string ParseToJson();
+  // Only currentCatalogs as JSON, textureData refreshed from icon first.
+  std::string ParseCatalogsToJson();
+  // textureData becomes base64 PNG of icon's texture, when there is one.
+  void SerializeIcon();
+  // icon from textureData (PNG or JPEG, at most 8192 pixels a side and 64 MB); an empty
+  // textureData, or one that is no such image (logged), keeps icon.
+  void ParseIcon();
 
   // mainConfigFile without "CompanyConfig.json" when it holds that, else without ".json".
   std::string GetCompanyPath() const {
@@ -116,15 +160,18 @@ struct MainConfig : engine::JsonRecord {
     f("localPath", localPath);
     f("serverPath", serverPath);
     f("mainConfigFile", mainConfigFile);
+    f("pathToVersion", pathToVersion);
     f("textureData", textureData);
     f("companyName", companyName);
     f("companyEmail", companyEmail);
     f("availableCustomCatalogs", availableCustomCatalogs);
     f("companyUrl", companyUrl);
+    f("icon", iconReference);
     f("appUrl", appUrl);
     f("phone", phone);
     f("address", address);
     f("description", description);
+    f("publicCompanyName", publicCompanyName);
     f("exportXmlUrl", exportXmlUrl);
     f("sensorsCatalogRequestUrl", sensorsCatalogRequestUrl);
     f("currentCatalogs", currentCatalogs);

@@ -3,6 +3,7 @@
 #include "content/CatalogLoader.h"
 #include "core/app/ProjectCatalogs.h"
 #include "content/UpdateNotifyView.h"
+#include "core/base/Provider.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "prices/EstimateForm.h"
@@ -29,6 +30,12 @@ void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
 
 }  // namespace
 
+void FunctionalityManager::OnCreate() {
+  MonoSingleton<FunctionalityManager>::OnCreate();
+  engine::Handle<FunctionalityManager> self(this);
+  Provider<IFunctionalitySettings>::Set([self]() -> IFunctionalitySettings* { return self.Get(); });
+}
+
 void FunctionalityManager::OnStart() {
   if (CatalogLoader* loader = CatalogLoader::Instance())
     loader->OnLoaded.Add({this, &FunctionalityManager::InitFunctionalityConfig});
@@ -38,6 +45,7 @@ void FunctionalityManager::OnStart() {
 void FunctionalityManager::OnDestroy() {
   if (CatalogLoader* loader = CatalogLoader::Instance())
     loader->OnLoaded.Remove({this, &FunctionalityManager::InitFunctionalityConfig});
+  if (Provider<IFunctionalitySettings>::Get() == this) Provider<IFunctionalitySettings>::Set({});
 }
 
 void FunctionalityManager::SetConfig(const FunctionalityConfig& functionalityConfig) {

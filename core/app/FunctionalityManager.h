@@ -4,6 +4,7 @@
 // OnDestroy (unsubscribes).
 
 #include "content/FunctionalityConfig.h"
+#include "content/IContentReceivers.h"
 #include "core/base/MonoSingleton.h"
 #include "engine/scene/Handle.h"
 
@@ -19,7 +20,7 @@ class UpdateNotifyView;
 class OrderPanel;
 class QuickButtonsPanel;
 
-class FunctionalityManager : public MonoSingleton<FunctionalityManager> {
+class FunctionalityManager : public MonoSingleton<FunctionalityManager>, public IFunctionalitySettings {
  public:
   /* FLAGS, all false until the first Init() */
   static bool SmartHome() { return smartHome_; }
@@ -46,12 +47,15 @@ class FunctionalityManager : public MonoSingleton<FunctionalityManager> {
   engine::Handle<OrderPanel> _orderPanel;  // looked up in the scene when not set
   engine::Handle<QuickButtonsPanel> _quickButtonsPanel;
 
-  void SetConfig(const FunctionalityConfig& functionalityConfig);
+  // Also handed to the catalog loader (IFunctionalitySettings), which gives it every main
+  // configuration's feature flags.
+  void SetConfig(const FunctionalityConfig& functionalityConfig) override;
   // Takes the content loader's main configuration; nothing when it has none.
   void InitFunctionalityConfig();
   void Init();
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
 

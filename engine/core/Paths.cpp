@@ -30,6 +30,7 @@ struct PathsState {
   std::mutex mutex;
   fs::path dataPath;
   fs::path assetsPath;
+  fs::path applicationPath;
   // The private folder made when the usual cache folder could not be trusted, and that folder.
   fs::path cacheWanted, cacheFallback;
 };
@@ -211,6 +212,21 @@ void Paths::SetStreamingAssetsPath(const fs::path& path) {
   PathsState& s = State();
   std::lock_guard lock(s.mutex);
   s.assetsPath = path;
+}
+
+fs::path Paths::ApplicationDataPath() {
+  PathsState& s = State();
+  {
+    std::lock_guard lock(s.mutex);
+    if (!s.applicationPath.empty()) return s.applicationPath;
+  }
+  return ExecutableFolder();
+}
+
+void Paths::SetApplicationDataPath(const fs::path& path) {
+  PathsState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.applicationPath = path;
 }
 
 std::string Paths::SafeFileName(std::string_view name) {

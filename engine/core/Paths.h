@@ -25,6 +25,10 @@ class Paths {
   static std::filesystem::path StreamingAssetsPath();
   static void SetStreamingAssetsPath(const std::filesystem::path& path);
 
+  // The installation folder: the set folder, else the executable's folder. Not created.
+  static std::filesystem::path ApplicationDataPath();
+  static void SetApplicationDataPath(const std::filesystem::path& path);
+
   // One safe file name from any text: no separators, no "..", no control or reserved characters
   // (each becomes "_"), no trailing dots or spaces, at most kMaxFileNameBytes of whole UTF-8
   // characters; never empty ("_").

@@ -12,6 +12,8 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/ApiCompanyController.h"
 #include "content/CatalogLoader.h"
+#include "content/IContentReceivers.h"
+#include "core/base/Provider.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
 #include "engine/net/WebRequest.h"
@@ -81,16 +83,22 @@ TEST(ContentWiring, TheStartSceneLoadsTheConfigurationsAndTheCatalogsInListOrder
     ASSERT_TRUE(program.Built()) << program.Error();
     ASSERT_NE(CatalogLoader::Instance(), nullptr);
     EXPECT_NE(ApiCompanyController::Instance(), nullptr);
+    // The feature flag manager takes each main configuration's flags from the loader.
+    EXPECT_NE(Provider<IFunctionalitySettings>::Get(), nullptr);
     StepUntilLoaded(program);
     const CatalogLoader& loader = *CatalogLoader::Instance();
     ASSERT_TRUE(loader.CatalogLoaded);
     EXPECT_TRUE(loader.MainConfigLoaded);
     EXPECT_EQ(loader.CompanyName(), "Served company");
 
-    // The server records a request on its own thread; give the last one a moment.
-    for (int i = 0; i < 200 && server.Requests().size() < 6; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    // The configurations first, then the catalogs in list order; the constructors' configuration
-    // file goes side by side with them once the main configuration is in force.
+    // The constructors' configuration file is asked for once the furniture catalogs are in; the
+    // frames go on until the server has seen it (it records requests on its own thread).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (server.Requests().size() < 6 && std::chrono::steady_clock::now() < deadline) {
+      program.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    // The configurations first, then the catalogs in list order, then the side files.
     std::vector<std::string> paths, sideBySide;
 <<<<<<< HEAD
     for (const auto& request : server.Requests()) {

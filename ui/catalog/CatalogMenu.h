@@ -1,6 +1,10 @@
 #pragma once
-// CatalogMenu: a catalog menu with its catalog icon colour (only that so far).
+// CatalogMenu: the catalog browser's menu: for an opened catalog or subcatalog it decides whether
+// the subcatalog list or the items are shown (through CatalogMenuManager), and raises onHide when
+// it is disabled.
 
+#include "catalog/model/CatalogBase.h"
+#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "ui/catalog/CatalogMenuBase.h"
 
@@ -10,6 +14,18 @@ class CatalogMenu : public CatalogMenuBase {
  public:
   // The colour the menu gives its catalog icons when it builds them.
   engine::Color catalogsIconColor = engine::Color::White();
+  engine::Event<> onHide;
+
+  // A catalog: the favourites of the favourites catalog's subcatalog; otherwise the catalog
+  // becomes its subcatalogs' groupCatalog and more than one subcatalog shows the list, exactly one
+  // its items, none nothing; then the catalog selection. A subcatalog: its saved sets when it is
+  // made of them, else its items; then the subcatalog selection. Nothing for none.
+  void ShowCatalogItems(CatalogBase* catalog);
+  // The registry's catalog of that id and its first subcatalog of that id, shown as above.
+  void ShowCatalogItemsById(int catalogId, int subcatalogId);
+
+ protected:
+  void OnDisable() override { onHide.Invoke(); }
 };
 
 }  // namespace DuduverudIzeriv

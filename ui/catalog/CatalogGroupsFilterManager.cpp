@@ -1,0 +1,59 @@
+#include "ui/catalog/CatalogGroupsFilterManager.h"
+
+#include "ui/catalog/CatalogMenuManager.h"
+
+namespace DuduverudIzeriv {
+
+void CatalogGroupsFilterController::InitCatalogGroupsFilter(const std::vector<Catalog*>& catalogs) {
+  if (CatalogGroupsFilter* filter = m_groupsFilter.Get()) filter->InitGroupsByCatalogs(catalogs);
+}
+
+void CatalogGroupsFilterController::FillGroups() {
+  PanelObjectsTabs* row = m_panelObjectsTabs.Get();
+  CatalogGroupsFilter* filter = m_groupsFilter.Get();
+  if (!row || !filter) return;
+  std::vector<PanelObjectsTabs::TabTitle> titles;
+  for (auto& [name, icon] : filter->GetIcons()) titles.push_back({name, icon});
+  row->InitTabs(titles);
+  row->onSelectTab.Remove({this, &CatalogGroupsFilterController::OnSelectGroup});
+  row->onSelectTab.Add({this, &CatalogGroupsFilterController::OnSelectGroup});
+}
+
+void CatalogGroupsFilterController::OnSelectGroup(int index) {
+  if (CatalogGroupsFilter* filter = m_groupsFilter.Get()) filter->SelectGroup(index);
+}
+
+void CatalogGroupsFilterController::SetActiveGroupTabs(bool active) {
+  if (PanelObjectsTabs* row = m_panelObjectsTabs.Get()) row->SetActivePanel(active);
+}
+
+void CatalogGroupsFilterController::OnDestroy() {
+  if (PanelObjectsTabs* row = m_panelObjectsTabs.Get())
+    row->onSelectTab.Remove({this, &CatalogGroupsFilterController::OnSelectGroup});
+}
+
+void CatalogGroupsFilterManager::InitCatalogsGroups(const std::vector<Catalog*>& catalogs) {
+  Init();
+  if (CatalogGroupsFilterController* controller = m_catalogGroupsFilterController.Get())
+    controller->InitCatalogGroupsFilter(catalogs);
+}
+
+void CatalogGroupsFilterManager::Init() {
+  if (_inited) return;
+  _inited = true;
+  m_catalogMenuManager = CatalogMenuManager::inst();
+  if (CatalogGroupsFilter* filter = m_catalogGroupsFilter.Get())
+    filter->onSelectGroupFilter.Add({this, &CatalogGroupsFilterManager::OnSelectGroupFilter});
+}
+
+void CatalogGroupsFilterManager::OnSelectGroupFilter(int index) {
+  if (CatalogMenuManager* menus = m_catalogMenuManager.Get()) menus->ShowCatalogsFilteredByGroup(index);
+}
+
+void CatalogGroupsFilterManager::OnDestroy() {
+  if (_inited && m_catalogMenuManager.Exists())
+    if (CatalogGroupsFilter* filter = m_catalogGroupsFilter.Get())
+      filter->onSelectGroupFilter.Remove({this, &CatalogGroupsFilterManager::OnSelectGroupFilter});
+}
+
+}  // namespace DuduverudIzeriv
