@@ -18,6 +18,8 @@ class GraphicQualitySettings : public MonoSingleton<GraphicQualitySettings> {
   virtual void SetEnabledDynamicOcclusion(bool enabled) { (void)enabled; }
   virtual void SetHightQualityForScreenshot() {}
   virtual void ResetQualityAfterScreenshot() {}
+  // Meant to have the effect controllers re-apply their stored levels; none are built yet.
+  virtual void UpdatePostEffectCurrentLevel() {}
   // Remembers full screen or windowed display; no window is switched here.
   virtual void SwitchFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
   bool IsFullscreen() const { return fullscreen_; }

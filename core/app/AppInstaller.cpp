@@ -19,6 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/dialogs/DialogManager.h"
+#include "materials/lighting/LightsManager.h"
 #include "plan/PlanManager.h"
 #include "ui/panels/RightPanelTitle.h"
 #include "views/RoomCamera.h"
@@ -64,6 +65,13 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   auto* modes = managers.AddComponent<ProjectManager>();
   modes->planProjectManager = planMode;
   modes->roomController = &editor;
+  // The lamps of the pieces the editor adds and removes.
+  editor.onAddRoomObject.Add([](FurnitureController* fc) {
+    if (LightsManager* lights = LightsManager::inst()) lights->AddLight(fc);
+  });
+  editor.onRemoveRoomObject.Add([](FurnitureController* fc) {
+    if (LightsManager* lights = LightsManager::inst()) lights->RemoveLight(fc);
+  });
 
   ShowSettingsProblem();
 
