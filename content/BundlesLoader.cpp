@@ -88,11 +88,16 @@ void BundlesLoader::SetBundleProgress(const std::string& url, float progress) {
 }
 
 void BundlesLoader::DeliverBundle(const std::string& url, engine::SceneObject* mainAsset) {
+  DeliverBundleAsset(url, mainAsset);
+}
+
+void BundlesLoader::DeliverBundleAsset(const std::string& url, engine::Object* mainAsset) {
   if (url.empty()) return;
   Entry& entry = EntryOf(url);
   std::erase(queue_, url);
   const std::shared_ptr<BundleContainer> container = entry.container;
-  container->mainAsset = mainAsset;
+  container->mainAsset = dynamic_cast<engine::SceneObject*>(mainAsset);
+  container->mainObject = mainAsset;
   container->error = false;
   container->bundleLoaded = true;
   container->loadProgress = 1;
@@ -109,6 +114,15 @@ void BundlesLoader::FailBundle(const std::string& url, const std::string& error)
   it->second.container->errorText = error;
   it->second.waiting.clear();
   // A failed key may be asked for again later; waiting receivers still hold the failed container.
+  bundles_.erase(it);
+}
+
+void BundlesLoader::RemoveContainer(const std::shared_ptr<BundleContainer>& container) {
+  if (!container) return;
+  const auto it = bundles_.find(container->url);
+  if (it == bundles_.end() || it->second.container != container) return;
+  std::erase(queue_, container->url);
+  container->persistent = false;
   bundles_.erase(it);
 }
 

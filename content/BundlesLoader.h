@@ -50,6 +50,9 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
                                                          std::function<void(const BundleContainer&)> onLoaded = {});
   // The container of a key, or none when it was never asked for (or has failed since).
   std::shared_ptr<BundleContainer> FindContainer(const std::string& url) const;
+  // Forgets the container (when it is the one held for its key) and unloads its bundle; the
+  // assets taken from it stay while they are used. Its key is loaded anew when asked for again.
+  void RemoveContainer(const std::shared_ptr<BundleContainer>& container);
   // The keys asked for and not yet delivered or failed, in request order.
   std::vector<std::string> QueuedBundles() const;
 
@@ -58,6 +61,8 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   // The bundle is in memory; `mainAsset` may be null (a bundle without assets). A key nobody asked
   // for yet is kept, loaded, for later requests.
   void DeliverBundle(const std::string& url, engine::SceneObject* mainAsset);
+  // The same for a bundle whose main asset is not a scene object (a material, a texture).
+  void DeliverBundleAsset(const std::string& url, engine::Object* mainAsset);
   void FailBundle(const std::string& url, const std::string& error);
 
  protected:

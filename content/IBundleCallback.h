@@ -14,6 +14,9 @@ struct BundleContainer {
   bool error = false;
   // The bundle's main asset: a template scene object, or empty when the bundle has none.
   engine::Handle<engine::SceneObject> mainAsset;
+  // The main asset of any kind: the template scene object above, or another asset (a sky box
+  // bundle holds a material).
+  engine::Handle<engine::Object> mainObject;
   // The bundle is in memory; the load progress from 0 to 1; why it failed.
   bool bundleLoaded = false;
   float loadProgress = 0;

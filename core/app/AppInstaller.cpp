@@ -9,6 +9,7 @@
 #include "core/app/ProgramConfigurationManager.h"
 #include "core/app/ProjectManager.h"
 #include "core/app/RoomEditorHost.h"
+#include "core/app/ScreenshotPostEffects.h"
 #include "core/app/ProjectCatalogs.h"
 #include "core/app/StartController.h"
 #include "core/projects/RoomSaver.h"
@@ -53,6 +54,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   managers.AddComponent<ProgramConfigurationManager>();
   managers.AddComponent<PlanViewHost>();
   managers.AddComponent<RoomEditorHost>();
+  // The screenshots' post-processing through the profiles (the views sit below the profiles' users).
+  managers.AddComponent<ScreenshotPostEffects>();
   auto* start = managers.AddComponent<StartController>();
   auto* planMode = managers.AddComponent<PlanProjectManager>();
   planMode->startController = start;

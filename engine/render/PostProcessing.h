@@ -13,6 +13,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Asset.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -196,6 +197,21 @@ class PostProcessLayer final : public Component {
     bool enabled = true;
   } fog;
   int volumeLayer = -1;  // layer mask of the volumes that apply
+};
+
+// On a camera: a full-screen fast approximate anti-aliasing pass over its picture, drawn where the
+// camera has no post-processing layer or its layer runs no anti-aliasing. No lifecycle steps.
+class FullScreenFxaa final : public Component {
+ public:
+  bool fastMode = false;
+};
+
+// The shaders of the stack's effects that a device may lack. Null for an effect the renderer does
+// not draw: screen-space reflections are kept as values only, so their shader is null unless one
+// is registered under kScreenSpaceReflectionsShader.
+struct PostProcessResources {
+  static constexpr const char* kScreenSpaceReflectionsShader = "Hidden/PostProcessing/ScreenSpaceReflections";
+  static Shader* ScreenSpaceReflections();
 };
 
 // What the stack draws for one camera, after the volumes are blended.

@@ -14,6 +14,7 @@
 #include "materials/lighting/AutoIntensity.h"
 #include "materials/lighting/LightsManager.h"
 #include "materials/lighting/SkyBoxManager.h"
+#include "materials/postprocessing/PostProcessCustomSettingsView.h"
 #include "materials/postprocessing/PostProcessProfilesManager.h"
 #include "materials/textures/TexturesPanelController.h"
 #include "plan/PlanManager.h"
@@ -356,6 +357,15 @@ LightSettingsController& CreateLightSettingsWindow(engine::SceneObject& canvas) 
   AddLabel(panelObject, "ProfilesTitle", "Постобработка", y);
   view->postprocessProfiles = &AddDropdown(panelObject, "Profiles", y - 26);
   y -= 26 + kRow;
+  // The custom profile's values, in their own tab of the right slot.
+  engine::SceneObject& custom = CreateLabelledButton(panelObject, "Настроить", {}, {0, 1});
+  Place(custom, y, 32);
+  custom.AddComponent<engine::ui::Button>()->onClick.AddListener([] {
+    if (engine::World* world = engine::World::CurrentOrNull())
+      if (auto* tab = world->FindObjectOfType<PostProcessCustomSettingsView>(true))
+        TexturesRightSlot::ShowCurrentPanel(tab->GetSceneObject());
+  });
+  y -= kRow;
   AddLabel(panelObject, "AmbientTitle", "Окружающий свет", y);
   view->ambientLightMode = &AddDropdown(panelObject, "AmbientMode", y - 26);
   y -= 26 + kRow;

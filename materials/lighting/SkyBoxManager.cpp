@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/base/Provider.h"
 #include "engine/gfx/RenderSettings.h"
+#include "engine/scene/World.h"
 
 namespace DuduverudIzeriv {
 
@@ -24,6 +26,18 @@ void SkyBoxManager::OnCreate() {
   Provider<ISkyboxManager>::Set([]() -> ISkyboxManager* { return SkyBoxManager::Instance(); });
 }
 
+void SkyBoxManager::OnStart() {
+  if (!skyBoxLoader.Exists())
+    if (engine::World* world = engine::World::CurrentOrNull()) skyBoxLoader = world->FindObjectOfType<SkyBoxLoader>(true);
+  if (loadIndexAtStart != -1) LoadSkyBox(loadIndexAtStart);
+}
+
+void SkyBoxManager::AddSkyboxLoadedCallback(std::function<void()> callback) {
+  if (!skyBoxLoader.Exists())
+    if (engine::World* world = engine::World::CurrentOrNull()) skyBoxLoader = world->FindObjectOfType<SkyBoxLoader>(true);
+  if (SkyBoxLoader* loader = skyBoxLoader.Get(); loader && callback) loader->onSkyboxLoaded.Add(std::move(callback));
+}
+
 void SkyBoxManager::OnDestroy() {
   if (Instance() == this) Provider<ISkyboxManager>::Set(nullptr);
 }
@@ -36,10 +50,14 @@ void SkyBoxManager::LoadSkyBox(int index) {
 void SkyBoxManager::LoadSkyBox(const std::string& name) {
   CurrentSkybox = name;
   if (name.empty() || NamesDefault(name)) return;
-  // No sky box loader is built: the bundles of named sky boxes are not fetched.
+  if (SkyBoxLoader* loader = skyBoxLoader.Get()) loader->LoadSkyBox(name);
 }
 
 void SkyBoxManager::SetDefaultSkybox() {
+  if (SkyBoxLoader* loader = skyBoxLoader.Get()) {
+    loader->ResetDefaultSkyBox(static_cast<int>(engine::AmbientMode::Flat));
+    return;
+  }
   engine::RenderSettings::SetSkybox(defaultSkyBox.Get());
   engine::RenderSettings::SetAmbientMode(engine::AmbientMode::Flat);
 }
