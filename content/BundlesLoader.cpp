@@ -67,7 +67,8 @@ void BundleContainer::OnBundleLoaded(engine::AssetBundle* loaded) {
   if (!loaded->IsStreamedSceneAssetBundle()) {
     assets.clear();
     for (engine::Object* a : loaded->LoadAllAssets()) assets.emplace_back(a);
-    mainAsset = assets.empty() ? nullptr : dynamic_cast<engine::SceneObject*>(assets.front().Get());
+    mainObject = assets.empty() ? nullptr : assets.front().Get();
+    mainAsset = dynamic_cast<engine::SceneObject*>(mainObject.Get());
   }
   ActivateCallbacks();
 }
@@ -253,12 +254,17 @@ void BundlesLoader::SetBundleProgress(const std::string& url, float progress) {
 }
 
 void BundlesLoader::DeliverBundle(const std::string& url, engine::SceneObject* mainAsset) {
+  DeliverBundleAsset(url, mainAsset);
+}
+
+void BundlesLoader::DeliverBundleAsset(const std::string& url, engine::Object* mainAsset) {
   if (url.empty()) return;
   const std::shared_ptr<BundleContainer> container = EntryOf(url);
   std::erase(queue_, container);
   if (container->bundleLoaded) return;
   container->UpdateUsingTime();
-  container->mainAsset = mainAsset;
+  container->mainObject = mainAsset;
+  container->mainAsset = dynamic_cast<engine::SceneObject*>(mainAsset);
   container->assets.clear();
   if (mainAsset) container->assets.emplace_back(mainAsset);
   container->error = false;

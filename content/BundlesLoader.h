@@ -134,6 +134,8 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   // The bundle is in memory; `mainAsset` may be null (a bundle without assets). A key nobody asked
   // for yet is kept, loaded, for later requests.
   void DeliverBundle(const std::string& url, engine::SceneObject* mainAsset);
+  // The same for a bundle whose main asset is not a scene object (a material, a texture).
+  void DeliverBundleAsset(const std::string& url, engine::Object* mainAsset);
   void FailBundle(const std::string& url, const std::string& error);
 
  protected:

@@ -4,7 +4,9 @@
 #include "editor/GroupMembers.h"
 #include "editor/IRoomEditorHost.h"
 #include "editor/RoomTestGUI.h"
+#include "engine/render/Light.h"
 #include "furniture/FurnitureController.h"
+#include "materials/lighting/LightAnimation.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/SelectionComplexObject.h"
 
@@ -13,6 +15,9 @@ namespace DuduverudIzeriv {
 namespace {
 
 using B = CircleButtons;
+
+// The piece's lamp: the first light of its model (lights on inactive objects are not found).
+engine::Light* LampOf(const FurnitureController* fc) { return fc ? fc->GetComponentInChildren<engine::Light>() : nullptr; }
 
 }  // namespace
 
@@ -45,6 +50,7 @@ CircleButtons RoomTestGUI::ContextMenuButtons() const {
       rotation = !m->disableFreeRotation;
     }
   }
+  if (LampOf(fc)) flags |= B::Light;
   if (freeMovement) flags |= B::FreeMovement;
   if (rotation) flags |= B::Rotation;
   if (ro && ro->parentComplexObj.Exists()) flags |= B::SelectComplexObject;
@@ -127,6 +133,11 @@ void RoomTestGUI::BindContextMenuActions() {
       if (self.Exists()) self->EnableCustomMoving(true);
     };
   }
+  if (fc)
+    if (auto* lamp = fc->GetComponent<LightAnimation>())
+      contextMenuActions[B::Light] = [switcher = engine::Handle<LightAnimation>(lamp)] {
+        if (switcher.Exists()) switcher->SwtichLight();
+      };
   bind(B::ARButton, &RoomTestGUI::ShowARMode);
   bind(B::StickAlignLeft, &RoomTestGUI::StickAlignByLeft);
   bind(B::StickAlignRight, &RoomTestGUI::StickAlignByRight);
@@ -135,6 +146,10 @@ void RoomTestGUI::BindContextMenuActions() {
 void RoomTestGUI::SetContextMenu() {
   const CircleButtons buttons = ContextMenuButtons();
   if (buttons == B::None) return;
+  // A lamp gets its switch the first time its menu is shown.
+  if (FurnitureController* fc = currentFurnitureController.Get())
+    if (engine::Light* lamp = LampOf(fc); lamp && !fc->GetComponent<LightAnimation>())
+      fc->GetSceneObject().AddComponent<LightAnimation>()->light = lamp;
   BindContextMenuActions();
   if (IRoomEditorHost* host = Provider<IRoomEditorHost>::Get()) host->ShowContextMenu(buttons, currentFurnitureController.Get());
 }

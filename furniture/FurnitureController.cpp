@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/IFurnitureServices.h"
+#include "furniture/LightSnapshot.h"
 #include "furniture/animation/AnimationController.h"
 #include "furniture/animation/FurnitureAnimation.h"
 
@@ -163,12 +164,8 @@ void FurnitureController::InitActivators() {
 }
 
 void FurnitureController::SetDefaultLight() {
-  engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>();
-  if (!light) return;
-  light->SetIntensity(1.0f);
-  light->SetRange(5.0f);
-  light->SetColor(engine::Color::White());
-  light->SetShadowStrength(0.5f);
+  Serialization::LightProperties defaults;
+  DuduverudIzeriv::SetDefaultLight(defaults, GetSceneObject().GetComponentInChildren<engine::Light>());
 }
 
 void FurnitureController::InitBooleanOperator() {

@@ -11,6 +11,7 @@
 #include "core/base/Provider.h"
 #include "engine/core/Log.h"
 #include "engine/render/Light.h"
+#include "furniture/LightSnapshot.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
@@ -24,37 +25,7 @@ namespace {
 
 using Serialization::AdditionalPartData;
 using Serialization::FurnitureControllerData;
-using Serialization::LightProperties;
 using Serialization::StringKayValuePair;
-
-LightProperties ReadLight(const engine::Light& light) {
-  LightProperties p;
-  p.intensicty = light.GetIntensity();
-  p.shadowStrength = light.GetShadowStrength();
-  p.range = light.GetRange();
-  const engine::Color c = light.GetColor();
-  p.lightColor = {c.r, c.g, c.b};
-  p.eulerAngles = light.GetTransform().GetLocalEulerAngles();
-  p.lightType = static_cast<std::int32_t>(light.GetType());
-  p.shadowsIndex = static_cast<std::int32_t>(light.GetShadows());
-  p.enabled = light.IsEnabled();
-  p.position = light.GetTransform().GetLocalPosition();
-  p.spotAngle = light.GetSpotAngle();
-  return p;
-}
-
-void ApplyLight(engine::Light& light, const LightProperties& p) {
-  light.SetIntensity(p.intensicty);
-  light.SetShadowStrength(p.shadowStrength);
-  light.SetRange(p.range);
-  light.SetColor(engine::Color(p.lightColor.x, p.lightColor.y, p.lightColor.z, 1));
-  light.GetTransform().SetLocalEulerAngles(p.eulerAngles);
-  light.SetType(static_cast<engine::LightType>(p.lightType));
-  light.SetShadows(static_cast<engine::LightShadows>(p.shadowsIndex));
-  light.SetEnabled(p.enabled);
-  light.GetTransform().SetLocalPosition(p.position);
-  light.SetSpotAngle(p.spotAngle);
-}
 
 // Decimal text in the invariant form ("0.5").
 std::string FloatText(float value) {
@@ -108,7 +79,7 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
       if (sensors->SerializeOwnSensor(*this, sensor)) data->sensorData = sensor;
     }
     data->attachedSensorId = attachedSensorController_;
-    if (const engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) data->lightProperties = ReadLight(*light);
+    if (const engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) data->lightProperties = LightPropertiesOf(*light);
     if (const float power = Power(); power != 0) data->paramsData.emplace_back("power", FloatText(power));
     if (const IFurnitureActivator* activator = Activator(currentActivator); activator && activator->ChannelNumber() >= 1)
       data->paramsData.emplace_back("channelNumber", std::to_string(activator->ChannelNumber()));
@@ -186,7 +157,7 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       if (ObjectTransformation* t = GetSceneObject().GetComponentInChildren<ObjectTransformation>())
         t->SetValueWithDelay(obj->transformationValue);
     attachedSensorController_ = obj->attachedSensorId;
-    if (engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) ApplyLight(*light, obj->lightProperties);
+    InitLight(obj->lightProperties, GetSceneObject().GetComponentInChildren<engine::Light>(), true);
     // A saved power belongs to this piece; the catalog record stays as the catalog gave it.
     if (const std::optional<std::string> power = obj->GetParamData("power")) {
       float value = 0;

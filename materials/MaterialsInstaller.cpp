@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "materials/MaterialsManager.h"
+#include "materials/lighting/LightingInstaller.h"
 #include "materials/textures/TexturesLocal.h"
 #include "materials/textures/TexturesPanelsManager.h"
 #include "materials/textures/TexturesSaver.h"
@@ -38,17 +39,22 @@ void InstallMaterials(StartScene&) {
   engine::SceneObject& canvas = engine::ui::CreateUIObject("TexturesCanvas", nullptr);
   canvas.AddComponent<engine::ui::Canvas>();
   CreateTexturesPanels(canvas);
+  // The lamps, sun and sky, the post-processing profiles and the light settings window.
+  InstallLighting(*light, canvas);
 }
 
 void ShowLightingEffects(engine::World& world) {
   for (engine::Light* light : world.FindObjectsOfType<engine::Light>())
     if (light->GetType() == engine::LightType::Directional) light->SetShadows(engine::LightShadows::Soft);
   engine::RenderSettings::SetSkybox(engine::Material::Create(engine::Shader::Find("Skybox/Procedural")));
-  engine::PostProcessProfile* profile = engine::PostProcessProfile::Create();
-  engine::AmbientOcclusion& occlusion = profile->AddSettings<engine::AmbientOcclusion>();
-  occlusion.intensity.Override(1.0f);
-  occlusion.quality.Override(engine::AmbientOcclusionQuality::Low);
-  engine::SceneObject::Create("Global Volume")->AddComponent<engine::PostProcessVolume>()->SetProfile(profile);
+  // The start scene's volume holds the chosen profile; a world without one gets the standard look.
+  if (!world.FindObjectOfType<engine::PostProcessVolume>()) {
+    engine::PostProcessProfile* profile = engine::PostProcessProfile::Create();
+    engine::AmbientOcclusion& occlusion = profile->AddSettings<engine::AmbientOcclusion>();
+    occlusion.intensity.Override(1.0f);
+    occlusion.quality.Override(engine::AmbientOcclusionQuality::Low);
+    engine::SceneObject::Create("Global Volume")->AddComponent<engine::PostProcessVolume>()->SetProfile(profile);
+  }
   if (engine::Camera* camera = engine::Camera::GetMain())
     camera->GetSceneObject().AddComponent<engine::PostProcessLayer>()->antialiasingMode =
         engine::AntialiasingMode::FastApproximateAntialiasing;

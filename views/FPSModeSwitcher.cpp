@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "materials/AutoIntensity.h"
+#include "materials/lighting/AutoIntensity.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanWallsRaycastDisabler.h"

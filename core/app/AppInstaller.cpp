@@ -10,6 +10,7 @@
 #include "core/app/ProgramConfigurationManager.h"
 #include "core/app/ProjectManager.h"
 #include "core/app/RoomEditorHost.h"
+#include "core/app/ScreenshotPostEffects.h"
 #include "core/app/ProjectCatalogs.h"
 #include "core/app/StartController.h"
 #include "core/projects/RoomSaver.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/dialogs/DialogManager.h"
+#include "materials/lighting/LightsManager.h"
 #include "plan/PlanManager.h"
 #include "ui/panels/RightPanelTitle.h"
 #include "views/RoomCamera.h"
@@ -54,6 +56,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   managers.AddComponent<ProgramConfigurationManager>();
   managers.AddComponent<PlanViewHost>();
   managers.AddComponent<RoomEditorHost>();
+  // The screenshots' post-processing through the profiles (the views sit below the profiles' users).
+  managers.AddComponent<ScreenshotPostEffects>();
   auto* start = managers.AddComponent<StartController>();
   auto* planMode = managers.AddComponent<PlanProjectManager>();
   planMode->startController = start;
@@ -66,6 +70,13 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   auto* modes = managers.AddComponent<ProjectManager>();
   modes->planProjectManager = planMode;
   modes->roomController = &editor;
+  // The lamps of the pieces the editor adds and removes.
+  editor.onAddRoomObject.Add([](FurnitureController* fc) {
+    if (LightsManager* lights = LightsManager::inst()) lights->AddLight(fc);
+  });
+  editor.onRemoveRoomObject.Add([](FurnitureController* fc) {
+    if (LightsManager* lights = LightsManager::inst()) lights->RemoveLight(fc);
+  });
 
   // Edited prices show on the pieces of a project a second after it opened.
   if (PriceManager* prices = PriceManager::Instance())

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "materials/GraphicQualitySettings.h"
 #include "net/StatisticsController.h"
+#include "materials/lighting/LightsManager.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/NavDrawerPanel.h"
 #include "ui/panels/RightPanelTitle.h"
@@ -157,6 +158,19 @@ void PlanViewHost::SetActiveSceneGizmo(bool active) {
 
 void PlanViewHost::EnableAllPostEffects(bool enable) {
   if (GraphicQualitySettings* quality = GraphicQualitySettings::Instance()) quality->EnableAllPostEffects(enable);
+}
+
+// The lamps go dark in 2D and come back as they were in 3D.
+void PlanViewHost::SetActiveCachedLights() {
+  if (LightsManager* lights = LightsManager::inst()) lights->SetActiveCachedLights();
+}
+
+void PlanViewHost::SetActiveAndCacheAllLights(bool active) {
+  if (LightsManager* lights = LightsManager::inst()) lights->SetActiveAndCacheAllLights(active);
+}
+
+void PlanViewHost::SetAllLightsHightQualityShadows(bool enable) {
+  if (LightsManager* lights = LightsManager::inst()) lights->SetAllLightsHightQualityShadows(enable);
 }
 
 void PlanViewHost::SetOutlinesMode(PlanViewMode mode) {

@@ -32,6 +32,9 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void CloseNavDrawer() override;
   void SetActiveSceneGizmo(bool active) override;
   void EnableAllPostEffects(bool enable) override;
+  void SetActiveCachedLights() override;
+  void SetActiveAndCacheAllLights(bool active) override;
+  void SetAllLightsHightQualityShadows(bool enable) override;
   void SetOutlinesMode(PlanViewMode mode) override;
   void SetActiveWallsMetricsTemp(bool active) override;
   void SetGridActiveIn3d() override;

@@ -6,10 +6,13 @@
 #include "core/shell/UsageAnalyticsManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "prices/AdditionalPartsCatalogManager.h"
 #include "prices/ExelManager.h"
 #include "prices/model/IExportNomenclature.h"
+#include "materials/lighting/LightOptions.h"
 #include "scene/room/GroupObjectsManager.h"
 #include "scene/room/RoomObject.h"
 #include "ui/panels/ContextMenuManager.h"
@@ -30,13 +33,30 @@ void RoomEditorHost::OnDestroy() {
   if (Provider<IRoomEditorHost>::Get() == this) Provider<IRoomEditorHost>::Set({});
 }
 
+namespace {
+
+LightOptions* LightPanel() {
+  engine::World* world = engine::World::CurrentOrNull();
+  return world ? world->FindObjectOfType<LightOptions>(true) : nullptr;
+}
+
+}  // namespace
+
 void RoomEditorHost::HideDescriptionMenu() {
   if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->Hide();
+  if (LightOptions* lights = LightPanel()) lights->Hide();
 }
 
 bool RoomEditorHost::IsDescriptionMenuShown() const {
   const DescriptionMenu* menu = DescriptionMenu::inst();
-  return menu && menu->IsShown();
+  const LightOptions* lights = LightPanel();
+  return (menu && menu->IsShown()) || (lights && lights->IsShown());
+}
+
+void RoomEditorHost::ShowObjectSettings(const Furniture* item, FurnitureController* fc, std::function<void()> destroy) {
+  (void)item, (void)destroy;
+  // The side panel's light row: the piece's first light (lights on inactive objects are not found).
+  if (LightOptions* lights = LightPanel()) lights->InitLightOption(fc ? fc->GetComponentInChildren<engine::Light>() : nullptr);
 }
 
 void RoomEditorHost::HideStaticContextMenu() {

@@ -1119,10 +1119,12 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   // A camera with a post-processing layer, or multisampled, draws into an offscreen image first.
   PostProcessLayer* postLayer = probePass_ ? nullptr : camera.GetComponent<PostProcessLayer>();
   if (postLayer && !postLayer->IsEnabled()) postLayer = nullptr;
+  const FullScreenFxaa* fxaaPass = probePass_ ? nullptr : camera.GetComponent<FullScreenFxaa>();
+  if (fxaaPass && !fxaaPass->IsEnabled()) fxaaPass = nullptr;
   const bool keeps = flags == CameraClearFlags::Depth || flags == CameraClearFlags::Nothing;
   // A camera that draws over what is there cannot start from a multisampled copy of it.
   const int samples = camera.GetAllowMSAA() && !keeps && !probePass_ ? QualitySettings::GetAntiAliasing() : 0;
-  const bool offscreen = postLayer || samples > 1;
+  const bool offscreen = postLayer || samples > 1 || fxaaPass;
   const bool depthOk = surface.depth || offscreen;
 
   // Collect what this camera sees, and what casts shadows.
@@ -1359,7 +1361,13 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
 
   if (offscreen) {
     const ResolvedPostProcessing post = postLayer ? PostProcessing::Resolve(*postLayer) : ResolvedPostProcessing{};
-    const AntialiasingMode aa = postLayer ? postLayer->antialiasingMode : AntialiasingMode::None;
+    AntialiasingMode aa = postLayer ? postLayer->antialiasingMode : AntialiasingMode::None;
+    bool fastFxaa = postLayer && postLayer->fastApproximateAntialiasing.fastMode;
+    // The separate pass runs only where the layer draws no anti-aliasing of its own.
+    if (fxaaPass && aa == AntialiasingMode::None) {
+      aa = AntialiasingMode::FastApproximateAntialiasing;
+      fastFxaa = fxaaPass->fastMode;
+    }
     GLuint lut = 0;
     int lutSize = 0;
     if (post.lut) {
@@ -1373,8 +1381,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
                    std::to_string(h) + ", not a strip of size² x size; grading without it");
       }
     }
-    im.post->End(surface.framebuffer, vx, vy, vw, vh, post, aa,
-                 postLayer && postLayer->fastApproximateAntialiasing.fastMode, projection, lut, lutSize);
+    im.post->End(surface.framebuffer, vx, vy, vw, vh, post, aa, fastFxaa, projection, lut, lutSize);
   }
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);

@@ -23,6 +23,11 @@ void PostProcessProfile::AddSettings(std::shared_ptr<PostProcessEffectSettings> 
   settings.push_back(std::move(effect));
 }
 
+Shader* PostProcessResources::ScreenSpaceReflections() {
+  Shader* shader = Shader::Find(kScreenSpaceReflectionsShader);
+  return shader && shader->IsSupported() ? shader : nullptr;
+}
+
 namespace {
 
 template <typename T>

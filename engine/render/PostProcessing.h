@@ -11,7 +11,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Asset.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -69,6 +71,13 @@ struct ColorGrading final : PostProcessEffectSettings {
   ParameterOverride<float> temperature{0.0f};
   ParameterOverride<float> tint{0.0f};
   ParameterOverride<Color> colorFilter{Color::White()};
+  // Kept as values only so far: hue shift in degrees, brightness in -100..100, and the trackballs
+  // (red, green, blue and an offset in w).
+  ParameterOverride<float> hueShift{0.0f};
+  ParameterOverride<float> brightness{0.0f};
+  ParameterOverride<Vector4> lift{Vector4(1, 1, 1, 0)};
+  ParameterOverride<Vector4> gamma{Vector4(1, 1, 1, 0)};
+  ParameterOverride<Vector4> gain{Vector4(1, 1, 1, 0)};
   // A look-up table as a strip of size² × size pixels (blue picks the square, red runs along it,
   // green up it; 256 × 16 or 1024 × 32). In the low-definition mode `ldrLut` is blended in by
   // `ldrLutContribution` after the grading above; in the external mode `externalLut` is the whole
@@ -84,6 +93,10 @@ struct Vignette final : PostProcessEffectSettings {
   ParameterOverride<float> intensity{0.0f};
   ParameterOverride<float> smoothness{0.2f};
   ParameterOverride<bool> rounded{false};
+  // Kept as values only so far: the classic mode (0) or a mask (1), its opacity and roundness.
+  ParameterOverride<int> mode{0};
+  ParameterOverride<float> opacity{1.0f};
+  ParameterOverride<float> roundness{1.0f};
 };
 
 // Colour fringes towards the edges of the picture, intensity 0..1.
@@ -104,6 +117,7 @@ struct DepthOfField final : PostProcessEffectSettings {
 // Kept as values only; the renderer does not draw these (yet).
 struct ScreenSpaceReflections final : PostProcessEffectSettings {
   ParameterOverride<int> preset{2};  // 0..6, lower to higher quality
+  ParameterOverride<float> maximumMarchDistance{100.0f};
 };
 struct MotionBlur final : PostProcessEffectSettings {
   ParameterOverride<float> shutterAngle{270.0f};
@@ -183,6 +197,21 @@ class PostProcessLayer final : public Component {
     bool enabled = true;
   } fog;
   int volumeLayer = -1;  // layer mask of the volumes that apply
+};
+
+// On a camera: a full-screen fast approximate anti-aliasing pass over its picture, drawn where the
+// camera has no post-processing layer or its layer runs no anti-aliasing. No lifecycle steps.
+class FullScreenFxaa final : public Component {
+ public:
+  bool fastMode = false;
+};
+
+// The shaders of the stack's effects that a device may lack. Null for an effect the renderer does
+// not draw: screen-space reflections are kept as values only, so their shader is null unless one
+// is registered under kScreenSpaceReflectionsShader.
+struct PostProcessResources {
+  static constexpr const char* kScreenSpaceReflectionsShader = "Hidden/PostProcessing/ScreenSpaceReflections";
+  static Shader* ScreenSpaceReflections();
 };
 
 // What the stack draws for one camera, after the volumes are blended.

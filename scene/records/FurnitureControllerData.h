@@ -52,12 +52,12 @@ struct AdditionalPartData : engine::JsonRecord {
 // The settings of a piece's own light.
 struct LightProperties : engine::JsonRecord {
   float intensicty = 0;
-  float shadowStrength = 0;
+  float shadowStrength = 1;
   float range = 0;
   engine::Vector3 lightColor;
   engine::Vector3 eulerAngles;
   std::int32_t lightType = 0;  // the engine's light kind
-  std::int32_t shadowsIndex = 0;
+  std::int32_t shadowsIndex = -1;  // -1: the light's shadows are left as they are
   bool enabled = false;
   engine::Vector3 position;
   float spotAngle = 0;

@@ -42,7 +42,7 @@ class TakeOver : public AvatarFixture {
 TEST_F(TakeOver, TheFigureCarriesACopyOfTheModelsControllerAndItsSelectionDrivesTheInput) {
   CharacterRoomObject* figure = room->CreateNewCharacterObject(RoomObject::ObjectPlacement::Floor, 16);
   Step();
-  figure->OnBundleLoaded(BundleContainer{"figure", false, Model()});
+  figure->OnBundleLoaded(BundleContainer{"figure", false, Model(), {}});
   ASSERT_NE(figure->SkinTrs(), nullptr);
   SceneObject& model = figure->SkinTrs()->GetSceneObject();
   EXPECT_NEAR(figure->SkinTrs()->GetLocalPosition().y, -0.9f, 1e-5f);
@@ -84,7 +84,7 @@ TEST_F(TakeOver, AModelWithoutAWalkingControllerIsLeftAsItIs) {
   Step();
   SceneObject* plain = SceneObject::Create("Statue");
   plain->GetTransform().SetPosition({100, 0, 100});
-  figure->OnBundleLoaded(BundleContainer{"statue", false, plain});
+  figure->OnBundleLoaded(BundleContainer{"statue", false, plain, {}});
   EXPECT_EQ(figure->GetSceneObject().GetComponent<CharacterControllerMovement>(), nullptr);
   EXPECT_EQ(figure->GetSceneObject().GetComponent<CharacterController>(), nullptr);
   EXPECT_FALSE(registry->TakeOverWalkingController(*figure, *plain));

@@ -380,6 +380,22 @@ TEST_F(LightingRender, AntiAliasingSoftensEdgesAndFallsBackWhenTheDeviceCannot) 
   EXPECT_EQ(log.Count(LogType::Warning, "low dynamic range"), 1);
 }
 
+TEST_F(LightingRender, TheSeparateFxaaPassSoftensEdgesWhereTheLayerDrawsNoAntiAliasing) {
+  Camera* camera = MakeCamera();
+  camera->SetBackgroundColor(Color::White());
+  SceneObject* quad = MakeShape(PrimitiveType::Quad, {0, 0, 3}, MakeMaterial("Unlit/Color", Color::Black()));
+  quad->GetTransform().SetEulerAngles({0, 0, 17});
+  const int none = EdgeSteps(Frame());
+  FullScreenFxaa* pass = camera->GetSceneObject().AddComponent<FullScreenFxaa>();
+  EXPECT_GT(EdgeSteps(Frame()), none + 60) << "a camera without a layer";
+  pass->SetEnabled(false);
+  EXPECT_LT(EdgeSteps(Frame()), none + 5) << "switched off";
+  pass->SetEnabled(true);
+  PostProcessLayer* layer = camera->GetSceneObject().AddComponent<PostProcessLayer>();
+  layer->antialiasingMode = AntialiasingMode::None;
+  EXPECT_GT(EdgeSteps(Frame()), none + 60) << "a layer without anti-aliasing";
+}
+
 TEST_F(LightingRender, AmbientOcclusionDarkensTheInsideCorner) {
   RenderSettings::SetAmbientMode(AmbientMode::Flat);
   RenderSettings::SetAmbientLight(Color(0.8f, 0.8f, 0.8f, 1));

@@ -112,7 +112,7 @@ TEST_F(KindsTest, ACharacterTakesItsModelsSizeAndItsColliderComesOnWithTheModel)
   EXPECT_FALSE(c->showBounds);
   SceneObject* model = engine::Primitive::Create(engine::PrimitiveType::Capsule);
   model->GetTransform().SetLocalScale(Vector3(0.5f, 0.9f, 0.5f));
-  c->OnBundleLoaded(BundleContainer{"figure", false, model});
+  c->OnBundleLoaded(BundleContainer{"figure", false, model, {}});
   ASSERT_NE(c->SkinTrs(), nullptr);
   engine::Transform& skin = *c->SkinTrs();
   EXPECT_TRUE(c->GetBoxCollider()->IsEnabled());

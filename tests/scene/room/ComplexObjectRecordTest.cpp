@@ -34,7 +34,7 @@ class ComplexObjectRecord : public ComplexFixture {
   // Delivers a bundle whose model has the given parts; the template is destroyed afterwards.
   static void Deliver(ComplexObject* co, const std::vector<std::string>& parts) {
     SceneObject* asset = Model(parts);
-    co->OnBundleLoaded(BundleContainer{"bundles/kitchen", false, asset});
+    co->OnBundleLoaded(BundleContainer{"bundles/kitchen", false, asset, {}});
     engine::Object::DestroyImmediate(asset);
   }
 };

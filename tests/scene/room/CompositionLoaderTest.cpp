@@ -187,7 +187,7 @@ TEST_F(Compositions, ARestoredObjectKeepsItsArrangementAndListsTheCatalogOnce) {
   co->furnitureController->furnitureModel = &item;
   co->Deserialize(data);
   SceneObject* asset = Model({});
-  co->OnBundleLoaded(BundleContainer{"bundles/kitchen", false, asset});
+  co->OnBundleLoaded(BundleContainer{"bundles/kitchen", false, asset, {}});
   CompositionLoader* loader = co->GetCompositionLoader();
   ASSERT_NE(loader, nullptr);
   EXPECT_EQ(ModuleXs(*co), (std::vector<float>{7}));

@@ -1,0 +1,129 @@
+#include "materials/lighting/LightingInstaller.h"
+
+#include "engine/render/Light.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "materials/GraphicQualitySettings.h"
+#include "materials/lighting/AutoIntensity.h"
+#include "materials/lighting/LightOptions.h"
+#include "materials/lighting/LightSettings.h"
+#include "materials/lighting/LightsManager.h"
+#include "materials/lighting/SkyBoxLoader.h"
+#include "materials/lighting/SkyBoxManager.h"
+#include "materials/postprocessing/AmbientOcclusionController.h"
+#include "materials/postprocessing/AntiAliasingController.h"
+#include "materials/postprocessing/BloomController.h"
+#include "materials/postprocessing/ColorCorrectionController.h"
+#include "materials/postprocessing/FieldOfViewController.h"
+#include "materials/postprocessing/LensAbberationController.h"
+#include "materials/postprocessing/MotionBlurController.h"
+#include "materials/postprocessing/PostProcessCustomSettingsView.h"
+#include "materials/postprocessing/PostProcessProfilesManager.h"
+#include "materials/postprocessing/PostProcessV2CustomSettingsManager.h"
+#include "materials/postprocessing/ScreenSpaceReflectionController.h"
+#include "materials/postprocessing/VignetteController.h"
+#include "net/HttpConfigController.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+// A controller made on an inactive child of `parent`, so that its key is set before its creation
+// step reads the stored level.
+template <typename T>
+T* AddController(engine::SceneObject& parent, const char* key) {
+  engine::SceneObject& object = *engine::SceneObject::Create(key);
+  object.GetTransform().SetParent(&parent.GetTransform());
+  object.SetActive(false);
+  T* controller = object.AddComponent<T>();
+  controller->postProccessName = key;
+  object.SetActive(true);
+  return controller;
+}
+
+}  // namespace
+
+void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
+  engine::SceneObject::Create("LightsManager")->AddComponent<LightsManager>();
+  sun.GetSceneObject().AddComponent<AutoIntensity>()->mainLight = &sun;
+  engine::SceneObject& skyObject = *engine::SceneObject::Create("SkyBoxManager");
+  auto* skyLoader = skyObject.AddComponent<SkyBoxLoader>();
+  // The sky box bundles lie in one folder of the content server.
+  skyLoader->skyboxURL = HttpConfigController::ResourcesServerAddress() + "/Skyboxes";
+  skyObject.AddComponent<SkyBoxManager>()->skyBoxLoader = skyLoader;
+  engine::SceneObject::Create("GlobalIlluminationManager")->AddComponent<GlobalIlluminationManager>();
+
+  // The profiles: the standard look (soft ambient occlusion), none, and the user's own. They are
+  // drawn for cameras with a post-processing layer (see ShowLightingEffects).
+  engine::PostProcessProfile* standard = engine::PostProcessProfile::Create();
+  engine::AmbientOcclusion& occlusion = standard->AddSettings<engine::AmbientOcclusion>();
+  occlusion.intensity.Override(1.0f);
+  occlusion.quality.Override(engine::AmbientOcclusionQuality::Low);
+  standard->AddSettings<engine::MotionBlur>().enabled.Override(false);
+  engine::PostProcessProfile* plain = engine::PostProcessProfile::Create();
+  // The user's own profile holds every effect the custom settings write.
+  engine::PostProcessProfile* custom = engine::PostProcessProfile::Create();
+  custom->AddSettings<engine::AmbientOcclusion>().enabled.Override(false);
+  custom->AddSettings<engine::ColorGrading>().enabled.Override(false);
+  custom->AddSettings<engine::Bloom>().enabled.Override(false);
+  custom->AddSettings<engine::ScreenSpaceReflections>().enabled.Override(false);
+  custom->AddSettings<engine::ChromaticAberration>().enabled.Override(false);
+  custom->AddSettings<engine::Vignette>().enabled.Override(false);
+  custom->AddSettings<engine::MotionBlur>().enabled.Override(false);
+  custom->AddSettings<engine::DepthOfField>().enabled.Override(false);
+  engine::PostProcessProfile* highQuality = engine::PostProcessProfile::Create();
+  highQuality->AddSettings<engine::AmbientOcclusion>().intensity.Override(1.0f);
+  engine::SceneObject& volumeObject = *engine::SceneObject::Create("Global Volume");
+  auto* volume = volumeObject.AddComponent<engine::PostProcessVolume>();
+  engine::SceneObject& profilesObject = *engine::SceneObject::Create("PostProcessProfilesManager");
+  engine::SceneObject& v2Object = *engine::SceneObject::Create("PostProcessProfilesManagerV2");
+  v2Object.GetTransform().SetParent(&profilesObject.GetTransform());
+  // The V2 is made on an inactive object so that its fields are set before its creation step.
+  v2Object.SetActive(false);
+  auto* v2 = v2Object.AddComponent<PostProcessProfilesManagerV2>();
+  v2->postProcessVolume = volume;
+  v2->_workingProfile = engine::PostProcessProfile::Create();
+  v2->_hightQualityProfile = highQuality;
+  v2->_mobileHightQualityprofile = highQuality;
+  v2->profiles = {{"Standard", "Стандартный", standard},
+                  {"Plain", "Без эффектов", plain},
+                  {CustomPostProcessingProfile::kCustomId, "Пользовательский", custom}};
+  v2Object.SetActive(true);
+  profilesObject.AddComponent<PostProcessProfilesManager>();
+
+  // The effect controllers, each keeping its level under its own settings key, and the quality
+  // settings that re-apply them when a profile is chosen.
+  engine::SceneObject& effects = *engine::SceneObject::Create("PostProcessControllers");
+  auto* quality = engine::SceneObject::Create("GraphicQualitySettings")->AddComponent<GraphicQualitySettings>();
+  quality->camera = engine::Camera::GetMain();
+  quality->ambientOcclusion = AddController<AmbientOcclusionController>(effects, "AmbientOcclusion");
+  quality->antialising = AddController<AntiAliasingController>(effects, "Antialising");
+  quality->ssr = AddController<ScreenSpaceReflectionController>(effects, "ScreenSpaceReflection");
+  quality->toneMapping = AddController<ColorCorrectionController>(effects, "ToneMapping");
+  quality->lensAbbetration = AddController<LensAbberationController>(effects, "LensAbbetration");
+  quality->bloom = AddController<BloomController>(effects, "Bloom");
+  auto* vignette = AddController<VignetteController>(effects, "Vignette");
+  auto* depthOfField = AddController<FieldOfViewController>(effects, "DepthOfField");
+  auto* motionBlur = AddController<MotionBlurController>(effects, "MotionBlur");
+
+  CreateLightSettingsWindow(canvas);
+  CreateLightOptionsPanel(canvas);
+
+  // The custom profile's tab and the manager that keeps its values.
+  PostProcessCustomSettingsView& tab = CreatePostProcessCustomSettingsTab(canvas);
+  auto* customSettings =
+      engine::SceneObject::Create("PostProcessV2CustomSettingsManager")->AddComponent<PostProcessV2CustomSettingsManager>();
+  customSettings->PostProcessProfilesManagerV2 = v2;
+  customSettings->postProcessCustomSettingsView = &tab;
+  customSettings->aoCon = quality->ambientOcclusion;
+  customSettings->colorCorCon = quality->toneMapping;
+  customSettings->lensAbberationController = quality->lensAbbetration;
+  customSettings->bloomController = quality->bloom;
+  customSettings->screenSpaceReflectionController = quality->ssr;
+  customSettings->vignetteController = vignette;
+  customSettings->motionBlurController = motionBlur;
+  customSettings->fieldOfViewController = depthOfField;
+}
+
+}  // namespace DuduverudIzeriv
