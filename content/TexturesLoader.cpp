@@ -24,6 +24,13 @@ void TexturesLoader::LoadTexture(const std::string& url, OnTextureLoaded onTextu
   StartTask(Load(this, url, settings ? *settings : TextureSettings{}));
 }
 
+TextureContainer* TexturesLoader::FindByTexture(const engine::Texture* texture) const {
+  if (!texture) return nullptr;
+  for (const auto& [url, entry] : cache_)
+    if (entry && entry->texture.Get() == static_cast<const engine::Object*>(texture)) return entry.get();
+  return nullptr;
+}
+
 TextureContainer* TexturesLoader::GetContainer(const std::string& url) const {
   auto it = cache_.find(url);
   return it == cache_.end() ? nullptr : it->second.get();

@@ -14,6 +14,10 @@
 #include "core/base/MonoSingleton.h"
 #include "engine/tasks/Task.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace DuduverudIzeriv {
 
 class TexturesLoader : public MonoSingleton<TexturesLoader> {
@@ -34,6 +38,8 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
                            const TextureSettings* settings);
   // The cache entry of `url`, or null.
   TextureContainer* GetContainer(const std::string& url) const;
+  // The cache entry whose texture is `texture`, or null.
+  TextureContainer* FindByTexture(const engine::Texture* texture) const;
 
  protected:
   // The image bytes of `url`; false when they cannot be had. Local files (a path or "file://") so far.
