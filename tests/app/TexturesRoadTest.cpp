@@ -2,8 +2,8 @@
 // two PNGs in "Textures/"): the textures toolbar button opens the advanced panel, the user picks
 // the room, presses walls and picks a tile of "Локальные текстуры"; every wall of the room shows
 // the texture, and one Ctrl+Z takes the whole change back. The same panel's "Материал" opens the
-// material editor for the walls: a colour, a typed tiling and a slider each reach every wall and
-// each is one Ctrl+Z.
+// material editor for the walls: a colour, one taken by the eyedropper, a typed tiling and a slider
+// each reach every wall and each is one Ctrl+Z; a saved colour joins "UserColors".
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,8 @@
 #include <string>
 
 #include "engine/core/FileUtil.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "materials/TexturesItemsPanel.h"
 #include "materials/editor/ColorPickerPanel.h"
+#include "materials/editor/ColorsCollection.h"
 #include "materials/editor/CustomMaterialItem.h"
 #include "materials/textures/TexturesLocal.h"
 #include "materials/textures/TexturesPanelsManager.h"
@@ -174,10 +177,27 @@ TEST(TexturesRoad, TheMaterialEditorOfTheWallsChangesEveryWallOneUndoPointPerEdi
   ColorPickerPanel* window = ColorPickerPanel::Instance();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->IsShowen());
-  program.Play(Click("ColorPickerPanel/ColorPicker/Hue") + ClickAt("ColorPickerPanel/ColorPicker/SaturationBrightness", 0.9f, 0.8f));
+  program.Play(Click("ColorPickerPanel/ColorPicker/Hue") + ClickAt("ColorPickerPanel/ColorPicker/SaturationBrightness", 0.9f, 0.8f), 40);
   const engine::Color painted = walls.front()->material->GetColor();
   for (MaterialContainer* mc : walls) EXPECT_NEAR(mc->material->GetColor().g, painted.g, 1e-4f);
   EXPECT_GT(std::fabs(painted.r - painted.b) + std::fabs(painted.g - painted.b), 0.2f) << "a saturated colour";
+  // The colour is kept among the user's colours.
+  program.Play(Click("ColorPickerPanel/Сохранить цвет"));
+  EXPECT_NE(engine::Settings::GetString("UserColors").find(ColorsCollection::ToHex(painted)), std::string::npos);
+
+  // The eyedropper takes the colour of the screen under the next press onto the walls; the UI
+  // takes no input meanwhile.
+  const engine::Texture2D scene = program.Shot();
+  const int px = 700, py = 160;
+  const engine::Color under = scene.GetPixel(px, py);
+  program.Play(Click("ColorPickerPanel/Пипетка"));
+  ASSERT_EQ(engine::ui::EventSystem::Current(), nullptr) << "the UI is off while the eyedropper waits";
+  program.Play("move " + std::to_string(px) + " " + std::to_string(py) + "\nwait 1\ndown 0\nwait 2\nup 0\n", 40);
+  EXPECT_NE(engine::ui::EventSystem::Current(), nullptr);
+  const engine::Color picked = walls.back()->material->GetColor();
+  EXPECT_NEAR(picked.r, under.r, 0.02f);
+  EXPECT_NEAR(picked.g, under.g, 0.02f);
+  EXPECT_NEAR(picked.b, under.b, 0.02f);
   program.Play(Click("ColorPickerPanel/Закрыть"), 40);
   const engine::Texture2D coloured = program.Shot();
   EXPECT_GT(testing_support::ChangedShare(before, coloured, 0, 0, 1920, 1080), 0.05f) << "the walls show the colour";
@@ -198,6 +218,8 @@ TEST(TexturesRoad, TheMaterialEditorOfTheWallsChangesEveryWallOneUndoPointPerEdi
   }
   program.Play(undo, 5);
   for (MaterialContainer* mc : walls) EXPECT_FLOAT_EQ(mc->textureScaleX, tilingBefore);
+  program.Play(undo, 5);
+  EXPECT_NEAR(walls.front()->material->GetColor().g, painted.g, 1e-4f) << "the eyedropper's colour was its own point";
   program.Play(undo, 5);
   const engine::Texture2D undone = program.Shot();
   EXPECT_LT(testing_support::ChangedShare(before, undone, 0, 0, 1920, 1080), 0.01f) << "the colour is taken back too";
