@@ -75,6 +75,7 @@ void TexturesItemsPanel::ShowTexturesPanel(const std::string& catalogName) {
     open = currentCatalog.empty() && !catalogNames_.empty() ? catalogNames_.front() : std::string();
   currentCatalog = open;
   currentSubcatalog.clear();
+  ShowAddButtons();
   FurnitureData* registry = FurnitureData::inst();
   CatalogTexture* catalog = registry && !open.empty() ? registry->GetTextureCatalog(open) : nullptr;
   if (!catalog) {
@@ -94,7 +95,13 @@ void TexturesItemsPanel::OnSelectSubcatalog(const std::string& name) {
   FillTextureItems(*subcatalog, currentCatalog);
 }
 
+void TexturesItemsPanel::ShowAddButtons() {
+  if (addLocalButton.Exists()) addLocalButton->SetActive(currentCatalog == kLocalCatalogName);
+  if (addCloudButton.Exists()) addCloudButton->SetActive(currentCatalog == kCloudCatalogName);
+}
+
 void TexturesItemsPanel::UpdateCurrentCatalog() {
+  ShowAddButtons();
   if (currentCatalog.empty()) return;
   FurnitureData* registry = FurnitureData::inst();
   CatalogTexture* catalog = registry ? registry->GetTextureCatalog(currentCatalog) : nullptr;
@@ -313,6 +320,22 @@ TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent) {
   });
   close.SetActive(false);
   view->closeButton = &close;
+
+  // The add buttons that fit the open catalog.
+  const std::pair<const char*, engine::Handle<engine::SceneObject>*> adds[] = {
+      {"Добавить текстуру", &view->addLocalButton}, {"Загрузить текстуру", &view->addCloudButton}};
+  for (const auto& [label, slot] : adds) {
+    engine::SceneObject& add = CreateLabelledButton(panel, label, {}, {0, 0});
+    Place(add, {0, 0}, {0, 0}, {kPad, kPad}, {kPanelWidth - 2 * kPad, 34});
+    const bool local = slot == &view->addLocalButton;
+    add.AddComponent<engine::ui::Button>()->onClick.AddListener([self, local] {
+      if (!self.Exists()) return;
+      const std::function<void()>& f = local ? self->onAddLocalTexture : self->onAddCloudTexture;
+      if (f) f();
+    });
+    add.SetActive(false);
+    *slot = &add;
+  }
 
   engine::SceneObject& catalogs = engine::ui::CreateUIObject("Catalogs", &panel.GetTransform());
   Place(catalogs, {0, 1}, {0, 1}, {0, -kPad - kRow}, {kPanelWidth, 200});

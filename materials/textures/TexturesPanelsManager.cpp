@@ -11,6 +11,7 @@
 #include "materials/editor/CustomMaterialItem.h"
 #include "materials/editor/CustomMaterialsPanel.h"
 #include "materials/textures/TextureCopier.h"
+#include "materials/textures/TexturesLoaderForm.h"
 #include "materials/textures/TexturesPanelController.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
@@ -236,6 +237,14 @@ void CreateTexturesPanels(engine::SceneObject& canvas) {
   TexturesItemsPanel& view = CreateTexturesItemsPanel(canvas);
   auto* controller = engine::SceneObject::Create("TexturesPanelController")->AddComponent<TexturesPanelController>();
   controller->view = &view;
+  const engine::Handle<TexturesPanelController> controllerHandle(controller);
+  view.onAddLocalTexture = [controllerHandle] {
+    if (controllerHandle.Exists()) controllerHandle->AddLocalTexture();
+  };
+  const engine::Handle<TexturesLoaderForm> uploadForm(&CreateTexturesLoaderForm(canvas));
+  view.onAddCloudTexture = [uploadForm] {
+    if (uploadForm.Exists()) uploadForm->Show();
+  };
 
   // The advanced panel.
   engine::SceneObject& panelObject = CreateRightSlotPanel(canvas, "AdvancedTexturesPanel", kPanelWidth);
