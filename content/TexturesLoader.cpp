@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 
 namespace DuduverudIzeriv {
@@ -36,17 +38,42 @@ TextureContainer* TexturesLoader::GetContainer(const std::string& url) const {
   return it == cache_.end() ? nullptr : it->second.get();
 }
 
-engine::Task TexturesLoader::Load(engine::Handle<TexturesLoader> self, std::string url, TextureSettings settings) {
-  co_await engine::NextFrame();
-  if (self.Exists()) self->Finish(url, settings);
+void TexturesLoader::AddTextureToCache(const std::string& url, engine::Texture* texture) {
+  if (!texture) return;
+  auto& slot = cache_[url];
+  if (!slot) slot = std::make_unique<TextureContainer>(url);
+  slot->texture = texture;
+  slot->isLoading = false;
+  std::vector<OnTextureLoaded> callbacks = std::move(waiting_[url]);
+  waiting_.erase(url);
+  for (auto& callback : callbacks) callback(slot.get());
+  slot->onChanged.Invoke();
 }
 
-void TexturesLoader::Finish(const std::string& url, const TextureSettings& settings) {
+engine::Task TexturesLoader::Load(engine::Handle<TexturesLoader> self, std::string url, TextureSettings settings) {
+  co_await engine::NextFrame();
+  if (!self.Exists()) co_return;
+  std::vector<std::uint8_t> bytes;
+  if (!self->FetchBytes(url, bytes) && (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0)) {
+    std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+    request->SetMaxBodySize(kMaxDownloadBytes);
+    co_await request->SendWebRequest();
+    if (!self.Exists()) co_return;
+    if (request->HasError())
+      engine::Log::Error("Texture not downloaded: " + url + " (" + request->Error() + ")");
+    else
+      bytes = request->Bytes();
+  }
+  self->Finish(url, settings, bytes);
+}
+
+void TexturesLoader::Finish(const std::string& url, const TextureSettings& settings,
+                            const std::vector<std::uint8_t>& bytes) {
   TextureContainer* entry = GetContainer(url);
   if (!entry) return;
-  std::vector<std::uint8_t> bytes;
+  if (!entry->isLoading && entry->texture.Exists()) return;  // put in place meanwhile
   engine::Texture2D* texture = nullptr;
-  if (FetchBytes(url, bytes)) {
+  if (!bytes.empty()) {
     texture = engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, settings.enableMipMaps);
     if (!texture->LoadImage(bytes, settings.markNonReadable)) {
       engine::Object::DestroyImmediate(texture);

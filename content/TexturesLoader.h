@@ -36,18 +36,24 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
   // texture). `settings` may be null.
   virtual void LoadTexture(const std::string& url, OnTextureLoaded onTextureLoaded, bool isUsers, bool isLocal,
                            const TextureSettings* settings);
+  // Puts a texture made in the program (an uploaded picture) into the cache under `url`, so that
+  // it needs no download; the waiting callbacks of that address get it.
+  void AddTextureToCache(const std::string& url, engine::Texture* texture);
   // The cache entry of `url`, or null.
   TextureContainer* GetContainer(const std::string& url) const;
   // The cache entry whose texture is `texture`, or null.
   TextureContainer* FindByTexture(const engine::Texture* texture) const;
 
  protected:
-  // The image bytes of `url`; false when they cannot be had. Local files (a path or "file://") so far.
+  // Downloads larger than this are cut off and fail.
+  static constexpr std::size_t kMaxDownloadBytes = std::size_t{64} << 20;
+  // The image bytes of a local file (a path or "file://"); false when they cannot be had or the
+  // address is a web one (those are downloaded by the load task).
   virtual bool FetchBytes(const std::string& url, std::vector<std::uint8_t>& bytes);
 
  private:
   static engine::Task Load(engine::Handle<TexturesLoader> self, std::string url, TextureSettings settings);
-  void Finish(const std::string& url, const TextureSettings& settings);
+  void Finish(const std::string& url, const TextureSettings& settings, const std::vector<std::uint8_t>& bytes);
   std::map<std::string, std::unique_ptr<TextureContainer>> cache_;
   std::map<std::string, std::vector<OnTextureLoaded>> waiting_;
 };

@@ -13,6 +13,11 @@ class AuthorizationController : public engine::Component {
   bool isAuthorized = false;
   // Raised after a login attempt from the login form, with its success.
   engine::Event<bool> OnLogin;
+  // Raised by ShowAuthorizationForm: the login form listens and opens.
+  engine::Event<> OnShowAuthorizationForm;
+
+  // Opens the login form.
+  void ShowAuthorizationForm() { OnShowAuthorizationForm.Invoke(); }
 };
 
 }  // namespace DuduverudIzeriv

@@ -20,27 +20,33 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "materials/editor/CustomMaterialItem.h"
 #include "materials/textures/TexturesSaver.h"
+#include "materials/textures/TextureFormRows.h"
 #include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv {
 
-namespace {
+namespace texture_form {
 
 void Alert(const char* message) {
   engine::ui::DialogManager::ShowAlert(TexturesLoaderForm::kRetry, "Понятно", {}, message, TexturesLoaderForm::kIcon);
 }
 
-bool Empty(const engine::ui::InputField* field) { return !field || field->GetText().empty(); }
-
-// "file:///" + an absolute path, "file://" + a path, or a bare path: the file's path; else empty.
-std::string LocalPath(const std::string& url) {
+std::string LocalFilePath(const std::string& url) {
   if (url.rfind("file:///", 0) == 0) return url.substr(7);
   if (url.rfind("file://", 0) == 0) return url.substr(7);
   if (url.find("://") == std::string::npos) return url;
   return {};
 }
 
+}  // namespace texture_form
+
+namespace {
+
+bool Empty(const engine::ui::InputField* field) { return !field || field->GetText().empty(); }
+
 }  // namespace
+
+using texture_form::Alert;
 
 /* TexturesLoaderUpload */
 
@@ -50,7 +56,7 @@ void TexturesLoaderUpload::FileSelected(const std::string& url) {
 
 engine::Task TexturesLoaderUpload::LoadTexture(engine::Handle<TexturesLoaderUpload> self, std::string url) {
   std::vector<std::uint8_t> bytes;
-  const std::string path = LocalPath(url);
+  const std::string path = texture_form::LocalFilePath(url);
   if (!path.empty()) {
     std::string error;
     const auto content = engine::ReadRegularFile(path, kMaxImageBytes, &error);
@@ -247,10 +253,11 @@ void TexturesLoaderForm::CloseTexturesLoaderForm() {
 
 namespace DuduverudIzeriv {
 
-namespace {
+namespace texture_form {
 
-constexpr float kFormWidth = 420, kPad = 12, kRow = 36;
+namespace {
 const engine::Color kInk(0.1f, 0.1f, 0.1f, 1);
+}  // namespace
 
 void Place(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size) {
   auto* rect = engine::ui::RectTransform::Of(o);
@@ -274,7 +281,6 @@ engine::ui::Text& Label(engine::SceneObject& parent, const char* name, const std
   return *label;
 }
 
-// A captioned input row named `name` at `y`.
 engine::ui::InputField& Field(engine::SceneObject& parent, const char* name, const char* caption, float y) {
   engine::SceneObject& row = engine::ui::CreateUIObject(name, &parent.GetTransform());
   Place(row, {0, y}, {kFormWidth, kRow});
@@ -288,15 +294,18 @@ engine::ui::InputField& Field(engine::SceneObject& parent, const char* name, con
   return *input;
 }
 
-template <class F>
-engine::SceneObject& FormButton(engine::SceneObject& parent, const char* label, engine::Vector2 at, float width, F onClick) {
+engine::SceneObject& FormButton(engine::SceneObject& parent, const char* label, engine::Vector2 at, float width,
+                               std::function<void()> onClick) {
   engine::SceneObject& button = CreateLabelledButton(parent, label, {}, {0, 1});
   Place(button, at, {width, kRow - 4});
-  button.AddComponent<engine::ui::Button>()->onClick.AddListener(std::move(onClick));
+  auto* clickable = button.AddComponent<engine::ui::Button>();
+  if (onClick) clickable->onClick.AddListener(std::move(onClick));
   return button;
 }
 
-}  // namespace
+}  // namespace texture_form
+
+using namespace texture_form;
 
 TexturesLoaderForm& CreateTexturesLoaderForm(engine::SceneObject& canvas) {
   if (!TexturesLoaderUpload::inst())

@@ -11,6 +11,8 @@
 #include "materials/editor/CustomMaterialItem.h"
 #include "materials/editor/CustomMaterialsPanel.h"
 #include "materials/textures/TextureCopier.h"
+#include "materials/textures/PersonalTextureManager.h"
+#include "materials/textures/TexturesEditorForm.h"
 #include "materials/textures/TexturesLoaderForm.h"
 #include "materials/textures/TexturesPanelController.h"
 #include "plan/PlanArea.h"
@@ -241,9 +243,27 @@ void CreateTexturesPanels(engine::SceneObject& canvas) {
   view.onAddLocalTexture = [controllerHandle] {
     if (controllerHandle.Exists()) controllerHandle->AddLocalTexture();
   };
+  // The cloud catalog's two uploads: a personal texture (the upload view of the editor form) and
+  // a finishing material of the cloud list with its repair values (the upload form).
   const engine::Handle<TexturesLoaderForm> uploadForm(&CreateTexturesLoaderForm(canvas));
-  view.onAddCloudTexture = [uploadForm] {
+  view.onAddCloudRepairTexture = [uploadForm] {
     if (uploadForm.Exists()) uploadForm->Show();
+  };
+  TexturesEditorForm& editorForm = CreateTexturesEditorForm(canvas);
+  const engine::Handle<AddPersonalTextureView> uploadView(editorForm.GetComponent<AddPersonalTextureView>());
+  view.onAddCloudTexture = [uploadView] {
+    if (PersonalTextureController* personal = PersonalTextureController::inst()) {
+      if (!personal->addPersonalTextureView.Exists()) personal->addPersonalTextureView = uploadView;
+      personal->ShowAddView();
+    } else if (uploadView.Exists()) {
+      uploadView->Show();
+    }
+  };
+  view.onEditTexture = [controllerHandle](const std::string& name, const std::string& url, bool isLocal) {
+    if (controllerHandle.Exists()) controllerHandle->OnEditTexture(name, url, isLocal);
+  };
+  view.onDeleteTexture = [controllerHandle](const std::string& url, const std::string& name) {
+    if (controllerHandle.Exists()) controllerHandle->OnDeleteTextureItem(url, name);
   };
 
   // The advanced panel.
