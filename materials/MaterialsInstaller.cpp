@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "materials/MaterialsManager.h"
 #include "materials/lighting/LightingInstaller.h"
+#include "materials/textures/PersonalTextureManager.h"
 #include "materials/textures/TexturesLocal.h"
 #include "materials/textures/TexturesPanelsManager.h"
 #include "materials/textures/TexturesSaver.h"
@@ -34,6 +35,12 @@ void InstallMaterials(StartScene&) {
   // The user's cloud texture list: fetched after login, saved on each change.
   engine::SceneObject& cloud = *engine::SceneObject::Create("TexturesSaver");
   cloud.AddComponent<TexturesSaver>()->netController = cloud.AddComponent<TexturesManagerNetController>();
+  // The user's personal textures: the server's client, the catalog they fill after login, and
+  // the controller of their upload view.
+  engine::SceneObject& personal = *engine::SceneObject::Create("PersonalTextureManager");
+  auto* personalManager = personal.AddComponent<PersonalTextureManager>();
+  personalManager->apiTextureController = personal.AddComponent<ApiTextureController>();
+  personal.AddComponent<PersonalTextureController>()->personalTextureManager = personalManager;
   // The textures toolbar button, the advanced textures panel, the textures panel and the
   // material editor.
   engine::SceneObject& canvas = engine::ui::CreateUIObject("TexturesCanvas", nullptr);

@@ -75,6 +75,7 @@ void TexturesItemsPanel::ShowTexturesPanel(const std::string& catalogName) {
     open = currentCatalog.empty() && !catalogNames_.empty() ? catalogNames_.front() : std::string();
   currentCatalog = open;
   currentSubcatalog.clear();
+  ShowAddButtons();
   FurnitureData* registry = FurnitureData::inst();
   CatalogTexture* catalog = registry && !open.empty() ? registry->GetTextureCatalog(open) : nullptr;
   if (!catalog) {
@@ -94,7 +95,14 @@ void TexturesItemsPanel::OnSelectSubcatalog(const std::string& name) {
   FillTextureItems(*subcatalog, currentCatalog);
 }
 
+void TexturesItemsPanel::ShowAddButtons() {
+  if (addLocalButton.Exists()) addLocalButton->SetActive(currentCatalog == kLocalCatalogName);
+  if (addCloudButton.Exists()) addCloudButton->SetActive(currentCatalog == kCloudCatalogName);
+  if (addCloudRepairButton.Exists()) addCloudRepairButton->SetActive(currentCatalog == kCloudCatalogName);
+}
+
 void TexturesItemsPanel::UpdateCurrentCatalog() {
+  ShowAddButtons();
   if (currentCatalog.empty()) return;
   FurnitureData* registry = FurnitureData::inst();
   CatalogTexture* catalog = registry ? registry->GetTextureCatalog(currentCatalog) : nullptr;
@@ -146,10 +154,34 @@ void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, c
     tile.AddComponent<engine::ui::Button>()->onClick.AddListener([self, name] {
       if (self.Exists()) self->SelectTile(name);
     });
+    if (texture.isUsers || texture.isLocal) AddMarks(tile, texture);
     tiles_.emplace_back(&tile);
     ++index;
   }
   (void)catalogName;
+}
+
+void TexturesItemsPanel::AddMarks(engine::SceneObject& tile, const MaterialTexture& texture) {
+  const engine::Handle<TexturesItemsPanel> self(this);
+  const std::string name = texture.name, url = texture.isLocal ? texture.FullUrl() : texture.downloadUrl;
+  const bool local = texture.isLocal;
+  struct Mark {
+    const char* object;
+    const char* label;
+    float x;
+    bool edit;
+  } marks[] = {{"Edit", "✎", -2, true}, {"Delete", "×", -30, false}};
+  for (const Mark& m : marks) {
+    engine::SceneObject& mark = CreateLabelledButton(tile, m.label, {}, {1, 1});
+    mark.SetName(m.object);
+    Place(mark, {1, 1}, {1, 1}, {m.x, -2}, {26, 26});
+    const bool edit = m.edit;
+    mark.AddComponent<engine::ui::Button>()->onClick.AddListener([self, name, url, local, edit] {
+      if (!self.Exists()) return;
+      if (edit && self->onEditTexture) self->onEditTexture(name, url, local);
+      if (!edit && self->onDeleteTexture) self->onDeleteTexture(url, name);
+    });
+  }
 }
 
 std::vector<std::string> TexturesItemsPanel::TileNames() const {
@@ -313,6 +345,30 @@ TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent) {
   });
   close.SetActive(false);
   view->closeButton = &close;
+
+  // The add buttons that fit the open catalog.
+  struct Add {
+    const char* label;
+    engine::Handle<engine::SceneObject>* slot;
+    std::function<void()> TexturesItemsPanel::*handler;
+    float y;
+  } adds[] = {{"Добавить текстуру", &view->addLocalButton, &TexturesItemsPanel::onAddLocalTexture, kPad},
+              {"Загрузить текстуру", &view->addCloudButton, &TexturesItemsPanel::onAddCloudTexture, kPad + 40},
+              {"Загрузить текстуру для ремонта", &view->addCloudRepairButton,
+               &TexturesItemsPanel::onAddCloudRepairTexture, kPad}};
+  for (const Add& a : adds) {
+    engine::SceneObject& add = CreateLabelledButton(panel, a.label, {}, {0, 0});
+    Place(add, {0, 0}, {0, 0}, {kPad, a.y}, {kPanelWidth - 2 * kPad, 34});
+    const auto handler = a.handler;
+    add.AddComponent<engine::ui::Button>()->onClick.AddListener([self, handler] {
+      if (!self.Exists()) return;
+      const std::function<void()>& f = self.Get()->*handler;
+      if (f) f();
+    });
+    engine::Handle<engine::SceneObject>* slot = a.slot;
+    add.SetActive(false);
+    *slot = &add;
+  }
 
   engine::SceneObject& catalogs = engine::ui::CreateUIObject("Catalogs", &panel.GetTransform());
   Place(catalogs, {0, 1}, {0, 1}, {0, -kPad - kRow}, {kPanelWidth, 200});

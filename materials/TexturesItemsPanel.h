@@ -39,12 +39,21 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   engine::Event<> onDisable;
   // The back button (shown when the close button is not).
   std::function<void()> onBack;
+  // The add buttons: shown for "Локальные текстуры" and "Облачные текстуры" (a personal texture,
+  // and a finishing material with its repair values) respectively.
+  std::function<void()> onAddLocalTexture, onAddCloudTexture, onAddCloudRepairTexture;
+  // The marks of the user's own tiles: edit (name, address, local) and delete (address, name).
+  std::function<void(const std::string&, const std::string&, bool)> onEditTexture;
+  std::function<void(const std::string&, const std::string&)> onDeleteTexture;
+  static constexpr const char* kLocalCatalogName = "Локальные текстуры";
+  static constexpr const char* kCloudCatalogName = "Облачные текстуры";
 
   std::string currentCatalog;
   std::string currentSubcatalog;
 
   // Built by CreateTexturesItemsPanel.
   engine::Handle<engine::SceneObject> closeButton, backButton, catalogsRoot, subcatalogsRoot, tilesRoot;
+  engine::Handle<engine::SceneObject> addLocalButton, addCloudButton, addCloudRepairButton;
   engine::Handle<engine::ui::Text> title;
 
   // The catalogs the panel lists: the visible ones of `catalogs` but "Цвета профелей".
@@ -60,6 +69,8 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   bool IsSubcatalogOpened(const std::string& name) const { return currentSubcatalog == name; }
   // Rebuilds the tiles of the open subcatalog (new textures appear).
   void UpdateCurrentCatalog();
+  // Shows the add button of the open catalog, if it has one.
+  void ShowAddButtons();
   void RefreshCurrentCatalog(const std::string& subcatalogName);
   // The tiles of a subcatalog of a catalog.
   void FillTextureItems(const SubcatalogTexture& subcatalog, const std::string& catalogName);
@@ -80,6 +91,8 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
 
  private:
   void FillCatalogButtons();
+  // The edit and delete marks of a tile of the user's own texture.
+  void AddMarks(engine::SceneObject& tile, const MaterialTexture& texture);
   void FillSubcatalogTabs(const CatalogTexture& catalog);
   void ClearChildren(engine::SceneObject* root);
 

@@ -10,6 +10,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "materials/editor/ColorPresets.h"
+#include "materials/editor/ColorsCollection.h"
 #include "materials/editor/CustomMaterialItem.h"
 #include "ui/toolkit/ColorPickerWidget.h"
 #include "ui/toolkit/LabelledButton.h"
@@ -107,7 +110,7 @@ ColorPickerPanel& CreateColorPickerPanel(engine::SceneObject& parent) {
   rect->SetAnchorMax({0.5f, 1});
   rect->SetPivot({0.5f, 1});
   rect->SetAnchoredPosition({0, -60});
-  rect->SetSizeDelta({330, 240});
+  rect->SetSizeDelta({330, 300});
   window.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
   auto* panel = window.AddComponent<ColorPickerPanel>();
   panel->colorPicker = &CreateColorPickerWidget(window, {10, -10});
@@ -141,6 +144,81 @@ ColorPickerPanel& CreateColorPickerPanel(engine::SceneObject& parent) {
     });
     *fields[i] = input;
   }
+  // The swatches, "+" and the colour sets.
+  auto place = [](engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size) {
+    auto* r = engine::ui::RectTransform::Of(o);
+    r->SetAnchorMin({0, 1});
+    r->SetAnchorMax({0, 1});
+    r->SetPivot({0, 1});
+    r->SetAnchoredPosition(at);
+    r->SetSizeDelta(size);
+  };
+  auto* presets = window.AddComponent<ColorPresets>();
+  presets->picker = panel->colorPicker;
+  const engine::Handle<ColorPresets> presetsHandle(presets);
+  for (int i = 0; i < 8; ++i) {
+    engine::SceneObject& swatch = engine::ui::CreateUIObject("Preset" + std::to_string(i + 1), &window.GetTransform());
+    place(swatch, {10.0f + 28.0f * static_cast<float>(i), -198}, {24, 24});
+    auto* image = swatch.AddComponent<engine::ui::Image>();
+    const engine::Handle<engine::ui::Image> imageHandle(image);
+    swatch.AddComponent<engine::ui::Button>()->onClick.AddListener([presetsHandle, imageHandle] {
+      if (presetsHandle.Exists() && imageHandle.Exists()) presetsHandle->PresetSelect(*imageHandle);
+    });
+    presets->presets.emplace_back(image);
+    swatch.SetActive(false);
+  }
+  engine::SceneObject& add = CreateLabelledButton(window, "+", {}, {0, 1});
+  place(add, {240, -196}, {36, 28});
+  add.AddComponent<engine::ui::Button>()->onClick.AddListener([presetsHandle] {
+    if (presetsHandle.Exists()) presetsHandle->CreatePresetButton();
+  });
+  engine::SceneObject& current = engine::ui::CreateUIObject("CurrentColor", &window.GetTransform());
+  place(current, {284, -198}, {36, 24});
+  presets->createPresetImage = current.AddComponent<engine::ui::Image>();
+  presets->createPresetImage->SetRaycastTarget(false);
+  engine::SceneObject& sets = CreateLabelledButton(window, "Наборы", {}, {0, 1});
+  place(sets, {120, -230}, {100, 28});
+  sets.AddComponent<engine::ui::Button>()->onClick.AddListener([presetsHandle] {
+    if (!presetsHandle.Exists()) return;
+    if (presetsHandle->pressetsList.Exists() && presetsHandle->pressetsList->ActiveSelf())
+      presetsHandle->Hide();
+    else
+      presetsHandle->ShowPressetsList();
+  });
+  engine::SceneObject& list = engine::ui::CreateUIObject("PresetsList", &window.GetTransform());
+  place(list, {334, 0}, {180, 300});
+  list.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
+  engine::SceneObject& content = engine::ui::CreateUIObject("Content", &list.GetTransform());
+  place(content, {10, -10}, {160, 280});
+  presets->pressetsList = &list;
+  presets->pressetSelectionContent = &content;
+  list.SetActive(false);
+
+  // The eyedropper.
+  engine::SceneObject& dropper = CreateLabelledButton(window, "Пипетка", {}, {0, 1});
+  place(dropper, {10, -230}, {100, 28});
+  auto* dropperToggle = dropper.AddComponent<engine::ui::Toggle>();
+  engine::SceneObject& on = engine::ui::CreateUIObject("On", &dropper.GetTransform());
+  auto* onRect = engine::ui::RectTransform::Of(on);
+  onRect->SetAnchorMin({0, 0});
+  onRect->SetAnchorMax({1, 1});
+  onRect->SetSizeDelta({0, 0});
+  on.GetTransform().SetAsFirstSibling();
+  auto* onImage = on.AddComponent<engine::ui::Image>();
+  onImage->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
+  onImage->SetRaycastTarget(false);
+  dropperToggle->graphic = onImage;
+  auto* eyedropper = window.AddComponent<ColorPickRenderTexture>();
+  eyedropper->colorPicker = panel->colorPicker;
+  eyedropper->pickColorFromTextureMode = dropperToggle;
+  const engine::Handle<ColorPickRenderTexture> dropperHandle(eyedropper);
+  dropperToggle->onValueChanged.AddListener([dropperHandle](bool on) {
+    if (dropperHandle.Exists()) dropperHandle->ActivateMode(on);
+  });
+
+  // A saved colour joins the user's colours.
+  panel->onSaveColor.Add([](engine::Color c) { UserColors::Add(c); });
+
   engine::SceneObject& save = CreateLabelledButton(window, "Сохранить цвет", {10, 10}, {0, 0});
   save.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
     if (self.Exists()) self->OnSaveColor();

@@ -7,12 +7,26 @@
 #include <memory>
 #include <vector>
 
+#include "content/TexturesLoader.h"
 #include "core/base/Provider.h"
 #include "core/undo/ICommnad.h"
 #include "core/undo/IObjectCommands.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "materials/TexturesItemsPanel.h"
 #include "materials/editor/ColorPickerPanel.h"
+#include "materials/editor/CustomMaterialsPanel.h"
+#include "materials/textures/TextureCopier.h"
 #include "materials/textures/TexturesPanelController.h"
 #include "scene/materials/MaterialContainer.h"
 
@@ -20,23 +34,37 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-// The container's properties before and after a burst of edits.
+// Gives the container the properties of `text`. The container's own restore shows the colour
+// opaque, so the stored transparency is put back after it.
+void Restore(MaterialContainer& mc, const std::string& text) {
+  if (text.empty()) return;
+  mc.FromJson(text);
+  Serialization::MaterialContainerData read;
+  engine::JsonUtility::FromJsonOverwrite(text, read);
+  if (read.albedoColorA < 1) mc.SetColor(engine::Color(read.albedoColorR, read.albedoColorG, read.albedoColorB, read.albedoColorA), false);
+  mc.SetCurrentProperties(text);
+}
+
+// The properties of every surface a burst of edits changed, before and after.
 class MaterialPropertiesCommand : public ICommnad {
  public:
-  MaterialPropertiesCommand(MaterialContainer& container, std::string before, std::string after)
-      : container_(&container), before_(std::move(before)), after_(std::move(after)) {}
-  void Execute() override { Apply(after_); }
-  void UnExecute() override { Apply(before_); }
+  struct Change {
+    engine::Handle<MaterialContainer> container;
+    std::string before, after;
+  };
+  explicit MaterialPropertiesCommand(std::vector<Change> changes) : changes_(std::move(changes)) {}
+  void Execute() override {
+    for (const Change& c : changes_) Apply(c.container, c.after);
+  }
+  void UnExecute() override {
+    for (const Change& c : changes_) Apply(c.container, c.before);
+  }
 
  private:
-  void Apply(const std::string& properties) {
-    MaterialContainer* mc = container_.Get();
-    if (!mc || properties.empty()) return;
-    mc->FromJson(properties);
-    mc->SetCurrentProperties(properties);
+  static void Apply(const engine::Handle<MaterialContainer>& container, const std::string& properties) {
+    if (MaterialContainer* mc = container.Get()) Restore(*mc, properties);
   }
-  engine::Handle<MaterialContainer> container_;
-  std::string before_, after_;
+  std::vector<Change> changes_;
 };
 
 // A texture choice on a surface and on the related surfaces it reached: each container's
@@ -66,8 +94,7 @@ class SurfaceTextureCommand : public ICommnad {
       MaterialContainer* mc = s.container.Get();
       if (!mc) continue;
       mc->SetTextureContainer(s.entry.Get(), false);
-      mc->FromJson(s.properties);
-      mc->SetCurrentProperties(s.properties);
+      Restore(*mc, s.properties);
     }
   }
   std::vector<State> before_, after_;
@@ -82,6 +109,9 @@ std::vector<MaterialContainer*> Reached(MaterialContainer& mc, bool group) {
         list.push_back(r);
   return list;
 }
+
+// The surface and all its related ones: those a burst may have reached.
+std::vector<MaterialContainer*> All(MaterialContainer& mc) { return Reached(mc, true); }
 
 }  // namespace
 
@@ -125,21 +155,121 @@ TexturesItemsPanel* CustomMaterialItem::Picker() const {
   return texturePicker.Exists() ? texturePicker.Get() : TexturesItemsPanel::inst();
 }
 
+ColorPickerPanel* CustomMaterialItem::ColorWindow() const {
+  return colorPicker.Exists() ? colorPicker.Get() : ColorPickerPanel::inst();
+}
+
 void CustomMaterialItem::SetCustomMaterial(MaterialContainer* container, TexturesItemsPanel* picker) {
+  FlushSnapshot();  // a burst on the surface before stays that surface's undo point
   texturePicker = picker;
+  if (MaterialContainer* before = currentMaterial.Get(); before && before != container) before->onUpdateTexture = nullptr;
   currentMaterial = container;
-  if (container) container->SetCurrentProperties(container->ToJson());
+  if (!container) return;
+  const engine::Handle<CustomMaterialItem> self(this);
+  container->onUpdateTexture = [self](engine::Texture* t) {
+    if (self.Exists()) self->UpdateIcon(t);
+  };
+  switch (titleType) {
+    case TitleType::Fixed:
+      break;
+    case TitleType::TextureName:
+      trimmedName = container->textureName;
+      break;
+    case TitleType::MaterailName:
+      trimmedName = CustomMaterialsPanel::TrimMaterialName(container->materialName);
+      break;
+  }
+  if (title.Exists() && titleType != TitleType::Fixed) title->SetText(trimmedName);
+  if (materialSettingsPanel.Exists()) materialSettingsPanel->SetActive(true);
   UpdateItem();
+  if (materialSettingsPanel.Exists()) materialSettingsPanel->SetActive(false);
+}
+
+void CustomMaterialItem::SetCallbacks(std::function<void(const engine::Color&)> colorChange,
+                                      std::function<void(engine::Texture*)> textureChange,
+                                      std::function<void(const engine::Vector2&)> tilingChange,
+                                      std::function<void(const engine::Vector2&)> offsetChange) {
+  onColorChange = std::move(colorChange);
+  onTextureChange = std::move(textureChange);
+  onChangeTiling = std::move(tilingChange);
+  onChangeOffset = std::move(offsetChange);
+}
+
+void CustomMaterialItem::BeginEdit() {
+  if (SnapshotPending()) return;  // the burst's first edit keeps the state before it
+  baseline_.clear();
+  if (MaterialContainer* mc = currentMaterial.Get())
+    for (MaterialContainer* r : All(*mc)) baseline_.emplace_back(engine::Handle<MaterialContainer>(r), r->ToJson());
+}
+
+void CustomMaterialItem::ShowNumbers() {
+  const std::pair<engine::ui::InputField*, float> fields[] = {{tilingX.Get(), tiling.x},
+                                                              {tilingY.Get(), tiling.y},
+                                                              {offsetX.Get(), offset.x},
+                                                              {offsetY.Get(), offset.y},
+                                                              {angleInput.Get(), angle}};
+  for (const auto& [field, value] : fields)
+    if (field) field->SetTextWithoutNotify(engine::NumberFormat::ToText(value));
+}
+
+void CustomMaterialItem::ShowRows() {
+  MaterialContainer* mc = currentMaterial.Get();
+  const engine::Material* material = mc ? mc->material.Get() : nullptr;
+  metallicShown_ = material && mc->HaveMetallic();
+  smoothnessShown_ = material && mc->HaveGlossiness();
+  emissionShown_ = material && mc->HaveEmission();
+  const std::pair<engine::SceneObject*, bool> rows[] = {{containerMetallic.Get(), metallicShown_},
+                                                        {containerSmoothness.Get(), smoothnessShown_},
+                                                        {containerEmission.Get(), emissionShown_},
+                                                        {containerMaterialPressetButton.Get(), PresetShown()},
+                                                        {containerToggle.Get(), groupToggleShown}};
+  for (const auto& [row, shown] : rows)
+    if (row) row->SetActive(shown);
 }
 
 void CustomMaterialItem::UpdateItem() {
   MaterialContainer* mc = currentMaterial.Get();
   if (!mc) return;
+  const engine::Material* material = mc->material.Get();
+  UpdateIcon(material ? material->GetMainTexture() : nullptr);
+  if (color.Exists() && material) {
+    engine::Color swatch = material->GetColor();
+    swatch.a = 1;
+    color->SetColor(swatch);
+  }
+  if (emissionColor.Exists() && mc->HaveEmission()) emissionColor->SetColor(mc->GetEmissionColor());
   tiling = {mc->textureScaleX, mc->textureScaleY};
   offset = {mc->textureOffsetX, mc->textureOffsetY};
+  angle = mc->textureAngle;
+  ShowNumbers();
+  if (metallic.Exists()) metallic->SetValueWithoutNotify(mc->metallic);
+  if (smoothness.Exists()) smoothness->SetValueWithoutNotify(mc->smoothness);
+  if (transparency.Exists()) transparency->SetValueWithoutNotify(mc->albedoColorA);
   BindPicker();
+  if (TexturesItemsPanel* picker = Picker(); picker && picker->title.Exists())
+    picker->title->SetText(CustomMaterialsPanel::TrimMaterialName(mc->materialName));
   groupToggleShown = mc->HaveRelatedMaterials();
-  if (groupToggleShown) groupToggleOn = false;
+  if (groupToggleShown) {
+    groupToggleOn = false;
+    if (groupToggle.Exists()) groupToggle->SetIsOnWithoutNotify(false);
+  }
+  ShowRows();
+}
+
+void CustomMaterialItem::UpdateIcon(engine::Texture* shown) {
+  if (shown && currentIconTexture.Get() == shown) return;
+  currentIconTexture = shown;
+  if (!shown) {
+    iconSprite_.reset();
+    if (texture.Exists()) texture->SetSprite(nullptr);
+    return;
+  }
+  const float w = static_cast<float>(std::min(shown->GetWidth(), kIconSize));
+  const float h = static_cast<float>(std::min(shown->GetHeight(), kIconSize));
+  iconSprite_ = engine::ui::Sprite::Create(engine::Handle<engine::Object>(shown),
+                                           {static_cast<float>(shown->GetWidth()), static_cast<float>(shown->GetHeight())},
+                                           engine::Rect(0, 0, w, h), {0, 0});
+  if (texture.Exists()) texture->SetSprite(iconSprite_);
 }
 
 void CustomMaterialItem::BindPicker() {
@@ -157,14 +287,19 @@ void CustomMaterialItem::BindPicker() {
 
 void CustomMaterialItem::UpdateColor(const engine::Color& c) {
   MaterialContainer* mc = currentMaterial.Get();
-  if (!mc) return;
+  if (!mc || !color.Exists()) return;
+  BeginEdit();
+  engine::Color swatch = c;
+  swatch.a = 1;
+  color->SetColor(swatch);
   mc->SetColor(c, ApplyToGroup());
+  if (onColorChange) onColorChange(c);
   ScheduleSnapshot();
 }
 
 void CustomMaterialItem::SelectColor() {
   MaterialContainer* mc = currentMaterial.Get();
-  ColorPickerPanel* window = colorPicker.Exists() ? colorPicker.Get() : ColorPickerPanel::inst();
+  ColorPickerPanel* window = ColorWindow();
   if (!mc || !window) return;
   if (window->IsShowen() && window->currentRouterName == mc->materialName) {
     window->Hide();
@@ -179,11 +314,138 @@ void CustomMaterialItem::SelectColor() {
   window->SetMaterial(mc->material.Get());
 }
 
+void CustomMaterialItem::SelectEmission() {
+  MaterialContainer* mc = currentMaterial.Get();
+  ColorPickerPanel* window = ColorWindow();
+  if (!mc || !window) return;
+  const std::string route = mc->materialName + "_Emission";
+  if (window->IsShowen() && window->currentRouterName == route) {
+    window->Hide();
+    return;
+  }
+  const engine::Handle<CustomMaterialItem> self(this);
+  window->SetColorPickerRouter([self](const engine::Color& c) {
+    if (self.Exists()) self->SetEmissionColor(c);
+  });
+  window->currentRouterName = route;
+  window->Show();
+  window->SetColor(mc->GetEmissionColor());
+}
+
+void CustomMaterialItem::SetEmissionColor(const engine::Color& c) {
+  MaterialContainer* mc = currentMaterial.Get();
+  if (!mc) return;
+  BeginEdit();
+  if (emissionColor.Exists()) emissionColor->SetColor(c);
+  mc->SetEmission(c, ApplyToGroup());
+  ScheduleSnapshot();
+}
+
+void CustomMaterialItem::SetAngle(const std::string& text) {
+  MaterialContainer* mc = currentMaterial.Get();
+  if (!mc) return;
+  BeginEdit();
+  float v = 0;
+  if (!ParseUserNumber(text, v)) v = 0;
+  angle = v;
+  mc->SetAngle(v, ApplyToGroup());
+  ScheduleSnapshot();
+}
+
+void CustomMaterialItem::ChangeMetallicValue(float v) {
+  MaterialContainer* mc = currentMaterial.Get();
+  if (!mc) return;
+  BeginEdit();
+  mc->SetMetallic(v, ApplyToGroup());
+  ScheduleSnapshot();
+}
+
+void CustomMaterialItem::ChangeSmoothnessValue(float v) {
+  MaterialContainer* mc = currentMaterial.Get();
+  if (!mc) return;
+  BeginEdit();
+  mc->SetSmoothness(v, ApplyToGroup());
+  ScheduleSnapshot();
+}
+
+void CustomMaterialItem::ChangeTranparent(float v) {
+  MaterialContainer* mc = currentMaterial.Get();
+  if (!mc) return;
+  BeginEdit();
+  mc->SetTransparent(std::clamp(v, 0.0f, 1.0f), ApplyToGroup());
+  ScheduleSnapshot();
+}
+
+void CustomMaterialItem::FlipX() {
+  MaterialContainer* mc = currentMaterial.Get();
+  if (!mc) return;
+  mc->FlipTextureX(ApplyToGroup());
+}
+
+void CustomMaterialItem::FlipY() {
+  MaterialContainer* mc = currentMaterial.Get();
+  if (!mc) return;
+  mc->FlipTextureY(ApplyToGroup());
+}
+
+void CustomMaterialItem::ApplyMaterialPreset(const MaterialParamsValues& preset) {
+  MaterialContainer* mc = currentMaterial.Get();
+  if (!mc) return;
+  mc->SetMaterialPreset(preset);
+  UpdateItem();
+}
+
+void CustomMaterialItem::OnClickSelectPreset() {
+  if (!presetChooser) return;
+  const engine::Handle<CustomMaterialItem> self(this);
+  presetChooser([self](const MaterialParamsValues& preset) {
+    if (self.Exists()) self->ApplyMaterialPreset(preset);
+  });
+}
+
+void CustomMaterialItem::PickMaterial() {
+  if (TextureCopier* copier = TextureCopier::inst()) copier->StartCopyMaterial(this);
+}
+
+void CustomMaterialItem::CopyMaterial() {
+  if (TextureCopier* copier = TextureCopier::inst()) copier->CopyMaterailToBuffer(this);
+}
+
+void CustomMaterialItem::PasteMaterial() {
+  MaterialContainer* mc = currentMaterial.Get();
+  TextureCopier* copier = TextureCopier::inst();
+  if (!mc || !copier || !copier->HasBuffer()) return;
+  FlushSnapshot();
+  const bool group = ApplyToGroup();
+  const std::vector<MaterialContainer*> reached = Reached(*mc, group);
+  std::vector<SurfaceTextureCommand::State> before = SurfaceTextureCommand::Take(reached);
+  TextureContainer* entry = copier->BufferEntry();
+  for (MaterialContainer* r : reached) {
+    if (entry) r->SetTextureContainer(entry, false);
+    r->CopyProperties(copier->Buffer());
+    r->SetCurrentProperties(r->ToJson());
+  }
+  if (IObjectCommands* commands = Provider<IObjectCommands>::Get())
+    commands->AddCommand(std::make_shared<SurfaceTextureCommand>(std::move(before), SurfaceTextureCommand::Take(reached)));
+  UpdateItem();
+}
+
+void CustomMaterialItem::OnDisable() {
+  if (TextureCopier* copier = TextureCopier::Instance()) copier->Reset(this);
+  if (materialSettingsPanel.Exists()) materialSettingsPanel->SetActive(false);
+}
+
 void CustomMaterialItem::ToggleGroup(bool apply) {
   groupToggleOn = apply;
+  if (groupToggle.Exists()) groupToggle->SetIsOnWithoutNotify(apply);
   if (!apply) return;
   MaterialContainer* mc = currentMaterial.Get();
   if (!mc || !ApplyToGroup()) return;
+  if (color.Exists()) {
+    engine::Color c = color->GetColor();
+    if (const engine::Material* m = mc->material.Get()) c.a = m->GetColor().a;
+    mc->SetColor(c, true);
+  }
   if (TextureContainer* entry = mc->GetTextureContainer()) mc->SetTextureContainer(entry, true);
   mc->SetTextureScale({mc->textureScaleX, mc->textureScaleY}, true);
 }
@@ -192,6 +454,7 @@ void CustomMaterialItem::UpdateTexture(TextureContainer* entry) {
   MaterialContainer* mc = currentMaterial.Get();
   if (!mc) return;
   if (entry && entry->loadingError) return;  // a file that could not be read changes nothing
+  FlushSnapshot();
   const bool group = ApplyToGroup();
   const std::vector<MaterialContainer*> reached = Reached(*mc, group);
   std::vector<SurfaceTextureCommand::State> before = SurfaceTextureCommand::Take(reached);
@@ -199,7 +462,16 @@ void CustomMaterialItem::UpdateTexture(TextureContainer* entry) {
   for (MaterialContainer* r : reached) r->SetCurrentProperties(r->ToJson());
   if (IObjectCommands* commands = Provider<IObjectCommands>::Get())
     commands->AddCommand(std::make_shared<SurfaceTextureCommand>(std::move(before), SurfaceTextureCommand::Take(reached)));
+  engine::Texture* shown = entry ? dynamic_cast<engine::Texture*>(entry->texture.Get()) : nullptr;
+  UpdateIcon(shown);
+  if (onTextureChange) onTextureChange(shown);
   if (onTextureContainerChange) onTextureContainerChange(entry);
+  if (shown && onColorChange) onColorChange(entry->color);
+}
+
+void CustomMaterialItem::UpdateFromTexture(engine::Texture* t) {
+  TexturesLoader* loader = TexturesLoader::Instance();
+  if (TextureContainer* entry = loader ? loader->GetTextureContainer(t) : nullptr) UpdateTexture(entry);
 }
 
 void CustomMaterialItem::SelectTexture() {
@@ -213,7 +485,9 @@ void CustomMaterialItem::SelectTexture() {
 bool CustomMaterialItem::ChangeTilingX(const std::string& text) {
   MaterialContainer* mc = currentMaterial.Get();
   if (!mc || !ParseUserNumber(text, tiling.x)) return false;
+  BeginEdit();
   mc->SetTextureScale(tiling, ApplyToGroup());
+  if (onChangeTiling) onChangeTiling(tiling);
   ScheduleSnapshot();
   return true;
 }
@@ -221,7 +495,9 @@ bool CustomMaterialItem::ChangeTilingX(const std::string& text) {
 bool CustomMaterialItem::ChangeTilingY(const std::string& text) {
   MaterialContainer* mc = currentMaterial.Get();
   if (!mc || !ParseUserNumber(text, tiling.y)) return false;
+  BeginEdit();
   mc->SetTextureScale(tiling, ApplyToGroup());
+  if (onChangeTiling) onChangeTiling(tiling);
   ScheduleSnapshot();
   return true;
 }
@@ -229,7 +505,9 @@ bool CustomMaterialItem::ChangeTilingY(const std::string& text) {
 bool CustomMaterialItem::ChangeOffsetX(const std::string& text) {
   MaterialContainer* mc = currentMaterial.Get();
   if (!mc || !ParseUserNumber(text, offset.x)) return false;
+  BeginEdit();
   mc->SetTextureOffset(offset, ApplyToGroup());
+  if (onChangeOffset) onChangeOffset(offset);
   ScheduleSnapshot();
   return true;
 }
@@ -237,7 +515,9 @@ bool CustomMaterialItem::ChangeOffsetX(const std::string& text) {
 bool CustomMaterialItem::ChangeOffsetY(const std::string& text) {
   MaterialContainer* mc = currentMaterial.Get();
   if (!mc || !ParseUserNumber(text, offset.y)) return false;
+  BeginEdit();
   mc->SetTextureOffset(offset, ApplyToGroup());
+  if (onChangeOffset) onChangeOffset(offset);
   ScheduleSnapshot();
   return true;
 }
@@ -245,16 +525,23 @@ bool CustomMaterialItem::ChangeOffsetY(const std::string& text) {
 void CustomMaterialItem::ScheduleSnapshot() { snapshotAt_ = engine::Time::GetTime() + kUndoDelaySeconds; }
 
 void CustomMaterialItem::OnUpdate() {
-  if (snapshotAt_ < 0 || engine::Time::GetTime() < snapshotAt_) return;
+  if (snapshotAt_ >= 0 && engine::Time::GetTime() >= snapshotAt_) FlushSnapshot();
+}
+
+void CustomMaterialItem::FlushSnapshot() {
+  if (snapshotAt_ < 0) return;
   snapshotAt_ = -1;
-  MaterialContainer* mc = currentMaterial.Get();
-  if (!mc) return;  // the surface went away while the edit waited
-  const std::string before = mc->CurrentProperties();
-  const std::string after = mc->ToJson();
-  if (before == after) return;
-  mc->SetCurrentProperties(after);
+  std::vector<MaterialPropertiesCommand::Change> changes;
+  for (auto& [container, before] : baseline_) {
+    MaterialContainer* r = container.Get();
+    if (!r) continue;  // the surface went away while the edit waited
+    std::string after = r->ToJson();
+    if (after != before) changes.push_back({container, std::move(before), std::move(after)});
+  }
+  baseline_.clear();
+  if (changes.empty()) return;
   if (IObjectCommands* commands = Provider<IObjectCommands>::Get())
-    commands->AddCommand(std::make_shared<MaterialPropertiesCommand>(*mc, before, after));
+    commands->AddCommand(std::make_shared<MaterialPropertiesCommand>(std::move(changes)));
 }
 
 }  // namespace DuduverudIzeriv

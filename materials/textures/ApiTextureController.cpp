@@ -28,6 +28,26 @@ void Authorize(engine::WebRequest& request, const std::string& token, bool accep
 
 }  // namespace
 
+template <class T>
+std::optional<std::vector<T>> ReadJsonArray(const std::string& text) {
+  nlohmann::json array;
+  if (!engine::TryJsonParse(text, array) || !array.is_array()) return std::nullopt;
+  std::vector<T> list;
+  try {
+    for (const auto& element : array) {
+      if (!element.is_object()) return std::nullopt;
+      list.push_back(engine::JsonUtility::FromJson<T>(engine::JsonDump(element)));
+    }
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  return list;
+}
+
+template std::optional<std::vector<PersonalTextureResponse>> ReadJsonArray<PersonalTextureResponse>(const std::string&);
+template std::optional<std::vector<TextureViolation>> ReadJsonArray<TextureViolation>(const std::string&);
+template std::optional<std::vector<CheckPersonalTexturePermissionResponse>> ReadJsonArray<CheckPersonalTexturePermissionResponse>(const std::string&);
+
 std::string ApiTextureController::Base() const {
   return baseUrl.empty() ? HttpConfigController::PersonalTexturesUrl() : baseUrl;
 }
@@ -42,17 +62,9 @@ engine::Task ApiTextureController::GetAll(std::string token,
   std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(Base());
   Authorize(*request, token, false);
   co_await request->SendWebRequest();
-  std::vector<PersonalTextureResponse> list;
-  nlohmann::json array;
-  const bool readable = !request->HasError() && engine::TryJsonParse(request->Text(), array) && array.is_array();
-  if (readable)
-    try {
-      for (const auto& element : array)
-        if (element.is_object())
-          list.push_back(engine::JsonUtility::FromJson<PersonalTextureResponse>(engine::JsonDump(element)));
-    } catch (const std::exception&) {
-      list.clear();
-    }
+  std::optional<std::vector<PersonalTextureResponse>> list;
+  if (!request->HasError()) list = ReadJsonArray<PersonalTextureResponse>(request->Text());
+  const bool readable = list.has_value();
   if (!readable) {
     HttpResult result = Failure(*request, false);
     if (result.error.empty()) result.error = "the personal textures list cannot be read";
@@ -60,7 +72,7 @@ engine::Task ApiTextureController::GetAll(std::string token,
     if (onError) onError(result);
     co_return;
   }
-  if (onSuccess) onSuccess(std::move(list));
+  if (onSuccess) onSuccess(std::move(*list));
 }
 
 engine::Task ApiTextureController::SendPersonalTexture(
@@ -106,6 +118,33 @@ engine::Task ApiTextureController::DeletePersonalTexture(
     co_return;
   }
   if (onSuccess) onSuccess(subcatalog, name);
+}
+
+engine::Task ApiTextureController::SendCheckPermission(
+    std::string token, std::vector<CheckPersonalTexturePermissionRequest> requests,
+    std::function<void(std::vector<CheckPersonalTexturePermissionResponse>)> onSuccess,
+    std::function<void(const HttpResult&)> onError) {
+  std::string body = "[";
+  for (std::size_t i = 0; i < requests.size(); ++i) body += (i ? "," : "") + engine::JsonUtility::ToJson(requests[i]);
+  body += "]";
+  std::unique_ptr<engine::WebRequest> request =
+      engine::WebRequest::PostRaw(CheckPermissionUrl(), std::move(body), "application/json");
+  Authorize(*request, token, false);
+  co_await request->SendWebRequest();
+  std::optional<std::vector<CheckPersonalTexturePermissionResponse>> list;
+  if (!request->HasError()) list = ReadJsonArray<CheckPersonalTexturePermissionResponse>(request->Text());
+  if (!list) {
+    HttpResult result = Failure(*request, false);
+    if (result.error.empty()) result.error = "the permission answer cannot be read";
+    engine::Log::Error("[PersonalTextures] " + result.error);
+    if (onError) onError(result);
+    co_return;
+  }
+  engine::Log::Error("[PersonalTextures] permission answer: " + request->Text());
+  for (const CheckPersonalTexturePermissionResponse& answer : *list)
+    engine::Log::Error("[PersonalTextures] " + answer.subcatalog + "/" + answer.name + " violation " +
+                       std::to_string(answer.violation) + ": " + answer.description);
+  if (onSuccess) onSuccess(std::move(*list));
 }
 
 }  // namespace DuduverudIzeriv

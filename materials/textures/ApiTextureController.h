@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,47 @@ struct PersonalTextureResponse : engine::JsonRecord {
   }
 };
 
+// One entry of a refused upload's answer: the kind of violation (SendTextureViolation) and the
+// message for the user.
+enum class SendTextureViolation : int { SIZE = 0, COUNT = 1 };
+
+struct TextureViolation : engine::JsonRecord {
+  int violation = 0;
+  std::string description;
+  void Fields(engine::JsonFields& f) override {
+    f("violation", violation);
+    f("description", description);
+  }
+};
+
+struct CheckPersonalTexturePermissionRequest : engine::JsonRecord {
+  std::string name;
+  std::string subcatalog;
+  std::int64_t size = 0;  // byte length of the encoded picture
+  void Fields(engine::JsonFields& f) override {
+    f("name", name);
+    f("subcatalog", subcatalog);
+    f("size", size);
+  }
+};
+
+struct CheckPersonalTexturePermissionResponse : engine::JsonRecord {
+  std::string name;
+  std::string subcatalog;
+  int violation = 0;
+  std::string description;
+  void Fields(engine::JsonFields& f) override {
+    f("name", name);
+    f("subcatalog", subcatalog);
+    f("violation", violation);
+    f("description", description);
+  }
+};
+
+// A JSON array of records; nullopt when the text is no array of such objects.
+template <class T>
+std::optional<std::vector<T>> ReadJsonArray(const std::string& text);
+
 class ApiTextureController : public Singleton<ApiTextureController> {
  public:
   // Empty: HttpConfigController::PersonalTexturesUrl().
@@ -65,6 +107,13 @@ class ApiTextureController : public Singleton<ApiTextureController> {
   engine::Task DeletePersonalTexture(std::string token, std::string subcatalog, std::string name,
                                      std::function<void(const std::string&, const std::string&)> onSuccess,
                                      std::function<void(const HttpResult&)> onError = {});
+  // Asks whether the pictures may be uploaded: the JSON array of the requests as the body, the
+  // JSON array of answers back.
+  engine::Task SendCheckPermission(
+      std::string token, std::vector<CheckPersonalTexturePermissionRequest> requests,
+      std::function<void(std::vector<CheckPersonalTexturePermissionResponse>)> onSuccess,
+      std::function<void(const HttpResult&)> onError = {});
+  std::string CheckPermissionUrl() const { return Base() + "/check_permission"; }
   // The address of one texture: base "/" subcatalog "/" name, both percent-encoded.
   std::string TextureUrl(const std::string& subcatalog, const std::string& name) const;
 

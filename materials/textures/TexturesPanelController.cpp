@@ -6,7 +6,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "materials/TexturesItemsPanel.h"
+#include "materials/textures/PersonalTextureManager.h"
+#include "materials/textures/TexturesEditorForm.h"
 #include "materials/textures/TexturesLocal.h"
+#include "materials/textures/TexturesSaver.h"
 
 namespace DuduverudIzeriv {
 
@@ -153,13 +156,46 @@ void TexturesPanelController::AddLocalTexture() {
 }
 
 bool TexturesPanelController::OnDeleteTextureItem(const std::string& url, const std::string& textureName) {
-  TexturesLocal* local = TexturesLocal::Instance();
   TexturesItemsPanel* panel = view.Get();
-  if (!local || !panel) return false;
+  if (!panel) return false;
   const std::string subcatalog = panel->currentSubcatalog;
-  if (!local->RemoveTexture(url.empty() ? textureName : url, subcatalog)) return false;
+  FurnitureData* registry = FurnitureData::inst();
+  CatalogTexture* catalog = registry ? registry->GetTextureCatalog(panel->currentCatalog) : nullptr;
+  SubcatalogTexture* sub = catalog ? catalog->GetSubcatalogByName(subcatalog) : nullptr;
+  const MaterialTexture* texture = sub ? sub->GetTexture(textureName) : nullptr;
+  if (!texture || texture->isLocal) {
+    TexturesLocal* local = TexturesLocal::Instance();
+    if (!local || !local->RemoveTexture(url.empty() ? textureName : url, subcatalog)) return false;
+    panel->RemoveItem(textureName);
+    return true;
+  }
+  if (!texture->downloadUrl.empty()) {
+    // A personal texture: the server deletes it first; its controller refreshes the view.
+    if (PersonalTextureController* personal = PersonalTextureController::inst()) personal->DeleteTexture(subcatalog, textureName);
+    return true;
+  }
+  if (TexturesSaver* saver = TexturesSaver::inst()) saver->DeleteTexture(textureName);
+  if (registry) registry->RemoveTextureByUrl(url, subcatalog);
   panel->RemoveItem(textureName);
   return true;
+}
+
+void TexturesPanelController::OnEditTexture(const std::string& name, const std::string& url, bool isLocal) {
+  TexturesEditorForm* form = TexturesEditorForm::inst();
+  TexturesSaver* saver = TexturesSaver::inst();
+  if (!form || !saver) return;
+  if (isLocal) {
+    TextureData record;
+    if (const TextureData* stored = saver->GetLocalTexture(name)) {
+      record = *stored;
+    } else {
+      record.name = name;
+      record.info.name = name;
+    }
+    form->SetLocalData(url, record);
+    return;
+  }
+  if (const TextureData* record = saver->GetTexture(name)) form->SetData(*record);
 }
 
 }  // namespace DuduverudIzeriv

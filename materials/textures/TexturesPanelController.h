@@ -52,8 +52,13 @@ class TexturesPanelController : public Singleton<TexturesPanelController> {
   // The file prompt where a phone would open its gallery: the named PNG or JPEG joins the open
   // subcatalog of "Локальные текстуры".
   void AddLocalTexture();
-  // Deletes a local texture tile: from the catalog, the remembered paths and the view.
+  // Deletes a tile of the user's own texture: a local one from the catalog, the remembered paths
+  // and the view; a personal one on the server (the view follows when the server confirms); one
+  // of the cloud list from that list.
   bool OnDeleteTextureItem(const std::string& url, const std::string& textureName);
+  // Opens the texture editor form: a local texture with its stored settings, else the cloud
+  // list's record of that name.
+  void OnEditTexture(const std::string& name, const std::string& url, bool isLocal);
 
  protected:
   void OnStart() override;

@@ -10,6 +10,10 @@
 #include "materials/editor/ColorPickerPanel.h"
 #include "materials/editor/CustomMaterialItem.h"
 #include "materials/editor/CustomMaterialsPanel.h"
+#include "materials/textures/TextureCopier.h"
+#include "materials/textures/PersonalTextureManager.h"
+#include "materials/textures/TexturesEditorForm.h"
+#include "materials/textures/TexturesLoaderForm.h"
 #include "materials/textures/TexturesPanelController.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
@@ -161,43 +165,51 @@ void TexturesPanelsManager::SetPlanRoom() {
 
 PlanRoom* TexturesPanelsManager::CurrentRoom() const { return planRoom_.lock().get(); }
 
-void TexturesPanelsManager::EditSurface(const std::vector<MaterialContainer*>& materials) {
+bool TexturesPanelsManager::EditSurface(const std::vector<MaterialContainer*>& materials) {
   CustomMaterialsPanel* editor = customMaterialsPanel.Get();
   CustomMaterialItem* item = customMaterialItem.Get();
-  if (!editor || !item || materials.empty()) return;
-  editor->InitMaterialPanel(materials, texturesPanel.Get());
+  if (!editor || !item || materials.empty()) return false;
+  editor->InitMaterialPanel(materials, nullptr, texturesPanel.Get());
   item->ToggleGroup(true);
-  item->SelectTexture();
+  return true;
+}
+
+std::vector<MaterialContainer*> TexturesPanelsManager::SurfaceMaterials(int surface) {
+  SetPlanRoom();
+  const std::shared_ptr<PlanRoom> room = planRoom_.lock();
+  if (!room) return {};
+  if (surface == 0) {
+    const std::vector<WallPartMono*> parts = room->WallParts();
+    WallController* wall = !parts.empty() && parts.front() ? parts.front()->FC() : nullptr;
+    if (!wall) return {};
+    wall->InitRelatedMateials();
+    return wall->GetMaterials(false);
+  }
+  PlanRoomMono* mono = room->RoomMono();
+  engine::SceneObject* go = mono ? (surface == 1 ? mono->Floor().GO() : mono->Ceil().GO()) : nullptr;
+  SurfaceController* controller = go ? go->GetComponent<SurfaceController>() : nullptr;
+  return controller ? controller->GetMaterials(true) : std::vector<MaterialContainer*>{};
 }
 
 void TexturesPanelsManager::OnSelectWalls() {
-  SetPlanRoom();
-  const std::shared_ptr<PlanRoom> room = planRoom_.lock();
-  if (!room) return;
-  const std::vector<WallPartMono*> parts = room->WallParts();
-  if (parts.empty() || !parts.front()) return;
-  WallController* wall = parts.front()->FC();
-  if (!wall) return;
-  wall->InitRelatedMateials();
-  EditSurface(wall->GetMaterials(false));
+  lastSurface_ = 0;
+  if (EditSurface(SurfaceMaterials(0))) customMaterialItem->SelectTexture();
 }
 
 void TexturesPanelsManager::OnSelectFloor() {
-  SetPlanRoom();
-  const std::shared_ptr<PlanRoom> room = planRoom_.lock();
-  PlanRoomMono* mono = room ? room->RoomMono() : nullptr;
-  engine::SceneObject* go = mono ? mono->Floor().GO() : nullptr;
-  SurfaceController* surface = go ? go->GetComponent<SurfaceController>() : nullptr;
-  if (surface) EditSurface(surface->GetMaterials(true));
+  lastSurface_ = 1;
+  if (EditSurface(SurfaceMaterials(1))) customMaterialItem->SelectTexture();
 }
 
 void TexturesPanelsManager::OnSelectCeil() {
-  SetPlanRoom();
-  const std::shared_ptr<PlanRoom> room = planRoom_.lock();
-  PlanRoomMono* mono = room ? room->RoomMono() : nullptr;
-  engine::SceneObject* go = mono ? mono->Ceil().GO() : nullptr;
-  SurfaceController* surface = go ? go->GetComponent<SurfaceController>() : nullptr;
-  if (surface) EditSurface(surface->GetMaterials(true));
+  lastSurface_ = 2;
+  if (EditSurface(SurfaceMaterials(2))) customMaterialItem->SelectTexture();
+}
+
+void TexturesPanelsManager::OnEditSurfaceMaterial() {
+  CustomMaterialsPanel* editor = customMaterialsPanel.Get();
+  if (!editor || !EditSurface(SurfaceMaterials(lastSurface_))) return;
+  TexturesRightSlot::ShowCurrentPanel(editor->GetSceneObject());
 }
 
 void TexturesPanelsManager::SetActiveTexturesPanel(bool active) {
@@ -227,19 +239,46 @@ void CreateTexturesPanels(engine::SceneObject& canvas) {
   TexturesItemsPanel& view = CreateTexturesItemsPanel(canvas);
   auto* controller = engine::SceneObject::Create("TexturesPanelController")->AddComponent<TexturesPanelController>();
   controller->view = &view;
-
-  // The material editor: its item edits the chosen surface.
-  engine::SceneObject& editorObject = *engine::SceneObject::Create("CustomMaterialsPanel");
-  auto* editor = editorObject.AddComponent<CustomMaterialsPanel>();
-  auto* item = editorObject.AddComponent<CustomMaterialItem>();
-  editor->materialItem = item;
-  editor->texturePicker = &view;
-  item->colorPicker = &CreateColorPickerPanel(canvas);
+  const engine::Handle<TexturesPanelController> controllerHandle(controller);
+  view.onAddLocalTexture = [controllerHandle] {
+    if (controllerHandle.Exists()) controllerHandle->AddLocalTexture();
+  };
+  // The cloud catalog's two uploads: a personal texture (the upload view of the editor form) and
+  // a finishing material of the cloud list with its repair values (the upload form).
+  const engine::Handle<TexturesLoaderForm> uploadForm(&CreateTexturesLoaderForm(canvas));
+  view.onAddCloudRepairTexture = [uploadForm] {
+    if (uploadForm.Exists()) uploadForm->Show();
+  };
+  TexturesEditorForm& editorForm = CreateTexturesEditorForm(canvas);
+  const engine::Handle<AddPersonalTextureView> uploadView(editorForm.GetComponent<AddPersonalTextureView>());
+  view.onAddCloudTexture = [uploadView] {
+    if (PersonalTextureController* personal = PersonalTextureController::inst()) {
+      if (!personal->addPersonalTextureView.Exists()) personal->addPersonalTextureView = uploadView;
+      personal->ShowAddView();
+    } else if (uploadView.Exists()) {
+      uploadView->Show();
+    }
+  };
+  view.onEditTexture = [controllerHandle](const std::string& name, const std::string& url, bool isLocal) {
+    if (controllerHandle.Exists()) controllerHandle->OnEditTexture(name, url, isLocal);
+  };
+  view.onDeleteTexture = [controllerHandle](const std::string& url, const std::string& name) {
+    if (controllerHandle.Exists()) controllerHandle->OnDeleteTextureItem(url, name);
+  };
 
   // The advanced panel.
   engine::SceneObject& panelObject = CreateRightSlotPanel(canvas, "AdvancedTexturesPanel", kPanelWidth);
   auto* panel = panelObject.AddComponent<AdvancedTexturesPanel>();
   auto* manager = panelObject.AddComponent<TexturesPanelsManager>();
+  const engine::Handle<AdvancedTexturesPanel> advanced(panel);
+
+  // The material editor: its item edits the chosen surface; back returns to the advanced panel.
+  CustomMaterialsPanel* editor = &CreateCustomMaterialsPanel(canvas, &CreateColorPickerPanel(canvas), [advanced] {
+    if (advanced.Exists()) advanced->SetActivePanel(true);
+  });
+  CustomMaterialItem* item = editor->materialItem.Get();
+  editor->texturePicker = &view;
+  engine::SceneObject::Create("TextureCopier")->AddComponent<TextureCopier>();
   manager->advancedTexturesPanel = panel;
   manager->texturesPanel = &view;
   manager->customMaterialsPanel = editor;
@@ -260,6 +299,10 @@ void CreateTexturesPanels(engine::SceneObject& canvas) {
   y -= 42;
   panel->selectCeilButon = &AddButton(panelObject, "Потолок", y, [self] {
     if (self.Exists()) self->OnSelectCeil();
+  });
+  y -= 42;
+  AddButton(panelObject, "Материал", y, [self] {
+    if (self.Exists()) self->OnEditSurfaceMaterial();
   });
   y -= 42;
   panel->showCatalogButton = &AddButton(panelObject, "Каталог текстур", y, [self] {

@@ -71,6 +71,11 @@ class TexturesPanelsManager : public Singleton<TexturesPanelsManager> {
   void OnSelectWalls();
   void OnSelectFloor();
   void OnSelectCeil();
+  // Opens the material editor for the surface last chosen (the walls when none was).
+  void OnEditSurfaceMaterial();
+  // The materials of the chosen room's walls (0), floor (1) or ceiling (2); empty when the room
+  // or the surface is missing.
+  std::vector<MaterialContainer*> SurfaceMaterials(int surface);
   void OnSelectRoomIndex(int index);
   void OnShowPanel();
   // The chosen room of the current floor, or null.
@@ -82,10 +87,12 @@ class TexturesPanelsManager : public Singleton<TexturesPanelsManager> {
  private:
   PlanManager* Plan() const;
   std::vector<std::shared_ptr<PlanRoom>> Rooms() const;
-  void EditSurface(const std::vector<MaterialContainer*>& materials);
+  // Binds the editor to the surface's materials with the group on; false for none.
+  bool EditSurface(const std::vector<MaterialContainer*>& materials);
   void SetPlanRoom();
 
   std::weak_ptr<PlanRoom> planRoom_;
+  int lastSurface_ = 0;
 };
 
 // Builds the textures toolbar button, the advanced panel, the textures panel and the material

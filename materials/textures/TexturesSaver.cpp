@@ -5,9 +5,11 @@
 
 #include "catalog/model/CatalogTexture.h"
 #include "catalog/model/registry/FurnitureData.h"
+#include "content/CatalogLoader.h"
 #include "engine/core/Json.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "materials/TexturesItemsPanel.h"
 #include "engine/scene/World.h"
@@ -211,9 +213,14 @@ engine::Task TexturesManagerNetController::Save(engine::Handle<TexturesManagerNe
 /* TexturesSaver */
 
 void TexturesSaver::OnStart() {
+  const engine::Handle<TexturesSaver> self(this);
+  // The catalog loading may replace the registry's texture catalogs after the list came.
+  if (CatalogLoader* catalogs = CatalogLoader::Instance())
+    catalogs->onTexturesLoaded.Add([self] {
+      if (self.Exists() && !self->texturesData.empty()) self->CreateCatalog();
+    });
   TexturesManagerNetController* net = netController.Get();
   if (!net) return;
-  const engine::Handle<TexturesSaver> self(this);
   net->OnLoaded.Add([self] {
     if (!self.Exists() || !self->netController.Exists() || !self->netController->textures) return;
     // Saves on their way carry a newer list than the one fetched.
@@ -286,6 +293,53 @@ void TexturesSaver::DeleteTexture(const std::string& name) {
   if (it == working.end()) return;
   working.erase(it);
   Store(std::move(working));
+}
+
+bool TexturesSaver::EditTexture(const TextureData& savingData) {
+  std::vector<TextureData> working = texturesData;
+  const auto same = std::find_if(working.begin(), working.end(),
+                                 [&](const TextureData& t) { return t.name == savingData.name; });
+  if (same != working.end()) working.erase(same);
+  working.push_back(savingData);
+  engine::Log::Info("[Textures] edited " + savingData.name + " (" + std::to_string(savingData.data.size()) +
+                    " bytes of Base64)");
+  Store(std::move(working));
+  return true;
+}
+
+std::string TexturesSaver::LoadLocalTextures() {
+  localLoaded_ = true;
+  const std::string text = engine::Settings::GetString(kLocalTexturesKey, "");
+  auto list = TexturesListFromJson(text);
+  if (!list) {
+    engine::Log::Error(std::string("[Textures] the stored ") + kLocalTexturesKey + " cannot be read; it is kept as it is");
+    _localTextures.clear();
+    return text;
+  }
+  _localTextures = std::move(*list);
+  return text;
+}
+
+const TextureData* TexturesSaver::GetLocalTexture(const std::string& name) {
+  if (!localLoaded_) LoadLocalTextures();
+  for (const TextureData& t : _localTextures)
+    if (t.name == name) return &t;
+  return nullptr;
+}
+
+void TexturesSaver::SaveLocalTextureData(const TextureData& savingData) {
+  if (!localLoaded_) LoadLocalTextures();
+  if (!TexturesListFromJson(engine::Settings::GetString(kLocalTexturesKey, ""))) {
+    // Never write over a stored list that could not be read.
+    engine::Log::Error(std::string("[Textures] ") + kLocalTexturesKey + " is unreadable; the settings are not saved");
+    return;
+  }
+  const auto same = std::find_if(_localTextures.begin(), _localTextures.end(),
+                                 [&](const TextureData& t) { return t.name == savingData.name; });
+  if (same != _localTextures.end()) _localTextures.erase(same);
+  _localTextures.push_back(savingData);
+  engine::Settings::SetString(kLocalTexturesKey, TexturesListToJson(_localTextures));
+  engine::Settings::Save();
 }
 
 void TexturesSaver::Store(std::vector<TextureData> list) {

@@ -105,7 +105,20 @@ class TexturesSaver : public Singleton<TexturesSaver> {
   // says so) or no user is logged in. A name already in the list asks for another name first.
   bool SaveTexture(const TextureData& savingData);
   void DeleteTexture(const std::string& name);
+  // An edited record: the first of its name is removed, the record appended, the list saved.
+  bool EditTexture(const TextureData& savingData);
   const TextureData* GetTexture(const std::string& name) const;
+  const TextureData* GetCloudTexture(const std::string& name) const { return GetTexture(name); }
+  bool HaveCloudTexture(const std::string& name) const { return GetTexture(name) != nullptr; }
+
+  // The records of local textures, kept in the settings store under "LocalTexturesDatas".
+  static constexpr const char* kLocalTexturesKey = "LocalTexturesDatas";
+  void SaveLocalTextureData(const TextureData& savingData);
+  const TextureData* GetLocalTexture(const std::string& name);
+  // Reads the stored local records (an unreadable text is logged and leaves the list empty);
+  // the stored text.
+  std::string LoadLocalTextures();
+  const std::vector<TextureData>& LocalTextures() const { return _localTextures; }
   // Rebuilds "Облачные текстуры" in the catalog registry from the list.
   void CreateCatalog();
 
@@ -114,6 +127,9 @@ class TexturesSaver : public Singleton<TexturesSaver> {
 
  private:
   void Store(std::vector<TextureData> list);
+
+  std::vector<TextureData> _localTextures;
+  bool localLoaded_ = false;
 };
 
 }  // namespace DuduverudIzeriv

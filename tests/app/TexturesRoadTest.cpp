@@ -1,20 +1,28 @@
 // The textures road through the program itself (its start scene, headless, on a data folder with
 // two PNGs in "Textures/"): the textures toolbar button opens the advanced panel, the user picks
 // the room, presses walls and picks a tile of "Локальные текстуры"; every wall of the room shows
-// the texture, and one Ctrl+Z takes the whole change back.
+// the texture, and one Ctrl+Z takes the whole change back. The same panel's "Материал" opens the
+// material editor for the walls: a colour, one taken by the eyedropper, a typed tiling and a slider
+// each reach every wall and each is one Ctrl+Z; a saved colour joins "UserColors".
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/FileUtil.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "materials/TexturesItemsPanel.h"
+#include "materials/editor/ColorPickerPanel.h"
+#include "materials/editor/ColorsCollection.h"
+#include "materials/editor/CustomMaterialItem.h"
 #include "materials/textures/TexturesLocal.h"
 #include "materials/textures/TexturesPanelsManager.h"
 #include "plan/PlanArea.h"
@@ -121,6 +129,100 @@ TEST(TexturesRoad, ALocalTextureChosenForTheWallsPaintsEveryWallAsOneUndoableCha
                               std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     }
   }
+}
+
+// A script that clicks a point of a UI object at (u, v) of its rectangle.
+std::string ClickAt(const std::string& path, float u, float v) {
+  engine::SceneObject* canvas = engine::SceneObject::Find("TexturesCanvas");
+  engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
+  EXPECT_NE(found, nullptr) << path;
+  if (!found) return {};
+  const engine::Rect r = engine::ui::RectTransform::Of(found->GetSceneObject())->GetScreenRect();
+  const int x = static_cast<int>(r.x + r.width * u), y = static_cast<int>(r.y + r.height * v);
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
+}
+
+std::vector<MaterialContainer*> WallMaterials() {
+  std::vector<MaterialContainer*> list;
+  for (WallController* wall : RoomWalls())
+    for (MaterialContainer* mc : wall->GetMaterials(false)) list.push_back(mc);
+  return list;
+}
+
+TEST(TexturesRoad, TheMaterialEditorOfTheWallsChangesEveryWallOneUndoPointPerEdit) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  const std::vector<MaterialContainer*> walls = WallMaterials();
+  ASSERT_GE(walls.size(), 3u);
+  const float tilingBefore = walls.front()->textureScaleX;
+  const float metallicBefore = walls.front()->metallic;
+  const engine::Texture2D before = program.Shot();
+
+  program.Play(Click("Текстуры"));
+  program.Play(Click("AdvancedTexturesPanel/Rooms/" + std::string("Комната 1")));
+  program.Play(Click("AdvancedTexturesPanel/Материал"));
+  engine::SceneObject* editor = engine::SceneObject::Find("CustomMaterialsPanel");
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->ActiveInHierarchy()) << "the editor takes the right slot";
+  TexturesPanelsManager* manager = TexturesPanelsManager::Instance();
+  EXPECT_FALSE(manager->advancedTexturesPanel->IsShown());
+  CustomMaterialItem* item = editor->GetComponent<CustomMaterialItem>();
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(item->currentMaterial.Get(), walls.front());
+  EXPECT_TRUE(item->ApplyToGroup()) << "walls are edited together";
+
+  // A colour from the colour window paints every wall.
+  program.Play(Click("CustomMaterialsPanel/Color"));
+  ColorPickerPanel* window = ColorPickerPanel::Instance();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->IsShowen());
+  program.Play(Click("ColorPickerPanel/ColorPicker/Hue") + ClickAt("ColorPickerPanel/ColorPicker/SaturationBrightness", 0.9f, 0.8f), 40);
+  const engine::Color painted = walls.front()->material->GetColor();
+  for (MaterialContainer* mc : walls) EXPECT_NEAR(mc->material->GetColor().g, painted.g, 1e-4f);
+  EXPECT_GT(std::fabs(painted.r - painted.b) + std::fabs(painted.g - painted.b), 0.2f) << "a saturated colour";
+  // The colour is kept among the user's colours.
+  program.Play(Click("ColorPickerPanel/Сохранить цвет"));
+  EXPECT_NE(engine::Settings::GetString("UserColors").find(ColorsCollection::ToHex(painted)), std::string::npos);
+
+  // The eyedropper takes the colour of the screen under the next press onto the walls; the UI
+  // takes no input meanwhile.
+  const engine::Texture2D scene = program.Shot();
+  const int px = 700, py = 160;
+  const engine::Color under = scene.GetPixel(px, py);
+  program.Play(Click("ColorPickerPanel/Пипетка"));
+  ASSERT_EQ(engine::ui::EventSystem::Current(), nullptr) << "the UI is off while the eyedropper waits";
+  program.Play("move " + std::to_string(px) + " " + std::to_string(py) + "\nwait 1\ndown 0\nwait 2\nup 0\n", 40);
+  EXPECT_NE(engine::ui::EventSystem::Current(), nullptr);
+  const engine::Color picked = walls.back()->material->GetColor();
+  EXPECT_NEAR(picked.r, under.r, 0.02f);
+  EXPECT_NEAR(picked.g, under.g, 0.02f);
+  EXPECT_NEAR(picked.b, under.b, 0.02f);
+  program.Play(Click("ColorPickerPanel/Закрыть"), 40);
+  const engine::Texture2D coloured = program.Shot();
+  EXPECT_GT(testing_support::ChangedShare(before, coloured, 0, 0, 1920, 1080), 0.05f) << "the walls show the colour";
+
+  // A typed tiling with a decimal comma, then a slider.
+  program.Play(Click("CustomMaterialsPanel/Tiling/X") + "tap backspace\nwait 1\ntext 2,5\nwait 1\ntap return\n", 40);
+  for (MaterialContainer* mc : walls) EXPECT_FLOAT_EQ(mc->textureScaleX, 2.5f);
+  ASSERT_TRUE(item->MetallicShown()) << "the walls' material has a metallic value";
+  program.Play(ClickAt("CustomMaterialsPanel/Metallic/Slider", 0.75f, 0.5f), 40);
+  for (MaterialContainer* mc : walls) EXPECT_NEAR(mc->metallic, 0.75f, 0.05f);
+
+  // Each Ctrl+Z takes one edit back, on every wall.
+  const std::string undo = "key-down lctrl\nwait 1\ntap z\nwait 1\nkey-up lctrl\n";
+  program.Play(undo, 5);
+  for (MaterialContainer* mc : walls) {
+    EXPECT_NEAR(mc->metallic, metallicBefore, 1e-4f);
+    EXPECT_FLOAT_EQ(mc->textureScaleX, 2.5f);
+  }
+  program.Play(undo, 5);
+  for (MaterialContainer* mc : walls) EXPECT_FLOAT_EQ(mc->textureScaleX, tilingBefore);
+  program.Play(undo, 5);
+  EXPECT_NEAR(walls.front()->material->GetColor().g, painted.g, 1e-4f) << "the eyedropper's colour was its own point";
+  program.Play(undo, 5);
+  const engine::Texture2D undone = program.Shot();
+  EXPECT_LT(testing_support::ChangedShare(before, undone, 0, 0, 1920, 1080), 0.01f) << "the colour is taken back too";
 }
 
 }  // namespace

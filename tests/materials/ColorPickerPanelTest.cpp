@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "materials/editor/ColorPickerPanel.h"
@@ -89,6 +90,7 @@ TEST_F(ColorPickerPanelTest, TheEditorsColourButtonRoutesTheWindowAndASecondPres
   container->materialName = "Wall";
   auto* item = engine::SceneObject::Create("Item")->AddComponent<CustomMaterialItem>();
   item->colorPicker = window;
+  item->color = engine::ui::CreateUIObject("Swatch", nullptr).AddComponent<engine::ui::Image>();
   item->SetCustomMaterial(container.get(), nullptr);
   window->Hide();
   item->SelectColor();

@@ -1,23 +1,35 @@
 // The cloud texture list against a real local HTTP server: the requests' methods, addresses,
 // headers and bodies; the record created, fetched back and updated; queued saves; another user's
-// record; failures; the limit and the duplicate-name prompt.
+// record; failures; the limit and the duplicate-name prompt; the upload form's checks and record.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 
 #include "catalog/model/CatalogTexture.h"
 #include "catalog/model/registry/FurnitureData.h"
+#include "core/base/UtilsFiles.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/Json.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/dialogs/DialogAlert.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "engine/ui/dialogs/DialogPrompt.h"
+#include "materials/textures/TexturesLoaderForm.h"
 #include "materials/textures/TexturesSaver.h"
 #include "net/TokenUtils.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -233,6 +245,148 @@ TEST_F(TexturesSaverTest, ALoggedInStartFetchesTheListIntoTheCloudCatalog) {
   CatalogTexture* cloud = FurnitureData::inst()->GetTextureCatalog("Облачные текстуры");
   ASSERT_NE(cloud, nullptr);
   EXPECT_NE(cloud->GetSubcatalogByName("Текстуры")->GetTexture("Дуб"), nullptr);
+}
+
+}  // namespace
+
+/* The upload form sends through the same list */
+
+namespace {
+
+class TexturesLoaderFormTest : public TexturesSaverTest {
+ protected:
+  void SetUp() override {
+    TexturesSaverTest::SetUp();
+    engine::SceneObject& canvas = engine::ui::CreateUIObject("Canvas", nullptr);
+    canvas.AddComponent<engine::ui::Canvas>();
+    form = &CreateTexturesLoaderForm(canvas);
+    form->Show();
+    world.Step(1.0f / 60);
+    engine::Texture2D picture(4, 2, engine::TextureFormat::RGBA32, false);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 4; ++x) picture.SetPixel(x, y, engine::Color(0.25f * static_cast<float>(x), 0.5f, 1, 1));
+    picture.Apply();
+    const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+    pngPath = dir / "Обои в полоску.png";
+    ASSERT_TRUE(engine::WriteFileAtomic(pngPath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
+  }
+  // Uploads the picture as the file pick does and fills every input.
+  void Fill() {
+    TexturesLoaderUpload::inst()->FileSelected("file:///" + pngPath.string());
+    ASSERT_TRUE(StepUntil([&] { return form->image.Exists(); }));
+    form->textureName->SetText("Полоска");
+    form->metallic->SetText("0");
+    form->smoothness->SetText("0,5");
+    form->width->SetText("0.53");
+    form->height->SetText("10");
+    form->wallpaper->inputPackSize->SetText("6");
+    form->wallpaper->inputOffset->SetText("0,32");
+    form->wallpaper->inputPrice->SetText("1490");
+  }
+  std::string TopAlertTitle() {
+    engine::ui::DialogAlert* alert = engine::ui::DialogManager::Instance().TopDialog();
+    if (!alert) return {};
+    EXPECT_EQ(alert->GetBody(), "Повторите ввод");
+    EXPECT_EQ(alert->GetIcon(), "pan_tool");
+    return alert->GetTitle();
+  }
+  testing_support::TempDir dir;
+  std::filesystem::path pngPath;
+  TexturesLoaderForm* form = nullptr;
+};
+
+TEST_F(TexturesLoaderFormTest, AFilledFormSendsOneRecordWithItsSizesAndTheTypesValues) {
+  Fill();
+  EXPECT_TRUE(form->textureImage->GetSceneObject().ActiveSelf()) << "the picture is shown";
+  EXPECT_FALSE(form->clickUploadText->ActiveSelf());
+  ASSERT_TRUE(form->CheckField());
+  EXPECT_FALSE(form->GetSceneObject().ActiveSelf()) << "the form closes";
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(StoredNames(), (std::vector<std::string>{"Полоска"}));
+  std::lock_guard<std::mutex> lock(mutex);
+  const auto list = TexturesListFromJson(engine::JsonParse(stored)["data"].get<std::string>());
+  ASSERT_TRUE(list && list->size() == 1);
+  const TextureData& sent = list->front();
+  EXPECT_FLOAT_EQ(sent.info.metallic, 0);
+  EXPECT_FLOAT_EQ(sent.info.smoothness, 0.5f);
+  EXPECT_TRUE(sent.info.isUsers);
+  EXPECT_FLOAT_EQ(sent.info.specs.sizeX, 0.53f);
+  EXPECT_FLOAT_EQ(sent.info.specs.sizeY, 10);
+  EXPECT_EQ(sent.info.specs.packSize, 6);
+  EXPECT_FLOAT_EQ(sent.info.specs.offset, 0.32f);
+  EXPECT_FLOAT_EQ(sent.info.specs.price, 1490);
+  engine::Texture2D back(1, 1);
+  const std::string png = [&] {
+    std::string bytes;
+    const auto decoded = UtilsFiles::FromBase64(sent.data);
+    return decoded ? std::string(decoded->begin(), decoded->end()) : bytes;
+  }();
+  ASSERT_TRUE(back.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
+  EXPECT_EQ(back.GetWidth(), 4);
+  EXPECT_EQ(back.GetHeight(), 2);
+}
+
+TEST_F(TexturesLoaderFormTest, TheFirstFailingCheckAlertsAndNothingIsSent) {
+  struct Case {
+    const char* name;
+    std::function<void(TexturesLoaderForm&)> spoil;
+    const char* title;
+  } cases[] = {
+      {"metal and width empty", [](TexturesLoaderForm& f) { f.metallic->SetText(""); f.width->SetText(""); },
+       "Необходимо ввести значение металла"},
+      {"metal no number", [](TexturesLoaderForm& f) { f.metallic->SetText("много"); }, "Необходимо ввести значение металла"},
+      {"smoothness empty", [](TexturesLoaderForm& f) { f.smoothness->SetText(""); }, "Необходимо ввести значение отражения"},
+      {"width no number", [](TexturesLoaderForm& f) { f.width->SetText("0,5,3"); }, "Необходимо ввести ширину"},
+      {"height empty", [](TexturesLoaderForm& f) { f.height->SetText(""); }, "Необходимо ввести высоту"},
+      {"pack size empty", [](TexturesLoaderForm& f) { f.wallpaper->inputPackSize->SetText(""); }, "Необходимо ввести количество"},
+      {"offset no number", [](TexturesLoaderForm& f) { f.wallpaper->inputOffset->SetText("x"); }, "Необходимо ввести отступ"},
+      {"price empty", [](TexturesLoaderForm& f) { f.wallpaper->inputPrice->SetText(""); }, "Необходимо ввести стоимость"},
+  };
+  engine::ui::DialogManager::Instance().HideAll();
+  EXPECT_FALSE(form->CheckField());
+  EXPECT_EQ(TopAlertTitle(), "Необходимо загрузить текстуру");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::ui::DialogManager::Instance().HideAll();
+    Fill();
+    c.spoil(*form);
+    EXPECT_FALSE(form->CheckField());
+    EXPECT_EQ(TopAlertTitle(), c.title);
+    EXPECT_TRUE(form->GetSceneObject().ActiveSelf()) << "the form stays open";
+  }
+  world.StepFrames(5);
+  EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(TexturesLoaderFormTest, ATypeWithoutGroupNeedsNoValuesAndAClosedFormNeedsANewUpload) {
+  Fill();
+  form->dropdownValue->SetValue(4);
+  EXPECT_FALSE(form->wallpaper->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(form->typeData.Exists());
+  form->dropdownValue->SetValue(1);
+  EXPECT_TRUE(form->floorTile->GetSceneObject().ActiveSelf());
+  form->dropdownValue->SetValue(5);
+  form->CloseTexturesLoaderForm();
+  EXPECT_FALSE(form->GetSceneObject().ActiveSelf());
+  form->Show();
+  EXPECT_TRUE(form->metallic->GetText().empty());
+  engine::ui::DialogManager::Instance().HideAll();
+  EXPECT_FALSE(form->CheckField());
+  EXPECT_EQ(TopAlertTitle(), "Необходимо загрузить текстуру");
+  Fill();
+  EXPECT_TRUE(form->CheckField()) << "no type group: its values are 0";
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Полоска"}));
+}
+
+TEST_F(TexturesLoaderFormTest, AFileThatIsMissingOrNoImageGivesNoPicture) {
+  const std::filesystem::path text = dir / "notes.png";
+  ASSERT_TRUE(engine::WriteFileAtomic(text, "not an image"));
+  for (const std::string& url : {"file:///" + (dir / "missing.png").string(), "file:///" + text.string()}) {
+    TexturesLoaderUpload::inst()->FileSelected(url);
+    world.StepFrames(5);
+    EXPECT_FALSE(form->image.Exists()) << url;
+  }
 }
 
 }  // namespace

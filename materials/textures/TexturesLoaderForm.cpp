@@ -1,0 +1,401 @@
+#include "materials/textures/TexturesLoaderForm.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/base/UtilsFiles.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "materials/editor/CustomMaterialItem.h"
+#include "materials/textures/TexturesSaver.h"
+#include "materials/textures/TextureFormRows.h"
+#include "ui/toolkit/LabelledButton.h"
+
+namespace DuduverudIzeriv {
+
+namespace texture_form {
+
+void Alert(const char* message) {
+  engine::ui::DialogManager::ShowAlert(TexturesLoaderForm::kRetry, "Понятно", {}, message, TexturesLoaderForm::kIcon);
+}
+
+std::string LocalFilePath(const std::string& url) {
+  if (url.rfind("file:///", 0) == 0) return url.substr(7);
+  if (url.rfind("file://", 0) == 0) return url.substr(7);
+  if (url.find("://") == std::string::npos) return url;
+  return {};
+}
+
+}  // namespace texture_form
+
+namespace {
+
+bool Empty(const engine::ui::InputField* field) { return !field || field->GetText().empty(); }
+
+}  // namespace
+
+using texture_form::Alert;
+
+/* TexturesLoaderUpload */
+
+void TexturesLoaderUpload::FileSelected(const std::string& url) {
+  StartTask(LoadTexture(engine::Handle<TexturesLoaderUpload>(this), url));
+}
+
+engine::Task TexturesLoaderUpload::LoadTexture(engine::Handle<TexturesLoaderUpload> self, std::string url) {
+  std::vector<std::uint8_t> bytes;
+  const std::string path = texture_form::LocalFilePath(url);
+  if (!path.empty()) {
+    std::string error;
+    const auto content = engine::ReadRegularFile(path, kMaxImageBytes, &error);
+    if (!content) {
+      engine::Log::Error("Image not loaded from " + url + ": " + error);
+      co_return;
+    }
+    bytes.assign(content->begin(), content->end());
+  } else {
+    std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+    request->SetMaxBodySize(kMaxImageBytes);
+    co_await request->SendWebRequest();
+    if (request->HasError()) {
+      engine::Log::Error("Image not loaded from " + url + ": " + request->Error());
+      co_return;
+    }
+    bytes = request->Bytes();
+  }
+  if (!self.Exists()) co_return;
+  if (self->textureLoadEvent.Count() == 0) {
+    engine::Log::Error("Image loaded, but no event subscribers which can receive it");
+    co_return;
+  }
+  engine::Texture2D* texture = engine::Texture2D::Create(1, 1);
+  if (!texture->LoadImage(std::span<const std::uint8_t>(bytes.data(), bytes.size()))) {
+    engine::Object::Destroy(texture);
+    engine::Log::Error("Image not loaded from " + url + ": not a PNG or JPEG image");
+    co_return;
+  }
+  engine::Log::Info("Loaded image from URL: " + url);
+  self->textureLoadEvent.Invoke(texture);
+}
+
+/* TypeInput */
+
+bool TypeInput::CheckValues(std::int32_t& packSize, float& offset, float& price) {
+  const std::pair<engine::ui::InputField*, const char*> checks[] = {
+      {inputPackSize.Get(), "Необходимо ввести количество"},
+      {inputOffset.Get(), "Необходимо ввести отступ"},
+      {inputPrice.Get(), "Необходимо ввести стоимость"}};
+  for (const auto& [field, message] : checks) {
+    float v = 0;
+    if (field && !ParseUserNumber(field->GetText(), v)) {  // empty or no number alike
+      Alert(message);
+      return false;
+    }
+  }
+  GetValues(packSize, offset, price);
+  return true;
+}
+
+void TypeInput::GetValues(std::int32_t& packSize, float& offset, float& price) const {
+  float v = 0;
+  packSize = inputPackSize.Exists() && ParseUserNumber(inputPackSize->GetText(), v) ? static_cast<std::int32_t>(std::lround(v)) : 0;
+  offset = inputOffset.Exists() && ParseUserNumber(inputOffset->GetText(), v) ? v : 0;
+  price = inputPrice.Exists() && ParseUserNumber(inputPrice->GetText(), v) ? v : 0;
+}
+
+void TypeInput::OnCloseButton() {
+  for (engine::ui::InputField* field : {inputPackSize.Get(), inputOffset.Get(), inputPrice.Get()})
+    if (field) field->SetTextWithoutNotify("");
+}
+
+/* TexturesLoaderForm */
+
+void TexturesLoaderForm::OnStart() {
+  if (TexturesLoaderUpload* upload = TexturesLoaderUpload::inst()) {
+    const engine::Handle<TexturesLoaderForm> self(this);
+    upload->textureLoadEvent.Add([self](engine::Texture2D* texture) {
+      if (self.Exists()) self->ShowTexturesIcon(texture);
+    });
+  }
+  values = {{0, wallpaper}, {1, floorTile}, {2, floorWall}, {3, laminate}, {4, {}}, {5, {}}};
+  for (const auto& [index, group] : values)
+    if (group.Exists()) group->GetSceneObject().SetActive(false);
+  typeData = wallpaper;
+  if (typeData.Exists()) typeData->GetSceneObject().SetActive(true);
+}
+
+void TexturesLoaderForm::Show() {
+  engine::SceneObject* root = texturedLoaderForm.Exists() ? texturedLoaderForm.Get() : &GetSceneObject();
+  root->SetActive(true);
+}
+
+void TexturesLoaderForm::PickFile() {
+  const engine::Handle<TexturesLoaderForm> self(this);
+  engine::ui::DialogManager::ShowPrompt("Загрузить текстуру", "", "Путь к файлу текстуры (PNG, JPEG)", "Загрузить",
+                                        [self](const std::string& typed) {
+                                          if (!self.Exists() || typed.empty()) return;
+                                          const std::string url =
+                                              typed.rfind("file://", 0) == 0 ? typed : "file:///" + typed;
+                                          if (TexturesLoaderUpload* upload = TexturesLoaderUpload::inst())
+                                            upload->FileSelected(url);
+                                        },
+                                        "Отмена");
+}
+
+void TexturesLoaderForm::ShowTexturesIcon(engine::Texture2D* texture) {
+  if (!texture) return;
+  image = texture;
+  if (engine::ui::Image* shown = textureImage.Get()) {
+    const engine::Vector2 size(static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight()));
+    shown->SetSprite(engine::ui::Sprite::Create(engine::Handle<engine::Object>(texture), size, engine::Rect({0, 0}, size)));
+    shown->GetSceneObject().SetActive(true);
+  }
+  if (clickUploadText.Exists()) clickUploadText->SetActive(false);
+  if (textureBackground.Exists()) textureBackground->GetSceneObject().SetActive(false);
+}
+
+void TexturesLoaderForm::SetTypeValue() {
+  if (typeData.Exists()) typeData->GetSceneObject().SetActive(false);
+  const int value = dropdownValue.Exists() ? dropdownValue->GetValue() : 0;
+  const auto it = values.find(value);
+  if (it != values.end()) typeData = it->second;
+  if (typeData.Exists()) typeData->GetSceneObject().SetActive(true);
+}
+
+bool TexturesLoaderForm::ReadNumber(engine::ui::InputField* field, const char* message, float& value) {
+  if (!Empty(field) && ParseUserNumber(field->GetText(), value)) return true;
+  Alert(message);  // an empty field and one that is no number alike
+  return false;
+}
+
+bool TexturesLoaderForm::CheckField() {
+  if (!image.Exists()) {
+    Alert("Необходимо загрузить текстуру");
+    return false;
+  }
+  float m = 0, s = 0, w = 0, h = 0;
+  if (!ReadNumber(metallic.Get(), "Необходимо ввести значение металла", m)) return false;
+  if (!ReadNumber(smoothness.Get(), "Необходимо ввести значение отражения", s)) return false;
+  if (!ReadNumber(width.Get(), "Необходимо ввести ширину", w)) return false;
+  if (!ReadNumber(height.Get(), "Необходимо ввести высоту", h)) return false;
+  std::int32_t p = 0;
+  float o = 0, c = 0;
+  if (TypeInput* group = typeData.Get()) {
+    if (!group->CheckValues(p, o, c)) return false;
+  }
+  packSize = p;
+  offset = o;
+  price = c;
+  SendData();
+  return true;
+}
+
+void TexturesLoaderForm::SendData() {
+  engine::Texture2D* picture = image.Get();
+  if (!picture) return;
+  float m = 0, s = 0, w = 0, h = 0;
+  if (metallic.Exists()) ParseUserNumber(metallic->GetText(), m);
+  if (smoothness.Exists()) ParseUserNumber(smoothness->GetText(), s);
+  if (width.Exists()) ParseUserNumber(width->GetText(), w);
+  if (height.Exists()) ParseUserNumber(height->GetText(), h);
+  TextureData record;
+  record.name = textureName.Exists() ? textureName->GetText() : std::string();
+  record.data = ConvertImage(*picture);
+  record.info.name = record.name;
+  record.info.metallic = m;
+  record.info.smoothness = s;
+  record.info.isUsers = true;
+  record.info.specs = RoomRepair{};
+  record.info.specs.sizeX = w;
+  record.info.specs.sizeY = h;
+  record.info.specs.packSize = packSize;
+  record.info.specs.offset = offset;
+  record.info.specs.price = price;
+  engine::Log::Info("Texture upload: " + record.name + ", " + std::to_string(record.data.size()) + " bytes of Base64");
+  if (TexturesSaver* saver = texturesSaver.Exists() ? texturesSaver.Get() : TexturesSaver::inst())
+    saver->SaveTexture(record);
+  engine::SceneObject* root = texturedLoaderForm.Exists() ? texturedLoaderForm.Get() : &GetSceneObject();
+  root->SetActive(false);
+}
+
+std::string TexturesLoaderForm::ConvertImage(engine::Texture2D& texture) {
+  const std::vector<std::uint8_t> png = texture.EncodeToPNG();
+  return UtilsFiles::ToBase64(std::span<const std::uint8_t>(png.data(), png.size()));
+}
+
+void TexturesLoaderForm::CloseTexturesLoaderForm() {
+  image = nullptr;
+  for (engine::ui::InputField* field : {metallic.Get(), smoothness.Get(), width.Get(), height.Get()})
+    if (field) field->SetTextWithoutNotify("");
+  if (TypeInput* group = typeData.Get()) group->OnCloseButton();
+  if (textureImage.Exists()) textureImage->GetSceneObject().SetActive(false);
+  if (clickUploadText.Exists()) clickUploadText->SetActive(true);
+  if (textureBackground.Exists()) textureBackground->GetSceneObject().SetActive(true);
+  engine::SceneObject* root = texturedLoaderForm.Exists() ? texturedLoaderForm.Get() : &GetSceneObject();
+  root->SetActive(false);
+}
+
+}  // namespace DuduverudIzeriv
+
+/* The form's view */
+
+namespace DuduverudIzeriv {
+
+namespace texture_form {
+
+namespace {
+const engine::Color kInk(0.1f, 0.1f, 0.1f, 1);
+}  // namespace
+
+void Place(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size) {
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin({0, 1});
+  rect->SetAnchorMax({0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition(at);
+  rect->SetSizeDelta(size);
+}
+
+engine::ui::Text& Label(engine::SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
+                        engine::Vector2 size) {
+  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(o, at, size);
+  auto* label = o.AddComponent<engine::ui::Text>();
+  label->SetText(text);
+  label->fontSize = 15;
+  label->alignment = engine::ui::TextAnchor::MiddleLeft;
+  label->SetColor(kInk);
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+engine::ui::InputField& Field(engine::SceneObject& parent, const char* name, const char* caption, float y) {
+  engine::SceneObject& row = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(row, {0, y}, {kFormWidth, kRow});
+  Label(row, "Caption", caption, {kPad, -3}, {150, kRow - 6});
+  engine::SceneObject& field = engine::ui::CreateUIObject("Input", &row.GetTransform());
+  Place(field, {170, -3}, {kFormWidth - 170 - kPad, kRow - 6});
+  field.AddComponent<engine::ui::Image>()->SetColor(engine::Color::White());
+  engine::ui::Text& text = Label(field, "Text", "", {4, 0}, {kFormWidth - 170 - kPad - 8, kRow - 6});
+  auto* input = field.AddComponent<engine::ui::InputField>();
+  input->textComponent = &text;
+  return *input;
+}
+
+engine::SceneObject& FormButton(engine::SceneObject& parent, const char* label, engine::Vector2 at, float width,
+                               std::function<void()> onClick) {
+  engine::SceneObject& button = CreateLabelledButton(parent, label, {}, {0, 1});
+  Place(button, at, {width, kRow - 4});
+  auto* clickable = button.AddComponent<engine::ui::Button>();
+  if (onClick) clickable->onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+}  // namespace texture_form
+
+using namespace texture_form;
+
+TexturesLoaderForm& CreateTexturesLoaderForm(engine::SceneObject& canvas) {
+  if (!TexturesLoaderUpload::inst())
+    engine::SceneObject::Create("TexturesLoaderUpload")->AddComponent<TexturesLoaderUpload>();
+  engine::SceneObject& root = engine::ui::CreateUIObject("TexturesLoaderForm", &canvas.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(root);
+  rect->SetAnchorMin({0.5f, 0.5f});
+  rect->SetAnchorMax({0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta({kFormWidth, 600});
+  root.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.9f, 0.91f, 0.93f, 0.98f));
+  auto* form = root.AddComponent<TexturesLoaderForm>();
+  form->texturedLoaderForm = &root;
+  const engine::Handle<TexturesLoaderForm> self(form);
+  Label(root, "Title", "Загрузка текстуры в облако", {kPad, -kPad}, {kFormWidth - 2 * kPad, 28});
+
+  // The upload area: a press asks for the file.
+  engine::SceneObject& upload = engine::ui::CreateUIObject("Upload", &root.GetTransform());
+  Place(upload, {kPad, -48}, {kFormWidth - 2 * kPad, 130});
+  form->textureBackground = upload.AddComponent<engine::ui::Image>();
+  form->textureBackground->SetColor(engine::Color(0.78f, 0.8f, 0.85f, 1));
+  engine::SceneObject& clickArea = engine::ui::CreateUIObject("Area", &upload.GetTransform());
+  auto* areaRect = engine::ui::RectTransform::Of(clickArea);
+  areaRect->SetAnchorMin({0, 0});
+  areaRect->SetAnchorMax({1, 1});
+  areaRect->SetSizeDelta({0, 0});
+  clickArea.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.01f));
+  clickArea.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+    if (self.Exists()) self->PickFile();
+  });
+  form->clickUploadText = &Label(upload, "ClickUpload", "Нажмите, чтобы загрузить текстуру", {kPad, -50},
+                                 {kFormWidth - 4 * kPad, 30})
+                               .GetSceneObject();
+  engine::SceneObject& preview = engine::ui::CreateUIObject("Preview", &root.GetTransform());
+  Place(preview, {kFormWidth / 2 - 65, -48}, {130, 130});
+  form->textureImage = preview.AddComponent<engine::ui::Image>();
+  form->textureImage->SetRaycastTarget(false);
+  preview.SetActive(false);
+
+  float y = -188;
+  form->textureName = &Field(root, "Name", "Название", y);
+  form->metallic = &Field(root, "Metallic", "Металл", y -= kRow);
+  form->smoothness = &Field(root, "Smoothness", "Отражение", y -= kRow);
+  form->width = &Field(root, "Width", "Ширина, м", y -= kRow);
+  form->height = &Field(root, "Height", "Высота, м", y -= kRow);
+
+  // The repair type and its group of inputs.
+  y -= kRow;
+  engine::SceneObject& typeRow = engine::ui::CreateUIObject("Type", &root.GetTransform());
+  Place(typeRow, {0, y}, {kFormWidth, kRow});
+  Label(typeRow, "Caption", "Тип", {kPad, -3}, {150, kRow - 6});
+  engine::SceneObject& dropdownObject = engine::ui::CreateUIObject("Dropdown", &typeRow.GetTransform());
+  Place(dropdownObject, {170, -3}, {kFormWidth - 170 - kPad, kRow - 6});
+  dropdownObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color::White());
+  auto* dropdown = dropdownObject.AddComponent<engine::ui::Dropdown>();
+  dropdown->captionText = &Label(dropdownObject, "Label", "", {4, 0}, {kFormWidth - 170 - kPad - 8, kRow - 6});
+  dropdown->AddOptions({"Обои", "Плитка для пола", "Плитка для стен", "Ламинат", "Краска", "Другое"});
+  dropdown->SetValueWithoutNotify(0);
+  dropdown->RefreshShownValue();
+  dropdown->onValueChanged.AddListener([self](int) {
+    if (self.Exists()) self->SetTypeValue();
+  });
+  form->dropdownValue = dropdown;
+  y -= kRow;
+  struct Group {
+    const char* name;
+    engine::Handle<TypeInput>* slot;
+    bool offset;
+  } groups[] = {{"Wallpaper", &form->wallpaper, true},
+                {"FloorTile", &form->floorTile, false},
+                {"FloorWall", &form->floorWall, false},
+                {"Laminate", &form->laminate, false}};
+  for (const Group& g : groups) {
+    engine::SceneObject& group = engine::ui::CreateUIObject(g.name, &root.GetTransform());
+    Place(group, {0, y}, {kFormWidth, 3 * kRow});
+    auto* inputs = group.AddComponent<TypeInput>();
+    float gy = 0;
+    inputs->inputPackSize = &Field(group, "PackSize", "В упаковке, шт.", gy);
+    if (g.offset) inputs->inputOffset = &Field(group, "Offset", "Раппорт, м", gy -= kRow);
+    inputs->inputPrice = &Field(group, "Price", "Стоимость, руб.", gy -= kRow);
+    *g.slot = inputs;
+  }
+  FormButton(root, "Отправить", {kPad, -600 + kPad + kRow}, 180, [self] {
+    if (self.Exists()) self->CheckField();
+  });
+  FormButton(root, "Закрыть", {kFormWidth - kPad - 180, -600 + kPad + kRow}, 180, [self] {
+    if (self.Exists()) self->CloseTexturesLoaderForm();
+  });
+  root.SetActive(false);
+  return *form;
+}
+
+}  // namespace DuduverudIzeriv
