@@ -293,3 +293,44 @@ TEST_F(CupboardAreaTest, ABakeWithoutAManagerUsesDefaultMaterials) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using namespace DuduverudIzeriv::Cupboard;
+using engine::Vector3;
+
+TEST(CupboardAreaConstruction, ASizeBeforeConstructionLaysOutNothingAndRaisesNoEvent) {
+  engine::World world;
+  auto* area = engine::SceneObject::Create("Body")->AddComponent<CupboardArea>();
+  int changes = 0;
+  area->boundChangeEvent.Add([&] { ++changes; });
+  area->SetSize(2, 0.6f, 1);
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(area->AllWalls().empty());
+  EXPECT_NEAR(area->MiddlePlane().GetDistanceToPoint(Vector3(0, 0, 0.3f)), 0.0f, 1e-6f);
+}
+
+TEST_F(CupboardAreaTest, OnlyHeightCountsForOutOfBoundAndTheMiddlePlaneTakesPointerRays) {
+  PlankObject* p = Shelf(0.5f, 1.0f);
+  p->GetTransform().SetLocalPosition(Vector3(3, 1, 0.3f));
+  EXPECT_FALSE(area->IsOutOfBound(*p)) << "sticking out sideways";
+  p->GetTransform().SetLocalPosition(Vector3(0.5f, 2.5f, 0.3f));
+  EXPECT_TRUE(area->IsOutOfBound(*p));
+  Vector3 hit;
+  ASSERT_TRUE(area->MiddlePlaneRaycast(engine::Ray(Vector3(0.4f, 1.2f, -5), Vector3::Forward()), hit));
+  EXPECT_NEAR(hit.z, 0.3f, 1e-5f);
+  EXPECT_NEAR(hit.x, 0.4f, 1e-5f);
+  EXPECT_FALSE(area->MiddlePlaneRaycast(engine::Ray(Vector3(0.4f, 1.2f, -5), Vector3::Up()), hit));
+  EXPECT_EQ(hit, Vector3::Zero());
+}
+
+TEST_F(CupboardAreaTest, AMultiPlankInsertWithoutItsModelReportsItsBoxArea) {
+  CupboardMultiPlanksObject* insert = area->CreateNewMultiPlanksObject(nullptr, ObjectAligment::Horizontal, 0);
+  insert->SetScale(0.3f, 0.5f, 0.8f);
+  EXPECT_NEAR(insert->GetSquare(), 0.4f, 1e-6f);
+  const auto record = insert->Serialize();
+  EXPECT_NE(dynamic_cast<Serialization::CupboardMultiPlanksObjectData*>(record.get()), nullptr);
+}
+
+}  // namespace

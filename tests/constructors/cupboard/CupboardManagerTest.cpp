@@ -268,3 +268,43 @@ TEST_F(CupboardManagerTest, ABuiltInCoverLiesOnTheWardrobe) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::Vector3;
+
+TEST_F(CupboardManagerTest, CornerCoversAreMirrorImages) {
+  struct Wall {
+    Vector3 position;
+    float width, angle;  // angle about y in [0, 360)
+  };
+  struct Case {
+    int config;
+    Wall walls[5];
+  };
+  // The body 1 × 2 × 0.6 with the box on the open side (0.5) and no base; the ceiling at 3.
+  const Case cases[] = {
+      {2,
+       {{{-2, 1.5f, -1}, 2, 270}, {{-1, 1.5f, 0}, 2, 0}, {{0, 1.5f, 0.3f}, 0.6f, 270}, {{1.75f, 1.5f, 0.6f}, 3.5f, 0},
+        {{3.5f, 1.5f, -0.7f}, 2.6f, 90}}},
+      {3,
+       {{{3, 1.5f, -1}, 2, 90}, {{2, 1.5f, 0}, 2, 0}, {{1, 1.5f, 0.3f}, 0.6f, 90}, {{-0.75f, 1.5f, 0.6f}, 3.5f, 0},
+        {{-2.5f, 1.5f, -0.7f}, 2.6f, 270}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("configuration " + std::to_string(c.config));
+    manager->ChangeWallsConfiguration(c.config);
+    ASSERT_EQ(cover->walls.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      SCOPED_TRACE("wall " + std::to_string(i));
+      const engine::Transform& t = *cover->walls[i].Get();
+      EXPECT_NEAR((t.GetLocalPosition() - c.walls[i].position).Magnitude(), 0.0f, 1e-4f);
+      EXPECT_NEAR(t.GetLocalScale().x, c.walls[i].width, 1e-4f);
+      EXPECT_NEAR(t.GetLocalScale().y, 3.0f, 1e-4f);
+      EXPECT_NEAR(t.GetLocalRotation().EulerAngles().y, c.walls[i].angle, 1e-2f);
+    }
+  }
+}
+
+}  // namespace
