@@ -4,8 +4,15 @@
 #include "constructors/configs/CunstructorConfigsManager.h"
 #include "constructors/cupboard/CupboardCoverManager.h"
 #include "constructors/cupboard/CupboardManager.h"
+#include "constructors/cupboard/CupboardMenu.h"
+#include "constructors/cupboard/CupboardPanel.h"
+#include "constructors/cupboard/CupboardTestGUI.h"
 #include "core/base/Provider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "materials/TexturesItemsPanel.h"
+#include "materials/editor/ColorPickerPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -36,6 +43,16 @@ void InstallConstructors(StartScene& scene) {
   manager->coverManager = cover;
   // Shown by the wardrobe mode.
   cupboards->SetActive(false);
+
+  // The wardrobe editor with its panel and filling catalog, enabled by the wardrobe mode.
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("CupboardCanvas", nullptr);
+  canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(5);
+  CupboardPanel& panel = CreateCupboardPanel(canvas, TexturesItemsPanel::inst(), ColorPickerPanel::inst());
+  CreateCupboardMenu(canvas);
+  auto* editor = engine::SceneObject::Create("CupboardTestGUI")->AddComponent<CupboardTestGUI>();
+  editor->cpbManager = manager;
+  editor->cupboardPanel = &panel;
+  editor->SetEnabled(false);
   Provider<ICupboardGeometryBaker>::Set([]() -> ICupboardGeometryBaker* { return &Baker(); });
 }
 
