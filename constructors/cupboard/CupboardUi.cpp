@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
@@ -45,6 +46,25 @@ engine::ui::Text& Caption(engine::SceneObject& o, const std::string& text, engin
 float FieldX(float width) { return width * 0.55f; }
 
 }  // namespace
+
+engine::SceneObject& ListDropdown::CreateDropdownList() {
+  // The row goes over the rows below it while the list is open.
+  if (engine::Transform* row = GetTransform().GetParent()) row->SetAsLastSibling();
+  engine::SceneObject& list = Child(GetSceneObject(), "Dropdown List");
+  const engine::Vector2 size = engine::ui::RectTransform::Of(GetSceneObject())->GetRect().size();
+  PlaceTopLeft(list, {0, size.y}, {size.x, size.y * static_cast<float>(options.size())});
+  list.AddComponent<engine::ui::Image>()->SetColor(kButton);
+  return list;
+}
+
+engine::ui::Toggle& ListDropdown::CreateItem(engine::SceneObject& list, int index, const engine::ui::OptionData& option) {
+  engine::SceneObject& item = Child(list, "Item " + std::to_string(index) + ": " + option.text);
+  const engine::Vector2 size = engine::ui::RectTransform::Of(GetSceneObject())->GetRect().size();
+  PlaceTopLeft(item, {0, size.y * static_cast<float>(index)}, size);
+  item.AddComponent<engine::ui::Image>()->SetColor(kField);
+  Caption(item, option.text, engine::ui::TextAnchor::MiddleLeft);
+  return *item.AddComponent<engine::ui::Toggle>();
+}
 
 engine::ui::RectTransform& PlaceTopLeft(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size) {
   auto* rect = engine::ui::RectTransform::Of(o);
@@ -96,7 +116,7 @@ engine::ui::Dropdown& DropdownRow(engine::SceneObject& parent, const std::string
   engine::SceneObject& box = Child(row, "Dropdown");
   PlaceTopLeft(box, {FieldX(width), 2}, {width - FieldX(width) - kPad, kRowHeight - 4});
   box.AddComponent<engine::ui::Image>()->SetColor(kField);
-  auto* dropdown = box.AddComponent<engine::ui::Dropdown>();
+  engine::ui::Dropdown* dropdown = box.AddComponent<ListDropdown>();
   dropdown->captionText = &Caption(box, "", engine::ui::TextAnchor::MiddleLeft);
   return *dropdown;
 }

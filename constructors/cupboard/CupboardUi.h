@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/ui/Dropdown.h"
 
 namespace engine {
 class SceneObject;
@@ -28,6 +29,13 @@ class TexturesItemsPanel;
 namespace Cupboard::Ui {
 
 constexpr float kRowHeight = 34, kGap = 6, kPad = 10;
+
+// A drop-down whose open list shows its options as rows under the field.
+class ListDropdown : public engine::ui::Dropdown {
+ protected:
+  engine::SceneObject& CreateDropdownList() override;
+  engine::ui::Toggle& CreateItem(engine::SceneObject& list, int index, const engine::ui::OptionData& option) override;
+};
 
 // Places a child from the top-left corner of its parent.
 engine::ui::RectTransform& PlaceTopLeft(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size);
