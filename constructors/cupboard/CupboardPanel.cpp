@@ -264,8 +264,19 @@ CupboardPanel& CreateCupboardPanel(engine::SceneObject& canvas, TexturesItemsPan
   engine::SceneObject& root = CreateRightSlotPanel(canvas, "CupboardPanel", width);
   auto* panel = root.AddComponent<CupboardPanel>();
   panel->title = &Ui::Label(root, "Шкаф", Ui::kPad, Ui::kPad, width - 2 * Ui::kPad, 18);
-  panel->price = &Ui::Label(root, "0", Ui::kPad, Ui::kPad + Ui::kRowHeight, width - 2 * Ui::kPad, 16);
+  panel->price = &Ui::Label(root, "0", Ui::kPad, Ui::kPad + Ui::kRowHeight, width / 2 - Ui::kPad, 16);
   const engine::Handle<CupboardPanel> self(panel);
+  const float half = (width - 2 * Ui::kPad) / 2;
+  auto finishButton = [&](const char* label, int index, bool save) {
+    engine::SceneObject& b = Ui::ButtonRow(root, label, Ui::kPad + Ui::kRowHeight, half + 2 * Ui::kPad, [self, save] {
+      if (self.Exists() && self->onFinish) self->onFinish(save);
+    });
+    engine::ui::RectTransform::Of(b)->SetAnchoredPosition(
+        {width / 2 + half / 2 * static_cast<float>(index) - Ui::kPad, -(Ui::kPad + Ui::kRowHeight)});
+    engine::ui::RectTransform::Of(b)->SetSizeDelta({half / 2 - Ui::kGap, Ui::kRowHeight});
+  };
+  finishButton("Сохранить", 0, true);
+  finishButton("Закрыть", 1, false);
   const float tabsY = Ui::kPad + 2 * Ui::kRowHeight;
   const float tab = (width - 2 * Ui::kPad) / 3;
   auto tabButton = [&](const char* label, int index, void (CupboardPanel::*show)()) {

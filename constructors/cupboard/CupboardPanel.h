@@ -95,6 +95,7 @@ class CupboardPanel : public Singleton<CupboardPanel> {
   engine::Handle<engine::ui::Text> price;
   engine::Handle<ToggleButton> toggleButton;  // may be absent
   std::function<void()> onShowDoorsPanel;
+  std::function<void(bool)> onFinish;  // the save (true) and close (false) buttons
   engine::Handle<engine::SceneObject> currentPanel;
 
   void ShowBodyPanel();

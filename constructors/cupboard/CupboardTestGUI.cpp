@@ -279,6 +279,9 @@ void CupboardTestGUI::BindPanel() {
   if (!panel || !manager) return;
   const engine::Handle<CupboardTestGUI> self(this);
   const engine::Handle<CupboardManager> m(manager);
+  panel->onFinish = [self](bool save) {
+    if (self.Exists()) self->FinishEditing(save);
+  };
   if (CupboardBodyPanel* body = panel->bodyPanel.Get()) {
     body->SetSize(manager->height, manager->heightRestriction, manager->width, manager->widthRestriction,
                   manager->length, manager->lengthRestriction);
@@ -437,6 +440,17 @@ void CupboardTestGUI::CloseCupboardMenu() {
       [self] {
         if (self.Exists()) self->CloseCupboard();
       });
+}
+
+void CupboardTestGUI::FinishEditing(bool save) {
+  if (inPlan_) {
+    if (ICupboardEditorHost* host = Host()) host->EndEditInPlan(save);
+    return;
+  }
+  if (save)
+    SaveCupboard();
+  else
+    CloseCupboardMenu();
 }
 
 void CupboardTestGUI::CloseCupboard() {

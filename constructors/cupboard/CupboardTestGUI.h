@@ -85,6 +85,10 @@ class CupboardTestGUI : public Singleton<CupboardTestGUI> {
   void CloseCupboardMenu();
   void CloseCupboard();
   void CloseCupboardAndCreateInRoom();
+  // The panel's save and close buttons: in a plan they end the editing there (saving or not); in
+  // the wardrobe mode "save" stores the wardrobe and "close" asks the saver's question.
+  void FinishEditing(bool save);
+  bool InPlan() const { return inPlan_; }
   // Shows the filling catalog of the open wardrobe.
   virtual void SetCupboardCatalogMenu();
 

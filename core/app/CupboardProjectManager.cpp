@@ -103,6 +103,10 @@ void CupboardProjectManager::SaveBeforeClose(const std::string& name, std::funct
     onCancel();
 }
 
+void CupboardProjectManager::EndEditInPlan(bool save) {
+  if (RoomTestGUI* editor = RoomTestGUI::inst()) editor->EndEditCupboard(save);
+}
+
 void CupboardProjectManager::ShowCurrentMode(const Furniture* fur) {
   ProjectManager* modes = ProjectManager::inst();
   if (!modes) return;

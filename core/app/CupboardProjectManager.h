@@ -56,6 +56,8 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
   /* ICupboardEditorHost */
   void SaveBeforeClose(const std::string& name, std::function<void()> onSave, std::function<void()> onCancel) override;
   void ShowCurrentMode(const Furniture* fur) override;
+  // As the furniture edit buttons of the top panel: the room editor ends the editing.
+  void EndEditInPlan(bool save) override;
 
  protected:
   void OnCreate() override;

@@ -180,10 +180,11 @@ TEST(WardrobeEditorRoad, APlacedWardrobeIsResizedBuiltInFilledAndSavedBackIntoTh
   EXPECT_TRUE(area->PlankObjects().empty()) << "deleted";
   EXPECT_NEAR(gui->LastPrice(), priceBefore, 0.01f);
 
-  // Saved back into the room.
+  // Saved back into the room with the panel's save button.
   const float editedWidth = area->GetAllBounds().size().x;
-  room->EndEditCupboard(true);
-  program.Frames(5);
+  engine::Transform* save = panel->GetTransform().Find("Сохранить");
+  ASSERT_NE(save, nullptr);
+  program.Play(Click(save->GetSceneObject()), 5);
   EXPECT_EQ(manager->GetCupboardArea(), nullptr);
   CupboardRoomObject* placed = TheWardrobe();
   ASSERT_NE(placed, nullptr) << "the saved wardrobe stands in the room again";
