@@ -87,6 +87,8 @@ void CupboardProjectManager::Show(const Furniture* fur) {
 }
 
 void CupboardProjectManager::Hide() {
+  // The wardrobe's panel leaves the right-hand slot with its mode.
+  if (cupboardPanel.Exists()) cupboardPanel->Hide();
   SetConstructorActive(false);
   UnsubscribeCatalogs();
 }

@@ -1,8 +1,9 @@
 // The wardrobe editor in the program itself (its start scene, headless, scripted input): a
 // wardrobe placed in the room is opened for editing, made wider and built in through its panel,
-// a shelf is dragged in from the filling catalog, selected and deleted with the Delete key, and
-// the wardrobe is saved back into the room; a wardrobe item of the catalog registry opens the
-// wardrobe mode, and closing it with the saver's "ДА" stores it and places it in the room.
+// a shelf is dragged in from the filling catalog, selected and deleted with the Delete key, one
+// let go beside it is not kept, and the wardrobe is saved back into the room with the panel's
+// button; a wardrobe item of the catalog registry opens the wardrobe mode, and closing it with the
+// saver's "ДА" stores it and places it in the room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,6 +181,11 @@ TEST(WardrobeEditorRoad, APlacedWardrobeIsResizedBuiltInFilledAndSavedBackIntoTh
   EXPECT_TRUE(area->PlankObjects().empty()) << "deleted";
   EXPECT_NEAR(gui->LastPrice(), priceBefore, 0.01f);
 
+  // A shelf let go beside the wardrobe is not kept.
+  const engine::Vector3 beside = ScreenOf(*area, {-1.2f, 1.1f, area->ContainerBounds().center.z});
+  program.Play(Drag(CentreOf(card->GetSceneObject()), beside), 5);
+  EXPECT_TRUE(area->PlankObjects().empty()) << "dropped outside, deleted";
+
   // Saved back into the room with the panel's save button.
   const float editedWidth = area->GetAllBounds().size().x;
   engine::Transform* save = panel->GetTransform().Find("Сохранить");
@@ -237,6 +243,9 @@ TEST(WardrobeEditorRoad, ARegistryWardrobeOpensTheModeAndClosingWithYesStoresAnd
     ASSERT_NE(yes, nullptr);
     program.Play(Click(yes->GetTransform().GetParent()->GetSceneObject()), 10);
     EXPECT_EQ(modes->CurrentProjectmanager(), plan) << "back in the room";
+    EXPECT_FALSE(CupboardPanel::inst()->IsShown()) << "the wardrobe panel left with its mode";
+    EXPECT_FALSE(CupboardMenu::inst()->IsOpen());
+    EXPECT_FALSE(gui->IsEnabled());
     EXPECT_NE(TheWardrobe(), nullptr) << "the saved wardrobe is placed";
     const std::vector<std::string> names = CupboardManager::JsonSaver().Names();
     EXPECT_NE(std::find(names.begin(), names.end(), "Шкаф-купе_1"), names.end());
