@@ -2,13 +2,58 @@
 
 #include "constructors/RoomObjectConstructors.h"
 #include "constructors/configs/CunstructorConfigsManager.h"
+#include "constructors/cupboard/CupboardCoverManager.h"
+#include "constructors/cupboard/CupboardManager.h"
+#include "constructors/cupboard/CupboardMenu.h"
+#include "constructors/cupboard/CupboardPanel.h"
+#include "constructors/cupboard/CupboardTestGUI.h"
+#include "core/base/Provider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "materials/TexturesItemsPanel.h"
+#include "materials/editor/ColorPickerPanel.h"
 
 namespace DuduverudIzeriv {
+
+namespace {
+
+// The wardrobe's scene-set values: the size of a new wardrobe.
+constexpr float kCupboardHeight = 2.4f, kCupboardWidth = 2.0f, kCupboardLength = 0.6f;
+
+CupboardGeometryBaker& Baker() {
+  static CupboardGeometryBaker baker;
+  return baker;
+}
+
+}  // namespace
 
 void InstallConstructors(StartScene& scene) {
   scene.Managers().AddComponent<CunstructorConfigsManager>();
   scene.Managers().AddComponent<RoomObjectConstructors>();
+
+  // A new start scene is a new run: the wardrobes store reads the settings store again.
+  CupboardManager::ResetJsonSaver();
+  engine::SceneObject* cupboards = engine::SceneObject::Create("CupboardManager");
+  auto* cover = cupboards->AddComponent<CupboardCoverManager>();
+  auto* manager = cupboards->AddComponent<CupboardManager>();
+  manager->height = kCupboardHeight;
+  manager->width = kCupboardWidth;
+  manager->length = kCupboardLength;
+  manager->coverManager = cover;
+  // Shown by the wardrobe mode.
+  cupboards->SetActive(false);
+
+  // The wardrobe editor with its panel and filling catalog, enabled by the wardrobe mode.
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("CupboardCanvas", nullptr);
+  canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(5);
+  CupboardPanel& panel = CreateCupboardPanel(canvas, TexturesItemsPanel::inst(), ColorPickerPanel::inst());
+  CreateCupboardMenu(canvas);
+  auto* editor = engine::SceneObject::Create("CupboardTestGUI")->AddComponent<CupboardTestGUI>();
+  editor->cpbManager = manager;
+  editor->cupboardPanel = &panel;
+  editor->SetEnabled(false);
+  Provider<ICupboardGeometryBaker>::Set([]() -> ICupboardGeometryBaker* { return &Baker(); });
 }
 
 }  // namespace DuduverudIzeriv

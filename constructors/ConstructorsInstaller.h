@@ -3,7 +3,11 @@
 // (CunstructorConfigsManager), handed as ICunstructorConfigsManager, IConstructorConfigs and
 // IConstructorConfigsFile, which the catalog loader feeds the company file; and the factory of
 // the constructors that constructor room objects hold (RoomObjectConstructors, handed as
-// IRoomObjectConstructors).
+// IRoomObjectConstructors); and the wardrobe constructor's manager (CupboardManager, with its
+// room cover, inactive until the wardrobe mode shows it), which publishes the "Cupboards" store to
+// JsonSaverManager, with the wardrobe bake handed as ICupboardGeometryBaker; the wardrobe editor
+// (CupboardTestGUI, disabled until the mode shows it) with its right-slot panel (CupboardPanel) and
+// its filling catalog (CupboardMenu) on a canvas of their own.
 
 #include "core/base/StartScene.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// IProjectTitle: the shown project title as the editor reads it when it saves. The title panel
-// implements it and hands a finder (Provider) in its creation step.
+// IProjectTitle: the shown project title as the editors read it when they save, and set it when
+// they open a project. The title panel implements it and hands a finder (Provider) in its creation
+// step.
 
 #include <string>
 
@@ -12,6 +13,8 @@ class IProjectTitle {
 
   // The title's shown name.
   virtual std::string GetName() const = 0;
+  // Shows `title` as the editable input or as plain text.
+  virtual void SetName(const std::string& title, bool editable) = 0;
 };
 
 }  // namespace DuduverudIzeriv

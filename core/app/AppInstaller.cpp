@@ -2,6 +2,10 @@
 
 #include "core/app/Accounts.h"
 #include "core/app/AssotiateFileExtensionUtils.h"
+#include "constructors/cupboard/CupboardManager.h"
+#include "constructors/cupboard/CupboardPanel.h"
+#include "constructors/cupboard/CupboardTestGUI.h"
+#include "core/app/CupboardProjectManager.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
 #include "core/app/GlobalEventsDispatcher.h"
@@ -84,6 +88,12 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
         engine::Delegate<void()>(prices, &PriceManager::UpdatePrice));
 
   InstallAccounts(scene);
+  // The wardrobe mode: its manager, editor and panel from the constructors' part of the scene.
+  auto* wardrobes = managers.AddComponent<CupboardProjectManager>();
+  wardrobes->cupboardManager = CupboardManager::inst.Get();
+  wardrobes->cupboardTestGui = CupboardTestGUI::inst();
+  wardrobes->cupboardPanel = CupboardPanel::inst();
+  modes->cupboardProjectManager = wardrobes;
 
   ShowSettingsProblem();
 

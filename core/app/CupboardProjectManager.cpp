@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "materials/TexturesItemsPanel.h"
 #include "core/projects/CupboardSaver.h"
+#include "core/app/ProjectManager.h"
+#include "core/base/Provider.h"
 #include "ui/catalog/FurnitureMenu.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
@@ -19,12 +21,19 @@
 
 namespace DuduverudIzeriv {
 
+void CupboardProjectManager::OnCreate() {
+  MonoSingleton::OnCreate();
+  const engine::Handle<CupboardProjectManager> self(this);
+  Provider<ICupboardEditorHost>::Set([self]() -> ICupboardEditorHost* { return self.Get(); });
+}
+
 void CupboardProjectManager::OnStart() {
   if (showAtStart) StartTask(ShowStartCupboard());
   if (!cupboardPanel.Exists()) cupboardPanel = CupboardPanel::inst();
 }
 
 void CupboardProjectManager::OnDestroy() {
+  if (Provider<ICupboardEditorHost>::Get() == this) Provider<ICupboardEditorHost>::Set({});
   UnsubscribeCatalogs();
   UnsubscribeDescriptionMenu();
 }
@@ -49,7 +58,7 @@ void CupboardProjectManager::SetConstructorActive(bool active) {
   if (cameraController.Exists()) cameraController->SetEnabled(active);
 }
 
-void CupboardProjectManager::Show() { throw NotImplementedException(); }
+void CupboardProjectManager::Show() { engine::Log::Warning("CupboardProjectManager: the wardrobe mode opens for an item only"); }
 
 void CupboardProjectManager::Show(const Furniture* fur) {
   if (cupboardManager.Exists() && cupboardManager->coverManager.Exists()) {
@@ -78,11 +87,36 @@ void CupboardProjectManager::Show(const Furniture* fur) {
 }
 
 void CupboardProjectManager::Hide() {
+  // The wardrobe's panel leaves the right-hand slot with its mode.
+  if (cupboardPanel.Exists()) cupboardPanel->Hide();
   SetConstructorActive(false);
   UnsubscribeCatalogs();
 }
 
-void CupboardProjectManager::ReplaceFurniture(const Furniture*) { throw NotImplementedException(); }
+void CupboardProjectManager::ReplaceFurniture(const Furniture*) {
+  engine::Log::Warning("CupboardProjectManager: the wardrobe mode replaces no furniture");
+}
+
+void CupboardProjectManager::SaveBeforeClose(const std::string& name, std::function<void()> onSave,
+                                             std::function<void()> onCancel) {
+  if (CupboardSaver* saver = CupboardSaver::inst())
+    saver->SaveBeforeClose(name, std::move(onSave), std::move(onCancel));
+  else if (onCancel)
+    onCancel();
+}
+
+void CupboardProjectManager::EndEditInPlan(bool save) {
+  if (RoomTestGUI* editor = RoomTestGUI::inst()) editor->EndEditCupboard(save);
+}
+
+void CupboardProjectManager::ShowCurrentMode(const Furniture* fur) {
+  ProjectManager* modes = ProjectManager::inst();
+  if (!modes) return;
+  if (fur)
+    modes->ShowCurrentMode(fur);
+  else
+    modes->ShowCurrentMode();
+}
 
 void CupboardProjectManager::ShowMenu() {
   if (cupboardPanel.Exists()) cupboardPanel->ShowMenu();

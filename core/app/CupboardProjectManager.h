@@ -1,7 +1,10 @@
 #pragma once
 // CupboardProjectManager: the wardrobe constructor, as a mode of its own and opened on top of the
-// plan for a placed wardrobe. Lifecycle: OnStart (start item, panel), OnDestroy (subscriptions).
+// plan for a placed wardrobe; the editor's host (the save question, the way back). Lifecycle:
+// OnCreate (hands itself as ICupboardEditorHost), OnStart (start item, panel), OnDestroy
+// (subscriptions).
 
+#include "constructors/cupboard/ICupboardEditorHost.h"
 #include "core/base/IProjectManager.h"
 #include "core/base/MonoSingleton.h"
 #include "engine/math/Vector3.h"
@@ -19,7 +22,9 @@ class CupboardPanel;
 class CustomCubemapLoader;
 class PlanManager;
 
-class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>, public IProjectManager {
+class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
+                               public IProjectManager,
+                               public ICupboardEditorHost {
  public:
   engine::Handle<CupboardManager> cupboardManager;
   engine::Handle<CupboardTestGUI> cupboardTestGui;
@@ -31,7 +36,7 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>, pub
 
   engine::SceneObject* CurrentEditCupboard() const { return currentEditCupboard.Get(); }
 
-  /* IProjectManager; Show() and ReplaceFurniture throw NotImplementedException */
+  /* IProjectManager; Show() and ReplaceFurniture are not offered: they log a warning */
   void Show() override;
   void Show(const Furniture* fur) override;
   void Hide() override;
@@ -48,7 +53,14 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>, pub
   // item. Null and nothing done when the constructor is not open.
   const Furniture* HideCupboardInPlan(bool save);
 
+  /* ICupboardEditorHost */
+  void SaveBeforeClose(const std::string& name, std::function<void()> onSave, std::function<void()> onCancel) override;
+  void ShowCurrentMode(const Furniture* fur) override;
+  // As the furniture edit buttons of the top panel: the room editor ends the editing.
+  void EndEditInPlan(bool save) override;
+
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
 

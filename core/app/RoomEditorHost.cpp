@@ -1,4 +1,5 @@
 #include "core/app/RoomEditorHost.h"
+#include "constructors/cupboard/CupboardManager.h"
 #include "core/app/CupboardProjectManager.h"
 #include "core/app/ProjectManager.h"
 
@@ -123,6 +124,10 @@ const Furniture* RoomEditorHost::HideCupboardInPlan(bool save, engine::Vector3& 
   if (const engine::SceneObject* edited = wardrobes->CurrentEditCupboard())
     position = edited->GetTransform().GetPosition();
   return wardrobes->HideCupboardInPlan(save);
+}
+
+std::string RoomEditorHost::CupboardRecord(const std::string& name) {
+  return CupboardManager::JsonSaver().GetDataJSON(name);
 }
 
 void RoomEditorHost::ShowFurniture(engine::SceneObject* go, const Furniture* item) {

@@ -43,6 +43,8 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void ShowInPlanCupboard(const Furniture* item, engine::SceneObject* go, const engine::Vector3& corner,
                           PlanManager* plan) override;
   const Furniture* HideCupboardInPlan(bool save, engine::Vector3& position) override;
+  // From the wardrobes store ("Cupboards").
+  std::string CupboardRecord(const std::string& name) override;
   void ShowFurniture(engine::SceneObject* go, const Furniture* item) override;
 
   // The estimate lines' descriptions from the price manager's active router and reports.

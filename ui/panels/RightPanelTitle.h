@@ -18,7 +18,7 @@ class RightPanelTitle : public Singleton<RightPanelTitle>, public IProjectTitle 
   bool IsEditable() const { return editable_; }
   const std::string& PreviousName() const { return previousName_; }
   // Remembers the input's text as the previous name, then shows `title` as input or plain text.
-  void SetName(const std::string& title, bool editable) {
+  void SetName(const std::string& title, bool editable) override {
     previousName_ = input_;
     editable_ = editable;
     (editable ? input_ : text_) = title;

@@ -1,5 +1,7 @@
 #include "constructors/cupboard/legs/CupboardLegsConstructor.h"
 
+#include "constructors/cupboard/legs/ISocleHost.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -68,9 +70,15 @@ void CupboardLegsConstructor::CrossPlanks::UpdatePosition() {
   if (isActive) ForceUpdate();
 }
 
-float CupboardLegsConstructor::CrossPlanks::Thickness() const { return kOtherHostPlankThickness; }
+float CupboardLegsConstructor::CrossPlanks::Thickness() const {
+  const ISocleHost* host = parentSocle->SocleHost();
+  return host ? host->SoclePlankThickness() : kOtherHostPlankThickness;
+}
 
-void CupboardLegsConstructor::CrossPlanks::ForceUpdate() { UpdateCrossPlanks(Thickness()); }
+void CupboardLegsConstructor::CrossPlanks::ForceUpdate() {
+  UpdateCrossPlanks(Thickness());
+  if (ISocleHost* host = parentSocle->SocleHost()) host->UpdateSocleWalls(*parentSocle);
+}
 
 void CupboardLegsConstructor::CrossPlanks::UpdateCrossPlanks(float t) {
   const CupboardLegsConstructor& s = *parentSocle;
@@ -92,8 +100,8 @@ void CupboardLegsConstructor::CrossPlanks::SetPlanksMaterial(engine::Material* m
 }
 
 float CupboardLegsConstructor::CrossPlanks::GetPrice() const {
-  // Hosts of every kind price the planks with factor 1 until a body brings its walls' factor.
-  constexpr float factor = 1.0f;
+  const ISocleHost* host = parentSocle->SocleHost();
+  const float factor = host ? host->SoclePriceFactor() : 1.0f;
   float area = 0;
   for (const auto& plank : crossPlanks)
     if (const SceneObject* p = plank.Get()) {
@@ -231,6 +239,8 @@ void CupboardLegsConstructor::Init(BoxArea* host) {
 Transform* CupboardLegsConstructor::Trs() const { return IsDestroyed() ? nullptr : &GetTransform(); }
 
 BoxArea* CupboardLegsConstructor::ConnectedArea() const { return dynamic_cast<BoxArea*>(m_connectedArea.Get()); }
+
+ISocleHost* CupboardLegsConstructor::SocleHost() const { return dynamic_cast<ISocleHost*>(m_connectedArea.Get()); }
 
 void CupboardLegsConstructor::FitToBoundBottom(const engine::Bounds& bounds) {
   GetTransform().SetLocalPosition(Vector3(bounds.center.x, bounds.min().y, bounds.center.z));

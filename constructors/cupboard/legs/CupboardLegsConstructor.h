@@ -3,8 +3,9 @@
 // and at the back), four legs and a front apron, each a switchable, separately priced part. It
 // builds everything as child objects of its own transform, whose origin is the bottom centre of
 // the body: x across the width, y up, z along the depth; all of it hangs below y = 0. A
-// stand-alone base ("CpbLegs" of a constructor room object) has no host; with a host of any kind
-// the planks are 0.05 thick, priced with factor 1 and the host's walls are left alone.
+// stand-alone base ("CpbLegs" of a constructor room object) has no host; a host that is an
+// ISocleHost gives the planks' thickness and price factor and fits its side walls to the planks,
+// any other host gets planks 0.05 thick, priced with factor 1, and its walls are left alone.
 // Only BottomSocleData (which parts are on) is saved; sizes come from the host.
 // No lifecycle steps; the parts are destroyed with the object. Main thread only.
 
@@ -32,6 +33,8 @@ class BoxArea;
 }  // namespace DuduverudIzeriv
 
 namespace DuduverudIzeriv::Cupboard::Legs {
+
+class ISocleHost;
 
 class CupboardLegsConstructor : public engine::Component, public IConstructorInRoomObject {
  public:
@@ -72,10 +75,10 @@ class CupboardLegsConstructor : public engine::Component, public IConstructorInR
     void ForceUpdate();
     void UpdateCrossPlanks(float thickness);
     void SetPlanksMaterial(engine::Material* material);
-    // The walls' price factor × the planks' front areas (width × height).
+    // The host's price factor (else 1) × the planks' front areas (width × height).
     float GetPrice() const override;
     void BakeTo(engine::Transform& parent) override;
-    // The plank thickness: 0.05 (no host type gives its own yet).
+    // The plank thickness: the host's, else 0.05.
     float Thickness() const;
   };
 
@@ -166,6 +169,8 @@ class CupboardLegsConstructor : public engine::Component, public IConstructorInR
   ArpronComp* Arpron() const;
   const std::vector<std::unique_ptr<SComponent>>& Components() const { return components; }
   BoxArea* ConnectedArea() const;
+  // The host when it is an ISocleHost.
+  ISocleHost* SocleHost() const;
 
   Serialization::BottomSocleData Serialize() const;
   // Legs, then cross planks; the apron stays as it is.

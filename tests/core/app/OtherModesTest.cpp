@@ -19,13 +19,19 @@ TEST_F(OtherModes, UnsupportedOperationsRaiseNotImplemented) {
       {"viewer Replace", [&] { viewer->ReplaceFurniture(&item); }},
       {"kitchen Show()", [&] { kitchen->Show(); }},
       {"kitchen Replace", [&] { kitchen->ReplaceFurniture(&item); }},
-      {"wardrobe Show()", [&] { cupboard->Show(); }},
-      {"wardrobe Replace", [&] { cupboard->ReplaceFurniture(&item); }},
       {"AR Show(fur)", [&] { ar->Show(&item); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_THROW(c.call(), NotImplementedException);
+  }
+  // The wardrobe mode's unoffered operations log a warning and go on.
+  {
+    testing_support::LogCapture log;
+    EXPECT_NO_THROW(cupboard->Show());
+    EXPECT_NO_THROW(cupboard->ReplaceFurniture(&item));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "the wardrobe mode opens for an item only"));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "the wardrobe mode replaces no furniture"));
   }
   // The empty operations do nothing at all.
   EXPECT_NO_THROW(ar->ReplaceFurniture(&item));

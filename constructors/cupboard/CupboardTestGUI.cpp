@@ -1,0 +1,1057 @@
+#include "constructors/cupboard/CupboardTestGUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <charconv>
+
+#include "catalog/model/registry/FurnitureData.h"
+#include "constructors/cupboard/CupboardArea.h"
+#include "constructors/cupboard/CupboardInnerObject.h"
+#include "constructors/cupboard/CupboardManager.h"
+#include "constructors/cupboard/CupboardMenu.h"
+#include "constructors/cupboard/CupboardPanel.h"
+#include "constructors/cupboard/ICupboardEditorHost.h"
+#include "constructors/cupboard/doors/CDCDoorObject.h"
+#include "constructors/cupboard/doors/CupboardDoorsConstuctor.h"
+#include "constructors/cupboard/doors/CupboardDoorsPanel.h"
+#include "constructors/cupboard/legs/CupboardLegsConstructor.h"
+#include "content/BundlesLoader.h"
+#include "content/IBundleCallback.h"
+#include "core/base/Provider.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "editor/IProjectTitle.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/RenderSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "furniture/FurnitureController.h"
+#include "plan/PlanManager.h"
+#include "ui/toolkit/CustomInput.h"
+#include "ui/toolkit/DragItemController.h"
+#include "ui/toolkit/SmallLoader.h"
+#include "ui/toolkit/SizeValueInput.h"
+
+namespace DuduverudIzeriv {
+
+using Cupboard::CupboardArea;
+using Cupboard::CupboardInnerObject;
+using Cupboard::ObjectAligment;
+using Cupboard::Doors::CDCDoorObject;
+using Cupboard::Doors::CupboardDoorsConstuctor;
+using Cupboard::Doors::DoorInfo;
+
+namespace {
+
+const std::string kFillingPath = "Наполнение шкафа";
+
+ICupboardEditorHost* Host() { return Provider<ICupboardEditorHost>::Get(); }
+
+int Truncate(float amount) { return static_cast<int>(std::trunc(amount)); }
+
+// The shortest text that reads back as the same float.
+std::string PriceText(float price) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, price).ptr;
+  return std::string(buffer, end);
+}
+
+}  // namespace
+
+const std::vector<std::string>& CupboardTestGUI::WallsConfigurationNames() {
+  static const std::vector<std::string> names = {"Вдоль стены", "Встроенный", "Левый угол", "Правый угол"};
+  return names;
+}
+
+const std::vector<std::string>& CupboardTestGUI::ScoleTypesNames() {
+  static const std::vector<std::string> names = {"Нет цоколя", "Цоколь", "Ножки", "Цоколь и ножки"};
+  return names;
+}
+
+/* LIFECYCLE */
+
+void CupboardTestGUI::OnStart() {
+  if (!cam.Exists()) cam = engine::Camera::GetMain();
+  if (!cpbManager.Exists()) cpbManager = engine::World::Current().FindObjectOfType<CupboardManager>(true);
+  if (!cupboardPanel.Exists()) cupboardPanel = CupboardPanel::inst();
+}
+
+void CupboardTestGUI::OnEnable() {
+  Subscribe();
+  if (engine::RenderSystem* render = engine::RenderSystem::Current()) {
+    const engine::Handle<CupboardTestGUI> self(this);
+    render_ = render->OnRenderObject().Subscribe([self](engine::Camera* camera) {
+      if (CupboardTestGUI* gui = self.Get()) gui->DrawHighlight(camera);
+    });
+  }
+}
+
+void CupboardTestGUI::OnDisable() {
+  Unsubscribe();
+  render_.Reset();
+}
+
+void CupboardTestGUI::OnDestroy() {
+  Unsubscribe();
+  render_.Reset();
+}
+
+void CupboardTestGUI::Subscribe() {
+  if (subscribed_) return;
+  subscribed_ = true;
+  DragItemController& furniture = DragItemController::Furniture();
+  DragItemController& elements = DragItemController::Elements();
+  furniture.onCurrentItemDragging.Add({this, &CupboardTestGUI::OnDraggingObjectToCreate});
+  furniture.onCurrentItemCanceld.Add({this, &CupboardTestGUI::OnCancelDraggingObject});
+  furniture.onCurrentItemSetToScene.Add({this, &CupboardTestGUI::OnSetObjectToScene});
+  elements.onCurrentItemDragging.Add({this, &CupboardTestGUI::OnDraggingObjectToCreate});
+  elements.onCurrentItemCanceld.Add({this, &CupboardTestGUI::OnCancelDraggingObject});
+  elements.onCurrentItemSetToScene.Add({this, &CupboardTestGUI::OnCancelDraggingObject});
+}
+
+void CupboardTestGUI::Unsubscribe() {
+  DragItemController& furniture = DragItemController::Furniture();
+  DragItemController& elements = DragItemController::Elements();
+  if (subscribed_) {
+    subscribed_ = false;
+    furniture.onCurrentItemDragging.Remove({this, &CupboardTestGUI::OnDraggingObjectToCreate});
+    furniture.onCurrentItemCanceld.Remove({this, &CupboardTestGUI::OnCancelDraggingObject});
+    furniture.onCurrentItemSetToScene.Remove({this, &CupboardTestGUI::OnSetObjectToScene});
+    elements.onCurrentItemDragging.Remove({this, &CupboardTestGUI::OnDraggingObjectToCreate});
+    elements.onCurrentItemCanceld.Remove({this, &CupboardTestGUI::OnCancelDraggingObject});
+    elements.onCurrentItemSetToScene.Remove({this, &CupboardTestGUI::OnCancelDraggingObject});
+  }
+  if (beginDragSubscribed_) {
+    beginDragSubscribed_ = false;
+    elements.onBeginDrag.Remove({this, &CupboardTestGUI::ResetCurrentPlankObject});
+  }
+}
+
+void CupboardTestGUI::OnUpdate() {
+  CalculatePrice();
+  PointerInput();
+}
+
+/* OPENING */
+
+void CupboardTestGUI::Init(const Furniture* furniture, bool loadFromJson, const std::string& loadName,
+                           bool cupboardInPlan) {
+  StartTask(InitCoroutine(furniture, loadFromJson, loadName, cupboardInPlan));
+}
+
+void CupboardTestGUI::ReInit() { Init(currentFurniture, false, "", false); }
+
+engine::Task CupboardTestGUI::InitCoroutine(const Furniture* furniture, bool loadFromJson, std::string loadName,
+                                            bool cupboardInPlan) {
+  const engine::Handle<CupboardTestGUI> self(this);
+  boxObjects.clear();
+  currentPlankObject.Reset();
+  if (!cpbManager.Exists()) cpbManager = engine::World::Current().FindObjectOfType<CupboardManager>(true);
+  CupboardManager* manager = cpbManager.Get();
+  if (!manager) {
+    engine::Log::Error("CupboardTestGUI: no wardrobe manager in the scene");
+    co_return;
+  }
+  if (manager->GetCupboardArea()) {
+    manager->ClearCupboard();
+    co_await engine::NextFrame();
+    if (!self.Exists() || !cpbManager.Exists()) co_return;
+  }
+  if (!cupboardInPlan) {
+    if (!loadFromJson)
+      manager->CreateCupboard();
+    else
+      manager->CreateCupboard(!loadName.empty() ? loadName : (furniture ? furniture->name : std::string()));
+  }
+  currentFurniture = furniture;
+  cWidth = manager->width;
+  cHeight = manager->height;
+  cLength = manager->length;
+  BindPanel();
+  InitCreateMethods();
+  engine::Log::Warning(std::string("InitCoroutine ") + (loadFromJson ? "True" : "False"));
+  if (!loadFromJson && furniture) {
+    std::pair<int, int> ids{0, 0};
+    if (FurnitureData* data = FurnitureData::inst()) ids = data->GetCatalogAndSubcatlogId(furniture);
+    engine::Log::Error(std::to_string(ids.first) + " " + std::to_string(ids.second) + " " +
+                       std::to_string(furniture->catalogId) + " " + std::to_string(furniture->subcatalogId));
+    manager->SetCatalogInfo(ids.first, ids.second, furniture->id);
+  }
+  if (CupboardArea* area = manager->GetCupboardArea()) ShowPriceLabel(area->CalculateTotalPrice());
+  if (!beginDragSubscribed_) {
+    beginDragSubscribed_ = true;
+    DragItemController::Elements().onBeginDrag.Add({this, &CupboardTestGUI::ResetCurrentPlankObject});
+  }
+  if (cupboardPanel.Exists()) cupboardPanel->onShowDoorsPanel = [self] {
+    if (self.Exists()) self->ShowDoors();
+  };
+  saveName = (furniture ? furniture->name : std::string()) + "_1";
+  inPlan_ = cupboardInPlan;
+  if (!cupboardInPlan) {
+    if (IProjectTitle* title = Provider<IProjectTitle>::Get()) title->SetName(saveName, true);
+    BindRoomCover();
+  }
+  SetCupboardCatalogMenu();
+}
+
+engine::SceneObject* CupboardTestGUI::CreateCupboardInPlan(engine::Transform* bakedCpb, const Furniture* furniture,
+                                                           const engine::Vector3& position, PlanManager* plan) {
+  boxObjects.clear();
+  currentPlankObject.Reset();
+  if (!cpbManager.Exists()) cpbManager = engine::World::Current().FindObjectOfType<CupboardManager>(true);
+  CupboardManager* manager = cpbManager.Get();
+  if (!manager || !furniture) {
+    engine::Log::Error("CupboardTestGUI: no wardrobe manager or item to edit");
+    return nullptr;
+  }
+  engine::SceneObject* edit = engine::SceneObject::Create("EditCupboard");
+  if (bakedCpb) {
+    edit->GetTransform().SetParent(bakedCpb->GetParent(), false);
+    edit->GetTransform().SetRotation(bakedCpb->GetRotation());
+    engine::Object::DestroyImmediate(&bakedCpb->GetSceneObject());
+  }
+  edit->GetTransform().SetPosition(position);
+  const engine::Handle<CupboardTestGUI> self(this);
+  manager->CreateCupboard(furniture->name, &edit->GetTransform(), furniture->loadFromJson,
+                          [self](const std::vector<CupboardInnerObject*>& created) {
+                            if (self.Exists()) self->OnCreateNewPlankObjects(created);
+                          });
+  if (plan) plan->SetupCupboardEditor(manager->GetCupboardArea());
+  currentFurniture = furniture;
+  if (furniture->loadFromJson) {
+    Furniture* item = Item();
+    item->catalogId = manager->catalogId;
+    item->subcatalogId = manager->subcatalogId;
+    item->id = manager->furnitureId;
+    if (FurnitureData* data = FurnitureData::inst())
+      if (const Furniture* source = data->GetFurniture(manager->catalogId, manager->subcatalogId, manager->furnitureId))
+        item->elementsCatalog = source->elementsCatalog;
+  }
+  cWidth = manager->width;
+  cHeight = manager->height;
+  cLength = manager->length;
+  BindPanel();
+  InitCreateMethods();
+  if (CupboardArea* area = manager->GetCupboardArea()) ShowPriceLabel(area->CalculateTotalPrice());
+  if (!beginDragSubscribed_) {
+    beginDragSubscribed_ = true;
+    DragItemController::Elements().onBeginDrag.Add({this, &CupboardTestGUI::ResetCurrentPlankObject});
+  }
+  if (cupboardPanel.Exists()) cupboardPanel->onShowDoorsPanel = [self] {
+    if (self.Exists()) self->ShowDoors();
+  };
+  SetCupboardCatalogMenu();
+  BindRoomCover();
+  saveName = furniture->name + (furniture->loadFromJson ? "" : "_1");
+  inPlan_ = true;
+  if (manager->coverManager.Exists() &&
+      manager->coverManager->CurrentConfiguration() == static_cast<int>(CupboardManager::WallsConfiguration::BuiltIn))
+    manager->AddBooleanUpdater(edit);
+  if (!furniture->loadFromJson) manager->SetCatalogInfo(furniture->catalogId, furniture->subcatalogId, furniture->id);
+  return edit;
+}
+
+std::string CupboardTestGUI::GetSlidingSystem() const {
+  return currentFurniture ? currentFurniture->currentSlydingSystemName : std::string();
+}
+
+std::vector<FurnitureController*> CupboardTestGUI::FurnitureObjects() const {
+  std::vector<FurnitureController*> result;
+  for (const auto& o : boxObjects)
+    if (o.Exists())
+      if (auto* fc = o->GetSceneObject().GetComponentInChildren<FurnitureController>(true)) result.push_back(fc);
+  return result;
+}
+
+/* THE PANEL */
+
+void CupboardTestGUI::BindPanel() {
+  CupboardPanel* panel = cupboardPanel.Get();
+  CupboardManager* manager = cpbManager.Get();
+  if (!panel || !manager) return;
+  const engine::Handle<CupboardTestGUI> self(this);
+  const engine::Handle<CupboardManager> m(manager);
+  panel->onFinish = [self](bool save) {
+    if (self.Exists()) self->FinishEditing(save);
+  };
+  if (CupboardBodyPanel* body = panel->bodyPanel.Get()) {
+    body->SetSize(manager->height, manager->heightRestriction, manager->width, manager->widthRestriction,
+                  manager->length, manager->lengthRestriction);
+    const auto bind = [](SizeValueInput* input, std::function<void(float)> change) {
+      if (!input) return;
+      input->onValueChangeEvent.RemoveAllListeners();
+      input->onValueChangeEvent.AddListener([change = std::move(change)](float v) { change(v); });
+    };
+    bind(body->heightInput.Get(), [m](float v) {
+      if (m.Exists()) m->SetHeight(v);
+    });
+    bind(body->widthInput.Get(), [m](float v) {
+      if (m.Exists()) m->SetWidth(v);
+    });
+    bind(body->lengthInput.Get(), [m](float v) {
+      if (m.Exists()) m->SetLength(v);
+    });
+  }
+  panel->SetWallsConfigurationDropdawn(WallsConfigurationNames());
+  if (CupboardBodyPanel* body = panel->bodyPanel.Get())
+    if (engine::ui::Dropdown* walls = body->wallsConfigurationDropdawn.Get()) {
+      walls->onValueChanged.RemoveAllListeners();
+      walls->onValueChanged.AddListener([self](int index) {
+        if (self.Exists()) self->SetWallsConfiguration(index);
+      });
+    }
+  panel->SetQaudSize(1);
+  CupboardArea* area = manager->GetCupboardArea();
+  CupboardDoorsConstuctor* doors = manager->DoorsConstructor();
+  if (doors) panel->SetDoorsBorderMaterial(doors->DoorBorderMaterial());
+  if (area) panel->SetWallBoxMaterial(area->WallsMaterial());
+  if (doors) panel->SetDoorsMaterial(doors->DoorMaterial());
+  if (area && area->Back_Wall()) panel->SetBackWallMaterial(area->Back_Wall()->BackWallMC());
+  Cupboard::Doors::CupboardDoorsPanel* doorsPanel = panel->doorsPanel.Get();
+  if (doorsPanel && doorsPanel->doors.Exists())
+    doorsPanel->doors->SetChangeTextureCallback([self](TextureContainer* texture, const DoorInfo& info) {
+      if (self.Exists()) self->SetDoorsSegmentsTexture(texture, info);
+    });
+  if (doorsPanel)
+    doorsPanel->SetDoorsAmount(manager->DoorsCount(), manager->maxDoorsAmount, [self](float amount) {
+      if (self.Exists()) self->SetDoorsCount(amount);
+    });
+  if (CupboardBodyPanel* body = panel->bodyPanel.Get()) {
+    if (area) {
+      body->SetLeftSize(area->LeftBox()->Size(), 0, 1.5f, [self](float v) {
+        if (self.Exists()) self->SetLeftBoxSize(v);
+      });
+      body->SetRightSize(area->RightBox()->Size(), 0, 1.5f, [self](float v) {
+        if (self.Exists()) self->SetRightBoxSize(v);
+      });
+    }
+    body->SetSocleDropdown(ScoleTypesNames(), CurrentScoleIndex(), [self](int type) {
+      if (self.Exists()) self->SetScole(type);
+    });
+  }
+  ShowDoorsList();
+  std::vector<std::string> systems;
+  if (currentFurniture)
+    for (const CupboardSlidingSystem& s : currentFurniture->slidingSystem) systems.push_back(s.name);
+  if (doorsPanel)
+    doorsPanel->SetSlindingTypeDropdown(systems, [self](int index) {
+      if (self.Exists()) self->SetSlidingSystem(index);
+    });
+  if (CupboardBodyPanel* body = panel->bodyPanel.Get())
+    if (engine::ui::Toggle* sides = body->leftRightSides.Get()) {
+      sides->onValueChanged.RemoveAllListeners();
+      body->SetSidesCallback([self](bool on) {
+        if (self.Exists()) self->SetActiveLeftAndRightBoxes(on);
+      });
+    }
+  if (CupboardSettingsPanel* settings = panel->settingsPanel.Get()) {
+    settings->onSwitchMetrics = [m](bool on) {
+      if (m.Exists()) m->ShowMetrics(on);
+    };
+    settings->onSwitchShowDoors = [self](bool on) {
+      if (self.Exists()) self->SetDoorsActive(on);
+    };
+  }
+}
+
+void CupboardTestGUI::ShowDoorsList() {
+  CupboardPanel* panel = cupboardPanel.Get();
+  CupboardManager* manager = cpbManager.Get();
+  if (!panel || !panel->doorsPanel.Exists() || !manager || !manager->DoorsConstructor()) return;
+  const engine::Handle<CupboardTestGUI> self(this);
+  const auto [minSegments, maxSegments] = Cupboard::Doors::SlidingSystemRange(Item());
+  panel->doorsPanel->SetDoors(
+      manager->DoorsConstructor()->Doors(),
+      [self](CDCDoorObject* door, int segments, bool allDoors) {
+        if (self.Exists()) self->ChangeSegmentsAmount(door, segments, allDoors);
+      },
+      minSegments, maxSegments);
+}
+
+void CupboardTestGUI::BindRoomCover() {
+  CupboardPanel* panel = cupboardPanel.Get();
+  CupboardManager* manager = cpbManager.Get();
+  CupboardSettingsPanel* settings = panel ? panel->settingsPanel.Get() : nullptr;
+  if (!settings) return;
+  CupboardCoverManager* cover = manager ? manager->coverManager.Get() : nullptr;
+  const bool shown = cover && cover->enableCoverManager;
+  settings->SetActiveRoomMaterials(shown);
+  if (!shown) return;
+  settings->SetWallsMaterialPanel(cover->wallsMatC.get());
+  settings->SetFloorMaterialPanel(cover->floorMatC.get());
+  settings->SetCeilingMaterialPanel(cover->ceilingMatC.get());
+}
+
+void CupboardTestGUI::ShowPriceLabel(float price) {
+  lastPrice_ = price;
+  if (CupboardPanel* panel = cupboardPanel.Get())
+    if (panel->price.Exists()) panel->price->SetText(PriceText(price));
+}
+
+float CupboardTestGUI::CalculatePrice() {
+  CupboardManager* manager = cpbManager.Get();
+  CupboardArea* area = manager ? manager->GetCupboardArea() : nullptr;
+  if (!area) return lastPrice_;
+  float price = 0;
+  for (FurnitureController* fc : FurnitureObjects()) price += fc->GetPrice(true);
+  price += area->CachedPrice();
+  ShowPriceLabel(price);
+  return price;
+}
+
+/* SAVING AND CLOSING */
+
+void CupboardTestGUI::SaveCupboard() {
+  CupboardManager* manager = cpbManager.Get();
+  // A title edited in the wardrobe mode renames the wardrobe: it is saved, asked about and placed
+  // under the one name the user sees.
+  if (IProjectTitle* title = Provider<IProjectTitle>::Get(); title && !inPlan_) {
+    const std::string shown = title->GetName();
+    if (!shown.empty()) saveName = shown;
+  }
+  if (currentFurniture) Item()->SavedName(saveName);
+  if (!manager) return;
+  if (!manager->SaveCupboardToPlayersPrefs(saveName, true, CupboardManager::kIconSize, CupboardManager::kIconSize))
+    engine::Log::Error("The wardrobe " + saveName + " was not stored");
+}
+
+void CupboardTestGUI::CloseCupboardMenu() {
+  IProjectTitle* title = Provider<IProjectTitle>::Get();
+  const std::string name = title ? title->GetName() : saveName;
+  const engine::Handle<CupboardTestGUI> self(this);
+  ICupboardEditorHost* host = Host();
+  if (!host) {
+    CloseCupboard();
+    return;
+  }
+  host->SaveBeforeClose(
+      name,
+      [self] {
+        if (self.Exists()) self->CloseCupboardAndCreateInRoom();
+      },
+      [self] {
+        if (self.Exists()) self->CloseCupboard();
+      });
+}
+
+void CupboardTestGUI::FinishEditing(bool save) {
+  if (inPlan_) {
+    if (ICupboardEditorHost* host = Host()) host->EndEditInPlan(save);
+    return;
+  }
+  if (save)
+    SaveCupboard();
+  else
+    CloseCupboardMenu();
+}
+
+void CupboardTestGUI::CloseCupboard() {
+  const Furniture* place = furnitureToCreate;
+  furnitureToCreate = nullptr;
+  if (ICupboardEditorHost* host = Host()) host->ShowCurrentMode(place);
+  if (CupboardMenu* menu = CupboardMenu::inst()) menu->CloseCupboardMenu();
+}
+
+void CupboardTestGUI::CloseCupboardAndCreateInRoom() {
+  IProjectTitle* title = Provider<IProjectTitle>::Get();
+  const std::string name = title ? title->GetName() : saveName;
+  // The saver stored the wardrobe under the shown title: the placed item names it. Its id is the
+  // position of the name in the stored list, as the list's older items were numbered.
+  const std::vector<std::string> names = CupboardManager::JsonSaver().Names();
+  const auto at = std::find(names.begin(), names.end(), name);
+  const int id = at == names.end() ? -1 : static_cast<int>(at - names.begin());
+  FurnitureData* data = FurnitureData::inst();
+  if (data) {
+    Furniture* item = data->CreateFurnitureForCupboard(name, id);
+    item->SavedName(name);
+    furnitureToCreate = item;
+  }
+  CloseCupboard();
+}
+
+/* BODY AND DOORS */
+
+void CupboardTestGUI::SetWallsConfiguration(int index) {
+  if (index == -1 || !cpbManager.Exists()) return;
+  const std::vector<std::string>& names = WallsConfigurationNames();
+  std::string text;
+  if (CupboardPanel* panel = cupboardPanel.Get()) text = panel->GetWallsConfigurationDropdawnCurrentItem(index);
+  if (text.empty() && index >= 0 && index < static_cast<int>(names.size()))
+    text = names[static_cast<std::size_t>(index)];
+  const auto found = std::find(names.begin(), names.end(), text);
+  if (found == names.end()) return;
+  cpbManager->ChangeWallsConfiguration(static_cast<int>(found - names.begin()));
+}
+
+void CupboardTestGUI::SetScole(int type) {
+  if (type == -1) return;
+  SetActiveSocle(false);
+  SetActiveLegs(false);
+  if (type == 1 || type == 3) SetActiveSocle(true);
+  if (type == 2 || type == 3) SetActiveLegs(true);
+}
+
+int CupboardTestGUI::CurrentScoleIndex() const {
+  const Cupboard::Legs::CupboardLegsConstructor* socle = cpbManager.Exists() ? cpbManager->Socole() : nullptr;
+  if (!socle) return 0;
+  const bool cross = socle->Cross_Planks() && socle->Cross_Planks()->IsActive();
+  const bool legs = socle->legs() && socle->legs()->IsActive();
+  if (cross && legs) return 3;
+  if (legs) return 2;
+  if (cross) return 1;
+  return 0;
+}
+
+void CupboardTestGUI::SetActiveSocle(bool active) {
+  if (Cupboard::Legs::CupboardLegsConstructor* socle = cpbManager.Exists() ? cpbManager->Socole() : nullptr)
+    if (socle->Cross_Planks()) socle->Cross_Planks()->SetActive(active);
+}
+
+void CupboardTestGUI::SetActiveLegs(bool active) {
+  if (Cupboard::Legs::CupboardLegsConstructor* socle = cpbManager.Exists() ? cpbManager->Socole() : nullptr)
+    if (socle->legs()) socle->legs()->SetActive(active);
+}
+
+void CupboardTestGUI::SetActiveSocleAndLegs(bool active) {
+  SetActiveSocle(active);
+  SetActiveLegs(active);
+}
+
+void CupboardTestGUI::SetLeftBoxSize(float size) {
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!area) return;
+  if (size == 0) {
+    area->LeftBox()->SetActive(false);
+    return;
+  }
+  area->LeftBox()->SetActive(true);
+  area->LeftBox()->SetSize(size);
+}
+
+void CupboardTestGUI::SetRightBoxSize(float size) {
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!area) return;
+  if (size == 0) {
+    area->RightBox()->SetActive(false);
+    return;
+  }
+  area->RightBox()->SetActive(true);
+  area->RightBox()->SetSize(size);
+}
+
+void CupboardTestGUI::SetActiveLeftAndRightBoxes(bool active) {
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!area) return;
+  area->RightBox()->SetActive(active);
+  area->LeftBox()->SetActive(active);
+}
+
+void CupboardTestGUI::SetDoorsCount(float amount) {
+  CupboardDoorsConstuctor* doors = cpbManager.Exists() ? cpbManager->DoorsConstructor() : nullptr;
+  if (!doors) return;
+  doors->SetDoorsCount(Truncate(amount));
+  ShowDoorsList();
+}
+
+void CupboardTestGUI::SetDoorSegments(float amount) {
+  if (CupboardDoorsConstuctor* doors = cpbManager.Exists() ? cpbManager->DoorsConstructor() : nullptr)
+    doors->SetDoorsSegmentsCount(Truncate(amount));
+}
+
+void CupboardTestGUI::ChangeSegmentsAmount(CDCDoorObject* door, int segments, bool allDoors) {
+  CupboardDoorsConstuctor* doors = cpbManager.Exists() ? cpbManager->DoorsConstructor() : nullptr;
+  if (allDoors && doors) {
+    for (CDCDoorObject* d : doors->Doors()) d->SetSegmentsCountAndUpdateMaterial(segments);
+  } else if (door) {
+    door->SetSegmentsCountAndUpdateMaterial(segments);
+  }
+}
+
+void CupboardTestGUI::SetDoorsSegmentsTexture(TextureContainer* texture, const DoorInfo& info) {
+  if (CupboardDoorsConstuctor* doors = cpbManager.Exists() ? cpbManager->DoorsConstructor() : nullptr)
+    Cupboard::Doors::ApplyDoorsSegmentsTexture(*doors, texture, info);
+}
+
+void CupboardTestGUI::SetSlidingSystem(int index) {
+  Furniture* item = Item();
+  if (!item || index < 0 || index >= static_cast<int>(item->slidingSystem.size())) return;
+  const CupboardSlidingSystem system = item->slidingSystem[static_cast<std::size_t>(index)];
+  if (system.name == item->currentSlydingSystemName) return;
+  item->currentSlydingSystemName = system.name;
+  CupboardPanel* panel = cupboardPanel.Get();
+  Cupboard::Doors::CupboardDoorsPanel* doorsPanel = panel ? panel->doorsPanel.Get() : nullptr;
+  if (doorsPanel && doorsPanel->doors.Exists())
+    doorsPanel->doors->SetDoorsSegments(system.minSegmentsAmount, system.maxSegmentsAmount);
+  if (CupboardDoorsConstuctor* doors = cpbManager.Exists() ? cpbManager->DoorsConstructor() : nullptr) {
+    if (system.maxSegmentsAmount == 1)
+      doors->SetKorvetSystem(true);
+    else
+      doors->SetDalvaSystem();
+  }
+  if (doorsPanel) doorsPanel->ShowDoorsMaterial(system.maxSegmentsAmount == 1);
+}
+
+void CupboardTestGUI::SetDoorsActive(bool active) {
+  if (CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr) area->SetDoorsActive(active);
+}
+
+/* THE FILLING CATALOG */
+
+void CupboardTestGUI::SetCupboardCatalogMenu() {
+  FurnitureData* data = FurnitureData::inst();
+  CupboardMenu* menu = CupboardMenu::inst();
+  if (!data || !menu || !currentFurniture) return;
+  const std::optional<std::vector<FurnitureElement*>> elements = data->GetCupboardElements(currentFurniture, kFillingPath);
+  if (!elements) return;
+  const engine::Handle<CupboardTestGUI> self(this);
+  menu->SetItems(*elements, [self](const FurnitureElement* element) {
+    if (self.Exists()) self->CreateObject(element);
+  }, "Шкаф");
+}
+
+void CupboardTestGUI::InitCreateMethods() {
+  createMethods_.clear();
+  innerObjectsCreateMethods_.clear();
+  createMethods_[ElementType::Attached] = &CupboardTestGUI::CreateAttachedObject;
+  createMethods_[ElementType::Box] = &CupboardTestGUI::CreateBoxObject;
+  createMethods_[ElementType::Plank] = &CupboardTestGUI::CreatePlankObject;
+  createMethods_[ElementType::Pipe] = &CupboardTestGUI::CreatePipeObject;
+  createMethods_[ElementType::Hanger] = &CupboardTestGUI::CreateHangerObject;
+  const auto plank = [] { return BoxAreaManager::CreateBoxPrimitive("Untagged", 0, nullptr, false); };
+  const auto pipe = [] { return BoxAreaManager::CreateCylinderPrimitive("Untagged", 0, nullptr, false); };
+  innerObjectsCreateMethods_["Вертикальная полка"] = plank;
+  innerObjectsCreateMethods_["Горизонтальная полка"] = plank;
+  innerObjectsCreateMethods_["Вертикальная труба"] = pipe;
+  innerObjectsCreateMethods_["Горизонтальная труба"] = pipe;
+}
+
+/* FILLINGS: CREATION */
+
+void CupboardTestGUI::CreateObject(const FurnitureElement* element, bool move) {
+  if (element) StartTask(CreateObjectCoroutine(element, move));
+}
+
+engine::Task CupboardTestGUI::CreateObjectCoroutine(const FurnitureElement* element, bool move) {
+  const engine::Handle<CupboardTestGUI> self(this);
+  const auto* cupboardElement = dynamic_cast<const CupboardElement*>(element);
+  if (!cupboardElement) co_return;
+  creating_ = true;
+  SmallLoader::Show();
+  furnitureElement = element;
+  const engine::Vector3 screen = engine::Input::MousePosition();
+  if (createMethods_.empty()) InitCreateMethods();
+  const auto method = createMethods_.find(cupboardElement->elementType);
+  if (method != createMethods_.end())
+    co_await (this->*(method->second))(static_cast<ObjectAligment>(cupboardElement->aligment), element);
+  if (!self.Exists()) {
+    SmallLoader::Hide();
+    co_return;
+  }
+  try {
+    if (CupboardInnerObject* created = currentPlankObject.Get()) {
+      InitCurrentPlankObject(created, furnitureElement);
+      if (move) MoveCurrentObject(screen);
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("A new filling could not be set up: ") + e.what());
+  }
+  creating_ = false;
+  SmallLoader::Hide();
+}
+
+engine::SceneObject* CupboardTestGUI::CreateResourcesGO(const std::string& name) {
+  if (innerObjectsCreateMethods_.empty()) InitCreateMethods();
+  const auto maker = innerObjectsCreateMethods_.find(name);
+  if (maker != innerObjectsCreateMethods_.end()) return maker->second();
+  const engine::SceneObject* stored = engine::Resources::Load<engine::SceneObject>(name);
+  engine::Log::Info("Resssgoooo " + (stored ? stored->GetName() : std::string()));
+  if (!stored) return nullptr;
+  engine::SceneObject* copy = engine::SceneObject::Instantiate(*stored);
+  for (engine::Collider* c : copy->GetComponentsInChildren<engine::Collider>(true)) engine::Object::DestroyImmediate(c);
+  return copy;
+}
+
+engine::SceneObject* CupboardTestGUI::CreateResourcesGO(const engine::SceneObject& loaded) {
+  engine::SceneObject* copy = engine::SceneObject::Instantiate(loaded);
+  copy->SetActive(true);
+  for (engine::Collider* c : copy->GetComponentsInChildren<engine::Collider>(true)) engine::Object::DestroyImmediate(c);
+  for (FurnitureController* fc : copy->GetComponentsInChildren<FurnitureController>(true))
+    engine::Object::DestroyImmediate(fc);
+  return copy;
+}
+
+bool CupboardTestGUI::HandleObjectCreationError(const BundleContainer& container) {
+  if (!container.error || container.mainAsset.Exists()) return true;
+  SmallLoader::Hide();
+  engine::ui::DialogManager::ShowAlert("Объект не найден", "OK", {}, "Ошибка", engine::ui::DialogManager::RandomIcon());
+  return false;
+}
+
+engine::Task CupboardTestGUI::LoadSkin(const FurnitureElement* item, engine::SceneObject*& skin) {
+  const engine::Handle<CupboardTestGUI> self(this);
+  skin = nullptr;
+  failedBundle_.reset();
+  std::shared_ptr<BundleContainer> container =
+      BundlesLoader::Instance()->TryGetBundleContainer(item->GetUrl(), BundlesLoader::LoadOnlyCallback{});
+  while (!container->IsDone()) {
+    SmallLoader::SetProgress(item->name, container->loadProgress);
+    co_await engine::NextFrame();
+    if (!self.Exists()) co_return;
+  }
+  if (!HandleObjectCreationError(*container)) {
+    failedBundle_ = container;
+    co_return;
+  }
+  if (engine::SceneObject* asset = container->mainAsset.Get()) skin = CreateResourcesGO(*asset);
+}
+
+void CupboardTestGUI::AfterCreation(CupboardInnerObject* filling, const FurnitureElement* item, bool joinsBoxObjects) {
+  if (!filling) return;
+  filling->SetURL(item->GetUrl());
+  currentPlankObject = filling;
+  if (joinsBoxObjects) OnCreateNewPlankObject(filling);
+  if (CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr) area->UpdateInnerObjects();
+}
+
+engine::Task CupboardTestGUI::CreatePlankObject(ObjectAligment aligment, const FurnitureElement* item) {
+  const engine::Handle<CupboardTestGUI> self(this);
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!area) co_return;
+  const int layer = cpbManager->ObjectsLayer();
+  CupboardInnerObject* plank = nullptr;
+  if (engine::SceneObject* made = CreateResourcesGO(item->name)) {
+    plank = area->CreateNewPlankObject(height, 1, made, aligment, layer);
+  } else {
+    engine::SceneObject* skin = nullptr;
+    co_await LoadSkin(item, skin);
+    if (!self.Exists() || !skin) co_return;
+    area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+    if (!area) {
+      engine::Object::Destroy(skin);
+      co_return;
+    }
+    plank = area->CreateNewPlankObject(skin, aligment, layer);
+  }
+  AfterCreation(plank, item, false);
+  if (!plank) co_return;
+  if (cpbManager->cupboardMaterial.Exists())
+    if (engine::Transform* skin = plank->SkinTrs())
+      for (engine::Renderer* r : skin->GetSceneObject().GetComponentsInChildren<engine::Renderer>(true))
+        r->SetSharedMaterial(cpbManager->cupboardMaterial.Get());
+  plank->GetSceneObject().SetName(item->name);
+  area->UpdateInnerObjects();
+}
+
+engine::Task CupboardTestGUI::CreateBoxObject(ObjectAligment aligment, const FurnitureElement* item) {
+  const engine::Handle<CupboardTestGUI> self(this);
+  // The box keeps its own size: a custom size held by its constraints.
+  Furniture* element = const_cast<FurnitureElement*>(item);  // the registry's record
+  element->size.typeId = SizeType::CustomSize;
+  element->size.constraints = static_cast<VectorConstraints>(5);
+  engine::SceneObject* skin = nullptr;
+  co_await LoadSkin(item, skin);
+  if (!self.Exists() || !skin) co_return;
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!area) {
+    engine::Object::Destroy(skin);
+    co_return;
+  }
+  AfterCreation(area->CreateNewPlankObject(skin, aligment, cpbManager->ObjectsLayer()), item, true);
+}
+
+engine::Task CupboardTestGUI::CreatePipeObject(ObjectAligment aligment, const FurnitureElement* item) {
+  const engine::Handle<CupboardTestGUI> self(this);
+  engine::SceneObject* skin = nullptr;
+  co_await LoadSkin(item, skin);
+  if (!self.Exists() || !skin) co_return;
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!area) {
+    engine::Object::Destroy(skin);
+    co_return;
+  }
+  AfterCreation(area->CreateNewPipeObject(height + 0.01f, skin, aligment, cpbManager->ObjectsLayer()), item, true);
+}
+
+engine::Task CupboardTestGUI::CreateAttachedObject(ObjectAligment aligment, const FurnitureElement* item) {
+  const engine::Handle<CupboardTestGUI> self(this);
+  engine::SceneObject* skin = nullptr;
+  co_await LoadSkin(item, skin);
+  if (!self.Exists() || !skin) co_return;
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!area) {
+    engine::Object::Destroy(skin);
+    co_return;
+  }
+  AfterCreation(area->CreateNewAttachedObject(item->size.height, item->size.width, item->size.length, skin, aligment,
+                                              cpbManager->ObjectsLayer()),
+                item, true);
+}
+
+engine::Task CupboardTestGUI::CreateHangerObject(ObjectAligment, const FurnitureElement* item) {
+  const engine::Handle<CupboardTestGUI> self(this);
+  engine::SceneObject* skin = nullptr;
+  co_await LoadSkin(item, skin);
+  if (!self.Exists() || !skin) co_return;
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!area) {
+    engine::Object::Destroy(skin);
+    co_return;
+  }
+  AfterCreation(area->CreateHangerObject(skin, cpbManager->ObjectsLayer()), item, true);
+}
+
+void CupboardTestGUI::OnCreateNewPlankObject(CupboardInnerObject* filling) {
+  if (!filling) return;
+  for (const auto& o : boxObjects)
+    if (o.Get() == filling) return;
+  boxObjects.emplace_back(filling);
+}
+
+void CupboardTestGUI::OnCreateNewPlankObjects(const std::vector<CupboardInnerObject*>& fillings) {
+  for (CupboardInnerObject* f : fillings) OnCreateNewPlankObject(f);
+}
+
+void CupboardTestGUI::InitCurrentPlankObject(CupboardInnerObject* filling, const Furniture* item) {
+  if (!filling) return;
+  engine::SceneObject& object = filling->GetSceneObject();
+  FurnitureController* fc = object.GetComponentInChildren<FurnitureController>(true);
+  if (!fc) fc = object.AddComponent<FurnitureController>();
+  const bool shown = object.ActiveSelf();
+  if (!shown) object.SetActive(true);
+  const engine::Vector3 size = filling->LocalBounds().size();
+  fc->currentSize.width = size.x;
+  fc->currentSize.height = size.y;
+  fc->currentSize.length = size.z;
+  if (item) {
+    fc->furnitureModel = const_cast<Furniture*>(item);  // the registry's record
+    fc->currentSize.variants = item->size.variants;
+    fc->currentSize.typeId = item->size.typeId;
+    const auto* element = dynamic_cast<const FurnitureElement*>(item);
+    CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+    if (element && element->useFurnitureMaterial && area && area->WallsMaterial())
+      for (engine::Renderer* r : fc->GetSceneObject().GetComponentsInChildren<engine::Renderer>(true))
+        r->SetSharedMaterial(area->WallsMaterial()->material.Get());
+  } else {
+    static Furniture empty;
+    fc->furnitureModel = &empty;
+  }
+  if (shown)
+    ShowSettings();
+  else
+    object.SetActive(false);
+}
+
+/* FILLINGS: SELECTION AND INPUT */
+
+void CupboardTestGUI::ShowSettings() {
+  CupboardInnerObject* selection = currentPlankObject.Get();
+  if (!selection) return;
+  currentFurnitureController = selection->GetSceneObject().GetComponentInChildren<FurnitureController>(true);
+  if (!currentFurnitureController.Exists()) InitCurrentPlankObject(selection, nullptr);
+}
+
+void CupboardTestGUI::HideSettings() { HideAnimationButton(); }
+
+void CupboardTestGUI::HideAnimationButton() {
+  if (FurnitureController* fc = currentFurnitureController.Get()) fc->ResetAnimation();
+}
+
+CupboardInnerObject* CupboardTestGUI::GetObjectByRaycast() const {
+  const engine::Camera* camera = cam.Exists() ? cam.Get() : engine::Camera::GetMain();
+  if (!camera || !cpbManager.Exists()) return nullptr;
+  const engine::Ray ray = camera->ScreenPointToRay(engine::Input::MousePosition());
+  int mask = 1;  // the default layer
+  if (cpbManager->ObjectsLayer() >= 0) mask |= 1 << cpbManager->ObjectsLayer();
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(ray, hit, 10000, mask)) return nullptr;
+  engine::Transform* t = hit.collider.Exists() ? &hit.collider->GetTransform() : nullptr;
+  for (; t; t = t->GetParent())
+    if (auto* o = t->GetSceneObject().GetComponent<CupboardInnerObject>()) return o;
+  return nullptr;
+}
+
+bool CupboardTestGUI::RaycastInsideCupboard() const {
+  const engine::Camera* camera = cam.Exists() ? cam.Get() : engine::Camera::GetMain();
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!camera || !area) return false;
+  engine::Vector3 local;
+  if (!area->MiddlePlaneRaycast(camera->ScreenPointToRay(engine::Input::MousePosition()), local)) return false;
+  return area->GetAllBounds().Contains(local);
+}
+
+bool CupboardTestGUI::MoveCurrentObject() {
+  CupboardInnerObject* selection = currentPlankObject.Get();
+  const engine::Camera* camera = cam.Exists() ? cam.Get() : engine::Camera::GetMain();
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!selection || !selection->GetSceneObject().ActiveSelf() || !camera || !area) return false;
+  engine::Vector3 local;
+  if (!area->MiddlePlaneRaycast(camera->ScreenPointToRay(engine::Input::MousePosition()), local)) return false;
+  selection->Place(local);
+  area->UpdateInnerObjects();
+  return area->GetAllBounds().Contains(local);
+}
+
+void CupboardTestGUI::MoveCurrentObject(const engine::Vector3& screenPosition) {
+  CupboardInnerObject* selection = currentPlankObject.Get();
+  const engine::Camera* camera = cam.Exists() ? cam.Get() : engine::Camera::GetMain();
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!selection || !camera || !area) return;
+  engine::Vector3 local;
+  if (!area->MiddlePlaneRaycast(camera->ScreenPointToRay(screenPosition), local)) return;
+  selection->Place(local);
+  area->UpdateInnerObjects();
+}
+
+void CupboardTestGUI::DestroyCutrrentPlankObject() {
+  if (currentPlankObject.Exists()) DestroyCutrrentPlankObject(currentPlankObject.Get());
+}
+
+void CupboardTestGUI::DestroyCutrrentPlankObject(CupboardInnerObject* filling) {
+  if (!filling) return;
+  std::erase_if(boxObjects, [filling](const engine::Handle<CupboardInnerObject>& o) { return o.Get() == filling; });
+  if (currentPlankObject.Get() == filling) {
+    HideSettings();
+    currentPlankObject.Reset();
+    currentFurnitureController.Reset();
+  }
+  engine::Object::DestroyImmediate(&filling->GetSceneObject());
+  if (CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr) area->UpdateInnerObjects();
+  if (!currentPlankObject.Exists())
+    if (CupboardPanel* panel = cupboardPanel.Get()) panel->ShowCupboardPanel();
+}
+
+void CupboardTestGUI::ResetCurrentPlankObject() {
+  if (currentPlankObject.Exists()) {
+    HideSettings();
+    currentPlankObject.Reset();
+    currentFurnitureController.Reset();
+    if (CupboardPanel* panel = cupboardPanel.Get()) panel->SetCupboardPanel();
+  }
+  HideDoors();
+}
+
+void CupboardTestGUI::SelectFilling(CupboardInnerObject* filling) {
+  currentPlankObject = filling;
+  if (filling) ShowSettings();
+}
+
+void CupboardTestGUI::PointerInput() {
+  if (!cpbManager.Exists() || !cpbManager->GetCupboardArea() || creating_) return;
+  const engine::Vector3 mouse = engine::Input::MousePosition();
+  const bool movedThisFrame = (mouse - lastMouse_).SqrMagnitude() > 0.0f && CustomInput::IsMouseMove();
+  lastMouse_ = mouse;
+  if (CustomInput::GetMouseButtonDown(0)) {
+    CupboardInnerObject* found = GetObjectByRaycast();
+    if (currentPlankObject.Exists() && !found) {
+      HideSettings();
+      currentPlankObject.Reset();
+      currentFurnitureController.Reset();
+      if (CupboardPanel* panel = cupboardPanel.Get()) panel->SetCupboardPanel();
+    } else {
+      SelectFilling(found);
+    }
+  }
+  if (currentPlankObject.Exists() && CustomInput::GetKeyDown(engine::KeyCode::Delete)) DestroyCutrrentPlankObject();
+  if (currentPlankObject.Exists() && CustomInput::GetMouseButtonUp(0) && !moving) ShowSettings();
+  if (currentPlankObject.Exists() && CustomInput::GetMouseButton(0)) {
+    if (movedThisFrame) {
+      HideAnimationButton();
+      moving = true;
+      MoveCurrentObject();
+    }
+  } else {
+    moving = false;
+  }
+  if (!currentPlankObject.Exists()) HideSettings();
+}
+
+/* FILLINGS: DRAG AND DROP */
+
+void CupboardTestGUI::OnDraggingObjectToCreate(const DraggedItem& item) {
+  if (CustomInput::IsPointerOverUI()) return;
+  if (!currentPlankObject.Exists()) {
+    const FurnitureElement* element = item.As<FurnitureElement>();
+    if (element && !SmallLoader::IsShowen()) CreateObject(element, false);
+    if (!currentPlankObject.Exists()) {
+      SmallLoader::SetActiveCircle(true);
+      return;
+    }
+    currentPlankObject->GetSceneObject().SetActive(false);
+    return;
+  }
+  if (failedBundle_) {
+    failedBundle_.reset();
+    DragItemController::ResetDragging();
+    return;
+  }
+  engine::SceneObject& object = currentPlankObject->GetSceneObject();
+  if (currentPlankObject->SkinTrs()) {
+    if (RaycastInsideCupboard()) {
+      object.SetActive(true);
+      DragItemController::ResetItem();
+    } else {
+      object.SetActive(false);
+    }
+  } else {
+    object.SetActive(false);
+  }
+}
+
+void CupboardTestGUI::OnCancelDraggingObject(const DraggedItem&) {
+  if (CustomInput::IsPointerOverUI() || !currentPlankObject.Exists()) return;
+  engine::SceneObject& object = currentPlankObject->GetSceneObject();
+  if (object.ActiveSelf()) return;
+  if (RaycastInsideCupboard())
+    object.SetActive(true);
+  else
+    DestroyCutrrentPlankObject();
+  SmallLoader::SetActiveCircle(true);
+}
+
+void CupboardTestGUI::OnSetObjectToScene(const DraggedItem&) {
+  CupboardInnerObject* selection = currentPlankObject.Get();
+  engine::Log::Info("OnSetObjectToScene " + (selection ? selection->GetSceneObject().GetName() : std::string()));
+  if (!selection || selection->GetSceneObject().ActiveSelf()) return;
+  const bool skin = selection->SkinTrs() != nullptr;
+  if (RaycastInsideCupboard())
+    selection->GetSceneObject().SetActive(true);
+  else
+    DestroyCutrrentPlankObject();
+  if (!skin) SmallLoader::SetActiveCircle(true);
+}
+
+/* HIGHLIGHT */
+
+bool CupboardTestGUI::CurrentObjectCollides() const {
+  CupboardInnerObject* selection = currentPlankObject.Get();
+  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  if (!selection || !area) return false;
+  if (area->IsOutOfBound(*selection)) return true;
+  engine::BoxCollider* box = selection->GetBoxCollider();
+  if (!box) return false;
+  int mask = 1 << selection->GetSceneObject().GetLayer();
+  if (cpbManager->AreaBoundLayer() >= 0) mask |= 1 << cpbManager->AreaBoundLayer();
+  const engine::Transform& t = selection->GetTransform();
+  const engine::Vector3 half = engine::Vector3::Scale(box->GetSize(), t.GetLossyScale()) * 0.5f - engine::Vector3::One() * 0.001f;
+  for (engine::Collider* c :
+       engine::Physics::OverlapBox(t.TransformPoint(box->GetCenter()), half, t.GetRotation(), mask))
+    if (c != box && !c->GetTransform().IsChildOf(t)) return true;
+  return false;
+}
+
+void CupboardTestGUI::DrawHighlight(engine::Camera*) {
+  CupboardInnerObject* selection = currentPlankObject.Get();
+  if (!selection || !cpbManager.Exists()) return;
+  const engine::Color color = CurrentObjectCollides() ? engine::Color(1, 0, 0, 1) : engine::Color(0, 0, 1, 1);
+  cpbManager->GLBounds(selection->LocalBounds(), &selection->GetTransform(), color);
+}
+
+}  // namespace DuduverudIzeriv
