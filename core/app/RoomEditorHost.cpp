@@ -1,5 +1,8 @@
 #include "core/app/RoomEditorHost.h"
+#include "constructors/modules/FurnitureModuleArea.h"
 #include "core/app/CupboardProjectManager.h"
+#include "core/app/ModuleDirazuvudOzezavoManager.h"
+#include "scene/objects/ConstructorRoomObject.h"
 #include "core/app/ProjectManager.h"
 
 #include "core/base/Provider.h"
@@ -100,6 +103,14 @@ const Furniture* RoomEditorHost::HideCupboardInPlan(bool save, engine::Vector3& 
   if (const engine::SceneObject* edited = wardrobes->CurrentEditCupboard())
     position = edited->GetTransform().GetPosition();
   return wardrobes->HideCupboardInPlan(save);
+}
+
+void RoomEditorHost::ShowInPlanModuleFurniture(const Furniture* item, ConstructorRoomObject* object,
+                                               FurnitureController* fc) {
+  ModuleDirazuvudOzezavoManager* modules = ModuleDirazuvudOzezavoManager::Instance();
+  if (!modules || !object) return;
+  modules->ShowInPlanModuleFurniture(item, dynamic_cast<Module::FurnitureModuleArea*>(object->FMArea()),
+                                     &object->GetTransform(), fc);
 }
 
 void RoomEditorHost::ShowFurniture(engine::SceneObject* go, const Furniture* item) {

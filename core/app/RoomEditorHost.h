@@ -41,6 +41,8 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void ShowInPlanCupboard(const Furniture* item, engine::SceneObject* go, const engine::Vector3& corner,
                           PlanManager* plan) override;
   const Furniture* HideCupboardInPlan(bool save, engine::Vector3& position) override;
+  // The module constructor (ModuleDirazuvudOzezavoManager) on the object's furniture module.
+  void ShowInPlanModuleFurniture(const Furniture* item, ConstructorRoomObject* object, FurnitureController* fc) override;
   void ShowFurniture(engine::SceneObject* go, const Furniture* item) override;
 
  protected:
