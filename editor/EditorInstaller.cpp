@@ -3,6 +3,7 @@
 #include "editor/ObjectsToSelectMenu.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
+#include "editor/tools/AnimationRaycastController.h"
 #include "editor/tools/HotKeysManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -21,6 +22,8 @@ RoomTestGUI& InstallEditor(StartScene&) {
   auto* keys = object->AddComponent<HotKeysManager>();
   keys->_roomTestGUI = editor;
   keys->_positioningController = input;
+  // A click on a moving part of the selected piece (or of any piece with Left Alt) opens it.
+  object->AddComponent<AnimationRaycastController>()->roomTestGUI = editor;
   return *editor;
 }
 

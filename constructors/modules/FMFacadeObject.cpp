@@ -289,6 +289,9 @@ void FMFacadeObject::LinkHandle(FMHandleObject* handle) {
   handle->SetFacade(this);
   // A restored handle keeps the place it was saved at on this facade.
   handle->SetPositionLocalToFacade(handle->GetTransform().GetLocalPosition());
+  // What carries this facade (its swing, its box's slide) takes the handle along from now on.
+  OnUpdateInnerObject();
+  if (FMMultiPlanksObject* box = LinkedBox()) box->OnUpdateInnerObject();
 }
 
 bool FMFacadeObject::IsHandleActive() const {

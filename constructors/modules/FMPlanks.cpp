@@ -66,7 +66,12 @@ std::shared_ptr<Serialization::BoxObjectData> FMMultiPlanksObject::Serialize() {
 }
 
 void FMMultiPlanksObject::Deserialize(const Serialization::BoxObjectData& data) {
+  // A restored box is made without its model, which its record brings: only now can it slide
+  // open, so its animation is asked for again.
+  const bool hadSkin = SkinTrs() != nullptr;
   FMInnerObject::Deserialize(data);
+  if (!hadSkin && SkinTrs())
+    if (FurnitureModuleArea* area = ParentModuleArea()) area->OnAddInnerObjectWithAnimation(this);
   const auto* d = dynamic_cast<const Serialization::FMMultiPlanksObjectData*>(&data);
   if (!d) return;
   m_boxType = static_cast<BoxType>(d->boxType);
