@@ -127,6 +127,7 @@ void FMFacadeObject::InternalPlace(const Vector3& localPos, bool) {
   t.SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
   t.SetLocalPosition(CorrectPos(p));
   TryExpandByXY();
+  UpdateWallMetrics();
   if (!m_visible) GetSceneObject().SetActive(false);
 }
 
@@ -391,6 +392,7 @@ void FMHandleObject::InternalPlace(const Vector3& localPos, bool bPostprocess) {
   const Vector3 p = CorrectPos(lp);
   if (!bPostprocess) SetPositionLocalToFacade(lp);
   GetTransform().SetLocalPosition(p);
+  UpdateWallMetrics();
 }
 
 void FMHandleObject::UserPlace(const Vector3& localPos) {

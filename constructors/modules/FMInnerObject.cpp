@@ -5,6 +5,7 @@
 
 #include "constructors/modules/FurnitureModuleArea.h"
 #include "constructors/modules/FurnitureModulePrefabs.h"
+#include "core/base/Provider.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -13,7 +14,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "scene/handles/TransformGizmo.h"
 #include "scene/materials/MaterialContainer.h"
+#include "scene/placement/IObjectMetrics.h"
 
 namespace DuduverudIzeriv::Module {
 
@@ -60,9 +63,18 @@ int FMInnerObject::PlanksAndBoundMask() const {
   return area ? area->PlanksAndBoundMask() : 1;
 }
 
+void FMInnerObject::OnCreate() {
+  BoxObject::OnCreate();
+  if (wallsMetrics) return;
+  if (IObjectMetricsFactory* factory = Provider<IObjectMetricsFactory>::Get())
+    wallsMetrics = factory->CreateWallDistancesMetrics(&GetTransform(), factory->DefaultWallDistancesColor());
+}
+
 void FMInnerObject::OnInitializeParentArea() { SearchParentContainer(GetTransform().GetLocalPosition()); }
 
 void FMInnerObject::OnDestroy() {
+  if (wallsMetrics) wallsMetrics->DestroyMetrics();
+  wallsMetrics.reset();
   if (IFurnitureBoundContainer* c = ParentContainer()) c->RemoveInBoundObject(this);
   parentContainer_ = nullptr;
   parentContainerComponent_.Reset();
@@ -200,6 +212,104 @@ void FMInnerObject::SetScale(float height, float length, float width) {
     Vector3 s = skin->GetLocalScale();
     s.x = std::fabs(s.x) * c->Sign();
     skin->SetLocalScale(s);
+  }
+  UpdateWallMetrics();
+}
+
+/* METRICS */
+
+void FMInnerObject::OnChangeSelection(bool isSelected) {
+  if (wallsMetrics) ShowMetrics(isSelected);
+}
+
+void FMInnerObject::ShowMetrics(bool show) {
+  if (wallsMetrics) wallsMetrics->SetActive(show);
+  UpdateWallMetrics();
+}
+
+void FMInnerObject::UpdateWallMetrics() {
+  BoxArea* area = ParentArea();
+  if (!wallsMetrics || !area) return;
+  wallsMetrics->RecalculateMetrics(GetAndValidateSegmentsMetrics(), area->Trs());
+  wallsMetrics->RecalculateTextOnCamera();
+}
+
+BoxArea::WallSegments FMInnerObject::GetAndValidateSegmentsMetrics(float minDist) {
+  BoxArea* area = ParentArea();
+  if (!area) return {};
+  BoxArea::WallSegments s = area->GetWallSegments(RoomLocalBounds(), PlanksAndBoundMask());
+  for (BoxArea::Segment* seg : {&s.top, &s.bottom, &s.right, &s.left})
+    seg->isActive = seg->Distance() > minDist;
+  s.forward.isActive = false;
+  s.back.isActive = false;
+  return s;
+}
+
+/* GIZMOS */
+
+void FMInnerObject::ShowHandle(HandlesManager::HandleType ht) {
+  HandlesManager* handles = HandlesManager::Instance();
+  if (!handles) return;
+  TransformGizmo* shown = handles->ShowHandle(ht);
+  if (!shown) return;
+  engine::Transform& t = GetTransform();
+  const engine::Handle<FMInnerObject> self(this);
+  auto replaceAll = [](FMInnerObject& o) {
+    if (FurnitureModuleArea* area = o.ParentModuleArea()) area->UpdateInnerObjects();
+  };
+  switch (ht) {
+    case HandlesManager::HandleType::Move: {
+      auto* gizmo = dynamic_cast<MoveGizmo*>(shown);
+      if (!gizmo) return;
+      gizmo->GetTransform().SetPositionAndRotation(t.GetPosition(), t.GetRotation());
+      gizmo->ShowAxes(false, true, false);
+      gizmo->onMoved = [self, replaceAll, g = engine::Handle<MoveGizmo>(gizmo)](const Vector3& p) {
+        FMInnerObject* o = self.Get();
+        if (!o) return;
+        o->SetWorldPosition(p);
+        replaceAll(*o);
+        if (MoveGizmo* m = g.Get())
+          m->GetTransform().SetPositionAndRotation(o->GetTransform().GetPosition(), o->GetTransform().GetRotation());
+      };
+      return;
+    }
+    case HandlesManager::HandleType::Scale: {
+      auto* gizmo = dynamic_cast<VolumeScaleGizmo*>(shown);
+      if (!gizmo) return;
+      gizmo->GetTransform().SetPositionAndRotation(t.GetPosition(), t.GetRotation());
+      gizmo->currentScale = LocalBounds().size();
+      gizmo->ShowAxes(true, true, false);
+      gizmo->onMoved = nullptr;
+      gizmo->onScaled = [self, replaceAll, g = engine::Handle<VolumeScaleGizmo>(gizmo)](const Vector3& s) {
+        FMInnerObject* o = self.Get();
+        VolumeScaleGizmo* v = g.Get();
+        if (!o || !v) return;
+        o->SetScale(s.y, s.z, s.x);
+        o->SetWorldPosition(v->GetTransform().GetPosition());
+        o->StickToBounds(0.0f);
+        replaceAll(*o);
+        v->GetTransform().SetPosition(o->GetTransform().GetPosition());
+        v->currentScale = o->LocalBounds().size();
+      };
+      return;
+    }
+    case HandlesManager::HandleType::AxisScale: {
+      auto* gizmo = dynamic_cast<AxisScaleGizmo*>(shown);
+      if (!gizmo) return;
+      gizmo->GetTransform().SetPositionAndRotation(t.GetPosition(), t.GetRotation());
+      gizmo->ShowAxes(true, true, false);
+      gizmo->onScaleChanged = [self, replaceAll, g = engine::Handle<AxisScaleGizmo>(gizmo)](const Vector3& d) {
+        FMInnerObject* o = self.Get();
+        if (!o) return;
+        o->SetScale(o->LocalBounds().size() + d);
+        o->StickToBounds(0.0f);
+        replaceAll(*o);
+        if (AxisScaleGizmo* a = g.Get()) a->GetTransform().SetPosition(o->GetTransform().GetPosition());
+      };
+      return;
+    }
+    default:
+      return;  // shown, nothing bound
   }
 }
 

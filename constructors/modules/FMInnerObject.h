@@ -18,6 +18,7 @@
 #include "engine/scene/Handle.h"
 #include "scene/box/BoxArea.h"
 #include "scene/box/BoxObject.h"
+#include "scene/handles/HandlesManager.h"
 #include "scene/records/ConstructorRecords.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ class Material;
 
 namespace DuduverudIzeriv {
 class FurnitureController;
+class IWallDistancesMetrics;
 }
 
 namespace DuduverudIzeriv::Module {
@@ -116,6 +118,20 @@ class FMInnerObject : public BoxObject {
   // The axis of the largest absolute component; the lower axis on a tie.
   static int GetMaxCompID(const engine::Vector3& dir);
 
+  /* METRICS: the distances up, down, left and right of at least 1 cm, shown while selected */
+  std::shared_ptr<IWallDistancesMetrics> wallsMetrics;
+  virtual void OnChangeSelection(bool isSelected);
+  virtual void ShowMetrics(bool show);
+  void UpdateWallMetrics();
+  BoxArea::WallSegments GetAndValidateSegmentsMetrics() { return GetAndValidateSegmentsMetrics(0.01f); }
+  // The segments around the object on the planks and bounds layers; longer than minDist only,
+  // never forward or back.
+  BoxArea::WallSegments GetAndValidateSegmentsMetrics(float minDist);
+
+  /* GIZMOS: Move (only across the object), Scale and AxisScale re-place the module's objects */
+  void ShowHandle(HandlesManager::HandleType ht);
+  void GizmoTest() { ShowHandle(HandlesManager::HandleType::AxisScale); }
+
   /* OTHER */
   virtual float GetSquare() const { return Width() * Length(); }
   // The first renderer's material on the object or its children.
@@ -137,6 +153,7 @@ class FMInnerObject : public BoxObject {
   void LoadSkinFromManager(const Serialization::BoxObjectData* data);
 
  protected:
+  void OnCreate() override;
   void OnInitializeParentArea() override;
   void OnDestroy() override;
   // The stretching placement of the base, for subclasses that call it past their own checks.

@@ -20,6 +20,7 @@
 #include "constructors/modules/FurnitureModuleArea.h"
 #include "constructors/modules/FurnitureModulePrefabs.h"
 #include "constructors/cupboard/legs/CupboardLegsConstructor.h"
+#include "core/base/Provider.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/math/Ray.h"
@@ -34,6 +35,9 @@
 #include "furniture/animation/AnimationTarget.h"
 #include "furniture/animation/FurnitureAnimation.h"
 #include "furniture/parts/BoundedScale.h"
+#include "scene/handles/HandlesManager.h"
+#include "scene/handles/TransformGizmo.h"
+#include "scene/placement/IObjectMetrics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
 
@@ -266,6 +270,85 @@ TEST_F(ModuleTest, ObjectsArePlacedInPriorityOrder) {
   area->UpdateInnerObjects();
   EXPECT_NEAR(facade->LPos().x, box->LPos().x, kEps);
   EXPECT_NEAR(facade->LPos().y, box->LPos().y, kEps);
+}
+
+/* METRICS AND GIZMOS */
+
+class Lines : public IWallDistancesMetrics {
+ public:
+  bool active = false;
+  BoxArea::WallSegments drawn;
+  void SetActive(bool a) override { active = a; }
+  void RecalculateMetrics(const BoxArea::WallSegments& s, engine::Transform*) override { drawn = s; }
+  void RecalculateTextOnCamera() override {}
+  void DestroyMetrics() override {}
+};
+
+class LinesFactory : public IObjectMetricsFactory {
+ public:
+  std::vector<std::shared_ptr<Lines>> made;
+  std::shared_ptr<IBoundsMetrics> CreateBoundsMetrics(engine::Transform*, const engine::Bounds&, RoomObject*,
+                                                      bool) override {
+    return nullptr;
+  }
+  std::shared_ptr<IWallDistancesMetrics> CreateWallDistancesMetrics(engine::Transform*, const engine::Color&) override {
+    return made.emplace_back(std::make_shared<Lines>());
+  }
+  engine::Color DefaultWallDistancesColor() const override { return {1, 1, 0, 1}; }
+};
+
+TEST_F(ModuleTest, ASelectedShelfShowsItsDistancesUpDownLeftAndRight) {
+  LinesFactory factory;
+  Provider<IObjectMetricsFactory>::Set([&]() -> IObjectMetricsFactory* { return &factory; });
+  FurnitureModuleArea* area = MakeArea();
+  FMPlank* shelf = Plank(*area, Vector3(0.3f, 0.3f, 0.3f), Align::Horizontal);
+  Plank(*area, Vector3(0.6f, 0.3f, 0.3f), Align::Vertical);
+  area->UpdateInnerObjects();
+  Provider<IObjectMetricsFactory>::Set({});
+  auto lines = std::dynamic_pointer_cast<Lines>(shelf->wallsMetrics);
+  ASSERT_NE(lines, nullptr);
+  shelf->OnChangeSelection(true);
+  EXPECT_TRUE(lines->active);
+  const BoxArea::WallSegments& s = lines->drawn;
+  EXPECT_TRUE(s.top.isActive);
+  EXPECT_NEAR(s.top.Distance(), 0.67f - 0.309f, kEps);
+  EXPECT_TRUE(s.bottom.isActive);
+  EXPECT_NEAR(s.bottom.Distance(), 0.291f - 0.05f, kEps);
+  EXPECT_FALSE(s.left.isActive) << "touching the left plank: under 1 cm";
+  EXPECT_FALSE(s.right.isActive) << "touching the partition";
+  EXPECT_FALSE(s.forward.isActive);
+  EXPECT_FALSE(s.back.isActive);
+  shelf->OnChangeSelection(false);
+  EXPECT_FALSE(lines->active);
+}
+
+TEST_F(ModuleTest, GizmosMoveAndResizeAnObjectAndPlaceTheModuleAgain) {
+  auto* handles = SceneObject::Create("Handles")->AddComponent<HandlesManager>();
+  handles->moveHandle = SceneObject::Create("move")->AddComponent<MoveGizmo>();
+  handles->axisScaleHandle = SceneObject::Create("axis scale")->AddComponent<AxisScaleGizmo>();
+  FurnitureModuleArea* area = MakeArea();
+  FMPlank* shelf = Plank(*area, Vector3(0.4f, 0.3f, 0.3f), Align::Horizontal);
+  FMPlank* partition = Plank(*area, Vector3(0.4f, 0.5f, 0.3f), Align::Vertical);
+  area->UpdateInnerObjects();
+  EXPECT_NEAR(Local(*partition).min().y, 0.309f, kEps) << "the partition stands on the shelf";
+
+  shelf->ShowHandle(HandlesManager::HandleType::Move);
+  MoveGizmo* move = handles->moveHandle.Get();
+  ASSERT_TRUE(move->onMoved);
+  EXPECT_EQ(move->shownAxes, (std::array<bool, 3>{false, true, false}));
+  move->onMoved(area->Trs()->TransformPoint(Vector3(0.4f, 0.45f, 0.3f)));
+  EXPECT_NEAR(shelf->LPos().y, 0.45f, kEps);
+  EXPECT_NEAR(Local(*partition).min().y, 0.459f, kEps) << "and follows it up";
+  ExpectNear(move->GetTransform().GetPosition(), shelf->GetTransform().GetPosition());
+
+  partition->ShowHandle(HandlesManager::HandleType::AxisScale);
+  AxisScaleGizmo* scale = handles->axisScaleHandle.Get();
+  ASSERT_TRUE(scale->onScaleChanged);
+  const float thickness = partition->Height();
+  scale->onScaleChanged(Vector3(0, 0.02f, 0));
+  EXPECT_NEAR(partition->Height(), thickness + 0.02f, 1e-4f);
+  // No scale gizmo in this scene: nothing is bound.
+  shelf->ShowHandle(HandlesManager::HandleType::Scale);
 }
 
 /* BOXES WITH FACADES */
