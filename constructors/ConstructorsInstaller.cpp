@@ -8,6 +8,7 @@
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
 #include "core/base/Provider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +30,8 @@ CupboardGeometryBaker& Baker() {
 }  // namespace
 
 void InstallConstructors(StartScene& scene) {
+  engine::LayerMask::SetLayerName(kModulePlanksLayer, kModulePlanksLayerName);
+  engine::LayerMask::SetLayerName(kModuleBoundsLayer, kModuleBoundsLayerName);
   scene.Managers().AddComponent<CunstructorConfigsManager>();
   scene.Managers().AddComponent<RoomObjectConstructors>();
 

@@ -1,14 +1,21 @@
 #pragma once
 // RoomObjectConstructors: makes the constructors that a constructor room object holds: a
 // stand-alone base (CupboardLegsConstructor, no host) on "CpbLegs" and a free-standing
-// sliding-door set (CupboardDoorsConstuctor) on "CpbDoors". It hands itself as
-// IRoomObjectConstructors in its creation step. Furniture modules and standalone facades are not
-// made here yet: those calls answer null and do nothing. Main thread only.
+// sliding-door set (CupboardDoorsConstuctor) on "CpbDoors" and a furniture module
+// (Module::FurnitureModuleArea) on "FMArea", planks on "FMBoxObject" and bounds on "FMAreaBound",
+// whose added doors and drawers get the room object's open animations and whose facades and
+// handles become its changeable parts. It hands itself as IRoomObjectConstructors in its creation
+// step. Standalone facades are not made here yet: that call does nothing. Main thread only.
 
 #include "engine/scene/Component.h"
 #include "scene/objects/IConstructorInRoomObject.h"
 
 namespace DuduverudIzeriv {
+
+// The layers of a module's inner objects and of its shell, named by InstallConstructors.
+inline constexpr int kModulePlanksLayer = 22, kModuleBoundsLayer = 23;
+inline constexpr const char* kModulePlanksLayerName = "FMBoxObject";
+inline constexpr const char* kModuleBoundsLayerName = "FMAreaBound";
 
 class RoomObjectConstructors : public engine::Component, public IRoomObjectConstructors {
  public:

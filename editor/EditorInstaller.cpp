@@ -4,6 +4,7 @@
 #include "editor/ObjectsToSelectMenu.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
+#include "editor/tools/AnimationRaycastController.h"
 #include "editor/tools/HotKeysManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -26,6 +27,8 @@ RoomTestGUI& InstallEditor(StartScene&) {
   editor->onClearRoomObjects += [] {
     if (BundlesLoader* bundles = BundlesLoader::Instance()) bundles->DisposeNotPersistents();
   };
+  // A click on a moving part of the selected piece (or of any piece with Left Alt) opens it.
+  object->AddComponent<AnimationRaycastController>()->roomTestGUI = editor;
   return *editor;
 }
 

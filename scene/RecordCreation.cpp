@@ -220,9 +220,11 @@ BoxObject* MakeModuleFacade(BoxObjectData& r, BoxArea& area) {
   return a ? a->CreateNewFacadeObject(1, 1, 1, nullptr, d.facadeType) : nullptr;
 }
 
-BoxObject* MakeModuleHandle(BoxObjectData&, BoxArea& area) {
+BoxObject* MakeModuleHandle(BoxObjectData& r, BoxArea& area) {
+  auto& d = static_cast<FMHandleObjectData&>(r);
   IFurnitureModuleInnerObjectsArea* a = Module(area);
-  return a ? a->CreateNewHandleObject(1, 1, 1, nullptr, false) : nullptr;
+  return a ? a->CreateNewHandleObject(1, 1, 1, nullptr, d.handleType == static_cast<std::int32_t>(HanleTypeEnum::OnBox))
+           : nullptr;
 }
 
 using Table = std::unordered_map<std::type_index, RecordCreation::Step>;

@@ -8,7 +8,9 @@
 #include "core/app/CupboardProjectManager.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
+#include "constructors/modules/FurnitureModuleManager.h"
 #include "core/app/GlobalEventsDispatcher.h"
+#include "core/app/ModuleDirazuvudOzezavoManager.h"
 #include "core/app/PlanProjectManager.h"
 #include "core/app/PlanViewHost.h"
 #include "core/app/ProgramConfigurationManager.h"
@@ -71,6 +73,12 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   planMode->roomCamera = RoomCamera::inst();
   (void)title;  // the plan mode finds the title itself when it shows
   saver.planProjectManager = planMode;
+  // The module constructor opens over the plan on its own scene object, shown only while open.
+  engine::SceneObject* moduleConstructor = engine::SceneObject::Create("FurnitureModuleManager");
+  moduleConstructor->GetTransform().SetParent(&managers.GetTransform(), false);
+  auto* moduleManager = moduleConstructor->AddComponent<Module::FurnitureModuleManager>();
+  moduleConstructor->SetActive(false);
+  managers.AddComponent<ModuleDirazuvudOzezavoManager>()->furnitureModuleManager = moduleManager;
   auto* modes = managers.AddComponent<ProjectManager>();
   modes->planProjectManager = planMode;
   modes->roomController = &editor;

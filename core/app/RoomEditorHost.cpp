@@ -1,6 +1,9 @@
 #include "core/app/RoomEditorHost.h"
 #include "constructors/cupboard/CupboardManager.h"
+#include "constructors/modules/FurnitureModuleArea.h"
 #include "core/app/CupboardProjectManager.h"
+#include "core/app/ModuleDirazuvudOzezavoManager.h"
+#include "scene/objects/ConstructorRoomObject.h"
 #include "core/app/ProjectManager.h"
 
 #include "core/base/Provider.h"
@@ -128,6 +131,12 @@ const Furniture* RoomEditorHost::HideCupboardInPlan(bool save, engine::Vector3& 
 
 std::string RoomEditorHost::CupboardRecord(const std::string& name) {
   return CupboardManager::JsonSaver().GetDataJSON(name);
+void RoomEditorHost::ShowInPlanModuleFurniture(const Furniture* item, ConstructorRoomObject* object,
+                                               FurnitureController* fc) {
+  ModuleDirazuvudOzezavoManager* modules = ModuleDirazuvudOzezavoManager::Instance();
+  if (!modules || !object) return;
+  modules->ShowInPlanModuleFurniture(item, dynamic_cast<Module::FurnitureModuleArea*>(object->FMArea()),
+                                     &object->GetTransform(), fc);
 }
 
 void RoomEditorHost::ShowFurniture(engine::SceneObject* go, const Furniture* item) {

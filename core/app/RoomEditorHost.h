@@ -45,6 +45,8 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   const Furniture* HideCupboardInPlan(bool save, engine::Vector3& position) override;
   // From the wardrobes store ("Cupboards").
   std::string CupboardRecord(const std::string& name) override;
+  // The module constructor (ModuleDirazuvudOzezavoManager) on the object's furniture module.
+  void ShowInPlanModuleFurniture(const Furniture* item, ConstructorRoomObject* object, FurnitureController* fc) override;
   void ShowFurniture(engine::SceneObject* go, const Furniture* item) override;
 
   // The estimate lines' descriptions from the price manager's active router and reports.

@@ -57,6 +57,12 @@ bool AnimationRaycastController::Animate(engine::SceneObject& go) {
   return true;
 }
 
+bool AnimationRaycastController::CurrentObjectReady() const {
+  const RoomTestGUI* editor = roomTestGUI.Exists() ? roomTestGUI.Get() : RoomTestGUI::inst();
+  const RoomObject* current = editor ? editor->CurrentRoomObject.Get() : nullptr;
+  return current && current->ReadyForRaycastAnimation;
+}
+
 bool AnimationRaycastController::BelongsToCurrentObject(const engine::SceneObject& go) const {
   const RoomTestGUI* editor = roomTestGUI.Exists() ? roomTestGUI.Get() : RoomTestGUI::inst();
   const RoomObject* current = editor ? editor->CurrentRoomObject.Get() : nullptr;
@@ -72,6 +78,8 @@ void AnimationRaycastController::OnUpdate() {
   if (!CustomInput::GetMouseButtonUp(0) || (raycastWithAlt_ && !LeftAlt())) return;
   if ((pointer - pressPosition_).Magnitude() > 0.01f) return;
   if (!camera) return;
+  // Nothing can open without Alt unless the selected piece is ready for it: no ray then.
+  if (!LeftAlt() && currentRoomObjectOnly && !CurrentObjectReady()) return;
   engine::RendererHit hit;
   if (!engine::RendererRaycast::Raycast(camera->ScreenPointToRay(pointer), hit, 3.4028235e38f) || !hit.renderer) return;
   engine::SceneObject& g = hit.renderer->GetSceneObject();

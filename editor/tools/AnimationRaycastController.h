@@ -44,6 +44,7 @@ class AnimationRaycastController : public Singleton<AnimationRaycastController>,
   void OnUpdate() override;
 
  private:
+  bool CurrentObjectReady() const;
   bool BelongsToCurrentObject(const engine::SceneObject& go) const;
 
   bool raycastWithAlt_ = false;

@@ -80,11 +80,20 @@ void FMInnerObjectData::Fields(engine::JsonFields& f) {
   f("active", active);
 }
 
+void FMMultiPlanksObjectData::Fields(engine::JsonFields& f) {
+  FMInnerObjectData::Fields(f);
+  f("boxType", boxType);
+  f("linkedFacadeID", linkedFacadeID);
+}
+
 void FMFacadeObjectData::Fields(engine::JsonFields& f) {
   FMInnerObjectData::Fields(f);
   f("facadeType", facadeType);
   f("fcData", fcData);
   f("handleID", handleID);
+  f("widthPercent", widthPercent);
+  f("heightPercent", heightPercent);
+  f("linkedBoxID", linkedBoxID);
 }
 
 void FMHandleObjectData::Fields(engine::JsonFields& f) {

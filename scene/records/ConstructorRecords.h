@@ -137,7 +137,7 @@ struct FurnitureModuleAreaData : BoxAreaData {
 
 struct FMInnerObjectData : BoxObjectData {
   std::int32_t aligment = 0;  // ObjectAligment
-  std::vector<MaterialContainerData> materialsArr;  // written empty, not read
+  std::vector<MaterialContainerData> materialsArr;  // one per material of the skin's renderers
   bool depthAutoScale = false;
   bool active = false;
   void Fields(engine::JsonFields& f) override;
@@ -145,6 +145,9 @@ struct FMInnerObjectData : BoxObjectData {
 };
 
 struct FMMultiPlanksObjectData : FMInnerObjectData {
+  std::int32_t boxType = 0;      // Module::BoxType; absent in older records
+  std::string linkedFacadeID;    // the front facade's object id, or empty
+  void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<FMMultiPlanksObjectData>(*this); }
 };
 
@@ -164,6 +167,10 @@ struct FMFacadeObjectData : FMInnerObjectData {
   std::int32_t facadeType = 0;  // FacadeType
   FurnitureControllerData fcData;
   std::string handleID;  // 32 hexadecimal digits, or empty
+  // Shares of the container (0 = none) and the drawer box whose front this is; absent in older
+  // records, which read as no shares and no box.
+  float widthPercent = 0, heightPercent = 0;
+  std::string linkedBoxID;
   void Fields(engine::JsonFields& f) override;
   std::shared_ptr<BoxObjectData> Clone() const override { return std::make_shared<FMFacadeObjectData>(*this); }
 };
