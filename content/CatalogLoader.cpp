@@ -57,17 +57,13 @@ std::string Lower(std::string text) {
 
 void CatalogLoader::OnCreate() {
   MonoSingleton<CatalogLoader>::OnCreate();
-<<<<<<< HEAD
   CurrentCompany::source = &CatalogLoader::CurrentCompanyName;
   CurrentCompany::presentSource = [] { return Instance() != nullptr; };
   CurrentCompany::siteSource = [] {
     const CatalogLoader* loader = Instance();
     return loader ? loader->GetCompanyUrl() : std::string();
   };
-  onMainConfigLoaded.Add({this, &CatalogLoader::LoadConstructorConfigs});
-=======
   if (companyConfigMobile) companyConfig = companyConfigMobile;
->>>>>>> content-loader
   if (companyConfig) {
     mainConfig = companyConfig->companyConfig;
     TakeLists(*mainConfig);

@@ -22,6 +22,7 @@
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "prices/model/ExelCatalog.h"
+#include "scene/records/RouterConfig.h"
 #include "prices/model/ExportModuleData.h"
 #include "prices/OrderPanel.h"
 #include "prices/PriceCategoryView.h"

@@ -24,7 +24,7 @@ namespace DuduverudIzeriv {
 namespace {
 
 void Bind(CustomMaterialsPanel* panel, MaterialContainer* material) {
-  if (panel) panel->InitMaterialPanel({material}, panel->texturePicker.Get());
+  if (panel) panel->InitMaterialPanel({material}, panel->colorPicker.Get(), panel->texturePicker.Get());
 }
 
 void FillDropdown(engine::ui::Dropdown* dropdown, const std::vector<std::string>& texts) {

@@ -131,6 +131,8 @@ const Furniture* RoomEditorHost::HideCupboardInPlan(bool save, engine::Vector3& 
 
 std::string RoomEditorHost::CupboardRecord(const std::string& name) {
   return CupboardManager::JsonSaver().GetDataJSON(name);
+}
+
 void RoomEditorHost::ShowInPlanModuleFurniture(const Furniture* item, ConstructorRoomObject* object,
                                                FurnitureController* fc) {
   ModuleDirazuvudOzezavoManager* modules = ModuleDirazuvudOzezavoManager::Instance();

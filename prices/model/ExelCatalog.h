@@ -14,7 +14,6 @@
 
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Handle.h"
-#include "prices/model/RouterConfig.h"
 
 namespace engine {
 class SceneObject;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/JsonRecord.h"
-#include "prices/model/RouterConfig.h"
+#include "scene/records/RouterConfig.h"
 
 namespace DuduverudIzeriv {
 

@@ -100,14 +100,10 @@ TEST(ContentWiring, TheStartSceneLoadsTheConfigurationsAndTheCatalogsInListOrder
     }
     // The configurations first, then the catalogs in list order, then the side files.
     std::vector<std::string> paths, sideBySide;
-<<<<<<< HEAD
-    for (const auto& request : server.Requests()) {
-      if (request.path.find("/Bundles/") != std::string::npos) continue;  // the bundles' version list
-=======
     // The usage statistics go to the same main server at their own time; they are not content.
     for (const auto& request : server.Requests()) {
+      if (request.path.find("/Bundles/") != std::string::npos) continue;  // the bundles' version list
       if (request.path.starts_with("/api/statistics/")) continue;
->>>>>>> accounts
       (request.path == folder + "/ScalePreserverConfig.json" ? sideBySide : paths).push_back(request.path);
     }
     EXPECT_EQ(paths, (std::vector<std::string>{"/CatalogsJson/ServerConfig.json", folder + "/MainConfig.json",

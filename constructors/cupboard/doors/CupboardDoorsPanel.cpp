@@ -299,12 +299,12 @@ void CupboardDoorsPanel::SetSlindingTypeDropdown(const std::vector<std::string>&
 }
 
 void CupboardDoorsPanel::SetDoorsMaterial(MaterialContainer* material, std::function<void()>, std::function<void()>) {
-  if (doorsMaterial.Exists()) doorsMaterial->InitMaterialPanel({material}, doorsMaterial->texturePicker.Get());
+  if (doorsMaterial.Exists()) doorsMaterial->InitMaterialPanel({material}, doorsMaterial->colorPicker.Get(), doorsMaterial->texturePicker.Get());
 }
 
 void CupboardDoorsPanel::SetDoorsBorderMaterial(MaterialContainer* material, std::function<void()>,
                                                 std::function<void()>) {
-  if (borderMaterial.Exists()) borderMaterial->InitMaterialPanel({material}, borderMaterial->texturePicker.Get());
+  if (borderMaterial.Exists()) borderMaterial->InitMaterialPanel({material}, borderMaterial->colorPicker.Get(), borderMaterial->texturePicker.Get());
 }
 
 void CupboardDoorsPanel::ShowDoorsMaterial(bool show) {
