@@ -100,13 +100,15 @@ TEST(FacadesRoad, APlacedCabinetShowsBakedFacadesWithTheCompanysOverhangs) {
   CunstructorConfigsManager* configs = CunstructorConfigsManager::Instance();
   ASSERT_NE(configs, nullptr) << "the start scene holds the constructor configuration manager";
 
-  // The company's main configuration arrives: the loader reads the constructor file.
+  // The company's main configuration is in force: once its furniture catalogs are in (it lists
+  // none), the loader reads the constructor file.
   CatalogLoader* loader = CatalogLoader::Instance();
   ASSERT_NE(loader, nullptr) << "the start scene holds the catalog loader";
   loader->mainConfig = MainConfig{};
   loader->mainConfig->companyName = kCompany;
-  loader->onMainConfigLoaded.Invoke();
-  program.Frames(1);
+  loader->currentCatalogs.clear();
+  loader->StartTask(loader->OnMainCompanyConfigLoaded());
+  program.Frames(2);
   ASSERT_EQ(configs->facadesConfigs.size(), 1u);
   EXPECT_EQ(configs->GetFacadesConfig(kCompany)->facadesConfigs.at(0).topOverhang, 0.03f);
   EXPECT_EQ(configs->compositeGarnitureHandlesConfigs.size(), 1u) << "a list the file lacks keeps its built-ins";

@@ -66,7 +66,7 @@ TEST(StartPass, EveryRunLoadsTheContentInOrderAndWithoutTheServerStillGoesOn) {
     });
 
     testing_support::LogCapture log;
-    ASSERT_EQ(interior::RunApplication({"--headless", "--frames", "1500", "--data-dir", data.Path().string()}), 0);
+    ASSERT_EQ(interior::RunApplication({"--headless", "--frames", "700", "--data-dir", data.Path().string()}), 0);
     std::vector<std::string> paths;
     for (const auto& request : server.Requests())
       if (request.path.find("ScalePreserverConfig") == std::string::npos) paths.push_back(request.path);
@@ -81,7 +81,7 @@ TEST(StartPass, EveryRunLoadsTheContentInOrderAndWithoutTheServerStillGoesOn) {
   // The server is gone: the built-in configuration, every download failing, and OnLoaded still.
   {
     testing_support::LogCapture log;
-    ASSERT_EQ(interior::RunApplication({"--headless", "--frames", "600", "--data-dir", data.Path().string()}), 0);
+    ASSERT_EQ(interior::RunApplication({"--headless", "--frames", "300", "--data-dir", data.Path().string()}), 0);
     EXPECT_TRUE(log.Has(engine::LogType::Error, "Не загружен каталог с сервера"));
     EXPECT_TRUE(log.Has(engine::LogType::Log, "[CatalogLoader] Furniture catalogs loaded"));
     EXPECT_FALSE(log.Has(engine::LogType::Log, "Catalog Kitchens (id 7) loaded"));
