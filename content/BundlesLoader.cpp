@@ -67,8 +67,7 @@ void BundleContainer::OnBundleLoaded(engine::AssetBundle* loaded) {
   if (!loaded->IsStreamedSceneAssetBundle()) {
     assets.clear();
     for (engine::Object* a : loaded->LoadAllAssets()) assets.emplace_back(a);
-    mainObject = assets.empty() ? nullptr : assets.front().Get();
-    mainAsset = dynamic_cast<engine::SceneObject*>(mainObject.Get());
+    mainAsset = assets.empty() ? nullptr : dynamic_cast<engine::SceneObject*>(assets.front().Get());
   }
   ActivateCallbacks();
 }
@@ -263,7 +262,6 @@ void BundlesLoader::DeliverBundleAsset(const std::string& url, engine::Object* m
   std::erase(queue_, container);
   if (container->bundleLoaded) return;
   container->UpdateUsingTime();
-  container->mainObject = mainAsset;
   container->mainAsset = dynamic_cast<engine::SceneObject*>(mainAsset);
   container->assets.clear();
   if (mainAsset) container->assets.emplace_back(mainAsset);

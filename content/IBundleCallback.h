@@ -18,9 +18,6 @@ struct BundleContainer {
   bool error = false;
   // The bundle's main asset when it is a scene object (a model's template), else empty.
   engine::Handle<engine::SceneObject> mainAsset;
-  // The main asset of any kind: the template scene object above, or another asset (a sky box
-  // bundle holds a material).
-  engine::Handle<engine::Object> mainObject;
   // The bundle is in memory; the load progress from 0 to 1; why it failed.
   bool bundleLoaded = false;
   float loadProgress = 0;

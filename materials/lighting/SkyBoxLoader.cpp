@@ -76,7 +76,7 @@ engine::Task SkyBoxLoader::LoadSkyBoxCoroutine() {
   }
   SmallLoader::Hide();
   // A failed download or a bundle without a material ends here, silently.
-  auto* material = dynamic_cast<engine::Material*>(loading->mainObject.Get());
+  auto* material = dynamic_cast<engine::Material*>(loading->MainAsset());
   if (!material) co_return;
   loading->persistent = true;
   UpdateShaders(material);
