@@ -16,6 +16,7 @@
 #include "engine/core/Settings.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -25,7 +26,9 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "engine/core/JsonUtility.h"
 #include "materials/textures/ApiTexturesController.h"
+#include "materials/TexturesItemsPanel.h"
 #include "materials/textures/PersonalTextureManager.h"
+#include "materials/textures/TexturesPanelController.h"
 #include "materials/textures/TexturesEditorForm.h"
 #include "materials/textures/TexturesLoaderForm.h"
 #include "materials/textures/TexturesSaver.h"
@@ -476,6 +479,52 @@ TEST_F(TexturesEditorFormTest, ALocalTexturesSettingsAreStoredOncePerNameAndAnUn
   auto* fresh = engine::SceneObject::Create("TexturesSaver2")->AddComponent<TexturesSaver>();
   fresh->SaveLocalTextureData(local);
   EXPECT_EQ(engine::Settings::GetString(TexturesSaver::kLocalTexturesKey), "[{broken");
+}
+
+TEST_F(TexturesEditorFormTest, TheMarksOfOwnTilesDeleteThroughTheirOwnStoreAndEditOpensTheForm) {
+  Login();
+  ASSERT_TRUE(manager->InitPersonalTextures());
+  ASSERT_TRUE(StepUntil([&] { return manager->GetCloudCatalog() != nullptr; }));
+  world.StepFrames(2);
+  engine::SceneObject& canvas = *engine::SceneObject::Find("Canvas");
+  TexturesItemsPanel& panel = CreateTexturesItemsPanel(canvas);
+  auto* panels = engine::SceneObject::Create("TexturesPanelController")->AddComponent<TexturesPanelController>();
+  panels->view = &panel;
+  panel.onDeleteTexture = [panels](const std::string& url, const std::string& name) { panels->OnDeleteTextureItem(url, name); };
+  panel.onEditTexture = [panels](const std::string& name, const std::string& url, bool local) {
+    panels->OnEditTexture(name, url, local);
+  };
+  // A personal texture next to a record of the cloud list, in one catalog.
+  MaterialTexture personal;
+  personal.name = "Мрамор";
+  personal.downloadUrl = "https://cdn.example/m.png";
+  personal.isUsers = true;
+  manager->GetDefaultCloudSubcatalogOrCreate().AddTexture(personal);
+  saver->texturesData = {Record("Дуб", 1)};
+  MaterialTexture listed = saver->texturesData[0].info;
+  listed.isUsers = true;
+  manager->GetDefaultCloudSubcatalogOrCreate().AddTexture(listed);
+  panel.SetUsersData(manager->GetCloudCatalog());
+  panel.ShowTexturesPanel("Облачные текстуры");
+  ASSERT_EQ(panel.TileNames(), (std::vector<std::string>{"Мрамор", "Дуб"}));
+  ASSERT_NE(panel.Tile("Дуб")->GetTransform().Find("Edit"), nullptr);
+
+  auto press = [](engine::SceneObject* tile, const char* mark) {
+    tile->GetTransform().Find(mark)->GetSceneObject().GetComponent<engine::ui::Button>()->onClick.Invoke();
+  };
+  press(panel.Tile("Дуб"), "Edit");
+  EXPECT_TRUE(form->IsShown());
+  EXPECT_EQ(form->textureName->GetText(), "Дуб");
+  form->Hide();
+
+  press(panel.Tile("Мрамор"), "Delete");
+  EXPECT_NE(panel.Tile("Мрамор"), nullptr) << "the tile waits for the server";
+  ASSERT_TRUE(StepUntil([&] { return panel.Tile("Мрамор") == nullptr; }));
+  EXPECT_EQ(deleted, "/pt/%D0%A2%D0%B5%D0%BA%D1%81%D1%82%D1%83%D1%80%D1%8B/%D0%9C%D1%80%D0%B0%D0%BC%D0%BE%D1%80");
+
+  press(panel.Tile("Дуб"), "Delete");
+  EXPECT_EQ(panel.Tile("Дуб"), nullptr);
+  EXPECT_TRUE(saver->texturesData.empty()) << "the cloud list's record goes from the list";
 }
 
 /* The company texture catalogs' reply */
