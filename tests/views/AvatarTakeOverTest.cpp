@@ -3,6 +3,7 @@
 #include "scene/objects/CharacterRoomObject.h"
 #include "scene/room/RoomArea.h"
 #include "tests/views/AvatarFixture.h"
+#include "tests/support/BundleContainers.h"
 
 namespace avatar_test {
 namespace {
@@ -42,7 +43,7 @@ class TakeOver : public AvatarFixture {
 TEST_F(TakeOver, TheFigureCarriesACopyOfTheModelsControllerAndItsSelectionDrivesTheInput) {
   CharacterRoomObject* figure = room->CreateNewCharacterObject(RoomObject::ObjectPlacement::Floor, 16);
   Step();
-  figure->OnBundleLoaded(BundleContainer{"figure", false, Model()});
+  figure->OnBundleLoaded(testing_support::Container("figure", false, Model()));
   ASSERT_NE(figure->SkinTrs(), nullptr);
   SceneObject& model = figure->SkinTrs()->GetSceneObject();
   EXPECT_NEAR(figure->SkinTrs()->GetLocalPosition().y, -0.9f, 1e-5f);
@@ -84,7 +85,7 @@ TEST_F(TakeOver, AModelWithoutAWalkingControllerIsLeftAsItIs) {
   Step();
   SceneObject* plain = SceneObject::Create("Statue");
   plain->GetTransform().SetPosition({100, 0, 100});
-  figure->OnBundleLoaded(BundleContainer{"statue", false, plain});
+  figure->OnBundleLoaded(testing_support::Container("statue", false, plain));
   EXPECT_EQ(figure->GetSceneObject().GetComponent<CharacterControllerMovement>(), nullptr);
   EXPECT_EQ(figure->GetSceneObject().GetComponent<CharacterController>(), nullptr);
   EXPECT_FALSE(registry->TakeOverWalkingController(*figure, *plain));

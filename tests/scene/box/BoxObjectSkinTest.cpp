@@ -13,6 +13,7 @@
 #include "scene/records/BoxObjectData.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
+#include "tests/support/BundleContainers.h"
 
 namespace {
 
@@ -107,14 +108,14 @@ TEST_F(BoxObjectSkin, BundleDeliveryAttachesTheMainAssetOrLogsItsAbsence) {
   int loaded = 0;
   bo->onGameObjectLoaded = [&loaded](BoxObject*) { ++loaded; };
 
-  bo->OnBundleLoaded(BundleContainer{"bundles/empty", true, nullptr});
+  bo->OnBundleLoaded(testing_support::Container("bundles/empty", true, nullptr));
   EXPECT_TRUE(bo->BundleError);
   EXPECT_TRUE(log.Has(engine::LogType::Error, "No go in bundle bundles/empty"));
   EXPECT_EQ(bo->SkinTrs(), nullptr);
   EXPECT_EQ(loaded, 0);
 
   SceneObject* asset = Model(Vector3(1, 1, 1));
-  bo->OnBundleLoaded(BundleContainer{"bundles/chair", false, asset});
+  bo->OnBundleLoaded(testing_support::Container("bundles/chair", false, asset));
   EXPECT_FALSE(bo->BundleError);
   ASSERT_NE(bo->SkinTrs(), nullptr);
   EXPECT_EQ(bo->SkinTrs()->GetSceneObject().GetName(), "Cube(Clone)");

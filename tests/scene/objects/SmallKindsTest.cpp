@@ -24,6 +24,7 @@
 #include "scene/records/RoomObjectKindsData.h"
 #include "tests/scene/placement/PlacementFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/BundleContainers.h"
 
 namespace placement_test {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(KindsTest, ACharacterTakesItsModelsSizeAndItsColliderComesOnWithTheModel)
   EXPECT_FALSE(c->showBounds);
   SceneObject* model = engine::Primitive::Create(engine::PrimitiveType::Capsule);
   model->GetTransform().SetLocalScale(Vector3(0.5f, 0.9f, 0.5f));
-  c->OnBundleLoaded(BundleContainer{"figure", false, model});
+  c->OnBundleLoaded(testing_support::Container("figure", false, model));
   ASSERT_NE(c->SkinTrs(), nullptr);
   engine::Transform& skin = *c->SkinTrs();
   EXPECT_TRUE(c->GetBoxCollider()->IsEnabled());

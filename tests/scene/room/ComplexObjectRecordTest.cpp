@@ -10,6 +10,7 @@
 #include "scene/records/RoomObjectData.h"
 #include "tests/scene/room/ComplexObjectFixture.h"
 #include "tests/support/VectorExpect.h"
+#include "tests/support/BundleContainers.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class ComplexObjectRecord : public ComplexFixture {
   // Delivers a bundle whose model has the given parts; the template is destroyed afterwards.
   static void Deliver(ComplexObject* co, const std::vector<std::string>& parts) {
     SceneObject* asset = Model(parts);
-    co->OnBundleLoaded(BundleContainer{"bundles/kitchen", false, asset});
+    co->OnBundleLoaded(testing_support::Container("bundles/kitchen", false, asset));
     engine::Object::DestroyImmediate(asset);
   }
 };

@@ -11,6 +11,7 @@
 #include "scene/store/PlayersPrefsJSONSaver.h"
 #include "tests/scene/room/ComplexObjectFixture.h"
 #include "tests/support/VectorExpect.h"
+#include "tests/support/BundleContainers.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(Compositions, ARestoredObjectKeepsItsArrangementAndListsTheCatalogOnce) {
   co->furnitureController->furnitureModel = &item;
   co->Deserialize(data);
   SceneObject* asset = Model({});
-  co->OnBundleLoaded(BundleContainer{"bundles/kitchen", false, asset});
+  co->OnBundleLoaded(testing_support::Container("bundles/kitchen", false, asset));
   CompositionLoader* loader = co->GetCompositionLoader();
   ASSERT_NE(loader, nullptr);
   EXPECT_EQ(ModuleXs(*co), (std::vector<float>{7}));
