@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "content/BundlesLoader.h"
 #include "catalog/model/Furniture.h"
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"
@@ -112,6 +113,8 @@ TEST(UserRoad, WallsDrawnInTwoDCloseARoomWhoseFloorTheThreeDViewShows) {
 TEST(UserRoad, APlacedPieceMovedWithTheArrowKeysComesBackWithCtrlZ) {
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
+  // No content server here: the piece stays the box it is placed as.
+  DuduverudIzeriv::BundlesLoader::Instance()->downloadBundles = false;
   program.Frames(5);
   RoomTestGUI* editor = RoomTestGUI::Instance();
   ASSERT_NE(editor, nullptr);

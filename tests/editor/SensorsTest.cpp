@@ -58,6 +58,9 @@ TEST_F(SensorsTest, ASensorFromTheCatalogGetsItsViewAndALightActivatorWhenItHasA
   for (bool light : {false, true}) {
     SCOPED_TRACE(light);
     sensors.calls.clear();
+    // Each round brings a model of its own: the loader keeps one bundle per address.
+    if (auto loaded = BundlesLoader::Instance()->FindContainer(sensor.GetUrl()))
+      BundlesLoader::Instance()->RemoveContainer(loaded);
     editor->CreateSimpleOrComplexFurniture(&sensor, false);
     DeliverSensor(light);
     for (int i = 0; i < 4; ++i) Frame();
