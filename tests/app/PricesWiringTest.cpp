@@ -120,6 +120,7 @@ IFurnitureCalculator* DemoRouter() {
 // Places the item through the editor, handing it a plain box model when its bundle is asked for
 // (a second piece of the same item takes the model the first one brought).
 FurnitureController* Place(StartSceneFixture& program, Furniture* item, bool modelLoaded = false) {
+  BundlesLoader::Instance()->downloadBundles = false;  // the test hands the models over
   RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(item, false);
   for (int i = 0; i < 300; ++i) {
     const std::vector<std::string> queued = BundlesLoader::Instance()->QueuedBundles();
