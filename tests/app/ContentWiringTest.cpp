@@ -94,7 +94,12 @@ TEST(ContentWiring, TheStartSceneLoadsTheConfigurationsAndTheCatalogsInListOrder
     // The constructors' configuration file is asked for once the furniture catalogs are in; the
     // frames go on until the server has seen it (it records requests on its own thread).
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (server.Requests().size() < 6 && std::chrono::steady_clock::now() < deadline) {
+    const auto sideFileAsked = [&] {
+      for (const auto& request : server.Requests())
+        if (request.path == folder + "/ScalePreserverConfig.json") return true;
+      return false;
+    };
+    while (!sideFileAsked() && std::chrono::steady_clock::now() < deadline) {
       program.Frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }

@@ -29,15 +29,12 @@ using testing_support::LocalHttpServer;
 
 TEST(NetWiring, TheStartSceneLoadsTheServerConfigurationOverHttpsAndItsBuildersServeIt) {
   LocalHttpServer server(LocalHttpServer::Mode::Tls);
-  // The client advances its handshake once per frame; a busy machine's frame may be long.
-  server.Routes().set_read_timeout(10, 0);
-  server.Routes().set_write_timeout(10, 0);
   server.Routes().Get("/CatalogsJson/ServerConfig.json", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(R"({"apiServerPath":"http://api.served.example","resourcessSeverAddress":"http://cdn.served.example",)"
                     R"("apiV":"/api/v9/"})",
                     "application/json");
   });
-  server.Start();
+  server.Start(10);  // the client advances its handshake once per frame; a busy machine's frame may be long
   testing_support::TempDir assets;
   ASSERT_TRUE(engine::WriteFileAtomic(assets.Path() / "Configs" / "HttpConfig.json",
                                       R"({"serverAddress":")" + server.HttpUrl() +

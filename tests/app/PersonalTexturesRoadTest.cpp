@@ -93,6 +93,12 @@ TEST(PersonalTexturesRoad, ALoggedInUserSeesTheirCloudTexturesAndUploadsAPickedF
   const std::string romb = Png(engine::Color(0.9f, 0.2f, 0.1f, 1), engine::Color(1, 1, 1, 1));
   const std::string kletka = Png(engine::Color(0.1f, 0.3f, 0.9f, 1), engine::Color(0.9f, 0.9f, 0.2f, 1));
   const std::string base = server.Url();
+  // The saved token logs in at start.
+  server.Routes().Post("/api/v2/auth/token", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(R"({"id":5,"name":"Мария","email":"m@example.com","access_token":")") + kToken +
+                        R"(","is_admin":0,"is_activated":1})",
+                    "application/json");
+  });
   server.Routes().Get("/api/v2/personal_textures", [&](const httplib::Request& req, httplib::Response& res) {
     if (req.get_header_value("Authorization") != std::string("Bearer ") + kToken) {
       res.status = 401;

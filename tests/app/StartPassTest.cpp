@@ -68,8 +68,11 @@ TEST(StartPass, EveryRunLoadsTheContentInOrderAndWithoutTheServerStillGoesOn) {
     testing_support::LogCapture log;
     ASSERT_EQ(interior::RunApplication({"--headless", "--frames", "700", "--data-dir", data.Path().string()}), 0);
     std::vector<std::string> paths;
+    // The side files, the bundles' version list and the usage statistics are not the pass's order.
     for (const auto& request : server.Requests())
-      if (request.path.find("ScalePreserverConfig") == std::string::npos) paths.push_back(request.path);
+      if (request.path.find("ScalePreserverConfig") == std::string::npos &&
+          request.path.find("/Bundles/") == std::string::npos && !request.path.starts_with("/api/statistics/"))
+        paths.push_back(request.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"/CatalogsJson/ServerConfig.json", folder + "/MainConfig.json",
                                                folder + "/kitchens.json", folder + "/wardrobes.json"}));
     EXPECT_FALSE(secondAskedEarly);
