@@ -260,6 +260,8 @@ TEST_F(BundlesDownloadTest, ASceneBundleGetsItsBakedSceneObjectAndAPersistentCon
   const std::string bytes = glb.Bytes();
   ServeVersions(R"({"files":[]})");
   Serve(std::string(kFolder) + "plan_1_android", [bytes](httplib::Response& res) {
+    // Answered late, so that the first load is still under way when the second one is asked for.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     res.set_content(bytes, "model/gltf-binary");
   });
   BundlesLoader& loader = StartLoader();
