@@ -209,24 +209,16 @@ void ExelManager::OnInited() {
   onInited.Clear();
 }
 
-void ExelManager::Init() {
-  try {
-    InitCatalogs();
-    UpdateFurnituresCalculators();
-    OnInited();
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("[ExelManager] ") + e.what());
-  }
-  IsInited = true;
-  if (CurrentExelCatalog())
-    CheckRolePriceUpdate();
-  else
-    onHasUpdatesPrices.Invoke(false);
-}
+void ExelManager::Init() { Bind(true); }
 
 void ExelManager::ReInit() {
   IsInited = false;
+  Bind(false);
+}
+
+void ExelManager::Bind(bool withCatalogs) {
   try {
+    if (withCatalogs) InitCatalogs();
     UpdateFurnituresCalculators();
     OnInited();
   } catch (const std::exception& e) {

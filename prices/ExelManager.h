@@ -193,6 +193,8 @@ class ExelManager : public MonoSingleton<ExelManager> {
   void OnDestroy() override;
 
  private:
+  // The catalogs' set-up (Init) or only the binding (ReInit), then the events; always ends inited.
+  void Bind(bool withCatalogs);
   ExelRouter* ActiveRouter();
   void SubscribeRouter(ExelRouter& entry);
   void RestoreMarkup(ExelRouter& entry);
