@@ -51,6 +51,15 @@ using Cupboard::Doors::DoorInfo;
 
 namespace {
 
+// The body the wardrobe manager edits; null without a manager or body.
+CupboardArea* EditedArea(CupboardManager* manager) { return manager ? manager->GetCupboardArea() : nullptr; }
+
+// A side box of `size`; size 0 hides it.
+void SizeSideBox(CupboardArea::AdditionalBox& box, float size) {
+  box.SetActive(size != 0);
+  if (size != 0) box.SetSize(size);
+}
+
 const std::string kFillingPath = "Наполнение шкафа";
 
 ICupboardEditorHost* Host() { return Provider<ICupboardEditorHost>::Get(); }
@@ -526,29 +535,15 @@ void CupboardTestGUI::SetActiveSocleAndLegs(bool active) {
 }
 
 void CupboardTestGUI::SetLeftBoxSize(float size) {
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
-  if (!area) return;
-  if (size == 0) {
-    area->LeftBox()->SetActive(false);
-    return;
-  }
-  area->LeftBox()->SetActive(true);
-  area->LeftBox()->SetSize(size);
+  if (CupboardArea* area = EditedArea(cpbManager.Get())) SizeSideBox(*area->LeftBox(), size);
 }
 
 void CupboardTestGUI::SetRightBoxSize(float size) {
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
-  if (!area) return;
-  if (size == 0) {
-    area->RightBox()->SetActive(false);
-    return;
-  }
-  area->RightBox()->SetActive(true);
-  area->RightBox()->SetSize(size);
+  if (CupboardArea* area = EditedArea(cpbManager.Get())) SizeSideBox(*area->RightBox(), size);
 }
 
 void CupboardTestGUI::SetActiveLeftAndRightBoxes(bool active) {
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  CupboardArea* area = EditedArea(cpbManager.Get());
   if (!area) return;
   area->RightBox()->SetActive(active);
   area->LeftBox()->SetActive(active);
@@ -600,7 +595,7 @@ void CupboardTestGUI::SetSlidingSystem(int index) {
 }
 
 void CupboardTestGUI::SetDoorsActive(bool active) {
-  if (CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr) area->SetDoorsActive(active);
+  if (CupboardArea* area = EditedArea(cpbManager.Get())) area->SetDoorsActive(active);
 }
 
 /* THE FILLING CATALOG */
@@ -718,12 +713,12 @@ void CupboardTestGUI::AfterCreation(CupboardInnerObject* filling, const Furnitur
   filling->SetURL(item->GetUrl());
   currentPlankObject = filling;
   if (joinsBoxObjects) OnCreateNewPlankObject(filling);
-  if (CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr) area->UpdateInnerObjects();
+  if (CupboardArea* area = EditedArea(cpbManager.Get())) area->UpdateInnerObjects();
 }
 
 engine::Task CupboardTestGUI::CreatePlankObject(ObjectAligment aligment, const FurnitureElement* item) {
   const engine::Handle<CupboardTestGUI> self(this);
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  CupboardArea* area = EditedArea(cpbManager.Get());
   if (!area) co_return;
   const int layer = cpbManager->ObjectsLayer();
   CupboardInnerObject* plank = nullptr;
@@ -733,7 +728,7 @@ engine::Task CupboardTestGUI::CreatePlankObject(ObjectAligment aligment, const F
     engine::SceneObject* skin = nullptr;
     co_await LoadSkin(item, skin);
     if (!self.Exists() || !skin) co_return;
-    area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+    area = EditedArea(cpbManager.Get());
     if (!area) {
       engine::Object::Destroy(skin);
       co_return;
@@ -759,7 +754,7 @@ engine::Task CupboardTestGUI::CreateBoxObject(ObjectAligment aligment, const Fur
   engine::SceneObject* skin = nullptr;
   co_await LoadSkin(item, skin);
   if (!self.Exists() || !skin) co_return;
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  CupboardArea* area = EditedArea(cpbManager.Get());
   if (!area) {
     engine::Object::Destroy(skin);
     co_return;
@@ -772,7 +767,7 @@ engine::Task CupboardTestGUI::CreatePipeObject(ObjectAligment aligment, const Fu
   engine::SceneObject* skin = nullptr;
   co_await LoadSkin(item, skin);
   if (!self.Exists() || !skin) co_return;
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  CupboardArea* area = EditedArea(cpbManager.Get());
   if (!area) {
     engine::Object::Destroy(skin);
     co_return;
@@ -785,7 +780,7 @@ engine::Task CupboardTestGUI::CreateAttachedObject(ObjectAligment aligment, cons
   engine::SceneObject* skin = nullptr;
   co_await LoadSkin(item, skin);
   if (!self.Exists() || !skin) co_return;
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  CupboardArea* area = EditedArea(cpbManager.Get());
   if (!area) {
     engine::Object::Destroy(skin);
     co_return;
@@ -800,7 +795,7 @@ engine::Task CupboardTestGUI::CreateHangerObject(ObjectAligment, const Furniture
   engine::SceneObject* skin = nullptr;
   co_await LoadSkin(item, skin);
   if (!self.Exists() || !skin) co_return;
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  CupboardArea* area = EditedArea(cpbManager.Get());
   if (!area) {
     engine::Object::Destroy(skin);
     co_return;
@@ -835,7 +830,7 @@ void CupboardTestGUI::InitCurrentPlankObject(CupboardInnerObject* filling, const
     fc->currentSize.variants = item->size.variants;
     fc->currentSize.typeId = item->size.typeId;
     const auto* element = dynamic_cast<const FurnitureElement*>(item);
-    CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+    CupboardArea* area = EditedArea(cpbManager.Get());
     if (element && element->useFurnitureMaterial && area && area->WallsMaterial())
       for (engine::Renderer* r : fc->GetSceneObject().GetComponentsInChildren<engine::Renderer>(true))
         r->SetSharedMaterial(area->WallsMaterial()->material.Get());
@@ -880,7 +875,7 @@ CupboardInnerObject* CupboardTestGUI::GetObjectByRaycast() const {
 
 bool CupboardTestGUI::RaycastInsideCupboard() const {
   const engine::Camera* camera = cam.Exists() ? cam.Get() : engine::Camera::GetMain();
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  CupboardArea* area = EditedArea(cpbManager.Get());
   if (!camera || !area) return false;
   engine::Vector3 local;
   if (!area->MiddlePlaneRaycast(camera->ScreenPointToRay(engine::Input::MousePosition()), local)) return false;
@@ -890,7 +885,7 @@ bool CupboardTestGUI::RaycastInsideCupboard() const {
 bool CupboardTestGUI::MoveCurrentObject() {
   CupboardInnerObject* selection = currentPlankObject.Get();
   const engine::Camera* camera = cam.Exists() ? cam.Get() : engine::Camera::GetMain();
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  CupboardArea* area = EditedArea(cpbManager.Get());
   if (!selection || !selection->GetSceneObject().ActiveSelf() || !camera || !area) return false;
   engine::Vector3 local;
   if (!area->MiddlePlaneRaycast(camera->ScreenPointToRay(engine::Input::MousePosition()), local)) return false;
@@ -902,7 +897,7 @@ bool CupboardTestGUI::MoveCurrentObject() {
 void CupboardTestGUI::MoveCurrentObject(const engine::Vector3& screenPosition) {
   CupboardInnerObject* selection = currentPlankObject.Get();
   const engine::Camera* camera = cam.Exists() ? cam.Get() : engine::Camera::GetMain();
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  CupboardArea* area = EditedArea(cpbManager.Get());
   if (!selection || !camera || !area) return;
   engine::Vector3 local;
   if (!area->MiddlePlaneRaycast(camera->ScreenPointToRay(screenPosition), local)) return;
@@ -923,7 +918,7 @@ void CupboardTestGUI::DestroyCutrrentPlankObject(CupboardInnerObject* filling) {
     currentFurnitureController.Reset();
   }
   engine::Object::DestroyImmediate(&filling->GetSceneObject());
-  if (CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr) area->UpdateInnerObjects();
+  if (CupboardArea* area = EditedArea(cpbManager.Get())) area->UpdateInnerObjects();
   if (!currentPlankObject.Exists())
     if (CupboardPanel* panel = cupboardPanel.Get()) panel->ShowCupboardPanel();
 }
@@ -1032,7 +1027,7 @@ void CupboardTestGUI::OnSetObjectToScene(const DraggedItem&) {
 
 bool CupboardTestGUI::CurrentObjectCollides() const {
   CupboardInnerObject* selection = currentPlankObject.Get();
-  CupboardArea* area = cpbManager.Exists() ? cpbManager->GetCupboardArea() : nullptr;
+  CupboardArea* area = EditedArea(cpbManager.Get());
   if (!selection || !area) return false;
   if (area->IsOutOfBound(*selection)) return true;
   engine::BoxCollider* box = selection->GetBoxCollider();
