@@ -367,6 +367,14 @@ bool TexturesEditorForm::OnSaveTextureData() {
   offset = o;
   price = c;
   TextureData& record = *_textureData;
+  FillTextureData(record, m, s, w, h);
+  record.info.OnUpdateTextureData();
+  SaveLocally(record);
+  Hide();
+  return true;
+}
+
+void TexturesEditorForm::FillTextureData(TextureData& record, float m, float s, float w, float h) const {
   record.name = InputText(textureName.Get());
   record.info.name = record.name;
   record.info.metallic = m;
@@ -377,29 +385,19 @@ bool TexturesEditorForm::OnSaveTextureData() {
   record.info.specs.packSize = packSize;
   record.info.specs.offset = offset;
   record.info.specs.price = price;
-  record.info.OnUpdateTextureData();
+}
+
+void TexturesEditorForm::SaveLocally(const TextureData& record) {
   if (TexturesSaver* saver = texturesSaver.Exists() ? texturesSaver.Get() : TexturesSaver::inst())
     saver->SaveLocalTextureData(record);
-  Hide();
-  return true;
 }
 
 void TexturesEditorForm::EditLocalTextureData(engine::Texture2D*) {
   float m = 0, s = 0, w = 0, h = 0;
   if (!ReadNumbers(m, s, w, h, true)) return;
   TextureData record;
-  record.name = InputText(textureName.Get());
-  record.info.name = record.name;
-  record.info.metallic = m;
-  record.info.smoothness = s;
-  record.info.isUsers = true;
-  record.info.specs.sizeX = w;
-  record.info.specs.sizeY = h;
-  record.info.specs.packSize = packSize;
-  record.info.specs.offset = offset;
-  record.info.specs.price = price;
-  if (TexturesSaver* saver = texturesSaver.Exists() ? texturesSaver.Get() : TexturesSaver::inst())
-    saver->SaveLocalTextureData(record);
+  FillTextureData(record, m, s, w, h);
+  SaveLocally(record);
 }
 
 /* AddPersonalTextureView */

@@ -117,6 +117,9 @@ class TexturesEditorForm : public Singleton<TexturesEditorForm> {
   void FillInputs(const MaterialTexture& info, const std::string& name);
   // The inputs' numbers; false (alerted) when one is empty or no number.
   bool ReadNumbers(float& m, float& s, float& w, float& h, bool alert) const;
+  // The record's name, surface values and the form's sizes, pack, offset and price.
+  void FillTextureData(TextureData& record, float m, float s, float w, float h) const;
+  void SaveLocally(const TextureData& record);
 
   bool uploading_ = false;
   engine::Handle<engine::Texture2D> shownPicture_;
