@@ -11,6 +11,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -68,9 +69,12 @@ class LocalHttpServer {
       ++answered_;
     });
     // Short socket timeouts, so that stopping never waits long on a connection a client dropped.
+    // A TLS handshake gets at least 10 s: the program's client advances it once per frame, and a
+    // frame of a busy machine (a whole test run beside it) may be long.
+    const int io = mode_ == Mode::Tls ? std::max(socketTimeoutSeconds, 10) : socketTimeoutSeconds;
     server_->set_keep_alive_timeout(socketTimeoutSeconds);
-    server_->set_read_timeout(socketTimeoutSeconds, 0);
-    server_->set_write_timeout(socketTimeoutSeconds, 0);
+    server_->set_read_timeout(io, 0);
+    server_->set_write_timeout(io, 0);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // Stop() before the accept loop runs would be lost and the join would hang.
