@@ -188,10 +188,7 @@ engine::Texture2D* TexturesEditorForm::GetTexture() const {
   return nullptr;
 }
 
-std::string TexturesEditorForm::ConvertImage(const engine::Texture2D& texture) {
-  const std::vector<std::uint8_t> png = texture.EncodeToPNG();
-  return UtilsFiles::ToBase64(std::span<const std::uint8_t>(png.data(), png.size()));
-}
+std::string TexturesEditorForm::ConvertImage(const engine::Texture2D& texture) { return PictureToBase64Png(texture); }
 
 std::string TexturesEditorForm::GetTextureData() const {
   const engine::Texture2D* picture = GetTexture();
@@ -335,19 +332,8 @@ void TexturesEditorForm::SendData() {
   }
   float m = 0, s = 0, w = 0, h = 0;
   if (!ReadNumbers(m, s, w, h, true)) return;
-  TextureData record;
-  record.data = ConvertImage(*picture);
-  record.name = InputText(textureName.Get());
-  record.info.name = record.name;
-  record.info.metallic = m;
-  record.info.smoothness = s;
-  record.info.isUsers = true;
-  record.info.specs = RoomRepair{};
-  record.info.specs.sizeX = w;
-  record.info.specs.sizeY = h;
-  record.info.specs.packSize = packSize;
-  record.info.specs.offset = offset;
-  record.info.specs.price = price;
+  const TextureData record = MakeUserTextureRecord(InputText(textureName.Get()), *picture,
+                                                   {m, s, w, h, packSize, offset, price});
   engine::Log::Info("[TexturesEditorForm] saving " + record.name + " (" + std::to_string(record.data.size()) +
                     " bytes of Base64)");
   if (TexturesSaver* saver = texturesSaver.Exists() ? texturesSaver.Get() : TexturesSaver::inst())

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
@@ -210,19 +209,8 @@ void TexturesLoaderForm::SendData() {
   if (smoothness.Exists()) ParseUserNumber(smoothness->GetText(), s);
   if (width.Exists()) ParseUserNumber(width->GetText(), w);
   if (height.Exists()) ParseUserNumber(height->GetText(), h);
-  TextureData record;
-  record.name = textureName.Exists() ? textureName->GetText() : std::string();
-  record.data = ConvertImage(*picture);
-  record.info.name = record.name;
-  record.info.metallic = m;
-  record.info.smoothness = s;
-  record.info.isUsers = true;
-  record.info.specs = RoomRepair{};
-  record.info.specs.sizeX = w;
-  record.info.specs.sizeY = h;
-  record.info.specs.packSize = packSize;
-  record.info.specs.offset = offset;
-  record.info.specs.price = price;
+  const TextureData record = MakeUserTextureRecord(textureName.Exists() ? textureName->GetText() : std::string(),
+                                                   *picture, {m, s, w, h, packSize, offset, price});
   engine::Log::Info("Texture upload: " + record.name + ", " + std::to_string(record.data.size()) + " bytes of Base64");
   if (TexturesSaver* saver = texturesSaver.Exists() ? texturesSaver.Get() : TexturesSaver::inst())
     saver->SaveTexture(record);
@@ -230,10 +218,7 @@ void TexturesLoaderForm::SendData() {
   root->SetActive(false);
 }
 
-std::string TexturesLoaderForm::ConvertImage(engine::Texture2D& texture) {
-  const std::vector<std::uint8_t> png = texture.EncodeToPNG();
-  return UtilsFiles::ToBase64(std::span<const std::uint8_t>(png.data(), png.size()));
-}
+std::string TexturesLoaderForm::ConvertImage(engine::Texture2D& texture) { return PictureToBase64Png(texture); }
 
 void TexturesLoaderForm::CloseTexturesLoaderForm() {
   image = nullptr;

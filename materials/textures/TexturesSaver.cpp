@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include "catalog/model/CatalogTexture.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
+#include "core/base/UtilsFiles.h"
 #include "engine/core/Json.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "materials/TexturesItemsPanel.h"
 #include "engine/scene/World.h"
@@ -18,6 +21,29 @@
 #include "net/HttpManager.h"
 
 namespace DuduverudIzeriv {
+
+std::string PictureToBase64Png(const engine::Texture2D& picture) {
+  const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+  return UtilsFiles::ToBase64(std::span<const std::uint8_t>(png.data(), png.size()));
+}
+
+TextureData MakeUserTextureRecord(const std::string& name, const engine::Texture2D& picture,
+                                  const UserTextureValues& values) {
+  TextureData record;
+  record.name = name;
+  record.data = PictureToBase64Png(picture);
+  record.info.name = name;
+  record.info.metallic = values.metallic;
+  record.info.smoothness = values.smoothness;
+  record.info.isUsers = true;
+  record.info.specs = RoomRepair{};
+  record.info.specs.sizeX = values.width;
+  record.info.specs.sizeY = values.height;
+  record.info.specs.packSize = values.packSize;
+  record.info.specs.offset = values.offset;
+  record.info.specs.price = values.price;
+  return record;
+}
 
 std::string TexturesListToJson(const std::vector<TextureData>& list) {
   // Each record's own JSON object, joined: no second parse and dump of the images' text.

@@ -22,6 +22,10 @@
 #include "net/HttpResult.h"
 #include "net/UserDataController.h"
 
+namespace engine {
+class Texture2D;
+}
+
 namespace DuduverudIzeriv {
 
 struct TextureData : engine::JsonRecord {
@@ -45,6 +49,19 @@ struct TexturesData : engine::JsonRecord {
     f("data", data);
   }
 };
+
+// The picture as the records keep it: Base64 (padded, no line breaks) of its PNG bytes.
+std::string PictureToBase64Png(const engine::Texture2D& picture);
+
+// What a user types for a texture of their own: surface values and the repair figures.
+struct UserTextureValues {
+  float metallic = 0, smoothness = 0, width = 0, height = 0;
+  std::int32_t packSize = 0;
+  float offset = 0, price = 0;
+};
+// A user's texture record: the name, the picture's PNG as Base64 and the values in its info.
+TextureData MakeUserTextureRecord(const std::string& name, const engine::Texture2D& picture,
+                                  const UserTextureValues& values);
 
 // The list as JSON and back; an unreadable text gives nullopt.
 std::string TexturesListToJson(const std::vector<TextureData>& list);
