@@ -52,7 +52,9 @@ function(project_tests target)
   # Little debug info for test bodies: line tables are enough for failures and stack traces.
   target_compile_options(${target} PRIVATE -g1)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # A road test of the whole program may take minutes under the sanitizers on a busy machine; a
+  # hung one is still stopped.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endfunction()
 
 # Writes every library's folders and DEPS to <file>, for cmake/CheckLibraryDeps.cmake; called once

@@ -51,29 +51,43 @@ class PlanDrawing : public ::testing::Test {
   testing_support::TempDir dir;
 };
 
-TEST_F(PlanDrawing, WallsDrawnWithTheMouseInTheTwoDViewShowInThreeD) {
+// The same scripted gestures serve the three tests; each starts the program anew on its own data
+// folder, so the tests run side by side.
+struct Gestures {
   // The mode buttons and the view switch sit at the top right of the 1920 × 1080 screen; the
   // 2D view shows the default room in the middle, from x 574 to 1346.
-  const std::string wallsMode = Click(15, 1632, 1050);
-  const std::string walls = Gesture(80, 1420, 650, 1820, 650) +   // free
-                            Gesture(95, 1740, 650, 1740, 950) +   // from a point on the first wall
-                            Gesture(110, 1740, 850, 1500, 850) +  // from a point on the second
-                            Gesture(125, 1580, 850, 1580, 650);   // ending on the first wall
-  const std::string threeD = Click(150, 1878, 1050);
+  std::string wallsMode, walls, threeD;
+};
 
-  const engine::Texture2D plan2d = Run("plan", 145, wallsMode);
-  const engine::Texture2D drawn2d = Run("drawn", 145, wallsMode + walls);
+class PlanDrawingGestures : public PlanDrawing {
+ protected:
+  const Gestures g{Click(15, 1632, 1050),
+                   Gesture(80, 1420, 650, 1820, 650) +    // free
+                       Gesture(95, 1740, 650, 1740, 950) +   // from a point on the first wall
+                       Gesture(110, 1740, 850, 1500, 850) +  // from a point on the second
+                       Gesture(125, 1580, 850, 1580, 650),   // ending on the first wall
+                   Click(150, 1878, 1050)};
+};
+
+TEST_F(PlanDrawingGestures, WallsDrawnWithTheMouseInTheTwoDViewShowWhereTheyWereDrawn) {
+  const engine::Texture2D plan2d = Run("plan", 145, g.wallsMode);
+  const engine::Texture2D drawn2d = Run("drawn", 145, g.wallsMode + g.walls);
   // The new walls show in the plan where they were drawn; the rest of the plan stays as it was.
   EXPECT_GT(testing_support::ChangedShare(plan2d, drawn2d, 1560, 630, 1760, 870), 0.3f);
   EXPECT_LT(testing_support::ChangedShare(plan2d, drawn2d, 0, 0, 900, 500), 0.01f);
+}
 
+TEST_F(PlanDrawingGestures, WallsDrawnWithTheMouseInTheTwoDViewShowInThreeD) {
   const engine::Texture2D start3d = Run("start", 200, "");
-  const engine::Texture2D drawn3d = Run("drawn3d", 200, wallsMode + walls + threeD);
+  const engine::Texture2D drawn3d = Run("drawn3d", 200, g.wallsMode + g.walls + g.threeD);
   // Back in 3D the start view is seen again, with the new room beside the default one.
   EXPECT_LT(testing_support::ChangedShare(start3d, drawn3d, 500, 300, 1300, 700), 0.01f);
   EXPECT_GT(testing_support::ChangedShare(start3d, drawn3d, 1380, 800, 1920, 1080), 0.15f);
-  // Without the walls the same clicks change nothing in 3D.
-  const engine::Texture2D empty3d = Run("empty3d", 200, wallsMode + threeD);
+}
+
+TEST_F(PlanDrawingGestures, WithoutWallsTheSameClicksChangeNothingInThreeD) {
+  const engine::Texture2D start3d = Run("start", 200, "");
+  const engine::Texture2D empty3d = Run("empty3d", 200, g.wallsMode + g.threeD);
   EXPECT_LT(testing_support::ChangedShare(start3d, empty3d, 0, 0, 1920, 1080), 0.01f);
 }
 
