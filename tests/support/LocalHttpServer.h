@@ -69,9 +69,9 @@ class LocalHttpServer {
       ++answered_;
     });
     // Short socket timeouts, so that stopping never waits long on a connection a client dropped.
-    // A TLS handshake gets at least 10 s: the program's client advances it once per frame, and a
+    // A TLS handshake gets at least 30 s: the program's client advances it once per frame, and a
     // frame of a busy machine (a whole test run beside it) may be long.
-    const int io = mode_ == Mode::Tls ? std::max(socketTimeoutSeconds, 10) : socketTimeoutSeconds;
+    const int io = mode_ == Mode::Tls ? std::max(socketTimeoutSeconds, 30) : socketTimeoutSeconds;
     server_->set_keep_alive_timeout(socketTimeoutSeconds);
     server_->set_read_timeout(io, 0);
     server_->set_write_timeout(io, 0);
