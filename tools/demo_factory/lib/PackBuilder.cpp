@@ -25,7 +25,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Raised whenever the output of an unchanged source would change: old stamps stop matching.
-constexpr const char* kBuilderVersion = "demo-factory 1";
+constexpr const char* kBuilderVersion = "demo-factory 2";
 constexpr const char* kMarker = ".demo-factory-pack";
 
 struct CatalogDef {
@@ -209,8 +209,10 @@ std::optional<Converted> Convert(const Library& lib, const Item& item, std::stri
     pictureOf[static_cast<int>(i)] = name;
     out.pictures.emplace_back(name, std::move(*bytes));
   }
-  const std::array<float, 3> size{static_cast<float>(item.width / 100), static_cast<float>(item.height / 100),
-                                  static_cast<float>(item.depth / 100)};
+  // The catalog's size: metres to the millimetre.
+  const std::array<float, 3> size{static_cast<float>(std::round(item.width * 10) / 1000),
+                                  static_cast<float>(std::round(item.height * 10) / 1000),
+                                  static_cast<float>(std::round(item.depth * 10) / 1000)};
   FitToSize(*model, size, item.rotation ? &*item.rotation : nullptr);
   out.bundle = ToGlb(*model, item.model, std::string(kModelFolder) + "/" + item.model, pictureOf);
   return out;
@@ -483,10 +485,11 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
                                   {"vendorCode", "DF-" + std::to_string(item.id)},
                                   {"description", description},
                                   {"factory", kCompanyName},
+                                  // Metres, to the millimetre: the libraries give centimetres.
                                   {"size",
-                                   {{"width", std::round(item.width * 10) / 10},
-                                    {"height", std::round(item.height * 10) / 10},
-                                    {"length", std::round(item.depth * 10) / 10}}},
+                                   {{"width", std::round(item.width * 10) / 1000},
+                                    {"height", std::round(item.height * 10) / 1000},
+                                    {"length", std::round(item.depth * 10) / 1000}}},
                                   {"price", PriceOf(item.id)},
                                   {"currency", "руб."},
                                   {"type", type},
@@ -515,6 +518,8 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
       Dump(Json{{"companyName", kCompanyName},
                 {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},
                 {"currentCatalogs", {{"furnituresCatalogs", mainCatalogs}}}});
+  // The company's constructor configuration: none of its items is a module, so it sets no presets.
+  files[std::string(kResourcesFolder) + "/CatalogsJson/ScalePreserverConfig.json"] = "{}\n";
   files["CatalogsJson/ServerConfig.json"] = Dump(Json{{"resourcesFolderAddress", kResourcesFolder}});
   files[std::string(kResourcesFolder) + "/Bundles/bundle_version_control.php"] = Dump(Json{{"files", versions}});
   const std::size_t rows = sheet.size() / 2;

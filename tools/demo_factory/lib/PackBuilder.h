@@ -7,6 +7,7 @@
 //   Configs/PriceCatalogs.json, Prices/<router>.json     the packed price configuration and sheet
 //   DirazuvudOzezavo/CatalogsJson/MainConfig.json        the company «Демо-фабрика» and its catalogs
 //   DirazuvudOzezavo/CatalogsJson/<catalog>.json         catalogs, subcatalogs and items
+//   DirazuvudOzezavo/CatalogsJson/ScalePreserverConfig.json  the constructor configuration (empty)
 //   DirazuvudOzezavo/Bundles/DemoFactory/<model>_android model bundles (binary glTF)
 //   DirazuvudOzezavo/Bundles/bundle_version_control.php  the bundles' version list
 //   DirazuvudOzezavo/Icons/DemoFactory/<name>_icon.png   item icons
