@@ -433,6 +433,11 @@ void BundlesLoader::OnLoadError(const std::string& error, const std::string& url
   currentLoadProgress = 0;
   currentLoadUrl.clear();
   if (!request) return;
+  // A local copy reads the same bytes every time: it fails at once, logged once.
+  if (IsFileAddress(url)) {
+    MarkFailed(request, error);
+    return;
+  }
   if (request->loadRetryCount < kMaxRetries) {
     ++request->loadRetryCount;
     TryEnqueue(request);

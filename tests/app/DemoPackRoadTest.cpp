@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -18,6 +20,7 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/BundlesLoader.h"
 #include "content/CatalogLoader.h"
+#include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +31,8 @@
 #include "scene/box/BoxObject.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/DemoContentPack.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 
@@ -176,6 +181,43 @@ TEST(DemoPackRoad, TheSameTreeServedOverHttpGivesTheSameCatalogsAndModels) {
   ASSERT_TRUE(bounds);
   ExpectCatalogSize(*bounds, *sofa);
   EXPECT_EQ(server.Hits("/DirazuvudOzezavo/Bundles/DemoFactory/"), before + 1) << "the model came over HTTP";
+}
+
+TEST(DemoPackRoad, ASavedItemWhoseBundleIsDamagedKeepsItsBoxAndTheBundleIsLoggedOnce) {
+  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
+  testing_support::TempDir copy;
+  std::filesystem::copy(DemoContentPack::Folder(), copy / "pack", std::filesystem::copy_options::recursive);
+  ContentRootScope root((copy / "pack").string());
+  const std::filesystem::path file = copy / "Гостиная.qzx";
+  std::string url;
+  {
+    StartSceneFixture program;
+    ASSERT_TRUE(program.Built()) << program.Error();
+    ASSERT_TRUE(StepUntil(program, Loaded));
+    Furniture* sofa = DemoItems()["Гостиная"].at(0);
+    url = sofa->GetUrl();
+    ASSERT_TRUE(PlaceAndWait(program, *sofa));
+    program.Frames(5);
+    ASSERT_TRUE(ProjectSaver::RoomSaver::inst()->Save());
+    ProjectSaver::RoomSaver::inst()->AutoSaveToFile(file.string());
+    ASSERT_TRUE(std::filesystem::exists(file));
+  }
+  const std::string bundle = "DirazuvudOzezavo/Bundles/" + url + "_android";
+  ASSERT_TRUE(std::filesystem::exists(copy / "pack" / bundle));
+  std::ofstream(copy / "pack" / bundle, std::ios::trunc) << "not a model";
+  testing_support::LogCapture log;
+  StartSceneFixture program({}, {file.string()});
+  ASSERT_TRUE(program.Built()) << program.Error();
+  ASSERT_TRUE(StepUntil(program, [&] {
+    const auto c = BundlesLoader::Instance() ? BundlesLoader::Instance()->FindContainer(url) : nullptr;
+    return c && c->IsDone();
+  })) << "the saved item asks for its model";
+  program.Frames(30);
+  EXPECT_TRUE(BundlesLoader::Instance()->FindContainer(url)->error);
+  EXPECT_EQ(log.Count(engine::LogType::Error, bundle), 1) << "the damaged bundle is logged once";
+  bool placed = false;
+  for (BoxObject* box : engine::World::Current().FindObjectsOfType<BoxObject>()) placed |= box->url == url;
+  EXPECT_TRUE(placed) << "the item stays in the room as its box";
 }
 
 }  // namespace
