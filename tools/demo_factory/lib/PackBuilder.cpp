@@ -564,6 +564,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   for (const fs::path& path : stale)
     if (fs::remove(path, ec)) ++report.removed;
   report.items = placed.size();
+  for (const Placed& p : placed) report.models.emplace_back(libraries[p.item.library].source.archive, p.item.modelEntry);
   return true;
 }
 

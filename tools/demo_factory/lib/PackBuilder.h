@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace demo_factory {
@@ -64,6 +65,8 @@ struct BuildReport {
   std::size_t reused = 0;   // models taken from the previous build
   std::size_t written = 0;  // files written (new or changed)
   std::size_t removed = 0;  // stale files removed
+  // The source archive and model entry of every item in the pack, in pack order.
+  std::vector<std::pair<std::filesystem::path, std::string>> models;
 };
 
 // The default sources: the public-domain Blend Swap library and the doors and windows of the
