@@ -33,4 +33,5 @@ set(PROJECT_LAYERS
   "23 core/projects/"
   "24 core/app/"
   "25 app/"
+  "26 tools/"
 )

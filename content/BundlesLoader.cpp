@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/CatalogLoader.h"
+#include "content/LocalContent.h"
 #include "core/base/MaterialSettings.h"
 #include "core/utils/UtilsUrls.h"
 #include "engine/core/FileUtil.h"
@@ -318,19 +319,29 @@ engine::Task BundlesLoader::LoadVersions() {
   });
   const std::string url = HttpConfigController::ResourcesServerAddress() + versionsUrl;
   const float start = engine::Time::GetTime();
-  auto request = engine::WebRequest::Get(url);
-  request->Send();
-  while (!request->Poll()) {
-    loadingBundlesVersionTimer = engine::Time::GetTime() - start;
+  std::string text, error;
+  if (LocalContent::IsLocal(url)) {
+    // A content root in a local folder: the list is read from there.
     co_await engine::NextFrame();
+    if (std::optional<std::string> read = LocalContent::Read(url, CatalogLoader::kMaxConfigFileBytes, error))
+      text = std::move(*read);
+  } else {
+    auto request = engine::WebRequest::Get(url);
+    request->Send();
+    while (!request->Poll()) {
+      loadingBundlesVersionTimer = engine::Time::GetTime() - start;
+      co_await engine::NextFrame();
+    }
+    if (request->HasError()) error = request->Error().empty() ? "the request failed" : request->Error();
+    else text = request->Text();
   }
-  if (request->HasError()) {
-    engine::Log::Error("Fail to load Versions from URL " + url + " " + request->Error());
+  if (!error.empty()) {
+    engine::Log::Error("Fail to load Versions from URL " + url + " " + error);
     onLoadFileVersions.Invoke(false);
     co_return;
   }
   try {
-    Serialization::ServerFilesArray files = engine::JsonUtility::FromJson<Serialization::ServerFilesArray>(request->Text());
+    Serialization::ServerFilesArray files = engine::JsonUtility::FromJson<Serialization::ServerFilesArray>(text);
     serverFilesMeta = files.ToDictionary(isModelInCatalog);
     FilesArr = std::move(files);
   } catch (const std::exception& e) {
@@ -422,6 +433,11 @@ void BundlesLoader::OnLoadError(const std::string& error, const std::string& url
   currentLoadProgress = 0;
   currentLoadUrl.clear();
   if (!request) return;
+  // A local copy reads the same bytes every time: it fails at once, logged once.
+  if (IsFileAddress(url)) {
+    MarkFailed(request, error);
+    return;
+  }
   if (request->loadRetryCount < kMaxRetries) {
     ++request->loadRetryCount;
     TryEnqueue(request);

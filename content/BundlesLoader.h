@@ -6,7 +6,8 @@
 // version list gives (the `time` of the file's first variant) and plainly when it gives none. The
 // version list is the first load: it waits for the catalog loader's server configuration, whose
 // addresses it uses. A failed load goes back to the tail of the queue four times; the fifth
-// failure marks the container `error` and raises OnErrorLoadBundle once. Loaded containers wait
+// failure marks the container `error` and raises OnErrorLoadBundle once; a local ("file://") copy
+// that cannot be read or is no bundle fails at once. Loaded containers wait
 // in the release queue, one examined a second; an idle one is released after
 // max(timeToDisposeBundleMins, 1) minutes, or at once while more than maxCacheSize wait, unless it
 // is persistent or has living instances.

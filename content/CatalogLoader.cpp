@@ -13,6 +13,7 @@
 #include "content/ApiCompanyController.h"
 #include "content/IConstructorConfigsFile.h"
 #include "content/IContentReceivers.h"
+#include "content/LocalContent.h"
 #include "core/base/Provider.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/JsonUtility.h"
@@ -51,6 +52,22 @@ std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
   return text;
+}
+
+// One text from the content server, or from the content root's folder for a "file://" address
+// (read directly, arriving in a later frame like any download).
+engine::Task FetchText(std::string url, std::string& text, std::string& error) {
+  if (LocalContent::IsLocal(url)) {
+    co_await engine::NextFrame();
+    std::optional<std::string> read = LocalContent::Read(url, CatalogLoader::kMaxConfigFileBytes, error);
+    if (read && read->starts_with("\xEF\xBB\xBF")) read->erase(0, 3);
+    if (read) text = std::move(*read);
+    co_return;
+  }
+  auto request = engine::WebRequest::Get(std::move(url));
+  co_await request->SendWebRequest();
+  if (request->HasError()) error = request->Error().empty() ? "the request failed" : request->Error();
+  else text = request->Text();
 }
 
 }  // namespace
@@ -183,7 +200,20 @@ engine::Task CatalogLoader::LoadHttpConfig() {
     engine::Log::Warning("[CatalogLoader] No server configuration controller; the built-in server addresses stay");
     co_return;
   }
-  co_await HttpConfigController::LoadServerConfigCoroutine();
+  const std::string address = HttpConfigController::ServerConfigAddress();
+  if (!LocalContent::IsLocal(address)) {
+    co_await HttpConfigController::LoadServerConfigCoroutine();
+    co_return;
+  }
+  // A content root in a local folder: its server configuration is read from there.
+  std::string text, error;
+  co_await FetchText(address, text, error);
+  if (!error.empty()) {
+    engine::Log::Warning("[HttpConfig] The server configuration could not be read; the configured addresses stay: " +
+                         address + " " + error);
+    co_return;
+  }
+  HttpConfigController::SetHttpConfig(text);
 }
 
 engine::Task CatalogLoader::LoadMainConfig() {
@@ -582,13 +612,13 @@ engine::Task CatalogLoader::LoadConfigFile(std::string configName, std::function
     co_return;
   }
   const std::string url = GetPath() + "/" + configName;
-  auto request = engine::WebRequest::Get(url);
-  co_await request->SendWebRequest();
-  if (request->HasError()) {
-    engine::Log::Error("Error download config " + url + " " + request->Error());
+  std::string text, error;
+  co_await FetchText(url, text, error);
+  if (!error.empty()) {
+    engine::Log::Error("Error download config " + url + " " + error);
     co_return;
   }
-  if (onLoad) onLoad(request->Text());
+  if (onLoad) onLoad(text);
 }
 
 namespace {
@@ -610,13 +640,13 @@ engine::Task CatalogLoader::LoadConfigFileFromWWW(std::string path, std::functio
     engine::Log::Error("Не загружен каталог с сервера " + path + " the name leaves the configuration folder");
     co_return;
   }
-  auto request = engine::WebRequest::Get(url);
-  co_await request->SendWebRequest();
-  if (request->HasError()) {
-    engine::Log::Error("Не загружен каталог с сервера " + url + " " + request->Error());
+  std::string text, error;
+  co_await FetchText(url, text, error);
+  if (!error.empty()) {
+    engine::Log::Error("Не загружен каталог с сервера " + url + " " + error);
     co_return;
   }
-  if (onLoad) onLoad(request->Text());
+  if (onLoad) onLoad(text);
 }
 
 engine::Task CatalogLoader::LoadConfigFileFromWWW(std::string path, std::function<void(const std::string&)> onLoad,
@@ -629,16 +659,16 @@ engine::Task CatalogLoader::LoadConfigFileFromWWW(std::string path, std::functio
     co_return;
   }
   engine::Log::Info("[CatalogLoader] Loading " + url);
-  auto request = engine::WebRequest::Get(url);
-  co_await request->SendWebRequest();
-  if (request->HasError()) {
-    engine::Log::Error("Не загружен каталог с сервера " + url + " " + request->Error());
-    if (onError) onError(request->Error());
+  std::string text, error;
+  co_await FetchText(url, text, error);
+  if (!error.empty()) {
+    engine::Log::Error("Не загружен каталог с сервера " + url + " " + error);
+    if (onError) onError(error);
     co_return;
   }
   // Address and length only: a main configuration carries the company's key.
-  engine::Log::Info("[CatalogLoader] Loaded " + url + ": " + std::to_string(request->Text().size()) + " characters");
-  if (onLoad) onLoad(request->Text());
+  engine::Log::Info("[CatalogLoader] Loaded " + url + ": " + std::to_string(text.size()) + " characters");
+  if (onLoad) onLoad(text);
 }
 
 engine::Task CatalogLoader::LoadConfigFileFromData(std::string configName,

@@ -89,7 +89,23 @@ HttpConfig& HttpConfigController::Config() {
   return fallback;
 }
 
-std::shared_ptr<HttpConfig> HttpConfigController::LoadConfigAsset() {
+namespace {
+
+std::shared_ptr<HttpConfig> WithContentRoot(std::shared_ptr<HttpConfig> config) {
+  if (const std::string& root = HttpConfigController::ContentRoot(); !root.empty()) {
+    config->serverAddress = root;
+    config->resourcesServerAddress = root;
+    config->missingAddresses.erase("serverAddress");
+    config->missingAddresses.erase("resourcesServerAddress");
+  }
+  return config;
+}
+
+}  // namespace
+
+std::shared_ptr<HttpConfig> HttpConfigController::LoadConfigAsset() { return WithContentRoot(LoadConfigAssetFile()); }
+
+std::shared_ptr<HttpConfig> HttpConfigController::LoadConfigAssetFile() {
   const std::filesystem::path file = engine::Paths::StreamingAssetsPath() / "Configs" / "HttpConfig.json";
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return std::make_shared<HttpConfig>();

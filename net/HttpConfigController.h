@@ -32,6 +32,11 @@ class HttpConfigController : public engine::Component {
   // The asset of the read-only data folder's "Configs/HttpConfig.json"; the defaults when that file
   // is absent, and, with an error logged, when it cannot be read.
   static std::shared_ptr<HttpConfig> LoadConfigAsset();
+  // The content root named at start (the program's --content): an "http://" or "https://" address,
+  // or a local folder as a "file://" address. LoadConfigAsset then takes it as the main and the
+  // resources server address over the asset's. Empty (the default): the asset's addresses stay.
+  static void SetContentRoot(std::string address) { contentRoot_ = std::move(address); }
+  static const std::string& ContentRoot() { return contentRoot_; }
 
   // REST API server: A + V + field.
   static std::string PriceUrl();
@@ -154,7 +159,9 @@ class HttpConfigController : public engine::Component {
   void OnDestroy() override;
 
  private:
+  static std::shared_ptr<HttpConfig> LoadConfigAssetFile();
   static inline engine::Handle<HttpConfigController> inst;
+  static inline std::string contentRoot_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/lib/ContentRoot.h"
 #include "app/lib/InputScript.h"
 #include "app/lib/StartScene.h"
 #include "engine/core/FileUtil.h"
@@ -34,8 +35,11 @@ constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 
 const char* kUsage =
-    "Usage: interior-designer [--frames N] [--data-dir DIR] [--headless] [--screenshot FILE] [--input FILE] [PROJECT]\n"
+    "Usage: interior-designer [--frames N] [--data-dir DIR] [--content DIR|URL] [--headless] [--screenshot FILE]\n"
+    "                         [--input FILE] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
+    "  --content DIR|URL  take the catalogs, models, pictures and prices from the content tree in\n"
+    "                     DIR (read directly) or from the content server at URL\n"
     "  --data-dir DIR     keep settings, logs and projects in DIR\n"
     "  --headless         draw offscreen, without a window, even when a display is present\n"
     "  --screenshot FILE  after the frames (1 unless --frames is given), write what the window\n"
@@ -126,6 +130,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value("--data-dir");
       if (!v) return std::nullopt;
       options.dataDir = *v;
+    } else if (a == "--content") {
+      auto v = value("--content");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--content needs a folder or an address";
+        return std::nullopt;
+      }
+      options.content = *v;
     } else if (a == "--headless") {
       options.headless = true;
     } else if (a == "--screenshot") {
@@ -195,6 +207,13 @@ int RunApplication(const std::vector<std::string>& args) {
     if (const std::size_t removed = engine::RemoveStaleAtomicWriteTemps(folder))
       engine::Log::Info("Removed " + std::to_string(removed) + " unfinished files in " + folder.string());
   engine::Settings::SetStore(engine::SettingsStore::Open(SettingsFilePath()));
+  if (!options->content.empty()) {
+    std::string contentError;
+    if (!ApplyContentRoot(options->content, contentError)) {
+      std::fprintf(stderr, "interior-designer: %s\n", contentError.c_str());
+      return 2;
+    }
+  }
 
   int exitCode = 0;
   {

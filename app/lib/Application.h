@@ -15,6 +15,7 @@ struct Options {
   bool headless = false;            // draw offscreen even when a display is present
   std::filesystem::path screenshot; // PNG of what the main camera sees after the frames
   std::filesystem::path input;      // pointer input to play, frame by frame (InputScript)
+  std::string content;              // the content root: a folder or an http(s) address
   bool help = false;
   std::vector<std::string> arguments;  // a project file to open (the first with an extension)
 };

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "app/lib/Application.h"
+#include "app/lib/ContentRoot.h"
+#include "net/HttpConfigController.h"
 #include "core/app/AppInstaller.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -57,11 +59,31 @@ TEST_F(Application, BadOptionsAreRefused) {
     std::vector<std::string> args;
   };
   const Case cases[] = {{{"--frames"}}, {{"--frames", "ten"}}, {{"--frames", "-1"}}, {{"--bogus"}}, {{"--data-dir"}},
-                        {{"--screenshot"}}, {{"--screenshot", ""}}};
+                        {{"--screenshot"}}, {{"--screenshot", ""}}, {{"--content"}}, {{"--content", ""}},
+                        {{"--content", "/no/such/content/folder"}}, {{"--content", "ftp://127.0.0.1/content"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
-    EXPECT_EQ(interior::RunApplication(c.args), 2);
+    std::vector<std::string> args = c.args;
+    // A root that is refused is refused after the data folder is set up: that one is the test's.
+    if (args.size() > 1 && args.front() == "--content") args.insert(args.begin(), {"--data-dir", dir.Path().string()});
+    EXPECT_EQ(interior::RunApplication(args), 2);
   }
+  EXPECT_EQ(DuduverudIzeriv::HttpConfigController::ContentRoot(), "") << "a refused root leaves the addresses alone";
+}
+
+TEST_F(Application, AContentRootFolderIsReadDirectlyAndAnAddressNamesTheServer) {
+  std::string error;
+  ASSERT_TRUE(interior::ApplyContentRoot(dir.Path().string(), error)) << error;
+  EXPECT_EQ(engine::Paths::StreamingAssetsPath(), std::filesystem::canonical(dir.Path()));
+  EXPECT_EQ(DuduverudIzeriv::HttpConfigController::ContentRoot(), "file://" + std::filesystem::canonical(dir.Path()).string());
+  const auto config = DuduverudIzeriv::HttpConfigController::LoadConfigAsset();
+  EXPECT_EQ(config->resourcesServerAddress, "file://" + std::filesystem::canonical(dir.Path()).string());
+  EXPECT_EQ(config->serverAddress, config->resourcesServerAddress);
+  ASSERT_TRUE(interior::ApplyContentRoot("https://content.example/demo/", error)) << error;
+  EXPECT_EQ(DuduverudIzeriv::HttpConfigController::ContentRoot(), "https://content.example/demo");
+  interior::ResetContentRoot();
+  EXPECT_EQ(DuduverudIzeriv::HttpConfigController::ContentRoot(), "");
+  EXPECT_NE(DuduverudIzeriv::HttpConfigController::LoadConfigAsset()->resourcesServerAddress.rfind("file://", 0), 0u);
 }
 
 TEST_F(Application, DamagedSettingsFileIsMovedAsideAndProgramStarts) {

@@ -1,0 +1,86 @@
+#pragma once
+// DemoContentPack: the demo factory's content tree for tests, built once per test program by the
+// content builder from the Debian package's furniture libraries (the default 60-item subset) into a
+// temporary folder; DemoContentServer serves that same tree from the loopback test server (TLS, as
+// every server address is switched to the secure scheme) with a read-only data folder that names
+// it as the server and holds the tree's packed price configuration.
+// Header-only: a test program that uses it links tools_demo_factory.
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/core/FileUtil.h"
+#include "engine/core/Paths.h"
+#include "engine/net/WebRequest.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+#include "tools/demo_factory/lib/PackBuilder.h"
+
+namespace testing_support {
+
+class DemoContentPack {
+ public:
+  // The built tree; empty (Error() says why) when it could not be built.
+  static const std::filesystem::path& Folder() { return Instance().folder_; }
+  static const std::string& Error() { return Instance().error_; }
+  static const demo_factory::BuildReport& Report() { return Instance().report_; }
+  static const std::string& Log() { return Instance().log_; }
+
+ private:
+  DemoContentPack() {
+    demo_factory::BuildOptions options;
+    options.libraries = demo_factory::DefaultLibraries();
+    options.out = dir_ / "demo-content";
+    std::ostringstream log;
+    if (demo_factory::BuildPack(options, report_, error_, log)) folder_ = options.out;
+    log_ = log.str();
+  }
+  static DemoContentPack& Instance() {
+    static DemoContentPack pack;
+    return pack;
+  }
+  TempDir dir_;
+  std::filesystem::path folder_;
+  std::string error_, log_;
+  demo_factory::BuildReport report_;
+};
+
+class DemoContentServer {
+ public:
+  explicit DemoContentServer(const std::filesystem::path& tree) {
+    server_.Start();
+    server_.Routes().set_read_timeout(10, 0);
+    server_.Routes().set_write_timeout(10, 0);
+    server_.Routes().set_mount_point("/", tree.string());
+    // The read-only data folder: the server's address and the tree's packed prices.
+    engine::WriteFileAtomic(assets_ / "Configs" / "HttpConfig.json",
+                            R"({"serverAddress":")" + server_.HttpUrl() + R"(","resourcesServerAddress":")" +
+                                server_.HttpUrl() + R"("})");
+    std::error_code ec;
+    std::filesystem::copy(tree / "Configs" / "PriceCatalogs.json", assets_ / "Configs" / "PriceCatalogs.json", ec);
+    engine::Paths::SetStreamingAssetsPath(assets_.Path());
+    engine::WebRequest::SetExtraTrustedCaFile(server_.CaFile().string());
+  }
+  ~DemoContentServer() {
+    server_.Stop();
+    engine::WebRequest::SetExtraTrustedCaFile("");
+    engine::Paths::SetStreamingAssetsPath({});
+  }
+  DemoContentServer(const DemoContentServer&) = delete;
+  DemoContentServer& operator=(const DemoContentServer&) = delete;
+
+  // Requests of a path so far.
+  int Hits(const std::string& prefix) const {
+    int n = 0;
+    for (const auto& r : server_.Requests()) n += r.path.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+  }
+
+ private:
+  LocalHttpServer server_{LocalHttpServer::Mode::Tls};
+  TempDir assets_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,366 @@
+// The demo factory's content builder on small libraries made here: the items it takes and the ones
+// it skips with one line each, the files read back by the program's own readers, the same bytes on
+// every build, and a second build that reuses what did not change.
+
+#include <gtest/gtest.h>
+#include <libdeflate.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalog/model/FurnitureDataJson.h"
+#include "content/MainConfig.h"
+#include "content/ServerFiles.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/render/AssetBundle.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "furniture/TexturesDependencies.h"
+#include "furniture/TexturesDependenciesReader.h"
+#include "prices/Quenvale3dPriceRouter.h"
+#include "tests/support/TempDir.h"
+#include "tools/demo_factory/lib/ModelReader.h"
+#include "tools/demo_factory/lib/PackBuilder.h"
+#include "tools/demo_factory/lib/Properties.h"
+#include "tools/demo_factory/lib/ZipArchive.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace demo_factory;
+
+void Put16(std::string& out, std::uint16_t v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>(v >> 8);
+}
+void Put32(std::string& out, std::uint32_t v) {
+  Put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
+  Put16(out, static_cast<std::uint16_t>(v >> 16));
+}
+
+// A zip archive of stored entries.
+std::string Zip(const std::map<std::string, std::string>& entries) {
+  std::string out, directory;
+  std::uint16_t count = 0;
+  for (const auto& [name, data] : entries) {
+    const std::uint32_t crc = libdeflate_crc32(0, data.data(), data.size());
+    const auto offset = static_cast<std::uint32_t>(out.size());
+    Put32(out, 0x04034b50);
+    Put16(out, 20), Put16(out, 0), Put16(out, 0), Put16(out, 0), Put16(out, 0);
+    Put32(out, crc), Put32(out, static_cast<std::uint32_t>(data.size())), Put32(out, static_cast<std::uint32_t>(data.size()));
+    Put16(out, static_cast<std::uint16_t>(name.size())), Put16(out, 0);
+    out += name + data;
+    Put32(directory, 0x02014b50);
+    Put16(directory, 20), Put16(directory, 20), Put16(directory, 0), Put16(directory, 0), Put16(directory, 0),
+        Put16(directory, 0);
+    Put32(directory, crc), Put32(directory, static_cast<std::uint32_t>(data.size())),
+        Put32(directory, static_cast<std::uint32_t>(data.size()));
+    Put16(directory, static_cast<std::uint16_t>(name.size())), Put16(directory, 0), Put16(directory, 0), Put16(directory, 0),
+        Put16(directory, 0);
+    Put32(directory, 0), Put32(directory, offset);
+    directory += name;
+    ++count;
+  }
+  const auto dirOffset = static_cast<std::uint32_t>(out.size());
+  out += directory;
+  Put32(out, 0x06054b50);
+  Put16(out, 0), Put16(out, 0), Put16(out, count), Put16(out, count);
+  Put32(out, static_cast<std::uint32_t>(directory.size())), Put32(out, dirOffset);
+  Put16(out, 0);
+  return out;
+}
+
+// A cube of 2 × 1 × 4 units with texture coordinates, its material named by `mtl`.
+std::string CubeObj(const std::string& mtl) {
+  return "mtllib " + mtl +
+         "\nv -1 0 -2\nv 1 0 -2\nv 1 1 -2\nv -1 1 -2\nv -1 0 2\nv 1 0 2\nv 1 1 2\nv -1 1 2\n"
+         "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nusemtl wood\n"
+         "f 1/1 2/2 3/3 4/4\nf 5/1 8/4 7/3 6/2\nf 1/1 5/2 6/3 2/4\nf 4/1 3/2 7/3 8/4\nf 1/1 4/2 8/3 5/4\nf 2/1 6/2 7/3 3/4\n";
+}
+
+const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "picture bytes";
+
+struct Record {
+  std::string name, category, folder, width = "80", depth = "40", height = "60";
+};
+
+// A library of items; each item's files are made unless the test leaves them out.
+struct Library {
+  std::vector<Record> records;
+  std::map<std::string, std::string> files;
+
+  void Add(const Record& r, bool model = true, bool icon = true, bool picture = true, const std::string& obj = {}) {
+    records.push_back(r);
+    const std::string dir = "lib/" + r.folder + "/";
+    if (model) {
+      files[dir + r.folder + ".obj"] = obj.empty() ? CubeObj(r.folder + ".mtl") : obj;
+      files[dir + r.folder + ".mtl"] = "newmtl wood\nKd 0.6 0.4 0.2\nmap_Kd wood.png\n";
+    }
+    if (picture) files[dir + "wood.png"] = kPng;
+    if (icon) files["lib/" + r.folder + ".png"] = kPng;
+  }
+
+  std::string Bytes() const {
+    std::string en = "id=Test\nname=Test library\nlicense=Public domain\n";
+    std::string ru;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const std::string k = "#" + std::to_string(i + 1);
+      const Record& r = records[i];
+      en += "id" + k + "=Test#" + r.folder + "\nname" + k + "=" + r.name + "\ncategory" + k + "=" + r.category +
+            "\nicon" + k + "=/lib/" + r.folder + ".png\nmodel" + k + "=/lib/" + r.folder + "/" + r.folder +
+            ".obj\nwidth" + k + "=" + r.width + "\ndepth" + k + "=" + r.depth + "\nheight" + k + "=" + r.height +
+            "\ndoorOrWindow" + k + "=false\ncreator" + k + "=Tester\n";
+      // «Кровать» for every item, so that names repeat.
+      ru += "name" + k + "=\\u041a\\u0440\\u043e\\u0432\\u0430\\u0442\\u044c\ntags" + k + "=Test, \\u0421\\u0438\\u0434\n";
+    }
+    std::map<std::string, std::string> all = files;
+    all["PluginFurnitureCatalog.properties"] = en;
+    all["PluginFurnitureCatalog_ru.properties"] = ru;
+    return Zip(all);
+  }
+};
+
+Library SampleLibrary() {
+  Library lib;
+  lib.Add({"Box", "Living room", "box"});
+  lib.Add({"Broken", "Bedroom", "broken"}, true, true, true, "this is no model at all\n");
+  lib.Add({"No icon", "Kitchen", "noicon"}, true, false);
+  lib.Add({"No picture", "Office", "nopicture"}, true, true, false);
+  lib.Add({"Flat", "Bathroom", "flat", "0"});
+  lib.Add({"Huge", "Bathroom", "huge", "100000"});
+  lib.Add({"Tree", "Exterior", "tree"});
+  lib.Add({"Second box", "Living room", "box2"});
+  return lib;
+}
+
+std::map<std::string, std::string> Tree(const fs::path& root) {
+  std::map<std::string, std::string> out;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::ostringstream s;
+      s << in.rdbuf();
+      out[fs::relative(entry.path(), root).generic_string()] = s.str();
+    }
+  return out;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class DemoFactoryBuild : public ::testing::Test {
+ protected:
+  void SetUp() override { Write(SampleLibrary()); }
+  void Write(const Library& lib) {
+    std::ofstream(source_ / "test.sh3f", std::ios::binary | std::ios::trunc) << lib.Bytes();
+  }
+  BuildOptions Options(const fs::path& out) const {
+    BuildOptions o;
+    o.libraries = {{source_ / "test.sh3f", {}, 1000, "t", "Test library, public domain"}};
+    o.out = out;
+    return o;
+  }
+  testing_support::TempDir source_;
+};
+
+TEST(DemoFactoryProperties, EscapesContinuationsAndCommentsAreRead) {
+  const auto p = ParseProperties("# comment\n! also\nname#1=\\u041a\\u0440\\u0435\\u0441\\u043b\\u043e\n"
+                                 "long = one \\\n    two\ncolon:value\nplain\\=key=x\r\nempty=\n");
+  EXPECT_EQ(p.at("name#1"), "Кресло");
+  EXPECT_EQ(p.at("long"), "one two");
+  EXPECT_EQ(p.at("colon"), "value");
+  EXPECT_EQ(p.at("plain=key"), "x");
+  EXPECT_EQ(p.at("empty"), "");
+  EXPECT_EQ(p.count("# comment"), 0u);
+}
+
+TEST(DemoFactoryZip, DamagedArchivesAndEntriesAreRefusedWithAReason) {
+  std::string error;
+  EXPECT_FALSE(ZipArchive::FromBytes("not a zip at all, not even close", error));
+  EXPECT_NE(error.find("no zip directory"), std::string::npos) << error;
+  std::string bytes = Zip({{"a.txt", "hello"}});
+  auto zip = ZipArchive::FromBytes(bytes, error);
+  ASSERT_TRUE(zip) << error;
+  EXPECT_EQ(zip->Read("a.txt", error).value_or(""), "hello");
+  EXPECT_FALSE(zip->Read("b.txt", error));
+  // One byte of the data changed: the checksum catches it.
+  bytes[bytes.find("hello")] = 'j';
+  zip = ZipArchive::FromBytes(bytes, error);
+  ASSERT_TRUE(zip) << error;
+  EXPECT_FALSE(zip->Read("a.txt", error));
+  EXPECT_NE(error.find("checksum"), std::string::npos) << error;
+  // Cut before its directory ends.
+  EXPECT_FALSE(ZipArchive::FromBytes(bytes.substr(0, bytes.size() - 30), error));
+}
+
+TEST_F(DemoFactoryBuild, FaultyItemsAreSkippedWithOneLineEachAndTheRestIsBuilt) {
+  testing_support::TempDir out;
+  BuildReport report;
+  std::string error;
+  std::ostringstream log;
+  ASSERT_TRUE(BuildPack(Options(out.Path()), report, error, log)) << error;
+  EXPECT_EQ(report.items, 2u);
+  EXPECT_EQ(report.skipped, 5u);
+  std::vector<std::string> lines;
+  std::istringstream in(log.str());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 5u) << log.str();
+  const struct {
+    const char* model;
+    const char* reason;
+  } cases[] = {{"t-broken", "model cannot be read"},
+               {"t-noicon", "icon"},
+               {"t-nopicture", "picture lib/nopicture/wood.png is missing"},
+               {"t-flat", "zero or absurd"},
+               {"t-huge", "zero or absurd"}};
+  for (const auto& c : cases) {
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(c.model) != std::string::npos; });
+    ASSERT_NE(line, lines.end()) << c.model << "\n" << log.str();
+    EXPECT_NE(line->find(c.reason), std::string::npos) << *line;
+    EXPECT_EQ(line->rfind("skipped ", 0), 0u) << *line;
+  }
+  EXPECT_EQ(log.str().find("t-tree"), std::string::npos) << "a category of no catalog is left out silently";
+}
+
+TEST_F(DemoFactoryBuild, TheTreeIsReadByTheProgramsOwnReaders) {
+  testing_support::TempDir out;
+  BuildReport report;
+  std::string error;
+  std::ostringstream log;
+  ASSERT_TRUE(BuildPack(Options(out.Path()), report, error, log)) << error;
+  const fs::path res = out / kResourcesFolder;
+
+  DuduverudIzeriv::MainConfig main;
+  main.ParsFromJson(ReadText(res / "CatalogsJson/MainConfig.json"));
+  EXPECT_EQ(main.companyName, "Демо-фабрика");
+  ASSERT_EQ(main.currentCatalogs.furnituresCatalogs.size(), 1u) << "only the catalog with items is listed";
+  EXPECT_EQ(main.currentCatalogs.furnituresCatalogs[0].name, "Гостиная");
+
+  DuduverudIzeriv::FurnitureDataJson data;
+  ASSERT_TRUE(DuduverudIzeriv::FurnitureDataJson::TryRead(ReadText(res / "CatalogsJson" / main.currentCatalogs.furnituresCatalogs[0].path),
+                                                          data, error))
+      << error;
+  ASSERT_EQ(data.catalogs.size(), 1u);
+  ASSERT_EQ(data.catalogs[0].subCatatlogs.size(), 1u);
+  EXPECT_EQ(data.catalogs[0].subCatatlogs[0].name, "Сид") << "the Russian tag both items share";
+  const auto& items = data.catalogs[0].subCatatlogs[0].furnitures;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].name, "Кровать");
+  EXPECT_EQ(items[1].name, "Кровать 2") << "names stay unique: prices and icons go by name";
+  EXPECT_EQ(items[0].id, 1001);
+  EXPECT_EQ(items[0].GetUrl(), "DemoFactory/t-box");
+  EXPECT_FLOAT_EQ(items[0].size.width, 80);
+  EXPECT_FLOAT_EQ(items[0].size.length, 40);
+  EXPECT_FLOAT_EQ(items[0].size.height, 60);
+  EXPECT_EQ(items[0].price, PriceOf(1001));
+  EXPECT_TRUE(fs::exists(res / "Icons/DemoFactory/Кровать_icon.png"));
+  EXPECT_TRUE(fs::exists(res / "Icons/DemoFactory/Кровать 2_icon.png"));
+  EXPECT_EQ(ReadText(res / "Textures/Furniture/DemoFactory/t-box/wood.png"), kPng);
+
+  const auto versions =
+      engine::JsonUtility::FromJson<DuduverudIzeriv::Serialization::ServerFilesArray>(ReadText(res / "Bundles/bundle_version_control.php"));
+  const auto byName = versions.ToDictionary();
+  ASSERT_EQ(byName.count("t-box_android"), 1u);
+  EXPECT_EQ(byName.at("t-box_android").variants.at(0).dir, "/DemoFactory");
+  EXPECT_EQ(byName.at("t-box_android").variants.at(0).size,
+            static_cast<std::int64_t>(fs::file_size(res / "Bundles/DemoFactory/t-box_android")));
+
+  DuduverudIzeriv::Quenvale3dPriceRouter router;
+  ASSERT_TRUE(router.Read(ReadText(out / "Prices/DemoFactoryRouter.json")));
+  EXPECT_FLOAT_EQ(router.GetModulePrice("Кровать 2"), static_cast<float>(PriceOf(1008)));
+  EXPECT_EQ(ReadText(out / "Prices/DemoFactoryRouter.json"), ReadText(res / "Prices/DemoFactoryRouter.json"));
+
+  // The bundle: a model at the catalog size in metres, its bottom on the floor, its picture bound.
+  engine::World world;
+  DuduverudIzeriv::RegisterTexturesDependenciesReader();
+  const std::string glb = ReadText(res / "Bundles/DemoFactory/t-box_android");
+  engine::AssetBundle* bundle = engine::AssetBundle::LoadFromMemory(
+      std::span(reinterpret_cast<const std::uint8_t*>(glb.data()), glb.size()), "t-box_android", &error);
+  ASSERT_NE(bundle, nullptr) << error;
+  auto* model = dynamic_cast<engine::SceneObject*>(bundle->LoadAllAssets().at(0));
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->GetName(), "t-box");
+  const auto renderers = model->GetComponentsInChildren<engine::MeshRenderer>(true);
+  ASSERT_EQ(renderers.size(), 1u);
+  const engine::Bounds b = renderers[0]->GetSceneObject().GetComponent<engine::MeshFilter>()->GetSharedMesh()->GetBounds();
+  EXPECT_NEAR(b.size().x, 0.8f, 1e-4f);
+  EXPECT_NEAR(b.size().y, 0.6f, 1e-4f);
+  EXPECT_NEAR(b.size().z, 0.4f, 1e-4f);
+  EXPECT_NEAR(b.min().y, 0.0f, 1e-4f);
+  EXPECT_NEAR(b.center.x, 0.0f, 1e-4f);
+  const auto* textures = model->GetComponent<DuduverudIzeriv::TexturesDependencies>();
+  ASSERT_NE(textures, nullptr) << "the picture's component is read";
+  EXPECT_EQ(textures->texturesPath, "DemoFactory/t-box");
+  ASSERT_EQ(textures->texturesNames.size(), 1u);
+  ASSERT_EQ(textures->materialDependencies.size(), 1u);
+  EXPECT_EQ(textures->materialDependencies[0].targetMaterial.Get(), renderers[0]->GetSharedMaterial());
+}
+
+TEST_F(DemoFactoryBuild, TheSameSourcesGiveTheSameBytesAndASecondBuildReusesThem) {
+  testing_support::TempDir a, b;
+  BuildReport report;
+  std::string error;
+  std::ostringstream log;
+  ASSERT_TRUE(BuildPack(Options(a.Path()), report, error, log)) << error;
+  EXPECT_EQ(report.built, 2u);
+  ASSERT_TRUE(BuildPack(Options(b.Path()), report, error, log)) << error;
+  EXPECT_EQ(Tree(a.Path()), Tree(b.Path()));
+
+  const auto before = Tree(a.Path());
+  ASSERT_TRUE(BuildPack(Options(a.Path()), report, error, log)) << error;
+  EXPECT_EQ(report.built, 0u);
+  EXPECT_EQ(report.reused, 2u);
+  EXPECT_EQ(report.written, 0u) << "nothing changed, nothing is written";
+  EXPECT_EQ(Tree(a.Path()), before);
+
+  // One item's size changes: only that model is converted again, and the other stays as it was.
+  Library changed = SampleLibrary();
+  changed.records.back().width = "120";
+  Write(changed);
+  ASSERT_TRUE(BuildPack(Options(a.Path()), report, error, log)) << error;
+  EXPECT_EQ(report.built, 1u);
+  EXPECT_EQ(report.reused, 1u);
+  const auto after = Tree(a.Path());
+  EXPECT_EQ(after.at("DirazuvudOzezavo/Bundles/DemoFactory/t-box_android"),
+            before.at("DirazuvudOzezavo/Bundles/DemoFactory/t-box_android"));
+  EXPECT_NE(after.at("DirazuvudOzezavo/Bundles/DemoFactory/t-box2_android"),
+            before.at("DirazuvudOzezavo/Bundles/DemoFactory/t-box2_android"));
+
+  // A smaller pack removes what the larger one left.
+  BuildOptions one = Options(a.Path());
+  one.subset = 1;
+  ASSERT_TRUE(BuildPack(one, report, error, log)) << error;
+  EXPECT_EQ(report.items, 1u);
+  EXPECT_GT(report.removed, 0u);
+  EXPECT_FALSE(fs::exists(a / "DirazuvudOzezavo/Bundles/DemoFactory/t-box2_android"));
+}
+
+TEST_F(DemoFactoryBuild, AFolderThatHoldsNoEarlierPackIsNotTouched) {
+  testing_support::TempDir out;
+  std::ofstream(out / "notes.txt") << "mine";
+  BuildReport report;
+  std::string error;
+  std::ostringstream log;
+  EXPECT_FALSE(BuildPack(Options(out.Path()), report, error, log));
+  EXPECT_NE(error.find("holds no earlier pack"), std::string::npos) << error;
+  EXPECT_EQ(ReadText(out / "notes.txt"), "mine");
+  BuildOptions missing = Options(out.Path());
+  missing.libraries[0].archive = source_ / "none.sh3f";
+  testing_support::TempDir empty;
+  missing.out = empty.Path();
+  EXPECT_FALSE(BuildPack(missing, report, error, log));
+  EXPECT_NE(error.find("none.sh3f"), std::string::npos) << error;
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// GlbExport: a read model as the content server's model bundle, binary glTF: one root object named
+// after the model holding one mesh (a primitive per source mesh), "Standard" materials from the
+// MTL colours, and, when the model has pictures, the program's TexturesDependencies component
+// naming them in the textures folder `texturesPath` (each picture on its material's _MainTex).
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "tools/demo_factory/lib/ModelReader.h"
+
+namespace demo_factory {
+
+// Rotates the model by the 3 × 3 row-major matrix (when given), then scales it per axis to
+// `size` (metres: x width, y height, z depth), centred on x and z with its bottom at y = 0.
+void FitToSize(Model& model, const std::array<float, 3>& size, const std::array<float, 9>* rotation);
+
+// The bundle bytes. `pictures` maps a material index to the picture's file name in the folder.
+std::string ToGlb(const Model& model, const std::string& rootName, const std::string& texturesPath,
+                  const std::map<int, std::string>& pictures);
+
+}  // namespace demo_factory

@@ -1,0 +1,84 @@
+#pragma once
+// PackBuilder: the demo factory's content tree, built from furniture libraries (zip archives of
+// OBJ + MTL models, PNG icons and a properties catalog with its Russian translation) in the
+// formats the program reads from a content server:
+//
+//   CatalogsJson/ServerConfig.json                       the server configuration
+//   Configs/PriceCatalogs.json, Prices/<router>.json     the packed price configuration and sheet
+//   DirazuvudOzezavo/CatalogsJson/MainConfig.json        the company «Демо-фабрика» and its catalogs
+//   DirazuvudOzezavo/CatalogsJson/<catalog>.json         catalogs, subcatalogs and items
+//   DirazuvudOzezavo/CatalogsJson/ScalePreserverConfig.json  the constructor configuration (empty)
+//   DirazuvudOzezavo/Bundles/DemoFactory/<model>_android model bundles (binary glTF)
+//   DirazuvudOzezavo/Bundles/bundle_version_control.php  the bundles' version list
+//   DirazuvudOzezavo/Icons/DemoFactory/<name>_icon.png   item icons
+//   DirazuvudOzezavo/Textures/Furniture/DemoFactory/<model>/<picture>
+//   DirazuvudOzezavo/Prices/<router>.json                the price sheet on the server road
+//   CREDITS.txt                                          the libraries' authors and licences
+//
+// The same sources give the same bytes. A second build reuses each item whose sources and
+// options are unchanged (.build/ keeps a stamp per model) and writes only files that changed; files
+// of an earlier build that this one does not produce are removed. An item whose model assimp
+// cannot read, whose icon or picture is missing, or whose size is zero or absurd is skipped with
+// one line naming it.
+
+#include <cstddef>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace demo_factory {
+
+inline constexpr const char* kCompanyName = "Демо-фабрика";
+inline constexpr const char* kResourcesFolder = "DirazuvudOzezavo";
+inline constexpr const char* kModelFolder = "DemoFactory";
+inline constexpr const char* kPriceRouter = "DemoFactoryRouter";
+inline constexpr const char* kPlatformSuffix = "_android";
+// The largest side of an item, centimetres; a larger one is taken for a broken record.
+inline constexpr double kMaxSideCm = 2000;
+
+struct LibrarySource {
+  std::filesystem::path archive;
+  // Only items of these English categories are taken (all listed catalogs when empty).
+  std::vector<std::string> categories;
+  // The first item id of this library in the pack (item N gets idBase + N).
+  int idBase = 1000;
+  // Short ASCII name of the library, prefixed to its model names.
+  std::string prefix;
+  // The credit line of CREDITS.txt.
+  std::string credit;
+};
+
+struct BuildOptions {
+  std::vector<LibrarySource> libraries;
+  std::filesystem::path out;
+  // Every usable item instead of the default subset.
+  bool all = false;
+  std::size_t subset = 60;
+};
+
+struct BuildReport {
+  std::size_t items = 0;    // items in the pack
+  std::size_t skipped = 0;  // items left out for a fault
+  std::size_t built = 0;    // models converted in this run
+  std::size_t reused = 0;   // models taken from the previous build
+  std::size_t written = 0;  // files written (new or changed)
+  std::size_t removed = 0;  // stale files removed
+  // The source archive and model entry of every item in the pack, in pack order.
+  std::vector<std::pair<std::filesystem::path, std::string>> models;
+};
+
+// The default sources: the public-domain Blend Swap library and the doors and windows of the
+// CC-BY Kator Legaz library, from the folder of the Debian package sweethome3d-furniture.
+std::vector<LibrarySource> DefaultLibraries(const std::filesystem::path& folder = "/usr/share/sweethome3d/furniture");
+
+// Builds the tree into options.out; false with `error` set when nothing could be built (a library
+// that cannot be opened, an output folder that is not empty and not an earlier pack). Skipped
+// items are reported on `log`, one line each.
+bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& error, std::ostream& log);
+
+// The price of an item, roubles: a deterministic value from its id.
+int PriceOf(int itemId);
+
+}  // namespace demo_factory
