@@ -220,6 +220,8 @@ CatalogCategoryPanelItem& TabTemplate(SceneObject& templates) {
 CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   SceneObject& canvasObject = ui::CreateUIObject("CatalogCanvas", nullptr);
   auto* canvas = canvasObject.AddComponent<ui::Canvas>();
+  // Over the plan's and the textures' canvases, below the constructors' windows and the dialogs.
+  canvas->SetSortingOrder(4);
   SceneObject& templates = ui::CreateUIObject("CatalogTemplates", &canvasObject.GetTransform());
   templates.SetActive(false);
 
