@@ -4,6 +4,7 @@
 // picture shows; a name typed in the search row lists its card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "catalog/model/FurnitureDataJson.h"
@@ -13,6 +14,7 @@
 #include "editor/RoomTestGUI.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -45,13 +47,13 @@ CatalogItemBase* Entry(const CatalogMenuManager& menus, const std::string& name)
   return menus.mainCatalog.Exists() ? menus.mainCatalog->FindItem(name) : nullptr;
 }
 
+constexpr float kPanelRight = 330;  // the left panel's width
+
 const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Столы","id":41,"subCatatlogs":[{"name":"Обеденные","id":42,
   "furnitures":[{"name":"Стол Лофт","id":43,"price":12500,"size":{"width":1.2,"height":0.75,"length":0.8}},
                 {"name":"Стул Венский","id":44,"price":3100,"size":{"width":0.45,"height":0.9,"length":0.5}}]}]}]})";
 
-// Disabled: in the headless program the scripted click on a list entry does not reach its button
-// yet, and the drag does not make the editor create the item; to be mended.
-TEST(CatalogBrowserRoad, DISABLED_ACardDraggedIntoTheRoomIsSetDownAndSearchListsItsCard) {
+TEST(CatalogBrowserRoad, ACardDraggedIntoTheRoomIsSetDownAndSearchListsItsCard) {
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
@@ -88,7 +90,12 @@ TEST(CatalogBrowserRoad, DISABLED_ACardDraggedIntoTheRoomIsSetDownAndSearchLists
   EXPECT_EQ(table->price->GetText(), "12500");
   EXPECT_EQ(table->furnitureName->GetText(), "Стол Лофт");
 
-  // Press on the card, move right into the room, release.
+  // Press on the card, move right into the room, release. The table's model is in memory already.
+  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->SetName("Стол Лофт");
+  model->GetTransform().SetPosition({500, 500, 500});
+  model->AddComponent<FurnitureController>();
+  BundlesLoader::Instance()->DeliverBundle(table->furniture->GetUrl(), model);
   RoomTestGUI* editor = RoomTestGUI::Instance();
   ASSERT_NE(editor, nullptr);
   const int width = engine::Input::State().ScreenWidth(), height = engine::Input::State().ScreenHeight();
@@ -101,10 +108,6 @@ TEST(CatalogBrowserRoad, DISABLED_ACardDraggedIntoTheRoomIsSetDownAndSearchLists
   program.Play(moves, 1);
   EXPECT_TRUE(DragItemController::isDragging) << "past the threshold the card is dragged";
   ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "off the panel the editor creates the item";
-  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName("Стол Лофт");
-  model->AddComponent<FurnitureController>();
-  BundlesLoader::Instance()->DeliverBundle(table->furniture->GetUrl(), model);
   std::string more;
   for (int i = 1; i <= 6; ++i) more += "move-by 3 0\nwait 1\n";
   program.Play(more + "up 0\nwait 3\n", 3);
@@ -117,7 +120,13 @@ TEST(CatalogBrowserRoad, DISABLED_ACardDraggedIntoTheRoomIsSetDownAndSearchLists
   ASSERT_NE(fc->furnitureModel, nullptr);
   EXPECT_EQ(fc->furnitureModel->name, "Стол Лофт");
   const engine::Texture2D after = program.Shot();
-  EXPECT_GT(testing_support::ChangedShare(before, after, static_cast<int>(width * 0.3f), 0, width, height), 0.002f)
+  // Around the object's place on the screen the picture has changed.
+  const engine::Vector3 at = engine::Camera::GetMain()->WorldToScreenPoint(placed->GetTransform().GetPosition());
+  const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+  EXPECT_GT(x, static_cast<int>(kPanelRight)) << "it stands right of the catalog panel";
+  const float changed = testing_support::ChangedShare(before, after, std::max(0, x - 30), std::max(0, y - 30),
+                                                      std::min(width, x + 30), std::min(height, y + 30), 3);
+  EXPECT_GT(changed, 0.1f)
       << "the room's picture shows the new object";
 
   // Typing a name in the search row lists its card, half a second after the last key.

@@ -139,6 +139,7 @@ SceneObject& CatalogEntryTemplate(SceneObject& templates) {
   ui::RectTransform::Of(o)->SetSizeDelta({200, 38});
   auto* layout = o.AddComponent<ui::LayoutElement>();
   layout->minHeight = layout->preferredHeight = 38;
+  o.AddComponent<ui::Button>();  // the entry selects itself by it
   auto* item = o.AddComponent<CatalogItemBase>();
   item->background = Paint(o, engine::Color(0.93f, 0.94f, 0.96f, 1));
   item->name = Label("Name", o, 14, ui::TextAnchor::MiddleLeft);
@@ -147,10 +148,6 @@ SceneObject& CatalogEntryTemplate(SceneObject& templates) {
   item->icon = Paint(icon, engine::Color::White(), false);
   item->icon->SetEnabled(false);
   item->spriteLoader = icon.AddComponent<ItemSpriteLoader>();
-  const engine::Handle<CatalogItemBase> self(item);
-  o.AddComponent<ui::Button>()->onClick.AddListener([self] {
-    if (self.Exists()) self->Select();
-  });
   o.SetActive(false);
   return o;
 }
@@ -178,11 +175,8 @@ SceneObject& CardTemplate(SceneObject& templates) {
   SceneObject& o = ui::CreateUIObject("FurnitureItem", &templates.GetTransform());
   ui::RectTransform::Of(o)->SetSizeDelta({120, 150});
   Paint(o, engine::Color(1, 1, 1, 0.01f));
-  auto* card = o.AddComponent<FurnitureItem>();
-  const engine::Handle<FurnitureItem> self(card);
-  o.AddComponent<ui::Button>()->onClick.AddListener([self] {
-    if (self.Exists()) self->Select();
-  });
+  o.AddComponent<ui::Button>();  // the card selects itself by it
+  o.AddComponent<FurnitureItem>();
   o.SetActive(false);
   return o;
 }
@@ -202,15 +196,13 @@ CatalogCategoryPanelItem& TabTemplate(SceneObject& templates) {
   auto* layout = o.AddComponent<ui::LayoutElement>();
   layout->minHeight = layout->preferredHeight = 60;
   Paint(o, engine::Color(0.8f, 0.84f, 0.9f, 1));
+  o.AddComponent<ui::Button>();  // the tab's click
   auto* tab = o.AddComponent<CatalogCategoryPanelItem>();
   SceneObject& icon = Box("Icon", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {-16, -16}, {16, 16});
   tab->icon = icon.AddComponent<ui::RawImage>();
   tab->icon->SetRaycastTarget(false);
   tab->title = Label("Title", o, 10, ui::TextAnchor::LowerCenter);
-  const engine::Handle<CatalogCategoryPanelItem> self(tab);
-  o.AddComponent<ui::Button>()->onClick.AddListener([self] {
-    if (self.Exists()) self->OnSelect();
-  });
+  (void)tab;
   o.SetActive(false);
   return *tab;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/TabWithIndicator.h"
@@ -74,6 +75,10 @@ CatalogCategoryEntity CatalogCategoryData::GetAllCatalogsItem() {
 }
 
 /* TAB */
+
+void CatalogCategoryPanelItem::OnCreate() {
+  if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.AddListener({this, &CatalogCategoryPanelItem::OnSelect});
+}
 
 void CatalogCategoryPanelItem::OnCloned(const engine::CloneMap& map) {
   icon = map.Remap(icon);

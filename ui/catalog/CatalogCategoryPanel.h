@@ -84,6 +84,8 @@ class CatalogCategoryPanelItem : public engine::Component {
   void UpdateTextAlingment();
 
  protected:
+  // Its own button is its click.
+  void OnCreate() override;
   void OnCloned(const engine::CloneMap& map) override;
 };
 

@@ -24,6 +24,10 @@ void SetActive(const engine::Handle<engine::SceneObject>& o, bool active) {
 
 }  // namespace
 
+void CatalogItemBase::OnCreate() {
+  if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.AddListener({this, &CatalogItemBase::Select});
+}
+
 void CatalogItemBase::OnCloned(const engine::CloneMap& map) {
   amount = map.Remap(amount);
   name = map.Remap(name);

@@ -67,6 +67,8 @@ class CatalogItemBase : public engine::Component {
   void SetIconSize();
 
  protected:
+  // Its own button (an entry's) selects it.
+  void OnCreate() override;
   void OnCloned(const engine::CloneMap& map) override;
 
  private:

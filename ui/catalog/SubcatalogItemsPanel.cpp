@@ -62,6 +62,10 @@ void CatalogFurnituresGroupTitle::SetTitle(const std::string& text) {
 
 /* CARD */
 
+void FurnitureItem::OnCreate() {
+  if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.AddListener({this, &FurnitureItem::Select});
+}
+
 void FurnitureItem::OnCloned(const engine::CloneMap& map) {
   Remap(map);
   spriteLoader = map.Remap(spriteLoader);

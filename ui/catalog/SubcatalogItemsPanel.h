@@ -139,6 +139,8 @@ class FurnitureItem : public engine::Component,
   void OnEndDrag(engine::ui::PointerEventData& data) override;
 
  protected:
+  // Its own button selects it.
+  void OnCreate() override;
   void OnUpdate() override;
   void OnDisable() override { HideFullTitle(); }
   void OnDestroy() override;
