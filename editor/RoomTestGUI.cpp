@@ -21,6 +21,8 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "furniture/FurnitureController.h"
+#include "catalog/model/FurnitureElement.h"
+#include "ui/toolkit/DragItemController.h"
 #include "scene/handles/HandlesManager.h"
 #include "scene/box/BoxArea.h"
 #include "scene/room/ComplexObject.h"
@@ -57,7 +59,29 @@ void RoomTestGUI::OnStart() {
   RegisterAttachedRoomObjects();
 }
 
+namespace {
+
+// The catalog record a dragged card stands for (an item or a module), or null.
+const Furniture* DraggedFurniture(const DraggedItem& item) {
+  if (const Furniture* f = item.As<Furniture>()) return f;
+  return item.As<FurnitureElement>();
+}
+
+}  // namespace
+
 void RoomTestGUI::OnEnable() {
+  // The catalog cards: creating while dragged, setting down on release, ending the drag.
+  DragItemController& drag = DragItemController::Furniture();
+  const engine::Handle<RoomTestGUI> editor(this);
+  dragSubscriptions_[0] = drag.onCurrentItemDragging.Subscribe([editor](const DraggedItem& item) {
+    if (editor.Exists()) editor->OnDraggingObjectToCreate(DraggedFurniture(item));
+  });
+  dragSubscriptions_[1] = drag.onCurrentItemSetToScene.Subscribe([editor](const DraggedItem& item) {
+    if (editor.Exists()) editor->OnSetObjectToScene(DraggedFurniture(item));
+  });
+  dragSubscriptions_[2] = drag.onCurrentItemCanceld.Subscribe([editor](const DraggedItem& item) {
+    if (editor.Exists()) editor->OnCancelDraggingObject(DraggedFurniture(item));
+  });
   engine::RenderSystem* render = engine::RenderSystem::Current();
   if (!render) return;
   const engine::Handle<RoomTestGUI> self(this);
@@ -66,7 +90,10 @@ void RoomTestGUI::OnEnable() {
   });
 }
 
-void RoomTestGUI::OnDisable() { renderSubscription_.Reset(); }
+void RoomTestGUI::OnDisable() {
+  renderSubscription_.Reset();
+  for (engine::Subscription& s : dragSubscriptions_) s.Reset();
+}
 
 void RoomTestGUI::OnUpdate() {
   IRoomEditorHost* host = Host();

@@ -566,6 +566,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   std::shared_ptr<GroupsEditor> groupsEditor_;
   std::vector<engine::Handle<ComplexObject>> kitsAwaitingComposition_;
   engine::Subscription renderSubscription_;
+  // The catalog drag's events while the editor is enabled.
+  engine::Subscription dragSubscriptions_[3];
 };
 
 }  // namespace DuduverudIzeriv

@@ -19,6 +19,7 @@
 #include "plan/PlanInstaller.h"
 #include "prices/PricesInstaller.h"
 #include "scene/SceneInstaller.h"
+#include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/panels/PanelsInstaller.h"
 #include "ui/toolkit/UiToolkitInstaller.h"
 #include "views/ViewsInstaller.h"
@@ -43,6 +44,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallConstructors(scene);
     InstallPlanEditor(scene, plan);
     InstallPrices(scene);
+    InstallCatalogBrowser(scene);
     RightPanelTitle& title = InstallPanels(scene);
     ProjectSaver::RoomSaver& saver = InstallProjects(scene, editor);
     InstallApp(scene, plan, editor, saver, title);

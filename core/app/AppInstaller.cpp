@@ -1,5 +1,7 @@
 #include "core/app/AppInstaller.h"
 
+#include "core/base/Provider.h"
+
 #include "core/app/Accounts.h"
 #include "core/app/AssotiateFileExtensionUtils.h"
 #include "constructors/cupboard/CupboardManager.h"
@@ -82,6 +84,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   auto* modes = managers.AddComponent<ProjectManager>();
   modes->planProjectManager = planMode;
   modes->roomController = &editor;
+  // The catalog cards place and show their items through the project front.
+  Provider<ICatalogProjectFront>::Set([]() -> ICatalogProjectFront* { return ProjectManager::Instance(); });
   // The lamps of the pieces the editor adds and removes.
   editor.onAddRoomObject.Add([](FurnitureController* fc) {
     if (LightsManager* lights = LightsManager::inst()) lights->AddLight(fc);

@@ -12,6 +12,7 @@
 #include "core/base/Singleton.h"
 #include "core/projects/ProjectsManager.h"
 #include "renders/IPanoramaModeSwitch.h"
+#include "ui/catalog/ICatalogProjectFront.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class OctanePanoramasManager;
 class RoomTestGUI;
 class FurnitureManager;
 
-class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwitch {
+class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwitch, public ICatalogProjectFront {
  public:
   /* SCENE REFERENCES */
   engine::Handle<RoomTestGUI> roomController;         // the scene editor
@@ -61,7 +62,7 @@ class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwi
   void ShowRoom();
   // The viewer, then its ShowFurniture(go, fur) for the scene object `go` of the piece.
   void ShowFurniture(engine::SceneObject* go, const Furniture* fur);
-  void ShowFurniture(const Furniture* fur);
+  void ShowFurniture(const Furniture* fur) override;
   void ShowFurniture();
   void ShowCupboardManager(const Furniture* fur);
   void ShowKitchenManager(const Furniture* fur);
@@ -79,8 +80,8 @@ class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwi
   void ShowCurrentProjectMenu();
 
   /* CATALOG ACTIONS, forwarded to the current mode (ignored with a warning when there is none) */
-  void SelectFurniture(const Furniture* fur);
-  void SelectFurnitureAndDrag(const Furniture* fur);
+  void SelectFurniture(const Furniture* fur) override;
+  void SelectFurnitureAndDrag(const Furniture* fur) override;
   // By the start mode: Room dresses the editor's current piece, Furniture the viewer's piece.
   void ChangeMaterial(const Presets::UpholsteryPreset& texture);
 

@@ -103,7 +103,9 @@ void RoomEditorHost::MoveCameraTargetTo(const engine::Vector3& point, float seco
 
 void RoomEditorHost::FurnitureSetupLogEvent(const std::string& label) { UsageAnalyticsManager::FurnitureSetupLogEvent(label); }
 
-void RoomEditorHost::ResetCatalogDragging() { DragItemController::isDragging = false; }
+void RoomEditorHost::ResetCatalogDragging() { DragItemController::ResetDragging(); }
+
+void RoomEditorHost::ResetDraggedItem() { DragItemController::ResetItem(); }
 
 /* HAND-OVER */
 

@@ -36,6 +36,7 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void MoveCameraTargetTo(const engine::Vector3& point, float seconds) override;
   void FurnitureSetupLogEvent(const std::string& label) override;
   void ResetCatalogDragging() override;
+  void ResetDraggedItem() override;
 
   // The room camera, the kitchen mode, the wardrobe constructor and the single-furniture view.
   void SetActiveRoomCamera(bool active) override;

@@ -21,6 +21,8 @@ class Canvas : public Component {
   bool IsRootCanvas() const;
   Canvas* GetRootCanvas();
   RectTransform& GetRectTransform() const;
+  // The canvas's rectangle in screen pixels (a root canvas: the screen).
+  Rect GetPixelRect() const { return GetRectTransform().GetScreenRect(); }
   // Re-reads the screen size: the rectangle of a root canvas follows it.
   void UpdateFromScreen();
 

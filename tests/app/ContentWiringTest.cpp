@@ -109,6 +109,7 @@ TEST(ContentWiring, TheStartSceneLoadsTheConfigurationsAndTheCatalogsInListOrder
     for (const auto& request : server.Requests()) {
       if (request.path.find("/Bundles/") != std::string::npos) continue;  // the bundles' version list
       if (request.path.starts_with("/api/statistics/")) continue;
+      if (request.path.find("/Textures/Icons/") != std::string::npos) continue;  // the catalog browser's icons
       (request.path == folder + "/ScalePreserverConfig.json" ? sideBySide : paths).push_back(request.path);
     }
     EXPECT_EQ(paths, (std::vector<std::string>{"/CatalogsJson/ServerConfig.json", folder + "/MainConfig.json",

@@ -5,22 +5,19 @@
 
 #include "catalog/model/CatalogBase.h"
 #include "engine/core/Event.h"
-#include "engine/math/Color.h"
 #include "ui/catalog/CatalogMenuBase.h"
 
 namespace DuduverudIzeriv {
 
 class CatalogMenu : public CatalogMenuBase {
  public:
-  // The colour the menu gives its catalog icons when it builds them.
-  engine::Color catalogsIconColor = engine::Color::White();
   engine::Event<> onHide;
 
   // A catalog: the favourites of the favourites catalog's subcatalog; otherwise the catalog
   // becomes its subcatalogs' groupCatalog and more than one subcatalog shows the list, exactly one
   // its items, none nothing; then the catalog selection. A subcatalog: its saved sets when it is
   // made of them, else its items; then the subcatalog selection. Nothing for none.
-  void ShowCatalogItems(CatalogBase* catalog);
+  void ShowCatalogItems(CatalogBase* catalog) override;
   // The registry's catalog of that id and its first subcatalog of that id, shown as above.
   void ShowCatalogItemsById(int catalogId, int subcatalogId);
 

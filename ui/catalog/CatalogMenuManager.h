@@ -1,35 +1,99 @@
 #pragma once
-// CatalogMenuManager: owns the main catalog menu. Uses the Singleton creation step.
+// CatalogMenuManager: the catalog browser of the editor screen's left panel. It steers the main
+// list (catalogs, or one catalog's subcatalogs), the items panel (cards of a subcatalog, the
+// favourites, saved wardrobes and kitchens, search results) and the category strip beside the
+// list, and keeps the strip's selection and scrolling in step with the list. Any filter or sort
+// change of the registry rebuilds the main list. Uses the Singleton creation step and OnStart
+// (the wiring, once).
+
+#include <map>
+#include <memory>
+#include <string>
 
 #include "catalog/model/Catalog.h"
 #include "catalog/model/SubCatalog.h"
 #include "core/base/Singleton.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "ui/catalog/CatalogMenuBase.h"
 
 namespace DuduverudIzeriv {
 
+class CatalogCategoryData;
+class CatalogCategoryPanel;
 class CatalogGroupsFilterManager;
+class FurnitureItem;
+class SubcatalogItemsPanel;
+
+enum class CatalogsCategoryPanelStatus { NotInited = 0, Disabled = 1, Enabled = 2 };
 
 class CatalogMenuManager : public Singleton<CatalogMenuManager> {
  public:
+  static constexpr const char* kAllGroupName = "All";
+
   engine::Handle<CatalogMenuBase> mainCatalog;
+  engine::Handle<SubcatalogItemsPanel> itemsPanel;
+  engine::Handle<CatalogCategoryPanel> catalogCategoryPanel;
+  CatalogsCategoryPanelStatus catalogsCategoryPanelStatus = CatalogsCategoryPanelStatus::NotInited;
   // The catalog groups tabs of the main list, when the scene has them.
   engine::Handle<CatalogGroupsFilterManager> catalogGroupsFilterManager;
+  bool _mainCatalogInited = false;
+  CatalogsCategories testCategory = CatalogsCategories::None;
+  engine::Handle<CatalogCategoryData> catalogCategoryData;
+  Catalog* currentGroupCatalog = nullptr;
+  Furniture* currentFurniture = nullptr;
+  std::map<CatalogsCategories, std::unique_ptr<CombinedAliasCatalog>> catalogGroups;
+  std::string currentGroupName;
 
-  // Not built yet: rebuilding the main catalog menu's root level; does nothing.
-  virtual void ShowMainCatalog() {}
-  // Not built yet (the catalog browser lists them): a catalog's subcatalogs, a subcatalog's
-  // items, the user's saved sets of a subcatalog, the favourites in a subcatalog; they do nothing.
-  virtual void ShowSubCatalog(Catalog&) {}
-  virtual void ShowItems(SubCatalog&) {}
-  virtual void LoadItems(SubCatalog&) {}
-  virtual void ShowFavorites(SubCatalog&) {}
-  // Not built yet: the main list narrowed to a catalog group; does nothing.
-  virtual void ShowCatalogsFilteredByGroup(int) {}
+  CatalogMenuManager() = default;
+  CatalogMenuManager(const CatalogMenuManager&) : CatalogMenuManager() {}
+
+  virtual void ShowMainCatalog();
+  void ResetMainCatalog();
+  virtual void ShowCatalogsFilteredByGroup(int groupId);
+  virtual void ShowSubCatalog(Catalog& catalog);
+  virtual void ShowItems(SubCatalog& subCatalog);
+  virtual void ShowFavorites(SubCatalog& subCatalog);
+  virtual void LoadItems(SubCatalog& subCatalog);
+  void ShowPreviousCatatlog(int id);
+  void ShowPreviousCatatlog(CatalogBase* cat);
+  void ShowSubcatalog(const std::string& catalogName, const std::string& subcatalogName);
+  void ShowItemsPanel(bool show);
+  void AddCatalog(Catalog* catalog);
+  void AddItem(Furniture* item, SubCatalog* subcatalog);
+  void HideCatalogPanel();
+  void ShowCatalogPanel();
+  void HideCatalogView();
+
+  void SetCatalogCategoriesPanelStatus(CatalogsCategoryPanelStatus status, bool withTitles);
+  void HideCategoryPanel();
+  void ShowCategoryPanel(bool withTitle);
+  void InitCatalogCategoriesPanel();
+  void FillCatalogCategoriesWithCatalogsNames();
+  void FillCatalogCategories();
+  void ShowCategory(CatalogsCategories category);
+  void ShowCategory(const std::string& name);
+  void ShowCategoryByCatalogName(const std::string& name);
+  void ShowCategoryCatalog(Catalog* cat);
+  void ShowTestCategory() { ShowCategory(testCategory); }
   // The main list is built: the groups tabs mark their groups by the registry's sorted catalogs
   // (with aliases).
   void OnMainCatalogInited();
+
+  void OnSelectFurnitureItem(FurnitureItem* card);
+  void OnSelectCatalog(Catalog* catalog);
+  void OnSelectSubcatalog(SubCatalog* subCatalog);
+  void OnUpdateCatalogScrollRect(engine::Vector2 value);
+  void OnUpdateCategoryPanelScrollrectPosition(engine::Vector2 value);
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void Wire();
+  void ShowSortedCatalogs();
+  bool wired_ = false;
 };
 
 }  // namespace DuduverudIzeriv

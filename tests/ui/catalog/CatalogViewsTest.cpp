@@ -299,7 +299,7 @@ TEST_F(CatalogViews, TheCatalogMenuOpensOnTheSubcatalogListOrStraightOnTheItems)
   auto* menu = menuObject.AddComponent<CatalogMenu>();
   std::vector<std::string> selected;
   menu->onSelectCatalog.Add([&](Catalog* c) { selected.push_back("catalog " + c->name); });
-  menu->onSelectSubcatalog.Add([&](SubCatalog* s) { selected.push_back("subcatalog " + s->name); });
+  menu->onSelectSubcatlog.Add([&](SubCatalog* s) { selected.push_back("subcatalog " + s->name); });
   int hidden = 0;
   menu->onHide.Add([&] { ++hidden; });
 

@@ -1,0 +1,303 @@
+#include "ui/catalog/CatalogBrowserInstaller.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "ui/catalog/CatalogCategoryPanel.h"
+#include "ui/catalog/CatalogMenu.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/DragFurnitureItemController.h"
+#include "ui/catalog/FurnitureSearch.h"
+#include "ui/catalog/ItemSpriteLoader.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/toolkit/DragItem.h"
+
+namespace DuduverudIzeriv {
+
+using engine::SceneObject;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr float kPanelWidth = 330;
+constexpr float kStripWidth = 75;
+constexpr float kTitleHeight = 40;
+
+// A child rectangle between anchors, with offsets from them.
+SceneObject& Box(const char* name, SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin = {0, 0},
+                 Vector2 offsetMax = {0, 0}) {
+  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
+  auto* rect = ui::RectTransform::Of(o);
+  rect->SetAnchorMin(anchorMin);
+  rect->SetAnchorMax(anchorMax);
+  rect->SetOffsetMin(offsetMin);
+  rect->SetOffsetMax(offsetMax);
+  return o;
+}
+
+SceneObject& Fill(const char* name, SceneObject& parent) { return Box(name, parent, {0, 0}, {1, 1}); }
+
+ui::Image* Paint(SceneObject& o, const engine::Color& color, bool raycast = true) {
+  auto* image = o.AddComponent<ui::Image>();
+  image->SetColor(color);
+  image->SetRaycastTarget(raycast);
+  return image;
+}
+
+ui::Text* Label(const char* name, SceneObject& parent, int size, ui::TextAnchor anchor, Vector2 anchorMin = {0, 0},
+                Vector2 anchorMax = {1, 1}) {
+  SceneObject& o = Box(name, parent, anchorMin, anchorMax);
+  auto* text = o.AddComponent<ui::Text>();
+  text->fontSize = size;
+  text->alignment = anchor;
+  text->SetColor(engine::Color(0.12f, 0.12f, 0.15f, 1));
+  text->SetRaycastTarget(false);
+  return text;
+}
+
+// A vertical scroll view filling `parent`; returns its content.
+SceneObject& ScrollView(const char* name, SceneObject& parent, ui::ScrollRect*& scroll, SceneObject*& viewport) {
+  SceneObject& view = Fill(name, parent);
+  Paint(view, engine::Color(0.97f, 0.97f, 0.97f, 1));
+  scroll = view.AddComponent<ui::ScrollRect>();
+  scroll->horizontal = false;
+  viewport = &view;
+  SceneObject& content = Box("Content", view, {0, 1}, {1, 1});
+  auto* rect = ui::RectTransform::Of(content);
+  rect->SetPivot({0.5f, 1});
+  content.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  scroll->content = rect;
+  return content;
+}
+
+// The title entry: a title row (name, count, back button) and, for the main list, a search row.
+CatalogItemBase& Title(SceneObject& parent, bool withSearch, FurnitureSearch** searchOut) {
+  SceneObject& o = Box("Title", parent, {0, 1}, {1, 1}, {0, -kTitleHeight}, {0, 0});
+  auto* item = o.AddComponent<CatalogItemBase>();
+  item->background = Paint(o, engine::Color(0.85f, 0.88f, 0.92f, 1));
+  SceneObject& row = Fill("TitlePanel", o);
+  item->titlePanel = &row;
+  item->name = Label("Name", row, 15, ui::TextAnchor::MiddleLeft);
+  item->amount = Label("Amount", row, 12, ui::TextAnchor::MiddleRight);
+  SceneObject& back = Box("Back", row, {0, 0}, {0, 1}, {2, 4}, {34, -4});
+  Paint(back, engine::Color(0.7f, 0.75f, 0.8f, 1));
+  Label("Arrow", back, 16, ui::TextAnchor::MiddleCenter)->SetText("<");
+  const engine::Handle<CatalogItemBase> self(item);
+  back.AddComponent<ui::Button>()->onClick.AddListener([self] {
+    if (self.Exists()) self->Back();
+  });
+  item->backButton = &back;
+  if (withSearch) {
+    SceneObject& search = Fill("SearchPanel", o);
+    item->searchPanel = &search;
+    SceneObject& field = Box("SearchInput", search, {0, 0}, {1, 1}, {6, 5}, {-40, -5});
+    Paint(field, engine::Color::White());
+    auto* input = field.AddComponent<ui::InputField>();
+    input->textComponent = Label("Text", field, 14, ui::TextAnchor::MiddleLeft);
+    auto* view = search.AddComponent<FurnitureSearchView>();
+    view->search = input;
+    view->searchTransform = ui::RectTransform::Of(field);
+    SceneObject& searchButton = Box("SearchButton", search, {1, 0}, {1, 1}, {-36, 5}, {-4, -5});
+    Paint(searchButton, engine::Color(0.7f, 0.75f, 0.8f, 1));
+    Label("Icon", searchButton, 12, ui::TextAnchor::MiddleCenter)->SetText("Найти");
+    SceneObject& clear = Box("ClearButton", search, {1, 0}, {1, 1}, {-36, 5}, {-4, -5});
+    Paint(clear, engine::Color(0.8f, 0.7f, 0.7f, 1));
+    Label("Icon", clear, 14, ui::TextAnchor::MiddleCenter)->SetText("×");
+    const engine::Handle<FurnitureSearchView> viewHandle(view);
+    clear.AddComponent<ui::Button>()->onClick.AddListener([viewHandle] {
+      if (viewHandle.Exists()) viewHandle->ClearSearch();
+    });
+    view->searchButton = &searchButton;
+    view->clearButton = &clear;
+    auto* logic = search.AddComponent<FurnitureSearch>();
+    logic->furnitureSearchView = view;
+    const engine::Handle<FurnitureSearch> logicHandle(logic);
+    input->onValueChanged.AddListener([logicHandle](const std::string& text) {
+      if (logicHandle.Exists()) logicHandle->Search(text);
+    });
+    input->onEndEdit.AddListener([logicHandle](const std::string& text) {
+      if (logicHandle.Exists()) logicHandle->SetSearchResult(text);
+    });
+    search.SetActive(false);
+    *searchOut = logic;
+  }
+  return *item;
+}
+
+// A catalog list entry: a button over its name and count.
+SceneObject& CatalogEntryTemplate(SceneObject& templates) {
+  SceneObject& o = ui::CreateUIObject("CatalogItem", &templates.GetTransform());
+  ui::RectTransform::Of(o)->SetSizeDelta({200, 38});
+  auto* layout = o.AddComponent<ui::LayoutElement>();
+  layout->minHeight = layout->preferredHeight = 38;
+  o.AddComponent<ui::Button>();  // the entry selects itself by it
+  auto* item = o.AddComponent<CatalogItemBase>();
+  item->background = Paint(o, engine::Color(0.93f, 0.94f, 0.96f, 1));
+  item->name = Label("Name", o, 14, ui::TextAnchor::MiddleLeft);
+  item->amount = Label("Amount", o, 12, ui::TextAnchor::MiddleRight);
+  SceneObject& icon = Box("Icon", o, {0, 0.5f}, {0, 0.5f}, {8, -15}, {38, 15});
+  item->icon = Paint(icon, engine::Color::White(), false);
+  item->icon->SetEnabled(false);
+  item->spriteLoader = icon.AddComponent<ItemSpriteLoader>();
+  o.SetActive(false);
+  return o;
+}
+
+// The pooled look of a card: background, icon, name, size and price.
+FurniturePoolItem& CardViewTemplate(SceneObject& templates) {
+  SceneObject& o = ui::CreateUIObject("FurniturePoolItem", &templates.GetTransform());
+  ui::RectTransform::Of(o)->SetSizeDelta({120, 150});
+  auto* view = o.AddComponent<FurniturePoolItem>();
+  view->background = Paint(o, engine::Color(0.9f, 0.92f, 0.95f, 1), false);
+  SceneObject& icon = Box("Icon", o, {0, 0.4f}, {1, 1}, {8, 0}, {-8, -6});
+  view->icon = Paint(icon, engine::Color::White(), false);
+  icon.AddComponent<ItemSpriteLoader>();
+  view->furnitureName = Label("Name", o, 12, ui::TextAnchor::MiddleCenter, {0, 0.22f}, {1, 0.4f});
+  SceneObject& box = Box("DescriptionAndPrice", o, {0, 0}, {1, 0.22f});
+  view->decriptionAndPriceContainer = &box;
+  view->description = Label("Size", box, 10, ui::TextAnchor::MiddleLeft, {0, 0}, {0.6f, 1});
+  view->price = Label("Price", box, 12, ui::TextAnchor::MiddleRight, {0.6f, 0}, {1, 1});
+  o.SetActive(false);
+  return *view;
+}
+
+// A card: an empty placeholder in the grid; its click selects, its press and drag carry it.
+SceneObject& CardTemplate(SceneObject& templates) {
+  SceneObject& o = ui::CreateUIObject("FurnitureItem", &templates.GetTransform());
+  ui::RectTransform::Of(o)->SetSizeDelta({120, 150});
+  Paint(o, engine::Color(1, 1, 1, 0.01f));
+  o.AddComponent<ui::Button>();  // the card selects itself by it
+  o.AddComponent<FurnitureItem>();
+  o.SetActive(false);
+  return o;
+}
+
+CatalogFurnituresGroupTitle& HeadingTemplate(SceneObject& templates) {
+  SceneObject& o = ui::CreateUIObject("GroupTitle", &templates.GetTransform());
+  ui::RectTransform::Of(o)->SetSizeDelta({240, 28});
+  auto* heading = o.AddComponent<CatalogFurnituresGroupTitle>();
+  heading->title = Label("Text", o, 14, ui::TextAnchor::MiddleLeft);
+  o.SetActive(false);
+  return *heading;
+}
+
+CatalogCategoryPanelItem& TabTemplate(SceneObject& templates) {
+  SceneObject& o = ui::CreateUIObject("CategoryTab", &templates.GetTransform());
+  ui::RectTransform::Of(o)->SetSizeDelta({kStripWidth, 60});
+  auto* layout = o.AddComponent<ui::LayoutElement>();
+  layout->minHeight = layout->preferredHeight = 60;
+  Paint(o, engine::Color(0.8f, 0.84f, 0.9f, 1));
+  o.AddComponent<ui::Button>();  // the tab's click
+  auto* tab = o.AddComponent<CatalogCategoryPanelItem>();
+  SceneObject& icon = Box("Icon", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {-16, -16}, {16, 16});
+  tab->icon = icon.AddComponent<ui::RawImage>();
+  tab->icon->SetRaycastTarget(false);
+  tab->title = Label("Title", o, 10, ui::TextAnchor::LowerCenter);
+  (void)tab;
+  o.SetActive(false);
+  return *tab;
+}
+
+}  // namespace
+
+CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
+  SceneObject& canvasObject = ui::CreateUIObject("CatalogCanvas", nullptr);
+  auto* canvas = canvasObject.AddComponent<ui::Canvas>();
+  // Over the plan's and the textures' canvases, below the constructors' windows and the dialogs.
+  canvas->SetSortingOrder(4);
+  SceneObject& templates = ui::CreateUIObject("CatalogTemplates", &canvasObject.GetTransform());
+  templates.SetActive(false);
+
+  // The left panel: the strip on its left edge, the list and the cards beside it.
+  SceneObject& left = Box("CatalogPanel", canvasObject, {0, 0}, {0, 1}, {0, 0}, {kPanelWidth, 0});
+  Paint(left, engine::Color(0.95f, 0.95f, 0.96f, 1));
+
+  SceneObject& stripObject = Box("CatalogCategoryPanel", left, {0, 0}, {0, 1}, {0, 0}, {kStripWidth, 0});
+  auto* strip = stripObject.AddComponent<CatalogCategoryPanel>();
+  ui::ScrollRect* stripScroll = nullptr;
+  SceneObject* stripViewport = nullptr;
+  SceneObject& tabs = ScrollView("Tabs", stripObject, stripScroll, stripViewport);
+  strip->scrollRect = stripScroll;
+  strip->container = ui::RectTransform::Of(tabs);
+  strip->verticalLayoutGroup = tabs.AddComponent<ui::VerticalLayoutGroup>();
+  strip->entryTemplate = &TabTemplate(templates);
+  strip->rectTranform = ui::RectTransform::Of(stripObject);
+  stripObject.AddComponent<CatalogCategoryData>();
+
+  SceneObject& browser = Box("Browser", left, {0, 0}, {1, 1}, {kStripWidth, 0}, {0, 0});
+
+  // The main list's title with the search row stays on top; the list below it comes and goes.
+  FurnitureSearch* search = nullptr;
+  CatalogItemBase& mainTitle = Title(browser, true, &search);
+  SceneObject& menuObject = Box("CatalogMenu", browser, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight});
+  auto* menu = menuObject.AddComponent<CatalogMenu>();
+  menu->title = &mainTitle;
+  ui::ScrollRect* listScroll = nullptr;
+  SceneObject* listViewport = nullptr;
+  SceneObject& entries = ScrollView("Scroll", menuObject, listScroll, listViewport);
+  auto* entriesLayout = entries.AddComponent<ui::VerticalLayoutGroup>();
+  entriesLayout->spacing = 2;
+  menu->rootObject = &menuObject;
+  menu->panel = ui::RectTransform::Of(entries);
+  menu->scroll = listScroll;
+  menu->catalogItem = &CatalogEntryTemplate(templates);
+
+  // The cards, under the search row.
+  SceneObject& itemsObject = Box("SubcatalogItemsPanel", browser, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight});
+  auto* items = itemsObject.AddComponent<SubcatalogItemsPanel>();
+  items->title = &Title(itemsObject, false, nullptr);
+  SceneObject& cardsArea = Box("Cards", itemsObject, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight});
+  ui::ScrollRect* cardsScroll = nullptr;
+  SceneObject* cardsViewport = nullptr;
+  SceneObject& cards = ScrollView("Scroll", cardsArea, cardsScroll, cardsViewport);
+  auto* grid = cards.AddComponent<ui::GridLayoutGroup>();
+  grid->cellSize = {120, 150};
+  grid->spacing = {6, 6};
+  grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 2;
+  items->rootPanel = ui::RectTransform::Of(*cardsViewport);
+  items->furnitureContentPanel = ui::RectTransform::Of(cards);
+  items->furnitureItemTemplate = &CardTemplate(templates);
+  items->furniturePoolItem = &CardViewTemplate(templates);
+  items->groupTitleTemplate = &HeadingTemplate(templates);
+  itemsObject.SetActive(false);
+
+  // The drag icon over everything, and the drag controllers.
+  SceneObject& iconObject = Box("DragItem", canvasObject, {0, 0}, {0, 0}, {-40, -40}, {40, 40});
+  auto* dragIcon = iconObject.AddComponent<DragItem>();
+  dragIcon->image = Paint(iconObject, engine::Color::White(), false);
+  SceneObject& rawIcon = Fill("Texture", iconObject);
+  dragIcon->rawImage = rawIcon.AddComponent<ui::RawImage>();
+  dragIcon->rawImage->SetRaycastTarget(false);
+  dragIcon->SetEnabled(false);
+  SceneObject& drags = *SceneObject::Create("DragItemController");
+  auto* furnitureDrag = drags.AddComponent<DragFurnitureItemController>();
+  furnitureDrag->canvas = canvas;
+  furnitureDrag->furIcon = dragIcon;
+  auto* elementDrag = drags.AddComponent<DragElementItemController>();
+  elementDrag->canvas = canvas;
+  elementDrag->furIcon = dragIcon;
+
+  auto* manager = SceneObject::Create("CatalogMenuManager")->AddComponent<CatalogMenuManager>();
+  manager->mainCatalog = menu;
+  manager->itemsPanel = items;
+  manager->catalogCategoryPanel = strip;
+  manager->catalogCategoryData = stripObject.GetComponent<CatalogCategoryData>();
+  manager->catalogsCategoryPanelStatus = CatalogsCategoryPanelStatus::Enabled;
+  if (search) {
+    search->subcatalogItemsPanel = items;
+    search->catalogManger = manager;
+  }
+  return *manager;
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,55 @@
+#include "ui/toolkit/ViewPool.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace DuduverudIzeriv {
+
+ViewPool::ViewPool(const engine::SceneObject& templ, engine::Transform* parent, std::size_t count)
+    : template_(const_cast<engine::SceneObject*>(&templ)), parent_(parent) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (engine::SceneObject* view = Make()) free_.emplace_back(view);
+}
+
+engine::SceneObject* ViewPool::Make() {
+  const engine::SceneObject* templ = template_.Get();
+  if (!templ) return nullptr;
+  engine::SceneObject* view = engine::SceneObject::Instantiate(*templ, parent_.Get());
+  view->SetActive(false);
+  all_.emplace_back(view);
+  return view;
+}
+
+engine::SceneObject* ViewPool::Borrow() {
+  while (!free_.empty()) {
+    engine::SceneObject* view = free_.back().Get();
+    free_.pop_back();
+    if (view) {
+      view->SetActive(true);
+      return view;
+    }
+  }
+  engine::SceneObject* view = Make();
+  if (view) view->SetActive(true);
+  return view;
+}
+
+bool ViewPool::Owns(const engine::SceneObject* view) const {
+  return view && std::any_of(all_.begin(), all_.end(), [&](const auto& h) { return h.Get() == view; });
+}
+
+void ViewPool::Return(engine::SceneObject* view) {
+  if (!Owns(view)) return;
+  if (std::any_of(free_.begin(), free_.end(), [&](const auto& h) { return h.Get() == view; })) return;
+  view->SetActive(false);
+  if (parent_.Exists()) view->GetTransform().SetParent(parent_.Get(), false);
+  free_.emplace_back(view);
+}
+
+std::size_t ViewPool::Free() const {
+  return static_cast<std::size_t>(std::count_if(free_.begin(), free_.end(), [](const auto& h) { return h.Exists(); }));
+}
+
+}  // namespace DuduverudIzeriv
