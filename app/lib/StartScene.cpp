@@ -18,6 +18,7 @@
 #include "net/NetInstaller.h"
 #include "plan/PlanInstaller.h"
 #include "prices/PricesInstaller.h"
+#include "prices/estimates/EstimatesInstaller.h"
 #include "scene/SceneInstaller.h"
 #include "ui/panels/PanelsInstaller.h"
 #include "ui/toolkit/UiToolkitInstaller.h"
@@ -43,6 +44,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallConstructors(scene);
     InstallPlanEditor(scene, plan);
     InstallPrices(scene);
+    InstallEstimates(scene);
     RightPanelTitle& title = InstallPanels(scene);
     ProjectSaver::RoomSaver& saver = InstallProjects(scene, editor);
     InstallApp(scene, plan, editor, saver, title);
