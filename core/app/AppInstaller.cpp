@@ -67,8 +67,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   managers.AddComponent<PlanViewHost>();
   auto* roomHost = managers.AddComponent<RoomEditorHost>();
   // The list of the scene's furniture that the estimates installer put on its canvas.
-  if (engine::SceneObject* list = engine::SceneObject::Find("RoomFurnituresList"))
-    roomHost->roomFurnituresListView = list->GetComponent<RoomFurnituresListView>();
+  for (RoomFurnituresListView* list : scene.World().FindObjectsOfType<RoomFurnituresListView>(true))
+    if (list->GetSceneObject().GetName() == "RoomFurnituresList") roomHost->roomFurnituresListView = list;
   // The screenshots' post-processing through the profiles (the views sit below the profiles' users).
   managers.AddComponent<ScreenshotPostEffects>();
   auto* start = managers.AddComponent<StartController>();

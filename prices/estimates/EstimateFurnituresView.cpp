@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "furniture/FurnitureController.h"
 #include "prices/estimates/FurnitureItemDescription.h"
 
@@ -53,6 +54,7 @@ void EstimateFurnituresView::FillItemsWithExportData(const std::vector<Furniture
     if (line && row.GetOnSelectCallback()) line->SetActiveChildsButton(true);
   }
   Addresult(total, currency, furnitureExportDescriptionTemplate.Get());
+  RelayOut();
 }
 
 void EstimateFurnituresView::FillItemsWithExportData() {
@@ -69,6 +71,7 @@ void EstimateFurnituresView::FillCatatlogItemsWithExportData(const std::vector<F
     line->InitAmountButtons(row.GetAddAmountCallback(), row.GetReduceAmountCallback());
     if (row.HaveNotFoundedPriceNotification()) line->SetNotificationText(row.GetNotFoundedPriceNotificationText());
   }
+  RelayOut();
 }
 
 void EstimateFurnituresView::FillItemsWithFurnitureControllers() {
@@ -96,6 +99,11 @@ void EstimateFurnituresView::FillItemsWithFurnitureControllers() {
         childLine->Init(number, child->furnitureModel);
   }
   Addresult(total, currency, furnitureDescriptionTemplate.Get());
+  RelayOut();
+}
+
+void EstimateFurnituresView::RelayOut() {
+  if (engine::ui::RectTransform* lines = root.Get()) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*lines);
 }
 
 void EstimateFurnituresView::Addresult(float totalPrice, const std::string& currency,

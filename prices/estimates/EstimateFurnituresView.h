@@ -52,6 +52,8 @@ class EstimateFurnituresView : public engine::Component {
  private:
   FurnitureItemDescription* AddRow(const FurnitureExportData& row);
   FurnitureItemDescription* Line(const engine::SceneObject* lineTemplate);
+  // The lines are laid out again at the end of the frame.
+  void RelayOut();
 };
 
 }  // namespace DuduverudIzeriv

@@ -27,6 +27,7 @@
 #include "prices/estimates/FurnitureItemDescription.h"
 #include "prices/estimates/RoomFurnituresListView.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/layout/LayoutUpdater.h"
 
 namespace DuduverudIzeriv {
 
@@ -258,7 +259,7 @@ Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnit
   SceneObject& close = AddButton(window, "Закрыть", [self] {
     if (self.Exists()) self->Hide();
   });
-  Place(close, {1, 1}, {-12, -8}, {96, 36});
+  Place(close, {1, 1}, {-12, -8}, {110, 36});
 
   // The tab buttons.
   struct TabButton {
@@ -272,13 +273,17 @@ Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnit
                                {"Фурнитура", &Plan::EstimateForm::ShowAdditionalPartsEstimate}};
   SceneObject& tabs = ui::CreateUIObject("Tabs", &window.GetTransform());
   Stretch(tabs, {0, 1}, {1, 1}, {16, -92}, {-16, -52});
-  tabs.AddComponent<ui::HorizontalLayoutGroup>()->spacing = 6;
   SceneObject* tabObjects[5] = {};
+  float x = 0;
   for (int i = 0; i < 5; ++i) {
     const auto show = buttons[i].show;
     tabObjects[i] = &AddButton(tabs, buttons[i].label, [self, show] {
       if (self.Exists()) (self.Get()->*show)();
     });
+    auto* rect = ui::RectTransform::Of(*tabObjects[i]);
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({x, 0});
+    x += rect->GetSizeDelta().x + 6;
   }
   form->sensorTab = tabObjects[2];
   form->additionalpartsTab = tabObjects[4];
@@ -326,6 +331,7 @@ Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnit
   auto* groups = furnitureTab.AddComponent<EstimateFurnituresGroups>();
   ui::RectTransform* viewport = nullptr;
   groups->root = &AddScrollList(furnitureTab, "Groups", &viewport);
+  groups->layoutUpdater = groups->root->GetSceneObject().AddComponent<LayoutUpdater>();
   groups->poolRect = viewport;
   groups->tableTemplate = &tableTemplate;
   groups->poolItemTemplate = rows.poolItem;

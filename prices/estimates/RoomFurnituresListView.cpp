@@ -6,6 +6,7 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "furniture/FurnitureController.h"
 #include "prices/AdditionalPartsCatalogManager.h"
 #include "prices/estimates/EstimatePlanFurnitures.h"
@@ -22,6 +23,7 @@ FurnitureItemDescription* RoomFurnituresListView::NewLine(const std::string& nam
   copy->GetTransform().SetLocalScale({1, 1, 1});
   copy->SetActive(true);
   if (!name.empty()) copy->SetName(name);
+  engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*panel);
   return copy->GetComponent<FurnitureItemDescription>();
 }
 
