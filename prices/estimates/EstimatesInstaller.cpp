@@ -266,11 +266,12 @@ Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnit
     const char* label;
     void (Plan::EstimateForm::*show)();
   };
+  // The two tabs that may be hidden come last, so that hiding leaves no gap.
   const TabButton buttons[] = {{"Мебель", &Plan::EstimateForm::ShowEstimateFurnitures},
                                {"Ремонт", &Plan::EstimateForm::ShowEstiamterepair},
-                               {"Оборудование", &Plan::EstimateForm::ShowSensorsEstimate},
                                {"Конструкторы", &Plan::EstimateForm::ShowConstructorEstimate},
-                               {"Фурнитура", &Plan::EstimateForm::ShowAdditionalPartsEstimate}};
+                               {"Фурнитура", &Plan::EstimateForm::ShowAdditionalPartsEstimate},
+                               {"Оборудование", &Plan::EstimateForm::ShowSensorsEstimate}};
   SceneObject& tabs = ui::CreateUIObject("Tabs", &window.GetTransform());
   Stretch(tabs, {0, 1}, {1, 1}, {16, -92}, {-16, -52});
   SceneObject* tabObjects[5] = {};
@@ -285,10 +286,10 @@ Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnit
     rect->SetAnchoredPosition({x, 0});
     x += rect->GetSizeDelta().x + 6;
   }
-  form->sensorTab = tabObjects[2];
-  form->additionalpartsTab = tabObjects[4];
-  tabObjects[2]->SetActive(false);  // the company's smart-home flag shows it
-  tabObjects[4]->SetActive(false);  // shown while the company has project-wide parts
+  form->additionalpartsTab = tabObjects[3];
+  form->sensorTab = tabObjects[4];
+  tabObjects[3]->SetActive(false);  // shown while the company has project-wide parts
+  tabObjects[4]->SetActive(false);  // the company's smart-home flag shows it
 
   // The options: sorting and every object in the estimate.
   SceneObject& options = ui::CreateUIObject("Options", &window.GetTransform());
@@ -380,14 +381,15 @@ void InstallEstimates(StartScene& scene) {
   if (AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance()) parts->estiamteForm = &form;
 
   const engine::Handle<Plan::EstimateForm> window(&form);
-  SceneObject& open = CreateLabelledButton(canvasObject, "Смета", {10, 10}, {0, 0});
-  ui::RectTransform::Of(open)->SetPivot({0, 0});
+  // Below the textures and lighting buttons at the top left.
+  SceneObject& open = CreateLabelledButton(canvasObject, "Смета", {10, -96}, {0, 1});
+  ui::RectTransform::Of(open)->SetPivot({0, 1});
   open.AddComponent<ui::Button>()->onClick.AddListener([window] {
     if (window.Exists()) window->ShowEstimateFurnitures();
   });
   const engine::Handle<SceneObject> listPanel(&list.GetSceneObject());
-  SceneObject& toggleList = CreateLabelledButton(canvasObject, "Мебель", {10, 52}, {0, 0});
-  ui::RectTransform::Of(toggleList)->SetPivot({0, 0});
+  SceneObject& toggleList = CreateLabelledButton(canvasObject, "Мебель", {10, -138}, {0, 1});
+  ui::RectTransform::Of(toggleList)->SetPivot({0, 1});
   toggleList.AddComponent<ui::Button>()->onClick.AddListener([listPanel] {
     if (SceneObject* panel = listPanel.Get()) panel->SetActive(!panel->ActiveSelf());
   });

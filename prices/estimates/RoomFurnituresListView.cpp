@@ -51,6 +51,11 @@ FurnitureItemDescription* RoomFurnituresListView::FindItem(const std::string& id
   return nullptr;
 }
 
+void RoomFurnituresListView::OnEnable() {
+  // Lines added while the list was hidden were not laid out.
+  if (engine::ui::RectTransform* panel = furnituresPanel.Get()) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*panel);
+}
+
 void RoomFurnituresListView::AddOrUpdateRoomFurniture(const std::string& id, FurnitureController* furnitureController) {
   FurnitureItemDescription* line = FindItem(id);
   if (!line) {

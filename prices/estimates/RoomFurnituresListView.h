@@ -3,7 +3,7 @@
 // named by its room object's unique name, child lines of a composite below it while shown, and
 // the total of the top lines (plus the project-wide additional parts), which the footer shows with
 // the currency. The editor keeps it in step with the scene; the side panel reuses it for the
-// pieces attached to one object. Main thread only.
+// pieces attached to one object. Lifecycle: OnEnable (lays the lines out again). Main thread only.
 
 #include <map>
 #include <string>
@@ -51,6 +51,9 @@ class RoomFurnituresListView : public engine::Component {
 
   FurnitureItemDescription* FindItem(const std::string& id) const;
   float Total() const { return total_; }
+
+ protected:
+  void OnEnable() override;
 
  private:
   FurnitureItemDescription* NewLine(const std::string& name);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -232,6 +234,10 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   ASSERT_NE(footer, nullptr);
   EXPECT_EQ(TextOf(footer->totalPrice), "1500 руб.") << "the footer shows the list's total with the currency";
   const engine::Texture2D opened = program.Shot(true);
+  if (const char* dir = std::getenv("ESTIMATE_SHOTS")) {
+    const std::vector<std::uint8_t> png = opened.EncodeToPNG();
+    engine::WriteFileAtomic(std::filesystem::path(dir) / "estimate.png", std::string(png.begin(), png.end()));
+  }
   const engine::Rect window = engine::ui::RectTransform::Of(form->GetSceneObject())->GetScreenRect();
   EXPECT_GT(testing_support::ChangedShare(before, opened, static_cast<int>(window.x), static_cast<int>(window.y),
                                           static_cast<int>(window.xMax()), static_cast<int>(window.yMax())),
