@@ -111,13 +111,15 @@ void RoomFurnituresListView::ClearItems() {
 
 void RoomFurnituresListView::UpdatePrice() {
   float total = 0;
-  std::string currency = FurnitureData::defaultCurrnecy;
+  const FurnitureItemDescription* last = nullptr;
   for (const auto& h : itemsDesc) {
     const FurnitureItemDescription* line = h.Get();
-    if (!line || line->IsDestroyed()) continue;
+    if (!line) continue;
     total += line->GetPrice();
-    currency = line->GetCurrency();
+    last = line;
   }
+  // The currency of the last line's item.
+  const std::string currency = last ? last->GetCurrency() : FurnitureData::defaultCurrnecy;
   if (const AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance()) total += parts->GetTotalPrice();
   total_ = total;
   // Without currency: the order sending reads the total back from this text as a number.
