@@ -136,6 +136,8 @@ class IRoomEditorHost {
   virtual void CloseConstructorsInPlan() {}
   virtual void ClearRoomFurnitureList() {}
   virtual void UpdateRoomFurnituresPrices() {}
+  // Recomputes only the furniture list's total (rows keep their prices).
+  virtual void UpdateRoomFurnituresTotal() {}
 
   /* ESTIMATE (the price manager, the project-wide parts and the furniture list sit above) */
   // The titles of the active price router's module records for the item and piece.

@@ -397,6 +397,10 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   std::vector<std::string> GetFurnituresCatalogsNames() const;
   // Recomputes the price of every placed piece.
   void UpdateModulesPrice();
+  // Refreshes the price of every row of the furniture list, then its total.
+  void UpdatePrice();
+  // Recomputes only the furniture list's total.
+  void UpdatePrices();
   // Refreshes the list row of the piece or of its outermost kit (each piece's price event).
   virtual void UpdateFurniturePrice(FurnitureController* fc);
   // The kit's available elements in the side panel.

@@ -254,6 +254,14 @@ void RoomTestGUI::UpdateModulesPrice() {
   if (IRoomEditorHost* host = Host()) host->UpdatePricecForAdditionalParts();
 }
 
+void RoomTestGUI::UpdatePrice() {
+  if (IRoomEditorHost* host = Host()) host->UpdateRoomFurnituresPrices();
+}
+
+void RoomTestGUI::UpdatePrices() {
+  if (IRoomEditorHost* host = Host()) host->UpdateRoomFurnituresTotal();
+}
+
 void RoomTestGUI::UpdateFurniturePrice(FurnitureController* fc) {
   while (fc) {
     RoomObject* ro = fc->roomObject.Get();

@@ -5,7 +5,8 @@
 #include "catalog/model/AditionalPartsGroup.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
-#include "prices/EstimateForm.h"
+#include "editor/RoomTestGUI.h"
+#include "prices/IAdditionalPartsEstimateTab.h"
 #include "prices/ExelManager.h"
 #include "prices/model/IFurnitureCalculator.h"
 
@@ -124,6 +125,7 @@ void AdditionalPartsCatalogManager::AddAmount(const std::string& groupName, cons
   if (!part) return;
   part->amount += amount;
   part->fullPrice = GetPrice(*part);
+  if (RoomTestGUI* editor = RoomTestGUI::Instance()) editor->UpdatePrices();
 }
 
 void AdditionalPartsCatalogManager::ReduceAmount(const std::string& groupName, const std::string& partName, int amount) {
@@ -131,10 +133,11 @@ void AdditionalPartsCatalogManager::ReduceAmount(const std::string& groupName, c
   if (!part) return;
   part->amount = std::max(0, part->amount - amount);
   part->fullPrice = GetPrice(*part);
+  if (RoomTestGUI* editor = RoomTestGUI::Instance()) editor->UpdatePrices();
 }
 
 void AdditionalPartsCatalogManager::SetActiveAdditionalPartsView(bool active) {
-  if (EstimateForm* form = estiamteForm.Get()) form->SetActiveAdditionalPartsGroup(active);
+  if (auto* form = dynamic_cast<IAdditionalPartsEstimateTab*>(estiamteForm.Get())) form->SetActiveAdditionalPartsGroup(active);
 }
 
 }  // namespace DuduverudIzeriv

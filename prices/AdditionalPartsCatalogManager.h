@@ -13,12 +13,12 @@
 
 #include "catalog/model/FurnitureExportData.h"
 #include "core/base/MonoSingleton.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 namespace DuduverudIzeriv {
 
 class CatalogLoader;
-class EstimateForm;
 class ExelManager;
 class FurnitureData;
 
@@ -37,7 +37,8 @@ class AdditionalPartsCatalogManager : public MonoSingleton<AdditionalPartsCatalo
  public:
   static inline const std::string keySeparator = "*-*";
 
-  engine::Handle<EstimateForm> estiamteForm;
+  // The estimate window (an IAdditionalPartsEstimateTab); its tab button shows while parts exist.
+  engine::Handle<engine::Component> estiamteForm;
 
   void FillAdditionalParts();
   void UpdatePricecForAdditionalParts();
@@ -49,6 +50,7 @@ class AdditionalPartsCatalogManager : public MonoSingleton<AdditionalPartsCatalo
   std::vector<GloballAdditionalPart*> GetGloballAdditionalParts();
   // Lines numbered on from the integer part of `startNumber`, which ends at the last line's number.
   std::vector<FurnitureExportData> GetEstimatedAdditionalParts(float& startNumber);
+  // Both refresh the room furniture list's total through the editor; an unknown key does nothing.
   void AddAmount(const std::string& groupName, const std::string& partName, int amount);
   void ReduceAmount(const std::string& groupName, const std::string& partName, int amount);
   void SetActiveAdditionalPartsView(bool active);

@@ -1,6 +1,8 @@
 #pragma once
 // OrderPanel: the order panel and its price buttons.
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
@@ -26,7 +28,12 @@ class OrderPanel : public engine::Component {
   }
   bool ExcelExport() const { return excelExport_; }
 
+  // The estimate's total with its currency, as the estimate footer shows it.
+  void SetPrice(const std::string& price) { price_ = price; }
+  const std::string& Price() const { return price_; }
+
  private:
+  std::string price_;
   bool priceButtonsInitialized_ = false;
   bool excelExport_ = false;
 };

@@ -18,6 +18,7 @@
 #include "net/NetInstaller.h"
 #include "plan/PlanInstaller.h"
 #include "prices/PricesInstaller.h"
+#include "prices/estimates/EstimatesInstaller.h"
 #include "scene/SceneInstaller.h"
 #include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/panels/PanelsInstaller.h"
@@ -45,6 +46,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallPlanEditor(scene, plan);
     InstallPrices(scene);
     InstallCatalogBrowser(scene);
+    InstallEstimates(scene);
     RightPanelTitle& title = InstallPanels(scene);
     ProjectSaver::RoomSaver& saver = InstallProjects(scene, editor);
     InstallApp(scene, plan, editor, saver, title);

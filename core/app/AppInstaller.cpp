@@ -18,6 +18,8 @@
 #include "core/app/ProgramConfigurationManager.h"
 #include "core/app/ProjectManager.h"
 #include "core/app/RoomEditorHost.h"
+#include "prices/estimates/EstimateForm.h"
+#include "prices/estimates/RoomFurnituresListView.h"
 #include "core/app/ScreenshotPostEffects.h"
 #include "core/app/ProjectCatalogs.h"
 #include "core/app/StartController.h"
@@ -59,11 +61,16 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   managers.AddComponent<GlobalEventsDispatcher>();
   managers.AddComponent<FullscreenManager>();
   managers.AddComponent<AssotiateFileExtensionUtils>();
-  managers.AddComponent<FunctionalityManager>();
+  auto* functionality = managers.AddComponent<FunctionalityManager>();
+  // The estimate window's equipment tab follows the company's smart-home flag.
+  functionality->_estimateForm = scene.World().FindObjectOfType<Plan::EstimateForm>(true);
   managers.AddComponent<ProjectCatalogs>();
   managers.AddComponent<ProgramConfigurationManager>();
   managers.AddComponent<PlanViewHost>();
-  managers.AddComponent<RoomEditorHost>();
+  auto* roomHost = managers.AddComponent<RoomEditorHost>();
+  // The list of the scene's furniture that the estimates installer put on its canvas.
+  for (RoomFurnituresListView* list : scene.World().FindObjectsOfType<RoomFurnituresListView>(true))
+    if (list->GetSceneObject().GetName() == "RoomFurnituresList") roomHost->roomFurnituresListView = list;
   // The screenshots' post-processing through the profiles (the views sit below the profiles' users).
   managers.AddComponent<ScreenshotPostEffects>();
   auto* start = managers.AddComponent<StartController>();

@@ -6,7 +6,7 @@
 #include "core/base/Provider.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "prices/EstimateForm.h"
+#include "prices/estimates/EstimateForm.h"
 #include "prices/OrderPanel.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/DescriptionMenu.h"

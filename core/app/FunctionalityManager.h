@@ -14,7 +14,9 @@ class ProjectCatalogs;
 class TopPanelButtonsManager;
 class DescriptionMenu;
 class ScreenshotPanel;
+namespace Plan {
 class EstimateForm;
+}
 class PlanPanel;
 class UpdateNotifyView;
 class OrderPanel;
@@ -40,7 +42,7 @@ class FunctionalityManager : public MonoSingleton<FunctionalityManager>, public 
   engine::Handle<TopPanelButtonsManager> _topPanelButtonsManager;
   engine::Handle<DescriptionMenu> _descriptionMenu;
   engine::Handle<ScreenshotPanel> _screenshotPanel;
-  engine::Handle<EstimateForm> _estimateForm;
+  engine::Handle<Plan::EstimateForm> _estimateForm;
   engine::Handle<PlanPanel> _planPanel;
   engine::Handle<UpdateNotifyView> _updateNotifyView;
   engine::Handle<engine::SceneObject> _onlineGo;

@@ -162,6 +162,32 @@ std::string RoomEditorHost::GetNotFoundedItem(const std::string& guid) {
   return report ? report->ToString() : std::string();
 }
 
+/* THE FURNITURE LIST */
+
+void RoomEditorHost::AddOrUpdateRoomFurniture(const std::string& name, FurnitureController* fc) {
+  if (RoomFurnituresListView* list = roomFurnituresListView.Get()) list->AddOrUpdateRoomFurniture(name, fc);
+}
+
+void RoomEditorHost::RemoveRoomFurniture(const std::string& name) {
+  if (RoomFurnituresListView* list = roomFurnituresListView.Get()) list->RemoveRoomFurniture(name);
+}
+
+void RoomEditorHost::ClearRoomFurnitureList() {
+  if (RoomFurnituresListView* list = roomFurnituresListView.Get()) list->ClearItems();
+}
+
+void RoomEditorHost::UpdateRoomFurnituresPrices() {
+  if (RoomFurnituresListView* list = roomFurnituresListView.Get()) list->UpdateRoomFurnituresPrices();
+}
+
+void RoomEditorHost::UpdateRoomFurniturePrice(const std::string& name) {
+  if (RoomFurnituresListView* list = roomFurnituresListView.Get()) list->UpdateRoomFurniturePrice(name);
+}
+
+void RoomEditorHost::UpdateRoomFurnituresTotal() {
+  if (RoomFurnituresListView* list = roomFurnituresListView.Get()) list->UpdatePrice();
+}
+
 bool RoomEditorHost::GetEstimatedAdditionalParts(float& lastNumber, std::vector<FurnitureExportData>& rows) {
   AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance();
   if (!parts) return false;

@@ -6,6 +6,7 @@
 // OnDestroy takes it back.
 
 #include "editor/IRoomEditorHost.h"
+#include "prices/estimates/RoomFurnituresListView.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -49,6 +50,15 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   // The module constructor (ModuleDirazuvudOzezavoManager) on the object's furniture module.
   void ShowInPlanModuleFurniture(const Furniture* item, ConstructorRoomObject* object, FurnitureController* fc) override;
   void ShowFurniture(engine::SceneObject* go, const Furniture* item) override;
+
+  // The scene's furniture list (rows keyed by the room object's unique name) with its total.
+  engine::Handle<RoomFurnituresListView> roomFurnituresListView;
+  void AddOrUpdateRoomFurniture(const std::string& name, FurnitureController* fc) override;
+  void RemoveRoomFurniture(const std::string& name) override;
+  void ClearRoomFurnitureList() override;
+  void UpdateRoomFurnituresPrices() override;
+  void UpdateRoomFurniturePrice(const std::string& name) override;
+  void UpdateRoomFurnituresTotal() override;
 
   // The estimate lines' descriptions from the price manager's active router and reports.
   std::vector<std::string> GetNomenclatureTitles(const std::string& itemName, const std::string& guid) override;

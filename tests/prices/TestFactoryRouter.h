@@ -1,12 +1,15 @@
 #pragma once
 // A factory router for tests: it prices like the default router and, like the factories' own
 // routers, records a nomenclature line per priced piece and reports a carcass it has no price for.
+// A project-wide additional part ("AdditionalParts_<group>" = "<part>|<amount>") costs its sheet
+// price (the part's name, lower-cased, as the key) times the amount.
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/TextCase.h"
 #include "furniture/FurnitureController.h"
 #include "prices/ExelManager.h"
 #include "prices/Quenvale3dPriceRouter.h"
@@ -25,6 +28,13 @@ class TestFactoryRouter : public Quenvale3dPriceRouter, public IExportNomenclatu
   }
 
   float GetModulePrice(const PartsDictionary& parts) override {
+    for (const auto& [key, value] : parts) {
+      if (!key.starts_with("AdditionalParts_") || key.starts_with("AdditionalParts_estimater_")) continue;
+      const std::size_t bar = value.rfind('|');
+      if (bar == std::string::npos) return 0.0f;
+      const auto price = furnituresPrices.find(engine::TextCase::ToLower(value.substr(0, bar)));
+      return price == furnituresPrices.end() ? 0.0f : price->second * std::stof(value.substr(bar + 1));
+    }
     report_.Clear();
     const float price = Quenvale3dPriceRouter::GetModulePrice(parts);
     FurnitureController* module = CurrentCalculatedModule();

@@ -1,0 +1,73 @@
+#include "prices/estimates/EstimateFurnituresGroups.h"
+
+#include "catalog/model/registry/FurnitureData.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "prices/ExelManager.h"
+#include "prices/estimates/EstimateFurnituresView.h"
+#include "prices/estimates/FurnitureItemDescription.h"
+#include "ui/toolkit/layout/LayoutUpdater.h"
+
+namespace DuduverudIzeriv {
+
+void EstimateFurnituresGroups::Show() {
+  GetSceneObject().SetActive(true);
+  FillItemsWithExportData();
+}
+
+void EstimateFurnituresGroups::Hide() { GetSceneObject().SetActive(false); }
+
+void EstimateFurnituresGroups::InitPool() {
+  if (pool.Exists() || !poolItemTemplate.Exists()) return;
+  engine::SceneObject* holder = engine::SceneObject::Create("EstimateRowsPool");
+  holder->GetTransform().SetParent(&GetTransform(), false);
+  auto* made = holder->AddComponent<FurnitureItemDescriptionPool>();
+  made->Init(*poolItemTemplate, kPoolSize);
+  holder->SetActive(false);
+  pool = made;
+}
+
+void EstimateFurnituresGroups::FillItemsWithExportData() {
+  InitPool();
+  ClearTables();
+  if (ExelManager* prices = ExelManager::Instance()) prices->UpdatePrice();
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  if (!editor) return;
+  const std::vector<FurnitureExportData> rows = editor->GetFurnitureExportData(true, true, sort_);
+  for (int g = static_cast<int>(FurnitureExportDataType::None); g <= static_cast<int>(FurnitureExportDataType::AdditionalPart); ++g) {
+    const auto group = static_cast<FurnitureExportDataType>(g);
+    std::vector<FurnitureExportData> ofGroup;
+    for (const FurnitureExportData& row : rows)
+      if (row.type == group) ofGroup.push_back(row);
+    if (!ofGroup.empty()) CreateTable(group, ofGroup);
+  }
+  if (LayoutUpdater* updater = layoutUpdater.Get()) updater->UpdateLayout();
+}
+
+EstimateFurnituresView* EstimateFurnituresGroups::CreateTable(FurnitureExportDataType group,
+                                                              const std::vector<FurnitureExportData>& rows) {
+  const EstimateFurnituresView* original = tableTemplate.Get();
+  engine::ui::RectTransform* parent = root.Get();
+  if (!original || !parent) return nullptr;
+  engine::SceneObject* copy = engine::SceneObject::Instantiate(original->GetSceneObject(), &parent->GetTransform());
+  copy->SetActive(true);
+  auto* table = copy->GetComponent<EstimateFurnituresView>();
+  table->SetPool(pool.Get(), poolRect.Get());
+  table->FillItemsWithExportData(rows);
+  tables[group] = table;
+  table->SetTitle(FurnitureData::GetEstimateGroupName(group));
+  return table;
+}
+
+void EstimateFurnituresGroups::ClearTables() {
+  for (auto& [group, h] : tables) {
+    EstimateFurnituresView* table = h.Get();
+    if (!table) continue;
+    table->ClearItems();
+    engine::Object::Destroy(&table->GetSceneObject());
+  }
+  tables.clear();
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,398 @@
+#include "prices/estimates/EstimatesInstaller.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "prices/AdditionalPartsCatalogManager.h"
+#include "prices/estimates/EstimateAdditionalPartsView.h"
+#include "prices/estimates/EstimateConfigUI.h"
+#include "prices/estimates/EstimateConstructorView.h"
+#include "prices/estimates/EstimateForm.h"
+#include "prices/estimates/EstimateFurnituresGroups.h"
+#include "prices/estimates/EstimateFurnituresView.h"
+#include "prices/estimates/EstimateManager.h"
+#include "prices/estimates/EstimatePlanFurnitures.h"
+#include "prices/estimates/FurnitureItemDescription.h"
+#include "prices/estimates/RoomFurnituresListView.h"
+#include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/layout/LayoutUpdater.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+constexpr float kRow = 44;
+const engine::Color kDark(0.1f, 0.1f, 0.1f, 1);
+
+ui::RectTransform& Stretch(SceneObject& o, Vector2 min, Vector2 max, Vector2 offsetMin = {}, Vector2 offsetMax = {}) {
+  auto* rect = ui::RectTransform::Of(o);
+  rect->SetAnchorMin(min);
+  rect->SetAnchorMax(max);
+  rect->SetOffsetMin(offsetMin);
+  rect->SetOffsetMax(offsetMax);
+  return *rect;
+}
+
+void Place(SceneObject& o, Vector2 anchor, Vector2 at, Vector2 size) {
+  auto* rect = ui::RectTransform::Of(o);
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetPivot(anchor);
+  rect->SetAnchoredPosition(at);
+  rect->SetSizeDelta(size);
+}
+
+ui::Text& AddText(SceneObject& parent, const char* name, float xMin, float xMax, int size = 13,
+                  ui::TextAnchor align = ui::TextAnchor::MiddleLeft) {
+  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
+  Stretch(o, {xMin, 0}, {xMax, 1}, {4, 0}, {-4, 0});
+  auto* text = o.AddComponent<ui::Text>();
+  text->fontSize = size;
+  text->alignment = align;
+  text->SetColor(kDark);
+  text->SetRaycastTarget(false);
+  return *text;
+}
+
+SceneObject& AddButton(SceneObject& parent, const char* label, std::function<void()> onClick) {
+  SceneObject& o = CreateLabelledButton(parent, label, {}, {0, 1});
+  o.AddComponent<ui::Button>()->onClick.AddListener(std::move(onClick));
+  return o;
+}
+
+// A small button at a share of a line's width.
+ui::Button& AddLineButton(SceneObject& parent, const char* label, float xMin, float xMax) {
+  SceneObject& o = CreateLabelledButton(parent, label, {}, {0, 0});
+  Stretch(o, {xMin, 0.2f}, {xMax, 0.8f});
+  return *o.AddComponent<ui::Button>();
+}
+
+// A vertical list that grows with its lines, inside a scroll view filling `parent`.
+ui::RectTransform& AddScrollList(SceneObject& parent, const char* name, ui::RectTransform** viewport) {
+  SceneObject& view = ui::CreateUIObject(name, &parent.GetTransform());
+  Stretch(view, {0, 0}, {1, 1});
+  view.AddComponent<ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.6f));
+  view.AddComponent<ui::Mask>();
+  SceneObject& content = ui::CreateUIObject("Content", &view.GetTransform());
+  auto* rect = ui::RectTransform::Of(content);
+  rect->SetAnchorMin({0, 1});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetSizeDelta({0, 0});
+  auto* layout = content.AddComponent<ui::VerticalLayoutGroup>();
+  layout->spacing = 2;
+  layout->childForceExpandHeight = false;
+  content.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroll = view.AddComponent<ui::ScrollRect>();
+  scroll->content = rect;
+  if (viewport) *viewport = ui::RectTransform::Of(view);
+  return *rect;
+}
+
+SceneObject& Row(SceneObject& parent, const char* name, float height) {
+  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
+  auto* layout = o.AddComponent<ui::LayoutElement>();
+  layout->minHeight = height;
+  layout->preferredHeight = height;
+  return o;
+}
+
+// The view parts of an estimate row, on `o` (a line or a pooled view).
+void BuildRowParts(SceneObject& o, FurnitureItemViewParts& parts) {
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.98f, 1));
+  parts.number = &AddText(o, "Number", 0, 0.05f);
+  SceneObject& iconObject = ui::CreateUIObject("Icon", &o.GetTransform());
+  Stretch(iconObject, {0.05f, 0.05f}, {0.09f, 0.95f});
+  parts.rawIcon = iconObject.AddComponent<ui::RawImage>();
+  parts.title = &AddText(o, "Title", 0.09f, 0.36f);
+  parts.description = &AddText(o, "Description", 0.36f, 0.58f, 11);
+  parts.reduceAmountButton = &AddLineButton(o, "-", 0.58f, 0.61f);
+  parts.reduceAmountButton->GetSceneObject().SetActive(false);
+  parts.amount = &AddText(o, "Amount", 0.61f, 0.66f, 13, ui::TextAnchor::MiddleCenter);
+  parts.addAmountButton = &AddLineButton(o, "+", 0.66f, 0.69f);
+  parts.addAmountButton->GetSceneObject().SetActive(false);
+  parts.units = &AddText(o, "Units", 0.69f, 0.74f);
+  parts.price = &AddText(o, "Price", 0.74f, 0.86f);
+  parts.totalPrice = &AddText(o, "TotalPrice", 0.86f, 0.97f);
+  parts.notificationButton = &AddLineButton(o, "!", 0.97f, 1.0f);
+  parts.notificationButton->GetSceneObject().SetActive(false);
+  SceneObject& panel = ui::CreateUIObject("Notification", &o.GetTransform());
+  Stretch(panel, {0.36f, 0}, {0.97f, 1});
+  panel.AddComponent<ui::Image>()->SetColor(engine::Color(1, 0.93f, 0.8f, 1));
+  parts.notificationText = &AddText(panel, "Text", 0, 1, 12);
+  panel.SetActive(false);
+  parts.notificationPanel = &panel;
+  SceneObject& childs = CreateLabelledButton(o, ">", {}, {0, 0});
+  Stretch(childs, {0.33f, 0.2f}, {0.36f, 0.8f});
+  childs.AddComponent<ui::Button>();
+  childs.SetActive(false);
+  parts.showChildsButton = &childs;
+}
+
+// A line of the room furniture list: icon, name, description, price.
+SceneObject& RoomLineTemplate(SceneObject& parent) {
+  SceneObject& o = Row(parent, "RoomFurnitureLine", kRow);
+  auto* line = o.AddComponent<FurnitureItemDescription>();
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.98f, 1));
+  SceneObject& iconObject = ui::CreateUIObject("Icon", &o.GetTransform());
+  Stretch(iconObject, {0, 0.05f}, {0.13f, 0.95f});
+  line->rawIcon = iconObject.AddComponent<ui::RawImage>();
+  line->title = &AddText(o, "Title", 0.13f, 0.62f);
+  line->description = &AddText(o, "Description", 0.13f, 0.62f, 10, ui::TextAnchor::LowerLeft);
+  line->price = &AddText(o, "Price", 0.62f, 0.9f, 13, ui::TextAnchor::MiddleRight);
+  SceneObject& childs = CreateLabelledButton(o, ">", {}, {0, 0});
+  Stretch(childs, {0.9f, 0.2f}, {1, 0.8f});
+  childs.AddComponent<ui::Button>();
+  childs.SetActive(false);
+  line->showChildsButton = &childs;
+  SceneObject& child = ui::CreateUIObject("ChildBackground", &o.GetTransform());
+  Stretch(child, {0, 0}, {0.02f, 1});
+  child.AddComponent<ui::Image>()->SetColor(engine::Color(0.55f, 0.75f, 1, 1));
+  child.SetActive(false);
+  line->childBackground = &child;
+  o.SetActive(false);
+  return o;
+}
+
+RoomFurnituresListView& CreateRoomList(SceneObject& canvas, EstimatePlanFurnitures& footer) {
+  SceneObject& panel = ui::CreateUIObject("RoomFurnituresList", &canvas.GetTransform());
+  auto* rect = ui::RectTransform::Of(panel);
+  rect->SetAnchorMin({1, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 1});
+  rect->SetAnchoredPosition({-10, -60});
+  rect->SetSizeDelta({380, -130});
+  panel.AddComponent<ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
+  auto* list = panel.AddComponent<RoomFurnituresListView>();
+  SceneObject& header = ui::CreateUIObject("Header", &panel.GetTransform());
+  Stretch(header, {0, 1}, {1, 1}, {10, -40}, {-10, -6});
+  AddText(header, "Title", 0, 0.6f, 16).SetText("Мебель в проекте");
+  list->totalPrice = &AddText(header, "Total", 0.6f, 1, 16, ui::TextAnchor::MiddleRight);
+  SceneObject& body = ui::CreateUIObject("Body", &panel.GetTransform());
+  Stretch(body, {0, 0}, {1, 1}, {10, 10}, {-10, -46});
+  list->furnituresPanel = &AddScrollList(body, "Lines", nullptr);
+  list->furnitureDescriptionItem = &RoomLineTemplate(panel);
+  list->estimate = &footer;
+  panel.SetActive(false);
+  return *list;
+}
+
+// The table of one estimate group: title, then its lines; row templates live in the table.
+EstimateFurnituresView& TableTemplate(SceneObject& parent) {
+  SceneObject& o = ui::CreateUIObject("EstimateTable", &parent.GetTransform());
+  auto* layout = o.AddComponent<ui::VerticalLayoutGroup>();
+  layout->spacing = 2;
+  layout->childForceExpandHeight = false;
+  o.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  auto* table = o.AddComponent<EstimateFurnituresView>();
+  SceneObject& titleRow = Row(o, "Title", 30);
+  table->title = &AddText(titleRow, "Text", 0, 1, 16);
+  SceneObject& lines = ui::CreateUIObject("Lines", &o.GetTransform());
+  auto* linesLayout = lines.AddComponent<ui::VerticalLayoutGroup>();
+  linesLayout->spacing = 2;
+  linesLayout->childForceExpandHeight = false;
+  lines.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  table->root = ui::RectTransform::Of(lines);
+  o.SetActive(false);
+  return *table;
+}
+
+struct Templates {
+  SceneObject* row = nullptr;        // an unpooled row (and the total line)
+  SceneObject* pooledRow = nullptr;  // the line of a pooled row: no view of its own
+  FurnitureItemDescriptionPoolItem* poolItem = nullptr;
+};
+
+Templates RowTemplates(SceneObject& holder) {
+  Templates t;
+  SceneObject& row = Row(holder, "EstimateRow", kRow);
+  auto* line = row.AddComponent<FurnitureItemDescription>();
+  BuildRowParts(row, *line);
+  row.SetActive(false);
+  t.row = &row;
+  SceneObject& pooled = Row(holder, "EstimatePooledRow", kRow);
+  pooled.AddComponent<FurnitureItemDescription>();
+  pooled.SetActive(false);
+  t.pooledRow = &pooled;
+  SceneObject& view = ui::CreateUIObject("EstimateRowView", &holder.GetTransform());
+  t.poolItem = view.AddComponent<FurnitureItemDescriptionPoolItem>();
+  BuildRowParts(view, *t.poolItem);
+  view.SetActive(false);
+  return t;
+}
+
+SceneObject& Tab(SceneObject& parent, const char* name) {
+  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
+  Stretch(o, {0, 0}, {1, 1}, {0, 20}, {0, 0});
+  o.SetActive(false);
+  return o;
+}
+
+Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnitures*& footerOut) {
+  SceneObject& window = ui::CreateUIObject("EstimateForm", &canvas.GetTransform());
+  Stretch(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {-560, -390}, {560, 390});
+  window.AddComponent<ui::Image>()->SetColor(engine::Color(0.9f, 0.91f, 0.93f, 0.98f));
+  window.SetActive(false);
+  auto* form = window.AddComponent<Plan::EstimateForm>();
+  form->panel = &window;
+  const engine::Handle<Plan::EstimateForm> self(form);
+
+  SceneObject& title = ui::CreateUIObject("Title", &window.GetTransform());
+  Stretch(title, {0, 1}, {1, 1}, {16, -44}, {-16, -8});
+  AddText(title, "Text", 0, 0.5f, 20).SetText("Смета");
+  SceneObject& close = AddButton(window, "Закрыть", [self] {
+    if (self.Exists()) self->Hide();
+  });
+  Place(close, {1, 1}, {-12, -8}, {110, 36});
+
+  // The tab buttons.
+  struct TabButton {
+    const char* label;
+    void (Plan::EstimateForm::*show)();
+  };
+  // The two tabs that may be hidden come last, so that hiding leaves no gap.
+  const TabButton buttons[] = {{"Мебель", &Plan::EstimateForm::ShowEstimateFurnitures},
+                               {"Ремонт", &Plan::EstimateForm::ShowEstiamterepair},
+                               {"Конструкторы", &Plan::EstimateForm::ShowConstructorEstimate},
+                               {"Фурнитура", &Plan::EstimateForm::ShowAdditionalPartsEstimate},
+                               {"Оборудование", &Plan::EstimateForm::ShowSensorsEstimate}};
+  SceneObject& tabs = ui::CreateUIObject("Tabs", &window.GetTransform());
+  Stretch(tabs, {0, 1}, {1, 1}, {16, -92}, {-16, -52});
+  SceneObject* tabObjects[5] = {};
+  float x = 0;
+  for (int i = 0; i < 5; ++i) {
+    const auto show = buttons[i].show;
+    tabObjects[i] = &AddButton(tabs, buttons[i].label, [self, show] {
+      if (self.Exists()) (self.Get()->*show)();
+    });
+    auto* rect = ui::RectTransform::Of(*tabObjects[i]);
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({x, 0});
+    x += rect->GetSizeDelta().x + 6;
+  }
+  form->additionalpartsTab = tabObjects[3];
+  form->sensorTab = tabObjects[4];
+  tabObjects[3]->SetActive(false);  // shown while the company has project-wide parts
+  tabObjects[4]->SetActive(false);  // the company's smart-home flag shows it
+
+  // The options: sorting and every object in the estimate.
+  SceneObject& options = ui::CreateUIObject("Options", &window.GetTransform());
+  Stretch(options, {0, 1}, {1, 1}, {16, -134}, {-16, -98});
+  SceneObject& sortObject = ui::CreateUIObject("Sorting", &options.GetTransform());
+  Stretch(sortObject, {0, 0}, {0.35f, 1});
+  sortObject.AddComponent<ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.97f, 1));
+  auto* dropdown = sortObject.AddComponent<ui::Dropdown>();
+  dropdown->captionText = &AddText(sortObject, "Label", 0, 1);
+  form->sortExportDataDropdown = dropdown;
+  SceneObject& all = CreateLabelledButton(options, "Все объекты в смете", {}, {0, 0});
+  Stretch(all, {0.37f, 0}, {0.62f, 1});
+  SceneObject& allFace = ui::CreateUIObject("On", &all.GetTransform());
+  Stretch(allFace, {0, 0}, {0.06f, 1});
+  auto* allImage = allFace.AddComponent<ui::Image>();
+  allImage->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
+  auto* allToggle = all.AddComponent<ui::Toggle>();
+  allToggle->graphic = allImage;
+  auto* config = options.AddComponent<EstimateConfigUI>();
+  config->includeAllObjects = allToggle;
+  config->estimateForm = form;
+
+  form->alertMessage = &AddText(window, "Alert", 0, 1, 14);
+  Stretch(form->alertMessage->GetSceneObject(), {0, 1}, {1, 1}, {16, -168}, {-16, -138});
+  form->alertMessage->SetColor(engine::Color(0.75f, 0.1f, 0.1f, 1));
+  form->alertMessage->GetSceneObject().SetActive(false);
+
+  // The tables, under the options, above the footer.
+  SceneObject& tablesObject = ui::CreateUIObject("Tables", &window.GetTransform());
+  form->tablesPanel = &Stretch(tablesObject, {0, 0}, {1, 1}, {16, 56}, {0, -170});
+  SceneObject& templates = ui::CreateUIObject("Templates", &window.GetTransform());
+  templates.SetActive(false);
+  const Templates rows = RowTemplates(templates);
+  EstimateFurnituresView& tableTemplate = TableTemplate(templates);
+  tableTemplate.furnitureExportDescriptionTemplate = rows.row;
+  tableTemplate.furnitureDescriptionTemplate = rows.row;
+  tableTemplate.furnitureExportDescriptionPoolTemplate = rows.pooledRow;
+
+  SceneObject& furnitureTab = Tab(tablesObject, "FurnitureTab");
+  auto* groups = furnitureTab.AddComponent<EstimateFurnituresGroups>();
+  ui::RectTransform* viewport = nullptr;
+  groups->root = &AddScrollList(furnitureTab, "Groups", &viewport);
+  groups->layoutUpdater = groups->root->GetSceneObject().AddComponent<LayoutUpdater>();
+  groups->poolRect = viewport;
+  groups->tableTemplate = &tableTemplate;
+  groups->poolItemTemplate = rows.poolItem;
+  form->estimateFurnitures = groups;
+
+  SceneObject& partsTab = Tab(tablesObject, "AdditionalPartsTab");
+  auto* parts = partsTab.AddComponent<EstimateAdditionalPartsView>();
+  ui::RectTransform& partsList = AddScrollList(partsTab, "Parts", nullptr);
+  SceneObject* partsTable = SceneObject::Instantiate(tableTemplate.GetSceneObject(), &partsList.GetTransform());
+  partsTable->SetActive(true);
+  parts->table = partsTable->GetComponent<EstimateFurnituresView>();
+  if (EstimateFurnituresView* table = parts->table.Get()) table->SetTitle("Фурнитура");
+  form->estimateAdditionalParts = parts;
+
+  SceneObject& constructorsTab = Tab(tablesObject, "ConstructorsTab");
+  auto* constructors = constructorsTab.AddComponent<EstimateConstructorView>();
+  constructors->transform = &constructorsTab.GetTransform();
+  SceneObject& item = Row(templates, "ConstructorItem", kRow);
+  auto* constructorItem = item.AddComponent<EstimateConstructorItem>();
+  constructorItem->_title = &AddText(item, "Title", 0, 1, 14);
+  constructorItem->_title->SetText("Конструкторы");
+  Stretch(item, {0, 1}, {1, 1}, {0, -kRow}, {0, 0});
+  constructors->constructorItem = constructorItem;
+  form->estimateConstructorView = constructors;
+
+  // The footer: the total with its currency.
+  SceneObject& footerObject = ui::CreateUIObject("Footer", &window.GetTransform());
+  Stretch(footerObject, {0, 0}, {1, 0}, {16, 8}, {-16, 50});
+  auto* footer = footerObject.AddComponent<EstimatePlanFurnitures>();
+  AddText(footerObject, "Title", 0, 0.6f, 18).SetText("Итого по смете");
+  footer->totalPrice = &AddText(footerObject, "Total", 0.6f, 1, 18, ui::TextAnchor::MiddleRight);
+  footerOut = footer;
+  return *form;
+}
+
+}  // namespace
+
+void InstallEstimates(StartScene& scene) {
+  scene.Managers().AddComponent<EstimateManager>();
+  SceneObject& canvasObject = ui::CreateUIObject("EstimateCanvas", nullptr);
+  canvasObject.AddComponent<ui::Canvas>()->SetSortingOrder(5);
+  EstimatePlanFurnitures* footer = nullptr;
+  Plan::EstimateForm& form = CreateEstimateWindow(canvasObject, footer);
+  RoomFurnituresListView& list = CreateRoomList(canvasObject, *footer);
+  list.UpdatePrice();
+  if (AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance()) parts->estiamteForm = &form;
+
+  const engine::Handle<Plan::EstimateForm> window(&form);
+  // Below the textures and lighting buttons at the top left.
+  SceneObject& open = CreateLabelledButton(canvasObject, "Смета", {10, -96}, {0, 1});
+  ui::RectTransform::Of(open)->SetPivot({0, 1});
+  open.AddComponent<ui::Button>()->onClick.AddListener([window] {
+    if (window.Exists()) window->ShowEstimateFurnitures();
+  });
+  const engine::Handle<SceneObject> listPanel(&list.GetSceneObject());
+  SceneObject& toggleList = CreateLabelledButton(canvasObject, "Мебель", {10, -138}, {0, 1});
+  ui::RectTransform::Of(toggleList)->SetPivot({0, 1});
+  toggleList.AddComponent<ui::Button>()->onClick.AddListener([listPanel] {
+    if (SceneObject* panel = listPanel.Get()) panel->SetActive(!panel->ActiveSelf());
+  });
+}
+
+}  // namespace DuduverudIzeriv

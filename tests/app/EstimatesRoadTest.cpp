@@ -1,0 +1,279 @@
+// The estimate window through the program itself (its start scene, headless): two pieces of the
+// company's catalogs placed with a factory price list appear in the room furniture list with
+// their prices; the estimate button opens the window on its furniture tab with one table per
+// estimate group and its total line, the footer shows the list's total with the currency, and
+// raising a project-wide part's amount in its tab updates that row in place and the totals.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalog/model/Furniture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/BundlesLoader.h"
+#include "content/CatalogLoader.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Paths.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "furniture/FurnitureController.h"
+#include "prices/AdditionalPartsCatalogManager.h"
+#include "prices/ExelManager.h"
+#include "prices/estimates/EstimateAdditionalPartsView.h"
+#include "prices/estimates/EstimateFurnituresGroups.h"
+#include "prices/estimates/EstimateFurnituresView.h"
+#include "prices/estimates/EstimateForm.h"
+#include "prices/estimates/EstimatePlanFurnitures.h"
+#include "prices/estimates/FurnitureItemDescription.h"
+#include "prices/estimates/RoomFurnituresListView.h"
+#include "prices/model/JsonPriceData.h"
+#include "scene/room/RoomObject.h"
+#include "tests/prices/TestFactoryRouter.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using testing_support::LocalHttpServer;
+using testing_support::StartSceneFixture;
+
+constexpr const char* kFolder = "/DirazuvudOzezavo/";
+constexpr const char* kPriceCatalogs = R"({"catalogs":[{"name":"Demo","exelRouters":[
+  {"router":"DemoRouter","type":"TestFactoryRouter","serverPath":""}]}]})";
+
+// The company: a bedroom catalog, a decor catalog and a group of parts counted for the project.
+void ServeCompany(LocalHttpServer& server) {
+  server.Routes().set_read_timeout(10, 0);
+  server.Routes().set_write_timeout(10, 0);
+  const std::string https = "https" + server.HttpUrl().substr(4);
+  server.Routes().Get("/CatalogsJson/ServerConfig.json", [https](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"resourcessSeverAddress":")" + https + R"("})", "application/json");
+  });
+  const std::string configs = std::string(kFolder) + "CatalogsJson/";
+  server.Routes().Get(configs + "/MainConfig.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"companyName":"Демо","priceCatalog":{"name":"Demo","exelRouters":[{"factory":["Демо"]}]},
+                        "currentCatalogs":{"furnituresCatalogs":[{"name":"Мебель","id":7,"path":"demo.json"}]}})",
+                    "application/json");
+  });
+  server.Routes().Get(configs + "/demo.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"catalogs":[
+        {"name":"Мебель для спальни","id":1,"subCatatlogs":[{"name":"Шкафы","id":2,"furnitures":[
+          {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]},
+        {"name":"Декор","id":3,"subCatatlogs":[{"name":"Вазы","id":4,"furnitures":[
+          {"name":"Ваза","id":40,"type":0,"factory":"Демо","price":10}]}]}],
+      "defaultAdditionalParts":[{"name":"Ручки","factory":"Демо","useCustomAmount":true,"parts":[{"name":"Ручка"}]}]})",
+                    "application/json");
+  });
+}
+
+class PackedAssets {
+ public:
+  explicit PackedAssets(const LocalHttpServer& server) {
+    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "HttpConfig.json",
+                                        R"({"serverAddress":")" + server.HttpUrl() + R"("})"));
+    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "PriceCatalogs.json", kPriceCatalogs));
+    engine::Paths::SetStreamingAssetsPath(dir_.Path());
+  }
+  ~PackedAssets() {
+    engine::Paths::SetStreamingAssetsPath({});
+    engine::WebRequest::SetExtraTrustedCaFile("");
+  }
+
+ private:
+  testing_support::TempDir dir_;
+};
+
+bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (done()) return true;
+    program.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return done();
+}
+
+bool Loaded() {
+  const CatalogLoader* loader = CatalogLoader::Instance();
+  return loader && loader->CatalogLoaded && !loader->IsLoading();
+}
+
+// Places the item through the editor, handing it a plain box model when its bundle is asked for.
+FurnitureController* Place(StartSceneFixture& program, Furniture* item) {
+  BundlesLoader::Instance()->downloadBundles = false;
+  RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(item, false);
+  for (int i = 0; i < 300; ++i) {
+    const std::vector<std::string> queued = BundlesLoader::Instance()->QueuedBundles();
+    if (std::find(queued.begin(), queued.end(), item->GetUrl()) != queued.end()) {
+      engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+      model->SetName(item->name);
+      model->AddComponent<FurnitureController>();
+      BundlesLoader::Instance()->DeliverBundle(item->GetUrl(), model);
+      program.Frames(3);
+      RoomObject* ro = RoomTestGUI::Instance()->CurrentRoomObject.Get();
+      return ro ? ro->furnitureController.Get() : nullptr;
+    }
+    program.Frames(1);
+  }
+  return nullptr;
+}
+
+// A press and release on the centre of the object.
+std::string Click(const engine::SceneObject& o) {
+  EXPECT_TRUE(o.ActiveInHierarchy()) << o.GetName();
+  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
+  const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
+}
+
+engine::SceneObject* OnCanvas(const std::string& path) {
+  engine::SceneObject* canvas = engine::SceneObject::Find("EstimateCanvas");
+  EXPECT_NE(canvas, nullptr);
+  engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
+  EXPECT_NE(found, nullptr) << path;
+  return found ? &found->GetSceneObject() : nullptr;
+}
+
+std::string TextOf(const engine::Handle<engine::ui::Text>& text) { return text.Exists() ? text->GetText() : "<none>"; }
+
+TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThemByGroup) {
+  price_test::TestFactoryRouter::Register();
+  LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  server.Start();
+  ServeCompany(server);
+  PackedAssets assets(server);
+  testing_support::TempDir data;
+  JsonPriceData cache;
+  cache.title = "DemoRouter";
+  cache.pricesDictionary["шкаф"] = 1200;
+  cache.pricesDictionary["ваза"] = 300;
+  cache.pricesDictionary["Ручка"] = 150;
+  ASSERT_TRUE(engine::WriteFileAtomic(data.Path() / "JsonPricesDemoRouter.json", cache.ToJson()));
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  ASSERT_TRUE(StepUntil(program, Loaded));
+  ExelManager& manager = *ExelManager::Instance();
+  ASSERT_TRUE(StepUntil(program, [&] { return manager.FindExelRouter("DemoRouter")->Working; }));
+
+  auto* list = program.World().FindObjectOfType<RoomFurnituresListView>(true);
+  ASSERT_NE(list, nullptr) << "the start scene holds the room furniture list";
+  EXPECT_EQ(TextOf(list->totalPrice), "0") << "an empty room costs nothing";
+
+  Furniture* wardrobe = FurnitureData::inst()->GetFurnitureWithName("Мебель для спальни", "Шкафы", "Шкаф");
+  Furniture* vase = FurnitureData::inst()->GetFurnitureWithName("Декор", "Вазы", "Ваза");
+  ASSERT_NE(wardrobe, nullptr);
+  ASSERT_NE(vase, nullptr);
+  FurnitureController* first = Place(program, wardrobe);
+  FurnitureController* second = Place(program, vase);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  program.Frames(60);  // the price queue answers half a second after the last request
+
+  SCOPED_TRACE("the room list: a line per piece named after its room object, with its price");
+  ASSERT_EQ(list->itemsDesc.size(), 2u);
+  FurnitureItemDescription* wardrobeLine = list->FindItem(first->roomObject->UniqueName());
+  FurnitureItemDescription* vaseLine = list->FindItem(second->roomObject->UniqueName());
+  ASSERT_NE(wardrobeLine, nullptr);
+  ASSERT_NE(vaseLine, nullptr);
+  EXPECT_EQ(TextOf(wardrobeLine->title), "Шкаф");
+  EXPECT_EQ(TextOf(wardrobeLine->price), "1200руб.");
+  EXPECT_EQ(TextOf(vaseLine->price), "300руб.");
+  EXPECT_EQ(TextOf(list->totalPrice), "1500") << "the total without currency";
+
+  SCOPED_TRACE("the list button shows the list; the estimate button opens the window");
+  engine::SceneObject* listButton = OnCanvas("Мебель");
+  ASSERT_NE(listButton, nullptr);
+  program.Play(Click(*listButton));
+  EXPECT_TRUE(list->GetSceneObject().ActiveSelf());
+  const engine::Texture2D before = program.Shot(true);
+  engine::SceneObject* open = OnCanvas("Смета");
+  ASSERT_NE(open, nullptr);
+  program.Play(Click(*open));
+  auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(form->IsShowen()) << "the estimate button opens the window";
+  program.Frames(90);  // pooled rows take their views within a second
+
+  EstimateFurnituresGroups* groups = form->estimateFurnitures.Get();
+  ASSERT_NE(groups, nullptr);
+  EXPECT_TRUE(groups->GetSceneObject().ActiveSelf()) << "the window opens on its furniture tab";
+  ASSERT_EQ(groups->tables.size(), 2u) << "one table per group with rows";
+  EstimateFurnituresView* furniture = groups->tables[FurnitureExportDataType::Furniture].Get();
+  EstimateFurnituresView* decor = groups->tables[FurnitureExportDataType::Decors].Get();
+  ASSERT_NE(furniture, nullptr);
+  ASSERT_NE(decor, nullptr);
+  EXPECT_EQ(TextOf(furniture->title), "Мебель");
+  EXPECT_EQ(TextOf(decor->title), "Декор");
+  ASSERT_EQ(furniture->items.size(), 2u) << "the row and its total line";
+  FurnitureItemDescription* row = furniture->items.front().Get();
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->currentPoolItem.Exists()) << "a row in view borrows a pooled view";
+  EXPECT_NE(TextOf(row->title).find("Шкаф"), std::string::npos);
+  EXPECT_EQ(TextOf(row->price), "1200");
+  EXPECT_EQ(TextOf(row->amount), "1");
+  FurnitureItemDescription* total = furniture->items.back().Get();
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(TextOf(total->title), "Итого");
+  EXPECT_EQ(TextOf(total->price), "1200руб.");
+  EXPECT_EQ(TextOf(decor->items.back()->price), "300руб.");
+  auto* footer = program.World().FindObjectOfType<EstimatePlanFurnitures>(true);
+  ASSERT_NE(footer, nullptr);
+  EXPECT_EQ(TextOf(footer->totalPrice), "1500 руб.") << "the footer shows the list's total with the currency";
+  const engine::Texture2D opened = program.Shot(true);
+  if (const char* dir = std::getenv("ESTIMATE_SHOTS")) {
+    const std::vector<std::uint8_t> png = opened.EncodeToPNG();
+    engine::WriteFileAtomic(std::filesystem::path(dir) / "estimate.png", std::string(png.begin(), png.end()));
+  }
+  const engine::Rect window = engine::ui::RectTransform::Of(form->GetSceneObject())->GetScreenRect();
+  EXPECT_GT(testing_support::ChangedShare(before, opened, static_cast<int>(window.x), static_cast<int>(window.y),
+                                          static_cast<int>(window.xMax()), static_cast<int>(window.yMax())),
+            0.5f)
+      << "the window is drawn over the room";
+
+  SCOPED_TRACE("a project-wide part: its tab, its amount raised twice, its row updated in place");
+  ASSERT_TRUE(form->additionalpartsTab.Exists());
+  ASSERT_TRUE(form->additionalpartsTab->ActiveSelf()) << "the company has parts counted for the project";
+  program.Play(Click(*form->additionalpartsTab));
+  EstimateFurnituresView* parts = form->estimateAdditionalParts.Get() ? form->estimateAdditionalParts->table.Get() : nullptr;
+  ASSERT_NE(parts, nullptr);
+  ASSERT_EQ(parts->items.size(), 1u);
+  FurnitureItemDescription* part = parts->items.front().Get();
+  EXPECT_NE(TextOf(part->title).find("Ручка"), std::string::npos);
+  EXPECT_EQ(TextOf(part->amount), "0");
+  ASSERT_TRUE(part->addAmountButton.Exists());
+
+  program.Play(Click(part->addAmountButton->GetSceneObject()));
+  program.Play(Click(part->addAmountButton->GetSceneObject()));
+  EXPECT_EQ(parts->items.front().Get(), part) << "the table is not rebuilt";
+  EXPECT_EQ(TextOf(part->amount), "2");
+  EXPECT_EQ(TextOf(part->price), "150");
+  EXPECT_EQ(TextOf(part->totalPrice), "300");
+  EXPECT_EQ(AdditionalPartsCatalogManager::Instance()->GetPart("Ручки", "Ручка")->amount, 2);
+  EXPECT_EQ(TextOf(list->totalPrice), "1800") << "the list's total takes the parts in";
+  EXPECT_EQ(TextOf(footer->totalPrice), "1800 руб.");
+
+  SCOPED_TRACE("back on the furniture tab the parts have a table of their own");
+  program.Play(Click(*OnCanvas("EstimateForm/Tabs/Мебель")));
+  program.Frames(90);
+  ASSERT_EQ(groups->tables.size(), 3u);
+  EstimateFurnituresView* fittings = groups->tables[FurnitureExportDataType::AdditionalPart].Get();
+  ASSERT_NE(fittings, nullptr);
+  EXPECT_EQ(TextOf(fittings->title), "Фурнитура");
+  EXPECT_EQ(TextOf(fittings->items.back()->price), "300руб.");
+}
+
+}  // namespace

@@ -1,0 +1,319 @@
+// The estimate window's views on their own: the lines' amount buttons and notifications, pooled
+// lines lending their views while in view and keeping their values, the tables' totals and
+// in-place updates, the room list's total, and the form's alert, online-order and sorting rules.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/model/FurnitureExportData.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "prices/AdditionalPartsCatalogManager.h"
+#include "prices/estimates/EstimateForm.h"
+#include "prices/estimates/EstimateFurnituresGroups.h"
+#include "prices/estimates/EstimateFurnituresView.h"
+#include "prices/estimates/EstimateItem.h"
+#include "prices/estimates/EstimateManager.h"
+#include "prices/estimates/EstimatePlanFurnitures.h"
+#include "prices/estimates/FurnitureItemDescription.h"
+#include "prices/estimates/RoomFurnituresListView.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+namespace ui = engine::ui;
+
+std::string TextOf(const engine::Handle<ui::Text>& text) { return text.Exists() ? text->GetText() : "<none>"; }
+
+ui::Text* AddText(engine::SceneObject& parent, const char* name) {
+  engine::SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
+  return o.AddComponent<ui::Text>();
+}
+
+// The view parts a test reads, on `o`.
+void AddParts(engine::SceneObject& o, FurnitureItemViewParts& parts) {
+  parts.title = AddText(o, "Title");
+  parts.description = AddText(o, "Description");
+  parts.price = AddText(o, "Price");
+  parts.amount = AddText(o, "Amount");
+  parts.number = AddText(o, "Number");
+  parts.totalPrice = AddText(o, "Total");
+  parts.units = AddText(o, "Units");
+  parts.notificationText = AddText(o, "NotificationText");
+  engine::SceneObject& button = ui::CreateUIObject("Notification", &o.GetTransform());
+  parts.notificationButton = button.AddComponent<ui::Button>();
+  button.SetActive(false);
+  engine::SceneObject& add = ui::CreateUIObject("Add", &o.GetTransform());
+  parts.addAmountButton = add.AddComponent<ui::Button>();
+  add.SetActive(false);
+  engine::SceneObject& reduce = ui::CreateUIObject("Reduce", &o.GetTransform());
+  parts.reduceAmountButton = reduce.AddComponent<ui::Button>();
+  reduce.SetActive(false);
+}
+
+class EstimateViewsTest : public ::testing::Test {
+ protected:
+  EstimateViewsTest() {
+    canvas = &ui::CreateUIObject("Canvas", nullptr);
+    canvas->AddComponent<ui::Canvas>();
+  }
+  engine::SceneObject& Line(const char* name, engine::SceneObject* parent = nullptr) {
+    engine::SceneObject& o = ui::CreateUIObject(name, &(parent ? *parent : *canvas).GetTransform());
+    AddParts(o, *o.AddComponent<FurnitureItemDescription>());
+    return o;
+  }
+  FurnitureExportData Row(float number, const std::string& name, float total, const std::string& parent = "",
+                          FurnitureExportDataType type = FurnitureExportDataType::Furniture) {
+    FurnitureExportData row;
+    row.number = number;
+    row.fullName = name;
+    row.amount = 1;
+    row.price = row.totalPrice = total;
+    row.parentName = parent;
+    row.type = type;
+    return row;
+  }
+
+  engine::World world;
+  engine::SceneObject* canvas = nullptr;
+};
+
+TEST_F(EstimateViewsTest, AmountButtonsStepTheShownAmountAndAlwaysRaiseTheirAction) {
+  auto* line = Line("Line").GetComponent<FurnitureItemDescription>();
+  int added = 0, reduced = 0;
+  line->InitAmountButtons([&] { ++added; }, [&] { ++reduced; });
+  EXPECT_TRUE(line->addAmountButton->GetSceneObject().ActiveSelf());
+  struct Case {
+    std::string before;
+    bool add;
+    std::string after;
+  };
+  const Case cases[] = {{"0", false, "0"}, {"0", true, "1"}, {"7", false, "6"}, {"много", true, "много"}, {"", false, ""}};
+  int raised = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    line->amount->SetText(c.before);
+    if (c.add)
+      line->addAmountButton->onClick.Invoke();
+    else
+      line->reduceAmountButton->onClick.Invoke();
+    ++raised;
+    EXPECT_EQ(TextOf(line->amount), c.after);
+    EXPECT_EQ(added + reduced, raised) << "the action is raised whatever the text";
+  }
+}
+
+TEST_F(EstimateViewsTest, AMissingPriceNoteShowsItsButtonWhichSwitchesThePanel) {
+  engine::SceneObject& o = Line("Line");
+  auto* line = o.GetComponent<FurnitureItemDescription>();
+  engine::SceneObject& panel = ui::CreateUIObject("Panel", &o.GetTransform());
+  panel.SetActive(false);
+  line->notificationPanel = &panel;
+  line->SetNotificationText("");
+  EXPECT_FALSE(line->notificationButton->GetSceneObject().ActiveSelf()) << "an empty text changes nothing";
+  line->Init(1.0f, "Шкаф", "", "Белый", "Демо", 100, "шт.", 1, 100, "Нет цены для: корпус", nullptr, {});
+  EXPECT_EQ(TextOf(line->notificationText), "Нет цены для: корпус");
+  ASSERT_TRUE(line->notificationButton->GetSceneObject().ActiveSelf());
+  line->notificationButton->onClick.Invoke();
+  EXPECT_TRUE(panel.ActiveSelf());
+  line->notificationButton->onClick.Invoke();
+  EXPECT_FALSE(panel.ActiveSelf());
+  EXPECT_EQ(TextOf(line->title), "Шкаф\n");
+  EXPECT_EQ(TextOf(line->description), "Белый\nДемо");
+}
+
+TEST_F(EstimateViewsTest, ATableTotalsItsTopRowsInTheLastRowsCurrencyAtHalfAHeightLine) {
+  engine::SceneObject& templates = ui::CreateUIObject("Templates", &canvas->GetTransform());
+  templates.SetActive(false);
+  engine::SceneObject& rowTemplate = Line("Row", &templates);
+  auto* layout = rowTemplate.AddComponent<ui::LayoutElement>();
+  layout->minHeight = layout->preferredHeight = 40;
+  engine::SceneObject& tableObject = ui::CreateUIObject("Table", &canvas->GetTransform());
+  auto* table = tableObject.AddComponent<EstimateFurnituresView>();
+  table->root = ui::RectTransform::Of(tableObject);
+  table->furnitureExportDescriptionTemplate = &rowTemplate;
+  std::vector<FurnitureExportData> rows = {Row(1, "Кухня", 1000), Row(1.01f, "Модуль", 400, "Кухня"), Row(2, "Стол", 250)};
+  rows.back().currency = "тенге";
+  table->FillItemsWithExportData(rows);
+  ASSERT_EQ(table->items.size(), 4u);
+  FurnitureItemDescription* total = table->items.back().Get();
+  EXPECT_EQ(TextOf(total->title), "Итого");
+  EXPECT_EQ(TextOf(total->price), "1250тенге") << "a child row does not add to the total";
+  EXPECT_FLOAT_EQ(total->GetComponent<ui::LayoutElement>()->preferredHeight, 20);
+  EXPECT_FLOAT_EQ(total->GetComponent<ui::LayoutElement>()->minHeight, 20);
+
+  SCOPED_TRACE("a row is updated in place by its number; an unknown number changes nothing");
+  FurnitureExportData changed = Row(1.01f, "Модуль", 800, "Кухня");
+  changed.amount = 2;
+  table->UpdateItem(changed);
+  EXPECT_EQ(TextOf(table->items[1]->amount), "2");
+  EXPECT_EQ(TextOf(table->items[1]->totalPrice), "800");
+  table->UpdateItem(Row(9, "Нет", 1));
+  EXPECT_EQ(TextOf(table->items[0]->totalPrice), "1000");
+  EXPECT_EQ(table->GetByNumber(2)->title->GetText(), "Стол\n");
+  table->ClearItems();
+  EXPECT_TRUE(table->items.empty());
+}
+
+TEST_F(EstimateViewsTest, APooledLineBorrowsAViewInViewGivesItBackOutOfViewAndShowsItsLatestValuesAgain) {
+  engine::SceneObject& templates = ui::CreateUIObject("Templates", &canvas->GetTransform());
+  templates.SetActive(false);
+  engine::SceneObject& viewTemplate = ui::CreateUIObject("View", &templates.GetTransform());
+  AddParts(viewTemplate, *viewTemplate.AddComponent<FurnitureItemDescriptionPoolItem>());
+  engine::SceneObject& poolObject = ui::CreateUIObject("Pool", &canvas->GetTransform());
+  auto* pool = poolObject.AddComponent<FurnitureItemDescriptionPool>();
+  pool->Init(*viewTemplate.GetComponent<FurnitureItemDescriptionPoolItem>(), EstimateFurnituresGroups::kPoolSize);
+  EXPECT_EQ(pool->Made(), 8);
+  engine::SceneObject& area = ui::CreateUIObject("Area", &canvas->GetTransform());
+  auto* areaRect = ui::RectTransform::Of(area);
+  areaRect->SetAnchorMin({0, 0});
+  areaRect->SetAnchorMax({0, 0});
+  areaRect->SetPivot({0, 0});
+  areaRect->SetSizeDelta({400, 400});
+  engine::SceneObject& lineObject = ui::CreateUIObject("Line", &canvas->GetTransform());
+  auto* lineRect = ui::RectTransform::Of(lineObject);
+  lineRect->SetAnchorMin({0, 0});
+  lineRect->SetAnchorMax({0, 0});
+  lineRect->SetPivot({0, 0});
+  lineRect->SetSizeDelta({100, 40});
+  lineRect->SetAnchoredPosition({10, 10});
+  auto* line = lineObject.AddComponent<FurnitureItemDescription>();
+  world.StepFrames(2);
+  line->SetPool(pool, areaRect);
+  ASSERT_TRUE(line->currentPoolItem.Exists()) << "a line in view takes a view at once";
+  EXPECT_EQ(pool->FreeCount(), 7);
+  line->Init(3.0f, "Ручка", "", "Петли", "", 50, "шт.", 2, 100, "", nullptr, {});
+  FurnitureExportData update = Row(3, "Ручка", 150);
+  update.amount = 3;
+  line->UpdateItem(update);
+  EXPECT_EQ(TextOf(line->amount), "3");
+
+  world.StepFrames(5);  // its first test, in view
+  ASSERT_TRUE(line->currentPoolItem.Exists());
+  lineRect->SetAnchoredPosition({1000, 1000});  // scrolled out of view
+  world.StepFrames(30);
+  EXPECT_TRUE(line->currentPoolItem.Exists()) << "tested at most once a second";
+  world.StepFrames(40);
+  EXPECT_FALSE(line->currentPoolItem.Exists()) << "out of view the view goes back within a second";
+  EXPECT_EQ(pool->FreeCount(), 8);
+  EXPECT_FALSE(line->amount.Exists());
+  lineRect->SetAnchoredPosition({10, 10});
+  world.StepFrames(70);
+  ASSERT_TRUE(line->currentPoolItem.Exists());
+  EXPECT_EQ(TextOf(line->number), "3");
+  EXPECT_EQ(TextOf(line->amount), "3") << "the latest values, not the first ones";
+  EXPECT_EQ(TextOf(line->totalPrice), "150");
+}
+
+TEST_F(EstimateViewsTest, AnEmptyListCostsTheProjectWidePartsAloneInTheDefaultCurrency) {
+  engine::SceneObject& listObject = ui::CreateUIObject("List", &canvas->GetTransform());
+  auto* list = listObject.AddComponent<RoomFurnituresListView>();
+  list->totalPrice = AddText(listObject, "Total");
+  engine::SceneObject& footerObject = ui::CreateUIObject("Footer", &canvas->GetTransform());
+  auto* footer = footerObject.AddComponent<EstimatePlanFurnitures>();
+  footer->totalPrice = AddText(footerObject, "Text");
+  list->estimate = footer;
+  list->UpdatePrice();
+  EXPECT_EQ(TextOf(list->totalPrice), "0");
+  EXPECT_EQ(TextOf(footer->totalPrice), "0 " + FurnitureData::defaultCurrnecy);
+  list->RemoveRoomFurniture("нет такой");  // an unknown line: the total only
+  EXPECT_EQ(TextOf(list->totalPrice), "0");
+}
+
+TEST_F(EstimateViewsTest, TheAlertLineAndTheOnlineOrderControlsMoveTheTables) {
+  engine::SceneObject& window = ui::CreateUIObject("Window", &canvas->GetTransform());
+  auto* form = window.AddComponent<Plan::EstimateForm>();
+  form->SetAlertMessage("нет тексту");  // without an alert text: nothing
+  form->SetOnlineOrderUI(true);         // without controls: nothing
+  form->alertMessage = AddText(window, "Alert");
+  engine::SceneObject& tables = ui::CreateUIObject("Tables", &window.GetTransform());
+  form->tablesPanel = ui::RectTransform::Of(tables);
+  engine::SceneObject& furnitureTab = ui::CreateUIObject("Furniture", &tables.GetTransform());
+  form->estimateFurnitures = furnitureTab.AddComponent<EstimateFurnituresGroups>();
+  ui::RectTransform::Of(furnitureTab)->SetOffsetMin({7, 0});
+  engine::SceneObject& online = ui::CreateUIObject("Online", &window.GetTransform());
+  form->onlineOrderUI = &online;
+
+  form->SetAlertMessage("Нет столешницы");
+  EXPECT_TRUE(form->alertMessage->GetSceneObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(form->tablesPanel->GetOffsetMax().y, -200);
+  form->SetAlertMessage("");
+  EXPECT_FALSE(form->alertMessage->GetSceneObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(form->tablesPanel->GetOffsetMax().y, -170);
+  EXPECT_EQ(TextOf(form->alertMessage), "");
+  form->SetOnlineOrderUI(true);
+  EXPECT_TRUE(online.ActiveSelf());
+  EXPECT_FLOAT_EQ(ui::RectTransform::Of(furnitureTab)->GetOffsetMin().y, 80);
+  EXPECT_FLOAT_EQ(ui::RectTransform::Of(furnitureTab)->GetOffsetMin().x, 7) << "the horizontal offset stays";
+  form->SetOnlineOrderUI(false);
+  EXPECT_FALSE(online.ActiveSelf());
+  EXPECT_FLOAT_EQ(ui::RectTransform::Of(furnitureTab)->GetOffsetMin().y, 20);
+}
+
+TEST_F(EstimateViewsTest, TheSortDropDownOffersTheEightOrdersAndReadsAsNoneWithoutIt) {
+  engine::SceneObject& window = ui::CreateUIObject("Window", &canvas->GetTransform());
+  auto* form = window.AddComponent<Plan::EstimateForm>();
+  EXPECT_EQ(form->GetSorting(), SortFurnituresType::None);
+  engine::SceneObject& sort = ui::CreateUIObject("Sort", &window.GetTransform());
+  form->sortExportDataDropdown = sort.AddComponent<ui::Dropdown>();
+  form->FillSortExportDataDropdown();
+  form->FillSortExportDataDropdown();  // filled again: still eight options, one handler
+  ASSERT_EQ(form->sortExportDataDropdown->options.size(), 8u);
+  EXPECT_EQ(form->sortExportDataDropdown->options[0].text, "По умолчанию");
+  EXPECT_EQ(form->sortExportDataDropdown->options[1].text, "По имени");
+  EXPECT_EQ(form->sortExportDataDropdown->options[7].text, "По оси Y (Сверху вниз)");
+  engine::SceneObject& tab = ui::CreateUIObject("Furniture", &window.GetTransform());
+  form->estimateFurnitures = tab.AddComponent<EstimateFurnituresGroups>();
+  form->sortExportDataDropdown->SetValue(1);
+  EXPECT_EQ(form->GetSorting(), SortFurnituresType::Name);
+  EXPECT_EQ(form->estimateFurnitures->SortFurnitureExport(), SortFurnituresType::Name);
+}
+
+TEST_F(EstimateViewsTest, TheFirstEnablingRefreshesNoTabTheNextOnesRebuildTheOpenOne) {
+  engine::SceneObject& window = ui::CreateUIObject("Window", &canvas->GetTransform());
+  window.SetActive(false);
+  auto* form = window.AddComponent<Plan::EstimateForm>();
+  form->panel = &window;
+  engine::SceneObject& repair = ui::CreateUIObject("Repair", &window.GetTransform());
+  form->estimateRepairView = &repair;
+  engine::SceneObject& tab = ui::CreateUIObject("Furniture", &window.GetTransform());
+  form->estimateFurnitures = tab.AddComponent<EstimateFurnituresGroups>();
+  tab.SetActive(false);
+  window.SetActive(true);
+  EXPECT_TRUE(form->Inited());
+  EXPECT_TRUE(repair.ActiveSelf()) << "the first enabling refreshes nothing";
+  window.SetActive(false);
+  repair.SetActive(false);
+  tab.SetActive(true);
+  window.SetActive(true);
+  EXPECT_TRUE(tab.ActiveSelf()) << "the open furniture tab is rebuilt";
+  EXPECT_FALSE(repair.ActiveSelf());
+}
+
+TEST_F(EstimateViewsTest, AnEstimateItemShowsThePriceOfAll) {
+  engine::SceneObject& o = ui::CreateUIObject("Item", &canvas->GetTransform());
+  auto* item = o.AddComponent<EstimateItem>();
+  item->priceForAll = AddText(o, "All");
+  item->amount = AddText(o, "Amount");
+  item->Set("1", "Обои", 3, 2.5f);
+  EXPECT_EQ(TextOf(item->amount), "3");
+  EXPECT_EQ(TextOf(item->priceForAll), "7,5");
+}
+
+TEST_F(EstimateViewsTest, ExportingWithoutAnExporterDoesNothing) {
+  auto* manager = engine::SceneObject::Create("Estimates")->AddComponent<EstimateManager>();
+  manager->OnPdfExportClick();
+  manager->OnExcelExportClick();
+  EXPECT_EQ(manager->Exporter(), nullptr);
+}
+
+}  // namespace
