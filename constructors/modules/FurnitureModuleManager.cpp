@@ -261,9 +261,11 @@ void FurnitureModuleManager::ResetAnimation() {
 }
 
 void FurnitureModuleManager::Save() {
-  // The edits are live in the room already and reach the project with the room object.
+  // The edits are live in the room already and reach the project with the room object; the
+  // module is kept in the local modules store too, under its name.
   shownRecord_.clear();
   HideContextButtons();
+  if (moduleFurniture && !moduleFurniture->name.empty()) SaveCurrentModuleToPlayerPrefs(moduleFurniture->name, true);
 }
 
 void FurnitureModuleManager::RestoreShownState() {

@@ -102,7 +102,8 @@ class FurnitureModuleManager : public BoxAreaManager {
   void EndEditModule();
   virtual void SetActiveFacades(bool active);
   virtual void ResetAnimation();
-  // Keeps the edits (they are live in the room already) and forgets the record taken at Show.
+  // Keeps the edits (they are live in the room already), forgets the record taken at Show and
+  // stores the module under its item's name in the "Modules" store.
   virtual void Save();
   // Puts the area back to the record taken at Show (the "do not save" way out).
   void RestoreShownState();
