@@ -1,5 +1,6 @@
 #include "constructors/modules/FurnitureModuleManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -212,8 +213,15 @@ void FurnitureModuleManager::Show(FurnitureModuleArea* area, const Furniture* fu
   currentFurnitureController.Reset();
   SetModuleCatalogMenu();
   ConstructorRoomObject* parent = area ? area->ParentConstructor() : nullptr;
-  // A new module gets the default shell; a restored one keeps its own thicknesses.
-  if (area && !(parent && parent->IsSerialized())) SetWallsThikness(defaultHorizontalThikness);
+  // A new module gets the default shell on its first opening; a restored one, or one opened
+  // before, keeps its own thicknesses.
+  std::erase_if(openedAreas_, [](const engine::Handle<engine::Component>& a) { return !a.Exists(); });
+  const bool openedBefore = std::any_of(openedAreas_.begin(), openedAreas_.end(),
+                                        [area](const engine::Handle<engine::Component>& a) { return a.Get() == area; });
+  if (area && !openedBefore) {
+    openedAreas_.emplace_back(area);
+    if (!(parent && parent->IsSerialized())) SetWallsThikness(defaultHorizontalThikness);
+  }
   if (parent && controller) parent->InitFMAreaMaterials(FurnitureMaterialContainers::Of(*controller));
   shownRecord_.clear();
   shownLegsHeight_ = 0;

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/model/Furniture.h"
 #include "catalog/model/FurnitureElement.h"
@@ -203,6 +204,7 @@ class FurnitureModuleManager : public BoxAreaManager {
 
   std::unique_ptr<PlayersPrefsJSONSaver> m_modulesSaver;
   engine::Handle<engine::Component> furnModuleArea_;
+  std::vector<engine::Handle<engine::Component>> openedAreas_;  // areas shown before
   std::string shownRecord_;  // the area's record at Show; empty once saved
   float shownLegsHeight_ = 0;  // the base's height and apron at Show (not in the area's record)
   bool shownApron_ = true;

@@ -27,8 +27,9 @@ void OnlyHandler(const engine::Handle<SizeValueInput>& field, std::function<void
   if (SizeValueInput* f = field.Get()) f->SetCallback(engine::Delegate<void(float)>(std::move(handler)), true);
 }
 
+// Shown and bound to its end of edit, raising nothing; a field being typed in keeps its text.
 void ShowValue(const engine::Handle<SizeValueInput>& field, float value) {
-  if (SizeValueInput* f = field.Get()) f->SetInputValue(value);
+  if (SizeValueInput* f = field.Get(); f && !f->IsFocused()) f->SetInput(value);
 }
 
 void ShowToggle(const engine::Handle<engine::ui::Toggle>& toggle, bool on) {

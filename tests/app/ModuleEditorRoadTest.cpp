@@ -3,8 +3,9 @@
 // its front and a shelf are dragged from the module's catalog into the carcass, the shelf is
 // selected by a click (outlined in blue on the screen), the module is made wider through the
 // menu's width field, its back plank switched off, and the menu's "Сохранить" leaves with the
-// changes in the room, in the module's record and in the "Modules" store. Opened again, a shelf
-// deleted through the context buttons comes back when the menu's "Не сохранять" leaves.
+// changes in the room, in the module's record and in the "Modules" store. Opened again, a module
+// keeps the walls it was given, and a shelf deleted through the context buttons comes back when the
+// menu's "Не сохранять" leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,7 +82,7 @@ std::string Type(const SizeValueInput& field, float metres) {
                       : field.currentUnits == Units::Millimeter ? metres * 1000
                                                                 : metres;
   std::string text = std::to_string(shown);
-  text = text.substr(0, text.find('.') + 3);
+  text = text.substr(0, text.find('.') + 4);
   return script + "text " + text + "\nwait 1\ntap return\nwait 2\n";
 }
 
@@ -286,6 +287,9 @@ TEST(ModuleEditorRoad, DoNotSavePutsTheModuleBackAsItWasOpened) {
                     ScreenOf(*module, {size.x / 2, size.y * 0.5f, size.z / 2})),
                5);
   ASSERT_EQ(Objects<FMPlank>(*module).size(), 1u);
+  SizeValueInput& walls = *menu->wallThikness.Get();
+  program.Play(Click(walls.input->GetSceneObject()) + Type(walls, 0.022f), 5);
+  EXPECT_NEAR(module->Shell()->Thickness(), 0.022f, 1e-4f) << walls.input->GetText();
   program.Play(Click(MenuButton(*menu, "Сохранить")), 5);
   ASSERT_FALSE(manager->GetSceneObject().ActiveSelf());
 
@@ -296,7 +300,8 @@ TEST(ModuleEditorRoad, DoNotSavePutsTheModuleBackAsItWasOpened) {
                                                                         &object->GetTransform(), fc);
   program.Frames(3);
   ASSERT_TRUE(manager->GetSceneObject().ActiveSelf());
-  EXPECT_NEAR(module->Shell()->Thickness(), 0.018f, 1e-5f);
+  EXPECT_NEAR(module->Shell()->Thickness(), 0.022f, 1e-4f) << "opened again, the module keeps its own walls";
+  EXPECT_NEAR(walls.currentVal, 0.022f, 1e-4f) << "and the menu shows them";
   FMPlank* shelf = Objects<FMPlank>(*module)[0];
   const engine::Bounds shelfBox = shelf->RoomLocalBounds();
 
