@@ -1,8 +1,8 @@
 // The module constructor in the program itself (its start scene, headless, scripted input): a
 // custom module of the registry is created in the room and opens in the constructor; a box with
 // its front and a shelf are dragged from the module's catalog into the carcass, the shelf is
-// selected by a click (outlined in blue on the screen), the module is made wider through the
-// menu's width field, its back plank switched off, and the menu's "Сохранить" leaves with the
+// selected by a click (outlined in blue on the screen), the drawer's front gets its handle through
+// its settings, the module is made wider through the menu's width field, its back plank switched off, and the menu's "Сохранить" leaves with the
 // changes in the room, in the module's record and in the "Modules" store. Opened again, a module
 // keeps the walls it was given, and a shelf deleted through the context buttons comes back when the
 // menu's "Не сохранять" leaves.
@@ -194,11 +194,13 @@ TEST(ModuleEditorRoad, ANewModuleIsFilledSelectedResizedAndSavedBackIntoTheRoom)
   ASSERT_NE(box->LinkedFacade(), nullptr) << "with its front";
   EXPECT_NEAR(box->LinkedFacade()->WidthPercent(), 1.0f, 1e-5f);
 
-  // A shelf into the upper half.
+  // A shelf into the upper half; the camera holds still while the pointer drags it.
+  const Vector3 eye = engine::Camera::GetMain()->GetTransform().GetPosition();
   program.Play(Drag(CentreOf(catalog->Item("Горизонтальная полка")->GetSceneObject()),
                     ScreenOf(*module, {size.x / 2, size.y * 0.75f, size.z / 2})),
                5);
   ASSERT_EQ(Objects<FMPlank>(*module).size(), 1u) << "the dropped shelf stays";
+  EXPECT_LT((engine::Camera::GetMain()->GetTransform().GetPosition() - eye).Magnitude(), 1e-3f);
   FMPlank* shelf = Objects<FMPlank>(*module)[0];
   EXPECT_EQ(shelf->GetSceneObject().GetName(), "horizontal");
   EXPECT_NEAR(shelf->Height(), 0.018f, 1e-5f);
@@ -223,6 +225,20 @@ TEST(ModuleEditorRoad, ANewModuleIsFilledSelectedResizedAndSavedBackIntoTheRoom)
   EXPECT_GT(blueAfter, blueBefore + 20) << "the selection's outline is blue on the screen: " << blueBefore
                                         << " then " << blueAfter;
 
+  // A click on the drawer's front selects the drawer; its settings switch the front's handle on.
+  FMFacadeObject* front = box->LinkedFacade();
+  program.Play(Click(engine::Camera::GetMain()->WorldToScreenPoint(
+                   front->GetTransform().TransformPoint(Vector3(front->Width() / 4, 0, 0)))),
+               3);
+  ASSERT_EQ(manager->currentObject.Get(), box) << "the front selects its box";
+  program.Play(Click(*manager->circlePointer->settingsButton), 3);
+  FMFacadeObjectMenu* facadeBlock = manager->fmFacadeObjectMenu.Get();
+  ASSERT_TRUE(facadeBlock && facadeBlock->IsShown()) << "the front's block in the settings";
+  EXPECT_NEAR(facadeBlock->percentValues.x->currentVal, 100, 1e-3f) << "the front spans its box";
+  EXPECT_FALSE(front->IsHandleActive());
+  program.Play(Click(facadeBlock->handleToggle->GetSceneObject()), 3);
+  EXPECT_TRUE(front->IsHandleActive()) << "the front got its handle";
+
   // Wider through the menu's width field; the room object follows.
   SizeValueInput& width = *menu->moduleSize.x.Get();
   program.Play(Click(width.input->GetSceneObject()) + Type(width, 0.9f), 5);
@@ -234,12 +250,22 @@ TEST(ModuleEditorRoad, ANewModuleIsFilledSelectedResizedAndSavedBackIntoTheRoom)
   program.Play(Click(menu->backWallToggle->GetSceneObject()), 3);
   EXPECT_FALSE(module->Shell()->BackPlank()->Active());
 
-  // "Сохранить": back in the room with the changes.
+  // "Сохранить": back in the room with the changes, which the room shows.
+  const Vector3 rightEdge = ScreenOf(*module, {0.86f, module->Bounds().size().y * 0.75f, 0});  // beyond the old 0.8
   program.Play(Click(MenuButton(*menu, "Сохранить")), 5);
   EXPECT_FALSE(manager->GetSceneObject().ActiveSelf()) << "the constructor closed";
   EXPECT_FALSE(menu->IsShown());
   EXPECT_FALSE(catalog->IsOpen());
   EXPECT_FALSE(FurnitureModuleInput::Dragging);
+  const engine::Texture2D shown = program.Shot();
+  object->ConstructorSkinTrs()->GetSceneObject().SetActive(false);
+  program.Frames(1);
+  const engine::Texture2D hidden = program.Shot();
+  object->ConstructorSkinTrs()->GetSceneObject().SetActive(true);
+  program.Frames(1);
+  const int x = static_cast<int>(rightEdge.x), y = static_cast<int>(rightEdge.y);
+  EXPECT_GT(testing_support::ChangedShare(shown, hidden, x - 3, y - 20, x + 3, y + 20, 1), 0.5f)
+      << "the wider module stands in the room";
   const Serialization::FurnitureModuleAreaData record = RecordOf(*object);
   EXPECT_NEAR(record.width, 0.9f, 0.01f);
   ASSERT_EQ(record.shellPlanks.size(), 5u);
@@ -253,6 +279,9 @@ TEST(ModuleEditorRoad, ANewModuleIsFilledSelectedResizedAndSavedBackIntoTheRoom)
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(facades, 1);
   EXPECT_EQ(planks, 1);
+  int handles = 0;
+  for (const auto& o : record.objects) handles += o.dataType.find("FMHandleObjectData") != std::string::npos;
+  EXPECT_EQ(handles, 1) << "the front's handle";
 
   // And kept in the local modules store under the module's name and its object's id.
   const auto saved = object->Serialize();
