@@ -204,7 +204,12 @@ engine::SceneObject* FurnitureModuleManager::GetBoxPrefab(BoxType type) {
 /* MODE */
 
 void FurnitureModuleManager::Show(FurnitureModuleArea* area, const Furniture* fur, FurnitureController* controller) {
+  // The enable step ran before this call (the mode activates the scene object first): the edit
+  // mode goes to the module now shown, and leaves one shown before.
+  FurnitureModuleArea* previous = ModuleArea();
+  if (previous && previous != area) previous->OnChangeEditMode(false);
   furnModuleArea_ = area;
+  if (area && IsEnabled() && GetSceneObject().ActiveInHierarchy()) area->OnChangeEditMode(true);
   SetEnabled(true);
   if (FurnitureModuleInput* input = furnitureModuleInput.Get()) input->SetEnabled(true);
   moduleFurniture = fur;

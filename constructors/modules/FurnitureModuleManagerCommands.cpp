@@ -1,5 +1,6 @@
 // The module constructor's selection, context buttons, settings and module-menu commands.
 #include <string>
+#include <vector>
 
 #include "constructors/cupboard/legs/CupboardLegsConstructor.h"
 #include "constructors/modules/FMFacadeObject.h"
@@ -12,6 +13,7 @@
 #include "core/base/Provider.h"
 #include "editor/IRoomEditorHost.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "scene/handles/HandlesManager.h"
@@ -157,7 +159,14 @@ void FurnitureModuleManager::DestroyCutrrentPlankObject(FMInnerObject* object) {
   FurnitureModuleArea* area = object->ParentModuleArea();
   if (FurnitureModuleInput* input = furnitureModuleInput.Get(); input && input->SelectedObject() == object)
     input->ChangeSelectedObject(nullptr);
-  engine::Object::DestroyImmediate(&object->GetSceneObject());
+  // A drawer goes with its front, and a front with its handle: neither stays behind on its own.
+  std::vector<engine::Handle<FMInnerObject>> gone{engine::Handle<FMInnerObject>(object)};
+  if (FMFacadeObject* front = FacadeOf(object)) {
+    if (front != object) gone.emplace_back(front);
+    if (FMHandleObject* handle = front->Handle()) gone.emplace_back(handle);
+  }
+  for (const engine::Handle<FMInnerObject>& o : gone)
+    if (o.Exists()) engine::Object::DestroyImmediate(&o->GetSceneObject());
   HideContextButtons();
   if (area) area->UpdateInnerObjects();
 }
@@ -231,6 +240,11 @@ void FurnitureModuleManager::InitFurnitureModuleMenu() {
   menu->SetWallsWidthCallbacks(onFloat(&FurnitureModuleManager::SetPlanksThikness),
                                onFloat(&FurnitureModuleManager::SetWallsThikness),
                                onFloat(&FurnitureModuleManager::SetBackWallThikness));
+  // A title edited in the menu renames the module (its entry in the modules store follows).
+  if (engine::ui::InputField* title = menu->title.Get())
+    title->onEndEdit.AddListener([self](const std::string& text) {
+      if (FurnitureModuleManager* m = self.Get(); m && !text.empty()) m->SetName(text);
+    });
   menu->SetWallsToggleCallbacks(
       onBool(&FurnitureModuleManager::SetActiveTopWall), onBool(&FurnitureModuleManager::SetActiveBottomWall),
       onBool(&FurnitureModuleManager::SetActiveLeftWall), onBool(&FurnitureModuleManager::SetActiveRightWall),

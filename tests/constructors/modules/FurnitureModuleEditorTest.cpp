@@ -23,6 +23,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/input/InputDriver.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -291,6 +292,28 @@ TEST_F(ModuleEditorTest, DeletingTheSelectionDestroysItAtOnceAndClearsThePick) {
   EXPECT_TRUE(Shelves().empty());
   EXPECT_EQ(input->SelectedObject(), nullptr);
   EXPECT_FALSE(manager->currentObject.Exists());
+
+  // A drawer goes with its front and the front's handle.
+  auto* box = dynamic_cast<FMMultiPlanksObject*>(Create("Ящик с фасадом"));
+  ASSERT_NE(box, nullptr);
+  box->LinkedFacade()->SetActiveHandle(true);
+  ASSERT_NE(box->LinkedFacade()->Handle(), nullptr);
+  ASSERT_EQ(area->InnerObjects().size(), 3u);
+  manager->OnSelectCurrentObject(box);
+  manager->DestroyCutrrentPlankObject();
+  EXPECT_TRUE(area->InnerObjects().empty());
+}
+
+TEST_F(ModuleEditorTest, TheEditModeGoesToTheModuleShownAndLeavesTheOneBefore) {
+  Open();
+  FMInnerObject* shelf = Create("Горизонтальная полка");
+  SceneObject* go = SceneObject::Create("FMArea2");
+  auto* other = go->AddComponent<FurnitureModuleArea>();
+  other->Init(0.85f, 0.6f, 0.8f, kPlanks, kBounds, &go->GetTransform(), nullptr);
+  other->OnChangeEditMode(false);  // a module in the room, not edited
+  manager->Show(other, &item, nullptr);
+  EXPECT_FALSE(shelf->GetBoxCollider()->IsEnabled()) << "the module shown before left the edit mode";
+  EXPECT_TRUE(other->Shell()->TopPlank()->GetBoxCollider()->IsEnabled()) << "the module shown takes it";
 }
 
 /* DO NOT SAVE */
