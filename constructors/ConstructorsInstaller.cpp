@@ -7,6 +7,10 @@
 #include "constructors/cupboard/CupboardMenu.h"
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
+#include "constructors/modules/FurnitureModuleInput.h"
+#include "constructors/modules/FurnitureModuleManager.h"
+#include "constructors/modules/FurnitureModuleMenu.h"
+#include "constructors/modules/ModuleCirclePointer.h"
 #include "core/base/Provider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/SceneObject.h"
@@ -56,6 +60,20 @@ void InstallConstructors(StartScene& scene) {
   editor->cpbManager = manager;
   editor->cupboardPanel = &panel;
   editor->SetEnabled(false);
+
+  // The module constructor: its manager and pointer input on "FurnitureModuleManager" (shown by
+  // the module mode while a module is edited), its menu and context buttons on the same canvas.
+  engine::SceneObject* modules = engine::SceneObject::Create("FurnitureModuleManager");
+  modules->SetActive(false);
+  auto* moduleManager = modules->AddComponent<Module::FurnitureModuleManager>();
+  auto* moduleInput = modules->AddComponent<Module::FurnitureModuleInput>();
+  moduleInput->manager = moduleManager;
+  moduleInput->SetEnabled(false);
+  moduleManager->furnitureModuleInput = moduleInput;
+  FurnitureModuleMenu& moduleMenu = CreateFurnitureModuleMenu(canvas, TexturesItemsPanel::inst(), ColorPickerPanel::inst());
+  moduleManager->furnitureModuleMenu = &moduleMenu;
+  moduleManager->fmFacadeObjectMenu = moduleMenu.GetSceneObject().GetComponentInChildren<FMFacadeObjectMenu>(true);
+  moduleManager->circlePointer = &Module::CreateModuleCirclePointer(canvas);
   Provider<ICupboardGeometryBaker>::Set([]() -> ICupboardGeometryBaker* { return &Baker(); });
 }
 

@@ -7,7 +7,9 @@
 // room cover, inactive until the wardrobe mode shows it), which publishes the "Cupboards" store to
 // JsonSaverManager, with the wardrobe bake handed as ICupboardGeometryBaker; the wardrobe editor
 // (CupboardTestGUI, disabled until the mode shows it) with its right-slot panel (CupboardPanel) and
-// its filling catalog (CupboardMenu) on a canvas of their own.
+// its filling catalog (CupboardMenu) on a canvas of their own; the module constructor
+// (FurnitureModuleManager with its input on an inactive scene object of its own, its menu and
+// context buttons on that canvas), which the module mode opens.
 
 #include "core/base/StartScene.h"
 

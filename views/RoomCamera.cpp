@@ -1,5 +1,7 @@
 #include "views/RoomCamera.h"
 
+#include "views/CameraController.h"
+
 #include "core/base/Provider.h"
 
 #include <cmath>
@@ -478,6 +480,7 @@ void RoomCamera::ReadInput() {
   const RoomTestGUI* editor = roomController.Get();
   const bool taken = (!CustomInput::IsPointerOverUI() || dragging) &&
                      !(editor && editor->IsCurrentSelectedGameObjectMoving()) &&
+                     !(CameraController::isEditorDragging && CameraController::isEditorDragging()) &&
                      CustomInput::GetLastSelectedUIObject() == nullptr && !GizmoDragState::IsDragging();
   engine::Camera& c = *cam_;
   if (!taken) {

@@ -110,6 +110,17 @@ SizeValueInput& NumberRow(engine::SceneObject& parent, const std::string& label,
   return *size;
 }
 
+engine::ui::InputField& TextRow(engine::SceneObject& parent, const std::string& label, float y, float width) {
+  engine::SceneObject& row = Block(parent, label, y, width, kRowHeight);
+  Label(row, label, kPad, 0, FieldX(width) - kPad);
+  engine::SceneObject& field = Child(row, "Input");
+  PlaceTopLeft(field, {FieldX(width), 2}, {width - FieldX(width) - kPad, kRowHeight - 4});
+  field.AddComponent<engine::ui::Image>()->SetColor(kField);
+  auto* input = field.AddComponent<engine::ui::InputField>();
+  input->textComponent = &Caption(field, "", engine::ui::TextAnchor::MiddleLeft);
+  return *input;
+}
+
 engine::ui::Dropdown& DropdownRow(engine::SceneObject& parent, const std::string& label, float y, float width) {
   engine::SceneObject& row = Block(parent, label, y, width, kRowHeight);
   Label(row, label, kPad, 0, FieldX(width) - kPad);

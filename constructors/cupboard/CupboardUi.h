@@ -12,6 +12,7 @@ namespace engine {
 class SceneObject;
 namespace ui {
 class Dropdown;
+class InputField;
 class RectTransform;
 class Slider;
 class Text;
@@ -45,6 +46,8 @@ engine::ui::Text& Label(engine::SceneObject& parent, const std::string& text, fl
                         int fontSize = 14);
 // A number field in metres (or, with `plain`, in its own numbers) beside a label.
 SizeValueInput& NumberRow(engine::SceneObject& parent, const std::string& label, float y, float width, bool plain);
+// A free text field beside a label.
+engine::ui::InputField& TextRow(engine::SceneObject& parent, const std::string& label, float y, float width);
 engine::ui::Dropdown& DropdownRow(engine::SceneObject& parent, const std::string& label, float y, float width);
 engine::ui::Toggle& ToggleRow(engine::SceneObject& parent, const std::string& label, float y, float width,
                               bool on = false);

@@ -112,6 +112,8 @@ std::vector<Serialization::FMShellPlankData> FurnitureModuleArea::FMShell::Seria
 
 void FurnitureModuleArea::FMShell::Deserialize(const std::vector<Serialization::FMShellPlankData>& planks) {
   const std::size_t sides = std::min<std::size_t>(4, planks.size());
+  // The shell's thickness is its side planks' (the first entry); a later SetThickness starts there.
+  if (sides > 0) m_fThickness = planks[0].thickness;
   for (std::size_t i = 0; i < sides; ++i)
     if (FMPlank* p = m_planks[i].Get()) {
       p->SetActive(planks[i].bActive);

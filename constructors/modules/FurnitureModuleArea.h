@@ -70,7 +70,8 @@ class FurnitureModuleArea : public BoxArea,
     // Hides the five planks and places the active ones again.
     void Update();
     std::vector<Serialization::FMShellPlankData> Serialize() const;
-    // Side planks from the first four entries, the back plank from a fifth; not placed again.
+    // Side planks from the first four entries (the first gives Thickness), the back plank from a
+    // fifth; not placed again.
     void Deserialize(const std::vector<Serialization::FMShellPlankData>& planks);
 
    private:

@@ -26,6 +26,12 @@ void FurnitureModulePrefabs::Register(const std::string& key, engine::SceneObjec
 
 void FurnitureModulePrefabs::Clear() { Table().clear(); }
 
+std::size_t FurnitureModulePrefabs::Size() {
+  std::size_t n = 0;
+  for (const auto& [key, prefab] : Table()) n += prefab.Exists() ? 1 : 0;
+  return n;
+}
+
 engine::SceneObject* FurnitureModulePrefabs::GetPrefab(const std::string& key) {
   const auto it = Table().find(key);
   engine::SceneObject* prefab = it == Table().end() ? nullptr : it->second.Get();

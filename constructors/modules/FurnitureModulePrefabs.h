@@ -4,6 +4,7 @@
 // logs "Prefab not found <key>" and answers none; callers put a cube primitive in its place.
 // Main thread only.
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,8 @@ class FurnitureModulePrefabs {
   // Stores the template under the key (none removes it). The template is held by handle.
   static void Register(const std::string& key, engine::SceneObject* prefab);
   static void Clear();
+  // The number of keys whose template still exists.
+  static std::size_t Size();
   // The stored template, or none (logged).
   static engine::SceneObject* GetPrefab(const std::string& key);
   // A new instance of the stored template, or none (logged).

@@ -10,7 +10,9 @@
 #include "core/app/CupboardProjectManager.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
+#include "constructors/modules/FurnitureModuleInput.h"
 #include "constructors/modules/FurnitureModuleManager.h"
+#include "constructors/modules/FurnitureModuleMenu.h"
 #include "core/app/GlobalEventsDispatcher.h"
 #include "core/app/ModuleDirazuvudOzezavoManager.h"
 #include "core/app/PlanProjectManager.h"
@@ -34,6 +36,7 @@
 #include "materials/lighting/LightsManager.h"
 #include "plan/PlanManager.h"
 #include "ui/panels/RightPanelTitle.h"
+#include "views/CameraController.h"
 #include "views/RoomCamera.h"
 #include "prices/PriceManager.h"
 
@@ -82,12 +85,20 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   planMode->roomCamera = RoomCamera::inst();
   (void)title;  // the plan mode finds the title itself when it shows
   saver.planProjectManager = planMode;
-  // The module constructor opens over the plan on its own scene object, shown only while open.
-  engine::SceneObject* moduleConstructor = engine::SceneObject::Create("FurnitureModuleManager");
-  moduleConstructor->GetTransform().SetParent(&managers.GetTransform(), false);
-  auto* moduleManager = moduleConstructor->AddComponent<Module::FurnitureModuleManager>();
-  moduleConstructor->SetActive(false);
-  managers.AddComponent<ModuleDirazuvudOzezavoManager>()->furnitureModuleManager = moduleManager;
+  // The module constructor (made by the constructors' installer) opens over the plan; its menu
+  // leaves it, saving or not, and the cameras hold still while it drags an object.
+  auto* moduleMode = managers.AddComponent<ModuleDirazuvudOzezavoManager>();
+  if (Module::FurnitureModuleManager* moduleManager = Module::FurnitureModuleManager::Inst()) {
+    moduleMode->furnitureModuleManager = moduleManager;
+    moduleMode->furnitureModuleMenu = moduleManager->furnitureModuleMenu;
+    if (FurnitureModuleMenu* menu = moduleManager->furnitureModuleMenu.Get()) {
+      const engine::Handle<ModuleDirazuvudOzezavoManager> mode(moduleMode);
+      menu->onFinish = [mode](bool save) {
+        if (mode.Exists()) mode->HidePlanFurnitureModule(save);
+      };
+    }
+  }
+  CameraController::isEditorDragging = [] { return Module::FurnitureModuleInput::Dragging; };
   auto* modes = managers.AddComponent<ProjectManager>();
   modes->planProjectManager = planMode;
   modes->roomController = &editor;

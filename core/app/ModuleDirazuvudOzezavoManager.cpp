@@ -55,7 +55,10 @@ void ModuleDirazuvudOzezavoManager::HidePlanFurnitureModule(bool save) {
   if (cameraController.Exists()) cameraController->SetEnabled(false);
   furnitureModuleManager->HideCatalogMenu();
   if (furnitureModuleMenu.Exists()) furnitureModuleMenu->Hide();
-  if (save) furnitureModuleManager->Save();
+  if (save)
+    furnitureModuleManager->Save();
+  else
+    furnitureModuleManager->RestoreShownState();  // "do not save" puts the module back as it was opened
   if (CameraBottomPanel* bottom = CameraBottomPanel::inst()) bottom->SetActive(true);
   furnitureModuleManager->ResetAnimation();
 }
