@@ -1,5 +1,6 @@
 #include "core/app/StartController.h"
 
+#include "core/app/GlobalEventsDispatcher.h"
 #include "core/app/PlanProjectManager.h"
 #include "core/app/StartPanel.h"
 #include "core/app/StarterProjectResolver.h"
@@ -259,10 +260,17 @@ void StartController::AuthorizationFailed() {
 void StartController::OnCreate() {
   engine::Handle<StartController> self(this);
   Provider<IStartFlow>::Set([self]() -> IStartFlow* { return self.Get(); });
+  // A project opened by any way ends the start's offer: the start panel closes and is not shown.
+  projectLoaded_ = GlobalEventsDispatcher::onProjectLoaded.Subscribe([self] {
+    if (!self.Exists()) return;
+    self->startProjectOpened = true;
+    if (self->startPanel.Exists() && self->startPanel->GetSceneObject().ActiveSelf()) self->startPanel->Hide();
+  });
 }
 
 void StartController::OnDestroy() {
   if (Provider<IStartFlow>::Get() == this) Provider<IStartFlow>::Set({});
+  projectLoaded_.Reset();
   if (roomManagerNetController.Exists()) {
     roomManagerNetController->OnGetAll.Remove({this, &StartController::GetAll});
     while (roomManagerNetController->OnShareError.Remove({this, &StartController::AuthorizationFailed})) {

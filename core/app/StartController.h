@@ -89,6 +89,7 @@ class StartController : public engine::Component, public IStartFlow {
   bool isEmpty = true;
   bool isFirst = true;
   std::string jwt;  // the shared project's token; never written to the log
+  engine::Subscription projectLoaded_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -47,6 +47,9 @@ void BuildStartLoadingScreen() {
   Stretch(view);
   auto* background = view.AddComponent<engine::ui::Image>();
   background->SetColor(engine::Color(0.93f, 0.94f, 0.96f, 1));
+  // At the start the view only covers: the first clicks reach the screen under it. The loaders
+  // that show it again say whether it blocks (ShowLoadingView).
+  background->SetRaycastTarget(false);
   Label(view, "Text", "Загрузка...", 36, engine::Color(0.2f, 0.22f, 0.26f, 1));
   auto* screen = canvasObject.AddComponent<StartLoadingScreen>();
   screen->view = &view;
