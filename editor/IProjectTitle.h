@@ -15,6 +15,8 @@ class IProjectTitle {
   virtual std::string GetName() const = 0;
   // Shows `title` as the editable input or as plain text.
   virtual void SetName(const std::string& title, bool editable) = 0;
+  // The input's text goes back to what it was before the last SetName (a rename undone).
+  virtual void ResetName() = 0;
 };
 
 }  // namespace DuduverudIzeriv

@@ -21,6 +21,8 @@ class RoomsListPanel : public PopupPanel {
     names_ = roomsNames;
   }
   virtual void RemoveProject(const std::string& name) { std::erase(names_, name); }
+  // The merge with the cloud list once it has arrived; the argument is not used.
+  virtual void ShowAllRooms(bool isShow) { (void)isShow; }
   const std::vector<std::string>& Names() const { return names_; }
 
  protected:

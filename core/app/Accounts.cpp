@@ -22,7 +22,7 @@
 #include "net/UserDataController.h"
 #include "net/UserIconManager.h"
 #include "net/UserProfileController.h"
-#include "ui/panels/NavDrawerPanel.h"
+#include "engine/ui/dialogs/NavDrawer.h"
 #include "projects/RoomManagerNetController.h"
 #include "projects/RoomsListPanel.h"
 #include "ui/toolkit/LabelledButton.h"
@@ -275,8 +275,7 @@ void BuildProfilePanel(engine::SceneObject& managers, engine::SceneObject& canva
   sideRect->SetPivot({0, 0.5f});
   sideRect->SetSizeDelta({380, 0});
   side.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
-  auto* drawer = drawerObject.AddComponent<NavDrawerPanel>();
-  drawer->drawer = &drawerObject;
+  auto* drawer = drawerObject.AddComponent<engine::ui::NavDrawer>();
 
   // A guest: the login and registration buttons.
   engine::SceneObject& loginPanel = engine::ui::CreateUIObject("LoginPanel", &side.GetTransform());
@@ -329,7 +328,7 @@ void BuildProfilePanel(engine::SceneObject& managers, engine::SceneObject& canva
     if (viewHandle.Exists()) viewHandle->OnLogout();
   });
   const engine::Handle<SharePersonManager> shareHandle(&sharePopup);
-  const engine::Handle<NavDrawerPanel> drawerHandle(drawer);
+  const engine::Handle<engine::ui::NavDrawer> drawerHandle(drawer);
   engine::ui::Button& shareButton = ButtonOf(viewObject, "Общий доступ", {16, -368}, {0, 1});
   shareButton.onClick.AddListener([shareHandle, drawerHandle] {
     if (drawerHandle.Exists()) drawerHandle->Close();

@@ -25,6 +25,15 @@
 #include "core/app/ScreenshotPostEffects.h"
 #include "core/app/ProjectCatalogs.h"
 #include "core/app/StartController.h"
+#include "core/app/StartPanel.h"
+#include "core/projects/ProjectsManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "projects/ProjectLoaderStatus.h"
+#include "projects/RoomManagerNetController.h"
+#include "ui/toolkit/LabelledButton.h"
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
@@ -49,6 +58,45 @@ namespace {
 engine::Task OpenCommandLineProject(engine::Handle<StartController> start, std::vector<std::string> args) {
   for (int frame = 0; frame < 2; ++frame) co_await engine::NextFrame();
   if (start.Exists()) start->OpenLocalFile(args);
+}
+
+// The start popup over the new room: continue the last project, open one, or keep the new project.
+StartPanel& BuildStartPanel() {
+  engine::SceneObject& canvasObject = engine::ui::CreateUIObject("StartPanelCanvas", nullptr);
+  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(12);
+  engine::SceneObject& popup = engine::ui::CreateUIObject("StartPanel", &canvasObject.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(popup);
+  rect->SetAnchorMin({0.5f, 0.5f});
+  rect->SetAnchorMax({0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta({360, 220});
+  popup.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
+  auto* panel = popup.AddComponent<StartPanel>();
+  const engine::Handle<StartPanel> panelHandle(panel);
+  engine::SceneObject& resume = CreateLabelledButton(popup, "Продолжить", {0, -24}, {0.5f, 1});
+  engine::ui::RectTransform::Of(resume)->SetPivot({0.5f, 1});
+  resume.AddComponent<engine::ui::Button>()->onClick.AddListener([panelHandle] {
+    if (panelHandle.Exists()) panelHandle->Hide();
+    const std::string last = ProjectSaver::RoomSaver::GetLastProject();
+    if (ProjectsManager* projects = ProjectsManager::inst(); projects && !last.empty()) projects->LoadProject(last);
+  });
+  engine::SceneObject& open = CreateLabelledButton(popup, "Открыть проект", {0, -84}, {0.5f, 1});
+  engine::ui::RectTransform::Of(open)->SetPivot({0.5f, 1});
+  open.AddComponent<engine::ui::Button>()->onClick.AddListener([panelHandle] {
+    if (panelHandle.Exists()) panelHandle->Hide();
+    if (ProjectsManager* projects = ProjectsManager::inst()) projects->ShowProjectsPanel();
+  });
+  engine::SceneObject& fresh = CreateLabelledButton(popup, "Новый проект", {0, -144}, {0.5f, 1});
+  engine::ui::RectTransform::Of(fresh)->SetPivot({0.5f, 1});
+  fresh.AddComponent<engine::ui::Button>()->onClick.AddListener([panelHandle] {
+    if (panelHandle.Exists()) panelHandle->Hide();
+  });
+  resume.SetActive(false);
+  open.SetActive(false);
+  panel->continueProjectButton = &resume;
+  panel->openProjectButton = &open;
+  popup.SetActive(false);
+  return *panel;
 }
 
 }  // namespace
@@ -77,6 +125,12 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   // The screenshots' post-processing through the profiles (the views sit below the profiles' users).
   managers.AddComponent<ScreenshotPostEffects>();
   auto* start = managers.AddComponent<StartController>();
+  start->roomManagerNetController = RoomManagerNetController::Instance();
+  start->startPanel = &BuildStartPanel();
+  start->roomManager = &plan;
+  // The loaded project reaches the application's event (prices, autosave) through the bar.
+  if (ProjectLoaderStatus* status = ProjectLoaderStatus::inst())
+    status->onProjectLoaded.Add([] { GlobalEventsDispatcher::DispatchProjectLoadedEvent(); });
   auto* planMode = managers.AddComponent<PlanProjectManager>();
   planMode->startController = start;
   planMode->planManager = &plan;

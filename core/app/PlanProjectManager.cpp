@@ -163,6 +163,12 @@ void PlanProjectManager::Show() {
     templateSelection->onSelectTemplate = {this, &PlanProjectManager::CreateNewProject};
   } else {
     CreateRoom();
+    // Without a template selection the new room is there at once; the launch flow still runs on
+    // the first showing, so that the start panel can offer the last project.
+    if (isFirst && startController.Exists()) {
+      StopTask(checkProjectsTask_);
+      checkProjectsTask_ = StartTask(startController->CheckProjects());
+    }
   }
   if (TipsController* tips = TipsController::Instance()) tips->SetShowRandomTips(true);
   SetPositioningEnabled(true);

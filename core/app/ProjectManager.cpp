@@ -279,7 +279,7 @@ void ProjectManager::MakeAlertGreateAgain() {
   engine::Transform* container = quitAlert->GetTransform().GetParent();
   if (!container) return;
   MenuManager* menu = MenuManager::inst();
-  if (menu && menu->Canvas2D.Exists()) container->SetParent(&menu->Canvas2D->GetTransform(), false);
+  if (menu && menu->Canvas2D()) container->SetParent(&menu->Canvas2D()->GetTransform(), false);
   Utils::ChangeLayersRecursively(container, engine::LayerMask::NameToLayer("UI"));
   const engine::SceneObject& dialog = quitAlert->GetSceneObject();
   for (engine::ui::CanvasGroup* group : dialog.GetComponentsInChildren<engine::ui::CanvasGroup>(true)) {

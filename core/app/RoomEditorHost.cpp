@@ -19,6 +19,7 @@
 #include "materials/lighting/LightOptions.h"
 #include "scene/room/GroupObjectsManager.h"
 #include "scene/room/RoomObject.h"
+#include "projects/ProjectLoaderStatus.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/toolkit/DragItemController.h"
@@ -197,6 +198,14 @@ bool RoomEditorHost::GetEstimatedAdditionalParts(float& lastNumber, std::vector<
 
 void RoomEditorHost::UpdatePricecForAdditionalParts() {
   if (AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance()) parts->UpdatePricecForAdditionalParts();
+}
+
+void RoomEditorHost::OnErrorLoadObject(const std::string& name) {
+  if (ProjectLoaderStatus* status = ProjectLoaderStatus::inst()) status->OnErrorLoadObject(name);
+}
+
+void RoomEditorHost::SetLoadedObjectsProgress(int count) {
+  if (ProjectLoaderStatus* status = ProjectLoaderStatus::inst()) status->SetLoadedObjectsProgress(count);
 }
 
 }  // namespace DuduverudIzeriv

@@ -67,6 +67,10 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   bool GetEstimatedAdditionalParts(float& lastNumber, std::vector<FurnitureExportData>& rows) override;
   void UpdatePricecForAdditionalParts() override;
 
+  // The project-loading bar counts the arrived and the failed models.
+  void OnErrorLoadObject(const std::string& name) override;
+  void SetLoadedObjectsProgress(int count) override;
+
  protected:
   void OnCreate() override;
   void OnDestroy() override;

@@ -1,8 +1,10 @@
 #include "core/app/StartController.h"
 
+#include "core/app/GlobalEventsDispatcher.h"
 #include "core/app/PlanProjectManager.h"
 #include "core/app/StartPanel.h"
 #include "core/app/StarterProjectResolver.h"
+#include "core/base/Provider.h"
 #include "core/projects/ProjectsManager.h"
 #include "content/CatalogLoader.h"
 #include "content/CatalogSelectionManager.h"
@@ -70,7 +72,7 @@ void StartController::StartProject() {
     return;
   }
   if (roomManagerNetController->ProjectsRecived) {
-    GetAll(roomManagerNetController->HaveProjects);
+    GetAll(roomManagerNetController->HaveProjects());
     return;
   }
   roomManagerNetController->OnGetAll.Add({this, &StartController::GetAll});
@@ -85,8 +87,12 @@ void StartController::GetAll(bool notEmpty) {
 void StartController::StartMenu() {
   if (!projectsWindowCotroller.Exists()) {
     if (startPanel.Exists()) {
-      startPanel->SetActiveButtons(CheckLastProject(), CheckProject(), CheckTemplatesProject());
-      startPanel->Show();
+      // Nothing to continue, open or choose: the new project the plan made at its start stays.
+      const bool last = CheckLastProject(), stored = CheckProject(), templates = CheckTemplatesProject();
+      if (!startProjectOpened && (last || stored || templates)) {
+        startPanel->SetActiveButtons(last, stored, templates);
+        startPanel->Show();
+      }
     } else {
       engine::Log::Error("StartController: the scene has neither a projects window nor a start panel");
     }
@@ -251,7 +257,20 @@ void StartController::AuthorizationFailed() {
   if (AuthorizationController* auth = Authorization()) auth->OnLogin.Remove({this, &StartController::AuthorizationPass});
 }
 
+void StartController::OnCreate() {
+  engine::Handle<StartController> self(this);
+  Provider<IStartFlow>::Set([self]() -> IStartFlow* { return self.Get(); });
+  // A project opened by any way ends the start's offer: the start panel closes and is not shown.
+  projectLoaded_ = GlobalEventsDispatcher::onProjectLoaded.Subscribe([self] {
+    if (!self.Exists()) return;
+    self->startProjectOpened = true;
+    if (self->startPanel.Exists() && self->startPanel->GetSceneObject().ActiveSelf()) self->startPanel->Hide();
+  });
+}
+
 void StartController::OnDestroy() {
+  if (Provider<IStartFlow>::Get() == this) Provider<IStartFlow>::Set({});
+  projectLoaded_.Reset();
   if (roomManagerNetController.Exists()) {
     roomManagerNetController->OnGetAll.Remove({this, &StartController::GetAll});
     while (roomManagerNetController->OnShareError.Remove({this, &StartController::AuthorizationFailed})) {

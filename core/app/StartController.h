@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "ui/panels/IStartFlow.h"
 
 namespace engine {
 class Task;
@@ -25,7 +26,7 @@ class StartPanel;
 class RoomManager;
 class AuthorizationController;
 
-class StartController : public engine::Component {
+class StartController : public engine::Component, public IStartFlow {
  public:
   engine::Handle<RoomManagerNetController> roomManagerNetController;
   engine::Handle<TemplateSelection> templateSelection;
@@ -36,6 +37,7 @@ class StartController : public engine::Component {
 
   // Raised once when the first start menu was shown, and when a page-address project was resolved.
   engine::Event<> onStarted;
+  engine::Event<>& StartedEvent() override { return onStarted; }
   // Raised when the program started into a project from the page address or the command line.
   engine::Event<> onResolved;
 
@@ -75,6 +77,7 @@ class StartController : public engine::Component {
   bool IsFirst() const { return isFirst; }
 
  protected:
+  void OnCreate() override;
   void OnDestroy() override;
 
  private:
@@ -86,6 +89,7 @@ class StartController : public engine::Component {
   bool isEmpty = true;
   bool isFirst = true;
   std::string jwt;  // the shared project's token; never written to the log
+  engine::Subscription projectLoaded_;
 };
 
 }  // namespace DuduverudIzeriv

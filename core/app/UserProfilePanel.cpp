@@ -6,7 +6,6 @@
 #include "net/RegistrationController.h"
 #include "net/UserIconManager.h"
 #include "net/UserProfileManager.h"
-#include "ui/panels/NavDrawerPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -58,8 +57,7 @@ void UserProfilePanel::Open() {
   if (UserProfileView* view = profilePanelView.Get())
     if (engine::SceneObject* panel = view->Panel()) panel->SetActive(true);
   Init(AuthorizationController::IsAuthorized());
-  if (NavDrawerPanel* drawer = navDrawer.Get())
-    if (drawer->drawer.Exists()) drawer->drawer->SetActive(true);
+  if (engine::ui::NavDrawer* drawer = navDrawer.Get()) drawer->Open();
   IsFirstOpen = false;
 }
 
@@ -76,7 +74,7 @@ void UserProfilePanel::Init(bool authorized) {
 }
 
 void UserProfilePanel::CloseDrawer() {
-  if (NavDrawerPanel* drawer = navDrawer.Get()) drawer->Close();
+  if (engine::ui::NavDrawer* drawer = navDrawer.Get()) drawer->Close();
 }
 
 void UserProfilePanel::ShowRegistrationForm() {

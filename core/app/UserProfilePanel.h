@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/dialogs/NavDrawer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "net/UserProfileController.h"
@@ -15,7 +16,6 @@ namespace DuduverudIzeriv {
 
 class AuthorizationController;
 class CloseButtonRegistrationForm;
-class NavDrawerPanel;
 class UserIconManager;
 class UserIconView;
 class UserProfileManager;
@@ -23,7 +23,7 @@ class UserProfileManager;
 class UserProfilePanel : public engine::Component, public IUserProfilePanel {
  public:
   engine::Handle<engine::SceneObject> loginPanel, userPanel;  // one of them is shown
-  engine::Handle<NavDrawerPanel> navDrawer;
+  engine::Handle<engine::ui::NavDrawer> navDrawer;  // the profile side panel
   engine::Handle<engine::ui::Button> authorizationButton, registationButton, backgroundButton;
   engine::Handle<UserIconView> userIcon;
   engine::Handle<engine::Texture2D> defaultUserIconTexture;

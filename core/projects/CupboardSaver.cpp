@@ -1,16 +1,21 @@
 #include "core/projects/CupboardSaver.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "catalog/model/registry/FurnitureData.h"
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
 #include "core/base/Provider.h"
 #include "editor/IProjectTitle.h"
+#include "engine/core/Log.h"
 #include "engine/ui/dialogs/DialogManager.h"
+#include "projects/RoomsListPanel.h"
 
 namespace DuduverudIzeriv {
+
+void RefuseSaverMember(const char* saver, const char* member) {
+  engine::Log::Warning(std::string(saver) + "." + member + " is not implemented: nothing is saved or opened");
+}
 
 CupboardTestGUI* CupboardSaver::Editor() {
   if (!editor.Exists()) editor = CupboardTestGUI::inst();
@@ -38,6 +43,19 @@ void CupboardSaver::NewProject() {
   if (CupboardTestGUI* gui = Editor()) gui->ReInit();
 }
 
+void CupboardSaver::DeleteProject(const std::string& name) {
+  CupboardManager::JsonSaver().DeleteData(name);
+  ShowProjectsPanel();
+}
+
+void CupboardSaver::ShowProjectsPanel() {
+  if (RoomsListPanel* list = roomsListPanel.Get()) list->ShowRooms(CupboardManager::JsonSaver().Names(), CupboardManager::JsonSaver());
+}
+
+void CupboardSaver::AutoSave() {
+  if (Save()) engine::ui::DialogManager::ShowToast("Проект сохранен");
+}
+
 void CupboardSaver::SaveBeforeClose(const std::string& name, std::function<void()> onSave,
                                     std::function<void()> onCancel) {
   const std::vector<std::string> names = CupboardManager::JsonSaver().Names();
@@ -46,14 +64,14 @@ void CupboardSaver::SaveBeforeClose(const std::string& name, std::function<void(
     return;
   }
   const engine::Handle<CupboardSaver> self(this);
-  engine::ui::DialogManager::ShowAlert(
+  lastAlert = engine::ui::DialogManager::ShowAlert(
       "Сохранить текущий шкаф?", "ДА",
       [self, onSave] {
         engine::ui::DialogManager::ShowToast("Шкаф сохранен");
         if (self.Exists()) self->Save();
         if (onSave) onSave();
       },
-      "Внимнаие", "", "НЕТ",
+      "Внимнаие", engine::ui::DialogManager::RandomIcon(), "НЕТ",
       [onCancel] {
         if (onCancel) onCancel();
       });

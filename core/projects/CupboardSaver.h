@@ -1,6 +1,8 @@
 #pragma once
-// CupboardSaver: the wardrobe editor's project saver (default name "Шкаф"): opening a saved
-// wardrobe by name, a new wardrobe, saving, and the question asked before the editor closes.
+// CupboardSaver: the wardrobe constructor's project saver (default name "Шкаф", store
+// "Cupboards", never the cloud): save, open by name, a new wardrobe, delete, the list of saved
+// wardrobes, autosave, and the questions asked before the constructor closes. Members the
+// constructor does not offer are refused: logged as not implemented, nothing changes.
 // Uses the Singleton creation step.
 
 #include <functional>
@@ -10,42 +12,55 @@
 #include "core/projects/ISaver.h"
 #include "core/projects/ProjectsManager.h"
 
+namespace engine::ui {
+class DialogAlert;
+}
+
 namespace DuduverudIzeriv {
 
 class CupboardTestGUI;
+class RoomsListPanel;
+
+// Logs that a saver does not offer a member.
+void RefuseSaverMember(const char* saver, const char* member);
 
 class CupboardSaver : public Singleton<CupboardSaver>, public ISaver {
  public:
-  engine::Handle<CupboardTestGUI> editor;  // the editor's singleton when not set
+  static constexpr const char* kDefaultName = "Шкаф";
+  engine::Handle<CupboardTestGUI> editor;            // the constructor's singleton when not set
+  engine::Handle<RoomsListPanel> roomsListPanel;     // the list of saved wardrobes, may be absent
+  engine::Handle<engine::ui::DialogAlert> lastAlert;
 
   // Makes this saver the current saver of ProjectsManager.
   void SetCurrent() {
     if (ProjectsManager* manager = ProjectsManager::inst()) manager->SetSaver(this);
   }
 
-  std::string GetDefaultName() override { return "Шкаф"; }
-  // Stores the open wardrobe under the editor's save name; false without an editor.
+  std::string GetDefaultName() override { return kDefaultName; }
   bool Save() override;
-  // Opens the saved wardrobe of that name.
   void Load(const std::string& name) override;
   void NewProject() override;
-  // The default name or a name already stored: a new name is asked for (SaveAs); otherwise the
-  // question "Сохранить текущий шкаф?".
+  void DeleteProject(const std::string& name) override;
+  void ShowProjectsPanel() override;
+  // Save, then the toast "Проект сохранен".
+  void AutoSave() override;
   void SaveBeforeClose(const std::string& name, std::function<void()> onSave, std::function<void()> onCancel);
-  // Asks for a name; the title takes it and the wardrobe is stored under it.
   void SaveAs(std::function<void()> onSave, std::function<void()> onCancel);
 
-  // Not offered by the wardrobe editor: nothing is done and nothing is written.
-  void DeleteProject(const std::string& name) override { (void)name; }
-  void ShowProjectsPanel() override {}
-  void AutoSave() override {}
-  bool SaveToFile() override { return false; }
-  void LoadFromFile() override {}
-  void LoadLastProject() override {}
+  bool SaveToFile() override { return RefuseSaverMember("CupboardSaver", "SaveToFile"), false; }
+  void LoadFromFile() override { RefuseSaverMember("CupboardSaver", "LoadFromFile"); }
+  void LoadLastProject() override { RefuseSaverMember("CupboardSaver", "LoadLastProject"); }
   void LoadFromJson(const std::string& json) override { (void)json; }
-  bool LoadFromFile(Callback onLoaded, Callback onLoadError) override { return (void)onLoaded, (void)onLoadError, false; }
+  bool LoadFromFile(Callback onLoaded, Callback onLoadError) override {
+    (void)onLoaded, (void)onLoadError;
+    RefuseSaverMember("CupboardSaver", "LoadFromFile");
+    return false;
+  }
   void LoadBakedPlan(const std::string& name) override { (void)name; }
-  void LoadTemplateBakedPlan(const std::string& name) override { (void)name; }
+  void LoadTemplateBakedPlan(const std::string& name) override {
+    (void)name;
+    RefuseSaverMember("CupboardSaver", "LoadTemplateBakedPlan");
+  }
 
  private:
   CupboardTestGUI* Editor();

@@ -1,7 +1,9 @@
 #pragma once
-// Project storage in the start scene: the room saver (the project file of the plan, the autosave
-// and the backups), the projects front and the receiver of pictures and files read from an
-// address, on the managers' object. The saver reaches the room
+// Project storage in the start scene, on the managers' object: the plan saver (the plan's project
+// files, autosave and backups, the "Plans" store), the projects front, the wardrobe and kitchen
+// savers, the cloud projects client bound to the plans' store, the gallery saver and the receiver
+// of pictures and files read from an address; and on a canvas of its own the project-loading bar
+// at the bottom of the screen with its blocker and close button. The saver reaches the room
 // editor for the objects it writes and reads; the plan mode is handed to it by the mode switcher.
 
 #include "core/base/StartScene.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "core/base/PhoneFilePicker.h"
 #include "core/base/UtilsFiles.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/FileUtil.h"
@@ -179,13 +180,11 @@ void RoomSaver::ShowProjectsPanel() {
 
 bool RoomSaver::SaveToFile() {
   const fs::path path = engine::Paths::SafeChildPath(engine::Paths::TemporaryCachePath(), ProjectFileName(ShownTitle(), ""));
-  try {
-    return FileJsonSaver::SaveToFile(path.string(), SerializeToJson());
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("RoomSaver: the project file was not written: ") + e.what());
-    engine::ui::DialogManager::ShowAlert("Не удалось сохранить проект!", "OK", {}, "Ошибка сохранения проекта!");
-    return false;
-  }
+  // The file is written whole (a failure keeps the old one and shows the alert); the phone's
+  // export dialog follows, and its answer is the one message.
+  if (!FileJsonSaver::SaveToFile(path.string(), SerializeToJson())) return false;
+  if (PhoneFilePicker::CanExport()) FileJsonSaver::ExportMobileFile(path.string());
+  return true;
 }
 
 void RoomSaver::LoadFromFile() {

@@ -17,6 +17,7 @@
 #include "core/projects/ISaver.h"
 #include "core/projects/ProjectsManager.h"
 #include "engine/scene/Handle.h"
+#include "projects/RoomItem.h"
 
 namespace DuduverudIzeriv {
 
@@ -26,8 +27,8 @@ class ProjectLoaderStatus;
 
 namespace ProjectSaver {
 
-// Where a listed project lives. Values kept.
-enum class ProjectLocationType { None = 0, Local = 1, Cloud = 2, LocalFromDisk = 3, Backup = 4 };
+// Where a listed project lives (the projects browser's values).
+using DuduverudIzeriv::ProjectLocationType;
 
 class RoomSaver : public Singleton<RoomSaver>, public ISaver {
  public:

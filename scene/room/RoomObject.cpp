@@ -268,6 +268,8 @@ void RoomObject::OnInstantiateObjectFromBundle(engine::SceneObject* model) {
       if ((p->m_bUseAnchors || p->m_bResetAnchorWidth) && !(config && config->ContainsPreserver(p))) p->InitializeAnchors(this);
   }
   TryDeserializeSkinFurnitureController();
+  // An object of an opened project: its model has arrived, the editor counts it in.
+  if (model && RestoredRoomData()) AddToEditorObjects(furnitureController.Get());
 }
 
 void RoomObject::TryDeserializeSkinFurnitureController() {

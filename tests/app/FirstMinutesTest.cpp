@@ -103,7 +103,9 @@ TEST_F(FirstMinutes, TheFirstDragMovesTheViewOnlyByWhatThePointerMoved) {
 }
 
 TEST_F(FirstMinutes, TheStartViewShowsTheFloorWithTheGridAroundTheRoom) {
-  const engine::Texture2D start = Run("start", 5, "");
+  // Late enough that the start loading screen has gone (the start flow ends once the content
+  // server has answered or failed).
+  const engine::Texture2D start = Run("start", 90, "");
   // The floor (the brightest surface) shows over the front wall.
   const Box floor = Find(start, [](const Rgb& p) { return p.r > 245 && p.g > 245 && p.b > 245; }, 0, 0, 1920, 1080, 4);
   ASSERT_FALSE(floor.Empty());

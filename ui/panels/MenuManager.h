@@ -1,5 +1,5 @@
 #pragma once
-// MenuManager: owns the main 2D canvas.
+// MenuManager: holds the main 2D canvas. Uses the Singleton creation step.
 
 #include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
@@ -9,13 +9,15 @@ namespace DuduverudIzeriv {
 
 class MenuManager : public Singleton<MenuManager> {
  public:
-  engine::Handle<engine::SceneObject> Canvas2D;
+  engine::Handle<engine::SceneObject> _2dCanvas;
 
+  engine::SceneObject* Canvas2D() const { return _2dCanvas.Get(); }
+  // Nothing without a canvas.
   void SetActive2dCanvas(bool active) {
-    if (Canvas2D.Exists()) Canvas2D->SetActive(active);
+    if (_2dCanvas.Exists()) _2dCanvas->SetActive(active);
   }
   void Toggle2DCanvas() {
-    if (Canvas2D.Exists()) Canvas2D->SetActive(!Canvas2D->ActiveSelf());
+    if (_2dCanvas.Exists()) _2dCanvas->SetActive(!_2dCanvas->ActiveSelf());
   }
 };
 

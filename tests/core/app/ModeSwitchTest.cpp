@@ -122,7 +122,7 @@ TEST_F(ModeSwitch, QuitTogglesTheDialog) {
 TEST_F(ModeSwitch, SystemQuitRequestKeepsOneDialogAndPutsItOnTheCanvas) {
   ProjectManager* pm = MakeSwitcher(CurrentMode::Kitchen);
   SceneObject* canvas = SceneObject::Create("Canvas2D");
-  SceneObject::Create("MenuManager")->AddComponent<MenuManager>()->Canvas2D = canvas;
+  SceneObject::Create("MenuManager")->AddComponent<MenuManager>()->_2dCanvas = canvas;
   world.Step(0.02f);
   pm->MakeAlertGreateAgain();
   EXPECT_TRUE(log.Has(engine::LogType::Error, "quitAlert null"));
@@ -165,7 +165,7 @@ TEST_F(ModeSwitch, CtrlAltRightShiftTogglesTheMainCanvas) {
   using engine::KeyCode;
   MakeSwitcher(CurrentMode::Kitchen);
   SceneObject* canvas = SceneObject::Create("Canvas2D");
-  SceneObject::Create("MenuManager")->AddComponent<MenuManager>()->Canvas2D = canvas;
+  SceneObject::Create("MenuManager")->AddComponent<MenuManager>()->_2dCanvas = canvas;
   engine::InputDriver drive;
   world.Step(0.02f);
 

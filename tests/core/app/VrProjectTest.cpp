@@ -8,7 +8,7 @@ class VrProject : public PlanModeMenus {
     engine::Paths::SetStreamingAssetsPath(data.Path());
     auto* menus = SceneObject::Create("menus")->AddComponent<MenuManager>();
     canvas = SceneObject::Create("Canvas2D");
-    menus->Canvas2D = canvas;
+    menus->_2dCanvas = canvas;
     gizmo = SceneObject::Create("gizmo")->AddComponent<Gizmo>();
     saver->SetCurrent();
   }

@@ -47,8 +47,10 @@ class Front : public ::testing::Test {
     catalogs->CatalogLoaded = true;
     title = SceneObject::Create("title")->AddComponent<RightPanelTitle>();
     title->SetName("Помещение 1", true);
+    SceneObject* nav = SceneObject::Create("nav");
     drawerView = SceneObject::Create("drawer");
-    SceneObject::Create("nav")->AddComponent<NavDrawerPanel>()->drawer = drawerView;
+    drawerView->GetTransform().SetParent(&nav->GetTransform(), false);
+    nav->AddComponent<NavDrawerPanel>()->materialNavDrawer = drawerView->AddComponent<engine::ui::NavDrawer>();
     status = SceneObject::Create("status")->AddComponent<ProjectLoaderStatus>();
     window = SceneObject::Create("window")->AddComponent<ProjectsWindowCotroller>();
     window->view = SceneObject::Create("window-view");
@@ -158,7 +160,7 @@ TEST_F(Front, OnlyTheLastOpenWaitingForTheCatalogsRuns) {
   EXPECT_FALSE(front->IsLoadWaiting());
   EXPECT_EQ(title->GetEditableName(), "c");
   EXPECT_FALSE(popup->IsShowen());
-  EXPECT_FALSE(drawerView->ActiveSelf());
+  EXPECT_FALSE(drawerView->ActiveSelf()) << "the kit's drawer closes at once";
 }
 
 TEST_F(Front, NewProjectAndDeleteAskFirst) {

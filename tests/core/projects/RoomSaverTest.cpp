@@ -337,7 +337,8 @@ TEST_F(Saver, SavingToAFileWritesAProjectFileOrShowsTheError) {
   front->SaveToFile();
   EXPECT_EQ(DialogManager::Instance().CurrentToast(), nullptr);
   ASSERT_NE(DialogManager::Instance().TopDialog(), nullptr);
-  EXPECT_EQ(DialogManager::Instance().TopDialog()->GetTitle(), "Ошибка сохранения проекта!");
+  EXPECT_EQ(DialogManager::Instance().TopDialog()->GetTitle(), "Не удалось сохранить проект!");
+  EXPECT_EQ(DialogManager::Instance().TopDialog()->GetBody(), "Ошибка сохранения проекта!");
   EXPECT_EQ(Network::OnlineUtils::StrFromGzipArray(engine::ReadFile(file).value()), "{\"floors\":[]}");
   fs::remove(file);
 }

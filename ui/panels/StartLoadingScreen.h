@@ -1,0 +1,67 @@
+#pragma once
+// StartLoadingScreen: the full-screen loading view over the editor from the start until the start
+// flow has shown its first screen (without a start flow: until the catalogs are loaded), and again
+// while a project or baked plan is built; never longer than `timeout` seconds at a time.
+// BottomProgressLoadingPanel: the bottom panel with the progress of one named download.
+// Lifecycle (StartLoadingScreen): OnEnable (schedules the timed hide), OnStart (shows the view and
+// subscribes its hide), OnDestroy (drops the subscription).
+
+#include <string>
+
+#include "core/base/Singleton.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace DuduverudIzeriv {
+
+class IStartFlow;
+class ShowHideAnimation;
+
+class StartLoadingScreen : public Singleton<StartLoadingScreen> {
+ public:
+  engine::Handle<engine::SceneObject> view;
+  // The loading view's background (optional): its opacity and whether it takes the pointer.
+  engine::Handle<engine::ui::Image> loadingViewBackground;
+  float timeout = 10;
+  bool notHideOnLoad = false;
+  // The start flow; the one handed as IStartFlow when not set.
+  IStartFlow* startController = nullptr;
+
+  void Show();
+  void Hide();
+  void ShowLoadingView(float alpha, bool blockRaycast);
+  bool IsShown() const { return view.Exists() && view->ActiveSelf(); }
+
+ protected:
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Task TimedHide(float seconds);
+  engine::TaskHandle timedHide_;
+  engine::Subscription started_;
+};
+
+class BottomProgressLoadingPanel : public Singleton<BottomProgressLoadingPanel> {
+ public:
+  engine::Handle<engine::ui::Slider> progressBar;
+  engine::Handle<engine::ui::Text> progressText;
+  engine::Handle<engine::ui::Text> title;
+  engine::Handle<ShowHideAnimation> showHideAnimation;
+
+  // Slides in when hidden; slider, "<progress × 100>%" and "Загружаем <item>"; slides out at 1.
+  void SetLoadingProgress(const std::string& itemName, float progress);
+  void Show();
+  void Hide();
+  bool IsShown() const;
+  // The percent text: whole numbers without decimals, else one decimal with a point.
+  static std::string PercentText(float progress);
+};
+
+}  // namespace DuduverudIzeriv
