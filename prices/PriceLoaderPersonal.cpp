@@ -257,7 +257,10 @@ engine::Task PriceLoaderController::UpdatePricesFromPersonalPricesTask(bool show
   if (showLoader) ShowLoader();
   ExelManager* manager = exelManager.Get();
   ExelCatalog* catalog = manager ? manager->CurrentExelCatalog() : nullptr;
-  if (!catalog) co_return;
+  if (!catalog) {
+    if (showLoader) HideLoader();
+    co_return;
+  }
   priceLoaded = false;
   const bool loggedIn = LoggedIn();
   // Names first: the walk waits on requests, and the catalog may change meanwhile.

@@ -247,6 +247,30 @@ TEST_F(PriceLoaderTest, TheFirstListAppliesEachTagOnceAndAnUnchangedListHasNoUpd
   EXPECT_EQ(Count(std::string("/api/v2//personal_prices/get/") + kDemo + "/RouterA"), 1);
 }
 
+TEST_F(PriceLoaderTest, TheWalkOverTheRoutersStopsAtTheFirstAppliedPersonalPrice) {
+  LogIn("tok");
+  Reply("/api/v2//personal_prices/get/Демо/RouterA", Price("RouterA", 0, 1, ""));
+  Reply("/api/v2//personal_prices/get/Демо/RouterB", Price("RouterB", 1, 1, Envelope("RouterB", "шкаф", 70)));
+  Reply("/api/v2//personal_prices/get/Демо/RouterC", Price("RouterC", 1, 1, Envelope("RouterC", "шкаф", 80)));
+  prices->UpdatePricesFromPersonalPrices();
+  ASSERT_TRUE(Until([&] { return prices->priceLoaded && !SmallLoader::IsShowen(); }));
+  Frames(10);
+  EXPECT_EQ(Count(std::string("/api/v2//personal_prices/get/") + kDemo + "/RouterA"), 1);
+  EXPECT_EQ(Count(std::string("/api/v2//personal_prices/get/") + kDemo + "/RouterB"), 1);
+  EXPECT_EQ(Count(std::string("/api/v2//personal_prices/get/") + kDemo + "/RouterC"), 0);
+  EXPECT_FLOAT_EQ(PriceOf("RouterB", "шкаф"), 70);
+  EXPECT_EQ(prices->personalPriceRouters.routers, (std::vector<std::string>{"RouterB"}));
+}
+
+TEST_F(PriceLoaderTest, WithoutALoginTheWalkAsksTheDevicesPrices) {
+  engine::Settings::SetString("deviceUid", "dev-3");
+  Reply("/api/v2/personal_prices/by_device/get/", Price("RouterA", 1, 1, Envelope("RouterA", "шкаф", 9)));
+  prices->UpdatePricesFromPersonalPrices();
+  ASSERT_TRUE(Until([&] { return prices->priceLoaded; }));
+  EXPECT_EQ(Seen_().back().target, std::string("/api/v2/personal_prices/by_device/get/dev-3/") + kDemo + "/RouterA");
+  EXPECT_FALSE(Seen_().back().hasAuthorization);
+}
+
 TEST_F(PriceLoaderTest, WithoutALoginTheTwoButtonAlertLeadsToTheDeviceBoundList) {
   engine::Settings::SetString("deviceUid", "dev-9");
   Reply("/api/v2/personal_prices/by_device/get/list/", "[]");
