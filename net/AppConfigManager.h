@@ -20,6 +20,8 @@ class AppConfigManager : public Singleton<AppConfigManager> {
   }
   // A configuration was applied and it asks to start in 3D.
   static bool IsStartIn3dMode() { return currentAppConfig_ && currentAppConfig_->start3dScreen; }
+  // A configuration was applied and its users have role prices.
+  static bool HasCompanyRolePrice() { return currentAppConfig_ && currentAppConfig_->haveRolePrice; }
   static void ForgetAppConfig() { currentAppConfig_.reset(); }
 
  private:

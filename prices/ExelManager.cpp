@@ -438,6 +438,7 @@ void ExelManager::SetRouterMarkup(const std::string& markup) {
       if (!calculator) throw std::runtime_error("the router " + entry.RouterName() + " has no calculator");
       calculator->SetMarkup(m);
       entry.markup = m;
+      if (IFurniturePricesView* view = FurniturePricesView()) view->UpdateMarkup(m);
       engine::Settings::SetInt(entry.RouterName() + "Markup", m);
     }
     RefreshRoomPrices();

@@ -1,5 +1,7 @@
 #pragma once
-// OrderPanel: the order panel and its price buttons.
+// OrderPanel: the order panel and its price buttons: loading a price file, updating prices from
+// JSON, updating from the personal account, the price list view, uploading the user's own price
+// file and the role price. CreateOrderPanel builds it (hidden) with its "Цены" button.
 
 #include <string>
 
@@ -12,6 +14,9 @@ namespace DuduverudIzeriv {
 class OrderPanel : public engine::Component {
  public:
   engine::Handle<engine::SceneObject> downloadPriceTemplatesButton;
+  // The buttons that load prices from the cloud, and the group of update buttons.
+  engine::Handle<engine::SceneObject> downloadPriceButton;
+  engine::Handle<engine::SceneObject> updatePanel;
 
   // Marks the price buttons initialised and hides the download button; the argument is not looked at.
   void SetActiveDownloadPriceTemplates(bool /*active*/) {
@@ -19,6 +24,12 @@ class OrderPanel : public engine::Component {
     if (downloadPriceTemplatesButton.Exists()) downloadPriceTemplatesButton->SetActive(false);
   }
   bool PriceButtonsInitialized() const { return priceButtonsInitialized_; }
+  void SetActiveDownloadPrice(bool active) {
+    if (downloadPriceButton.Exists()) downloadPriceButton->SetActive(active);
+  }
+  void SetActiveUpdatePanel(bool active) {
+    if (updatePanel.Exists()) updatePanel->SetActive(active);
+  }
 
   // The estimate-export button shows when a factory exporter exists for the loaded catalogs.
   engine::Handle<engine::SceneObject> excelButton;
@@ -31,11 +42,25 @@ class OrderPanel : public engine::Component {
   // The estimate's total with its currency, as the estimate footer shows it.
   void SetPrice(const std::string& price) { price_ = price; }
   const std::string& Price() const { return price_; }
+  // The price buttons' actions.
+  void OnLoadPriceFile();
+  void OnUpdatePriceFromJson();
+  void OnUpdatePricesFromPersonalPrice();
+  void OnShowPricesView();
+  void OnUploadPrice();
+  void OnDownloadRolePrice();
+  void Show() { GetSceneObject().SetActive(true); }
+  void Hide() { GetSceneObject().SetActive(false); }
+  bool IsShown() const { return GetSceneObject().ActiveInHierarchy(); }
 
  private:
   std::string price_;
   bool priceButtonsInitialized_ = false;
   bool excelExport_ = false;
 };
+
+// The order panel with its price buttons under `canvas` (hidden), and the top-left "Цены" button
+// that shows and hides it.
+OrderPanel& CreateOrderPanel(engine::SceneObject& canvas);
 
 }  // namespace DuduverudIzeriv

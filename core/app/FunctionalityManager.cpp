@@ -34,6 +34,7 @@ void FunctionalityManager::OnCreate() {
   MonoSingleton<FunctionalityManager>::OnCreate();
   engine::Handle<FunctionalityManager> self(this);
   Provider<IFunctionalitySettings>::Set([self]() -> IFunctionalitySettings* { return self.Get(); });
+  Provider<IPriceFunctionality>::Set([self]() -> IPriceFunctionality* { return self.Get(); });
 }
 
 void FunctionalityManager::OnStart() {
@@ -46,6 +47,7 @@ void FunctionalityManager::OnDestroy() {
   if (CatalogLoader* loader = CatalogLoader::Instance())
     loader->OnLoaded.Remove({this, &FunctionalityManager::InitFunctionalityConfig});
   if (Provider<IFunctionalitySettings>::Get() == this) Provider<IFunctionalitySettings>::Set({});
+  if (Provider<IPriceFunctionality>::Get() == this) Provider<IPriceFunctionality>::Set({});
 }
 
 void FunctionalityManager::SetConfig(const FunctionalityConfig& functionalityConfig) {

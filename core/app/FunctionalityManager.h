@@ -7,6 +7,7 @@
 #include "content/IContentReceivers.h"
 #include "core/base/MonoSingleton.h"
 #include "engine/scene/Handle.h"
+#include "prices/IPriceFunctionality.h"
 
 namespace DuduverudIzeriv {
 
@@ -22,8 +23,15 @@ class UpdateNotifyView;
 class OrderPanel;
 class QuickButtonsPanel;
 
-class FunctionalityManager : public MonoSingleton<FunctionalityManager>, public IFunctionalitySettings {
+class FunctionalityManager : public MonoSingleton<FunctionalityManager>,
+                             public IFunctionalitySettings,
+                             public IPriceFunctionality {
  public:
+  // The price loader's view of the three price flags.
+  bool CanDownloadPersonPriceFlag() const override { return canDownloadPersonPrice_; }
+  bool CanUpdateePersonalPricFromJsonFlag() const override { return canUpdateePersonalPricFromJson_; }
+  bool DefaultRetailPriceFlag() const override { return defaultRetailPrice_; }
+
   /* FLAGS, all false until the first Init() */
   static bool SmartHome() { return smartHome_; }
   static bool ServerRenderer() { return serverRenderer_; }

@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "core/app/DeviceUID.h"
+#include "net/DeviceUID.h"
 #include "core/app/EnvironmentManager.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/GlobalEventsDispatcher.h"

@@ -34,7 +34,7 @@ TEST_F(FrameServices, PriceRouterIsMadeOnceWithItsTimeoutAndPriceClient) {
   ASSERT_NE(router, nullptr);
   EXPECT_EQ(router->GetSceneObject().GetName(), "ApiPriceConvertingController");
   EXPECT_FLOAT_EQ(router->m_requestPricesTimeout, 10.0f);
-  EXPECT_EQ(router->apiPriceNetController.Get(), prices);
+  EXPECT_EQ(ApiPriceConvertingController::PriceSource(), static_cast<IPriceInfoSource*>(prices));
   switcher->CreatePriceRouter();
   EXPECT_EQ(world.FindObjectsOfType<ApiPriceConvertingController>().size(), 1u);
 }

@@ -1,4 +1,4 @@
-#include "core/app/DeviceUID.h"
+#include "net/DeviceUID.h"
 
 #include <array>
 #include <cstdint>

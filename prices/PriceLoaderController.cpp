@@ -1,0 +1,449 @@
+#include "prices/PriceLoaderController.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
+#include "content/CatalogLoader.h"
+#include "core/base/Provider.h"
+#include "core/base/UtilsFiles.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "net/ApiPriceController.h"
+#include "net/AppConfigManager.h"
+#include "net/AuthorizationController.h"
+#include "net/UserDataController.h"
+#include "prices/ApiPriceNetController.h"
+#include "prices/ExelManager.h"
+#include "prices/IPriceFunctionality.h"
+#include "prices/PriceLoaderMessages.h"
+#include "prices/PriceLoaderView.h"
+
+namespace DuduverudIzeriv {
+
+using namespace price_messages;
+
+namespace {
+
+bool CanDownloadPersonPrice() {
+  const IPriceFunctionality* f = Provider<IPriceFunctionality>::Get();
+  return f && f->CanDownloadPersonPriceFlag();
+}
+bool CanUpdateePersonalPricFromJson() {
+  const IPriceFunctionality* f = Provider<IPriceFunctionality>::Get();
+  return f && f->CanUpdateePersonalPricFromJsonFlag();
+}
+bool DefaultRetailPrice() {
+  const IPriceFunctionality* f = Provider<IPriceFunctionality>::Get();
+  return f && f->DefaultRetailPriceFlag();
+}
+
+}  // namespace
+
+/* PersonalPriceRouters */
+
+void PersonalPriceRouters::AddRouter(const std::string& router) {
+  if (!ContainsRouter(router)) routers.push_back(router);
+}
+bool PersonalPriceRouters::ContainsRouter(const std::string& router) const {
+  return std::find(routers.begin(), routers.end(), router) != routers.end();
+}
+void PersonalPriceRouters::RemoveRouter(const std::string& router) {
+  const auto it = std::find(routers.begin(), routers.end(), router);
+  if (it != routers.end()) routers.erase(it);
+}
+
+/* LIFECYCLE */
+
+void PriceLoaderController::OnCreate() {
+  MonoSingleton<PriceLoaderController>::OnCreate();
+  engine::Handle<PriceLoaderController> self(this);
+  ExelManager* manager = ExelManager::Instance();
+  if (!manager) return;
+  manager->autoUpdatePricesFromPersonalPrice = [self](ExelCatalog::ExelRouter& router) {
+    if (self.Exists()) self->AutoUpdatePricesFromPersonalPrice(router);
+  };
+  manager->resetChachedPrice = [self] {
+    if (self.Exists()) self->ResetChachedPrice();
+  };
+  manager->uploadPersonalJsonPrice = [self](const std::string& text, const std::string& router,
+                                            const std::string& company) {
+    if (self.Exists()) self->UploadPersonalJsonPrice(text, router, company);
+  };
+  manager->uploadPersonalExcelPrice = [self](const std::string& base64, const std::string& router,
+                                             const std::string& company, const std::string& fileName) {
+    if (self.Exists()) self->UploadPersonalExсelPrice(base64, router, company, fileName);
+  };
+  manager->hasCompanyRolePrice = [] { return AppConfigManager::HasCompanyRolePrice(); };
+  manager->updateRolePriceFromAdminApi = [self](std::function<void(bool)> onHasUpdate) {
+    if (self.Exists()) self->UpdateRolePriceFromAdminApi(std::move(onHasUpdate));
+  };
+}
+
+void PriceLoaderController::OnStart() {
+  if (!apiPriceController.Exists()) apiPriceController = ApiPriceController::Instance();
+  if (!apiPriceNetController.Exists()) apiPriceNetController = ApiPriceNetController::Instance();
+  if (!exelManager.Exists()) exelManager = ExelManager::Instance();
+  if (!catalogLoader.Exists()) catalogLoader = CatalogLoader::Instance();
+  LoadPersonalPriceRoutersFromPlayerPrefs();
+  if (ExelManager* manager = exelManager.Get(); manager && !subscribed_) {
+    manager->onCatalogsPriceInited.Add({this, &PriceLoaderController::UpdateRetailPrice});
+    subscribed_ = true;
+  }
+}
+
+void PriceLoaderController::OnDestroy() {
+  if (ExelManager* manager = exelManager.Get(); manager && subscribed_)
+    manager->onCatalogsPriceInited.Remove({this, &PriceLoaderController::UpdateRetailPrice});
+  subscribed_ = false;
+  if (Instance() == this) ClearInstance();
+}
+
+std::string PriceLoaderController::CompanyName() const {
+  if (const CatalogLoader* loader = catalogLoader.Get()) return loader->CompanyName();
+  const CatalogLoader* loader = CatalogLoader::Instance();
+  return loader ? loader->CompanyName() : std::string();
+}
+
+ApiPriceNetController* PriceLoaderController::Api() {
+  if (!apiPriceNetController.Exists()) apiPriceNetController = ApiPriceNetController::Instance();
+  ApiPriceNetController* api = apiPriceNetController.Get();
+  if (!api) engine::Log::Error("[PriceLoaderController] No price API client in the scene");
+  return api;
+}
+
+void PriceLoaderController::UpdateRetailPrice() {
+  if (DefaultRetailPrice() && !personalPriceRouters.HaveRouters()) LoadRetailPriceInfoWithJsonFromAdminApi();
+}
+
+/* THE DIALOG */
+
+void PriceLoaderController::LoadPriceFile() {
+  if (!CanDownloadPersonPrice()) {
+    DownloadOrdynaryPrice();
+    return;
+  }
+  PriceLoaderView* view = priceLoaderView.Get();
+  if (!view) return;
+  engine::Handle<PriceLoaderController> self(this);
+  view->SetCallbacks(
+      [self](const std::string& key) {
+        if (self.Exists()) self->DownloadPrice(key);
+      },
+      [self] {
+        if (self.Exists()) self->DownloadOrdynaryPrice();
+      },
+      [self] {
+        if (self.Exists()) self->DownloadExportPrice();
+      },
+      [self] {
+        if (self.Exists()) self->UpdatePricesFromPersonalPrice();
+      });
+  view->Show();
+  view->SetLoadPriceText();
+}
+
+void PriceLoaderController::UpdatePriceFromJson() {
+  if (!CanUpdateePersonalPricFromJson()) {
+    UpdateDefaultPriceFromJson();
+    return;
+  }
+  PriceLoaderView* view = priceLoaderView.Get();
+  if (!view) return;
+  engine::Handle<PriceLoaderController> self(this);
+  view->SetCallbacks(
+      [self](const std::string& key) {
+        if (self.Exists()) self->UpdatePriceFromJson(key);
+      },
+      [self] {
+        if (self.Exists()) self->UpdateDefaultPriceFromJson();
+      },
+      {},
+      [self] {
+        if (self.Exists()) self->UpdatePricesFromPersonalPrice();
+      });
+  view->Show();
+  view->SetUpdateJsonText();
+}
+
+/* API OR LEGACY */
+
+void PriceLoaderController::DownloadPrice(const std::string& key) {
+  if (useAdminApi)
+    DownloadPriceFromAdminApi(key);
+  else
+    DownloadPriceFromOldServer(key);
+}
+
+void PriceLoaderController::DownloadOrdynaryPrice() {
+  if (useAdminApi) {
+    DownloadRetailPriceInfoFromAdminApi();
+    return;
+  }
+  if (ExelManager* manager = exelManager.Get()) manager->LoadPriceTemplatesFromServer();
+  if (PriceLoaderView* view = priceLoaderView.Get()) view->Hide();
+}
+
+void PriceLoaderController::DownloadExportPrice() {
+  if (useAdminApi) {
+    engine::Log::Info("Download export price from admin api");
+    LoadTemplatePriceInfoWithJsonByAdminApi();
+    return;
+  }
+  if (ExelManager* manager = exelManager.Get()) manager->LoadExportTemplates();
+}
+
+void PriceLoaderController::UpdateDefaultPriceFromJson() {
+  if (useAdminApi) {
+    LoadRetailPriceInfoWithJsonFromAdminApi();
+    return;
+  }
+  if (ExelManager* manager = exelManager.Get()) manager->StartTask(manager->LoadPriceFromServer());
+}
+
+void PriceLoaderController::UpdatePriceFromJson(const std::string& key) {
+  if (useAdminApi)
+    UpdateKeyPriceByJsonFromAdminApi(key);
+  else
+    UpdateJsonPriceByKeyFromOldServer(key);
+}
+
+/* PRICE API FLOWS */
+
+namespace {
+
+// The shared start of the three Excel flows: loader, request, the file chain or the error toast.
+void StartExcelFlow(PriceLoaderController& loader, PriceType type, const std::string& key, const char* errorToast) {
+  ApiPriceNetController* api = ApiPriceNetController::Instance();
+  if (!api) return;
+  ShowLoader();
+  engine::Handle<PriceLoaderController> self(&loader);
+  const std::string toast = errorToast;
+  loader.StartTask(api->LoadPriceInfo(
+      loader.CompanyName(), ContentFormat::EXCEL, type, key,
+      [self](const PriceResponse& price) {
+        if (self.Exists()) self->OnSuccessDownloadPriceInfoWithFile(price);
+      },
+      [toast](const std::string&) {
+        HideLoader();
+        Toast(toast);
+      }));
+}
+
+}  // namespace
+
+void PriceLoaderController::DownloadPriceFromAdminApi(const std::string& key) {
+  StartExcelFlow(*this, PriceType::KEY_PRICE, key, "Ошибка! Проверьте ключ");
+}
+
+void PriceLoaderController::DownloadRetailPriceInfoFromAdminApi() {
+  StartExcelFlow(*this, PriceType::RETAIL, "", "Ошибка");
+}
+
+void PriceLoaderController::LoadTemplatePriceInfoWithJsonByAdminApi() {
+  StartExcelFlow(*this, PriceType::TEMPLATE, "", "Ошибка");
+}
+
+void PriceLoaderController::UpdateKeyPriceByJsonFromAdminApi(const std::string& priceKey) {
+  ApiPriceNetController* api = Api();
+  if (!api) return;
+  engine::Handle<PriceLoaderController> self(this);
+  StartTask(api->LoadPriceInfo(
+      CompanyName(), ContentFormat::JSON, PriceType::KEY_PRICE, priceKey,
+      [self](const PriceResponse& price) {
+        if (!self.Exists()) return;
+        Toast(self->UpdateCurrentPriceByJson(price) ? "Цены обновлены" : "Ошибка! Не удалось обновить цены");
+      },
+      [](const std::string&) { Toast("Ошибка! Проверьте ключ"); }));
+}
+
+void PriceLoaderController::UpdatePersonalPriceByJsonFromAdminApi() {
+  ApiPriceNetController* api = Api();
+  if (!api) return;
+  engine::Handle<PriceLoaderController> self(this);
+  StartTask(api->LoadPriceInfo(
+      CompanyName(), ContentFormat::JSON, PriceType::PERSONAL, "",
+      [self](const PriceResponse& price) {
+        if (self.Exists() && self->UpdateCurrentPriceByJson(price)) Toast("Цены обновлены");
+      },
+      [](const std::string&) { Toast("Ошибка! Проверьте ключ"); }));
+}
+
+void PriceLoaderController::LoadRetailPriceInfoWithJsonFromAdminApi() {
+  ApiPriceNetController* api = Api();
+  if (!api) return;
+  Toast("Идет загрузка цен");
+  engine::Handle<PriceLoaderController> self(this);
+  StartTask(api->LoadPriceInfo(
+      CompanyName(), ContentFormat::JSON, PriceType::RETAIL, "",
+      [self](const PriceResponse& price) {
+        if (!self.Exists()) return;
+        const bool applied = self->UpdateCurrentPriceByJson(price);
+        engine::Log::Info(std::string("LoadRetailPriceInfoWithJsonFromAdminApi result ") + (applied ? "True" : "False"));
+        if (applied) Toast("Цены обновлены");
+      },
+      [](const std::string&) { Toast("Ошибка загрузки цен"); }));
+}
+
+engine::Task PriceLoaderController::LoadRetailPriceInfoWithJsonFromAdminApiTask() {
+  ApiPriceNetController* api = Api();
+  if (!api) co_return;
+  engine::Handle<PriceLoaderController> self(this);
+  co_await api->LoadPriceInfo(
+      CompanyName(), ContentFormat::JSON, PriceType::RETAIL, "",
+      [self](const PriceResponse& price) {
+        if (!self.Exists()) return;
+        const bool applied = self->UpdateCurrentPriceByJson(price);
+        engine::Log::Info(std::string("LoadRetailPriceInfoWithJsonFromAdminApi result ") + (applied ? "True" : "False"));
+      },
+      [](const std::string& error) { engine::Log::Error("Ошибка загрузки цен " + error); });
+}
+
+bool PriceLoaderController::UpdateCurrentPriceByJson(const PriceResponse& priceResponse) {
+  if (priceResponse.json.empty()) return false;
+  ExelManager* manager = exelManager.Exists() ? exelManager.Get() : ExelManager::Instance();
+  return manager && manager->ApplyJsonPriceForRouter(priceResponse.routerName, priceResponse.json);
+}
+
+/* THE EXCEL FILE CHAIN */
+
+void PriceLoaderController::OnSuccessDownloadPriceInfoWithFile(const PriceResponse& priceResponse) {
+  ApiPriceNetController* api = Api();
+  if (!api) {
+    HideLoader();
+    return;
+  }
+  engine::Handle<PriceLoaderController> self(this);
+  StartTask(api->LoadPriceFile(
+      priceResponse,
+      [self](const PriceResponse& price, const std::vector<std::uint8_t>& data) {
+        if (self.Exists()) self->OnSuccessDownloadExcelPrice(price, data);
+      },
+      [](const std::string&) {
+        HideLoader();
+        Toast("Ошибка");
+      }));
+}
+
+void PriceLoaderController::OnSuccessDownloadExcelPrice(const PriceResponse& priceResponse,
+                                                        const std::vector<std::uint8_t>& data) {
+  HideLoader();
+  TakeInExcelPrice(priceResponse, data);
+}
+
+void PriceLoaderController::TakeInExcelPrice(const PriceResponse& priceResponse, const std::vector<std::uint8_t>& data) {
+  const std::string path = SaveExcelPriceFileToLocal(data, priceResponse.routerName, "*." + priceResponse.format);
+  const PriceLoaderView* view = priceLoaderView.Get();
+  if (view && view->UpdateAfterLoadStatus() && !path.empty())
+    if (ExelManager* manager = exelManager.Get()) manager->ApplyExcelPriceForRouter(priceResponse.routerName, path);
+  StoreRolePrice(priceResponse);
+}
+
+std::string PriceLoaderController::SaveExcelPriceFileToLocal(const std::vector<std::uint8_t>& data,
+                                                             const std::string& name, const std::string& pattern) {
+  std::string path;
+  if (saveFileDialog)
+    path = saveFileDialog(name, pattern);
+  else if (!UtilsFiles::OpenFileDialog(name, pattern, true, path))
+    path.clear();
+  if (path.empty()) return {};
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  out.close();
+  if (!out) {
+    engine::Log::Error("[PriceLoaderController] The price file cannot be written to " + path);
+    Toast("Ошибка");
+    return {};
+  }
+  return path;
+}
+
+void PriceLoaderController::StoreRolePrice(const PriceResponse& priceResponse) {
+  engine::Settings::SetString(kRolePriceKey + CompanyName(), engine::JsonUtility::ToJson(priceResponse));
+}
+
+std::optional<PriceResponse> PriceLoaderController::StoredRolePrice() const {
+  const std::string key = kRolePriceKey + CompanyName();
+  if (!engine::Settings::HasKey(key)) return std::nullopt;
+  const std::string text = engine::Settings::GetString(key);
+  if (text.empty()) return std::nullopt;
+  try {
+    return engine::JsonUtility::FromJson<PriceResponse>(text);
+  } catch (const std::exception& e) {
+    engine::Log::Error("[PriceLoaderController] The stored role price cannot be read: " + std::string(e.what()));
+    return std::nullopt;
+  }
+}
+
+/* ROLE PRICE */
+
+void PriceLoaderController::UpdateRolePriceFromAdminApi(std::function<void(bool)> callback) {
+  if (!UserDataController::IsAuthorized()) return;
+  ApiPriceNetController* api = Api();
+  if (!api) return;
+  onHaveUpdateRolePrice = std::move(callback);
+  ShowLoader();
+  engine::Handle<PriceLoaderController> self(this);
+  StartTask(api->LoadRolePriceInfo(
+      CompanyName(), ContentFormat::EXCEL,
+      [self](const PriceResponse& price) {
+        if (self.Exists()) self->OnSuccessUpdateRolePriceInfoWithFile(price);
+      },
+      [self](const std::string&) {
+        HideLoader();
+        Toast("Ошибка получения данных о ценах!");
+        if (self.Exists() && self->onHaveUpdateRolePrice) self->onHaveUpdateRolePrice(false);
+      }));
+}
+
+void PriceLoaderController::OnSuccessUpdateRolePriceInfoWithFile(const PriceResponse& priceResponse) {
+  const std::optional<PriceResponse> stored = StoredRolePrice();
+  engine::Log::Info("[PriceLoaderController] Stored role price: " +
+                    (stored ? engine::JsonUtility::ToJson(*stored) : std::string("none")));
+  const bool haveUpdate = stored && stored->updatedTime < priceResponse.updatedTime &&
+                          stored->routerName == priceResponse.routerName;
+  currentCompanyRolePriceResponse = priceResponse;
+  // No download follows a check without an update: the loader is not left spinning.
+  if (!haveUpdate) HideLoader();
+  if (onHaveUpdateRolePrice) onHaveUpdateRolePrice(haveUpdate);
+}
+
+void PriceLoaderController::DownloadCompanyRolePriceFile() {
+  if (!UserDataController::IsAuthorized()) {
+    Ask("Необходимо авторизоваться для того, чтобы получить цены из личного кабинета. Авторизоваться сейчас?",
+        "Необходима авторизация", "Авторизация", [] { AuthorizationController::ShowAAuthorization(); }, "Нет", {});
+    return;
+  }
+  if (currentCompanyRolePriceResponse) {
+    DownloadPriceFile(*currentCompanyRolePriceResponse);
+    return;
+  }
+  engine::Handle<PriceLoaderController> self(this);
+  UpdateRolePriceFromAdminApi([self](bool) {
+    if (self.Exists() && self->currentCompanyRolePriceResponse)
+      self->DownloadPriceFile(*self->currentCompanyRolePriceResponse);
+  });
+}
+
+void PriceLoaderController::DownloadPriceFile(const PriceResponse& priceResponse) {
+  ApiPriceNetController* api = Api();
+  if (!api) return;
+  ShowLoader();
+  engine::Handle<PriceLoaderController> self(this);
+  StartTask(api->LoadPriceFile(
+      priceResponse,
+      [self](const PriceResponse& price, const std::vector<std::uint8_t>& data) {
+        HideLoader();
+        if (!self.Exists()) return;
+        self->TakeInExcelPrice(price, data);
+        self->currentCompanyRolePriceResponse.reset();
+      },
+      [](const std::string&) {
+        HideLoader();
+        Toast("Ошибка скачивания файла с ценами");
+      }));
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,213 @@
+// The price windows: the loading dialog's two modes and its callbacks (replaced, never piled up),
+// the price editor's exit callback (once), and the price list view: table titles, header and
+// rows, the factory chooser, markup rewrites and the search buttons.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Settings.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "prices/FurniturePricesView.h"
+#include "prices/PriceLoaderView.h"
+#include "tests/support/LogCapture.h"
+#include "ui/toolkit/tables/TableManager.h"
+
+namespace DuduverudIzeriv {
+namespace {
+
+class PriceWindowsTest : public ::testing::Test {
+ protected:
+  PriceWindowsTest() {
+    engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+    canvas = &engine::ui::CreateUIObject("PricesCanvas", nullptr);
+    canvas->AddComponent<engine::ui::Canvas>();
+  }
+  ~PriceWindowsTest() override { engine::Settings::SetStore(engine::SettingsStore::OpenInMemory()); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Step(1.0f / 60.0f);
+  }
+  template <class T>
+  T* Find() {
+    return world.FindObjectOfType<T>(true);
+  }
+
+  engine::World world;
+  testing_support::LogCapture log;
+  engine::SceneObject* canvas = nullptr;
+};
+
+TEST_F(PriceWindowsTest, TheDialogRunsOnlyItsLatestCallbacksAndHidesTheExportButtonForJson) {
+  CreatePriceWindows(*canvas);
+  PriceLoaderView* view = Find<PriceLoaderView>();
+  ASSERT_NE(view, nullptr);
+  std::vector<std::string> ran;
+  for (int i = 0; i < 3; ++i)
+    view->SetCallbacks([&](const std::string& key) { ran.push_back("key " + key); }, [&] { ran.push_back("ordinary"); },
+                       [&] { ran.push_back("export"); }, [&] { ran.push_back("account"); });
+  view->Show();
+  view->SetLoadPriceText();
+  EXPECT_TRUE(view->downloadExportTemplate->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(view->updateAfterLoad->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(view->title->GetText(), view->loadFileText.titleText);
+  view->priceKey->SetText("A-1");
+  view->OnDownloadPersonalPrice();
+  view->downloadExportTemplate->onClick.Invoke();
+  view->OnDowloadOrdynaryPrice();
+  view->OnDownloadPriceFromPersonalAccount();
+  EXPECT_EQ(ran, (std::vector<std::string>{"key A-1", "export", "ordinary", "account"}));
+
+  ran.clear();
+  view->SetCallbacks([&](const std::string&) { ran.push_back("json key"); }, {}, {}, {});
+  view->SetUpdateJsonText();
+  EXPECT_FALSE(view->downloadExportTemplate->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(view->updateAfterLoad->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(view->title->GetText(), view->updateJsonText.titleText);
+  view->downloadExportTemplate->onClick.Invoke();
+  view->OnDowloadOrdynaryPrice();
+  view->OnDownloadPersonalPrice();
+  EXPECT_EQ(ran, (std::vector<std::string>{"json key"}));
+  EXPECT_FALSE(view->UpdateAfterLoadStatus());
+  view->updateAfterLoad->SetIsOn(true);
+  EXPECT_TRUE(view->UpdateAfterLoadStatus());
+  view->updateAfterLoad = engine::Handle<engine::ui::Toggle>();
+  EXPECT_FALSE(view->UpdateAfterLoadStatus()) << "without a toggle a downloaded file is never taken in";
+}
+
+TEST_F(PriceWindowsTest, ClosingThePriceEditorTwiceCallsItsExitOnce) {
+  CreatePriceWindows(*canvas);
+  PriceEditorForm* form = Find<PriceEditorForm>();
+  ASSERT_NE(form, nullptr);
+  std::vector<std::string> exits;
+  form->OnExit = [&](const std::string& text) { exits.push_back(text); };
+  form->GetSceneObject().SetActive(true);
+  form->price->SetText("450");
+  form->ClosePanel();
+  form->ClosePanel();
+  EXPECT_EQ(exits, (std::vector<std::string>{"450"}));
+  EXPECT_FALSE(form->GetSceneObject().ActiveSelf());
+}
+
+class PriceListViewTest : public PriceWindowsTest {
+ protected:
+  void SetUp() override {
+    view = &CreateFurniturePricesView(*canvas);
+    tables = view->tableManager.Get();
+  }
+  static ExelCatalog::ExelRouterPriceData Data(std::unordered_map<std::string, float> prices, int markup,
+                                               std::vector<std::string> factories) {
+    ExelCatalog::ExelRouterPriceData d;
+    d.pricesDictionary = std::move(prices);
+    d.markup = markup;
+    d.factories = std::move(factories);
+    d.priceWithMarkup = [](float price, float m) { return price + price * m / 100 + 1; };  // the router's own
+    return d;
+  }
+  std::vector<std::string> TableNames() const {
+    std::vector<std::string> names;
+    for (const auto& t : tables->_tableViews)
+      if (t.Exists()) names.push_back(t->GetSceneObject().GetName());
+    return names;
+  }
+  std::vector<std::string> Column(const char* cell) {
+    return tables->GetValuesFromCellsInTable(FurniturePricesView::kFirstTable, cell).value_or(std::vector<std::string>{});
+  }
+
+  FurniturePricesView* view = nullptr;
+  TableManager* tables = nullptr;
+};
+
+TEST_F(PriceListViewTest, TwoEntriesMakeTwoTitledTablesWithTheHeaderAndTheRoutersFinalPrices) {
+  std::vector<std::string> factories;
+  view->Init({Data({{"шкаф", 100}}, 10, {"Демо"}), Data({{"стол", 50}, {"стул", 20}}, 0, {"Вторая"})},
+             [&](const std::string& f) { factories.push_back(f); }, {});
+  // The next table comes when the user has scrolled to the bottom of the one shown.
+  for (int i = 0; i < 600 && TableNames().size() < 2; ++i) {
+    Frames(1);
+    if (engine::ui::Scrollbar* bar = tables->scroll.Get(); bar && i % 20 == 0) {
+      bar->SetValue(1);
+      bar->SetValue(0);
+    }
+  }
+  EXPECT_TRUE(view->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(tables->titleText->GetText(), "Список цен");
+  EXPECT_EQ(TableNames(), (std::vector<std::string>{"Цены 01", "Цены 11"}));
+  const TableRows rows = FurniturePricesView::InitPriceDescriptionsRows({{"шкаф", 100}}, 10,
+                                                                        [](float p, float m) { return p + p * m / 100 + 1; });
+  ASSERT_EQ(rows.size(), 2u);
+  std::vector<std::string> header;
+  for (const auto& c : rows[0]->tableCellDescriptions) header.push_back(c.text);
+  EXPECT_EQ(header, (std::vector<std::string>{"Наименование", "Цена", "Наценка", "Итоговая цена"}));
+  EXPECT_TRUE(rows[0]->tableCellDescriptions[1].name.empty());
+  const auto& cells = rows[1]->tableCellDescriptions;
+  EXPECT_EQ(cells[0].text, "шкаф");
+  EXPECT_EQ(cells[1].name, "Price");
+  EXPECT_EQ(cells[1].text, "100");
+  EXPECT_EQ(cells[2].name, "Markup");
+  EXPECT_EQ(cells[2].text, "10");
+  EXPECT_EQ(cells[3].name, "FinalPrice");
+  EXPECT_EQ(cells[3].text, "111");
+
+  FurniturePricesViewTitle* title = view->currentTitleItem.Get();
+  ASSERT_NE(title, nullptr);
+  engine::ui::Dropdown* dropdown = title->factoryDropdown.Get();
+  ASSERT_NE(dropdown, nullptr);
+  ASSERT_EQ(dropdown->options.size(), 3u);
+  EXPECT_EQ(dropdown->options[0].text, "Все фабрики");
+  EXPECT_EQ(dropdown->GetValue(), 0);
+  EXPECT_EQ(title->markupInputField->GetText(), "10");
+  dropdown->SetValue(1);
+  dropdown->SetValue(0);
+  EXPECT_EQ(factories, (std::vector<std::string>{"Демо", ""}));
+  SCOPED_TRACE("a new Init makes a new title row that keeps no old subscriptions");
+  view->Init({Data({{"шкаф", 100}}, 10, {"Демо"})}, [&](const std::string& f) { factories.push_back("new " + f); }, {});
+  Frames(5);
+  ASSERT_NE(view->currentTitleItem.Get(), title);
+  view->currentTitleItem->factoryDropdown->SetValue(1);
+  EXPECT_EQ(factories.back(), "new Демо");
+  EXPECT_EQ(TableNames(), (std::vector<std::string>{"Цены 01"}));
+}
+
+TEST_F(PriceListViewTest, AMarkupChangeRewritesMarkupsAndFinalPricesButNotTheHeader) {
+  view->Init({Data({{"шкаф", 100}, {"стол", 50}}, 0, {})}, {}, {});
+  Frames(10);
+  view->UpdateMarkup(20);
+  const std::vector<std::string> markups = Column("Markup"), finals = Column("FinalPrice");
+  ASSERT_EQ(markups.size(), 3u);
+  EXPECT_EQ(markups[0], "");
+  EXPECT_EQ(markups[1], "20");
+  EXPECT_EQ(markups[2], "20");
+  std::vector<std::string> sorted(finals.begin() + 1, finals.end());
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<std::string>{"120", "60"}));
+  EXPECT_EQ(tables->GetCellValueInCurrentRows(0, 3), "Итоговая цена");
+}
+
+TEST_F(PriceListViewTest, TypingSwapsTheSearchButtonAndAnEmptySearchSwapsItBack) {
+  view->Init({Data({{"шкаф", 100}}, 0, {})}, {}, {});
+  Frames(10);
+  FurniturePricesViewTitle* title = view->currentTitleItem.Get();
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->filterButton->ActiveSelf());
+  EXPECT_FALSE(title->resetFilterButton->ActiveSelf());
+  title->searchInputField->SetText("шк");
+  EXPECT_FALSE(title->filterButton->ActiveSelf());
+  EXPECT_TRUE(title->resetFilterButton->ActiveSelf());
+  title->OnEnterText("");
+  EXPECT_TRUE(title->filterButton->ActiveSelf());
+  title->searchInputField->SetText("шк");
+  title->OnResetFilter();
+  EXPECT_EQ(title->searchInputField->GetText(), "");
+  EXPECT_TRUE(title->filterButton->ActiveSelf());
+  view->Hide();
+  EXPECT_FALSE(view->GetSceneObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace DuduverudIzeriv
