@@ -147,8 +147,9 @@ bool RoomItem::WithinRect() const {
 
 void RoomItem::InitItemFromPool() {
   if (!pool || roomPoolItem.Exists()) return;
-  RoomItemPool* view = pool->Take(GetSceneObject().GetTransform());
+  RoomItemPool* view = pool->Borrow<RoomItemPool>();
   if (!view) return;
+  view->GetSceneObject().GetTransform().SetParent(&GetSceneObject().GetTransform(), false);
   roomPoolItem = view;
   auto* viewRect = engine::ui::RectTransform::Of(view->GetSceneObject());
   if (auto* own = engine::ui::RectTransform::Of(GetSceneObject()); own && viewRect) {
@@ -195,7 +196,7 @@ void RoomItem::DeleteItemPool(bool resetParent) {
   ReleaseTexture();
   view->onSelect = view->onDelete = view->onSaveToDisk = nullptr;
   roomPoolItem = {};
-  if (pool) pool->Return(view);
+  if (pool) pool->Return(&view->GetSceneObject());
 }
 
 void RoomItem::TestFillAttributes() {
@@ -228,7 +229,7 @@ void RoomItem::OnDestroy() {
   if (roomPoolItem.Exists() && pool) {
     RoomItemPool* view = roomPoolItem.Get();
     view->onSelect = view->onDelete = view->onSaveToDisk = nullptr;
-    pool->Return(view);
+    pool->Return(&view->GetSceneObject());
   }
   roomPoolItem = {};
 }

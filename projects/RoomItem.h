@@ -18,7 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "projects/ViewPool.h"
+#include "ui/toolkit/ViewPool.h"
 
 namespace DuduverudIzeriv {
 
@@ -43,7 +43,8 @@ class RoomItemPool : public engine::Component {
   std::function<void()> onDelete, onSaveToDisk, onSelect;
 };
 
-using RoomViewsPool = ViewPool<RoomItemPool>;
+// The list's views: copies of one RoomItemPool view, lent to the tiles on screen.
+using RoomViewsPool = ViewPool;
 
 class RoomItem : public engine::Component {
  public:
