@@ -125,8 +125,13 @@ std::optional<Model> ReadObjModel(const ZipArchive& zip, const std::string& objE
     if (m->Get(AI_MATKEY_OPACITY, opacity) == AI_SUCCESS) out.color[3] = std::clamp(opacity, 0.0f, 1.0f);
     aiString texture;
     if (m->GetTextureCount(aiTextureType_DIFFUSE) > 0 && m->GetTexture(aiTextureType_DIFFUSE, 0, &texture) == AI_SUCCESS &&
-        texture.length > 0)
-      out.texture = NormalizeEntry(folder + "/" + texture.C_Str());
+        texture.length > 0) {
+      // Names in MTL files may carry trailing blanks or tabs.
+      std::string name = texture.C_Str();
+      const auto first = name.find_first_not_of(" \t\r\n"), last = name.find_last_not_of(" \t\r\n");
+      name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+      if (!name.empty()) out.texture = NormalizeEntry(folder + "/" + name);
+    }
     model.materials.push_back(std::move(out));
   }
   if (model.materials.empty()) model.materials.push_back({"material", {0.8f, 0.8f, 0.8f, 1}, {}});

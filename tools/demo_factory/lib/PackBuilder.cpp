@@ -25,7 +25,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Raised whenever the output of an unchanged source would change: old stamps stop matching.
-constexpr const char* kBuilderVersion = "demo-factory 2";
+constexpr const char* kBuilderVersion = "demo-factory 3";
 constexpr const char* kMarker = ".demo-factory-pack";
 
 struct CatalogDef {
