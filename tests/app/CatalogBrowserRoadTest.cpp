@@ -47,7 +47,7 @@ CatalogItemBase* Entry(const CatalogMenuManager& menus, const std::string& name)
   return menus.mainCatalog.Exists() ? menus.mainCatalog->FindItem(name) : nullptr;
 }
 
-constexpr float kPanelRight = 330;  // the left panel's width
+constexpr float kPanelRight = 338;  // the left panel's width
 
 const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Столы","id":41,"subCatatlogs":[{"name":"Обеденные","id":42,
   "furnitures":[{"name":"Стол Лофт","id":43,"price":12500,"size":{"width":1.2,"height":0.75,"length":0.8}},

@@ -71,7 +71,8 @@ TEST(StartPass, EveryRunLoadsTheContentInOrderAndWithoutTheServerStillGoesOn) {
     // The side files, the bundles' version list and the usage statistics are not the pass's order.
     for (const auto& request : server.Requests())
       if (request.path.find("ScalePreserverConfig") == std::string::npos &&
-          request.path.find("/Bundles/") == std::string::npos && !request.path.starts_with("/api/statistics/"))
+          request.path.find("/Bundles/") == std::string::npos && !request.path.starts_with("/api/statistics/") &&
+          request.path.find("/Textures/Icons/") == std::string::npos)  // the catalog browser's icons
         paths.push_back(request.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"/CatalogsJson/ServerConfig.json", folder + "/MainConfig.json",
                                                folder + "/kitchens.json", folder + "/wardrobes.json"}));

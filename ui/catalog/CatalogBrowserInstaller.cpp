@@ -29,6 +29,8 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr float kPanelWidth = 330;
+constexpr float kPanelMargin = 8;
+constexpr float kTopBarHeight = 100;
 constexpr float kStripWidth = 75;
 constexpr float kTitleHeight = 40;
 
@@ -212,13 +214,15 @@ CatalogCategoryPanelItem& TabTemplate(SceneObject& templates) {
 CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   SceneObject& canvasObject = ui::CreateUIObject("CatalogCanvas", nullptr);
   auto* canvas = canvasObject.AddComponent<ui::Canvas>();
-  // Over the plan's and the textures' canvases, below the constructors' windows and the dialogs.
-  canvas->SetSortingOrder(4);
+  // Behind the other panels' canvases: the windows that open over the left side stay in front.
+  canvas->SetSortingOrder(-1);
   SceneObject& templates = ui::CreateUIObject("CatalogTemplates", &canvasObject.GetTransform());
   templates.SetActive(false);
 
-  // The left panel: the strip on its left edge, the list and the cards beside it.
-  SceneObject& left = Box("CatalogPanel", canvasObject, {0, 0}, {0, 1}, {0, 0}, {kPanelWidth, 0});
+  // The left panel, below the top bar's buttons and clear of the screen's edges: the strip on its
+  // left edge, the list and the cards beside it.
+  SceneObject& left = Box("CatalogPanel", canvasObject, {0, 0}, {0, 1}, {kPanelMargin, kPanelMargin},
+                          {kPanelMargin + kPanelWidth, -kTopBarHeight});
   Paint(left, engine::Color(0.95f, 0.95f, 0.96f, 1));
 
   SceneObject& stripObject = Box("CatalogCategoryPanel", left, {0, 0}, {0, 1}, {0, 0}, {kStripWidth, 0});

@@ -16,6 +16,13 @@ namespace DuduverudIzeriv {
 
 namespace {
 
+// An empty registry starts the catalog load, unless a load runs or one has ended already (with
+// nothing to show: loading again would only repeat its error for the user).
+void LoadCatalogsOnce() {
+  CatalogLoader* loader = CatalogLoader::Instance();
+  if (loader && !loader->CatalogLoaded && !loader->IsLoading()) loader->LoadCatalog();
+}
+
 std::vector<CatalogBase*> AsBases(const std::vector<Catalog*>& list) { return {list.begin(), list.end()}; }
 std::vector<CatalogBase*> AsBases(const std::vector<SubCatalog*>& list) { return {list.begin(), list.end()}; }
 
@@ -81,7 +88,7 @@ void CatalogMenuManager::ShowMainCatalog() {
   if (SubcatalogItemsPanel* panel = itemsPanel.Get()) panel->GetSceneObject().SetActive(false);
   FurnitureData* registry = FurnitureData::inst();
   if (!registry || registry->CatalogIsEmpty()) {
-    if (CatalogLoader* loader = CatalogLoader::Instance()) loader->LoadCatalog();
+    LoadCatalogsOnce();
     return;
   }
   ShowSortedCatalogs();
@@ -111,7 +118,7 @@ void CatalogMenuManager::ShowCatalogsFilteredByGroup(int groupId) {
   if (SubcatalogItemsPanel* panel = itemsPanel.Get()) panel->GetSceneObject().SetActive(false);
   FurnitureData* registry = FurnitureData::inst();
   if (!registry || registry->CatalogIsEmpty()) {
-    if (CatalogLoader* loader = CatalogLoader::Instance()) loader->LoadCatalog();
+    LoadCatalogsOnce();
     return;
   }
   const std::vector<int> groups{1, 2, 3};

@@ -276,6 +276,13 @@ class FurnitureData : public Singleton<FurnitureData> {
 
   std::vector<Furniture*> hash_;
   std::unordered_map<const Furniture*, std::size_t> hashPos_;  // position in hash_
+  // The lower-cased name and vendor code of each item of hash_, for Search; an entry whose
+  // source texts no longer match its item is made again.
+  struct SearchKey {
+    const Furniture* item = nullptr;
+    std::string name, vendorCode, lowerName, lowerVendorCode;
+  };
+  std::vector<SearchKey> searchKeys_;
   std::vector<FurnitureElement*> hashElements_;
   std::vector<AdditionalParts*> hashAdditionalParts_;
   std::unordered_set<const AdditionalParts*> hashAdditionalPartsSet_;

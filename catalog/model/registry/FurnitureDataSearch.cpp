@@ -41,11 +41,21 @@ std::optional<std::vector<Furniture*>> FurnitureData::Search(const std::string& 
   if (name.empty()) return std::nullopt;
   const std::string query = CatalogText::ToLower(name);
   std::vector<Furniture*> found;
-  for (Furniture* f : hash_) {
-    if (CatalogText::ToLower(f->name).find(query) != std::string::npos ||
-        (!f->vendorCode.empty() && f->vendorCode.find(query) != std::string::npos)) {
-      found.push_back(f);
+  searchKeys_.resize(hash_.size());
+  for (std::size_t i = 0; i < hash_.size(); ++i) {
+    Furniture* f = hash_[i];
+    SearchKey& key = searchKeys_[i];
+    if (key.item != f || key.name != f->name || key.vendorCode != f->vendorCode) {
+      key.item = f;
+      key.name = f->name;
+      key.vendorCode = f->vendorCode;
+      key.lowerName = CatalogText::ToLower(f->name);
+      // Vendor codes are compared lower-cased too, so a code stored in capitals is found.
+      key.lowerVendorCode = CatalogText::ToLower(f->vendorCode);
     }
+    if (key.lowerName.find(query) != std::string::npos ||
+        (!key.lowerVendorCode.empty() && key.lowerVendorCode.find(query) != std::string::npos))
+      found.push_back(f);
   }
   if (!found.empty()) return found;
   for (CupboardElements& container : cupboardElements) {

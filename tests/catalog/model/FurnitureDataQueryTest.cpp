@@ -140,14 +140,14 @@ TEST_F(Queries, WardrobeFillingMatchesContainersIgnoringCaseAndBlanks) {
   EXPECT_TRUE(made->loadFromJson);
 }
 
-TEST_F(Queries, SearchMatchesLowerCasedNamesThenWardrobeElements) {
+TEST_F(Queries, SearchMatchesLowerCasedNamesAndVendorCodesThenWardrobeElements) {
   struct Case {
     const char* query;
     std::vector<std::string> names;
   } cases[] = {
       {"КУХНЯ", {"Кухня Белла", "Кухня Вита"}},
-      {"kb-1", {}},        // vendor codes are not lower-cased
-      {"KB", {}},
+      {"kb-1", {"Кухня Белла"}},  // vendor codes are compared lower-cased too
+      {"KB", {"Кухня Белла"}},
       {"полка", {"Полка"}},  // no item matches: wardrobe elements
       {"датчик", {"Датчик", "Датчик"}},
   };
@@ -160,6 +160,12 @@ TEST_F(Queries, SearchMatchesLowerCasedNamesThenWardrobeElements) {
     EXPECT_EQ(names, c.names);
   }
   EXPECT_FALSE(data->Search(""));
+  // A renamed item is found by its new name.
+  data->catalogs[0].subCatatlogs[0].furnitures[0].name = "Стол Лофт";
+  auto renamed = data->Search("лофт");
+  ASSERT_TRUE(renamed);
+  ASSERT_EQ(renamed->size(), 1u);
+  EXPECT_EQ((*renamed)[0]->name, "Стол Лофт");
 }
 
 TEST_F(Queries, FactoryFilterHidesItemsAndEmptyContainersAndRaisesTheEvent) {
