@@ -22,6 +22,7 @@ void EstimateForm::OnEnable() {
     _inited = true;
     return;
   }
+  if (opening_) return;
   if (FurnitureTabShown())
     ShowEstimateFurnitures();
   else if (estimateRepairView.Exists() && estimateRepairView->ActiveSelf())
@@ -50,7 +51,11 @@ void EstimateForm::HideAdditionalParts() {
 }
 
 void EstimateForm::ShowEstimateFurnitures() {
-  if (!GetSceneObject().ActiveInHierarchy() || !IsShowen()) Show();
+  if (!GetSceneObject().ActiveInHierarchy() || !IsShowen()) {
+    opening_ = true;
+    Show();
+    opening_ = false;
+  }
   CloseRepair();
   HideSensors();
   HideConstructors();

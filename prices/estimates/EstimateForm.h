@@ -85,6 +85,7 @@ class EstimateForm : public PopupPanel, public IAdditionalPartsEstimateTab {
   void HideConstructors();
   void HideAdditionalParts();
   bool _inited = false;
+  bool opening_ = false;  // the furniture tab opens the window and fills itself afterwards
 };
 
 }  // namespace Plan

@@ -274,6 +274,14 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   ASSERT_NE(fittings, nullptr);
   EXPECT_EQ(TextOf(fittings->title), "Фурнитура");
   EXPECT_EQ(TextOf(fittings->items.back()->price), "300руб.");
+
+  SCOPED_TRACE("a deleted piece leaves the list and its total");
+  const std::string vaseName = second->roomObject->UniqueName();
+  RoomTestGUI::Instance()->DeleteRoomObject(second, true);
+  program.Frames(5);
+  EXPECT_EQ(list->FindItem(vaseName), nullptr);
+  EXPECT_EQ(list->itemsDesc.size(), 1u);
+  EXPECT_EQ(TextOf(list->totalPrice), "1500");
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "prices/AdditionalPartsCatalogManager.h"
+#include "prices/estimates/EstimateConfigUI.h"
 #include "prices/estimates/EstimateForm.h"
 #include "prices/estimates/EstimateFurnituresGroups.h"
 #include "prices/estimates/EstimateFurnituresView.h"
@@ -297,6 +299,34 @@ TEST_F(EstimateViewsTest, TheFirstEnablingRefreshesNoTabTheNextOnesRebuildTheOpe
   window.SetActive(true);
   EXPECT_TRUE(tab.ActiveSelf()) << "the open furniture tab is rebuilt";
   EXPECT_FALSE(repair.ActiveSelf());
+}
+
+TEST_F(EstimateViewsTest, IncludingAllObjectsRefillsAnOpenFurnitureTabAndOtherwiseOnlySetsTheSwitch) {
+  engine::SceneObject& window = ui::CreateUIObject("Window", &canvas->GetTransform());
+  auto* form = window.AddComponent<Plan::EstimateForm>();
+  form->panel = &window;
+  engine::SceneObject& tab = ui::CreateUIObject("Furniture", &window.GetTransform());
+  auto* groups = tab.AddComponent<EstimateFurnituresGroups>();
+  form->estimateFurnitures = groups;
+  engine::SceneObject& options = ui::CreateUIObject("Options", &window.GetTransform());
+  auto* config = options.AddComponent<EstimateConfigUI>();
+  engine::SceneObject& all = ui::CreateUIObject("All", &options.GetTransform());
+  config->includeAllObjects = all.AddComponent<ui::Toggle>();
+  config->estimateForm = form;
+  world.StepFrames(2);  // binds the toggle
+  tab.SetActive(false);
+  config->includeAllObjects->SetIsOn(true);
+  EXPECT_TRUE(FurnitureData::estimateAll);
+  EXPECT_FALSE(tab.ActiveSelf()) << "another tab open: only the switch";
+  tab.SetActive(true);
+  config->includeAllObjects->SetIsOn(false);
+  EXPECT_FALSE(FurnitureData::estimateAll);
+  EXPECT_TRUE(tab.ActiveSelf()) << "the open furniture tab is refilled";
+  options.SetActive(false);
+  FurnitureData::estimateAll = true;
+  options.SetActive(true);
+  EXPECT_TRUE(config->includeAllObjects->GetIsOn()) << "enabled, the toggle shows the registry's switch";
+  FurnitureData::estimateAll = false;
 }
 
 TEST_F(EstimateViewsTest, AnEstimateItemShowsThePriceOfAll) {
