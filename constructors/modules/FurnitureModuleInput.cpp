@@ -115,7 +115,9 @@ void FurnitureModuleInput::MoveCurrentObject(const engine::Vector3& screenPositi
   FMInnerObject* selection = selectedObject.Get();
   FurnitureModuleArea* area = Area();
   engine::Camera* camera = Camera();
-  if (!selection || !area || !camera || GizmoDragState::IsDragging()) return;
+  // A hidden selection is still being brought in from the catalog: the drag of its card decides.
+  if (!selection || !selection->GetSceneObject().ActiveSelf() || !area || !camera || GizmoDragState::IsDragging())
+    return;
   HandlesManager* handles = HandlesManager::Instance();
   TransformGizmo* handle = handles ? handles->LastSelectedHandle() : nullptr;
   const engine::Ray ray = camera->ScreenPointToRay(screenPosition);

@@ -50,7 +50,8 @@ class FurnitureModuleInput : public engine::Component {
   // Up to 10000 m on the planks layer; a box's front gives its box.
   FMInnerObject* GetObjectByRaycast() const;
   void OnSelectObject();
-  // Screen pixels: a handle slides on the front plane, anything else on the middle plane.
+  // Screen pixels: a handle slides on the front plane, anything else on the middle plane; a hidden
+  // selection (one being dragged in from the catalog) stays where it is.
   void MoveCurrentObject(const engine::Vector3& screenPosition);
   void OnMoveCurrentObject();
   void MoveObject(FMInnerObject* object, const engine::Vector3& screenPosition);

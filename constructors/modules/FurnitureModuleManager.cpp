@@ -77,7 +77,9 @@ FurnitureModuleManager::FurnitureModuleManager() = default;
 FurnitureModuleManager::~FurnitureModuleManager() = default;
 
 FurnitureModuleManager* FurnitureModuleManager::Inst() {
-  if (!Stored().Exists()) Stored() = engine::World::Current().FindObjectOfType<FurnitureModuleManager>(true);
+  if (!Stored().Exists())
+    if (engine::World* world = engine::World::CurrentOrNull())
+      Stored() = world->FindObjectOfType<FurnitureModuleManager>(true);
   return Stored().Get();
 }
 

@@ -4,7 +4,7 @@
 // selected by a click (outlined in blue on the screen), the drawer's front gets its handle through
 // its settings, the module is made wider through the menu's width field, its back plank switched off, and the menu's "Сохранить" leaves with the
 // changes in the room, in the module's record and in the "Modules" store. Opened again, a module
-// keeps the walls it was given, and a shelf deleted through the context buttons comes back when the
+// keeps the walls it was given, a shelf let go beside it is not kept, and a shelf deleted through the context buttons comes back when the
 // menu's "Не сохранять" leaves.
 #include <gtest/gtest.h>
 
@@ -333,6 +333,15 @@ TEST(ModuleEditorRoad, DoNotSavePutsTheModuleBackAsItWasOpened) {
   EXPECT_NEAR(walls.currentVal, 0.022f, 1e-4f) << "and the menu shows them";
   FMPlank* shelf = Objects<FMPlank>(*module)[0];
   const engine::Bounds shelfBox = shelf->RoomLocalBounds();
+
+  // A shelf let go beside the module (on the catalog's side, so that the way there never crosses
+  // the module) is not kept.
+  const Vector3 sideA = ScreenOf(*module, {0, size.y * 0.5f, size.z / 2});
+  const Vector3 sideB = ScreenOf(*module, {size.x, size.y * 0.5f, size.z / 2});
+  const Vector3 beside(std::min(sideA.x, sideB.x) - 120, sideA.y, 0);
+  program.Play(Drag(CentreOf(catalog->Item("Горизонтальная полка")->GetSceneObject()), beside), 5);
+  ASSERT_EQ(Objects<FMPlank>(*module).size(), 1u) << "dropped outside the module box, deleted";
+  EXPECT_FALSE(FurnitureModuleInput::Dragging);
 
   // The shelf selected and deleted through the context buttons, the module made deeper.
   program.Play(Click(ScreenOf(*module, {size.x * 0.3f, shelfBox.center.y, shelfBox.center.z})), 3);
