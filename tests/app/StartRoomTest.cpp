@@ -33,7 +33,9 @@ std::set<std::tuple<int, int, int>> SampledColours(const engine::Texture2D& imag
 TEST_F(StartRoom, ANewProjectShowsTheDefaultRoomFromTheStartCamera) {
   testing_support::LogCapture logs;
   const auto file = dir / "start.png";
-  ASSERT_EQ(interior::RunApplication({"--headless", "--screenshot", file.string(), "--data-dir",
+  // Late enough that the start loading screen has gone (the start flow ends once the content
+  // server has answered or failed).
+  ASSERT_EQ(interior::RunApplication({"--headless", "--frames", "90", "--screenshot", file.string(), "--data-dir",
                                       dir.Path().string()}),
             0);
   EXPECT_TRUE(logs.Has(engine::LogType::Log, "CreateRoom"));

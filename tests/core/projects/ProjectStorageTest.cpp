@@ -172,6 +172,16 @@ TEST_F(Storage, UnreadableFilesGiveFalseAndAnEmptyText) {
   EXPECT_FALSE(FileJsonSaver::LoadFromFile((data / "missing.qzx").string(), json));
 }
 
+TEST_F(Storage, AWriteThatCannotHappenShowsTheAlertAndReportsFalse) {
+  ASSERT_TRUE(engine::WriteFileAtomic(data / "plain", "a file, not a folder"));
+  EXPECT_FALSE(FileJsonSaver::SaveToFile((data / "plain" / "plan.qzx").string(), "{}"));
+  EXPECT_EQ(TopAlert(), "Ошибка сохранения проекта! / Не удалось сохранить проект!");
+  EXPECT_EQ(ReadAll(data / "plain"), "a file, not a folder");
+  DialogManager::Instance().HideAll();
+  EXPECT_FALSE(FileJsonSaver::SaveToFile("", "{}"));
+  EXPECT_EQ(TopAlert(), "<none>") << "an empty path does nothing";
+}
+
 TEST_F(Storage, AFailedWriteKeepsTheOldFileAndShowsTheAlert) {
   const fs::path folder = data / "ro";
   fs::create_directories(folder);
