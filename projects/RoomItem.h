@@ -41,6 +41,20 @@ class RoomItemPool : public engine::Component {
   engine::Handle<engine::ui::RectTransform> rootRect;
   // The click actions of the two buttons (one each, replaced by the tile that holds the view).
   std::function<void()> onDelete, onSaveToDisk, onSelect;
+
+  // A pool's copy points at its own widgets.
+  void OnCloned(const engine::CloneMap& map) override {
+    background = map.Remap(background);
+    roomName = map.Remap(roomName);
+    icon = map.Remap(icon);
+    rawIcon = map.Remap(rawIcon);
+    cloud = map.Remap(cloud);
+    cloudOff = map.Remap(cloudOff);
+    template_ = map.Remap(template_);
+    delete_ = map.Remap(delete_);
+    saveToDiskButton = map.Remap(saveToDiskButton);
+    rootRect = map.Remap(rootRect);
+  }
 };
 
 // The list's views: copies of one RoomItemPool view, lent to the tiles on screen.

@@ -24,18 +24,18 @@ class Tiles : public ::testing::Test {
     viewport = engine::ui::RectTransform::Of(viewportObject);
     viewport->SetSizeDelta({400, 400});
     holder = &engine::ui::CreateUIObject("pool", nullptr);
-    pool = std::make_unique<RoomViewsPool>(*holder, 2, [](engine::SceneObject& parent) {
-      engine::SceneObject& o = engine::ui::CreateUIObject("view", &parent.GetTransform());
-      auto* view = o.AddComponent<RoomItemPool>();
-      view->roomName = engine::ui::CreateUIObject("name", &o.GetTransform()).AddComponent<engine::ui::Text>();
-      view->rawIcon = engine::ui::CreateUIObject("icon", &o.GetTransform()).AddComponent<engine::ui::RawImage>();
-      view->cloud = &engine::ui::CreateUIObject("cloud", &o.GetTransform());
-      view->cloudOff = &engine::ui::CreateUIObject("cloudOff", &o.GetTransform());
-      view->template_ = &engine::ui::CreateUIObject("template", &o.GetTransform());
-      view->delete_ = &engine::ui::CreateUIObject("delete", &o.GetTransform());
-      view->saveToDiskButton = &engine::ui::CreateUIObject("save", &o.GetTransform());
-      return view;
-    });
+    // The view every pooled copy is made from; it stays out of the viewport.
+    engine::SceneObject& o = engine::ui::CreateUIObject("view", nullptr);
+    auto* view = o.AddComponent<RoomItemPool>();
+    view->roomName = engine::ui::CreateUIObject("name", &o.GetTransform()).AddComponent<engine::ui::Text>();
+    view->rawIcon = engine::ui::CreateUIObject("icon", &o.GetTransform()).AddComponent<engine::ui::RawImage>();
+    view->cloud = &engine::ui::CreateUIObject("cloud", &o.GetTransform());
+    view->cloudOff = &engine::ui::CreateUIObject("cloudOff", &o.GetTransform());
+    view->template_ = &engine::ui::CreateUIObject("template", &o.GetTransform());
+    view->delete_ = &engine::ui::CreateUIObject("delete", &o.GetTransform());
+    view->saveToDiskButton = &engine::ui::CreateUIObject("save", &o.GetTransform());
+    o.SetActive(false);
+    pool = std::make_unique<RoomViewsPool>(o, &holder->GetTransform(), 2);
   }
   RoomItem* Tile(const std::string& name, bool cloud) {
     engine::SceneObject& o = engine::ui::CreateUIObject(name, &viewport->GetSceneObject().GetTransform());
@@ -62,7 +62,7 @@ class Tiles : public ::testing::Test {
 TEST_F(Tiles, ATileHoldsAViewOnlyInsideTheViewportAndAsksForItsCloudIconOnce) {
   RoomItem* tile = Tile("Кухня", true);
   EXPECT_TRUE(tile->roomPoolItem.Exists());
-  EXPECT_EQ(pool->FreeCount(), 1);
+  EXPECT_EQ(pool->Free(), 1u);
   ASSERT_TRUE(tile->roomName.Exists());
   EXPECT_EQ(tile->roomName->GetText(), "Кухня");
   EXPECT_TRUE(tile->cloud->ActiveSelf());
@@ -73,7 +73,7 @@ TEST_F(Tiles, ATileHoldsAViewOnlyInsideTheViewportAndAsksForItsCloudIconOnce) {
   engine::ui::RectTransform::Of(tile->GetSceneObject())->SetAnchoredPosition({0, 2000});
   Seconds(1.2f);
   EXPECT_FALSE(tile->roomPoolItem.Exists()) << "scrolled out, the view goes back";
-  EXPECT_EQ(pool->FreeCount(), 2);
+  EXPECT_EQ(pool->Free(), 2u);
   engine::ui::RectTransform::Of(tile->GetSceneObject())->SetAnchoredPosition({0, 0});
   Seconds(1.2f);
   ASSERT_TRUE(tile->roomPoolItem.Exists());
