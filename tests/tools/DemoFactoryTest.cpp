@@ -260,9 +260,10 @@ TEST_F(DemoFactoryBuild, TheTreeIsReadByTheProgramsOwnReaders) {
   EXPECT_EQ(items[1].name, "Кровать 2") << "names stay unique: prices and icons go by name";
   EXPECT_EQ(items[0].id, 1001);
   EXPECT_EQ(items[0].GetUrl(), "DemoFactory/t-box");
-  EXPECT_FLOAT_EQ(items[0].size.width, 80);
-  EXPECT_FLOAT_EQ(items[0].size.length, 40);
-  EXPECT_FLOAT_EQ(items[0].size.height, 60);
+  // Metres: the library gives centimetres.
+  EXPECT_FLOAT_EQ(items[0].size.width, 0.8f);
+  EXPECT_FLOAT_EQ(items[0].size.length, 0.4f);
+  EXPECT_FLOAT_EQ(items[0].size.height, 0.6f);
   EXPECT_EQ(items[0].price, PriceOf(1001));
   EXPECT_TRUE(fs::exists(res / "Icons/DemoFactory/Кровать_icon.png"));
   EXPECT_TRUE(fs::exists(res / "Icons/DemoFactory/Кровать 2_icon.png"));
