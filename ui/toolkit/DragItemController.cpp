@@ -139,11 +139,9 @@ void DragItemController::ResetItem() {
 
 void DragItemController::ResetDragging() {
   ResetItem();
-  for (DragItemController* c : {&Furniture(), &Elements()}) {
-    if (!c->directDragging_) continue;
-    c->directDragging_ = false;
-    isDragging = false;
-  }
+  for (DragItemController* c : {&Furniture(), &Elements()}) c->directDragging_ = false;
+  // No drag is left for the other input handlers to wait for.
+  isDragging = false;
 }
 
 void DragItemController::Forget(const IDragItem* item) {

@@ -66,7 +66,7 @@ class DragItemController {
   void OnStartDraging();
   // The scene editor has taken the item: the icon goes, the drag runs on without an item.
   static void ResetItem();
-  // The same as ResetItem; a direct drag (BeginDrag) is ended too, telling nobody.
+  // ResetItem, and a direct drag (BeginDrag) is ended too, telling nobody; isDragging is cleared.
   static void ResetDragging();
   // A card that goes away is forgotten by both controllers.
   static void Forget(const IDragItem* item);

@@ -1,0 +1,125 @@
+// The catalog browser's long lists: filling the cards panel with 5,000 cards (against creating
+// 5,000 bare objects under the same content), one frame in which all 5,000 cards make their
+// rate-limited visibility test (against a bare loop of 5,000 containment tests), and a search over
+// 20,000 items (against a bare substring scan of names kept lower-cased). Inputs are built before
+// the timed regions; each ratio sets the median iteration against the median baseline measured in
+// the same iterations.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/BenchTiming.h"
+#include "catalog/model/CatalogText.h"
+#include "catalog/model/FurnitureDataJson.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "core/base/StartScene.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/catalog/CatalogBrowserInstaller.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+
+std::string CatalogJson(int items) {
+  std::string json = R"({"catalogName":"B","catalogs":[{"name":"Кухни","id":1,"subCatatlogs":[{"name":"Модули","id":2,"furnitures":[)";
+  for (int i = 0; i < items; ++i) {
+    if (i) json += ",";
+    json += R"({"name":"Кухня Модель )" + std::to_string(i) + R"(","id":)" + std::to_string(10 + i) +
+            R"(,"vendorCode":"VC-)" + std::to_string(i) + R"(","price":)" + std::to_string(100 + i % 900) +
+            R"(,"size":{"width":0.6,"height":0.8,"length":0.5}})";
+  }
+  return json + "]}]}]}";
+}
+
+struct Browser {
+  explicit Browser(int items) {
+    engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+    registry = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+    registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(CatalogJson(items)));
+    StartScene scene(world);
+    menus = &InstallCatalogBrowser(scene);
+    world.Step(0.02f);
+    menus->ShowMainCatalog();
+  }
+  SubcatalogItemsPanel& Panel() { return *menus->itemsPanel.Get(); }
+  SubCatalog& Modules() { return registry->catalogs[0].subCatatlogs[0]; }
+
+  engine::World world;
+  FurnitureData* registry = nullptr;
+  CatalogMenuManager* menus = nullptr;
+};
+
+void BM_FillCards5000(benchmark::State& state) {
+  Browser browser(5000);
+  bench::Samples fill, bare;
+  engine::Transform& content = browser.Panel().furnitureContentPanel->GetTransform();
+  for (auto _ : state) {
+    fill.Time([&] { browser.menus->ShowItems(browser.Modules()); });
+    state.PauseTiming();
+    browser.Panel().ClearItems();
+    std::vector<engine::SceneObject*> made;
+    made.reserve(5000);
+    bare.Time([&] {
+      for (int i = 0; i < 5000; ++i) made.push_back(&engine::ui::CreateUIObject("card", &content));
+    });
+    for (engine::SceneObject* o : made) engine::Object::DestroyImmediate(o);
+    state.ResumeTiming();
+  }
+  state.counters["ratio"] = fill.Median() / bare.Median();
+}
+BENCHMARK(BM_FillCards5000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_VisibilityFrame5000(benchmark::State& state) {
+  Browser browser(5000);
+  browser.menus->ShowItems(browser.Modules());
+  browser.world.Step(0.6f);
+  std::vector<engine::Vector2> positions;
+  for (auto& h : browser.Panel().furnitureItems) {
+    const engine::Vector3 p = h->GetTransform().GetPosition();
+    positions.emplace_back(p.x, p.y);
+  }
+  const engine::Rect area = browser.Panel().rootPanel->GetScreenRect();
+  bench::Samples frame, bare;
+  for (auto _ : state) {
+    // Every card is due: each makes its test in this frame.
+    frame.Time([&] { browser.world.Step(0.6f); });
+    bare.Time([&] {
+      int inside = 0;
+      for (const engine::Vector2& p : positions) inside += area.Contains(p);
+      benchmark::DoNotOptimize(inside);
+    });
+  }
+  state.counters["ratio"] = frame.Median() / bare.Median();
+  state.counters["borrowed"] = static_cast<double>(browser.Panel().pool ? browser.Panel().pool->Size() : 0);
+}
+BENCHMARK(BM_VisibilityFrame5000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_Search20000(benchmark::State& state) {
+  Browser browser(20000);
+  std::vector<std::string> lowered;
+  for (Furniture& f : browser.Modules().furnitures) lowered.push_back(CatalogText::ToLower(f.name));
+  browser.registry->Search("прогрев");  // the search keys are made once
+  const std::string query = CatalogText::ToLower("Модель 1234");
+  bench::Samples search, bare;
+  for (auto _ : state) {
+    search.Time([&] { benchmark::DoNotOptimize(browser.registry->Search("Модель 1234")); });
+    bare.Time([&] {
+      std::vector<const std::string*> hits;
+      for (const std::string& n : lowered)
+        if (n.find(query) != std::string::npos) hits.push_back(&n);
+      benchmark::DoNotOptimize(hits);
+    });
+  }
+  state.counters["ratio"] = search.Median() / bare.Median();
+}
+BENCHMARK(BM_Search20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
