@@ -69,8 +69,8 @@ void FurnitureItemViewParts::RemapParts(const engine::CloneMap& map) {
 
 /* POOL */
 
-void FurnitureItemDescriptionPool::Init(const FurnitureItemDescriptionPoolItem& itemTemplate, int count) {
-  template_ = const_cast<FurnitureItemDescriptionPoolItem*>(&itemTemplate);
+void FurnitureItemDescriptionPool::Init(FurnitureItemDescriptionPoolItem& itemTemplate, int count) {
+  template_ = &itemTemplate;
   for (int i = 0; i < count; ++i)
     if (FurnitureItemDescriptionPoolItem* item = Make()) free_.emplace_back(item);
 }

@@ -55,7 +55,7 @@ class FurnitureItemDescriptionPoolItem : public engine::Component, public Furnit
 // pool's object); more are made when all are lent.
 class FurnitureItemDescriptionPool : public engine::Component {
  public:
-  void Init(const FurnitureItemDescriptionPoolItem& itemTemplate, int count);
+  void Init(FurnitureItemDescriptionPoolItem& itemTemplate, int count);
   // An active view, unparented from the pool; null without a template.
   FurnitureItemDescriptionPoolItem* Collect();
   // Back to the pool, inactive.
