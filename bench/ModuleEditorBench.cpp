@@ -53,7 +53,8 @@ struct OpenModule30 {
     area->Shell()->SetThickness(0.018f, true);
     area->SetSize(2.1f, 0.6f, 1.2f);
     for (int i = 0; i < 6; ++i) Plank(Vector3(0.17f * (i + 1), 1.2f, 0.3f), Align::Vertical);
-    for (int i = 0; i < 12; ++i) Plank(Vector3(0.085f + 0.17f * (i % 6), 1.4f + 0.2f * (i / 6), 0.3f), Align::Horizontal);
+    for (int i = 0; i < 12; ++i)
+      Plank(Vector3(0.085f + 0.17f * (i % 6), 1.4f + 0.2f * (i / 6), 0.3f), Align::Horizontal);
     for (int i = 0; i < 4; ++i) {
       FMMultiPlanksObject* box = area->CreateNewBoxWithFacade(Cube(), nullptr, Align::Horizontal, 0.012f);
       box->GetTransform().SetLocalPosition(Vector3(0.6f, 0.15f + 0.2f * i, 0.3f));
@@ -104,8 +105,8 @@ void BM_ModuleInputFrameDuringADrag(benchmark::State& state) {
     // The floor: the camera ray onto the planks and 120 shelf-sized box casts across the module.
     bare.Time([&] {
       engine::RaycastHit hit;
-      benchmark::DoNotOptimize(engine::Physics::Raycast(m.camera->ScreenPointToRay(at), hit, 10000,
-                                                        engine::LayerMask::Bit(kPlanks)));
+      benchmark::DoNotOptimize(
+          engine::Physics::Raycast(m.camera->ScreenPointToRay(at), hit, 10000, engine::LayerMask::Bit(kPlanks)));
       for (int i = 0; i < 120; ++i) {
         const Vector3 from(0.1f + 0.008f * static_cast<float>(i), 0.2f + 0.015f * static_cast<float>(i), 0.3f);
         benchmark::DoNotOptimize(engine::Physics::BoxCast(from, Vector3(0.000005f, 0.009f, 0.25f), Vector3(1, 0, 0),

@@ -26,9 +26,7 @@ using ObjectAligment = FMInnerObject::ObjectAligment;
 
 engine::SceneObject* Cube() { return UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube); }
 
-bool PointerFree() {
-  return !CustomInput::IsPointerOverUI() && !GizmoDragState::sceneGizmoHovered;
-}
+bool PointerFree() { return !CustomInput::IsPointerOverUI() && !GizmoDragState::sceneGizmoHovered; }
 
 }  // namespace
 
@@ -56,13 +54,9 @@ void FurnitureModuleInput::OnDestroy() {
   Dragging = false;
 }
 
-FurnitureModuleArea* FurnitureModuleInput::Area() const {
-  return manager.Exists() ? manager->ModuleArea() : nullptr;
-}
+FurnitureModuleArea* FurnitureModuleInput::Area() const { return manager.Exists() ? manager->ModuleArea() : nullptr; }
 
-engine::Camera* FurnitureModuleInput::Camera() const {
-  return cam.Exists() ? cam.Get() : engine::Camera::GetMain();
-}
+engine::Camera* FurnitureModuleInput::Camera() const { return cam.Exists() ? cam.Get() : engine::Camera::GetMain(); }
 
 void FurnitureModuleInput::OnUpdate() {
   const bool pressed = engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonDown(1);
@@ -123,13 +117,13 @@ void FurnitureModuleInput::MoveCurrentObject(const engine::Vector3& screenPositi
   const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
   engine::Vector3 local;
   const bool hit = dynamic_cast<FMHandleObject*>(selection) ? area->FwdPlaneRaycast(ray, local)
-                                                             : area->MiddlePlaneRaycast(ray, local);
+                                                            : area->MiddlePlaneRaycast(ray, local);
   if (!hit) return;
   selection->UserPlace(local);
   area->UpdateInnerObjects();
   if (handle && selectedObject.Exists())
     handle->GetTransform().SetPositionAndRotation(selection->GetTransform().GetPosition(),
-                                                 selection->GetTransform().GetRotation());
+                                                  selection->GetTransform().GetRotation());
 }
 
 void FurnitureModuleInput::OnMoveCurrentObject() { onMoveInnerObject.Invoke(selectedObject.Get()); }

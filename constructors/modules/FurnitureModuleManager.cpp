@@ -253,9 +253,12 @@ void FurnitureModuleManager::SetModuleCatalogMenu() {
   const auto elements = data->GetElements(const_cast<Furniture*>(moduleFurniture));
   if (!elements) return;
   const engine::Handle<FurnitureModuleManager> self(this);
-  menu->SetItems(*elements, [self](const FurnitureElement* element) {
-    if (FurnitureModuleManager* m = self.Get()) m->CreateObject(element);
-  }, "Кухонный модуль");
+  menu->SetItems(
+      *elements,
+      [self](const FurnitureElement* element) {
+        if (FurnitureModuleManager* m = self.Get()) m->CreateObject(element);
+      },
+      "Кухонный модуль");
 }
 
 void FurnitureModuleManager::HideCatalogMenu() {
@@ -295,7 +298,8 @@ void FurnitureModuleManager::RestoreShownState() {
     if (shownLegsHeight_ > 0) legs->Heignt(shownLegsHeight_);
     if (legs->Arpron()) legs->Arpron()->SetActive(shownApron_);
   }
-  if (!area->DeserializeConstructor(shownRecord_)) engine::Log::Error("FurnitureModuleManager: the module could not be put back");
+  if (!area->DeserializeConstructor(shownRecord_))
+    engine::Log::Error("FurnitureModuleManager: the module could not be put back");
   if (parent) parent->RestoreAnchoredPosition();
   shownRecord_.clear();
 }
@@ -406,8 +410,8 @@ FMInnerObject* FurnitureModuleManager::CreateHorizontalPlank() {
 FMInnerObject* FurnitureModuleManager::CreateVerticalPlank() {
   FurnitureModuleArea* area = ModuleArea();
   if (!area) return nullptr;
-  FMPlank* plank = area->CreatePlank(defaultVerticalThikness, InstanceOrCube("Plank"), ObjectAligment::Vertical,
-                                     area->iPlanksLayer);
+  FMPlank* plank =
+      area->CreatePlank(defaultVerticalThikness, InstanceOrCube("Plank"), ObjectAligment::Vertical, area->iPlanksLayer);
   area->UpdateInnerObjects();
   return plank;
 }

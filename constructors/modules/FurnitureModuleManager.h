@@ -205,7 +205,7 @@ class FurnitureModuleManager : public BoxAreaManager {
   std::unique_ptr<PlayersPrefsJSONSaver> m_modulesSaver;
   engine::Handle<engine::Component> furnModuleArea_;
   std::vector<engine::Handle<engine::Component>> openedAreas_;  // areas shown before
-  std::string shownRecord_;  // the area's record at Show; empty once saved
+  std::string shownRecord_;                                     // the area's record at Show; empty once saved
   float shownLegsHeight_ = 0;  // the base's height and apron at Show (not in the area's record)
   bool shownApron_ = true;
   bool creating_ = false;

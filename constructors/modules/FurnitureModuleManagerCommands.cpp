@@ -53,8 +53,8 @@ void FurnitureModuleManager::OnSelectCurrentObject(FMInnerObject* object) {
   ShowContextButtons();
   object->ShowHandle(HandlesManager::HandleType::Scale);
   IRoomEditorHost* host = Host();
-  const bool settingsShown = (host && host->IsDescriptionMenuShown()) ||
-                             (fmFacadeObjectMenu.Exists() && fmFacadeObjectMenu->IsShown());
+  const bool settingsShown =
+      (host && host->IsDescriptionMenuShown()) || (fmFacadeObjectMenu.Exists() && fmFacadeObjectMenu->IsShown());
   if (settingsShown) ShowSettings();
 }
 
@@ -273,8 +273,7 @@ void FurnitureModuleManager::InitCurrentModuleMenu() {
     const engine::Vector3 s = parent->Size();
     menu->UpdateSize(s.x, s.y, s.z);
   }
-  if (moduleFurniture)
-    menu->SetTitleText(moduleFurniture->name, {});
+  if (moduleFurniture) menu->SetTitleText(moduleFurniture->name, {});
   ShowModuleToggles();
   UpdateMenuMaterialsPanel();
 }
@@ -289,7 +288,8 @@ void FurnitureModuleManager::ShowModuleToggles() {
   bool facades = false;
   for (const auto& f : area->facadeObjects) facades = facades || (f.Exists() && f->m_visible);
   if (area->facadeObjects.empty()) facades = true;
-  menu->SetToggles(area->Tabletop() && area->Tabletop()->IsActive(), legs && legs->Arpron() && legs->Arpron()->IsActive(),
+  menu->SetToggles(area->Tabletop() && area->Tabletop()->IsActive(),
+                   legs && legs->Arpron() && legs->Arpron()->IsActive(),
                    legs && legs->legs() && legs->legs()->IsActive(), facades, shell && on(shell->TopPlank()),
                    shell && on(shell->BottomPlank()), shell && on(shell->LeftPlank()), shell && on(shell->RightPlank()),
                    shell && on(shell->BackPlank()));
@@ -359,7 +359,8 @@ void FurnitureModuleManager::SetShellPlankActive(FMInnerObject* plank, bool acti
 }
 
 void FurnitureModuleManager::SetActiveTopWall(bool active) {
-  if (FurnitureModuleArea* area = ModuleArea(); area && area->Shell()) SetShellPlankActive(area->Shell()->TopPlank(), active);
+  if (FurnitureModuleArea* area = ModuleArea(); area && area->Shell())
+    SetShellPlankActive(area->Shell()->TopPlank(), active);
 }
 
 void FurnitureModuleManager::SetActiveBottomWall(bool active) {
@@ -368,7 +369,8 @@ void FurnitureModuleManager::SetActiveBottomWall(bool active) {
 }
 
 void FurnitureModuleManager::SetActiveLeftWall(bool active) {
-  if (FurnitureModuleArea* area = ModuleArea(); area && area->Shell()) SetShellPlankActive(area->Shell()->LeftPlank(), active);
+  if (FurnitureModuleArea* area = ModuleArea(); area && area->Shell())
+    SetShellPlankActive(area->Shell()->LeftPlank(), active);
 }
 
 void FurnitureModuleManager::SetActiveRightWall(bool active) {
@@ -377,7 +379,8 @@ void FurnitureModuleManager::SetActiveRightWall(bool active) {
 }
 
 void FurnitureModuleManager::SetActiveBackWall(bool active) {
-  if (FurnitureModuleArea* area = ModuleArea(); area && area->Shell()) SetShellPlankActive(area->Shell()->BackPlank(), active);
+  if (FurnitureModuleArea* area = ModuleArea(); area && area->Shell())
+    SetShellPlankActive(area->Shell()->BackPlank(), active);
 }
 
 void FurnitureModuleManager::SetSize(const engine::Vector3& size) {

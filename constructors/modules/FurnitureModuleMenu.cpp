@@ -40,10 +40,18 @@ void ShowToggle(const engine::Handle<engine::ui::Toggle>& toggle, bool on) {
 
 /* BINDING */
 
-void FurnitureModuleMenu::SetTableTopToggleCallback(BoolHandler handler) { AddToggleHandler(tabletopToggle, std::move(handler)); }
-void FurnitureModuleMenu::SetLegsToggleCallback(BoolHandler handler) { AddToggleHandler(legsToggle, std::move(handler)); }
-void FurnitureModuleMenu::SetAppronToggleCallback(BoolHandler handler) { AddToggleHandler(apronToggle, std::move(handler)); }
-void FurnitureModuleMenu::SetFacadesToggleCallback(BoolHandler handler) { AddToggleHandler(facdesToggle, std::move(handler)); }
+void FurnitureModuleMenu::SetTableTopToggleCallback(BoolHandler handler) {
+  AddToggleHandler(tabletopToggle, std::move(handler));
+}
+void FurnitureModuleMenu::SetLegsToggleCallback(BoolHandler handler) {
+  AddToggleHandler(legsToggle, std::move(handler));
+}
+void FurnitureModuleMenu::SetAppronToggleCallback(BoolHandler handler) {
+  AddToggleHandler(apronToggle, std::move(handler));
+}
+void FurnitureModuleMenu::SetFacadesToggleCallback(BoolHandler handler) {
+  AddToggleHandler(facdesToggle, std::move(handler));
+}
 
 void FurnitureModuleMenu::SetTabletopSizeCallbacks(FloatHandler height, FloatHandler depth) {
   OnlyHandler(tabletopHeight, std::move(height));
@@ -225,8 +233,8 @@ FurnitureModuleMenu& CreateFurnitureModuleMenu(engine::SceneObject& canvas, Text
     engine::SceneObject& b = Ui::ButtonRow(root, label, Ui::kPad + Ui::kRowHeight, half + 2 * Ui::kPad, [self, save] {
       if (self.Exists() && self->onFinish) self->onFinish(save);
     });
-    engine::ui::RectTransform::Of(b)->SetAnchoredPosition({Ui::kPad + half * static_cast<float>(index),
-                                                           -(Ui::kPad + Ui::kRowHeight)});
+    engine::ui::RectTransform::Of(b)->SetAnchoredPosition(
+        {Ui::kPad + half * static_cast<float>(index), -(Ui::kPad + Ui::kRowHeight)});
     engine::ui::RectTransform::Of(b)->SetSizeDelta({half - Ui::kGap, Ui::kRowHeight});
   };
   finishButton("Сохранить", 0, true);

@@ -110,7 +110,8 @@ class FMFacadeObjectMenu : public Singleton<FMFacadeObjectMenu> {
 
   // Drops every handler of the toggle, shows `isOn` without raising anything, then adds `handler`.
   void SetHandleToggleCallback(bool isOn, std::function<void(bool)> handler);
-  void SetPecentValues(float width, std::function<void(float)> onWidth, float height, std::function<void(float)> onHeight);
+  void SetPecentValues(float width, std::function<void(float)> onWidth, float height,
+                       std::function<void(float)> onHeight);
   void SetActive(bool active);
   bool IsShown() const;
 };

@@ -43,7 +43,8 @@ void ModuleCirclePointer::SetPosition(const engine::Vector3& worldPoint) {
   const engine::Vector3 screen = camera->WorldToScreenPoint(worldPoint);
   const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
   const float x = std::clamp(screen.x - kRingWidth / 2, 0.0f, std::max(0.0f, w - kRingWidth));
-  const float y = std::clamp(h - screen.y - 2 * Cupboard::Ui::kRowHeight, 0.0f, std::max(0.0f, h - Cupboard::Ui::kRowHeight));
+  const float y =
+      std::clamp(h - screen.y - 2 * Cupboard::Ui::kRowHeight, 0.0f, std::max(0.0f, h - Cupboard::Ui::kRowHeight));
   engine::ui::RectTransform::Of(GetSceneObject())->SetAnchoredPosition({x, -y});
 }
 

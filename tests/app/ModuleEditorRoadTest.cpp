@@ -2,9 +2,10 @@
 // custom module of the registry is created in the room and opens in the constructor; a box with
 // its front and a shelf are dragged from the module's catalog into the carcass, the shelf is
 // selected by a click (outlined in blue on the screen), the drawer's front gets its handle through
-// its settings, the module is made wider through the menu's width field, its back plank switched off, and the menu's "Сохранить" leaves with the
-// changes in the room, in the module's record and in the "Modules" store. Opened again, a module
-// keeps the walls it was given, a shelf let go beside it is not kept, and a shelf deleted through the context buttons comes back when the
+// its settings, the module is made wider through the menu's width field, its back plank switched
+// off, and the menu's "Сохранить" leaves with the changes in the room, in the module's record and
+// in the "Modules" store. Opened again, a module keeps the walls it was given, a shelf let go
+// beside it is not kept, and a shelf deleted through the context buttons comes back when the
 // menu's "Не сохранять" leaves.
 #include <gtest/gtest.h>
 
@@ -124,7 +125,8 @@ std::vector<T*> Objects(FurnitureModuleArea& area) {
 // The module's front turned to the camera.
 void FaceTheCamera(FurnitureModuleArea& module, ConstructorRoomObject& object) {
   const Vector3 front = module.Trs()->TransformDirection(Vector3(0, 0, -1));
-  const Vector3 toCamera = engine::Camera::GetMain()->GetTransform().GetPosition() - object.GetTransform().GetPosition();
+  const Vector3 toCamera =
+      engine::Camera::GetMain()->GetTransform().GetPosition() - object.GetTransform().GetPosition();
   if (Vector3::Dot(Vector3(front.x, 0, front.z), Vector3(toCamera.x, 0, toCamera.z)) < 0)
     object.GetTransform().SetRotation(engine::Quaternion::Euler(0, 180, 0) * object.GetTransform().GetRotation());
 }
@@ -222,8 +224,8 @@ TEST(ModuleEditorRoad, ANewModuleIsFilledSelectedResizedAndSavedBackIntoTheRoom)
   ASSERT_TRUE(manager->circlePointer.Exists() && manager->circlePointer->IsShown());
   EXPECT_TRUE(manager->circlePointer->deleteButton->ActiveSelf());
   const int blueAfter = BluePixels(program.Shot(), left, right);
-  EXPECT_GT(blueAfter, blueBefore + 20) << "the selection's outline is blue on the screen: " << blueBefore
-                                        << " then " << blueAfter;
+  EXPECT_GT(blueAfter, blueBefore + 20) << "the selection's outline is blue on the screen: " << blueBefore << " then "
+                                        << blueAfter;
 
   // A click on the drawer's front selects the drawer; its settings switch the front's handle on.
   FMFacadeObject* front = box->LinkedFacade();
@@ -326,7 +328,7 @@ TEST(ModuleEditorRoad, DoNotSavePutsTheModuleBackAsItWasOpened) {
   FurnitureController* fc = object->furnitureController.Get();
   ASSERT_NE(fc, nullptr);
   ModuleDirazuvudOzezavoManager::Instance()->ShowInPlanModuleFurniture(fc->furnitureModel, module,
-                                                                        &object->GetTransform(), fc);
+                                                                       &object->GetTransform(), fc);
   program.Frames(3);
   ASSERT_TRUE(manager->GetSceneObject().ActiveSelf());
   EXPECT_NEAR(module->Shell()->Thickness(), 0.022f, 1e-4f) << "opened again, the module keeps its own walls";

@@ -451,7 +451,8 @@ TEST_F(ModuleMenuTest, TheFacadeBlockDropsTheHandlerOfThePreviousFacade) {
   EXPECT_EQ(second, 1);
 
   float width = 0;
-  facade->SetPecentValues(50, [&](float v) { width = v; }, 100, [](float) {});
+  facade->SetPecentValues(
+      50, [&](float v) { width = v; }, 100, [](float) {});
   EXPECT_NEAR(facade->percentValues.x->currentVal, 50, 1e-4f);
   facade->percentValues.x->input->SetText("75");
   facade->percentValues.x->OnInputEntered(*facade->percentValues.x->input);
