@@ -59,9 +59,13 @@ void PersonalPriceRouters::RemoveRouter(const std::string& router) {
 
 void PriceLoaderController::OnCreate() {
   MonoSingleton<PriceLoaderController>::OnCreate();
+  FillPriceManagerHooks();
+}
+
+void PriceLoaderController::FillPriceManagerHooks() {
   engine::Handle<PriceLoaderController> self(this);
   ExelManager* manager = ExelManager::Instance();
-  if (!manager) return;
+  if (!manager || manager->updateRolePriceFromAdminApi) return;
   manager->autoUpdatePricesFromPersonalPrice = [self](ExelCatalog::ExelRouter& router) {
     if (self.Exists()) self->AutoUpdatePricesFromPersonalPrice(router);
   };
@@ -87,6 +91,7 @@ void PriceLoaderController::OnStart() {
   if (!apiPriceNetController.Exists()) apiPriceNetController = ApiPriceNetController::Instance();
   if (!exelManager.Exists()) exelManager = ExelManager::Instance();
   if (!catalogLoader.Exists()) catalogLoader = CatalogLoader::Instance();
+  FillPriceManagerHooks();
   LoadPersonalPriceRoutersFromPlayerPrefs();
   if (ExelManager* manager = exelManager.Get(); manager && !subscribed_) {
     manager->onCatalogsPriceInited.Add({this, &PriceLoaderController::UpdateRetailPrice});

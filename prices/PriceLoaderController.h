@@ -192,6 +192,8 @@ class PriceLoaderController : public MonoSingleton<PriceLoaderController> {
 
  private:
   ApiPriceNetController* Api();
+  // The price manager's personal-price, role-price, upload and reset hooks (once per manager).
+  void FillPriceManagerHooks();
   void StoreRolePrice(const PriceResponse& priceResponse);
   // Steps 2-4 of the Excel file chain.
   void TakeInExcelPrice(const PriceResponse& priceResponse, const std::vector<std::uint8_t>& data);

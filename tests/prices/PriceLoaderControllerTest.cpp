@@ -9,7 +9,11 @@
 #include <string>
 
 #include "engine/core/JsonUtility.h"
+#include "core/base/Provider.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "prices/IPriceFunctionality.h"
+#include "prices/PriceLoaderView.h"
 #include "tests/prices/PriceServerFixture.h"
 #include "ui/toolkit/SmallLoader.h"
 
@@ -245,6 +249,55 @@ TEST_F(PriceLoaderTest, TheFirstListAppliesEachTagOnceAndAnUnchangedListHasNoUpd
   ASSERT_TRUE(Until([&] { return Count(std::string("/api/v2//personal_prices/get/") + kDemo + "/RouterC") == 1; }));
   Frames(10);
   EXPECT_EQ(Count(std::string("/api/v2//personal_prices/get/") + kDemo + "/RouterA"), 1);
+}
+
+struct Flags : IPriceFunctionality {
+  bool personal = false, retail = false;
+  bool CanDownloadPersonPriceFlag() const override { return personal; }
+  bool CanUpdateePersonalPricFromJsonFlag() const override { return personal; }
+  bool DefaultRetailPriceFlag() const override { return retail; }
+};
+
+TEST_F(PriceLoaderTest, TheDialogOpensOnlyForCompaniesWithPersonalPricesAndTheStartSkipsRetailForPersonalRouters) {
+  Flags flags;
+  Provider<IPriceFunctionality>::Set([&]() -> IPriceFunctionality* { return &flags; });
+  struct Unset {
+    ~Unset() { Provider<IPriceFunctionality>::Set({}); }
+  } unset;
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("PricesCanvas", nullptr);
+  canvas.AddComponent<engine::ui::Canvas>();
+  CreatePriceWindows(canvas);
+  PriceLoaderView* view = prices->priceLoaderView.Get();
+  ASSERT_NE(view, nullptr);
+  Reply("/api/v2/prices", "{}");
+  prices->LoadPriceFile();
+  EXPECT_FALSE(view->IsShowen()) << "without personal prices the ordinary price loads at once";
+  ASSERT_TRUE(Until([&] { return Count("/api/v2/prices") == 1; }));
+  EXPECT_EQ(Seen_().back().body, "company=%D0%94%D0%B5%D0%BC%D0%BE&contentFormat=EXCEL&priceType=RETAIL");
+  flags.personal = true;
+  prices->LoadPriceFile();
+  EXPECT_TRUE(view->IsShowen());
+  EXPECT_TRUE(view->downloadExportTemplate->GetSceneObject().ActiveSelf());
+  view->priceKey->SetText("K9");
+  view->OnDownloadPersonalPrice();
+  ASSERT_TRUE(Until([&] { return Count("/api/v2/prices") == 2; }));
+  EXPECT_EQ(Seen_().back().body, "company=%D0%94%D0%B5%D0%BC%D0%BE&contentFormat=EXCEL&priceType=KEY_PRICE&priceKey=K9");
+  prices->UpdatePriceFromJson();
+  EXPECT_FALSE(view->downloadExportTemplate->GetSceneObject().ActiveSelf());
+  view->OnDownloadPersonalPrice();
+  ASSERT_TRUE(Until([&] { return Count("/api/v2/prices") == 3; }));
+  EXPECT_EQ(Seen_().back().body, "company=%D0%94%D0%B5%D0%BC%D0%BE&contentFormat=JSON&priceType=KEY_PRICE&priceKey=K9");
+
+  SCOPED_TRACE("a recorded personal router keeps the retail price away at start");
+  flags.retail = true;
+  prices->AddPersonalPriceRouter("RouterA");
+  exel->onCatalogsPriceInited.Invoke();
+  Frames(30);
+  EXPECT_EQ(Count("/api/v2/prices"), 3);
+  prices->RemovePersonalPriceRouter("RouterA");
+  exel->onCatalogsPriceInited.Invoke();
+  ASSERT_TRUE(Until([&] { return Count("/api/v2/prices") == 4; }));
+  EXPECT_EQ(Seen_().back().body, "company=%D0%94%D0%B5%D0%BC%D0%BE&contentFormat=JSON&priceType=RETAIL");
 }
 
 TEST_F(PriceLoaderTest, TheWalkOverTheRoutersStopsAtTheFirstAppliedPersonalPrice) {
