@@ -5,6 +5,7 @@
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
+#include "core/app/CommonSettingsHost.h"
 #include "core/app/CupboardProjectManager.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
@@ -62,6 +63,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   managers.AddComponent<ProgramConfigurationManager>();
   managers.AddComponent<PlanViewHost>();
   managers.AddComponent<RoomEditorHost>();
+  // The editor switches of the common settings panel.
+  managers.AddComponent<CommonSettingsHost>();
   // The screenshots' post-processing through the profiles (the views sit below the profiles' users).
   managers.AddComponent<ScreenshotPostEffects>();
   auto* start = managers.AddComponent<StartController>();
