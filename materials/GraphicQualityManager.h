@@ -1,31 +1,80 @@
 #pragma once
-// GraphicQualityManager: chooses the graphics quality level, by hand or by measuring the frame
-// rate; so far it keeps the chosen level and the measuring state.
+// GraphicQualityManager: picks a quality pattern, either from a level the user chose or from the
+// frame rate measured over `timeComputation` seconds (the frame-rate counter counts in the
+// background meanwhile and is switched off afterwards). A measurement logs
+// "[AutoGraphicQualityResult] fps: {0} level: {1}" and stores "AutoQuality" = 1.
+// Lifecycle: OnCreate reads "IsMeshesAndTexturesUnload"; OnStart measures once when
+// `measureAtStart` and no level was ever chosen ("AutoQuality" absent).
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Settings.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+class FrameRateCounter;
+}
 
 namespace DuduverudIzeriv {
+
+// One complete set of graphics settings.
+struct GraphicQualityPattern {
+  int graphicQuality = 0;  // engine quality level; shadows on above 1
+  int antialiasingLevel = 0;
+  int probesLevel = 0;
+  bool toneMappingLevel = false;
+  bool bloomLevel = false;
+  bool lensAbbetrationLevel = false;
+  int ambientOcclusionLevel = 0;
+  int screenSpaceReflectionLevel = 0;
+  int shadersLevel = 2;  // 0: no grid
+};
 
 class GraphicQualityManager : public engine::Component {
  public:
   // The light version runs with reduced graphics.
   static inline bool isLiteVersion = false;
   static bool IsLiteVersion() { return isLiteVersion; }
+  // Whether meshes and textures are unloaded when no longer needed.
+  static inline bool IsMeshesAndTexturesUnload = true;
+  static constexpr const char* kAutoQualityKey = "AutoQuality";
 
   float timeComputation = 5;  // seconds of the frame-rate measurement
-  bool initialized = false;
+  std::vector<GraphicQualityPattern> patterns;  // best first
+  int fps = 0;
+  int currentPattren = -1;
+  bool inited = false;
+  bool while2d = false;
+  bool measureAtStart = false;
+  engine::Handle<engine::FrameRateCounter> counter;  // the world's counter when not set
+  // The level last chosen (-1 none) and whether a measurement runs.
   int qualityLevel = -1;
   bool measuring = false;
 
-  void SetQualityLevel(int level) {
-    initialized = true;
-    engine::Settings::SetInt("AutoQuality", 1);
-    measuring = false;
-    qualityLevel = level;
-  }
-  // Starts the frame-rate measurement again; it picks the level when it ends.
-  void LaucnchFpsCounter() { measuring = true; }
+  static GraphicQualityManager* Find();
+
+  // Marks the choice made, stores "AutoQuality" = 1, stops a measurement and applies the pattern.
+  void SetQualityLevel(int level);
+  // Stops a running measurement and starts a new one.
+  void LaucnchFpsCounter();
+  // The pattern index for `fps` (see the band table) applied and logged.
+  void SwitchGraphicQualityLevel();
+  static int LevelForFps(int fps, bool in2d);
+  // Clamped into the pattern list; nothing without patterns.
+  void SetPattern(int level);
+  void ResetAutoGraphicsFlag();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  engine::Task GetFPSCounter();
+  engine::FrameRateCounter* Counter();
+  engine::TaskHandle getFPSCounter_;
 };
 
 }  // namespace DuduverudIzeriv

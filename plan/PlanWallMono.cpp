@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/base/Provider.h"
 #include "core/undo/EntitiesManager.h"
 #include "core/utils/UtilsQueries.h"
 #include "engine/math/Mathf.h"
@@ -22,6 +23,7 @@
 #include "plan/PlanWallShapeBehaviour.h"
 #include "plan/WallPartMono.h"
 #include "plan/WallShapeBase.h"
+#include "scene/IRendererOcclusion.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
 
@@ -115,6 +117,11 @@ void PlanWallMono::SetBezierControl(const Vector3& worldPos) {
 }
 
 /* RENDERING AND COLLIDERS */
+
+void PlanWallMono::RegisterDynamicOcclusion() {
+  if (IRendererOcclusion* occlusion = Provider<IRendererOcclusion>::Get())
+    occlusion->RegisterRenderers(&GetSceneObject(), false);
+}
 
 void PlanWallMono::SetRenderCull(float value) {
   const float v = engine::Mathf::Clamp01(value);

@@ -87,8 +87,8 @@ class PlanWallMono : public engine::Component, public IWallObjectHost {
   /* RENDERING AND COLLIDERS */
   // Cuts both sides at value × height above the floor (1: no cut); the colliders follow.
   void SetRenderCull(float value);
-  // Not built yet: the depth-texture occlusion manager; nothing is registered.
-  void RegisterDynamicOcclusion() {}
+  // The wall's renderers join the depth-texture occlusion, when the scene has one.
+  void RegisterDynamicOcclusion();
   void SetActiveMeshColliders(bool active);
   void SetActiveRenderers(bool active);
 

@@ -7,6 +7,7 @@
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
+#include "core/app/CommonSettingsHost.h"
 #include "core/app/CupboardProjectManager.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
@@ -122,6 +123,9 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   // The list of the scene's furniture that the estimates installer put on its canvas.
   for (RoomFurnituresListView* list : scene.World().FindObjectsOfType<RoomFurnituresListView>(true))
     if (list->GetSceneObject().GetName() == "RoomFurnituresList") roomHost->roomFurnituresListView = list;
+  managers.AddComponent<RoomEditorHost>();
+  // The editor switches of the common settings panel.
+  managers.AddComponent<CommonSettingsHost>();
   // The screenshots' post-processing through the profiles (the views sit below the profiles' users).
   managers.AddComponent<ScreenshotPostEffects>();
   auto* start = managers.AddComponent<StartController>();

@@ -203,7 +203,7 @@ void ProjectsManager::DeleteProjects(const std::string& name) {
 void ProjectsManager::EnableAutosave(bool enable) {
   if (!enable)
     autoSaveRate = 0;
-  else if (engine::Settings::GetInt("AutoSave", -1) != -1)
+  else if (engine::Settings::GetInt("AutoSave", -1) == 1)  // 1 on, 0 off, -1 never chosen
     autoSaveRate = defaultAutoSaveRate;
 }
 

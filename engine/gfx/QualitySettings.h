@@ -4,6 +4,7 @@
 // probes may render. Reset restores the defaults.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -15,6 +16,11 @@ enum class ShadowQuality { Disable = 0, HardOnly = 1, All = 2 };
 
 class QualitySettings {
  public:
+  // The names of the quality levels, lowest first; levels are their indices.
+  static const std::vector<std::string>& GetNames() {
+    static const std::vector<std::string> names{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+    return names;
+  }
   static int GetQualityLevel() { return Values().qualityLevel; }
   static void SetQualityLevel(int level) { Values().qualityLevel = level; }
   // Multisample count: 0, 2, 4 or 8.

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
+#include "engine/gfx/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -18,6 +21,10 @@ bool NonEmpty(const char* name) {
 }  // namespace
 
 Window::~Window() {
+  if (window_) {
+    Screen::SetResolutionHandler({});
+    Screen::SetDisplayModes({});
+  }
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -58,6 +65,21 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
   w->events_.SetSize(w->width_, w->height_);
   Camera::SetScreenSize(w->width_, w->height_);
+  // The display's modes, smallest first without repeats, and the size the program chooses.
+  std::vector<Resolution> modes;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(w->window_));
+  for (int i = SDL_GetNumDisplayModes(display) - 1; i >= 0; --i) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+    const Resolution r{mode.w, mode.h, mode.refresh_rate};
+    if (std::find(modes.begin(), modes.end(), r) == modes.end()) modes.push_back(r);
+  }
+  Screen::SetDisplayModes(std::move(modes));
+  SDL_Window* sdl = w->window_;
+  Screen::SetResolutionHandler([sdl](int width, int height, bool fullScreen) {
+    SDL_SetWindowFullscreen(sdl, fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
+    SDL_SetWindowSize(sdl, width, height);
+  });
   SDL_StartTextInput();
   return w;
 }

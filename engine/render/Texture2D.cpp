@@ -270,4 +270,49 @@ std::vector<std::uint8_t> Texture2D::EncodeToTGA() const {
   return out;
 }
 
+std::vector<TextureFormat> SupportedTextureFormats(FormatUsage usage) {
+  std::vector<TextureFormat> formats;
+  for (TextureFormat format : kAllTextureFormats)
+    if (IsFormatSupported(format, usage)) formats.push_back(format);
+  return formats;
+}
+
+bool IsFormatSupported(TextureFormat format, FormatUsage usage) {
+  switch (usage) {
+    case FormatUsage::Sample:
+      return true;
+    case FormatUsage::Render:
+      return format == TextureFormat::RGBA32;
+    case FormatUsage::ReadPixels:
+      return format == TextureFormat::RGB24 || format == TextureFormat::RGBA32;
+  }
+  return false;
+}
+
+const char* TextureFormatName(TextureFormat format) {
+  switch (format) {
+    case TextureFormat::Alpha8:
+      return "Alpha8";
+    case TextureFormat::RGB24:
+      return "RGB24";
+    case TextureFormat::RGBA32:
+      return "RGBA32";
+    case TextureFormat::ARGB32:
+      return "ARGB32";
+  }
+  return "Unknown";
+}
+
+const char* FormatUsageName(FormatUsage usage) {
+  switch (usage) {
+    case FormatUsage::Sample:
+      return "Sample";
+    case FormatUsage::Render:
+      return "Render";
+    case FormatUsage::ReadPixels:
+      return "ReadPixels";
+  }
+  return "Unknown";
+}
+
 }  // namespace engine

@@ -13,6 +13,17 @@ namespace engine {
 
 // Numbering kept as saved by the callers.
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+// What a pixel format is asked for: sampling in shaders, drawing into, reading drawn pixels back.
+enum class FormatUsage { Sample = 0, Render = 1, ReadPixels = 2 };
+inline constexpr TextureFormat kAllTextureFormats[] = {TextureFormat::Alpha8, TextureFormat::RGB24,
+                                                       TextureFormat::RGBA32, TextureFormat::ARGB32};
+// The formats this renderer supports for a usage, in enumeration order: every format is
+// sampled, targets draw 8-bit RGBA, and read-back gives RGB or RGBA bytes.
+std::vector<TextureFormat> SupportedTextureFormats(FormatUsage usage);
+bool IsFormatSupported(TextureFormat format, FormatUsage usage);
+// The format's name ("RGBA32"); usages likewise ("ReadPixels").
+const char* TextureFormatName(TextureFormat format);
+const char* FormatUsageName(FormatUsage usage);
 
 class Texture2D final : public Texture {
  public:

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "materials/PanelRows.h"
 #include "materials/TexturesItemsPanel.h"
 #include "materials/lighting/AutoIntensity.h"
 #include "materials/lighting/LightsManager.h"
@@ -283,67 +284,7 @@ void LightSettingsPanel::OnDisable() {
 
 namespace {
 
-constexpr float kWidth = 300, kPad = 10, kRow = 42;
-
-void Place(engine::SceneObject& o, float y, float height) {
-  auto* rect = engine::ui::RectTransform::Of(o);
-  rect->SetAnchorMin({0, 1});
-  rect->SetAnchorMax({0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({kPad, y});
-  rect->SetSizeDelta({kWidth - 2 * kPad, height});
-}
-
-engine::ui::Text& AddLabel(engine::SceneObject& parent, const char* name, const std::string& text, float y) {
-  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
-  Place(o, y, 24);
-  auto* label = o.AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->fontSize = 15;
-  label->alignment = engine::ui::TextAnchor::MiddleLeft;
-  label->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
-  label->SetRaycastTarget(false);
-  return *label;
-}
-
-// A labelled button that stays pressed (a blue face) while on.
-engine::ui::Toggle& AddToggle(engine::SceneObject& parent, const char* label, float y, bool on) {
-  engine::SceneObject& o = CreateLabelledButton(parent, label, {}, {0, 1});
-  Place(o, y, 36);
-  auto* toggle = o.AddComponent<engine::ui::Toggle>();
-  engine::SceneObject& face = engine::ui::CreateUIObject("On", &o.GetTransform());
-  auto* faceRect = engine::ui::RectTransform::Of(face);
-  faceRect->SetAnchorMin({0, 0});
-  faceRect->SetAnchorMax({1, 1});
-  faceRect->SetSizeDelta({0, 0});
-  face.GetTransform().SetAsFirstSibling();
-  auto* image = face.AddComponent<engine::ui::Image>();
-  image->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
-  image->SetRaycastTarget(false);
-  toggle->graphic = image;
-  toggle->SetIsOnWithoutNotify(on);
-  image->SetEnabled(on);
-  return *toggle;
-}
-
-engine::ui::Dropdown& AddDropdown(engine::SceneObject& parent, const char* name, float y) {
-  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
-  Place(o, y, 32);
-  o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.93f, 0.93f, 0.93f, 1));
-  engine::SceneObject& caption = engine::ui::CreateUIObject("Label", &o.GetTransform());
-  auto* rect = engine::ui::RectTransform::Of(caption);
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetSizeDelta({-16, 0});
-  auto* text = caption.AddComponent<engine::ui::Text>();
-  text->fontSize = 15;
-  text->alignment = engine::ui::TextAnchor::MiddleLeft;
-  text->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
-  text->SetRaycastTarget(false);
-  auto* dropdown = o.AddComponent<engine::ui::Dropdown>();
-  dropdown->captionText = text;
-  return *dropdown;
-}
+using namespace PanelRows;
 
 }  // namespace
 

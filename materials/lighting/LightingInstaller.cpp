@@ -4,7 +4,18 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FrameRateCounter.h"
+#include "materials/GraphicQualityManager.h"
 #include "materials/GraphicQualitySettings.h"
+#include "materials/occlusion/DepthTextureOcclusion.h"
+#include "materials/occlusion/ProbesManager.h"
+#include "materials/occlusion/StaticRuntimeOcclusionManager.h"
+#include "materials/settings/AllocatedMemory.h"
+#include "materials/settings/CacheDataSettings.h"
+#include "materials/settings/CommonSettings.h"
+#include "materials/settings/GraphicDpiManager.h"
+#include "materials/settings/GraphicMenu.h"
+#include "materials/settings/SettingsWindow.h"
 #include "materials/lighting/AutoIntensity.h"
 #include "materials/lighting/LightOptions.h"
 #include "materials/lighting/LightSettings.h"
@@ -109,6 +120,49 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
 
   CreateLightSettingsWindow(canvas);
   CreateLightOptionsPanel(canvas);
+
+  // The common settings and the graphics menu; the quality settings restore the stored quality
+  // and resolution and let the common settings apply their stored choices at start.
+  const SettingsWindows windows = CreateSettingsWindows(canvas);
+  quality->graphicMenu = windows.graphicMenu;
+  quality->commonSettings = windows.common;
+  const engine::Handle<GraphicQualitySettings> settings(quality);
+  if (engine::ui::Dropdown* list = windows.graphicMenu->qualitiesDropdown.Get())
+    list->onValueChanged.AddListener([settings](int level) {
+      if (settings.Exists()) settings->SetQualityLevel(level);
+    });
+  if (engine::ui::Dropdown* list = windows.graphicMenu->resolutionsDropdown.Get())
+    list->onValueChanged.AddListener([settings](int index) {
+      if (settings.Exists()) settings->SetResolution(index);
+    });
+  // The rooms' reflection probes at the level of the menu's slider.
+  engine::SceneObject& probesObject = *engine::SceneObject::Create("ProbesManager");
+  probesObject.SetActive(false);
+  auto* probes = probesObject.AddComponent<ProbesManager>();
+  probes->graphicMenu = windows.graphicMenu;
+  probesObject.SetActive(true);
+  quality->probesManager = probes;
+  // The frame rate, the automatic quality (measured once when no level was ever chosen; the
+  // patterns best first, the first keeping the program's own look) and resolution scaling.
+  engine::SceneObject& qualityObject = *engine::SceneObject::Create("GraphicQualityManager");
+  qualityObject.AddComponent<engine::FrameRateCounter>();
+  auto* automatic = qualityObject.AddComponent<GraphicQualityManager>();
+  automatic->timeComputation = 5;
+  automatic->measureAtStart = true;
+  automatic->patterns = {{3, 0, 1, false, false, false, 0, 0, 2}, {3, 0, 1, false, false, false, 0, 0, 2},
+                         {2, 0, 1, false, false, false, 0, 0, 2}, {2, 0, 0, false, false, false, 0, 0, 2},
+                         {1, 0, 0, false, false, false, 0, 0, 2}, {0, 0, 0, false, false, false, 0, 0, 0}};
+  qualityObject.AddComponent<GraphicDpiManager>()->dpiOptions.options = {{{0, 20}, 0.7f}, {{20, 40}, 0.85f}};
+  // The depth-texture occlusion: made (so that walls and models register their renderers) and
+  // switched off; the graphics settings' dynamic-occlusion switch activates it.
+  engine::SceneObject& occlusionObject = *engine::SceneObject::Create("DepthTextureOcclusion");
+  occlusionObject.AddComponent<DepthTextureOcclusion>();
+  occlusionObject.SetActive(false);
+  quality->dynamicOcclusion = &occlusionObject;
+  engine::SceneObject::Create("StaticRuntimeOcclusionManager")->AddComponent<StaticRuntimeOcclusionManager>();
+  // The memory limits of the loaders and the cache-folder settings.
+  engine::SceneObject::Create("AllocatedMemory")->AddComponent<AllocatedMemory>();
+  engine::SceneObject::Create("CacheDataSettingsManager")->AddComponent<CacheDataSettingsManager>();
 
   // The custom profile's tab and the manager that keeps its values.
   PostProcessCustomSettingsView& tab = CreatePostProcessCustomSettingsTab(canvas);

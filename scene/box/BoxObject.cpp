@@ -22,9 +22,11 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "core/base/Provider.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "furniture/resize/ScalePreserver.h"
+#include "scene/IRendererOcclusion.h"
 #include "scene/RecordCreation.h"
 #include "scene/box/BoxArea.h"
 #include "scene/records/BoxObjectData.h"
@@ -32,6 +34,15 @@
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
+
+namespace {
+
+// The loaded model's renderers join the depth-texture occlusion, when the scene has one.
+void RegisterOcclusion(engine::SceneObject* model) {
+  if (IRendererOcclusion* occlusion = Provider<IRendererOcclusion>::Get()) occlusion->RegisterRenderers(model, false);
+}
+
+}  // namespace
 
 using engine::Bounds;
 using engine::Quaternion;
@@ -344,6 +355,7 @@ void BoxObject::AttachSkinGO(engine::SceneObject* model) {
   skinTrs = &pt;
   UpdateSkinScale();
   ChangeChildLayers(GetSceneObject().GetLayer());
+  RegisterOcclusion(model);
   OnSetSkinGO(model);
 }
 
@@ -351,6 +363,7 @@ void BoxObject::AttachGO(engine::SceneObject* model) {
   if (!model || skinTrs.Exists()) return;
   skinTrs = &model->GetTransform();
   GetBoxCollider()->SetSize(Utils::CalculateGlobalBoundsOfObject(model, SKIN_IGNORE_TAG).size());
+  RegisterOcclusion(model);
   OnSetSkinGO(model);
 }
 
@@ -367,6 +380,7 @@ void BoxObject::AttachSkinGOWithMeshScale(engine::SceneObject* model) {
     skinTrs = &pt;
     SetSizesLikeSkin();
     ChangeChildLayers(mainLayer);
+    RegisterOcclusion(model);
     OnSetSkinGO(model);
   } catch (const std::exception& e) {
     engine::Log::Exception(std::string("AttachSkinGOWithMeshScale: ") + e.what());

@@ -227,6 +227,11 @@ TEST_F(Front, AutosaveComesBackOnlyWhenTheUserSwitchedItOn) {
   front->autoSaveRate = 0;
   front->SetDefaultAutoSaveRate();
   EXPECT_FLOAT_EQ(front->autoSaveRate, 10);
+  // The common settings store the user's off as 0: autosave stays off.
+  engine::Settings::SetInt("AutoSave", 0);
+  front->EnableAutosave(false);
+  front->EnableAutosave(true);
+  EXPECT_FLOAT_EQ(front->autoSaveRate, 0);
 }
 
 TEST_F(Front, TheDiskToastFollowsOnlyAWrittenFile) {

@@ -1,0 +1,86 @@
+#include "materials/PanelRows.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/toolkit/LabelledButton.h"
+
+namespace DuduverudIzeriv::PanelRows {
+
+void Place(engine::SceneObject& o, float y, float height) {
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin({0, 1});
+  rect->SetAnchorMax({0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({kPad, y});
+  rect->SetSizeDelta({kWidth - 2 * kPad, height});
+}
+
+engine::ui::Text& AddLabel(engine::SceneObject& parent, const char* name, const std::string& text, float y) {
+  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(o, y, 24);
+  auto* label = o.AddComponent<engine::ui::Text>();
+  label->SetText(text);
+  label->fontSize = 15;
+  label->alignment = engine::ui::TextAnchor::MiddleLeft;
+  label->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+engine::ui::Toggle& AddToggle(engine::SceneObject& parent, const char* label, float y, bool on) {
+  engine::SceneObject& o = CreateLabelledButton(parent, label, {}, {0, 1});
+  Place(o, y, 36);
+  auto* toggle = o.AddComponent<engine::ui::Toggle>();
+  engine::SceneObject& face = engine::ui::CreateUIObject("On", &o.GetTransform());
+  auto* faceRect = engine::ui::RectTransform::Of(face);
+  faceRect->SetAnchorMin({0, 0});
+  faceRect->SetAnchorMax({1, 1});
+  faceRect->SetSizeDelta({0, 0});
+  face.GetTransform().SetAsFirstSibling();
+  auto* image = face.AddComponent<engine::ui::Image>();
+  image->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
+  image->SetRaycastTarget(false);
+  toggle->graphic = image;
+  toggle->SetIsOnWithoutNotify(on);
+  image->SetEnabled(on);
+  return *toggle;
+}
+
+engine::ui::Dropdown& AddDropdown(engine::SceneObject& parent, const char* name, float y) {
+  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(o, y, 32);
+  o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.93f, 0.93f, 0.93f, 1));
+  engine::SceneObject& caption = engine::ui::CreateUIObject("Label", &o.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(caption);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({-16, 0});
+  auto* text = caption.AddComponent<engine::ui::Text>();
+  text->fontSize = 15;
+  text->alignment = engine::ui::TextAnchor::MiddleLeft;
+  text->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
+  text->SetRaycastTarget(false);
+  auto* dropdown = o.AddComponent<engine::ui::Dropdown>();
+  dropdown->captionText = text;
+  return *dropdown;
+}
+
+engine::ui::Slider& AddSlider(engine::SceneObject& parent, const char* name, const std::string& caption, float y,
+                              float min, float max, bool whole) {
+  AddLabel(parent, (std::string(name) + "Title").c_str(), caption, y);
+  engine::SceneObject& track = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(track, y - 28, 14);
+  track.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.85f, 0.85f, 0.85f, 1));
+  auto* slider = track.AddComponent<engine::ui::Slider>();
+  slider->SetRange(min, max);
+  slider->SetWholeNumbers(whole);
+  return *slider;
+}
+
+engine::SceneObject& AddButton(engine::SceneObject& parent, const char* label, float y) {
+  engine::SceneObject& o = CreateLabelledButton(parent, label, {}, {0, 1});
+  Place(o, y, 32);
+  return o;
+}
+
+}  // namespace DuduverudIzeriv::PanelRows

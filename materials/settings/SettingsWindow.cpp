@@ -1,0 +1,166 @@
+#include "materials/settings/SettingsWindow.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "materials/PanelRows.h"
+#include "materials/TexturesItemsPanel.h"
+#include "materials/settings/CacheDataSettings.h"
+#include "materials/settings/CommonSettings.h"
+#include "materials/settings/GraphicMenu.h"
+#include "materials/textures/TexturesPanelController.h"
+#include "ui/toolkit/LabelledButton.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+using namespace PanelRows;
+
+void ShowOrHide(engine::SceneObject& panel) {
+  if (panel.ActiveInHierarchy())
+    TexturesRightSlot::HidePanel(panel);
+  else
+    TexturesRightSlot::ShowCurrentPanel(panel);
+}
+
+void AddCloseButton(engine::SceneObject& panel, float y) {
+  engine::Handle<engine::SceneObject> self(&panel);
+  AddButton(panel, "Закрыть", y).AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+    if (engine::SceneObject* p = self.Get()) TexturesRightSlot::HidePanel(*p);
+  });
+}
+
+engine::ui::InputField& AddPathField(engine::SceneObject& parent, float y) {
+  engine::SceneObject& o = engine::ui::CreateUIObject("CurrentPath", &parent.GetTransform());
+  Place(o, y, 32);
+  o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.93f, 0.93f, 0.93f, 1));
+  engine::SceneObject& caption = engine::ui::CreateUIObject("Text", &o.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(caption);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({-12, 0});
+  auto* text = caption.AddComponent<engine::ui::Text>();
+  text->fontSize = 12;
+  text->alignment = engine::ui::TextAnchor::MiddleLeft;
+  text->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
+  text->SetRaycastTarget(false);
+  auto* field = o.AddComponent<engine::ui::InputField>();
+  field->textComponent = text;
+  field->readOnly = true;
+  return *field;
+}
+
+GraphicMenu& CreateGraphicMenu(engine::SceneObject& canvas) {
+  engine::SceneObject& panel = CreateRightSlotPanel(canvas, "GraphicMenuPanel", kWidth);
+  // Filled before the menu exists, so that its creation sees its controls.
+  float y = -kPad;
+  AddLabel(panel, "Title", "Графика", y);
+  y -= 30;
+  AddLabel(panel, "QualityTitle", "Качество", y);
+  engine::ui::Dropdown& qualities = AddDropdown(panel, "Qualities", y - 26);
+  y -= 26 + kRow;
+  engine::SceneObject& resolutionLine = engine::ui::CreateUIObject("ResolutionLine", &panel.GetTransform());
+  Place(resolutionLine, y, 26 + 32);
+  AddLabel(resolutionLine, "ResolutionTitle", "Разрешение", 0);
+  engine::ui::Dropdown& resolutionsList = AddDropdown(resolutionLine, "Resolutions", -26);
+  y -= 26 + kRow;
+  engine::ui::Slider& probes = AddSlider(panel, "Probes", "Отражения", y, 0, 3, true);
+  y -= 28 + kRow;
+  AddLabel(panel, "CacheTitle", "Папка данных", y);
+  engine::SceneObject& cacheRow = engine::ui::CreateUIObject("CacheData", &panel.GetTransform());
+  auto* cacheView = cacheRow.AddComponent<CacheDataSettingsView>();
+  cacheView->currentPath = &AddPathField(panel, y - 26);
+  engine::SceneObject& edit = AddButton(panel, "Изменить", y - 26 - 36);
+  cacheView->folderEditButton = &edit;
+  cacheView->folderContainer = &cacheRow;
+  edit.AddComponent<engine::ui::Button>()->onClick.AddListener([view = engine::Handle<CacheDataSettingsView>(cacheView)] {
+    if (view.Exists()) view->OnSelectPath();
+  });
+  cacheRow.AddComponent<CacheDataSettingsController>()->cacheDataSettingsView = cacheView;
+  y -= 26 + kRow;
+  AddCloseButton(panel, y - 6);
+
+  auto* menu = panel.AddComponent<GraphicMenu>();
+  menu->qualitiesDropdown = &qualities;
+  menu->resolutionsDropdown = &resolutionsList;
+  menu->resolutionLine = &resolutionLine;
+  menu->probesSlider = &probes;
+  menu->rusQualityName = {{"Very Low", "Очень низкое"}, {"Low", "Низкое"},         {"Medium", "Среднее"},
+                          {"High", "Высокое"},         {"Very High", "Очень высокое"}, {"Ultra", "Максимальное"}};
+  panel.SetActive(false);
+  return *menu;
+}
+
+}  // namespace
+
+SettingsWindows CreateSettingsWindows(engine::SceneObject& canvas) {
+  SettingsWindows windows;
+  windows.graphicMenu = &CreateGraphicMenu(canvas);
+  engine::SceneObject& graphicPanel = windows.graphicMenu->GetSceneObject();
+
+  engine::SceneObject& panel = CreateRightSlotPanel(canvas, "SettingsPanel", kWidth);
+  // Made inactive first, so the settings' opening step runs with its controls in place.
+  panel.SetActive(false);
+  auto* settings = panel.AddComponent<CommonSettings>();
+  float y = -kPad;
+  AddLabel(panel, "Title", "Настройки", y);
+  y -= 30;
+  settings->autoSave = &AddToggle(panel, "Автосохранение", y, false);
+  y -= kRow;
+  settings->cullWalls = &AddToggle(panel, "Срезать стены", y, true);
+  y -= kRow;
+  settings->hideWalls = &AddToggle(panel, "Скрывать стены", y, false);
+  y -= kRow;
+  settings->showTips = &AddToggle(panel, "Подсказки", y, false);
+  y -= kRow;
+  settings->showSceneGizmo = &AddToggle(panel, "Оси сцены", y, false);
+  y -= kRow;
+  settings->wallsSelection = &AddToggle(panel, "Не выделять стены", y, false);
+  y -= kRow;
+  settings->defaultHandleGizmo = &AddToggle(panel, "Стрелки перемещения", y, true);
+  y -= kRow;
+  settings->objectsCollisions = &AddToggle(panel, "Столкновения объектов", y, true);
+  y -= kRow;
+  settings->showObjectsSizePermanent = &AddToggle(panel, "Размеры объектов", y, false);
+  y -= kRow;
+  settings->altRaycastToggle = &AddToggle(panel, "Анимация с Alt", y, false);
+  y -= kRow;
+  AddLabel(panel, "UnitsTitle", "Единицы", y);
+  settings->unitsDropdown = &AddDropdown(panel, "Units", y - 26);
+  y -= 26 + kRow;
+  AddLabel(panel, "BoundsTitle", "Габариты", y);
+  engine::ui::Dropdown& bounds = AddDropdown(panel, "BoundsMetrics", y - 26);
+  bounds.AddOptions({"Все", "Ширина", "Длина", "Высота", "Ширина и длина"});
+  settings->boundsMetricsDropdown = &bounds;
+  y -= 26 + kRow;
+  // The grid list is found under its row by name; "Без сетки" is added at start.
+  engine::SceneObject& gridRow = engine::ui::CreateUIObject("GridType", &panel.GetTransform());
+  Place(gridRow, y, 26 + 32);
+  AddLabel(gridRow, "GridTitle", "Сетка", 0);
+  AddDropdown(gridRow, "GridTypes", -26).AddOptions({"Линии", "Простая", "Текстурная"});
+  y -= 26 + kRow;
+  engine::Handle<engine::SceneObject> graphic(&graphicPanel);
+  AddButton(panel, "Графика", y).AddComponent<engine::ui::Button>()->onClick.AddListener([graphic] {
+    if (engine::SceneObject* p = graphic.Get()) TexturesRightSlot::ShowCurrentPanel(*p);
+  });
+  y -= kRow;
+  AddCloseButton(panel, y);
+  windows.common = settings;
+
+  // The top-panel button, beside the textures button.
+  engine::SceneObject& button = CreateLabelledButton(canvas, "Настройки", {}, {0, 1});
+  auto* buttonRect = engine::ui::RectTransform::Of(button);
+  buttonRect->SetPivot({0, 1});
+  buttonRect->SetAnchoredPosition({110, -12});
+  engine::Handle<engine::SceneObject> self(&panel);
+  button.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+    if (engine::SceneObject* p = self.Get()) ShowOrHide(*p);
+  });
+  return windows;
+}
+
+}  // namespace DuduverudIzeriv

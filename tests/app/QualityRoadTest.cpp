@@ -1,0 +1,157 @@
+// Graphics quality through the program itself (its start scene, headless): a stored quality level
+// and probe level come back at start and show in the graphics menu, a fresh data folder measures
+// the frame rate once, and the dynamic occlusion reads its depth image back and keeps what is
+// seen drawn.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "engine/core/Settings.h"
+#include "engine/gfx/QualitySettings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "materials/GraphicQualityManager.h"
+#include "materials/GraphicQualitySettings.h"
+#include "materials/occlusion/DepthTextureOcclusion.h"
+#include "materials/occlusion/ProbesManager.h"
+#include "materials/settings/GraphicMenu.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
+#include "plan/PlanRoomMono.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using testing_support::StartSceneFixture;
+
+// Steps frames until `done`, at most `seconds` of wall time.
+bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done, double seconds = 60) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    program.Frames(1);
+  }
+  return true;
+}
+
+std::string ClickAt(const engine::SceneObject& object) {
+  EXPECT_TRUE(object.ActiveInHierarchy()) << object.GetName();
+  const engine::Rect r = engine::ui::RectTransform::Of(object)->GetScreenRect();
+  const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
+}
+
+engine::ReflectionProbe* RoomProbe(StartSceneFixture& program) {
+  auto* plan = program.World().FindObjectOfType<PlanManager>(true);
+  PlanArea::PlanFloor* floor = plan && plan->planArea.Exists() ? plan->planArea->SelectedFloor() : nullptr;
+  if (!floor || floor->Rooms().empty()) return nullptr;
+  PlanRoomMono* mono = floor->Rooms().front()->RoomMono();
+  return mono ? mono->ReflectProbe() : nullptr;
+}
+
+TEST(QualityRoad, StoredQualityAndProbeLevelsReturnAtStartAndTheMenuShowsThem) {
+  testing_support::TempDir data;
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    engine::Settings::SetInt("Quality", 1);
+    engine::Settings::SetInt(ProbesManager::kSettingsKey, 2);
+    engine::Settings::SetInt(GraphicQualityManager::kAutoQualityKey, 1);
+    engine::Settings::Save();
+  }
+  engine::QualitySettings::Reset();
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_EQ(engine::QualitySettings::GetAntiAliasing(), 0);
+  engine::Camera* main = engine::Camera::GetMain();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->GetClearFlags(), engine::CameraClearFlags::SolidColor) << "below level 2: a solid colour";
+  GraphicQualitySettings* quality = GraphicQualitySettings::Instance();
+  ASSERT_NE(quality, nullptr);
+  GraphicMenu* menu = quality->graphicMenu.Get();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->qualitiesDropdown->options.size(), 6u);
+  EXPECT_EQ(menu->qualitiesDropdown->GetValue(), 1);
+  EXPECT_EQ(menu->qualitiesDropdown->options[1].text, "Низкое");
+  ASSERT_FALSE(menu->resolutionsDropdown->options.empty());
+  EXPECT_EQ(menu->resolutionsDropdown->options[0].text, "1920x1080 60Hz") << "headless: one mode";
+  EXPECT_FLOAT_EQ(menu->probesSlider->GetValue(), 2.0f);
+  ProbesManager* probes = ProbesManager::Find();
+  ASSERT_NE(probes, nullptr);
+  EXPECT_EQ(probes->reflectionResolution, 256);
+  EXPECT_FLOAT_EQ(probes->autoUpdate, 2.5f);
+  // The room made after the start bakes its probe at 128 px; the next refresh (2.5 s) redraws it
+  // at the stored level's 256.
+  ASSERT_NE(RoomProbe(program), nullptr);
+  EXPECT_TRUE(FramesUntil(program, [&] { return RoomProbe(program)->GetResolution() == 256; }));
+  EXPECT_LE(program.Frame(), 5 + 160) << "within one refresh period";
+
+  // The user opens the graphics menu from the settings window and picks the highest level.
+  engine::SceneObject* canvas = engine::SceneObject::Find("TexturesCanvas");
+  ASSERT_NE(canvas, nullptr);
+  program.Play(ClickAt(canvas->GetTransform().Find("Настройки")->GetSceneObject()));
+  program.Play(ClickAt(canvas->GetTransform().Find("SettingsPanel/Графика")->GetSceneObject()));
+  ASSERT_TRUE(menu->GetSceneObject().ActiveInHierarchy()) << "the graphics menu opens from the settings window";
+  menu->qualitiesDropdown->SetValue(5);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 5);
+  EXPECT_EQ(engine::Settings::GetInt("Quality", -1), 5);
+  EXPECT_EQ(main->GetClearFlags(), engine::CameraClearFlags::Skybox);
+  engine::QualitySettings::Reset();
+}
+
+TEST(QualityRoad, AFreshStartMeasuresTheFrameRateOnceAndStoresAutoQuality) {
+  testing_support::LogCapture log;
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  EXPECT_FALSE(engine::Settings::HasKey(GraphicQualityManager::kAutoQualityKey));
+  GraphicQualityManager* automatic = GraphicQualityManager::Find();
+  ASSERT_NE(automatic, nullptr);
+  ASSERT_TRUE(FramesUntil(program, [&] { return engine::Settings::HasKey(GraphicQualityManager::kAutoQualityKey); }));
+  EXPECT_EQ(engine::Settings::GetInt(GraphicQualityManager::kAutoQualityKey, -1), 1);
+  // The program steps frames of 1/60 s: 60 frames a second, the best pattern.
+  EXPECT_EQ(log.Count(engine::LogType::Log, "[AutoGraphicQualityResult] fps: 60 level: 0"), 1);
+  EXPECT_EQ(automatic->currentPattren, 0);
+  EXPECT_EQ(engine::Settings::GetInt("Quality", -1), 3) << "the best pattern's level";
+  engine::QualitySettings::Reset();
+}
+
+TEST(QualityRoad, TheDynamicOcclusionReadsItsDepthImageAndKeepsTheSeenWallsDrawn) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  engine::Settings::SetInt(GraphicQualityManager::kAutoQualityKey, 1);
+  program.Frames(3);
+  GraphicQualitySettings* quality = GraphicQualitySettings::Instance();
+  ASSERT_NE(quality, nullptr);
+  DepthTextureOcclusion* occlusion = DepthTextureOcclusion::Instance();
+  ASSERT_NE(occlusion, nullptr) << "made at start, switched off";
+  EXPECT_FALSE(occlusion->GetSceneObject().ActiveSelf());
+  EXPECT_GE(occlusion->Queue().size(), 4u) << "the room's walls registered";
+  quality->SetEnabledDynamicOcclusion(true);
+  program.Frames(6);
+  const std::vector<engine::Color32>& depths = occlusion->TextureDepths();
+  ASSERT_EQ(depths.size(), 256u * 128u);
+  int near = 0, far = 0;
+  for (const engine::Color32& p : depths) (p.r < 250 ? near : far)++;
+  EXPECT_GT(near, 500) << "the room is nearer than the far plane";
+  EXPECT_GT(far, 500) << "the background reads as far";
+  for (const auto& handle : occlusion->Queue()) {
+    engine::Renderer* r = handle.Get();
+    if (r && r->GetSceneObject().ActiveInHierarchy()) {
+      EXPECT_TRUE(r->IsEnabled()) << r->GetSceneObject().GetName();
+    }
+  }
+  quality->SetEnabledDynamicOcclusion(false);
+}
+
+}  // namespace
