@@ -123,7 +123,6 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   // The list of the scene's furniture that the estimates installer put on its canvas.
   for (RoomFurnituresListView* list : scene.World().FindObjectsOfType<RoomFurnituresListView>(true))
     if (list->GetSceneObject().GetName() == "RoomFurnituresList") roomHost->roomFurnituresListView = list;
-  managers.AddComponent<RoomEditorHost>();
   // The editor switches of the common settings panel.
   managers.AddComponent<CommonSettingsHost>();
   // The screenshots' post-processing through the profiles (the views sit below the profiles' users).
