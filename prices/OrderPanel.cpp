@@ -5,6 +5,7 @@
 #include "prices/PriceLoaderController.h"
 #include "prices/PriceLoaderView.h"
 #include "prices/PriceUi.h"
+#include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv {
 
@@ -62,7 +63,7 @@ OrderPanel& CreateOrderPanel(engine::SceneObject& canvas) {
   panelObject.SetActive(false);
 
   engine::SceneObject& button = CreateLabelledButton(canvas, "Цены", {}, {0, 1});
-  Place(button, {10, -96}, {110, kRow});
+  PlaceInTopLeftRow(button);
   button.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
     if (OrderPanel* p = self.Get()) p->IsShown() ? p->Hide() : p->Show();
   });

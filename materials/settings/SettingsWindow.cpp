@@ -153,9 +153,7 @@ SettingsWindows CreateSettingsWindows(engine::SceneObject& canvas) {
 
   // The top-panel button, beside the textures button.
   engine::SceneObject& button = CreateLabelledButton(canvas, "Настройки", {}, {0, 1});
-  auto* buttonRect = engine::ui::RectTransform::Of(button);
-  buttonRect->SetPivot({0, 1});
-  buttonRect->SetAnchoredPosition({110, -12});
+  PlaceInTopLeftRow(button);
   engine::Handle<engine::SceneObject> self(&panel);
   button.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
     if (engine::SceneObject* p = self.Get()) ShowOrHide(*p);

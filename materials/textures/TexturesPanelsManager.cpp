@@ -321,9 +321,7 @@ void CreateTexturesPanels(engine::SceneObject& canvas) {
 
   // The toolbar button at the top left.
   engine::SceneObject& button = CreateLabelledButton(canvas, "Текстуры", {}, {0, 1});
-  auto* buttonRect = engine::ui::RectTransform::Of(button);
-  buttonRect->SetPivot({0, 1});
-  buttonRect->SetAnchoredPosition({10, -12});
+  PlaceInTopLeftRow(button);
   button.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
     if (!self.Exists()) return;
     AdvancedTexturesPanel* advanced = self->advancedTexturesPanel.Get();

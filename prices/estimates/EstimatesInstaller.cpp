@@ -381,16 +381,15 @@ void InstallEstimates(StartScene& scene) {
   if (AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance()) parts->estiamteForm = &form;
 
   const engine::Handle<Plan::EstimateForm> window(&form);
-  // In the top row, right of the textures button.
-  SceneObject& open = CreateLabelledButton(canvasObject, "Смета", {110, -12}, {0, 1});
-  ui::RectTransform::Of(open)->SetPivot({0, 1});
+  // In the top row, after the buttons installed before.
+  SceneObject& open = CreateLabelledButton(canvasObject, "Смета", {}, {0, 1});
+  PlaceInTopLeftRow(open);
   open.AddComponent<ui::Button>()->onClick.AddListener([window] {
     if (window.Exists()) window->ShowEstimateFurnitures();
   });
   const engine::Handle<SceneObject> listPanel(&list.GetSceneObject());
-  const float afterOpen = 110 + ui::RectTransform::Of(open)->GetSizeDelta().x + 6;
-  SceneObject& toggleList = CreateLabelledButton(canvasObject, "Мебель", {afterOpen, -12}, {0, 1});
-  ui::RectTransform::Of(toggleList)->SetPivot({0, 1});
+  SceneObject& toggleList = CreateLabelledButton(canvasObject, "Мебель", {}, {0, 1});
+  PlaceInTopLeftRow(toggleList);
   toggleList.AddComponent<ui::Button>()->onClick.AddListener([listPanel] {
     if (SceneObject* panel = listPanel.Get()) panel->SetActive(!panel->ActiveSelf());
   });

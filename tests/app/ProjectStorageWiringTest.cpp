@@ -155,7 +155,8 @@ int DoneChairs() {
 void Click(StartSceneFixture& program, engine::SceneObject& o) {
   const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
   program.Play("move " + std::to_string(int(r.x + r.width / 2)) + " " + std::to_string(int(r.y + r.height / 2)) +
-               "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n");
+               "\nwait 1\n");
+  program.Play("down 0\nwait 1\nup 0\nwait 2\n");
 }
 
 TEST(ProjectStorageWiring, TheLastProjectContinuesWithItsLoadingBarAndARefusedCloudSaveStaysLocal) {

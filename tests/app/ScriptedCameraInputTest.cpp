@@ -19,7 +19,9 @@ class ScriptedCameraInput : public ::testing::Test {
  protected:
   ~ScriptedCameraInput() override { engine::Paths::SetPersistentDataPath({}); }
 
-  // What the room covers in the screenshot after 40 frames of the script.
+  // What the room covers in the screenshot after 40 frames of the script, right of the catalog
+  // panel that stands along the left edge (up to x 338).
+  static constexpr int kLeftOfTheScene = 344;
   struct Coverage {
     int pixels = 0;  // sampled pixels that are not background
     float centreX = 0;
@@ -48,7 +50,7 @@ class ScriptedCameraInput : public ::testing::Test {
     const engine::Color background = image.GetPixel(2, 2);
     Coverage c;
     for (int y = 0; y < image.GetHeight(); y += 8)
-      for (int x = 0; x < image.GetWidth(); x += 8) {
+      for (int x = kLeftOfTheScene; x < image.GetWidth(); x += 8) {
         const engine::Color p = image.GetPixel(x, y);
         c.samples.push_back(p);
         if (std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) < 0.1f)

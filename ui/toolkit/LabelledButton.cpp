@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,20 @@ engine::SceneObject& CreateLabelledButton(engine::SceneObject& parent, const cha
   constexpr float kPadding = 16;
   rect->SetSizeDelta({std::max(64.0f, std::ceil(text->PreferredWidth()) + kPadding), 36});
   return o;
+}
+
+void PlaceInTopLeftRow(engine::SceneObject& button) {
+  float x = 10;
+  for (TopLeftRowButton* other : engine::World::Current().FindObjectsOfType<TopLeftRowButton>(true)) {
+    const auto* rect = engine::ui::RectTransform::Of(other->GetSceneObject());
+    if (rect) x = std::max(x, rect->GetAnchoredPosition().x + rect->GetSizeDelta().x + 6);
+  }
+  auto* rect = engine::ui::RectTransform::Of(button);
+  rect->SetAnchorMin({0, 1});
+  rect->SetAnchorMax({0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({x, -12});
+  if (!button.GetComponent<TopLeftRowButton>()) button.AddComponent<TopLeftRowButton>();
 }
 
 }  // namespace DuduverudIzeriv

@@ -3,6 +3,7 @@
 // and toggles. Placed in canvas units from its anchor corner.
 
 #include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class SceneObject;
@@ -14,5 +15,14 @@ namespace DuduverudIzeriv {
 // least 64 wide, as wide as its label needs.
 engine::SceneObject& CreateLabelledButton(engine::SceneObject& parent, const char* label, engine::Vector2 at,
                                           engine::Vector2 anchor = {0, 0});
+
+// Marks a button of the screen's top-left row (see PlaceInTopLeftRow).
+class TopLeftRowButton : public engine::Component {};
+
+// Puts `button` (anchored at its canvas's top-left corner) into the top row of the screen, 12 units
+// below the top edge and 6 after the row's last button in this world (10 from the left edge for
+// the first). The panels installed one after another thus share the row without covering each
+// other.
+void PlaceInTopLeftRow(engine::SceneObject& button);
 
 }  // namespace DuduverudIzeriv
