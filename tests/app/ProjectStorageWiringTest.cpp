@@ -95,6 +95,10 @@ class Server {
     server_.Routes().Post("/api/v2/auth/profile", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(R"({"name":"Мария"})", "application/json");
     });
+    // The user's cloud textures: none (a failed list would put its alert over the screen).
+    server_.Routes().Get(R"(/(textures|api/v2/personal_textures))", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("[]", "application/json");
+    });
     server_.Routes().Get(R"(/api/statistics/.*)", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("ok", "text/plain");
     });
@@ -153,6 +157,10 @@ int DoneChairs() {
 }
 
 void Click(StartSceneFixture& program, engine::SceneObject& o) {
+  // What the start still tells (a server's answer, a measurement) is closed first, as a user
+  // closes what covers the button.
+  engine::ui::DialogManager::Instance().HideAll();
+  program.Frames(1);
   const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
   program.Play("move " + std::to_string(int(r.x + r.width / 2)) + " " + std::to_string(int(r.y + r.height / 2)) +
                "\nwait 1\n");
@@ -196,9 +204,10 @@ TEST(ProjectStorageWiring, TheLastProjectContinuesWithItsLoadingBarAndARefusedCl
     ASSERT_FALSE(engine::Settings::GetString("Plans_json_Квартира").empty());
   }
   {
-    // The token an earlier login saved.
+    // The token an earlier login saved; that earlier run also measured the frame rate once.
     engine::Settings::SetStore(engine::SettingsStore::Open(data / "settings.sqlite"));
     engine::Settings::SetString("token", "saved-login-token-0042");
+    engine::Settings::SetInt("AutoQuality", 1);
     engine::Settings::Save();
     engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
   }
