@@ -262,9 +262,10 @@ TEST_F(ModuleEditorTest, AShellPlankSwitchedOffLetsTheShelvesReachTheCarcassSide
   EXPECT_GT(shelf->Width(), width + 0.01f);
   manager->SetActiveLeftWall(true);
   EXPECT_NEAR(shelf->Width(), width, 2e-3f);
-  for (auto command : {&FurnitureModuleManager::SetActiveTopWall, &FurnitureModuleManager::SetActiveBottomWall,
-                       &FurnitureModuleManager::SetActiveRightWall, &FurnitureModuleManager::SetActiveBackWall})
-    (manager->*command)(false);
+  manager->SetActiveTopWall(false);
+  manager->SetActiveBottomWall(false);
+  manager->SetActiveRightWall(false);
+  manager->SetActiveBackWall(false);
   for (FMInnerObject* p : area->Shell()->AllObjects()) EXPECT_EQ(p->Active(), p == area->Shell()->LeftPlank());
 }
 

@@ -63,7 +63,11 @@ class Cloud : public net_testing::AccountServerFixture {
     cloud->authorizationController = login;
     world.Step(1.0f / 60.0f);
   }
-  void TearDown() override { engine::Settings::SetStore(nullptr); }
+  void TearDown() override {
+    // The store goes before the fixture's world: the controller must not reach it when it goes.
+    if (cloud) cloud->plansSaver = nullptr;
+    engine::Settings::SetStore(nullptr);
+  }
 
   bool LoadList() {
     cloud->ResetProjectsRequestTimeout();
