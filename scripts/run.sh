@@ -9,7 +9,9 @@ cd "$(dirname "$0")/.."
 if [ "${SKIP_INSTALL:-0}" != "1" ]; then bash scripts/install-deps.sh; fi
 bash scripts/build.sh interior-designer demo-factory
 BUILD_DIR="${BUILD_DIR:-build}"
-if [ "$#" -eq 0 ]; then set -- --frames 300; fi
+# With a display the window stays until it is closed; without one a short headless run shows that
+# the program starts and draws.
+if [ "$#" -eq 0 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-}" ]; then set -- --frames 300; fi
 content_given=0
 for arg in "$@"; do
   if [ "$arg" = "--content" ]; then content_given=1; fi

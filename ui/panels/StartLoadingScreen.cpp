@@ -5,10 +5,16 @@
 
 #include "content/CatalogLoader.h"
 #include "core/base/Provider.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "ui/panels/IStartFlow.h"
 #include "ui/toolkit/ShowHideAnimation.h"
 
 namespace DuduverudIzeriv {
+
+void StartLoadingScreen::OnCreate() {
+  Singleton<StartLoadingScreen>::OnCreate();
+  Provider<IProjectLoadingView>::Set([]() -> IProjectLoadingView* { return StartLoadingScreen::Instance(); });
+}
 
 void StartLoadingScreen::OnEnable() {
   StopTask(timedHide_);
@@ -29,7 +35,15 @@ void StartLoadingScreen::OnStart() {
     started_ = loader->OnLoaded.Subscribe(hide);
 }
 
-void StartLoadingScreen::OnDestroy() { started_.Reset(); }
+void StartLoadingScreen::OnDestroy() {
+  started_.Reset();
+  if (Provider<IProjectLoadingView>::Get() == this) Provider<IProjectLoadingView>::Set({});
+}
+
+void StartLoadingScreen::ShowLoadFailed(const std::string& message) {
+  Hide();
+  engine::ui::DialogManager::ShowAlert(message, "OK", {}, "Ошибка");
+}
 
 engine::Task StartLoadingScreen::TimedHide(float seconds) {
   co_await engine::WaitForSeconds(seconds);

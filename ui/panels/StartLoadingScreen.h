@@ -4,7 +4,9 @@
 // while a project or baked plan is built; never longer than `timeout` seconds at a time.
 // BottomProgressLoadingPanel: the bottom panel with the progress of one named download.
 // Lifecycle (StartLoadingScreen): OnEnable (schedules the timed hide), OnStart (shows the view and
-// subscribes its hide), OnDestroy (drops the subscription).
+// subscribes its hide), OnDestroy (drops the subscription). While it lives it is the room manager's
+// project-loading view: a project being built shows it, the built scene hides it, and a project
+// that does not read hides it and tells so in an alert.
 
 #include <string>
 
@@ -16,13 +18,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "scene/ProjectRecordServices.h"
 
 namespace DuduverudIzeriv {
 
 class IStartFlow;
 class ShowHideAnimation;
 
-class StartLoadingScreen : public Singleton<StartLoadingScreen> {
+class StartLoadingScreen : public Singleton<StartLoadingScreen>, public IProjectLoadingView {
  public:
   engine::Handle<engine::SceneObject> view;
   // The loading view's background (optional): its opacity and whether it takes the pointer.
@@ -37,7 +40,12 @@ class StartLoadingScreen : public Singleton<StartLoadingScreen> {
   void ShowLoadingView(float alpha, bool blockRaycast);
   bool IsShown() const { return view.Exists() && view->ActiveSelf(); }
 
+  void ShowStartLoading(float alpha, bool blockInput) override { ShowLoadingView(alpha, blockInput); }
+  void HideStartLoading() override { Hide(); }
+  void ShowLoadFailed(const std::string& message) override;
+
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
   void OnDestroy() override;
