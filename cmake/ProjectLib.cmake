@@ -49,8 +49,10 @@ function(project_tests target)
     return()
   endif()
   add_executable(${target} ${sources})
-  # Little debug info for test bodies: line tables are enough for failures and stack traces.
-  target_compile_options(${target} PRIVATE -g1)
+  # Little debug info for test bodies: line tables are enough for failures and stack traces. Under
+  # the sanitizers the test bodies are not optimised: instrumented, optimised test code takes twice
+  # the compile time of the rest, and the code under test keeps the build's own level.
+  target_compile_options(${target} PRIVATE -g1 $<$<CONFIG:Sanitize>:-O0>)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # A road test of the whole program may take minutes under the sanitizers on a busy machine; a
   # hung one is still stopped.
