@@ -439,33 +439,14 @@ bool RoomManagerNetController::GetShareProjectRequest(const std::string& link) {
 }
 
 void RoomManagerNetController::GetProjectByRenderId(const std::string& renderId) {
-  engine::Handle<RoomManagerNetController> self(this);
-  auto ok = [self](const HttpResponse& response) {
-    if (!self.Exists()) return;
-    SmallLoader::Hide();
-    ProjectData project;
-    try {
-      project = ProjectDataResponse::ToProjetData(response.text);
-    } catch (const std::exception& e) {
-      self->OpenError(e.what());
-      return;
-    }
-    const std::optional<std::string> json = ProjectJsonConvertFromBytes(project.data);
-    if (!json) {
-      self->OpenError("the project text of the answer cannot be read");
-      return;
-    }
-    project.data = *json;
-    project.format = ProjectDataType::json;
-    self->GetProjectResultHandler(project);
-  };
-  auto error = [self](const HttpResponse& response) {
-    if (self.Exists()) self->OpenError(response.error);
-  };
-  StartTask(Http::Get(HttpConfigController::RenderProjectUrl(renderId), {}, ok, error));
+  GetProjectFrom(HttpConfigController::RenderProjectUrl(renderId));
 }
 
 void RoomManagerNetController::GetProjectByPanoramaId(const std::string& panoramaId) {
+  GetProjectFrom(HttpConfigController::PanoramaProjectUrl(panoramaId));
+}
+
+void RoomManagerNetController::GetProjectFrom(const std::string& url) {
   engine::Handle<RoomManagerNetController> self(this);
   auto ok = [self](const HttpResponse& response) {
     if (!self.Exists()) return;
@@ -489,7 +470,7 @@ void RoomManagerNetController::GetProjectByPanoramaId(const std::string& panoram
   auto error = [self](const HttpResponse& response) {
     if (self.Exists()) self->OpenError(response.error);
   };
-  StartTask(Http::Get(HttpConfigController::PanoramaProjectUrl(panoramaId), {}, ok, error));
+  StartTask(Http::Get(url, {}, ok, error));
 }
 
 std::optional<std::string> RoomManagerNetController::ProjectJsonConvertFromBytes(const std::string& text) {

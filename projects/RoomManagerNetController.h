@@ -168,6 +168,8 @@ class RoomManagerNetController : public engine::Component, public INetSaver {
   void RemoveTemplateEntries();
   void RequestProjectById(int id, bool showLoader);
   void GetProjectResultHandler(const ProjectData& project);
+  // The project of a render or panorama answer at `url`, opened (or its error told).
+  void GetProjectFrom(const std::string& url);
   void OpenError(const std::string& error);
   void OnShareSuccess(std::string reply);
   void OnShareFailure(const std::string& error);
