@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchTiming.h"
+#include "bench/BenchFurnishedScene.h"
 #include "catalog/model/Furniture.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/physics/LayerMask.h"
@@ -42,29 +42,8 @@ void AddParts(SceneObject& o, FurnitureItemViewParts& parts) {
     *slot = ui::CreateUIObject(name, &o.GetTransform()).AddComponent<ui::Text>();
 }
 
-struct Scene {
-  Scene() {
-    engine::LayerMask::SetLayerName(16, "BoxObject");
-    plan = SceneObject::Create("Plan")->AddComponent<PlanManager>();
-    area = plan->GetSceneObject().AddComponent<PlanArea>();
-    plan->planArea = area;
-    editor = SceneObject::Create("Editor")->AddComponent<RoomTestGUI>();
-    editor->roomManager = plan;
-    world.Step(0.02f);
-    for (int k = 0; k < 50; ++k) {
-      items.emplace_back("Модуль " + std::to_string(k), Size(0.72f, 0.4f + k * 0.01f, 0.56f));
-      items.back().price = 1000 + k;
-      items.back().estimateGroup = static_cast<EstimateModelGroup>(1 + k % 3);
-    }
-    for (int i = 0; i < kPieces; ++i) {
-      RoomObject* ro = area->CreateNewRoomObject(0.7f, 0.5f, 0.5f, nullptr, RoomObject::ObjectPlacement::Floor, 16);
-      ro->GetTransform().SetPosition({(i % 40) * 0.6f, 0.35f, (i / 40) * 0.6f});
-      FurnitureController* fc = ro->furnitureController.Get();
-      fc->furnitureModel = &items[static_cast<std::size_t>(i) % items.size()];
-      fc->SetRoomObject(ro);
-      editor->AddToRoomObjects(fc);
-      placed.push_back(fc);
-    }
+struct Scene : bench::FurnishedScene {
+  Scene() : FurnishedScene(kPieces, true) {
     canvas = &ui::CreateUIObject("Canvas", nullptr);
     canvas->AddComponent<ui::Canvas>();
     templates = &ui::CreateUIObject("Templates", &canvas->GetTransform());
@@ -81,29 +60,9 @@ struct Scene {
     return o;
   }
 
-  engine::World world;
-  PlanManager* plan = nullptr;
-  PlanArea* area = nullptr;
-  RoomTestGUI* editor = nullptr;
-  std::vector<Furniture> items;
-  std::vector<FurnitureController*> placed;
   SceneObject* canvas = nullptr;
   SceneObject* templates = nullptr;
 };
-
-template <class Step, class Bare>
-void Measure(benchmark::State& state, Step&& step, Bare&& bareStep) {
-  bench::Samples timed, bare;
-  for (auto _ : state) {
-    timed.Time(step);
-    state.PauseTiming();
-    bare.Time(bareStep);
-    state.ResumeTiming();
-  }
-  state.counters["ms"] = timed.Median();
-  state.counters["bare_ms"] = bare.Median();
-  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
-}
 
 void BM_FurnitureTabOf2000Pieces(benchmark::State& state) {
   Scene s;
@@ -122,7 +81,7 @@ void BM_FurnitureTabOf2000Pieces(benchmark::State& state) {
   groups->poolRect = ui::RectTransform::Of(tab);
   groups->tableTemplate = tableTemplate;
   groups->poolItemTemplate = view.GetComponent<FurnitureItemDescriptionPoolItem>();
-  Measure(
+  bench::MeasureBesideBare(
       state, [&] { groups->FillItemsWithExportData(); },
       [&] {
         std::vector<FurnitureExportData> rows = s.editor->GetFurnitureExportData(true, true, SortFurnituresType::None);
@@ -151,7 +110,7 @@ void BM_VisibilityTestsOf2000PooledLines(benchmark::State& state) {
   std::vector<engine::Rect> rects;
   for (FurnitureItemDescription* line : lines) rects.push_back(ui::RectTransform::Of(line->GetSceneObject())->GetScreenRect());
   const engine::Rect view = areaRect->GetScreenRect();
-  Measure(
+  bench::MeasureBesideBare(
       state,
       [&] {
         int inside = 0;
@@ -177,7 +136,7 @@ void BM_ListTotalOf2000Lines(benchmark::State& state) {
   for (FurnitureController* fc : s.placed) list->AddOrUpdateRoomFurniture(fc->roomObject->UniqueName(), fc);
   std::vector<float> prices;
   for (const auto& h : list->itemsDesc) prices.push_back(h->GetPrice());
-  Measure(
+  bench::MeasureBesideBare(
       state, [&] { list->UpdatePrice(); },
       [&] {
         float sum = 0;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/BenchModule30.h"
 #include "bench/BenchTiming.h"
 #include "constructors/modules/FMFacadeObject.h"
 #include "constructors/modules/FMPlanks.h"
@@ -24,11 +25,8 @@ namespace {
 using namespace DuduverudIzeriv;
 using namespace DuduverudIzeriv::Module;
 using engine::Vector3;
-using Align = FMInnerObject::ObjectAligment;
 
-constexpr int kPlanks = 22, kBounds = 23;
-
-engine::SceneObject* Cube() { return UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube); }
+constexpr int kPlanks = bench::kModulePlanksLayer, kBounds = bench::kModuleBoundsLayer;
 
 // A module 2.1 × 0.6 × 1.2 with 30 inner objects: 6 partitions, 12 shelves, 4 drawers with their
 // fronts (8), 2 doors and 2 handles.
@@ -40,34 +38,11 @@ struct Module30 {
 
   Module30() {
     engine::Log::SetStderr(false);
-    area = MakeArea();
-    for (int i = 0; i < 6; ++i) Plank(Vector3(0.17f * (i + 1), 1.2f, 0.3f), Align::Vertical);
-    for (int i = 0; i < 12; ++i) Plank(Vector3(0.085f + 0.17f * (i % 6), 1.4f + 0.2f * (i / 6), 0.3f), Align::Horizontal);
-    for (int i = 0; i < 4; ++i) {
-      FMMultiPlanksObject* box = area->CreateNewBoxWithFacade(Cube(), nullptr, Align::Horizontal, 0.012f);
-      box->GetTransform().SetLocalPosition(Vector3(0.6f, 0.15f + 0.2f * i, 0.3f));
-    }
-    for (int i = 0; i < 2; ++i) {
-      auto* door = dynamic_cast<FMFacadeObject*>(area->CreateNewFacadeObject(0.016f, 0.3f, 0.5f, nullptr, 1));
-      door->GetTransform().SetLocalPosition(Vector3(0.2f + 0.6f * i, 1.8f, -0.01f));
-      door->CreateDefaultHandle();
-    }
-    area->UpdateInnerObjects();
-    dragged = dynamic_cast<FMPlank*>(area->InnerObjects()[8]);
+    area = bench::MakeModuleArea();
+    dragged = bench::FillModule30(*area);
     json = engine::JsonUtility::ToJson(*area->SerializeConstructor());
   }
-  FurnitureModuleArea* MakeArea() {
-    engine::SceneObject* go = engine::SceneObject::Create("FMArea");
-    auto* a = go->AddComponent<FurnitureModuleArea>();
-    a->Init(2.1f, 0.6f, 1.2f, kPlanks, kBounds, &go->GetTransform(), nullptr);
-    a->Shell()->SetThickness(0.018f, true);
-    a->SetSize(2.1f, 0.6f, 1.2f);
-    return a;
-  }
-  void Plank(const Vector3& at, Align align) {
-    BoxObject* p = area->CreateNewPlankObject(0.018f, Cube(), static_cast<int>(align));
-    p->GetTransform().SetLocalPosition(at);
-  }
+  FurnitureModuleArea* MakeArea() { return bench::MakeModuleArea(); }
 };
 
 // One frame of a drag: the shelf moved by the pointer, then every object placed again.

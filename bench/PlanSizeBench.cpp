@@ -20,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "plan/PlanArea.h"
+#include "plan/PlanContour.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanNode.h"
 #include "plan/PlanRoom.h"
@@ -360,7 +361,10 @@ struct HalfEdges {
 };
 
 // Room finding on a k × k grid opened without rooms: `resolve` false times the first finding
-// (the rooms destroyed again between iterations), true the re-solve of rooms that exist.
+// (the rooms destroyed again between iterations), true the re-solve of rooms that exist. Beside
+// each iteration, outside the timing, the bare face walk and the same finding by the contour's
+// own steps (`Contour::SolveRooms`, the search the floor ran before its flat face walk) on the
+// same state, and the flat search alone (`Contour::WalkFaces`: the loops, no room built).
 void RoomsTimed(benchmark::State& state, bool resolve) {
   const int k = static_cast<int>(state.range(0));
   Scene scene;
@@ -369,13 +373,22 @@ void RoomsTimed(benchmark::State& state, bool resolve) {
   const HalfEdges bare(floor);
   auto start = floor.Nodes().front();
   if (resolve) floor.RcalculateRooms(*start);
-  double bestMs = 1e300, bestBare = 1e300, peak = 0.0;
-  for (auto _ : state) {
-    state.PauseTiming();
+  const auto clear = [&] {
     if (!resolve)
       for (const auto& room : floor.Rooms()) room->Destroy();
     scene.world.Step(0.02f);
+  };
+  double bestMs = 1e300, bestBare = 1e300, bestSteps = 1e300, bestSearch = 1e300, peak = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    clear();
+    const auto s = Clock::now();
+    PlanArea::Contour(*start).SolveRooms(floor);
+    bestSteps = std::min(bestSteps, MsSince(s));
+    clear();
     bestBare = std::min(bestBare, BestCpuMs([&] { benchmark::DoNotOptimize(bare.WalkFaces()); }));
+    // The search alone: the loops found, no room built or matched.
+    bestSearch = std::min(bestSearch, BestCpuMs([&] { benchmark::DoNotOptimize(PlanArea::Contour::WalkFaces(*start)); }));
     state.ResumeTiming();
     HeapWatch heap;
     const auto t = Clock::now();
@@ -392,6 +405,10 @@ void RoomsTimed(benchmark::State& state, bool resolve) {
   state.counters["rooms"] = floor.RoomsCount();
   state.counters["face_walk_ms"] = bestBare;
   state.counters["x_face_walk"] = bestMs / bestBare;
+  state.counters["search_ms"] = bestSearch;
+  state.counters["search_x_face_walk"] = bestSearch / bestBare;
+  state.counters["contour_steps_ms"] = bestSteps;
+  state.counters["x_contour_steps"] = bestMs / bestSteps;
 }
 
 void BM_RoomsFirstFound(benchmark::State& state) { RoomsTimed(state, false); }

@@ -23,6 +23,15 @@ namespace DuduverudIzeriv {
 
 namespace {
 
+// The kit among the object and its parents, inactive ones included. A search of the whole tree
+// from its root through the world's type index answers at once when the tree holds no kit, the
+// usual case, so the parents' components are not cast one by one.
+IFurnitureKitchenSet* KitInParents(const engine::SceneObject& o) {
+  engine::SceneObject& root = const_cast<engine::SceneObject&>(o).GetTransform().GetRoot().GetSceneObject();
+  if (!root.GetComponentInChildren<IFurnitureKitchenSet>(true)) return nullptr;
+  return o.GetComponentInParent<IFurnitureKitchenSet>(true);
+}
+
 std::string Lower(const std::string& text) { return UIExtensions::MaterialName(text); }
 
 // The lower-cased form of a looked-up name. The names asked for are mostly the same few dozen on
@@ -275,7 +284,7 @@ void FurnitureController::BuildModuleForm(PartsDictionary& map) {
   if (!orientation.empty()) orientation = " " + orientation;
   map["Фасад"] = ModuleFacadeText(tex("фасад"), orientation);
 
-  IFurnitureKitchenSet* kit = GetSceneObject().GetComponentInParent<IFurnitureKitchenSet>(true);
+  IFurnitureKitchenSet* kit = KitInParents(GetSceneObject());
   if (kit) {
     map["Карниз длина"] = engine::NumberFormat::ToText(kit->GetBaguettesLength());
     map["Карниз общая длина"] = engine::NumberFormat::ToText(GetTotalBaguettsLength(kit));
@@ -534,7 +543,7 @@ float FurnitureController::GetTotalBaguettsLength(const IFurnitureKitchenSet* cu
   for (const auto& h : childs) {
     FurnitureController* child = h.Get();
     if (!child) continue;
-    const IFurnitureKitchenSet* kit = child->GetSceneObject().GetComponentInParent<IFurnitureKitchenSet>(true);
+    const IFurnitureKitchenSet* kit = KitInParents(child->GetSceneObject());
     if (kit) total += kit->GetBaguettesLength();
     if (kit == current) break;
   }

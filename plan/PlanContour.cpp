@@ -1,6 +1,7 @@
 #include "plan/PlanContour.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -236,14 +237,16 @@ std::vector<PlanArea::Contour::RoomPtr> PlanArea::Contour::GetExistingRooms() co
   return rooms.ToVector();
 }
 
-void PlanArea::Contour::SolveRooms(PlanFloor& floor) {
-  const auto existing = GetExistingRooms();
+void PlanArea::Contour::SolveRooms(PlanFloor& floor) { Apply(floor, FindLoops()); }
+
+ContourLoops PlanArea::Contour::FindLoops() {
+  ContourLoops out;
+  out.existing = GetExistingRooms();
   CollapseOpenWalls();
   if (WallsCount() < 3) {
-    DestroyRooms(existing);
-    return;
+    out.collapsed = true;
+    return out;
   }
-  std::vector<std::vector<WallPtr>> newRooms;
   // Cutting loops away can leave a node where only two walls meet, which may free further loops
   // (a room with closets hanging at two corners), so the search repeats until it finds nothing.
   while (WallsCount() >= 3) {
@@ -251,16 +254,353 @@ void PlanArea::Contour::SolveRooms(PlanFloor& floor) {
     if (segments.empty()) break;
     for (const auto& segment : segments) {
       auto walls = RemoveWalls(segment);
-      if (walls.size() >= 3) newRooms.push_back(std::move(walls));
+      if (walls.size() >= 3) out.rooms.push_back(std::move(walls));
     }
     CollapseOpenWalls();
   }
   if (WallsCount() >= 3) {
     for (const auto& loop : FindMergedRooms())
       // The outer boundary is walked clockwise and has a positive double square.
-      if (!(loop.square > 0.0f)) newRooms.push_back(loop.Walls());
+      if (!(loop.square > 0.0f)) out.rooms.push_back(loop.Walls());
   }
-  MergeRooms(floor, existing, std::move(newRooms));
+  return out;
+}
+
+void PlanArea::Contour::Apply(PlanFloor& floor, ContourLoops loops) {
+  if (loops.collapsed)
+    DestroyRooms(loops.existing);
+  else
+    MergeRooms(floor, std::move(loops.existing), std::move(loops.rooms));
+}
+
+void PlanArea::Contour::SolveRoomsAt(PlanFloor& floor, const Node& n) { Apply(floor, WalkFaces(n)); }
+
+namespace {
+
+// One wall network as flat arrays: the walls in the order the contour links them (depth first from
+// the node's first wall), the nodes with their walls in the node's own order, and which walls are
+// still in the search. Every step below is the contour's step of the same name on these arrays.
+class FlatNetwork {
+ public:
+  using WallPtr = std::shared_ptr<PlanArea::Wall>;
+  using NodePtr = std::shared_ptr<PlanArea::Node>;
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  explicit FlatNetwork(const WallPtr& first) {
+    // The contour's depth-first linking: a wall met for the first time is entered at once; a
+    // wall's walls are those of its first node, then those of its second, itself left out.
+    struct Frame {
+      std::uint32_t wall;
+      std::uint32_t end = 0;
+      std::size_t next = 0;
+    };
+    AddWall(first, kNone);
+    std::vector<Frame> stack{{0}};
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      const std::uint32_t at = top.wall;
+      const PlanArea::Wall* self = walls_[at].wall.get();
+      const WallPtr* candidate = nullptr;
+      while (top.end < 2 && !candidate) {
+        const std::vector<WallPtr>& list = nodes_[walls_[at].ends[top.end]].wallPtrs;
+        if (top.next == list.size()) {
+          ++top.end;
+          top.next = 0;
+          continue;
+        }
+        const WallPtr& w = list[top.next++];
+        if (w.get() != self) candidate = &w;
+      }
+      if (!candidate) {
+        stack.pop_back();
+        continue;
+      }
+      if (wallIndex_.contains(candidate->get())) continue;
+      const WallPtr found = *candidate;  // `top` and the lists may move below
+      const std::uint32_t added = AddWall(found, at);
+      stack.push_back({added});
+    }
+    for (NodeEntry& node : nodes_) {
+      node.walls.reserve(node.wallPtrs.size());
+      for (const WallPtr& w : node.wallPtrs)
+        if (auto it = wallIndex_.find(w.get()); it != wallIndex_.end()) node.walls.push_back(it->second);
+      node.present = static_cast<std::uint32_t>(node.walls.size());
+    }
+    count_ = walls_.size();
+  }
+
+  std::size_t Count() const { return count_; }
+
+  std::vector<std::shared_ptr<PlanRoom>> ExistingRooms() const {
+    InsertionOrderedSet<std::shared_ptr<PlanRoom>> rooms;
+    for (const WallEntry& w : walls_)
+      for (const auto& room : w.wall->ParentRooms()) rooms.Add(room);
+    return rooms.ToVector();
+  }
+
+  void CollapseOpenWalls() {
+    for (std::uint32_t i = 0; i < walls_.size(); ++i) {
+      std::uint32_t cw = i;
+      while (cw != kNone && walls_[cw].present && IsOpen(cw)) {
+        const std::uint32_t next = FirstLink(cw);
+        Remove(cw);
+        cw = next;
+      }
+    }
+  }
+
+  std::vector<std::vector<std::uint32_t>> FindSelfClosedSegments() {
+    const std::vector<std::uint32_t> multi = FindMultiAngleNodes();
+    std::vector<std::vector<std::uint32_t>> out;
+    if (multi.empty()) {
+      if (count_ == 0) return out;
+      out.emplace_back();
+      for (std::uint32_t i = 0; i < walls_.size(); ++i)
+        if (walls_[i].present) out.back().push_back(i);
+      return out;
+    }
+    std::vector<char> seen(walls_.size(), 0);
+    for (const std::uint32_t m : multi) {
+      for (const std::uint32_t w : nodes_[m].walls) {
+        if (!walls_[w].present || seen[w]) continue;
+        std::vector<std::uint32_t> segment = GetSegment(w, m);
+        for (const std::uint32_t s : segment) seen[s] = 1;
+        const WallEntry& last = walls_[segment.back()];
+        if (segment.size() >= 3 && (last.ends[0] == m || last.ends[1] == m)) out.push_back(std::move(segment));
+      }
+    }
+    return out;
+  }
+
+  std::vector<WallPtr> RemoveWalls(const std::vector<std::uint32_t>& segment) {
+    std::vector<WallPtr> out;
+    out.reserve(segment.size());
+    for (const std::uint32_t w : segment)
+      if (walls_[w].present) {
+        Remove(w);
+        out.push_back(walls_[w].wall);
+      }
+    return out;
+  }
+
+  // Walks every face around the multi-angle nodes clockwise: leaving each such node along the next
+  // wall clockwise from the one it came in by. Adds the loops that are no outer boundary to `out`.
+  void WalkMergedRooms(std::vector<std::vector<WallPtr>>& out) {
+    const std::vector<std::uint32_t> multi = FindMultiAngleNodes();
+    if (multi.empty()) throw std::logic_error("Multi Angle Nodes not found, is contour self closed?");
+    // The corners of each multi-angle node in clockwise order from its first wall; a corner is
+    // keyed by the wall it starts at (`cornerAt` by wall end) and leads to the next wall.
+    std::vector<std::uint32_t> cornerAt(2 * walls_.size(), kNone);
+    std::vector<std::uint32_t> leadsTo;
+    std::vector<char> walked;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ring;  // first corner, corner count
+    std::vector<std::uint32_t> multiOf(nodes_.size(), kNone);
+    ring.reserve(multi.size());
+    std::vector<std::pair<float, std::uint32_t>> others;
+    std::vector<std::uint32_t> order;
+    for (std::size_t k = 0; k < multi.size(); ++k) {
+      const std::uint32_t m = multi[k];
+      multiOf[m] = static_cast<std::uint32_t>(k);
+      const std::vector<std::uint32_t> around = PresentWalls(m);
+      const Vector2 d = Direction(around.front(), m);
+      others.clear();
+      for (std::size_t i = 1; i < around.size(); ++i)
+        others.emplace_back(Utils::ClockwiseAngle2D(d, Direction(around[i], m)), around[i]);
+      // Stable: walls leaving in the same direction keep the node's wall order.
+      std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      order.assign(1, around.front());
+      for (const auto& [angle, w] : others) order.push_back(w);
+      const auto first = static_cast<std::uint32_t>(leadsTo.size());
+      for (std::size_t i = 0; i < order.size(); ++i) {
+        cornerAt[2 * order[i] + EndAt(order[i], m)] = static_cast<std::uint32_t>(leadsTo.size());
+        leadsTo.push_back(order[(i + 1) % order.size()]);
+        walked.push_back(0);
+      }
+      ring.emplace_back(first, static_cast<std::uint32_t>(order.size()));
+    }
+    std::vector<WallPtr> loopWalls;
+    std::vector<Vector2> points;
+    for (std::size_t k = 0; k < multi.size(); ++k) {
+      const std::uint32_t start = multi[k];
+      const auto [first, corners] = ring[k];
+      for (std::uint32_t c = first; c < first + corners; ++c) {
+        if (walked[c]) continue;
+        walked[c] = 1;
+        loopWalls.clear();
+        points.clear();
+        std::uint32_t cw = leadsTo[c];
+        std::uint32_t n = start;
+        while (true) {
+          points.push_back(nodes_[n].node->position);
+          loopWalls.push_back(walls_[cw].wall);
+          const std::uint32_t o = OtherEnd(cw, n);
+          if (o == kNone) break;
+          std::uint32_t next = kNone;
+          if (multiOf[o] != kNone) {
+            if (const std::uint32_t corner = cornerAt[2 * cw + EndAt(cw, o)]; corner != kNone) {
+              walked[corner] = 1;
+              next = leadsTo[corner];
+            }
+          } else {
+            next = OtherPresentAt(o, cw);
+            if (next == kNone) break;
+          }
+          if (o == start || next == kNone) break;
+          cw = next;
+          n = o;
+        }
+        // The outer boundary is walked clockwise and has a positive double square.
+        if (!(Triangulator::GetDoubleSquare(points) > 0.0f)) out.push_back(loopWalls);
+      }
+    }
+  }
+
+ private:
+  struct NodeEntry {
+    NodePtr node;
+    std::vector<WallPtr> wallPtrs;     // the node's walls, its own order
+    std::vector<std::uint32_t> walls;  // the same as indices
+    std::uint32_t present = 0;         // of them still in the search
+  };
+  struct WallEntry {
+    WallPtr wall;
+    std::uint32_t ends[2];
+    std::uint32_t parent;  // the wall it was reached from, its first link
+    bool present = true;
+  };
+
+  std::uint32_t NodeOf(const NodePtr& n) {
+    if (!n) throw std::logic_error("Node is null");
+    auto [it, added] = nodeIndex_.try_emplace(n.get(), static_cast<std::uint32_t>(nodes_.size()));
+    if (added) nodes_.push_back({n, n->RelativeWalls(), {}, 0});
+    return it->second;
+  }
+
+  std::uint32_t AddWall(const WallPtr& w, std::uint32_t parent) {
+    const auto index = static_cast<std::uint32_t>(walls_.size());
+    wallIndex_.emplace(w.get(), index);
+    const std::uint32_t a = NodeOf(w->N1());
+    const std::uint32_t b = NodeOf(w->N2());
+    walls_.push_back({w, {a, b}, parent, true});
+    return index;
+  }
+
+  // No other wall in the search at one of its nodes.
+  bool IsOpen(std::uint32_t w) const {
+    return nodes_[walls_[w].ends[0]].present <= 1 || nodes_[walls_[w].ends[1]].present <= 1;
+  }
+
+  // The first wall still linked to `w` in the contour's link order: the wall it was reached from,
+  // then the walls of its first node and of its second, in the nodes' order.
+  std::uint32_t FirstLink(std::uint32_t w) const {
+    const WallEntry& e = walls_[w];
+    if (e.parent != kNone && walls_[e.parent].present) return e.parent;
+    for (const std::uint32_t end : e.ends)
+      for (const std::uint32_t other : nodes_[end].walls)
+        if (other != w && walls_[other].present) return other;
+    return kNone;
+  }
+
+  void Remove(std::uint32_t w) {
+    WallEntry& e = walls_[w];
+    if (!e.present) return;
+    e.present = false;
+    --nodes_[e.ends[0]].present;
+    --nodes_[e.ends[1]].present;
+    --count_;
+  }
+
+  std::vector<std::uint32_t> FindMultiAngleNodes() {
+    std::vector<std::uint32_t> out;
+    std::vector<char> visited(nodes_.size(), 0);
+    for (const WallEntry& w : walls_) {
+      if (!w.present) continue;
+      for (const std::uint32_t n : w.ends) {
+        if (visited[n]) continue;
+        visited[n] = 1;
+        if (nodes_[n].present > 2) out.push_back(n);
+      }
+    }
+    return out;
+  }
+
+  std::vector<std::uint32_t> PresentWalls(std::uint32_t n) const {
+    std::vector<std::uint32_t> out;
+    for (const std::uint32_t w : nodes_[n].walls)
+      if (walls_[w].present) out.push_back(w);
+    return out;
+  }
+
+  std::uint32_t OtherEnd(std::uint32_t w, std::uint32_t n) const {
+    const WallEntry& e = walls_[w];
+    return e.ends[0] == n ? e.ends[1] : e.ends[1] == n ? e.ends[0] : kNone;
+  }
+
+  std::uint32_t EndAt(std::uint32_t w, std::uint32_t n) const { return walls_[w].ends[0] == n ? 0 : 1; }
+
+  // The first wall other than `w` still in the search at `n`, in the node's order.
+  std::uint32_t OtherPresentAt(std::uint32_t n, std::uint32_t w) const {
+    for (const std::uint32_t other : nodes_[n].walls)
+      if (other != w && walls_[other].present) return other;
+    return kNone;
+  }
+
+  Vector2 Direction(std::uint32_t w, std::uint32_t n) const {
+    const std::uint32_t far = OtherEnd(w, n);
+    return far == kNone ? Vector2::Zero() : nodes_[far].node->position - nodes_[n].node->position;
+  }
+
+  // The chain from `w` away from `start` through nodes where exactly two walls in the search meet.
+  std::vector<std::uint32_t> GetSegment(std::uint32_t w, std::uint32_t start) {
+    std::vector<std::uint32_t> out;
+    if (walkStamp_.size() != walls_.size()) walkStamp_.assign(walls_.size(), 0);
+    const std::uint32_t stamp = ++stamp_;
+    std::uint32_t cw = w;
+    std::uint32_t n = start;
+    while (cw != kNone && walkStamp_[cw] != stamp) {
+      walkStamp_[cw] = stamp;
+      out.push_back(cw);
+      const std::uint32_t far = OtherEnd(cw, n);
+      if (far == kNone || nodes_[far].present != 2) break;
+      cw = OtherPresentAt(far, cw);
+      n = far;
+    }
+    return out;
+  }
+
+  std::vector<NodeEntry> nodes_;
+  std::vector<WallEntry> walls_;
+  std::unordered_map<const PlanArea::Node*, std::uint32_t> nodeIndex_;
+  std::unordered_map<const PlanArea::Wall*, std::uint32_t> wallIndex_;
+  std::vector<std::uint32_t> walkStamp_;
+  std::uint32_t stamp_ = 0;
+  std::size_t count_ = 0;
+};
+
+}  // namespace
+
+ContourLoops PlanArea::Contour::WalkFaces(const Node& n) {
+  const auto first = n.RelativeWalls();
+  if (first.empty()) throw std::logic_error("Node has no walls");
+  FlatNetwork net(first.front());
+  ContourLoops out;
+  out.existing = net.ExistingRooms();
+  net.CollapseOpenWalls();
+  if (net.Count() < 3) {
+    out.collapsed = true;
+    return out;
+  }
+  while (net.Count() >= 3) {
+    const auto segments = net.FindSelfClosedSegments();
+    if (segments.empty()) break;
+    for (const auto& segment : segments) {
+      auto walls = net.RemoveWalls(segment);
+      if (walls.size() >= 3) out.rooms.push_back(std::move(walls));
+    }
+    net.CollapseOpenWalls();
+  }
+  if (net.Count() >= 3) net.WalkMergedRooms(out.rooms);
+  return out;
 }
 
 void PlanArea::Contour::CollapseOpenWalls() {

@@ -163,6 +163,15 @@ class PlanArea::RoomData {
   std::vector<std::shared_ptr<Wall>> Walls() const;
 };
 
+// What one search over a network found: the rooms lying on its walls before the search, and the
+// loops of walls that are rooms now. `collapsed`: fewer than three walls were left once the loose
+// chains were cut away, so every room of the network goes.
+struct ContourLoops {
+  std::vector<std::shared_ptr<PlanRoom>> existing;
+  std::vector<std::vector<std::shared_ptr<PlanArea::Wall>>> rooms;
+  bool collapsed = false;
+};
+
 class PlanArea::Contour {
  public:
   using WallPtr = std::shared_ptr<Wall>;
@@ -180,6 +189,16 @@ class PlanArea::Contour {
 
   // The whole detection: rooms of the network are re-outlined, destroyed or created on `floor`.
   void SolveRooms(PlanFloor& floor);
+  // The loops of the detection, found by this contour's own steps (it is used up by them).
+  ContourLoops FindLoops();
+  // The same detection for the network of `n` over flat arrays of its walls and nodes: each wall
+  // side is walked once and no contour is built; the loops, their order and their wall order are
+  // the ones FindLoops gives. Throws "Node has no walls" for a node without walls.
+  static ContourLoops WalkFaces(const Node& n);
+  // WalkFaces applied to `floor`: what the floor's room search runs.
+  static void SolveRoomsAt(PlanFloor& floor, const Node& n);
+  // Re-outlines, destroys or creates the rooms of `floor` as `loops` says.
+  static void Apply(PlanFloor& floor, ContourLoops loops);
 
   // Removes every chain of walls with a loose end.
   void CollapseOpenWalls();

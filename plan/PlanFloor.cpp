@@ -249,7 +249,7 @@ void PlanArea::PlanFloor::RcalculateRooms(Node& n) {
     s_solveRooms(*this, n);
     return;
   }
-  Contour(n).SolveRooms(*this);
+  Contour::SolveRoomsAt(*this, n);
 }
 
 void PlanArea::PlanFloor::OnAfterNodeMerge(Node& n) { RcalculateRooms(n); }

@@ -18,6 +18,13 @@ std::string NumberFormat::General(double value, int significantDigits, char deci
   if (value == 0.0) return "0";
   const int digits = std::clamp(significantDigits, 1, 17);
 
+  // A whole number of at most `digits` digits is written as it is (sizes in millimetres, counts).
+  if (digits <= 15 && std::fabs(value) < std::pow(10.0, digits) && value == std::trunc(value)) {
+    char whole[24];
+    const std::to_chars_result w = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value));
+    return std::string(whole, w.ptr);
+  }
+
   // Rounds the exact binary value to nearest, ties to even, and writes it as printf's "%.*e" does
   // in the C locale, without the locale and format parsing of printf.
   char buffer[64];

@@ -23,6 +23,13 @@ std::string At(const PartsDictionary& map, const std::string& key) {
   return it == map.end() ? "<none>" : it->second;
 }
 
+// A kitchen set with a cornice of a given length.
+class CorniceKit : public engine::Component, public IFurnitureKitchenSet {
+ public:
+  float length = 0;
+  float GetBaguettesLength() const override { return length; }
+};
+
 class FurnitureDescriptionTest : public ::testing::Test {
  protected:
   engine::World world;
@@ -86,6 +93,25 @@ TEST_F(FurnitureDescriptionTest, TheModuleFormWritesItsKeysLetterForLetter) {
   EXPECT_EQ(At(map, "НазваниеПодкаталога"), "Лайн");
   EXPECT_EQ(At(map, "Corpus Alias"), "<none>");
   EXPECT_EQ(&map, &fc->carcassFacadeAndCountertop);
+}
+
+TEST_F(FurnitureDescriptionTest, TheCorniceKeysFollowAKitAmongTheParentsOnly) {
+  EXPECT_EQ(At(fc->GetCarcassFacadeAndCountertopFullName(), "Карниз длина"), "<none>");
+  // A kit elsewhere, and one on another branch of the piece's own tree, are no kit of the piece.
+  engine::SceneObject::Create("Elsewhere")->AddComponent<CorniceKit>()->length = 9;
+  engine::SceneObject* root = engine::SceneObject::Create("Root");
+  ro->GetTransform().SetParent(&root->GetTransform(), false);
+  engine::SceneObject* branch = engine::SceneObject::Create("Branch");
+  branch->GetTransform().SetParent(&root->GetTransform(), false);
+  branch->AddComponent<CorniceKit>()->length = 7;
+  EXPECT_EQ(At(fc->GetCarcassFacadeAndCountertopFullName(), "Карниз длина"), "<none>");
+  EXPECT_EQ(At(fc->GetCarcassFacadeAndCountertopFullName(), "Карниз общая длина"), "<none>");
+  // A kit on an inactive parent counts.
+  root->AddComponent<CorniceKit>()->length = 2.5f;
+  root->SetActive(false);
+  const PartsDictionary& map = fc->GetCarcassFacadeAndCountertopFullName();
+  EXPECT_EQ(At(map, "Карниз длина"), "2,5");
+  EXPECT_EQ(At(map, "Карниз общая длина"), "0");
 }
 
 TEST_F(FurnitureDescriptionTest, UpperAndLowerFacadesGiveTwoFacadeTextsAndTwoColours) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -155,6 +157,81 @@ TEST_F(ContourTest, AFailingRoomStopsDetectionAndKeepsWhatWasDone) {
   EXPECT_EQ(WallsOf(first), SetOf(a));
   EXPECT_TRUE(RoomWith(c));
   EXPECT_FALSE(RoomWith(d));
+}
+
+// The flat face walk the floor runs against the contour's own steps on random networks: lattice
+// walls with diagonals, loose chains, loops on one node and several networks, some with rooms
+// already on them. Every found loop, its wall order, the rooms met and their order must agree.
+TEST_F(ContourTest, TheFlatFaceWalkFindsWhatTheContourStepsFind) {
+  std::mt19937 random(12345);
+  const auto same = [](const ContourLoops& a, const ContourLoops& b) {
+    if (a.collapsed != b.collapsed || a.existing != b.existing || a.rooms.size() != b.rooms.size()) return false;
+    for (std::size_t i = 0; i < a.rooms.size(); ++i)
+      if (a.rooms[i] != b.rooms[i]) return false;
+    return true;
+  };
+  std::size_t loopsSeen = 0, existingSeen = 0;
+  for (int plan = 0; plan < 120; ++plan) {
+    SCOPED_TRACE("plan " + std::to_string(plan));
+    for (const auto& room : floor->Rooms()) room->Destroy();
+    for (const auto& wall : floor->Walls()) wall->Destroy(false);
+    const int side = 2 + static_cast<int>(random() % 5);
+    std::map<std::pair<int, int>, NodePtr> nodes;
+    const auto nodeAt = [&](int x, int y) -> NodePtr {
+      auto it = nodes.find({x, y});
+      return it == nodes.end() || it->second->Disposed() ? nullptr : it->second;
+    };
+    const auto join = [&](int ax, int ay, int bx, int by) {
+      NodePtr a = nodeAt(ax, ay), b = nodeAt(bx, by);
+      if (a && b)
+        for (const auto& near : a->GetRelativeNodes())
+          if (near == b) return;
+      WallPtr w;
+      if (a) {
+        w = a->ExpandWall(Vector2(float(bx), float(by)));
+        if (b) b->MergeWithNode(w->N2());
+      } else if (b) {
+        w = b->ExpandWall(Vector2(float(ax), float(ay)));
+      } else {
+        w = floor->CreateNewWall(Vector2(float(ax), float(ay)), Vector2(float(bx), float(by)));
+      }
+      nodes[{ax, ay}] = w->N1()->position == Vector2(float(ax), float(ay)) ? w->N1() : w->N2();
+      nodes[{bx, by}] = w->N1()->position == Vector2(float(bx), float(by)) ? w->N1() : w->N2();
+    };
+    const int walls = side * side * 2;
+    for (int i = 0; i < walls; ++i) {
+      const int x = static_cast<int>(random() % side), y = static_cast<int>(random() % side);
+      switch (random() % 6) {
+        case 0: case 1: join(x, y, x + 1, y); break;
+        case 2: case 3: join(x, y, x, y + 1); break;
+        case 4: join(x, y, x + 1, y + 1); break;
+        default: join(x, y, x - 1, y + 2); break;  // a long diagonal, may cross others
+      }
+    }
+    // Rooms on some of the networks, then a few walls taken away or added.
+    for (const auto& [at, n] : nodes)
+      if (!n->Disposed() && n->WallsCount() > 0 && random() % 2) try {
+          Contour::SolveRoomsAt(*floor, *n);
+        } catch (const std::exception&) {
+          // a loop of crossing walls that is no room: the rooms made before it stay
+        }
+    for (int i = 0; i < 3; ++i) {
+      const auto all = floor->Walls();
+      if (!all.empty() && random() % 2) all[random() % all.size()]->Destroy(false);
+      else join(static_cast<int>(random() % side), static_cast<int>(random() % side), static_cast<int>(random() % side) + 1,
+                static_cast<int>(random() % side));
+    }
+    for (const auto& [at, n] : nodes) {
+      if (n->Disposed() || n->WallsCount() == 0) continue;
+      const ContourLoops flat = Contour::WalkFaces(*n);
+      const ContourLoops stepwise = Contour(*n).FindLoops();
+      EXPECT_TRUE(same(flat, stepwise)) << "at node (" << at.first << ", " << at.second << ")";
+      loopsSeen += flat.rooms.size();
+      existingSeen += flat.existing.size();
+    }
+  }
+  EXPECT_GT(loopsSeen, 100u);
+  EXPECT_GT(existingSeen, 100u);
 }
 
 }  // namespace

@@ -49,6 +49,25 @@ TEST(NumberFormat, LastDigitRoundsHalfToEven) {
   EXPECT_EQ(NumberFormat::General(0.375, 2, ','), "0,38");
 }
 
+TEST(NumberFormat, WholeNumbersUpToTheDigitsAndPastThem) {
+  struct Case {
+    double value;
+    int digits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {720.0, 7, "720"},          {-720.0, 7, "-720"},       {9999999.0, 7, "9999999"},
+      {10000000.0, 7, "1E+07"},   {-10000000.0, 7, "-1E+07"}, {99.0, 2, "99"},
+      {100.0, 2, "1E+02"},        {150.0, 2, "1,5E+02"},      {1.0, 1, "1"},
+      {10.0, 1, "1E+01"},         {123456789012345.0, 15, "123456789012345"},
+      {1e15, 15, "1E+15"},        {4503599627370497.0, 17, "4503599627370497"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(NumberFormat::General(c.value, c.digits, ','), c.text);
+  }
+}
+
 TEST(NumberFormat, NonFiniteValues) {
   EXPECT_EQ(NumberFormat::ToText(std::numeric_limits<float>::quiet_NaN()), "NaN");
   EXPECT_EQ(NumberFormat::ToText(std::numeric_limits<float>::infinity()), "Infinity");

@@ -1,0 +1,75 @@
+#pragma once
+// The furnished scene the estimate benchmarks share: a plan, the room editor and N placed pieces
+// of 50 kinds (so most pieces merge into an existing estimate row), 40 to a row on the floor; and
+// the timing of a step with its bare operation run beside each iteration.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/BenchTiming.h"
+#include "catalog/model/Furniture.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "furniture/FurnitureController.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanManager.h"
+
+namespace bench {
+
+struct FurnishedScene {
+  // `grouped`: the kinds fall into the three estimate groups in turn; otherwise all in the first.
+  FurnishedScene(int pieces, bool grouped) {
+    using namespace DuduverudIzeriv;
+    using engine::SceneObject;
+    engine::LayerMask::SetLayerName(16, "BoxObject");
+    plan = SceneObject::Create("Plan")->AddComponent<PlanManager>();
+    area = plan->GetSceneObject().AddComponent<PlanArea>();
+    plan->planArea = area;
+    editor = SceneObject::Create("Editor")->AddComponent<RoomTestGUI>();
+    editor->roomManager = plan;
+    world.Step(0.02f);
+    for (int k = 0; k < 50; ++k) {
+      items.emplace_back("Модуль " + std::to_string(k), Size(0.72f, 0.4f + k * 0.01f, 0.56f));
+      items.back().price = 1000 + k;
+      if (grouped) items.back().estimateGroup = static_cast<EstimateModelGroup>(1 + k % 3);
+    }
+    for (int i = 0; i < pieces; ++i) {
+      RoomObject* ro = area->CreateNewRoomObject(0.7f, 0.5f, 0.5f, nullptr, RoomObject::ObjectPlacement::Floor, 16);
+      ro->GetTransform().SetPosition({(i % 40) * 0.6f, 0.35f, (i / 40) * 0.6f});
+      FurnitureController* fc = ro->furnitureController.Get();
+      fc->furnitureModel = &items[static_cast<std::size_t>(i) % items.size()];
+      fc->SetRoomObject(ro);
+      editor->AddToRoomObjects(fc);
+      placed.push_back(fc);
+    }
+  }
+
+  engine::World world;
+  DuduverudIzeriv::PlanManager* plan = nullptr;
+  DuduverudIzeriv::PlanArea* area = nullptr;
+  DuduverudIzeriv::RoomTestGUI* editor = nullptr;
+  std::vector<DuduverudIzeriv::Furniture> items;
+  std::vector<DuduverudIzeriv::FurnitureController*> placed;
+};
+
+// Times `step` in each iteration and `bareStep` beside it outside the timing; reports both medians
+// and their ratio as plain numbers.
+template <class Step, class Bare>
+void MeasureBesideBare(benchmark::State& state, Step&& step, Bare&& bareStep) {
+  Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time(step);
+    state.PauseTiming();
+    bare.Time(bareStep);
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+}
+
+}  // namespace bench
