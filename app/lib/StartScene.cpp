@@ -21,6 +21,7 @@
 #include "prices/estimates/EstimatesInstaller.h"
 #include "prices/export/ExportInstaller.h"
 #include "prices/orders/OrdersInstaller.h"
+#include "prices/shops/ShopsInstaller.h"
 #include "scene/SceneInstaller.h"
 #include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/panels/PanelsInstaller.h"
@@ -50,7 +51,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallCatalogBrowser(scene);
     InstallEstimates(scene);
     InstallEstimateExport(scene);
-    InstallOrders(scene);
+    InstallShops(scene, &InstallOrders(scene));
     RightPanelTitle& title = InstallPanels(scene);
     ProjectSaver::RoomSaver& saver = InstallProjects(scene, editor);
     InstallApp(scene, plan, editor, saver, title);
