@@ -1,6 +1,8 @@
 #include "prices/orders/OrderList.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 
 #include "core/base/Provider.h"
 #include "engine/core/Json.h"
@@ -45,11 +47,29 @@ void OrderListData::SortByDeteDesc() {
 }
 
 void OrderListData::MergeOrders(std::vector<Order> incoming) {
+  // In one pass: per ticks the positions of the orders still present, earliest first; a removed
+  // order is only marked and the list is compacted once at the end.
+  std::unordered_map<std::int64_t, std::deque<std::size_t>> byTicks;
+  for (std::size_t i = 0; i < orders_.size(); ++i) byTicks[orders_[i].ticks].push_back(i);
+  std::vector<bool> removed(orders_.size(), false);
+  orders_.reserve(orders_.size() + incoming.size());
   for (Order& order : incoming) {
-    const auto same = std::find_if(orders_.begin(), orders_.end(), [&](const Order& o) { return o.ticks == order.ticks; });
-    if (same != orders_.end()) orders_.erase(same);
+    std::deque<std::size_t>& same = byTicks[order.ticks];
+    if (!same.empty()) {
+      removed[same.front()] = true;
+      same.pop_front();
+    }
+    same.push_back(orders_.size());
     orders_.push_back(std::move(order));
+    removed.push_back(false);
   }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < orders_.size(); ++i)
+    if (!removed[i]) {
+      if (kept != i) orders_[kept] = std::move(orders_[i]);
+      ++kept;
+    }
+  orders_.resize(kept);
 }
 
 const Order* OrderListData::Find(const OrderKey& key) const {

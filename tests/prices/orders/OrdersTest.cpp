@@ -266,6 +266,16 @@ TEST_F(OrdersTest, TheListMergesByTicksShowsTheEarliestFirstAndKeepsOnlyLocalOrd
   EXPECT_TRUE(list.Remove(OrderKey{true, 4}));
   EXPECT_FALSE(list.Remove(OrderKey{true, 4}));
   EXPECT_EQ(list.Orders().size(), 2u);
+  SCOPED_TRACE("an incoming order of the same ticks as one merged before it replaces that one");
+  OrderListData twice;
+  twice.AddOrder(Local({2026, 3, 5, 8, 0, 0}, "Местный"));
+  Order early = Local({2026, 3, 5, 7, 0, 0}, "Первый");
+  Order late = Local({2026, 3, 5, 7, 0, 0}, "Второй");
+  early.isLocal = late.isLocal = false;
+  twice.MergeOrders({early, late});
+  ASSERT_EQ(twice.Orders().size(), 2u);
+  EXPECT_EQ(twice.Orders()[0].orderForm->firstName, "Местный");
+  EXPECT_EQ(twice.Orders()[1].orderForm->firstName, "Второй");
   OrderListData cloudOnly;
   cloudOnly.AddCloudOrder(cloud);
   EXPECT_EQ(cloudOnly.GetLocalOrdersJson(), "[]");
