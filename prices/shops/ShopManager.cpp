@@ -207,5 +207,13 @@ bool ShopManager::TestShops(const std::string& factory, std::string& status) {
   return false;
 }
 
+void ShopOrderUIController::ShowOrderForm() {
+  OrderRequiredFields fields;
+  fields.name = fields.middleName = fields.lastName = fields.phone = fields.address = true;
+  fields.validateEmail = true;
+  fields.emptyOrderEnable = false;
+  if (OrderForm* form = orderForm.Get()) form->ShowOnlineShopForm(fields);
+}
+
 }  // namespace ShopSystem
 }  // namespace DuduverudIzeriv

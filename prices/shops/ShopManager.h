@@ -109,5 +109,13 @@ class ShopManager : public Singleton<ShopManager>, public IOrderShops {
   bool mainShopKnown_ = false;
 };
 
+// The estimate window's online-order button: the order form as the shops' form, with the buyer's
+// name, patronymic, family name, phone and address required, the e-mail checked and no empty order.
+class ShopOrderUIController : public engine::Component {
+ public:
+  engine::Handle<OrderForm> orderForm;
+  void ShowOrderForm();
+};
+
 }  // namespace ShopSystem
 }  // namespace DuduverudIzeriv

@@ -11,6 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "prices/PriceUi.h"
+#include "prices/estimates/EstimateForm.h"
 #include "prices/estimates/EstimatePlanFurnitures.h"
 #include "prices/orders/OrderForm.h"
 #include "prices/orders/OrderList.h"
@@ -73,9 +75,29 @@ ShopSystem::ShopManager& InstallShops(StartScene& scene, OrderForm* orderForm) {
     else
       engine::Log::Error("[ShopManager] " + path.string() + " cannot be read");
   }
-  if (orderForm) {
-    const engine::Handle<ShopSystem::ShopManager> shops(manager);
-    orderForm->shopManager = [shops]() -> IOrderShops* { return shops.Get(); };
+  const engine::Handle<ShopSystem::ShopManager> shops(manager);
+  if (orderForm) orderForm->shopManager = [shops]() -> IOrderShops* { return shops.Get(); };
+  // The estimate window's online-order look follows the shops each time it opens.
+  if (Plan::EstimateForm* estimate = scene.World().FindObjectOfType<Plan::EstimateForm>(true)) {
+    engine::SceneObject& controls = engine::ui::CreateUIObject("OnlineOrder", &estimate->GetSceneObject().GetTransform());
+    price_ui::Place(controls, {0, 8}, {220, price_ui::kRow}, {0.5f, 0});
+    auto* ui = controls.AddComponent<ShopSystem::ShopOrderUIController>();
+    ui->orderForm = orderForm;
+    const engine::Handle<ShopSystem::ShopOrderUIController> uiHandle(ui);
+    engine::SceneObject& button = price_ui::AddButton(controls, "Оформить заказ", {0, 0}, 220, [uiHandle] {
+      if (ShopSystem::ShopOrderUIController* c = uiHandle.Get()) c->ShowOrderForm();
+    });
+    price_ui::Place(button, {0, 0}, {220, price_ui::kRow}, {0, 0});
+    controls.SetActive(false);
+    estimate->onlineOrderUI = &controls;
+    const engine::Handle<Plan::EstimateForm> window(estimate);
+    estimate->SetOnShowAction([shops, window] {
+      ShopSystem::ShopManager* m = shops.Get();
+      Plan::EstimateForm* w = window.Get();
+      if (!m || !w) return;
+      w->SetOnlineOrderUI(m->HaveActiveShop());
+      w->SetAlertMessage(m->GetShopAlert());
+    });
   }
   return *manager;
 }

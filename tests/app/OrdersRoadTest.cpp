@@ -244,6 +244,13 @@ TEST(OrdersRoad, AnOrderTypedInTheFormReachesTheServerWithItsEstimateAndIsListed
     ASSERT_NE(Place(program, wardrobe), nullptr);
     program.Frames(30);
 
+    SCOPED_TRACE("the estimate window shows the shops' order button");
+    program.Play(Click(*Under("EstimateCanvas", "Смета")));
+    engine::SceneObject* online = Under("EstimateCanvas", "EstimateForm/OnlineOrder");
+    ASSERT_NE(online, nullptr);
+    EXPECT_TRUE(online->ActiveInHierarchy()) << "the own-server shop takes part";
+    program.Play(Click(*Under("EstimateCanvas", "EstimateForm/Закрыть")));
+
     SCOPED_TRACE("the order panel's PDF order opens the form");
     program.Play(Click(*Under("PricesCanvas", "Цены")));
     engine::SceneObject* orderPdf = Under("PricesCanvas", "OrderPanel/Оформить заказ (PDF)");
