@@ -38,11 +38,16 @@ OrderPanel& CreateOrderPanel(engine::SceneObject& canvas) {
   using namespace price_ui;
   constexpr float kWidth = 340;
   engine::SceneObject& panelObject = engine::ui::CreateUIObject("OrderPanel", &canvas.GetTransform());
-  Place(panelObject, {10, -138}, {kWidth, 300});
+  Place(panelObject, {10, -138}, {kWidth, 460});
   panelObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.96f, 0.96f, 0.97f, 1));
   auto* panel = panelObject.AddComponent<OrderPanel>();
   const engine::Handle<OrderPanel> self(panel);
   float y = -kPad;
+  // The total of the estimate and the order number.
+  panel->priceText = &AddText(panelObject, "Total", "", y, kWidth);
+  panel->orderNumberText = &AddText(panelObject, "OrderNumber", "", y, kWidth);
+  engine::ui::RectTransform::Of(panel->orderNumberText->GetSceneObject())->SetAnchoredPosition({kWidth / 2, y});
+  y -= kRow + 4;
   auto add = [&](const char* label, void (OrderPanel::*action)()) -> engine::SceneObject& {
     engine::SceneObject& button = AddButton(panelObject, label, {kPad, y}, kWidth - 2 * kPad, [self, action] {
       if (OrderPanel* p = self.Get()) (p->*action)();
@@ -57,6 +62,9 @@ OrderPanel& CreateOrderPanel(engine::SceneObject& canvas) {
   add("Список цен", &OrderPanel::OnShowPricesView);
   add("Загрузить свой прайс", &OrderPanel::OnUploadPrice);
   add("Цены по роли", &OrderPanel::OnDownloadRolePrice);
+  add("Оформить заказ (PDF)", &OrderPanel::OnOrderPdf);
+  add("Оформить заказ (Excel)", &OrderPanel::OnOrderExcel);
+  add("Список заказов", &OrderPanel::OnShowOrders);
   AddButton(panelObject, "Закрыть", {kPad, y}, 110, [self] {
     if (OrderPanel* p = self.Get()) p->Hide();
   });

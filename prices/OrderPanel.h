@@ -3,11 +3,13 @@
 // JSON, updating from the personal account, the price list view, uploading the user's own price
 // file and the role price. CreateOrderPanel builds it (hidden) with its "Цены" button.
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 
 namespace DuduverudIzeriv {
 
@@ -40,7 +42,26 @@ class OrderPanel : public engine::Component {
   bool ExcelExport() const { return excelExport_; }
 
   // The estimate's total with its currency, as the estimate footer shows it.
-  void SetPrice(const std::string& price) { price_ = price; }
+  void SetPrice(const std::string& price) {
+    price_ = price;
+    if (priceText.Exists()) priceText->SetText(price);
+  }
+  void SetOrderNumber(int orderNumber) {
+    if (orderNumberText.Exists()) orderNumberText->SetText("Заказ № " + std::to_string(orderNumber));
+  }
+  engine::Handle<engine::ui::Text> priceText, orderNumberText;
+  // The order buttons, handed by the orders' installer: the order form for a PDF or a spreadsheet
+  // estimate, and the orders list. Nothing happens while a hook is empty.
+  std::function<void()> onOrderPdf, onOrderExcel, onShowOrders;
+  void OnOrderPdf() {
+    if (onOrderPdf) onOrderPdf();
+  }
+  void OnOrderExcel() {
+    if (onOrderExcel) onOrderExcel();
+  }
+  void OnShowOrders() {
+    if (onShowOrders) onShowOrders();
+  }
   const std::string& Price() const { return price_; }
   // The price buttons' actions.
   void OnLoadPriceFile();

@@ -19,6 +19,9 @@
 #include "plan/PlanInstaller.h"
 #include "prices/PricesInstaller.h"
 #include "prices/estimates/EstimatesInstaller.h"
+#include "prices/export/ExportInstaller.h"
+#include "prices/orders/OrdersInstaller.h"
+#include "prices/shops/ShopsInstaller.h"
 #include "scene/SceneInstaller.h"
 #include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/panels/PanelsInstaller.h"
@@ -47,6 +50,8 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallPrices(scene);
     InstallCatalogBrowser(scene);
     InstallEstimates(scene);
+    InstallEstimateExport(scene);
+    InstallShops(scene, &InstallOrders(scene));
     RightPanelTitle& title = InstallPanels(scene);
     ProjectSaver::RoomSaver& saver = InstallProjects(scene, editor);
     InstallApp(scene, plan, editor, saver, title);

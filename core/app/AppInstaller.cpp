@@ -28,6 +28,7 @@
 #include "core/app/StartController.h"
 #include "core/app/StartPanel.h"
 #include "core/projects/ProjectsManager.h"
+#include "prices/orders/OrderList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -99,6 +100,18 @@ StartPanel& BuildStartPanel() {
   popup.SetActive(false);
   return *panel;
 }
+
+}  // namespace
+
+namespace {
+
+// An order's own plan project opens through the projects front.
+class OrderProjectLoader : public IOrderProjectLoader {
+ public:
+  void LoadProjectFromJson(const std::string& json) override {
+    if (ProjectsManager* projects = ProjectsManager::inst()) projects->LoadProjectFromJson(json);
+  }
+};
 
 }  // namespace
 
@@ -175,6 +188,10 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
         engine::Delegate<void()>(prices, &PriceManager::UpdatePrice));
 
   InstallAccounts(scene);
+  Provider<IOrderProjectLoader>::Set([]() -> IOrderProjectLoader* {
+    static OrderProjectLoader loader;
+    return ProjectsManager::inst() ? &loader : nullptr;
+  });
   // The wardrobe mode: its manager, editor and panel from the constructors' part of the scene.
   auto* wardrobes = managers.AddComponent<CupboardProjectManager>();
   wardrobes->cupboardManager = CupboardManager::inst.Get();

@@ -95,9 +95,10 @@ namespace {
 
 // True when the value nests no deeper than kJsonMaxDepth; walked without recursion, so a value
 // of any depth is measured.
-bool WithinDepth(const nlohmann::json& value) {
+template <class Json>
+bool WithinDepth(const Json& value) {
   struct Open {
-    const nlohmann::json* container;
+    const Json* container;
     std::size_t depth;
   };
   std::vector<Open> stack{{&value, 0}};
@@ -106,7 +107,7 @@ bool WithinDepth(const nlohmann::json& value) {
     stack.pop_back();
     if (!open.container->is_structured()) continue;
     if (open.depth >= kJsonMaxDepth) return false;
-    for (const nlohmann::json& child : *open.container)
+    for (const Json& child : *open.container)
       if (child.is_structured()) stack.push_back({&child, open.depth + 1});
   }
   return true;
@@ -116,6 +117,11 @@ bool WithinDepth(const nlohmann::json& value) {
 
 std::string JsonDump(const nlohmann::json& value, bool prettyPrint) {
   // The writer recurses once per level: a deeper value is refused before it can end the program.
+  if (!WithinDepth(value)) throw JsonError("Ошибка JSON: " + JsonTooDeepMessage(), 0);
+  return value.dump(prettyPrint ? 4 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string JsonDumpOrdered(const nlohmann::ordered_json& value, bool prettyPrint) {
   if (!WithinDepth(value)) throw JsonError("Ошибка JSON: " + JsonTooDeepMessage(), 0);
   return value.dump(prettyPrint ? 4 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

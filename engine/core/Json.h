@@ -14,6 +14,8 @@ namespace engine {
 // U+FFFD instead of throwing. NaN and infinities, which JSON lacks, are written as null. A value
 // nested deeper than kJsonMaxDepth (only code can build one) throws JsonError.
 std::string JsonDump(const nlohmann::json& value, bool prettyPrint = false);
+// The same for a value that keeps its members in insertion order.
+std::string JsonDumpOrdered(const nlohmann::ordered_json& value, bool prettyPrint = false);
 
 // Empty or whitespace-only text gives an empty object; broken text, or text nested deeper than
 // kJsonMaxDepth, throws JsonError. Of two equal keys in an object the last one counts.

@@ -1,0 +1,153 @@
+#include "prices/export/ExportInstaller.h"
+
+#include <memory>
+
+#include "content/CatalogLoader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "prices/PriceUi.h"
+#include "prices/export/EstimateApiNetController.h"
+#include "prices/export/EstimateExportConfig.h"
+#include "prices/export/EstimateNetController.h"
+#include "prices/export/EstimateSellerUi.h"
+#include "prices/export/ExportManagers.h"
+#include "ui/toolkit/PopupPanel.h"
+
+namespace DuduverudIzeriv {
+namespace {
+
+using namespace price_ui;
+using engine::SceneObject;
+
+// The company icon of the loaded main configuration, one copy per loaded logo, so that the seller
+// page can tell it apart from a chosen one.
+std::function<TexturePtr()> CompanyLogoSource() {
+  struct Cache {
+    const engine::ui::Sprite* sprite = nullptr;
+    TexturePtr texture;
+  };
+  auto cache = std::make_shared<Cache>();
+  return [cache]() -> TexturePtr {
+    CatalogLoader* loader = CatalogLoader::Instance();
+    const std::shared_ptr<engine::ui::Sprite> logo = loader ? loader->GetCompanyLogo() : nullptr;
+    if (!logo) return nullptr;
+    if (cache->sprite != logo.get()) {
+      cache->sprite = logo.get();
+      const auto* texture = dynamic_cast<const engine::Texture2D*>(logo->GetTexture().Get());
+      cache->texture = texture ? std::make_shared<engine::Texture2D>(*texture) : nullptr;
+    }
+    return cache->texture;
+  };
+}
+
+SceneObject& Page(SceneObject& window, const char* name) {
+  SceneObject& page = engine::ui::CreateUIObject(name, &window.GetTransform());
+  Place(page, {0, -96}, {560, 440});
+  page.SetActive(false);
+  return page;
+}
+
+EstimateSellerInfoUI& SellerPage(SceneObject& page) {
+  auto* seller = page.AddComponent<EstimateSellerInfoUI>();
+  struct Row {
+    const char* label;
+    engine::Handle<engine::ui::InputField> EstimateSellerInfoUI::*input;
+  };
+  const Row rows[] = {{"Название", &EstimateSellerInfoUI::sellerName},  {"Адрес", &EstimateSellerInfoUI::address},
+                      {"Телефон", &EstimateSellerInfoUI::phone},        {"Email", &EstimateSellerInfoUI::email},
+                      {"Описание", &EstimateSellerInfoUI::description}, {"Акция", &EstimateSellerInfoUI::promotion}};
+  float y = -kPad;
+  for (const Row& row : rows) {
+    AddText(page, (std::string(row.label) + " (подпись)").c_str(), row.label, y, 170);
+    seller->*(row.input) = &AddInput(page, row.label, {170, y}, 380);
+    y -= kRow + 4;
+  }
+  seller->includeCompanyIcon = &AddToggle(page, "Логотип компании", {kPad, y}, 260);
+  seller->includeBanner = &AddToggle(page, "Баннер", {280, y}, 260);
+  return *seller;
+}
+
+void AddEstimateWindowButtons(PDFManager& pdf, ExcelExportManager& excel, PopupPanel& settings) {
+  SceneObject* window = SceneObject::Find("EstimateCanvas");
+  engine::Transform* found = window ? window->GetTransform().Find("EstimateForm") : nullptr;
+  if (!found) return;
+  SceneObject& form = found->GetSceneObject();
+  const engine::Handle<PDFManager> pdfHandle(&pdf);
+  const engine::Handle<ExcelExportManager> excelHandle(&excel);
+  const engine::Handle<PopupPanel> settingsHandle(&settings);
+  Place(AddButton(form, "PDF", {-130, -8}, 100, [pdfHandle] {
+          if (PDFManager* m = pdfHandle.Get()) m->ExportShortEstimatePDF();
+        }),
+        {-130, -8}, {100, kRow}, {1, 1});
+  Place(AddButton(form, "Excel", {-240, -8}, 100, [excelHandle] {
+          if (ExcelExportManager* m = excelHandle.Get()) m->ExportEstimate();
+        }),
+        {-240, -8}, {100, kRow}, {1, 1});
+  Place(AddButton(form, "Настройки экспорта", {-350, -8}, 190, [settingsHandle] {
+          if (PopupPanel* p = settingsHandle.Get()) p->ShowOnTop();
+        }),
+        {-350, -8}, {190, kRow}, {1, 1});
+}
+
+}  // namespace
+
+EstimateExportConfigManager& InstallEstimateExport(StartScene& scene) {
+  SceneObject& managers = scene.Managers();
+  auto* config = managers.AddComponent<EstimateExportConfig>();
+  auto* api = managers.AddComponent<EstimateApiNetController>();
+  auto* legacy = managers.AddComponent<EstimateNetController>();
+  SceneObject* exports = SceneObject::Create("EstimateExport");
+  auto* excel = exports->AddComponent<ExcelExportManager>();
+  auto* pdf = exports->AddComponent<PDFManager>();
+  for (EstimateExportManagerBase* m : {static_cast<EstimateExportManagerBase*>(excel), static_cast<EstimateExportManagerBase*>(pdf)}) {
+    m->config = config;
+    m->estimateApiNetController = api;
+    m->estimateNetController = legacy;
+  }
+
+  // The export settings window with its three pages.
+  SceneObject& canvas = engine::ui::CreateUIObject("ExportCanvas", nullptr);
+  canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(6);
+  SceneObject& window = AddWindow(canvas, "EstimateExportSettings", {580, 560});
+  auto* popup = window.AddComponent<PopupPanel>();
+  popup->panel = &window;
+  AddText(window, "Title", "Настройки экспорта", -kPad, 400);
+  auto* view = window.AddComponent<EstimateExportConfigView>();
+  SceneObject& buyer = Page(window, "BuyerPage");
+  AddText(buyer, "Text", "Данные покупателя вводятся при оформлении заказа", -kPad, 560);
+  SceneObject& seller = Page(window, "SellerPage");
+  SceneObject& common = Page(window, "CommonPage");
+  AddText(common, "Text", "Изображения и иконки выбираются в окне сметы", -kPad, 560);
+  view->buyerPanel = &buyer;
+  view->sellerPanel = &seller;
+  view->commonSettingsPanel = &common;
+  const engine::Handle<EstimateExportConfigView> viewHandle(view);
+  float x = kPad;
+  for (auto [label, show] : {std::pair{"Покупатель", &EstimateExportConfigView::ShowBuyerPanel},
+                             std::pair{"Продавец", &EstimateExportConfigView::ShowSellerPanel},
+                             std::pair{"Общие", &EstimateExportConfigView::ShowCommonSettingsPanel}}) {
+    AddButton(window, label, {x, -48}, 170, [viewHandle, show = show] {
+      if (EstimateExportConfigView* v = viewHandle.Get()) (v->*show)();
+    });
+    x += 180;
+  }
+  const engine::Handle<PopupPanel> popupHandle(popup);
+  AddButton(window, "Закрыть", {kPad, -510}, 120, [popupHandle] {
+    if (PopupPanel* p = popupHandle.Get()) p->Hide();
+  });
+  view->ShowSellerPanel();
+  window.SetActive(false);
+
+  auto* manager = exports->AddComponent<EstimateExportConfigManager>();
+  manager->estimateExportConfig = config;
+  manager->estimateSellerInfoUI = &SellerPage(seller);
+  manager->companyLogo = CompanyLogoSource();
+  AddEstimateWindowButtons(*pdf, *excel, *popup);
+  return *manager;
+}
+
+}  // namespace DuduverudIzeriv

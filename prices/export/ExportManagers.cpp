@@ -1,0 +1,197 @@
+#include "prices/export/ExportManagers.h"
+
+#include <exception>
+
+#include "core/base/UtilsFiles.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "net/ServerErrorsHandler.h"
+#include "ui/toolkit/SmallLoader.h"
+#include "views/ScreenshotManager.h"
+
+namespace DuduverudIzeriv {
+
+EstimateExportManagerBase::EstimateExportManagerBase(const char* fileName, FurnitureEstimateType estimateType,
+                                                     FurnitureEstimateType tableType)
+    : fileName_(fileName), estimateType_(estimateType), tableType_(tableType) {}
+
+void EstimateExportManagerBase::OnStart() { FindCollaborators(); }
+
+void EstimateExportManagerBase::FindCollaborators() {
+  if (!config.Exists()) config = EstimateExportConfig::Instance();
+  if (!estimateApiNetController.Exists()) estimateApiNetController = EstimateApiNetController::Instance();
+  if (!estimateNetController.Exists()) estimateNetController = EstimateNetController::Instance();
+}
+
+engine::Task EstimateExportManagerBase::StartExport(UserDataOrderForm userData, bool isNeedScreenshot,
+                                                    bool isNeedSensors) {
+  FindCollaborators();
+  if (isNeedScreenshot)
+    if (ScreenshotManager* shots = ScreenshotManager::inst()) co_await shots->GetScreenshot2D();
+  EstimateApiNetController* api = estimateApiNetController.Get();
+  EstimateExportConfig* settings = config.Get();
+  if (!api || !settings) {
+    OnFailure("The estimate export is not set up", true);
+    co_return;
+  }
+  const engine::Handle<EstimateExportManagerBase> self(this);
+  co_await api->SendEstimate(
+      std::move(userData), settings->sellerInfo, settings->estimateExportCommonConfig, estimateType_, isNeedSensors,
+      [self](const std::vector<std::uint8_t>& bytes) {
+        if (self.Exists()) self->OnAnswer(bytes);
+      },
+      [self](const std::string& text) {
+        if (self.Exists()) self->OnFailure(text, self->logErrors_);
+      });
+}
+
+void EstimateExportManagerBase::ExportShort() {
+  FindCollaborators();
+  EstimateApiNetController* api = estimateApiNetController.Get();
+  EstimateExportConfig* settings = config.Get();
+  if (!api || !settings) {
+    OnFailure("The estimate export is not set up", true);
+    return;
+  }
+  SmallLoader::Show();
+  const engine::Handle<EstimateExportManagerBase> self(this);
+  // The request runs on the client, so that this manager's other tasks do not wait for it.
+  api->StartTask(api->SendShortEstimate(
+      settings->estimateExportCommonConfig, estimateType_, false,
+      [self](const std::vector<std::uint8_t>& bytes) {
+        if (self.Exists()) self->OnAnswer(bytes);
+      },
+      [self](const std::string& text) {
+        if (self.Exists()) self->OnFailure(text, self->logErrors_);
+      }));
+}
+
+void EstimateExportManagerBase::OnAnswer(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.empty()) {
+    // Nothing to store: the file of an earlier export stays.
+    engine::Log::Error("Файл не найден");
+    OnFailure("Файл не найден", false);
+    return;
+  }
+  SmallLoader::Hide();
+  StartTask(Save(bytes));
+}
+
+void EstimateExportManagerBase::OnFailure(const std::string& text, bool log) {
+  SmallLoader::Hide();
+  if (log) engine::Log::Error(text);
+  if (ServerErrorsHandler* errors = ServerErrorsHandler::Instance())
+    errors->RouteError(text);
+  else
+    engine::ui::DialogManager::ShowAlert(text, "OK", {}, "Ошибка");
+}
+
+engine::Task EstimateExportManagerBase::Save(std::vector<std::uint8_t> bytes) {
+  co_await engine::EndOfFrame();
+  try {
+    lastSavedPath_ = UtilsFiles::SaveFileAtPersistanceDatapath("Estimate", fileName_, bytes);
+  } catch (const std::exception& e) {
+    OnFailure(std::string(fileName_) + ": " + e.what(), true);
+    co_return;
+  }
+  file = std::move(bytes);
+  engine::ui::DialogManager::ShowToast("Файл " + lastSavedPath_ + " сохранен");
+  if (ScreenshotManager* shots = ScreenshotManager::inst()) shots->ClearAllscreenshots();
+}
+
+void EstimateExportManagerBase::ExportTables(const EstimateTable* table, const std::vector<EstimateTable>* list,
+                                             const std::vector<std::string>& titles) {
+  FindCollaborators();
+  if (EstimateNetController* client = estimateNetController.Get())
+    client->SendComplexFurnitureEstimate(tableType_, table, titles, list);
+}
+
+/* EXCEL */
+
+ExcelExportManager::ExcelExportManager()
+    : EstimateExportManagerBase("Смета.xlsx", FurnitureEstimateType::Estimate_Excel,
+                                FurnitureEstimateType::Furniture_Excel) {}
+
+void ExcelExportManager::ExportXls(UserDataOrderForm userData, bool isNeedScreenshot, bool isNeedSensors) {
+  SmallLoader::Show();
+  StartTask(StartExport(std::move(userData), isNeedScreenshot, isNeedSensors));
+}
+
+void ExcelExportManager::ExportEstimate() { ExportShort(); }
+
+void ExcelExportManager::ExportFurniture(const EstimateTable& furnitures, const std::vector<std::string>& titles) {
+  ExportTables(&furnitures, nullptr, titles);
+}
+
+void ExcelExportManager::ExportFurniture(const std::vector<EstimateTable>& furnituresList,
+                                         const std::vector<std::string>& titles) {
+  ExportTables(nullptr, &furnituresList, titles);
+}
+
+void ExcelExportManager::TestEstimateWebExcel() {
+  SmallLoader::Show();
+  StartTask(StartExport(UserDataOrderForm{}, false, false));
+}
+
+/* PDF */
+
+PDFManager::PDFManager()
+    : EstimateExportManagerBase("Смета.pdf", FurnitureEstimateType::Estimate_Pdf, FurnitureEstimateType::Furniture_Pdf) {
+  logErrors_ = true;
+}
+
+void PDFManager::OnCreate() {
+  if (instance_.Exists() && instance_.Get() != this) {
+    engine::Log::Warning("[PDFManager] A second instance is ignored");
+    return;
+  }
+  instance_ = this;
+}
+
+void PDFManager::OnDestroy() {
+  if (instance_.Get() == this) instance_.Reset();
+}
+
+void PDFManager::ExportPDF(UserDataOrderForm userData) {
+  SmallLoader::Show();
+  StartTask(StartExport(std::move(userData), true, false));
+}
+
+void PDFManager::ExportShortEstimatePDF() { ExportShort(); }
+
+void PDFManager::ExportPDF() {
+  SmallLoader::Show();
+  StartTask(StartExportWebGl(true, true));
+  SmallLoader::Hide();
+}
+
+void PDFManager::ExportPDF(bool isNeedScreenshot, bool isNeedSensors) {
+  StartTask(StartExportWebGl(isNeedScreenshot, isNeedSensors));
+}
+
+engine::Task PDFManager::StartExportWebGl(bool isNeedScreenshot, bool isNeedSensors) {
+  if (isNeedScreenshot)
+    if (ScreenshotManager* shots = ScreenshotManager::inst()) co_await shots->GetScreenshot2D();
+  FindCollaborators();
+  if (EstimateNetController* client = estimateNetController.Get())
+    client->SendOrderEstimate(isNeedSensors, FurnitureEstimateType::Order_Pdf);
+}
+
+void PDFManager::ExportFurniture(const EstimateTable& furnitures, const std::vector<std::string>& titles) {
+  ExportTables(&furnitures, nullptr, titles);
+}
+
+void PDFManager::ExportFurniture(const std::vector<EstimateTable>& furnituresList,
+                                 const std::vector<std::string>& titles) {
+  ExportTables(nullptr, &furnituresList, titles);
+}
+
+void PDFManager::TestWebEstimatePDF() {
+  UserDataOrderForm form;
+  form.firstName = "Тест";
+  SmallLoader::Show();
+  StartTask(StartExport(std::move(form), false, false));
+}
+
+}  // namespace DuduverudIzeriv

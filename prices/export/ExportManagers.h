@@ -1,0 +1,95 @@
+#pragma once
+// ExcelExportManager and PDFManager: the two front ends of every estimate export. The customer
+// estimate (with the order form's data) and the short estimate go through EstimateApiNetController,
+// tables and the order document through EstimateNetController. An answer is stored as
+// "Estimate/Смета.xlsx" or "Estimate/Смета.pdf" and the toast names the full path; a failed
+// request, a status other than 2xx or an empty answer stores nothing (the file of an earlier
+// export stays) and shows the error in the "Ошибка" alert. Each answer is stored with the bytes
+// of its own request. Main thread only.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/base/MonoSingleton.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/tasks/Task.h"
+#include "prices/export/EstimateApiNetController.h"
+#include "prices/export/EstimateExportConfig.h"
+#include "prices/export/EstimateNetController.h"
+#include "prices/export/ExportRecords.h"
+#include "prices/export/IExportTo.h"
+
+namespace DuduverudIzeriv {
+
+class EstimateExportManagerBase : public engine::Component, public IExportTo {
+ public:
+  engine::Handle<EstimateApiNetController> estimateApiNetController;
+  engine::Handle<EstimateNetController> estimateNetController;
+  engine::Handle<EstimateExportConfig> config;
+  std::vector<std::uint8_t> file;  // the last answer stored
+
+  // The path the last answer was stored at (empty before the first).
+  const std::string& LastSavedPath() const { return lastSavedPath_; }
+
+ protected:
+  EstimateExportManagerBase(const char* fileName, FurnitureEstimateType estimateType, FurnitureEstimateType tableType);
+  void OnStart() override;
+  engine::Task StartExport(UserDataOrderForm userData, bool isNeedScreenshot, bool isNeedSensors);
+  void ExportShort();
+  void OnAnswer(const std::vector<std::uint8_t>& bytes);
+  void OnFailure(const std::string& text, bool log);
+  engine::Task Save(std::vector<std::uint8_t> bytes);
+  void ExportTables(const EstimateTable* table, const std::vector<EstimateTable>* list,
+                    const std::vector<std::string>& titles);
+  void FindCollaborators();
+
+  const char* fileName_;
+  FurnitureEstimateType estimateType_;
+  FurnitureEstimateType tableType_;
+  bool logErrors_ = false;
+  std::string lastSavedPath_;
+};
+
+class ExcelExportManager : public EstimateExportManagerBase {
+ public:
+  ExcelExportManager();
+  void ExportXls(UserDataOrderForm userData, bool isNeedScreenshot = true, bool isNeedSensors = true);
+  void ExportEstimate();
+  void ExportFurniture(const EstimateTable& furnitures, const std::vector<std::string>& titles) override;
+  void ExportFurniture(const std::vector<EstimateTable>& furnituresList, const std::vector<std::string>& titles) override;
+  void AccountResultHandler(const std::vector<std::uint8_t>& bytes) { OnAnswer(bytes); }
+  void AccountErrorHandler(const std::string& result) { OnFailure(result, false); }
+  void OnShortEstimateExportSuccess(const std::vector<std::uint8_t>& bytes) { OnAnswer(bytes); }
+  void OnShortEstimateExportError(const std::string& error) { OnFailure(error, false); }
+  void TestEstimateWebExcel();
+  void TestShortEstimateWebExcel() { ExportEstimate(); }
+};
+
+class PDFManager : public EstimateExportManagerBase {
+ public:
+  PDFManager();
+  static PDFManager* Instance() { return instance_.Get(); }
+  void ExportPDF(UserDataOrderForm userData);
+  void ExportShortEstimatePDF();
+  // The order document through the form endpoint.
+  void ExportPDF();
+  void ExportPDF(bool isNeedScreenshot, bool isNeedSensors);
+  void ExportFurniture(const EstimateTable& furnitures, const std::vector<std::string>& titles) override;
+  void ExportFurniture(const std::vector<EstimateTable>& furnituresList, const std::vector<std::string>& titles) override;
+  void AccountResultHandler(const std::vector<std::uint8_t>& bytes) { OnAnswer(bytes); }
+  void AccountErrorHandler(const std::string& result) { OnFailure(result, true); }
+  void TestWebEstimatePDF();
+  void TestWebShortEstimatePDF() { ExportShortEstimatePDF(); }
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Task StartExportWebGl(bool isNeedScreenshot, bool isNeedSensors);
+  static inline engine::Handle<PDFManager> instance_;
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,105 @@
+#include "prices/shops/ShopsInstaller.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "engine/core/FileUtil.h"
+#include "engine/core/Json.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "prices/PriceUi.h"
+#include "prices/estimates/EstimateForm.h"
+#include "prices/estimates/EstimatePlanFurnitures.h"
+#include "prices/orders/OrderForm.h"
+#include "prices/orders/OrderList.h"
+#include "prices/shops/QuenvaleShop.h"
+#include "prices/shops/ShopManager.h"
+
+namespace DuduverudIzeriv {
+
+bool LoadShops(ShopSystem::ShopManager& manager, const std::string& json) {
+  nlohmann::json root;
+  std::string why;
+  if (!engine::TryJsonParse(json, root, &why) || !root.is_object()) {
+    engine::Log::Error("[ShopManager] The shops cannot be read: " + (why.empty() ? "not an object" : why));
+    return false;
+  }
+  if (const auto it = root.find("initShopsAtStart"); it != root.end() && it->is_boolean())
+    manager.initShopsAtStart = it->get<bool>();
+  if (const auto it = root.find("alerts"); it != root.end() && it->is_array()) {
+    try {
+      engine::JsonUtility::FromJsonOverwrite(engine::JsonDump(nlohmann::json{{"alerts", *it}}), manager.shopsAlerts);
+    } catch (const std::exception& e) {
+      engine::Log::Warning(std::string("[ShopManager] The shop alerts cannot be read: ") + e.what());
+    }
+  }
+  const auto shops = root.find("shops");
+  if (shops == root.end() || !shops->is_array()) return true;
+  for (const nlohmann::json& entry : *shops) {
+    const std::string type = entry.is_object() && entry.contains("type") && entry["type"].is_string()
+                                 ? entry["type"].get<std::string>()
+                                 : std::string();
+    if (type != "QuenvaleShop") {
+      engine::Log::Warning("[ShopManager] Unknown shop type \"" + type + "\" skipped");
+      continue;
+    }
+    engine::SceneObject* object = engine::SceneObject::Create(type);
+    object->GetTransform().SetParent(&manager.GetSceneObject().GetTransform());
+    auto* shop = object->AddComponent<QuenvaleShop>();
+    if (const auto config = entry.find("config"); config != entry.end() && config->is_object()) {
+      try {
+        engine::JsonUtility::FromJsonOverwrite(engine::JsonDump(*config), shop->config);
+      } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("[ShopManager] A shop's configuration cannot be read: ") + e.what());
+      }
+    }
+    shop->orderListController = OrderListController::Instance();
+    manager.shopList.emplace_back(object);
+  }
+  return true;
+}
+
+ShopSystem::ShopManager& InstallShops(StartScene& scene, OrderForm* orderForm) {
+  engine::SceneObject* object = engine::SceneObject::Create("ShopManager");
+  auto* manager = object->AddComponent<ShopSystem::ShopManager>();
+  manager->estimatePlanFurnitures = scene.World().FindObjectOfType<EstimatePlanFurnitures>(true);
+  const std::filesystem::path path = engine::Paths::StreamingAssetsPath() / "Configs" / "Shops.json";
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) {
+    if (const std::optional<std::string> text = engine::ReadTextFile(path))
+      LoadShops(*manager, *text);
+    else
+      engine::Log::Error("[ShopManager] " + path.string() + " cannot be read");
+  }
+  const engine::Handle<ShopSystem::ShopManager> shops(manager);
+  if (orderForm) orderForm->shopManager = [shops]() -> IOrderShops* { return shops.Get(); };
+  // The estimate window's online-order look follows the shops each time it opens.
+  if (Plan::EstimateForm* estimate = scene.World().FindObjectOfType<Plan::EstimateForm>(true)) {
+    engine::SceneObject& controls = engine::ui::CreateUIObject("OnlineOrder", &estimate->GetSceneObject().GetTransform());
+    price_ui::Place(controls, {0, 8}, {220, price_ui::kRow}, {0.5f, 0});
+    auto* ui = controls.AddComponent<ShopSystem::ShopOrderUIController>();
+    ui->orderForm = orderForm;
+    const engine::Handle<ShopSystem::ShopOrderUIController> uiHandle(ui);
+    engine::SceneObject& button = price_ui::AddButton(controls, "Оформить заказ", {0, 0}, 220, [uiHandle] {
+      if (ShopSystem::ShopOrderUIController* c = uiHandle.Get()) c->ShowOrderForm();
+    });
+    price_ui::Place(button, {0, 0}, {220, price_ui::kRow}, {0, 0});
+    controls.SetActive(false);
+    estimate->onlineOrderUI = &controls;
+    const engine::Handle<Plan::EstimateForm> window(estimate);
+    estimate->SetOnShowAction([shops, window] {
+      ShopSystem::ShopManager* m = shops.Get();
+      Plan::EstimateForm* w = window.Get();
+      if (!m || !w) return;
+      w->SetOnlineOrderUI(m->HaveActiveShop());
+      w->SetAlertMessage(m->GetShopAlert());
+    });
+  }
+  return *manager;
+}
+
+}  // namespace DuduverudIzeriv

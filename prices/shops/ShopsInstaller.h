@@ -1,0 +1,24 @@
+#pragma once
+// The shops in the start scene: the shop manager and the shops named in "Configs/Shops.json" of
+// the read-only data folder:
+//   {"initShopsAtStart": false,
+//    "shops": [{"type": "QuenvaleShop", "config": {<ShopConfig>}}],
+//    "alerts": [{"name": "no tabletop", "text": "..."}]}
+// A missing file means no shops; an unreadable file or an unknown shop type is logged and skipped.
+// The order form asks the manager through its hook.
+
+#include "core/base/StartScene.h"
+
+namespace DuduverudIzeriv {
+
+class OrderForm;
+namespace ShopSystem {
+class ShopManager;
+}
+
+ShopSystem::ShopManager& InstallShops(StartScene& scene, OrderForm* orderForm);
+// Reads a shops description into the manager (its shops made as children of its object); false
+// when the text cannot be read (nothing is made).
+bool LoadShops(ShopSystem::ShopManager& manager, const std::string& json);
+
+}  // namespace DuduverudIzeriv

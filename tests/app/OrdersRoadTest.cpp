@@ -1,0 +1,322 @@
+// The orders through the program itself (its start scene, headless), the test server as the API
+// and the estimate server and the company's shop the own-server one: a piece placed, the order
+// panel's PDF order opens the form, the buyer's name typed, sent: the server got the estimate and
+// then the order with its three fields. Started again, the orders button lists the server's order;
+// deleting its row asks first and then sends DELETE for that order.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalog/model/Furniture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/BundlesLoader.h"
+#include "content/CatalogLoader.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Json.h"
+#include "engine/core/Paths.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/dialogs/DialogAlert.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "furniture/FurnitureController.h"
+#include "prices/estimates/EstimateForm.h"
+#include "prices/export/EstimateExportConfig.h"
+#include "prices/export/EstimateSellerUi.h"
+#include "prices/export/ExportManagers.h"
+#include "prices/orders/OrderForm.h"
+#include "prices/orders/OrderList.h"
+#include "scene/room/RoomObject.h"
+#include "tests/prices/TestFactoryRouter.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using testing_support::LocalHttpServer;
+using testing_support::StartSceneFixture;
+
+constexpr const char* kFolder = "/DirazuvudOzezavo/";
+constexpr const char* kPriceCatalogs = R"({"catalogs":[{"name":"Demo","exelRouters":[
+  {"router":"DemoRouter","type":"TestFactoryRouter","serverPath":""}]}]})";
+
+// The company: a bedroom catalog, a decor catalog and a group of parts counted for the project.
+void ServeCompany(LocalHttpServer& server) {
+  server.Routes().set_read_timeout(10, 0);
+  server.Routes().set_write_timeout(10, 0);
+  const std::string https = "https" + server.HttpUrl().substr(4);
+  server.Routes().Get("/CatalogsJson/ServerConfig.json", [https](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"resourcessSeverAddress":")" + https + R"("})", "application/json");
+  });
+  const std::string configs = std::string(kFolder) + "CatalogsJson/";
+  server.Routes().Get(configs + "/MainConfig.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"companyName":"Демо","priceCatalog":{"name":"Demo","exelRouters":[{"factory":["Демо"]}]},
+                        "currentCatalogs":{"furnituresCatalogs":[{"name":"Мебель","id":7,"path":"demo.json"}]}})",
+                    "application/json");
+  });
+  server.Routes().Get(configs + "/demo.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"catalogs":[
+        {"name":"Мебель для спальни","id":1,"subCatatlogs":[{"name":"Шкафы","id":2,"furnitures":[
+          {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]},
+        {"name":"Декор","id":3,"subCatatlogs":[{"name":"Вазы","id":4,"furnitures":[
+          {"name":"Ваза","id":40,"type":0,"factory":"Демо","price":10}]}]}],
+      "defaultAdditionalParts":[{"name":"Ручки","factory":"Демо","useCustomAmount":true,"parts":[{"name":"Ручка"}]}]})",
+                    "application/json");
+  });
+}
+
+class PackedAssets {
+ public:
+  explicit PackedAssets(const LocalHttpServer& server) {
+    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "HttpConfig.json",
+                                        R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" + server.HttpUrl() +
+                                            R"(","estimateServerAddress":")" + server.HttpUrl() + R"(/est/"})"));
+    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "Shops.json",
+                                        R"({"shops":[{"type":"QuenvaleShop","config":{"useAlways":true}}]})"));
+    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "PriceCatalogs.json", kPriceCatalogs));
+    engine::Paths::SetStreamingAssetsPath(dir_.Path());
+  }
+  ~PackedAssets() {
+    engine::Paths::SetStreamingAssetsPath({});
+    engine::WebRequest::SetExtraTrustedCaFile("");
+  }
+
+ private:
+  testing_support::TempDir dir_;
+};
+
+bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (done()) return true;
+    program.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return done();
+}
+
+bool Loaded() {
+  const CatalogLoader* loader = CatalogLoader::Instance();
+  return loader && loader->CatalogLoaded && !loader->IsLoading();
+}
+
+// Places the item through the editor, handing it a plain box model when its bundle is asked for.
+FurnitureController* Place(StartSceneFixture& program, Furniture* item) {
+  BundlesLoader::Instance()->downloadBundles = false;
+  RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(item, false);
+  for (int i = 0; i < 300; ++i) {
+    const std::vector<std::string> queued = BundlesLoader::Instance()->QueuedBundles();
+    if (std::find(queued.begin(), queued.end(), item->GetUrl()) != queued.end()) {
+      engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+      model->SetName(item->name);
+      model->AddComponent<FurnitureController>();
+      BundlesLoader::Instance()->DeliverBundle(item->GetUrl(), model);
+      program.Frames(3);
+      RoomObject* ro = RoomTestGUI::Instance()->CurrentRoomObject.Get();
+      return ro ? ro->furnitureController.Get() : nullptr;
+    }
+    program.Frames(1);
+  }
+  return nullptr;
+}
+
+// A press and release on the centre of the object.
+std::string Click(const engine::SceneObject& o) {
+  EXPECT_TRUE(o.ActiveInHierarchy()) << o.GetName();
+  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
+  const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
+}
+
+
+
+engine::SceneObject* Under(const std::string& root, const std::string& path) {
+  engine::SceneObject* canvas = engine::SceneObject::Find(root);
+  EXPECT_NE(canvas, nullptr) << root;
+  engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
+  EXPECT_NE(found, nullptr) << path;
+  return found ? &found->GetSceneObject() : nullptr;
+}
+
+std::vector<std::pair<std::string, std::string>> FormFields(const std::string& body) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::size_t start = 0;
+  while (start < body.size()) {
+    const std::size_t end = std::min(body.find('&', start), body.size());
+    const std::string pair = body.substr(start, end - start);
+    const std::size_t eq = pair.find('=');
+    fields.emplace_back(httplib::detail::decode_url(pair.substr(0, eq), true),
+                        eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true));
+    start = end + 1;
+  }
+  return fields;
+}
+
+std::vector<std::string> Alerts() {
+  std::vector<std::string> texts;
+  if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull())
+    for (const engine::ui::DialogAlert* a : dialogs->OpenDialogs()) texts.push_back(a->GetTitle() + "|" + a->GetBody());
+  return texts;
+}
+
+struct ApiServer {
+  struct Seen {
+    std::string method, path, body, authorization;
+  };
+  std::mutex mutex;
+  std::vector<Seen> seen;
+  void Serve(LocalHttpServer& server) {
+    // The estimate carries the project's pictures: the bodies are read as a stream, which the
+    // server's limit of a parsed form does not apply to.
+    server.Routes().set_payload_max_length(512u << 20);
+    auto record = [this](const httplib::Request& req, std::string body = {}) {
+      std::lock_guard<std::mutex> lock(mutex);
+      seen.push_back({req.method, req.path, body.empty() ? req.body : body, req.get_header_value("Authorization")});
+    };
+    auto streamed = [record](std::string answer, std::string type) {
+      return [record, answer, type](const httplib::Request& req, httplib::Response& res,
+                                    const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&](const char* data, std::size_t length) {
+          body.append(data, length);
+          return true;
+        });
+        record(req, body);
+        res.set_content(answer, type.c_str());
+      };
+    };
+    server.Routes().Post("/est/api/v2/estimation", streamed("%PDF-1.4 order", "application/pdf"));
+    server.Routes().Post("/api/v2/orders", streamed(R"({"id":7})", "application/json"));
+    server.Routes().Get("/api/v2/orders", [record](const httplib::Request& req, httplib::Response& res) {
+      record(req, {});
+      res.set_content(R"([{"id":7,"user_id":1,"company":"Демо","creation_date":"2026-03-05 11:00:00",
+                          "order_info":"{\"firstName\":\"Иван\",\"surname\":\"Петров\",\"email\":\"i@p.ru\"}"}])",
+                      "application/json");
+    });
+    server.Routes().Delete("/api/v2/orders/7", [record](const httplib::Request& req, httplib::Response& res) {
+      record(req, {});
+      res.set_content("{}", "application/json");
+    });
+  }
+  std::vector<Seen> Of(const std::string& method, const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::vector<Seen> out;
+    for (const Seen& s : seen)
+      if (s.method == method && s.path == path) out.push_back(s);
+    return out;
+  }
+};
+
+void Type(StartSceneFixture& program, engine::SceneObject* input, const std::string& text) {
+  ASSERT_NE(input, nullptr);
+  program.Play(Click(*input) + "text " + text + "\nwait 2\ntap return\nwait 2\n");
+}
+
+TEST(OrdersRoad, AnOrderTypedInTheFormReachesTheServerWithItsEstimateAndIsListedAndDeletedAfterARestart) {
+  price_test::TestFactoryRouter::Register();
+  LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  ApiServer api;
+  server.Start();
+  ServeCompany(server);
+  api.Serve(server);
+  PackedAssets assets(server);
+  testing_support::TempDir data;
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    ASSERT_TRUE(StepUntil(program, Loaded));
+    Furniture* wardrobe = FurnitureData::inst()->GetFurnitureWithName("Мебель для спальни", "Шкафы", "Шкаф");
+    ASSERT_NE(wardrobe, nullptr);
+    ASSERT_NE(Place(program, wardrobe), nullptr);
+    program.Frames(30);
+
+    SCOPED_TRACE("the estimate window shows the shops' order button");
+    program.Play(Click(*Under("EstimateCanvas", "Смета")));
+    engine::SceneObject* online = Under("EstimateCanvas", "EstimateForm/OnlineOrder");
+    ASSERT_NE(online, nullptr);
+    EXPECT_TRUE(online->ActiveInHierarchy()) << "the own-server shop takes part";
+    program.Play(Click(*Under("EstimateCanvas", "EstimateForm/Закрыть")));
+
+    SCOPED_TRACE("the order panel's PDF order opens the form");
+    program.Play(Click(*Under("PricesCanvas", "Цены")));
+    engine::SceneObject* orderPdf = Under("PricesCanvas", "OrderPanel/Оформить заказ (PDF)");
+    ASSERT_NE(orderPdf, nullptr);
+    program.Play(Click(*orderPdf));
+    auto* form = program.World().FindObjectOfType<OrderForm>(true);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->IsShowen());
+    EXPECT_EQ(form->title->GetText(), "Оформить заказ (Pdf)");
+    Type(program, Under("OrdersCanvas", "OrderForm/Имя"), "Иван");
+    Type(program, Under("OrdersCanvas", "OrderForm/Фамилия"), "Петров");
+    Type(program, Under("OrdersCanvas", "OrderForm/Email"), "i@p.ru");
+    program.Play(Click(*Under("OrdersCanvas", "OrderForm/Отправить")));
+
+    SCOPED_TRACE("the estimate, then the order with its three fields");
+    ASSERT_TRUE(StepUntil(program, [&] {
+      return !api.Of("POST", "/est/api/v2/estimation").empty() && !api.Of("POST", "/api/v2/orders").empty();
+    }));
+    const auto estimate = FormFields(api.Of("POST", "/est/api/v2/estimation").front().body);
+    ASSERT_EQ(estimate.size(), 2u);
+    EXPECT_EQ(estimate[1].second, "pdf");
+    const nlohmann::json sentEstimate = engine::JsonParse(estimate[0].second);
+    EXPECT_EQ(sentEstimate["customer"]["firstName"], "Иван");
+    EXPECT_EQ(sentEstimate["customer"]["lastName"], "Петров");
+    ASSERT_EQ(sentEstimate["order"].size(), 1u);
+    const auto order = FormFields(api.Of("POST", "/api/v2/orders").front().body);
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0].first, "data");
+    EXPECT_EQ(order[1].first, "date");
+    EXPECT_EQ(order[2].first, "timezone");
+    const nlohmann::json record = engine::JsonParse(order[0].second);
+    EXPECT_EQ(record["extension"], "PDF");
+    EXPECT_EQ(engine::JsonParse(record["order_info"].get<std::string>())["email"], "i@p.ru");
+    EXPECT_EQ(record["estimate_data"]["customer"]["firstName"], "Иван");
+    EXPECT_FALSE(record["project_json"].is_null()) << "the plan goes with the order";
+    EXPECT_NE(engine::JsonParse(record["order_json"].get<std::string>())[0]["fullName"].get<std::string>().find("Шкаф"),
+              std::string::npos);
+    ASSERT_TRUE(StepUntil(program, [&] { return std::filesystem::exists(data.Path() / "Estimate" / "Смета.pdf"); }));
+    EXPECT_EQ(form->firstName->GetText(), "") << "the form is emptied after sending";
+  }
+
+  SCOPED_TRACE("started again: the orders button lists the server's order");
+  StartSceneFixture again(data.Path());
+  ASSERT_TRUE(again.Built()) << again.Error();
+  ASSERT_TRUE(StepUntil(again, Loaded));
+  again.Play(Click(*Under("PricesCanvas", "Цены")));
+  again.Play(Click(*Under("PricesCanvas", "OrderPanel/Список заказов")));
+  auto* view = again.World().FindObjectOfType<OrderListView>(true);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(StepUntil(again, [&] { return view->IsShowen() && view->Rows().size() == 1; }));
+  engine::SceneObject* row = view->Rows()[0].second.Get();
+  ASSERT_NE(row, nullptr);
+  engine::Transform* buyer = row->GetTransform().Find("buyer");
+  ASSERT_NE(buyer, nullptr);
+  EXPECT_EQ(buyer->GetSceneObject().GetComponent<engine::ui::Text>()->GetText(), " Иван Петров");
+  engine::Transform* remove = row->GetTransform().Find("Удалить");
+  ASSERT_NE(remove, nullptr);
+  again.Play(Click(remove->GetSceneObject()));
+  ASSERT_EQ(Alerts().size(), 1u) << "deleting asks first";
+  EXPECT_TRUE(api.Of("DELETE", "/api/v2/orders/7").empty());
+  engine::ui::DialogAlert* ask = engine::ui::DialogManager::Instance().TopDialog();
+  ASSERT_NE(ask, nullptr);
+  ASSERT_NE(ask->GetAffirmativeButton(), nullptr);
+  again.Play(Click(*ask->GetAffirmativeButton()));
+  ASSERT_TRUE(StepUntil(again, [&] { return !api.Of("DELETE", "/api/v2/orders/7").empty(); }));
+  EXPECT_TRUE(view->Rows().empty());
+}
+
+}  // namespace
