@@ -2,7 +2,10 @@
 // nlohmann-json parse of the same text), its lookup map of 50,000 entries with repeated names
 // (against bare map inserts), a bundle read into a model (against a bare tinygltf load of the
 // same bytes), 2,000 pictures through the texture loader's cache (against bare stb decodes), and
-// cache churn at 50 entries (against bare map operations). Inputs are made before any timing.
+// cache churn at 50 entries (against bare map operations), the bundle loader's frame step with
+// 1,000 waiting requests (against a bare walk of as many entries), and the texture loader's
+// freeing pass and admission count over 1,000 entries (against a bare loop over as many). Inputs
+// are made before any timing.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,8 @@
 #include <stb_image.h>
 #include <tiny_gltf.h>
 
+#include "content/BundlesLoader.h"
+#include "content/IBundleCallback.h"
 #include "content/ServerFiles.h"
 #include "content/TexturesLoader.h"
 #include "engine/core/JsonUtility.h"
@@ -150,5 +155,82 @@ void BM_2000PicturesDecodedForTheCache(benchmark::State& state) {
   state.counters["x_bare_stb"] = kept.Median() / bare.Median();
 }
 BENCHMARK(BM_2000PicturesDecodedForTheCache)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+class Waiting : public engine::Component, public IBundleCallback {
+ public:
+  void OnBundleLoaded(const BundleContainer&) override {}
+  bool SetURL(const std::string&) override { return true; }
+};
+
+void BM_FrameStepWith1000WaitingRequests(benchmark::State& state) {
+  engine::World world;
+  BundlesLoader* loader = BundlesLoader::Instance();
+  for (int i = 0; i < 1000; ++i) {
+    auto* receiver = engine::SceneObject::Create("R")->AddComponent<Waiting>();
+    loader->TryGetBundleContainer("Fab/model_" + std::to_string(i), receiver);
+  }
+  world.StepFrames(2);
+  struct Entry {
+    std::string url;
+    bool done = false;
+    void* receiver = nullptr;
+  };
+  std::vector<Entry> bare(1000);
+  for (int i = 0; i < 1000; ++i) bare[i] = {"Fab/model_" + std::to_string(i), false, &bare[i]};
+  bench::Samples step, walk, empty;
+  engine::World idle;
+  for (auto _ : state) {
+    step.Time([&] { world.StepFrames(1); });
+    walk.Time([&] {
+      int waiting = 0;
+      for (const Entry& e : bare) waiting += !e.done && e.receiver != nullptr && !e.url.empty();
+      benchmark::DoNotOptimize(waiting);
+    });
+    empty.Time([&] { idle.StepFrames(1); });
+  }
+  state.counters["frame_ms"] = step.Median();
+  state.counters["bare_walk_ms"] = walk.Median();
+  state.counters["empty_frame_ms"] = empty.Median();
+  state.counters["x_bare_walk"] = step.Median() / walk.Median();
+  state.counters["waiting"] = static_cast<double>(loader->pendingRequests.size());
+}
+BENCHMARK(BM_FrameStepWith1000WaitingRequests)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_FreeingPassAndAdmissionOver1000Entries(benchmark::State& state) {
+  engine::World world;
+  TexturesLoader* loader = engine::SceneObject::Create("TexturesLoader")->AddComponent<TexturesLoader>();
+  loader->texutresCacheSize = 2000;
+  for (int i = 0; i < 1000; ++i) {
+    TextureContainer* entry = loader->AddTextureToCache("Furniture/Fab/" + std::to_string(i) + ".png", nullptr);
+    entry->isLoading = i % 10 == 0;
+    entry->isUsing = i % 3 == 0;
+  }
+  struct Entry {
+    float updateTime = 0;
+    bool isUsing = false, isShowing = false, isLoading = false, hasPicture = false;
+  };
+  std::vector<Entry> bare(1000);
+  for (int i = 0; i < 1000; ++i) bare[i] = {0, i % 3 == 0, false, i % 10 == 0, false};
+  bench::Samples pass, loop;
+  for (auto _ : state) {
+    pass.Time([&] {
+      benchmark::DoNotOptimize(loader->FreeIdleTextures());
+      benchmark::DoNotOptimize(loader->CalculateLoadedAmount());
+    });
+    loop.Time([&] {
+      int freed = 0, loading = 0;
+      for (const Entry& e : bare) {
+        freed += e.hasPicture && !e.isUsing && !e.isShowing && !e.isLoading && e.updateTime > 60;
+        loading += e.isLoading;
+      }
+      benchmark::DoNotOptimize(freed);
+      benchmark::DoNotOptimize(loading);
+    });
+  }
+  state.counters["pass_ms"] = pass.Median();
+  state.counters["bare_loop_ms"] = loop.Median();
+  state.counters["x_bare_loop"] = pass.Median() / loop.Median();
+}
+BENCHMARK(BM_FreeingPassAndAdmissionOver1000Entries)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

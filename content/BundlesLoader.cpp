@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "catalog/model/FurnitureElement.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
 #include "content/LocalContent.h"
 #include "core/base/MaterialSettings.h"
@@ -232,9 +234,25 @@ std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainerByName(cons
   const std::string name = UtilsUrls::GetNameWhioutPlatform(UtilsUrls::GetFilenameFromURL(url));
   for (const std::string& key : requestOrder_) {
     const auto it = bundleContainers_.find(key);
-    if (it != bundleContainers_.end() && UtilsUrls::GetFilenameFromURL(it->second->url) == name) return it->second;
+    if (it == bundleContainers_.end()) continue;
+    // The last segment of the address, relative ones included ("Chairs/chair" is "chair").
+    const std::string& address = it->second->url;
+    const auto slash = address.find_last_of('/');
+    if ((slash == std::string::npos ? address : address.substr(slash + 1)) == name) return it->second;
   }
   return nullptr;
+}
+
+void BundlesLoader::PreloadBundles(const std::vector<Furniture*>& furniture) {
+  FurnitureData* registry = FurnitureData::inst();
+  for (Furniture* item : furniture) {
+    if (!item) continue;
+    TryGetBundleContainer(item->GetUrl(), LoadOnlyCallback{});
+    if (!registry) continue;
+    if (const auto elements = registry->GetElements(item))
+      for (FurnitureElement* element : *elements)
+        if (element) TryGetBundleContainer(element->GetUrl(), LoadOnlyCallback{});
+  }
 }
 
 std::vector<std::string> BundlesLoader::QueuedBundles() const {
@@ -398,7 +416,8 @@ engine::Task BundlesLoader::LoadBundle(std::string url, std::shared_ptr<BundleCo
   if (!bundle) {
     // A broken copy in the cache would be served again: drop it, and count the try as failed.
     if (fromCache) engine::WebRequest::ClearCachedVersions(url);
-    OnLoadError(readError, url, request);
+    engine::Log::Error("[BundlesLoader] " + readError + " " + url);
+    if (!TryTakeOverSameName(request, url)) OnLoadError(readError, url, request);
     co_return;
   }
   bundle->SetName(url);
@@ -406,8 +425,37 @@ engine::Task BundlesLoader::LoadBundle(std::string url, std::shared_ptr<BundleCo
     OnBundleLoaded(bundle, request, bytes, url);
   } catch (const std::exception& e) {
     engine::Log::Exception(std::current_exception(), url);
-    OnLoadError(e.what(), url, request);
+    if (!TryTakeOverSameName(request, url)) OnLoadError(e.what(), url, request);
   }
+}
+
+bool BundlesLoader::TryTakeOverSameName(const std::shared_ptr<BundleContainer>& request, const std::string& url) {
+  const std::shared_ptr<BundleContainer> same = TryGetBundleContainerByName(url);
+  if (!same || same == request || !same->bundleLoaded || same->disposed || request->bundleLoaded) return false;
+  request->bundle = same->bundle;
+  request->bundleName = same->bundleName;
+  request->assets = same->assets;
+  request->mainAsset = same->mainAsset;
+  request->bundleLoaded = true;
+  request->error = false;
+  request->loadProgress = 1;
+  request->UpdateUsingTime();
+  if (!request->persistent || bundleContainers_.count(request->url)) garbageCollectionQueue_.push_back(request);
+  currentLoadProgress = 0;
+  currentLoadUrl.clear();
+  request->ActivateCallbacks();
+  return true;
+}
+
+bool BundlesLoader::SharesAssets(const BundleContainer& container) const {
+  if (container.assets.empty() && container.bundle.IsNull()) return false;
+  for (const auto& [key, other] : bundleContainers_) {
+    if (other.get() == &container || other->disposed || !other->bundleLoaded) continue;
+    if (!container.bundle.IsNull() && other->bundle == container.bundle) return true;
+    if (!container.assets.empty() && !other->assets.empty() && other->assets.front() == container.assets.front())
+      return true;
+  }
+  return false;
 }
 
 void BundlesLoader::OnBundleLoaded(engine::AssetBundle* bundle, const std::shared_ptr<BundleContainer>& request,
@@ -508,6 +556,16 @@ void BundlesLoader::ForgetAndDispose(const std::shared_ptr<BundleContainer>& con
   }
   std::erase(queue_, container);
   std::erase(garbageCollectionQueue_, container);
+  // A bundle served to two addresses of one name goes with the last of them.
+  if (SharesAssets(*container)) {
+    container->disposed = true;
+    container->delegateCallbacks.clear();
+    container->instances.clear();
+    container->assets.clear();
+    container->mainAsset.Reset();
+    container->bundle.Reset();
+    return;
+  }
   container->Dispose(true);
   if (clearCache && !container->bundleName.empty()) engine::WebRequest::ClearCachedVersions(container->bundleName);
 }

@@ -36,6 +36,8 @@
 
 namespace DuduverudIzeriv {
 
+struct Furniture;
+
 class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
  public:
   int maxCacheSize = 100;
@@ -107,6 +109,8 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   std::shared_ptr<BundleContainer> FindContainer(const std::string& url) const;
   // The first container whose address's file name is the bundle name of `url`.
   std::shared_ptr<BundleContainer> TryGetBundleContainerByName(const std::string& url) const;
+  // Asks, without receivers, for the bundle of each item and of each of its elements.
+  void PreloadBundles(const std::vector<Furniture*>& furniture);
   // The keys asked for and neither loaded nor failed yet, the one loading included, in request order.
   std::vector<std::string> QueuedBundles() const;
   // Loads a scene bundle at once, outside the queue, into a persistent container of its own; its
@@ -150,6 +154,11 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
  private:
   std::shared_ptr<BundleContainer>& EntryOf(const std::string& url);
   void TryEnqueue(const std::shared_ptr<BundleContainer>& container);
+  // A bundle that did not read is served from a loaded container of the same bundle name under
+  // another address; false when there is none.
+  bool TryTakeOverSameName(const std::shared_ptr<BundleContainer>& request, const std::string& url);
+  // Whether another registered container holds the same loaded assets.
+  bool SharesAssets(const BundleContainer& container) const;
   void OnBundleLoaded(engine::AssetBundle* bundle, const std::shared_ptr<BundleContainer>& request,
                       const std::vector<std::uint8_t>& bytes, const std::string& address);
   void MarkFailed(const std::shared_ptr<BundleContainer>& container, const std::string& error);

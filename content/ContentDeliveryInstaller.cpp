@@ -9,7 +9,9 @@ namespace DuduverudIzeriv {
 
 void InstallContentDelivery(StartScene&) {
   if (!TexturesLoader::Instance()) {
-    TexturesLoader* textures = engine::SceneObject::Create("TexturesLoader")->AddComponent<TexturesLoader>();
+    engine::SceneObject* object = engine::SceneObject::Create("TexturesLoader");
+    if (!TexturesLoaderProgress::Instance()) object->AddComponent<TexturesLoaderProgress>();
+    TexturesLoader* textures = object->AddComponent<TexturesLoader>();
     textures->texturesUrl = "Textures/";
   }
   BundlesLoader* bundles = BundlesLoader::Instance();

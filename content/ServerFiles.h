@@ -26,6 +26,10 @@ struct FileVariantData : engine::JsonRecord {
 struct ServerFileData : engine::JsonRecord {
   std::string name;
   std::vector<FileVariantData> variants;
+  // Set by the program, not read: the model is in a catalog loaded now (asked of a repeated
+  // name while the lookup map is built), and a local copy of the file exists.
+  bool InCompanyCatalog = false;
+  bool HaveLocalVersion = false;
   void Fields(engine::JsonFields& f) override {
     f("name", name);
     f("variants", variants);
@@ -44,12 +48,21 @@ struct ServerFilesArray : engine::JsonRecord {
     return underscore == std::string::npos ? fileName : fileName.substr(0, underscore);
   }
   // The files by name. Of two entries with the same name the first stays, unless the later one's
-  // model is in the company's catalog (`inCatalog`), in which case the later one wins.
+  // model is in a catalog loaded now (`inCatalog`, asked of the later one, whose InCompanyCatalog
+  // keeps the answer), in which case the later one wins. An entry kept at its first occurrence
+  // has InCompanyCatalog false.
   std::map<std::string, ServerFileData> ToDictionary(const std::function<bool(const std::string&)>& inCatalog = {}) const {
     std::map<std::string, ServerFileData> out;
     for (const ServerFileData& file : files) {
       auto [it, added] = out.try_emplace(file.name, file);
-      if (!added && inCatalog && inCatalog(ModelOf(file.name))) it->second = file;
+      if (added) {
+        it->second.InCompanyCatalog = false;
+        continue;
+      }
+      const bool inCompanyCatalog = inCatalog && inCatalog(ModelOf(file.name));
+      if (!inCompanyCatalog) continue;
+      it->second = file;
+      it->second.InCompanyCatalog = true;
     }
     return out;
   }

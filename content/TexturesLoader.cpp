@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/base/UtilsFiles.h"
 #include "core/utils/UtilsUrls.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
@@ -18,32 +19,43 @@ namespace DuduverudIzeriv {
 
 /* PROGRESS */
 
-int TexturesLoaderProgress::Done() const {
-  return static_cast<int>(std::count_if(loading_.begin(), loading_.end(), [](const auto& e) { return e.second; }));
+void TexturesLoaderProgress::Recount() {
+  totalTexturesCount = static_cast<int>(texturesLoading.size());
+  loadingTexturesCount = static_cast<int>(
+      std::count_if(texturesLoading.begin(), texturesLoading.end(), [](const auto& e) { return !e.second; }));
+  loadedTexturesCount = totalTexturesCount - loadingTexturesCount;
 }
 
 void TexturesLoaderProgress::Show() const {
-  if (loading_.empty()) {
+  if (texturesLoading.empty()) {
     SmallLoader::HideBackgroundLoading();
     return;
   }
-  SmallLoader::SetBackgroundLoadingProgress("Загружаем текстуры ", static_cast<float>(Total()), static_cast<float>(Done()));
+  SmallLoader::SetBackgroundLoadingProgress("Загружаем текстуры ", static_cast<float>(totalTexturesCount),
+                                            static_cast<float>(loadedTexturesCount));
 }
 
 void TexturesLoaderProgress::AddTexture(const std::string& url) {
-  loading_[url] = false;
+  if (url.empty()) return;
+  texturesLoading[url] = false;
+  Recount();
   Show();
 }
 
 void TexturesLoaderProgress::UpdateTextureProgress(const std::string& url, float progress) {
-  if (loading_.size() == 1 && loading_.count(url))
+  if (texturesLoading.size() == 1 && texturesLoading.count(url))
     SmallLoader::SetBackgroundLoadingProgress("Загружаем текстуру ", 1.0f, progress);
 }
 
 void TexturesLoaderProgress::RemoveTexture(const std::string& url) {
-  if (removeTextureAfterLoading) loading_.erase(url);
-  else if (auto it = loading_.find(url); it != loading_.end()) it->second = true;
-  if (!loading_.empty() && Done() == Total()) loading_.clear();
+  if (url.empty()) return;
+  if (removeTextureAfterLoading) texturesLoading.erase(url);
+  else if (auto it = texturesLoading.find(url); it != texturesLoading.end()) it->second = true;
+  Recount();
+  if (!removeTextureAfterLoading && loadingTexturesCount == 0) {
+    texturesLoading.clear();
+    Recount();
+  }
   Show();
 }
 
@@ -61,7 +73,13 @@ TexturesLoader::TexturesLoader(const TexturesLoader& other)
       freeTextureOnStandalone(other.freeTextureOnStandalone),
       settings(other.settings) {}
 
+TexturesLoaderProgress* TexturesLoader::Progress() {
+  if (!texturesLoaderProgress.Exists()) texturesLoaderProgress = TexturesLoaderProgress::Instance();
+  return texturesLoaderProgress.Get();
+}
+
 void TexturesLoader::OnStart() {
+  texturesLoaderProgress = TexturesLoaderProgress::Instance();
   if (freeTextureOnStandalone) StartTask(CheckTextures());
   if (useTextureQueue) StartTask(RouteTexturesQueue());
 }
@@ -191,6 +209,13 @@ TextureContainer* TexturesLoader::GetTextureContainer(const engine::Object* text
   return nullptr;
 }
 
+std::vector<TextureContainer*> TexturesLoader::GetAssignedLocalTextures() const {
+  std::vector<TextureContainer*> out;
+  for (const auto& [key, entry] : textures_)
+    if (entry->textureData && entry->textureData->isLocal && entry->HaveAssigned()) out.push_back(entry.get());
+  return out;
+}
+
 void TexturesLoader::FreeTexture(const std::string& url) {
   if (TextureContainer* entry = GetContainer(url)) entry->isUsing = false;
 }
@@ -248,10 +273,38 @@ void TexturesLoader::LoadTexture(const std::string& url, OnTextureLoaded onTextu
         return;
       }
     }
+    if (TextureContainer* cloud = FromCloud(url)) {
+      Hand(*cloud, onTextureLoaded);
+      cloud->onChanged.Invoke();
+      return;
+    }
     StartTask(LoadTextureCoroutine(url, std::move(onTextureLoaded), false, ts ? std::optional(*ts) : std::nullopt));
   } catch (const std::exception& e) {
     engine::Log::Error(std::string(e.what()) + "Текстура не найдена");
   }
+}
+
+TextureContainer* TexturesLoader::FromCloud(const std::string& url) {
+  if (!cloudTexture || url.empty()) return nullptr;
+  const std::optional<std::string> data = cloudTexture(GetTextureName(url));
+  if (!data) return nullptr;
+  const auto it = textures_.find(CacheKey(url));
+  // A download under way keeps its entry; the cloud picture is used once it has ended.
+  if (it != textures_.end() && it->second->isLoading) return nullptr;
+  const std::optional<std::vector<std::uint8_t>> bytes = UtilsFiles::FromBase64(*data);
+  std::string error = "the stored picture is not Base64";
+  engine::Object* picture = bytes ? Decode(*bytes, url, std::nullopt, error) : nullptr;
+  if (!picture) {
+    engine::Log::Error("[TexturesLoader] The cloud texture " + GetTextureName(url) + " is not used: " + error);
+    return nullptr;
+  }
+  if (it != textures_.end())
+    if (engine::Object* old = it->second->texture.Get()) engine::Object::Destroy(old);
+  auto entry = std::make_unique<TextureContainer>(url);
+  TextureContainer& made = *entry;
+  textures_[CacheKey(url)] = std::move(entry);
+  made.SetTexture(picture, engine::Time::GetTime());
+  return &made;
 }
 
 engine::Task TexturesLoader::LoadTextureCoroutine(std::string url, OnTextureLoaded loadComplete, bool forceUrl,
@@ -336,7 +389,7 @@ engine::Task TexturesLoader::Download(std::string url, OnTextureLoaded loadCompl
   const std::string fullUrl = GetFullUrl(url);
   if (!entry.isLoading) {
     entry.isLoading = true;
-    texturesLoaderProgress.AddTexture(url);
+    if (TexturesLoaderProgress* p = Progress()) p->AddTexture(url);
     std::vector<std::uint8_t> bytes;
     std::string requestError, downloadError;
     if (fullUrl.empty()) {
@@ -349,7 +402,7 @@ engine::Task TexturesLoader::Download(std::string url, OnTextureLoaded loadCompl
       auto request = engine::WebRequest::Get(fullUrl);
       request->Send();
       while (!request->Poll()) {
-        texturesLoaderProgress.UpdateTextureProgress(url, request->DownloadProgress());
+        if (TexturesLoaderProgress* p = Progress()) p->UpdateTextureProgress(url, request->DownloadProgress());
         co_await engine::NextFrame();
       }
       if (request->HasError()) requestError = request->Error();
@@ -365,7 +418,7 @@ engine::Task TexturesLoader::Download(std::string url, OnTextureLoaded loadCompl
         ++entry.loadRetryCounter;
         entry.isLoading = false;
         entry.loadingError = true;
-        texturesLoaderProgress.RemoveTexture(url);
+        if (TexturesLoaderProgress* p = Progress()) p->RemoveTexture(url);
         StartTask(Download(url, std::move(loadComplete), std::nullopt));
         co_return;
       }
@@ -383,7 +436,7 @@ engine::Task TexturesLoader::Download(std::string url, OnTextureLoaded loadCompl
   }
   while (container.Exists() && container->isLoading) co_await engine::NextFrame();
   if (!container.Exists()) co_return;
-  texturesLoaderProgress.RemoveTexture(url);
+  if (TexturesLoaderProgress* p = Progress()) p->RemoveTexture(url);
   Hand(*container, loadComplete);
   container->onChanged.Invoke();
 }

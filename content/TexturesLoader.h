@@ -29,19 +29,27 @@
 
 namespace DuduverudIzeriv {
 
-// The small loader's texture line: the addresses being loaded and whether each is done.
-class TexturesLoaderProgress {
+// The small loader's texture line: the addresses being loaded and whether each is done. One
+// instance; the texture loader takes it in its first frame.
+class TexturesLoaderProgress : public MonoSingleton<TexturesLoaderProgress> {
  public:
   bool removeTextureAfterLoading = true;
+  std::map<std::string, bool> texturesLoading;  // address → loaded
+  int loadingTexturesCount = 0;
+  int totalTexturesCount = 0;
+  int loadedTexturesCount = 0;
+
+  // An empty address is ignored.
   void AddTexture(const std::string& url);
+  // Shown only while `url` is the one address recorded.
   void UpdateTextureProgress(const std::string& url, float progress);
   void RemoveTexture(const std::string& url);
-  int Total() const { return static_cast<int>(loading_.size()); }
-  int Done() const;
+  int Total() const { return totalTexturesCount; }
+  int Done() const { return loadedTexturesCount; }
 
  private:
+  void Recount();
   void Show() const;
-  std::map<std::string, bool> loading_;
 };
 
 class TexturesLoader : public MonoSingleton<TexturesLoader> {
@@ -63,15 +71,19 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
   bool freeTextureOnStandalone = true;
   std::optional<TextureSettings> settings;  // the platform's settings
   float lastCleanMemory = 0;
-  TexturesLoaderProgress texturesLoaderProgress;
+  // The progress display, taken in the first frame (the single instance when it comes later).
+  engine::Handle<TexturesLoaderProgress> texturesLoaderProgress;
+  // The Base64 picture of a personal cloud texture of that name, or none; unset: none.
+  static inline std::function<std::optional<std::string>(const std::string& name)> cloudTexture;
 
   TexturesLoader() = default;
   // A copy starts with an empty cache.
   TexturesLoader(const TexturesLoader& other);
 
   // Hands the cache entry of `url`'s texture name to the callback: at once when it has a picture
-  // and is not loading, or counts as not found; otherwise once its load ends (a failed load hands
-  // over an entry without picture). `settings` may be null.
+  // and is not loading, or counts as not found; a cloud texture of that name at once, decoded
+  // from its stored picture; otherwise once its load ends (a failed load hands over an entry
+  // without picture). `settings` may be null.
   virtual void LoadTexture(const std::string& url, OnTextureLoaded onTextureLoaded, bool isUsers, bool isLocal,
                            const TextureSettings* settings);
   // The cache entry of `url`'s texture name, or null.
@@ -101,6 +113,8 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
   engine::Object* GetAdditionalTexture(const std::string& id) const;
   // The entry holding `texture`, or null.
   TextureContainer* GetTextureContainer(const engine::Object* texture) const;
+  // The entries of local (personal) catalog textures that a living scene object shows.
+  std::vector<TextureContainer*> GetAssignedLocalTextures() const;
   // Marks the entry of `url` as no longer in use.
   void FreeTexture(const std::string& url);
   void ForceClearTextures();
@@ -130,6 +144,9 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
                          const std::optional<TextureSettings>& ts, std::string& error) const;
   void SaveLocalCopy(const std::string& url, const std::string& fullUrl, const std::vector<std::uint8_t>& bytes) const;
   static void Hand(TextureContainer& entry, const OnTextureLoaded& callback);
+  TexturesLoaderProgress* Progress();
+  // The cloud texture of `url`'s name decoded into a new entry; null when there is none.
+  TextureContainer* FromCloud(const std::string& url);
 
   std::map<std::string, std::unique_ptr<TextureContainer>> textures_;
   std::deque<TextureQueueRequest> texturesQueues_;

@@ -1,5 +1,6 @@
 #include "app/lib/StartScene.h"
 
+#include "app/lib/ContentDeliveryHooks.h"
 #include "constructors/ConstructorsInstaller.h"
 #include "core/app/AppInstaller.h"
 #include "core/base/StartScene.h"
@@ -39,6 +40,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallNet(scene);
     InstallContent(scene);
     InstallContentDelivery(scene);
+    HandContentDeliveryHooks();
     InstallScene(scene);
     PlanManager& plan = InstallPlan(scene);
     InstallMaterials(scene);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "catalog/model/Furniture.h"
 #include "content/BundlesLoader.h"
 #include "content/CustomCubemapLoader.h"
 #include "engine/core/JsonUtility.h"
@@ -376,6 +377,56 @@ TEST_F(BundlesDownloadTest, ClearingTheRoomAtTheMemoryLimitReleasesWhatNothingUs
   EXPECT_TRUE(again->bundleLoaded);
 }
 
+TEST_F(BundlesDownloadTest, ASecondAddressOfALoadedBundleNameThatDoesNotReadIsServedFromTheFirst) {
+  ServeVersions(R"({"files":[]})");
+  Serve(std::string(kFolder) + "A/chair_android", [](httplib::Response& res) {
+    res.set_content(ChairGlb(), "model/gltf-binary");
+  });
+  Serve(std::string(kFolder) + "B/chair_android", [](httplib::Response& res) { res.set_content("not a bundle", "text/plain"); });
+  Serve(std::string(kFolder) + "C/lamp_android", [](httplib::Response& res) { res.set_content("not a bundle", "text/plain"); });
+  BundlesLoader& loader = StartLoader();
+  auto first = loader.TryGetBundleContainer("A/chair", nullptr);
+  ASSERT_TRUE(StepUntil([&] { return first->IsDone(); }));
+  ASSERT_TRUE(first->bundleLoaded);
+  Receiver* receiver = NewReceiver();
+  auto second = loader.TryGetBundleContainer("B/chair", receiver);
+  auto lamp = loader.TryGetBundleContainer("C/lamp", nullptr);
+  ASSERT_TRUE(StepUntil([&] { return second->IsDone() && lamp->IsDone() && !receiver->got.empty(); }));
+  EXPECT_TRUE(second->bundleLoaded);
+  EXPECT_FALSE(second->error);
+  EXPECT_EQ(receiver->got, std::vector<std::string>{"ok"});
+  EXPECT_EQ(second->mainAsset.Get(), first->mainAsset.Get()) << "the first container's model";
+  EXPECT_EQ(Hits(std::string(kFolder) + "B/chair_android"), 1) << "no retries when served";
+  EXPECT_TRUE(lamp->error) << "no bundle of that name: a failed try as any other";
+  EXPECT_EQ(Hits(std::string(kFolder) + "C/lamp_android"), 5);
+  // Releasing one of the two addresses leaves the model to the other.
+  loader.RemoveContainer(first);
+  ASSERT_NE(second->mainAsset.Get(), nullptr);
+  EXPECT_NE(second->InstantiateMainAsset(), nullptr);
+}
+
+TEST_F(BundlesDownloadTest, PreloadingAsksForEachItemsBundleWithoutReceivers) {
+  ServeVersions(R"({"files":[]})");
+  for (const char* name : {"chair", "lamp"})
+    Serve(std::string(kFolder) + "Fab/" + name + "_android", [](httplib::Response& res) {
+      res.set_content(ChairGlb(), "model/gltf-binary");
+    });
+  BundlesLoader& loader = StartLoader();
+  Furniture chair, lamp;
+  chair.name = "chair";
+  chair.modelPath = "Fab";
+  lamp.name = "lamp";
+  lamp.modelPath = "Fab";
+  loader.PreloadBundles({&chair, nullptr, &lamp});
+  EXPECT_EQ(loader.QueuedBundles(), (std::vector<std::string>{"Fab/chair", "Fab/lamp"}));
+  ASSERT_TRUE(StepUntil([&] {
+    const auto a = loader.FindContainer("Fab/chair"), b = loader.FindContainer("Fab/lamp");
+    return a && b && a->IsDone() && b->IsDone();
+  }));
+  EXPECT_TRUE(loader.FindContainer("Fab/chair")->bundleLoaded);
+  EXPECT_TRUE(loader.FindContainer("Fab/lamp")->bundleLoaded);
+}
+
 TEST(ServerFilesArray, ARepeatedNameKeepsTheLaterEntryOnlyForAModelOfTheCompanysCatalog) {
   Serialization::ServerFilesArray list = engine::JsonUtility::FromJson<Serialization::ServerFilesArray>(
       R"({"files":[{"name":"chair_android","variants":[{"dir":"/A","time":1,"size":10}]},
@@ -386,7 +437,11 @@ TEST(ServerFilesArray, ARepeatedNameKeepsTheLaterEntryOnlyForAModelOfTheCompanys
   ASSERT_EQ(byName.size(), 2u);
   EXPECT_EQ(byName.at("chair_android").FirstVariant()->time, 3);
   EXPECT_EQ(byName.at("lamp_android").FirstVariant()->time, 2);
+  EXPECT_TRUE(byName.at("chair_android").InCompanyCatalog) << "the later entry keeps the answer";
+  EXPECT_FALSE(byName.at("lamp_android").InCompanyCatalog) << "kept at its first occurrence";
+  EXPECT_FALSE(byName.at("chair_android").HaveLocalVersion);
   EXPECT_EQ(list.ToDictionary().at("chair_android").FirstVariant()->time, 1) << "without a catalog the first stays";
+  EXPECT_FALSE(list.ToDictionary().at("chair_android").InCompanyCatalog);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/TexturesLoader.h"
+#include "core/base/UtilsFiles.h"
 #include "engine/core/Paths.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
@@ -244,6 +245,90 @@ TEST_F(TexturesLoaderTest, ColourEntriesAndPicturesKeptByIdOfTheCaller) {
   EXPECT_EQ(loader.AddAdditionalTexture("plan-2", {1, 2, 3}), nullptr);
   EXPECT_EQ(loader.GetAdditionalTexture("plan-2"), nullptr);
   EXPECT_TRUE(log.Has(engine::LogType::Error, "[TexturesLoader] The picture plan-2 is not kept"));
+}
+
+TEST_F(TexturesLoaderTest, TheProgressDisplayCountsTheDownloadsOfTheLoader) {
+  Serve("p1.png", [](httplib::Response& res) { res.set_content(Encoded({1, 1, 1, 1}), "image/png"); });
+  Serve("p2.png", [](httplib::Response& res) { res.set_content(Encoded({1, 1, 1, 1}), "image/png"); });
+  server.Start();
+  HttpConfigController::Config().resourcesServerAddress = server.Url();
+  HttpConfigController::Config().resourcesServerFolder = "Res";
+  auto* object = engine::SceneObject::Create("TexturesLoader");
+  TexturesLoaderProgress* progress = object->AddComponent<TexturesLoaderProgress>();
+  EXPECT_EQ(TexturesLoaderProgress::Instance(), progress);
+  TexturesLoader* loader = object->AddComponent<TexturesLoader>();
+  world.StepFrames(1);
+  EXPECT_EQ(loader->texturesLoaderProgress.Get(), progress) << "taken in the first frame";
+  int done = 0, mostTotal = 0;
+  loader->LoadTexture("p1.png", [&](TextureContainer*) { ++done; }, false, false, nullptr);
+  loader->LoadTexture("p2.png", [&](TextureContainer*) { ++done; }, false, false, nullptr);
+  ASSERT_TRUE(StepUntil([&] {
+    mostTotal = std::max(mostTotal, progress->totalTexturesCount);
+    return done == 2;
+  }));
+  EXPECT_EQ(mostTotal, 2);
+  EXPECT_EQ(progress->totalTexturesCount, 0) << "every loaded address is dropped";
+
+  // Kept until all are loaded, then emptied.
+  progress->removeTextureAfterLoading = false;
+  progress->AddTexture("a");
+  progress->AddTexture("b");
+  progress->AddTexture("");
+  EXPECT_EQ(progress->totalTexturesCount, 2);
+  progress->RemoveTexture("a");
+  EXPECT_EQ(progress->loadedTexturesCount, 1);
+  EXPECT_EQ(progress->loadingTexturesCount, 1);
+  progress->RemoveTexture("b");
+  EXPECT_EQ(progress->totalTexturesCount, 0);
+  EXPECT_TRUE(progress->texturesLoading.empty());
+}
+
+TEST_F(TexturesLoaderTest, ACloudTextureIsServedFromItsStoredPictureWithoutADownload) {
+  Serve("Users/mine.png", [](httplib::Response& res) { res.set_content(Encoded({1, 0, 0, 1}), "image/png"); });
+  TexturesLoader& loader = StartLoader();
+  const std::string png = Encoded({0, 1, 0, 1});
+  const std::string stored = UtilsFiles::ToBase64(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+  struct ResetHook {
+    ~ResetHook() { TexturesLoader::cloudTexture = nullptr; }
+  } resetHook;
+  TexturesLoader::cloudTexture = [&](const std::string& name) -> std::optional<std::string> {
+    if (name == "mine.png") return stored;
+    if (name == "broken.png") return std::string("***");
+    return std::nullopt;
+  };
+  TextureContainer* got = nullptr;
+  loader.LoadTexture("Users/mine.png", [&](TextureContainer* c) { got = c; }, true, false, nullptr);
+  ASSERT_NE(got, nullptr) << "handed over at once";
+  auto* picture = dynamic_cast<engine::Texture2D*>(got->texture.Get());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_GT(picture->GetPixel(0, 0).g, 0.8f);
+  EXPECT_EQ(Hits("Users/mine.png"), 0);
+  // A stored picture that does not decode: logged, and the server's copy is fetched.
+  Serve("broken.png", [](httplib::Response& res) { res.set_content(Encoded({0, 0, 1, 1}), "image/png"); });
+  TextureContainer* fetched = nullptr;
+  loader.LoadTexture("broken.png", [&](TextureContainer* c) { fetched = c; }, true, false, nullptr);
+  EXPECT_EQ(fetched, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return fetched != nullptr; }));
+  EXPECT_TRUE(fetched->texture.Exists());
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "[TexturesLoader] The cloud texture broken.png is not used"));
+}
+
+TEST_F(TexturesLoaderTest, TheAssignedLocalTexturesAreThoseOfPersonalRecordsOnLivingObjects) {
+  TexturesLoader& loader = StartLoader();
+  MaterialTexture personal, server;
+  personal.isLocal = true;
+  TextureContainer* mine = loader.AddTextureToCache("mine.png", nullptr);
+  TextureContainer* theirs = loader.AddTextureToCache("theirs.png", nullptr);
+  TextureContainer* idle = loader.AddTextureToCache("idle.png", nullptr);
+  mine->textureData = &personal;
+  theirs->textureData = &server;
+  idle->textureData = &personal;
+  engine::SceneObject* wall = engine::SceneObject::Create("Wall");
+  mine->AssignToSceneObject(wall);
+  theirs->AssignToSceneObject(wall);
+  EXPECT_EQ(loader.GetAssignedLocalTextures(), std::vector<TextureContainer*>{mine});
+  engine::Object::DestroyImmediate(wall);
+  EXPECT_TRUE(loader.GetAssignedLocalTextures().empty()) << "the object is gone";
 }
 
 }  // namespace
