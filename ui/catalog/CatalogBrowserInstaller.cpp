@@ -15,6 +15,7 @@
 #include "ui/catalog/CatalogMenu.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/DragFurnitureItemController.h"
+#include "ui/catalog/FavoritesManager.h"
 #include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
@@ -291,7 +292,9 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   elementDrag->canvas = canvas;
   elementDrag->furIcon = dragIcon;
 
-  auto* manager = SceneObject::Create("CatalogMenuManager")->AddComponent<CatalogMenuManager>();
+  SceneObject& managerObject = *SceneObject::Create("CatalogMenuManager");
+  managerObject.AddComponent<FavoritesManager>();
+  auto* manager = managerObject.AddComponent<CatalogMenuManager>();
   manager->mainCatalog = menu;
   manager->itemsPanel = items;
   manager->catalogCategoryPanel = strip;
