@@ -221,4 +221,17 @@ TEST_F(CatalogBrowser, ACategoryHoldingTheCompositeItemOfTheElementsPanelShowsTh
   EXPECT_EQ(elements->calls, (std::vector<std::string>{"hide filter"}));
 }
 
+TEST_F(CatalogBrowser, TheListsEntriesAndTheStripsTabsStandOneBelowAnother) {
+  const auto y = [](const engine::SceneObject& o) { return engine::ui::RectTransform::Of(o)->GetScreenRect().y; };
+  CatalogMenuBase& list = *menus->mainCatalog.Get();
+  ASSERT_NE(list.FindItem("Кухни"), nullptr);
+  ASSERT_NE(list.FindItem("Шкафы"), nullptr);
+  EXPECT_GT(y(list.FindItem("Кухни")->GetSceneObject()), y(list.FindItem("Шкафы")->GetSceneObject()) + 30);
+  std::vector<float> tabs;
+  for (const auto* t : menus->catalogCategoryPanel->container->GetTransform().Children())
+    if (t->GetSceneObject().ActiveSelf()) tabs.push_back(y(t->GetSceneObject()));
+  ASSERT_GE(tabs.size(), 2u) << "a tab per catalog";
+  for (std::size_t i = 1; i < tabs.size(); ++i) EXPECT_GT(tabs[i - 1], tabs[i] + 30) << i;
+}
+
 }  // namespace
