@@ -1,12 +1,17 @@
 // The catalog browser's long lists: filling the cards panel with 5,000 cards (against creating
 // 5,000 bare objects under the same content), one frame in which all 5,000 cards make their
 // rate-limited visibility test (against a bare loop of 5,000 containment tests), and a search over
-// 20,000 items (against a bare substring scan of names kept lower-cased). Inputs are built before
+// 20,000 items (against a bare substring scan of names kept lower-cased), and the first listing of
+// the demo factory's whole pack (its catalogs read into an empty registry, the main list shown and
+// every subcatalog's cards opened once; against reading the same catalog texts alone). Inputs are
+// built before
 // the timed regions; each ratio sets the median iteration against the median baseline measured in
 // the same iterations.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,7 @@
 #include "catalog/model/FurnitureDataJson.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "core/base/StartScene.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/scene/SceneObject.h"
@@ -22,6 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "tests/support/TempDir.h"
+#include "tools/demo_factory/lib/PackBuilder.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
 namespace {
@@ -121,5 +129,72 @@ void BM_Search20000(benchmark::State& state) {
   state.counters["ratio"] = search.Median() / bare.Median();
 }
 BENCHMARK(BM_Search20000)->Unit(benchmark::kMillisecond);
+
+// The catalog texts of the demo factory's whole pack (every usable item), built once.
+struct DemoCatalogs {
+  testing_support::TempDir dir;
+  std::vector<std::string> texts;
+  std::size_t items = 0;
+  DemoCatalogs() {
+    demo_factory::BuildOptions options;
+    options.libraries = demo_factory::DefaultLibraries();
+    options.out = dir / "pack";
+    options.all = true;
+    demo_factory::BuildReport report;
+    std::string error;
+    std::ostringstream log;
+    if (!demo_factory::BuildPack(options, report, error, log)) return;
+    items = report.items;
+    for (const auto& entry : std::filesystem::directory_iterator(options.out / "DirazuvudOzezavo" / "CatalogsJson")) {
+      const std::string name = entry.path().filename().string();
+      if (name == "MainConfig.json" || name == "ScalePreserverConfig.json") continue;
+      if (auto text = engine::ReadTextFile(entry.path())) texts.push_back(*text);
+    }
+  }
+};
+
+void BM_FirstListingDemoPack(benchmark::State& state) {
+  static DemoCatalogs pack;
+  if (pack.texts.empty()) {
+    state.SkipWithError("the demo pack could not be built");
+    return;
+  }
+  bench::Samples listing, bare;
+  std::size_t cards = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto browser = std::make_unique<Browser>(0);
+    browser->registry->catalogs.clear();
+    state.ResumeTiming();
+    listing.Time([&] {
+      for (const std::string& text : pack.texts) {
+        FurnitureDataJson data;
+        std::string error;
+        if (FurnitureDataJson::TryRead(text, data, error)) browser->registry->MergeFromJsonData(std::move(data));
+      }
+      browser->menus->ShowMainCatalog();
+      cards = 0;
+      for (Catalog* catalog : browser->registry->Catalogs())
+        for (SubCatalog& sub : catalog->subCatatlogs) {
+          browser->menus->ShowItems(sub);
+          cards += browser->Panel().furnitureItems.size();
+        }
+    });
+    bare.Time([&] {
+      for (const std::string& text : pack.texts) {
+        FurnitureDataJson data;
+        std::string error;
+        benchmark::DoNotOptimize(FurnitureDataJson::TryRead(text, data, error));
+      }
+    });
+    state.PauseTiming();
+    browser.reset();
+    state.ResumeTiming();
+  }
+  state.counters["ratio"] = listing.Median() / bare.Median();
+  state.counters["items"] = static_cast<double>(pack.items);
+  state.counters["cards"] = static_cast<double>(cards);
+}
+BENCHMARK(BM_FirstListingDemoPack)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -43,6 +43,19 @@ class ComplexObjectElementsPanel : public engine::Component {
   void Choose(const FurnitureElement* element) const {
     if (onSelect_) onSelect_(element);
   }
+  // Closes the menu when the kit shown is gone, else only hides the current list.
+  virtual void HideElementsPanel() {
+    if (!HaveObjects())
+      CloseElementsPanelMenu();
+    else
+      SetActiveCurrentItemsPanel(false);
+  }
+  // Shows or hides the current list (the view's own part).
+  virtual void SetActiveCurrentItemsPanel(bool /*active*/) {}
+  // Hides the grouped list's filter panel (the view's own part).
+  virtual void HideFilterPanel() {}
+  virtual bool HaveObjects() const { return ShowenComplexObject.Exists(); }
+  const std::string& furnitureName() const { return furnitureName_; }
   bool IsShown() const { return !furnitureName_.empty(); }
   bool IsOpen() const { return open_; }
   bool IsShowForThisFurniture(const std::string& name) const { return furnitureName_ == name; }

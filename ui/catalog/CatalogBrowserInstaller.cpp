@@ -12,9 +12,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
+#include "ui/catalog/CatalogFiltersInstaller.h"
 #include "ui/catalog/CatalogMenu.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/DragFurnitureItemController.h"
+#include "ui/catalog/FavoritesManager.h"
 #include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
@@ -33,6 +35,7 @@ constexpr float kPanelMargin = 8;
 constexpr float kTopBarHeight = 100;
 constexpr float kStripWidth = 75;
 constexpr float kTitleHeight = 40;
+constexpr float kToolRowHeight = 30;
 
 // A child rectangle between anchors, with offsets from them.
 SceneObject& Box(const char* name, SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin = {0, 0},
@@ -242,7 +245,9 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   // The main list's title with the search row stays on top; the list below it comes and goes.
   FurnitureSearch* search = nullptr;
   CatalogItemBase& mainTitle = Title(browser, true, &search);
-  SceneObject& menuObject = Box("CatalogMenu", browser, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight});
+  // Under it the tool row (groups tabs and the filter button), then the list.
+  SceneObject& toolRow = Box("CatalogToolRow", browser, {0, 1}, {1, 1}, {0, -kTitleHeight - kToolRowHeight}, {0, -kTitleHeight});
+  SceneObject& menuObject = Box("CatalogMenu", browser, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight - kToolRowHeight});
   auto* menu = menuObject.AddComponent<CatalogMenu>();
   menu->title = &mainTitle;
   ui::ScrollRect* listScroll = nullptr;
@@ -291,12 +296,18 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   elementDrag->canvas = canvas;
   elementDrag->furIcon = dragIcon;
 
-  auto* manager = SceneObject::Create("CatalogMenuManager")->AddComponent<CatalogMenuManager>();
+  SceneObject& managerObject = *SceneObject::Create("CatalogMenuManager");
+  managerObject.AddComponent<FavoritesManager>();
+  auto* manager = managerObject.AddComponent<CatalogMenuManager>();
   manager->mainCatalog = menu;
   manager->itemsPanel = items;
   manager->catalogCategoryPanel = strip;
   manager->catalogCategoryData = stripObject.GetComponent<CatalogCategoryData>();
   manager->catalogsCategoryPanelStatus = CatalogsCategoryPanelStatus::Enabled;
+  InstallCatalogFilters(toolRow, menuObject, canvasObject, *menu, *manager);
+  // The cards panel comes over the tool row.
+  itemsObject.GetTransform().SetAsLastSibling();
+  iconObject.GetTransform().SetAsLastSibling();
   if (search) {
     search->subcatalogItemsPanel = items;
     search->catalogManger = manager;

@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/TabWithIndicator.h"
 #include "ui/toolkit/TabWithIndicatorManager.h"
@@ -207,11 +208,14 @@ void CatalogCategoryPanel::Show(const std::vector<CatalogCategoryEntity>& entiti
   items.clear();
   for (const auto& en : entities) CreateTab(en);
   InitAllCatalogsButton();
+  // The tabs are stacked by the strip's layout at the end of the frame.
+  if (container.Exists()) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*container.Get());
 }
 
 void CatalogCategoryPanel::Add(const CatalogCategoryEntity& en) {
   if (FindTab(en.name)) return;
   CreateTab(en);
+  if (container.Exists()) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*container.Get());
 }
 
 void CatalogCategoryPanel::Hide() { SetActive(false); }

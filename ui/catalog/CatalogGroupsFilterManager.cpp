@@ -5,7 +5,12 @@
 namespace DuduverudIzeriv {
 
 void CatalogGroupsFilterController::InitCatalogGroupsFilter(const std::vector<Catalog*>& catalogs) {
-  if (CatalogGroupsFilter* filter = m_groupsFilter.Get()) filter->InitGroupsByCatalogs(catalogs);
+  CatalogGroupsFilter* filter = m_groupsFilter.Get();
+  if (!filter) return;
+  filter->InitGroupsByCatalogs(catalogs);
+  // The tabs come up once there are groups to choose between.
+  if (filter->IsActive()) FillGroups();
+  SetActiveGroupTabs(filter->IsActive());
 }
 
 void CatalogGroupsFilterController::FillGroups() {

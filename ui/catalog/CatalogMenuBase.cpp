@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/toolkit/ShowHideAnimation.h"
 
@@ -48,6 +49,8 @@ void CatalogMenuBase::Show(const std::vector<CatalogBase*>& catalogs, Catalog* r
   if (scroll.Exists()) UpdateScrollRectPosition(1);
   if (panel.Exists()) panel->SetAnchoredPosition({panel->GetAnchoredPosition().x, 0});
   HideFilterPanel();
+  // The entries are stacked by the list's layout at the end of the frame.
+  if (panel.Exists()) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*panel.Get());
 }
 
 void CatalogMenuBase::Show() {
@@ -120,6 +123,7 @@ void CatalogMenuBase::InitCatatlogsItems(const std::vector<CatalogBase*>& catalo
 void CatalogMenuBase::AddCatalogItem(CatalogBase* c) {
   if (!c || FindItem(c->name)) return;
   if (CatalogItemBase* item = CreateItem(false)) SetUpItem(*item, c);
+  if (panel.Exists()) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*panel.Get());
 }
 
 void CatalogMenuBase::PreviousCatalogItems() {

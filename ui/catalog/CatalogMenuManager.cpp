@@ -2,7 +2,9 @@
 
 #include "catalog/model/CatalogSortManager.h"
 #include "catalog/model/registry/FurnitureData.h"
+#include "constructors/cupboard/CupboardMenu.h"
 #include "content/CatalogLoader.h"
+#include "editor/ComplexObjectElementsPanel.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -10,6 +12,7 @@
 #include "scene/store/PlayersPrefsJSONSaver.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
 #include "ui/catalog/CatalogGroupsFilterManager.h"
+#include "ui/catalog/FavoritesManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
 namespace DuduverudIzeriv {
@@ -77,8 +80,19 @@ void CatalogMenuManager::ShowSortedCatalogs() {
   if (CatalogMenuBase* list = mainCatalog.Get(); list && registry) list->Show(AsBases(registry->GetSortedCatatlogsWithAlias()));
 }
 
+void CatalogMenuManager::CloseOpenCupboardMenu() {
+  CupboardMenu* cupboard = CupboardMenu::inst();
+  if (cupboard && cupboard->itemsPanel.Exists() && cupboard->itemsPanel->ActiveSelf()) cupboard->CloseCupboardMenu();
+}
+
+void CatalogMenuManager::HideElementsFilterPanel() {
+  if (ComplexObjectElementsPanel* elements = complexObjectElementsPanel.Get()) elements->HideFilterPanel();
+}
+
 void CatalogMenuManager::ShowMainCatalog() {
   currentGroupName = kAllGroupName;
+  if (ComplexObjectElementsPanel* elements = complexObjectElementsPanel.Get(); elements && catalogCategoryPanel.Exists())
+    elements->HideElementsPanel();
   _mainCatalogInited = true;
   CatalogMenuBase* list = mainCatalog.Get();
   if (list) {
@@ -91,7 +105,9 @@ void CatalogMenuManager::ShowMainCatalog() {
     LoadCatalogsOnce();
     return;
   }
+  if (FavoritesManager* favorites = FavoritesManager::inst()) favorites->LoadAndApplyFavorites();
   ShowSortedCatalogs();
+  CloseOpenCupboardMenu();
   if (list && list->title.Exists()) list->title->GetSceneObject().SetActive(true);
   if (catalogsCategoryPanelStatus == CatalogsCategoryPanelStatus::Enabled) FillCatalogCategoriesWithCatalogsNames();
   OnMainCatalogInited();
@@ -102,6 +118,12 @@ void CatalogMenuManager::ResetMainCatalog() {
   if (CatalogMenuBase* list = mainCatalog.Get()) {
     list->Show();
     list->ClearItems();
+  }
+  if (SubcatalogItemsPanel* panel = itemsPanel.Get()) panel->GetSceneObject().SetActive(false);
+  CloseOpenCupboardMenu();
+  if (ComplexObjectElementsPanel* elements = complexObjectElementsPanel.Get()) {
+    elements->CloseElementsPanelMenu();
+    elements->HideFilterPanel();
   }
   ShowItemsPanel(false);
   ShowSortedCatalogs();
@@ -123,6 +145,7 @@ void CatalogMenuManager::ShowCatalogsFilteredByGroup(int groupId) {
   }
   const std::vector<int> groups{1, 2, 3};
   if (list) list->Show(AsBases(registry->GetSortedCatalogsFilteredByGroup(&groups)));
+  CloseOpenCupboardMenu();
   if (list && list->title.Exists()) list->title->GetSceneObject().SetActive(true);
 }
 
@@ -132,6 +155,7 @@ void CatalogMenuManager::ShowSubCatalog(Catalog& catalog) {
     list->ClearItems();
     list->Show(AsBases(catalog.GetSortedSubCatatlogs()), &catalog);
   }
+  HideElementsFilterPanel();
 }
 
 void CatalogMenuManager::ShowItems(SubCatalog& subCatalog) {
@@ -143,6 +167,7 @@ void CatalogMenuManager::ShowItems(SubCatalog& subCatalog) {
     panel->GetSceneObject().SetActive(true);
     panel->SetPanel(&subCatalog);
   }
+  HideElementsFilterPanel();
 }
 
 void CatalogMenuManager::ShowFavorites(SubCatalog& subCatalog) {
@@ -299,6 +324,7 @@ void CatalogMenuManager::ShowCategory(CatalogsCategories category) {
   if (category == CatalogsCategories::None) return;
   const CatalogCategoryEntity* entry = catalogCategoryData.Exists() ? catalogCategoryData->GetCatalogCategoryEntity(category) : nullptr;
   FurnitureData* registry = FurnitureData::inst();
+  if (ComplexObjectElementsPanel* elements = complexObjectElementsPanel.Get()) elements->HideElementsPanel();
   if (!entry || !registry) return;
   std::unique_ptr<CombinedAliasCatalog>& group = catalogGroups[category];
   if (!group) {
@@ -334,7 +360,26 @@ void CatalogMenuManager::ShowCategoryByCatalogName(const std::string& name) {
     return;
   }
   FurnitureData* registry = FurnitureData::inst();
-  if (Catalog* catalog = registry ? registry->GetCatalogByNameWithAlias(name) : nullptr) ShowCategoryCatalog(catalog);
+  Catalog* catalog = registry ? registry->GetCatalogByNameWithAlias(name) : nullptr;
+  if (ComplexObjectElementsPanel* elements = complexObjectElementsPanel.Get()) elements->SetActiveCurrentItemsPanel(false);
+  if (catalog) ShowCategoryCatalog(catalog);
+}
+
+bool CatalogMenuManager::ShowElementsPanelFor(Catalog& cat) {
+  ComplexObjectElementsPanel* elements = complexObjectElementsPanel.Get();
+  if (!elements) return false;
+  const auto contains = [&cat](const std::string& name) { return !name.empty() && cat.GetFurniture(name) != nullptr; };
+  bool show = false;
+  if (currentFurniture) {
+    engine::Log::Info(currentFurniture->name + "::" + elements->furnitureName());
+    show = currentFurniture->name == elements->furnitureName() && contains(currentFurniture->name);
+  }
+  if (!show) show = elements->IsShown() && contains(elements->furnitureName());
+  if (!show) return false;
+  if (CatalogMenuBase* list = mainCatalog.Get()) list->Hide();
+  if (SubcatalogItemsPanel* panel = itemsPanel.Get()) panel->GetSceneObject().SetActive(false);
+  elements->ShowElementsPanel();
+  return true;
 }
 
 void CatalogMenuManager::ShowCategoryCatalog(Catalog* cat) {
@@ -342,6 +387,7 @@ void CatalogMenuManager::ShowCategoryCatalog(Catalog* cat) {
   if (!cat || SubcatalogCount(*cat) == 0) return;
   CatalogMenuBase* list = mainCatalog.Get();
   if (list) list->ShowView();
+  if (ShowElementsPanelFor(*cat)) return;
   SubcatalogItemsPanel* panel = itemsPanel.Get();
   if (panel && panel->CurrentActiveCatalog && panel->HaveItems()) {
     bool own = false;

@@ -20,6 +20,7 @@
 namespace DuduverudIzeriv {
 
 class CatalogCategoryData;
+class ComplexObjectElementsPanel;
 class CatalogCategoryPanel;
 class CatalogGroupsFilterManager;
 class FurnitureItem;
@@ -33,6 +34,8 @@ class CatalogMenuManager : public Singleton<CatalogMenuManager> {
 
   engine::Handle<CatalogMenuBase> mainCatalog;
   engine::Handle<SubcatalogItemsPanel> itemsPanel;
+  // The elements panel of a composite item beside the list; may be absent.
+  engine::Handle<ComplexObjectElementsPanel> complexObjectElementsPanel;
   engine::Handle<CatalogCategoryPanel> catalogCategoryPanel;
   CatalogsCategoryPanelStatus catalogsCategoryPanelStatus = CatalogsCategoryPanelStatus::NotInited;
   // The catalog groups tabs of the main list, when the scene has them.
@@ -93,6 +96,10 @@ class CatalogMenuManager : public Singleton<CatalogMenuManager> {
  private:
   void Wire();
   void ShowSortedCatalogs();
+  void CloseOpenCupboardMenu();
+  void HideElementsFilterPanel();
+  // The elements panel takes the list's place when `cat` holds the composite item it shows.
+  bool ShowElementsPanelFor(Catalog& cat);
   bool wired_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "ui/catalog/PanelObjectsTabs.h"
 
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
 namespace DuduverudIzeriv {
 
 void PanelObjectsTabs::InitTabs(const std::vector<TabTitle>& titles) {
@@ -28,6 +31,7 @@ void PanelObjectsTabs::InitTabs(const std::vector<TabTitle>& titles) {
     }
     tabs.emplace_back(tab);
   }
+  if (auto* rect = engine::ui::RectTransform::Of(parent->GetSceneObject())) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 }  // namespace DuduverudIzeriv

@@ -7,7 +7,9 @@
 
 #include "catalog/model/FurnitureDataJson.h"
 #include "catalog/model/registry/FurnitureData.h"
+#include "constructors/cupboard/CupboardMenu.h"
 #include "core/base/StartScene.h"
+#include "editor/ComplexObjectElementsPanel.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
@@ -16,6 +18,7 @@
 #include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/FavoritesManager.h"
 #include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
@@ -157,6 +160,78 @@ TEST_F(CatalogBrowser, TheStripNarrowsAtOnceBeforeItsAnimationIsSetUpAndAnimated
   EXPECT_GT(strip.rectTranform->GetSizeDelta().x, 65);
   Run(0.3f);
   EXPECT_FLOAT_EQ(strip.rectTranform->GetSizeDelta().x, 65);
+}
+
+// The composite item's elements panel as the editor keeps it, recording what the browser asks.
+class RecordingElements : public ComplexObjectElementsPanel {
+ public:
+  void SetActiveCurrentItemsPanel(bool active) override { calls.push_back(active ? "show list" : "hide list"); }
+  void HideFilterPanel() override { calls.push_back("hide filter"); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(CatalogBrowser, TheMainListRestoresStoredFavouritesAndClosesAnOpenWardrobeMenu) {
+  Furniture* cabinet = registry->GetFurnitureWithName("Кухни", "Модули", "Тумба");
+  ASSERT_NE(cabinet, nullptr);
+  ASSERT_FALSE(cabinet->favorite);
+  engine::Settings::SetString(FavoritesManager::kStoreKey, R"({"favorites":[")" + cabinet->GetFullName() + R"(","Кухни:Модули:999"]})");
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("WardrobeCanvas", nullptr);
+  CupboardMenu& cupboard = CreateCupboardMenu(canvas);
+  cupboard.itemsPanel->SetActive(true);
+  menus->ShowMainCatalog();
+  EXPECT_TRUE(cabinet->favorite) << "the stored favourite is marked again";
+  EXPECT_FALSE(cupboard.IsOpen()) << "the wardrobe menu gives the catalog back";
+  EXPECT_EQ(menus->mainCatalog->rootCatalog, nullptr);
+
+  FavoritesManager& favorites = *FavoritesManager::inst();
+  favorites.SetFurnitureFavorite(*cabinet, true);
+  EXPECT_EQ(favorites.Favorites().size(), 2u) << "a name already listed is not added twice";
+  favorites.SetFurnitureFavorite(*cabinet, false);
+  EXPECT_FALSE(cabinet->favorite);
+  menus->ShowMainCatalog();
+  EXPECT_FALSE(cabinet->favorite) << "an item taken out of the favourites stays out after the next listing";
+  EXPECT_EQ(engine::Settings::GetString(FavoritesManager::kStoreKey), R"({"favorites":["Кухни:Модули:999"]})");
+}
+
+TEST_F(CatalogBrowser, UnreadableStoredFavouritesKeepTheListAndWarn) {
+  FavoritesManager& favorites = *FavoritesManager::inst();
+  favorites.favorites = {"a:b:1"};
+  for (const char* text : {"not json", R"({"favorites":"a"})", "[]"}) {
+    engine::Settings::SetString(FavoritesManager::kStoreKey, text);
+    favorites.LoadFavorites();
+    EXPECT_EQ(favorites.Favorites(), (std::vector<std::string>{"a:b:1"})) << text;
+  }
+}
+
+TEST_F(CatalogBrowser, ACategoryHoldingTheCompositeItemOfTheElementsPanelShowsThatPanelInsteadOfTheList) {
+  auto* elements = engine::SceneObject::Create("Elements")->AddComponent<RecordingElements>();
+  menus->complexObjectElementsPanel = elements;
+  elements->SetItems("Шкаф", {}, {});
+  menus->ShowCategoryByCatalogName("Кухни");
+  EXPECT_FALSE(elements->IsOpen()) << "that catalog does not hold the item";
+  EXPECT_TRUE(Panel().GetSceneObject().ActiveSelf());
+  menus->ShowCategoryByCatalogName("Шкафы");
+  EXPECT_TRUE(elements->IsOpen()) << "the catalog holding «Шкаф» shows its elements";
+  EXPECT_FALSE(Panel().GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(menus->mainCatalog->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(elements->calls.front(), "hide list") << "choosing a catalog first hides the elements' current list";
+  elements->calls.clear();
+  menus->ResetMainCatalog();
+  EXPECT_FALSE(elements->IsOpen()) << "a new room closes the elements menu";
+  EXPECT_EQ(elements->calls, (std::vector<std::string>{"hide filter"}));
+}
+
+TEST_F(CatalogBrowser, TheListsEntriesAndTheStripsTabsStandOneBelowAnother) {
+  const auto y = [](const engine::SceneObject& o) { return engine::ui::RectTransform::Of(o)->GetScreenRect().y; };
+  CatalogMenuBase& list = *menus->mainCatalog.Get();
+  ASSERT_NE(list.FindItem("Кухни"), nullptr);
+  ASSERT_NE(list.FindItem("Шкафы"), nullptr);
+  EXPECT_GT(y(list.FindItem("Кухни")->GetSceneObject()), y(list.FindItem("Шкафы")->GetSceneObject()) + 30);
+  std::vector<float> tabs;
+  for (const auto* t : menus->catalogCategoryPanel->container->GetTransform().Children())
+    if (t->GetSceneObject().ActiveSelf()) tabs.push_back(y(t->GetSceneObject()));
+  ASSERT_GE(tabs.size(), 2u) << "a tab per catalog";
+  for (std::size_t i = 1; i < tabs.size(); ++i) EXPECT_GT(tabs[i - 1], tabs[i] + 30) << i;
 }
 
 }  // namespace
