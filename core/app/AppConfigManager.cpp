@@ -100,7 +100,6 @@ void AppConfigManager::ApplyAppConfig() {
     if (c.rightPanelLightVersionButtons) common->SetActiveOnlyHideWalls();
   }
   // 2. The reduced quick buttons: the panel has one set in this build.
-  (void)Required(quickButtonsPanel, "quick buttons panel");
   RoomTestGUI* editor = Required(roomController, "room editor");
   // 3.
   if (editor && c.drawBoundsMode >= 0 && c.drawBoundsMode <= 2)

@@ -163,6 +163,10 @@ engine::Task CatalogSelectionManager::SetCatalogCoroutine() {
   if (!catalogLoder.Exists()) co_return;
   selectedCompanyName = CompanyNameOf(chosen);
   catalogLoder->CompanyName(selectedCompanyName);
+  // A company catalog not loaded yet counts as hidden, so that showing it loads it (a new entry
+  // is visible before anything was loaded for it).
+  for (LoadCatalog& listed : catalogLoder->currentCatalogs)
+    if (listed.name != chosen.name && listed.factory == chosen.factory && !listed.loaded) listed.visible = false;
   const std::vector<LoadCatalog> furniture = catalogLoder->currentCatalogs;
   for (const LoadCatalog& other : furniture) {
     if (other.name == chosen.name || other.factory != chosen.factory) continue;

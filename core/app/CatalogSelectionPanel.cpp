@@ -1,9 +1,11 @@
 #include "core/app/CatalogSelectionPanel.h"
 
 #include "core/app/CatalogSelectionItem.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace DuduverudIzeriv {
 
@@ -27,7 +29,17 @@ void CatalogSelectionPanel::DestroyItems() {
 void CatalogSelectionPanel::Show(const std::vector<LoadCatalog>& catalogs) {
   DestroyItems();
   for (const LoadCatalog& catalog : catalogs) CreateItem(catalog);
+  // One row, centred in the container.
+  constexpr float kSpacing = 24;
+  const float n = static_cast<float>(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    auto* rect = engine::ui::RectTransform::Of(items[i]->GetSceneObject());
+    if (!rect) continue;
+    const float width = rect->GetSizeDelta().x;
+    rect->SetAnchoredPosition({(static_cast<float>(i) - (n - 1) / 2) * (width + kSpacing), 0});
+  }
   Show();
+  engine::Log::Info("[CatalogSelectionPanel] shown with " + std::to_string(items.size()) + " catalogs");
 }
 
 void CatalogSelectionPanel::Show() { GetSceneObject().SetActive(true); }

@@ -17,8 +17,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "prices/ExelManager.h"
@@ -59,11 +57,8 @@ engine::ui::Text& Label(const char* name, SceneObject& parent, const std::string
 // selection frame.
 CatalogSelectionItem& BuildItemTemplate(SceneObject& parent) {
   SceneObject& card = Rect("CatalogSelectionItem", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 300});
-  card.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.97f, 1));
+  card.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.88f, 0.91f, 0.95f, 1));
   card.AddComponent<engine::ui::Button>();
-  auto* layout = card.AddComponent<engine::ui::LayoutElement>();
-  layout->preferredWidth = 260;
-  layout->preferredHeight = 300;
   auto* item = card.AddComponent<CatalogSelectionItem>();
   SceneObject& background = Rect("Background", card, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto* backgroundImage = background.AddComponent<engine::ui::Image>();
@@ -99,11 +94,6 @@ CatalogSelectionPanel& BuildCatalogSelectionPanel() {
   panelObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
   auto* panel = panelObject.AddComponent<CatalogSelectionPanel>();
   SceneObject& container = Rect("Container", panelObject, {0, 0.5f}, {1, 0.5f}, {0, 30}, {0, 320});
-  auto* row = container.AddComponent<engine::ui::HorizontalLayoutGroup>();
-  row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
-  row->spacing = 24;
-  row->childControlWidth = row->childControlHeight = true;
-  row->childForceExpandWidth = row->childForceExpandHeight = false;
   panel->container = &container;
   panel->catalogSelectionItemTemplate = &BuildItemTemplate(panelObject);
   SceneObject& confirm = CreateLabelledButton(panelObject, "Подтвердить", {0, 60}, {0.5f, 0});
