@@ -441,4 +441,8 @@ engine::Task TexturesLoader::Download(std::string url, OnTextureLoaded loadCompl
   container->onChanged.Invoke();
 }
 
+void TexturesLoader::ForceLoadTexture(const std::string& url) {
+  StartTask(LoadTextureCoroutine(url, {}, true, std::nullopt));
+}
+
 }  // namespace DuduverudIzeriv

@@ -86,6 +86,8 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
   // without picture). `settings` may be null.
   virtual void LoadTexture(const std::string& url, OnTextureLoaded onTextureLoaded, bool isUsers, bool isLocal,
                            const TextureSettings* settings);
+  // Downloads `url` again past the cache, with no callback and no texture settings; not awaited.
+  void ForceLoadTexture(const std::string& url);
   // The cache entry of `url`'s texture name, or null.
   TextureContainer* GetContainer(const std::string& url) const;
   // The full address of `url` (see the class comment); empty for an empty one.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Json.h"
+#include "net/JsonReply.h"
 #include "engine/core/Log.h"
 #include "engine/core/SecretMask.h"
 #include "engine/core/Settings.h"
@@ -17,27 +18,9 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-nlohmann::json Object(const std::string& text) {
-  nlohmann::json o;
-  std::string error;
-  if (!engine::TryJsonParse(text, o, &error)) throw std::runtime_error(error);
-  if (!o.is_object()) throw std::runtime_error("the reply is not an object");
-  return o;
-}
-
-std::string Text(const nlohmann::json& o, const char* key) {
-  const auto f = o.find(key);
-  if (f == o.end() || f->is_null()) return {};
-  if (!f->is_string()) throw std::runtime_error(std::string("\"") + key + "\" is not a text");
-  return f->get<std::string>();
-}
-
-std::int64_t Integer(const nlohmann::json& o, const char* key) {
-  const auto f = o.find(key);
-  if (f == o.end() || f->is_null()) return 0;
-  if (!f->is_number_integer()) throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
-  return f->get<std::int64_t>();
-}
+using JsonReply::Object;
+using JsonReply::Text;
+std::int64_t Integer(const nlohmann::json& o, const char* key) { return JsonReply::WholeNumber(o, key); }
 
 }  // namespace
 

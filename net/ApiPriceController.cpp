@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Json.h"
+#include "net/JsonReply.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "net/HttpConfigController.h"
@@ -13,16 +14,8 @@ namespace DuduverudIzeriv {
 const char* ToString(PriceFormat format) { return format == PriceFormat::xls ? "xls" : "json"; }
 
 PriceDataResponse PriceDataResponse::FromJson(const std::string& json) {
-  nlohmann::json o;
-  std::string error;
-  if (!engine::TryJsonParse(json, o, &error)) throw std::runtime_error(error);
-  if (!o.is_object()) throw std::runtime_error("the price description is not an object");
-  auto text = [&](const char* key) {
-    const auto f = o.find(key);
-    if (f == o.end() || f->is_null()) return std::string();
-    if (!f->is_string()) throw std::runtime_error(std::string("\"") + key + "\" is not a text");
-    return f->get<std::string>();
-  };
+  const nlohmann::json o = JsonReply::Object(json, "the price description");
+  auto text = [&](const char* key) { return JsonReply::Text(o, key); };
   PriceDataResponse r;
   r.name = text("name");
   r.router_name = text("router_name");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Json.h"
+#include "net/JsonReply.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "net/CurrentCompany.h"
@@ -36,20 +37,8 @@ ProjectData ProjectData::CopyOf(const ProjectData* other) {
 
 namespace {
 
-std::string Text(const nlohmann::json& o, const char* key) {
-  const auto f = o.find(key);
-  if (f == o.end() || f->is_null()) return {};
-  if (!f->is_string()) throw std::runtime_error(std::string("\"") + key + "\" is not a text");
-  return f->get<std::string>();
-}
-
-std::int64_t Number(const nlohmann::json& o, const char* key) {
-  const auto f = o.find(key);
-  if (f == o.end() || f->is_null()) return 0;
-  if (f->is_boolean()) return f->get<bool>() ? 1 : 0;
-  if (!f->is_number()) throw std::runtime_error(std::string("\"") + key + "\" is not a number");
-  return f->get<std::int64_t>();
-}
+using JsonReply::Number;
+using JsonReply::Text;
 
 ProjectData FromObject(const nlohmann::json& o) {
   if (!o.is_object()) throw std::runtime_error("a project is not an object");

@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/JsonUtility.h"
+#include "net/JsonReply.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "net/HttpConfigController.h"
@@ -27,20 +28,8 @@ HttpResult Failure(const engine::WebRequest& request) {
   return result;
 }
 
-std::int64_t Integer(const nlohmann::json& object, const char* key) {
-  const auto found = object.find(key);
-  if (found == object.end() || found->is_null()) return 0;
-  if (found->is_boolean()) return found->get<bool>() ? 1 : 0;
-  if (!found->is_number()) throw std::runtime_error(std::string("\"") + key + "\" is not a number");
-  return found->get<std::int64_t>();
-}
-
-std::string Text(const nlohmann::json& object, const char* key) {
-  const auto found = object.find(key);
-  if (found == object.end() || found->is_null()) return {};
-  if (!found->is_string()) throw std::runtime_error(std::string("\"") + key + "\" is not a text");
-  return found->get<std::string>();
-}
+std::int64_t Integer(const nlohmann::json& object, const char* key) { return JsonReply::Number(object, key); }
+using JsonReply::Text;
 
 engine::Task Login(std::unique_ptr<engine::WebRequest> request, ApiUserController::UserCallback OnSuccess,
                    HttpCallback OnError) {

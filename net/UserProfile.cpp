@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "net/JsonReply.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "net/ApiProjectsController.h"
@@ -27,27 +28,13 @@ std::string UserProfile::GetShortName() const {
 
 namespace {
 
-std::string Text(const nlohmann::json& o, const char* key) {
-  const auto f = o.find(key);
-  if (f == o.end() || f->is_null()) return {};
-  if (!f->is_string()) throw std::runtime_error(std::string("\"") + key + "\" is not a text");
-  return f->get<std::string>();
-}
-
-int Number(const nlohmann::json& o, const char* key) {
-  const auto f = o.find(key);
-  if (f == o.end() || f->is_null()) return 0;
-  if (!f->is_number_integer()) throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
-  return f->get<int>();
-}
+using JsonReply::Text;
+int Number(const nlohmann::json& o, const char* key) { return static_cast<int>(JsonReply::WholeNumber(o, key)); }
 
 }  // namespace
 
 UserProfileDto UserProfileDto::FromJson(const std::string& json) {
-  nlohmann::json o;
-  std::string error;
-  if (!engine::TryJsonParse(json, o, &error)) throw std::runtime_error(error);
-  if (!o.is_object()) throw std::runtime_error("the profile is not an object");
+  const nlohmann::json o = JsonReply::Object(json, "the profile");
   UserProfileDto dto;
   dto.name = Text(o, "name");
   dto.email = Text(o, "email");

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "net/ApiPriceController.h"
-#include "net/AppConfigManager.h"
+#include "net/AppConfig.h"
 #include "net/AuthorizationController.h"
 #include "net/UserDataController.h"
 #include "prices/ApiPriceNetController.h"
@@ -80,7 +80,7 @@ void PriceLoaderController::FillPriceManagerHooks() {
                                              const std::string& company, const std::string& fileName) {
     if (self.Exists()) self->UploadPersonalExсelPrice(base64, router, company, fileName);
   };
-  manager->hasCompanyRolePrice = [] { return AppConfigManager::HasCompanyRolePrice(); };
+  manager->hasCompanyRolePrice = [] { return AppConfigQueries::HasCompanyRolePrice(); };
   manager->updateRolePriceFromAdminApi = [self](std::function<void(bool)> onHasUpdate) {
     if (self.Exists()) self->UpdateRolePriceFromAdminApi(std::move(onHasUpdate));
   };

@@ -8,6 +8,7 @@
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
 #include "core/app/CommonSettingsHost.h"
+#include "core/app/ContentUpdatesInstaller.h"
 #include "core/app/CupboardProjectManager.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
@@ -198,6 +199,9 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   wardrobes->cupboardTestGui = CupboardTestGUI::inst();
   wardrobes->cupboardPanel = CupboardPanel::inst();
   modes->cupboardProjectManager = wardrobes;
+
+  // The content updates, the company catalog choice, the application configuration, the notice.
+  InstallContentUpdates(scene);
 
   ShowSettingsProblem();
 

@@ -2,7 +2,7 @@
 
 #include "content/CatalogLoader.h"
 #include "core/app/ProjectCatalogs.h"
-#include "content/UpdateNotifyView.h"
+#include "core/shell/UpdateNotifyView.h"
 #include "core/base/Provider.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -85,7 +85,11 @@ void FunctionalityManager::Init() {
   if (_screenshotPanel.Exists()) _screenshotPanel->enabledOctaneRender = serverRenderer_;
 
   SetActive(_onlineGo, onlineMode_);
-  if (_updateNotifyView.Exists()) SetActive(_updateNotifyView->onlineButton, onlineMode_);
+  if (_updateNotifyView.Exists()) {
+    SetActive(_updateNotifyView->onlineButton, onlineMode_);
+    // The company's configuration is in force: its update buttons may be offered.
+    _updateNotifyView->SetActiveCloudUpdateButtons(true);
+  }
   if (_quickButtonsPanel.Exists()) _quickButtonsPanel->SetActiveOnlineButton(onlineMode_);
   NetworkManager::onLineMode = onlineMode_;
 

@@ -4,7 +4,7 @@
 #include "content/TexturesLoader.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/World.h"
-#include "net/AppConfigManager.h"
+#include "core/app/AppConfigManager.h"
 #include "ui/catalog/ElementsGroupPanels.h"
 #include "ui/theme/UiColorController.h"
 

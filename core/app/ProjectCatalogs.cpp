@@ -1,6 +1,7 @@
 #include "core/app/ProjectCatalogs.h"
 
 #include "content/CatalogLoader.h"
+#include "core/app/CatalogSelectionManager.h"
 #include "core/app/FunctionalityManager.h"
 #include "core/base/Provider.h"
 
@@ -56,6 +57,9 @@ engine::Task ProjectCatalogs::SetLoadedProjectCatalogsCoroutine(std::function<vo
       co_await loader->ReplaceCatalogs(loadedFurnitureCatalogs, loadedTexturesCatalogs);
     if (updateCatalogsAutomaticly) co_await loader->UpdateCatalogs(loadedFurnitureCatalogs, loadedTexturesCatalogs);
   }
+  // A project of another company rebinds the prices to it (the choice warns).
+  if (MultiCatalgos)
+    if (CatalogSelectionManager* choice = CatalogSelectionManager::Instance()) choice->InitAfterChangeCatalogs(CompanyName());
   // The project reader goes on in every case.
   if (callback) callback();
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/CatalogLoader.h"
-#include "content/CatalogSelectionManager.h"
+#include "core/app/CatalogSelectionManager.h"
 #include "core/app/EnvironmentManager.h"
 #include "core/projects/ISaver.h"
 #include "core/projects/ProjectsManager.h"
@@ -17,7 +17,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/Dialogs.h"
-#include "net/AppConfigManager.h"
+#include "core/app/AppConfigManager.h"
 #include "net/AuthorizationController.h"
 #include "net/CloseButtonAvtorizationForm.h"
 #include "plan/PlanManager.h"
@@ -154,6 +154,7 @@ TEST_F(LaunchFlow, LoggedInFirstPassWaitsForTheCloudList) {
 TEST_F(LaunchFlow, StartInThreeDCreatesProjectFromTemplateZero) {
   AddProjectsWindow();
   AppConfig config;
+  config.inited = true;
   config.start3dScreen = true;
   SceneObject::Create("app")->AddComponent<AppConfigManager>()->ApplyAppConfig(&config, "Фабрика");
   Ready();

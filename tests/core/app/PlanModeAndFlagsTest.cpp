@@ -13,7 +13,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/scene/World.h"
-#include "net/AppConfigManager.h"
+#include "core/app/AppConfigManager.h"
 #include "plan/PlanManager.h"
 #include "prices/OrderPanel.h"
 #include "tests/support/LogCapture.h"
@@ -209,7 +209,8 @@ TEST_F(FeatureFlags, ProgramSettingsFromTheMainConfiguration) {
   world.Step(0.02f);
   program->SetConfiguration(nullptr);  // nothing
   loader->mainConfig = engine::JsonUtility::FromJson<MainConfig>(
-      R"({"companyName":"Фабрика","programSettingsConfig":{"collapseItemsPanels":true,"disableTextureMipmapInWeb":true}})");
+      R"({"companyName":"Фабрика","appConfig":{"inited":true},)"
+      R"("programSettingsConfig":{"collapseItemsPanels":true,"disableTextureMipmapInWeb":true}})");
   loader->onMainConfigLoaded.Invoke();
   EXPECT_TRUE(panels->CollapsAllPanelsByDefault);
   EXPECT_FALSE(TexturesLoader::useMipmapWeb);
