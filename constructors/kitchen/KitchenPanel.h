@@ -1,14 +1,75 @@
 #pragma once
-// KitchenPanel: the kitchen constructor's side panel.
+// KitchenPanel: the right-hand panel of the kitchen mode with the kitchen's materials (the
+// upholstery presets of the kitchen model) and the buttons that save and close the mode.
+// KitchenMenu: the left-hand menu of the kitchen mode: the elements of the kitchen being edited,
+// titled "Кухня", with a button back to the room.
+// TabletopPanel: the tabletop, plinth, cornice and apron settings of one kitchen module.
+// Singletons reached statically; built by the Create* functions below. Main thread only.
 
-#include "engine/scene/Component.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/base/Singleton.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class SceneObject;
+namespace ui {
+class RectTransform;
+class Text;
+class Toggle;
+}  // namespace ui
+}  // namespace engine
 
 namespace DuduverudIzeriv {
 
-// Not built yet: the kitchen constructor's side panel; ShowMenu does nothing.
-class KitchenPanel : public engine::Component {
+struct Furniture;
+struct FurnitureElement;
+class SizeValueInput;
+namespace Presets {
+class UpholsteryPreset;
+}
+
+class KitchenPanel : public Singleton<KitchenPanel> {
  public:
-  virtual void ShowMenu() {}
+  engine::Handle<engine::SceneObject> materials;  // the list of material presets
+  std::function<void()> onSave, onClose;
+
+  // In the right panel slot, the title the kitchen's name (editable).
+  void ShowKitchenMenu(const Furniture* fur);
+  void ShowKitchenMenu();
+  // Hides the panel when shown, else shows it in the right panel slot.
+  void ShowMenu();
+  // Hides the list for no presets; else one button per preset calling `onSelectMaterial`.
+  void SetMaterialsPanel(const std::vector<Presets::UpholsteryPreset>* mats,
+                         std::function<void(const Presets::UpholsteryPreset&)> onSelectMaterial);
+  // The preset names listed, in order.
+  std::vector<std::string> MaterialNames() const;
+  void Show();
+  void Hide();
+  void ShowHide();
+  bool IsShown() const;
+  // The panel interface's name: the empty text.
+  std::string GetPanelName() const { return {}; }
+  engine::ui::RectTransform* GetRectTransform() const;
 };
+
+class KitchenMenu : public Singleton<KitchenMenu> {
+ public:
+  engine::Handle<engine::ui::Text> title;
+  engine::Handle<engine::SceneObject> itemsPanel;
+  engine::Handle<engine::SceneObject> returnToRoomButton;
+  std::function<void()> onReturnToRoom;
+
+  void SetItems(const std::vector<FurnitureElement*>& items, std::function<void(FurnitureElement*)> onSelect);
+  void CloseKitchendMenu();
+  bool IsOpen() const;
+  // The element buttons, in order.
+  std::vector<engine::SceneObject*> Items() const;
+};
+
+KitchenPanel& CreateKitchenPanel(engine::SceneObject& canvas);
+KitchenMenu& CreateKitchenMenu(engine::SceneObject& canvas);
 
 }  // namespace DuduverudIzeriv

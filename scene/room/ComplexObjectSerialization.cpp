@@ -122,7 +122,8 @@ void ComplexObject::DeserializeInnerObjects(const Serialization::ComplexObjectDa
       if (created && area) bo = RecordCreation::CreateObject(*record, *area);
       if (!bo) continue;
       auto* member = dynamic_cast<RoomObject*>(bo);
-      if (member && AttachRoomObject(member, false)) {
+      // A room that attaches what it makes (the kitchen room) has already handed it over.
+      if (member && (AttachRoomObject(member, false) || (created && ContainsRoomObject(member)))) {
         member->DeserializeHandedOver(record);
       } else {
         engine::Log::Warning("ComplexObject: inner record " + od.dataType + " is not a new member; dropped");
