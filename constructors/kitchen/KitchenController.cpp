@@ -135,6 +135,10 @@ void KitchenController::CreateKitchen() {
 void KitchenController::OnObjectLoaded(const BundleContainer& bundleContainer) {
   ComplexObject* set = co.Get();
   if (!set) return;
+  if (bundleContainer.error) {
+    engine::Log::Error("KitchenController: the kitchen model " + bundleContainer.url + " did not load");
+    return;
+  }
   PrepareKitchenModel(bundleContainer);
   FurnitureController* fc = set->furnitureController.Get();
   engine::Log::Info(set->GetSceneObject().GetName() + "  " + std::to_string(set->GetTransform().GetChildCount()) + " " +

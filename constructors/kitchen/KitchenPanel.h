@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "constructors/kitchen/CompositeGarnitureObject.h"
 #include "core/base/Singleton.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -69,7 +71,48 @@ class KitchenMenu : public Singleton<KitchenMenu> {
   std::vector<engine::SceneObject*> Items() const;
 };
 
+class TabletopPanel : public engine::Component {
+ public:
+  // Two number fields shown as one group: x and y (the third value is always 0).
+  struct TransformParamsValues {
+    engine::Handle<engine::SceneObject> group;
+    engine::Handle<SizeValueInput> x, y;
+  };
+  TransformParamsValues tabletopTransformX;  // right overhang, left overhang
+  TransformParamsValues tabletopTransformY;  // forward overhang, back overhang
+  engine::Handle<engine::ui::Toggle> tabletopSwitch;
+  engine::Handle<SizeValueInput> tabletopHeght;
+  engine::Handle<engine::ui::Toggle> tabletopPlinthSwitch;
+  engine::Handle<engine::ui::Toggle> centerTopBaguetSwitch, leftTopBaguetSwitch, rightTopBaguetSwitch;
+  engine::Handle<engine::ui::Toggle> appronSwitch;
+  engine::Handle<SizeValueInput> apronHeght;
+  CompositeGarnitureObject::TabletopBase* _tabletop = nullptr;
+  engine::Handle<CompositeGarnitureObject> _compositeGarnitureObject;
+
+  void SetTabletop(CompositeGarnitureObject::TabletopBase* tabletop, CompositeGarnitureObject* module);
+  void SetTabletop(CompositeGarnitureObject::TabletopBase* tabletop);
+  void SetActiveTabletopSettings(bool active);
+  void SetCompositeGarnitureObject(CompositeGarnitureObject* module);
+  void SetBaguets(bool haveBaguets, engine::SceneObject* center, engine::SceneObject* left, engine::SceneObject* right);
+  void SetApron();
+  void SetActiveTabletop(bool active);
+  void SetActiveApron(bool active);
+  void SetActiveTabletopPlinth(bool active);
+  void SetActiveCenterTopBaguete(bool active);
+  void SetActiveLeftTopBaguete(bool active);
+  void SetActiveRightTopBaguete(bool active);
+  void SetTabletopHeight(float value);
+  void SetApronHeight(float height);
+  void Show();
+  void Hide();
+
+ private:
+  engine::Subscription overhangs_[4];
+};
+
 KitchenPanel& CreateKitchenPanel(engine::SceneObject& canvas);
+// The tabletop section, for the selected furniture's settings panel.
+TabletopPanel& CreateTabletopPanel(engine::SceneObject& parent);
 KitchenMenu& CreateKitchenMenu(engine::SceneObject& canvas);
 
 }  // namespace DuduverudIzeriv

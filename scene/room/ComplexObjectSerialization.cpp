@@ -79,6 +79,8 @@ void ComplexObject::RestoreMembersWithoutModel() {
   const Serialization::ComplexObjectData* co = CoData();
   if (!co || !url.empty() || innerRestored_) return;
   DeserializeInnerObjects(co, ParentArea());
+  // Nor would its kitchen options, which are bound once the members are back.
+  DeserializeKitchen();
 }
 
 void ComplexObject::OnBundleLoadedInternal(const BundleContainer& container) {

@@ -27,6 +27,9 @@
 #include "editor/RoomTestGUI.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -36,14 +39,19 @@
 #include "engine/ui/Text.h"
 #include "furniture/FurnitureController.h"
 #include "plan/PlanManager.h"
+#include "plan/PlanWallMono.h"
+#include "engine/physics/Collider.h"
+#include "engine/math/Bounds.h"
 #include "scene/records/ComplexObjectData.h"
 #include "scene/records/RoomObjectData.h"
 #include "scene/room/ComplexObject.h"
+#include "scene/room/IRoomObjectsFloor.h"
 #include "scene/room/KitchenArea.h"
 #include "scene/store/JsonSaverManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/RightPanelTitle.h"
+#include "views/RoomCamera.h"
 #include "ui/toolkit/SizeValueInput.h"
 
 namespace {
@@ -151,17 +159,48 @@ TEST(KitchenRoad, ASetAlongTheWallShowsItsTabletopsTakesItsOptionsAndComesBackFr
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsShown());
 
-    // Three modules made by the room, standing side by side, backs to the wall behind them.
-    float x = -0.8f;
+    // Three modules made by the room, standing side by side, their backs 5 mm from the plan wall
+    // behind them.
+    // A wall of the start room that runs along x; the set stands in front of it.
+    engine::Bounds wallBox;
+    bool found = false;
+    for (PlanWallMono* w : engine::World::Current().FindObjectsOfType<PlanWallMono>())
+      for (engine::Collider* c : w->GetSceneObject().GetComponentsInChildren<engine::Collider>())
+        if (!found && c->GetBounds().size().x > 2.0f && c->GetBounds().size().z < 0.5f) {
+          wallBox = c->GetBounds();
+          found = true;
+        }
+    ASSERT_TRUE(found) << "the start room has its walls";
+    // The room's side of the wall; the modules turn their backs to it.
+    const Vector3 roomCentre = room->GetTransform().TransformPoint(room->Bounds().center);
+    const float inside = roomCentre.z > wallBox.center.z ? 1.0f : -1.0f;
+    const float face = inside > 0 ? wallBox.max().z : wallBox.min().z;
+    engine::Bounds setBox(Vector3(wallBox.center.x, wallBox.min().y + 0.425f, face + inside * 0.3f), Vector3::Zero());
+    float x = wallBox.center.x - 0.8f;
     for (float width : {0.6f, 0.4f, 0.6f}) {
       RoomObject* ro = room->CreateNewCompositeGarnitureObject(0.85f, 0.56f, width, nullptr,
                                                                RoomObject::ObjectPlacement::Floor, plan->ObjectsLayer());
       ASSERT_NE(dynamic_cast<Module*>(ro), nullptr) << "the room makes modules through the constructors' maker";
       ASSERT_TRUE(set->AttachRoomObject(ro, true));
-      ro->SetWorldPosition(Vector3(x + width / 2, 0, 0), false);
+      if (inside < 0) ro->GetTransform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
+      ro->SetWorldPosition(Vector3(x + width / 2, wallBox.min().y + 0.425f, face + inside * 0.4f), false);
       x += width;
-      ro->StickAlignByBack();
+      IRoomObjectsFloors* floors = ro->PlanAreaFloors();
+      ASSERT_NE(floors, nullptr) << "the module stands in the plan";
+      engine::RaycastHit wall;
+      ASSERT_TRUE(engine::Physics::Raycast(engine::Ray(ro->WPos(), Vector3(0, 0, -inside)), wall, 50,
+                                           1 << floors->PlanAreaBoundLayer(), engine::QueryTriggerInteraction::Ignore))
+          << "a wall behind the module; bound layer " << floors->PlanAreaBoundLayer();
+      const float back = inside > 0 ? ro->WorldBoundsMin().z : ro->WorldBoundMax().z;
+      const float gap = (back - wall.point.z) * inside;
+      ro->SetWorldPosition(ro->WPos() + Vector3(0, 0, inside * (0.005f - gap)), false);
+      const float after = ((inside > 0 ? ro->WorldBoundsMin().z : ro->WorldBoundMax().z) - wall.point.z) * inside;
+      EXPECT_NEAR(after, 0.005f, 0.003f) << "5 mm from the wall";
+      setBox.Encapsulate(ro->WorldBoundsMin());
+      setBox.Encapsulate(ro->WorldBoundMax());
     }
+    // The camera looks at the set from the room.
+    if (RoomCamera* camera = RoomCamera::inst()) camera->LookAtBounds(setBox, Vector3(0, -0.6f, -inside), 0, 0);
     program.Frames(3);
     const std::vector<Module*> modules = ModulesOf(*set);
     ASSERT_EQ(modules.size(), 3u);

@@ -9,6 +9,9 @@
 #include "constructors/kitchen/CompositeGarnitureObject.h"
 #include "constructors/kitchen/KitchenInstaller.h"
 #include "constructors/kitchen/KitchenOptions.h"
+#include "constructors/kitchen/KitchenPanel.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/toolkit/SizeValueInput.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/scene/SceneObject.h"
@@ -290,6 +293,35 @@ TEST_F(KitchenModules, ASavedKitchenComesBackWithItsModulesAndOptions) {
       EXPECT_NEAR(m->Tabletop()->ForwardOverhang(), 0.03f, kEps);
     }
   EXPECT_EQ(modules, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KitchenModules, TheTabletopPanelShowsTheOverhangsAndWritesThemBack) {
+  Module* m = Make(0.6f, 0.8f, 0.56f);
+  auto& t = *m->Tabletop();
+  t.SetRightOverhang(0.01f);
+  t.SetLeftOverhang(0.02f);
+  t.SetForwardOverhang(0.03f);
+  t.SetBackOverhang(0.04f);
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("Canvas", nullptr);
+  TabletopPanel& panel = CreateTabletopPanel(canvas);
+  panel.SetTabletop(m->Tabletop(), m);
+  EXPECT_NEAR(panel.tabletopTransformX.x->GetCurrentVal(), 0.01f, kEps);
+  EXPECT_NEAR(panel.tabletopTransformX.y->GetCurrentVal(), 0.02f, kEps);
+  EXPECT_NEAR(panel.tabletopTransformY.x->GetCurrentVal(), 0.03f, kEps);
+  EXPECT_NEAR(panel.tabletopTransformY.y->GetCurrentVal(), 0.04f, kEps);
+  panel.tabletopTransformX.y->onChangeValue.Invoke(0.05f);
+  EXPECT_NEAR(t.LeftOverhang(), 0.05f, kEps);
+  EXPECT_TRUE(panel.appronSwitch->GetSceneObject().ActiveSelf()) << "the apron switch is shown";
+  EXPECT_FALSE(panel.centerTopBaguetSwitch->GetSceneObject().ActiveSelf()) << "no cornices, no switches";
+  // A module whose tabletop has gone shows no tabletop settings.
+  t.Destroy();
+  panel.SetTabletop(m->Tabletop(), m);
+  EXPECT_FALSE(panel.tabletopTransformX.group->ActiveSelf());
+  EXPECT_FALSE(panel.tabletopHeght->GetSceneObject().ActiveSelf());
 }
 
 }  // namespace
