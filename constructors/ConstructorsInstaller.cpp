@@ -7,6 +7,7 @@
 #include "constructors/cupboard/CupboardMenu.h"
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
+#include "constructors/kitchen/KitchenInstaller.h"
 #include "constructors/modules/FurnitureModuleInput.h"
 #include "constructors/modules/FurnitureModuleManager.h"
 #include "constructors/modules/FurnitureModuleMenu.h"
@@ -75,6 +76,9 @@ void InstallConstructors(StartScene& scene) {
   moduleManager->fmFacadeObjectMenu = moduleMenu.GetSceneObject().GetComponentInChildren<FMFacadeObjectMenu>(true);
   moduleManager->circlePointer = &Module::CreateModuleCirclePointer(canvas);
   Provider<ICupboardGeometryBaker>::Set([]() -> ICupboardGeometryBaker* { return &Baker(); });
+
+  // The kitchen modules, kitchen options and the kitchen mode's manager, editor and panels.
+  InstallKitchen(scene);
 }
 
 }  // namespace DuduverudIzeriv

@@ -408,7 +408,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // visible elements changes nothing.
   virtual void ShowAvailableElementsForComplexObject(const Furniture* furniture);
   // Not built yet: the kitchen's options (apron, editable tabletop) and their panel; does nothing.
-  virtual void ShowKitchenOptions(ComplexObject* kitchen, FurnitureController* fc) { (void)kitchen, (void)fc; }
+  // The kitchen options of a kitchen just made (IKitchenOptionsBinder); nothing without one.
+  virtual void ShowKitchenOptions(ComplexObject* kitchen, FurnitureController* fc);
   // Not built yet: the side panel's list of the attached objects; does nothing.
   virtual void ShowAttachedObjects() {}
   // The create operation per type; filled on first use.
@@ -430,6 +431,10 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void StartCreateComplexFurniture(const Furniture* furniture);
   // The kit task, then the kitchen becomes the current complex object and shows its options.
   void CreateKitchen(const Furniture* furniture);
+  // A kitchen saved in the kitchens store under the item's name (or, for older items, at the
+  // item's id in its list of names) at the room's centre; false when there is none or it does
+  // not open.
+  bool CreateSavedKitchen(const Furniture* item);
   /* DELETE, COPY, REPLACE, GROUP, CLEAR (RoomTestGUIOperations.cpp) */
   // Deletes the selection: each member of a multi-selection through the undo stack, a group's
   // members, then the object itself; a kit left with at most one object goes too. With `force`

@@ -23,6 +23,10 @@
 #include "ui/toolkit/CustomInput.h"
 #include "scene/box/BoxArea.h"
 #include "scene/room/ComplexObject.h"
+#include "scene/room/KitchenArea.h"
+#include "scene/store/JsonSaverManager.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
+#include "engine/core/JsonUtility.h"
 #include "ui/toolkit/SmallLoader.h"
 
 namespace DuduverudIzeriv {
@@ -134,7 +138,48 @@ void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, boo
   }
 }
 
+void RoomTestGUI::ShowKitchenOptions(ComplexObject* kitchen, FurnitureController* fc) {
+  if (!kitchen || !fc) return;
+  if (IKitchenOptionsBinder* binder = Provider<IKitchenOptionsBinder>::Get())
+    binder->SetUpNewKitchen(*kitchen, *fc, fc->furnitureModel);
+}
+
+bool RoomTestGUI::CreateSavedKitchen(const Furniture* item) {
+  RoomArea* room = dynamic_cast<RoomArea*>(CurrentArea());
+  if (!item || !room) return false;
+  PlayersPrefsJSONSaver& store = JsonSaverManager::KitchenSaver();
+  std::string record = store.GetDataJSON(item->name);
+  // Older placed kitchens name their record by its place in the store's list.
+  if (record.empty()) {
+    const std::vector<std::string> names = store.Names();
+    if (item->id >= 0 && static_cast<std::size_t>(item->id) < names.size()) record = store.GetDataJSON(names[item->id]);
+  }
+  if (record.empty()) return false;
+  ComplexObject* kitchen = nullptr;
+  try {
+    const auto data = engine::JsonUtility::FromJson<Serialization::KitchenAreaData>(record);
+    Serialization::KitchenAreaData placed = data;
+    placed.mainComplexObject.localPosition = room->GetCornerPosition(RoomArea::Corner::Center);
+    kitchen = KitchenArea::DeserializeGarniture(placed, *room);
+  } catch (const std::exception& e) {
+    engine::Log::Error("The saved kitchen " + item->name + " does not open: " + e.what());
+    return false;
+  }
+  if (!kitchen) return false;
+  FurnitureController* fc = kitchen->furnitureController.Get();
+  if (!fc) fc = kitchen->GetSceneObject().AddComponent<FurnitureController>();
+  fc->furnitureModel = const_cast<Furniture*>(item);
+  fc->InitChilds();
+  kitchen->SetFurnitureController(fc);
+  currentFurnitureController = fc;
+  OnChangeCurrentSelection(kitchen, false);
+  SetContextMenu();
+  AddToRoomObjects(fc);
+  return true;
+}
+
 void RoomTestGUI::CreateKitchen(const Furniture* furniture) {
+  if (furniture && furniture->loadFromJson && CreateSavedKitchen(furniture)) return;
   const engine::Handle<RoomTestGUI> self(this);
   StartTask([](engine::Handle<RoomTestGUI> editor, const Furniture* item) -> engine::Task {
     co_await editor->CreateComplexFurnitureCoroutine(item);

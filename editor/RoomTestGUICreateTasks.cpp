@@ -346,10 +346,12 @@ engine::Task RoomTestGUI::CreateCompositeGarnitureCoroutine(const Furniture* fur
   PlanManager* manager = roomManager.Get();
   if (!area || !manager) throw std::runtime_error("no room to place the object in");
   SmallLoader::Show();
-  auto* composite = area->InstantiateNewRoomObject<CompositeGarnitureObject>(0, 0, 0, nullptr,
-                                                                             SetPlacementLayer(furniture->layer),
-                                                                             manager->ObjectsLayer());
-  area->AddBoxObject(composite);
+  RoomObject* composite = area->CreateNewCompositeGarnitureObject(0, 0, 0, nullptr, SetPlacementLayer(furniture->layer),
+                                                                  manager->ObjectsLayer());
+  if (!composite) {
+    SmallLoader::Hide();
+    throw std::runtime_error("no kitchen module could be made");
+  }
   composite->GetSceneObject().SetName(furniture->name);
   const engine::Handle<RoomObject> object(composite);
   lastCreated_ = object;

@@ -70,7 +70,15 @@ BoxObject* MakeAttached(BoxObjectData& r, BoxArea& area) {
   return Plain<AttachedRoomObject>(area, r.layer);
 }
 
-BoxObject* MakeGarniture(BoxObjectData& r, BoxArea& area) { return Plain<CompositeGarnitureObject>(area, r.layer); }
+// A room makes the module through its maker (1 m box, no model, floor placement).
+BoxObject* MakeGarniture(BoxObjectData& r, BoxArea& area) {
+  RoomArea* room = Room(area);
+  if (!room) {
+    engine::Log::Error("CompositeGarnitureObjectData: a kitchen module is created only in a room area");
+    return nullptr;
+  }
+  return room->CreateNewCompositeGarnitureObject(1, 1, 1, nullptr, RoomObjectPlacement::Floor, r.layer);
+}
 
 BoxObject* MakeComplex(BoxObjectData& r, BoxArea& area) {
   RoomArea* room = Room(area);

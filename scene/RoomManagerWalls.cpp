@@ -43,7 +43,9 @@ engine::Vector3 SizeOf(const engine::Bounds& b) { return b.size(); }
 void RoomManager::OnCreate() {
   BoxAreaManager::OnCreate();
   FurnitureMaterialContainers::Register();
-  s_bindingSettings = &objectsBindingSettings;
+  // The first room manager (the plan's) holds the scene-wide settings; later ones (the kitchen
+  // room) do not take them over.
+  if (!s_bindingSettings) s_bindingSettings = &objectsBindingSettings;
   startRoomSize = engine::Vector3(height, width, length);
   currentWallsMaterial = MaterialContainer(wallsMaterial.Get());
   currentFloorMaterial = MaterialContainer(floorMaterial.Get());

@@ -1,18 +1,72 @@
 #pragma once
-// KitchenController: the kitchen set editor, a room editor. Uses the Singleton creation step of
-// the room editor.
+// KitchenController: the editor of the kitchen mode, a room editor. It builds the kitchen set of a
+// catalog kitchen (or of a saved one) in the kitchen room, fills the kitchen menu and panel, makes
+// the chosen elements as members of the set, saves the kitchen into the kitchens store and leaves
+// the mode, handing a saved kitchen to the mode the user came from.
+// It is reached through `inst` (shared), not through the room editor's singleton: the scene's room
+// editor stays the plan's. Enabled only while the kitchen mode is shown. Main thread only.
+
+#include <memory>
+#include <string>
 
 #include "catalog/model/Furniture.h"
 #include "editor/RoomTestGUI.h"
+#include "engine/scene/Handle.h"
 
 namespace DuduverudIzeriv {
 
+struct BundleContainer;
+struct FurnitureElement;
+class KitchenArea;
+class KitchenManager;
+class KitchenMenu;
+class KitchenPanel;
+
 class KitchenController : public RoomTestGUI {
  public:
-  // Builds the kitchen set of the item in a room of the given size (metres).
-  virtual void CreateKitchen(const Furniture* fur, float height, float length, float width) {
-    (void)fur, (void)height, (void)length, (void)width;
-  }
+  engine::Handle<KitchenPanel> kitchenMenu;
+  std::string kitchenObject;  // a model address for the parameterless CreateKitchen
+  engine::Handle<KitchenManager> kitchen;
+  engine::Handle<KitchenArea> ka;
+  engine::Handle<ComplexObject> co;
+  std::string kitchenName;
+  const Furniture* furniture = nullptr;
+  const Furniture* kitchenToCreate = nullptr;
+  engine::Handle<KitchenMenu> menu;
+
+  static inline engine::Handle<KitchenController> instance;
+  static KitchenController* inst() { return instance.Get(); }
+
+  // Builds the kitchen of `fur` in a kitchen room of that size (an existing room keeps its size).
+  virtual void CreateKitchen(const Furniture* fur, float height, float length, float width);
+  void CreateKitchen();
+  // Destroys the room's objects and the set with its scene object.
+  void ClearKitchen();
+  void OnObjectLoaded(const BundleContainer& bundleContainer);
+  // Makes the chosen element a member of the set; its model is asked for at once.
+  RoomObject* CreateObject(const FurnitureElement* fe);
+  // Under the right panel's title, with a 256 × 256 icon; false when the store refused it.
+  bool SaveKitchen();
+  void CloseAndSave();
+  void CloseKitchenAndCreateInRoom();
+  void CloseKitchen();
+  void SetContextMenu() override;
+  // Delete; with a selection also Settings, Animation, FreeMovement and Rotation as the item allows.
+  CircleButtons KitchenContextButtons() const;
+  void ShowSettings() override;
+  void ShowMetrics(bool show);
+  void ResetDescriptionMenu();
+  // The right panel's title.
+  static std::string CurrentName();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Task InitMenu();
+  void AimCamera();
 };
 
 }  // namespace DuduverudIzeriv

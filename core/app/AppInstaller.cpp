@@ -10,6 +10,11 @@
 #include "core/app/CommonSettingsHost.h"
 #include "core/app/ContentUpdatesInstaller.h"
 #include "core/app/CupboardProjectManager.h"
+#include "core/app/KitchenProjectManager.h"
+#include "core/projects/KitchenSaver.h"
+#include "constructors/kitchen/KitchenController.h"
+#include "constructors/kitchen/KitchenManager.h"
+#include "constructors/kitchen/KitchenPanel.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
 #include "constructors/modules/FurnitureModuleInput.h"
@@ -199,6 +204,13 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   wardrobes->cupboardTestGui = CupboardTestGUI::inst();
   wardrobes->cupboardPanel = CupboardPanel::inst();
   modes->cupboardProjectManager = wardrobes;
+  // The kitchen mode: its manager, editor and panel from the constructors' part of the scene.
+  auto* kitchens = managers.AddComponent<KitchenProjectManager>();
+  for (KitchenManager* m : scene.World().FindObjectsOfType<KitchenManager>(true)) kitchens->kitchenManager = m;
+  kitchens->kitchenController = KitchenController::inst();
+  kitchens->kitchenPanel = KitchenPanel::inst();
+  modes->kitchenProjectManger = kitchens;
+  if (KitchenSaver* kitchenSaver = KitchenSaver::inst()) kitchenSaver->kitchenController = KitchenController::inst();
 
   // The content updates, the company catalog choice, the application configuration, the notice.
   InstallContentUpdates(scene);

@@ -3,9 +3,14 @@
 #include "constructors/kitchen/KitchenController.h"
 #include "constructors/kitchen/KitchenManager.h"
 #include "constructors/kitchen/KitchenPanel.h"
+#include "core/app/ProjectManager.h"
+#include "core/base/Provider.h"
+#include "core/projects/KitchenSaver.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/catalog/FurnitureMenu.h"
 #include "views/CameraController.h"
+#include "views/RoomCamera.h"
 
 namespace DuduverudIzeriv {
 
@@ -17,7 +22,16 @@ constexpr float kKitchenWidth = 3.0f;
 
 }  // namespace
 
-void KitchenProjectManager::Show() { throw NotImplementedException(); }
+void KitchenProjectManager::OnCreate() {
+  const engine::Handle<KitchenProjectManager> self(this);
+  Provider<IKitchenEditorHost>::Set([self]() -> IKitchenEditorHost* { return self.Get(); });
+}
+
+void KitchenProjectManager::OnDestroy() {
+  if (Provider<IKitchenEditorHost>::Get() == this) Provider<IKitchenEditorHost>::Set({});
+}
+
+void KitchenProjectManager::Show() { engine::Log::Warning("KitchenProjectManager: the kitchen mode opens for an item only"); }
 
 void KitchenProjectManager::Show(const Furniture* fur) {
   if (furnitureCamera.Exists()) furnitureCamera->SetEnabled(true);
@@ -35,16 +49,43 @@ void KitchenProjectManager::Hide() {
   if (kitchenManager.Exists()) kitchenManager->GetSceneObject().SetActive(false);
   if (furnitureCamera.Exists()) furnitureCamera->SetEnabled(false);
   if (kitchenController.Exists()) kitchenController->SetEnabled(false);
+  if (kitchenPanel.Exists()) kitchenPanel->Hide();
 }
 
 void KitchenProjectManager::SelectFurniture(const Furniture* fur, bool move) {
   if (kitchenController.Exists()) kitchenController->CreateSimpleOrComplexFurniture(fur, move);
 }
 
-void KitchenProjectManager::ReplaceFurniture(const Furniture*) { throw NotImplementedException(); }
+void KitchenProjectManager::ReplaceFurniture(const Furniture*) {
+  engine::Log::Warning("KitchenProjectManager: the kitchen mode replaces no furniture");
+}
 
 void KitchenProjectManager::ShowMenu() {
   if (kitchenPanel.Exists()) kitchenPanel->ShowMenu();
+}
+
+void KitchenProjectManager::SaveBeforeClose(const std::string& name, std::function<void()> onSave,
+                                            std::function<void()> onCancel) {
+  if (KitchenSaver* saver = KitchenSaver::inst())
+    saver->SaveBeforeClose(name, std::move(onSave), std::move(onCancel));
+  else if (onCancel)
+    onCancel();
+}
+
+void KitchenProjectManager::ShowCurrentMode(const Furniture* fur) {
+  ProjectManager* modes = ProjectManager::inst();
+  if (!modes) return;
+  if (fur)
+    modes->ShowCurrentMode(fur);
+  else
+    modes->ShowCurrentMode();
+}
+
+void KitchenProjectManager::SetCameraTarget(const engine::Vector3& worldPoint) {
+  if (furnitureCamera.Exists())
+    furnitureCamera->SetTargetPosition(worldPoint);
+  else if (RoomCamera* camera = RoomCamera::inst())
+    camera->MoveTargetToObject(worldPoint, 0);
 }
 
 }  // namespace DuduverudIzeriv

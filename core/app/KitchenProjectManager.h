@@ -1,7 +1,13 @@
 #pragma once
-// KitchenProjectManager: the kitchen constructor mode; builds the kitchen set of an item in a room
-// of 2.5 by 4 by 3 metres. Uses no lifecycle steps.
+// KitchenProjectManager: the kitchen mode: builds the kitchen set of an item in a kitchen room of
+// 2.5 by 4 by 3 metres and hands the kitchen editor its way back (IKitchenEditorHost): the kitchen
+// saver's question, the previous mode and the mode's camera. Show() without an item and
+// ReplaceFurniture log a warning and do nothing. The creation step hands the host.
 
+#include <functional>
+#include <string>
+
+#include "constructors/kitchen/IKitchenEditorHost.h"
 #include "core/base/IProjectManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -13,14 +19,14 @@ class KitchenController;
 class CameraController;
 class KitchenPanel;
 
-class KitchenProjectManager : public engine::Component, public IProjectManager {
+class KitchenProjectManager : public engine::Component, public IProjectManager, public IKitchenEditorHost {
  public:
   engine::Handle<KitchenManager> kitchenManager;
   engine::Handle<KitchenController> kitchenController;
   engine::Handle<CameraController> furnitureCamera;
   engine::Handle<KitchenPanel> kitchenPanel;
 
-  /* IProjectManager; Show() and ReplaceFurniture throw NotImplementedException */
+  /* IProjectManager */
   void Show() override;
   void Show(const Furniture* fur) override;
   void Hide() override;
@@ -28,6 +34,15 @@ class KitchenProjectManager : public engine::Component, public IProjectManager {
   void ReplaceFurniture(const Furniture* fur) override;
   void ShowMenu() override;
   void SetActive() override {}
+
+  /* IKitchenEditorHost */
+  void SaveBeforeClose(const std::string& name, std::function<void()> onSave, std::function<void()> onCancel) override;
+  void ShowCurrentMode(const Furniture* fur) override;
+  void SetCameraTarget(const engine::Vector3& worldPoint) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
 };
 
 }  // namespace DuduverudIzeriv

@@ -6,6 +6,7 @@
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
 #include "core/base/Provider.h"
+#include "core/projects/ConstructorSaveQuestions.h"
 #include "editor/IProjectTitle.h"
 #include "engine/core/Log.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -58,39 +59,21 @@ void CupboardSaver::AutoSave() {
 
 void CupboardSaver::SaveBeforeClose(const std::string& name, std::function<void()> onSave,
                                     std::function<void()> onCancel) {
-  const std::vector<std::string> names = CupboardManager::JsonSaver().Names();
-  if (name == GetDefaultName() || std::find(names.begin(), names.end(), name) != names.end()) {
-    SaveAs(std::move(onSave), std::move(onCancel));
-    return;
-  }
   const engine::Handle<CupboardSaver> self(this);
-  lastAlert = engine::ui::DialogManager::ShowAlert(
-      "Сохранить текущий шкаф?", "ДА",
-      [self, onSave] {
-        engine::ui::DialogManager::ShowToast("Шкаф сохранен");
-        if (self.Exists()) self->Save();
-        if (onSave) onSave();
-      },
-      "Внимнаие", engine::ui::DialogManager::RandomIcon(), "НЕТ",
-      [onCancel] {
-        if (onCancel) onCancel();
-      });
+  AskSaveBeforeClose(name, {GetDefaultName(), CupboardManager::JsonSaver().Names(), "Сохранить текущий шкаф?", "Шкаф сохранен"},
+                     [self] {
+                       if (self.Exists()) self->Save();
+                     },
+                     std::move(onSave), std::move(onCancel), lastAlert);
 }
 
 void CupboardSaver::SaveAs(std::function<void()> onSave, std::function<void()> onCancel) {
   const engine::Handle<CupboardSaver> self(this);
-  engine::ui::DialogManager::ShowPrompt(
-      "Сохранить как", "", "Название проекта", "Да",
-      [self, onSave](const std::string& entered) {
-        if (IProjectTitle* title = Provider<IProjectTitle>::Get()) title->SetName(entered, true);
+  AskSaveAs(
+      [self] {
         if (self.Exists()) self->Save();
-        engine::ui::DialogManager::ShowToast("Проект сохранен");
-        if (onSave) onSave();
       },
-      "Нет",
-      [onCancel] {
-        if (onCancel) onCancel();
-      });
+      std::move(onSave), std::move(onCancel));
 }
 
 }  // namespace DuduverudIzeriv

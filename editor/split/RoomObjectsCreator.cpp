@@ -188,8 +188,12 @@ void RoomObjectsCreator::CreateCompositeGarniture(Furniture* item) {
   RoomArea* room = manager ? manager->Room() : nullptr;
   if (!room) throw std::runtime_error("no room to place the object in");
   SmallLoader::Show();
-  auto* ro = room->InstantiateNewRoomObject<CompositeGarnitureObject>(0, 0, 0, nullptr, P::Floor, manager->ObjectsLayer());
-  room->AddBoxObject(ro);  // saved with the room like every object of it
+  // Saved with the room like every object of it.
+  RoomObject* ro = room->CreateNewCompositeGarnitureObject(0, 0, 0, nullptr, P::Floor, manager->ObjectsLayer());
+  if (!ro) {
+    SmallLoader::Hide();
+    throw std::runtime_error("no kitchen module could be made");
+  }
   ro->GetSceneObject().SetName(item->name);
   Loaded loaded = RequestModel(*item, *ro);
   StartTask(CreateFurnitureTask(engine::Handle<RoomObjectsCreator>(this), item, engine::Handle<RoomObject>(ro), true, loaded));

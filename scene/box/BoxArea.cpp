@@ -64,6 +64,38 @@ void BoxArea::SetBoundsHeight(float height) {
   bounds = engine::Bounds(center, size);
 }
 
+BoxObject* BoxArea::InstantiateNewBoxObject(const std::function<BoxObject*(engine::SceneObject&)>& addComponent,
+                                            float height, float length, float width, engine::SceneObject* skinGO) {
+  engine::SceneObject* go = engine::SceneObject::Create("BoxObject_" + std::to_string(boxObjects.size()));
+  BoxObject* object = addComponent ? addComponent(*go) : nullptr;
+  if (!object) {
+    engine::Object::DestroyImmediate(go);
+    return nullptr;
+  }
+  if (!IsTempZone()) object->SetOrCreateEntityID(in_sReservedGuid);
+  in_sReservedGuid.clear();
+  object->SetLockFlag(LockModifyFlags::ObjectCreation, true);
+  try {
+    engine::Transform& t = go->GetTransform();
+    t.SetParent(Trs(), false);
+    t.SetLocalPosition(bounds.center);
+    t.SetLocalRotation(engine::Quaternion::Identity());
+    object->SetScale(height, length, width);
+    if (object->Size() == engine::Vector3::Zero()) {
+      const engine::Vector3 lp = t.GetLocalPosition();
+      object->AttachSkinGOWithMeshScale(skinGO);
+      t.SetLocalPosition(lp);
+    } else {
+      object->AttachSkinGO(skinGO);
+    }
+    object->SetParentArea(this);
+  } catch (const std::exception& e) {
+    engine::Log::Exception(std::string("InstantiateNewBoxObject: ") + e.what());
+  }
+  object->SetLockFlag(LockModifyFlags::ObjectCreation, false);
+  return object;
+}
+
 void BoxArea::AddBoxObject(BoxObject* bo) {
   if (bo && !bo->IsDestroyed()) boxObjects.emplace_back(bo);
 }

@@ -112,6 +112,10 @@ class BoxArea : public engine::Component {
   // (unless temporary) under the reserved id, parented, sized, given its model and its area.
   template <class T>
   T* InstantiateNewBoxObject(float height, float length, float width, engine::SceneObject* skinGO);
+  // The same for a kind that `addComponent` puts on the new scene object (a kind this layer
+  // does not know); null when it adds none.
+  BoxObject* InstantiateNewBoxObject(const std::function<BoxObject*(engine::SceneObject&)>& addComponent, float height,
+                                     float length, float width, engine::SceneObject* skinGO);
 
   // A room object of kind T with its furniture component (size 1, the room's own kind of creation).
   template <class T>
@@ -168,30 +172,8 @@ T* BoxArea::CreateNewRoomObject() {
 template <class T>
 T* BoxArea::InstantiateNewBoxObject(float height, float length, float width, engine::SceneObject* skinGO) {
   static_assert(std::is_base_of_v<BoxObject, T>, "an area creates box objects");
-  engine::SceneObject* go = engine::SceneObject::Create("BoxObject_" + std::to_string(boxObjects.size()));
-  T* object = go->AddComponent<T>();
-  if (!IsTempZone()) object->SetOrCreateEntityID(in_sReservedGuid);
-  in_sReservedGuid.clear();
-  object->SetLockFlag(LockModifyFlags::ObjectCreation, true);
-  try {
-    engine::Transform& t = go->GetTransform();
-    t.SetParent(Trs(), false);
-    t.SetLocalPosition(bounds.center);
-    t.SetLocalRotation(engine::Quaternion::Identity());
-    object->SetScale(height, length, width);
-    if (object->Size() == engine::Vector3::Zero()) {
-      const engine::Vector3 lp = t.GetLocalPosition();
-      object->AttachSkinGOWithMeshScale(skinGO);
-      t.SetLocalPosition(lp);
-    } else {
-      object->AttachSkinGO(skinGO);
-    }
-    object->SetParentArea(this);
-  } catch (const std::exception& e) {
-    engine::Log::Exception(std::string("InstantiateNewBoxObject: ") + e.what());
-  }
-  object->SetLockFlag(LockModifyFlags::ObjectCreation, false);
-  return object;
+  return static_cast<T*>(InstantiateNewBoxObject(
+      [](engine::SceneObject& go) -> BoxObject* { return go.AddComponent<T>(); }, height, length, width, skinGO));
 }
 
 template <class T>

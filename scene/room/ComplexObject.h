@@ -22,6 +22,7 @@
 namespace DuduverudIzeriv {
 
 class CompositionLoader;
+struct Furniture;
 class RoomArea;
 struct FurnitureComposition;
 namespace Serialization {
@@ -29,11 +30,16 @@ struct ComplexObjectData;
 struct CompositionData;
 }  // namespace Serialization
 
-// Binds the kitchen options to a restored kitchen; the constructors implement it.
+// The kitchen options of kitchen sets; the constructors implement it and hand it in the start
+// scene.
 class IKitchenOptionsBinder {
  public:
   virtual ~IKitchenOptionsBinder() = default;
+  // Binds the options to a kitchen restored from a record that holds kitchen data.
   virtual void BindKitchenOptions(ComplexObject& complexObject, FurnitureController& furniture) = 0;
+  // Sets up the options of a kitchen the editor has just made from the catalog kitchen `item`
+  // and shows them.
+  virtual void SetUpNewKitchen(ComplexObject& complexObject, FurnitureController& furniture, const Furniture* item) = 0;
 };
 
 class ComplexObject : public RoomObject {

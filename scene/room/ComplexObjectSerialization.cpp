@@ -79,6 +79,8 @@ void ComplexObject::RestoreMembersWithoutModel() {
   const Serialization::ComplexObjectData* co = CoData();
   if (!co || !url.empty() || innerRestored_) return;
   DeserializeInnerObjects(co, ParentArea());
+  // Nor would its kitchen options, which are bound once the members are back.
+  DeserializeKitchen();
 }
 
 void ComplexObject::OnBundleLoadedInternal(const BundleContainer& container) {
@@ -122,7 +124,8 @@ void ComplexObject::DeserializeInnerObjects(const Serialization::ComplexObjectDa
       if (created && area) bo = RecordCreation::CreateObject(*record, *area);
       if (!bo) continue;
       auto* member = dynamic_cast<RoomObject*>(bo);
-      if (member && AttachRoomObject(member, false)) {
+      // A room that attaches what it makes (the kitchen room) has already handed it over.
+      if (member && (AttachRoomObject(member, false) || (created && ContainsRoomObject(member)))) {
         member->DeserializeHandedOver(record);
       } else {
         engine::Log::Warning("ComplexObject: inner record " + od.dataType + " is not a new member; dropped");

@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_set>
 
+#include "core/base/Provider.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@
 #include "scene/records/ComplexObjectData.h"
 #include "scene/records/ObjectData.h"
 #include "scene/room/ComplexObject.h"
+#include "scene/room/ICompositeGarnitureObjects.h"
 #include "scene/room/RoomObject.h"
 #include "scene/room/SubstrateRoomObject.h"
 #include "scene/room/WindowObject.h"
@@ -80,6 +82,33 @@ ComplexObject* RoomArea::CreateNewComplexObject(int complexObjLayer) {
   auto* object = CreateNewBoxObject<ComplexObject>(1, 1, 1, nullptr);
   AddFurnitureController(*object);
   object->SetMainLayer(complexObjLayer);
+  return object;
+}
+
+RoomObject* RoomArea::InstantiateNewCompositeGarnitureObject(float height, float length, float width,
+                                                             engine::SceneObject* skinGO, RoomObjectPlacement placement,
+                                                             int layer) {
+  ICompositeGarnitureObjects* maker = Provider<ICompositeGarnitureObjects>::Get();
+  if (!maker) {
+    engine::Log::Error("CreateNewCompositeGarnitureObject: no kitchen module maker in the scene");
+    return nullptr;
+  }
+  auto* object = static_cast<RoomObject*>(InstantiateNewBoxObject(
+      [maker](engine::SceneObject& go) -> BoxObject* { return maker->AddCompositeGarnitureObject(go); }, height, length,
+      width, skinGO));
+  if (!object) return nullptr;
+  AddFurnitureController(*object);
+  object->SetMainLayer(layer);
+  object->SetPlacement(placement);
+  maker->SetPrimitiveParts(*object);
+  return object;
+}
+
+RoomObject* RoomArea::CreateNewCompositeGarnitureObject(float height, float length, float width,
+                                                        engine::SceneObject* skinGO, RoomObjectPlacement placement,
+                                                        int layer) {
+  RoomObject* object = InstantiateNewCompositeGarnitureObject(height, length, width, skinGO, placement, layer);
+  if (object) AddBoxObject(object);
   return object;
 }
 

@@ -68,6 +68,15 @@ class RoomArea : public BoxArea {
   RoomObject* InstantiateNewRoomObject(float height, float length, float width, engine::SceneObject* skinGO,
                                        RoomObjectPlacement placement, int layer);
   ComplexObject* CreateNewComplexObject(int complexObjLayer);
+  // A kitchen module made by the module maker (ICompositeGarnitureObjects), with its placement,
+  // layer and generated parts, added to the area's list; none (logged) without a maker.
+  virtual RoomObject* CreateNewCompositeGarnitureObject(float height, float length, float width,
+                                                        engine::SceneObject* skinGO, RoomObjectPlacement placement,
+                                                        int layer);
+  // The same, not added to the list.
+  RoomObject* InstantiateNewCompositeGarnitureObject(float height, float length, float width,
+                                                     engine::SceneObject* skinGO, RoomObjectPlacement placement,
+                                                     int layer);
   // A window of size 0 on the +x wall, facing into the room, with the area's wall thickness;
   // the model (if any) is put at the window's origin and attached with its mesh scale.
   WindowObject* CreateNewWindowObject(engine::SceneObject* skinGO, int layer);

@@ -302,10 +302,6 @@ std::shared_ptr<Serialization::BoxObjectData> RoomObject::Serialize() {
   return SerializeAs<Serialization::RoomObjectData>();
 }
 
-std::shared_ptr<Serialization::BoxObjectData> CompositeGarnitureObject::Serialize() {
-  return SerializeAs<Serialization::CompositeGarnitureObjectData>();
-}
-
 void RoomObject::Serialize_RoomObject(Serialization::RoomObjectData* data) {
   if (!data) return;
   data->localNormal = localNormal;

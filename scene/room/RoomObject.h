@@ -540,9 +540,4 @@ std::shared_ptr<Serialization::BoxObjectData> RoomObject::SerializeAs() {
   return data;
 }
 
-class CompositeGarnitureObject : public RoomObject {
- public:
-  std::shared_ptr<Serialization::BoxObjectData> Serialize() override;
-};
-
 }  // namespace DuduverudIzeriv

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "constructors/kitchen/CompositeGarnitureObject.h"
+#include "constructors/kitchen/KitchenInstaller.h"
 #include "core/undo/IObjectCommands.h"
 #include "plan/PlanArea.h"
 #include "scene/room/WindowObject.h"
@@ -83,6 +85,7 @@ TEST_F(CreateTasksTest, DoorsAndWindowsAreMadeAsWindowObjectsAndRegistered) {
 }
 
 TEST_F(CreateTasksTest, ACompositeGarnitureIsMadeAtTheModelSizeAndRegistered) {
+  HandKitchenSeams();  // the room makes modules through the constructors' maker
   Furniture composite("Гарнитур", Size());
   composite.type = FurnitureType::CompositeGarniture;
   RoomObject* ro = CreateLoaded(composite, Vector3(1.5f, 0.8f, 0.4f));

@@ -17,8 +17,6 @@ TEST_F(OtherModes, UnsupportedOperationsRaiseNotImplemented) {
       {"room Show(fur)", [&] { room->Show(&item); }},
       {"room Replace", [&] { room->ReplaceFurniture(&item); }},
       {"viewer Replace", [&] { viewer->ReplaceFurniture(&item); }},
-      {"kitchen Show()", [&] { kitchen->Show(); }},
-      {"kitchen Replace", [&] { kitchen->ReplaceFurniture(&item); }},
       {"AR Show(fur)", [&] { ar->Show(&item); }},
   };
   for (const Case& c : cases) {
@@ -32,6 +30,14 @@ TEST_F(OtherModes, UnsupportedOperationsRaiseNotImplemented) {
     EXPECT_NO_THROW(cupboard->ReplaceFurniture(&item));
     EXPECT_TRUE(log.Has(engine::LogType::Warning, "the wardrobe mode opens for an item only"));
     EXPECT_TRUE(log.Has(engine::LogType::Warning, "the wardrobe mode replaces no furniture"));
+  }
+  // So do the kitchen mode's.
+  {
+    testing_support::LogCapture log;
+    EXPECT_NO_THROW(kitchen->Show());
+    EXPECT_NO_THROW(kitchen->ReplaceFurniture(&item));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "the kitchen mode opens for an item only"));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "the kitchen mode replaces no furniture"));
   }
   // The empty operations do nothing at all.
   EXPECT_NO_THROW(ar->ReplaceFurniture(&item));

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "constructors/kitchen/CompositeGarnitureObject.h"
+#include "constructors/kitchen/KitchenInstaller.h"
 #include "engine/core/JsonUtility.h"
 #include "scene/objects/CupboardRoomObject.h"
 #include "scene/objects/PartitionRoomObject.h"
@@ -107,6 +109,7 @@ TEST_F(SplitSavedObjectsTest, AKitchenSetIsBuiltFromTheKitchenStoreAtTheRoomsCen
 }
 
 TEST_F(SplitSavedObjectsTest, ACompositeGarnitureIsSavedWithTheRoom) {
+  HandKitchenSeams();  // the room makes modules through the constructors' maker
   Furniture composite{"Гарнитур", Size()};
   composite.type = FurnitureType::CompositeGarniture;
   creator->CreateSimpleOrComplexFurniture(&composite, false);

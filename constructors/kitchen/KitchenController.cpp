@@ -1,0 +1,289 @@
+#include "constructors/kitchen/KitchenController.h"
+
+#include <algorithm>
+
+#include "catalog/model/FurnitureElement.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "constructors/kitchen/IKitchenEditorHost.h"
+#include "constructors/kitchen/KitchenManager.h"
+#include "constructors/kitchen/KitchenPanel.h"
+#include "content/BundlesLoader.h"
+#include "core/base/Provider.h"
+#include "editor/IProjectTitle.h"
+#include "editor/IRoomEditorHost.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/Task.h"
+#include "furniture/FurnitureController.h"
+#include "scene/room/KitchenArea.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+constexpr int kIconSize = 256;
+
+// The set's model: its bundle's main asset prepares its children first.
+void PrepareKitchenModel(const BundleContainer& c) {
+  if (engine::SceneObject* asset = c.mainAsset.Get())
+    if (auto* fc = asset->GetComponentInChildren<FurnitureController>(true)) fc->SetChilds();
+}
+
+}  // namespace
+
+void KitchenController::OnCreate() {
+  // The scene's room editor stays the plan's: this editor is reached through its own instance.
+  instance = this;
+}
+
+void KitchenController::OnStart() {
+  if (!cam.Exists()) cam = engine::Camera::GetMain();
+  showContextMenuByLeftClick = true;
+}
+
+void KitchenController::OnDestroy() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+std::string KitchenController::CurrentName() {
+  const IProjectTitle* title = Provider<IProjectTitle>::Get();
+  return title ? title->GetName() : std::string();
+}
+
+void KitchenController::ClearKitchen() {
+  KitchenArea* area = ka.Get();
+  if (!area) return;
+  area->DestroyBoxObjects();
+  // The set goes with its scene object (and its model): nothing of it stays in the room.
+  if (ComplexObject* set = area->MainCO()) engine::Object::DestroyImmediate(&set->GetSceneObject());
+  area->mainComplexObject.Reset();
+  co.Reset();
+}
+
+void KitchenController::AimCamera() {
+  ComplexObject* set = co.Get();
+  if (!set) return;
+  if (IKitchenEditorHost* host = Provider<IKitchenEditorHost>::Get()) host->SetCameraTarget(set->WorldBoundsCenter());
+}
+
+void KitchenController::CreateKitchen(const Furniture* fur, float height, float length, float width) {
+  KitchenManager* manager = kitchen.Get();
+  if (!manager || !fur) {
+    engine::Log::Error("KitchenController: no kitchen manager or no kitchen to build");
+    return;
+  }
+  ClearKitchen();
+  KitchenArea* area = manager->CreateKitchenRoom(height, length, width);
+  ka = area;
+  // A saved kitchen comes back from the kitchens store; a catalog kitchen from its model.
+  const std::string record = fur->loadFromJson ? KitchenManager::KitchenSaver().GetDataJSON(fur->name) : std::string();
+  if (!record.empty()) {
+    try {
+      const auto data = engine::JsonUtility::FromJson<Serialization::KitchenAreaData>(record);
+      area->DeserializeGarniture(data);
+      co = area->MainCO();
+    } catch (const std::exception& e) {
+      engine::Log::Exception(std::string("KitchenController: the saved kitchen ") + fur->name + " does not open: " + e.what());
+    }
+  }
+  if (!co.Exists()) {
+    co = area->CreateMainComplexObject(nullptr, static_cast<RoomArea::Corner>(fur->roomCorner), manager->ComplexObjectLayer(),
+                                       manager->ObjectsLayer());
+    co->GetSceneObject().SetName(fur->name);
+    if (!fur->GetUrl().empty())
+      if (BundlesLoader* loader = BundlesLoader::Instance()) {
+        const engine::Handle<KitchenController> self(this);
+        loader->TryGetBundleContainer(fur->GetUrl(), co.Get(), [self](const BundleContainer& c) {
+          if (KitchenController* controller = self.Get()) controller->OnObjectLoaded(c);
+        });
+      }
+  }
+  AimCamera();
+  area->SetActiveRoofObjects(false);
+  if (co.Exists()) co->ShowMetrics(false);
+  furniture = fur;
+  if (KitchenMenu* m = menu.Get()) {
+    std::vector<FurnitureElement*> elements;
+    if (FurnitureData* data = FurnitureData::inst())
+      if (auto found = data->GetElements(const_cast<Furniture*>(fur))) elements = *found;
+    const engine::Handle<KitchenController> self(this);
+    m->SetItems(elements, [self](FurnitureElement* fe) {
+      if (KitchenController* controller = self.Get()) controller->CreateObject(fe);
+    });
+  }
+  if (KitchenPanel* panel = kitchenMenu.Get()) panel->ShowKitchenMenu(fur);
+}
+
+void KitchenController::CreateKitchen() {
+  KitchenManager* manager = kitchen.Get();
+  if (!manager) return;
+  ClearKitchen();
+  manager->CreateRoom();
+  ka = manager->Kitchen();
+  if (!ka.Exists()) return;
+  co = ka->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, manager->ComplexObjectLayer(), manager->ObjectsLayer());
+  if (!kitchenObject.empty())
+    if (BundlesLoader* loader = BundlesLoader::Instance()) loader->TryGetBundleContainer(kitchenObject, co.Get());
+  AimCamera();
+  ka->SetActiveRoofObjects(false);
+}
+
+void KitchenController::OnObjectLoaded(const BundleContainer& bundleContainer) {
+  ComplexObject* set = co.Get();
+  if (!set) return;
+  if (bundleContainer.error) {
+    engine::Log::Error("KitchenController: the kitchen model " + bundleContainer.url + " did not load");
+    return;
+  }
+  PrepareKitchenModel(bundleContainer);
+  FurnitureController* fc = set->furnitureController.Get();
+  engine::Log::Info(set->GetSceneObject().GetName() + "  " + std::to_string(set->GetTransform().GetChildCount()) + " " +
+                    (fc ? fc->GetSceneObject().GetName() : std::string("null")));
+  if (engine::SceneObject* asset = bundleContainer.mainAsset.Get())
+    if (auto* model = asset->GetComponentInChildren<FurnitureController>(true)) {
+      model->SetChilds();
+      if (FurnitureData* data = FurnitureData::inst())
+        if (furniture)
+          if (auto elements = data->GetElements(const_cast<Furniture*>(furniture))) model->InitChildsFurniture(&*elements);
+      model->InitUpholstery();
+    }
+  StartTask(InitMenu());
+  set->ShowMetrics(false);
+}
+
+engine::Task KitchenController::InitMenu() {
+  const engine::Handle<KitchenController> self(this);
+  co_await engine::NextFrame();
+  if (!self.Exists() || !self->co.Exists()) co_return;
+  FurnitureController* fc = self->co->GetSceneObject().GetComponentInChildren<FurnitureController>(true);
+  KitchenPanel* panel = self->kitchenMenu.Get();
+  if (!fc || !panel) co_return;
+  const std::vector<Presets::UpholsteryPreset> presets = fc->UpholsteryPresetsArray();
+  const engine::Handle<FurnitureController> target(fc);
+  panel->SetMaterialsPanel(&presets, [target](const Presets::UpholsteryPreset& preset) {
+    if (FurnitureController* f = target.Get()) f->ChangeTexture(preset);
+  });
+}
+
+RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
+  KitchenArea* area = ka.Get();
+  KitchenManager* manager = kitchen.Get();
+  if (!fe || !area || !manager || !area->MainCO()) return nullptr;
+  RoomObject* ro = nullptr;
+  try {
+    if (fe->type == FurnitureType::CompositeGarniture)
+      ro = area->CreateNewCompositeGarnitureObject(0, 0, 0, nullptr, RoomObjectPlacement::Floor, manager->ObjectsLayer());
+    else
+      ro = area->CreateNewRoomObject(0, 0, 0, nullptr, RoomObjectPlacement::Floor, manager->ObjectsLayer());
+  } catch (const std::exception& e) {
+    engine::Log::Exception(std::string("KitchenController.CreateObject: ") + e.what());
+    return nullptr;
+  }
+  if (!ro) return nullptr;
+  ro->GetSceneObject().SetName(fe->name);
+  if (FurnitureController* fc = ro->furnitureController.Get()) fc->furnitureModel = const_cast<FurnitureElement*>(fe);
+  ro->GetTransform().SetPosition(area->GetCornerPosition(RoomArea::Corner::Center));
+  if (!fe->GetUrl().empty())
+    if (BundlesLoader* loader = BundlesLoader::Instance()) {
+      const engine::Handle<RoomObject> object(ro);
+      loader->TryGetBundleContainer(fe->GetUrl(), ro, [object, fe](const BundleContainer& c) {
+        RoomObject* placed = object.Get();
+        if (!placed || c.error) return;
+        if (engine::Transform* skin = placed->SkinTrs())
+          if (auto* fc = skin->GetSceneObject().GetComponentInChildren<FurnitureController>(true)) {
+            placed->SetFurnitureController(fc);
+            fc->furnitureModel = const_cast<FurnitureElement*>(fe);
+          }
+      });
+    }
+  CurrentRoomObject = ro;
+  currentFurnitureController = ro->furnitureController.Get();
+  return ro;
+}
+
+bool KitchenController::SaveKitchen() {
+  KitchenManager* manager = kitchen.Get();
+  if (!manager || !ka.Exists()) return false;
+  try {
+    return manager->SaveCurrentRoomToPlayersPrefs(CurrentName(), true, false, kIconSize, kIconSize);
+  } catch (const std::exception& e) {
+    engine::Log::Exception(std::string("KitchenController.SaveKitchen: ") + e.what());
+    return false;
+  }
+}
+
+void KitchenController::CloseAndSave() {
+  const engine::Handle<KitchenController> self(this);
+  auto save = [self] {
+    if (KitchenController* c = self.Get()) c->CloseKitchenAndCreateInRoom();
+  };
+  auto cancel = [self] {
+    if (KitchenController* c = self.Get()) c->CloseKitchen();
+  };
+  if (IKitchenEditorHost* host = Provider<IKitchenEditorHost>::Get())
+    host->SaveBeforeClose(CurrentName(), save, cancel);
+  else
+    cancel();
+}
+
+void KitchenController::CloseKitchenAndCreateInRoom() {
+  const std::string name = CurrentName();
+  const std::vector<std::string> names = KitchenManager::KitchenSaver().Names();
+  const auto at = std::find(names.begin(), names.end(), name);
+  // The placed kitchen finds its record by its name; the index is kept for older records.
+  if (FurnitureData* data = FurnitureData::inst())
+    kitchenToCreate = data->CreateFurnitureForKitchen(name, at == names.end() ? -1 : static_cast<int>(at - names.begin()));
+  CloseKitchen();
+}
+
+void KitchenController::CloseKitchen() {
+  const Furniture* placed = kitchenToCreate;
+  kitchenToCreate = nullptr;
+  if (KitchenMenu* m = menu.Get()) m->CloseKitchendMenu();
+  if (KitchenPanel* panel = kitchenMenu.Get()) panel->Hide();
+  ClearKitchen();
+  if (IKitchenEditorHost* host = Provider<IKitchenEditorHost>::Get()) host->ShowCurrentMode(placed);
+}
+
+CircleButtons KitchenController::KitchenContextButtons() const {
+  using B = CircleButtons;
+  FurnitureController* fc = currentFurnitureController.Get();
+  if (!fc) return B::Delete;
+  B buttons = B::Delete | B::Settings;
+  if (fc->FurnAnim()) buttons |= B::Animation;
+  const Furniture* item = fc->furnitureModel;
+  if (!item || !item->disableFreeMovement) buttons |= B::FreeMovement;
+  if (!item || !item->disableFreeRotation) buttons |= B::Rotation;
+  return buttons;
+}
+
+void KitchenController::SetContextMenu() {
+  IRoomEditorHost* host = Provider<IRoomEditorHost>::Get();
+  if (!host) return;
+  const engine::Handle<KitchenController> self(this);
+  contextMenuActions[CircleButtons::Settings] = [self] {
+    if (KitchenController* c = self.Get()) c->ShowSettings();
+  };
+  host->ShowContextMenu(KitchenContextButtons(), currentFurnitureController.Get());
+}
+
+void KitchenController::ShowSettings() {
+  FurnitureController* fc = currentFurnitureController.Get();
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (!fc || !ro) return;
+  RoomTestGUI::ShowSettings(ro, fc->furnitureModel, fc);
+}
+
+void KitchenController::ShowMetrics(bool show) {
+  if (ComplexObject* set = co.Get()) set->ShowMetrics(show);
+}
+
+void KitchenController::ResetDescriptionMenu() {
+  if (KitchenPanel* panel = kitchenMenu.Get()) panel->ShowKitchenMenu();
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,333 @@
+// Kitchens in the program itself (its start scene, headless, scripted input): a three-module set
+// along a wall of the start room shows each module's tabletop, its plinths switch on where the
+// modules meet the wall, the tabletop depth is typed into the kitchen options panel, the project
+// is saved and opened again in a fresh start with the same records; a catalog kitchen opens the
+// kitchen mode, gets a module from its menu, and closing with the saver's "ДА" stores it in the
+// "Kitchens" store with its 256 × 256 icon and places it in the room.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalog/model/FurnitureElement.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "constructors/kitchen/CompositeGarnitureObject.h"
+#include "constructors/kitchen/KitchenController.h"
+#include "constructors/kitchen/KitchenManager.h"
+#include "constructors/kitchen/KitchenOptions.h"
+#include "constructors/kitchen/KitchenPanel.h"
+#include "core/app/ProjectManager.h"
+#include "core/base/Provider.h"
+#include "core/projects/ProjectsManager.h"
+#include "core/projects/RoomSaver.h"
+#include "editor/IProjectTitle.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "furniture/FurnitureController.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanWallMono.h"
+#include "engine/physics/Collider.h"
+#include "engine/math/Bounds.h"
+#include "scene/records/ComplexObjectData.h"
+#include "scene/records/RoomObjectData.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/IRoomObjectsFloor.h"
+#include "scene/room/KitchenArea.h"
+#include "scene/store/JsonSaverManager.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+#include "ui/panels/RightPanelTitle.h"
+#include "views/RoomCamera.h"
+#include "ui/toolkit/SizeValueInput.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::Vector3;
+using testing_support::StartSceneFixture;
+using Module = CompositeGarnitureObject;
+
+constexpr const char* kProject = "Кухня у стены";
+
+// Frames until `done`, bounded by wall time (a loaded machine runs slowly).
+bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > start + std::chrono::seconds(90)) return false;
+    program.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+std::string At(Vector3 screen) {
+  return "move " + std::to_string(static_cast<int>(screen.x)) + " " + std::to_string(static_cast<int>(screen.y)) +
+         "\nwait 1\n";
+}
+
+std::string Click(const engine::SceneObject& o) {
+  EXPECT_TRUE(o.ActiveInHierarchy()) << o.GetName();
+  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
+  return At({r.x + r.width / 2, r.y + r.height / 2, 0}) + "down 0\nwait 1\nup 0\nwait 2\n";
+}
+
+std::string Type(const SizeValueInput& field, float metres) {
+  std::string script;
+  for (int i = 0; i < 12; ++i) script += "tap backspace\nwait 1\n";
+  const float shown = field.currentUnits == Units::Centimeter   ? metres * 100
+                      : field.currentUnits == Units::Millimeter ? metres * 1000
+                                                                : metres;
+  std::string text = std::to_string(shown);
+  text = text.substr(0, text.find('.') + 3);
+  return script + "text " + text + "\nwait 1\ntap return\nwait 2\n";
+}
+
+engine::SceneObject* ShownText(const std::string& label) {
+  for (engine::ui::Text* t : engine::World::Current().FindObjectsOfType<engine::ui::Text>())
+    if (t->GetText() == label && t->GetSceneObject().ActiveInHierarchy()) return &t->GetSceneObject();
+  return nullptr;
+}
+
+std::vector<Module*> ModulesOf(const ComplexObject& set) {
+  std::vector<Module*> modules;
+  for (RoomObject* ro : set.AllObjects())
+    if (auto* m = dynamic_cast<Module*>(ro)) modules.push_back(m);
+  return modules;
+}
+
+ComplexObject* TheKitchenSet(std::size_t modules) {
+  for (ComplexObject* co : engine::World::Current().FindObjectsOfType<ComplexObject>())
+    if (ModulesOf(*co).size() == modules) return co;
+  return nullptr;
+}
+
+// The tabletop records of the set's modules, in member order.
+std::vector<std::string> TabletopRecords(const ComplexObject& set) {
+  std::vector<std::string> records;
+  for (Module* m : ModulesOf(set)) {
+    auto record = std::dynamic_pointer_cast<Serialization::CompositeGarnitureObjectData>(m->Serialize());
+    records.push_back(record ? engine::JsonUtility::ToJson(record->tabletopData) : std::string());
+  }
+  return records;
+}
+
+Vector3 OnScreen(const Vector3& world) { return engine::Camera::GetMain()->WorldToScreenPoint(world); }
+
+TEST(KitchenRoad, ASetAlongTheWallShowsItsTabletopsTakesItsOptionsAndComesBackFromTheProject) {
+  testing_support::TempDir data;
+  std::vector<std::string> savedTabletops;
+  Serialization::KitchenData savedOptions;
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    program.Frames(5);
+    program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
+    auto* room = dynamic_cast<RoomArea*>(RoomTestGUI::Instance()->CurrentArea());
+    ASSERT_NE(room, nullptr);
+    PlanManager* plan = engine::World::Current().FindObjectOfType<PlanManager>();
+    ASSERT_NE(plan, nullptr);
+
+    // The set with its options, as the editor makes one from a catalog kitchen.
+    static Furniture item("Кухня", Size());
+    item.type = FurnitureType::ModularKitchen;
+    ComplexObject* set = room->CreateNewComplexObject(plan->ComplexObjectLayer());
+    FurnitureController* fc = set->furnitureController.Get();
+    if (!fc) fc = set->GetSceneObject().AddComponent<FurnitureController>();
+    fc->furnitureModel = &item;
+    IKitchenOptionsBinder* binder = Provider<IKitchenOptionsBinder>::Get();
+    ASSERT_NE(binder, nullptr) << "the start scene hands the kitchen options";
+    binder->SetUpNewKitchen(*set, *fc, &item);
+    KitchenOptions* options = fc->GetSceneObject().GetComponent<KitchenOptions>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->ApronActive) << "no socle group: aprons shown";
+    EXPECT_TRUE(options->EditableTabletop);
+    KitchenOptionsPanel* panel = KitchenOptionsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsShown());
+
+    // Three modules made by the room, standing side by side, their backs 5 mm from the plan wall
+    // behind them.
+    // A wall of the start room that runs along x; the set stands in front of it.
+    engine::Bounds wallBox;
+    bool found = false;
+    for (PlanWallMono* w : engine::World::Current().FindObjectsOfType<PlanWallMono>())
+      for (engine::Collider* c : w->GetSceneObject().GetComponentsInChildren<engine::Collider>())
+        if (!found && c->GetBounds().size().x > 2.0f && c->GetBounds().size().z < 0.5f) {
+          wallBox = c->GetBounds();
+          found = true;
+        }
+    ASSERT_TRUE(found) << "the start room has its walls";
+    // The room's side of the wall; the modules turn their backs to it.
+    const Vector3 roomCentre = room->GetTransform().TransformPoint(room->Bounds().center);
+    const float inside = roomCentre.z > wallBox.center.z ? 1.0f : -1.0f;
+    const float face = inside > 0 ? wallBox.max().z : wallBox.min().z;
+    engine::Bounds setBox(Vector3(wallBox.center.x, wallBox.min().y + 0.425f, face + inside * 0.3f), Vector3::Zero());
+    float x = wallBox.center.x - 0.8f;
+    for (float width : {0.6f, 0.4f, 0.6f}) {
+      RoomObject* ro = room->CreateNewCompositeGarnitureObject(0.85f, 0.56f, width, nullptr,
+                                                               RoomObject::ObjectPlacement::Floor, plan->ObjectsLayer());
+      ASSERT_NE(dynamic_cast<Module*>(ro), nullptr) << "the room makes modules through the constructors' maker";
+      ASSERT_TRUE(set->AttachRoomObject(ro, true));
+      if (inside < 0) ro->GetTransform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
+      ro->SetWorldPosition(Vector3(x + width / 2, wallBox.min().y + 0.425f, face + inside * 0.4f), false);
+      x += width;
+      IRoomObjectsFloors* floors = ro->PlanAreaFloors();
+      ASSERT_NE(floors, nullptr) << "the module stands in the plan";
+      engine::RaycastHit wall;
+      ASSERT_TRUE(engine::Physics::Raycast(engine::Ray(ro->WPos(), Vector3(0, 0, -inside)), wall, 50,
+                                           1 << floors->PlanAreaBoundLayer(), engine::QueryTriggerInteraction::Ignore))
+          << "a wall behind the module; bound layer " << floors->PlanAreaBoundLayer();
+      const float back = inside > 0 ? ro->WorldBoundsMin().z : ro->WorldBoundMax().z;
+      const float gap = (back - wall.point.z) * inside;
+      ro->SetWorldPosition(ro->WPos() + Vector3(0, 0, inside * (0.005f - gap)), false);
+      const float after = ((inside > 0 ? ro->WorldBoundsMin().z : ro->WorldBoundMax().z) - wall.point.z) * inside;
+      EXPECT_NEAR(after, 0.005f, 0.003f) << "5 mm from the wall";
+      setBox.Encapsulate(ro->WorldBoundsMin());
+      setBox.Encapsulate(ro->WorldBoundMax());
+    }
+    // The camera looks at the set from the room.
+    if (RoomCamera* camera = RoomCamera::inst()) camera->LookAtBounds(setBox, Vector3(0, -0.6f, -inside), 0, 0);
+    program.Frames(3);
+    const std::vector<Module*> modules = ModulesOf(*set);
+    ASSERT_EQ(modules.size(), 3u);
+    for (Module* m : modules) {
+      ASSERT_NE(m->Tabletop(), nullptr);
+      EXPECT_TRUE(m->Tabletop()->IsShown());
+      EXPECT_NEAR(m->Tabletop()->Height(), 0.026f, 1e-4f) << "the options' thickness";
+    }
+
+    // The tabletops are drawn: hiding one changes the picture where it lies.
+    const Vector3 top = OnScreen(modules[0]->Tabletop()->GO()->GetTransform().GetPosition());
+    ASSERT_GT(top.z, 0) << "in front of the camera";
+    const engine::Texture2D shown = program.Shot();
+    modules[0]->Tabletop()->GO()->SetActive(false);
+    program.Frames(1);
+    const engine::Texture2D hidden = program.Shot();
+    modules[0]->Tabletop()->GO()->SetActive(true);
+    const int tx = static_cast<int>(top.x), ty = static_cast<int>(top.y);
+    EXPECT_GT(testing_support::ChangedShare(shown, hidden, tx - 6, ty - 3, tx + 6, ty + 3, 1), 0.2f) << "the tabletop is seen";
+
+    // Plinths on through the options: each module's back plinth meets the wall, its front none.
+    program.Play(Click(panel->tabletopPlinth->GetSceneObject()), 3);
+    EXPECT_TRUE(options->TabletopPlintActive);
+    for (Module* m : modules) {
+      ASSERT_NE(m->GetTTPlinth(RoomObject::CorniceSide::Back), nullptr);
+      EXPECT_TRUE(m->GetTTPlinth(RoomObject::CorniceSide::Back)->GO()->ActiveSelf()) << "against the wall";
+      EXPECT_FALSE(m->GetTTPlinth(RoomObject::CorniceSide::Fwd)->GO()->ActiveSelf()) << "the open front";
+    }
+
+    // The tabletop depth typed into the options panel reaches every module.
+    SizeValueInput& depth = *panel->tabletopDepth.Get();
+    program.Play(Click(depth.input->GetSceneObject()) + Type(depth, 0.65f), 5);
+    EXPECT_NEAR(options->TabletopDepth, 0.65f, 0.002f) << depth.input->GetText();
+    for (Module* m : modules) EXPECT_NEAR(m->Tabletop()->ForwardOverhang(), 0.045f, 0.002f);
+
+    savedTabletops = TabletopRecords(*set);
+    RightPanelTitle::inst()->SetName(kProject, true);
+    ASSERT_TRUE(ProjectSaver::RoomSaver::inst()->Save());
+    auto record = std::dynamic_pointer_cast<Serialization::ComplexObjectData>(set->Serialize());
+    ASSERT_NE(record, nullptr);
+    savedOptions = record->kitcheData;
+    EXPECT_TRUE(savedOptions.serialized);
+  }
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    program.Frames(5);
+    ProjectsManager::Instance()->LoadProject(kProject);
+    ASSERT_TRUE(FramesUntil(program, [] { return TheKitchenSet(3) != nullptr; })) << "the opened project holds the set";
+    program.Frames(5);
+    ComplexObject* set = TheKitchenSet(3);
+    EXPECT_EQ(TabletopRecords(*set), savedTabletops);
+    FurnitureController* fc = set->furnitureController.Get();
+    ASSERT_NE(fc, nullptr);
+    KitchenOptions* options = fc->GetSceneObject().GetComponent<KitchenOptions>();
+    ASSERT_NE(options, nullptr) << "the restored set has its options again";
+    EXPECT_NEAR(options->TabletopDepth, savedOptions.tabletopDepth, 1e-5f);
+    EXPECT_EQ(options->TabletopPlintActive, savedOptions.tabletopPlintActive);
+    EXPECT_FALSE(options->EditableTabletop) << "not saved";
+  }
+}
+
+TEST(KitchenRoad, ACatalogKitchenOpensTheModeAndClosingWithYesStoresAndPlacesIt) {
+  testing_support::TempDir data;
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    program.Frames(5);
+    Furniture* item = FurnitureData::inst()->CreateFurnitureForKitchen("Кухня-студия", 3);
+    item->loadFromJson = false;  // a catalog kitchen
+    ProjectManager* modes = ProjectManager::inst();
+    ASSERT_NE(modes, nullptr);
+    IProjectManager* plan = modes->CurrentProjectmanager();
+    modes->ShowKitchenManager(item);
+    program.Frames(3);
+    KitchenController* controller = KitchenController::inst();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->IsEnabled());
+    EXPECT_NE(modes->CurrentProjectmanager(), plan);
+    KitchenManager* manager = controller->kitchen.Get();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->GetSceneObject().ActiveSelf());
+    KitchenArea* area = manager->Kitchen();
+    ASSERT_NE(area, nullptr);
+    EXPECT_NEAR(area->Height(), 2.5f, 1e-4f);
+    ASSERT_NE(area->MainCO(), nullptr) << "one main complex object";
+    EXPECT_TRUE(KitchenMenu::inst()->IsOpen());
+    EXPECT_EQ(KitchenMenu::inst()->title->GetText(), "Кухня");
+    EXPECT_TRUE(KitchenPanel::inst()->IsShown());
+    EXPECT_EQ(Provider<IProjectTitle>::Get()->GetName(), "Кухня-студия") << "the editable title";
+    EXPECT_EQ(KitchenPanel::inst()->GetPanelName(), "");
+
+    // A module element of the kitchen joins the set.
+    static FurnitureElement element;
+    element.name = "Модуль 60";
+    element.type = FurnitureType::CompositeGarniture;
+    RoomObject* ro = controller->CreateObject(&element);
+    ASSERT_NE(dynamic_cast<Module*>(ro), nullptr);
+    ro->SetScale(0.85f, 0.56f, 0.6f);
+    EXPECT_TRUE(area->MainCO()->ContainsRoomObject(ro));
+    program.Frames(2);
+
+    // Closing asks the kitchen saver's question; "ДА" stores the kitchen and places it.
+    controller->CloseAndSave();
+    program.Frames(2);
+    ASSERT_NE(ShownText("Сохранить кухню?"), nullptr);
+    engine::SceneObject* yes = ShownText("ДА");
+    ASSERT_NE(yes, nullptr);
+    program.Play(Click(yes->GetTransform().GetParent()->GetSceneObject()), 10);
+    EXPECT_EQ(modes->CurrentProjectmanager(), plan) << "back in the room";
+    EXPECT_FALSE(controller->IsEnabled());
+    EXPECT_FALSE(KitchenMenu::inst()->IsOpen());
+    EXPECT_EQ(area->MainCO(), nullptr) << "the kitchen room is cleared, the set's object with it";
+    const std::vector<std::string> names = KitchenManager::KitchenSaver().Names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "Кухня-студия"), names.end());
+    ASSERT_TRUE(FramesUntil(program, [] { return TheKitchenSet(1) != nullptr; })) << "the saved kitchen is placed";
+
+    // A second opening reuses the kitchen room at its first size.
+    controller->CreateKitchen(item, 3, 6, 6);
+    EXPECT_EQ(manager->Kitchen(), area);
+    EXPECT_NEAR(area->Height(), 2.5f, 1e-4f);
+    controller->ClearKitchen();
+  }
+  auto store = engine::SettingsStore::Open(data.Path() / "settings.sqlite");
+  ASSERT_NE(store, nullptr);
+  EXPECT_FALSE(store->GetString("Kitchens_json_Кухня-студия").empty());
+  EXPECT_FALSE(store->GetString("Kitchens_icon_Кухня-студия").empty()) << "with its 256 × 256 icon";
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+// Kitchen modules: the generated tabletop and apron, the tabletop depth and thickness, plinths,
+// legs anchored at the bottom face, the scale offset, the module record and its bad input, the
+// kitchen options applied to a set, and the kitchen room's errors.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "constructors/kitchen/CompositeGarnitureObject.h"
+#include "constructors/kitchen/KitchenInstaller.h"
+#include "constructors/kitchen/KitchenOptions.h"
+#include "constructors/kitchen/KitchenPanel.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/toolkit/SizeValueInput.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "furniture/FurnitureController.h"
+#include "furniture/parts/BoundedScale.h"
+#include "scene/records/ObjectData.h"
+#include "scene/records/ComplexObjectData.h"
+#include "scene/records/RoomObjectData.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/KitchenArea.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::SceneObject;
+using engine::Vector3;
+using Module = CompositeGarnitureObject;
+using Side = RoomObject::CorniceSide;
+
+constexpr float kEps = 2e-4f;
+
+class KitchenModules : public ::testing::Test {
+ protected:
+  KitchenModules() {
+    HandKitchenSeams();
+    room = SceneObject::Create("Room")->AddComponent<KitchenArea>();
+    room->Init(3, 6, 6, nullptr, false, 0.15f);
+    world.Step(0.02f);
+  }
+
+  // A module of width (x), height and depth (z), standing alone in the room.
+  Module* Make(float width, float height, float depth) {
+    RoomObject* ro = room->RoomArea::CreateNewCompositeGarnitureObject(height, depth, width, nullptr,
+                                                                        RoomObjectPlacement::Floor, 16);
+    return dynamic_cast<Module*>(ro);
+  }
+  // The bounded scale's centre in the module's own space.
+  static Vector3 CentreInModule(const Module& m, BoundedScale& bs) {
+    engine::Transform* parent = bs.Trs().GetParent();
+    const Vector3 world = parent ? parent->TransformPoint(bs.LocalPosition()) : bs.LocalPosition();
+    return m.GetTransform().InverseTransformPoint(world);
+  }
+  void Frame() { world.Step(0.02f); }
+
+  engine::World world;
+  KitchenArea* room = nullptr;
+};
+
+TEST_F(KitchenModules, ANewModuleHasAGeneratedTabletopOneMillimetreLargerOnTheModuleTop) {
+  Module* m = Make(0.6f, 0.8f, 0.56f);
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(m->Tabletop(), nullptr);
+  BoundedScale& bs = *m->Tabletop()->m_bs.Get();
+  EXPECT_NEAR(bs.scale.x, 0.601f, kEps);
+  EXPECT_NEAR(bs.scale.y, 0.025f, kEps);
+  EXPECT_NEAR(bs.scale.z, 0.601f, kEps);
+  const Vector3 centre = CentreInModule(*m, bs);
+  EXPECT_NEAR(centre.y, 0.4125f, kEps);
+  EXPECT_NEAR(centre.z, 0, kEps);
+
+  m->SetTabletopDepth(0.6f);
+  EXPECT_NEAR(m->Tabletop()->ForwardOverhang(), 0.02f, kEps);
+  EXPECT_NEAR(m->Tabletop()->BackOverhang(), 0.02f, kEps);
+  EXPECT_NEAR(bs.scale.z, 0.601f, kEps);
+
+  m->SetTabletopHeight(0.04f);
+  EXPECT_NEAR(bs.scale.y, 0.04f, kEps);
+  EXPECT_NEAR(CentreInModule(*m, bs).y - 0.02f, 0.4f, kEps) << "its bottom still lies on the module's top";
+  EXPECT_EQ(m->Tabletop()->GO()->GetTag(), BoxObject::SKIN_IGNORE_TAG);
+}
+
+TEST_F(KitchenModules, TheGeneratedBoardStandsUnderTheFrontAndDropsWhenTheModuleHasLegs) {
+  Module* m = Make(0.6f, 0.72f, 0.56f);
+  ASSERT_NE(m->Apron(), nullptr);
+  ASSERT_NE(m->Apron()->Apron(), nullptr);
+  CompositeGarnitureObject::ApronBase& board = *m->Apron()->Apron();
+  EXPECT_EQ(board.Side(), Side::Fwd);
+  BoundedScale& bs = *board.m_bs.Get();
+  EXPECT_NEAR(bs.scale.x, 0.6f, kEps);
+  EXPECT_NEAR(bs.scale.y, 0.1f, kEps);
+  EXPECT_NEAR(bs.scale.z, 0.02f, kEps);
+  Vector3 centre = CentreInModule(*m, bs);
+  EXPECT_NEAR(centre.y, -0.31f, kEps);
+  EXPECT_NEAR(centre.z, 0.26f, kEps);
+
+  // A leg 0.27 left of, 0.4 below and 0.25 in front of the centre.
+  SceneObject* leg = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  leg->GetTransform().SetParent(&m->GetTransform(), false);
+  leg->GetTransform().SetLocalScale({0.04f, 0.08f, 0.04f});
+  leg->GetTransform().SetLocalPosition({0.27f, -0.4f, 0.25f});
+  m->SetLegsContainer({leg});
+  ASSERT_NE(m->LegsContainer(), nullptr);
+  const auto& l = *m->LegsContainer()->Legs().front();
+  EXPECT_EQ(l.m_vAnchor, Vector3(1, -1, 1));
+  EXPECT_EQ(l.GetLegSide(), CompositeGarnitureObject::LegsContainerBase::LegSide::FwdLeft);
+  EXPECT_NEAR(l.m_vAnchorOffset.x, -0.03f, kEps);
+  EXPECT_NEAR(l.m_vAnchorOffset.y, 0, kEps);
+  EXPECT_NEAR(l.m_vAnchorOffset.z, -0.03f, kEps);
+  centre = CentreInModule(*m, bs);
+  EXPECT_NEAR(centre.y, -0.41f, kEps) << "with legs the board fills the leg zone";
+  EXPECT_EQ(m->LegsContainer()->GetLeg(CompositeGarnitureObject::LegsContainerBase::LegSide::BackLeft), nullptr);
+}
+
+TEST_F(KitchenModules, LegsRoundTheirAnchorAndClampTheirWidth) {
+  struct Case {
+    float value, sign;
+  };
+  for (const Case& c : {Case{0.05f, 0}, Case{-0.05f, 0}, Case{0.1f, 1}, Case{-0.3f, -1}})
+    EXPECT_EQ(CompositeGarnitureObject::LegsContainerBase::Leg::RoundedSigh(c.value), c.sign) << c.value;
+  Module* m = Make(0.6f, 0.72f, 0.56f);
+  SceneObject* leg = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  leg->GetTransform().SetParent(&m->GetTransform(), false);
+  leg->GetTransform().SetLocalScale({0.7f, 0.1f, 0.05f});
+  leg->GetTransform().SetLocalPosition({0, -0.41f, 0});
+  m->SetLegsContainer({leg});
+  const auto& l = *m->LegsContainer()->Legs().front();
+  EXPECT_NEAR(l.ClampScale(l.StartSize()).x, 0.55f, kEps);
+  EXPECT_EQ(l.GetLegSide(), CompositeGarnitureObject::LegsContainerBase::LegSide::Center);
+}
+
+TEST_F(KitchenModules, TheScaleOffsetCoversTheOverhangsAndPlinthsStayOffCorners) {
+  Module* m = Make(0.6f, 0.8f, 0.56f);
+  auto& t = *m->Tabletop();
+  t.SetLeftOverhang(0);
+  t.SetRightOverhang(0);
+  t.SetForwardOverhang(0.02f);
+  t.SetBackOverhang(0.02f);
+  const Vector3 offset = m->GetScaleOffset();
+  EXPECT_NEAR(offset.x, 0, kEps);
+  EXPECT_NEAR(offset.y, 0.025f, kEps);
+  EXPECT_NEAR(offset.z, -0.04f, kEps);
+  EXPECT_EQ(m->m_ttPlinths.size(), 4u) << "a new module carries its plinths";
+  EXPECT_FALSE(m->IsTabletopPlinthActive()) << "switched off";
+  SceneObject* cube = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  EXPECT_EQ(m->SetTabletopPlinth(cube, Side::CornerLeftFwd), nullptr);
+  EXPECT_EQ(m->m_ttPlinths.size(), 4u);
+  ASSERT_NE(m->GetTTPlinth(Side::Back), nullptr);
+  EXPECT_NEAR(m->GetTTPlinth(Side::Back)->m_bs->scale.x, 0.601f, kEps);
+  EXPECT_NEAR(m->GetTTPlinth(Side::Left)->m_bs->scale.x, 0.601f, kEps);
+  m->SetActiveTabletopPlinths(true);
+  EXPECT_TRUE(m->IsTabletopPlinthActive()) << "outside a plan no wall test hides them";
+  m->SetActiveTabletopPlinths(false);
+  EXPECT_FALSE(m->IsTabletopPlinthActive());
+  // Removing the tabletop takes its plinths with it.
+  m->SetTabletop(nullptr, false, true);
+  EXPECT_TRUE(m->m_ttPlinths.empty());
+  engine::Object::DestroyImmediate(cube);
+}
+
+TEST_F(KitchenModules, TheRecordKeepsTheTabletopAndTheBoardAndNamesItsType) {
+  Module* m = Make(0.6f, 0.8f, 0.56f);
+  auto& t = *m->Tabletop();
+  t.SetLeftOverhang(0.01f);
+  t.SetRightOverhang(0.02f);
+  t.SetForwardOverhang(0.03f);
+  t.SetBackOverhang(0.04f);
+  t.SetHeight(0.038f);
+  t.GO()->SetActive(false);
+  m->Apron()->Apron()->SetActive(false);
+  const auto record = m->Serialize();
+  const std::vector<Serialization::ObjectData> wrapped = BoxArea::SerializeObjects({m});
+  ASSERT_EQ(wrapped.size(), 1u);
+  EXPECT_EQ(wrapped[0].dataType, "DuduverudIzeriv.Serialization.CompositeGarnitureObjectData");
+
+  Module* copy = Make(0.6f, 0.8f, 0.56f);
+  copy->Deserialize(*record);
+  EXPECT_FALSE(copy->HasLockFlag(LockModifyFlags::Deserialize));
+  auto& r = *copy->Tabletop();
+  EXPECT_NEAR(r.LeftOverhang(), 0.01f, kEps);
+  EXPECT_NEAR(r.RightOverhang(), 0.02f, kEps);
+  EXPECT_NEAR(r.ForwardOverhang(), 0.03f, kEps);
+  EXPECT_NEAR(r.BackOverhang(), 0.04f, kEps);
+  EXPECT_NEAR(r.Height(), 0.038f, kEps);
+  EXPECT_FALSE(r.GO()->ActiveSelf()) << "the hidden tabletop stays hidden";
+  EXPECT_FALSE(copy->IsApronActive()) << "the hidden board stays hidden";
+
+  // A record of another kind stops the restore with the error logged and the lock bit cleared.
+  testing_support::LogCapture logs;
+  Serialization::RoomObjectData other;
+  copy->Deserialize(other);
+  EXPECT_TRUE(logs.Has(engine::LogType::Exception, "not a kitchen module record"));
+  EXPECT_FALSE(copy->HasLockFlag(LockModifyFlags::Deserialize));
+  EXPECT_NEAR(copy->Tabletop()->Height(), 0.038f, kEps) << "what was restored stays";
+}
+
+TEST_F(KitchenModules, TheKitchenOptionsActOnEveryModuleOfTheSetAndOnLaterOnes) {
+  ComplexObject* set = room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+  auto* fc = set->GetSceneObject().AddComponent<FurnitureController>();
+  auto* options = set->GetSceneObject().AddComponent<KitchenOptions>();
+  options->SetComplexObject(set, fc);
+  auto* a = dynamic_cast<Module*>(room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.6f, nullptr, RoomObjectPlacement::Floor, 16));
+  auto* b = dynamic_cast<Module*>(room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.4f, nullptr, RoomObjectPlacement::Floor, 16));
+  ASSERT_TRUE(a && b);
+  EXPECT_TRUE(set->ContainsRoomObject(a));
+  EXPECT_NEAR(a->Tabletop()->Height(), 0.026f, kEps) << "a module arriving takes the options' thickness";
+  options->SetTabletopDepth(0.65f);
+  for (Module* m : {a, b}) {
+    EXPECT_NEAR(m->Tabletop()->ForwardOverhang(), 0.045f, kEps);
+    EXPECT_NEAR(m->Tabletop()->BackOverhang(), 0.045f, kEps);
+  }
+  options->SetActiveApron(false);
+  EXPECT_FALSE(a->IsApronActive());
+  auto* c = dynamic_cast<Module*>(room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.6f, nullptr, RoomObjectPlacement::Floor, 16));
+  EXPECT_FALSE(c->IsApronActive()) << "a later module arrives with its apron hidden";
+  EXPECT_NEAR(c->Tabletop()->ForwardOverhang(), 0.045f, kEps);
+
+  const Size size = options->GetTableTopSize();
+  EXPECT_NEAR(size.height, 0.026f, kEps);
+  EXPECT_NEAR(size.width, 0.651f, kEps);
+  EXPECT_NEAR(size.length, 0.601f + 0.401f + 0.601f, kEps);
+  EXPECT_NEAR(options->GetTableTopSquare(), 0.651f * (0.601f + 0.401f + 0.601f), 1e-3f);
+
+  // The set's record carries the options; a record without them leaves them and is logged.
+  auto record = std::dynamic_pointer_cast<Serialization::ComplexObjectData>(set->Serialize());
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->kitcheData.serialized);
+  EXPECT_NEAR(record->kitcheData.tabletopDepth, 0.65f, kEps);
+  EXPECT_FALSE(record->kitcheData.apronActive);
+  testing_support::LogCapture logs;
+  Serialization::ComplexObjectData empty;
+  options->OnDesrializeData(&empty);
+  EXPECT_TRUE(logs.Has(engine::LogType::Error, "Kitchen data is null"));
+  EXPECT_NEAR(options->TabletopDepth, 0.65f, kEps);
+}
+
+TEST_F(KitchenModules, TheKitchenRoomHoldsOneSetAndRefusesWhatItCannotHold) {
+  EXPECT_THROW(
+      {
+        try {
+          room->CreateNewRoomObject(1, 1, 1, nullptr, RoomObjectPlacement::Floor, 16);
+        } catch (const std::logic_error& e) {
+          EXPECT_STREQ(e.what(), "You must create Main ComplexObject first");
+          throw;
+        }
+      },
+      std::logic_error);
+  room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+  try {
+    room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+    ADD_FAILURE() << "a second set";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "Main Complex Object already created");
+  }
+  Serialization::KitchenAreaData none;
+  try {
+    room->DeserializeGarniture(none);
+    ADD_FAILURE() << "a record without a set";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Kitchen Serialized Data Corrupted");
+  }
+  EXPECT_TRUE(room->BoxObjects().empty()) << "the set is not in the room's own list";
+}
+
+TEST_F(KitchenModules, ASavedKitchenComesBackWithItsModulesAndOptions) {
+  ComplexObject* set = room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+  auto* fc = set->GetSceneObject().AddComponent<FurnitureController>();
+  auto* options = set->GetSceneObject().AddComponent<KitchenOptions>();
+  options->SetComplexObject(set, fc);
+  for (float width : {0.6f, 0.4f, 0.6f})
+    room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, width, nullptr, RoomObjectPlacement::Floor, 16);
+  options->SetTabletopDepth(0.62f);
+  Frame();
+  const auto record = std::dynamic_pointer_cast<Serialization::KitchenAreaData>(room->Serialize());
+  ASSERT_NE(record, nullptr);
+  const std::string json = engine::JsonUtility::ToJson(*record);
+  const auto read = engine::JsonUtility::FromJson<Serialization::KitchenAreaData>(json);
+  room->Deserialize(read);
+  Frame();
+  ComplexObject* back = room->MainCO();
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(back, set);
+  int modules = 0;
+  for (RoomObject* ro : back->AllObjects())
+    if (auto* m = dynamic_cast<Module*>(ro)) {
+      ++modules;
+      EXPECT_NEAR(m->Tabletop()->ForwardOverhang(), 0.03f, kEps);
+    }
+  EXPECT_EQ(modules, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KitchenModules, TheTabletopPanelShowsTheOverhangsAndWritesThemBack) {
+  Module* m = Make(0.6f, 0.8f, 0.56f);
+  auto& t = *m->Tabletop();
+  t.SetRightOverhang(0.01f);
+  t.SetLeftOverhang(0.02f);
+  t.SetForwardOverhang(0.03f);
+  t.SetBackOverhang(0.04f);
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("Canvas", nullptr);
+  TabletopPanel& panel = CreateTabletopPanel(canvas);
+  panel.SetTabletop(m->Tabletop(), m);
+  EXPECT_NEAR(panel.tabletopTransformX.x->GetCurrentVal(), 0.01f, kEps);
+  EXPECT_NEAR(panel.tabletopTransformX.y->GetCurrentVal(), 0.02f, kEps);
+  EXPECT_NEAR(panel.tabletopTransformY.x->GetCurrentVal(), 0.03f, kEps);
+  EXPECT_NEAR(panel.tabletopTransformY.y->GetCurrentVal(), 0.04f, kEps);
+  panel.tabletopTransformX.y->onChangeValue.Invoke(0.05f);
+  EXPECT_NEAR(t.LeftOverhang(), 0.05f, kEps);
+  EXPECT_TRUE(panel.appronSwitch->GetSceneObject().ActiveSelf()) << "the apron switch is shown";
+  EXPECT_FALSE(panel.centerTopBaguetSwitch->GetSceneObject().ActiveSelf()) << "no cornices, no switches";
+  // A module whose tabletop has gone shows no tabletop settings.
+  t.Destroy();
+  panel.SetTabletop(m->Tabletop(), m);
+  EXPECT_FALSE(panel.tabletopTransformX.group->ActiveSelf());
+  EXPECT_FALSE(panel.tabletopHeght->GetSceneObject().ActiveSelf());
+}
+
+}  // namespace
