@@ -71,6 +71,7 @@ void BundleContainer::OnBundleLoaded(engine::AssetBundle* loaded) {
     assets.clear();
     for (engine::Object* a : loaded->LoadAllAssets()) assets.emplace_back(a);
     mainAsset = assets.empty() ? nullptr : dynamic_cast<engine::SceneObject*>(assets.front().Get());
+    if (mainAsset.Exists() && onModelLoaded) onModelLoaded(*mainAsset);
   }
   ActivateCallbacks();
 }
@@ -230,6 +231,13 @@ std::shared_ptr<BundleContainer> BundlesLoader::FindContainer(const std::string&
   return it == bundleContainers_.end() ? nullptr : it->second;
 }
 
+std::vector<std::shared_ptr<BundleContainer>> BundlesLoader::Containers() const {
+  std::vector<std::shared_ptr<BundleContainer>> out;
+  out.reserve(bundleContainers_.size());
+  for (const auto& entry : bundleContainers_) out.push_back(entry.second);
+  return out;
+}
+
 std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainerByName(const std::string& url) const {
   const std::string name = UtilsUrls::GetNameWhioutPlatform(UtilsUrls::GetFilenameFromURL(url));
   for (const std::string& key : requestOrder_) {
@@ -288,6 +296,7 @@ void BundlesLoader::DeliverBundleAsset(const std::string& url, engine::Object* m
   container->bundleLoaded = true;
   container->loadProgress = 1;
   garbageCollectionQueue_.push_back(container);
+  if (container->mainAsset.Exists() && BundleContainer::onModelLoaded) BundleContainer::onModelLoaded(*container->mainAsset);
   container->ActivateCallbacks();
 }
 

@@ -107,6 +107,8 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
                                                          std::function<void(const BundleContainer&)> onLoaded = {});
   // The container of a key, or none when it was never asked for (or has been released since).
   std::shared_ptr<BundleContainer> FindContainer(const std::string& url) const;
+  // Every container held, in no particular order.
+  std::vector<std::shared_ptr<BundleContainer>> Containers() const;
   // The first container whose address's file name is the bundle name of `url`.
   std::shared_ptr<BundleContainer> TryGetBundleContainerByName(const std::string& url) const;
   // Asks, without receivers, for the bundle of each item and of each of its elements.

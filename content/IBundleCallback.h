@@ -13,6 +13,10 @@
 namespace DuduverudIzeriv {
 
 struct BundleContainer {
+  // Told of each model (a scene-object main asset) once its bundle is in memory, before the
+  // waiting callbacks run; the materials manager re-binds its shaders there. Unset, nothing.
+  static inline std::function<void(engine::SceneObject&)> onModelLoaded;
+
   std::string url;
   // Loading failed for good.
   bool error = false;

@@ -6,6 +6,7 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "materials/MaterialsManager.h"
 #include "materials/lighting/LightsManager.h"
 #include "materials/occlusion/ProbesManager.h"
 #include "materials/postprocessing/AmbientOcclusionController.h"
@@ -41,6 +42,45 @@ std::string GraphicQualitySettings::ResolutionName(const engine::Resolution& r) 
 
 engine::Camera* GraphicQualitySettings::SettingsCamera() const {
   return camera.Exists() ? camera.Get() : engine::Camera::GetMain();
+}
+
+void GraphicQualitySettings::OnCreate() {
+  MonoSingleton<GraphicQualitySettings>::OnCreate();
+  Provider<IQualitySettings>::Set([]() -> IQualitySettings* { return GraphicQualitySettings::Instance(); });
+}
+
+void GraphicQualitySettings::OnDestroy() {
+  if (!Instance() || Instance() == this) Provider<IQualitySettings>::Set(nullptr);
+}
+
+void GraphicQualitySettings::OnQualityUpdated() {
+  onQualityUpdated.Invoke();
+  if (AntiAliasingController* aa = antialising.Get()) aa->OnUpdatePostProccess();
+}
+
+void GraphicQualitySettings::EnableAllPostEffects(bool enable) {
+  if (MaterialsManager* materials = MaterialsManager::Instance()) {
+    if (enable)
+      materials->Set3dMaterials();
+    else
+      materials->Set2dMaterials();
+  }
+}
+
+void GraphicQualitySettings::SetActivePostProccessVolume(bool active) {
+  engine::World* world = engine::World::CurrentOrNull();
+  engine::PostProcessVolume* volume = world ? world->FindObjectOfType<engine::PostProcessVolume>(true) : nullptr;
+  if (!volume) return;
+  if (!active) {
+    postProccessVolumeWasEnabled = volume->IsEnabled();
+    volume->SetEnabled(false);
+  } else {
+    volume->SetEnabled(postProccessVolumeWasEnabled);
+  }
+}
+
+void GraphicQualitySettings::SetActiveFXAA(bool active) {
+  if (AntiAliasingController* aa = antialising.Get()) aa->SetActiveFXAAMode(active);
 }
 
 void GraphicQualitySettings::OnStart() {

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
+#include "scene/ProjectRecordServices.h"
 
 namespace DuduverudIzeriv {
 
@@ -27,8 +28,12 @@ class LensAbberationController;
 class ProbesManager;
 class ScreenSpaceReflectionController;
 
-class GraphicQualitySettings : public MonoSingleton<GraphicQualitySettings> {
+// Hands IQualitySettings while it lives.
+class GraphicQualitySettings : public MonoSingleton<GraphicQualitySettings>, public IQualitySettings {
  public:
+  // The phone shader set is in force (read by the materials manager and the texture loading).
+  static inline bool UseDiffuseShaders = false;
+
   engine::Handle<AntiAliasingController> antialising;
   engine::Handle<AmbientOcclusionController> ambientOcclusion;
   engine::Handle<ColorCorrectionController> toneMapping;
@@ -53,8 +58,15 @@ class GraphicQualitySettings : public MonoSingleton<GraphicQualitySettings> {
   // "1920x1080 60Hz".
   static std::string ResolutionName(const engine::Resolution& resolution);
 
-  // Not built yet: switching every post effect at once; does nothing.
-  virtual void EnableAllPostEffects(bool enable) { (void)enable; }
+  // The plan's 2D and 3D switch: the materials manager's 3D materials when `enable`, its 2D
+  // materials otherwise (the effects themselves keep their states).
+  virtual void EnableAllPostEffects(bool enable);
+  // The outline's needs: the volume enabled only when `active` and it was enabled before, else
+  // disabled; the anti-aliasing controller's FXAA mode.
+  void SetActivePostProccessVolume(bool active);
+  void SetActiveFXAA(bool active);
+  /* IQualitySettings: raises onQualityUpdated, then the anti-aliasing follows the layer */
+  void OnQualityUpdated() override;
   // Stores "Quality" and applies the level: the engine's level, the camera's path and clear
   // (forward and a solid colour below 2), multisampling by level, the resolution-scaling wish
   // and the rooms' automatic point lights.
@@ -89,7 +101,9 @@ class GraphicQualitySettings : public MonoSingleton<GraphicQualitySettings> {
   bool Inited() const { return inited_; }
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
 
  private:
   engine::Task InitQuality();
@@ -98,6 +112,7 @@ class GraphicQualitySettings : public MonoSingleton<GraphicQualitySettings> {
   bool inited_ = false;
   bool diffuseMaterialsAndReflection_ = false;
   int qualityLevel_ = -1;
+  bool postProccessVolumeWasEnabled = true;
   engine::Resolution currentResolution_;
 };
 

@@ -1,35 +1,39 @@
 #include "materials/PanelRows.h"
 
+#include <utility>
+
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv::PanelRows {
 
-void Place(engine::SceneObject& o, float y, float height) {
+void Place(engine::SceneObject& o, float y, float height, float x, float width) {
   auto* rect = engine::ui::RectTransform::Of(o);
   rect->SetAnchorMin({0, 1});
   rect->SetAnchorMax({0, 1});
   rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({kPad, y});
-  rect->SetSizeDelta({kWidth - 2 * kPad, height});
+  rect->SetAnchoredPosition({x, y});
+  rect->SetSizeDelta({width, height});
 }
 
-engine::ui::Text& AddLabel(engine::SceneObject& parent, const char* name, const std::string& text, float y) {
+engine::ui::Text& AddLabel(engine::SceneObject& parent, const char* name, const std::string& text, float y, float x,
+                           float height, int fontSize) {
   engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
-  Place(o, y, 24);
+  Place(o, y, height, x, kWidth - x - kPad);
   auto* label = o.AddComponent<engine::ui::Text>();
   label->SetText(text);
-  label->fontSize = 15;
+  label->fontSize = fontSize;
   label->alignment = engine::ui::TextAnchor::MiddleLeft;
   label->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
   label->SetRaycastTarget(false);
   return *label;
 }
 
-engine::ui::Toggle& AddToggle(engine::SceneObject& parent, const char* label, float y, bool on) {
+engine::ui::Toggle& AddToggle(engine::SceneObject& parent, const char* label, float y, bool on, float height) {
   engine::SceneObject& o = CreateLabelledButton(parent, label, {}, {0, 1});
-  Place(o, y, 36);
+  Place(o, y, height);
   auto* toggle = o.AddComponent<engine::ui::Toggle>();
   engine::SceneObject& face = engine::ui::CreateUIObject("On", &o.GetTransform());
   auto* faceRect = engine::ui::RectTransform::Of(face);
@@ -46,9 +50,10 @@ engine::ui::Toggle& AddToggle(engine::SceneObject& parent, const char* label, fl
   return *toggle;
 }
 
-engine::ui::Dropdown& AddDropdown(engine::SceneObject& parent, const char* name, float y) {
+engine::ui::Dropdown& AddDropdown(engine::SceneObject& parent, const char* name, float y, float x, float height,
+                                  int fontSize) {
   engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
-  Place(o, y, 32);
+  Place(o, y, height, x, kWidth - x - kPad);
   o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.93f, 0.93f, 0.93f, 1));
   engine::SceneObject& caption = engine::ui::CreateUIObject("Label", &o.GetTransform());
   auto* rect = engine::ui::RectTransform::Of(caption);
@@ -56,7 +61,7 @@ engine::ui::Dropdown& AddDropdown(engine::SceneObject& parent, const char* name,
   rect->SetAnchorMax({1, 1});
   rect->SetSizeDelta({-16, 0});
   auto* text = caption.AddComponent<engine::ui::Text>();
-  text->fontSize = 15;
+  text->fontSize = fontSize;
   text->alignment = engine::ui::TextAnchor::MiddleLeft;
   text->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
   text->SetRaycastTarget(false);
@@ -75,6 +80,31 @@ engine::ui::Slider& AddSlider(engine::SceneObject& parent, const char* name, con
   slider->SetRange(min, max);
   slider->SetWholeNumbers(whole);
   return *slider;
+}
+
+engine::ui::Slider& AddIndentedSlider(engine::SceneObject& parent, const std::string& caption, float& y, float min,
+                                      float max, bool whole) {
+  AddLabel(parent, (caption + " label").c_str(), caption, y + 2, kPad + 20, 18, 13);
+  engine::SceneObject& track = engine::ui::CreateUIObject(caption, &parent.GetTransform());
+  Place(track, y - 15, 12, kPad + 20, kWidth - 2 * kPad - 20);
+  track.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.85f, 0.85f, 0.85f, 1));
+  auto* slider = track.AddComponent<engine::ui::Slider>();
+  slider->SetRange(min, max);
+  slider->SetWholeNumbers(whole);
+  y -= 30;
+  return *slider;
+}
+
+engine::ui::Image& AddSwatch(engine::SceneObject& parent, const char* label, float& y, std::function<void()> onClick) {
+  engine::SceneObject& button = CreateLabelledButton(parent, label, {}, {0, 1});
+  Place(button, y, 26, kPad + 20, 130);
+  button.AddComponent<engine::ui::Button>()->onClick.AddListener(std::move(onClick));
+  engine::SceneObject& swatch = engine::ui::CreateUIObject(std::string(label) + " colour", &parent.GetTransform());
+  Place(swatch, y, 26, kPad + 160, 60);
+  auto* image = swatch.AddComponent<engine::ui::Image>();
+  image->SetRaycastTarget(false);
+  y -= 30;
+  return *image;
 }
 
 engine::SceneObject& AddButton(engine::SceneObject& parent, const char* label, float y) {

@@ -183,10 +183,10 @@ engine::Task Screenshot::CreateEdgeDetectScreenshot(engine::Handle<engine::Camer
   const engine::Handle<MaterialsManager> materials(MaterialsManager::Instance());
   const engine::Handle<engine::Camera> oldMain = materials.Exists() ? materials->mainCamera : engine::Handle<engine::Camera>();
   const engine::Handle<engine::Component> oldEffect =
-      materials.Exists() ? materials->edgeLineEffect : engine::Handle<engine::Component>();
+      materials.Exists() ? materials->edgeLinePostEffect : engine::Handle<engine::Component>();
   if (MaterialsManager* m = materials.Get()) {
     m->mainCamera = temp;
-    m->edgeLineEffect = effect;
+    m->edgeLinePostEffect = effect;
   }
   co_await engine::NextFrame();
   co_await engine::NextFrame();
@@ -214,7 +214,7 @@ engine::Task Screenshot::CreateEdgeDetectScreenshot(engine::Handle<engine::Camer
   }
   if (MaterialsManager* m = materials.Get()) {
     m->mainCamera = oldMain;
-    m->edgeLineEffect = oldEffect;
+    m->edgeLinePostEffect = oldEffect;
   }
   if (engine::RenderSystem* render = engine::RenderSystem::Current(); render && mainCam.Exists())
     render->RenderCamera(*mainCam, nullptr);

@@ -110,11 +110,11 @@ engine::Task Screenshot2D::Shoot(engine::Camera* camera, ShotKind kind, OnShot o
   const EdgeLinePostEffect* mainEffect = main ? main->GetComponent<EdgeLinePostEffect>() : nullptr;
   const engine::Handle<engine::Camera> oldMain = materials.Exists() ? materials->mainCamera : engine::Handle<engine::Camera>();
   const engine::Handle<engine::Component> oldEffect =
-      materials.Exists() ? materials->edgeLineEffect : engine::Handle<engine::Component>();
+      materials.Exists() ? materials->edgeLinePostEffect : engine::Handle<engine::Component>();
   auto* effect = camera->GetSceneObject().AddComponent<EdgeLinePostEffect>();
   if (mainEffect) effect->CopySettings(*mainEffect);
   if (MaterialsManager* m = materials.Get()) {
-    m->edgeLineEffect = effect;
+    m->edgeLinePostEffect = effect;
     m->mainCamera = camera;
   }
   co_await engine::NextFrame();
@@ -125,7 +125,7 @@ engine::Task Screenshot2D::Shoot(engine::Camera* camera, ShotKind kind, OnShot o
       if (floorShot) m->ShowRooms2dMetricks(false, true);
     } catch (...) {
       engine::Log::Exception(std::current_exception(), "Screenshot2D: line drawing");
-      m->edgeLineEffect = oldEffect;
+      m->edgeLinePostEffect = oldEffect;
     }
   }
   co_await engine::NextFrame();
@@ -150,7 +150,7 @@ engine::Task Screenshot2D::Shoot(engine::Camera* camera, ShotKind kind, OnShot o
     } catch (...) {
       engine::Log::Exception(std::current_exception(), "Screenshot2D: leaving the line drawing");
     }
-    m->edgeLineEffect = oldEffect;
+    m->edgeLinePostEffect = oldEffect;
     m->mainCamera = oldMain;
   }
   if (engine::Camera* c = cam.Get()) engine::Object::Destroy(&c->GetSceneObject());

@@ -46,7 +46,7 @@ engine::Task ScreenshotManager::GetScreenshot2D() {
   const engine::Handle<ScreenshotManager> self(this);
   auto hideLines = [] {
     MaterialsManager* materials = MaterialsManager::inst();
-    if (materials && (materials->isActive || materials->IsOutlineEnabled())) materials->HideWireframeMode();
+    if (materials && (materials->_isActive || materials->IsOutlineEnabled())) materials->HideWireframeMode();
   };
   hideLines();
   if (IsNoCameraScreenshot() || GetScreenshotsAmount() == 1) {

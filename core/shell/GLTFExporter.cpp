@@ -126,7 +126,7 @@ void GLTFExporter::BeforeExport() {
   MetricsController* metrics = metricsController.Get();
   MaterialsManager* materials = materialsManager.Get();
   isMetricksActive = metrics && metrics->showObjectsMetricsPermanent;
-  isWireframeActive = materials && materials->isActive;
+  isWireframeActive = materials && materials->_isActive;
   if (metrics) metrics->showObjectsMetricsPermanent = false;
   if (materials) materials->HideWireframeMode();
   if (metrics) metrics->SetActiveWallsAndObjectsMetrics(false);

@@ -32,8 +32,10 @@ std::vector<ShaderProperty> StandardProperties(bool specular) {
   return p;
 }
 
-// Besides the shaders the header lists: the sky boxes "Skybox/Procedural", "Skybox/6 Sided" and
-// "Skybox/Cubemap", the replacement shaders of depth passes, "Hidden/EdgeLines" for full-screen
+// Besides the shaders the header lists: "Unlit/Transparent", the sky boxes "Skybox/Procedural", "Skybox/6 Sided" and
+// "Skybox/Cubemap", the phone group "Mobile/Diffuse", "Mobile/Transparent", "Mobile/Transparent
+// Cutout" and "Mobile/Reflective Cubemap", the gizmo lines "Custom/GLShader", the replacement
+// shaders of depth passes, "Hidden/EdgeLines" for full-screen
 // edge lines, and "Hidden/InternalErrorShader" (drawn magenta, as materials whose shader the
 // renderer cannot draw are).
 std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
@@ -49,6 +51,7 @@ std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
     add({"Transparent", {Col("_Color"), Tex("_MainTex")}, kRenderQueueTransparent, transparent});
     add({"Unlit/Color", {Col("_Color")}, kRenderQueueGeometry, opaque});
     add({"Unlit/Texture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    add({"Unlit/Transparent", {Col("_Color"), Tex("_MainTex")}, kRenderQueueTransparent, transparent});
     // Sky boxes: the procedural sky, six images, or one cube map.
     add({"Skybox/Procedural",
          {Col("_SkyTint", {0.5f, 0.5f, 0.5f, 1}), Col("_GroundColor", {0.369f, 0.349f, 0.341f, 1}),
@@ -78,6 +81,26 @@ std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
           Flt("_CRLineThickness", 2), Flt("_CRLineThreshold", 0.1f), Col("_CRLineColor", {0.5f, 0.5f, 0.5f, 1})},
          kRenderQueueGeometry,
          opaque});
+    // The phone shader group: simple lit diffuse, alpha-blended, alpha-tested and cube-map
+    // reflective (the reflection is a tint here), all drawn by the renderer's diffuse family.
+    add({"Mobile/Diffuse", {Col("_Color"), Tex("_MainTex")}, kRenderQueueGeometry, opaque});
+    // The transparent ones keep the blend values a premultiplied set-up writes.
+    add({"Mobile/Transparent",
+         {Col("_Color"), Tex("_MainTex"), Flt("_Mode", 2.0f), Flt("_SrcBlend", 5.0f), Flt("_DstBlend", 10.0f),
+          Flt("_ZWrite", 0.0f)},
+         kRenderQueueTransparent,
+         transparent});
+    add({"Mobile/Transparent Cutout",
+         {Col("_Color"), Tex("_MainTex"), Flt("_Cutoff", 0.5f), Flt("_Mode", 1.0f), Flt("_SrcBlend", 1.0f),
+          Flt("_DstBlend", 0.0f), Flt("_ZWrite", 1.0f)},
+         2450,
+         {{"RenderType", "TransparentCutout"}, {"Queue", "AlphaTest"}}});
+    add({"Mobile/Reflective Cubemap",
+         {Col("_Color"), Tex("_MainTex"), Tex("_Cube"), Col("_ReflectColor", {1, 1, 1, 0.5f})},
+         kRenderQueueGeometry,
+         opaque});
+    // Immediate-mode lines in the vertex colour times "_Color", unlit.
+    add({"Custom/GLShader", {Col("_Color")}, kRenderQueueGeometry, opaque});
     // What a material shows when its shader cannot be drawn.
     add({"Hidden/InternalErrorShader", {}, kRenderQueueGeometry, opaque});
     add({"Hidden/Internal-Colored",

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "materials/PanelRows.h"
 #include "materials/TexturesItemsPanel.h"
 #include "materials/editor/ColorPickerPanel.h"
 #include "materials/textures/TexturesPanelController.h"
@@ -140,71 +141,23 @@ void PostProcessCustomSettingsView::DisablePostProccessTab() {
 
 namespace {
 
-constexpr float kWidth = 300, kPad = 10;
+using PanelRows::kPad;
+using PanelRows::kWidth;
 
-void Place(engine::SceneObject& o, float y, float height, float x = kPad, float width = kWidth - 2 * kPad) {
-  auto* rect = engine::ui::RectTransform::Of(o);
-  rect->SetAnchorMin({0, 1});
-  rect->SetAnchorMax({0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({x, y});
-  rect->SetSizeDelta({width, height});
+// An effect's title as a toggle that stays pressed while on; `y` moves down by 28.
+engine::ui::Toggle* AddToggle(engine::SceneObject& parent, const char* label, float& y) {
+  engine::ui::Toggle& toggle = PanelRows::AddToggle(parent, label, y, false, 24);
+  y -= 28;
+  return &toggle;
 }
 
-void AddLabel(engine::SceneObject& parent, const std::string& text, float y, float x = kPad) {
-  engine::SceneObject& o = engine::ui::CreateUIObject(text + " label", &parent.GetTransform());
-  Place(o, y, 18, x, kWidth - x - kPad);
-  auto* label = o.AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->fontSize = 13;
-  label->alignment = engine::ui::TextAnchor::MiddleLeft;
-  label->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
-  label->SetRaycastTarget(false);
-}
-
-// A slider named after its label, 12 high below it; 30 in all.
 engine::ui::Slider* AddSlider(engine::SceneObject& parent, const std::string& label, float& y, float min, float max,
                               bool whole = false) {
-  AddLabel(parent, label, y + 2, kPad + 20);
-  engine::SceneObject& track = engine::ui::CreateUIObject(label, &parent.GetTransform());
-  Place(track, y - 15, 12, kPad + 20, kWidth - 2 * kPad - 20);
-  track.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.85f, 0.85f, 0.85f, 1));
-  auto* slider = track.AddComponent<engine::ui::Slider>();
-  slider->SetRange(min, max);
-  slider->SetWholeNumbers(whole);
-  y -= 30;
-  return slider;
-}
-
-// An effect's title as a toggle that stays pressed while on.
-engine::ui::Toggle* AddToggle(engine::SceneObject& parent, const char* label, float& y) {
-  engine::SceneObject& o = CreateLabelledButton(parent, label, {}, {0, 1});
-  Place(o, y, 24);
-  auto* toggle = o.AddComponent<engine::ui::Toggle>();
-  engine::SceneObject& face = engine::ui::CreateUIObject("On", &o.GetTransform());
-  auto* rect = engine::ui::RectTransform::Of(face);
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetSizeDelta({0, 0});
-  face.GetTransform().SetAsFirstSibling();
-  auto* image = face.AddComponent<engine::ui::Image>();
-  image->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
-  image->SetRaycastTarget(false);
-  toggle->graphic = image;
-  y -= 28;
-  return toggle;
+  return &PanelRows::AddIndentedSlider(parent, label, y, min, max, whole);
 }
 
 engine::ui::Image* AddSwatch(engine::SceneObject& parent, const char* label, float& y, std::function<void()> onClick) {
-  engine::SceneObject& button = CreateLabelledButton(parent, label, {}, {0, 1});
-  Place(button, y, 26, kPad + 20, 130);
-  button.AddComponent<engine::ui::Button>()->onClick.AddListener(std::move(onClick));
-  engine::SceneObject& swatch = engine::ui::CreateUIObject(std::string(label) + " colour", &parent.GetTransform());
-  Place(swatch, y, 26, kPad + 160, 60);
-  auto* image = swatch.AddComponent<engine::ui::Image>();
-  image->SetRaycastTarget(false);
-  y -= 30;
-  return image;
+  return &PanelRows::AddSwatch(parent, label, y, std::move(onClick));
 }
 
 }  // namespace
@@ -214,28 +167,14 @@ PostProcessCustomSettingsView& CreatePostProcessCustomSettingsTab(engine::SceneO
   auto* view = tab.AddComponent<PostProcessCustomSettingsView>();
   const engine::Handle<PostProcessCustomSettingsView> self(view);
   float y = -kPad;
-  AddLabel(tab, "Постобработка", y);
+  PanelRows::AddLabel(tab, "Постобработка label", "Постобработка", y, kPad, 18, 13);
   y -= 22;
   view->aoEnabled = AddToggle(tab, "Затенение", y);
   view->aoIntensity = AddSlider(tab, "Сила", y, 0, 4);
   view->aoRadius = AddSlider(tab, "Радиус", y, 0, 4);
   view->aoQuality = AddSlider(tab, "Качество", y, 0, 5, true);
   view->coEnabled = AddToggle(tab, "Цветокоррекция", y);
-  engine::SceneObject& type = engine::ui::CreateUIObject("Тонирование", &tab.GetTransform());
-  Place(type, y, 26, kPad + 20, kWidth - 2 * kPad - 20);
-  type.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.93f, 0.93f, 0.93f, 1));
-  engine::SceneObject& caption = engine::ui::CreateUIObject("Label", &type.GetTransform());
-  auto* captionRect = engine::ui::RectTransform::Of(caption);
-  captionRect->SetAnchorMin({0, 0});
-  captionRect->SetAnchorMax({1, 1});
-  captionRect->SetSizeDelta({-16, 0});
-  auto* captionText = caption.AddComponent<engine::ui::Text>();
-  captionText->fontSize = 13;
-  captionText->alignment = engine::ui::TextAnchor::MiddleLeft;
-  captionText->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
-  captionText->SetRaycastTarget(false);
-  view->coType = type.AddComponent<engine::ui::Dropdown>();
-  view->coType->captionText = captionText;
+  view->coType = &PanelRows::AddDropdown(tab, "Тонирование", y, kPad + 20, 26, 13);
   y -= 30;
   view->coTemperature = AddSlider(tab, "Температура", y, -100, 100);
   view->coExposureIntensity = AddSlider(tab, "Экспозиция", y, -3, 3);
@@ -263,7 +202,7 @@ PostProcessCustomSettingsView& CreatePostProcessCustomSettingsTab(engine::SceneO
   view->dpAperture = AddSlider(tab, "Диафрагма", y, 1, 32);
   view->dpFocusLength = AddSlider(tab, "Фокусное расстояние", y, 10, 300);
   engine::SceneObject& close = CreateLabelledButton(tab, "Закрыть", {}, {0, 1});
-  Place(close, y, 28);
+  PanelRows::Place(close, y, 28);
   const engine::Handle<engine::SceneObject> tabHandle(&tab);
   close.AddComponent<engine::ui::Button>()->onClick.AddListener([tabHandle] {
     if (tabHandle.Exists()) TexturesRightSlot::HidePanel(*tabHandle.Get());

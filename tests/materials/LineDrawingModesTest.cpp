@@ -1,6 +1,7 @@
-// The line drawings of the pictures: for 2D dimensions (nothing when already in the asked state)
-// and with transparent fronts (leaving another line drawing first); both switch the edge-line
-// effect held and the dimension lines, and leaving hides only the lines a drawing showed.
+// The line drawings of the pictures: for 2D dimensions (nothing when already in the asked state,
+// dimensions shown without the objects' own) and with transparent fronts (leaving another line
+// drawing first, a frame later); both switch the edge-line effect held, and leaving hides the
+// dimensions only when a drawing was on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,7 +38,7 @@ class LineDrawingModes : public ::testing::Test {
     materials = engine::SceneObject::Create("Materials")->AddComponent<MaterialsManager>();
     effect = engine::SceneObject::Create("Effect")->AddComponent<Effect>();
     effect->SetEnabled(false);
-    materials->edgeLineEffect = effect;
+    materials->edgeLinePostEffect = effect;
   }
   ~LineDrawingModes() override { Provider<IMetricsDisplay>::Set(nullptr); }
 
@@ -50,31 +51,32 @@ class LineDrawingModes : public ::testing::Test {
 TEST_F(LineDrawingModes, TheDrawingFor2dDimensionsSwitchesOnlyWhenTheStateChanges) {
   EXPECT_FALSE(materials->IsOutlineEnabled());
   materials->ShowWireframeModeFor2dMetricks(true, true);
-  EXPECT_TRUE(materials->isActive);
+  EXPECT_TRUE(materials->_isActive);
   EXPECT_TRUE(materials->IsWireframeFor2dMetricks());
   EXPECT_TRUE(materials->IsOutlineEnabled());
   materials->ShowWireframeModeFor2dMetricks(true, false);  // already on
-  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 111"}));
+  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 110"}));
   materials->ShowWireframeModeFor2dMetricks(false, false);
   materials->ShowWireframeModeFor2dMetricks(false, false);  // already off
-  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 111", "all 001"}));
-  EXPECT_FALSE(materials->isActive);
+  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 110", "all 001"}));
+  EXPECT_FALSE(materials->_isActive);
   EXPECT_FALSE(materials->IsOutlineEnabled());
 }
 
 TEST_F(LineDrawingModes, TheTransparentDrawingLeavesAnotherDrawingFirst) {
   materials->ShowWireframeModeFor2dMetricks(true, false);
   materials->ShowWireframeWithTransparent();
+  world.StepFrames(1);
   EXPECT_FALSE(materials->IsWireframeFor2dMetricks());
   EXPECT_TRUE(materials->IsWireframeWithTransparent());
   EXPECT_TRUE(materials->IsOutlineEnabled());
   materials->HideWireframeMode();
   EXPECT_FALSE(materials->IsWireframeWithTransparent());
   EXPECT_FALSE(materials->IsOutlineEnabled());
-  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 101", "all 001", "all 111", "all 001"}));
-  // Leaving when no drawing showed the lines hides none.
+  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 100", "all 001", "all 001"}));
+  // Leaving when no drawing is on hides none.
   materials->HideWireframeMode();
-  EXPECT_EQ(metrics.calls.size(), 4u);
+  EXPECT_EQ(metrics.calls.size(), 3u);
 }
 
 TEST_F(LineDrawingModes, RoomDimensionsAreForwardedAndEverythingWorksWithoutEffectOrDisplay) {
@@ -87,7 +89,7 @@ TEST_F(LineDrawingModes, RoomDimensionsAreForwardedAndEverythingWorksWithoutEffe
   materials->ShowRooms2dMetricks(true, true);
   EXPECT_FALSE(materials->IsOutlineEnabled());
   materials->HideWireframeMode();
-  EXPECT_FALSE(materials->isActive);
+  EXPECT_FALSE(materials->_isActive);
   EXPECT_EQ(metrics.calls.size(), 2u);
 }
 

@@ -32,7 +32,7 @@ TEST_F(MaterialsManagerTest, StartCopiesTheSceneSettingsThatContainersRead) {
   mm->colorCorrectionSmoothness = 0.3f;
   mm->colorCorrectionMetallic = 0.07f;
   engine::Shader* transparent = engine::Shader::Find("Transparent");
-  mm->mobileTransparentShader = transparent;
+  mm->mobileShaders.transparent = transparent;
   go->SetActive(true);  // the creation step runs now
   EXPECT_TRUE(MaterialsManager::ApplyColorCorrection());
   EXPECT_FLOAT_EQ(MaterialsManager::ColorCorrectionSmoothness(), 0.3f);

@@ -54,7 +54,7 @@ TEST_F(ViewModeTasksTest, WithoutAViewModeAnAddedObjectOnlyRaisesTheEventAfterAS
 
 TEST_F(ViewModeTasksTest, InTheOutlineViewAnObjectAddedTwiceTakesItsLookOnce) {
   auto* effect = engine::SceneObject::Create("Effect")->AddComponent<Effect>();
-  manager->edgeLineEffect = effect;
+  manager->edgeLinePostEffect = effect;
   manager->OnAddObject(*object);
   manager->OnAddObject(*object);
   Seconds(3.2f);
@@ -65,7 +65,7 @@ TEST_F(ViewModeTasksTest, InTheOutlineViewAnObjectAddedTwiceTakesItsLookOnce) {
 
 TEST_F(ViewModeTasksTest, TheModeIsReadWhenTheStepRunsNotWhenTheTaskStarted) {
   auto* effect = engine::SceneObject::Create("Effect")->AddComponent<Effect>();
-  manager->edgeLineEffect = effect;
+  manager->edgeLinePostEffect = effect;
   manager->OnAddObject(*object);
   Seconds(1.5f);
   effect->SetEnabled(false);  // the view mode ended while the task waited
@@ -90,12 +90,12 @@ TEST_F(ViewModeTasksTest, ResetWarframeLeavesTheWireframeTwoFramesLaterOnlyWhenA
   manager->ShowWireframeMode(true, false);
   manager->ResetWarframe(false, false);
   world.StepFrames(3);
-  EXPECT_TRUE(manager->isActive);
+  EXPECT_TRUE(manager->_isActive);
   manager->ResetWarframe(true, true);
   world.StepFrames(1);
-  EXPECT_TRUE(manager->isActive);
+  EXPECT_TRUE(manager->_isActive);
   world.StepFrames(2);
-  EXPECT_FALSE(manager->isActive);
+  EXPECT_FALSE(manager->_isActive);
 }
 
 }  // namespace

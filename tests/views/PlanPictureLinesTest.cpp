@@ -70,7 +70,7 @@ class PlanPictureLines : public ::testing::Test {
     engine::SceneObject* materialsObject = engine::SceneObject::Create("MaterialsManager");
     materials = failing ? materialsObject->AddComponent<FailingMaterials>() : materialsObject->AddComponent<MaterialsManager>();
     materials->mainCamera = main;
-    materials->edgeLineEffect = mainEffect;
+    materials->edgeLinePostEffect = mainEffect;
     plan = engine::SceneObject::Create("PlanManager")->AddComponent<PlanManager>();
     grid = engine::SceneObject::Create("Grid")->AddComponent<GridManager>();
     shots2d = engine::SceneObject::Create("Screenshot2D")->AddComponent<Screenshot2D>();
@@ -82,9 +82,9 @@ class PlanPictureLines : public ::testing::Test {
   // The scene is as it was before the shot.
   void ExpectPutBack() {
     EXPECT_EQ(materials->mainCamera.Get(), main);
-    EXPECT_EQ(materials->edgeLineEffect.Get(), mainEffect);
+    EXPECT_EQ(materials->edgeLinePostEffect.Get(), mainEffect);
     EXPECT_FALSE(materials->IsWireframeFor2dMetricks());
-    EXPECT_FALSE(materials->isActive);
+    EXPECT_FALSE(materials->_isActive);
     EXPECT_FALSE(shots2d->IsBusy());
     EXPECT_TRUE(grid->IsActive());
     EXPECT_EQ(engine::SceneObject::Find("Screenshot2DCamera"), nullptr);
@@ -120,16 +120,16 @@ TEST_F(PlanPictureLines, TheFloorShotDrawsLinesThroughItsOwnCameraAndPutsTheRefe
   ASSERT_NE(shotEffect, nullptr);
   EXPECT_EQ(shotEffect->BGColor, mainEffect->BGColor);
   EXPECT_EQ(materials->mainCamera.Get(), shotObject->GetComponent<engine::Camera>());
-  EXPECT_EQ(materials->edgeLineEffect.Get(), shotEffect);
+  EXPECT_EQ(materials->edgeLinePostEffect.Get(), shotEffect);
   EXPECT_FALSE(materials->IsWireframeFor2dMetricks());  // two frames first
   Frames(2);
   EXPECT_TRUE(materials->IsWireframeFor2dMetricks());
   EXPECT_TRUE(shotEffect->IsEnabled());
-  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 101", "rooms 01"}));
+  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 100", "rooms 01"}));
   EXPECT_TRUE(picture.empty());
   Frames(3);
   EXPECT_FALSE(picture.empty());
-  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 101", "rooms 01", "look", "all 001"}));
+  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 100", "rooms 01", "look", "all 001"}));
   EXPECT_NE(metrics.lookedFrom, main);
   ExpectPutBack();
   EXPECT_TRUE(mainEffect->IsEnabled());  // the main camera's effect is left alone
@@ -145,7 +145,7 @@ TEST_F(PlanPictureLines, WallAndRoomShotsDrawLinesWithoutTheRoomsDimensions) {
       engine::Bounds(Vector3::Zero(), Vector3(4, 2, 3)), "Room"));
   Frames(5);
   EXPECT_EQ(shotsTaken, 2);
-  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 101", "all 001", "all 101", "all 001"}));
+  EXPECT_EQ(metrics.calls, (std::vector<std::string>{"all 100", "all 001", "all 100", "all 001"}));
   ExpectPutBack();
 }
 
@@ -155,7 +155,7 @@ TEST_F(FailingLines, AFailedSwitchStillTakesThePictureAndRestoresTheReferences) 
   Bytes picture;
   shots2d->StartTask(shots2d->GetCurrentFloorScreenshot([&](const Bytes& png) { picture = png; }));
   Frames(2);
-  EXPECT_EQ(materials->edgeLineEffect.Get(), mainEffect);  // set back at once
+  EXPECT_EQ(materials->edgeLinePostEffect.Get(), mainEffect);  // set back at once
   Frames(3);
   EXPECT_FALSE(picture.empty());
   EXPECT_TRUE(log.Has(engine::LogType::Exception, "no line materials"));
@@ -198,7 +198,7 @@ TEST_F(PlanPictureLines, TheEstimateSequenceTakesTheEdgeLinePictureInTheTranspar
   std::vector<int> keys;
   for (const ScreenshotManager::Entry& e : shots->Slots()) keys.push_back(e.key);
   EXPECT_EQ(keys, (std::vector<int>{0, 1, 2}));
-  EXPECT_FALSE(materials->isActive);
+  EXPECT_FALSE(materials->_isActive);
   EXPECT_FALSE(materials->IsWireframeWithTransparent());
   EXPECT_FALSE(mainEffect->IsEnabled());  // the line drawing switched the scene's effect off again
 }

@@ -179,7 +179,7 @@ TEST_F(Screenshots, TheEdgeLineShotUsesItsOwnCameraForTheLinesAndPutsTheMainOneB
   auto* mainEffect = main->GetSceneObject().AddComponent<EdgeLinePostEffect>();
   auto* materials = engine::SceneObject::Create("Materials")->AddComponent<MaterialsManager>();
   materials->mainCamera = main;
-  materials->edgeLineEffect = mainEffect;
+  materials->edgeLinePostEffect = mainEffect;
   Bytes got;
   shots->StartTask(shots->CreateWireframeScreen([&](const Bytes& png) { got = png; }));
   EXPECT_TRUE(HasObject("Camera"));
@@ -189,7 +189,7 @@ TEST_F(Screenshots, TheEdgeLineShotUsesItsOwnCameraForTheLinesAndPutsTheMainOneB
   EXPECT_FALSE(got.empty());
   EXPECT_FALSE(HasObject("Camera"));
   EXPECT_EQ(materials->mainCamera.Get(), main);
-  EXPECT_EQ(materials->edgeLineEffect.Get(), mainEffect);
+  EXPECT_EQ(materials->edgeLinePostEffect.Get(), mainEffect);
   EXPECT_TRUE(GalleryFiles().empty());  // handed to the callback only
 }
 

@@ -54,7 +54,7 @@ class WireframeGalleryShot : public ::testing::Test {
     mainEffect->SetEnabled(false);
     materials = engine::SceneObject::Create("Materials")->AddComponent<WatchedMaterials>();
     materials->mainCamera = main;
-    materials->edgeLineEffect = mainEffect;
+    materials->edgeLinePostEffect = mainEffect;
     engine::SceneObject* pictures = engine::SceneObject::Create("Screenshots");
     shots = pictures->AddComponent<ScreenshotManager>();
     maker = pictures->AddComponent<Screenshot>();
@@ -92,7 +92,7 @@ TEST_F(WireframeGalleryShot, TheShotIsTakenInTheTransparentLineDrawingWhichIsLef
   world.StepFrames(10);
   EXPECT_EQ(GalleryFiles(), 1u);
   EXPECT_TRUE(materials->transparentWhenLeft);
-  EXPECT_FALSE(materials->isActive);
+  EXPECT_FALSE(materials->_isActive);
   EXPECT_FALSE(mainEffect->IsEnabled());
 }
 
@@ -109,7 +109,7 @@ TEST_F(WireframeGalleryShot, WithTheOutlineOnTheSceneStaysAsItIs) {
   engine::Object::DestroyImmediate(maker);
   mainEffect->SetEnabled(false);
   shots->MakeWareframeScreenshot();
-  EXPECT_FALSE(materials->isActive);
+  EXPECT_FALSE(materials->_isActive);
   world.StepFrames(10);
   EXPECT_EQ(GalleryFiles(), 1u);
 }
@@ -124,9 +124,9 @@ TEST_F(WireframeGalleryShot, TheEstimateSequenceTakesTheEdgeLinePictureFromTheSc
   EXPECT_FALSE(edges->empty());
   EXPECT_TRUE(shots->GetScreenshotAtIndex(ScreenshotManager::kCurrentViewSlot).has_value());
   EXPECT_TRUE(shots->GetScreenshotAtIndex(ScreenshotManager::kPlanSlot).has_value());
-  EXPECT_FALSE(materials->isActive);
+  EXPECT_FALSE(materials->_isActive);
   EXPECT_EQ(materials->mainCamera.Get(), main);
-  EXPECT_EQ(materials->edgeLineEffect.Get(), mainEffect);
+  EXPECT_EQ(materials->edgeLinePostEffect.Get(), mainEffect);
   EXPECT_EQ(GalleryFiles(), 0u);  // the edge-line picture goes to the estimate only
 }
 

@@ -26,9 +26,9 @@ TEST_F(PlanModeMenus, LoadProjectPreparesTheSceneAndOpensNothing) {
 
 TEST_F(PlanModeMenus, ShowLeavesWireframeHidesHandlesAndSwitchesTipsOn) {
   auto* tips = SceneObject::Create("tips")->AddComponent<TipsController>();
-  materials->isActive = true;
+  materials->_isActive = true;
   mode->Show();
-  EXPECT_FALSE(materials->isActive);
+  EXPECT_FALSE(materials->_isActive);
   EXPECT_EQ(handles->hidden, 1);
   EXPECT_EQ(elements->closed, 1);
   EXPECT_EQ(lights->cleared, 1);

@@ -181,7 +181,7 @@ TEST_F(WallScreenshots, EveryWallIsPhotographedWithColourMarksAndTheViewFilled) 
 
   // The marks were on while the walls were photographed and off for the plan pictures.
   EXPECT_EQ(materials->calls, (std::vector<std::string>{"show@0", "hide@2"}));
-  EXPECT_FALSE(materials->colorMetricsActive);
+  EXPECT_FALSE(materials->colorMetricsIsActive);
   EXPECT_FALSE(metrics->allMetricsShowen);
   EXPECT_TRUE(log.Has(LogType::Log, "HideColorMetrics"));
 
