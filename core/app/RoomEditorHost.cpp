@@ -59,9 +59,28 @@ bool RoomEditorHost::IsDescriptionMenuShown() const {
 }
 
 void RoomEditorHost::ShowObjectSettings(const Furniture* item, FurnitureController* fc, std::function<void()> destroy) {
-  (void)item, (void)destroy;
+  if (DescriptionMenu* menu = DescriptionMenu::inst(); menu && item && fc) {
+    menu->SetDescription(item, fc);
+    menu->onDestroy = std::move(destroy);
+  }
   // The side panel's light row: the piece's first light (lights on inactive objects are not found).
   if (LightOptions* lights = LightPanel()) lights->InitLightOption(fc ? fc->GetComponentInChildren<engine::Light>() : nullptr);
+}
+
+void RoomEditorHost::SetSettingsGroupName(const std::string& group) {
+  if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->SetSettingsGroup(group);
+}
+
+void RoomEditorHost::ShowSurfaceSettings(FurnitureController* surface) {
+  if (DescriptionMenu* menu = DescriptionMenu::inst(); menu && surface) menu->SetWallDescription(surface);
+}
+
+void RoomEditorHost::ShowAlliginButton(bool show) {
+  if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->ShowAlliginButton(show);
+}
+
+void RoomEditorHost::HideStaticToggles() {
+  if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->HideStaticToggles();
 }
 
 void RoomEditorHost::HideStaticContextMenu() {

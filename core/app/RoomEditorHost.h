@@ -18,8 +18,12 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
  public:
   void HideDescriptionMenu() override;
   bool IsDescriptionMenuShown() const override;
-  // The side panel itself is absent: a lamp's settings show its light panel.
+  // The side panel of the selection (DescriptionMenu); a lamp's settings also show its light panel.
   void ShowObjectSettings(const Furniture* item, FurnitureController* fc, std::function<void()> destroy) override;
+  void SetSettingsGroupName(const std::string& group) override;
+  void ShowSurfaceSettings(FurnitureController* surface) override;
+  void ShowAlliginButton(bool show) override;
+  void HideStaticToggles() override;
   void HideStaticContextMenu() override;
   bool IsContextMenuShown() const override { return contextMenuShown_; }
   // The context menu panel is absent: the host only keeps what is shown and for which furniture.

@@ -1,38 +1,140 @@
 #pragma once
-// DescriptionMenu: the side panel of the selected object.
+// DescriptionMenu: the side panel of the selected object, in the right panel slot. The editor
+// fills it for a piece of furniture, a composite object, a wall or a floor; it is one column of
+// sections, each shown, hidden and bound for the object's kind. With nothing selected it shows a
+// placeholder that offers to reselect the last composite or simple object. Every view reference
+// may be absent: the step that uses it is skipped. Lifecycle: OnStart binds the panel's buttons.
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "catalog/model/Furniture.h"
 #include "core/base/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "ui/panels/DummySelectedObjetPanel.h"
+#include "ui/panels/IPanel.h"
+#include "ui/panels/SelectedObjectPanels.h"
+#include "ui/panels/TransformParamsValues.h"
+#include "ui/panels/WallRoomPanels.h"
+#include "ui/toolkit/ShowHideAnimation.h"
+#include "ui/toolkit/SizeValueInput.h"
 
 namespace DuduverudIzeriv {
 
-class DescriptionMenu : public Singleton<DescriptionMenu> {
+class FurnitureController;
+
+class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
  public:
+  std::string titleText = "Настройка мебели";
+  engine::Handle<engine::ui::Text> title, description;
+  engine::Handle<TransformParamsValues> size, position, rotation;
+  engine::Handle<SizeValueInput> topModulesHeight;
+  engine::Handle<engine::SceneObject> descriptionSection;
+  engine::Handle<engine::SceneObject> destroyButton;
+  engine::Handle<PlinthTogglesView> plinths;
+  engine::Handle<WallAdditionalPanelMenu> wallPanel;
+  engine::Handle<RoomPanel> roomPanel;
+  engine::Handle<ShowHideAnimation> showHideAnimation;
+  std::function<void()> onDestroy;
+  engine::Handle<engine::ui::ScrollRect> scrollRect;
+  engine::Handle<engine::ui::RectTransform> contentPanel;
+  engine::Handle<engine::SceneObject> aliginButton, closeComplexObjectMenu, goToOrderPanel, stickAliginPanel,
+      selectComplexObject;
+  engine::Handle<engine::ui::RectTransform> content;
+  engine::Handle<engine::ui::Toggle> dragStatic, showInEstimate;
+  engine::Handle<PrimitivePanel> primitivePanel;
+  engine::Handle<WallDescriptionPanel> wallMenu;
   engine::Handle<engine::SceneObject> sensorMenu;  // the furniture sensor menu, a child panel
-  engine::Handle<DummySelectedObjetPanel> dummySelectedObjetPanel;  // may be absent
-
-  // Called when the menu hides.
+  engine::Handle<DummySelectedObjetPanel> dummySelectedObjetPanel;
+  engine::Handle<engine::SceneObject> dummyText;
+  engine::Handle<RelativeTransformPanel> relativeTransformPanel;
+  engine::Handle<FlipPanel> flipPanel;
+  engine::Handle<engine::SceneObject> commonSettingsPanel;
+  engine::Handle<engine::ui::Toggle> useTabletopInPrice, useSingleTabletopInPrice;
+  engine::Handle<engine::SceneObject> groupObjectsButton;
+  engine::Handle<FacadeSidePanel> facadeSidePanel;
+  // Raised whenever the panel hides; the controller one with the shown controller.
   engine::Event<> onHide;
+  std::function<void(FurnitureController*)> onHideControllerDescription;
+  engine::Event<> onHideByButton;
+  std::string objectName;
+  engine::Handle<FurnitureController> currentFurnitureController, currentSimpleFurnitureController,
+      _currentComplexController;
+  std::string _defaultSettingsGroupName;
+  // What the editor's buttons of the panel do (bound on the first frame).
+  std::function<void()> alignObjects, closeComplexObject, showOrderPanel, selectComplex, groupObjects, updatePrice;
 
-  // Not built yet: the panel itself; Hide, ShowMenu and ShowCurrentFurniture do nothing, and it is
-  // never shown.
-  virtual void Hide() {}
-  virtual void ShowMenu() {}
-  virtual bool IsShown() const { return false; }
-  // Meant to show the placeholder panel with the names of the last composite and simple objects.
-  virtual void ShowCurrentFurniture(const std::string& lastComplexObjectName, const std::string& lastSimpleName) {
-    (void)lastComplexObjectName, (void)lastSimpleName;
-  }
+  /* FILLING */
+  void SetDescription(const Furniture* furniture, FurnitureController* furC);
+  // The full fill; `price`, `mats` and the size argument are not read (the controller's own are shown).
+  virtual void SetDescription(const std::string& name, const std::string& titleValue, const std::string& descriptionValue,
+                              const std::string& orderInformation, const std::string& price, const std::string& url,
+                              FurnitureController* furC, bool enableDestroy, bool canEditPrice);
+  void SetWallDescription(FurnitureController* wallC);
+  void SetWallMenu();
+  void HideStaticToggles();
+  void ShowPlinthsToggls(std::function<void(bool)> toggleTop, std::function<void(bool)> toggleBottom, bool top,
+                         bool bottom);
+  void ShowAdditionalWallPanel(std::function<void(bool)> toggle, std::function<void()> onHidePanel, bool active);
+  void HideObjectIcon() {}
+
+  /* SHOWING AND HIDING */
+  void Show() override;
+  void Hide() override;
+  void ShowHide() override;
+  virtual void ShowMenu();
+  void HideByButton();
+  virtual bool IsShown() const;
+  bool IsMenuShowenForThisObject(const FurnitureController* furC) const;
+  virtual void ShowCurrentFurniture(const std::string& lastComplexObjectName, const std::string& lastSimpleName);
+  void ShowCurrentFurniture(const Furniture* furniture, FurnitureController* furC);
+  void ShowLastSimpleFurniture();
+  void ReopenMenu();
+  void HideCurrentFurniture(const FurnitureController* fc);
+  std::string GetPanelName() override { return {}; }
+  engine::ui::RectTransform* GetRectTransform() override { return PanelRect(*this); }
+
+  /* FOR THE EDITOR AND CONSTRUCTORS */
+  void ShowPositionPanel(float x, float y, float z, std::function<void(const engine::Vector3&)> callback);
+  void ShowRotationPanel(float x, float y, float z, std::function<void(const engine::Vector3&)> callback);
+  void SetPositionAndRotation(float px, float py, float pz, float rx, float ry, float rz);
+  void UpdateSizePanel(float x, float y, float z, Units units);
+  void UpdatePositionPanel(float x, float y, float z, Units units);
+  void UpdateRotationPanel(float x, float y, float z);
+  void ShowAlliginButton(bool show);
+  void ShowStickAlignButtons(bool show);
+  void RemeberComplexObject() { _currentComplexController = currentFurnitureController; }
+  void ResetComplexObject() { _currentComplexController.Reset(); }
   // Remembers whether the child sensor menu is taken (`enable`); the menu itself is not touched.
   virtual void InitFurnitureSensorMenu(bool enable) { sensorMenuEnabled_ = enable; }
   bool SensorMenuEnabled() const { return sensorMenuEnabled_; }
+  void UpdateFacadeSide();
+  void SetSettingsGroup(const std::string& groupName) { _defaultSettingsGroupName = groupName; }
+
+  /* THE PANEL'S OWN CONTROLS */
+  void SetFurnitureStatic(bool locked);
+  void SetFurnitureEstimate(bool estimate);
+  // Global switches, exclusive: one on turns the other off.
+  void UseTabletopInPrice(bool value);
+  void UseSingleTabletopInPrice(bool value);
+  void OnDelete();
+
+ protected:
+  void OnStart() override;
+  void OnEnable() override;
 
  private:
+  void SetSizeSection(FurnitureController& fc, bool hasObjects);
+  void SetSwitches(FurnitureController& fc, bool attached);
+  void SetTabletopSwitches(FurnitureController& fc, bool complex);
+  void SetUpperModules(FurnitureController& fc);
+  void BindRoom(FloorController& floor);
   bool sensorMenuEnabled_ = false;
 };
 

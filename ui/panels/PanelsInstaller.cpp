@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/dialogs/NavDrawer.h"
+#include "ui/panels/EditorPanelsUi.h"
 #include "ui/panels/MenuManager.h"
 #include "ui/panels/NavDrawerPanel.h"
 #include "ui/panels/RightPanelTitle.h"
@@ -112,6 +113,8 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(15);
   BuildBottomProgressPanel(canvasObject);
   BuildNavDrawer(canvasObject);
+  BuildEditorPanels(canvasObject, managers);
+  BindPlanEditorPanels();
   BuildStartLoadingScreen();
   return *engine::SceneObject::Create("RightPanelTitle")->AddComponent<RightPanelTitle>();
 }

@@ -1,0 +1,135 @@
+// The editor panels through the running program: a wall drawn with the mouse in the 2D plan and
+// clicked in the nodes mode gets the bottom panel "WallPanel", whose length field takes a typed
+// "4" (the wall becomes 4 m long in the plan); a placed piece of furniture
+// shows its title and sizes in the side panel (F2, the settings of the selection).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/lib/Application.h"
+#include "catalog/model/Furniture.h"
+#include "content/BundlesLoader.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "editor/RoomTestGUI.h"
+#include "editor/plan/WallUI.h"
+#include "engine/core/Paths.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "furniture/FurnitureController.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+#include "ui/panels/BottomPanelManager.h"
+#include "ui/panels/BottomValuePanels.h"
+#include "ui/panels/DescriptionMenu.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using testing_support::StartSceneFixture;
+
+// The mode buttons at the top right of the 1920 × 1080 screen.
+constexpr int kTopRow = 1050, kNodesButton = 1562, kWallsButton = 1632;
+
+std::string Click(int frame, int x, int y) {
+  return std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+         std::to_string(frame + 1) + " down 0\n" + std::to_string(frame + 2) + " up 0\n";
+}
+
+std::string Gesture(int frame, int ax, int ay, int bx, int by) {
+  std::string s = std::to_string(frame) + " move " + std::to_string(ax) + " " + std::to_string(ay) + "\n";
+  s += std::to_string(frame + 1) + " down 0\n";
+  for (int i = 1; i <= 6; ++i)
+    s += std::to_string(frame + 1 + i) + " move " + std::to_string(ax + (bx - ax) * i / 6) + " " +
+         std::to_string(ay + (by - ay) * i / 6) + "\n";
+  return s + std::to_string(frame + 8) + " up 0\n";
+}
+
+// Walls mode, one free wall right of the default room, nodes mode, a click on the wall's middle.
+const std::string kDrawAndSelect = Click(15, kWallsButton, kTopRow) + Gesture(80, 1420, 650, 1820, 650) +
+                                   Click(100, kNodesButton, kTopRow) + Click(115, 1620, 650);
+
+// Typing into a field: a click on it, its text taken away, the new text and Return.
+std::string TypeInto(int frame, int x, int y, const std::string& text) {
+  std::string s = Click(frame, x, y);
+  for (int i = 0; i < 12; ++i) s += std::to_string(frame + 4 + i) + " tap backspace\n";
+  return s + std::to_string(frame + 17) + " text " + text + "\n" + std::to_string(frame + 19) + " tap return\n";
+}
+
+WallUI* SelectedWall() {
+  for (WallUI* wall : engine::World::Current().FindObjectsOfType<WallUI>(true))
+    if (wall->selected) return wall;
+  return nullptr;
+}
+
+engine::Vector2 CentreOf(const engine::SceneObject& object) {
+  const engine::Rect r = engine::ui::RectTransform::Of(object)->GetScreenRect();
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+TEST(EditorPanelsRoad, AWallClickedInTheTwoDPlanGetsTheWallPanelWhoseLengthFieldSetsItsLength) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Play(kDrawAndSelect, 10);
+  WallUI* wall = SelectedWall();
+  ASSERT_NE(wall, nullptr) << "the drawn wall is selected";
+  BottomPanelManager* bottom = BottomPanelManager::inst();
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_EQ(bottom->TitleText(), "WallPanel");
+  WallPanel* panel = WallPanel::inst();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
+  EXPECT_NEAR(panel->length->GetCurrentVal(), wall->Wall()->Length(), 0.01f);
+
+  const engine::Vector2 field = CentreOf(panel->length->input->GetSceneObject());
+  program.Play(TypeInto(0, static_cast<int>(field.x), static_cast<int>(field.y), "4"), 10);
+  ASSERT_TRUE(wall->Wall());
+  EXPECT_NEAR(wall->Wall()->Length(), 4.0f, 0.25f) << "the typed length";
+  EXPECT_NEAR(panel->length->GetCurrentVal(), 4.0f, 0.001f);
+
+  // Switching to 3D takes the wall panel away.
+  program.Play(Click(0, 1878, kTopRow), 5);
+  EXPECT_NE(bottom->TitleText(), "WallPanel");
+}
+
+TEST(EditorPanelsRoad, APlacedPieceShowsItsTitleAndSizesInTheSidePanel) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  ASSERT_NE(editor, nullptr);
+  Furniture item("Комод", Size(0.8f, 1.2f, 0.5f));
+  item.size.typeId = SizeType::CustomSize;
+  editor->CreateSimpleOrComplexFurniture(&item, false);
+  program.Frames(1);
+  engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->SetName("Комод");
+  model->AddComponent<FurnitureController>();
+  BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
+  program.Frames(3);
+  ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "the piece is placed and selected";
+  program.Play("tap f2\nwait 2\n");  // the settings of the selection
+  DescriptionMenu* menu = DescriptionMenu::inst();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->IsShown());
+  EXPECT_EQ(menu->title->GetText(), "Комод");
+  ASSERT_TRUE(menu->size->GetSceneObject().ActiveInHierarchy());
+  FurnitureController* fc = editor->currentFurnitureController.Get();
+  ASSERT_NE(fc, nullptr);
+  EXPECT_EQ(menu->currentFurnitureController.Get(), fc);
+  // Width, height and length of the piece, in the display units (millimetres by default).
+  EXPECT_NEAR(menu->size->xInput->GetCurrentVal(), fc->GetSize().width, 0.001f);
+  EXPECT_NEAR(menu->size->yInput->GetCurrentVal(), fc->GetSize().height, 0.001f);
+  EXPECT_NEAR(menu->size->zInput->GetCurrentVal(), fc->GetSize().length, 0.001f);
+  EXPECT_EQ(menu->size->xInput->input->GetText(), engine::NumberFormat::ToText(fc->GetSize().width * 1000));
+  // A typed width goes to the piece.
+  menu->size->xInput->input->SetText("1500");
+  menu->size->xInput->input->onEndEdit.Invoke("1500");
+  program.Frames(2);
+  EXPECT_NEAR(fc->GetSize().width, 1.5f, 0.001f);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "ui/panels/BottomPanelManager.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "plan/PlanManager.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+IPanel* PanelOn(engine::SceneObject* object) {
+  if (!object) return nullptr;
+  for (engine::Component* c : object->GetComponents<engine::Component>())
+    if (auto* panel = dynamic_cast<IPanel*>(c)) return panel;
+  return nullptr;
+}
+
+}  // namespace
+
+void BottomPanelManager::TakeDefaultPanels() {
+  if (defaultsTaken_) return;
+  defaultsTaken_ = true;
+  _defaultPanel2d.Set(PanelOn(defaultPanel2d.Get()));
+  _defaultPanel3d.Set(PanelOn(defaultPanel3d.Get()));
+}
+
+void BottomPanelManager::SetTitle(const std::string& text) {
+  if (engine::ui::Text* line = title.Get()) line->SetText(text);
+}
+
+void BottomPanelManager::ShowCurrentPanel(IPanel* panel) {
+  if (IPanel* current = currentPanel.Get()) current->Hide();
+  currentPanel.Set(panel);
+  if (panel) {
+    panel->Show();
+    SetTitle(panel->GetPanelName());
+  }
+  GetSceneObject().SetActive(true);
+  SetActiveDefaultPanel(false);
+}
+
+void BottomPanelManager::SetCurrentPanel(IPanel* panel) {
+  if (IPanel* current = currentPanel.Get()) current->Hide();
+  currentPanel.Set(panel);
+  GetSceneObject().SetActive(true);
+  if (panel) SetActiveDefaultPanel(false);
+}
+
+void BottomPanelManager::HidePanel(IPanel* panel) {
+  if (panel) panel->Hide();
+  SetTitle({});
+  GetSceneObject().SetActive(true);
+  if (panel && currentPanel.Is(panel)) {
+    SetActiveDefaultPanel(true);
+    currentPanel.Set(nullptr);
+  }
+}
+
+void BottomPanelManager::HideCurrentPanel() {
+  IPanel* current = currentPanel.Get();
+  if (current) current->Hide();
+  SetTitle({});
+  GetSceneObject().SetActive(true);
+  if (current) SetActiveDefaultPanel(true);
+  currentPanel.Set(nullptr);
+}
+
+void BottomPanelManager::SetActiveDefaultPanel(bool active) {
+  TakeDefaultPanels();
+  const bool threeD = PlanManager::currentViewMode != PlanViewMode::_2D;
+  SetCurrentDefaultPanel(threeD ? _defaultPanel3d.Get() : _defaultPanel2d.Get(), active);
+  if (active) GetSceneObject().SetActive(true);
+}
+
+void BottomPanelManager::SetCurrentDefaultPanel(IPanel* panel, bool active) {
+  if (panel && currentPanel.Is(panel)) {
+    _currentDefaultPanel.Set(nullptr);
+    return;
+  }
+  if (IPanel* inForce = _currentDefaultPanel.Get()) inForce->Hide();
+  _currentDefaultPanel.Set(panel);
+  if (!panel) return;
+  if (active)
+    panel->Show();
+  else
+    panel->Hide();
+}
+
+void BottomPanelManager::ShowHide() {
+  if (IPanel* current = currentPanel.Get()) current->ShowHide();
+}
+
+bool BottomPanelManager::AnyActivePanel() const {
+  for (engine::Transform* child : GetTransform().Children())
+    if (child && child->GetSceneObject().ActiveSelf() && !(title.Exists() && &title->GetSceneObject() == &child->GetSceneObject()))
+      return true;
+  return false;
+}
+
+bool BottomPanelManager::IsDefaultPanelForThisMode(const IPanel* panel) const {
+  IPanel* threeD = _defaultPanel3d.Get();
+  if (!panel || panel != threeD) return false;
+  IPanel* current = currentPanel.Get();
+  return !current || current == panel;
+}
+
+}  // namespace DuduverudIzeriv

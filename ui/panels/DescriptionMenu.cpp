@@ -1,0 +1,527 @@
+#include "ui/panels/DescriptionMenu.h"
+
+#include "catalog/model/BaseFurniture.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+#include "furniture/FurnitureController.h"
+#include "plan/PlanManager.h"
+#include "plan/surfaces/FloorController.h"
+#include "scene/objects/AttachedRoomObject.h"
+#include "scene/objects/PartitionRoomObject.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/RoomObject.h"
+#include "scene/room/WallController.h"
+#include "ui/panels/RightPanelManager.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
+  if (engine::SceneObject* o = object.Get()) o->SetActive(active);
+}
+
+template <class C>
+void SetActive(const engine::Handle<C>& component, bool active) {
+  if (C* c = component.Get()) c->GetSceneObject().SetActive(active);
+}
+
+// The toggle's row (its parent) shows or hides.
+void SetRowActive(const engine::Handle<engine::ui::Toggle>& toggle, bool active) {
+  if (engine::ui::Toggle* t = toggle.Get()) {
+    engine::Transform* parent = t->GetTransform().GetParent();
+    (parent ? parent->GetSceneObject() : t->GetSceneObject()).SetActive(active);
+  }
+}
+
+bool RowActive(const engine::Handle<engine::ui::Toggle>& toggle) {
+  return toggle.Exists() && toggle->GetSceneObject().ActiveSelf();
+}
+
+void ClickOf(const engine::Handle<engine::SceneObject>& holder, std::function<void()> action) {
+  engine::SceneObject* o = holder.Get();
+  if (!o) return;
+  if (auto* button = o->GetComponentInChildren<engine::ui::Button>(true))
+    button->onClick.AddListener([action = std::move(action)] {
+      if (action) action();
+    });
+}
+
+}  // namespace
+
+void DescriptionMenu::OnStart() {
+  const engine::Handle<DescriptionMenu> self(this);
+  auto call = [self](std::function<void()> DescriptionMenu::*action) {
+    return [self, action] {
+      if (self.Exists() && (self.Get()->*action)) (self.Get()->*action)();
+    };
+  };
+  ClickOf(aliginButton, call(&DescriptionMenu::alignObjects));
+  ClickOf(closeComplexObjectMenu, call(&DescriptionMenu::closeComplexObject));
+  ClickOf(goToOrderPanel, call(&DescriptionMenu::showOrderPanel));
+  ClickOf(selectComplexObject, call(&DescriptionMenu::selectComplex));
+  ClickOf(groupObjectsButton, call(&DescriptionMenu::groupObjects));
+  ClickOf(destroyButton, [self] {
+    if (self.Exists()) self->OnDelete();
+  });
+  if (engine::ui::Toggle* t = useTabletopInPrice.Get()) t->onValueChanged.AddListener({this, &DescriptionMenu::UseTabletopInPrice});
+  if (engine::ui::Toggle* t = useSingleTabletopInPrice.Get())
+    t->onValueChanged.AddListener({this, &DescriptionMenu::UseSingleTabletopInPrice});
+  if (engine::ui::Toggle* t = dragStatic.Get()) t->onValueChanged.AddListener({this, &DescriptionMenu::SetFurnitureStatic});
+  if (engine::ui::Toggle* t = showInEstimate.Get())
+    t->onValueChanged.AddListener({this, &DescriptionMenu::SetFurnitureEstimate});
+}
+
+void DescriptionMenu::OnEnable() {}
+
+/* FILLING */
+
+void DescriptionMenu::SetDescription(const Furniture* furniture, FurnitureController* furC) {
+  if (!furniture) return;
+  SetDescription(furniture->name, furniture->NameWithoutSubcatatlogName(), furniture->description,
+                 furniture->orderInformation, furC ? furC->CurrentPriceText() : std::string(), furniture->url, furC, true,
+                 furniture->canEditablePrice);
+}
+
+void DescriptionMenu::SetDescription(const std::string& name, const std::string& titleValue,
+                                     const std::string& descriptionValue, const std::string& orderInformation,
+                                     const std::string& price, const std::string& url, FurnitureController* furC,
+                                     bool enableDestroy, bool canEditPrice) {
+  (void)orderInformation, (void)price, (void)url, (void)canEditPrice;
+  // 1. Into the right slot, scrolled back.
+  if (RightPanelManager* slot = RightPanelManager::inst())
+    slot->ShowCurrentPanel(this);
+  else
+    Show();
+  if (engine::ui::ScrollRect* scroll = scrollRect.Get()) scroll->SetVerticalNormalizedPosition(0);
+  if (engine::ui::RectTransform* c = contentPanel.Get()) {
+    const engine::Vector2 at = c->GetAnchoredPosition();
+    c->SetAnchoredPosition({at.x, 0});
+  }
+  if (engine::ui::RectTransform* all = content.Get())
+    for (engine::Transform* child : all->GetTransform().Children())
+      if (child) child->GetSceneObject().SetActive(true);
+  // 2. Buttons the editor shows again itself.
+  SetActive(aliginButton, false);
+  SetActive(closeComplexObjectMenu, false);
+  SetActive(goToOrderPanel, false);
+  SetActive(selectComplexObject, false);
+  SetActive(position, false);
+  // 3. Name and description.
+  objectName = name;
+  if (engine::ui::Text* t = title.Get()) t->SetText(titleValue);
+  SetActive(descriptionSection, !descriptionValue.empty());
+  if (engine::ui::Text* d = description.Get()) d->SetText(descriptionValue);
+  // 4. The shown controller.
+  if (FurnitureController* previous = currentFurnitureController.Get(); previous && previous != furC)
+    previous->onUpdateTexturePresset = nullptr;
+  currentFurnitureController = furC;
+  if (!furC) return;
+  if (!furC->IsComplex()) currentSimpleFurnitureController = furC;
+  RoomObject* ro = furC->roomObject.Get();
+  auto* complex = dynamic_cast<ComplexObject*>(ro);
+  const bool hasObjects = !complex || complex->HaveObjects();
+  const bool attached = dynamic_cast<AttachedRoomObject*>(ro) != nullptr;
+  const bool surface = dynamic_cast<FloorController*>(furC) || dynamic_cast<WallController*>(furC);
+  // 5. Size and flip buttons.
+  if (hasObjects) SetSizeSection(*furC, hasObjects);
+  // 7. Delete.
+  SetActive(destroyButton, enableDestroy);
+  // 8. Wall sections off.
+  SetActive(plinths, false);
+  SetActive(wallPanel, false);
+  // 15. Switches.
+  SetSwitches(*furC, attached);
+  // 16. Room and wall sections.
+  SetActive(roomPanel, false);
+  SetActive(wallMenu, false);
+  // 17. Partitions.
+  if (PrimitivePanel* primitive = primitivePanel.Get()) {
+    if (auto* partition = dynamic_cast<PartitionRoomObject*>(ro))
+      primitive->Show(partition);
+    else
+      primitive->Hide();
+  }
+  // 19. Upper modules height.
+  SetUpperModules(*furC);
+  // 22. Inside a composite.
+  SetActive(selectComplexObject, ro && ro->parentComplexObj.Exists());
+  // 23. The placeholder goes.
+  if (DummySelectedObjetPanel* dummy = dummySelectedObjetPanel.Get()) dummy->Hide();
+  SetActive(dummyText, false);
+  // 26. Walls and floors.
+  if (surface) SetWallMenu();
+  // 27. Distances.
+  if (RelativeTransformPanel* distances = relativeTransformPanel.Get()) {
+    if (hasObjects && ro && !attached && !surface)
+      distances->SetFurnitureController(furC);
+    else
+      distances->Hide();
+  }
+  // 29. Tabletop switches, group button, facade side.
+  SetTabletopSwitches(*furC, complex != nullptr);
+  if (engine::SceneObject* group = groupObjectsButton.Get())
+    group->SetActive(furC->furnitureModel && ro && !furC->furnitureModel->IsComplex());
+  if (FacadeSidePanel* side = facadeSidePanel.Get()) {
+    const engine::Handle<FurnitureController> piece(furC);
+    side->SetCallbacks([piece](FacadeSidePanel::Side s) {
+      if (FurnitureController* f = piece.Get()) f->SetFacadeSide(s);
+    });
+    side->SetCurrentSide(furC->CheckFacadeSide());
+  }
+}
+
+void DescriptionMenu::SetSizeSection(FurnitureController& fc, bool hasObjects) {
+  (void)hasObjects;
+  const bool surface = dynamic_cast<FloorController*>(&fc) || dynamic_cast<WallController*>(&fc);
+  if (TransformParamsValues* group = size.Get()) {
+    group->GetSceneObject().SetActive(!surface);
+    Size shown = fc.furnitureModel ? fc.furnitureModel->size : Size();
+    const Size& current = fc.GetSize();
+    shown.width = current.width;
+    shown.height = current.height;
+    shown.length = current.length;
+    group->SetSize(shown, MetricsUnits::currentActiveUnits);
+    const engine::Handle<FurnitureController> piece(&fc);
+    auto axis = [piece](void (FurnitureController::*op)(float)) {
+      return std::function<void(float)>([piece, op](float v) {
+        if (FurnitureController* f = piece.Get()) (f->*op)(v);
+      });
+    };
+    group->SetCallbacks(axis(&FurnitureController::SetSizeX), axis(&FurnitureController::SetSizeY),
+                        axis(&FurnitureController::SetSizeZ), [piece](const BaseSize& variant) {
+                          if (FurnitureController* f = piece.Get()) f->SetSize(variant);
+                        });
+  }
+  if (FlipPanel* flip = flipPanel.Get()) {
+    const bool x = !surface && fc.furnitureModel && fc.furnitureModel->size.enableFlipX;
+    const bool y = !surface && fc.furnitureModel && fc.furnitureModel->size.enableFlipZ;
+    const engine::Handle<FurnitureController> piece(&fc);
+    flip->SetFlipXCallback(x ? std::function<void()>([piece] {
+      if (FurnitureController* f = piece.Get()) f->ReflectByX();
+    })
+                             : std::function<void()>());
+    flip->SetFlipYCallback(y ? std::function<void()>([piece] {
+      if (FurnitureController* f = piece.Get())
+        if (RoomObject* ro = f->roomObject.Get()) ro->FlipZ();
+    })
+                             : std::function<void()>());
+    flip->SetActiveButtonX(x);
+    flip->SetActiveButtonY(y);
+  }
+}
+
+void DescriptionMenu::SetSwitches(FurnitureController& fc, bool attached) {
+  SetRowActive(dragStatic, true);
+  if (engine::ui::Toggle* t = dragStatic.Get()) t->SetIsOnWithoutNotify(fc.IsDragStatic());
+  SetRowActive(showInEstimate, fc.IsNeedToBeEstimate());
+  if (engine::ui::Toggle* t = showInEstimate.Get()) t->SetIsOnWithoutNotify(fc.IsEstimate());
+  SetActive(commonSettingsPanel, !attached && (RowActive(dragStatic) || RowActive(showInEstimate)));
+}
+
+void DescriptionMenu::SetTabletopSwitches(FurnitureController& fc, bool complex) {
+  if (fc.GetTabletopName().empty()) {
+    SetRowActive(useTabletopInPrice, false);
+    SetRowActive(useSingleTabletopInPrice, false);
+    return;
+  }
+  SetRowActive(useTabletopInPrice, true);
+  if (engine::ui::Toggle* t = useTabletopInPrice.Get()) t->SetIsOnWithoutNotify(FurnitureController::useTabletopInPrice);
+  SetRowActive(useSingleTabletopInPrice, complex);
+  if (engine::ui::Toggle* t = useSingleTabletopInPrice.Get())
+    t->SetIsOnWithoutNotify(FurnitureController::useSingleTabletopInPrice);
+}
+
+void DescriptionMenu::SetUpperModules(FurnitureController& fc) {
+  SizeValueInput* input = topModulesHeight.Get();
+  if (!input) return;
+  auto* complex = dynamic_cast<ComplexObject*>(fc.roomObject.Get());
+  const Furniture* item = fc.furnitureModel;
+  const bool qualifies = complex && item &&
+                         (item->ElementsCount() > 50 || item->type == FurnitureType::ModularKitchen ||
+                          item->bindDistanceFromFloor > 0);
+  input->GetSceneObject().SetActive(qualifies);
+  if (!qualifies) return;
+  input->SetInput(complex->bindDistanceFromFloor, engine::Vector2{0, 10});
+  input->onChangeValue.Clear();
+  const engine::Handle<ComplexObject> kit(complex);
+  input->onChangeValue.Add([kit](float value) {
+    if (ComplexObject* k = kit.Get()) k->bindDistanceFromFloor = value;
+  });
+}
+
+void DescriptionMenu::SetWallDescription(FurnitureController* wallC) {
+  if (!wallC) return;
+  const Furniture* item = wallC->furnitureModel;
+  SetDescription(item ? item->name : std::string(), item ? item->name : std::string(),
+                 item ? item->description : std::string(), item ? item->orderInformation : std::string(), {},
+                 item ? item->url : std::string(), wallC, false, false);
+  SetActive(size, false);
+  if (dynamic_cast<FloorController*>(wallC)) HideStaticToggles();
+}
+
+void DescriptionMenu::SetWallMenu() {
+  SetActive(size, false);
+  SetRowActive(showInEstimate, false);
+  FurnitureController* fc = currentFurnitureController.Get();
+  if (!fc) return;
+  auto* floor = dynamic_cast<FloorController*>(fc);
+  if (floor) {
+    HideStaticToggles();
+    SetActive(wallMenu, false);
+  }
+  if (auto* wall = dynamic_cast<WallController*>(fc)) {
+    if (WallDescriptionPanel* section = wallMenu.Get()) {
+      section->GetSceneObject().SetActive(true);
+      section->SetWallController(wall);
+    }
+    const engine::Handle<WallController> w(wall);
+    if (wall->IsPlinthsSetted())
+      ShowPlinthsToggls(
+          [w](bool on) {
+            if (w.Exists()) w->ShowTopPlinth(on);
+          },
+          [w](bool on) {
+            if (w.Exists()) w->ShowBottomPlinth(on);
+          },
+          wall->IsTopPlinthShown(), wall->IsBottomPlinthShown());
+    if (wall->IsPanelSetted())
+      ShowAdditionalWallPanel(
+          [w](bool on) {
+            if (w.Exists()) w->ShowAdditionalPanel(on);
+          },
+          [w] {
+            if (w.Exists()) w->HidePanelHandles();
+          },
+          wall->IsPanelActive());
+  }
+  if (RoomPanel* room = roomPanel.Get()) {
+    room->GetSceneObject().SetActive(floor != nullptr);
+    if (floor) BindRoom(*floor);
+  }
+}
+
+void DescriptionMenu::BindRoom(FloorController& floor) {
+  RoomPanel* room = roomPanel.Get();
+  if (!room) return;
+  const engine::Handle<FloorController> f(&floor);
+  room->SetBottomPlinthToggle(floor.IsBottomPlinthsActive(), [f](bool on) {
+    if (f.Exists()) f->SetActiveBottomPlinths(on);
+  });
+  room->SetTopPlinthToggle(floor.IsTopPlinthsActive(), [f](bool on) {
+    if (f.Exists()) f->SetActiveTopPlinths(on);
+  });
+  room->SetRoomWidth(floor.GetRoomWidth(), [f](float v) {
+    if (f.Exists()) f->SetRoomInnerWidth(v);
+  });
+  room->SetRoomLength(floor.GetRoomLength(), [f](float v) {
+    if (f.Exists()) f->SetRoomInnerLength(v);
+  });
+  room->SetRoomInformation(floor.GetRoomName(), floor.GetRoomSquare(), [f](const std::string& name) {
+    if (f.Exists()) f->SetRoomName(name);
+  });
+}
+
+void DescriptionMenu::HideStaticToggles() {
+  SetRowActive(dragStatic, false);
+  SetRowActive(showInEstimate, false);
+  SetActive(commonSettingsPanel, true);
+}
+
+void DescriptionMenu::ShowPlinthsToggls(std::function<void(bool)> toggleTop, std::function<void(bool)> toggleBottom,
+                                        bool top, bool bottom) {
+  PlinthTogglesView* view = plinths.Get();
+  if (!view) return;
+  view->onShowTopPlinth = std::move(toggleTop);
+  view->onShowBottomPlinth = std::move(toggleBottom);
+  view->GetSceneObject().SetActive(true);
+  if (engine::ui::Toggle* t = view->topPlinth.Get()) t->SetIsOnWithoutNotify(top);
+  if (engine::ui::Toggle* t = view->bottomPlinth.Get()) t->SetIsOnWithoutNotify(bottom);
+}
+
+void DescriptionMenu::ShowAdditionalWallPanel(std::function<void(bool)> toggle, std::function<void()> onHidePanel,
+                                              bool active) {
+  WallAdditionalPanelMenu* menu = wallPanel.Get();
+  if (!menu) return;
+  menu->GetSceneObject().SetActive(true);
+  menu->Set(std::move(toggle), active, std::move(onHidePanel));
+}
+
+/* SHOWING AND HIDING */
+
+void DescriptionMenu::Show() {
+  if (ShowHideAnimation* animation = showHideAnimation.Get()) {
+    animation->StopCurrentTween();
+    animation->Show();
+  } else {
+    GetSceneObject().SetActive(true);
+  }
+}
+
+void DescriptionMenu::Hide() {
+  if (onHideControllerDescription) onHideControllerDescription(currentFurnitureController.Get());
+  onHide.Invoke();
+  if (ShowHideAnimation* animation = showHideAnimation.Get()) {
+    animation->StopCurrentTween();
+    const engine::Handle<DescriptionMenu> self(this);
+    animation->Hide([self] {
+      if (self.Exists()) self->GetSceneObject().SetActive(false);
+    });
+  } else {
+    GetSceneObject().SetActive(false);
+  }
+}
+
+void DescriptionMenu::ShowHide() {
+  if (IsShown())
+    Hide();
+  else
+    Show();
+}
+
+void DescriptionMenu::ShowMenu() {
+  if (GetSceneObject().ActiveSelf()) {
+    Hide();
+  } else if (RightPanelManager* slot = RightPanelManager::inst()) {
+    slot->ShowCurrentPanel(this);
+  } else {
+    Show();
+  }
+}
+
+void DescriptionMenu::HideByButton() {
+  onHideByButton.Invoke();
+  onHideByButton.Clear();
+  Hide();
+}
+
+bool DescriptionMenu::IsShown() const {
+  if (const ShowHideAnimation* animation = showHideAnimation.Get()) return animation->IsShown();
+  return GetSceneObject().ActiveSelf();
+}
+
+bool DescriptionMenu::IsMenuShowenForThisObject(const FurnitureController* furC) const {
+  return IsShown() && furC && currentFurnitureController.Get() == furC;
+}
+
+void DescriptionMenu::ShowCurrentFurniture(const std::string& lastComplexObjectName, const std::string& lastSimpleName) {
+  if (engine::ui::Text* t = title.Get()) t->SetText(titleText);
+  if (engine::ui::RectTransform* all = content.Get())
+    for (engine::Transform* child : all->GetTransform().Children())
+      if (child) child->GetSceneObject().SetActive(false);
+  ShowMenu();
+  if (DummySelectedObjetPanel* dummy = dummySelectedObjetPanel.Get()) {
+    dummy->GetSceneObject().SetActive(true);
+    dummy->Show(lastComplexObjectName, lastSimpleName);
+  }
+  SetActive(dummyText, true);
+}
+
+void DescriptionMenu::ShowCurrentFurniture(const Furniture* furniture, FurnitureController* furC) {
+  if (furC != currentFurnitureController.Get() || !IsShown())
+    SetDescription(furniture, furC);
+  else
+    Hide();
+}
+
+void DescriptionMenu::ShowLastSimpleFurniture() {
+  if (FurnitureController* fc = currentSimpleFurnitureController.Get()) SetDescription(fc->furnitureModel, fc);
+}
+
+void DescriptionMenu::ReopenMenu() {
+  if (FurnitureController* fc = currentFurnitureController.Get()) SetDescription(fc->furnitureModel, fc);
+}
+
+void DescriptionMenu::HideCurrentFurniture(const FurnitureController* fc) {
+  if (fc && currentFurnitureController.Get() == fc) Hide();
+}
+
+/* FOR THE EDITOR AND CONSTRUCTORS */
+
+void DescriptionMenu::ShowPositionPanel(float x, float y, float z, std::function<void(const engine::Vector3&)> callback) {
+  if (TransformParamsValues* group = position.Get()) {
+    group->SetVector(x, y, z);
+    group->SetCallback(std::move(callback));
+    group->GetSceneObject().SetActive(true);
+  }
+}
+
+void DescriptionMenu::ShowRotationPanel(float x, float y, float z, std::function<void(const engine::Vector3&)> callback) {
+  if (TransformParamsValues* group = rotation.Get()) {
+    group->SetVector(x, y, z);
+    group->SetCallback(std::move(callback));
+    group->GetSceneObject().SetActive(true);
+  }
+}
+
+void DescriptionMenu::SetPositionAndRotation(float px, float py, float pz, float rx, float ry, float rz) {
+  if (TransformParamsValues* group = position.Get()) {
+    group->SetVector(px, py, pz);
+    group->GetSceneObject().SetActive(false);
+  }
+  if (TransformParamsValues* group = rotation.Get()) {
+    group->SetVector(rx, ry, rz);
+    group->GetSceneObject().SetActive(false);
+  }
+}
+
+void DescriptionMenu::UpdateSizePanel(float x, float y, float z, Units units) {
+  if (TransformParamsValues* group = size.Get(); group && !group->IsFocused()) group->SetVector(x, y, z, units);
+}
+
+void DescriptionMenu::UpdatePositionPanel(float x, float y, float z, Units units) {
+  if (TransformParamsValues* group = position.Get(); group && !group->IsFocused()) group->SetVector(x, y, z, units);
+}
+
+void DescriptionMenu::UpdateRotationPanel(float x, float y, float z) {
+  if (TransformParamsValues* group = rotation.Get()) group->SetVector(x, y, z);
+}
+
+void DescriptionMenu::ShowAlliginButton(bool show) {
+  SetActive(aliginButton, show);
+  SetActive(closeComplexObjectMenu, show);
+}
+
+void DescriptionMenu::ShowStickAlignButtons(bool show) { SetActive(stickAliginPanel, show); }
+
+void DescriptionMenu::UpdateFacadeSide() {
+  FacadeSidePanel* side = facadeSidePanel.Get();
+  FurnitureController* fc = currentFurnitureController.Get();
+  if (side && fc && side->IsShowen()) side->SetCurrentSide(fc->CheckFacadeSide());
+}
+
+/* THE PANEL'S OWN CONTROLS */
+
+void DescriptionMenu::SetFurnitureStatic(bool locked) {
+  if (FurnitureController* fc = currentFurnitureController.Get()) fc->LockMovement(locked);
+}
+
+void DescriptionMenu::SetFurnitureEstimate(bool estimate) {
+  if (FurnitureController* fc = currentFurnitureController.Get()) fc->EnableEstimate(estimate);
+}
+
+void DescriptionMenu::UseTabletopInPrice(bool value) {
+  FurnitureController::useTabletopInPrice = value;
+  if (value) {
+    FurnitureController::useSingleTabletopInPrice = false;
+    if (engine::ui::Toggle* t = useSingleTabletopInPrice.Get()) t->SetIsOnWithoutNotify(false);
+  }
+  if (updatePrice) updatePrice();
+}
+
+void DescriptionMenu::UseSingleTabletopInPrice(bool value) {
+  FurnitureController::useSingleTabletopInPrice = value;
+  if (value) {
+    FurnitureController::useTabletopInPrice = false;
+    if (engine::ui::Toggle* t = useTabletopInPrice.Get()) t->SetIsOnWithoutNotify(false);
+  }
+  if (updatePrice) updatePrice();
+}
+
+void DescriptionMenu::OnDelete() {
+  std::function<void()> action = std::move(onDestroy);
+  onDestroy = nullptr;
+  if (action) action();
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,303 @@
+#include "ui/panels/EditorPanelsUi.h"
+
+#include <string>
+
+#include "editor/plan/RoomUI.h"
+#include "editor/plan/WallUI.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanWall.h"
+#include "ui/panels/BottomPanelManager.h"
+#include "ui/panels/BottomValuePanels.h"
+#include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/RightPanelManager.h"
+#include "ui/panels/TransformPanel.h"
+#include "ui/toolkit/LabelledButton.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+const engine::Color kPanel(1, 1, 1, 0.96f), kField(0.95f, 0.96f, 0.98f, 1), kText(0.12f, 0.12f, 0.14f, 1);
+
+engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name) {
+  return engine::ui::CreateUIObject(name, &parent.GetTransform());
+}
+
+// A rectangle of `size` whose top-left corner sits at `at` from its parent's top-left corner.
+engine::SceneObject& Block(engine::SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+  engine::SceneObject& o = Child(parent, name);
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin({0, 1});
+  rect->SetAnchorMax({0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({at.x, -at.y});
+  rect->SetSizeDelta(size);
+  return o;
+}
+
+engine::ui::Text& Text(engine::SceneObject& parent, const std::string& name, const std::string& text, engine::Vector2 at,
+                       engine::Vector2 size, int fontSize = 16) {
+  engine::SceneObject& o = Block(parent, name, at, size);
+  auto* label = o.AddComponent<engine::ui::Text>();
+  label->SetText(text);
+  label->fontSize = fontSize;
+  label->alignment = engine::ui::TextAnchor::MiddleLeft;
+  label->SetColor(kText);
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+engine::ui::InputField& Field(engine::SceneObject& parent, const std::string& name, engine::Vector2 at,
+                              engine::Vector2 size) {
+  engine::SceneObject& o = Block(parent, name, at, size);
+  o.AddComponent<engine::ui::Image>()->SetColor(kField);
+  auto* field = o.AddComponent<engine::ui::InputField>();
+  field->textComponent = &Text(o, "Text", "", {6, 0}, {size.x - 12, size.y});
+  return *field;
+}
+
+// A titled number input; `metres` keeps it in metres whatever the display units.
+SizeValueInput& Number(engine::SceneObject& parent, const std::string& name, const std::string& caption,
+                       engine::Vector2 at, float width, bool metres) {
+  engine::SceneObject& row = Block(parent, name, at, {width, 30});
+  Text(row, "Caption", caption, {0, 0}, {width * 0.4f, 30}, 14);
+  auto* input = row.AddComponent<SizeValueInput>();
+  input->ignoreMetrics = metres;
+  input->input = &Field(row, "Input", {width * 0.4f, 0}, {width * 0.45f, 30});
+  input->units = &Text(row, "Units", "", {width * 0.87f, 0}, {width * 0.13f, 30}, 14);
+  engine::SceneObject& fixed = Block(row, "Fixed", {width * 0.4f, 0}, {width * 0.45f, 30});
+  input->fixedSize = &fixed;
+  input->fixedSizeText = &Text(fixed, "Text", "", {6, 0}, {width * 0.45f - 12, 30});
+  fixed.SetActive(false);
+  return *input;
+}
+
+TransformParamsValues& Vector(engine::SceneObject& parent, const std::string& name, engine::Vector2 at, float width,
+                              bool metres, const char* const captions[3]) {
+  engine::SceneObject& group = Block(parent, name, at, {width, 100});
+  auto* values = group.AddComponent<TransformParamsValues>();
+  values->xInput = &Number(group, "X", captions[0], {0, 0}, width, metres);
+  values->yInput = &Number(group, "Y", captions[1], {0, 34}, width, metres);
+  values->zInput = &Number(group, "Z", captions[2], {0, 68}, width, metres);
+  return *values;
+}
+
+engine::ui::Toggle& Toggle(engine::SceneObject& parent, const std::string& name, const std::string& caption,
+                           engine::Vector2 at, float width) {
+  engine::SceneObject& row = Block(parent, name, at, {width, 28});
+  engine::SceneObject& box = Block(row, "Box", {0, 4}, {20, 20});
+  box.AddComponent<engine::ui::Image>()->SetColor(kField);
+  auto* toggle = box.AddComponent<engine::ui::Toggle>();
+  Text(row, "Caption", caption, {28, 0}, {width - 28, 28}, 14);
+  return *toggle;
+}
+
+// The panels of the bottom slot: the strip's title line above them.
+BottomPanelManager& BuildBottomSlot(engine::SceneObject& canvasObject) {
+  engine::SceneObject& slot = engine::ui::CreateUIObject("BottomPanel", &canvasObject.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(slot);
+  rect->SetAnchorMin({0.5f, 0});
+  rect->SetAnchorMax({0.5f, 0});
+  rect->SetPivot({0.5f, 0});
+  rect->SetAnchoredPosition({0, 16});
+  rect->SetSizeDelta({560, 150});
+  auto* bottom = slot.AddComponent<BottomPanelManager>();
+  bottom->title = &Text(slot, "Title", "", {12, 0}, {300, 22}, 12);
+
+  auto panelBlock = [&slot](const std::string& name) -> engine::SceneObject& {
+    engine::SceneObject& p = Block(slot, name, {0, 22}, {560, 128});
+    p.AddComponent<engine::ui::Image>()->SetColor(kPanel);
+    return p;
+  };
+  engine::SceneObject& wallObject = panelBlock("WallPanel");
+  auto* wall = wallObject.AddComponent<WallPanel>();
+  wall->length = &Number(wallObject, "Length", "Длина", {12, 10}, 260, true);
+  wall->width = &Number(wallObject, "Width", "Толщина", {12, 50}, 260, true);
+  wall->leftCornerToggle = &Toggle(wallObject, "LeftCorner", "Слева", {290, 10}, 80);
+  wall->centerToggle = &Toggle(wallObject, "CenterCorner", "Центр", {370, 10}, 80);
+  wall->rightCornerToggle = &Toggle(wallObject, "RightCorner", "Справа", {450, 10}, 90);
+  wall->topAnchorToggle = &Toggle(wallObject, "TopAnchor", "Сверху", {290, 50}, 80);
+  wall->centerAnchorToggle = &Toggle(wallObject, "CenterAnchor", "Центр", {370, 50}, 80);
+  wall->bottomAnchorToggle = &Toggle(wallObject, "BottomAnchor", "Снизу", {450, 50}, 90);
+  const engine::Handle<WallPanel> wallHandle(wall);
+  for (engine::ui::Toggle* t : {wall->leftCornerToggle.Get(), wall->centerToggle.Get(), wall->rightCornerToggle.Get()})
+    t->onValueChanged.AddListener([wallHandle](bool) {
+      if (wallHandle.Exists()) wallHandle->SelectCorner();
+    });
+  for (engine::ui::Toggle* t :
+       {wall->topAnchorToggle.Get(), wall->centerAnchorToggle.Get(), wall->bottomAnchorToggle.Get()})
+    t->onValueChanged.AddListener([wallHandle](bool) {
+      if (wallHandle.Exists()) wallHandle->SelectAnchor();
+    });
+  wall->centerAnchorToggle->SetIsOnWithoutNotify(true);
+  wallObject.SetActive(false);
+
+  engine::SceneObject& nameObject = panelBlock("InputValuePanel");
+  auto* name = nameObject.AddComponent<InputValuePanel>();
+  name->title = &Text(nameObject, "Title", "", {12, 10}, {200, 30});
+  name->input = &Field(nameObject, "Input", {220, 10}, {320, 30});
+  name->Bind();
+  nameObject.SetActive(false);
+
+  engine::SceneObject& substrateObject = panelBlock("SubstratePanel");
+  auto* substrate = substrateObject.AddComponent<SubstratePanel>();
+  substrate->scale = &Number(substrateObject, "Scale", "Масштаб", {12, 10}, 260, true);
+  substrate->rotation = &Number(substrateObject, "Rotation", "Поворот", {12, 50}, 260, true);
+  substrate->rotation->currentUnits = Units::Degrees;
+  substrateObject.SetActive(false);
+
+  engine::SceneObject& transformObject = panelBlock("TransformPanel");
+  auto* transform = transformObject.AddComponent<TransformPanel>();
+  static const char* const kAxes[3] = {"X", "Y", "Z"};
+  static const char* const kSizes[3] = {"Ширина", "Высота", "Глубина"};
+  transform->scale = &Vector(transformObject, "Scale", {280, 10}, 260, false, kSizes);
+  transform->position = &Vector(transformObject, "Position", {280, 10}, 260, true, kAxes);
+  transform->rotation = &Vector(transformObject, "Rotation", {280, 10}, 260, true, kAxes);
+  for (SizeValueInput* in : {transform->rotation->xInput.Get(), transform->rotation->yInput.Get(),
+                             transform->rotation->zInput.Get()})
+    in->currentUnits = Units::Degrees;
+  transformObject.SetActive(false);
+  return *bottom;
+}
+
+DescriptionMenu& BuildSidePanel(engine::SceneObject& canvasObject) {
+  engine::SceneObject& panel = engine::ui::CreateUIObject("DescriptionMenu", &canvasObject.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(panel);
+  rect->SetAnchorMin({1, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 0.5f});
+  rect->SetSizeDelta({340, -160});
+  rect->SetAnchoredPosition({-8, -40});
+  panel.AddComponent<engine::ui::Image>()->SetColor(kPanel);
+  auto* menu = panel.AddComponent<DescriptionMenu>();
+  menu->title = &Text(panel, "Title", "", {16, 12}, {308, 32}, 20);
+  engine::SceneObject& content = Block(panel, "Content", {0, 50}, {340, 800});
+  menu->content = engine::ui::RectTransform::Of(content);
+  engine::SceneObject& descriptionSection = Block(content, "Description", {16, 0}, {308, 40});
+  menu->descriptionSection = &descriptionSection;
+  menu->description = &Text(descriptionSection, "Text", "", {0, 0}, {308, 40}, 13);
+  static const char* const kSizes[3] = {"Ширина", "Высота", "Глубина"};
+  menu->size = &Vector(content, "Size", {16, 46}, 308, false, kSizes);
+  engine::SceneObject& flipRow = Block(content, "Flip", {16, 150}, {308, 36});
+  auto* flip = flipRow.AddComponent<FlipPanel>();
+  flip->flipPanel = &flipRow;
+  flip->flipX = &CreateLabelledButton(flipRow, "Отразить X", {0, 0}, {0, 1});
+  flip->flipY = &CreateLabelledButton(flipRow, "Отразить Y", {150, 0}, {0, 1});
+  const engine::Handle<FlipPanel> flipHandle(flip);
+  flip->flipX->AddComponent<engine::ui::Button>()->onClick.AddListener([flipHandle] {
+    if (flipHandle.Exists()) flipHandle->OnFlipX();
+  });
+  flip->flipY->AddComponent<engine::ui::Button>()->onClick.AddListener([flipHandle] {
+    if (flipHandle.Exists()) flipHandle->OnFlipY();
+  });
+  menu->flipPanel = flip;
+  // The wall section of a wall selected in 3D.
+  engine::SceneObject& wallSection = Block(content, "WallSection", {16, 46}, {308, 80});
+  auto* wallMenu = wallSection.AddComponent<WallDescriptionPanel>();
+  wallMenu->width = &Number(wallSection, "Width", "Толщина", {0, 0}, 308, true);
+  wallMenu->length = &Number(wallSection, "Length", "Длина", {0, 38}, 308, true);
+  menu->wallMenu = wallMenu;
+  // The room section of a floor.
+  engine::SceneObject& roomSection = Block(content, "RoomSection", {16, 46}, {308, 200});
+  auto* room = roomSection.AddComponent<RoomPanel>();
+  room->roomName = &Field(roomSection, "Name", {0, 0}, {308, 30});
+  room->roomWidth = &Number(roomSection, "Width", "Ширина", {0, 38}, 308, true);
+  room->roomLength = &Number(roomSection, "Length", "Длина", {0, 76}, 308, true);
+  room->roomSquare = &Text(roomSection, "Square", "", {0, 114}, {308, 28});
+  room->topPlinth = &Toggle(roomSection, "TopPlinth", "Верхний плинтус", {0, 146}, 308);
+  room->bottomPlinth = &Toggle(roomSection, "BottomPlinth", "Нижний плинтус", {0, 174}, 308);
+  room->Bind();
+  menu->roomPanel = room;
+  engine::SceneObject& common = Block(content, "CommonSettings", {16, 200}, {308, 60});
+  menu->commonSettingsPanel = &common;
+  menu->dragStatic = &Toggle(common, "DragStatic", "Закрепить", {0, 0}, 308);
+  menu->showInEstimate = &Toggle(common, "ShowInEstimate", "В смете", {0, 30}, 308);
+  engine::SceneObject& destroy = CreateLabelledButton(content, "Удалить", {16, -270}, {0, 1});
+  destroy.AddComponent<engine::ui::Button>();
+  menu->destroyButton = &destroy;
+  // The placeholder while nothing is selected.
+  engine::SceneObject& dummyObject = Block(panel, "Dummy", {0, 50}, {340, 200});
+  auto* dummy = dummyObject.AddComponent<DummySelectedObjetPanel>();
+  engine::SceneObject& complexRow = Block(dummyObject, "SelectComplex", {16, 0}, {308, 40});
+  dummy->selectComplexObjectPanel = &complexRow;
+  dummy->complexObjectTitle = &Text(complexRow, "Name", "", {0, 0}, {200, 36});
+  dummy->selectComplexButton = CreateLabelledButton(complexRow, "Выбрать", {210, 0}, {0, 1}).AddComponent<engine::ui::Button>();
+  engine::SceneObject& simpleRow = Block(dummyObject, "SelectSimple", {16, 44}, {308, 40});
+  dummy->selectObjectPanel = &simpleRow;
+  dummy->simpleObjectTitle = &Text(simpleRow, "Name", "", {0, 0}, {200, 36});
+  dummy->selectSimpleButton = CreateLabelledButton(simpleRow, "Выбрать", {210, 0}, {0, 1}).AddComponent<engine::ui::Button>();
+  engine::SceneObject& listRow = Block(dummyObject, "ShowList", {16, 88}, {308, 40});
+  dummy->showObjectsLitsPanel = &listRow;
+  dummy->showFurnituresButton =
+      CreateLabelledButton(listRow, "Список объектов", {0, 0}, {0, 1}).AddComponent<engine::ui::Button>();
+  dummy->Hide();
+  menu->dummySelectedObjetPanel = dummy;
+  DescriptionMenu::inst();  // found while its object is active, remembered when it is not
+  panel.SetActive(false);
+  return *menu;
+}
+
+}  // namespace
+
+DescriptionMenu& BuildEditorPanels(engine::SceneObject& canvasObject, engine::SceneObject& managers) {
+  managers.AddComponent<RightPanelManager>();
+  BottomPanelManager& bottom = BuildBottomSlot(canvasObject);
+  bottom.GetSceneObject().SetActive(true);
+  return BuildSidePanel(canvasObject);
+}
+
+void BindPlanEditorPanels() {
+  WallUI::s_showWallControls = [](WallUI& ui, bool selected) {
+    WallPanel* panel = WallPanel::inst();
+    if (!panel) return;
+    if (!selected) {
+      panel->HidePanel();
+      return;
+    }
+    const std::shared_ptr<PlanArea::Wall> wall = ui.Wall();
+    if (!wall) return;
+    const engine::Handle<WallUI> handle(&ui);
+    panel->SetWidth(
+        wall->Width(), {0.005f, 3.0f},
+        [handle](float v) {
+          if (handle.Exists()) handle->OnSetWidth(v);
+        },
+        [handle](WallNodeAnchor a) {
+          if (handle.Exists()) handle->OnSetWallNodeAnchor(a);
+        });
+    panel->SetLength(
+        wall->Length(), {0.1f, 50.0f},
+        [handle](float v) {
+          if (handle.Exists()) handle->OnSetLenght(v);
+        },
+        [handle](WallLengthAnchor a) {
+          if (handle.Exists()) handle->OnSetWallLengthNodeAnchor(a);
+        });
+  };
+  // Switching between the 2D and the 3D view takes the wall panel away.
+  if (PlanManager* plan = PlanManager::Inst.Get())
+    plan->onSwitchViewMode.Add([](PlanViewMode) {
+      if (WallPanel* panel = WallPanel::inst()) panel->HidePanel();
+    });
+  RoomUI::s_showInputPanel = [](const std::string& title, const std::string& text,
+                                std::function<void(const std::string&)> change) {
+    InputValuePanel* panel = InputValuePanel::inst();
+    if (!panel) return;
+    if (!change) {
+      if (BottomPanelManager* bottom = BottomPanelManager::inst(); bottom && bottom->currentPanel.Is(panel))
+        bottom->HideCurrentPanel();
+      return;
+    }
+    panel->SetValue(title, text, std::move(change));
+  };
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,20 @@
+#pragma once
+// The editor panels of the start scene: the right panel slot with the side panel of the selected
+// object (DescriptionMenu) and the bottom panel slot with the wall, room-name, substrate and
+// transform panels; and the wiring that lets the plan editor fill them (the wall panel of a wall
+// selected in 2D, the room name of a selected room).
+
+namespace engine {
+class SceneObject;
+}
+
+namespace DuduverudIzeriv {
+
+class DescriptionMenu;
+
+// Builds the slots and panels on the canvas object; the side panel is returned.
+DescriptionMenu& BuildEditorPanels(engine::SceneObject& canvasObject, engine::SceneObject& managers);
+// The plan editor's hooks: a selected wall gets the wall panel, a selected room the name panel.
+void BindPlanEditorPanels();
+
+}  // namespace DuduverudIzeriv

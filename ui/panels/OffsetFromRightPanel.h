@@ -1,0 +1,26 @@
+#pragma once
+// OffsetFromRightPanel: moves a screen element aside while the right panel slot shows a panel and
+// back when it shows none. Lifecycle: OnLateUpdate (after every frame's updates).
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/RectTransform.h"
+
+namespace DuduverudIzeriv {
+
+class OffsetFromRightPanel : public engine::Component {
+ public:
+  engine::Vector2 offset{4, 0};
+  engine::Handle<engine::ui::RectTransform> rect;           // own rectangle (taken when unset)
+  engine::Handle<engine::ui::RectTransform> rightPanelRect;  // the right slot's rectangle
+  bool showed = false;
+
+  // One placement step, as run after every frame.
+  void UpdateOffset();
+
+ protected:
+  void OnLateUpdate() override { UpdateOffset(); }
+};
+
+}  // namespace DuduverudIzeriv
