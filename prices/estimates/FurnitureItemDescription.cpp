@@ -70,41 +70,12 @@ void FurnitureItemViewParts::RemapParts(const engine::CloneMap& map) {
 /* POOL */
 
 void FurnitureItemDescriptionPool::Init(FurnitureItemDescriptionPoolItem& itemTemplate, int count) {
-  template_ = &itemTemplate;
-  for (int i = 0; i < count; ++i)
-    if (FurnitureItemDescriptionPoolItem* item = Make()) free_.emplace_back(item);
-}
-
-FurnitureItemDescriptionPoolItem* FurnitureItemDescriptionPool::Make() {
-  const FurnitureItemDescriptionPoolItem* original = template_.Get();
-  if (!original) return nullptr;
-  engine::SceneObject* copy = engine::SceneObject::Instantiate(original->GetSceneObject(), &GetTransform());
-  copy->SetActive(false);
-  ++made_;
-  return copy->GetComponent<FurnitureItemDescriptionPoolItem>();
-}
-
-FurnitureItemDescriptionPoolItem* FurnitureItemDescriptionPool::Collect() {
-  FurnitureItemDescriptionPoolItem* item = nullptr;
-  // A view destroyed with a line that held it is skipped.
-  while (!item && !free_.empty()) {
-    item = free_.back().Get();
-    free_.pop_back();
-  }
-  if (!item) item = Make();
-  if (item) item->GetSceneObject().SetActive(true);
-  return item;
+  pool_ = ViewPool(itemTemplate.GetSceneObject(), &GetTransform(), static_cast<std::size_t>(std::max(0, count)));
 }
 
 void FurnitureItemDescriptionPool::Release(FurnitureItemDescriptionPoolItem* item) {
   if (!item || item->IsDestroyed()) return;
-  item->GetSceneObject().SetActive(false);
-  item->GetTransform().SetParent(&GetTransform(), false);
-  free_.emplace_back(item);
-}
-
-int FurnitureItemDescriptionPool::FreeCount() const {
-  return static_cast<int>(std::count_if(free_.begin(), free_.end(), [](const auto& h) { return h.Exists(); }));
+  pool_.Return(&item->GetSceneObject());
 }
 
 /* LINE */

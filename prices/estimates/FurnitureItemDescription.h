@@ -21,6 +21,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/toolkit/ViewPool.h"
 
 namespace DuduverudIzeriv {
 
@@ -52,22 +53,19 @@ class FurnitureItemDescriptionPoolItem : public engine::Component, public Furnit
 };
 
 // The views lent to pooled lines: `count` made from the template at once (inactive, under the
-// pool's object); more are made when all are lent.
+// pool's object); more are made when all are lent. The toolkit's view pool does the lending.
 class FurnitureItemDescriptionPool : public engine::Component {
  public:
   void Init(FurnitureItemDescriptionPoolItem& itemTemplate, int count);
-  // An active view, unparented from the pool; null without a template.
-  FurnitureItemDescriptionPoolItem* Collect();
+  // An active view; null without a template.
+  FurnitureItemDescriptionPoolItem* Collect() { return pool_.Borrow<FurnitureItemDescriptionPoolItem>(); }
   // Back to the pool, inactive.
   void Release(FurnitureItemDescriptionPoolItem* item);
-  int Made() const { return made_; }
-  int FreeCount() const;
+  int Made() const { return static_cast<int>(pool_.Size()); }
+  int FreeCount() const { return static_cast<int>(pool_.Free()); }
 
  private:
-  FurnitureItemDescriptionPoolItem* Make();
-  engine::Handle<FurnitureItemDescriptionPoolItem> template_;
-  std::vector<engine::Handle<FurnitureItemDescriptionPoolItem>> free_;
-  int made_ = 0;
+  ViewPool pool_;
 };
 
 class FurnitureItemDescription : public engine::Component,

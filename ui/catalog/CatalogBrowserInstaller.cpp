@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
 #include "ui/catalog/CatalogFiltersInstaller.h"
+#include "ui/catalog/CatalogItemView.h"
 #include "ui/catalog/CatalogMenu.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/DragFurnitureItemController.h"
@@ -145,7 +146,7 @@ SceneObject& CatalogEntryTemplate(SceneObject& templates) {
   auto* layout = o.AddComponent<ui::LayoutElement>();
   layout->minHeight = layout->preferredHeight = 38;
   o.AddComponent<ui::Button>();  // the entry selects itself by it
-  auto* item = o.AddComponent<CatalogItemBase>();
+  auto* item = o.AddComponent<CatalogItemView>();
   item->background = Paint(o, engine::Color(0.93f, 0.94f, 0.96f, 1));
   item->name = Label("Name", o, 14, ui::TextAnchor::MiddleLeft);
   item->amount = Label("Amount", o, 12, ui::TextAnchor::MiddleRight);
@@ -305,6 +306,8 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   manager->catalogCategoryData = stripObject.GetComponent<CatalogCategoryData>();
   manager->catalogsCategoryPanelStatus = CatalogsCategoryPanelStatus::Enabled;
   InstallCatalogFilters(toolRow, menuObject, canvasObject, *menu, *manager);
+  manager->toolRow = &toolRow;
+  toolRow.SetActive(false);
   // The cards panel comes over the tool row.
   itemsObject.GetTransform().SetAsLastSibling();
   iconObject.GetTransform().SetAsLastSibling();

@@ -77,6 +77,7 @@ void CatalogMenuManager::OnDestroy() {
 
 void CatalogMenuManager::ShowSortedCatalogs() {
   FurnitureData* registry = FurnitureData::inst();
+  if (engine::SceneObject* row = toolRow.Get()) row->SetActive(registry && !registry->CatalogIsEmpty());
   if (CatalogMenuBase* list = mainCatalog.Get(); list && registry) list->Show(AsBases(registry->GetSortedCatatlogsWithAlias()));
 }
 

@@ -43,6 +43,8 @@ class CatalogMenuManager : public Singleton<CatalogMenuManager> {
   bool _mainCatalogInited = false;
   CatalogsCategories testCategory = CatalogsCategories::None;
   engine::Handle<CatalogCategoryData> catalogCategoryData;
+  // The tool row under the main list's title (groups tabs, filter); shown with a listed registry.
+  engine::Handle<engine::SceneObject> toolRow;
   Catalog* currentGroupCatalog = nullptr;
   Furniture* currentFurniture = nullptr;
   std::map<CatalogsCategories, std::unique_ptr<CombinedAliasCatalog>> catalogGroups;

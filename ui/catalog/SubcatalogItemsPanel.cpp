@@ -1,6 +1,7 @@
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "catalog/model/CatalogSortManager.h"
 #include "content/BundlesLoader.h"
@@ -430,6 +431,11 @@ void SubcatalogItemsPanel::FillFurnitureItems(const std::vector<Furniture*>& fur
   for (Furniture* f : furnitures)
     if (f) order.push_back(f);
   const bool grouping = std::any_of(order.begin(), order.end(), [](const Furniture* f) { return !f->categoryName.empty(); });
+  // The card kept for each item id (the last one listed), found without a scan per item.
+  std::unordered_map<int, engine::Handle<FurnitureItem>> cardsById;
+  for (const auto& h : furnitureItems)
+    if (FurnitureItem* c = h.Get(); c && c->furniture) cardsById[c->furniture->id] = c;
+  std::vector<FurnitureItem*> made;
   if (grouping)
     std::stable_sort(order.begin(), order.end(),
                      [](const Furniture* a, const Furniture* b) { return a->categoryName > b->categoryName; });
@@ -448,18 +454,26 @@ void SubcatalogItemsPanel::FillFurnitureItems(const std::vector<Furniture*>& fur
       }
     }
     FurnitureItem* card = nullptr;
-    for (const auto& h : furnitureItems)
-      if (FurnitureItem* c = h.Get(); c && c->furniture && c->furniture->id == item->id) card = c;
-    if (!card) card = CreateItem();
-    if (!card) continue;
+    if (auto it = cardsById.find(item->id); it != cardsById.end()) card = it->second.Get();
+    if (!card) {
+      card = CreateItem(false);
+      if (!card) continue;
+      made.push_back(card);
+    }
+    cardsById[item->id] = card;
     card->Init(item, rootPanel.Get());
     if (subcatalog) card->SetViewButton(subcatalog->viewMode);
     if (createImmedialtelyIfOne && order.size() == 1 && item->IsComplex()) card->SelectAndSet();
     ApplyActivity(*card, *item);
   }
+  // One layout pass for all new cards, then those in view borrow their views.
+  if (pool && !made.empty()) {
+    if (rootPanel.Exists()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rootPanel.Get());
+    for (FurnitureItem* card : made) card->SetPool(pool.get(), rootPanel.Get());
+  }
 }
 
-FurnitureItem* SubcatalogItemsPanel::CreateItem() {
+FurnitureItem* SubcatalogItemsPanel::CreateItem(bool withPool) {
   if (!furnitureItemTemplate.Exists() || !furnitureContentPanel.Exists()) return nullptr;
   engine::SceneObject* copy = engine::SceneObject::Instantiate(*furnitureItemTemplate.Get(), &furnitureContentPanel->GetTransform());
   copy->SetActive(true);
@@ -468,7 +482,7 @@ FurnitureItem* SubcatalogItemsPanel::CreateItem() {
   if (!card) return nullptr;
   card->onSelectItem.Add({this, &SubcatalogItemsPanel::OnSelectItem});
   furnitureItems.emplace_back(card);
-  if (pool) {
+  if (pool && withPool) {
     if (rootPanel.Exists()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rootPanel.Get());
     card->SetPool(pool.get(), rootPanel.Get());
   }

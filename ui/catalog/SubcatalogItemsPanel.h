@@ -176,7 +176,8 @@ class SubcatalogItemsPanel : public engine::Component {
   void ShowSerachResults(const std::vector<Furniture*>* furnitures);
   void FillFurnitureItems(const std::vector<Furniture*>& furnitures);
   void AddItem(Furniture* fur);
-  FurnitureItem* CreateItem();
+  // A new card; `withPool`: it borrows its view at once when in view (after a layout pass).
+  FurnitureItem* CreateItem(bool withPool = true);
   void Reset();
   void ResetModuleSystem();
   void SetCurrentModuleSystemSubcatalog() { currentModulesSystemSubcatalog = subcatalog; }

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
+#include "ui/catalog/CatalogItemView.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/FavoritesManager.h"
 #include "ui/catalog/FurnitureSearch.h"
@@ -72,6 +73,7 @@ TEST_F(CatalogBrowser, TheMainListIsTitledAllFurnitureAndACatalogOfOneSubcatalog
   EXPECT_TRUE(list.title->searchPanel->ActiveSelf()) << "the main list's title shows the search row";
   ASSERT_NE(list.FindItem("Кухни"), nullptr);
   ASSERT_NE(list.FindItem("Шкафы"), nullptr);
+  EXPECT_NE(dynamic_cast<CatalogItemView*>(list.FindItem("Шкафы")), nullptr) << "the list's entries are catalog item views";
   list.FindItem("Шкафы")->Select();
   EXPECT_EQ(list.rootCatalog, &registry->catalogs[1]) << "two subcatalogs: their list";
   EXPECT_EQ(list.title->GetName(), "Шкафы");
