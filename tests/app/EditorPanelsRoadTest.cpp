@@ -11,10 +11,17 @@
 #include "app/lib/Application.h"
 #include "catalog/model/Furniture.h"
 #include "content/BundlesLoader.h"
+#include "core/app/StartPanel.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/plan/WallUI.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanRoom.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -25,6 +32,7 @@
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/TemplateSelection.h"
 
 namespace {
 
@@ -68,6 +76,60 @@ WallUI* SelectedWall() {
 engine::Vector2 CentreOf(const engine::SceneObject& object) {
   const engine::Rect r = engine::ui::RectTransform::Of(object)->GetScreenRect();
   return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// A click on the active button whose label reads `label`.
+std::string ClickButton(const std::string& label) {
+  for (engine::ui::Button* button : engine::World::Current().FindObjectsOfType<engine::ui::Button>(true)) {
+    const engine::ui::Text* text = button->GetComponentInChildren<engine::ui::Text>(true);
+    if (!text || text->GetText() != label || !button->GetSceneObject().ActiveInHierarchy()) continue;
+    const engine::Vector2 at = CentreOf(button->GetSceneObject());
+    return "move " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) +
+           "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
+  }
+  ADD_FAILURE() << "no button " << label;
+  return {};
+}
+
+float FirstRoomWidth() {
+  PlanManager* plan = PlanManager::Inst.Get();
+  PlanArea* area = plan ? plan->planArea.Get() : nullptr;
+  PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr;
+  if (!floor || floor->RoomsCount() == 0) return 0;
+  return floor->Rooms().front()->GetInnerSize().x;
+}
+
+TEST(EditorPanelsRoad, ANewPlanOffersTheTemplatesAndTakesTheStoredDefaultWidth) {
+  struct Case {
+    const char* stored;
+    float width;
+  };
+  const Case cases[] = {
+      {R"({"width":4.0,"length":5.0,"wallsHeight":2.5,"wallsWidth":0.2,"plinths":false,"asDefault":true})", 4.0f},
+      // Stored while the save-settings toggle was off: the defaults.
+      {R"({"width":4.0,"length":5.0,"wallsHeight":2.5,"wallsWidth":0.2,"plinths":false,"asDefault":false})", 5.0f},
+      // Unreadable: the defaults.
+      {R"({"width":4.0,"len)", 5.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    StartSceneFixture program;
+    ASSERT_TRUE(program.Built()) << program.Error();
+    program.Frames(5);
+    engine::Settings::SetString("RoomTeplateSettings", c.stored);
+    // The start panel's new project opens the template popup; its button makes the plan.
+    StartPanel* start = program.World().FindObjectOfType<StartPanel>(true);
+    ASSERT_NE(start, nullptr);
+    start->Show();
+    program.Frames(2);
+    program.Play(ClickButton("Новый проект"), 5);
+    TemplateSelection* templates = program.World().FindObjectOfType<TemplateSelection>(true);
+    ASSERT_NE(templates, nullptr);
+    ASSERT_TRUE(templates->IsShowen()) << "the template popup is offered";
+    program.Play(ClickButton("Создать"), 5);
+    EXPECT_FALSE(templates->IsShowen());
+    EXPECT_NEAR(FirstRoomWidth(), c.width, 0.05f);
+  }
 }
 
 TEST(EditorPanelsRoad, AWallClickedInTheTwoDPlanGetsTheWallPanelWhoseLengthFieldSetsItsLength) {
