@@ -1,6 +1,6 @@
 // The editor panels through the running program: a wall drawn with the mouse in the 2D plan and
 // clicked in the nodes mode gets the bottom panel "WallPanel", whose length field takes a typed
-// "4" (the wall becomes 4 m long in the plan); a placed piece of furniture
+// "4" (the wall becomes 4 m long, in the plan and on the screen); a placed piece of furniture
 // shows its title and sizes in the side panel (F2, the settings of the selection).
 #include <gtest/gtest.h>
 
@@ -129,6 +129,8 @@ TEST(EditorPanelsRoad, ANewPlanOffersTheTemplatesAndTakesTheStoredDefaultWidth) 
     program.Play(ClickButton("Создать"), 5);
     EXPECT_FALSE(templates->IsShowen());
     EXPECT_NEAR(FirstRoomWidth(), c.width, 0.05f);
+    // The new plan opens in 2D; back to 3D, where the program starts.
+    program.Play(Click(0, 1878, kTopRow), 5);
   }
 }
 
@@ -155,6 +157,42 @@ TEST(EditorPanelsRoad, AWallClickedInTheTwoDPlanGetsTheWallPanelWhoseLengthField
   // Switching to 3D takes the wall panel away.
   program.Play(Click(0, 1878, kTopRow), 5);
   EXPECT_NE(bottom->TitleText(), "WallPanel");
+}
+
+TEST(EditorPanelsRoad, TheTypedLengthShowsInThePlanOnTheScreen) {
+  testing_support::TempDir dir;
+  auto run = [&dir](const std::string& name, const std::string& script) {
+    const auto input = dir / (name + ".txt");
+    const auto shot = dir / (name + ".png");
+    std::ofstream(input) << script;
+    EXPECT_EQ(interior::RunApplication({"--headless", "--frames", "200", "--input", input.string(), "--screenshot",
+                                        shot.string(), "--data-dir", (dir / name).string()}),
+              0);
+    std::ifstream f(shot, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), {});
+    engine::Texture2D image(2, 2);
+    EXPECT_TRUE(image.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+    return image;
+  };
+  // Where the wall panel's length field sits, read off the program's own scene (gone before the
+  // program runs on its own).
+  engine::Vector2 field;
+  {
+    StartSceneFixture layout;
+    ASSERT_TRUE(layout.Built()) << layout.Error();
+    layout.Play(kDrawAndSelect, 10);
+    ASSERT_NE(WallPanel::inst(), nullptr);
+    field = CentreOf(WallPanel::inst()->length->input->GetSceneObject());
+  }
+  const std::string typed = TypeInto(140, static_cast<int>(field.x), static_cast<int>(field.y), "4");
+  const engine::Texture2D before = run("selected", kDrawAndSelect);
+  const engine::Texture2D after = run("typed", kDrawAndSelect + typed);
+  engine::Paths::SetPersistentDataPath({});
+  // The 2.6 m wall grows to 4 m about its middle: its ends move out past where they were, the
+  // room beside it stays as it was.
+  EXPECT_GT(testing_support::ChangedShare(before, after, 1320, 640, 1400, 660, 2), 0.5f);
+  EXPECT_GT(testing_support::ChangedShare(before, after, 1840, 640, 1910, 660, 2), 0.5f);
+  EXPECT_LT(testing_support::ChangedShare(before, after, 600, 200, 1300, 900), 0.01f);
 }
 
 TEST(EditorPanelsRoad, APlacedPieceShowsItsTitleAndSizesInTheSidePanel) {
