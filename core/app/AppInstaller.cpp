@@ -32,6 +32,8 @@
 #include "core/app/ScreenshotPostEffects.h"
 #include "core/app/ProjectCatalogs.h"
 #include "core/app/StartController.h"
+#include "engine/scene/World.h"
+#include "ui/panels/TemplateSelection.h"
 #include "core/app/StartPanel.h"
 #include "core/projects/ProjectsManager.h"
 #include "prices/orders/OrderList.h"
@@ -96,8 +98,11 @@ StartPanel& BuildStartPanel() {
   });
   engine::SceneObject& fresh = CreateLabelledButton(popup, "Новый проект", {0, -144}, {0.5f, 1});
   engine::ui::RectTransform::Of(fresh)->SetPivot({0.5f, 1});
+  // A new project offers the room templates.
   fresh.AddComponent<engine::ui::Button>()->onClick.AddListener([panelHandle] {
     if (panelHandle.Exists()) panelHandle->Hide();
+    if (engine::World* world = engine::World::CurrentOrNull())
+      if (StartController* start = world->FindObjectOfType<StartController>(true)) start->CreateProject();
   });
   resume.SetActive(false);
   open.SetActive(false);
@@ -155,6 +160,11 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
     status->onProjectLoaded.Add([] { GlobalEventsDispatcher::DispatchProjectLoadedEvent(); });
   auto* planMode = managers.AddComponent<PlanProjectManager>();
   planMode->startController = start;
+  // The template popup of the panels: a chosen template makes the new project.
+  if (TemplateSelection* templates = scene.World().FindObjectOfType<TemplateSelection>(true)) {
+    start->templateSelection = templates;
+    templates->onSelectTemplate = {planMode, &PlanProjectManager::CreateNewProject};
+  }
   planMode->planManager = &plan;
   planMode->roomController = &editor;
   planMode->roomObjectsPositioningController = editor.roomObjectsPositioningController;

@@ -1,4 +1,6 @@
 #include "core/app/PlanViewHost.h"
+#include "plan/PlanManager.h"
+#include "ui/panels/RoomTeplateSettingsController.h"
 
 #include "core/base/Provider.h"
 #include "editor/plan/PlanUIManager.h"
@@ -132,6 +134,16 @@ void PlanViewHost::SetActiveTopCameraPanel(bool active) {
 
 void PlanViewHost::Activate2dTab() {
   if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetActive2dTab();
+}
+
+std::optional<RoomTeplateSettings> PlanViewHost::RoomTemplateSettings() const {
+  // The settings go with the templates: a plan made without any (the start room) keeps the plan's
+  // own height and walls.
+  const PlanManager* plan = PlanManager::Inst.Get();
+  if (!plan || plan->roomTemplates.empty()) return std::nullopt;
+  if (const RoomTeplateSettingsController* settings = RoomTeplateSettingsController::Instance())
+    return settings->RoomTeplateSettings();
+  return std::nullopt;
 }
 
 std::string PlanViewHost::CurrentProjectName() const {

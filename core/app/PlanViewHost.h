@@ -26,6 +26,9 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void SetActiveTopCameraPanel(bool active) override;
   void Activate2dTab() override;
   std::string CurrentProjectName() const override;
+  // The new room's settings of the template popup (RoomTeplateSettingsController), once the plan
+  // has room templates.
+  std::optional<RoomTeplateSettings> RoomTemplateSettings() const override;
   void HideContextMenu() override;
   // Counts the first room of a run in the usage statistics.
   void ReportOpenProject() override;

@@ -1,6 +1,6 @@
 // The editor panels through the running program: a wall drawn with the mouse in the 2D plan and
 // clicked in the nodes mode gets the bottom panel "WallPanel", whose length field takes a typed
-// "4" (the wall becomes 4 m long in the plan); a placed piece of furniture
+// "4" (the wall becomes 4 m long, in the plan and on the screen); a placed piece of furniture
 // shows its title and sizes in the side panel (F2, the settings of the selection).
 #include <gtest/gtest.h>
 
@@ -11,10 +11,17 @@
 #include "app/lib/Application.h"
 #include "catalog/model/Furniture.h"
 #include "content/BundlesLoader.h"
+#include "core/app/StartPanel.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/plan/WallUI.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanRoom.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -25,6 +32,7 @@
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/TemplateSelection.h"
 
 namespace {
 
@@ -70,6 +78,62 @@ engine::Vector2 CentreOf(const engine::SceneObject& object) {
   return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
+// A click on the active button whose label reads `label`.
+std::string ClickButton(const std::string& label) {
+  for (engine::ui::Button* button : engine::World::Current().FindObjectsOfType<engine::ui::Button>(true)) {
+    const engine::ui::Text* text = button->GetComponentInChildren<engine::ui::Text>(true);
+    if (!text || text->GetText() != label || !button->GetSceneObject().ActiveInHierarchy()) continue;
+    const engine::Vector2 at = CentreOf(button->GetSceneObject());
+    return "move " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) +
+           "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
+  }
+  ADD_FAILURE() << "no button " << label;
+  return {};
+}
+
+float FirstRoomWidth() {
+  PlanManager* plan = PlanManager::Inst.Get();
+  PlanArea* area = plan ? plan->planArea.Get() : nullptr;
+  PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr;
+  if (!floor || floor->RoomsCount() == 0) return 0;
+  return floor->Rooms().front()->GetInnerSize().x;
+}
+
+TEST(EditorPanelsRoad, ANewPlanOffersTheTemplatesAndTakesTheStoredDefaultWidth) {
+  struct Case {
+    const char* stored;
+    float width;
+  };
+  const Case cases[] = {
+      {R"({"width":4.0,"length":5.0,"wallsHeight":2.5,"wallsWidth":0.2,"plinths":false,"asDefault":true})", 4.0f},
+      // Stored while the save-settings toggle was off: the defaults.
+      {R"({"width":4.0,"length":5.0,"wallsHeight":2.5,"wallsWidth":0.2,"plinths":false,"asDefault":false})", 5.0f},
+      // Unreadable: the defaults.
+      {R"({"width":4.0,"len)", 5.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    StartSceneFixture program;
+    ASSERT_TRUE(program.Built()) << program.Error();
+    program.Frames(5);
+    engine::Settings::SetString("RoomTeplateSettings", c.stored);
+    // The start panel's new project opens the template popup; its button makes the plan.
+    StartPanel* start = program.World().FindObjectOfType<StartPanel>(true);
+    ASSERT_NE(start, nullptr);
+    start->Show();
+    program.Frames(2);
+    program.Play(ClickButton("Новый проект"), 5);
+    TemplateSelection* templates = program.World().FindObjectOfType<TemplateSelection>(true);
+    ASSERT_NE(templates, nullptr);
+    ASSERT_TRUE(templates->IsShowen()) << "the template popup is offered";
+    program.Play(ClickButton("Создать"), 5);
+    EXPECT_FALSE(templates->IsShowen());
+    EXPECT_NEAR(FirstRoomWidth(), c.width, 0.05f);
+    // The new plan opens in 2D; back to 3D, where the program starts.
+    program.Play(Click(0, 1878, kTopRow), 5);
+  }
+}
+
 TEST(EditorPanelsRoad, AWallClickedInTheTwoDPlanGetsTheWallPanelWhoseLengthFieldSetsItsLength) {
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
@@ -93,6 +157,42 @@ TEST(EditorPanelsRoad, AWallClickedInTheTwoDPlanGetsTheWallPanelWhoseLengthField
   // Switching to 3D takes the wall panel away.
   program.Play(Click(0, 1878, kTopRow), 5);
   EXPECT_NE(bottom->TitleText(), "WallPanel");
+}
+
+TEST(EditorPanelsRoad, TheTypedLengthShowsInThePlanOnTheScreen) {
+  testing_support::TempDir dir;
+  auto run = [&dir](const std::string& name, const std::string& script) {
+    const auto input = dir / (name + ".txt");
+    const auto shot = dir / (name + ".png");
+    std::ofstream(input) << script;
+    EXPECT_EQ(interior::RunApplication({"--headless", "--frames", "200", "--input", input.string(), "--screenshot",
+                                        shot.string(), "--data-dir", (dir / name).string()}),
+              0);
+    std::ifstream f(shot, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), {});
+    engine::Texture2D image(2, 2);
+    EXPECT_TRUE(image.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+    return image;
+  };
+  // Where the wall panel's length field sits, read off the program's own scene (gone before the
+  // program runs on its own).
+  engine::Vector2 field;
+  {
+    StartSceneFixture layout;
+    ASSERT_TRUE(layout.Built()) << layout.Error();
+    layout.Play(kDrawAndSelect, 10);
+    ASSERT_NE(WallPanel::inst(), nullptr);
+    field = CentreOf(WallPanel::inst()->length->input->GetSceneObject());
+  }
+  const std::string typed = TypeInto(140, static_cast<int>(field.x), static_cast<int>(field.y), "4");
+  const engine::Texture2D before = run("selected", kDrawAndSelect);
+  const engine::Texture2D after = run("typed", kDrawAndSelect + typed);
+  engine::Paths::SetPersistentDataPath({});
+  // The 2.6 m wall grows to 4 m about its middle: its ends move out past where they were, the
+  // room beside it stays as it was.
+  EXPECT_GT(testing_support::ChangedShare(before, after, 1320, 640, 1400, 660, 2), 0.5f);
+  EXPECT_GT(testing_support::ChangedShare(before, after, 1840, 640, 1910, 660, 2), 0.5f);
+  EXPECT_LT(testing_support::ChangedShare(before, after, 600, 200, 1300, 900), 0.01f);
 }
 
 TEST(EditorPanelsRoad, APlacedPieceShowsItsTitleAndSizesInTheSidePanel) {

@@ -7,17 +7,25 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/core/JsonUtility.h"
 #include "plan/PlanManager.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanSchemeData.h"
 #include "plan/PlanWall.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/RightPanelManager.h"
+#include "ui/panels/RoomTeplateSettingsController.h"
+#include "ui/panels/TemplateSelection.h"
 #include "ui/panels/TransformPanel.h"
 #include "ui/toolkit/LabelledButton.h"
 
@@ -168,7 +176,15 @@ BottomPanelManager& BuildBottomSlot(engine::SceneObject& canvasObject) {
   return *bottom;
 }
 
-DescriptionMenu& BuildSidePanel(engine::SceneObject& canvasObject) {
+DescriptionMenu& BuildSidePanel() {
+  // On a canvas of its own under the other panels of the right slot (textures, light options),
+  // which show over it when they open.
+  engine::SceneObject& canvasObject = engine::ui::CreateUIObject("DescriptionMenuCanvas", nullptr);
+  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(-1);
+  auto* canvasRect = engine::ui::RectTransform::Of(canvasObject);
+  canvasRect->SetAnchorMin({0, 0});
+  canvasRect->SetAnchorMax({1, 1});
+  canvasRect->SetSizeDelta({0, 0});
   engine::SceneObject& panel = engine::ui::CreateUIObject("DescriptionMenu", &canvasObject.GetTransform());
   auto* rect = engine::ui::RectTransform::Of(panel);
   rect->SetAnchorMin({1, 0});
@@ -245,13 +261,83 @@ DescriptionMenu& BuildSidePanel(engine::SceneObject& canvasObject) {
   return *menu;
 }
 
+// A plain picture of a template: a light floor inside a dark outline.
+std::shared_ptr<engine::ui::Sprite> TemplatePicture(bool outlined) {
+  constexpr int kSize = 64;
+  engine::Texture2D* texture = engine::Texture2D::Create(kSize, kSize, engine::TextureFormat::RGBA32, false);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const bool edge = x < 6 || y < 6 || x >= kSize - 6 || y >= kSize - 6;
+      texture->SetPixel(x, y, edge && outlined ? engine::Color(0.25f, 0.25f, 0.3f, 1) : engine::Color(0.97f, 0.97f, 0.98f, 1));
+    }
+  texture->Apply();
+  return engine::ui::Sprite::Create(texture, {kSize, kSize}, engine::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, 100);
+}
+
 }  // namespace
+
+TemplateSelection& BuildTemplateSelection() {
+  engine::SceneObject& canvasObject = engine::ui::CreateUIObject("TemplateSelectionCanvas", nullptr);
+  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(13);
+  auto* canvasRect = engine::ui::RectTransform::Of(canvasObject);
+  canvasRect->SetAnchorMin({0, 0});
+  canvasRect->SetAnchorMax({1, 1});
+  canvasRect->SetSizeDelta({0, 0});
+  engine::SceneObject& popup = engine::ui::CreateUIObject("TemplateSelection", &canvasObject.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(popup);
+  rect->SetAnchorMin({0.5f, 0.5f});
+  rect->SetAnchorMax({0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta({640, 400});
+  popup.AddComponent<engine::ui::Image>()->SetColor(kPanel);
+  auto* selection = popup.AddComponent<TemplateSelection>();
+  selection->panel = &popup;
+  Text(popup, "Title", "Новый проект", {16, 12}, {400, 32}, 20);
+  // Two templates: the room with the settings beside, and the room as it is.
+  const char* const names[2] = {"Комната", "Без настроек"};
+  for (int i = 0; i < 2; ++i) {
+    engine::SceneObject& itemObject = Block(popup, "Template" + std::to_string(i), {16 + 150.0f * i, 56}, {136, 160});
+    auto* item = itemObject.AddComponent<TemplateItem>();
+    engine::SceneObject& mark = Block(itemObject, "HighLight", {0, 0}, {136, 160});
+    auto* markImage = mark.AddComponent<engine::ui::Image>();
+    markImage->SetColor(engine::Color(0.55f, 0.72f, 1, 1));
+    markImage->SetRaycastTarget(false);
+    item->highLight = markImage;
+    mark.SetActive(false);
+    engine::SceneObject& iconObject = Block(itemObject, "Icon", {8, 8}, {120, 120});
+    auto* icon = iconObject.AddComponent<engine::ui::Image>();
+    icon->SetSprite(TemplatePicture(i == 0));
+    item->icon = icon;
+    Text(itemObject, "Name", names[i], {8, 130}, {120, 26}, 14);
+  }
+  // The new room's settings.
+  engine::SceneObject& settingsObject = Block(popup, "RoomTeplateSettings", {320, 56}, {300, 260});
+  auto* view = settingsObject.AddComponent<RoomTeplateSettingsView>();
+  view->canvasGroup = settingsObject.AddComponent<engine::ui::CanvasGroup>();
+  view->roomWidth = &Number(settingsObject, "Width", "Ширина", {0, 0}, 300, true);
+  view->roomLength = &Number(settingsObject, "Length", "Длина", {0, 36}, 300, true);
+  view->wallsHeight = &Number(settingsObject, "WallsHeight", "Высота стен", {0, 72}, 300, true);
+  view->wallsWidth = &Number(settingsObject, "WallsWidth", "Толщина стен", {0, 108}, 300, true);
+  view->plinths = &Toggle(settingsObject, "Plinths", "Плинтусы", {0, 148}, 300);
+  view->saveSettings = &Toggle(settingsObject, "SaveSettings", "Сохранить настройки", {0, 180}, 300);
+  auto* settings = popup.AddComponent<RoomTeplateSettingsController>();
+  settings->roomTeplateSettingsView = view;
+  settings->templateSelection = selection;
+  engine::SceneObject& create = CreateLabelledButton(popup, "Создать", {-16, 16}, {1, 0});
+  const engine::Handle<TemplateSelection> handle(selection);
+  create.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
+    if (handle.Exists()) handle->HidePanel();
+  });
+  selection->CollectItems();
+  popup.SetActive(false);
+  return *selection;
+}
 
 DescriptionMenu& BuildEditorPanels(engine::SceneObject& canvasObject, engine::SceneObject& managers) {
   managers.AddComponent<RightPanelManager>();
   BottomPanelManager& bottom = BuildBottomSlot(canvasObject);
   bottom.GetSceneObject().SetActive(true);
-  return BuildSidePanel(canvasObject);
+  return BuildSidePanel();
 }
 
 void BindPlanEditorPanels() {
@@ -287,6 +373,19 @@ void BindPlanEditorPanels() {
     plan->onSwitchViewMode.Add([](PlanViewMode) {
       if (WallPanel* panel = WallPanel::inst()) panel->HidePanel();
     });
+  // The plan's two room templates, taken from the first room it makes: that room with the new
+  // room's settings applied, and the same room as it is.
+  if (PlanManager* plan = PlanManager::Inst.Get()) {
+    const engine::Handle<PlanManager> handle(plan);
+    plan->onCreateRoom.Add([handle] {
+      PlanManager* p = handle.Get();
+      PlanArea* area = p ? p->planArea.Get() : nullptr;
+      PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr;
+      if (!floor || !p->roomTemplates.empty() || floor->RoomsCount() == 0) return;
+      const std::string scheme = engine::JsonUtility::ToJson(floor->SerializeScheme());
+      p->roomTemplates = {scheme, scheme};
+    });
+  }
   RoomUI::s_showInputPanel = [](const std::string& title, const std::string& text,
                                 std::function<void(const std::string&)> change) {
     InputValuePanel* panel = InputValuePanel::inst();

@@ -12,8 +12,13 @@ namespace DuduverudIzeriv {
 
 class DescriptionMenu;
 
+class TemplateSelection;
+
 // Builds the slots and panels on the canvas object; the side panel is returned.
 DescriptionMenu& BuildEditorPanels(engine::SceneObject& canvasObject, engine::SceneObject& managers);
+// The popup of room templates for a new plan with the new room's settings beside it, on a canvas
+// of its own; hidden until shown.
+TemplateSelection& BuildTemplateSelection();
 // The plan editor's hooks: a selected wall gets the wall panel, a selected room the name panel.
 void BindPlanEditorPanels();
 

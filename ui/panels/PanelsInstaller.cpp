@@ -115,6 +115,7 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   BuildNavDrawer(canvasObject);
   BuildEditorPanels(canvasObject, managers);
   BindPlanEditorPanels();
+  BuildTemplateSelection();
   BuildStartLoadingScreen();
   return *engine::SceneObject::Create("RightPanelTitle")->AddComponent<RightPanelTitle>();
 }

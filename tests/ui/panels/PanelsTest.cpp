@@ -1,0 +1,519 @@
+// The editor panels on their own: the two panel slots, the size and vector inputs by size type,
+// the transform panel's tab rule, the bottom value panels, the number and area texts, the room
+// template settings and the template popup.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Settings.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "furniture/FurnitureController.h"
+#include "plan/PlanManager.h"
+#include "tests/support/LogCapture.h"
+#include "ui/panels/BottomPanelManager.h"
+#include "ui/panels/BottomValuePanels.h"
+#include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/RightPanelManager.h"
+#include "ui/panels/RoomTeplateSettingsController.h"
+#include "ui/panels/SelectedObjectPanels.h"
+#include "ui/panels/TemplateSelection.h"
+#include "ui/panels/TransformPanel.h"
+#include "ui/panels/TransformParamsValues.h"
+#include "ui/panels/WallRoomPanels.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::SceneObject;
+
+// A panel that counts what the slots ask of it.
+class CountingPanel : public SlotPanel {
+ public:
+  int shown = 0, hidden = 0;
+  std::string name = "Counting";
+  void Show() override {
+    ++shown;
+    SlotPanel::Show();
+  }
+  void Hide() override {
+    ++hidden;
+    SlotPanel::Hide();
+  }
+  std::string GetPanelName() override { return name; }
+};
+
+class Panels : public ::testing::Test {
+ protected:
+  Panels() {
+    engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+    world.Step(0.02f);
+    canvas = SceneObject::Create("PanelsTestCanvas")->AddComponent<engine::ui::Canvas>();
+  }
+  SceneObject& Ui(const std::string& name, SceneObject* parent = nullptr) {
+    return engine::ui::CreateUIObject(name, parent ? &parent->GetTransform() : &canvas->GetTransform());
+  }
+  CountingPanel& Panel(const std::string& name, SceneObject* parent = nullptr) {
+    auto* p = Ui(name, parent).AddComponent<CountingPanel>();
+    p->name = name;
+    return *p;
+  }
+  SizeValueInput& Input(SceneObject& parent, const std::string& name) {
+    SceneObject& root = Ui(name, &parent);
+    auto* input = root.AddComponent<SizeValueInput>();
+    input->input = Ui("Input", &root).AddComponent<engine::ui::InputField>();
+    SceneObject& listRoot = Ui("DropdownRoot", &root);
+    input->dropdownRoot = &listRoot;
+    input->dropdown = Ui("Dropdown", &listRoot).AddComponent<engine::ui::Dropdown>();
+    input->fixedSize = &Ui("Fixed", &root);
+    input->fixedSizeText = Ui("Label", input->fixedSize.Get()).AddComponent<engine::ui::Text>();
+    return *input;
+  }
+  TransformParamsValues& Group(const std::string& name, bool variants = true) {
+    SceneObject& root = Ui(name);
+    auto* group = root.AddComponent<TransformParamsValues>();
+    group->xInput = &Input(root, "X");
+    group->yInput = &Input(root, "Y");
+    group->zInput = &Input(root, "Z");
+    if (variants) group->paramsVariants = Ui("Variants", &Ui("VariantsRoot", &root)).AddComponent<engine::ui::Dropdown>();
+    return *group;
+  }
+  static bool IsField(const SizeValueInput& in) { return in.input->GetSceneObject().ActiveSelf(); }
+  static bool IsFixed(const SizeValueInput& in) { return in.fixedSize->ActiveSelf(); }
+  static bool IsList(const SizeValueInput& in) { return in.dropdownRoot->ActiveSelf(); }
+
+  engine::World world;
+  testing_support::LogCapture log;
+  engine::ui::Canvas* canvas = nullptr;
+};
+
+/* SLOTS */
+
+TEST_F(Panels, TheRightSlotKeepsOnePanelAndTheOneBefore) {
+  auto* slot = SceneObject::Create("Right")->AddComponent<RightPanelManager>();
+  CountingPanel& a = Panel("A");
+  CountingPanel& b = Panel("B");
+  slot->ShowCurrentPanel(&a);
+  slot->ShowCurrentPanel(&a);  // the current one again: not hidden, its own previous panel
+  EXPECT_EQ(a.hidden, 0);
+  EXPECT_EQ(a.shown, 2);
+  EXPECT_TRUE(slot->previousPanel.Is(&a));
+  slot->ShowCurrentPanel(&b);
+  EXPECT_EQ(a.hidden, 1);
+  EXPECT_TRUE(slot->IsCurrentPanel(&b));
+  EXPECT_TRUE(slot->IsCurrentPanelActive());
+  slot->ShowPreviousPanel();
+  EXPECT_TRUE(slot->IsCurrentPanel(&a));
+  EXPECT_TRUE(a.GetSceneObject().ActiveSelf());
+  slot->HideCurrentPanel(&b);  // not current: nothing
+  EXPECT_TRUE(a.GetSceneObject().ActiveSelf());
+  slot->HideCurrentPanel();
+  EXPECT_FALSE(slot->IsCurrentPanelActive());
+  EXPECT_TRUE(slot->IsCurrentPanel(&a)) << "a hidden panel stays recorded";
+  // A destroyed panel is none.
+  engine::Object::DestroyImmediate(&a.GetSceneObject());
+  EXPECT_FALSE(slot->currentPanel);
+  slot->ShowPreviousPanel();
+  auto* empty = SceneObject::Create("Right2")->AddComponent<RightPanelManager>();
+  empty->ShowPreviousPanel();  // no previous panel: the slot stays empty
+  EXPECT_FALSE(empty->currentPanel);
+}
+
+TEST_F(Panels, TheBottomSlotTitlesItsPanelAndFallsBackToTheDefaultPanel) {
+  SceneObject& slotObject = Ui("Bottom");
+  auto* slot = slotObject.AddComponent<BottomPanelManager>();
+  slot->title = Ui("Title", &slotObject).AddComponent<engine::ui::Text>();
+  CountingPanel& wall = Panel("WallPanel", &slotObject);
+  CountingPanel& other = Panel("Other", &slotObject);
+  CountingPanel& default2d = Panel("Default2d", &slotObject);
+  CountingPanel& default3d = Panel("Default3d", &slotObject);
+  slot->defaultPanel2d = &default2d.GetSceneObject();
+  slot->defaultPanel3d = &default3d.GetSceneObject();
+  slot->TakeDefaultPanels();
+  PlanManager::currentViewMode = PlanViewMode::_2D;
+
+  slot->ShowCurrentPanel(&wall);
+  EXPECT_EQ(slot->TitleText(), "WallPanel");
+  EXPECT_TRUE(wall.GetSceneObject().ActiveSelf());
+  // Hiding a panel that is not current clears the title and leaves the rest.
+  slot->HidePanel(&other);
+  EXPECT_EQ(slot->TitleText(), "");
+  EXPECT_TRUE(slot->currentPanel.Is(&wall));
+  EXPECT_EQ(default2d.shown, 0);
+  // Hiding the current one brings the 2D default.
+  slot->HidePanel(&wall);
+  EXPECT_FALSE(slot->currentPanel);
+  EXPECT_TRUE(default2d.GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(slot->IsDefaultActivePanel(&default2d));
+  // Only the 3D default is the default of the mode, whatever the view.
+  EXPECT_TRUE(slot->IsDefaultPanelForThisMode(&default3d));
+  EXPECT_FALSE(slot->IsDefaultPanelForThisMode(&default2d));
+  // The default that is current is only forgotten.
+  slot->SetCurrentPanel(&default3d);
+  const int hides = default3d.hidden;
+  slot->SetCurrentDefaultPanel(&default3d, false);
+  EXPECT_FALSE(slot->_currentDefaultPanel);
+  EXPECT_EQ(default3d.hidden, hides);
+  // In the 3D view the 3D default comes.
+  slot->HideCurrentPanel();
+  PlanManager::currentViewMode = PlanViewMode::_3D;
+  slot->ShowDefaultPanel();
+  EXPECT_TRUE(default3d.GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(slot->IsDefaultActivePanel(&default3d));
+  PlanManager::currentViewMode = PlanViewMode::_2D;
+}
+
+TEST_F(Panels, ABottomSlotWithoutDefaultPanelsOnlyActivatesItself) {
+  SceneObject& slotObject = Ui("Bottom");
+  auto* slot = slotObject.AddComponent<BottomPanelManager>();
+  slotObject.SetActive(false);
+  slot->ShowDefaultPanel();
+  EXPECT_TRUE(slotObject.ActiveSelf());
+  slot->HideDefatultPanel();
+  EXPECT_FALSE(slot->_currentDefaultPanel);
+}
+
+/* SIZES */
+
+TEST_F(Panels, ASizeShowsEachAxisByItsType) {
+  TransformParamsValues& group = Group("Size");
+  Size size(0.72f, 0.6f, 0.56f);
+  size.typeId = SizeType::CustomSize;
+  size.constraints = static_cast<VectorConstraints>(5);
+  group.SetSize(size);
+  EXPECT_TRUE(IsFixed(*group.xInput));
+  EXPECT_TRUE(IsField(*group.yInput));
+  EXPECT_TRUE(IsFixed(*group.zInput));
+  EXPECT_FALSE(group.paramsVariants->GetSceneObject().ActiveSelf()) << "no variants, no list";
+
+  size.typeId = SizeType::CustomVariants;
+  size.variants = {BaseSize(0.72f, 0.6f, 0), BaseSize(0.8f, 0.4f, 0), BaseSize(0.72f, 0.6f, 0)};
+  group.SetSize(size);
+  EXPECT_EQ(group.sizesX, (std::vector<float>{0.6f, 0.4f}));
+  EXPECT_EQ(group.sizesY, (std::vector<float>{0.72f, 0.8f}));
+  EXPECT_TRUE(group.sizesZ.empty());
+  EXPECT_TRUE(IsList(*group.xInput));
+  EXPECT_TRUE(IsFixed(*group.zInput)) << "all lengths 0: the current length as fixed text";
+  EXPECT_NEAR(group.zInput->GetCurrentVal(), 0.56f, 1e-6f);
+  // Any type with variants shows them: millimetres without units, numbers with them.
+  ASSERT_TRUE(group.paramsVariants->GetSceneObject().ActiveSelf());
+  ASSERT_EQ(group.paramsVariants->options.size(), 3u);
+  EXPECT_EQ(group.paramsVariants->options[0].text, "600x720x0");
+  size.typeId = SizeType::FixedVariants;
+  size.variants = {BaseSize(0.72f, 0.6f, 0.56f), BaseSize(0.9f, 0.8f, 0.6f)};
+  group.SetSize(size, Units::Centimeter);
+  ASSERT_EQ(group.paramsVariants->options.size(), 2u);
+  EXPECT_EQ(group.paramsVariants->options[0].text, "x1");
+  EXPECT_EQ(group.paramsVariants->options[1].text, "x2");
+  size.variants.clear();
+  group.SetSize(size);
+  EXPECT_FALSE(group.paramsVariants->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(Panels, ChoosingAVariantReportsItAndKeepsTheAxesOfTheType) {
+  struct Case {
+    SizeType type;
+    bool editable;
+  };
+  for (const Case& c : {Case{SizeType::CustomSize, true}, Case{SizeType::FixedSize, false}}) {
+    TransformParamsValues& group = Group("Size");
+    Size size(0.72f, 0.6f, 0.56f);
+    size.typeId = c.type;
+    size.variants = {BaseSize(0.72f, 0.6f, 0.56f), BaseSize(0.9f, 0.8f, 0.6f)};
+    std::vector<float> chosen;
+    group.SetSize(size);
+    group.SetCallbacks(nullptr, nullptr, nullptr, [&chosen](const BaseSize& v) { chosen.push_back(v.width); });
+    group.paramsVariants->SetValue(1);
+    EXPECT_EQ(chosen, (std::vector<float>{0.8f}));
+    for (SizeValueInput* in : {group.xInput.Get(), group.yInput.Get(), group.zInput.Get()})
+      EXPECT_EQ(IsField(*in), c.editable);
+  }
+}
+
+TEST_F(Panels, AVectorRefreshTellsAChangeAlsoWhileHidden) {
+  TransformParamsValues& group = Group("Position", false);
+  group.SetVector(1, 2, 3);
+  EXPECT_FALSE(group.SetVectorIfActive(1, 2, 3));
+  group.GetSceneObject().SetActive(false);
+  EXPECT_TRUE(group.SetVectorIfActive(1, 2, 4));
+  EXPECT_FALSE(group.SetVectorIfActive(1, 2, 4));
+  group.SetContraintsFlags(2);
+  EXPECT_FALSE(group.xInput->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(group.yInput->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(group.zInput->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(Panels, TheTabTheGizmoChangesComesForwardNotByClick) {
+  SceneObject& root = Ui("Transform");
+  auto* panel = root.AddComponent<TransformPanel>();
+  panel->scale = &Group("Scale", false);
+  panel->position = &Group("Position", false);
+  panel->rotation = &Group("Rotation", false);
+  std::vector<std::string> events;
+  panel->SetSelectionCallbacks([&events](bool click) { events.push_back(std::string("move ") + (click ? "1" : "0")); },
+                               [&events](bool click) { events.push_back(std::string("scale ") + (click ? "1" : "0")); },
+                               [&events](bool click) { events.push_back(std::string("rotate ") + (click ? "1" : "0")); });
+  Size size(1, 1, 1);
+  panel->SetScale(size, 1, 1, 1, [](float) {}, [](float) {}, [](float) {}, nullptr, Units::Meter);
+  panel->SetPosition(0, 0, 0, [](float) {}, [](float) {}, [](float) {}, Units::Millimeter);
+  panel->SetRotation(0, 0, 0, [](float) {}, [](float) {}, [](float) {}, Units::Degrees);
+  EXPECT_EQ(panel->position->xInput->currentUnits, Units::Meter) << "positions stay in metres";
+  panel->ShowRoatation();
+  events.clear();
+  panel->UpdateTransform(1, 1, 1, 0, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(events.empty()) << "nothing changed";
+  panel->UpdateTransform(1, 1, 1, 0.5f, 0, 0, 0, 0, 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"move 0"}));
+  EXPECT_EQ(panel->GetCurrentActivePanel(), panel->position.Get());
+  panel->ShowScale();
+  EXPECT_EQ(events.back(), "scale 1");
+  EXPECT_EQ(panel->GetPanelName(), "TransformPanel");
+}
+
+/* BOTTOM VALUE PANELS */
+
+TEST_F(Panels, TheWallPanelReportsTheCornerAndAnchorOfItsToggles) {
+  SceneObject& root = Ui("Wall");
+  auto* wall = root.AddComponent<WallPanel>();
+  auto toggle = [this, &root](const char* name) { return Ui(name, &root).AddComponent<engine::ui::Toggle>(); };
+  wall->leftCornerToggle = toggle("L");
+  wall->rightCornerToggle = toggle("R");
+  wall->centerToggle = toggle("C");
+  wall->topAnchorToggle = toggle("T");
+  wall->centerAnchorToggle = toggle("M");
+  wall->bottomAnchorToggle = toggle("B");
+  struct Case {
+    bool left, right;
+    WallLengthAnchor corner;
+  };
+  for (const Case& c : {Case{false, false, WallLengthAnchor::Center}, Case{true, true, WallLengthAnchor::Left},
+                        Case{false, true, WallLengthAnchor::Right}}) {
+    wall->leftCornerToggle->SetIsOnWithoutNotify(c.left);
+    wall->rightCornerToggle->SetIsOnWithoutNotify(c.right);
+    EXPECT_EQ(wall->SelectedCorner(), c.corner);
+  }
+  wall->centerAnchorToggle->SetIsOnWithoutNotify(false);
+  wall->topAnchorToggle->SetIsOnWithoutNotify(false);
+  EXPECT_EQ(wall->SelectedNodeAnchor(), WallNodeAnchor::Bottom);
+  wall->topAnchorToggle->SetIsOnWithoutNotify(true);
+  EXPECT_EQ(wall->SelectedNodeAnchor(), WallNodeAnchor::Top);
+  wall->centerAnchorToggle->SetIsOnWithoutNotify(true);
+  EXPECT_EQ(wall->SelectedNodeAnchor(), WallNodeAnchor::Center);
+  // Typing 60 into the length stores 50.
+  wall->length = &Input(root, "Length");
+  wall->length->ignoreMetrics = true;
+  std::vector<float> lengths;
+  wall->SetLength(3, {0.1f, 50}, [&lengths](float v) { lengths.push_back(v); }, nullptr);
+  wall->length->input->SetText("60");
+  wall->length->input->onEndEdit.Invoke("60");
+  EXPECT_EQ(lengths, (std::vector<float>{50}));
+  EXPECT_EQ(wall->GetPanelName(), "WallPanel");
+}
+
+TEST_F(Panels, ADimensionInputReadsCommaAndPointAndReportsZeroForNoNumber) {
+  SceneObject& root = Ui("Dimension");
+  auto* in = root.AddComponent<DimentionInput>();
+  in->input = Ui("Input", &root).AddComponent<engine::ui::InputField>();
+  in->units = Ui("Units", &root).AddComponent<engine::ui::Text>();
+  in->Bind();
+  std::vector<float> reported;
+  in->SetValue("Ширина", 1.25f, {0, 0}, [&reported](float v) { reported.push_back(v); }, true, Units::Centimeter);
+  EXPECT_EQ(in->input->GetText(), "125");
+  EXPECT_EQ(in->units->GetText(), "cm");
+  struct Case {
+    const char* typed;
+    float reported;
+  };
+  for (const Case& c : {Case{"125", 125}, Case{"1,5", 1.5f}, Case{"1.5", 1.5f}, Case{"abc", 0}}) {
+    SCOPED_TRACE(c.typed);
+    reported.clear();
+    in->input->SetText(c.typed);
+    in->input->onEndEdit.Invoke(c.typed);
+    EXPECT_EQ(reported, (std::vector<float>{c.reported}));
+  }
+  in->SetValue("Высота", 2.95f, {0, 3}, [&reported](float v) { reported.push_back(v); }, true, Units::Meter);
+  reported.clear();
+  in->AddValue();
+  EXPECT_EQ(reported, (std::vector<float>{3}));
+  EXPECT_EQ(in->input->GetText(), "3");
+}
+
+TEST_F(Panels, CustomValuesKeepAnEmptyPlaceForAnAxisWithoutCallback) {
+  auto* panel = Ui("Custom").AddComponent<CustomValuesPanel>();
+  panel->ShowPanel();
+  panel->AddValues("Размер", {"X", "Y", "Z"}, 1, 2, 3, [](float) {}, nullptr, [](float) {}, {0, 10}, Units::Meter);
+  ASSERT_EQ(panel->values.size(), 1u);
+  ASSERT_EQ(panel->values[0].values.size(), 3u);
+  EXPECT_TRUE(panel->values[0].values[0].has_value());
+  EXPECT_FALSE(panel->values[0].values[1].has_value());
+  EXPECT_EQ(panel->values[0].values[2]->title, "Z");
+}
+
+/* TEXTS */
+
+TEST(PanelTexts, AreasUseAPointAndAtMostTwoDecimals) {
+  struct Case {
+    float area;
+    const char* text;
+  };
+  for (const Case& c : {Case{12.5f, "12.5"}, Case{7, "7"}, Case{3.14159f, "3.14"}, Case{23.04f, "23.04"},
+                        Case{0, "0"}, Case{1234.567f, "1234.57"}})
+    EXPECT_EQ(AreaText(c.area), c.text) << c.area;
+  EXPECT_EQ(DistanceText(0.8f), "0.80");
+  EXPECT_EQ(DistanceText(-0.001f), "0.00");
+}
+
+/* TEMPLATE SETTINGS AND SELECTION */
+
+TEST_F(Panels, TemplateSettingsAreTheDefaultsUnlessStoredAsDefault) {
+  struct Case {
+    const char* stored;  // none: no key
+    float width;
+  };
+  const Case cases[] = {{nullptr, 5},
+                        {R"({"width":4,"asDefault":false})", 5},
+                        {R"({"width":4,"asDefault":true})", 4},
+                        {R"({"width":4,"as)", 5},
+                        {R"([1,2])", 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "no key");
+    engine::Settings::DeleteKey(RoomTeplateSettingsController::kSettingsKey);
+    if (c.stored) engine::Settings::SetString(RoomTeplateSettingsController::kSettingsKey, c.stored);
+    auto* controller = Ui("Settings").AddComponent<RoomTeplateSettingsController>();
+    controller->InitRoomTeplateSettings();
+    EXPECT_FLOAT_EQ(controller->RoomTeplateSettings().width, c.width);
+    EXPECT_FLOAT_EQ(controller->RoomTeplateSettings().wallsHeight, 2.5f);
+    EXPECT_FLOAT_EQ(controller->RoomTeplateSettings().wallsWidth, 0.2f);
+    engine::Object::DestroyImmediate(&controller->GetSceneObject());
+  }
+}
+
+TEST_F(Panels, AChangeIsStoredAndReadBackOnlyWithTheSaveToggleAndResetDeletesIt) {
+  SceneObject& root = Ui("Settings");
+  auto* view = root.AddComponent<RoomTeplateSettingsView>();
+  view->roomWidth = &Input(root, "Width");
+  view->roomWidth->ignoreMetrics = true;
+  view->saveSettings = Ui("Save", &root).AddComponent<engine::ui::Toggle>();
+  view->canvasGroup = root.AddComponent<engine::ui::CanvasGroup>();
+  auto* controller = root.AddComponent<RoomTeplateSettingsController>();
+  controller->roomTeplateSettingsView = view;
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(view->roomWidth->GetCurrentVal(), 5);
+  view->roomWidth->input->SetText("4");
+  view->roomWidth->input->onEndEdit.Invoke("4");
+  EXPECT_TRUE(engine::Settings::HasKey("RoomTeplateSettings"));
+  root.SetActive(false);
+  root.SetActive(true);
+  EXPECT_FLOAT_EQ(view->roomWidth->GetCurrentVal(), 5) << "stored without the save toggle";
+  view->saveSettings->SetIsOn(true);
+  view->roomWidth->input->SetText("4");
+  view->roomWidth->input->onEndEdit.Invoke("4");
+  root.SetActive(false);
+  root.SetActive(true);
+  EXPECT_FLOAT_EQ(controller->RoomTeplateSettings().width, 4);
+  controller->ResetRoomSettings();
+  EXPECT_FALSE(engine::Settings::HasKey("RoomTeplateSettings"));
+  EXPECT_FLOAT_EQ(controller->RoomTeplateSettings().width, 5);
+  // A template without a picture dims the view.
+  controller->UpdateTemplateIcon(nullptr);
+  EXPECT_FLOAT_EQ(view->canvasGroup->alpha, 0.75f);
+  EXPECT_FALSE(view->canvasGroup->interactable);
+}
+
+TEST_F(Panels, ConfirmingTheTemplatePopupRightAwayReportsTheFirstTemplate) {
+  SceneObject& root = Ui("Templates");
+  auto* selection = root.AddComponent<TemplateSelection>();
+  selection->panel = &root;
+  auto* first = Ui("A", &root).AddComponent<TemplateItem>();
+  auto* second = Ui("B", &root).AddComponent<TemplateItem>();
+  std::vector<int> chosen;
+  selection->onSelectTemplate = [&chosen](int index) { chosen.push_back(index); };
+  selection->Show();
+  world.Step(0.02f);
+  selection->HidePanel();
+  selection->Show();
+  selection->SelectTemplateItem(second);
+  selection->HidePanel();
+  EXPECT_EQ(chosen, (std::vector<int>{0, 1}));
+  (void)first;
+}
+
+/* SIDE PANEL */
+
+TEST_F(Panels, TheTabletopPriceSwitchesAreExclusiveAndGlobal) {
+  auto* menu = Ui("Description").AddComponent<DescriptionMenu>();
+  menu->useTabletopInPrice = Ui("Tabletop", &Ui("Row1")).AddComponent<engine::ui::Toggle>();
+  menu->useSingleTabletopInPrice = Ui("Single", &Ui("Row2")).AddComponent<engine::ui::Toggle>();
+  menu->UseSingleTabletopInPrice(true);
+  EXPECT_FALSE(FurnitureController::useTabletopInPrice);
+  EXPECT_TRUE(FurnitureController::useSingleTabletopInPrice);
+  menu->UseTabletopInPrice(true);
+  EXPECT_TRUE(FurnitureController::useTabletopInPrice);
+  EXPECT_FALSE(FurnitureController::useSingleTabletopInPrice);
+  EXPECT_FALSE(menu->useSingleTabletopInPrice->GetIsOn());
+  // The delete action runs once.
+  int deleted = 0;
+  menu->onDestroy = [&deleted] { ++deleted; };
+  menu->OnDelete();
+  menu->OnDelete();
+  EXPECT_EQ(deleted, 1);
+  // The button's close runs its handlers the first time only.
+  int closed = 0;
+  menu->onHideByButton.Add([&closed] { ++closed; });
+  menu->HideByButton();
+  menu->HideByButton();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Panels, ThePlaceholderShowsOnlyTheChoicesWithNames) {
+  SceneObject& root = Ui("Dummy");
+  auto* dummy = root.AddComponent<DummySelectedObjetPanel>();
+  dummy->selectComplexObjectPanel = &Ui("Complex", &root);
+  dummy->selectObjectPanel = &Ui("Simple", &root);
+  dummy->complexObjectTitle = Ui("ComplexName", &root).AddComponent<engine::ui::Text>();
+  dummy->Show("Кухня", "");
+  EXPECT_TRUE(dummy->selectComplexObjectPanel->ActiveSelf());
+  EXPECT_FALSE(dummy->selectObjectPanel->ActiveSelf());
+  EXPECT_EQ(dummy->complexObjectTitle->GetText(), "Кухня");
+  dummy->Hide();
+  EXPECT_FALSE(dummy->selectComplexObjectPanel->ActiveSelf());
+}
+
+TEST_F(Panels, AlignmentDisabledStaysHidden) {
+  auto* align = Ui("Align").AddComponent<AlignmentPanel>();
+  align->SetEnable(false);
+  EXPECT_FALSE(align->GetSceneObject().ActiveSelf());
+  align->SetActive(true);
+  EXPECT_FALSE(align->GetSceneObject().ActiveSelf());
+  align->SetEnable(true);
+  align->SetActive(true);
+  EXPECT_TRUE(align->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(Panels, TheFlipRowShowsWhenOneButtonDoesAndAFacadeSideOtherThanLeftOrRightHidesIt) {
+  SceneObject& root = Ui("Flip");
+  auto* flip = root.AddComponent<FlipPanel>();
+  flip->flipPanel = &root;
+  flip->flipX = &Ui("X", &root);
+  flip->flipY = &Ui("Y", &root);
+  flip->SetActiveButtonX(false);
+  flip->SetActiveButtonY(true);
+  EXPECT_TRUE(root.ActiveSelf());
+  flip->SetActiveButtonY(false);
+  EXPECT_FALSE(root.ActiveSelf());
+  auto* side = Ui("Side").AddComponent<FacadeSidePanel>();
+  side->SetCurrentSide(FacadeSidePanel::Side::Center);
+  EXPECT_FALSE(side->GetSceneObject().ActiveSelf());
+  side->SetCurrentSide(FacadeSidePanel::Side::Left);
+  EXPECT_TRUE(side->GetSceneObject().ActiveSelf());
+}
+
+}  // namespace
