@@ -30,6 +30,7 @@
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
@@ -365,6 +366,8 @@ TEST(ContentDeliveryRoad, ASavedRoomsThreeModelsArriveEachWithItsOwnPictureAndTh
   }
   engine::WebRequest::SetCacheFolder({});
   engine::Paths::SetPersistentDataPath({});
+  // What the server's and the downloads' threads logged goes out now, not into a later run.
+  engine::Log::DeliverPending();
 }
 
 }  // namespace
