@@ -425,7 +425,6 @@ engine::Task BundlesLoader::LoadBundle(std::string url, std::shared_ptr<BundleCo
   if (!bundle) {
     // A broken copy in the cache would be served again: drop it, and count the try as failed.
     if (fromCache) engine::WebRequest::ClearCachedVersions(url);
-    engine::Log::Error("[BundlesLoader] " + readError + " " + url);
     if (!TryTakeOverSameName(request, url)) OnLoadError(readError, url, request);
     co_return;
   }
@@ -452,6 +451,7 @@ bool BundlesLoader::TryTakeOverSameName(const std::shared_ptr<BundleContainer>& 
   if (!request->persistent || bundleContainers_.count(request->url)) garbageCollectionQueue_.push_back(request);
   currentLoadProgress = 0;
   currentLoadUrl.clear();
+  engine::Log::Warning("[BundlesLoader] " + url + " does not read; served from " + same->url);
   request->ActivateCallbacks();
   return true;
 }

@@ -90,6 +90,34 @@ std::string TexturesLoader::GetFullUrl(const std::string& url) const {
   return HttpConfigController::ResourcesServerAddress() + texturesUrl + url;
 }
 
+std::string TexturesLoader::GetTexturesUrlFromServer(const std::string& url) const {
+  return HttpConfigController::ResourcesServerAddress() + texturesUrl + url;
+}
+
+std::string TexturesLoader::GetTextureFormat(const std::string& url) {
+  try {
+    return std::filesystem::path(url.substr(0, url.find_first_of("?#"))).extension().string();
+  } catch (const std::exception& e) {
+    engine::Log::Error("Error textures path " + url + "::" + e.what());
+    return "png";
+  }
+}
+
+std::optional<TextureSettings> TexturesLoader::GetCurrentTextureSettings() {
+  const TexturesLoader* loader = Instance();
+  return loader ? loader->settings : std::nullopt;
+}
+
+engine::Texture2D* TexturesLoader::CreateEmptyTexture(const std::string& /*format*/,
+                                                      const std::optional<TextureSettings>& ts) {
+  std::optional<TextureSettings> use = ts;
+  if (!use || use->overrideTextureFormat) use = GetCurrentTextureSettings();
+  engine::Texture2D* texture =
+      engine::Texture2D::Create(1, 1, engine::TextureFormat::RGBA32, use ? use->enableMipMaps : true);
+  texture->SetWrapMode(engine::TextureWrapMode::Repeat);
+  return texture;
+}
+
 std::string TexturesLoader::CacheKey(const std::string& url) const {
   std::string path = url.substr(0, url.find_first_of("?#"));
   std::replace(path.begin(), path.end(), '\\', '/');
@@ -218,6 +246,10 @@ std::vector<TextureContainer*> TexturesLoader::GetAssignedLocalTextures() const 
 
 void TexturesLoader::FreeTexture(const std::string& url) {
   if (TextureContainer* entry = GetContainer(url)) entry->isUsing = false;
+}
+
+void TexturesLoader::FreeTexture(const engine::Object* texture) {
+  if (TextureContainer* entry = GetTextureContainer(texture)) entry->isUsing = false;
 }
 
 void TexturesLoader::ForceClearTextures() {
@@ -358,8 +390,7 @@ engine::Object* TexturesLoader::Decode(const std::vector<std::uint8_t>& bytes, c
     return nullptr;
   }
   const std::optional<TextureSettings>& use = ts ? ts : settings;
-  engine::Texture2D* texture =
-      engine::Texture2D::Create(1, 1, engine::TextureFormat::RGBA32, use ? use->enableMipMaps : true);
+  engine::Texture2D* texture = CreateEmptyTexture(GetTextureFormat(url), use);
   if (!texture->LoadImage(bytes, use && use->markNonReadable && !use->globalNonReadable)) {
     engine::Object::DestroyImmediate(texture);
     error = "the picture does not decode";

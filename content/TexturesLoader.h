@@ -27,6 +27,10 @@
 #include "core/base/MonoSingleton.h"
 #include "engine/tasks/Task.h"
 
+namespace engine {
+class Texture2D;
+}
+
 namespace DuduverudIzeriv {
 
 // The small loader's texture line: the addresses being loaded and whether each is done. One
@@ -52,6 +56,9 @@ class TexturesLoaderProgress : public MonoSingleton<TexturesLoaderProgress> {
   void Show() const;
 };
 
+// Set from the company's configuration; pictures are always decoded from the downloaded bytes.
+enum class TextureLoaderType { LoadIamge = 0, TextureHandler = 1, TextureHandlerOrLoadImage = 2 };
+
 class TexturesLoader : public MonoSingleton<TexturesLoader> {
  public:
   // Textures in the web build get mip-maps.
@@ -70,6 +77,7 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
   int maxDownloadAtOnce = 20;
   bool freeTextureOnStandalone = true;
   std::optional<TextureSettings> settings;  // the platform's settings
+  TextureLoaderType textureLoaderType = TextureLoaderType::LoadIamge;
   float lastCleanMemory = 0;
   // The progress display, taken in the first frame (the single instance when it comes later).
   engine::Handle<TexturesLoaderProgress> texturesLoaderProgress;
@@ -92,6 +100,16 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
   TextureContainer* GetContainer(const std::string& url) const;
   // The full address of `url` (see the class comment); empty for an empty one.
   std::string GetFullUrl(const std::string& url) const;
+  // ResourcesServerAddress() + texturesUrl + `url`, whatever `url` holds.
+  std::string GetTexturesUrlFromServer(const std::string& url) const;
+  // The address's extension with its point (".jpg"); "png" for a path that cannot be read, with
+  // the error "Error textures path <url>::<why>".
+  static std::string GetTextureFormat(const std::string& url);
+  // The running platform's settings of the single loader, or none.
+  static std::optional<TextureSettings> GetCurrentTextureSettings();
+  // A 1 x 1 picture ready for decoded bytes, wrapping by repeat, with the mip-maps of `ts` (the
+  // platform's settings when `ts` is none or overrides the format). `format` changes nothing.
+  static engine::Texture2D* CreateEmptyTexture(const std::string& format, const std::optional<TextureSettings>& ts);
   static std::string GetTextureName(const std::string& url) { return TextureContainer::NameOf(url); }
   // The cache's key of `url`: its path relative to the textures folder, normalised ("a//./b.png"
   // is "a/b.png"), so that two folders' pictures of one file name stay apart; an address outside
@@ -117,9 +135,15 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
   TextureContainer* GetTextureContainer(const engine::Object* texture) const;
   // The entries of local (personal) catalog textures that a living scene object shows.
   std::vector<TextureContainer*> GetAssignedLocalTextures() const;
-  // Marks the entry of `url` as no longer in use.
+  // Marks the entry of `url`, or the one holding `texture`, as no longer in use.
   void FreeTexture(const std::string& url);
+  void FreeTexture(const engine::Object* texture);
   void ForceClearTextures();
+  // The load task behind LoadTexture: waits while more than maxDownloadAtOnce entries load, then
+  // downloads unless the entry has its picture and `forceUrl` is off (the texture updater forces
+  // a new download with it).
+  engine::Task LoadTextureCoroutine(std::string url, OnTextureLoaded loadComplete, bool forceUrl,
+                                    std::optional<TextureSettings> ts);
   // One freeing pass (the 5-second task runs it): the number of pictures freed.
   int FreeIdleTextures();
 
@@ -136,8 +160,6 @@ class TexturesLoader : public MonoSingleton<TexturesLoader> {
     bool forceUrl = false;
     std::optional<TextureSettings> ts;
   };
-  engine::Task LoadTextureCoroutine(std::string url, OnTextureLoaded loadComplete, bool forceUrl,
-                                    std::optional<TextureSettings> ts);
   engine::Task Download(std::string url, OnTextureLoaded loadComplete, std::optional<TextureSettings> ts);
   engine::Task RouteTexturesQueue();
   engine::Task CheckTextures();

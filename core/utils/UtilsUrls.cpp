@@ -11,6 +11,7 @@
 #include "core/utils/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/UnusedAssets.h"
 
 extern char** environ;
 
@@ -153,7 +154,7 @@ bool UtilsUrls::HaveAnsafeArea() {
 
 void UtilsUrls::CleanAssetBundlesCache() {}
 
-void UtilsUrls::ClearUnusedMemory() {}
+void UtilsUrls::ClearUnusedMemory() { engine::UnloadUnusedAssetsAtEndOfFrame(); }
 
 
 }  // namespace DuduverudIzeriv

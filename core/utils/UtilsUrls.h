@@ -40,8 +40,10 @@ class UtilsUrls {
   static bool IsTablet();
   // Logs the safe area and screen; true when the safe area is not the whole screen.
   static bool HaveAnsafeArea();
-  // Not built yet: the engine's bundle download cache and asset sweep; both do nothing.
+  // Not built yet: clearing the engine's whole bundle download cache; does nothing.
   static void CleanAssetBundlesCache();
+  // Frees the pictures, cube maps, meshes and materials that nothing holds, at the end of the
+  // current frame (engine::UnloadUnusedAssetsAtEndOfFrame).
   static void ClearUnusedMemory();
 };
 

@@ -24,6 +24,8 @@ namespace {
 struct Slot {
   std::atomic<Object*> object{nullptr};
   std::atomic<std::uint32_t> generation{1};
+  // Handles of the current generation that refer to the object (the unused-asset sweep asks).
+  std::atomic<std::uint32_t> handles{0};
 };
 
 class ObjectTable {
@@ -54,10 +56,33 @@ class ObjectTable {
     Slot& s = At(id.index);
     if (s.generation.load(std::memory_order_relaxed) != id.generation) return;
     s.object.store(nullptr, std::memory_order_release);
+    s.handles.store(0, std::memory_order_relaxed);
     std::uint32_t next = id.generation + 1;
     if (next == 0) next = 1;
     s.generation.store(next, std::memory_order_release);
     free_.push_back(id.index);
+  }
+
+  // Counts only handles of the slot's current generation: a handle outliving its object neither
+  // adds to nor takes from the object that reuses the slot.
+  void CountHandle(ObjectId id, bool add) {
+    if (id.index == 0 || id.index >= count_.load(std::memory_order_acquire)) return;
+    Slot& s = At(id.index);
+    if (s.generation.load(std::memory_order_acquire) != id.generation) return;
+    if (add) {
+      s.handles.fetch_add(1, std::memory_order_relaxed);
+      return;
+    }
+    std::uint32_t n = s.handles.load(std::memory_order_relaxed);
+    while (n > 0 && !s.handles.compare_exchange_weak(n, n - 1, std::memory_order_relaxed)) {
+    }
+  }
+
+  std::uint32_t Handles(ObjectId id) const {
+    if (id.index == 0 || id.index >= count_.load(std::memory_order_acquire)) return 0;
+    const Slot& s = At(id.index);
+    if (s.generation.load(std::memory_order_acquire) != id.generation) return 0;
+    return s.handles.load(std::memory_order_relaxed);
   }
 
   Object* Lookup(ObjectId id) const {
@@ -105,6 +130,9 @@ ObjectTable& Table() {
 
 namespace detail {
 Object* LookupObject(ObjectId id) { return Table().Lookup(id); }
+void RetainHandle(ObjectId id) noexcept { Table().CountHandle(id, true); }
+void ReleaseHandle(ObjectId id) noexcept { Table().CountHandle(id, false); }
+std::uint32_t HandleCount(ObjectId id) { return Table().Handles(id); }
 }  // namespace detail
 
 Object::Object() : id_(Table().Add(this)) {}

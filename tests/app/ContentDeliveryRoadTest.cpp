@@ -30,6 +30,7 @@
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
@@ -205,9 +206,9 @@ bool WaitFor(const std::function<bool()>& done, int seconds) {
 // run has given its handler back.
 void IgnoreStop(int) {}
 
-// One headless run of the program on a thread of its own: it opens `project`, clicks the 3D view
-// now and then, and is stopped once `ready` holds (bounded by wall time) and a little while
-// after; it writes `shot` as it ends. The exit code.
+// One headless run of the program (on this thread, as it runs by itself): it opens `project`,
+// clicks the 3D view now and then, and a watching thread stops it once `ready` holds (bounded by
+// wall time) and a little while after; it writes `shot` as it ends. The exit code.
 int RunUntil(const std::filesystem::path& folder, const std::filesystem::path& data, const std::filesystem::path& project,
              const std::filesystem::path& shot, const std::function<bool()>& ready, int seconds, bool& wasReady) {
   const std::filesystem::path input = folder / (shot.stem().string() + ".txt");
@@ -219,23 +220,24 @@ int RunUntil(const std::filesystem::path& folder, const std::filesystem::path& d
   }
   auto previous = std::signal(SIGTERM, IgnoreStop);
   std::atomic<bool> ended{false};
-  int code = -1;
-  std::thread run([&] {
-    code = interior::RunApplication({"--headless", "--frames", "100000000", "--input", input.string(), "--screenshot",
-                                     shot.string(), "--data-dir", data.string(), project.string()});
-    ended = true;
+  bool sawReady = false;
+  std::thread watch([&] {
+    sawReady = WaitFor([&] { return ended || ready(); }, seconds) && !ended;
+    // The models' pictures are drawn within a few frames of their arrival.
+    if (sawReady) WaitFor([&] { return ended.load(); }, 3);
+    // Asked again until the run has taken the request (it listens from its first frame on).
+    while (!ended) {
+      std::raise(SIGTERM);
+      WaitFor([&] { return ended.load(); }, 1);
+    }
   });
-  wasReady = WaitFor([&] { return ended || ready(); }, seconds);
-  wasReady = wasReady && !ended;
-  // The models' pictures are drawn within a few frames of their arrival.
-  if (wasReady) WaitFor([&] { return ended.load(); }, 3);
-  // Asked again until the run has taken the request (it listens from its first frame on).
-  while (!ended) {
-    std::raise(SIGTERM);
-    WaitFor([&] { return ended.load(); }, 1);
-  }
-  run.join();
+  const int code = interior::RunApplication({"--headless", "--frames", "100000000", "--input", input.string(),
+                                             "--screenshot", shot.string(), "--data-dir", data.string(),
+                                             project.string()});
+  ended = true;
+  watch.join();
   std::signal(SIGTERM, previous);
+  wasReady = sawReady;
   return code;
 }
 
@@ -364,6 +366,8 @@ TEST(ContentDeliveryRoad, ASavedRoomsThreeModelsArriveEachWithItsOwnPictureAndTh
   }
   engine::WebRequest::SetCacheFolder({});
   engine::Paths::SetPersistentDataPath({});
+  // What the server's and the downloads' threads logged goes out now, not into a later run.
+  engine::Log::DeliverPending();
 }
 
 }  // namespace

@@ -247,6 +247,25 @@ TEST_F(TexturesLoaderTest, ColourEntriesAndPicturesKeptByIdOfTheCaller) {
   EXPECT_TRUE(log.Has(engine::LogType::Error, "[TexturesLoader] The picture plan-2 is not kept"));
 }
 
+TEST_F(TexturesLoaderTest, AddressesExtensionsEmptyPicturesAndFreeingByPicture) {
+  TexturesLoader& loader = StartLoader();
+  EXPECT_EQ(loader.GetTexturesUrlFromServer("http://x/a.png"), server.Url() + "/Res/Textures/http://x/a.png");
+  EXPECT_EQ(loader.GetFullUrl("http://x/a.png"), "http://x/a.png");
+  EXPECT_EQ(TexturesLoader::GetTextureFormat("Furniture/FabA/wood.jpg"), ".jpg");
+  EXPECT_EQ(TexturesLoader::GetTextureFormat("a/b.png?v=2"), ".png");
+  TextureSettings noMips;
+  noMips.enableMipMaps = false;
+  engine::Texture2D* empty = TexturesLoader::CreateEmptyTexture("png", noMips);
+  EXPECT_EQ(empty->GetWidth(), 1);
+  EXPECT_EQ(empty->GetWrapMode(), engine::TextureWrapMode::Repeat);
+  const std::string png = Encoded({1, 1, 1, 1});
+  engine::Object* picture = loader.AddAdditionalTexture("p", std::vector<std::uint8_t>(png.begin(), png.end()));
+  TextureContainer* entry = loader.AddTextureToCache("p.png", picture);
+  entry->isUsing = true;
+  loader.FreeTexture(picture);
+  EXPECT_FALSE(entry->isUsing);
+}
+
 TEST_F(TexturesLoaderTest, TheProgressDisplayCountsTheDownloadsOfTheLoader) {
   Serve("p1.png", [](httplib::Response& res) { res.set_content(Encoded({1, 1, 1, 1}), "image/png"); });
   Serve("p2.png", [](httplib::Response& res) { res.set_content(Encoded({1, 1, 1, 1}), "image/png"); });
