@@ -5,7 +5,10 @@
 #include "materials/MaterialPresets.h"
 #include "materials/MaterialsManager.h"
 #include "materials/MaterialsPanel.h"
+#include "catalog/model/MaterialTexture.h"
+#include "materials/TexturesItemsPanel.h"
 #include "materials/editor/CustomMaterialItem.h"
+#include "materials/textures/TexturesColor.h"
 #include "plan/PlanManager.h"
 #include "materials/lighting/LightingInstaller.h"
 #include "materials/textures/PersonalTextureManager.h"
@@ -153,6 +156,20 @@ void InstallMaterials(StartScene&) {
       });
     };
   CreateMaterialsPanel(canvas);
+  // The user's saved colours as the palette catalog; the panel's add-colour button saves the
+  // picker's colour, and a new colour opens the palette's tiles again.
+  auto* palette = engine::SceneObject::Create("TexturesColor")->AddComponent<TexturesColor>();
+  if (TexturesItemsPanel* panel = TexturesItemsPanel::Instance()) {
+    palette->texturesItemsPanel = panel;
+    const engine::Handle<TexturesColor> paletteHandle(palette);
+    panel->onAddColor = [paletteHandle] {
+      if (paletteHandle.Exists()) paletteHandle->AddNewColorOrShowPanel();
+    };
+    const engine::Handle<TexturesItemsPanel> panelHandle(panel);
+    palette->onAddNewColor.Add([panelHandle](const MaterialTexture&) {
+      if (panelHandle.Exists()) panelHandle->UpdateCurrentCatalog();
+    });
+  }
   // The lamps, sun and sky, the post-processing profiles and the light settings window.
   InstallLighting(*light, canvas);
 }

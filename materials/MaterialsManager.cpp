@@ -99,9 +99,11 @@ void MaterialsManager::OnCreate() {
   MaterialSettings::SetColorWithCorrection = &MaterialsManager::SetColorWithCorrection;
   MaterialSettings::IsLiteVersion = &GraphicQualityManager::IsLiteVersion;
   MaterialSettings::UseDiffuseShaders = &UseDiffuseShaders;
-  // A delivered model takes the shader set in force.
+  // A delivered model takes the phone shader set while that set is in force; with the desktop
+  // set (the start scene's) models keep the shaders they came with.
   BundleContainer::onModelLoaded = [](engine::SceneObject& model) {
-    if (MaterialsManager* m = Instance()) m->UpdateShaders(&model, true, false);
+    if (MaterialsManager* m = Instance(); m && GraphicQualitySettings::UseDiffuseShaders)
+      m->UpdateShaders(&model, true, false);
   };
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "materials/textures/TextureItem.h"
 #include "materials/textures/TexturesLocal.h"
 #include "ui/toolkit/LabelledButton.h"
 
@@ -83,7 +84,13 @@ void TexturesItemsPanel::ShowTexturesPanel(const std::string& catalogName) {
     return;
   }
   FillSubcatalogTabs(*catalog);
-  if (!catalog->subcatalogs.empty()) OnSelectSubcatalog(catalog->subcatalogs.front().name);
+  if (catalog->subcatalogs.empty()) return;
+  std::string sub = catalog->subcatalogs.front().name;
+  const auto last = lastUsedSubCatalog.find(open);
+  if (last != lastUsedSubCatalog.end() && open.find(kCloudCatalogName) == std::string::npos &&
+      catalog->GetSubcatalogByName(last->second))
+    sub = last->second;
+  OnSelectSubcatalog(sub);
 }
 
 void TexturesItemsPanel::OnSelectSubcatalog(const std::string& name) {
@@ -92,10 +99,16 @@ void TexturesItemsPanel::OnSelectSubcatalog(const std::string& name) {
   SubcatalogTexture* subcatalog = catalog ? catalog->GetSubcatalogByName(name) : nullptr;
   if (!subcatalog) return;
   currentSubcatalog = name;
+  lastUsedSubCatalog[currentCatalog] = name;
   FillTextureItems(*subcatalog, currentCatalog);
 }
 
 void TexturesItemsPanel::ShowAddButtons() {
+  if (addColorButton.Exists()) {
+    FurnitureData* registry = FurnitureData::inst();
+    const CatalogTexture* catalog = registry && !currentCatalog.empty() ? registry->GetTextureCatalog(currentCatalog) : nullptr;
+    addColorButton->SetActive(catalog && catalog->canAddColor);
+  }
   if (addLocalButton.Exists()) addLocalButton->SetActive(currentCatalog == kLocalCatalogName);
   if (addCloudButton.Exists()) addCloudButton->SetActive(currentCatalog == kCloudCatalogName);
   if (addCloudRepairButton.Exists()) addCloudRepairButton->SetActive(currentCatalog == kCloudCatalogName);
@@ -127,7 +140,9 @@ void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, c
   if (!root) return;
   TexturesLocal* local = TexturesLocal::Instance();
   const int perRow = static_cast<int>((kPanelWidth - 2 * kPad + kTileGap) / (kTile + kTileGap));
-  int index = 0;
+  int index = deleteButton.Exists() ? 1 : 0;  // the no-texture tile comes first
+  const bool dragMode = InDragMode();
+  auto* viewPort = engine::ui::RectTransform::Of(*root);
   for (const MaterialTexture& texture : subcatalog.textures) {
     if (!texture.isVisible) continue;
     engine::SceneObject& tile = engine::ui::CreateUIObject(texture.name, &root->GetTransform());
@@ -154,7 +169,26 @@ void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, c
     tile.AddComponent<engine::ui::Button>()->onClick.AddListener([self, name] {
       if (self.Exists()) self->SelectTile(name);
     });
-    if (texture.isUsers || texture.isLocal) AddMarks(tile, texture);
+    // The tile as a drag source: its texture entry (a local file's at once, a catalog picture's
+    // when it has loaded while visible, a colour's from the loader).
+    auto* item = tile.AddComponent<TextureItem>();
+    item->rawImage = tile.GetComponent<engine::ui::RawImage>();
+    if (!texture.hexColor.empty()) {
+      item->SetItem(texture.GetColorFromHex(), texture.name, nullptr, texture.canDelete, subcatalog.name);
+    } else if (texture.isLocal) {
+      TextureContainer* entry = local ? local->GetTextureEntry(texture) : nullptr;
+      item->SetItem(entry ? dynamic_cast<engine::Texture*>(entry->texture.Get()) : nullptr, texture.FullUrl(),
+                    texture.name, nullptr, true, texture.isUsers, subcatalog.name);
+      item->textureConteiner = entry;
+    } else {
+      item->SetItem(texture.FullUrl(), texture.name, viewPort, nullptr, texture.isUsers, false, subcatalog.name);
+    }
+    // Picker mode: the tile's choice goes through the panel (its button), so it is no drag source.
+    if (!dragMode)
+      item->onSelectTextureContainer = [self, name](TextureContainer*) {
+        if (self.Exists()) self->SelectTile(name);
+      };
+    if (texture.isUsers || texture.isLocal || texture.canDelete) AddMarks(tile, texture);
     tiles_.emplace_back(&tile);
     ++index;
   }
@@ -179,7 +213,7 @@ void TexturesItemsPanel::AddMarks(engine::SceneObject& tile, const MaterialTextu
     mark.AddComponent<engine::ui::Button>()->onClick.AddListener([self, name, url, local, edit] {
       if (!self.Exists()) return;
       if (edit && self->onEditTexture) self->onEditTexture(name, url, local);
-      if (!edit && self->onDeleteTexture) self->onDeleteTexture(url, name);
+      if (!edit && self->onDeleteTextureItem) self->onDeleteTextureItem(url, name);
     });
   }
 }
@@ -253,9 +287,27 @@ void TexturesItemsPanel::ResetCallbacks() {
   onChangeTextureContainer = nullptr;
   onChangeTexture = nullptr;
   onChangeColor = nullptr;
+  for (const auto& tile : tiles_)
+    if (tile.Exists())
+      if (auto* item = tile->GetComponent<TextureItem>()) item->ResetCallbacks();
 }
 
-void TexturesItemsPanel::Show() { GetSceneObject().SetActive(true); }
+void TexturesItemsPanel::DeleteTexture() {
+  if (onChangeTextureContainer)
+    onChangeTextureContainer(nullptr);
+  else if (onDeleteTexture)
+    onDeleteTexture();
+}
+
+void TexturesItemsPanel::SetDeleteButtonDraggble(bool draggble) {
+  if (engine::SceneObject* tile = deleteButton.Get())
+    if (auto* item = tile->GetComponent<TextureItem>()) item->SetEnabled(draggble);
+}
+
+void TexturesItemsPanel::Show() {
+  SetDeleteButtonDraggble(false);
+  GetSceneObject().SetActive(true);
+}
 
 void TexturesItemsPanel::Hide() {
   if (!GetSceneObject().ActiveSelf()) return;
@@ -304,7 +356,8 @@ void TexturesItemsPanel::ClearChildren(engine::SceneObject* root) {
   if (!root) return;
   std::vector<engine::SceneObject*> children;
   for (std::size_t i = 0, n = root->GetTransform().GetChildCount(); i < n; ++i)
-    children.push_back(&root->GetTransform().GetChild(i)->GetSceneObject());
+    if (engine::SceneObject* child = &root->GetTransform().GetChild(i)->GetSceneObject(); child != deleteButton.Get())
+      children.push_back(child);
   for (engine::SceneObject* child : children) {
     child->SetActive(false);
     engine::Object::Destroy(child);
@@ -352,7 +405,8 @@ TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent) {
     engine::Handle<engine::SceneObject>* slot;
     std::function<void()> TexturesItemsPanel::*handler;
     float y;
-  } adds[] = {{"Добавить текстуру", &view->addLocalButton, &TexturesItemsPanel::onAddLocalTexture, kPad},
+  } adds[] = {{"Добавить цвет", &view->addColorButton, &TexturesItemsPanel::onAddColor, kPad},
+              {"Добавить текстуру", &view->addLocalButton, &TexturesItemsPanel::onAddLocalTexture, kPad},
               {"Загрузить текстуру", &view->addCloudButton, &TexturesItemsPanel::onAddCloudTexture, kPad + 40},
               {"Загрузить текстуру для ремонта", &view->addCloudRepairButton,
                &TexturesItemsPanel::onAddCloudRepairTexture, kPad}};
@@ -379,6 +433,18 @@ TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent) {
   engine::SceneObject& tiles = engine::ui::CreateUIObject("Tiles", &panel.GetTransform());
   Place(tiles, {0, 1}, {0, 1}, {0, -kPad - kRow - 250}, {kPanelWidth, 600});
   view->tilesRoot = &tiles;
+  // The no-texture tile: its click takes the texture off (the bound material, or in drag mode the
+  // surface that last took a dropped texture); dragged, it takes the texture off where it lands.
+  engine::SceneObject& none = engine::ui::CreateUIObject("NoTexture", &tiles.GetTransform());
+  Place(none, {0, 1}, {0, 1}, {kPad, 0}, {kTile, kTile});
+  none.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.97f, 1));
+  AddLabel(none, "Без текстуры", 12);
+  none.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+    if (self.Exists()) self->DeleteTexture();
+  });
+  none.AddComponent<TextureItem>()->SetEnabled(false);
+  view->deleteButton = &none;
+  TextureItem::panelInDragMode = [self] { return !self.Exists() || self->InDragMode(); };
   panel.SetActive(false);
   return *view;
 }

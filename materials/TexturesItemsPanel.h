@@ -6,6 +6,7 @@
 // the panel never holds entries the registry may move. Uses the Singleton creation step.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,23 +38,33 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   std::function<void(const engine::Color&)> onChangeColor;
   // Raised when the panel is hidden.
   engine::Event<> onDisable;
+  // The no-texture tile's click when no container handler is bound (drag mode: the texture drag
+  // controller's DeleteLastTexture).
+  std::function<void()> onDeleteTexture;
   // The back button (shown when the close button is not).
   std::function<void()> onBack;
   // The add buttons: shown for "Локальные текстуры" and "Облачные текстуры" (a personal texture,
   // and a finishing material with its repair values) respectively.
   std::function<void()> onAddLocalTexture, onAddCloudTexture, onAddCloudRepairTexture;
+  // The add-colour button, shown for a catalog that takes colours (the palette's).
+  std::function<void()> onAddColor;
   // The marks of the user's own tiles: edit (name, address, local) and delete (address, name).
   std::function<void(const std::string&, const std::string&, bool)> onEditTexture;
-  std::function<void(const std::string&, const std::string&)> onDeleteTexture;
+  std::function<void(const std::string&, const std::string&)> onDeleteTextureItem;
   static constexpr const char* kLocalCatalogName = "Локальные текстуры";
   static constexpr const char* kCloudCatalogName = "Облачные текстуры";
 
   std::string currentCatalog;
   std::string currentSubcatalog;
+  // The subcatalog last opened per catalog: opening a catalog again reopens it (the cloud
+  // catalog, whose list changes with the account, opens its first).
+  std::map<std::string, std::string> lastUsedSubCatalog;
 
   // Built by CreateTexturesItemsPanel.
   engine::Handle<engine::SceneObject> closeButton, backButton, catalogsRoot, subcatalogsRoot, tilesRoot;
-  engine::Handle<engine::SceneObject> addLocalButton, addCloudButton, addCloudRepairButton;
+  engine::Handle<engine::SceneObject> addLocalButton, addCloudButton, addCloudRepairButton, addColorButton;
+  // The no-texture tile, first in the grid; it carries a TextureItem (enabled when draggable).
+  engine::Handle<engine::SceneObject> deleteButton;
   engine::Handle<engine::ui::Text> title;
 
   // The catalogs the panel lists: the visible ones of `catalogs` but "Цвета профелей".
@@ -85,6 +96,14 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   // The caption without " (Instance)"; "Столешницы 27 мм" reads "Столешницы 26 мм".
   void SetTitle(const std::string& text);
   void ResetCallbacks();
+  // Drag mode: no choice handler is bound, so pressed tiles are dragged onto surfaces.
+  bool InDragMode() const { return !onChangeTextureContainer && !onChangeTexture && !onChangeColor; }
+  // The no-texture tile's click: the container handler gets none (the caller takes the texture
+  // off), else onDeleteTexture.
+  void DeleteTexture();
+  // The no-texture tile can itself be dragged onto a surface (taking its texture off).
+  void SetDeleteButtonDraggble(bool draggble);
+  std::string GetPanelName() const { return "Textures"; }
   virtual void Show();
   virtual void Hide();
   bool IsShown() const;

@@ -13,20 +13,32 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-// The surface material of `o` or of its nearest parent that has one.
-MaterialContainer* SurfaceMaterial(engine::SceneObject& o) {
+// The material extractor of `o` or of its nearest parent that has one.
+IMaterialExtractor* ExtractorOf(engine::SceneObject& o) {
   for (engine::Transform* t = &o.GetTransform(); t; t = t->GetParent())
     for (engine::Component* c : t->GetSceneObject().GetComponents<engine::Component>())
-      if (auto* extractor = dynamic_cast<IMaterialExtractor*>(c))
-        if (MaterialContainer* mc = extractor->ExtractMaterialContainer()) return mc;
+      if (auto* extractor = dynamic_cast<IMaterialExtractor*>(c)) return extractor;
   return nullptr;
 }
 
 }  // namespace
 
-void TextureCopier::StartCopyMaterial(CustomMaterialItem* item) {
+void TextureCopier::Start(CustomMaterialItem* item, CopyMode mode) {
   target_ = item;
-  active = item != nullptr;
+  copyMode = mode;
+  SetActive(item != nullptr);
+}
+
+void TextureCopier::SetActive(bool enable) { StartTask(SetActiveAtEndOfFrame(enable)); }
+
+engine::Task TextureCopier::SetActiveAtEndOfFrame(bool enable) {
+  co_await engine::EndOfFrame();
+  active = enable;
+}
+
+void TextureCopier::Reset() {
+  target_ = nullptr;
+  active = false;
 }
 
 void TextureCopier::Take(MaterialContainer& source) {
@@ -54,15 +66,48 @@ void TextureCopier::Reset(CustomMaterialItem* item) {
   active = false;
 }
 
-bool TextureCopier::CopyFrom(engine::SceneObject& clicked) {
-  MaterialContainer* source = SurfaceMaterial(clicked);
-  if (!source) return false;
-  Take(*source);
+void TextureCopier::CopyColor(IMaterialExtractor& me) {
+  const engine::Color c = me.ExtractColor();
+  if (c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0) return;
+  if (CustomMaterialItem* item = target_.Get()) item->UpdateColor(c);
+}
+
+void TextureCopier::CopyTexture(IMaterialExtractor& me) {
+  if (TextureContainer* tc = me.ExtractTextureContainer())
+    if (CustomMaterialItem* item = target_.Get()) item->UpdateTexture(tc);
+}
+
+void TextureCopier::CopyMaterial(IMaterialExtractor& me) {
+  MaterialContainer* source = me.ExtractMaterialContainer();
   CustomMaterialItem* item = target_.Get();
+  if (!source || !item) return;
+  Take(*source);
+  if (item->currentMaterial.Get() != source) item->PasteMaterial();
+}
+
+bool TextureCopier::CopyFrom(engine::SceneObject* clicked) {
+  IMaterialExtractor* extractor = clicked ? ExtractorOf(*clicked) : nullptr;
+  const bool copied = extractor && target_.Exists();
+  if (copied) switch (copyMode) {
+      case CopyMode::Material: CopyMaterial(*extractor); break;
+      case CopyMode::Texture: CopyTexture(*extractor); break;
+      case CopyMode::Color: CopyColor(*extractor); break;
+    }
   target_ = nullptr;
   active = false;
-  if (item && item->currentMaterial.Get() != source) item->PasteMaterial();
-  return true;
+  SetActive(false);
+  return copied;
+}
+
+void TextureCopier::Copy() {
+  if (!target_.Exists()) return;
+  engine::SceneObject* hitObject = nullptr;
+  if (engine::Camera* camera = engine::Camera::GetMain()) {
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::MousePosition()), hit))
+      if (engine::Transform* t = hit.GetTransform()) hitObject = &t->GetSceneObject();
+  }
+  CopyFrom(hitObject);
 }
 
 void TextureCopier::OnUpdate() {
@@ -74,11 +119,7 @@ void TextureCopier::OnUpdate() {
   if (!engine::Input::GetMouseButtonUp(0)) return;
   if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current(); events && events->IsPointerOverGameObject())
     return;
-  engine::Camera* camera = engine::Camera::GetMain();
-  if (!camera) return;
-  engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::MousePosition()), hit)) return;
-  if (engine::Transform* t = hit.GetTransform()) CopyFrom(t->GetSceneObject());
+  Copy();
 }
 
 }  // namespace DuduverudIzeriv

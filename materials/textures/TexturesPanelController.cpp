@@ -8,6 +8,7 @@
 #include "materials/TexturesItemsPanel.h"
 #include "materials/textures/PersonalTextureManager.h"
 #include "materials/textures/TexturesEditorForm.h"
+#include "materials/textures/TexturesColor.h"
 #include "materials/textures/TexturesLocal.h"
 #include "materials/textures/TexturesSaver.h"
 
@@ -63,7 +64,10 @@ void TexturesPanelController::OnStart() {
 void TexturesPanelController::Show() {
   if (TexturesItemsPanel* panel = view.Get()) panel->ResetCallbacks();
   Show(std::string());
-  if (TexturesItemsPanel* panel = view.Get()) panel->SetTitle("Текстуры");
+  if (TexturesItemsPanel* panel = view.Get()) {
+    panel->SetTitle("Текстуры");
+    panel->SetDeleteButtonDraggble(true);
+  }
   InitLocalTextures();
 }
 
@@ -163,6 +167,12 @@ bool TexturesPanelController::OnDeleteTextureItem(const std::string& url, const 
   CatalogTexture* catalog = registry ? registry->GetTextureCatalog(panel->currentCatalog) : nullptr;
   SubcatalogTexture* sub = catalog ? catalog->GetSubcatalogByName(subcatalog) : nullptr;
   const MaterialTexture* texture = sub ? sub->GetTexture(textureName) : nullptr;
+  // A saved colour of the palette goes through the palette first.
+  if (TexturesColor* palette = TexturesColor::Instance(); palette && texture && !texture->hexColor.empty())
+    if (palette->OnDeleteTextureItem(textureName, false)) {
+      panel->RemoveItem(textureName);
+      return true;
+    }
   if (!texture || texture->isLocal) {
     TexturesLocal* local = TexturesLocal::Instance();
     if (!local || !local->RemoveTexture(url.empty() ? textureName : url, subcatalog)) return false;

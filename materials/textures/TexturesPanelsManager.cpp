@@ -1,5 +1,9 @@
 #include "materials/textures/TexturesPanelsManager.h"
 
+#include "engine/ui/Canvas.h"
+#include "materials/textures/DragTextureController.h"
+#include "ui/toolkit/DragItem.h"
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -262,8 +266,27 @@ void CreateTexturesPanels(engine::SceneObject& canvas) {
   view.onEditTexture = [controllerHandle](const std::string& name, const std::string& url, bool isLocal) {
     if (controllerHandle.Exists()) controllerHandle->OnEditTexture(name, url, isLocal);
   };
-  view.onDeleteTexture = [controllerHandle](const std::string& url, const std::string& name) {
+  view.onDeleteTextureItem = [controllerHandle](const std::string& url, const std::string& name) {
     if (controllerHandle.Exists()) controllerHandle->OnDeleteTextureItem(url, name);
+  };
+  // The drag of tiles onto surfaces (drag mode) with its icon over the panels; the no-texture
+  // tile's click takes the texture off the surface that last took one.
+  engine::SceneObject& iconObject = engine::ui::CreateUIObject("DragTextureIcon", &canvas.GetTransform());
+  Place(iconObject, {0, 0}, {0.5f, 0.5f}, {0, 0}, {80, 80});
+  auto* dragIcon = iconObject.AddComponent<DragItem>();
+  dragIcon->image = iconObject.AddComponent<engine::ui::Image>();
+  dragIcon->image->SetRaycastTarget(false);
+  engine::SceneObject& rawIcon = engine::ui::CreateUIObject("Texture", &iconObject.GetTransform());
+  Place(rawIcon, {0, 0}, {0, 0}, {0, 0}, {80, 80});
+  dragIcon->rawImage = rawIcon.AddComponent<engine::ui::RawImage>();
+  dragIcon->rawImage->SetRaycastTarget(false);
+  dragIcon->SetEnabled(false);
+  auto* drag = engine::SceneObject::Create("DragTextureController")->AddComponent<DragTextureController>();
+  drag->canvas = canvas.GetComponent<engine::ui::Canvas>();
+  drag->furIcon = dragIcon;
+  const engine::Handle<DragTextureController> dragHandle(drag);
+  view.onDeleteTexture = [dragHandle] {
+    if (dragHandle.Exists()) dragHandle->DeleteLastTexture();
   };
 
   // The advanced panel.

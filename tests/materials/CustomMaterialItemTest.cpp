@@ -332,13 +332,19 @@ TEST_F(MaterialRowsTest, AnArmedCopierCopiesTheClickedSurfaceIntoItsItemOnce) {
   item->SetCustomMaterial(containers[0], nullptr);
   item->ToggleGroup(false);
   item->PickMaterial();
+  EXPECT_FALSE(TextureCopier::active) << "armed at the end of the frame, not by the click that armed it";
+  world.StepFrames(1);
   EXPECT_TRUE(TextureCopier::active);
-  EXPECT_FALSE(copier->CopyFrom(bare)) << "an object without a surface material";
-  EXPECT_TRUE(TextureCopier::active);
-  EXPECT_TRUE(copier->CopyFrom(part)) << "found on the parent";
+  EXPECT_FALSE(copier->CopyFrom(&bare)) << "an object without a surface material";
+  EXPECT_FALSE(TextureCopier::active) << "a click on nothing still ends the tool";
+  EXPECT_EQ(copier->Target(), nullptr);
+  item->PickMaterial();
+  world.StepFrames(1);
+  EXPECT_TRUE(copier->CopyFrom(&part)) << "found on the parent";
   EXPECT_FALSE(TextureCopier::active);
   EXPECT_NEAR(containers[0]->albedoColorB, 0.9f, 1e-4f);
   item->PickMaterial();
+  world.StepFrames(1);
   item->GetSceneObject().SetActive(false);
   EXPECT_FALSE(TextureCopier::active) << "a hidden item stops being the target";
 }

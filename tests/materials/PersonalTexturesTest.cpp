@@ -490,7 +490,7 @@ TEST_F(TexturesEditorFormTest, TheMarksOfOwnTilesDeleteThroughTheirOwnStoreAndEd
   TexturesItemsPanel& panel = CreateTexturesItemsPanel(canvas);
   auto* panels = engine::SceneObject::Create("TexturesPanelController")->AddComponent<TexturesPanelController>();
   panels->view = &panel;
-  panel.onDeleteTexture = [panels](const std::string& url, const std::string& name) { panels->OnDeleteTextureItem(url, name); };
+  panel.onDeleteTextureItem = [panels](const std::string& url, const std::string& name) { panels->OnDeleteTextureItem(url, name); };
   panel.onEditTexture = [panels](const std::string& name, const std::string& url, bool local) {
     panels->OnEditTexture(name, url, local);
   };

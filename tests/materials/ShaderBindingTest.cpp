@@ -148,6 +148,9 @@ TEST_F(ShaderBindingTest, ADeliveredModelIsReboundByItsContainerAndSoIsEveryHeld
   engine::SceneObject* model = Model({m});
   ASSERT_TRUE(BundleContainer::onModelLoaded);
   BundleContainer::onModelLoaded(*model);
+  EXPECT_EQ(m->GetShader()->GetName(), "Standard") << "the desktop set in force: the model keeps its shaders";
+  GraphicQualitySettings::UseDiffuseShaders = true;
+  BundleContainer::onModelLoaded(*model);
   EXPECT_EQ(m->GetShader()->GetName(), "Mobile/Diffuse");
   engine::Object::DestroyImmediate(&manager->GetSceneObject());
   EXPECT_FALSE(BundleContainer::onModelLoaded) << "a gone manager binds nothing";

@@ -1,0 +1,390 @@
+// Texture tiles (set-up kinds, the pooled visuals held only while visible, the choice), the texture
+// drag controller's drop rules, the colour palette and the copy tool's modes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/model/CatalogTexture.h"
+#include "catalog/model/SubcatalogTexture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/TextureContainer.h"
+#include "engine/core/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDriver.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "materials/TexturesItemsPanel.h"
+#include "materials/editor/ColorsCollection.h"
+#include "materials/textures/DragTextureController.h"
+#include "materials/textures/TextureItem.h"
+#include "materials/textures/TexturesColor.h"
+#include "scene/materials/IMaterialSurface.h"
+#include "tests/support/LogCapture.h"
+#include "ui/toolkit/DragItem.h"
+#include "content/TexturesLoader.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+
+engine::ui::RectTransform& Box(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size) {
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({0, 0});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetAnchoredPosition(at);
+  rect->SetSizeDelta(size);
+  return *rect;
+}
+
+class TextureTilesTest : public ::testing::Test {
+ protected:
+  TextureTilesTest() {
+    canvas = &engine::ui::CreateUIObject("Canvas", nullptr);
+    canvas->AddComponent<engine::ui::Canvas>();
+    viewport = &engine::ui::CreateUIObject("Viewport", &canvas->GetTransform());
+    Box(*viewport, {500, 500}, {400, 400});
+    visualTemplate = &engine::ui::CreateUIObject("Visual", &canvas->GetTransform());
+    auto* visual = visualTemplate->AddComponent<TextureItemPool>();
+    visual->rawImage = visualTemplate->AddComponent<engine::ui::RawImage>();
+    engine::SceneObject& text = engine::ui::CreateUIObject("Title", &visualTemplate->GetTransform());
+    visual->title = text.AddComponent<engine::ui::Text>();
+    visualTemplate->SetActive(false);
+    pool = std::make_unique<TextureItemPoolList>(*visualTemplate, *canvas);
+    engine::SceneObject::Create("TexturesLoader")->AddComponent<TexturesLoader>();
+  }
+  TextureItem& Tile(const char* name, engine::Vector2 at) {
+    engine::SceneObject& o = engine::ui::CreateUIObject(name, &viewport->GetTransform());
+    auto* rect = engine::ui::RectTransform::Of(o);
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta({50, 50});
+    return *o.AddComponent<TextureItem>();
+  }
+  void Seconds(float s) { world.StepFrames(static_cast<int>(s * 60) + 1); }
+
+  engine::World world;
+  engine::SceneObject* canvas = nullptr;
+  engine::SceneObject* viewport = nullptr;
+  engine::SceneObject* visualTemplate = nullptr;
+  std::unique_ptr<TextureItemPoolList> pool;
+};
+
+TEST_F(TextureTilesTest, TheSetUpKindsNameTheTileAndShowTheMarksOfTheUsersOwnTextures) {
+  TextureItem& own = Tile("a", {0, 0});
+  own.SetItem("file:///x/mine.png", "mine.png", nullptr, nullptr, true, true, "Текстуры");
+  EXPECT_EQ(own.GetSceneObject().GetName(), "mine.png");
+  EXPECT_EQ(own.url, "mine.png") << "a local texture of the user uses its name";
+  EXPECT_TRUE(own.CanDelete());
+  EXPECT_TRUE(own.editIconActive);
+  TextureItem& shop = Tile("b", {0, 0});
+  shop.SetItem("http://host/wood.png", "wood.png", nullptr, nullptr, false, false, "Дерево");
+  EXPECT_EQ(shop.url, "http://host/wood.png");
+  EXPECT_FALSE(shop.CanDelete());
+  shop.SetAsLocal(true);
+  EXPECT_TRUE(shop.editIconActive) << "the edit mark follows the local flag";
+  TextureItem& colour = Tile("c", {0, 0});
+  colour.SetItem(engine::Color(1, 0, 0, 1), "#FF0000", nullptr, true, "Сохраненные цвета");
+  EXPECT_TRUE(colour.IsSetted());
+  EXPECT_TRUE(colour.CanDelete());
+  EXPECT_FALSE(colour.editIconActive);
+}
+
+TEST_F(TextureTilesTest, APictureTileMadeWithoutAPictureHandsNoneWhenChosenAndColourTilesTheirColour) {
+  TextureItem& empty = Tile("a", {0, 0});
+  int calls = 0;
+  engine::Texture* got = reinterpret_cast<engine::Texture*>(1);
+  empty.SetItem(nullptr, "", "Без фрезеровки", [&](engine::Texture* t) { ++calls, got = t; }, false, false, "");
+  empty.OnSelect();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(got, nullptr);
+  TextureItem& preset = Tile("b", {0, 0});
+  preset.rawImage = preset.GetSceneObject().AddComponent<engine::ui::RawImage>();
+  engine::Color chosen;
+  preset.SetPresetColor({0.2f, 0.4f, 0.6f, 1}, "Синий", [&](const engine::Color& c) { chosen = c; });
+  preset.OnSelect();
+  EXPECT_FLOAT_EQ(chosen.b, 0.6f);
+  EXPECT_TRUE(preset.url.empty());
+}
+
+TEST_F(TextureTilesTest, OnlyVisibleTilesHoldAVisualAndAScrolledOutTileDropsItsPictureWithinASecond) {
+  TextureItem& inside = Tile("inside", {0, 0});
+  TextureItem& outside = Tile("outside", {0, 900});
+  for (TextureItem* t : {&inside, &outside}) t->SetPool(pool.get(), engine::ui::RectTransform::Of(*viewport));
+  EXPECT_EQ(pool->Size(), 12u) << "twelve made at once";
+  EXPECT_TRUE(inside.currentPoolItem.Exists());
+  EXPECT_FALSE(outside.currentPoolItem.Exists());
+  EXPECT_EQ(pool->FreeCount(), 11u);
+  inside.titleText = "Дуб";
+  engine::Texture2D* picture = engine::Texture2D::Create(4, 4);
+  TextureContainer entry("http://host/oak.png");
+  entry.texture = picture;
+  inside.url = "http://host/oak.png";
+  inside.SetTexture(&entry);
+  EXPECT_TRUE(entry.isShowing);
+  // Scrolled out of view: within a second the picture and the visual go.
+  engine::ui::RectTransform::Of(inside.GetSceneObject())->SetAnchoredPosition({0, 900});
+  Seconds(1.1f);
+  EXPECT_FALSE(inside.texture.Exists());
+  EXPECT_FALSE(entry.isShowing) << "the loader may free it";
+  EXPECT_FALSE(inside.currentPoolItem.Exists());
+  EXPECT_EQ(pool->FreeCount(), 12u);
+  // Back in view: a visual again, with the title it keeps.
+  engine::ui::RectTransform::Of(inside.GetSceneObject())->SetAnchoredPosition({0, 0});
+  inside.UpdateVisibility();
+  ASSERT_TRUE(inside.currentPoolItem.Exists());
+  EXPECT_EQ(inside.title->GetText(), "Дуб");
+  // More visible tiles than made: the pool makes another batch.
+  for (int i = 0; i < 12; ++i) Tile("more", {0, 0}).SetPool(pool.get(), engine::ui::RectTransform::Of(*viewport));
+  EXPECT_EQ(pool->Size(), 24u);
+}
+
+// A surface as the drag controller finds it on a hit object.
+struct Surface : engine::Component, IMaterailApplyer {
+  std::vector<TextureContainer*> applied;
+  void ApplyMaterialContainer(TextureContainer* tc) override { applied.push_back(tc); }
+};
+
+class TextureDragTest : public TextureTilesTest {
+ protected:
+  TextureDragTest() {
+    auto* camera = engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->GetSceneObject().SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0, 0, -10});
+    wall = engine::SceneObject::Create("Wall");
+    wall->AddComponent<engine::BoxCollider>()->SetSize({100, 100, 0.2f});
+    surface = wall->AddComponent<Surface>();
+    icon = engine::ui::CreateUIObject("Icon", &canvas->GetTransform()).AddComponent<DragItem>();
+    icon->image = icon->GetSceneObject().AddComponent<engine::ui::Image>();
+    icon->image->SetRaycastTarget(false);
+    engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    drag = engine::SceneObject::Create("Drag")->AddComponent<DragTextureController>();
+    drag->furIcon = icon;
+    tile = &Tile("tile", {0, 0});
+    entry.texture = engine::Texture2D::Create(4, 4);
+    tile->textureConteiner = &entry;
+  }
+  ~TextureDragTest() override { DragItemController::ResetDragging(); }
+  void Press(engine::Vector2 at) {
+    driveInput.MouseDown(0);
+    world.StepFrames(1);
+    engine::ui::PointerEventData data;
+    data.position = at;
+    tile->OnPointerDown(data);
+  }
+
+  engine::InputDriver driveInput;
+  engine::SceneObject* wall = nullptr;
+  Surface* surface = nullptr;
+  DragItem* icon = nullptr;
+  DragTextureController* drag = nullptr;
+  TextureItem* tile = nullptr;
+  TextureContainer entry{"file:///tiles/blue.png"};
+};
+
+TEST_F(TextureDragTest, AReleaseBefore25PixelsSidewaysAppliesNothingAndPastThemDropsOnTheSurface) {
+  const engine::Vector2 centre{static_cast<float>(engine::Screen::Width()) / 2, static_cast<float>(engine::Screen::Height()) / 2};
+  driveInput.MoveMouse({centre.x + 20, centre.y});
+  world.StepFrames(1);
+  Press({centre.x + 20, centre.y});
+  driveInput.MoveMouse(centre);  // 20 pixels
+  world.StepFrames(1);
+  EXPECT_FALSE(DragItemController::isDragging);
+  driveInput.MouseUp(0);
+  world.StepFrames(2);
+  EXPECT_TRUE(surface->applied.empty());
+
+  driveInput.MoveMouse({centre.x + 30, centre.y});
+  world.StepFrames(1);
+  Press({centre.x + 30, centre.y});
+  driveInput.MoveMouse(centre);  // 30 pixels
+  world.StepFrames(1);
+  EXPECT_TRUE(DragItemController::isDragging);
+  driveInput.MouseUp(0);
+  world.StepFrames(2);
+  ASSERT_EQ(surface->applied.size(), 1u);
+  EXPECT_EQ(surface->applied[0], &entry);
+  EXPECT_EQ(drag->cachedTextureTarget.Get(), wall);
+
+  // The no-texture tile's click: the last target takes no texture, then is forgotten.
+  drag->DeleteLastTexture();
+  ASSERT_EQ(surface->applied.size(), 2u);
+  EXPECT_EQ(surface->applied[1], nullptr);
+  drag->DeleteLastTexture();
+  EXPECT_EQ(surface->applied.size(), 2u);
+}
+
+TEST_F(TextureDragTest, ADropOnNothingClearsTheTargetAndATileWithACallbackNeverStartsADrag) {
+  drag->cachedTextureTarget = wall;
+  driveInput.MoveMouse({5, 5});  // a corner: the ray misses the wall
+  world.StepFrames(1);
+  wall->GetTransform().SetPosition({500, 0, 0});
+  drag->OnDropItem();
+  EXPECT_EQ(drag->cachedTextureTarget.Get(), nullptr);
+  drag->DeleteLastTexture();
+  EXPECT_TRUE(surface->applied.empty());
+
+  tile->onSelectTextureContainer = [](TextureContainer*) {};
+  Press({10, 10});
+  EXPECT_EQ(drag->currentFurnitureItem, nullptr);
+}
+
+class PaletteTest : public ::testing::Test {
+ protected:
+  PaletteTest() {
+    engine::Settings::DeleteKey(UserColors::kKey);
+    registry = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  }
+  ~PaletteTest() override { engine::Settings::DeleteKey(UserColors::kKey); }
+  TexturesColor* Start() {
+    auto* palette = engine::SceneObject::Create("TexturesColor")->AddComponent<TexturesColor>();
+    world.StepFrames(1);
+    return palette;
+  }
+  SubcatalogTexture* Palette() {
+    CatalogTexture* c = registry->GetTextureCatalog("Цветовая палитра");
+    return c ? c->GetSubcatalogByName("Сохраненные цвета") : nullptr;
+  }
+  engine::World world;
+  FurnitureData* registry = nullptr;
+};
+
+TEST_F(PaletteTest, AColourIsSavedOnceWhateverItsAlphaAndComesBackInOrderAfterARestart) {
+  TexturesColor* palette = Start();
+  std::vector<std::string> told;
+  palette->onAddNewColor.Add([&](const MaterialTexture& t) { told.push_back(t.hexColor); });
+  palette->AddColor({1, 0, 0, 1});
+  palette->AddColor({1, 0, 0, 1});
+  palette->AddColor({1, 0, 0, 0.3f});
+  palette->AddColor({0, 0, 1, 1});
+  EXPECT_EQ(told, (std::vector<std::string>{"#FF0000", "#0000FF"}));
+  ASSERT_NE(Palette(), nullptr);
+  ASSERT_EQ(Palette()->textures.size(), 2u);
+  EXPECT_EQ(Palette()->textures[0].name, "#FF0000");
+  EXPECT_TRUE(Palette()->textures[0].canDelete);
+  EXPECT_TRUE(registry->GetTextureCatalog("Цветовая палитра")->canAddColor);
+  EXPECT_NE(engine::Settings::GetString(UserColors::kKey).find("#FF0000"), std::string::npos);
+
+  // A restart: a new scene builds the palette from the store, in saved order.
+  engine::Object::DestroyImmediate(&palette->GetSceneObject());
+  engine::Object::DestroyImmediate(&registry->GetSceneObject());
+  registry = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  Start();
+  ASSERT_NE(Palette(), nullptr);
+  ASSERT_EQ(Palette()->textures.size(), 2u);
+  EXPECT_EQ(Palette()->textures[0].hexColor, "#FF0000");
+  EXPECT_EQ(Palette()->textures[1].hexColor, "#0000FF");
+}
+
+TEST_F(PaletteTest, TheDeleteRouteRemovesAColourAndLogsWhatItCannotRemove) {
+  TexturesColor* palette = Start();
+  palette->AddColor({0, 1, 0, 1});
+  testing_support::LogCapture log;
+  EXPECT_FALSE(palette->OnDeleteTextureItem("#00FF00", true)) << "a picture tile is none of the palette's";
+  EXPECT_EQ(Palette()->textures.size(), 1u);
+  EXPECT_FALSE(palette->OnDeleteTextureItem("#123456", false));
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "Couldnt remove! #123456::Сохраненные цвета"));
+  EXPECT_TRUE(palette->OnDeleteTextureItem("#00FF00", false));
+  EXPECT_TRUE(Palette()->textures.empty());
+  EXPECT_EQ(engine::Settings::GetString(UserColors::kKey).find("#00FF00"), std::string::npos);
+  Palette()->textures.push_back(TexturesColor::CreateTextureFromColor({0, 0, 0, 1}));
+  Palette()->textures.back().name = "не цвет";
+  EXPECT_TRUE(palette->OnDeleteTextureItem("не цвет", false));
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "Couldnt parce color! не цвет::Сохраненные цвета"));
+  palette->subcatalogName = "Нет такого";
+  EXPECT_FALSE(palette->OnDeleteTextureItem("#000000", false));
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "[TexturesColor] not found textures subcatalog Нет такого"));
+}
+
+TEST_F(PaletteTest, AnUnreadableStoredListIsNeverWrittenOver) {
+  engine::Settings::SetString(UserColors::kKey, "{broken");
+  TexturesColor* palette = Start();
+  palette->AddColor({1, 1, 0, 1});
+  EXPECT_EQ(engine::Settings::GetString(UserColors::kKey), "{broken");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace DuduverudIzeriv;
+
+class TexturesPanelTest : public ::testing::Test {
+ protected:
+  TexturesPanelTest() {
+    registry = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+    auto add = [&](const char* catalog, std::vector<const char*> subs) {
+      CatalogTexture& c = registry->CreateTextureCatalog(catalog);
+      c.visible = true;
+      for (const char* sub : subs) {
+        SubcatalogTexture* s = registry->CreateTextureSubcatalog(sub, &c);
+        MaterialTexture t;
+        t.name = std::string(sub) + ".png";
+        s->textures.push_back(t);
+        MaterialTexture colour;
+        colour.name = "#102030";
+        colour.hexColor = "#102030";
+        s->textures.push_back(colour);
+      }
+    };
+    add("Дерево", {"Дуб", "Бук"});
+    add("Облачные текстуры", {"Текстуры", "Мои"});
+    add("Цвета профелей", {"Профили"});
+    canvas = &engine::ui::CreateUIObject("Canvas", nullptr);
+    canvas->AddComponent<engine::ui::Canvas>();
+    panel = &CreateTexturesItemsPanel(*canvas);
+    panel->SetData(registry->textures);
+  }
+  engine::World world;
+  FurnitureData* registry = nullptr;
+  engine::SceneObject* canvas = nullptr;
+  TexturesItemsPanel* panel = nullptr;
+};
+
+TEST_F(TexturesPanelTest, CatalogsReopenTheirLastSubcatalogButTheCloudOneItsFirst) {
+  EXPECT_EQ(panel->CatalogNames(), (std::vector<std::string>{"Дерево", "Облачные текстуры"}));
+  panel->ShowTexturesPanel("Дерево");
+  EXPECT_EQ(panel->currentSubcatalog, "Дуб");
+  panel->OnSelectSubcatalog("Бук");
+  panel->ShowTexturesPanel("Облачные текстуры");
+  panel->OnSelectSubcatalog("Мои");
+  panel->ShowTexturesPanel("Дерево");
+  EXPECT_EQ(panel->currentSubcatalog, "Бук");
+  panel->ShowTexturesPanel("Облачные текстуры");
+  EXPECT_EQ(panel->currentSubcatalog, "Текстуры");
+}
+
+TEST_F(TexturesPanelTest, TheNoTextureTileComesFirstAndItsClickGoesToTheBoundHandlerElseToTheDragRoute) {
+  panel->ShowTexturesPanel("Дерево");
+  EXPECT_EQ(panel->TileNames(), (std::vector<std::string>{"Дуб.png", "#102030"}));
+  ASSERT_TRUE(panel->deleteButton.Exists());
+  const float noTextureX = engine::ui::RectTransform::Of(*panel->deleteButton)->GetAnchoredPosition().x;
+  const float firstX = engine::ui::RectTransform::Of(*panel->Tile("Дуб.png"))->GetAnchoredPosition().x;
+  EXPECT_LT(noTextureX, firstX);
+  EXPECT_TRUE(panel->InDragMode());
+  int dragRoute = 0, bound = 0;
+  panel->onDeleteTexture = [&] { ++dragRoute; };
+  panel->DeleteTexture();
+  panel->onChangeTextureContainer = [&](TextureContainer* tc) { bound += tc == nullptr; };
+  EXPECT_FALSE(panel->InDragMode());
+  panel->DeleteTexture();
+  EXPECT_EQ(dragRoute, 1);
+  EXPECT_EQ(bound, 1);
+  panel->SetTitle("Столешницы 27 мм");
+  EXPECT_EQ(panel->title->GetText(), "Столешницы 26 мм");
+  panel->SetTitle("Фасад (Instance)");
+  EXPECT_EQ(panel->title->GetText(), "Фасад");
+}
+
+}  // namespace
