@@ -90,9 +90,9 @@ CatalogSelectionItem& BuildItemTemplate(SceneObject& parent) {
 }
 
 CatalogSelectionPanel& BuildCatalogSelectionPanel() {
-  SceneObject& canvasObject = engine::ui::CreateUIObject("CatalogSelectionCanvas", nullptr);
-  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(30);
-  SceneObject& panelObject = Rect("CatalogSelectionPanel", canvasObject, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  // The panel is its own canvas, so that nothing of it is in the scene while it is hidden.
+  SceneObject& panelObject = engine::ui::CreateUIObject("CatalogSelectionPanel", nullptr);
+  panelObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(30);
   panelObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
   auto* panel = panelObject.AddComponent<CatalogSelectionPanel>();
   SceneObject& container = Rect("Container", panelObject, {0, 0.5f}, {1, 0.5f}, {0, 30}, {0, 320});
