@@ -29,7 +29,7 @@ namespace {
 using namespace DuduverudIzeriv;
 namespace fs = std::filesystem;
 
-std::string Catalog(int items) {
+std::string CatalogJson(int items) {
   std::string text = R"({"id":1,"catalogName":"Fab","catalogs":[{"name":"K","id":3,"subCatatlogs":[{"name":"S","id":4,"furnitures":[)";
   for (int i = 0; i < items; ++i) {
     if (i) text += ",";
@@ -58,6 +58,7 @@ struct Scene {
     fs::remove_all(root);
     engine::Paths::SetPersistentDataPath(root / "persistent");
     engine::Paths::SetApplicationDataPath(root / "installation");
+    fs::create_directories(root / "installation" / "Bundles");
     for (int i = 0; i < storedFiles; ++i)
       engine::WriteFileAtomic(root / "persistent" / "Bundles" / ("Fab" + std::to_string(i % 40)) /
                                   ("model_" + std::to_string(i) + "_android"),
@@ -65,7 +66,7 @@ struct Scene {
     auto* registry = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
     FurnitureDataJson file;
     std::string error;
-    FurnitureDataJson::TryRead(Catalog(items), file, error);
+    FurnitureDataJson::TryRead(CatalogJson(items), file, error);
     registry->MergeFromJsonData(std::move(file));
     auto* loader = engine::SceneObject::Create("CatalogLoader")->AddComponent<CatalogLoader>();
     loader->mainConfig.emplace();

@@ -59,9 +59,13 @@ bool Enqueue(std::vector<UpdateBundlesManager::LocalBundleInfo>& queue, const Up
   return true;
 }
 
-std::string Relative(const fs::path& file, const fs::path& root) {
-  std::error_code ec;
-  return fs::relative(file, root, ec).generic_string();
+// The listing's paths all start with the folder listed, so the relative path is the rest of the
+// text (std::filesystem::relative would look each one up on disk).
+std::string Relative(const std::string& file, const fs::path& root) {
+  std::string prefix = root.generic_string();
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  const std::string generic = fs::path(file).generic_string();
+  return generic.compare(0, prefix.size(), prefix) == 0 ? generic.substr(prefix.size()) : generic;
 }
 
 }  // namespace
@@ -356,11 +360,11 @@ void UpdateBundlesManager::GetLocalFiles() {
   if (fs::is_directory(downloaded, ec)) UtilsFiles::GetFilesRecursively(downloaded, downloadedFiles);
   for (const std::string& file : packedFiles) {
     const fs::path p(file);
-    AddLocalBundle(p.filename().string(), Relative(p, packed), GetFileDate(p), false);
+    AddLocalBundle(p.filename().string(), Relative(file, packed), GetFileDate(p), false);
   }
   for (const std::string& file : downloadedFiles) {
     const fs::path p(file);
-    const LocalBundleInfo& kept = AddLocalBundle(p.filename().string(), Relative(p, downloaded), GetFileDate(p), true);
+    const LocalBundleInfo& kept = AddLocalBundle(p.filename().string(), Relative(file, downloaded), GetFileDate(p), true);
     // The packed copy is newer: the downloaded one is outdated.
     if (!kept.persistantPath) fs::remove(p, ec);
   }

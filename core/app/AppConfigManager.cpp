@@ -35,7 +35,11 @@ T* Required(const engine::Handle<T>& handle, const char* name) {
 
 }  // namespace
 
-void AppConfigManager::OnCreate() { inst = engine::Handle<AppConfigManager>(this); }
+void AppConfigManager::OnCreate() {
+  inst = engine::Handle<AppConfigManager>(this);
+  // A new start scene is a new run: no configuration is in force until one is applied.
+  ForgetAppConfig();
+}
 
 void AppConfigManager::OnDestroy() {
   if (inst.Get() == this) inst = {};

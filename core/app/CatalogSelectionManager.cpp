@@ -42,6 +42,11 @@ std::string CatalogSelectionManager::CompanyNameOf(const LoadCatalog& catalog) {
   return catalog.name;
 }
 
+void CatalogSelectionManager::OnCreate() {
+  MonoSingleton<CatalogSelectionManager>::OnCreate();
+  skipCatalogSelection = false;
+}
+
 void CatalogSelectionManager::OnStart() {
   if (!catalogLoder.Exists()) catalogLoder = CatalogLoader::Instance();
   if (catalogLoder.Exists()) {

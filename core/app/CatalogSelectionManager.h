@@ -81,6 +81,8 @@ class CatalogSelectionManager : public MonoSingleton<CatalogSelectionManager> {
   static std::string CompanyNameOf(const LoadCatalog& catalog);
 
  protected:
+  // A new start scene is a new run: the choice is offered until its start resolves otherwise.
+  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
 

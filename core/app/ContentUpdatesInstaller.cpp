@@ -1,5 +1,7 @@
 #include "core/app/ContentUpdatesInstaller.h"
 
+#include <functional>
+
 #include "content/BundlesLoader.h"
 #include "content/TexturesLoader.h"
 #include "content/TexturesUpdater.h"
@@ -88,9 +90,9 @@ CatalogSelectionItem& BuildItemTemplate(SceneObject& parent) {
 }
 
 CatalogSelectionPanel& BuildCatalogSelectionPanel() {
-  SceneObject& canvasObject = engine::ui::CreateUIObject("CatalogSelectionCanvas", nullptr);
-  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(30);
-  SceneObject& panelObject = Rect("CatalogSelectionPanel", canvasObject, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  // The panel is its own canvas, so that nothing of it is in the scene while it is hidden.
+  SceneObject& panelObject = engine::ui::CreateUIObject("CatalogSelectionPanel", nullptr);
+  panelObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(30);
   panelObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
   auto* panel = panelObject.AddComponent<CatalogSelectionPanel>();
   SceneObject& container = Rect("Container", panelObject, {0, 0.5f}, {1, 0.5f}, {0, 30}, {0, 320});
@@ -117,7 +119,7 @@ SceneObject& Mark(const char* name, SceneObject& parent, float x) {
 UsersUpdateNotifierView& BuildNotifierWindow(SceneObject& canvasObject) {
   SceneObject& shadow = Rect("Shadow", canvasObject, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   shadow.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.35f));
-  SceneObject& window = Rect("UsersUpdateNotifier", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 300});
+  SceneObject& window = Rect("UsersUpdateNotifier", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {380, 340});
   window.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
   auto* view = window.AddComponent<UsersUpdateNotifierView>();
   view->titleText = &Label("Title", window, "Доступны обновления", {0, -24}, {340, 30}, 18);
@@ -160,8 +162,35 @@ UpdateNotifyView& BuildUpdateNotice(StartScene& scene) {
   view->hasUpdateBundles = &Mark("HasUpdateBundles", marks, 70);
   view->hasPricesUpdates = &Mark("HasPricesUpdates", marks, 90);
   view->hasTexturesUpdates = &Mark("HasTexturesUpdates", marks, 110);
-  view->notifierView = &BuildNotifierWindow(canvasObject);
+  UsersUpdateNotifierView& notifier = BuildNotifierWindow(canvasObject);
+  view->notifierView = &notifier;
   return *view;
+}
+
+// The update buttons of the notifier window: download the models, force the catalogs, fetch the
+// icons again. Hidden until the company's configuration offers them.
+void AddUpdateButtons(UpdateNotifyView& view, UpdateBundlesManager& bundles, UpdateCatalogsManager& catalogs) {
+  SceneObject& window = view.notifierView->GetSceneObject();
+  struct Entry {
+    const char* label;
+    float x;
+    engine::Handle<SceneObject> UpdateNotifyView::*field;
+    std::function<void()> action;
+  };
+  const engine::Handle<UpdateBundlesManager> b(&bundles);
+  const engine::Handle<UpdateCatalogsManager> c(&catalogs);
+  const engine::Handle<UpdateNotifyView> v(&view);
+  const Entry entries[] = {
+      {"Обновить модели", -118, &UpdateNotifyView::updatePcBundles, [b] { if (b.Exists()) b->LaunchUpdate(); }},
+      {"Обновить каталоги", 0, &UpdateNotifyView::updatePcCatalogs,
+       [c] { if (c.Exists()) c->ConfirmForceUpdateCatalog(); }},
+      {"Обновить иконки", 118, &UpdateNotifyView::updateIcons, [v] { if (v.Exists()) v->DownloadTextures(); }}};
+  for (const Entry& entry : entries) {
+    SceneObject& button = CreateLabelledButton(window, entry.label, {entry.x, 58}, {0.5f, 0});
+    RectTransform::Of(button)->SetPivot({0.5f, 0});
+    button.AddComponent<engine::ui::Button>()->onClick.AddListener(entry.action);
+    view.*entry.field = &button;
+  }
 }
 
 }  // namespace
@@ -180,6 +209,7 @@ void InstallContentUpdates(StartScene& scene) {
 
   UpdateNotifyView& notice = BuildUpdateNotice(scene);
   notice.texturesUpdater = textures;
+  AddUpdateButtons(notice, *bundles, *catalogs);
   const engine::Handle<UpdateNotifyView> noticeHandle(&notice);
   bundles->OnHasUpdate.Add([noticeHandle](bool has) {
     if (noticeHandle.Exists()) noticeHandle->ShowBundlesNotification(has);
