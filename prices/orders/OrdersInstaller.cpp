@@ -9,6 +9,7 @@
 #include "prices/PriceUi.h"
 #include "prices/estimates/EstimateConfigUI.h"
 #include "prices/estimates/EstimateForm.h"
+#include "prices/estimates/EstimatePlanFurnitures.h"
 #include "prices/export/EstimateApiNetController.h"
 #include "prices/export/EstimateSellerUi.h"
 #include "prices/export/ExportManagers.h"
@@ -137,6 +138,13 @@ OrderForm& InstallOrders(StartScene& scene) {
     panel->onShowOrders = [listHandle] {
       if (OrderListController* l = listHandle.Get()) l->ShowOrderList();
     };
+    // The estimate footer's total reaches the panel, and the form shows it.
+    if (EstimatePlanFurnitures* footer = world.FindObjectOfType<EstimatePlanFurnitures>(true)) footer->orderPanel = panel;
+    const engine::Handle<OrderPanel> panelHandle(panel);
+    form.SetOnShowAction([formHandle, panelHandle] {
+      if (OrderForm* f = formHandle.Get())
+        if (OrderPanel* p = panelHandle.Get()) f->SetOrderPrice(p->Price());
+    });
   }
   return form;
 }

@@ -260,6 +260,8 @@ TEST(OrdersRoad, AnOrderTypedInTheFormReachesTheServerWithItsEstimateAndIsListed
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->IsShowen());
     EXPECT_EQ(form->title->GetText(), "Оформить заказ (Pdf)");
+    ASSERT_TRUE(form->orderPrice.Exists());
+    EXPECT_NE(form->orderPrice->GetText().find("руб."), std::string::npos) << "the estimate's total";
     Type(program, Under("OrdersCanvas", "OrderForm/Имя"), "Иван");
     Type(program, Under("OrdersCanvas", "OrderForm/Фамилия"), "Петров");
     Type(program, Under("OrdersCanvas", "OrderForm/Email"), "i@p.ru");
