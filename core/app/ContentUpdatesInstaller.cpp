@@ -10,6 +10,7 @@
 #include "core/app/AppConfigManager.h"
 #include "core/app/CatalogSelectionItem.h"
 #include "core/app/CatalogSelectionManager.h"
+#include "prices/shops/ShopManager.h"
 #include "core/app/CatalogSelectionPanel.h"
 #include "core/app/FunctionalityManager.h"
 #include "core/shell/UpdateNotifyView.h"
@@ -234,6 +235,10 @@ void InstallContentUpdates(StartScene& scene) {
   choice->cacheSelectedCatalog = true;
   choice->texturesUpdater = textures;
   choice->updateBundlesManager = bundles;
+  // A company chosen: the shops that serve it start over.
+  choice->initShops = [] {
+    if (ShopSystem::ShopManager* shops = ShopSystem::ShopManager::inst()) shops->InitShops();
+  };
 }
 
 }  // namespace DuduverudIzeriv
