@@ -3,7 +3,9 @@
 // kitchen options applied to a set, and the kitchen room's errors.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <string>
 
 #include "constructors/kitchen/CompositeGarnitureObject.h"
@@ -24,6 +26,7 @@
 #include "scene/records/RoomObjectData.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/KitchenArea.h"
+#include "tests/support/BundleContainers.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -322,6 +325,38 @@ TEST_F(KitchenModules, TheTabletopPanelShowsTheOverhangsAndWritesThemBack) {
   panel.SetTabletop(m->Tabletop(), m);
   EXPECT_FALSE(panel.tabletopTransformX.group->ActiveSelf());
   EXPECT_FALSE(panel.tabletopHeght->GetSceneObject().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KitchenModules, AFailedLegsModelKeepsTheLegsAndCanBeAskedForAgain) {
+  Module* m = Make(0.6f, 0.72f, 0.56f);
+  SceneObject* leg = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  leg->GetTransform().SetParent(&m->GetTransform(), false);
+  leg->GetTransform().SetLocalScale({0.04f, 0.1f, 0.04f});
+  leg->GetTransform().SetLocalPosition({0.27f, -0.41f, 0.25f});
+  m->SetLegsContainer({leg});
+  testing_support::LogCapture logs;
+  const std::string url = "https://content.example/Bundles/legs_android";
+  m->DownloadLegsPrefab(url, nullptr);
+  // The loader answers that the bundle failed.
+  m->SetLegsBundle(testing_support::Container(url, true, nullptr), nullptr);
+  EXPECT_TRUE(logs.Has(engine::LogType::Error, "SetLegsBundlet error "));
+  EXPECT_EQ(m->LegsContainer()->LegPrefabURL, "") << "a failed load records no address";
+  EXPECT_EQ(m->LegsContainer()->Legs().size(), 1u) << "the legs stay";
+  // The same choice is asked for again; a model that arrives is taken and its address recorded.
+  m->DownloadLegsPrefab(url, nullptr);
+  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->GetTransform().SetLocalScale({0.03f, 0.2f, 0.03f});
+  m->SetLegsBundle(testing_support::Container(url, false, model), nullptr);
+  EXPECT_EQ(m->LegsContainer()->LegPrefabURL, url);
+  ASSERT_EQ(m->LegsContainer()->Legs().size(), 1u);
+  const auto& swapped = *m->LegsContainer()->Legs().front();
+  EXPECT_NEAR(swapped.Height(), 0.1f, 1e-3f) << "the old leg's height";
+  EXPECT_NEAR(swapped.StartSize().x, 0.03f, 1e-3f) << "the new model's width";
+  EXPECT_EQ(swapped.GetLegSide(), CompositeGarnitureObject::LegsContainerBase::LegSide::FwdLeft) << "in the old place";
 }
 
 }  // namespace
