@@ -9,8 +9,6 @@ cd "$(dirname "$0")/.."
 if [ "${SKIP_INSTALL:-0}" != "1" ]; then bash scripts/install-deps.sh; fi
 if [ "${PLAIN:-0}" = "1" ]; then
   bash scripts/build.sh
-  # One test program per core, each drawing on two of Mesa's rasteriser threads.
-  export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
   BUILD_DIR="${BUILD_DIR:-build}"
   ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300
 fi
