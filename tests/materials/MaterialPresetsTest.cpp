@@ -133,6 +133,7 @@ TEST_F(MaterialPresetsTest, TheMaterialsPanelReusesItsItemsForTheSameFurnitureAn
   panel.InitMaterialPanel({a, b}, choose, sofa);
   ASSERT_EQ(panel.materials.size(), 2u);
   FurnitureGroupMaterialItem* linen = panel.materials[0].Get();
+  const engine::Handle<FurnitureGroupMaterialItem> linenHandle(linen);
   panel.InitMaterialPanel({b, a}, choose, sofa);
   ASSERT_EQ(panel.materials.size(), 2u);
   EXPECT_EQ(panel.materials[0].Get(), linen) << "the same object reuses its items";
@@ -143,7 +144,7 @@ TEST_F(MaterialPresetsTest, TheMaterialsPanelReusesItsItemsForTheSameFurnitureAn
   panel.InitMaterialPanel({c}, choose, chair);
   world.StepFrames(1);
   ASSERT_EQ(panel.materials.size(), 1u);
-  EXPECT_FALSE(engine::Handle<FurnitureGroupMaterialItem>(linen).Exists()) << "another object rebuilds";
+  EXPECT_FALSE(linenHandle.Exists()) << "another object rebuilds";
   EXPECT_EQ(panel.materials[0]->Number(), 1);
   panel.InitMaterialPanel({});
   EXPECT_FALSE(panel.HaveItems());
