@@ -1,11 +1,13 @@
 #include "content/TexturesUpdater.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "catalog/model/CatalogTexture.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
+#include "content/LocalContent.h"
 #include "content/TexturesLoader.h"
 #include "core/base/UtilsFiles.h"
 #include "engine/core/JsonUtility.h"
@@ -138,16 +140,26 @@ void TexturesUpdater::GenerateDictionaryForAllTextures() {
 }
 
 engine::Task TexturesUpdater::LoadVersions(std::string url, bool allTextures) {
-  auto request = engine::WebRequest::Get(url);
-  co_await request->SendWebRequest();
+  std::string text, error;
+  if (LocalContent::IsLocal(url)) {
+    // A content root in a local folder: the list is read from there, through the file layer.
+    co_await engine::NextFrame();
+    if (std::optional<std::string> read = LocalContent::Read(url, CatalogLoader::kMaxConfigFileBytes, error))
+      text = std::move(*read);
+  } else {
+    auto request = engine::WebRequest::Get(url);
+    co_await request->SendWebRequest();
+    if (request->HasError()) error = request->Error().empty() ? "the request failed" : request->Error();
+    else text = request->Text();
+  }
   _loadVersionCoroutine = {};
-  if (request->HasError()) {
-    engine::Log::Error("Fail to load Versions from URL " + url + " " + request->Error());
+  if (!error.empty()) {
+    engine::Log::Error("Fail to load Versions from URL " + url + " " + error);
     co_return;
   }
   Serialization::ServerFilesArray list;
   try {
-    list = engine::JsonUtility::FromJson<Serialization::ServerFilesArray>(request->Text());
+    list = engine::JsonUtility::FromJson<Serialization::ServerFilesArray>(text);
   } catch (const std::exception& e) {
     // A broken list is no list: the one held stays.
     engine::Log::Error("Fail to load Versions from URL " + url + " " + e.what());
