@@ -56,20 +56,4 @@ struct FurnishedScene {
   std::vector<DuduverudIzeriv::FurnitureController*> placed;
 };
 
-// Times `step` in each iteration and `bareStep` beside it outside the timing; reports both medians
-// and their ratio as plain numbers.
-template <class Step, class Bare>
-void MeasureBesideBare(benchmark::State& state, Step&& step, Bare&& bareStep) {
-  Samples timed, bare;
-  for (auto _ : state) {
-    timed.Time(step);
-    state.PauseTiming();
-    bare.Time(bareStep);
-    state.ResumeTiming();
-  }
-  state.counters["ms"] = timed.Median();
-  state.counters["bare_ms"] = bare.Median();
-  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
-}
-
 }  // namespace bench

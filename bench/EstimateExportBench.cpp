@@ -20,20 +20,6 @@ using namespace DuduverudIzeriv;
 
 namespace {
 
-template <class Step, class Bare>
-void Measure(benchmark::State& state, Step&& step, Bare&& bareStep) {
-  bench::Samples timed, bare;
-  for (auto _ : state) {
-    timed.Time(step);
-    state.PauseTiming();
-    bare.Time(bareStep);
-    state.ResumeTiming();
-  }
-  state.counters["ms"] = timed.Median();
-  state.counters["bare_ms"] = bare.Median();
-  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
-}
-
 void BM_EstimateRequestWithTenScreenshots(benchmark::State& state) {
   std::vector<std::vector<std::uint8_t>> pictures(10, std::vector<std::uint8_t>(2u << 20));
   for (std::size_t p = 0; p < pictures.size(); ++p)
@@ -42,7 +28,7 @@ void BM_EstimateRequestWithTenScreenshots(benchmark::State& state) {
   for (int i = 0; i < 40; ++i) request.order.push_back({static_cast<float>(i + 1), "http://r/Textures/i.png", "Шкаф", "Размер", 1, 100, 100});
   for (const auto& bytes : pictures) request.screenshots.push_back({UtilsFiles::ToBase64(bytes)});
   std::size_t written = 0;
-  Measure(
+  bench::MeasureBesideBare(
       state, [&] { written = engine::JsonDumpOrdered(nlohmann::ordered_json(request)).size(); },
       [&] {
         std::size_t n = 0;
@@ -61,7 +47,7 @@ void BM_ContainerTableOf5000Rows(benchmark::State& state) {
   EstimateContainer container;
   container.complexFurnitures = table;
   container.tableColumns = std::vector<std::int32_t>{8};
-  Measure(
+  bench::MeasureBesideBare(
       state, [&] { benchmark::DoNotOptimize(engine::JsonDumpOrdered(nlohmann::ordered_json(container))); },
       [&] {
         nlohmann::ordered_json cells = nlohmann::ordered_json::array();

@@ -19,20 +19,6 @@ using namespace DuduverudIzeriv;
 
 namespace {
 
-template <class Step, class Bare>
-void Measure(benchmark::State& state, Step&& step, Bare&& bareStep) {
-  bench::Samples timed, bare;
-  for (auto _ : state) {
-    timed.Time(step);
-    state.PauseTiming();
-    bare.Time(bareStep);
-    state.ResumeTiming();
-  }
-  state.counters["ms"] = timed.Median();
-  state.counters["bare_ms"] = bare.Median();
-  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
-}
-
 Order MakeOrder(int i, bool local) {
   Order o;
   o.creationDate = engine::DateTime::FromTicks((engine::DateTime{2026, 1, 1, 0, 0, 0}).Ticks() +
@@ -56,7 +42,7 @@ void BM_LoadMergeSort2000Orders(benchmark::State& state) {
   std::vector<std::int64_t> ticks;
   for (const Order& o : local.Orders()) ticks.push_back(o.ticks);
   for (const Order& o : incoming) ticks.push_back(o.ticks);
-  Measure(
+  bench::MeasureBesideBare(
       state,
       [&] {
         OrderListData list;
@@ -88,7 +74,7 @@ void BM_OrderRecordOf1000Lines(benchmark::State& state) {
     order.orderItems.push_back(line);
   }
   const EstimateApiNetController::EstimateV2Request request;
-  Measure(
+  bench::MeasureBesideBare(
       state, [&] { benchmark::DoNotOptimize(OrderDto::GetDto(order, request).ToJson()); },
       [&] { benchmark::DoNotOptimize(ExportLinesToJson(order.orderItems)); });
 }
