@@ -67,12 +67,17 @@ std::int64_t TexturesUpdater::LocalTime(const std::string& relative) {
   return 0;
 }
 
-void TexturesUpdater::AddIcon(const std::string& relative) {
+TextureTime TexturesUpdater::LocalEntry(const std::string& relative) {
   TextureTime entry;
   entry.path = relative;
   entry.fileName = NameOf(relative);
   entry.directory = FolderOf(relative);
   entry.time = LocalTime(relative);
+  return entry;
+}
+
+void TexturesUpdater::AddIcon(const std::string& relative) {
+  TextureTime entry = LocalEntry(relative);
   _texturesTimestamp[entry.fileName] = std::move(entry);
 }
 
@@ -121,11 +126,7 @@ void TexturesUpdater::GenerateDictionaryForAllTextures() {
           const std::string url = texture.GetUrl(catalog.name, sub.name);
           if (url.empty() || url.find("http") != std::string::npos || url.find("file://") != std::string::npos)
             continue;
-          TextureTime entry;
-          entry.path = url;
-          entry.fileName = NameOf(url);
-          entry.directory = FolderOf(url);
-          entry.time = LocalTime(url);
+          TextureTime entry = LocalEntry(url);
           local[entry.fileName] = std::move(entry);
         }
   std::size_t count = 0;

@@ -77,6 +77,8 @@ class TexturesUpdater : public engine::Component {
 
  private:
   static std::int64_t LocalTime(const std::string& relative);
+  // The stored copy's entry of a texture path: its name, folder and local time.
+  static TextureTime LocalEntry(const std::string& relative);
   void AddIcon(const std::string& relative);
   engine::Handle<CatalogLoader> catalogLoader_;
 };
