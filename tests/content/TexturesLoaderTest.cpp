@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -267,8 +269,19 @@ TEST_F(TexturesLoaderTest, AddressesExtensionsEmptyPicturesAndFreeingByPicture) 
 }
 
 TEST_F(TexturesLoaderTest, TheProgressDisplayCountsTheDownloadsOfTheLoader) {
-  Serve("p1.png", [](httplib::Response& res) { res.set_content(Encoded({1, 1, 1, 1}), "image/png"); });
-  Serve("p2.png", [](httplib::Response& res) { res.set_content(Encoded({1, 1, 1, 1}), "image/png"); });
+  // The first picture is answered only once the second is asked for, so both are counted at once
+  // however quickly the server answers.
+  auto secondAsked = std::make_shared<std::atomic<bool>>(false);
+  Serve("p1.png", [secondAsked](httplib::Response& res) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!secondAsked->load() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    res.set_content(Encoded({1, 1, 1, 1}), "image/png");
+  });
+  Serve("p2.png", [secondAsked](httplib::Response& res) {
+    secondAsked->store(true);
+    res.set_content(Encoded({1, 1, 1, 1}), "image/png");
+  });
   server.Start();
   HttpConfigController::Config().resourcesServerAddress = server.Url();
   HttpConfigController::Config().resourcesServerFolder = "Res";
