@@ -4,8 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SecretMask.h"
 #include "net/HttpConfigController.h"
-#include "net/HttpWWWController.h"
-#include "net/ServerErrorsHandler.h"
+#include "net/MainServerPost.h"
 
 namespace DuduverudIzeriv {
 
@@ -51,23 +50,7 @@ void BugReportController::SendReport(const std::string& data, std::span<const st
 }
 
 engine::Task BugReportController::Upload(std::string url, std::string body) {
-  HttpWWWController* transport = httpController.Exists() ? httpController.Get() : HttpWWWController::Inst();
-  if (!transport) {
-    engine::Log::Error("[BugReportController] no transport: the report is not sent");
-    co_return;
-  }
-  HttpParams params;
-  params["JSON"] = std::move(body);
-  HttpHeaders headers;
-  headers["Accept"] = "application/json, text/plain, */*";
-  headers["Accept-Language"] = "ru-RU,ru;q=0.8,en-US;q=0.6,en;q=0.4";
-  headers["Content-Type"] = "application/json;charset=utf-8";
-  co_await transport->Post(
-      url, std::move(params), std::move(headers),
-      HttpCallback{}, [](const HttpResult& result) {
-        engine::Log::Error("[BugReportController] " + result.error + " " + result.text);
-        if (ServerErrorsHandler* errors = ServerErrorsHandler::Instance()) errors->RouteError(result.text);
-      });
+  co_await PostJsonToMainServer(httpController.Get(), std::move(url), std::move(body), "BugReportController");
 }
 
 }  // namespace DuduverudIzeriv

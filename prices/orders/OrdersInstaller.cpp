@@ -15,6 +15,7 @@
 #include "prices/export/ExportManagers.h"
 #include "prices/orders/OrderForm.h"
 #include "prices/orders/OrderList.h"
+#include "prices/orders/OrderController.h"
 #include "prices/orders/OrdersApiNetController.h"
 
 namespace DuduverudIzeriv {
@@ -103,6 +104,8 @@ OrderForm& InstallOrders(StartScene& scene) {
   JoinExportOptions(world);
   SceneObject& managers = scene.Managers();
   auto* api = managers.AddComponent<OrdersApiNetController>();
+  // The older sender waits for a caller; it takes the room's total from the scene's furniture list.
+  managers.AddComponent<OrderController>();
 
   SceneObject& canvas = engine::ui::CreateUIObject("OrdersCanvas", nullptr);
   canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(7);

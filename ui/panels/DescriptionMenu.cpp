@@ -76,6 +76,11 @@ void DescriptionMenu::OnEnable() {}
 
 /* FILLING */
 
+void DescriptionMenu::SetOrderInformation(const std::string& price, const std::string& seller, const std::string& url,
+                                          bool isEditablePrice) {
+  if (OrderInformation* block = orderInformation.Get()) block->SetOrderInformation(price, seller, url, isEditablePrice);
+}
+
 void DescriptionMenu::SetDescription(const Furniture* furniture, FurnitureController* furC) {
   if (!furniture) return;
   SetDescription(furniture->name, furniture->NameWithoutSubcatatlogName(), furniture->description,
@@ -84,10 +89,9 @@ void DescriptionMenu::SetDescription(const Furniture* furniture, FurnitureContro
 }
 
 void DescriptionMenu::SetDescription(const std::string& name, const std::string& titleValue,
-                                     const std::string& descriptionValue, const std::string& orderInformation,
+                                     const std::string& descriptionValue, const std::string& orderInformationText,
                                      const std::string& price, const std::string& url, FurnitureController* furC,
                                      bool enableDestroy, bool canEditPrice) {
-  (void)orderInformation, (void)price, (void)url, (void)canEditPrice;
   // 1. Into the right slot, scrolled back.
   if (RightPanelManager* slot = RightPanelManager::inst())
     slot->ShowCurrentPanel(this);
@@ -125,8 +129,9 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   const bool surface = dynamic_cast<FloorController*>(furC) || dynamic_cast<WallController*>(furC);
   // 5. Size and flip buttons.
   if (hasObjects) SetSizeSection(*furC, hasObjects);
-  // 7. Delete.
+  // 7. Delete, and the price block.
   SetActive(destroyButton, enableDestroy);
+  SetOrderInformation(price, orderInformationText, url, canEditPrice);
   // 8. Wall sections off.
   SetActive(plinths, false);
   SetActive(wallPanel, false);

@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "prices/OrderInformation.h"
 #include "ui/panels/DummySelectedObjetPanel.h"
 #include "ui/panels/IPanel.h"
 #include "ui/panels/SelectedObjectPanels.h"
@@ -36,6 +37,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<TransformParamsValues> size, position, rotation;
   engine::Handle<SizeValueInput> topModulesHeight;
   engine::Handle<engine::SceneObject> descriptionSection;
+  // The price, seller and order button of the shown piece.
+  engine::Handle<OrderInformation> orderInformation;
   engine::Handle<engine::SceneObject> destroyButton;
   engine::Handle<PlinthTogglesView> plinths;
   engine::Handle<WallAdditionalPanelMenu> wallPanel;
@@ -72,7 +75,10 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
 
   /* FILLING */
   void SetDescription(const Furniture* furniture, FurnitureController* furC);
-  // The full fill; `price`, `mats` and the size argument are not read (the controller's own are shown).
+  // Fills the price block: price text, seller, link, whether the price may be typed.
+  void SetOrderInformation(const std::string& price, const std::string& seller, const std::string& url,
+                           bool isEditablePrice);
+  // The full fill; `mats` and the size argument are not read (the controller's own are shown).
   virtual void SetDescription(const std::string& name, const std::string& titleValue, const std::string& descriptionValue,
                               const std::string& orderInformation, const std::string& price, const std::string& url,
                               FurnitureController* furC, bool enableDestroy, bool canEditPrice);

@@ -23,6 +23,7 @@
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "prices/OrderInformation.h"
 #include "ui/panels/RightPanelManager.h"
 #include "ui/panels/RoomTeplateSettingsController.h"
 #include "ui/panels/TemplateSelection.h"
@@ -239,6 +240,8 @@ DescriptionMenu& BuildSidePanel() {
   engine::SceneObject& destroy = CreateLabelledButton(content, "Удалить", {16, -270}, {0, 1});
   destroy.AddComponent<engine::ui::Button>();
   menu->destroyButton = &destroy;
+  engine::SceneObject& orderRow = Block(content, "OrderInformationSection", {16, 316}, {308, 110});
+  menu->orderInformation = &CreateOrderInformation(orderRow);
   // The placeholder while nothing is selected.
   engine::SceneObject& dummyObject = Block(panel, "Dummy", {0, 50}, {340, 200});
   auto* dummy = dummyObject.AddComponent<DummySelectedObjetPanel>();

@@ -1,0 +1,67 @@
+#include "prices/orders/OrderController.h"
+
+#include <charconv>
+#include <exception>
+
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "net/HttpBaseController.h"
+#include "net/HttpConfigController.h"
+#include "net/HttpWWWController.h"
+#include "net/MainServerPost.h"
+#include "net/ServerErrorsHandler.h"
+#include "prices/estimates/RoomFurnituresListView.h"
+#include "prices/export/ExportRecords.h"
+
+namespace DuduverudIzeriv {
+
+void OrderData::Fields(engine::JsonFields& f) {
+  f("firstName", firstName);
+  f("surName", surName);
+  f("lastName", lastName);
+  f("email", email);
+  f("phone", phone);
+  f("company", company);
+  f("furnitures", furnitures);
+  f("price", price);
+}
+
+void OrderController::OnStart() { ServerAddress = HttpConfigController::ServerAddress(); }
+
+void OrderController::SendOrder(const std::string& data) {
+  UserDataOrderForm form;
+  try {
+    engine::JsonUtility::FromJsonOverwrite(data, form);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[OrderController] The buyer's form does not read: ") + e.what() +
+                       "; the order is not sent");
+    return;
+  }
+  RoomFurnituresListView* list = roomFurnitures.Get();
+  if (!list) list = engine::World::Current().FindObjectOfType<RoomFurnituresListView>(true);
+  const std::string total = list && list->totalPrice.Exists() ? list->totalPrice->GetText() : std::string();
+  float price = 0;
+  const auto [end, error] = std::from_chars(total.data(), total.data() + total.size(), price);
+  if (total.empty() || error != std::errc() || end != total.data() + total.size()) {
+    engine::Log::Error("[OrderController] The room's total \"" + total + "\" is no number; the order is not sent");
+    return;
+  }
+  OrderData order;
+  order.firstName = form.firstName;
+  order.lastName = form.lastName;
+  order.surName = form.surname;
+  order.phone = form.phone;
+  order.email = form.email;
+  order.price = price;
+  json = engine::JsonUtility::ToJson(order);
+  if (ServerAddress.empty()) ServerAddress = HttpConfigController::ServerAddress();
+  StartTask(PostJsonToMainServer(httpController.Get(), ServerAddress + "/" + type, json, "OrderController"));
+}
+
+void OrderController::AccountErrorHandler(const HttpResult& result) {
+  if (ServerErrorsHandler* errors = ServerErrorsHandler::Instance()) errors->RouteError(result.text);
+}
+
+}  // namespace DuduverudIzeriv

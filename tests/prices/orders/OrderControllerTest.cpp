@@ -1,0 +1,100 @@
+// The older order sender against a real local server: the buyer's contact data and the room's
+// total as the JSON body with the JSON headers; a total that is no number or a form that does not
+// read sends nothing.
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "prices/estimates/RoomFurnituresListView.h"
+#include "prices/orders/OrderController.h"
+#include "tests/net/NetFixture.h"
+#include "tests/support/LocalHttpServer.h"
+
+namespace DuduverudIzeriv {
+namespace {
+
+class OrderControllerTest : public net_testing::NetFixture {
+ protected:
+  struct Seen {
+    std::string path, body, contentType, accept;
+  };
+  OrderControllerTest() : server(testing_support::LocalHttpServer::Mode::Tls) {
+    server.Routes().Post(R"(.*)", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> lock(mutex);
+      seen.push_back({req.path, req.body, req.get_header_value("Content-Type"), req.get_header_value("Accept")});
+      res.set_content("{}", "application/json");
+    });
+    server.Start();
+    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+    HttpConfig config;
+    config.serverAddress = server.HttpUrl();
+    MakeController(config);
+    engine::SceneObject& listObject = engine::ui::CreateUIObject("RoomFurnitures", nullptr);
+    list = listObject.AddComponent<RoomFurnituresListView>();
+    list->totalPrice = engine::ui::CreateUIObject("Total", &listObject.GetTransform()).AddComponent<engine::ui::Text>();
+    sender = engine::SceneObject::Create("OrderController")->AddComponent<OrderController>();
+    world.Step(1.0f / 60.0f);
+  }
+  ~OrderControllerTest() override {
+    server.Stop();
+    engine::WebRequest::SetExtraTrustedCaFile("");
+  }
+  std::size_t Count() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return seen.size();
+  }
+
+  testing_support::LocalHttpServer server;
+  std::mutex mutex;
+  std::vector<Seen> seen;
+  RoomFurnituresListView* list = nullptr;
+  OrderController* sender = nullptr;
+};
+
+TEST_F(OrderControllerTest, TheBuyersContactsAndTheRoomsTotalArePostedAsJson) {
+  EXPECT_FALSE(sender->ServerAddress.empty()) << "the main server's address, taken at start";
+  sender->ServerAddress = server.Url();
+  list->totalPrice->SetText("12345.5");
+  sender->SendOrder(R"({"firstName":"Иван","surname":"Петров","lastName":"Сергеевич","email":"i@p.ru","phone":"+7 900"})");
+  ASSERT_TRUE(StepUntil([&] { return Count() == 1; }));
+  std::lock_guard<std::mutex> lock(mutex);
+  EXPECT_EQ(seen[0].path, "/orders");
+  EXPECT_EQ(seen[0].contentType, "application/json;charset=utf-8");
+  EXPECT_EQ(seen[0].accept, "application/json, text/plain, */*");
+  const nlohmann::json body = engine::JsonParse(seen[0].body);
+  EXPECT_EQ(body["firstName"], "Иван");
+  EXPECT_EQ(body["surName"], "Петров");
+  EXPECT_EQ(body["lastName"], "Сергеевич");
+  EXPECT_EQ(body["phone"], "+7 900");
+  EXPECT_EQ(body["furnitures"], "");
+  EXPECT_FLOAT_EQ(body["price"].get<float>(), 12345.5f);
+  EXPECT_EQ(sender->json, seen[0].body);
+}
+
+TEST_F(OrderControllerTest, ATotalThatIsNoNumberOrAFormThatDoesNotReadSendsNothing) {
+  sender->ServerAddress = server.Url();
+  struct Case {
+    const char* total;
+    const char* form;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"", "{}", "is no number"}, Case{"12 345 руб.", "{}", "is no number"},
+                        Case{"100", "{broken", "does not read"}}) {
+    list->totalPrice->SetText(c.total);
+    sender->SendOrder(c.form);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, c.logged)) << c.total << " " << c.form;
+  }
+  for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f);
+  EXPECT_EQ(Count(), 0u);
+}
+
+}  // namespace
+}  // namespace DuduverudIzeriv
