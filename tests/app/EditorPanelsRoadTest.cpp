@@ -31,6 +31,7 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
+#include "prices/OrderInformation.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/TemplateSelection.h"
 
@@ -230,6 +231,42 @@ TEST(EditorPanelsRoad, APlacedPieceShowsItsTitleAndSizesInTheSidePanel) {
   menu->size->xInput->input->onEndEdit.Invoke("1500");
   program.Frames(2);
   EXPECT_NEAR(fc->GetSize().width, 1.5f, 0.001f);
+}
+
+TEST(EditorPanelsRoad, ThePiecesSellerAndTypedPriceShowInTheSidePanelsPriceBlock) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  ASSERT_NE(editor, nullptr);
+  Furniture item("Тумба", Size(0.6f, 0.7f, 0.45f));
+  item.size.typeId = SizeType::CustomSize;
+  item.orderInformation = "Демо-фабрика";
+  item.url = "https://demo.example/tumba";
+  item.canEditablePrice = true;
+  editor->CreateSimpleOrComplexFurniture(&item, false);
+  program.Frames(1);
+  engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->SetName("Тумба");
+  model->AddComponent<FurnitureController>();
+  BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
+  program.Frames(3);
+  ASSERT_TRUE(editor->CurrentRoomObject.Exists());
+  program.Play("tap f2\nwait 2\n");
+  DescriptionMenu* menu = DescriptionMenu::inst();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->orderInformation.Exists());
+  OrderInformation& block = *menu->orderInformation;
+  ASSERT_TRUE(block.GetSceneObject().ActiveInHierarchy()) << "the price block of the piece";
+  EXPECT_EQ(block.seller->GetText(), "Продавец: Демо-фабрика");
+  EXPECT_TRUE(block.orderButton->ActiveInHierarchy()) << "the piece has a link";
+  ASSERT_TRUE(block.editPrice->GetSceneObject().ActiveInHierarchy()) << "its price may be typed";
+  // The price typed into the block becomes the piece's price.
+  const engine::Vector2 at = CentreOf(block.editPrice->GetSceneObject());
+  program.Play(TypeInto(0, static_cast<int>(at.x), static_cast<int>(at.y), "777"));
+  program.Frames(3);
+  EXPECT_EQ(item.editablePrice(), 777);
+  EXPECT_EQ(block.editPrice->GetText(), "777");
 }
 
 }  // namespace
