@@ -11,6 +11,7 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
 #include "editor/RoomTestGUI.h"
+#include "net/HttpConfigController.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
@@ -136,6 +137,13 @@ void ExelManager::LoadPriceCatalogsFromDataFolder() {
   const std::filesystem::path path = engine::Paths::StreamingAssetsPath() / kPriceCatalogsFile;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
+    const std::string& root = HttpConfigController::ContentRoot();
+    if (root.rfind("http://", 0) == 0 || root.rfind("https://", 0) == 0) {
+      // Like every server address, the root is asked over the secure scheme.
+      const std::string secure = root.rfind("http://", 0) == 0 ? "https://" + root.substr(7) : root;
+      StartTask(FetchPriceCatalogs(secure + "/" + kPriceCatalogsFile));
+      return;
+    }
     engine::Log::Warning("[ExelManager] No price catalogs: " + path.string() + " is missing");
     return;
   }

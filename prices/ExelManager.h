@@ -99,7 +99,10 @@ class ExelManager : public MonoSingleton<ExelManager> {
   // of this manager's object, shared by entries of the same name) with its router type. An
   // unknown type or a text that does not read is logged; the entry stays without a router.
   bool LoadPriceCatalogs(const std::string& text);
-  // The configuration file of the read-only data folder; a missing file leaves no catalogs.
+  // The configuration file of the read-only data folder. When the folder has none and the content
+  // root is a web address (the data folder served), the file is fetched from that root and bound
+  // when it arrives (at once when the catalogs are loaded already); otherwise, or when the fetch
+  // fails, there are no catalogs (logged).
   void LoadPriceCatalogsFromDataFolder();
 
   /* BINDING */
@@ -202,6 +205,7 @@ class ExelManager : public MonoSingleton<ExelManager> {
   void MakeActive(ExelRouter& entry);
   // A text from the packed data folder, or the resources server; empty when neither gave one.
   engine::Task LoadPriceText(std::string serverPath, std::string& text);
+  engine::Task FetchPriceCatalogs(std::string url);
   std::shared_ptr<ExelCatalog> currentExelCatalog_;
   bool subscribed_ = false;
   std::vector<engine::Handle<engine::Component>> subscribedRouters_;

@@ -171,6 +171,19 @@ engine::Task ExelManager::LoadPriceText(std::string serverPath, std::string& tex
   text = request->Text();
 }
 
+engine::Task ExelManager::FetchPriceCatalogs(std::string url) {
+  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+  request->SetMaxBodySize(kMaxPriceFileBytes);
+  co_await request->SendWebRequest();
+  if (request->HasError()) {
+    engine::Log::Warning("[ExelManager] No price catalogs: " + url + " " + request->Error());
+    co_return;
+  }
+  if (!LoadPriceCatalogs(request->Text())) co_return;
+  // The content may have come first: bind its items to the routers now.
+  if (IsInited) Init();
+}
+
 engine::Task ExelManager::TryLoadJsonPrice(std::shared_ptr<ExelCatalog> catalog, std::size_t index) {
   if (index >= catalog->exelRouters.size()) co_return;
   const std::string serverPath = catalog->exelRouters[index].serverPath;

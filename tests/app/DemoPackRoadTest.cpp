@@ -192,6 +192,29 @@ TEST(DemoPackRoad, TheSameTreeServedOverHttpGivesTheSameCatalogsAndModels) {
   EXPECT_EQ(server.Hits("/DirazuvudOzezavo/Bundles/DemoFactory/"), before + 1) << "the model came over HTTP";
 }
 
+TEST(DemoPackRoad, AWebContentRootGivesThePriceCatalogsOfItsTreeAndAPlacedItemItsPrice) {
+  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
+  testing_support::DemoContentServer server(DemoContentPack::Folder(), /*packedPrices=*/false);
+  ContentRootScope root(server.HttpUrl());
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  ASSERT_TRUE(StepUntil(program, Loaded));
+  ExelManager& prices = *ExelManager::Instance();
+  ASSERT_TRUE(StepUntil(program, [&] {
+    const auto* router = prices.FindExelRouter(demo_factory::kPriceRouter);
+    return router && router->Working;
+  })) << "the price catalogs come from the content root and the router reads its sheet";
+  EXPECT_EQ(server.Hits("/Configs/PriceCatalogs.json"), 1);
+  Furniture* bed = Named("Спальня", "Кровать");
+  ASSERT_NE(bed, nullptr);
+  EXPECT_NE(bed->furnitureCalculator, nullptr) << "the item is bound to the factory's router";
+  ASSERT_TRUE(PlaceAndWait(program, *bed));
+  RoomObject* placed = RoomTestGUI::Instance()->CurrentRoomObject.Get();
+  ASSERT_NE(placed, nullptr);
+  ASSERT_NE(placed->furnitureController.Get(), nullptr);
+  EXPECT_FLOAT_EQ(placed->furnitureController->GetPrice(), static_cast<float>(demo_factory::PriceOf(bed->id)));
+}
+
 TEST(DemoPackRoad, ASavedItemWhoseBundleIsDamagedKeepsItsBoxAndTheBundleIsLoggedOnce) {
   ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
   testing_support::TempDir copy;

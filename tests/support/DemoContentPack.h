@@ -49,7 +49,9 @@ class DemoContentPack {
 
 class DemoContentServer {
  public:
-  explicit DemoContentServer(const std::filesystem::path& tree) {
+  // With `packedPrices` the read-only data folder holds the tree's price catalogs; without, the
+  // program finds none there.
+  explicit DemoContentServer(const std::filesystem::path& tree, bool packedPrices = true) {
     server_.Start();
     server_.Routes().set_read_timeout(10, 0);
     server_.Routes().set_write_timeout(10, 0);
@@ -59,7 +61,8 @@ class DemoContentServer {
                             R"({"serverAddress":")" + server_.HttpUrl() + R"(","resourcesServerAddress":")" +
                                 server_.HttpUrl() + R"("})");
     std::error_code ec;
-    std::filesystem::copy(tree / "Configs" / "PriceCatalogs.json", assets_ / "Configs" / "PriceCatalogs.json", ec);
+    if (packedPrices)
+      std::filesystem::copy(tree / "Configs" / "PriceCatalogs.json", assets_ / "Configs" / "PriceCatalogs.json", ec);
     engine::Paths::SetStreamingAssetsPath(assets_.Path());
     engine::WebRequest::SetExtraTrustedCaFile(server_.CaFile().string());
   }
@@ -71,6 +74,7 @@ class DemoContentServer {
   DemoContentServer(const DemoContentServer&) = delete;
   DemoContentServer& operator=(const DemoContentServer&) = delete;
 
+  std::string HttpUrl() const { return server_.HttpUrl(); }
   // Requests of a path so far.
   int Hits(const std::string& prefix) const {
     int n = 0;
