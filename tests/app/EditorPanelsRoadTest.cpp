@@ -196,6 +196,18 @@ TEST(EditorPanelsRoad, TheTypedLengthShowsInThePlanOnTheScreen) {
   EXPECT_LT(testing_support::ChangedShare(before, after, 600, 200, 1300, 900), 0.01f);
 }
 
+// Places a custom-size piece through the editor and hands it a box as its model.
+void PlaceWithBoxModel(StartSceneFixture& program, RoomTestGUI& editor, Furniture& item) {
+  item.size.typeId = SizeType::CustomSize;
+  editor.CreateSimpleOrComplexFurniture(&item, false);
+  program.Frames(1);
+  engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->SetName(item.name);
+  model->AddComponent<FurnitureController>();
+  BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
+  program.Frames(3);
+}
+
 TEST(EditorPanelsRoad, APlacedPieceShowsItsTitleAndSizesInTheSidePanel) {
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
@@ -203,14 +215,7 @@ TEST(EditorPanelsRoad, APlacedPieceShowsItsTitleAndSizesInTheSidePanel) {
   RoomTestGUI* editor = RoomTestGUI::Instance();
   ASSERT_NE(editor, nullptr);
   Furniture item("Комод", Size(0.8f, 1.2f, 0.5f));
-  item.size.typeId = SizeType::CustomSize;
-  editor->CreateSimpleOrComplexFurniture(&item, false);
-  program.Frames(1);
-  engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName("Комод");
-  model->AddComponent<FurnitureController>();
-  BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
-  program.Frames(3);
+  PlaceWithBoxModel(program, *editor, item);
   ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "the piece is placed and selected";
   program.Play("tap f2\nwait 2\n");  // the settings of the selection
   DescriptionMenu* menu = DescriptionMenu::inst();
@@ -240,17 +245,10 @@ TEST(EditorPanelsRoad, ThePiecesSellerAndTypedPriceShowInTheSidePanelsPriceBlock
   RoomTestGUI* editor = RoomTestGUI::Instance();
   ASSERT_NE(editor, nullptr);
   Furniture item("Тумба", Size(0.6f, 0.7f, 0.45f));
-  item.size.typeId = SizeType::CustomSize;
   item.orderInformation = "Демо-фабрика";
   item.url = "https://demo.example/tumba";
   item.canEditablePrice = true;
-  editor->CreateSimpleOrComplexFurniture(&item, false);
-  program.Frames(1);
-  engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName("Тумба");
-  model->AddComponent<FurnitureController>();
-  BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
-  program.Frames(3);
+  PlaceWithBoxModel(program, *editor, item);
   ASSERT_TRUE(editor->CurrentRoomObject.Exists());
   program.Play("tap f2\nwait 2\n");
   DescriptionMenu* menu = DescriptionMenu::inst();
