@@ -25,7 +25,7 @@ set(PROJECT_LAYERS
   "15 core/commands/"
   "16 views/ constructors/"
   "17 projects/"
-  "18 prices/ renders/ smarthome/ editor/plan/"
+  "18 prices/ renders/ smarthome/ editor/plan/ content/tools/"
   "19 prices/*/"
   "20 ui/catalog/"
   "20 prices/orders/"

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/UrlEncoding.h"
 #include "engine/net/WebRequest.h"
-#include "net/DeviceUID.h"
+#include "core/base/DeviceUID.h"
 #include "net/HttpConfigController.h"
 #include "net/UserDataController.h"
 

@@ -360,15 +360,30 @@ ExelManager::ExelRouter* ExelManager::UpdatePriceFromFile(const std::string& fil
 }
 
 ExelManager::ExelRouter* ExelManager::UpdatePriceFromFile(const std::string& filepath, const std::string& company) {
-  bool known = false;
-  for (const auto& catalog : catalogs)
+  ExelCatalog* found = nullptr;
+  for (const auto& catalog : catalogs) {
     for (const std::string& f : catalog->factoryName)
-      if (f == company) known = true;
-  if (!known) {
+      if (f == company) found = catalog.get();
+    if (found) break;
+  }
+  if (!found) {
     engine::Log::Error("nor router for " + company);
     return nullptr;
   }
-  return UpdatePriceFromFile(filepath);
+  // The company's router of that catalog, else its active one, else the first that reads prices.
+  ExelRouter* entry = found->GetExelRouterByFactory(company);
+  if (!entry || !entry->Reader()) entry = found->ActiveRouter();
+  if (!entry || !entry->Reader()) {
+    entry = nullptr;
+    for (ExelRouter& candidate : found->exelRouters)
+      if (candidate.Reader()) {
+        entry = &candidate;
+        break;
+      }
+  }
+  ExelRouter* updated = entry ? ApplyExcelPriceForRouter(entry->RouterName(), filepath) : nullptr;
+  ShowToast(updated ? kPricesUpdatedText : kPricesNotUpdatedText);
+  return updated;
 }
 
 /* LOOKUP AND FLAGS */

@@ -21,7 +21,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/dialogs/Dialogs.h"
 #include "furniture/FurnitureController.h"
-#include "net/ApiPriceConvertingController.h"
+#include "prices/ApiPriceConvertingController.h"
+#include "prices/ApiPriceNetController.h"
 #include "renders/OctanePanoramasManager.h"
 #include "smarthome/SensorsViewManager.h"
 #include "ui/catalog/FurnitureManager.h"
@@ -297,6 +298,7 @@ void ProjectManager::CreatePriceRouter() {
   if (ApiPriceConvertingController::Instance()) return;
   auto* router = engine::SceneObject::Create("ApiPriceConvertingController")->AddComponent<ApiPriceConvertingController>();
   router->m_requestPricesTimeout = kRequestPricesTimeout;
+  router->apiPriceNetController = ApiPriceNetController::Instance();
 }
 
 void ProjectManager::ToggleActiveMainCanvas() {

@@ -33,7 +33,7 @@
 #include "engine/ui/dialogs/DialogAlert.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "furniture/FurnitureController.h"
-#include "net/DeviceUID.h"
+#include "core/base/DeviceUID.h"
 #include "prices/ExelManager.h"
 #include "prices/FurniturePricesView.h"
 #include "prices/model/IFurnitureCalculator.h"

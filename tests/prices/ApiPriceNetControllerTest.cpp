@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "engine/core/Settings.h"
-#include "net/ApiPriceConvertingController.h"
-#include "net/DeviceUID.h"
+#include "core/base/DeviceUID.h"
 #include "tests/prices/PriceServerFixture.h"
 
 namespace DuduverudIzeriv {
@@ -273,10 +272,6 @@ TEST_F(ApiPriceNetControllerTest, PriceFilesAreFetchedOnlyOverHttpAndAStoppedTas
   host->StopTask(handle);
   for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f);
   EXPECT_FALSE(called);
-}
-
-TEST_F(ApiPriceNetControllerTest, ThePriceConversionClientReachesThePriceRequestThroughItsSeam) {
-  EXPECT_EQ(ApiPriceConvertingController::PriceSource(), static_cast<IPriceInfoSource*>(api));
 }
 
 }  // namespace

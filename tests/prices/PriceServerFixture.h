@@ -97,7 +97,7 @@ class PriceServerFixture : public net_testing::NetFixture {
     loader->mainConfig->priceCatalog.name = "Main";
     loader->CompanyName("Демо");
     exel = engine::SceneObject::Create("ExelManager")->AddComponent<DuduverudIzeriv::ExelManager>();
-    EXPECT_TRUE(exel->LoadPriceCatalogs(kCatalogs));
+    EXPECT_TRUE(exel->LoadPriceCatalogs(priceCatalogs));
     api = engine::SceneObject::Create("ApiPriceNetController")->AddComponent<DuduverudIzeriv::ApiPriceNetController>();
     if (withLoader) {
       prices = engine::SceneObject::Create("PriceLoaderController")->AddComponent<DuduverudIzeriv::PriceLoaderController>();
@@ -149,6 +149,8 @@ class PriceServerFixture : public net_testing::NetFixture {
     return it == all.end() ? -1 : it->second;
   }
 
+  // The price-catalog configuration Start loads.
+  std::string priceCatalogs = kCatalogs;
   testing_support::LocalHttpServer server;
   testing_support::TempDir data, assets;
   std::mutex mutex;

@@ -210,6 +210,16 @@ void FurnitureData::ClearFurnitureCatalogs() {
   mergeWithDefaultCatalog = true;
 }
 
+void FurnitureData::ReplaceCatalogs(engine::StableVector<Catalog> newCatalogs,
+                                    engine::StableVector<ElementCatalog> newElements) {
+  DropLists(true, true, false);
+  catalogs = std::move(newCatalogs);
+  elementsCatalog = std::move(newElements);
+  InvalidateLookups();
+}
+
+void FurnitureData::DropCaches() { DropLists(false, false, false); }
+
 void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
   const std::size_t incoming = ItemsOf(data.catalogs, data.elementsCatalog, data.cupboardElements);
   const std::size_t kept = mergeWithDefaultCatalog ? ItemCount() : 0;

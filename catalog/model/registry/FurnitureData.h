@@ -115,6 +115,12 @@ class FurnitureData : public Singleton<FurnitureData> {
   void CacheAdditionalParts(Furniture* furniture);
   void InieElementsCatalog();
   void ClearFurnitureCatalogs();
+  // Puts these catalogs and element catalogs in place of the registry's (wardrobe lists stay),
+  // dropping the old records and every cache that points into them.
+  void ReplaceCatalogs(engine::StableVector<Catalog> newCatalogs, engine::StableVector<ElementCatalog> newElements);
+  // Empties every cache that points into the lists, after an edit that moved or removed records
+  // (the next initialisation pass caches them again).
+  void DropCaches();
   std::string ToJson();
   // False with the error logged, nothing changed, when the text does not parse.
   bool FromJson(const std::string& json);

@@ -13,6 +13,7 @@ namespace engine::ui {
 class VectorImage : public Graphic {
  public:
   std::string iconName;
+  float vectorSize = 24.0f;  // the size the shape is drawn at, in pixels
 };
 
 class MaterialSlider : public Component {

@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "net/DeviceUID.h"
+#include "core/base/DeviceUID.h"
 #include "core/app/EnvironmentManager.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/GlobalEventsDispatcher.h"

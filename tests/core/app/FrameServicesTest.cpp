@@ -8,7 +8,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
-#include "net/ApiPriceConvertingController.h"
+#include "prices/ApiPriceConvertingController.h"
 #include "prices/ApiPriceNetController.h"
 #include "tests/support/LogCapture.h"
 #include "ui/toolkit/ShowHideAnimation.h"
@@ -34,7 +34,7 @@ TEST_F(FrameServices, PriceRouterIsMadeOnceWithItsTimeoutAndPriceClient) {
   ASSERT_NE(router, nullptr);
   EXPECT_EQ(router->GetSceneObject().GetName(), "ApiPriceConvertingController");
   EXPECT_FLOAT_EQ(router->m_requestPricesTimeout, 10.0f);
-  EXPECT_EQ(ApiPriceConvertingController::PriceSource(), static_cast<IPriceInfoSource*>(prices));
+  EXPECT_EQ(router->apiPriceNetController, prices);
   switcher->CreatePriceRouter();
   EXPECT_EQ(world.FindObjectsOfType<ApiPriceConvertingController>().size(), 1u);
 }

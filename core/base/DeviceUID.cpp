@@ -1,4 +1,4 @@
-#include "net/DeviceUID.h"
+#include "core/base/DeviceUID.h"
 
 #include <array>
 #include <cstdint>

@@ -1,0 +1,81 @@
+#pragma once
+// AdditionalPartsCopier: the catalog authors' bulk editor, placed next to a catalog registry in an
+// authoring scene. An author fills its settings and runs one of its operations: copy an
+// additional-part group onto many items, keep the group-name lists and the modules of element
+// catalogs, copy catalogs, subcatalogs and element catalogs from a second registry, and switch
+// item properties (size type, custom materials, flip, placement layer, part names) for whole
+// catalogs or subcatalogs. Items, catalogs and groups are found by name, the first match in list
+// order. Misses are logged as errors; the operation then goes on with the next entry or stops.
+//
+// Each registry owns its records: what is copied from another registry, or added to several
+// element catalogs, is a copy of its own (made through the JSON form), never a shared record.
+// Storing the edited catalog is the registry's own tooling. Main thread only, run by hand.
+
+#include <string>
+#include <vector>
+
+#include "catalog/model/AditionalPartsGroup.h"
+#include "catalog/model/BaseFurniture.h"
+#include "catalog/model/FurnitureElement.h"
+#include "catalog/model/Size.h"
+#include "engine/scene/Component.h"
+
+namespace DuduverudIzeriv {
+
+class FurnitureData;
+
+class AdditionalPartsCopier : public engine::Component {
+ public:
+  FurnitureData* furntireData = nullptr;
+  FurnitureData* furnitureDataCopyFrom = nullptr;
+  AditionalPartsGroup additionalPartsToCopy;
+  std::string catalogName, subcatalogName;
+  std::vector<std::string> furnituresNames;
+  std::vector<std::string> groupNameToCopyToElemnt;
+  std::vector<std::string> elementsCatalogsNames;
+  std::vector<std::string> elementsNames;
+  std::vector<FurnitureElement> elementsToCopy;
+  std::vector<std::string> elementsToDelete;
+  std::vector<std::string> elementsCatalogs;
+  Size sizeSettings;
+  std::vector<std::string> elementsCatalogsNamesForSize;
+  std::string catalogToCopyFromFrunitureData;
+  std::string subcatalogToCopyFromFrunitureData;
+  std::string elementsCatalogToCopyFromFurnitureData;
+  std::string catalogToMakeCustomSize, subcatalogToMakeCustomSize;
+  SizeType sizeType = SizeType::CustomSize;
+  std::string catalogToMakeCustomMaterial, subcatalogToMakeCustomMaterial;
+  bool enableCustomMaterial = true;
+  std::string catalogToMakeFlip, subcatalogToMakeFlip, elementsCatalogToMakeFlip;
+  bool flipX = true;
+  bool flipZ = true;
+  std::string catalogToMakePositionLayer, subcatalogToMakePositionLayer;
+  FurniturePlacementLayer newPlacement = FurniturePlacementLayer::WallObjects;
+  FurniturePlacementLayer oldPlacement = FurniturePlacementLayer::Wall;
+  std::string elementsCatalogToRenameAdditionalParts;
+  std::string catalogNameToRenameAdditionalParts, subcatalogNameToRenameAdditionalParts;
+  std::string oldAPname, newAPname;
+
+  void AddAditionalPartsGroup();
+  void RemoveAditionalPartsGroup();
+  void AddGroupNamesToElemnts();
+  void RemoveGroupNamesFromElemnts();
+  void AddElementsToElementCatalog();
+  void RemoveElementsToElementCatalog();
+  void CopySizeToElements();
+  void CopyCatalogFromFurnitureData();
+  void CopySubCatalogFromFurnitureData();
+  void CopyElementsCatalogFromFurnitureData();
+  void MakeCustomSize();
+  void MakeCustomMaterial();
+  void MakeFlip();
+  void SetObjectsPlacementLayer();
+  void RenameAdditionalParts();
+  // Takes the registry on the same scene object when none is set.
+  void InitFurnitureData();
+
+  // A new id for a module: the hash code of a newly generated GUID.
+  static int NewElementId();
+};
+
+}  // namespace DuduverudIzeriv
