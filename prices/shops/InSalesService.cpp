@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/TextCase.h"
+#include "engine/ui/dialogs/DialogAlert.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "ui/toolkit/SmallLoader.h"
 
@@ -106,13 +107,12 @@ engine::Task InSalesService::SendOrder(UserDataOrderForm userData, const OrderSe
     std::string body = std::string(kUnmappedText);
     for (const std::string& name : unmapped) body += "\n" + name;
     body += "\n" + std::string(kUnmappedQuestion);
-    engine::ui::DialogManager::ShowAlert(
-        body, "Отправить", [answer] { *answer = 1; }, kUnmappedTitle, "", "Отмена", [answer] { *answer = 2; });
+    const engine::Handle<engine::ui::DialogAlert> question(engine::ui::DialogManager::ShowAlert(
+        body, "Отправить", [answer] { *answer = 1; }, kUnmappedTitle, "", "Отмена", [answer] { *answer = 2; }));
     while (*answer == 0) {
       co_await engine::NextFrame();
-      // A dialog closed without a choice counts as no.
-      auto* dialogs = engine::ui::DialogManager::InstanceOrNull();
-      if (*answer == 0 && (!dialogs || !dialogs->AnyDialogOpen())) *answer = 2;
+      // The question closed without a choice counts as no.
+      if (*answer == 0 && (!question.Exists() || !question->IsOpen())) *answer = 2;
     }
     if (*answer != 1) {
       SmallLoader::Hide();

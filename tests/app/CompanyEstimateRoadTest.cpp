@@ -60,8 +60,11 @@ class RoadCompanyExporter : public ExcelExportCompanyEstimate, public IExelExpor
     FindCollaborators();
     ExelManager* prices = exelManager.Get();
     const ExelCatalog* catalog = prices ? prices->CurrentExelCatalog() : nullptr;
-    const ExelCatalog::ExelRouter* active = catalog ? catalog->ActiveRouter() : nullptr;
-    auto* router = active && active->router.Exists() ? active->router->GetComponent<price_test::TestFactoryRouter>() : nullptr;
+    // The catalog's router of the factory (this test's router has no price file, so none is active).
+    price_test::TestFactoryRouter* router = nullptr;
+    if (catalog)
+      for (const ExelCatalog::ExelRouter& entry : catalog->exelRouters)
+        if (!router && entry.router.Exists()) router = entry.router->GetComponent<price_test::TestFactoryRouter>();
     if (!router) {
       WriteDataToExcel(ExportLines{});
       return;

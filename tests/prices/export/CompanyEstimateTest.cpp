@@ -259,8 +259,11 @@ TEST_F(CompanyEstimateExportTest, TheDefaultPathIsWrittenOnlyWhenSet) {
   ExcelExportCompanyEstimate::defaultSavePath = (data.Path() / "book.xlsx").string();
   EXPECT_TRUE(exporter->SaveToDefaultPath(bytes));
   EXPECT_EQ(*engine::ReadFile(data.Path() / "book.xlsx"), "xls");
-  ExcelExportCompanyEstimate::defaultSavePath = (data.Path() / "missing" / "folder" / "book.xlsx").string();
+  // A folder in the way: the write fails and says so.
+  std::filesystem::create_directories(data.Path() / "taken");
+  ExcelExportCompanyEstimate::defaultSavePath = (data.Path() / "taken").string();
   EXPECT_FALSE(exporter->SaveToDefaultPath(bytes));
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "SaveToDefaultPath"));
 }
 
 TEST(QuenvaleEstimateExportTest, OneLinePerEstimateLineAndAnEmptyFileWithoutFurniture) {

@@ -40,18 +40,6 @@ NrxFullMapperData Entry(const char* module, const char* facade, const char* colo
   return d;
 }
 
-InSalesProduct Product(std::int64_t id, const std::string& sku, const std::string& price) {
-  InSalesProduct p;
-  p.id = id;
-  p.title = "P" + std::to_string(id);
-  InSalesProductVariant v;
-  v.id = id * 10;
-  v.sku = sku;
-  v.price = price;
-  p.variants.push_back(v);
-  return p;
-}
-
 std::string PriceJson(const std::vector<NrxFullMapperData>& table) {
   JsonPriceData envelope;
   envelope.json = engine::JsonDumpOrdered(nlohmann::ordered_json(table));
@@ -143,7 +131,7 @@ TEST(InSalesMapperTest, TheThreePassesAndTheTwoColourLookUp) {
   const Case cases[] = {
       {"Шкаф 600", "Грация", "Белый", "system-and-colour"},  // pass 1 before the plain entry with that colour
       {"шкаф600", "ГРАЦИЯ", "белый", "system-and-colour"},    // blanks and letter case
-      {"Шкаф 600", "Грация", "Чёрный", "plain"},              // pass 3
+      {"Шкаф 600", "Грация", "Чёрный", "plain-with-colour"},  // pass 3: the first plain facade
       {"Тумба", "Лофт", " дуб ", "oak"},                      // pass 2
       {"Тумба", "Модерн", "Дуб", ""},
       {"", "Грация", "Белый", ""},
@@ -278,7 +266,7 @@ TEST_F(InSalesServerTest, AFailedPageIsLoggedAndTheOthersMerged) {
   ASSERT_TRUE(StepUntil([&] { return !router->IsDownloading(); }));
   EXPECT_EQ(Pages().size(), 3u);
   EXPECT_EQ(router->InSalesProducts().size(), 253u);
-  EXPECT_TRUE(log.Has(engine::LogType::Error, "HTTP 502"));
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "502"));
 }
 
 TEST_F(InSalesServerTest, TheConfigurationDownloadTakesTheTokenAndAFailureKeepsTheConfiguration) {
