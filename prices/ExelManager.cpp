@@ -44,6 +44,21 @@ std::map<std::string, ExelManager::RouterFactory>& RouterTypes() {
   return types;
 }
 
+std::map<std::string, ExelManager::RouterFactory>& ExporterTypes() {
+  static std::map<std::string, ExelManager::RouterFactory> types;
+  return types;
+}
+
+// A catalog's estimate exporter in the configuration: the object's name and its type.
+struct ConfigExporter : engine::JsonRecord {
+  std::string object;
+  std::string type;
+  void Fields(engine::JsonFields& f) override {
+    f("object", object);
+    f("type", type);
+  }
+};
+
 // The price-catalog configuration: the fields of a price catalog, each router entry with the name
 // of its object and its router type.
 struct ConfigRouter : ExelCatalog::ExelRouter {
@@ -65,7 +80,9 @@ struct ConfigCatalog : engine::JsonRecord {
   bool useOnlyFactory = false;
   bool useJsonFactory = false;
   bool enabled = true;
+  ConfigExporter exelExport;
   void Fields(engine::JsonFields& f) override {
+    f("exelExport", exelExport);
     f("name", name);
     f("catalogName", catalogName);
     f("factoryName", factoryName);
@@ -128,9 +145,41 @@ bool ExelManager::LoadPriceCatalogs(const std::string& text) {
       }
       catalog->exelRouters.push_back(std::move(entry));
     }
+    if (!config.exelExport.object.empty())
+      pendingExporters_.push_back({catalog, config.exelExport.object, config.exelExport.type});
     catalogs.push_back(std::move(catalog));
   }
+  ResolveExporters();
   return true;
+}
+
+void ExelManager::RegisterExporterType(const std::string& typeName, RouterFactory factory) {
+  ExporterTypes()[typeName] = std::move(factory);
+}
+
+void ExelManager::ResolveExporters(bool logUnknown) {
+  std::vector<PendingExporter> waiting;
+  for (PendingExporter& pending : pendingExporters_) {
+    const std::shared_ptr<ExelCatalog> catalog = pending.catalog.lock();
+    if (!catalog) continue;
+    const auto type = ExporterTypes().find(pending.type);
+    if (type == ExporterTypes().end()) {
+      if (logUnknown)
+        engine::Log::Error("[ExelManager] Unknown exporter type \"" + pending.type + "\" of the price catalog " +
+                           catalog->name);
+      waiting.push_back(std::move(pending));
+      continue;
+    }
+    engine::Transform* existing = GetSceneObject().GetTransform().Find(pending.object);
+    engine::SceneObject* object = existing ? &existing->GetSceneObject() : nullptr;
+    if (!object) {
+      object = engine::SceneObject::Create(pending.object);
+      object->GetTransform().SetParent(&GetSceneObject().GetTransform(), false);
+      type->second(*object);
+    }
+    catalog->exelExport = object;
+  }
+  pendingExporters_ = std::move(waiting);
 }
 
 void ExelManager::LoadPriceCatalogsFromDataFolder() {
@@ -217,7 +266,10 @@ void ExelManager::OnInited() {
   onInited.Clear();
 }
 
-void ExelManager::Init() { Bind(true); }
+void ExelManager::Init() {
+  ResolveExporters(true);
+  Bind(true);
+}
 
 void ExelManager::ReInit() {
   IsInited = false;
@@ -237,6 +289,8 @@ void ExelManager::Bind(bool withCatalogs) {
     CheckRolePriceUpdate();
   else
     onHasUpdatesPrices.Invoke(false);
+  // The order panel's estimate-export button follows the exporters of the loaded catalogs.
+  InitEstimateExportButton();
 }
 
 void ExelManager::CheckRolePriceUpdate() {

@@ -95,6 +95,14 @@ class ExelManager : public MonoSingleton<ExelManager> {
   // Router types by name; "Quenvale3dPriceRouter" is known from the start.
   static void RegisterRouterType(const std::string& typeName, RouterFactory factory);
   static bool IsRouterType(const std::string& typeName);
+  // Estimate exporter types by name (an IExelExporter component). A catalog's "exelExport" entry
+  // ({"object": name, "type": type}) gets its object, a child of this manager's object, as soon as
+  // its type is known: at once, or when the type is registered later (the exports register theirs
+  // in their creation step, after the price catalogs were read).
+  static void RegisterExporterType(const std::string& typeName, RouterFactory factory);
+  // Makes the exporter objects whose types are known now; an unknown type waits and is logged
+  // once the catalogs are loaded.
+  void ResolveExporters(bool logUnknown = false);
   // Reads the price catalogs from a configuration text, making each named router object (a child
   // of this manager's object, shared by entries of the same name) with its router type. An
   // unknown type or a text that does not read is logged; the entry stays without a router.
@@ -210,6 +218,13 @@ class ExelManager : public MonoSingleton<ExelManager> {
   bool subscribed_ = false;
   std::vector<engine::Handle<engine::Component>> subscribedRouters_;
   std::map<std::string, engine::Handle<engine::SceneObject>> routerObjects_;
+  // Exporter entries whose object is not made yet: the catalog, the object's name and its type.
+  struct PendingExporter {
+    std::weak_ptr<ExelCatalog> catalog;
+    std::string object;
+    std::string type;
+  };
+  std::vector<PendingExporter> pendingExporters_;
   // The texts of notFoundedMessages, for the look-up.
   std::unordered_set<std::string> notFoundedMessageSet_;
 };

@@ -30,6 +30,10 @@ void OrderPanel::OnUploadPrice() {
     if (UploadWebPriceView* view = world->FindObjectOfType<UploadWebPriceView>(true)) view->Show();
 }
 
+void OrderPanel::OnExportCompanyEstimate() {
+  if (ExelManager* manager = ExelManager::Instance()) manager->ExportExcel();
+}
+
 void OrderPanel::OnDownloadRolePrice() {
   if (PriceLoaderController* loader = PriceLoaderController::Instance()) loader->DownloadCompanyRolePriceFile();
 }
@@ -38,7 +42,7 @@ OrderPanel& CreateOrderPanel(engine::SceneObject& canvas) {
   using namespace price_ui;
   constexpr float kWidth = 340;
   engine::SceneObject& panelObject = engine::ui::CreateUIObject("OrderPanel", &canvas.GetTransform());
-  Place(panelObject, {10, -138}, {kWidth, 460});
+  Place(panelObject, {10, -138}, {kWidth, 500});
   panelObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.96f, 0.96f, 0.97f, 1));
   auto* panel = panelObject.AddComponent<OrderPanel>();
   const engine::Handle<OrderPanel> self(panel);
@@ -64,6 +68,9 @@ OrderPanel& CreateOrderPanel(engine::SceneObject& canvas) {
   add("Цены по роли", &OrderPanel::OnDownloadRolePrice);
   add("Оформить заказ (PDF)", &OrderPanel::OnOrderPdf);
   add("Оформить заказ (Excel)", &OrderPanel::OnOrderExcel);
+  // Shown only while a loaded catalog has a company exporter (InitExcelButton).
+  panel->excelButton = &add("Выгрузка сметы", &OrderPanel::OnExportCompanyEstimate);
+  panel->excelButton->SetActive(false);
   add("Список заказов", &OrderPanel::OnShowOrders);
   AddButton(panelObject, "Закрыть", {kPad, y}, 110, [self] {
     if (OrderPanel* p = self.Get()) p->Hide();

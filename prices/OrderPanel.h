@@ -70,6 +70,8 @@ class OrderPanel : public engine::Component {
   void OnShowPricesView();
   void OnUploadPrice();
   void OnDownloadRolePrice();
+  // The company estimate of the loaded catalogs' exporters (ExelManager::ExportExcel).
+  void OnExportCompanyEstimate();
   void Show() { GetSceneObject().SetActive(true); }
   void Hide() { GetSceneObject().SetActive(false); }
   bool IsShown() const { return GetSceneObject().ActiveInHierarchy(); }

@@ -6,6 +6,8 @@
 #include "net/ApiPriceController.h"
 #include "prices/AdditionalPartsCatalogManager.h"
 #include "prices/ApiPriceNetController.h"
+#include "prices/CompanyLogoController.h"
+#include "prices/CompanyLogoView.h"
 #include "prices/ExelManager.h"
 #include "prices/FurniturePricesView.h"
 #include "prices/OrderPanel.h"
@@ -14,8 +16,37 @@
 #include "prices/PriceLoaderController.h"
 #include "prices/PriceLoaderView.h"
 #include "prices/PriceManager.h"
+#include "prices/PriceUi.h"
 
 namespace DuduverudIzeriv {
+
+// The company's logo at the top right of the main screen: the panel it is fitted into, the logo
+// (a click opens the company's address) and the change-company button below (hidden until the
+// application configuration allows several catalogs).
+CompanyLogoController& CreateCompanyLogo(engine::SceneObject& canvas) {
+  using namespace price_ui;
+  engine::SceneObject& root = engine::ui::CreateUIObject("CompanyLogo", &canvas.GetTransform());
+  Place(root, {-10, -56}, {kCompanyLogoPanel.x, kCompanyLogoPanel.y + kRow + 4}, {1, 1});
+  engine::SceneObject& panelObject = engine::ui::CreateUIObject("LogoPanel", &root.GetTransform());
+  Place(panelObject, {0, 0}, kCompanyLogoPanel, {1, 1});
+  engine::SceneObject& logoObject = engine::ui::CreateUIObject("Logo", &panelObject.GetTransform());
+  Place(logoObject, {0, 0}, kCompanyLogoPanel, {0.5f, 0.5f});
+  auto* image = logoObject.AddComponent<engine::ui::Image>();
+  auto* view = root.AddComponent<CompanyLogoView>();
+  view->companyLogo = image;
+  view->panel = engine::ui::RectTransform::Of(panelObject);
+  view->openCompanyUrlButton = logoObject.AddComponent<engine::ui::Button>();
+  const engine::Handle<CompanyLogoView> viewHandle(view);
+  engine::SceneObject& change = AddButton(root, "Сменить компанию", {0, 0}, kCompanyLogoPanel.x, [viewHandle] {
+    if (CompanyLogoView* v = viewHandle.Get(); v && v->onChangeCompany) v->onChangeCompany();
+  });
+  Place(change, {0, -(kCompanyLogoPanel.y + 4)}, {kCompanyLogoPanel.x, kRow}, {1, 1});
+  view->changeCompanyButton = &change;
+  change.SetActive(false);
+  auto* controller = root.AddComponent<CompanyLogoController>();
+  controller->companyLogoView = view;
+  return *controller;
+}
 
 void InstallPrices(StartScene& scene) {
   scene.Managers().AddComponent<PriceCalculateQueue>();
@@ -43,6 +74,7 @@ void InstallPrices(StartScene& scene) {
   CreatePriceWindows(canvas);
   CreateFurniturePricesView(canvas);
   manager->orderPanel = &CreateOrderPanel(canvas);
+  CreateCompanyLogo(canvas);
 }
 
 }  // namespace DuduverudIzeriv

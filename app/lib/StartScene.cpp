@@ -49,6 +49,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallViews(scene, plan);
     InstallConstructors(scene);
     InstallPlanEditor(scene, plan);
+    RegisterShopPriceRouters();
     InstallPrices(scene);
     InstallCatalogBrowser(scene);
     InstallEstimates(scene);

@@ -17,11 +17,14 @@
 #include "core/shell/UsersUpdateNotifierView.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "prices/CompanyLogoController.h"
+#include "prices/CompanyLogoView.h"
 #include "prices/ExelManager.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/LabelledButton.h"
@@ -198,7 +201,7 @@ void AddUpdateButtons(UpdateNotifyView& view, UpdateBundlesManager& bundles, Upd
 
 void InstallContentUpdates(StartScene& scene) {
   SceneObject& managers = scene.Managers();
-  managers.AddComponent<AppConfigManager>();
+  auto* appConfig = managers.AddComponent<AppConfigManager>();
   auto* bundles = SceneObject::Create("UpdateBundlesManager")->AddComponent<UpdateBundlesManager>();
   auto* catalogs = managers.AddComponent<UpdateCatalogsManager>();
   auto* textures = managers.AddComponent<TexturesUpdater>();
@@ -239,6 +242,21 @@ void InstallContentUpdates(StartScene& scene) {
   choice->initShops = [] {
     if (ShopSystem::ShopManager* shops = ShopSystem::ShopManager::inst()) shops->InitShops();
   };
+  // The company logo of the main screen: it shows the chosen company's icon, and its
+  // change-company button (shown when several catalogs are allowed) opens the choice again.
+  if (auto* logo = scene.World().FindObjectOfType<CompanyLogoController>(true)) {
+    const engine::Handle<CompanyLogoController> logoHandle(logo);
+    choice->setCompanyIcon = [logoHandle](engine::Object* icon) {
+      if (CompanyLogoController* l = logoHandle.Get()) l->SetCompanyIcon(icon);
+    };
+    if (CompanyLogoView* view = logo->companyLogoView.Get()) {
+      const engine::Handle<CatalogSelectionManager> choiceHandle(choice);
+      view->onChangeCompany = [choiceHandle] {
+        if (CatalogSelectionManager* c = choiceHandle.Get()) c->ChangeCatalog();
+      };
+      if (view->changeCompanyButton.Exists()) appConfig->changeCatalogButtons.push_back(view->changeCompanyButton);
+    }
+  }
 }
 
 }  // namespace DuduverudIzeriv

@@ -9,7 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "prices/ExelManager.h"
 #include "prices/PriceUi.h"
+#include "prices/export/ExcelExportCompanyEstimate.h"
+#include "prices/export/MetadataManager.h"
 #include "prices/export/EstimateApiNetController.h"
 #include "prices/export/EstimateExportConfig.h"
 #include "prices/export/EstimateNetController.h"
@@ -141,6 +144,15 @@ EstimateExportConfigManager& InstallEstimateExport(StartScene& scene) {
   });
   view->ShowSellerPanel();
   window.SetActive(false);
+
+  // The company estimate exporters a price catalog names as its "exelExport" (by type), and the
+  // furniture metadata of the scene for an outside consumer.
+  ExelManager::RegisterExporterType(QuenvaleEstimateExport::kTypeName, [](SceneObject& o) -> engine::Component* {
+    return o.AddComponent<QuenvaleEstimateExport>();
+  });
+  if (ExelManager* prices = ExelManager::Instance()) prices->ResolveExporters();
+  exports->AddComponent<EstemateExportToXls>();
+  exports->AddComponent<MetadataManager>();
 
   auto* manager = exports->AddComponent<EstimateExportConfigManager>();
   manager->estimateExportConfig = config;

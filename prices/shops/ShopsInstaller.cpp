@@ -16,10 +16,40 @@
 #include "prices/estimates/EstimatePlanFurnitures.h"
 #include "prices/orders/OrderForm.h"
 #include "prices/orders/OrderList.h"
+#include "prices/shops/InSalesPlatform.h"
+#include "prices/shops/InSalesRouter.h"
+#include "prices/shops/InSalesService.h"
 #include "prices/shops/QuenvaleShop.h"
 #include "prices/shops/ShopManager.h"
 
 namespace DuduverudIzeriv {
+
+namespace {
+
+// The online-shop platform's order service with its client, bound to the platform router of the
+// price catalogs; the entry's "platform" names the company settings' shop name and the
+// configuration address ({"shopName", "configUrl"}), kept by the one configuration manager.
+ShopSystem::ShopConfig& AddInSalesService(engine::SceneObject& object, const nlohmann::json& entry) {
+  auto* service = object.AddComponent<InSalesService>();
+  service->apiController = object.AddComponent<InSalesApiController>();
+  if (engine::World* world = engine::World::CurrentOrNull())
+    service->router = world->FindObjectOfType<InSalesRouter>(true);
+  if (!service->router.Exists())
+    engine::Log::Warning("[ShopManager] The online-shop service has no platform router in the price catalogs");
+  InSalesConfigurationManager* configuration = InSalesConfigurationManager::Instance();
+  if (!configuration) configuration = object.AddComponent<InSalesConfigurationManager>();
+  if (const auto platform = entry.find("platform"); platform != entry.end() && platform->is_object()) {
+    if (const auto name = platform->find("shopName"); name != platform->end() && name->is_string())
+      configuration->shopName = name->get<std::string>();
+    if (const auto url = platform->find("configUrl"); url != platform->end() && url->is_string())
+      configuration->configUrl = url->get<std::string>();
+  }
+  return *service->GetConfig();
+}
+
+}  // namespace
+
+void RegisterShopPriceRouters() { InSalesRouter::Register(); }
 
 bool LoadShops(ShopSystem::ShopManager& manager, const std::string& json) {
   nlohmann::json root;
@@ -43,21 +73,27 @@ bool LoadShops(ShopSystem::ShopManager& manager, const std::string& json) {
     const std::string type = entry.is_object() && entry.contains("type") && entry["type"].is_string()
                                  ? entry["type"].get<std::string>()
                                  : std::string();
-    if (type != "QuenvaleShop") {
+    if (type != "QuenvaleShop" && type != InSalesService::kTypeName) {
       engine::Log::Warning("[ShopManager] Unknown shop type \"" + type + "\" skipped");
       continue;
     }
     engine::SceneObject* object = engine::SceneObject::Create(type);
     object->GetTransform().SetParent(&manager.GetSceneObject().GetTransform());
-    auto* shop = object->AddComponent<QuenvaleShop>();
+    ShopSystem::ShopConfig* shopConfig = nullptr;
+    if (type == "QuenvaleShop") {
+      auto* shop = object->AddComponent<QuenvaleShop>();
+      shop->orderListController = OrderListController::Instance();
+      shopConfig = &shop->config;
+    } else {
+      shopConfig = &AddInSalesService(*object, entry);
+    }
     if (const auto config = entry.find("config"); config != entry.end() && config->is_object()) {
       try {
-        engine::JsonUtility::FromJsonOverwrite(engine::JsonDump(*config), shop->config);
+        engine::JsonUtility::FromJsonOverwrite(engine::JsonDump(*config), *shopConfig);
       } catch (const std::exception& e) {
         engine::Log::Warning(std::string("[ShopManager] A shop's configuration cannot be read: ") + e.what());
       }
     }
-    shop->orderListController = OrderListController::Instance();
     manager.shopList.emplace_back(object);
   }
   return true;

@@ -429,6 +429,47 @@ TEST_F(ExelManagerTest, UpdatingPricesClearsTheNomenclatureAndExportersAreFoundB
   EXPECT_TRUE(panel->ExcelExport());
 }
 
+TEST_F(ExelManagerTest, ACatalogsExporterIsMadeOnceItsTypeIsKnownAndTheButtonFollowsIt) {
+  price_test::TestFactoryRouter::Register();
+  struct NamedExporter : engine::Component, IExelExporter {
+    int exports = 0;
+    void Export() override { ++exports; }
+    void LoadTemplateExportFileFromServer() override {}
+  };
+  ASSERT_TRUE(manager->LoadPriceCatalogs(R"({"catalogs":[{"name":"Main","factoryName":["Кухни"],
+      "exelExport":{"object":"MainExport","type":"LaterExporter"},
+      "exelRouters":[{"router":"Factory","type":"TestFactoryRouter"}]}]})"));
+  ASSERT_FALSE(manager->catalogs.empty());
+  const std::shared_ptr<ExelCatalog> main = manager->catalogs.back();
+  EXPECT_FALSE(main->exelExport.Exists()) << "the type is not known yet";
+  manager->ResolveExporters(true);
+  EXPECT_TRUE(log.Has(LogType::Error, "Unknown exporter type \"LaterExporter\""));
+  ExelManager::RegisterExporterType("LaterExporter", [](engine::SceneObject& o) -> engine::Component* {
+    return o.AddComponent<NamedExporter>();
+  });
+  manager->ResolveExporters();
+  engine::SceneObject* object = main->exelExport.Get();
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->GetName(), "MainExport");
+  EXPECT_EQ(object->GetTransform().GetParent(), &manager->GetSceneObject().GetTransform());
+  ASSERT_NE(object->GetComponent<NamedExporter>(), nullptr);
+
+  auto* panel = engine::SceneObject::Create("OrderPanel")->AddComponent<OrderPanel>();
+  engine::SceneObject* button = engine::SceneObject::Create("Выгрузка сметы");
+  panel->excelButton = button;
+  LoadCatalog kitchens;
+  kitchens.name = "Кухни";
+  loader->currentCatalogs = {kitchens};
+  Company("Main", {CompanyRouter({"Фабрика"})});
+  manager->Init();
+  EXPECT_TRUE(button->ActiveSelf()) << "a loaded catalog has an exporter";
+  panel->OnExportCompanyEstimate();
+  EXPECT_EQ(object->GetComponent<NamedExporter>()->exports, 1);
+  loader->currentCatalogs.clear();
+  manager->InitEstimateExportButton();
+  EXPECT_FALSE(button->ActiveSelf());
+}
+
 // Prices the project-wide parts at 100 a unit: "<part>|<amount>" under the estimate's key.
 class PartsRouter : public Quenvale3dPriceRouter {
  public:

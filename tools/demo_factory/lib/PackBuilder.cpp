@@ -534,8 +534,14 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
                                           {"highModulesArrayLength", zero}});
   files[priceFile] = sheetText;
   files[std::string(kResourcesFolder) + "/" + priceFile] = sheetText;
+  // The default catalog's estimate exporter serves every content catalog of the company.
+  Json catalogNames = Json::array();
+  for (const CatalogDef& def : kCatalogs) catalogNames.push_back(def.name);
   files["Configs/PriceCatalogs.json"] =
       Dump(Json{{"catalogs", Json::array({Json{{"name", kCompanyName},
+                                               {"factoryName", catalogNames},
+                                               {"exelExport", {{"object", "QuenvaleEstimateExport"},
+                                                               {"type", "QuenvaleEstimateExport"}}},
                                                {"exelRouters", Json::array({Json{{"router", kPriceRouter},
                                                                                  {"type", "Quenvale3dPriceRouter"},
                                                                                  {"serverPath", priceFile}}})}}})}});

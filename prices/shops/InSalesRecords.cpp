@@ -1,0 +1,315 @@
+#include "prices/shops/InSalesRecords.h"
+
+#include <algorithm>
+#include <charconv>
+#include <span>
+#include <stdexcept>
+
+#include "core/base/UtilsFiles.h"
+#include "engine/core/Json.h"
+#include "engine/core/TextCase.h"
+#include "net/HttpConfigController.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+// Members of the general reader: a missing or null member keeps the field's value; a member of
+// another type throws.
+template <class T>
+void Take(const nlohmann::json& j, const char* key, T& field) {
+  const auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return;
+  field = it->get<T>();
+}
+
+void TakeOptional(const nlohmann::json& j, const char* key, std::optional<std::string>& field) {
+  const auto it = j.find(key);
+  if (it == j.end() || it->is_null()) {
+    field.reset();
+    return;
+  }
+  field = it->get<std::string>();
+}
+
+// A price may come as a text or as a number.
+void TakeText(const nlohmann::json& j, const char* key, std::string& field) {
+  const auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return;
+  if (it->is_string())
+    field = it->get<std::string>();
+  else if (it->is_number())
+    field = it->dump();
+  else
+    throw std::runtime_error(std::string("the member ") + key + " is not a text");
+}
+
+nlohmann::ordered_json OrNull(const std::optional<std::string>& text) {
+  return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
+}
+
+std::string Host(const std::string& platform) { return !platform.empty() && platform[0] == '@' ? platform.substr(1) : platform; }
+
+std::string RemoveAll(std::string text, const std::string& pattern) {
+  if (pattern.empty()) return text;
+  for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at)) text.erase(at, pattern.size());
+  return text;
+}
+
+std::string Trimmed(const std::string& text) { return std::string(engine::TextCase::Trim(text)); }
+
+}  // namespace
+
+std::string InSalesLower(const std::string& text, bool trim) {
+  return trim ? engine::TextCase::LowerTrim(text) : engine::TextCase::ToLower(text);
+}
+
+std::string InSalesNorm(const std::string& text) {
+  std::string lower = engine::TextCase::ToLower(text);
+  lower.erase(std::remove(lower.begin(), lower.end(), ' '), lower.end());
+  return lower;
+}
+
+/* InSalesConfiguration */
+
+std::string InSalesConfiguration::InSalesOrders() const { return protocol + "://" + Host(inSalesPlatform) + inSalesOrders; }
+std::string InSalesConfiguration::InSalesProducts() const {
+  return protocol + "://" + Host(inSalesPlatform) + inSalesProducts;
+}
+std::string InSalesConfiguration::InSalesProxyOrders() const { return GetProxyServer() + inSalesProxyOrders; }
+std::string InSalesConfiguration::InSalesProxyProducts() const { return GetProxyServer() + inSalesProxyProducts; }
+std::string InSalesConfiguration::InSalesOrdersWithProxy() const {
+  return UsesDirectRoad() ? InSalesOrders() : InSalesProxyOrders();
+}
+std::string InSalesConfiguration::InSalesProductsWithProxy() const {
+  return UsesDirectRoad() ? InSalesProducts() : InSalesProxyProducts();
+}
+std::string InSalesConfiguration::GetProxyServer() const {
+  return proxyServer.empty() ? HttpConfigController::ResourcesServerAddress() : proxyServer;
+}
+
+std::vector<std::pair<std::string, std::string>> InSalesConfiguration::DirectHeaders() const {
+  if (!UsesDirectRoad() || token.empty()) return {};
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(token.data()), token.size());
+  return {{"Authorization", "Basic " + UtilsFiles::ToBase64(bytes)}};
+}
+
+std::string InSalesConfiguration::ToJson() const { return engine::JsonDumpOrdered(nlohmann::ordered_json(*this)); }
+
+InSalesConfiguration InSalesConfiguration::FromJson(const std::string& json) {
+  const nlohmann::json parsed = engine::JsonParse(json);
+  if (!parsed.is_object()) throw std::runtime_error("the configuration is not a JSON object");
+  return parsed.get<InSalesConfiguration>();
+}
+
+std::string InSalesConfiguration::ToBase64() const {
+  const std::string json = ToJson();
+  return UtilsFiles::ToBase64(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
+}
+
+InSalesConfiguration InSalesConfiguration::FromBase64(const std::string& text) {
+  const std::optional<std::vector<std::uint8_t>> bytes = UtilsFiles::FromBase64(Trimmed(text));
+  if (!bytes) throw std::runtime_error("the configuration is not Base64 text");
+  return FromJson(std::string(bytes->begin(), bytes->end()));
+}
+
+float InSalesProductVariant::Price() const {
+  std::string text = Trimmed(price);
+  if (text.empty()) return 0.0f;
+  std::replace(text.begin(), text.end(), ',', '.');
+  float value = 0.0f;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && ptr == text.data() + text.size() ? value : 0.0f;
+}
+
+/* JSON */
+
+void to_json(nlohmann::ordered_json& j, const InSalesPaymentDeliveryVariant& r) {
+  j = {{"id", r.id}, {"delivery_variant_id", r.delivery_variant_id}};
+}
+void from_json(const nlohmann::json& j, InSalesPaymentDeliveryVariant& r) {
+  Take(j, "id", r.id);
+  Take(j, "delivery_variant_id", r.delivery_variant_id);
+}
+
+template <class T>
+void VariantToJson(nlohmann::ordered_json& j, const T& r) {
+  j = nlohmann::ordered_json::object();
+  j["id"] = r.id;
+  j["title"] = r.title;
+  j["description"] = r.description;
+  j["payment_delivery_variants"] = r.payment_delivery_variants;
+}
+template <class T>
+void VariantFromJson(const nlohmann::json& j, T& r) {
+  Take(j, "id", r.id);
+  Take(j, "title", r.title);
+  Take(j, "description", r.description);
+  Take(j, "payment_delivery_variants", r.payment_delivery_variants);
+}
+void to_json(nlohmann::ordered_json& j, const InSalesDeliveryVariant& r) { VariantToJson(j, r); }
+void from_json(const nlohmann::json& j, InSalesDeliveryVariant& r) { VariantFromJson(j, r); }
+void to_json(nlohmann::ordered_json& j, const InSalesPaymentGetaway& r) { VariantToJson(j, r); }
+void from_json(const nlohmann::json& j, InSalesPaymentGetaway& r) { VariantFromJson(j, r); }
+
+void to_json(nlohmann::ordered_json& j, const InSalesConfiguration& r) {
+  j = nlohmann::ordered_json::object();
+  j["shopName"] = r.shopName;
+  j["shopId"] = r.shopId;
+  j["token"] = r.token;
+  j["productRequest"] = r.productRequest;
+  j["defaultDeliveryVariant"] = r.defaultDeliveryVariant;
+  j["defaultPaymentGetaway"] = r.defaultPaymentGetaway;
+  j["protocol"] = r.protocol;
+  j["inSalesOrders"] = r.inSalesOrders;
+  j["inSalesProducts"] = r.inSalesProducts;
+  j["inSalesPlatform"] = r.inSalesPlatform;
+  j["useProxy"] = r.useProxy;
+  j["proxyServer"] = r.proxyServer;
+  j["inSalesProxyProducts"] = r.inSalesProxyProducts;
+  j["inSalesProxyOrders"] = r.inSalesProxyOrders;
+}
+
+void from_json(const nlohmann::json& j, InSalesConfiguration& r) {
+  Take(j, "shopName", r.shopName);
+  Take(j, "shopId", r.shopId);
+  Take(j, "token", r.token);
+  Take(j, "productRequest", r.productRequest);
+  Take(j, "defaultDeliveryVariant", r.defaultDeliveryVariant);
+  Take(j, "defaultPaymentGetaway", r.defaultPaymentGetaway);
+  Take(j, "protocol", r.protocol);
+  Take(j, "inSalesOrders", r.inSalesOrders);
+  Take(j, "inSalesProducts", r.inSalesProducts);
+  Take(j, "inSalesPlatform", r.inSalesPlatform);
+  Take(j, "useProxy", r.useProxy);
+  Take(j, "proxyServer", r.proxyServer);
+  Take(j, "inSalesProxyProducts", r.inSalesProxyProducts);
+  Take(j, "inSalesProxyOrders", r.inSalesProxyOrders);
+}
+
+void to_json(nlohmann::ordered_json& j, const InSalesProductVariant& r) {
+  j = {{"id", r.id}, {"title", r.title}, {"sku", r.sku}, {"price", r.price}, {"weight", r.weight}};
+}
+void from_json(const nlohmann::json& j, InSalesProductVariant& r) {
+  Take(j, "id", r.id);
+  Take(j, "title", r.title);
+  TakeText(j, "sku", r.sku);
+  TakeText(j, "price", r.price);
+  TakeText(j, "weight", r.weight);
+}
+void to_json(nlohmann::ordered_json& j, const InSalesProduct& r) {
+  j = nlohmann::ordered_json::object();
+  j["id"] = r.id;
+  j["title"] = r.title;
+  j["description"] = r.description;
+  j["variants"] = r.variants;
+}
+void from_json(const nlohmann::json& j, InSalesProduct& r) {
+  Take(j, "id", r.id);
+  Take(j, "title", r.title);
+  Take(j, "description", r.description);
+  Take(j, "variants", r.variants);
+}
+
+void to_json(nlohmann::ordered_json& j, const InSalesSendOrderRequest& r) {
+  nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+  for (const OrderLinesAttribute& l : r.order.order_lines_attributes)
+    lines.push_back({{"variant_id", l.variant_id}, {"quantity", l.quantity}, {"vat", l.vat}});
+  j = nlohmann::ordered_json::object();
+  j["order"] = {{"order_lines_attributes", lines},
+                {"delivery_variant_id", r.order.delivery_variant_id},
+                {"payment_gateway_id", r.order.payment_gateway_id}};
+  j["client"] = {{"name", r.client.name},
+                 {"email", r.client.email},
+                 {"surname", r.client.surname},
+                 {"middlename", r.client.middlename},
+                 {"phone", r.client.phone}};
+  j["shipping_address"] = {{"full_locality_name", r.shipping_address.full_locality_name}};
+}
+
+void from_json(const nlohmann::json& j, InSalesOrderResponse& r) {
+  if (!j.is_object()) throw std::runtime_error("the order reply is not an object");
+  if (const auto it = j.find("order_lines"); it != j.end() && !it->is_null())
+    for (const nlohmann::json& line : *it) {
+      InSalesOrderLinesResponse l;
+      Take(line, "order_id", l.order_id);
+      r.order_lines.push_back(l);
+    }
+  Take(j, "total_price", r.total_price);
+}
+
+void to_json(nlohmann::ordered_json& j, const NrxFullMapperData& r) {
+  j = nlohmann::ordered_json::object();
+  j["nrxMapperData"] = {{"title", r.nrxMapperData.title}, {"module", r.nrxMapperData.module}, {"article", r.nrxMapperData.article}};
+  j["moduleOrigin"] = OrNull(r.moduleOrigin);
+  j["facadeOrigin"] = OrNull(r.facadeOrigin);
+  j["color"] = OrNull(r.color);
+  j["aliasFacadeUpColor"] = OrNull(r.aliasFacadeUpColor);
+  j["aliasFacadeDownColor"] = OrNull(r.aliasFacadeDownColor);
+  j["originFacadeUpColor"] = OrNull(r.originFacadeUpColor);
+  j["originFacadeDownColor"] = OrNull(r.originFacadeDownColor);
+}
+
+void from_json(const nlohmann::json& j, NrxFullMapperData& r) {
+  if (!j.is_object()) throw std::runtime_error("a mapper entry is not an object");
+  if (const auto it = j.find("nrxMapperData"); it != j.end() && it->is_object()) {
+    Take(*it, "title", r.nrxMapperData.title);
+    Take(*it, "module", r.nrxMapperData.module);
+    TakeText(*it, "article", r.nrxMapperData.article);
+  }
+  TakeOptional(j, "moduleOrigin", r.moduleOrigin);
+  TakeOptional(j, "facadeOrigin", r.facadeOrigin);
+  TakeOptional(j, "color", r.color);
+  TakeOptional(j, "aliasFacadeUpColor", r.aliasFacadeUpColor);
+  TakeOptional(j, "aliasFacadeDownColor", r.aliasFacadeDownColor);
+  TakeOptional(j, "originFacadeUpColor", r.originFacadeUpColor);
+  TakeOptional(j, "originFacadeDownColor", r.originFacadeDownColor);
+}
+
+/* NrxMapperParsing */
+
+void NrxMapperParsing::DoMapping() {
+  for (const NrxMainMapperUnit& m : main) {
+    const std::string module = InSalesLower(m.module), title = InSalesLower(m.title);
+    std::vector<const NrxMapperUnit*> mods, facs;
+    for (const NrxMapperUnit& u : modules)
+      if (InSalesLower(u.alias) == module) mods.push_back(&u);
+    for (const NrxMapperUnit& u : facades)
+      if (InSalesLower(u.alias) == title) facs.push_back(&u);
+    for (const NrxMapperUnit* mu : mods)
+      for (const NrxMapperUnit* fu : facs) {
+        NrxFullMapperData entry;
+        entry.moduleOrigin = mu->origin;
+        entry.facadeOrigin = fu->origin;
+        entry.color = fu->color;
+        entry.nrxMapperData = {m.title, m.module, m.article};
+        nrxFullMapperData.push_back(std::move(entry));
+      }
+  }
+}
+
+std::string NrxMapperParsing::GetPreparedFacadeForFiska(std::string facade) {
+  for (const char* word : {"Фасад", "низ", "верх"}) facade = Trimmed(RemoveAll(std::move(facade), word));
+  return facade;
+}
+
+std::string NrxMapperParsing::GetPreparedNameForFiska(std::string name) {
+  for (const char* word : {"Корпус", "ЛДСП", "-", "Белый", "2 М", "М"}) name = Trimmed(RemoveAll(std::move(name), word));
+  std::replace(name.begin(), name.end(), ',', '.');
+  name = Trimmed(name);
+  for (std::size_t at = name.find("  "); at != std::string::npos; at = name.find("  ")) name.replace(at, 2, " ");
+  return Trimmed(name);
+}
+
+std::string NrxMapperParsing::GetFirstFacadeColorForFiska(const std::string& description) {
+  return Trimmed(description.substr(0, description.find('/')));
+}
+
+std::string NrxMapperParsing::GetSecondFacadeColorForFiska(const std::string& description) {
+  const std::size_t slash = description.find('/');
+  if (slash == std::string::npos) return {};
+  const std::size_t next = description.find('/', slash + 1);
+  return Trimmed(description.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1));
+}
+
+}  // namespace DuduverudIzeriv
