@@ -313,6 +313,10 @@ void RoomsListPanel::RemoveProject(const std::string& projectName) {
   }
   if (const auto at = std::find(allRoomsNames.begin(), allRoomsNames.end(), projectName); at != allRoomsNames.end())
     allRoomsNames.erase(at);
+  // A repeat of the last request (a login change) does not bring the deleted name back.
+  if (const auto at = std::find(roomsFromPlayerPrefs.begin(), roomsFromPlayerPrefs.end(), projectName);
+      at != roomsFromPlayerPrefs.end())
+    roomsFromPlayerPrefs.erase(at);
   SetSearchItems();
 }
 

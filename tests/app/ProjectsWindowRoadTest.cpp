@@ -16,6 +16,7 @@
 #include "core/app/StartPanel.h"
 #include "core/projects/RoomSaver.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/net/WebRequest.h"

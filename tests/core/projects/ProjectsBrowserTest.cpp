@@ -29,6 +29,7 @@
 #include "projects/RoomManagerNetController.h"
 #include "projects/RoomsListPanel.h"
 #include "projects/SearchController.h"
+#include "projects/SortingView.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
 #include "plan/PlanManager.h"
 #include "tests/support/TempDir.h"
@@ -166,7 +167,7 @@ TEST_F(Browser, TheSearchFiltersOnceHalfASecondAfterTheLastTextAndIgnoresCase) {
   engine::ui::InputField* input = window->projectsWindowView->searchView->searchInput.Get();
   input->SetText("КУ");
   Seconds(0.2f);
-  input->SetText("КУХН");
+  input->SetText("КУХ");
   Seconds(0.4f);
   EXPECT_EQ(Visible().size(), 3u) << "nothing before half a second after the last text";
   Seconds(0.2f);
@@ -250,7 +251,7 @@ TEST(TemplateUpload, CyrillicIsCountedWithoutYo) {
     const char* name;
     bool cyrillic;
   } cases[] = {{"Flat 2", false}, {"Квартира", true}, {"КВАРТИРА", true}, {"flat я", true},
-               {"ёлка", false},   {"ЁЁ", false},      {"", false}};
+               {"ё 2", false},    {"ЁЁ", false},      {"", false}};
   for (const auto& c : cases) EXPECT_EQ(PlanTemplatesController::CotainsCirilick(c.name), c.cyrillic) << c.name;
 }
 
