@@ -1,19 +1,315 @@
 #include "projects/ProjectsWindowCotroller.h"
 
+#include "core/base/Provider.h"
+#include "projects/IProjectsBrowserHost.h"
+#include "projects/PlanTemplatesController.h"
+#include "projects/RoomsListPanel.h"
+#include "projects/SearchController.h"
+#include "projects/SortingView.h"
+
 namespace DuduverudIzeriv {
 
+/* VIEW */
+
+void ProjectsWindowView::SetActiveCloseButton(bool active) {
+  if (closeButton.Exists()) closeButton->SetActive(active);
+  if (appButtons.Exists()) {
+    appButtons->SetActive(!active);
+    if (exitButton.Exists()) exitButton->SetActive(false);
+  }
+}
+
+void ProjectsWindowView::SetCurrentPanel(engine::SceneObject* panel) {
+  if (currentPanel.Exists() && currentPanel.Get() != panel) currentPanel->SetActive(false);
+  currentPanel = panel;
+  if (panel) panel->SetActive(true);
+}
+
+void ProjectsWindowView::HidePanel(engine::SceneObject* panel) {
+  if (panel) panel->SetActive(false);
+}
+
+void ProjectsWindowView::SetActiveSearch(bool active) {
+  if (searchView.Exists()) searchView->SetViewActive(active);
+  for (SortingView* view : {sortingView.Get(), filterView.Get(), filterByCompanyView.Get()})
+    if (view) view->SetViewActive(active);
+}
+
+void ProjectsWindowView::SetActiveProjectsTab() {
+  if (projectsTab.Exists()) projectsTab->SetActive();
+}
+
+void ProjectsWindowView::DecativateOnStartProejctsTabs() {
+  for (TabWithIndicator* tab : {templatesProjectsTab.Get(), myProjectsTab.Get(), sharedProjectsTab.Get()})
+    if (tab) tab->ResetActiveAtStart();
+}
+
+void ProjectsWindowView::SelectTamplatesTab() {
+  DecativateOnStartProejctsTabs();
+  if (templatesProjectsTab.Exists()) {
+    templatesProjectsTab->activeOnStart = true;
+    templatesProjectsTab->Select();
+  } else {
+    OnSelectTemplatesProjects();
+  }
+}
+
+void ProjectsWindowView::SetNewProjectButtonCallback(engine::Delegate<void()> callback) {
+  if (createNewProject.Exists()) createNewProject->onClick.AddListener(std::move(callback));
+}
+
+void ProjectsWindowView::OnSelectMyProjects() {
+  CurrentCategoryTab = ProjectsWindowsCategoriesTabs::MyProjects;
+  onSelectMyProjects.Invoke();
+}
+
+void ProjectsWindowView::OnSelectTemplatesProjects() {
+  CurrentCategoryTab = ProjectsWindowsCategoriesTabs::Templates;
+  onSelectTemplatesProjects.Invoke();
+}
+
+void ProjectsWindowView::OnSelectSharedProjects() {
+  CurrentMainTab = ProjectsWindowMainTabs::Panoramas;
+  onSelectSharedProjects.Invoke();
+}
+
+void ProjectsWindowView::OnSelectProjects() {
+  CurrentMainTab = ProjectsWindowMainTabs::Projects;
+  onSelectProjects.Invoke();
+}
+
+void ProjectsWindowView::OnSelectRenders() {
+  CurrentMainTab = ProjectsWindowMainTabs::Renders;
+  onSelectRenders.Invoke();
+}
+
+void ProjectsWindowView::OnSelectPanorams() {
+  CurrentMainTab = ProjectsWindowMainTabs::Panoramas;
+  onSelectPanorams.Invoke();
+}
+
+void ProjectsWindowView::OnSelectBakedPlans() {
+  CurrentMainTab = ProjectsWindowMainTabs::BakedPlans;
+  onSelectBakedPlans.Invoke();
+}
+
+/* CONTROLLER */
+
+void ProjectsWindowCotroller::OnStart() {
+  ProjectsWindowView* v = projectsWindowView.Get();
+  if (v) {
+    v->onSelectMyProjects.Add({this, &ProjectsWindowCotroller::OnSelectMyProjectsTab});
+    v->onSelectTemplatesProjects.Add({this, &ProjectsWindowCotroller::OnSelectTemplatesTab});
+    v->onSelectProjects.Add({this, &ProjectsWindowCotroller::OnSelectProjectTab});
+    v->onSelectRenders.Add({this, &ProjectsWindowCotroller::OnSelectRendersTab});
+    v->onSelectPanorams.Add({this, &ProjectsWindowCotroller::OnSelectPanoramsTab});
+    v->onSelectBakedPlans.Add({this, &ProjectsWindowCotroller::OnSelectBakedPlansTab});
+    v->onHide.Add({this, &ProjectsWindowCotroller::ClearAllPanels});
+    v->SetNewProjectButtonCallback({this, &ProjectsWindowCotroller::CreateNewProject});
+  }
+  if (roomsListPanel.Exists() && !subscribedShown_) {
+    roomsListPanel->onProjectsShowen.Add({this, &ProjectsWindowCotroller::OnProjectsLoaded});
+    subscribedShown_ = true;
+  }
+}
+
+void ProjectsWindowCotroller::OnDestroy() {
+  if (ProjectsWindowView* v = projectsWindowView.Get()) {
+    v->onSelectMyProjects.Remove({this, &ProjectsWindowCotroller::OnSelectMyProjectsTab});
+    v->onSelectTemplatesProjects.Remove({this, &ProjectsWindowCotroller::OnSelectTemplatesTab});
+    v->onSelectProjects.Remove({this, &ProjectsWindowCotroller::OnSelectProjectTab});
+    v->onSelectRenders.Remove({this, &ProjectsWindowCotroller::OnSelectRendersTab});
+    v->onSelectPanorams.Remove({this, &ProjectsWindowCotroller::OnSelectPanoramsTab});
+    v->onSelectBakedPlans.Remove({this, &ProjectsWindowCotroller::OnSelectBakedPlansTab});
+    v->onHide.Remove({this, &ProjectsWindowCotroller::ClearAllPanels});
+  }
+  if (subscribedShown_ && roomsListPanel.Exists())
+    roomsListPanel->onProjectsShowen.Remove({this, &ProjectsWindowCotroller::OnProjectsLoaded});
+  subscribedShown_ = false;
+}
+
+engine::SceneObject* ProjectsWindowCotroller::RoomsPanelObject() const {
+  if (!roomsListPanel.Exists()) return nullptr;
+  return roomsListPanel->panel.Exists() ? roomsListPanel->panel.Get() : &roomsListPanel->GetSceneObject();
+}
+
+engine::SceneObject* ProjectsWindowCotroller::TemplatesPanelObject() const {
+  if (!planTemplatesView.Exists()) return nullptr;
+  return planTemplatesView->panel.Exists() ? planTemplatesView->panel.Get() : &planTemplatesView->GetSceneObject();
+}
+
+void ProjectsWindowCotroller::SetCloseButton(bool active) {
+  if (projectsWindowView.Exists())
+    projectsWindowView->SetActiveCloseButton(active);
+  else if (closeButton.Exists())
+    closeButton->SetActive(active);
+}
+
+void ProjectsWindowCotroller::SetActiveSearch(bool active) {
+  if (projectsWindowView.Exists()) projectsWindowView->SetActiveSearch(active);
+}
+
+void ProjectsWindowCotroller::SetTabs(ProjectsWindowMainTabs tab, ProjectsWindowsCategoriesTabs category) {
+  if (!projectsWindowView.Exists()) return;
+  projectsWindowView->CurrentMainTab = tab;
+  projectsWindowView->CurrentCategoryTab = category;
+}
+
 void ProjectsWindowCotroller::ShowAsStartWindow() {
+  windowsStarted = true;
+  ShowWindowWithRoomListPanel();
+  SetCloseButton(false);
+}
+
+void ProjectsWindowCotroller::ShowWindowWithRoomListPanel() {
+  ShowWindow();
+  ShowRoomListPanel();
+  SetCloseButton(true);
+  if (projectsWindowView.Exists()) projectsWindowView->SetActiveProjectsTab();
+}
+
+void ProjectsWindowCotroller::ShowWindowWithPlanTempaltesListPanel() {
+  ShowWindow();
+  ShowPlanTemplates();
+  SetCloseButton(true);
+  if (projectsWindowView.Exists()) projectsWindowView->SetActiveProjectsTab();
+}
+
+void ProjectsWindowCotroller::ShowProjectsPanel() {
+  if (projectsWindowView.Exists() &&
+      projectsWindowView->CurrentCategoryTab == ProjectsWindowsCategoriesTabs::Templates)
+    ShowWindowWithPlanTempaltesListPanel();
+  else
+    ShowWindowWithRoomListPanel();
+}
+
+void ProjectsWindowCotroller::SelectProjectsTab() {
+  ShowWindow();
+  ShowRoomListPanel();
+  SetCloseButton(true);
+}
+
+void ProjectsWindowCotroller::ShowWindow() {
   if (view.Exists()) view->SetActive(true);
-  if (closeButton.Exists()) closeButton->SetActive(false);
 }
 
 void ProjectsWindowCotroller::CloseWindow() {
   if (view.Exists()) view->SetActive(false);
 }
 
-void ProjectsWindowCotroller::ShowProjectsPanel() {
-  if (view.Exists()) view->SetActive(true);
-  if (closeButton.Exists()) closeButton->SetActive(true);
+void ProjectsWindowCotroller::SelectTamplatesTab() {
+  if (projectsWindowView.Exists()) projectsWindowView->SelectTamplatesTab();
+}
+
+void ProjectsWindowCotroller::CreateNewProject() {
+  if (IProjectsBrowserHost* host = Provider<IProjectsBrowserHost>::Get()) host->CreateNewProject();
+}
+
+void ProjectsWindowCotroller::ClearAllPanels() {
+  if (roomsListPanel.Exists()) roomsListPanel->Clear();
+}
+
+void ProjectsWindowCotroller::OnProjectsLoaded(int amount) {
+  if (!firstLaunch || !windowsStarted) return;
+  if (amount == 0) SelectTamplatesTab();
+  firstLaunch = false;
+  if (subscribedShown_ && roomsListPanel.Exists())
+    roomsListPanel->onProjectsShowen.Remove({this, &ProjectsWindowCotroller::OnProjectsLoaded});
+  subscribedShown_ = false;
+}
+
+/* CELLS */
+
+void ProjectsWindowCotroller::ShowRoomListPanel() {
+  SetTabs(ProjectsWindowMainTabs::Projects, ProjectsWindowsCategoriesTabs::MyProjects);
+  if (projectsWindowView.Exists()) projectsWindowView->HidePanel(TemplatesPanelObject());
+  engine::SceneObject* rooms = RoomsPanelObject();
+  if (projectsWindowView.Exists() && rooms && projectsWindowView->CurrentPanel() == rooms && rooms->ActiveSelf()) return;
+  if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(rooms);
+  if (IProjectsBrowserHost* host = Provider<IProjectsBrowserHost>::Get()) host->UpdatePlanProjects();
+  SetActiveSearch(true);
+}
+
+void ProjectsWindowCotroller::ShowPlanTemplates() {
+  SetTabs(ProjectsWindowMainTabs::Projects, ProjectsWindowsCategoriesTabs::Templates);
+  if (projectsWindowView.Exists()) {
+    projectsWindowView->HidePanel(RoomsPanelObject());
+    projectsWindowView->SetCurrentPanel(TemplatesPanelObject());
+  }
+  if (planTemplatesController.Exists()) planTemplatesController->Show();
+  SetActiveSearch(false);
+}
+
+void ProjectsWindowCotroller::ShowRendersProjectsPanel() {
+  SetTabs(ProjectsWindowMainTabs::Renders, ProjectsWindowsCategoriesTabs::MyProjects);
+  if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(rendersProjectsPanel.Get());
+  SetActiveSearch(false);
+}
+
+void ProjectsWindowCotroller::ShowTemplatesRendersPanel() {
+  SetTabs(ProjectsWindowMainTabs::Renders, ProjectsWindowsCategoriesTabs::Templates);
+  if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(rendersProjectsPanel.Get());
+  SetActiveSearch(false);
+}
+
+void ProjectsWindowCotroller::ShowPanoramasProjectsPanel() {
+  SetTabs(ProjectsWindowMainTabs::Panoramas, ProjectsWindowsCategoriesTabs::MyProjects);
+  if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(panoramsProjectsPanel.Get());
+  SetActiveSearch(false);
+}
+
+void ProjectsWindowCotroller::ShowPanoramasTemplatesPanel() {
+  SetTabs(ProjectsWindowMainTabs::Panoramas, ProjectsWindowsCategoriesTabs::Templates);
+  if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(panoramsProjectsPanel.Get());
+  SetActiveSearch(false);
+}
+
+void ProjectsWindowCotroller::ShowBakedPlans() {
+  SetTabs(ProjectsWindowMainTabs::BakedPlans, ProjectsWindowsCategoriesTabs::MyProjects);
+  if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(bakedPlans.Get());
+  if (planTemplatesController.Exists()) planTemplatesController->ShowBakedPlans();
+  SetActiveSearch(false);
+}
+
+void ProjectsWindowCotroller::ShowBakedPlansTemplates() {
+  SetTabs(ProjectsWindowMainTabs::BakedPlans, ProjectsWindowsCategoriesTabs::Templates);
+  if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(bakedPlans.Get());
+  if (planTemplatesController.Exists()) planTemplatesController->ShowTemplateBakedPlans();
+  SetActiveSearch(false);
+}
+
+void ProjectsWindowCotroller::ShowCell(ProjectsWindowMainTabs tab, ProjectsWindowsCategoriesTabs category) {
+  const bool mine = category == ProjectsWindowsCategoriesTabs::MyProjects;
+  switch (tab) {
+    case ProjectsWindowMainTabs::Projects: mine ? ShowRoomListPanel() : ShowPlanTemplates(); break;
+    case ProjectsWindowMainTabs::Renders: mine ? ShowRendersProjectsPanel() : ShowTemplatesRendersPanel(); break;
+    case ProjectsWindowMainTabs::Panoramas: mine ? ShowPanoramasProjectsPanel() : ShowPanoramasTemplatesPanel(); break;
+    case ProjectsWindowMainTabs::BakedPlans: mine ? ShowBakedPlans() : ShowBakedPlansTemplates(); break;
+  }
+}
+
+void ProjectsWindowCotroller::OnSelectMyProjectsTab() {
+  if (projectsWindowView.Exists()) ShowCell(projectsWindowView->CurrentMainTab, ProjectsWindowsCategoriesTabs::MyProjects);
+}
+
+void ProjectsWindowCotroller::OnSelectTemplatesTab() {
+  if (projectsWindowView.Exists()) ShowCell(projectsWindowView->CurrentMainTab, ProjectsWindowsCategoriesTabs::Templates);
+}
+
+void ProjectsWindowCotroller::OnSelectProjectTab() {
+  if (projectsWindowView.Exists()) ShowCell(ProjectsWindowMainTabs::Projects, projectsWindowView->CurrentCategoryTab);
+}
+
+void ProjectsWindowCotroller::OnSelectRendersTab() {
+  if (projectsWindowView.Exists()) ShowCell(ProjectsWindowMainTabs::Renders, projectsWindowView->CurrentCategoryTab);
+}
+
+void ProjectsWindowCotroller::OnSelectPanoramsTab() {
+  if (projectsWindowView.Exists()) ShowCell(ProjectsWindowMainTabs::Panoramas, projectsWindowView->CurrentCategoryTab);
+}
+
+void ProjectsWindowCotroller::OnSelectBakedPlansTab() {
+  if (projectsWindowView.Exists()) ShowCell(ProjectsWindowMainTabs::BakedPlans, projectsWindowView->CurrentCategoryTab);
 }
 
 }  // namespace DuduverudIzeriv

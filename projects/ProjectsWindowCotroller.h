@@ -1,22 +1,126 @@
 #pragma once
-// ProjectsWindowCotroller: the projects window (its view and close button).
+// ProjectsWindowView: the projects window's tabs, buttons and its search, sort and filter controls;
+// ProjectsWindowCotroller: which panel fills the window for the chosen main tab and category (own
+// projects or templates, renders, panoramas, baked plans). The window is also the start window.
+// Lifecycle: view OnDisable (onHide); controller OnStart (tab events, projects-shown event, new
+// project button, hide event), OnDestroy.
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "ui/toolkit/TabWithIndicator.h"
 
 namespace DuduverudIzeriv {
 
+class PlanTemplatesController;
+class PlanTemplatesView;
+class RoomsListPanel;
+class SearchView;
+class SortingView;
+
+enum class ProjectsWindowMainTabs { Projects = 0, Renders = 1, Panoramas = 2, BakedPlans = 3 };
+enum class ProjectsWindowsCategoriesTabs { MyProjects = 0, Templates = 1 };
+
+class ProjectsWindowView : public engine::Component {
+ public:
+  engine::Handle<engine::SceneObject> closeButton;
+  engine::Handle<TabWithIndicator> projectsTab, rendersTab, panoramsTab, bakedPlansTab, myProjectsTab,
+      templatesProjectsTab, sharedProjectsTab;
+  engine::Handle<engine::ui::Button> createNewProject;
+  engine::Handle<engine::SceneObject> appButtons, exitButton;
+  engine::Handle<SearchView> searchView;
+  engine::Handle<SortingView> sortingView, filterView, filterByCompanyView;
+  engine::Handle<engine::SceneObject> currentPanel;
+  engine::Event<> onSelectMyProjects, onSelectTemplatesProjects, onSelectSharedProjects, onSelectProjects,
+      onSelectRenders, onSelectPanorams, onSelectBakedPlans, onHide;
+  ProjectsWindowMainTabs CurrentMainTab = ProjectsWindowMainTabs::Projects;
+  ProjectsWindowsCategoriesTabs CurrentCategoryTab = ProjectsWindowsCategoriesTabs::MyProjects;
+
+  void SetActiveCloseButton(bool active);
+  void SetCurrentPanel(engine::SceneObject* panel);
+  void HidePanel(engine::SceneObject* panel);
+  engine::SceneObject* CurrentPanel() const { return currentPanel.Get(); }
+  void SetActiveSearch(bool active);
+  void SetActiveProjectsTab();
+  void ShowProjectsTab() { SetActiveProjectsTab(); }
+  void SelectTamplatesTab();
+  void DecativateOnStartProejctsTabs();
+  void SetNewProjectButtonCallback(engine::Delegate<void()> callback);
+  void Show() { GetSceneObject().SetActive(true); }
+  void Close() { GetSceneObject().SetActive(false); }
+
+  /* TAB BUTTONS */
+  void OnSelectMyProjects();
+  void OnSelectTemplatesProjects();
+  void OnSelectSharedProjects();
+  void OnSelectProjects();
+  void OnSelectRenders();
+  void OnSelectPanorams();
+  void OnSelectBakedPlans();
+
+ protected:
+  void OnDisable() override { onHide.Invoke(); }
+};
+
 class ProjectsWindowCotroller : public engine::Component {
  public:
+  // The window's object (shown and hidden as a whole) and, on it, its view.
   engine::Handle<engine::SceneObject> view;
-  engine::Handle<engine::SceneObject> closeButton;
+  engine::Handle<engine::SceneObject> closeButton;  // used when there is no view component
+  engine::Handle<ProjectsWindowView> projectsWindowView;
+  engine::Handle<RoomsListPanel> roomsListPanel;
+  engine::Handle<engine::SceneObject> rendersProjectsPanel, panoramsProjectsPanel;
+  engine::Handle<PlanTemplatesView> planTemplatesView;
+  engine::Handle<PlanTemplatesController> planTemplatesController;
+  engine::Handle<engine::SceneObject> bakedPlans;
+  bool windowsStarted = false;
+  bool firstLaunch = true;
 
   bool IsViewShowen() const { return view.Exists() && view->ActiveInHierarchy(); }
-  // Opens the window on its room list with the close button hidden.
   virtual void ShowAsStartWindow();
-  virtual void CloseWindow();
+  void ShowWindowWithRoomListPanel();
+  void ShowWindowWithPlanTempaltesListPanel();
   virtual void ShowProjectsPanel();
+  void SelectProjectsTab();
+  void ShowWindow();
+  virtual void CloseWindow();
+  void SelectTamplatesTab();
+  void CreateNewProject();
+  void ClearAllPanels();
+  void OnProjectsLoaded(int amount);
+
+  /* CELLS */
+  void ShowRoomListPanel();
+  void ShowPlanTemplates();
+  void ShowRendersProjectsPanel();
+  void ShowTemplatesRendersPanel();
+  void ShowPanoramasProjectsPanel();
+  void ShowPanoramasTemplatesPanel();
+  void ShowBakedPlans();
+  void ShowBakedPlansTemplates();
+
+  /* TAB HANDLERS */
+  void OnSelectMyProjectsTab();
+  void OnSelectTemplatesTab();
+  void OnSelectProjectTab();
+  void OnSelectRendersTab();
+  void OnSelectPanoramsTab();
+  void OnSelectBakedPlansTab();
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowCell(ProjectsWindowMainTabs tab, ProjectsWindowsCategoriesTabs category);
+  void SetTabs(ProjectsWindowMainTabs tab, ProjectsWindowsCategoriesTabs category);
+  void SetCloseButton(bool active);
+  void SetActiveSearch(bool active);
+  engine::SceneObject* RoomsPanelObject() const;
+  engine::SceneObject* TemplatesPanelObject() const;
+  bool subscribedShown_ = false;
 };
 
 }  // namespace DuduverudIzeriv

@@ -89,6 +89,9 @@ class RoomItem : public engine::Component {
   void BakedRoom(bool baked) { bakedRoom_ = baked; }
   const std::map<std::string, std::vector<std::string>>& PlanAttributes() const { return planAttributes_; }
   bool HasPlanAttributes() const { return !planAttributes_.empty(); }
+  void SetPlanAttributes(std::map<std::string, std::vector<std::string>> attributes) {
+    planAttributes_ = std::move(attributes);
+  }
   int SortId = 0;
   int ProjectId = 0;
   std::string CompanyName = "Компания не указана";

@@ -4,6 +4,7 @@
 #include "core/projects/JSImageUploadReceiver.h"
 #include "core/projects/KitchenSaver.h"
 #include "core/projects/PlanSaver.h"
+#include "core/projects/ProjectsBrowserHost.h"
 #include "core/projects/ProjectsManager.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/SceneObject.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "core/base/Provider.h"
 #include "projects/ProjectLoaderStatus.h"
+#include "projects/ProjectsWindowBuilder.h"
 #include "projects/RoomManagerNetController.h"
 #include "projects/SaverLoaderImagesAndroid.h"
 #include "ui/toolkit/LabelledButton.h"
@@ -85,6 +88,13 @@ ProjectSaver::RoomSaver& InstallProjects(StartScene& scene, RoomTestGUI& editor)
   // The cloud projects client; at its start it becomes the plans' store's network saver.
   managers.AddComponent<RoomManagerNetController>();
   managers.AddComponent<SaverLoaderImagesAndroid>();
+  // The projects window (browser, templates, baked plans), opened by the plan saver's projects
+  // panel; its opening, new-project and delete steps reach the front through the host.
+  BuildProjectsWindow(managers);
+  Provider<IProjectsBrowserHost>::Set([]() -> IProjectsBrowserHost* {
+    static ProjectsBrowserHost host;
+    return ProjectsManager::inst() ? &host : nullptr;
+  });
   // Pictures and files read from an address (the substrate's picture among them).
   managers.AddComponent<JSImageUploadReceiver>();
   return *saver;

@@ -285,7 +285,7 @@ TEST_F(Storage, ThePlanSaverListsAndDeletesByWhereANameLives) {
   EXPECT_EQ(saver->GetProjectLocationType("Диск"), ProjectLocationType::LocalFromDisk);
   EXPECT_EQ(saver->GetProjectLocationType("Общий"), ProjectLocationType::Local);
   saver->UpdateProjects();
-  EXPECT_EQ(list->Names(), names);
+  EXPECT_EQ(list->roomsFromPlayerPrefs, names);
 
   saver->DeleteProject("Общий");  // stored, backup and disk file: the stored project goes
   EXPECT_FALSE(PlanManager::PlanSaver().HaveProjectWithName("Общий"));
@@ -295,7 +295,7 @@ TEST_F(Storage, ThePlanSaverListsAndDeletesByWhereANameLives) {
   EXPECT_EQ(saver->GetProjectLocationType("Диск"), ProjectLocationType::Local);
   saver->DeleteProject("Копия");  // a backup file is deleted
   EXPECT_FALSE(fs::exists(data / "AutoSave" / "Копия.qzx"));
-  EXPECT_EQ(std::count(list->Names().begin(), list->Names().end(), "Копия"), 0);
+  EXPECT_EQ(std::count(list->roomsFromPlayerPrefs.begin(), list->roomsFromPlayerPrefs.end(), "Копия"), 0);
 }
 
 TEST_F(Storage, TheKitchenSaverSavesOnlyThroughItsQuestionsAndRefusesTheRest) {

@@ -1,0 +1,220 @@
+// The projects window in the program itself (its start scene, headless) against a test server that
+// lists one cloud project for the saved login: a data folder with two stored plans, a backup and a
+// template with its picture in "Templates/". The start panel's "Открыть проект" shows the window
+// with three tiles (the backup stays hidden); a typed search leaves the matching tile after half a
+// second; the templates tab, then the template, opens its plan (its walls on screen).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "content/CatalogLoader.h"
+#include "core/app/StartPanel.h"
+#include "core/projects/RoomSaver.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/net/WebRequest.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "net/AuthorizationController.h"
+#include "plan/PlanManager.h"
+#include "projects/FileJsonSaver.h"
+#include "projects/PlanTemplatesController.h"
+#include "projects/ProjectLoaderStatus.h"
+#include "projects/ProjectsWindowCotroller.h"
+#include "projects/RoomsListPanel.h"
+#include "projects/SearchController.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+#include "ui/panels/RightPanelTitle.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using testing_support::LocalHttpServer;
+using testing_support::StartSceneFixture;
+
+class Server {
+ public:
+  Server() {
+    server_.Start(10);
+    Json("/CatalogsJson/ServerConfig.json", R"({"resourcessSeverAddress":")" + server_.HttpUrl() + R"("})");
+    Json("/DirazuvudOzezavo/CatalogsJson//MainConfig.json", R"({"companyName":"Fab"})");
+    server_.Routes().Post("/api/v2/auth/token", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"id":5,"name":"Мария","email":"m@example.com","access_token":"fresh-login-token-0043",)"
+                      R"("is_admin":0,"is_activated":1})",
+                      "application/json");
+    });
+    server_.Routes().Post("/api/v2/auth/profile", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"name":"Мария"})", "application/json");
+    });
+    Json(R"(/(textures|api/v2/personal_textures))", "[]");
+    server_.Routes().Get(R"(/api/statistics/.*)", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("ok", "text/plain");
+    });
+    Json(R"(/api/v2/projects/list/.*/SIMPLE)",
+         R"([{"id":31,"name":"Облачная дача","company":"Fab","format":"json","data":"","is_template":0}])");
+    Json(R"(/api/v2/projects/list/.*)", "[]");
+    Json(R"(/api/v2/projects/templates/list/.*)", "[]");
+    EXPECT_TRUE(engine::WriteFileAtomic(assets_ / "Configs" / "HttpConfig.json",
+                                        R"({"serverAddress":")" + server_.HttpUrl() + R"(","apiServerPath":")" +
+                                            server_.HttpUrl() + R"("})"));
+    engine::Paths::SetStreamingAssetsPath(assets_.Path());
+  }
+  ~Server() {
+    server_.Stop();
+    engine::Paths::SetStreamingAssetsPath({});
+  }
+
+ private:
+  void Json(const std::string& path, std::string body) {
+    server_.Routes().Get(path, [body](const httplib::Request&, httplib::Response& res) {
+      res.set_content(body, "application/json");
+    });
+  }
+  LocalHttpServer server_;
+  testing_support::TempDir assets_;
+};
+
+bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    program.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+void Click(StartSceneFixture& program, engine::SceneObject& o) {
+  engine::ui::DialogManager::Instance().HideAll();
+  program.Frames(1);
+  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
+  program.Play("move " + std::to_string(int(r.x + r.width / 2)) + " " + std::to_string(int(r.y + r.height / 2)) +
+               "\nwait 1\n");
+  program.Play("down 0\nwait 1\nup 0\nwait 2\n");
+}
+
+std::vector<RoomItem*> VisibleTiles(const RoomsListPanel& list) {
+  std::vector<RoomItem*> out;
+  for (RoomItem* r : list.ShownOrder())
+    if (r->GetSceneObject().ActiveInHierarchy()) out.push_back(r);
+  return out;
+}
+
+TEST(ProjectsWindowRoad, ThreeTilesASearchAndATemplateThatOpensItsPlan) {
+  struct Restore {
+    ~Restore() {
+      AuthorizationController::authorizationComplite = false;
+      ProjectLoaderStatus::ProjectLoaded = true;
+    }
+  } restore;
+  Server server;
+  testing_support::TempDir data;
+  AuthorizationController::authorizationComplite = false;
+
+  // The first run stores two plans; the backup and the template are files of the data folder.
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    ASSERT_TRUE(StepUntil(program, [] { return PlanManager::Inst.Get() && PlanManager::Inst->planArea.Exists(); }));
+    program.Frames(5);
+    for (const char* name : {"Кухня", "Спальня"}) {
+      RightPanelTitle::inst()->SetName(name, true);
+      ASSERT_TRUE(ProjectSaver::RoomSaver::inst()->Save());
+    }
+    PlanManager::Inst->planArea->PlanAttributes.SetAttributes("Стиль", {"Модерн"});
+    const std::string json = PlanManager::Inst->SerializeToJson(false);
+    ASSERT_TRUE(FileJsonSaver::SaveToFile((data.Path() / "AutoSave" / "Кухня_старая.qzx").string(), json));
+    ASSERT_TRUE(FileJsonSaver::SaveToFile((data.Path() / "Templates" / "Студия.qzx").string(), json));
+    engine::Texture2D picture(8, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) picture.SetPixel(x, y, engine::Color(0.9f, 0.2f, 0.2f, 1));
+    const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+    ASSERT_TRUE(engine::WriteFileAtomic(data.Path() / "Templates" / "Студия.png",
+                                        std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
+  }
+  {
+    engine::Settings::SetStore(engine::SettingsStore::Open(data / "settings.sqlite"));
+    engine::Settings::SetString("token", "saved-login-token-0042");
+    engine::Settings::SetInt("AutoQuality", 1);
+    engine::Settings::Save();
+    engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  }
+  AuthorizationController::authorizationComplite = false;
+
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  StartPanel* startPanel = program.World().FindObjectOfType<StartPanel>(true);
+  ASSERT_NE(startPanel, nullptr);
+  ASSERT_TRUE(StepUntil(program, [&] { return startPanel->GetSceneObject().ActiveSelf(); }));
+  engine::Transform* open = startPanel->GetTransform().Find("Открыть проект");
+  ASSERT_NE(open, nullptr);
+  Click(program, open->GetSceneObject());
+
+  ProjectsWindowCotroller* window = program.World().FindObjectOfType<ProjectsWindowCotroller>(true);
+  ASSERT_NE(window, nullptr);
+  RoomsListPanel* list = window->roomsListPanel.Get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(StepUntil(program, [&] { return window->IsViewShowen() && VisibleTiles(*list).size() == 3; }))
+      << VisibleTiles(*list).size();
+  program.Frames(70);  // the tiles' visibility checks lend them their views
+  std::vector<std::string> names;
+  for (RoomItem* r : VisibleTiles(*list)) names.push_back(r->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"Облачная дача", "Спальня", "Кухня"}));
+  EXPECT_EQ(list->Rooms().size(), 4u) << "the backup has a hidden tile";
+
+  // The shot: every tile is drawn, and differs from the window's plain background.
+  const engine::Texture2D shot = program.Shot(true);
+  const engine::Color background(0.9f, 0.91f, 0.93f, 1);
+  for (RoomItem* r : VisibleTiles(*list)) {
+    ASSERT_TRUE(r->roomPoolItem.Exists()) << r->GetName();
+    const engine::Rect rect = engine::ui::RectTransform::Of(r->GetSceneObject())->GetScreenRect();
+    const engine::Color at = shot.GetPixel(int(rect.x + rect.width / 2), int(rect.y + 20));
+    EXPECT_GT(std::abs(at.r - background.r) + std::abs(at.g - background.g) + std::abs(at.b - background.b), 0.05f)
+        << r->GetName();
+  }
+
+  // A typed search, then half a second.
+  engine::ui::InputField* input = window->projectsWindowView->searchView->searchInput.Get();
+  ASSERT_NE(input, nullptr);
+  Click(program, input->GetSceneObject());
+  program.Play("text ОБЛ\nwait 2\n");
+  EXPECT_EQ(VisibleTiles(*list).size(), 3u) << "nothing filtered yet";
+  ASSERT_TRUE(StepUntil(program, [&] { return VisibleTiles(*list).size() == 1; }, 5));
+  EXPECT_EQ(VisibleTiles(*list)[0]->GetName(), "Облачная дача");
+
+  // The templates tab, then the template: its plan opens and the window goes.
+  engine::Transform* templatesTab = window->view->GetTransform().Find("Шаблоны");
+  ASSERT_NE(templatesTab, nullptr);
+  Click(program, templatesTab->GetSceneObject());
+  PlanTemplatesView* grid = window->planTemplatesView.Get();
+  ASSERT_TRUE(StepUntil(program, [&] { return grid->Items().size() == 1; }, 10));
+  PlanTemplatesViewItem* tile = grid->Items()[0];
+  EXPECT_EQ(tile->Title(), "Студия");
+  ASSERT_TRUE(tile->image->GetTexture().Exists()) << "the template's picture";
+  PlanManager::Inst->planArea->PlanAttributes.ClearAttributes();
+  Click(program, tile->GetSceneObject());
+  ASSERT_TRUE(StepUntil(program, [&] {
+    return !window->IsViewShowen() && PlanManager::Inst->planArea.Exists() &&
+           PlanManager::Inst->planArea->PlanAttributes.ToDictionary().count("Стиль") == 1;
+  }, 20));
+  program.Frames(10);
+  const engine::Texture2D planShot = program.Shot(true);
+  EXPECT_GT(testing_support::ChangedShare(shot, planShot, 0, 200, 1920, 1080, 12), 0.3f)
+      << "the plan shows where the window was";
+}
+
+}  // namespace
