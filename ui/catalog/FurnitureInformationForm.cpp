@@ -104,7 +104,7 @@ void BigFurnitureInformationFormView::FiilFurnitureInformation(const FurnitureIt
     if (furniture->canEditablePrice) editablePrice->GetSceneObject().SetActive(true);
   }
   if (priceFurniture.Exists())
-    priceFurniture->SetEnabled(!(editablePrice.Exists() && editablePrice->GetSceneObject().ActiveInHierarchy()));
+    priceFurniture->SetEnabled(!(editablePrice.Exists() && editablePrice->GetSceneObject().ActiveSelf()));
   const bool editable = furniture->canEditablePrice && !furniture->IsCustomCalculator();
   SetActive(priceGameObj, editable || !price.empty());
   SetActive(descriptionObj, !furniture->description.empty());

@@ -187,7 +187,10 @@ TEST_F(FurnitureUi, TheManagerPlacesTheSmallFormBesideTheCardAndClampsItAtTheBot
   EXPECT_EQ(form.furnitureName->GetText(), "Стол");
   const engine::Rect formAt = formRect->GetScreenRect(), panelAt = panelRect->GetScreenRect();
   EXPECT_NEAR(formAt.x, panelAt.x + panelAt.width, 1) << "right of the cards panel";
-  EXPECT_NEAR(manager->transformY, 360 - 100 + 75 - 130 - 65, 1) << "level with the card's top, 65 lower";
+  const engine::Rect cardAt = cardRect->GetScreenRect();
+  EXPECT_NEAR(formAt.y + formAt.height, cardAt.y + cardAt.height - 65, 1)
+      << "level with the card's top, 65 lower: " << formAt.y << " " << formAt.height << " " << cardAt.y << " "
+      << cardAt.height << " canvas " << canvasRect->GetScreenRect().y << " " << canvasRect->GetScreenRect().height;
   // A card near the bottom: the form stands at minus its height.
   cardRect->SetAnchorMin({0.5f, 0});
   cardRect->SetAnchorMax({0.5f, 0});
@@ -350,8 +353,10 @@ TEST_F(ObjectGroups, AnUnknownGroupNameSelectsTheSecondGroupAndDisablingHidesObj
   EXPECT_TRUE(tabs->tabs[1]->GetSceneObject().ActiveSelf());
   groups->SetActiveGroup(7);  // outside the groups: nothing changes
   EXPECT_EQ(groups->CurrentGroupIndex(), 1);
-  // A missing control is skipped.
+  // A missing control is skipped; the panel switches its controls on for the next object first.
   groups->panelGroups[0].gameobjects.emplace_back();
+  for (int g = 0; g < 3; ++g)
+    for (int i = 0; i < 2; ++i) Control(g, i).SetActive(true);
   Filter();
   EXPECT_EQ(groups->FilteredObjects().size(), 6u);
 }
