@@ -15,6 +15,7 @@
 #include "plan/PlanManager.h"
 #include "prices/ExelManager.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/panels/QuickButtonsPanel.h"
 
 namespace DuduverudIzeriv {
@@ -138,7 +139,10 @@ void AppConfigManager::ApplyAppConfig() {
   if (c.defatultWallsColor.a != 0 && planManager.Exists()) planManager->defaultWallsColor = c.defatultWallsColor;
   // 16.
   if (updateNotifyView.Exists()) updateNotifyView->SetActiveUpdateCloudPrice(c.haveRolePrice);
-  // 17. The information forms show no factory name field in this build. 18.
+  // 17. The information forms' maker rows.
+  FurnitureInformationForm::hideFactoryName = c.hideFactoryName;
+  BigFurnitureInformationFormView::hideFactoryName = c.hideFactoryName;
+  // 18.
   if (c.defaultFullSizeTabletop) {
     FurnitureController::useSingleTabletopInPrice = true;
     FurnitureController::useTabletopInPrice = false;

@@ -3,6 +3,7 @@
 #include "core/base/Provider.h"
 
 #include "core/app/Accounts.h"
+#include "core/app/AlternativesPanelSlot.h"
 #include "core/app/AssotiateFileExtensionUtils.h"
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardPanel.h"
@@ -17,6 +18,7 @@
 #include "constructors/kitchen/KitchenPanel.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
+#include "core/app/FurnitureViewInstaller.h"
 #include "constructors/modules/FurnitureModuleInput.h"
 #include "constructors/modules/FurnitureModuleManager.h"
 #include "constructors/modules/FurnitureModuleMenu.h"
@@ -188,6 +190,11 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   auto* modes = managers.AddComponent<ProjectManager>();
   modes->planProjectManager = planMode;
   modes->roomController = &editor;
+  // The single-furniture view: the showroom, its stage, camera and menu, and the mode.
+  InstallFurnitureView(scene, *modes);
+  // The alternatives panel is a panel of the right slot.
+  if (AlternativesPanel* alternatives = AlternativesPanel::inst())
+    alternatives->GetSceneObject().AddComponent<AlternativesPanelSlot>()->Bind(*alternatives);
   // The catalog cards place and show their items through the project front.
   Provider<ICatalogProjectFront>::Set([]() -> ICatalogProjectFront* { return ProjectManager::Instance(); });
   // The lamps of the pieces the editor adds and removes.

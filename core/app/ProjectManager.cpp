@@ -157,6 +157,10 @@ void ProjectManager::ShowFurniture(const Furniture* fur) {
   SensorsViewManager::SetActiveSensorsUI(false);
 }
 
+bool ProjectManager::IsFurnitureViewMode() const {
+  return currentProjectManager.Exists() && dynamic_cast<DirazuvudOzezavoManager*>(currentProjectManager.Get());
+}
+
 void ProjectManager::ShowFurniture() {
   SetCurrentProjectManager(dirazuvudOzezavoManager.Get());
   SensorsViewManager::SetActiveSensorsUI(false);

@@ -63,6 +63,7 @@ class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwi
   // The viewer, then its ShowFurniture(go, fur) for the scene object `go` of the piece.
   void ShowFurniture(engine::SceneObject* go, const Furniture* fur);
   void ShowFurniture(const Furniture* fur) override;
+  bool IsFurnitureViewMode() const override;
   void ShowFurniture();
   void ShowCupboardManager(const Furniture* fur);
   void ShowKitchenManager(const Furniture* fur);

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/catalog/AlternativesPanel.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
 #include "ui/catalog/CatalogFiltersInstaller.h"
 #include "ui/catalog/CatalogItemView.h"
@@ -18,6 +19,7 @@
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/DragFurnitureItemController.h"
 #include "ui/catalog/FavoritesManager.h"
+#include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
@@ -183,8 +185,90 @@ SceneObject& CardTemplate(SceneObject& templates) {
   Paint(o, engine::Color(1, 1, 1, 0.01f));
   o.AddComponent<ui::Button>();  // the card selects itself by it
   o.AddComponent<FurnitureItem>();
+  // The small information form a delay after the pointer entered the card.
+  o.AddComponent<FurnitureInformationController>();
   o.SetActive(false);
   return o;
+}
+
+// One labelled row of an information form: its object and its value text.
+SceneObject& FormRow(const char* name, SceneObject& form, float top, const char* caption, ui::Text*& value) {
+  SceneObject& row = Box(name, form, {0, 1}, {1, 1}, {10, top - 22}, {-10, top});
+  Label("Caption", row, 12, ui::TextAnchor::MiddleLeft, {0, 0}, {0.35f, 1})->SetText(caption);
+  value = Label("Value", row, 12, ui::TextAnchor::MiddleLeft, {0.35f, 0}, {1, 1});
+  return row;
+}
+
+// The small form beside a card: picture, name and the rows.
+FurnitureInformationForm& SmallInformationForm(SceneObject& canvas) {
+  SceneObject& o = Box("FurnitureInformationForm", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-130, -130}, {130, 130});
+  Paint(o, engine::Color(1, 1, 1, 0.97f), false);
+  auto* form = o.AddComponent<FurnitureInformationForm>();
+  form->informationForm = &o;
+  SceneObject& icon = Box("Icon", o, {0.5f, 1}, {0.5f, 1}, {-50, -110}, {50, -10});
+  form->furnitureIcon = Paint(icon, engine::Color::White(), false);
+  SceneObject& raw = Fill("Texture", icon);
+  form->rawImage = raw.AddComponent<ui::RawImage>();
+  form->rawImage->SetRaycastTarget(false);
+  form->furnitureName = Label("Name", o, 14, ui::TextAnchor::MiddleCenter, {0, 1}, {1, 1});
+  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMin({10, -140});
+  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMax({-10, -114});
+  ui::Text* value = nullptr;
+  form->sizeGameObj = &FormRow("Size", o, -144, "Размер", value);
+  form->furnituresize = value;
+  form->factoryGameObj = &FormRow("Factory", o, -166, "Фабрика", value);
+  form->factoryFurniture = value;
+  form->priceGameObj = &FormRow("Price", o, -188, "Цена", value);
+  form->priceFurniture = value;
+  form->descriptionObj = &FormRow("Description", o, -210, "Описание", value);
+  form->descriptionFurniture = value;
+  o.SetActive(false);
+  return *form;
+}
+
+SceneObject& FormButton(const char* name, SceneObject& form, float left, float right, const char* caption) {
+  SceneObject& b = Box(name, form, {0, 0}, {0, 0}, {left, 10}, {right, 44});
+  Paint(b, engine::Color(0.3f, 0.5f, 0.85f, 1));
+  Label("Text", b, 13, ui::TextAnchor::MiddleCenter)->SetText(caption);
+  b.AddComponent<ui::Button>();
+  return b;
+}
+
+// The big form right of the catalog panel: the rows, an editable price, place and view buttons.
+BigFurnitureInformationFormView& BigInformationForm(SceneObject& canvas) {
+  SceneObject& o = Box("BigFurnitureInformationForm", canvas, {0, 0.5f}, {0, 0.5f},
+                       {kPanelMargin * 2 + kPanelWidth, -180}, {kPanelMargin * 2 + kPanelWidth + 300, 180});
+  Paint(o, engine::Color(1, 1, 1, 0.98f));
+  auto* form = o.AddComponent<BigFurnitureInformationFormView>();
+  form->informationForm = &o;
+  SceneObject& icon = Box("Icon", o, {0.5f, 1}, {0.5f, 1}, {-70, -150}, {70, -10});
+  form->furnitureIcon = Paint(icon, engine::Color::White(), false);
+  SceneObject& raw = Fill("Texture", icon);
+  form->rawImage = raw.AddComponent<ui::RawImage>();
+  form->rawImage->SetRaycastTarget(false);
+  form->rawImage->SetEnabled(false);
+  form->furnitureName = Label("Name", o, 15, ui::TextAnchor::MiddleCenter, {0, 1}, {1, 1});
+  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMin({10, -180});
+  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMax({-10, -154});
+  ui::Text* value = nullptr;
+  form->sizeGameObj = &FormRow("Size", o, -184, "Размер", value);
+  form->furnitureSize = value;
+  form->factoryGameObj = &FormRow("Factory", o, -206, "Фабрика", value);
+  form->factoryFurniture = value;
+  form->priceGameObj = &FormRow("Price", o, -228, "Цена", value);
+  form->priceFurniture = value;
+  SceneObject& field = Box("EditablePrice", *form->priceGameObj.Get(), {0.35f, 0}, {1, 1});
+  Paint(field, engine::Color(0.94f, 0.95f, 0.97f, 1));
+  auto* input = field.AddComponent<ui::InputField>();
+  input->textComponent = Label("Text", field, 12, ui::TextAnchor::MiddleLeft);
+  form->editablePrice = input;
+  field.SetActive(false);
+  form->descriptionObj = &FormRow("Description", o, -250, "Описание", value);
+  form->descriptionFurniture = value;
+  form->placeObjectButton = &FormButton("PlaceButton", o, 10, 145, "Поставить");
+  form->viewObjectButton = &FormButton("ViewButton", o, 155, 290, "Посмотреть");
+  o.SetActive(false);
+  return *form;
 }
 
 CatalogFurnituresGroupTitle& HeadingTemplate(SceneObject& templates) {
@@ -211,6 +295,57 @@ CatalogCategoryPanelItem& TabTemplate(SceneObject& templates) {
   (void)tab;
   o.SetActive(false);
   return *tab;
+}
+
+// The alternatives panel in the right slot's place, over the settings panel while it is current:
+// a title, a close button and a scrolling column of entries.
+AlternativesPanel& BuildAlternativesPanel(SceneObject& templates) {
+  SceneObject& canvasObject = ui::CreateUIObject("AlternativesPanelCanvas", nullptr);
+  canvasObject.AddComponent<ui::Canvas>();
+  SceneObject& o = ui::CreateUIObject("AlternativesPanel", &canvasObject.GetTransform());
+  auto* rect = ui::RectTransform::Of(o);
+  rect->SetAnchorMin({1, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 0.5f});
+  rect->SetSizeDelta({340, -160});
+  rect->SetAnchoredPosition({-8, -40});
+  Paint(o, engine::Color(0.96f, 0.96f, 0.97f, 1));
+  auto* panel = o.AddComponent<AlternativesPanel>();
+  Label("Title", o, 16, ui::TextAnchor::MiddleLeft, {0, 1}, {1, 1});
+  auto* title = o.GetTransform().Find("Title");
+  ui::RectTransform::Of(title->GetSceneObject())->SetOffsetMin({14, -40});
+  ui::RectTransform::Of(title->GetSceneObject())->SetOffsetMax({-50, -6});
+  title->GetSceneObject().GetComponent<ui::Text>()->SetText("Похожие товары");
+  SceneObject& close = Box("CloseButton", o, {1, 1}, {1, 1}, {-40, -38}, {-8, -6});
+  Paint(close, engine::Color(0.8f, 0.7f, 0.7f, 1));
+  Label("Icon", close, 14, ui::TextAnchor::MiddleCenter)->SetText("×");
+  const engine::Handle<AlternativesPanel> self(panel);
+  close.AddComponent<ui::Button>()->onClick.AddListener([self] {
+    if (self.Exists()) self->HideOnClick();
+  });
+  SceneObject& body = Box("Body", o, {0, 0}, {1, 1}, {8, 8}, {-8, -46});
+  ui::ScrollRect* scroll = nullptr;
+  SceneObject* viewport = nullptr;
+  SceneObject& entries = ScrollView("Scroll", body, scroll, viewport);
+  auto* layout = entries.AddComponent<ui::VerticalLayoutGroup>();
+  layout->spacing = 4;
+  panel->content = &entries.GetTransform();
+
+  SceneObject& entry = ui::CreateUIObject("AlternativeItem", &templates.GetTransform());
+  ui::RectTransform::Of(entry)->SetSizeDelta({300, 64});
+  auto* entryLayout = entry.AddComponent<ui::LayoutElement>();
+  entryLayout->minHeight = entryLayout->preferredHeight = 64;
+  Paint(entry, engine::Color(0.9f, 0.92f, 0.95f, 1));
+  auto* item = entry.AddComponent<AlternativeItem>();
+  SceneObject& icon = Box("Icon", entry, {0, 0.5f}, {0, 0.5f}, {6, -28}, {62, 28});
+  item->image = Paint(icon, engine::Color::White(), false);
+  item->itemSpriteLoader = icon.AddComponent<ItemSpriteLoader>();
+  item->title = Label("Title", entry, 13, ui::TextAnchor::MiddleLeft);
+  ui::RectTransform::Of(item->title->GetSceneObject())->SetOffsetMin({70, 0});
+  entry.SetActive(false);
+  panel->alternativeItem = item;
+  o.SetActive(false);
+  return *panel;
 }
 
 }  // namespace
@@ -297,6 +432,18 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   elementDrag->canvas = canvas;
   elementDrag->furIcon = dragIcon;
 
+  BuildAlternativesPanel(templates);
+
+  // The information forms over the cards.
+  FurnitureInformationForm& smallForm = SmallInformationForm(canvasObject);
+  BigFurnitureInformationFormView& bigForm = BigInformationForm(canvasObject);
+  auto* forms = SceneObject::Create("FurnitureInformationFormManager")->AddComponent<FurnitureInformationFormManager>();
+  forms->furnitureInformationForm = &smallForm.GetSceneObject();
+  forms->bigFurnitureInformationForm = &bigForm.GetSceneObject();
+  forms->furnitureItemsPanel = ui::RectTransform::Of(left);
+  forms->canvas = ui::RectTransform::Of(canvasObject);
+  forms->catalogMenu = menu;
+
   SceneObject& managerObject = *SceneObject::Create("CatalogMenuManager");
   managerObject.AddComponent<FavoritesManager>();
   auto* manager = managerObject.AddComponent<CatalogMenuManager>();
@@ -310,6 +457,8 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   toolRow.SetActive(false);
   // The cards panel comes over the tool row.
   itemsObject.GetTransform().SetAsLastSibling();
+  smallForm.GetSceneObject().GetTransform().SetAsLastSibling();
+  bigForm.GetSceneObject().GetTransform().SetAsLastSibling();
   iconObject.GetTransform().SetAsLastSibling();
   if (search) {
     search->subcatalogItemsPanel = items;

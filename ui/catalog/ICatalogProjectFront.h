@@ -1,6 +1,7 @@
 #pragma once
 // ICatalogProjectFront: what the catalog cards ask of the project front above them: place an
-// item (at once, or attached to the pointer) and show one in the single-furniture view. The
+// item (at once, or attached to the pointer), show one in the single-furniture view and tell
+// whether that view is the current mode. The
 // project front hands itself in the start scene.
 
 namespace DuduverudIzeriv {
@@ -16,6 +17,8 @@ class ICatalogProjectFront {
   virtual void SelectFurnitureAndDrag(const Furniture* fur) = 0;
   // The single-furniture view of the item.
   virtual void ShowFurniture(const Furniture* fur) = 0;
+  // Whether the single-furniture view is the current mode.
+  virtual bool IsFurnitureViewMode() const = 0;
 };
 
 }  // namespace DuduverudIzeriv

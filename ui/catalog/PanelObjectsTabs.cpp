@@ -34,4 +34,25 @@ void PanelObjectsTabs::InitTabs(const std::vector<TabTitle>& titles) {
   if (auto* rect = engine::ui::RectTransform::Of(parent->GetSceneObject())) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
+PanelObjectsTab* PanelObjectsTabs::Tab(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= tabs.size()) return nullptr;
+  return tabs[static_cast<std::size_t>(index)].Get();
+}
+
+void PanelObjectsTabs::SetActiveTab(int index) {
+  PanelObjectsTab* tab = Tab(index);
+  if (tab && tab->toggle.Exists()) tab->toggle->SetIsOnWithoutNotify(true);
+}
+
+void PanelObjectsTabs::SetActiveTabGO(int index, bool active) {
+  if (PanelObjectsTab* tab = Tab(index)) tab->GetSceneObject().SetActive(active);
+}
+
+int PanelObjectsTabs::GetActiveTabsAmount() const {
+  int count = 0;
+  for (const auto& tab : tabs)
+    if (tab.Exists() && tab->GetSceneObject().ActiveSelf()) ++count;
+  return count;
+}
+
 }  // namespace DuduverudIzeriv

@@ -49,8 +49,18 @@ class PanelObjectsTabs : public engine::Component {
   void InitTabs(const std::vector<TabTitle>& titles);
   // Shows or hides the row.
   void SetActivePanel(bool active) { GetSceneObject().SetActive(active); }
+  // The index operations do nothing before the tabs are built or for an index outside them.
+  // Highlights the tab, raising no selection.
+  void SetActiveTab(int index);
+  void SetTabVisible(int index, bool visible) { SetActiveTabGO(index, visible); }
+  void SetActiveTabGO(int index, bool active);
+  int GetActiveTabsAmount() const;
+  void OnSelectTab(int index) { onSelectTab.Invoke(index); }
+  bool Inited() const { return inited_; }
 
  private:
+  // The tab of `index`, when there is one.
+  PanelObjectsTab* Tab(int index) const;
   bool inited_ = false;
 };
 

@@ -23,6 +23,7 @@
 #include "scene/store/PlayersPrefsJSONSaver.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/DragFurnitureItemController.h"
+#include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/catalog/ICatalogProjectFront.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/DragItemController.h"
@@ -177,7 +178,13 @@ void FurnitureItem::InitFromFurnitureItem(const FurnitureItem& other) {
 void FurnitureItem::Select() {
   onSelectItem.Invoke(this);
   if (!furniture) return;
-  // The big information form is not part of this screen: the item is placed.
+  // A card that asks for it opens the big information form instead; without one, or in the
+  // single-furniture view, the item is placed.
+  const bool bigForm = showInformationFormPanel || furniture->canEditablePrice;
+  if (bigForm && !furniture->IsComplex())
+    if (FurnitureInformationFormManager* forms = FurnitureInformationFormManager::inst();
+        forms && forms->ShowBigFurnitureInformationForm(*this))
+      return;
   if (ICatalogProjectFront* front = Front()) front->SelectFurniture(furniture);
 }
 

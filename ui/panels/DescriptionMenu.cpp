@@ -1,5 +1,8 @@
 #include "ui/panels/DescriptionMenu.h"
 
+#include "ui/catalog/ObjectIcon.h"
+#include "ui/catalog/PanelObjectsGroups.h"
+
 #include "catalog/model/BaseFurniture.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -135,6 +138,11 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   // 8. Wall sections off.
   SetActive(plinths, false);
   SetActive(wallPanel, false);
+  // 14. The icon.
+  if (ObjectIcon* icon = objectIcon.Get()) {
+    const bool shown = icon->InitButton(furC->furnitureModel, furC);
+    icon->GetSceneObject().SetActive(shown);
+  }
   // 15. Switches.
   SetSwitches(*furC, attached);
   // 16. Room and wall sections.
@@ -174,6 +182,24 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
     });
     side->SetCurrentSide(furC->CheckFacadeSide());
   }
+  // 30. The settings tabs: the named group, else the second for walls and floors, the first for
+  // the rest; 31. a frame later the header only with more than one group.
+  if (PanelObjectsGroups* groups = panelObjectsGroups.Get()) {
+    if (!_defaultSettingsGroupName.empty())
+      groups->FilterObjects(_defaultSettingsGroupName);
+    else
+      groups->FilterObjects(surface ? 1 : 0, true);
+    const engine::Handle<PanelObjectsGroups> handle(groups);
+    groups->StartTask([](engine::Handle<PanelObjectsGroups> g) -> engine::Task {
+      co_await engine::NextFrame();
+      co_await engine::NextFrame();
+      if (g.Exists()) g->CheckActiveTabsAmount();
+    }(handle));
+  }
+}
+
+void DescriptionMenu::HideObjectIcon() {
+  if (ObjectIcon* icon = objectIcon.Get()) icon->GetSceneObject().SetActive(false);
 }
 
 void DescriptionMenu::SetSizeSection(FurnitureController& fc, bool hasObjects) {

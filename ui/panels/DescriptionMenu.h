@@ -29,6 +29,8 @@
 namespace DuduverudIzeriv {
 
 class FurnitureController;
+class ObjectIcon;
+class PanelObjectsGroups;
 
 class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
  public:
@@ -62,6 +64,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<engine::ui::Toggle> useTabletopInPrice, useSingleTabletopInPrice;
   engine::Handle<engine::SceneObject> groupObjectsButton;
   engine::Handle<FacadeSidePanel> facadeSidePanel;
+  engine::Handle<ObjectIcon> objectIcon;                  // the item's picture, favourite and replace
+  engine::Handle<PanelObjectsGroups> panelObjectsGroups;  // the sections grouped on tabs
   // Raised whenever the panel hides; the controller one with the shown controller.
   engine::Event<> onHide;
   std::function<void(FurnitureController*)> onHideControllerDescription;
@@ -88,7 +92,7 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   void ShowPlinthsToggls(std::function<void(bool)> toggleTop, std::function<void(bool)> toggleBottom, bool top,
                          bool bottom);
   void ShowAdditionalWallPanel(std::function<void(bool)> toggle, std::function<void()> onHidePanel, bool active);
-  void HideObjectIcon() {}
+  void HideObjectIcon();
 
   /* SHOWING AND HIDING */
   void Show() override;

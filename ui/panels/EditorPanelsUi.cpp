@@ -14,6 +14,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/core/JsonUtility.h"
 #include "plan/PlanManager.h"
@@ -24,6 +26,9 @@
 #include "ui/panels/BottomValuePanels.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "prices/OrderInformation.h"
+#include "ui/catalog/ItemSpriteLoader.h"
+#include "ui/catalog/ObjectIcon.h"
+#include "ui/catalog/PanelObjectsGroups.h"
 #include "ui/panels/RightPanelManager.h"
 #include "ui/panels/RoomTeplateSettingsController.h"
 #include "ui/panels/TemplateSelection.h"
@@ -177,6 +182,60 @@ BottomPanelManager& BuildBottomSlot(engine::SceneObject& canvasObject) {
   return *bottom;
 }
 
+// The item's picture beside the title, with the replace button that opens the alternatives; and
+// the sections on two tabs: the object's own settings, and the wall's and the floor's.
+void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel, engine::SceneObject& content,
+                              engine::SceneObject& description, engine::SceneObject& common,
+                              engine::SceneObject& destroy, engine::SceneObject& flip, engine::SceneObject& wall,
+                              engine::SceneObject& room) {
+  engine::SceneObject& iconBlock = Block(panel, "ObjectIcon", {228, 6}, {104, 40});
+  auto* icon = iconBlock.AddComponent<ObjectIcon>();
+  engine::SceneObject& picture = Block(iconBlock, "Icon", {0, 2}, {36, 36});
+  icon->icon = picture.AddComponent<engine::ui::RawImage>();
+  icon->icon->SetRaycastTarget(false);
+  icon->iconLoader = picture.AddComponent<ItemSpriteLoader>();
+  engine::SceneObject& replace = Block(iconBlock, "ReplaceButton", {42, 4}, {62, 32});
+  replace.AddComponent<engine::ui::Image>()->SetColor(kField);
+  Text(replace, "Text", "Замена", {4, 0}, {56, 32}, 12);
+  const engine::Handle<ObjectIcon> iconHandle(icon);
+  replace.AddComponent<engine::ui::Button>()->onClick.AddListener([iconHandle] {
+    if (iconHandle.Exists()) iconHandle->ShowAltPanel();
+  });
+  icon->replaceButton = &replace;
+  iconBlock.SetActive(false);
+  menu.objectIcon = icon;
+
+  engine::SceneObject& groupsObject = Block(panel, "SettingsGroups", {16, 56}, {308, 44});
+  auto* groups = panel.AddComponent<PanelObjectsGroups>();
+  groups->initAtStart = false;  // each filling filters the groups
+  groups->groupsPanelContainer = &groupsObject;
+  auto* tabs = groupsObject.AddComponent<PanelObjectsTabs>();
+  groupsObject.AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 4;
+  engine::SceneObject& templates = Child(panel, "Templates");
+  templates.SetActive(false);
+  engine::SceneObject& tabObject = Block(templates, "Tab", {0, 0}, {120, 40});
+  auto* tabLayout = tabObject.AddComponent<engine::ui::LayoutElement>();
+  tabLayout->minWidth = tabLayout->preferredWidth = 120;
+  tabObject.AddComponent<engine::ui::Image>()->SetColor(kField);
+  auto* tab = tabObject.AddComponent<PanelObjectsTab>();
+  tab->toggle = tabObject.AddComponent<engine::ui::Toggle>();
+  tab->title = &Text(tabObject, "Title", "", {8, 0}, {110, 40}, 13);
+  tabs->tabTemplate = tab;
+  groups->panelObjectsTabs = tabs;
+  groups->mainPanelView = engine::ui::RectTransform::Of(content);
+  PanelGroup own;
+  own.groupName = "Объект";
+  own.activeOnStart = true;
+  for (engine::SceneObject* o : {&description, &common, &destroy, &flip}) own.gameobjects.emplace_back(o);
+  if (menu.size.Exists()) own.gameobjects.emplace_back(&menu.size->GetSceneObject());
+  PanelGroup surfaces;
+  surfaces.groupName = "Стена и пол";
+  for (engine::SceneObject* o : {&wall, &room}) surfaces.gameobjects.emplace_back(o);
+  groups->panelGroups.push_back(std::move(own));
+  groups->panelGroups.push_back(std::move(surfaces));
+  menu.panelObjectsGroups = groups;
+}
+
 DescriptionMenu& BuildSidePanel() {
   // On a canvas of its own under the other panels of the right slot (textures, light options),
   // which show over it when they open.
@@ -259,6 +318,7 @@ DescriptionMenu& BuildSidePanel() {
       CreateLabelledButton(listRow, "Список объектов", {0, 0}, {0, 1}).AddComponent<engine::ui::Button>();
   dummy->Hide();
   menu->dummySelectedObjetPanel = dummy;
+  BuildObjectIconAndGroups(*menu, panel, content, descriptionSection, common, destroy, flipRow, wallSection, roomSection);
   DescriptionMenu::inst();  // found while its object is active, remembered when it is not
   panel.SetActive(false);
   return *menu;

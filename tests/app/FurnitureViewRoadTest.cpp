@@ -1,0 +1,210 @@
+// The single-furniture view and the alternatives panel through the program itself (its start
+// scene, headless, scripted input): a placed piece viewed alone stands on the showroom floor and
+// the picture shows it there; the back button returns it to its place, rotation and parent; the
+// replace button of its settings panel lists the other modules of its group, and a click on one
+// leaves the new module standing where the old one stood. The catalog card's pointer opens the
+// small information form after the delay.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/model/FurnitureDataJson.h"
+#include "catalog/model/FurnitureElement.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/BundlesLoader.h"
+#include "core/app/ProjectManager.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "furniture/FurnitureController.h"
+#include "scene/room/RoomObject.h"
+#include "tests/support/start/StartSceneFixture.h"
+#include "ui/catalog/AlternativesPanel.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/FurnitureInformationForm.h"
+#include "ui/catalog/FurnitureManager.h"
+#include "ui/catalog/FurnitureMenu.h"
+#include "ui/catalog/ObjectIcon.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/panels/DescriptionMenu.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::SceneObject;
+using testing_support::StartSceneFixture;
+
+engine::Vector2 Centre(const SceneObject& o) {
+  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+std::string Move(engine::Vector2 p) {
+  return "move " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n";
+}
+
+std::string ClickAt(const SceneObject& o) { return Move(Centre(o)) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
+
+const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Кухни","id":61,"subCatatlogs":[{"name":"Модули","id":62,
+  "furnitures":[{"name":"Кухня Прима","id":63,"price":90000,"elementsCatalog":["Прима"]},
+                {"name":"Стол Лофт","id":64,"price":12500,"description":"Обеденный стол","size":{"width":1.2,"height":0.75,"length":0.8}}]}]}],
+  "elementsCatalog":[{"name":"Прима","furnitureElements":[
+    {"name":"Шкаф 400","id":70,"groupName":"Напольные","size":{"width":0.4,"height":0.8,"length":0.6}},
+    {"name":"Шкаф 600","id":71,"groupName":"Напольные","size":{"width":0.6,"height":0.8,"length":0.6}}]}]})";
+
+SceneObject* Model(const std::string& name) {
+  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->SetName(name);
+  model->GetTransform().SetPosition({500, 500, 500});
+  model->AddComponent<FurnitureController>();
+  return model;
+}
+
+FurnitureElement* Module(FurnitureData& data, const std::string& name) {
+  for (ElementCatalog& ec : data.elementsCatalog)
+    for (FurnitureElement& e : ec.furnitureElements)
+      if (e.name == name) return &e;
+  return nullptr;
+}
+
+TEST(FurnitureViewRoad, AViewedPieceStandsAloneAndGoesBackAndTheAlternativesReplaceAModule) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  FurnitureData* registry = FurnitureData::inst();
+  ASSERT_NE(registry, nullptr);
+  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  ProjectManager* modes = ProjectManager::Instance();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(modes, nullptr);
+  FurnitureElement* small = Module(*registry, "Шкаф 400");
+  FurnitureElement* wide = Module(*registry, "Шкаф 600");
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(wide, nullptr);
+  for (Furniture* f : {static_cast<Furniture*>(small), static_cast<Furniture*>(wide)})
+    BundlesLoader::Instance()->DeliverBundle(f->GetUrl(), Model(f->name));
+
+  // Place the module and turn it.
+  editor->CreateSimpleOrComplexFurniture(small, false);
+  program.Frames(4);
+  ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "the module is placed and selected";
+  RoomObject* piece = editor->CurrentRoomObject.Get();
+  piece->GetTransform().SetEulerAngles({0, 30, 0});
+  program.Frames(2);
+  engine::Transform* parent = piece->GetTransform().GetParent();
+  const engine::Vector3 where = piece->GetTransform().GetPosition();
+  const engine::Vector3 turned = piece->GetTransform().GetEulerAngles();
+  const engine::Texture2D room = program.Shot();
+
+  // View it: the piece alone on the showroom floor, the camera on it.
+  editor->ViewCurrentFurniture();
+  program.Frames(30);
+  FurnitureManager* stage = FurnitureManager::inst();
+  ASSERT_NE(stage, nullptr);
+  EXPECT_TRUE(modes->IsFurnitureViewMode());
+  EXPECT_EQ(stage->currentRoomObject(), piece);
+  EXPECT_EQ(piece->GetTransform().GetParent(), &stage->GetTransform());
+  ASSERT_TRUE(stage->furnitureInviroment.Exists());
+  EXPECT_TRUE(stage->furnitureInviroment->ActiveInHierarchy());
+  const engine::Vector3 floorSpot = stage->furniturePosition->GetPosition();
+  EXPECT_NEAR(piece->GetTransform().GetPosition().x, floorSpot.x, 1e-3);
+  EXPECT_NEAR(piece->GetTransform().GetPosition().z, floorSpot.z, 1e-3);
+  EXPECT_GT(piece->GetTransform().GetPosition().y, floorSpot.y) << "standing on the floor point";
+  const engine::Texture2D alone = program.Shot();
+  const int width = alone.GetWidth(), height = alone.GetHeight();
+  const engine::Vector3 at = engine::Camera::GetMain()->WorldToScreenPoint(piece->GetTransform().GetPosition());
+  ASSERT_GT(at.z, 0) << "the piece is in front of the camera";
+  const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+  EXPECT_GT(x, 0);
+  EXPECT_LT(x, width);
+  EXPECT_GT(y, 0);
+  EXPECT_LT(y, height);
+  EXPECT_GT(testing_support::ChangedShare(room, alone, 0, 0, width, height, 3), 0.3f)
+      << "the room is gone from the picture";
+  FurnitureMenu* menu = FurnitureMenu::inst();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->backToRoomButton.Exists());
+  ASSERT_TRUE(menu->backToRoomButton->ActiveInHierarchy());
+
+  // Back to the room: where, how turned and under what it stood.
+  program.Play(ClickAt(*menu->backToRoomButton.Get()), 3);
+  EXPECT_FALSE(modes->IsFurnitureViewMode());
+  EXPECT_FALSE(stage->furnitureInviroment->ActiveInHierarchy());
+  EXPECT_EQ(piece->GetTransform().GetParent(), parent);
+  const engine::Vector3 back = piece->GetTransform().GetPosition();
+  EXPECT_NEAR(back.x, where.x, 1e-3);
+  EXPECT_NEAR(back.y, where.y, 1e-3);
+  EXPECT_NEAR(back.z, where.z, 1e-3);
+  EXPECT_NEAR(piece->GetTransform().GetEulerAngles().y, turned.y, 0.05f);
+
+  // Its settings panel's replace button lists the modules of its group; one click replaces it.
+  editor->SelectRoomObject(piece);
+  program.Play("tap f2\nwait 3\n", 3);
+  DescriptionMenu* settings = DescriptionMenu::inst();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(settings->objectIcon.Exists());
+  ASSERT_TRUE(settings->objectIcon->replaceButton.Exists());
+  ASSERT_TRUE(settings->objectIcon->replaceButton->ActiveInHierarchy()) << "a module offers its group";
+  program.Play(ClickAt(*settings->objectIcon->replaceButton.Get()), 3);
+  AlternativesPanel* alternatives = AlternativesPanel::inst();
+  ASSERT_NE(alternatives, nullptr);
+  ASSERT_TRUE(alternatives->GetSceneObject().ActiveInHierarchy()) << "the panel is the right slot's";
+  const std::vector<AlternativeItem*> entries = alternatives->Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0]->title->GetText(), "Шкаф 400");
+  EXPECT_EQ(entries[1]->title->GetText(), "Шкаф 600");
+  program.Play(ClickAt(entries[1]->GetSceneObject()), 10);
+  FurnitureController* fc = editor->currentFurnitureController.Get();
+  ASSERT_NE(fc, nullptr);
+  ASSERT_NE(fc->furnitureModel, nullptr);
+  EXPECT_EQ(fc->furnitureModel->name, "Шкаф 600") << "the new module is selected";
+  ASSERT_TRUE(editor->CurrentRoomObject.Exists());
+  const engine::Vector3 now = editor->CurrentRoomObject->GetTransform().GetPosition();
+  EXPECT_NEAR(now.x, where.x, 0.01f);
+  EXPECT_NEAR(now.z, where.z, 0.01f);
+  EXPECT_TRUE(alternatives->GetSceneObject().ActiveInHierarchy()) << "the panel stays open";
+}
+
+TEST(FurnitureViewRoad, PointingAtACardOpensItsSmallFormAfterTheDelay) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  FurnitureData::inst()->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
+  CatalogMenuManager* menus = CatalogMenuManager::inst();
+  ASSERT_NE(menus, nullptr);
+  menus->ShowMainCatalog();
+  program.Frames(3);
+  CatalogItemBase* kitchens = menus->mainCatalog->FindItem("Кухни");
+  ASSERT_NE(kitchens, nullptr);
+  program.Play(ClickAt(kitchens->GetSceneObject()), 3);
+  FurnitureItem* table = nullptr;
+  for (auto& h : menus->itemsPanel->furnitureItems)
+    if (h.Exists() && h->furniture && h->furniture->name == "Стол Лофт") table = h.Get();
+  ASSERT_NE(table, nullptr);
+  FurnitureInformationFormManager* forms = FurnitureInformationFormManager::inst();
+  ASSERT_NE(forms, nullptr);
+  ASSERT_TRUE(forms->furnitureInformationForm.Exists());
+  program.Play(Move(Centre(table->GetSceneObject())) + "wait 3\n", 0);
+  EXPECT_FALSE(forms->furnitureInformationForm->ActiveSelf()) << "not before the delay";
+  program.Play("wait 60\n", 2);
+  ASSERT_TRUE(forms->furnitureInformationForm->ActiveSelf()) << "the pointer stayed on the card";
+  auto* form = forms->furnitureInformationForm->GetComponent<FurnitureInformationForm>();
+  EXPECT_EQ(form->furnitureName->GetText(), "Стол Лофт");
+  EXPECT_EQ(form->furnituresize->GetText(), "1,2x0,75x0,8");
+  EXPECT_EQ(form->priceFurniture->GetText(), "12500");
+  EXPECT_EQ(form->descriptionFurniture->GetText(), "Обеденный стол");
+  // The form stands right of the catalog panel.
+  const engine::Rect shown = engine::ui::RectTransform::Of(*forms->furnitureInformationForm.Get())->GetScreenRect();
+  EXPECT_GE(shown.x, engine::ui::RectTransform::Of(forms->furnitureItemsPanel->GetSceneObject())->GetScreenRect().x +
+                         engine::ui::RectTransform::Of(forms->furnitureItemsPanel->GetSceneObject())->GetScreenRect().width - 1);
+  // Leaving the card hides it.
+  program.Play("move 900 400\nwait 3\n", 1);
+  EXPECT_FALSE(forms->furnitureInformationForm->ActiveSelf());
+}
+
+}  // namespace

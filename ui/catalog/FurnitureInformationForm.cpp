@@ -1,0 +1,286 @@
+#include "ui/catalog/FurnitureInformationForm.h"
+
+#include <stdexcept>
+
+#include "catalog/model/Furniture.h"
+#include "core/base/Provider.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "prices/PriceManager.h"
+#include "ui/catalog/CatalogMenu.h"
+#include "ui/catalog/ICatalogProjectFront.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+void SetActive(const engine::Handle<engine::SceneObject>& o, bool active) {
+  if (o.Exists()) o->SetActive(active);
+}
+
+void SetText(const engine::Handle<engine::ui::Text>& t, const std::string& text) {
+  if (t.Exists()) t->SetText(text);
+}
+
+ICatalogProjectFront* Front() { return Provider<ICatalogProjectFront>::Get(); }
+
+bool ZeroSize(const Size& s) { return s.width == 0 && s.height == 0 && s.length == 0; }
+
+// The three size texts joined by "x" (three decimals, a comma as the decimal mark).
+std::string SizeText(const Size& s) { return s.GetWidthText(3) + "x" + s.GetHeightText(3) + "x" + s.GetLengthText(3); }
+
+// The card's picture: its sprite, or the texture of its texture picture.
+std::shared_ptr<engine::ui::Sprite> CardSprite(const FurnitureItem& card) {
+  return card.icon.Exists() ? card.icon->GetSprite() : nullptr;
+}
+
+}  // namespace
+
+/* SMALL FORM */
+
+void FurnitureInformationForm::ViewFurnitureInformationForm(const std::string& name,
+                                                            std::shared_ptr<engine::ui::Sprite> icon,
+                                                            engine::Handle<engine::Object> texture,
+                                                            engine::Vector2 textureSize, const std::string& width,
+                                                            const std::string& height, const std::string& depth,
+                                                            const std::string& creator, const std::string& price,
+                                                            const std::string& description) {
+  if (rawImage.Exists()) rawImage->SetEnabled(false);
+  if (furnitureIcon.Exists()) furnitureIcon->SetEnabled(false);
+  SetText(furnitureName, name);
+  if (icon && furnitureIcon.Exists()) {
+    furnitureIcon->SetSprite(std::move(icon));
+    furnitureIcon->SetEnabled(true);
+  }
+  if (rawImage.Exists() && texture.Exists()) {
+    rawImage->SetTexture(texture, textureSize);
+    rawImage->SetEnabled(true);
+  }
+  const bool noSize = width == "0" && height == "0" && depth == "0";
+  SetActive(sizeGameObj, !noSize);
+  if (!noSize) SetText(furnituresize, width + "x" + height + "x" + depth);
+  const bool maker = !creator.empty() && !hideFactoryName;
+  SetActive(factoryGameObj, maker);
+  if (maker) SetText(factoryFurniture, creator);
+  const bool priced = !price.empty() && price != "0";
+  SetActive(priceGameObj, priced);
+  if (priced) SetText(priceFurniture, price);
+  SetActive(descriptionObj, !description.empty());
+  if (!description.empty()) SetText(descriptionFurniture, description);
+  SetActive(informationForm, true);
+}
+
+/* BIG FORM */
+
+void BigFurnitureInformationFormView::SetFurnitureItem(const FurnitureItem& item) {
+  if (!furnitureIcon.Exists()) return;
+  engine::SceneObject& iconObject = furnitureIcon->GetSceneObject();
+  auto* copy = iconObject.GetComponent<FurnitureItem>();
+  if (!copy) copy = iconObject.AddComponent<FurnitureItem>();
+  copy->icon = furnitureIcon;
+  copy->rawImage = rawImage;
+  copy->InitFromFurnitureItem(item);
+}
+
+void BigFurnitureInformationFormView::FiilFurnitureInformation(const FurnitureItem& card) {
+  furniture = card.furniture;
+  if (!furniture) return;
+  SetText(furnitureName, furniture->name);
+  if (furnitureIcon.Exists())
+    if (auto sprite = CardSprite(card)) furnitureIcon->SetSprite(std::move(sprite));
+  const bool noSize = ZeroSize(furniture->size);
+  SetActive(sizeGameObj, !noSize);
+  if (!noSize) SetText(furnitureSize, SizeText(furniture->size));
+  const bool maker = !furniture->Factory().empty() && !hideFactoryName;
+  SetActive(factoryGameObj, maker);
+  if (maker) SetText(factoryFurniture, furniture->Factory());
+  const std::string price = furniture->GetPrice();
+  SetText(priceFurniture, price);
+  if (editablePrice.Exists()) {
+    editablePrice->SetTextWithoutNotify(price);
+    // Once on for an item that allows it, the input stays on for later items.
+    if (furniture->canEditablePrice) editablePrice->GetSceneObject().SetActive(true);
+  }
+  if (priceFurniture.Exists())
+    priceFurniture->SetEnabled(!(editablePrice.Exists() && editablePrice->GetSceneObject().ActiveSelf()));
+  const bool editable = furniture->canEditablePrice && !furniture->IsCustomCalculator();
+  SetActive(priceGameObj, editable || !price.empty());
+  SetActive(descriptionObj, !furniture->description.empty());
+  SetText(descriptionFurniture, furniture->description);
+  if (viewObjectButton.Exists() && card.viewButton.Exists()) viewObjectButton->SetActive(card.viewButton->ActiveSelf());
+}
+
+void BigFurnitureInformationFormView::SetEditablePrice(const std::string& price) {
+  if (!furniture) return;
+  if (PriceManager* prices = PriceManager::Instance()) prices->SetPrice(price, furniture);
+}
+
+void BigFurnitureInformationFormView::OnClickOnFurniture() {
+  if (FurnitureInformationFormManager* manager = FurnitureInformationFormManager::inst())
+    manager->InstanceFurnitureOnClick();
+}
+
+std::string BigFurnitureInformationFormView::GetPanelName() const {
+  throw std::logic_error("BigFurnitureInformationFormView: GetPanelName is not implemented");
+}
+
+void BigFurnitureInformationFormView::OnStart() {
+  const engine::Handle<BigFurnitureInformationFormView> self(this);
+  if (placeObjectButton.Exists())
+    if (auto* button = placeObjectButton->GetComponent<engine::ui::Button>())
+      button->onClick.AddListener([self] {
+        if (self.Exists()) self->OnClickOnFurniture();
+      });
+  if (viewObjectButton.Exists())
+    if (auto* button = viewObjectButton->GetComponent<engine::ui::Button>())
+      button->onClick.AddListener([] {
+        if (FurnitureInformationFormManager* manager = FurnitureInformationFormManager::inst()) manager->SetViewMode();
+      });
+  if (editablePrice.Exists())
+    editablePrice->onEndEdit.AddListener([self](const std::string& text) {
+      if (self.Exists()) self->SetEditablePrice(text);
+    });
+}
+
+/* MANAGER */
+
+void FurnitureInformationFormManager::OnStart() {
+  if (!catalogMenu.Exists())
+    if (engine::World* world = engine::World::CurrentOrNull()) catalogMenu = world->FindObjectOfType<CatalogMenu>(true);
+  if (catalogMenu.Exists())
+    catalogHidden_ =
+        catalogMenu->onHide.Subscribe(engine::Delegate<void()>(this, &FurnitureInformationFormManager::HideBigInformationForm));
+}
+
+void FurnitureInformationFormManager::OnDestroy() {
+  catalogHidden_.Reset();
+}
+
+FurnitureInformationForm* FurnitureInformationFormManager::SmallForm() const {
+  return furnitureInformationForm.Exists() ? furnitureInformationForm->GetComponent<FurnitureInformationForm>() : nullptr;
+}
+
+BigFurnitureInformationFormView* FurnitureInformationFormManager::BigForm() const {
+  return bigFurnitureInformationForm.Exists()
+             ? bigFurnitureInformationForm->GetComponent<BigFurnitureInformationFormView>()
+             : nullptr;
+}
+
+void FurnitureInformationFormManager::Show(FurnitureItem& card) {
+  FurnitureInformationForm* form = SmallForm();
+  if (!form || !canvas.Exists() || !furnitureItemsPanel.Exists()) return;
+  furnitureItem = &card;
+  engine::SceneObject& formObject = form->GetSceneObject();
+  if (formObject.GetTransform().GetParent() != &canvas->GetTransform())
+    formObject.GetTransform().SetParent(&canvas->GetTransform(), false);
+  auto* formRect = engine::ui::RectTransform::Of(formObject);
+  // Positions in the canvas, from its centre (the form is anchored there): right of the cards
+  // panel, level with the card.
+  const engine::Rect canvasRect = canvas->GetScreenRect();
+  const engine::Rect panelRect = furnitureItemsPanel->GetScreenRect();
+  const engine::Rect cardRect = engine::ui::RectTransform::Of(card.GetSceneObject())->GetScreenRect();
+  const float canvasCentreX = canvasRect.x + canvasRect.width / 2, canvasCentreY = canvasRect.y + canvasRect.height / 2;
+  const engine::Vector2 formSize = formRect->GetSizeDelta();
+  transformX = panelRect.x + panelRect.width - canvasCentreX + formSize.x / 2;
+  const float cardTop = cardRect.y + cardRect.height - canvasCentreY;
+  transformY = cardTop - formSize.y / 2 + kFormOffsetY;
+  formRect->SetAnchoredPosition({transformX, transformY});
+  // Clear of the bottom: a form that would stick out stands at minus its height.
+  if (transformY < formSize.y / 2 - canvasRect.height / 2) formRect->SetAnchoredPosition({transformX, -formSize.y});
+  SendInformationAtForm(card, *form);
+  formObject.SetActive(true);
+}
+
+void FurnitureInformationFormManager::SendInformationAtForm(const FurnitureItem& card, FurnitureInformationForm& form) {
+  const Furniture* item = card.furniture;
+  if (!item) return;
+  engine::Handle<engine::Object> texture;
+  engine::Vector2 textureSize;
+  std::shared_ptr<engine::ui::Sprite> sprite;
+  if (card.UseRawImage() && card.rawImage->GetTexture().Exists()) {
+    texture = card.rawImage->GetTexture();
+    textureSize = card.rawImage->GetTextureSize();
+  } else {
+    sprite = CardSprite(card);
+  }
+  form.ViewFurnitureInformationForm(item->name, sprite, texture, textureSize, item->size.GetWidthText(3),
+                                    item->size.GetHeightText(3), item->size.GetLengthText(3), item->Factory(),
+                                    item->GetPrice(), item->description);
+}
+
+void FurnitureInformationFormManager::Hide() {
+  if (furnitureInformationForm.Exists()) furnitureInformationForm->SetActive(false);
+}
+
+bool FurnitureInformationFormManager::ShowBigFurnitureInformationForm(FurnitureItem& card) {
+  BigFurnitureInformationFormView* form = BigForm();
+  if (!form) return false;
+  if (ICatalogProjectFront* front = Front(); front && front->IsFurnitureViewMode()) return false;
+  furnitureItem = &card;
+  form->Show();
+  SendInformationAtBigForm();
+  return true;
+}
+
+void FurnitureInformationFormManager::SendInformationAtBigForm() {
+  BigFurnitureInformationFormView* form = BigForm();
+  if (!form || !furnitureItem.Exists()) return;
+  form->SetFurnitureItem(*furnitureItem);
+  form->FiilFurnitureInformation(*furnitureItem);
+}
+
+void FurnitureInformationFormManager::HideBigInformationForm() {
+  if (BigFurnitureInformationFormView* form = BigForm()) form->Hide();
+}
+
+void FurnitureInformationFormManager::SetViewMode() {
+  if (furnitureItem.Exists() && furnitureItem->furniture)
+    if (ICatalogProjectFront* front = Front()) front->ShowFurniture(furnitureItem->furniture);
+  HideBigInformationForm();
+}
+
+void FurnitureInformationFormManager::InstanceFurnitureOnClick() {
+  if (!furnitureItem.Exists() || !furnitureItem->furniture) return;
+  const Furniture* item = furnitureItem->furniture;
+  if (ICatalogProjectFront* front = Front()) front->SelectFurniture(item);
+  if (item->IsModular()) HideBigInformationForm();
+}
+
+/* DELAY */
+
+void FurnitureInformationController::ShowFurnitureInformation() {
+  if (task_) task_.Stop();
+  if (!GetSceneObject().ActiveInHierarchy()) return;
+  task_ = StartTask(Delay());
+}
+
+engine::Task FurnitureInformationController::Delay() {
+  co_await engine::WaitForSeconds(timeDelay);
+  if (!mouseEnter) {
+    co_await engine::NextFrame();
+    co_return;
+  }
+  FurnitureInformationFormManager* manager = FurnitureInformationFormManager::inst();
+  if (!manager) co_return;
+  if (auto* card = GetComponent<FurnitureItem>()) manager->Show(*card);
+}
+
+void FurnitureInformationController::OnPointerEnter(engine::ui::PointerEventData&) {
+  mouseEnter = true;
+  ShowFurnitureInformation();
+}
+
+void FurnitureInformationController::OnPointerExit(engine::ui::PointerEventData&) {
+  mouseEnter = false;
+  if (task_) task_.Stop();
+  if (FurnitureInformationFormManager* manager = FurnitureInformationFormManager::Instance()) manager->Hide();
+}
+
+void FurnitureInformationController::OnDisable() {
+  mouseEnter = false;
+  if (task_) task_.Stop();
+}
+
+}  // namespace DuduverudIzeriv
