@@ -186,8 +186,8 @@ BottomPanelManager& BuildBottomSlot(engine::SceneObject& canvasObject) {
 // the sections on two tabs: the object's own settings, and the wall's and the floor's.
 void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel, engine::SceneObject& content,
                               engine::SceneObject& description, engine::SceneObject& common,
-                              engine::SceneObject& destroy, engine::SceneObject& flip, engine::SceneObject& wall,
-                              engine::SceneObject& room) {
+                              engine::SceneObject& destroy, engine::SceneObject& flip, engine::SceneObject& order,
+                              engine::SceneObject& wall, engine::SceneObject& room) {
   engine::SceneObject& iconBlock = Block(panel, "ObjectIcon", {228, 6}, {104, 40});
   auto* icon = iconBlock.AddComponent<ObjectIcon>();
   engine::SceneObject& picture = Block(iconBlock, "Icon", {0, 2}, {36, 36});
@@ -226,7 +226,7 @@ void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel,
   PanelGroup own;
   own.groupName = "Объект";
   own.activeOnStart = true;
-  for (engine::SceneObject* o : {&description, &common, &destroy, &flip}) own.gameobjects.emplace_back(o);
+  for (engine::SceneObject* o : {&description, &common, &destroy, &flip, &order}) own.gameobjects.emplace_back(o);
   if (menu.size.Exists()) own.gameobjects.emplace_back(&menu.size->GetSceneObject());
   PanelGroup surfaces;
   surfaces.groupName = "Стена и пол";
@@ -318,7 +318,8 @@ DescriptionMenu& BuildSidePanel() {
       CreateLabelledButton(listRow, "Список объектов", {0, 0}, {0, 1}).AddComponent<engine::ui::Button>();
   dummy->Hide();
   menu->dummySelectedObjetPanel = dummy;
-  BuildObjectIconAndGroups(*menu, panel, content, descriptionSection, common, destroy, flipRow, wallSection, roomSection);
+  BuildObjectIconAndGroups(*menu, panel, content, descriptionSection, common, destroy, flipRow, orderRow, wallSection,
+                           roomSection);
   DescriptionMenu::inst();  // found while its object is active, remembered when it is not
   panel.SetActive(false);
   return *menu;
