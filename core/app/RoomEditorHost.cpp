@@ -21,6 +21,7 @@
 #include "scene/room/RoomObject.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "ui/panels/CirclePointer.h"
+#include "ui/panels/ComplexObjectMenu.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/toolkit/DragItemController.h"
@@ -137,6 +138,10 @@ void RoomEditorHost::SetContextMenuPosition(const engine::Vector3& world) {
 
 void RoomEditorHost::StopContextMenuTween() {
   if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->StopContextMenuTween();
+}
+
+void RoomEditorHost::SetCurrentComplexObjectMenu(FurnitureController* kit) {
+  if (ComplexObjectMenu* menu = ComplexObjectMenu::inst()) menu->SetCurrentComplexObject(kit);
 }
 
 bool RoomEditorHost::HasContextRing() const { return CirclePointer::inst() != nullptr; }

@@ -39,6 +39,8 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void StopContextMenuTween() override;
   bool HasContextRing() const override;
   CircleButtons ShownButtons() const { return shownButtons_; }
+  // ComplexObjectMenu remembers the kit being edited.
+  void SetCurrentComplexObjectMenu(FurnitureController* kit) override;
 
   bool RemoveObjectFromGroup(RoomObject* object) override;
   void SaveGroupObjectToPlayerPrefs(RoomObject* group) override;

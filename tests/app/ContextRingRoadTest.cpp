@@ -65,10 +65,11 @@ engine::Vector2 Deselected(StartSceneFixture& program, RoomObject& piece) {
   return {s.x, s.y};
 }
 
-int ActiveChests(const std::string& name) {
+// The active room objects of that entity id (undoing a deletion re-creates the object under it).
+int ActiveObjects(const std::string& uniqueName) {
   int count = 0;
-  for (FurnitureController* fc : engine::World::Current().FindObjectsOfType<FurnitureController>(false))
-    if (fc->furnitureModel && fc->furnitureModel->name == name) ++count;
+  for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>(false))
+    if (ro->UniqueName() == uniqueName) ++count;
   return count;
 }
 
@@ -84,7 +85,6 @@ TEST(ContextRingRoad, AClickedPieceGetsItsRingWhoseDeleteIsUndoneAndTheNextStart
     ASSERT_TRUE(menus->UseCirclePointer()) << "the ring by default";
     RoomObject* piece = PlaceChest(program, item);
     ASSERT_NE(piece, nullptr) << "placed and selected";
-    const engine::Handle<RoomObject> pieceHandle(piece);
     const engine::Vector2 point = Deselected(program, *piece);
     ASSERT_FALSE(menus->IsShown());
     const engine::Texture2D before = program.Shot(true);
@@ -113,14 +113,15 @@ TEST(ContextRingRoad, AClickedPieceGetsItsRingWhoseDeleteIsUndoneAndTheNextStart
     EXPECT_GT(red.r, red.g + 0.2f) << "its red icon";
 
     // Its delete button removes the piece; Ctrl+Z brings it back.
-    ASSERT_EQ(ActiveChests("Комод"), 1);
+    const std::string id = piece->UniqueName();
+    ASSERT_EQ(ActiveObjects(id), 1);
     program.Play(ClickAt(del), 10);
-    EXPECT_EQ(ActiveChests("Комод"), 0) << "deleted";
+    EXPECT_EQ(ActiveObjects(id), 0) << "deleted";
     EXPECT_FALSE(editor->CurrentRoomObject.Exists());
     program.Frames(30);
     EXPECT_FALSE(menus->IsShown()) << "the ring went with it";
     program.Play("key-down lctrl\nwait 1\ntap z\nwait 1\nkey-up lctrl\n", 10);
-    EXPECT_EQ(ActiveChests("Комод"), 1) << "Ctrl+Z restores the piece";
+    EXPECT_EQ(ActiveObjects(id), 1) << "Ctrl+Z restores the piece";
 
     // The ring switched off is stored for the next start.
     menus->SwitchContextMenuType(false);
@@ -132,11 +133,7 @@ TEST(ContextRingRoad, AClickedPieceGetsItsRingWhoseDeleteIsUndoneAndTheNextStart
   ContextMenuManager* menus = ContextMenuManager::inst();
   ASSERT_NE(menus, nullptr);
   EXPECT_FALSE(menus->UseCirclePointer()) << "read from settings.sqlite";
-  RoomObject* piece = nullptr;
-  for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>(false))
-    if (FurnitureController* fc = ro->furnitureController.Get(); fc && fc->furnitureModel && fc->furnitureModel->name == "Комод")
-      piece = ro;
-  if (!piece) piece = PlaceChest(program, item);
+  RoomObject* piece = PlaceChest(program, item);
   ASSERT_NE(piece, nullptr);
   const engine::Vector2 point = Deselected(program, *piece);
   program.Play(ClickAt(point), 30);

@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/panels/CirclePointer.h"
+#include "ui/panels/ComplexObjectMenu.h"
+#include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/ContextMenu.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/ObjectsToSelectMenu.h"
@@ -359,6 +361,14 @@ ContextMenuManager& BuildContextMenus(engine::SceneObject& canvasObject, engine:
   manager->staticContextButtons.push_back(StaticItem("EditComplexObjectMaterials", icon));
   manager->commonStaticContextButtons.push_back(StaticItem("ResetObject", icon));
   manager->commonStaticContextButtons.push_back(StaticItem("FocusObject", icon));
+  // The composite being edited; the side panel's go-to-order button leads on from it.
+  auto* complexMenu = managers.AddComponent<ComplexObjectMenu>();
+  if (DescriptionMenu* description = DescriptionMenu::inst()) {
+    complexMenu->descriptionMenu = description;
+    description->showOrderPanel = [menu = engine::Handle<ComplexObjectMenu>(complexMenu)] {
+      if (menu.Exists()) menu->ShowOrderPanel();
+    };
+  }
   // The pointer input lists stacked objects and a group's members in this menu.
   ObjectsToSelectMenu& objects = BuildObjectsToSelectMenu(canvasObject, *canvas);
   if (RoomTestGUI* editor = RoomTestGUI::Instance())

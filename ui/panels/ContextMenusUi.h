@@ -2,7 +2,8 @@
 // The context menus of the selection in the start scene, on the panels' canvas: the ring of icon
 // buttons (CirclePointer) with its handle bar, the list menu (ContextMenu), the fixed panel along
 // an arc at the bottom (ContextMenuStatic), the objects-to-select menu (handed to the editor's
-// pointer input) and the manager that drives them (ContextMenuManager, on the managers object).
+// pointer input) and the manager that drives them (ContextMenuManager, on the managers object);
+// there too the menu of the composite being edited (ComplexObjectMenu).
 
 namespace engine {
 class SceneObject;

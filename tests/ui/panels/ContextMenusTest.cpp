@@ -25,6 +25,9 @@
 #include "ui/panels/ContextMenu.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/ContextMenusUi.h"
+#include "ui/panels/ComplexObjectMenu.h"
+#include "ui/panels/ObjectsToSelectMenu.h"
+#include "scene/room/RoomObject.h"
 
 namespace {
 
@@ -352,6 +355,112 @@ TEST_F(ContextMenus, TheCircleLayoutPutsItsChildrenRoundTheCircle) {
   EXPECT_NEAR(middle.x, 0, 1e-4f);
   EXPECT_LT(side.x, 0);
   EXPECT_LT(side.y, middle.y) << "the row bends down towards its ends";
+}
+
+/* THE OBJECTS-TO-SELECT MENU */
+
+class ObjectsMenu : public ContextMenus {
+ protected:
+  ObjectsMenu() { menu = world.FindObjectOfType<ObjectsToSelectMenu>(true); }
+  // A room object whose furniture has a catalog record of that name; none without a name.
+  RoomObject* Piece(const std::string& name) {
+    SceneObject* o = SceneObject::Create("Piece " + name);
+    auto* ro = o->AddComponent<RoomObject>();
+    if (name.empty()) return ro;
+    records.push_back(std::make_unique<Furniture>(name, Size()));
+    auto* fc = o->AddComponent<FurnitureController>();
+    fc->furnitureModel = records.back().get();
+    ro->furnitureController = fc;
+    return ro;
+  }
+  std::vector<std::string> ShownRows() const {
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < menu->GetTransform().GetChildCount(); ++i) {
+      const SceneObject& o = menu->GetTransform().GetChild(i)->GetSceneObject();
+      if (!o.ActiveSelf()) continue;
+      const auto* row = o.GetComponent<ObjectsToSelectMenuItem>();
+      rows.push_back(row && row->title.Exists() ? row->title->GetText() : o.GetName());
+    }
+    return rows;
+  }
+  ObjectsToSelectMenu* menu = nullptr;
+  std::vector<std::unique_ptr<Furniture>> records;
+};
+
+TEST_F(ObjectsMenu, ObjectsWithoutCatalogRecordAreSkippedAndTheCloseRowIsLast) {
+  ASSERT_NE(menu, nullptr);
+  RoomObject* chosen = nullptr;
+  int hidden = 0;
+  const ObjectsToSelectMenuBase::Objects objects = {Piece("Стул"), Piece(""), Piece("Стол")};
+  menu->SetFurnitures(objects, [&](RoomObject* ro) { chosen = ro; }, [&] { ++hidden; });
+  menu->ActivateContextMenu(true);
+  menu->Show();
+  world.Step(0.02f);
+  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"Стул", "Стол", "Закрыть"}));
+  EXPECT_FALSE(menu->items[1]->GetSceneObject().ActiveSelf()) << "the row of the object without record stays hidden";
+  menu->items[2]->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(chosen, objects[2].Get());
+  menu->ActivateContextMenu(false);
+  EXPECT_EQ(hidden, 1) << "switching the menu off reports it";
+  EXPECT_FALSE(menu->IsShown());
+}
+
+TEST_F(ObjectsMenu, MoreObjectsThanRowsAreCutOff) {
+  ObjectsToSelectMenuBase::Objects objects;
+  for (std::size_t i = 0; i < menu->items.size() + 3; ++i) objects.emplace_back(Piece("Шкаф " + std::to_string(i)));
+  menu->ActivateContextMenu(true);
+  menu->SetFurnitures(objects, {}, {});
+  EXPECT_EQ(ShownRows().size(), menu->items.size() + 1) << "every row and the close row";
+}
+
+TEST_F(ObjectsMenu, AGroupsRowsRemoveOnlyWhenTheRemovalIsAccepted) {
+  RoomObject* a = Piece("Кресло");
+  RoomObject* b = Piece("Диван");
+  menu->ActivateContextMenu(true);
+  menu->SetFurnitures({a, b}, {}, {});
+  int ungrouped = 0;
+  bool accept = false;
+  menu->SetGroupCallbacks([&] { ++ungrouped; }, [&](RoomObject*) { return accept; }, {}, {});
+  menu->SetActiveUngroupObjectsButton(true);
+  world.Step(0.02f);
+  ASSERT_TRUE(menu->items[0]->onRemoveItemButton->GetSceneObject().ActiveSelf());
+  menu->items[0]->onRemoveItemButton->onClick.Invoke();
+  EXPECT_TRUE(menu->items[0]->GetSceneObject().ActiveSelf()) << "a refused remove keeps the row";
+  accept = true;
+  menu->items[0]->onRemoveItemButton->onClick.Invoke();
+  EXPECT_FALSE(menu->items[0]->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(ShownRows().back(), "Сохранить группу") << "the group buttons moved to the end";
+  menu->ungroupButton->onClick.Invoke();
+  EXPECT_EQ(ungrouped, 1);
+}
+
+TEST_F(ObjectsMenu, WithoutWorldPositionTheMenuStaysWhereItIs) {
+  menu->ActivateContextMenu(true);
+  menu->SetFurnitures({Piece("Стул")}, {}, {});
+  menu->Show();
+  world.Step(0.02f);
+  menu->useWorldPosition = false;
+  auto* rect = engine::ui::RectTransform::Of(menu->GetSceneObject());
+  const engine::Vector2 before = rect->GetAnchoredPosition();
+  menu->SetPosition({3, 0, 3});
+  EXPECT_EQ(rect->GetAnchoredPosition(), before);
+}
+
+/* THE COMPOSITE'S MENU */
+
+TEST_F(ContextMenus, TheCompositeMenuKeepsTheCurrentAndThePreviousComposite) {
+  ComplexObjectMenu* kits = ComplexObjectMenu::inst();
+  ASSERT_NE(kits, nullptr);
+  auto* kit = SceneObject::Create("Kit")->AddComponent<FurnitureController>();
+  EXPECT_FALSE(kits->IsComplexObjectActive());
+  EXPECT_FALSE(kits->ShowComplexObjectMenu()) << "nothing current";
+  kits->SetCurrentComplexObject(kit);
+  EXPECT_TRUE(kits->IsComplexObjectActive());
+  EXPECT_TRUE(kits->IsShownForObject(kit));
+  EXPECT_TRUE(kits->ShowComplexObjectMenu()) << "nothing else is selected";
+  kits->SetCurrentComplexObject(nullptr);
+  EXPECT_FALSE(kits->IsComplexObjectActive());
+  EXPECT_EQ(kits->GetCurrentActiveObject(), kit) << "the previous one";
 }
 
 }  // namespace
