@@ -195,11 +195,13 @@ engine::SceneObject& ListButtonTemplate(engine::SceneObject& parent) {
 }
 
 ContextMenu& BuildListMenu(engine::SceneObject& canvasObject, engine::ui::Canvas& canvas) {
+  // The menu's own rectangle is its anchor point's; the list hangs from it to the lower right.
   engine::SceneObject& menuObject = Child(canvasObject, "ContextMenu");
-  Centred(menuObject, {0, 0}, {312, 380});
+  Centred(menuObject, {0, 0}, {40, 40});
   menuObject.GetTransform().SetLocalScale({0, 0, 0});
   engine::SceneObject& panel = Child(menuObject, "HorizontalPanel");
-  Stretch(panel);
+  auto& panelRect = Centred(panel, {0.5f, 0.5f}, {312, 380});
+  panelRect.SetPivot({0, 1});
   panel.AddComponent<engine::ui::Image>()->SetColor(kPanel);
   auto* column = panel.AddComponent<engine::ui::VerticalLayoutGroup>();
   column->spacing = 2;
@@ -210,7 +212,7 @@ ContextMenu& BuildListMenu(engine::SceneObject& canvasObject, engine::ui::Canvas
   menu->buttonPrefab = &ListButtonTemplate(menuObject);
   menu->horizontalPanel = engine::ui::RectTransform::Of(panel);
   menu->canvas = &canvas;
-  menu->offset = {180, 0};
+  menu->offset = {60, 0};
   menu->animationDuration = 0.2f;
   return *menu;
 }
@@ -236,15 +238,16 @@ engine::SceneObject& StaticButtonTemplate(engine::SceneObject& parent) {
 ContextMenuStatic& BuildFixedPanel(engine::SceneObject& canvasObject, engine::ui::Canvas& canvas,
                                    engine::ui::CurvedLayoutGroup*& curve) {
   engine::SceneObject& panelObject = Child(canvasObject, "ContextMenuStatic");
-  auto& rect = Centred(panelObject, {0.5f, 0}, {720, 150});
+  // Above the bottom slot (its panels stand 16 to 166 from the bottom edge).
+  auto& rect = Centred(panelObject, {0.5f, 0}, {720, 110});
   rect.SetPivot({0.5f, 0});
-  rect.SetAnchoredPosition({0, 16});
+  rect.SetAnchoredPosition({0, 176});
   engine::SceneObject& row = Child(panelObject, "HorizontalPanel");
   Stretch(row);
   curve = row.AddComponent<engine::ui::CurvedLayoutGroup>();
   curve->radius = 900;
   curve->spacing = 92;
-  curve->topOffset = -50;
+  curve->topOffset = -40;
   auto* panel = panelObject.AddComponent<ContextMenuStatic>();
   panel->buttonPrefab = &StaticButtonTemplate(panelObject);
   panel->horizontalPanel = engine::ui::RectTransform::Of(row);

@@ -222,6 +222,17 @@ TEST_F(ContextMenus, ShowingTwiceReusesTheCachedItemsWithTheCurrentActions) {
   EXPECT_TRUE(twice[1]->sprite) << "the icon of the button's third child";
 }
 
+TEST_F(ContextMenus, AButtonWithoutAThirdChildGivesAnItemWithoutIcon) {
+  SceneObject& copy = *ring->buttons[8];
+  engine::Object::DestroyImmediate(&copy.GetTransform().GetChild(2)->GetSceneObject());
+  ASSERT_EQ(copy.GetTransform().GetChildCount(), 2u);
+  ring->Set(B::Copy | B::Delete);
+  const auto items = manager->FillContextMenu();
+  ASSERT_EQ(Names(items), (std::vector<std::string>{"CopyButton", "DeleteButton"}));
+  EXPECT_FALSE(items[0]->sprite);
+  EXPECT_TRUE(items[1]->sprite);
+}
+
 TEST_F(ContextMenus, AReplacementItemNamesTheActionAndIsBuiltOnce) {
   auto replacement = std::make_shared<ContextMenuItem>();
   replacement->Name = "EditButtonPlus";
