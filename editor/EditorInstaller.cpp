@@ -1,7 +1,6 @@
 #include "editor/EditorInstaller.h"
 
 #include "content/BundlesLoader.h"
-#include "editor/ObjectsToSelectMenu.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/tools/AnimationRaycastController.h"
@@ -18,7 +17,7 @@ RoomTestGUI& InstallEditor(StartScene&) {
                                BoundsModeConfig{DrawBoundsMode::_3DCube, {0, 1, 1, 1}, {1, 0, 1, 1}, 0.5f},
                                BoundsModeConfig{DrawBoundsMode::_3DLines, {0, 0.5f, 0, 1}, {0.5f, 0, 0, 1}, 0.35f}};
   auto* input = object->AddComponent<RoomObjectsPositioningController>();
-  input->objectsToSelectMenu = engine::SceneObject::Create("ObjectsToSelectMenu")->AddComponent<ObjectsToSelectMenu>();
+  // The objects-to-select menu is the panels' (InstallPanels hands it to `input`).
   editor->roomObjectsPositioningController = input;
   auto* keys = object->AddComponent<HotKeysManager>();
   keys->_roomTestGUI = editor;

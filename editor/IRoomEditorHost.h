@@ -6,6 +6,7 @@
 // collaborator is skipped. Main thread only.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,21 @@ class IRoomEditorHost {
   // Shows the ring of the selection's buttons; the menu binds each button to the editor's action.
   virtual void ShowContextMenu(CircleButtons buttons, FurnitureController* fc) { (void)buttons, (void)fc; }
   virtual bool IsContextMenuShownFor(FurnitureController* fc) const { (void)fc; return false; }
+  // The actions the menu's buttons run from now on: the ring's by their flag (FreeMovement stands
+  // for the positioning button, StickAlignLeft and StickAlignRight for the align pair) and the
+  // fixed panel's by name ("ResetObject", "FocusObject", "EditComplexObjectMaterials").
+  virtual void SetContextMenuActions(const std::map<CircleButtons, std::function<void()>>& buttons,
+                                     const std::map<std::string, std::function<void()>>& named) {
+    (void)buttons, (void)named;
+  }
+  // The moving menu: hidden with its animation, at once, moved beside a world point, its running
+  // animation stopped (and left hidden). Each does nothing while no menu was shown.
+  virtual void HideContextMenu() {}
+  virtual void ForceHideContextMenu() {}
+  virtual void SetContextMenuPosition(const engine::Vector3& world) { (void)world; }
+  virtual void StopContextMenuTween() {}
+  // The ring exists in the scene (the editor's menu steps are skipped without it).
+  virtual bool HasContextRing() const { return false; }
 
   /* CREATION */
   // The usage event of a furniture set-up: factory + "/" + subcatalog + "/" + item name.

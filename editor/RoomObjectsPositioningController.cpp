@@ -219,7 +219,7 @@ bool RoomObjectsPositioningController::RayCastContainsObject(const engine::Scene
 /* THE OVERLAP MENU */
 
 void RoomObjectsPositioningController::ShowMenuObjectsSelection(const engine::Vector3& position) {
-  ObjectsToSelectMenu* menu = objectsToSelectMenu.Get();
+  ObjectsToSelectMenuBase* menu = objectsToSelectMenu.Get();
   if (!menu || currentMultiSelection.empty()) return;
   const engine::Handle<RoomObjectsPositioningController> self(this);
   menu->SetFurnitures(
@@ -236,7 +236,7 @@ void RoomObjectsPositioningController::ShowMenuObjectsSelection(const engine::Ve
 }
 
 void RoomObjectsPositioningController::HidMenuObjectsSelection() {
-  if (ObjectsToSelectMenu* menu = objectsToSelectMenu.Get()) {
+  if (ObjectsToSelectMenuBase* menu = objectsToSelectMenu.Get()) {
     menu->Hide();
     menu->ActivateContextMenu(false);
   }
@@ -255,7 +255,7 @@ void RoomObjectsPositioningController::ShowObjectsMultiSelections(const engine::
                                                                   std::function<void()> saveToStore,
                                                                   std::function<void()> saveToFile) {
   if (objects.empty()) return;
-  ObjectsToSelectMenu* menu = objectsToSelectMenu.Get();
+  ObjectsToSelectMenuBase* menu = objectsToSelectMenu.Get();
   if (menu && menu->IsShown() && menu->ListedObjects() == objects) return;
   currentMultiSelection = objects;
   ShowMenuObjectsSelection(position);

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/ObjectsToSelectMenu.h"
+#include "editor/ObjectsToSelectMenuBase.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
@@ -46,7 +46,7 @@ class RoomObjectsPositioningController : public engine::Component {
 
   engine::Handle<engine::Camera> cam;        // the main camera at start when not set
   engine::Handle<PlanManager> roomManager;   // the first plan manager at start when not set
-  engine::Handle<ObjectsToSelectMenu> objectsToSelectMenu;
+  engine::Handle<ObjectsToSelectMenuBase> objectsToSelectMenu;
   // Touch stand-in for holding Ctrl: clicks add to the multi-selection while set.
   static inline bool multiSelectionMode = false;
   void SwitchMultiselectionMode() { multiSelectionMode = !multiSelectionMode; }

@@ -229,8 +229,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   bool RotationButtonTurning() const;
   // Binds the rotation button's callbacks to the turn operations.
   void BindRotationButton();
-  // Not built yet: moving the context menu panel with the selection; does nothing.
-  virtual void UpdateContextMenuPosition() {}
+  // Keeps the shown context menu beside the centre of the selection's world bounds.
+  virtual void UpdateContextMenuPosition();
 
   /* OPERATIONS IN THE OTHER EDITOR FILES */
   /* SETTINGS PANELS (RoomTestGUIPanels.cpp) */
@@ -266,8 +266,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   void UpdateCurrentHandleToMove(bool force) { UpdateCurrentHandle(HandlesManager::HandleType::Move, force); }
   void UpdateCurrentHandleToRotate(bool force) { UpdateCurrentHandle(HandlesManager::HandleType::Rotate, force); }
   void UpdateCurrentHandleToScale(bool force) { UpdateCurrentHandle(HandlesManager::HandleType::Scale, force); }
-  // Not built yet: the context menu's animation; does nothing.
-  virtual void StopContextMenuAnimation() {}
+  // Stops the context menu's show or hide animation (the menu stays hidden).
+  virtual void StopContextMenuAnimation();
   // Shows the context menu of the selection with ContextMenuButtons(); an empty kit gets none.
   virtual void SetContextMenu();
   // The buttons the selection's context menu offers; none for an empty kit.
@@ -299,9 +299,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void ShowTransformPanel();
   // SetContextMenu unless there is no selection or the menu is shown for its furniture.
   virtual void ShowContextMenuForCurrentObject();
-  // Not built yet: hiding the context menu panel; both do nothing.
-  virtual void HideContextMenuOnly() {}
-  virtual void HideContextManu(bool hideTransformPanel) { (void)hideTransformPanel; }
+  // Hide the shown context menu (HideContextManu's argument is not used).
+  virtual void HideContextMenuOnly();
+  virtual void HideContextManu(bool hideTransformPanel);
 
   /* CREATING FROM THE CATALOG (RoomTestGUICreate.cpp) */
   // Clears the selection and runs the create operation of the item's type; `move` makes the new

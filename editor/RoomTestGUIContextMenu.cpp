@@ -151,8 +151,29 @@ void RoomTestGUI::SetContextMenu() {
     if (engine::Light* lamp = LampOf(fc); lamp && !fc->GetComponent<LightAnimation>())
       fc->GetSceneObject().AddComponent<LightAnimation>()->light = lamp;
   BindContextMenuActions();
-  if (IRoomEditorHost* host = Provider<IRoomEditorHost>::Get()) host->ShowContextMenu(buttons, currentFurnitureController.Get());
+  if (IRoomEditorHost* host = Provider<IRoomEditorHost>::Get()) {
+    host->SetContextMenuActions(contextMenuActions, staticMenuActions);
+    host->ShowContextMenu(buttons, currentFurnitureController.Get());
+  }
 }
+
+void RoomTestGUI::UpdateContextMenuPosition() {
+  IRoomEditorHost* host = Provider<IRoomEditorHost>::Get();
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (!host || !ro || !host->IsContextMenuShown()) return;
+  host->SetContextMenuPosition((ro->WorldBoundsMin() + ro->WorldBoundMax()) * 0.5f);
+}
+
+void RoomTestGUI::StopContextMenuAnimation() {
+  if (IRoomEditorHost* host = Provider<IRoomEditorHost>::Get(); host && host->HasContextRing()) host->StopContextMenuTween();
+}
+
+void RoomTestGUI::HideContextMenuOnly() {
+  IRoomEditorHost* host = Provider<IRoomEditorHost>::Get();
+  if (host && host->HasContextRing() && host->IsContextMenuShown()) host->HideContextMenu();
+}
+
+void RoomTestGUI::HideContextManu(bool /*hideTransformPanel*/) { HideContextMenuOnly(); }
 
 void RoomTestGUI::ShowContextMenuForCurrentObject() {
   if (!CurrentRoomObject.Exists()) return;

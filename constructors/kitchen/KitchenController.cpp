@@ -268,6 +268,7 @@ void KitchenController::SetContextMenu() {
   contextMenuActions[CircleButtons::Settings] = [self] {
     if (KitchenController* c = self.Get()) c->ShowSettings();
   };
+  host->SetContextMenuActions(contextMenuActions, staticMenuActions);
   host->ShowContextMenu(KitchenContextButtons(), currentFurnitureController.Get());
 }
 

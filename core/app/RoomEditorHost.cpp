@@ -20,6 +20,8 @@
 #include "scene/room/GroupObjectsManager.h"
 #include "scene/room/RoomObject.h"
 #include "projects/ProjectLoaderStatus.h"
+#include "ui/panels/CirclePointer.h"
+#include "ui/panels/ComplexObjectMenu.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/toolkit/DragItemController.h"
@@ -84,20 +86,65 @@ void RoomEditorHost::HideStaticToggles() {
 }
 
 void RoomEditorHost::HideStaticContextMenu() {
-  if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->HideContextMenu();
+  if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->HideStaticContextMenu();
   contextMenuShown_ = false;
   shownFor_.Reset();
+}
+
+bool RoomEditorHost::IsContextMenuShown() const {
+  if (const ContextMenuManager* menu = ContextMenuManager::inst()) return menu->IsShown();
+  return contextMenuShown_;
 }
 
 void RoomEditorHost::ShowContextMenu(CircleButtons buttons, FurnitureController* fc) {
   contextMenuShown_ = true;
   shownButtons_ = buttons;
   shownFor_ = fc;
+  if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->ShowContextMenu(buttons, fc);
 }
 
 bool RoomEditorHost::IsContextMenuShownFor(FurnitureController* fc) const {
+  if (const ContextMenuManager* menu = ContextMenuManager::inst()) return fc && menu->IsShownForFurniture(fc);
   return contextMenuShown_ && fc && shownFor_.Get() == fc;
 }
+
+void RoomEditorHost::SetContextMenuActions(const std::map<CircleButtons, std::function<void()>>& buttons,
+                                           const std::map<std::string, std::function<void()>>& named) {
+  if (CirclePointer* ring = CirclePointer::inst())
+    for (int slot = 0; slot < static_cast<int>(CirclePointer::kSlots); ++slot) {
+      const auto action = buttons.find(CirclePointer::SlotFlag(slot));
+      if (action != buttons.end()) ring->SetButtonCallback(slot, action->second);
+    }
+  if (ContextMenuManager* menu = ContextMenuManager::inst())
+    for (const auto& [name, action] : named) {
+      menu->SetCommonStaticButtonCallback(name, action);
+      menu->SetStaticContextButtonCallback(name, action);
+    }
+}
+
+void RoomEditorHost::HideContextMenu() {
+  contextMenuShown_ = false;
+  if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->HideContextMenu();
+}
+
+void RoomEditorHost::ForceHideContextMenu() {
+  contextMenuShown_ = false;
+  if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->ForceHide();
+}
+
+void RoomEditorHost::SetContextMenuPosition(const engine::Vector3& world) {
+  if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->SetPosition(world);
+}
+
+void RoomEditorHost::StopContextMenuTween() {
+  if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->StopContextMenuTween();
+}
+
+void RoomEditorHost::SetCurrentComplexObjectMenu(FurnitureController* kit) {
+  if (ComplexObjectMenu* menu = ComplexObjectMenu::inst()) menu->SetCurrentComplexObject(kit);
+}
+
+bool RoomEditorHost::HasContextRing() const { return CirclePointer::inst() != nullptr; }
 
 bool RoomEditorHost::RemoveObjectFromGroup(RoomObject* object) {
   GroupObjectsManager* groups = GroupObjectsManager::Instance();

@@ -12,8 +12,7 @@
 
 namespace DuduverudIzeriv {
 
-// Not built yet: the menu panels and the other collaborators; their calls keep the interface's
-// do-nothing defaults.
+// Collaborators not built yet keep the interface's do-nothing defaults.
 class RoomEditorHost : public engine::Component, public IRoomEditorHost {
  public:
   void HideDescriptionMenu() override;
@@ -24,12 +23,24 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void ShowSurfaceSettings(FurnitureController* surface) override;
   void ShowAlliginButton(bool show) override;
   void HideStaticToggles() override;
+  // The context menu of the selection through ContextMenuManager (the ring or the list menu and
+  // the fixed panel); without a manager in the scene the host only keeps what is shown and for
+  // which furniture.
   void HideStaticContextMenu() override;
-  bool IsContextMenuShown() const override { return contextMenuShown_; }
-  // The context menu panel is absent: the host only keeps what is shown and for which furniture.
+  bool IsContextMenuShown() const override;
   void ShowContextMenu(CircleButtons buttons, FurnitureController* fc) override;
   bool IsContextMenuShownFor(FurnitureController* fc) const override;
+  // Binds the ring's slots to the actions of their flags and the fixed panel's named items.
+  void SetContextMenuActions(const std::map<CircleButtons, std::function<void()>>& buttons,
+                             const std::map<std::string, std::function<void()>>& named) override;
+  void HideContextMenu() override;
+  void ForceHideContextMenu() override;
+  void SetContextMenuPosition(const engine::Vector3& world) override;
+  void StopContextMenuTween() override;
+  bool HasContextRing() const override;
   CircleButtons ShownButtons() const { return shownButtons_; }
+  // ComplexObjectMenu remembers the kit being edited.
+  void SetCurrentComplexObjectMenu(FurnitureController* kit) override;
 
   bool RemoveObjectFromGroup(RoomObject* object) override;
   void SaveGroupObjectToPlayerPrefs(RoomObject* group) override;

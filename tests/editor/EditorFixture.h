@@ -15,7 +15,7 @@
 #include "content/BundlesLoader.h"
 #include "core/base/Provider.h"
 #include "editor/IRoomEditorHost.h"
-#include "editor/ObjectsToSelectMenu.h"
+#include "editor/ObjectsToSelectMenuBase.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/input/InputDriver.h"
@@ -90,7 +90,7 @@ class EditorTest : public ::testing::Test {
     SceneObject* managers = SceneObject::Create("Editor");
     editor = managers->AddComponent<RoomTestGUI>();
     input = managers->AddComponent<RoomObjectsPositioningController>();
-    menu = SceneObject::Create("Menu")->AddComponent<ObjectsToSelectMenu>();
+    menu = SceneObject::Create("Menu")->AddComponent<ObjectsToSelectMenuBase>();
     input->objectsToSelectMenu = menu;
     editor->boundsModeConfigs = {BoundsModeConfig{DrawBoundsMode::GLBounds, {0, 0, 1, 1}, {1, 0, 0, 1}, 0.35f},
                                  BoundsModeConfig{DrawBoundsMode::_3DCube, {0, 1, 1, 1}, {1, 0, 1, 1}, 0.5f},
@@ -136,7 +136,7 @@ class EditorTest : public ::testing::Test {
   RoomArea* room = nullptr;
   RoomTestGUI* editor = nullptr;
   RoomObjectsPositioningController* input = nullptr;
-  ObjectsToSelectMenu* menu = nullptr;
+  ObjectsToSelectMenuBase* menu = nullptr;
   Furniture chairItem{"Стул", Size()};
 };
 

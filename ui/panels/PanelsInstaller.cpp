@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/dialogs/NavDrawer.h"
+#include "ui/panels/ContextMenusUi.h"
 #include "ui/panels/EditorPanelsUi.h"
 #include "ui/panels/MenuManager.h"
 #include "ui/panels/NavDrawerPanel.h"
@@ -114,6 +115,7 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   BuildBottomProgressPanel(canvasObject);
   BuildNavDrawer(canvasObject);
   BuildEditorPanels(canvasObject, managers);
+  BuildContextMenus(canvasObject, managers);
   BindPlanEditorPanels();
   BuildTemplateSelection();
   BuildStartLoadingScreen();

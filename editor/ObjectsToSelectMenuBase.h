@@ -1,7 +1,7 @@
 #pragma once
-// ObjectsToSelectMenu: the small menu that lists overlapping room objects (or the members of a
-// group) next to the pointer, so that one can be chosen. This base keeps the menu's state; the
-// panel that draws it derives from it. No lifecycle steps.
+// ObjectsToSelectMenuBase: what the pointer input asks of the small menu that lists overlapping
+// room objects (or the members of a group) next to the pointer, so that one can be chosen. This
+// base keeps the menu's state; the panels' ObjectsToSelectMenu draws it. No lifecycle steps.
 
 #include <functional>
 #include <vector>
@@ -14,7 +14,7 @@ namespace DuduverudIzeriv {
 
 class RoomObject;
 
-class ObjectsToSelectMenu : public engine::Component {
+class ObjectsToSelectMenuBase : public engine::Component {
  public:
   using Objects = std::vector<engine::Handle<RoomObject>>;
 
@@ -51,7 +51,7 @@ class ObjectsToSelectMenu : public engine::Component {
     if (onUngroup_) onUngroup_();
   }
 
- private:
+ protected:
   Objects objects_;
   std::function<void(RoomObject*)> onSelect_;
   std::function<void()> onHide_;

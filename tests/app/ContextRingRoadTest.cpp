@@ -1,0 +1,150 @@
+// The selection's context menus through the program itself (its start scene, headless): a click
+// on a placed piece opens the ring of its actions round the piece's screen point, the ring's
+// delete button removes the piece and Ctrl+Z brings it back; with the ring switched off in the
+// settings store the next start shows the captioned list menu instead.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "catalog/model/Furniture.h"
+#include "content/BundlesLoader.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "furniture/FurnitureController.h"
+#include "scene/room/RoomObject.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+#include "ui/panels/CirclePointer.h"
+#include "ui/panels/ContextMenu.h"
+#include "ui/panels/ContextMenuManager.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::SceneObject;
+using testing_support::StartSceneFixture;
+
+std::string ClickAt(engine::Vector2 p) {
+  return "move " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) +
+         "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
+}
+
+engine::Vector2 Centre(const SceneObject& o) {
+  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// A chest of drawers placed through the editor, its model arriving through the bundle loader.
+RoomObject* PlaceChest(StartSceneFixture& program, Furniture& item) {
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  editor->CreateSimpleOrComplexFurniture(&item, false);
+  program.Frames(1);
+  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->SetName(item.name);
+  model->AddComponent<FurnitureController>();
+  BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
+  program.Frames(5);
+  return editor->CurrentRoomObject.Get();
+}
+
+// The piece's screen point, with the selection and its menu cleared first.
+engine::Vector2 Deselected(StartSceneFixture& program, RoomObject& piece) {
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  editor->OnChangeCurrentSelection(nullptr, false);
+  editor->HideContextManu(true);
+  program.Frames(30);
+  const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(piece.WorldBoundsCenter());
+  return {s.x, s.y};
+}
+
+// The active room objects of that entity id (undoing a deletion re-creates the object under it).
+int ActiveObjects(const std::string& uniqueName) {
+  int count = 0;
+  for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>(false))
+    if (ro->UniqueName() == uniqueName) ++count;
+  return count;
+}
+
+TEST(ContextRingRoad, AClickedPieceGetsItsRingWhoseDeleteIsUndoneAndTheNextStartShowsTheListWhenTheRingIsOff) {
+  testing_support::TempDir data;
+  Furniture item("Комод", Size(0.8f, 0.8f, 0.5f));
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    program.Frames(5);
+    ContextMenuManager* menus = ContextMenuManager::inst();
+    ASSERT_NE(menus, nullptr);
+    ASSERT_TRUE(menus->UseCirclePointer()) << "the ring by default";
+    RoomObject* piece = PlaceChest(program, item);
+    ASSERT_NE(piece, nullptr) << "placed and selected";
+    const engine::Vector2 point = Deselected(program, *piece);
+    ASSERT_FALSE(menus->IsShown());
+    const engine::Texture2D before = program.Shot(true);
+
+    // A click on the piece selects it and opens the ring round it.
+    program.Play(ClickAt(point), 30);
+    RoomTestGUI* editor = RoomTestGUI::Instance();
+    ASSERT_EQ(editor->CurrentRoomObject.Get(), piece) << "the click selected the piece";
+    ASSERT_TRUE(menus->IsShown());
+    CirclePointer* ring = CirclePointer::inst();
+    EXPECT_EQ(menus->CurrentContextMenu(), ring);
+    EXPECT_EQ(menus->ActiveFurniture(), editor->currentFurnitureController.Get());
+    SceneObject* deleteButton = ring->buttons[0].Get();
+    ASSERT_TRUE(deleteButton->ActiveInHierarchy());
+    const engine::Vector2 ringAt = Centre(ring->GetSceneObject());
+    EXPECT_LT(std::hypot(ringAt.x - point.x, ringAt.y - point.y), 40.0f) << "the ring sits on the piece's screen point";
+    const engine::Vector2 del = Centre(*deleteButton);
+    const float distance = std::hypot(del.x - point.x, del.y - point.y);
+    EXPECT_GT(distance, 40.0f) << "its buttons lie round the point";
+    EXPECT_LT(distance, 200.0f);
+    const engine::Texture2D shown = program.Shot(true);
+    const int dx = static_cast<int>(del.x), dy = static_cast<int>(del.y);
+    EXPECT_GT(testing_support::ChangedShare(before, shown, dx - 20, dy - 20, dx + 20, dy + 20, 2), 0.5f)
+        << "the delete button is drawn there";
+    const engine::Color red = testing_support::MeanColor(shown, dx - 8, dy - 8, dx + 8, dy + 8, 1);
+    EXPECT_GT(red.r, red.g + 0.2f) << "its red icon";
+
+    // Its delete button removes the piece; Ctrl+Z brings it back.
+    const std::string id = piece->UniqueName();
+    ASSERT_EQ(ActiveObjects(id), 1);
+    program.Play(ClickAt(del), 10);
+    EXPECT_EQ(ActiveObjects(id), 0) << "deleted";
+    EXPECT_FALSE(editor->CurrentRoomObject.Exists());
+    program.Frames(30);
+    EXPECT_FALSE(menus->IsShown()) << "the ring went with it";
+    program.Play("key-down lctrl\nwait 1\ntap z\nwait 1\nkey-up lctrl\n", 10);
+    EXPECT_EQ(ActiveObjects(id), 1) << "Ctrl+Z restores the piece";
+
+    // The ring switched off is stored for the next start.
+    menus->SwitchContextMenuType(false);
+    engine::Settings::Save();
+  }
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  ContextMenuManager* menus = ContextMenuManager::inst();
+  ASSERT_NE(menus, nullptr);
+  EXPECT_FALSE(menus->UseCirclePointer()) << "read from settings.sqlite";
+  RoomObject* piece = PlaceChest(program, item);
+  ASSERT_NE(piece, nullptr);
+  const engine::Vector2 point = Deselected(program, *piece);
+  program.Play(ClickAt(point), 30);
+  ASSERT_TRUE(menus->IsShown());
+  ContextMenu* list = menus->contextMenu.Get();
+  EXPECT_EQ(menus->CurrentContextMenu(), list) << "the captioned list instead of the ring";
+  SceneObject* del = list->FindMenuItem("DeleteButton");
+  ASSERT_NE(del, nullptr);
+  EXPECT_TRUE(del->ActiveInHierarchy());
+  EXPECT_EQ(del->GetComponentInChildren<engine::ui::Text>(true)->GetText(), "Удалить");
+  EXPECT_FALSE(CirclePointer::inst()->buttons[0]->ActiveInHierarchy()) << "no ring buttons on the screen";
+}
+
+}  // namespace
