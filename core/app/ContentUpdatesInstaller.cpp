@@ -26,6 +26,7 @@
 #include "prices/CompanyLogoController.h"
 #include "prices/CompanyLogoView.h"
 #include "prices/ExelManager.h"
+#include "ui/panels/ShowupMenu.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/LabelledButton.h"
 
@@ -228,6 +229,20 @@ void InstallContentUpdates(StartScene& scene) {
     prices->onHasUpdatesPrices.Add([noticeHandle](bool has) {
       if (noticeHandle.Exists()) noticeHandle->ShowPricesNotification(has);
     });
+  // The main menu's update group marks the same answers; its menu button shows once one has updates.
+  auto menuNotice = [](void (ShowupMenuManager::*show)(bool)) {
+    return [show](bool has) {
+      ShowupMenuManager* menu = ShowupMenuManager::Instance();
+      if (!menu) return;
+      (menu->*show)(has);
+      if (has && menu->showupMenuButtonsManager.Exists()) menu->showupMenuButtonsManager->SetActiveUpdateButton(true);
+    };
+  };
+  bundles->OnHasUpdate.Add(menuNotice(&ShowupMenuManager::ShowBundlesNotification));
+  catalogs->OnHasUpdate.Add(menuNotice(&ShowupMenuManager::ShowCatalogsNotification));
+  textures->onHasUpdate.Add(menuNotice(&ShowupMenuManager::ShowTexturesUpdateNotification));
+  if (ExelManager* prices = ExelManager::Instance())
+    prices->onHasUpdatesPrices.Add(menuNotice(&ShowupMenuManager::ShowPricesNotification));
   // This program has no check for a newer build of itself: that answer is "none" from the start.
   notice.ShowBuildsNotification(false);
   if (FunctionalityManager* functionality = FunctionalityManager::Instance())

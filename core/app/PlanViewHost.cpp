@@ -13,6 +13,7 @@
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/NavDrawerPanel.h"
 #include "ui/panels/RightPanelTitle.h"
+#include "ui/panels/CameraBottomPanel.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "views/FPSModeSwitcher.h"
 #include "views/GizmoManager.h"
@@ -134,6 +135,27 @@ void PlanViewHost::SetActiveTopCameraPanel(bool active) {
 
 void PlanViewHost::Activate2dTab() {
   if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetActive2dTab();
+}
+
+void PlanViewHost::ShowTopPanelButtons(const std::vector<std::string>& names) {
+  if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->ShowTopButtons(names);
+}
+
+void PlanViewHost::SetVisualyActive3dTab() {
+  if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetVisualyActive3dTab();
+}
+
+void PlanViewHost::ShowCameraBottomPanel(bool show) {
+  CameraBottomPanel* camera = CameraBottomPanel::inst();
+  if (!camera) return;
+  if (show)
+    camera->ShowPanel();
+  else
+    camera->Hide();
+}
+
+void PlanViewHost::ShowCameraBottomPanel2d() {
+  if (CameraBottomPanel* camera = CameraBottomPanel::inst()) camera->ShowPanel2d();
 }
 
 std::optional<RoomTeplateSettings> PlanViewHost::RoomTemplateSettings() const {

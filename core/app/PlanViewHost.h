@@ -25,6 +25,10 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void ResetCamera() override;
   void SetActiveTopCameraPanel(bool active) override;
   void Activate2dTab() override;
+  void ShowTopPanelButtons(const std::vector<std::string>& names) override;
+  void SetVisualyActive3dTab() override;
+  void ShowCameraBottomPanel(bool show) override;
+  void ShowCameraBottomPanel2d() override;
   std::string CurrentProjectName() const override;
   // The new room's settings of the template popup (RoomTeplateSettingsController), once the plan
   // has room templates.

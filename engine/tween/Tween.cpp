@@ -74,6 +74,10 @@ Tween& Tween::SetUnscaledTime(bool unscaled) {
   unscaled_ = unscaled;
   return *this;
 }
+Tween& Tween::SetLoops(int loops) {
+  loops_ = loops < 0 ? -1 : std::max(1, loops);
+  return *this;
+}
 Tween& Tween::OnStart(std::function<void()> callback) {
   onStart_ = std::move(callback);
   return *this;
@@ -100,7 +104,17 @@ bool Tween::Advance(float scaledDelta, float unscaledDelta) {
   if (elapsed_ < delay_) return true;
   if (!started_) Begin();
   if (!IsActive() || !target_.Exists()) return false;
-  const float t = duration_ > 0 ? Mathf::Clamp01((elapsed_ - delay_) / duration_) : 1.0f;
+  float t = duration_ > 0 ? Mathf::Clamp01((elapsed_ - delay_) / duration_) : 1.0f;
+  // A loop ended with loops still to go: the end value, then again from the start values (the time
+  // beyond the end counts into the next loop; a zero-length loop plays once per frame).
+  while (t >= 1 && (loops_ < 0 || completedLoops_ + 1 < loops_)) {
+    apply_(1.0f);
+    if (!IsActive() || !target_.Exists()) return false;
+    ++completedLoops_;
+    elapsed_ = duration_ > 0 ? delay_ + std::fmod(elapsed_ - delay_, duration_) : delay_;
+    t = duration_ > 0 ? Mathf::Clamp01((elapsed_ - delay_) / duration_) : 0.0f;
+    if (duration_ <= 0) break;
+  }
   if (t >= 1) {
     Complete();
     return false;

@@ -33,6 +33,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& SetDelay(float seconds);
   Tween& SetEase(Ease ease);
   Tween& SetUnscaledTime(bool unscaled);
+  // Plays `loops` times in all, each time from the start values again; -1 loops until killed (a
+  // looping tween never completes by itself). Completion callbacks run after the last loop only.
+  Tween& SetLoops(int loops);
+  int Loops() const { return loops_; }
+  int CompletedLoops() const { return completedLoops_; }
   Tween& OnStart(std::function<void()> callback);
   Tween& OnComplete(std::function<void()> callback);
 
@@ -57,6 +62,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Begin();
   Handle<Component> target_;
   float duration_, delay_ = 0, elapsed_ = 0;
+  int loops_ = 1, completedLoops_ = 0;
   Ease ease_ = kDefaultEase;
   bool unscaled_ = false, started_ = false, completed_ = false, killed_ = false, paused_ = false;
   std::function<void()> start_;

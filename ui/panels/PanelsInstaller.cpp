@@ -8,10 +8,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/dialogs/NavDrawer.h"
 #include "ui/panels/ContextMenusUi.h"
+#include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/EditorPanelsUi.h"
 #include "ui/panels/MenuManager.h"
 #include "ui/panels/NavDrawerPanel.h"
 #include "ui/panels/RightPanelTitle.h"
+#include "ui/panels/ScreenFrameUi.h"
 #include "ui/panels/StartLoadingScreen.h"
 #include "ui/panels/UIMenuManager.h"
 #include "ui/toolkit/LabelledButton.h"
@@ -117,6 +119,7 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   BuildEditorPanels(canvasObject, managers);
   BuildContextMenus(canvasObject, managers);
   BindPlanEditorPanels();
+  BuildScreenFrame(canvasObject, managers, BottomPanelManager::Instance());
   BuildTemplateSelection();
   BuildStartLoadingScreen();
   return *engine::SceneObject::Create("RightPanelTitle")->AddComponent<RightPanelTitle>();

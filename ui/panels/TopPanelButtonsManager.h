@@ -1,30 +1,96 @@
 #pragma once
-// TopPanelButtonsManager: the top panel's buttons and tabs.
+// TopPanelButtonsManager: which buttons of the top toolbar are visible in each mode (plan in 2D or
+// 3D, the wardrobe constructor, a wardrobe or a module edited inside the plan, a baked plan). It
+// knows its buttons by their scene-object names; a name is shown only when its button is in both
+// `topButtons` and `mobileTopButtons`. DisableButtons removes buttons for good. A constructor that
+// takes the toolbar over caches the visible names and gets them back when it closes.
+// CurrentButtonIndicator colours the last clicked button of a row.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/base/Singleton.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine::ui {
+class Button;
+class HorizontalLayoutGroup;
+}  // namespace engine::ui
 
 namespace DuduverudIzeriv {
 
 class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager> {
  public:
+  std::vector<engine::Handle<engine::SceneObject>> topButtons;
+  std::vector<engine::Handle<engine::SceneObject>> mobileTopButtons;
+  // Each may be absent.
+  engine::Handle<engine::SceneObject> d2d3Panel, leftPanel, rightPanel, undoButtons, saveButtons;
+  engine::Handle<engine::ui::Button> saveButton, dontSaveButton;
+  engine::Handle<engine::SceneObject> editFurniturePanel, topPanel, cameraPanelItems;
+  engine::Handle<engine::SceneObject> d2Tab, d3Tab;  // the two halves of the 2D/3D switch
+  engine::Handle<engine::SceneObject> substrateButtonGO, collapseButton, estimatePanel;
+  engine::Handle<engine::SceneObject> editFurnitureModuleButton, smartHomeButton, pricesButton;
+  engine::Handle<engine::ui::HorizontalLayoutGroup> horizontalLayout;
+  bool usingRightPanel = true;
+  bool cameraPanel = true;
   bool _smartHomeButtonAvailable = false;  // the smart-home button may be shown
+  bool pricesButtonAvailable = true;
+  bool useCollapsePanel = false;
+  // Phone or tablet; null asks the screen (a tablet: diagonal above 6.5 in and aspect below 2:1).
+  std::function<bool()> isTablet;
+  std::vector<std::string> currentActiveButtons;
 
-  // Not built yet: the top panel's buttons and tabs; every call below does nothing.
-  virtual void ShowAll() {}
-  virtual void SetActive2dTab() {}
-  virtual void SetActiveCupboardButtons(bool active) { (void)active; }
-  virtual void SetActiveFurnitureEditButtons(bool active) { (void)active; }
-  virtual void SetActiveFurnitureModuleButtons(bool active) { (void)active; }
-  // Meant to take the actions of the top panel's save and don't-save buttons; they are dropped.
-  virtual void SetSavesButtonsCallback(std::function<void()> saveCallback, std::function<void()> dontSaveCallback) {
-    (void)saveCallback, (void)dontSaveCallback;
+  // Shows exactly these buttons.
+  void ShowTopButtons(const std::vector<std::string>& names);
+  virtual void ShowAll();
+  void CacheCurrentButtons();
+  void CacheActiveButtons(const std::vector<std::string>& names) { currentActiveButtons = names; }
+  void SetActiveCachedButtons() { ShowTopButtons(currentActiveButtons); }
+  // Hides these buttons and removes them from `topButtons` for the rest of the run.
+  void DisableButtons(const std::vector<std::string>& names);
+  virtual void SetActiveCupboardButtons(bool active);
+  virtual void SetActiveFurnitureEditButtons(bool active);
+  virtual void SetActiveFurnitureModuleButtons(bool active);
+  // Replaces the listeners of the save and don't-save buttons.
+  virtual void SetSavesButtonsCallback(std::function<void()> saveCallback, std::function<void()> dontSaveCallback);
+  // The baked plan's set: false caches the visible buttons and keeps only the baked plan's ones.
+  void SetActiveCatalogButton(bool active);
+  void SetActiveSubstrateButton(bool active);
+  void SetActiveRightPanel(bool active);
+  void SetActiveCentralPanel(bool active);
+  virtual void SetActiveTopPanel(bool active);
+  // Shows or hides the group of undo buttons.
+  virtual void SetActiveUndoButton(bool active);
+  virtual void SetActive2dTab();
+  virtual void SetActive3dTab();
+  void SetVisualyActive3dTab();
+  virtual void SetActiveCameraPanel(bool active);
+  // True when the collapse button is missing or hidden.
+  bool CollapseButtonNotActive() const;
+  // The toolbar button of that name, or null.
+  engine::SceneObject* Find(const std::string& name) const;
+  // The names of the visible toolbar buttons, in toolbar order.
+  std::vector<std::string> VisibleButtons() const;
+  // Called with the name of the tab that was selected ("2D" or "3D").
+  std::function<void(const std::string&)> onTabSelected;
+
+ private:
+  static bool ScreenIsTablet();
+  static void SetActive(const engine::Handle<engine::SceneObject>& o, bool active) {
+    if (o.Exists()) o->SetActive(active);
   }
-  virtual void SetActiveTopPanel(bool active) { (void)active; }
-  // Meant to show or hide the group of undo buttons.
-  virtual void SetActiveUndoButton(bool active) { (void)active; }
-  virtual void SetActiveCameraPanel(bool active) { (void)active; }
+};
+
+// Colours the clicked button's graphic as active and every other button of the row as inactive.
+class CurrentButtonIndicator : public engine::Component {
+ public:
+  std::vector<engine::Handle<engine::ui::Button>> buttons;
+  engine::Color activeColor{0.25f, 0.55f, 1, 1};
+  engine::Color inActiveColor{1, 1, 1, 1};
+  void OnClick(engine::ui::Button* button);
 };
 
 }  // namespace DuduverudIzeriv

@@ -121,5 +121,38 @@ TEST(TweenTest, DestroyedTargetStopsTheTweenAndCallbackErrorsAreLogged) {
   EXPECT_EQ(KillTweensOf(t), 0);
 }
 
+
+TEST(TweenTest, ALoopingTweenRestartsFromItsStartValuesAndCompletesOnlyAfterItsLastLoop) {
+  struct Case {
+    int loops;
+    int frames;        // of kDt, over a 1 s tween from alpha 1 to 0
+    float alpha;       // after those frames
+    bool complete;
+    int completedLoops;
+  };
+  const Case cases[] = {
+      {3, 15, 0.5f, false, 1},   // half-way through the second loop
+      {3, 31, 0.0f, true, 2},    // done after the third
+      {-1, 105, 0.5f, false, 10},  // forever: still running after ten loops
+      {1, 15, 0.0f, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loops);
+    World world;
+    SceneObject& o = ui::CreateUIObject("message", nullptr);
+    auto* group = o.AddComponent<ui::CanvasGroup>();
+    int completes = 0;
+    TweenPtr t = Fade(*group, 0, 1.0f);
+    t->SetEase(Ease::Linear).SetLoops(c.loops).OnComplete([&] { ++completes; });
+    world.StepFrames(c.frames, kDt);
+    EXPECT_NEAR(group->alpha, c.alpha, 1e-3f);
+    EXPECT_EQ(t->IsComplete(), c.complete);
+    EXPECT_EQ(completes, c.complete ? 1 : 0);
+    EXPECT_EQ(t->CompletedLoops(), c.completedLoops);
+    t->Kill();
+    EXPECT_EQ(ActiveTweenCount(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace engine::tween

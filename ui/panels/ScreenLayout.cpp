@@ -1,0 +1,134 @@
+#include "ui/panels/ScreenLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+// Places the rectangle's pivot at a world position (an overlay canvas: the screen is the world
+// plane) through its anchored position, which drives its transform.
+void SetPivotWorldPosition(engine::ui::RectTransform& rect, engine::Vector3 position) {
+  const engine::ui::RectTransform* parent = rect.GetParentRectTransform();
+  if (!parent) {
+    rect.SetAnchoredPosition({position.x, position.y});
+    return;
+  }
+  engine::Vector3 c[4];
+  parent->GetWorldCorners(c);
+  const engine::Rect local = parent->GetRect();
+  const float sx = local.width > 0 ? (c[2].x - c[0].x) / local.width : 1;
+  const float sy = local.height > 0 ? (c[2].y - c[0].y) / local.height : 1;
+  const engine::Vector2 anchor = rect.GetAnchorMin();
+  const float ax = c[0].x + (c[2].x - c[0].x) * anchor.x, ay = c[0].y + (c[2].y - c[0].y) * anchor.y;
+  rect.SetAnchoredPosition({sx != 0 ? (position.x - ax) / sx : 0, sy != 0 ? (position.y - ay) / sy : 0});
+}
+
+}  // namespace
+
+const UISizeConfigEntity* UISizeConfiguration::Find(const std::string& name) const {
+  for (const UISizeConfigEntity& e : uiSizeConfigEntities)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+/* RIGHT PANEL */
+
+float RightPanelScale::DiagonalInches(int width, int height, float dpi) {
+  if (!(dpi > 0)) return 0;
+  const float w = static_cast<float>(width) / dpi, h = static_cast<float>(height) / dpi;
+  return std::sqrt(w * w + h * h);
+}
+
+bool RightPanelScale::IsPhoneScreen(int width, int height, float dpi) {
+  const int longer = std::max(width, height), shorter = std::min(width, height);
+  if (shorter <= 0) return false;
+  const int ratio = longer / shorter;
+  return !(ratio <= 1 && DiagonalInches(width, height, dpi) > 6.5f);
+}
+
+void RightPanelScale::OnCreate() {
+  Apply(engine::Screen::Width(), engine::Screen::Height(), engine::Screen::Dpi());
+}
+
+void RightPanelScale::Apply(int width, int height, float dpi) {
+  // A screen that says nothing of its size is left as built.
+  if (width <= 0 || height <= 0 || !(dpi > 0)) return;
+  if (!IsPhoneScreen(width, height, dpi)) return;
+  inited_ = true;
+  if (!(scaleMobile.x == 0 && scaleMobile.y == 0 && scaleMobile.z == 0)) GetTransform().SetLocalScale(scaleMobile);
+  GetTransform().SetAsLastSibling();
+}
+
+float RightPanelScale::TopMarginOffset() const {
+  const float h = canvasRectTransform.Exists() ? canvasRectTransform->GetRect().height : 1080;
+  return topMarginOffset * h / 1080;
+}
+
+float RightPanelScale::BottompMarginOffset() const {
+  const float h = canvasRectTransform.Exists() ? canvasRectTransform->GetRect().height : 1080;
+  return bottomMarginOffset * h / 1080;
+}
+
+/* TOOLBAR SIZES */
+
+void TopPanelChangerSize::OnStart() {
+  if (uISizeConfiguration) {
+    const UISizeConfigEntity* mobile = uISizeConfiguration->Find("mobile");
+    // Without a "mobile" entry the layout stays as built.
+    if (!mobile) return;
+    marginBottom = mobile->marginBottom;
+    widthAndHeightOfButton = mobile->widthAndHeightOfButton;
+    offsetHeight = mobile->offsetHeight;
+    offsetWidth = mobile->offsetWidth;
+    widthAndHeightOfEditWallsButton = mobile->widthAndHeightOfEditWallsButton;
+    widthAndHeightOfUndoRedoButton = mobile->widthAndHeightOfUndoRedoButton;
+    d2d3TextSize = mobile->d2d3TextSize;
+    // The catalog column and the tab padding keep their own sizes whatever the entry says.
+    catalogPanelWidth = 260;
+    tabsButtonsLeftPadding = 40;
+  }
+  ApplyCurrentSize();
+}
+
+void TopPanelChangerSize::SetButtonsSize() {
+  for (const auto& b : buttons) {
+    if (!b.Exists()) continue;
+    if (b->GetSceneObject().GetName() == "CatalogPanel")
+      b->SetSizeDelta({250, 0});
+    else
+      b->SetSizeDelta({widthAndHeightOfButton, widthAndHeightOfButton});
+  }
+}
+
+void TopPanelChangerSize::ApplyCurrentSize() {
+  SetButtonsSize();
+  for (const auto& b : editWallsButtons)
+    if (b.Exists()) b->SetSizeDelta({widthAndHeightOfEditWallsButton, widthAndHeightOfEditWallsButton});
+  for (const auto& b : undoRedoButtons)
+    if (b.Exists()) b->SetSizeDelta({widthAndHeightOfUndoRedoButton, widthAndHeightOfUndoRedoButton});
+  for (const auto& t : d2d3)
+    if (t.Exists()) t->fontSize = d2d3TextSize;
+  for (const auto& i : indicators)
+    if (i.Exists()) i->SetAnchoredPosition({i->GetAnchoredPosition().x, 0});
+  if (catalogPanel.Exists()) catalogPanel->SetSizeDelta({catalogPanelWidth, catalogPanel->GetSizeDelta().y});
+  sized = true;
+}
+
+engine::Vector3 TopPanelChangerSize::CameraPanelPosition(float width, float height) const {
+  return {width - offsetWidth * width, height - offsetHeight * height, 0};
+}
+
+void TopPanelChangerSize::OnUpdate() {
+  if (!cameraPanel.Exists()) return;
+  SetPivotWorldPosition(*cameraPanel, CameraPanelPosition(static_cast<float>(engine::Screen::Width()),
+                                                         static_cast<float>(engine::Screen::Height())));
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,174 @@
+#include "ui/panels/TopPanelButtonsManager.h"
+
+#include <algorithm>
+
+#include "core/utils/UtilsUrls.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+bool Contains(const std::vector<engine::Handle<engine::SceneObject>>& list, const engine::SceneObject* o) {
+  return std::any_of(list.begin(), list.end(), [o](const auto& h) { return h.Get() == o; });
+}
+
+}  // namespace
+
+bool TopPanelButtonsManager::ScreenIsTablet() { return UtilsUrls::IsTablet(); }
+
+engine::SceneObject* TopPanelButtonsManager::Find(const std::string& name) const {
+  for (const auto& button : topButtons)
+    if (button.Exists() && button->GetName() == name) return button.Get();
+  return nullptr;
+}
+
+std::vector<std::string> TopPanelButtonsManager::VisibleButtons() const {
+  std::vector<std::string> names;
+  for (const auto& button : topButtons)
+    if (button.Exists() && button->ActiveSelf()) names.push_back(button->GetName());
+  return names;
+}
+
+void TopPanelButtonsManager::ShowTopButtons(const std::vector<std::string>& names) {
+  for (const auto& button : topButtons)
+    if (button.Exists()) button->SetActive(false);
+  for (const std::string& name : names) {
+    engine::SceneObject* button = Find(name);
+    if (button && Contains(mobileTopButtons, button)) button->SetActive(true);
+  }
+  useCollapsePanel = !(isTablet ? isTablet() : ScreenIsTablet());
+  // The collapse button gathers the options on a phone; a screen built without one keeps its row.
+  if (useCollapsePanel && collapseButton.Exists()) {
+    collapseButton->SetActive(true);
+    if (horizontalLayout.Exists()) horizontalLayout->spacing = 165;
+  }
+  if (!_smartHomeButtonAvailable) SetActive(smartHomeButton, false);
+  if (!pricesButtonAvailable) SetActive(pricesButton, false);
+}
+
+void TopPanelButtonsManager::ShowAll() {
+  for (const auto& button : topButtons)
+    if (button.Exists()) button->SetActive(true);
+}
+
+void TopPanelButtonsManager::CacheCurrentButtons() { currentActiveButtons = VisibleButtons(); }
+
+void TopPanelButtonsManager::DisableButtons(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    std::erase_if(topButtons, [&name](const engine::Handle<engine::SceneObject>& button) {
+      if (!button.Exists() || button->GetName() != name) return false;
+      button->SetActive(false);
+      return true;
+    });
+  }
+}
+
+void TopPanelButtonsManager::SetActiveCupboardButtons(bool active) {
+  SetActiveRightPanel(!active);
+  SetActive(d2d3Panel, !active);
+  SetActive(undoButtons, !active);
+  SetActive(editFurniturePanel, active);
+  if (active) {
+    CacheCurrentButtons();
+    ShowTopButtons({"ScreenShot", "LightSettingsButton", "CupboardButton"});
+  } else {
+    SetActiveCachedButtons();
+  }
+}
+
+void TopPanelButtonsManager::SetActiveFurnitureEditButtons(bool active) {
+  SetActiveRightPanel(!active);
+  SetActive(d2d3Panel, !active);
+  SetActive(undoButtons, !active);
+  SetActive(saveButtons, active);
+  SetActive(editFurniturePanel, active);
+  if (active) {
+    CacheCurrentButtons();
+    ShowTopButtons({"ScreenShot", "WireframeMode"});
+    SetActive(estimatePanel, false);
+  } else {
+    SetActiveCachedButtons();
+    SetActive(estimatePanel, true);
+  }
+}
+
+void TopPanelButtonsManager::SetActiveFurnitureModuleButtons(bool active) {
+  SetActiveRightPanel(!active);
+  SetActive(d2d3Panel, !active);
+  SetActive(undoButtons, !active);
+  SetActive(saveButtons, active);
+  if (active) {
+    CacheCurrentButtons();
+    ShowTopButtons({"ScreenShot", "WireframeMode", "LightSettingsButton", "CurrentComplexObject"});
+    SetActive(estimatePanel, false);
+  } else {
+    SetActiveCachedButtons();
+    SetActive(estimatePanel, true);
+  }
+  SetActive(editFurnitureModuleButton, active);
+}
+
+void TopPanelButtonsManager::SetSavesButtonsCallback(std::function<void()> saveCallback,
+                                                     std::function<void()> dontSaveCallback) {
+  if (saveButton.Exists()) {
+    saveButton->onClick.RemoveAllListeners();
+    if (saveCallback) saveButton->onClick.AddListener(std::move(saveCallback));
+  }
+  if (dontSaveButton.Exists()) {
+    dontSaveButton->onClick.RemoveAllListeners();
+    if (dontSaveCallback) dontSaveButton->onClick.AddListener(std::move(dontSaveCallback));
+  }
+}
+
+void TopPanelButtonsManager::SetActiveCatalogButton(bool active) {
+  if (!active) {
+    CacheCurrentButtons();
+    ShowTopButtons({"ScreenShot", "LightSettingsButton", "ProjectMenuButton", "RulerButton", "EnableEditWalls"});
+  } else {
+    SetActiveCachedButtons();
+  }
+  SetActive(undoButtons, active);
+  SetActive(d2d3Panel, active);
+}
+
+void TopPanelButtonsManager::SetActiveSubstrateButton(bool active) { SetActive(substrateButtonGO, active); }
+
+void TopPanelButtonsManager::SetActiveRightPanel(bool active) {
+  if (usingRightPanel) SetActive(rightPanel, active);
+}
+
+void TopPanelButtonsManager::SetActiveCentralPanel(bool active) { SetActive(d2d3Panel, active); }
+void TopPanelButtonsManager::SetActiveTopPanel(bool active) { SetActive(topPanel, active); }
+void TopPanelButtonsManager::SetActiveUndoButton(bool active) { SetActive(undoButtons, active); }
+
+void TopPanelButtonsManager::SetActive2dTab() {
+  if (onTabSelected) onTabSelected("2D");
+}
+
+void TopPanelButtonsManager::SetActive3dTab() {
+  if (onTabSelected) onTabSelected("3D");
+}
+
+void TopPanelButtonsManager::SetVisualyActive3dTab() {
+  if (onTabSelected) onTabSelected("3D");
+}
+
+void TopPanelButtonsManager::SetActiveCameraPanel(bool active) {
+  if (cameraPanel) SetActive(cameraPanelItems, active);
+}
+
+bool TopPanelButtonsManager::CollapseButtonNotActive() const {
+  return !collapseButton.Exists() || !collapseButton->ActiveSelf();
+}
+
+void CurrentButtonIndicator::OnClick(engine::ui::Button* button) {
+  for (const auto& b : buttons) {
+    if (!b.Exists() || !b->targetGraphic.Exists()) continue;
+    b->targetGraphic->SetColor(b.Get() == button ? activeColor : inActiveColor);
+  }
+}
+
+}  // namespace DuduverudIzeriv
