@@ -72,6 +72,13 @@ PlanArea::PlanFloor* PlanArea::SelectedFloor() const {
   return FirstFloor();
 }
 
+EstimateHouse PlanArea::EstimateHouse() const {
+  DuduverudIzeriv::EstimateHouse house;
+  for (const auto& floor : floorsList)
+    if (floor) house.estimateFloorsData.push_back(floor->EstimateFloor());
+  return house;
+}
+
 PlanArea::PlanFloor* PlanArea::AddNewFloor(float height) {
   const int index = FloorsCount();
   auto floor = std::make_shared<PlanFloor>(*this, index, height);

@@ -17,6 +17,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
+#include "prices/model/EstimateRoomData.h"
 #include "scene/records/PlanAttributes.h"
 #include "scene/room/IRoomObjectsFloor.h"
 #include "scene/room/RoomArea.h"
@@ -112,6 +113,8 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   void SetCurrentFloor(PlanFloor* floor);
   // The first selected floor bottom up, else the first floor.
   PlanFloor* SelectedFloor() const;
+  // The repair estimate of the plan: one record per floor, bottom up.
+  DuduverudIzeriv::EstimateHouse EstimateHouse() const;
 
   // Appends a floor of `height` (at least 1 m), re-stacks the floors and raises `Added`. The new
   // floor is neither selected nor current.

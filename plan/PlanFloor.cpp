@@ -482,4 +482,15 @@ void PlanArea::PlanFloor::OnAfterUpdateFloorPosition(float delta) {
   }
 }
 
+EstimateFloorData PlanArea::PlanFloor::EstimateFloor() const {
+  EstimateFloorData data;
+  data.floorNumber = FloorNumber();
+  for (const RoomPtr& room : Rooms()) {
+    if (!room) continue;
+    data.roomData.push_back(room->EstimateRoom());
+    data.totalSquare += data.roomData.back().roomSquare;
+  }
+  return data;
+}
+
 }  // namespace DuduverudIzeriv

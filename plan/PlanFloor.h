@@ -19,6 +19,7 @@
 #include "engine/scene/Handle.h"
 #include "plan/InsertionOrderedSet.h"
 #include "plan/PlanArea.h"
+#include "prices/model/EstimateRoomData.h"
 
 namespace engine {
 class BoxCollider;
@@ -100,6 +101,8 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   float Height() const { return bounds.size().y; }
   float Width() const { return bounds.size().x; }
   float Length() const { return bounds.size().z; }
+  // The repair estimate of the floor: one record per room in the floor's order, numbered from 1.
+  DuduverudIzeriv::EstimateFloorData EstimateFloor() const;
 
   /* TEARDOWN */
   // Destroys every room, wall and node of the floor (walls without room recalculation).

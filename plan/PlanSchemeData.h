@@ -1,7 +1,7 @@
 #pragma once
 // The records of a saved plan: one floor's scheme (nodes, walls, rooms), its nodes and rooms, a
 // room kept as a template, and the plan's top record. The estimate, dimension-line and note
-// records are kept by their own subsystems; here they are empty records.
+// records are filled by their own subsystems through the plan manager's record events.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "plan/PlanWallData.h"
+#include "prices/model/EstimateBase.h"
 #include "scene/materials/MaterialContainer.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RoomAreaData.h"
@@ -91,9 +92,9 @@ struct PlanRoomTemplateData : engine::JsonRecord {
   }
 };
 
-// The user's estimate sections, dimension lines and notes; their entries belong to the estimate
-// and measuring subsystems.
-struct EstimateProjectData : engine::JsonRecord {};
+// The user's additional materials and works (the estimate's), dimension lines and notes; their
+// entries belong to the estimate and measuring subsystems.
+using EstimateProjectData = DuduverudIzeriv::EstimateProjectData;
 // One user dimension line: the measured points, the line's up axis and its offset along it.
 struct ArrowMeterData : engine::JsonRecord {
   engine::Vector3 firstPoint;

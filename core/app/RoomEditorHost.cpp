@@ -15,6 +15,8 @@
 #include "furniture/FurnitureController.h"
 #include "prices/AdditionalPartsCatalogManager.h"
 #include "prices/ExelManager.h"
+#include "prices/estimates/FurnitureEstimateManager.h"
+#include "catalog/model/Furniture.h"
 #include "prices/model/IExportNomenclature.h"
 #include "materials/lighting/LightOptions.h"
 #include "scene/room/GroupObjectsManager.h"
@@ -227,6 +229,16 @@ std::string RoomEditorHost::GetNotFoundedItem(const std::string& guid) {
   const ExelManager* prices = ExelManager::Instance();
   const NotFoundItmesPrice* report = prices ? prices->GetNotFoundedItem(guid) : nullptr;
   return report ? report->ToString() : std::string();
+}
+
+std::function<void()> RoomEditorHost::EstimateRowAction(FurnitureController* fc) {
+  const Furniture* item = fc ? fc->GetFurniture() : nullptr;
+  if (!item || item->type != FurnitureType::Complex) return {};
+  const engine::Handle<FurnitureController> piece(fc);
+  return [piece] {
+    FurnitureEstimateManager* estimates = FurnitureEstimateManager::Instance();
+    if (estimates && piece.Exists()) estimates->ShowComplexEstimate(piece.Get());
+  };
 }
 
 /* THE FURNITURE LIST */

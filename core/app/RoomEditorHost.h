@@ -78,6 +78,8 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   // The estimate lines' descriptions from the price manager's active router and reports.
   std::vector<std::string> GetNomenclatureTitles(const std::string& itemName, const std::string& guid) override;
   std::string GetNotFoundedItem(const std::string& guid) override;
+  // A complex piece's row opens the table of its parts.
+  std::function<void()> EstimateRowAction(FurnitureController* fc) override;
   // The project-wide additional parts of the estimate.
   bool GetEstimatedAdditionalParts(float& lastNumber, std::vector<FurnitureExportData>& rows) override;
   void UpdatePricecForAdditionalParts() override;

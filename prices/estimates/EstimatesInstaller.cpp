@@ -19,6 +19,14 @@
 #include "prices/estimates/EstimateAdditionalPartsView.h"
 #include "prices/estimates/EstimateConfigUI.h"
 #include "prices/estimates/EstimateConstructorView.h"
+#include "prices/estimates/CustomMaterialsAndWorksSelection.h"
+#include "prices/estimates/EstimateCustom.h"
+#include "engine/ui/InputField.h"
+#include "prices/estimates/EstimateRepairView.h"
+#include "prices/estimates/EstimateTableController.h"
+#include "prices/estimates/RoomRepairEstimator.h"
+#include "prices/estimates/EstimateCupboardController.h"
+#include "prices/estimates/FurnitureEstimateManager.h"
 #include "prices/estimates/EstimateForm.h"
 #include "prices/estimates/EstimateFurnituresGroups.h"
 #include "prices/estimates/EstimateFurnituresView.h"
@@ -244,6 +252,193 @@ SceneObject& Tab(SceneObject& parent, const char* name) {
   return o;
 }
 
+}  // namespace
+
+// A vertical list that grows with its children.
+static SceneObject& Column(SceneObject& parent, const char* name, float spacing = 2) {
+  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
+  auto* layout = o.AddComponent<ui::VerticalLayoutGroup>();
+  layout->spacing = spacing;
+  layout->childForceExpandHeight = false;
+  o.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  return o;
+}
+
+static ui::InputField& AddInput(SceneObject& parent, const char* name, float xMin, float xMax) {
+  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
+  Stretch(o, {xMin, 0.1f}, {xMax, 0.9f}, {2, 0}, {-2, 0});
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
+  ui::Text& text = AddText(o, "Text", 0, 1, 12);
+  auto* field = o.AddComponent<ui::InputField>();
+  field->textComponent = &text;
+  return *field;
+}
+
+// A row of an additional table: number, name, description, price, amount, units, total, delete.
+static EstimateTableRow& TableRowTemplate(SceneObject& parent, const char* name, bool total) {
+  SceneObject& o = Row(parent, name, 32);
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.98f, 1));
+  auto* row = o.AddComponent<EstimateTableRow>();
+  row->number = &AddText(o, "Number", 0, 0.05f, 12);
+  if (total) {
+    AddText(o, "Title", 0.05f, 0.8f, 13).SetText("Итого");
+  } else {
+    row->title = &AddInput(o, "Title", 0.05f, 0.33f);
+    row->description = &AddInput(o, "Description", 0.33f, 0.55f);
+    row->price = &AddInput(o, "Price", 0.55f, 0.67f);
+    row->price->SetContentType(ui::ContentType::DecimalNumber);
+    row->amount = &AddInput(o, "Amount", 0.67f, 0.75f);
+    row->amount->SetContentType(ui::ContentType::IntegerNumber);
+    row->units = &AddInput(o, "Units", 0.75f, 0.82f);
+    row->deleteButton = &AddLineButton(o, "x", 0.95f, 1.0f);
+  }
+  row->totalPrice = &AddText(o, "Total", 0.82f, 0.95f, 12, ui::TextAnchor::MiddleRight);
+  return *row;
+}
+
+// The template of an additional table: title, rows, total line and the add button.
+static EstimateTableController& CustomTableTemplate(SceneObject& parent) {
+  SceneObject& o = Column(parent, "CustomTable");
+  auto* view = o.AddComponent<EstimateTableView>();
+  auto* controller = o.AddComponent<EstimateTableController>();
+  controller->view = view;
+  SceneObject& titleRow = Row(o, "Title", 26);
+  view->title = &AddText(titleRow, "Text", 0, 1, 14);
+  view->rootTransform = ui::RectTransform::Of(o);
+  SceneObject& templates = ui::CreateUIObject("RowTemplate", &o.GetTransform());
+  templates.SetActive(false);
+  templates.AddComponent<ui::LayoutElement>()->ignoreLayout = true;
+  view->rowTemplate = &TableRowTemplate(templates, "Row", false);
+  view->totalRow = &TableRowTemplate(o, "Total", true);
+  SceneObject& addRow = Row(o, "Add", 32);
+  SceneObject& add = CreateLabelledButton(addRow, "Добавить", {}, {0, 0});
+  Stretch(add, {0, 0.1f}, {0.25f, 0.9f});
+  auto* addButton = add.AddComponent<ui::Button>();
+  view->button = addButton;
+  o.SetActive(false);
+  return *controller;
+}
+
+// The surface line and the total line: surface, finish, amount, price.
+static EstimateRepairItemView& RepairLineTemplate(SceneObject& parent) {
+  SceneObject& o = Row(parent, "RepairLine", 40);
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.98f, 1));
+  auto* line = o.AddComponent<EstimateRepairItemView>();
+  line->type = &AddText(o, "Type", 0, 0.35f, 12);
+  line->textureName = &AddText(o, "Texture", 0.35f, 0.65f, 12);
+  line->amount = &AddText(o, "Amount", 0.65f, 0.8f, 12);
+  line->price = &AddText(o, "Price", 0.8f, 1, 12, ui::TextAnchor::MiddleRight);
+  o.SetActive(false);
+  return *line;
+}
+
+static EstimateMaterialItem& MaterialLineTemplate(SceneObject& parent) {
+  SceneObject& o = Row(parent, "MaterialLine", 28);
+  auto* line = o.AddComponent<EstimateMaterialItem>();
+  line->description = &AddText(o, "Description", 0, 0.4f, 12);
+  line->unitPrice = &AddText(o, "UnitPrice", 0.4f, 0.6f, 12);
+  line->amount = &AddText(o, "Amount", 0.6f, 0.8f, 12);
+  line->fullPrice = &AddText(o, "FullPrice", 0.8f, 1, 12, ui::TextAnchor::MiddleRight);
+  o.SetActive(false);
+  return *line;
+}
+
+static Plan::EstimateRoomItemView& RoomBlockTemplate(SceneObject& parent, EstimateTableController& customTable) {
+  SceneObject& o = Column(parent, "EstimateRoom", 4);
+  auto* room = o.AddComponent<Plan::EstimateRoomItemView>();
+  room->roomName = &AddText(Row(o, "Name", 26), "Text", 0, 1, 15);
+  SceneObject& areas = Row(o, "Areas", 22);
+  room->square = &AddText(areas, "Square", 0, 0.25f, 12);
+  room->wallsSquare = &AddText(areas, "WallsSquare", 0.25f, 0.5f, 12);
+  room->perimeter = &AddText(areas, "Perimeter", 0.5f, 0.75f, 12);
+  room->height = &AddText(areas, "Height", 0.75f, 1, 12);
+  room->wallsTable = ui::RectTransform::Of(Column(o, "Surfaces"));
+  AddText(Row(o, "MaterialsTitle", 22), "Text", 0, 1, 13).SetText("Материалы");
+  room->materialsTable = ui::RectTransform::Of(Column(o, "Materials"));
+  room->rootTransform = ui::RectTransform::Of(Column(o, "CustomTables", 6));
+  SceneObject& templates = ui::CreateUIObject("LineTemplates", &o.GetTransform());
+  templates.SetActive(false);
+  templates.AddComponent<ui::LayoutElement>()->ignoreLayout = true;
+  room->wallViewItem = &RepairLineTemplate(templates);
+  room->estiamteMaterialItem = &MaterialLineTemplate(templates);
+  room->customTable = &customTable;
+  o.SetActive(false);
+  return *room;
+}
+
+static Plan::EstimateFloorViewItem& FloorBlockTemplate(SceneObject& parent, Plan::EstimateRoomItemView& roomBlock) {
+  SceneObject& o = Column(parent, "EstimateFloor", 8);
+  auto* floor = o.AddComponent<Plan::EstimateFloorViewItem>();
+  floor->floorNumber = &AddText(Row(o, "Header", 40), "Text", 0, 1, 15);
+  SceneObject& picture = Row(o, "FloorImage", 0);
+  picture.SetActive(false);
+  floor->floorImageParent = &picture;
+  floor->roomItemView = &roomBlock;
+  o.SetActive(false);
+  return *floor;
+}
+
+EstimateRepairView& CreateRepairTab(SceneObject& tab, SceneObject& templates) {
+  auto* repair = tab.AddComponent<EstimateRepairView>();
+  ui::RectTransform& list = AddScrollList(tab, "Floors", nullptr);
+  list.GetSceneObject().AddComponent<LayoutUpdater>();
+  repair->panel = &list;
+  EstimateTableController& customTable = CustomTableTemplate(templates);
+  Plan::EstimateRoomItemView& roomBlock = RoomBlockTemplate(templates, customTable);
+  repair->floorViewItem = &FloorBlockTemplate(templates, roomBlock);
+  return *repair;
+}
+
+// The popup of presets: title, categories, items, the parameter and the empty choice.
+CustomMaterialsAndWorksSelection& CreateSelectionPopup(SceneObject& canvas) {
+  SceneObject& o = ui::CreateUIObject("CustomMaterialsAndWorksSelection", &canvas.GetTransform());
+  Stretch(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220, -260}, {220, 260});
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.95f, 0.95f, 0.97f, 1));
+  auto* popup = o.AddComponent<CustomMaterialsAndWorksSelection>();
+  const engine::Handle<CustomMaterialsAndWorksSelection> self(popup);
+  SceneObject& title = ui::CreateUIObject("Title", &o.GetTransform());
+  Stretch(title, {0, 1}, {1, 1}, {12, -40}, {-12, -6});
+  popup->title = &AddText(title, "Text", 0, 0.7f, 16);
+  SceneObject& close = AddButton(o, "Закрыть", [self] {
+    if (self.Exists()) self->Hide();
+  });
+  Place(close, {1, 1}, {-8, -6}, {100, 32});
+  SceneObject& categories = ui::CreateUIObject("Categories", &o.GetTransform());
+  Stretch(categories, {0, 1}, {1, 1}, {12, -80}, {-12, -46});
+  categories.AddComponent<ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
+  auto* dropdown = categories.AddComponent<ui::Dropdown>();
+  dropdown->captionText = &AddText(categories, "Label", 0, 1);
+  popup->dropdown = dropdown;
+  SceneObject& input = ui::CreateUIObject("Parameter", &o.GetTransform());
+  Stretch(input, {0, 1}, {1, 1}, {12, -116}, {-12, -86});
+  AddText(input, "Label", 0, 0.5f, 12).SetText("Коэффициент расхода");
+  popup->layerWidth = &AddInput(input, "Input", 0.5f, 1);
+  popup->layerWidth->SetContentType(ui::ContentType::DecimalNumber);
+  popup->layerWidth->onEndEdit.AddListener([self](const std::string& text) {
+    if (self.Exists()) self->OnSetInput(text);
+  });
+  popup->input = &input;
+  SceneObject& body = ui::CreateUIObject("Items", &o.GetTransform());
+  Stretch(body, {0, 0}, {1, 1}, {12, 52}, {-12, -122});
+  popup->root = &AddScrollList(body, "List", nullptr);
+  SceneObject& empty = AddButton(o, "Пустая строка", [self] {
+    if (self.Exists()) self->SelectEmpty();
+  });
+  Place(empty, {0, 0}, {12, 10}, {180, 34});
+  SceneObject& templates = ui::CreateUIObject("Templates", &o.GetTransform());
+  templates.SetActive(false);
+  SceneObject& item = Row(templates, "Item", 30);
+  SceneObject& label = CreateLabelledButton(item, "", {}, {0, 0});
+  Stretch(label, {0, 0}, {1, 1});
+  (void)label;
+  item.AddComponent<ui::Button>();
+  popup->buttonTemplate = &item;
+  o.SetActive(false);
+  return *popup;
+}
+
+namespace {
+
 Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnitures*& footerOut) {
   SceneObject& window = ui::CreateUIObject("EstimateForm", &canvas.GetTransform());
   Stretch(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {-560, -390}, {560, 390});
@@ -358,6 +553,11 @@ Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnit
   constructors->constructorItem = constructorItem;
   form->estimateConstructorView = constructors;
 
+  // The repair estimate: floors, rooms, surfaces, materials and the additional tables.
+  SceneObject& repairTab = Tab(tablesObject, "RepairTab");
+  CreateRepairTab(repairTab, templates);
+  form->estimateRepairView = &repairTab;
+
   // The footer: the total with its currency.
   SceneObject& footerObject = ui::CreateUIObject("Footer", &window.GetTransform());
   Stretch(footerObject, {0, 0}, {1, 0}, {16, 8}, {-16, 50});
@@ -372,11 +572,16 @@ Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnit
 
 void InstallEstimates(StartScene& scene) {
   scene.Managers().AddComponent<EstimateManager>();
+  scene.Managers().AddComponent<EstimateCustom>();
+  scene.Managers().AddComponent<RoomRepairEstimator>();
+  auto* furnitureEstimates = scene.Managers().AddComponent<FurnitureEstimateManager>();
+  furnitureEstimates->_estimateCupboardController = scene.Managers().AddComponent<EstimateCupboardController>();
   SceneObject& canvasObject = ui::CreateUIObject("EstimateCanvas", nullptr);
   canvasObject.AddComponent<ui::Canvas>()->SetSortingOrder(5);
   EstimatePlanFurnitures* footer = nullptr;
   Plan::EstimateForm& form = CreateEstimateWindow(canvasObject, footer);
   RoomFurnituresListView& list = CreateRoomList(canvasObject, *footer);
+  CreateSelectionPopup(canvasObject);
   list.UpdatePrice();
   if (AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance()) parts->estiamteForm = &form;
 

@@ -1,6 +1,8 @@
 #pragma once
 // Records of the repair estimate of a plan: one row per wall, floor and ceiling of a room
-// (EstimateWallData), one record per room (EstimateRoomData) and per storey (EstimateFloorData).
+// (EstimateWallData), one record per room (EstimateRoomData), per storey (EstimateFloorData) and
+// the whole plan (EstimateHouse). Built anew each time the repair estimate is shown; each row
+// holds its own copy of its surface's result.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +19,9 @@ struct EstimateWallData : engine::JsonRecord {
   float sizeY = 0.0f;
   float square = 0.0f;
   RoomRepair data;
+
+  // "3 м x 2,5 м 7,5 м2".
+  std::string SizeDescription() const;
 
   void Fields(engine::JsonFields& f) override {
     JsonRecord::Fields(f);
@@ -36,6 +41,11 @@ struct EstimateRoomData : engine::JsonRecord {
   float height = 0.0f;
   float totalPrice = 0.0f;
   std::vector<EstimateWallData> roomRepair;
+
+  // One line per material of the room's surfaces, in the order of first use: the exact amounts
+  // of one material summed, its packs and price counted once from the sum. The rows are not
+  // changed, so a second call gives the same lines.
+  std::vector<RoomRepair> GetMaterials() const;
 
   void Fields(engine::JsonFields& f) override {
     JsonRecord::Fields(f);
@@ -59,6 +69,15 @@ struct EstimateFloorData : engine::JsonRecord {
     f("floorNumber", floorNumber);
     f("totalSquare", totalSquare);
     f("roomData", roomData);
+  }
+};
+
+struct EstimateHouse : engine::JsonRecord {
+  std::vector<EstimateFloorData> estimateFloorsData;
+
+  void Fields(engine::JsonFields& f) override {
+    JsonRecord::Fields(f);
+    f("estimateFloorsData", estimateFloorsData);
   }
 };
 

@@ -1,0 +1,168 @@
+// The repair estimate through the program itself: the default room's walls papered from the
+// textures panel with a wallpaper that carries its repair specification, the estimate window's
+// repair tab lists a line per wall, floor and ceiling with the rolls and their prices and the
+// room's total; a works row added from the preset popup is saved with the project and is back
+// when the project is opened again.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalog/model/CatalogTexture.h"
+#include "core/projects/RoomSaver.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "materials/textures/TexturesLocal.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
+#include "plan/WallPartMono.h"
+#include "prices/estimates/CustomMaterialsAndWorksSelection.h"
+#include "prices/estimates/EstimateCustom.h"
+#include "prices/estimates/EstimateForm.h"
+#include "prices/estimates/EstimateRepairView.h"
+#include "prices/estimates/EstimateTableController.h"
+#include "scene/room/WallController.h"
+#include "tests/app/PricesRoadSupport.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using namespace prices_road;
+
+void WritePng(const std::filesystem::path& file) {
+  engine::Texture2D image(32, 32, engine::TextureFormat::RGBA32, false);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      image.SetPixel(x, y, ((x / 8 + y / 8) % 2) ? engine::Color(0.8f, 0.6f, 0.2f, 1) : engine::Color(0.9f, 0.9f, 0.8f, 1));
+  image.Apply();
+  const std::vector<std::uint8_t> png = image.EncodeToPNG();
+  ASSERT_TRUE(engine::WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
+}
+
+std::vector<WallController*> RoomWalls() {
+  PlanManager* plan = engine::World::Current().FindObjectOfType<PlanManager>();
+  std::vector<WallController*> walls;
+  if (!plan || !plan->Area()) return walls;
+  const auto rooms = plan->Area()->CurrentFloor()->Rooms();
+  if (rooms.empty()) return walls;
+  for (WallPartMono* part : rooms.front()->WallParts())
+    if (part && part->FC()) walls.push_back(part->FC());
+  return walls;
+}
+
+std::string TextOf(const engine::Handle<engine::ui::Text>& text) { return text.Exists() ? text->GetText() : "<none>"; }
+
+Plan::EstimateRoomItemView* ShownRoom() {
+  auto* repair = engine::World::Current().FindObjectOfType<EstimateRepairView>();
+  if (!repair || repair->floors.size() != 1) return nullptr;
+  auto* floor = repair->floors[0]->GetComponent<Plan::EstimateFloorViewItem>();
+  return floor && !floor->Rooms().empty() ? floor->Rooms()[0].Get() : nullptr;
+}
+
+TEST(RepairEstimateRoad, PaperedWallsShowTheirRollsAndAnAddedWorkComesBackWithTheProject) {
+  testing_support::TempDir data;
+  std::filesystem::create_directories(data / "Textures");
+  WritePng(data / "Textures" / "Обои.png");
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  const std::vector<WallController*> walls = RoomWalls();
+  ASSERT_GE(walls.size(), 3u) << "the default room has its walls";
+
+  // The walls papered from the textures panel, the wallpaper's specification set in its catalog.
+  program.Play(Click(*Under("TexturesCanvas", "Текстуры")));
+  program.Play(Click(*Under("TexturesCanvas", "AdvancedTexturesPanel/Rooms/Комната 1")));
+  program.Play(Click(*Under("TexturesCanvas", "AdvancedTexturesPanel/Стены")));
+  program.Play(Click(*Under("TexturesCanvas", "TexturesItemsPanel/Catalogs/Локальные текстуры")));
+  CatalogTexture* local = TexturesLocal::Instance()->LocalCatalog();
+  ASSERT_NE(local, nullptr);
+  int specified = 0;
+  for (SubcatalogTexture& sub : local->subcatalogs)
+    for (MaterialTexture& texture : sub.textures) {
+      texture.price = 800;
+      texture.roomRepairType = RoomRepairType::Wallaper;
+      texture.specs.sizeX = 0.53f;
+      texture.specs.sizeY = 10.05f;
+      ++specified;
+    }
+  ASSERT_GE(specified, 1);
+  program.Play(Click(*Under("TexturesCanvas", "TexturesItemsPanel/Tiles/Обои.png")), 5);
+  program.Play(Click(*Under("TexturesCanvas", "TexturesItemsPanel/Назад")));
+  engine::ui::DialogManager::Instance().HideAll();
+
+  // The estimate window, then its repair tab.
+  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  auto* form = engine::World::Current().FindObjectOfType<Plan::EstimateForm>();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(form->GetSceneObject().ActiveSelf());
+  const engine::Texture2D furnitureTab = program.Shot(true);
+  program.Play(Click(*Under("EstimateCanvas", "EstimateForm/Tabs/Ремонт")), 5);
+  ASSERT_TRUE(form->estimateRepairView->ActiveSelf());
+  Plan::EstimateRoomItemView* room = ShownRoom();
+  ASSERT_NE(room, nullptr);
+  std::vector<EstimateRepairItemView*> lines;
+  for (engine::Transform* child : room->wallsTable->GetTransform().Children())
+    if (auto* line = child->GetSceneObject().GetComponent<EstimateRepairItemView>()) lines.push_back(line);
+  const std::size_t wallCount = room->RoomData().roomRepair.size() - 2;
+  ASSERT_EQ(wallCount, walls.size());
+  ASSERT_EQ(lines.size(), wallCount + 3) << "a line per wall, the floor, the ceiling and the total";
+  float total = 0;
+  for (std::size_t i = 0; i < wallCount; ++i) {
+    SCOPED_TRACE(i);
+    const RoomRepair& wall = room->RoomData().roomRepair[i].data;
+    EXPECT_EQ(wall.roomRepairType, RoomRepairType::Wallaper);
+    EXPECT_GE(wall.Amount(), 1.0f);
+    EXPECT_FLOAT_EQ(wall.FinalPrice(), wall.Amount() * 800);
+    EXPECT_EQ(TextOf(lines[i]->type).rfind("Стена " + std::to_string(i + 1) + "\n", 0), 0u);
+    EXPECT_EQ(TextOf(lines[i]->amount), engine::NumberFormat::ToText(wall.Amount()) + " шт.");
+    total += wall.FinalPrice();
+  }
+  EXPECT_GT(total, 0.0f);
+  EXPECT_EQ(TextOf(lines.back()->type), "Итого");
+  EXPECT_EQ(TextOf(lines.back()->price), engine::NumberFormat::ToText(total) + " руб.");
+  const engine::Texture2D repairTab = program.Shot(true);
+  EXPECT_GT(testing_support::ChangedShare(furnitureTab, repairTab, 0, 0, 1920, 1080), 0.02f)
+      << "the repair tab shows its blocks";
+
+  // A works row from the popup (the works catalog as the content loader hands it over).
+  EstimateCustom* custom = EstimateCustom::Instance();
+  ASSERT_NE(custom, nullptr);
+  custom->MergeWorks(R"({"listEstimateCustom":[{"name":"Поклейка обоев","price":250,"amount":1,"units":"м2",
+                                                 "workType":"Стены"}]})");
+  ASSERT_TRUE(room->customWorksTable.Exists());
+  program.Play(Click(room->customWorksTable->view->button->GetSceneObject()));
+  CustomMaterialsAndWorksSelection* popup = CustomMaterialsAndWorksSelection::inst();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->GetSceneObject().ActiveSelf()) << "the add button opens the presets";
+  ASSERT_EQ(popup->items.size(), 1u);
+  program.Play(Click(*popup->items[0].Get()));
+  EXPECT_FALSE(popup->GetSceneObject().ActiveSelf());
+  ASSERT_EQ(custom->GetCustomWorks().objects.size(), 1u);
+  EXPECT_EQ(room->customWorksTable->view->Rows().size(), 1u);
+
+  // Saved, the lists emptied, the project opened again: the row is back.
+  const std::string project = ProjectSaver::RoomSaver::inst()->SerializeToJson();
+  EXPECT_NE(project.find("Поклейка обоев"), std::string::npos);
+  custom->Clear();
+  ProjectSaver::RoomSaver::inst()->LoadFromJson(project);
+  ASSERT_TRUE(StepUntil(program, [&] { return custom->GetCustomWorks().objects.size() == 1; }));
+  EXPECT_EQ(custom->GetCustomWorks().objects[0].name, "Поклейка обоев");
+  program.Frames(5);
+  engine::ui::DialogManager::Instance().HideAll();
+  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  program.Play(Click(*Under("EstimateCanvas", "EstimateForm/Tabs/Ремонт")), 5);
+  Plan::EstimateRoomItemView* reopened = ShownRoom();
+  ASSERT_NE(reopened, nullptr);
+  ASSERT_TRUE(reopened->customWorksTable.Exists());
+  EXPECT_EQ(reopened->customWorksTable->view->Rows().size(), 1u);
+}
+
+}  // namespace
