@@ -1,19 +1,43 @@
-// The lights manager's intensity correction over 200 lamps, and choosing a post-processing
-// profile, each against the bare work it stands on.
+// The lights manager's intensity correction over 200 lamps, choosing a post-processing profile,
+// and the sun's day-phase step, each against the bare work it stands on; the day-phase step also
+// counts the allocations it makes.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "engine/gfx/RenderSettings.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
+#include "materials/lighting/AutoIntensity.h"
 #include "materials/lighting/LightsManager.h"
 #include "materials/postprocessing/PostProcessProfilesManager.h"
+
+// Every allocation of the program is counted, so a timed region can tell how many it made.
+std::atomic<long long> gAllocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -105,5 +129,69 @@ void BM_SelectProfile(benchmark::State& state) {
   state.counters["x_bare"] = select.Median() / bare.Median();
 }
 BENCHMARK(BM_SelectProfile)->Iterations(50);
+
+// 1,000 frames of the day phase: the sun's height, the two ramps, three gradients of four keys,
+// the fog and the sky's atmosphere, the phase advanced and the sun turned. The bare floor evaluates
+// the same ramps and gradients inline and sets the same light and render values.
+void BM_UpdatePhase1000Frames(benchmark::State& state) {
+  engine::World world;
+  engine::SceneObject* object = engine::SceneObject::Create("Directional Light");
+  engine::Light* sunLight = object->AddComponent<engine::Light>();
+  sunLight->SetType(engine::LightType::Directional);
+  auto* sun = object->AddComponent<AutoIntensity>();
+  sun->mainLight = sunLight;
+  const std::vector<std::pair<float, engine::Color>> keys = {{0.0f, engine::Color(0.1f, 0.1f, 0.3f, 1)},
+                                                             {0.3f, engine::Color(0.9f, 0.5f, 0.3f, 1)},
+                                                             {0.6f, engine::Color(1, 0.9f, 0.8f, 1)},
+                                                             {1.0f, engine::Color(1, 1, 1, 1)}};
+  sun->nightDayColor.keys = keys;
+  sun->ambientNightDatColor.keys = keys;
+  sun->nightDayFogColor.keys = keys;
+  sun->fogDensityCurve.keys = {{0, 0.02f}, {0.5f, 0.01f}, {1, 0.005f}};
+  sun->enableFog = true;
+  sun->rotationSpeed = 0.1f;
+  engine::Material* sky = engine::Material::Create(engine::Shader::Find("Skybox/Procedural"));
+  sky->SetFloat("_AtmosphereThickness", 1);
+  engine::RenderSettings::SetSkybox(sky);
+  auto lerp = [&](float t) {
+    if (t <= keys.front().first) return keys.front().second;
+    for (std::size_t i = 1; i < keys.size(); ++i)
+      if (t <= keys[i].first)
+        return engine::Color::Lerp(keys[i - 1].second, keys[i].second,
+                                   (t - keys[i - 1].first) / (keys[i].first - keys[i - 1].first));
+    return keys.back().second;
+  };
+  float barePhase = 0;
+  long long allocations = 0;
+  bench::Samples step, bare;
+  for (auto _ : state) {
+    const long long before = gAllocations.load();
+    step.Time([&] {
+      for (int k = 0; k < 1000; ++k) sun->UpdatePhase(1.0f / 60);
+    });
+    allocations = gAllocations.load() - before;
+    bare.Time([&] {
+      for (int k = 0; k < 1000; ++k) {
+        const float h = engine::Vector3::Dot(object->GetTransform().GetForward(), engine::Vector3::Down());
+        const float t1 = engine::Mathf::Clamp01((h + 0.2f) / 1.2f);
+        sunLight->SetIntensity(t1 * 3);
+        engine::RenderSettings::SetAmbientIntensity(t1);
+        sunLight->SetColor(lerp(t1));
+        engine::RenderSettings::SetAmbientLight(lerp(t1));
+        engine::RenderSettings::SetFogColor(lerp(t1));
+        engine::RenderSettings::SetFogDensity(0.01f * t1);
+        sky->SetFloat("_AtmosphereThickness", 0.87f - 0.47f * t1);
+        barePhase += 0.1f / 60;
+        while (barePhase > 1) barePhase -= 1;
+        object->GetTransform().SetRotation(engine::Quaternion::Euler(barePhase * 360, 0, 0));
+      }
+    });
+  }
+  state.counters["us_per_frame"] = step.Median();
+  state.counters["bare_us_per_frame"] = bare.Median();
+  state.counters["x_bare"] = step.Median() / bare.Median();
+  state.counters["allocations_per_1000_frames"] = static_cast<double>(allocations);
+}
+BENCHMARK(BM_UpdatePhase1000Frames)->Iterations(50);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The occlusion queue of 500 renderers (100 a frame), one probe refresh of a 10-room floor and
-// the common settings' start-up, each against the bare work it stands on.
+// The occlusion queue of 500 renderers (100 a frame), one probe refresh of a 10-room floor, the
+// common settings' start-up and a quality level applied, each against the bare work it stands on.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -17,6 +17,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostProcessing.h"
+#include "materials/GraphicQualitySettings.h"
 #include "materials/occlusion/DepthTextureOcclusion.h"
 #include "materials/occlusion/ProbesManager.h"
 #include "materials/settings/CommonSettings.h"
@@ -146,5 +149,35 @@ void BM_InitDefaulValues(benchmark::State& state) {
   state.counters["x_bare"] = init.Median() / bare.Median();
 }
 BENCHMARK(BM_InitDefaulValues)->Iterations(50);
+
+// 100 quality levels applied (cycling 0 … 5) on a camera with a post-processing layer: the stored
+// "Quality", the camera's path, clear and layer, the stored shadows, the samples and the scaling
+// wish. The bare floor sets the engine's level, samples and shadows and the camera's values.
+void BM_SetQualityLevel(benchmark::State& state) {
+  engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  engine::Settings::SetInt("Shadows", 1);
+  engine::World world;
+  engine::SceneObject* cameraObject = engine::SceneObject::Create("Camera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  auto* layer = cameraObject->AddComponent<engine::PostProcessLayer>();
+  auto* quality = engine::SceneObject::Create("GraphicQualitySettings")->AddComponent<GraphicQualitySettings>();
+  quality->camera = camera;
+  constexpr int kSamples[] = {0, 0, 2, 2, 4, 8};
+  bench::MeasureBesideBare(
+      state, [&] { for (int k = 0; k < 100; ++k) quality->SetQualityLevel(k % 6); },
+      [&] {
+        for (int k = 0; k < 100; ++k) {
+          const int level = k % 6;
+          engine::QualitySettings::SetQualityLevel(level);
+          engine::Settings::SetInt("Quality", level);
+          camera->SetClearFlags(level < 2 ? engine::CameraClearFlags::SolidColor : engine::CameraClearFlags::Skybox);
+          layer->SetEnabled(level >= 2);
+          engine::QualitySettings::SetShadows(engine::ShadowQuality::All);
+          engine::QualitySettings::SetAntiAliasing(kSamples[level]);
+        }
+      });
+  engine::QualitySettings::Reset();
+}
+BENCHMARK(BM_SetQualityLevel)->Iterations(50);
 
 }  // namespace

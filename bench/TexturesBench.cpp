@@ -1,8 +1,10 @@
 // The local textures' first scan with every image decoded, filling the textures panel with 500
-// tiles, and writing a 20-texture cloud list, each beside its bare operation.
+// tiles, the tiles' visibility pass, the pool of tile visuals, and writing a 20-texture cloud
+// list, each beside its bare operation.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,7 +23,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "materials/TexturesItemsPanel.h"
+#include "materials/textures/TextureItem.h"
 #include "materials/textures/TexturesLocal.h"
 #include "materials/textures/TexturesSaver.h"
 
@@ -116,6 +120,97 @@ void BM_FillTextureItems500(benchmark::State& state) {
   state.counters["ratio_to_bare"] = fill.Median() / bare.Median();
 }
 BENCHMARK(BM_FillTextureItems500)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A viewport of 400 × 400 and `count` colour tiles of 50 × 50, every other one inside it; the pool
+// of visuals made from a template with a picture and a title.
+struct TileField {
+  explicit TileField(int count) {
+    canvas = &engine::ui::CreateUIObject("Canvas", nullptr);
+    canvas->AddComponent<engine::ui::Canvas>();
+    viewport = &engine::ui::CreateUIObject("Viewport", &canvas->GetTransform());
+    auto* rect = engine::ui::RectTransform::Of(*viewport);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetAnchoredPosition({500, 500});
+    rect->SetSizeDelta({400, 400});
+    visualTemplate = &engine::ui::CreateUIObject("Visual", &canvas->GetTransform());
+    auto* visual = visualTemplate->AddComponent<TextureItemPool>();
+    visual->rawImage = visualTemplate->AddComponent<engine::ui::RawImage>();
+    visual->title = engine::ui::CreateUIObject("Title", &visualTemplate->GetTransform()).AddComponent<engine::ui::Text>();
+    visualTemplate->SetActive(false);
+    pool = std::make_unique<TextureItemPoolList>(*visualTemplate, *canvas);
+    for (int i = 0; i < count; ++i) {
+      engine::SceneObject& o = engine::ui::CreateUIObject("Tile", &viewport->GetTransform());
+      auto* tileRect = engine::ui::RectTransform::Of(o);
+      tileRect->SetAnchorMin({0.5f, 0.5f});
+      tileRect->SetAnchorMax({0.5f, 0.5f});
+      tileRect->SetAnchoredPosition({static_cast<float>(i % 7) * 25 - 75, i % 2 ? 900.0f : static_cast<float>(i % 13) * 10 - 60});
+      tileRect->SetSizeDelta({50, 50});
+      auto* item = o.AddComponent<TextureItem>();
+      item->SetItem(engine::Color(0.5f, 0.4f, 0.3f, 1), "Цвет", nullptr, false, "Цвета");
+      item->SetPool(pool.get(), rect);
+      tiles.push_back(item);
+    }
+  }
+  engine::SceneObject* canvas = nullptr;
+  engine::SceneObject* viewport = nullptr;
+  engine::SceneObject* visualTemplate = nullptr;
+  std::unique_ptr<TextureItemPoolList> pool;
+  std::vector<TextureItem*> tiles;
+};
+
+void BM_VisibilityPassOf1000Tiles(benchmark::State& state) {
+  engine::World world;
+  TileField field(1000);
+  // The bare floor: each tile's position taken into the viewport's space and tested against its
+  // rectangle, as the pass does before it hands out or takes back visuals.
+  auto* viewRect = engine::ui::RectTransform::Of(*field.viewport);
+  std::vector<engine::Transform*> transforms;
+  for (TextureItem* t : field.tiles) transforms.push_back(&t->GetTransform());
+  std::size_t inside = 0;
+  bench::MeasureBesideBare(
+      state, [&] { for (TextureItem* t : field.tiles) t->UpdateVisibility(); },
+      [&] {
+        inside = 0;
+        const engine::Rect r = viewRect->GetRect();
+        for (engine::Transform* t : transforms) {
+          const engine::Vector3 local = viewRect->GetTransform().InverseTransformPoint(t->GetPosition());
+          inside += r.Contains({local.x, local.y});
+        }
+        benchmark::DoNotOptimize(inside);
+      });
+  state.counters["visible"] = static_cast<double>(inside);
+}
+BENCHMARK(BM_VisibilityPassOf1000Tiles)->Iterations(200);
+
+void BM_PoolHandOutsAndReturnsOf500(benchmark::State& state) {
+  engine::World world;
+  TileField field(0);
+  std::vector<TextureItemPool*> taken;
+  taken.reserve(500);
+  // Warmed up: the pool holds 500 visuals, so the timed hand-outs make none.
+  for (int i = 0; i < 500; ++i) taken.push_back(field.pool->Get());
+  for (TextureItemPool* v : taken) field.pool->Return(v);
+  taken.clear();
+  std::vector<engine::SceneObject*> bare;
+  for (int i = 0; i < 500; ++i) {
+    bare.push_back(engine::SceneObject::Instantiate(*field.visualTemplate, &field.canvas->GetTransform()));
+    bare.back()->SetActive(false);
+  }
+  bench::MeasureBesideBare(
+      state,
+      [&] {
+        for (int i = 0; i < 500; ++i) taken.push_back(field.pool->Get());
+        for (TextureItemPool* v : taken) field.pool->Return(v);
+        taken.clear();
+      },
+      [&] {
+        for (engine::SceneObject* o : bare) o->SetActive(true);
+        for (engine::SceneObject* o : bare) o->SetActive(false);
+      });
+  state.counters["made"] = static_cast<double>(field.pool->Size());
+}
+BENCHMARK(BM_PoolHandOutsAndReturnsOf500)->Iterations(200);
 
 void BM_CloudListOf20Written(benchmark::State& state) {
   std::vector<TextureData> list(20);

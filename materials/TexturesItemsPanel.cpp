@@ -69,8 +69,7 @@ void TexturesItemsPanel::SetUsersData(const CatalogTexture* catalog) {
 
 void TexturesItemsPanel::ShowTexturesPanel(const std::string& catalogName) {
   Show();
-  ClearChildren(tilesRoot.Get());
-  tiles_.clear();
+  ClearCurrentItems();
   std::string open = catalogName;
   if (std::find(catalogNames_.begin(), catalogNames_.end(), open) == catalogNames_.end())
     open = currentCatalog.empty() && !catalogNames_.empty() ? catalogNames_.front() : std::string();
@@ -98,6 +97,7 @@ void TexturesItemsPanel::OnSelectSubcatalog(const std::string& name) {
   CatalogTexture* catalog = registry ? registry->GetTextureCatalog(currentCatalog) : nullptr;
   SubcatalogTexture* subcatalog = catalog ? catalog->GetSubcatalogByName(name) : nullptr;
   if (!subcatalog) return;
+  HideCurrentItems();
   currentSubcatalog = name;
   lastUsedSubCatalog[currentCatalog] = name;
   FillTextureItems(*subcatalog, currentCatalog);
@@ -133,11 +133,57 @@ void TexturesItemsPanel::RefreshCurrentCatalog(const std::string& subcatalogName
   OnSelectSubcatalog(subcatalogName);
 }
 
-void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, const std::string& catalogName) {
-  ClearChildren(tilesRoot.Get());
+void TexturesItemsPanel::HideCurrentItems() {
+  for (const auto& tile : tiles_)
+    if (tile.Exists()) tile->SetActive(false);
+}
+
+void TexturesItemsPanel::ClearCurrentItems() {
+  for (const auto& tile : tiles_)
+    if (tile.Exists()) {
+      tile->SetActive(false);
+      engine::Object::Destroy(tile.Get());
+    }
   tiles_.clear();
+  catalogItems_.erase(currentKey_);
+  currentKey_.clear();
+}
+
+void TexturesItemsPanel::ClearCatalogsItems() {
+  for (auto& [key, list] : catalogItems_)
+    for (const auto& tile : list)
+      if (tile.Exists()) engine::Object::Destroy(tile.Get());
+  catalogItems_.clear();
+  tiles_.clear();
+  currentKey_.clear();
+}
+
+std::size_t TexturesItemsPanel::CachedTileCount(const std::string& key) const {
+  const auto found = catalogItems_.find(key);
+  if (found == catalogItems_.end()) return 0;
+  return static_cast<std::size_t>(std::count_if(found->second.begin(), found->second.end(),
+                                                [](const auto& tile) { return tile.Exists(); }));
+}
+
+void TexturesItemsPanel::OnDisable() {
+  onChangeTextureContainer = nullptr;
+  onChangeTexture = nullptr;
+  onChangeColor = nullptr;
+  onDisable.Invoke();
+  ClearCatalogsItems();
+  ClearChildren(subcatalogsRoot.Get());
+  tabCount_ = 0;
+}
+
+void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, const std::string& catalogName) {
+  HideCurrentItems();
   engine::SceneObject* root = tilesRoot.Get();
   if (!root) return;
+  const std::string key = catalogName + "_" + subcatalog.name;
+  // The tiles this subcatalog showed before, reused by texture name; those of textures gone since
+  // are destroyed.
+  std::vector<engine::Handle<engine::SceneObject>> kept = std::move(catalogItems_[key]);
+  std::vector<engine::Handle<engine::SceneObject>> shown;
   TexturesLocal* local = TexturesLocal::Instance();
   const int perRow = static_cast<int>((kPanelWidth - 2 * kPad + kTileGap) / (kTile + kTileGap));
   int index = deleteButton.Exists() ? 1 : 0;  // the no-texture tile comes first
@@ -145,9 +191,28 @@ void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, c
   auto* viewPort = engine::ui::RectTransform::Of(*root);
   for (const MaterialTexture& texture : subcatalog.textures) {
     if (!texture.isVisible) continue;
-    engine::SceneObject& tile = engine::ui::CreateUIObject(texture.name, &root->GetTransform());
     const float x = kPad + static_cast<float>(index % perRow) * (kTile + kTileGap);
     const float y = -static_cast<float>(index / perRow) * (kTile + kTileGap);
+    const auto reused = std::find_if(kept.begin(), kept.end(), [&](const engine::Handle<engine::SceneObject>& t) {
+      return t.Exists() && t->GetName() == texture.name;
+    });
+    if (reused != kept.end()) {
+      engine::SceneObject& tile = *reused->Get();
+      Place(tile, {0, 1}, {0, 1}, {x, y}, {kTile, kTile});
+      if (auto* item = tile.GetComponent<TextureItem>(); item && !dragMode && !item->HasSelectCallbacks()) {
+        const engine::Handle<TexturesItemsPanel> self(this);
+        const std::string name = texture.name;
+        item->onSelectTextureContainer = [self, name](TextureContainer*) {
+          if (self.Exists()) self->SelectTile(name);
+        };
+      }
+      tile.SetActive(true);
+      shown.push_back(*reused);
+      reused->Reset();
+      ++index;
+      continue;
+    }
+    engine::SceneObject& tile = engine::ui::CreateUIObject(texture.name, &root->GetTransform());
     Place(tile, {0, 1}, {0, 1}, {x, y}, {kTile, kTile});
     if (!texture.hexColor.empty()) {
       tile.AddComponent<engine::ui::Image>()->SetColor(texture.GetColorFromHex());
@@ -189,10 +254,14 @@ void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, c
         if (self.Exists()) self->SelectTile(name);
       };
     if (texture.isUsers || texture.isLocal || texture.canDelete) AddMarks(tile, texture);
-    tiles_.emplace_back(&tile);
+    shown.emplace_back(&tile);
     ++index;
   }
-  (void)catalogName;
+  for (const auto& gone : kept)
+    if (gone.Exists()) engine::Object::Destroy(gone.Get());
+  catalogItems_[key] = shown;
+  tiles_ = std::move(shown);
+  currentKey_ = key;
 }
 
 void TexturesItemsPanel::AddMarks(engine::SceneObject& tile, const MaterialTexture& texture) {
@@ -234,8 +303,11 @@ engine::SceneObject* TexturesItemsPanel::Tile(const std::string& textureName) co
 void TexturesItemsPanel::RemoveItem(const std::string& textureName) {
   for (auto it = tiles_.begin(); it != tiles_.end(); ++it)
     if (it->Exists() && (*it)->GetName() == textureName) {
-      engine::Object::Destroy(it->Get());
+      engine::SceneObject* tile = it->Get();
       tiles_.erase(it);
+      auto& cached = catalogItems_[currentKey_];
+      std::erase_if(cached, [tile](const engine::Handle<engine::SceneObject>& t) { return t.Get() == tile; });
+      engine::Object::Destroy(tile);
       return;
     }
 }
@@ -309,11 +381,7 @@ void TexturesItemsPanel::Show() {
   GetSceneObject().SetActive(true);
 }
 
-void TexturesItemsPanel::Hide() {
-  if (!GetSceneObject().ActiveSelf()) return;
-  GetSceneObject().SetActive(false);
-  onDisable.Invoke();
-}
+void TexturesItemsPanel::Hide() { GetSceneObject().SetActive(false); }
 
 bool TexturesItemsPanel::IsShown() const { return GetSceneObject().ActiveInHierarchy(); }
 
@@ -321,6 +389,7 @@ void TexturesItemsPanel::FillCatalogButtons() {
   engine::SceneObject* root = catalogsRoot.Get();
   if (!root) return;
   ClearChildren(root);
+  root->SetActive(catalogNames_.size() > 1);
   float y = 0;
   for (const std::string& name : catalogNames_) {
     engine::SceneObject& button = CreateLabelledButton(*root, name.c_str(), {}, {0, 1});
@@ -350,6 +419,31 @@ void TexturesItemsPanel::FillSubcatalogTabs(const CatalogTexture& catalog) {
     });
     x += width + 6;
   }
+  tabCount_ = catalog.subcatalogs.size();
+  tabsWidth_ = x;
+  subcatalogScroll_ = 0;
+  if (subcatatlogItemsArrows.Exists()) subcatatlogItemsArrows->SetActive(tabCount_ > 1);
+  PlaceSubcatalogTabs();
+}
+
+void TexturesItemsPanel::PlaceSubcatalogTabs() {
+  engine::SceneObject* root = subcatalogsRoot.Get();
+  if (!root) return;
+  auto* rect = engine::ui::RectTransform::Of(*root);
+  const float overflow = std::max(0.0f, tabsWidth_ - kPanelWidth);
+  rect->SetAnchoredPosition({-subcatalogScroll_ * overflow, rect->GetAnchoredPosition().y});
+}
+
+void TexturesItemsPanel::ScrollSubCatalogItemsLeft() {
+  if (tabCount_ == 0) return;
+  subcatalogScroll_ = std::clamp(subcatalogScroll_ - 1.0f / static_cast<float>(tabCount_), 0.0f, 1.0f);
+  PlaceSubcatalogTabs();
+}
+
+void TexturesItemsPanel::ScrollSubcatalogItemsRight() {
+  if (tabCount_ == 0) return;
+  subcatalogScroll_ = std::clamp(subcatalogScroll_ + 1.0f / static_cast<float>(tabCount_), 0.0f, 1.0f);
+  PlaceSubcatalogTabs();
 }
 
 void TexturesItemsPanel::ClearChildren(engine::SceneObject* root) {
@@ -430,6 +524,25 @@ TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent) {
   engine::SceneObject& subcatalogs = engine::ui::CreateUIObject("Subcatalogs", &panel.GetTransform());
   Place(subcatalogs, {0, 1}, {0, 1}, {0, -kPad - kRow - 200}, {kPanelWidth, 36});
   view->subcatalogsRoot = &subcatalogs;
+  // The tab row's arrows at its two ends.
+  engine::SceneObject& arrows = engine::ui::CreateUIObject("SubcatalogArrows", &panel.GetTransform());
+  Place(arrows, {0, 1}, {0, 1}, {0, -kPad - kRow - 200}, {kPanelWidth, 36});
+  struct Arrow {
+    const char* label;
+    engine::Vector2 anchor;
+    void (TexturesItemsPanel::*scroll)();
+  } arrowButtons[] = {{"‹", {0, 1}, &TexturesItemsPanel::ScrollSubCatalogItemsLeft},
+                      {"›", {1, 1}, &TexturesItemsPanel::ScrollSubcatalogItemsRight}};
+  for (const Arrow& a : arrowButtons) {
+    engine::SceneObject& arrow = CreateLabelledButton(arrows, a.label, {}, a.anchor);
+    Place(arrow, a.anchor, a.anchor, {0, 0}, {22, 34});
+    const auto scroll = a.scroll;
+    arrow.AddComponent<engine::ui::Button>()->onClick.AddListener([self, scroll] {
+      if (self.Exists()) (self.Get()->*scroll)();
+    });
+  }
+  arrows.SetActive(false);
+  view->subcatatlogItemsArrows = &arrows;
   engine::SceneObject& tiles = engine::ui::CreateUIObject("Tiles", &panel.GetTransform());
   Place(tiles, {0, 1}, {0, 1}, {0, -kPad - kRow - 250}, {kPanelWidth, 600});
   view->tilesRoot = &tiles;

@@ -36,7 +36,7 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   std::function<void(TextureContainer*)> onChangeTextureContainer;
   std::function<void(engine::Texture2D*)> onChangeTexture;
   std::function<void(const engine::Color&)> onChangeColor;
-  // Raised when the panel is hidden.
+  // Raised when the panel is disabled (after its choice handlers were cleared).
   engine::Event<> onDisable;
   // The no-texture tile's click when no container handler is bound (drag mode: the texture drag
   // controller's DeleteLastTexture).
@@ -62,6 +62,8 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
 
   // Built by CreateTexturesItemsPanel.
   engine::Handle<engine::SceneObject> closeButton, backButton, catalogsRoot, subcatalogsRoot, tilesRoot;
+  // The left and right arrows of the tab row, shown with more than one tab.
+  engine::Handle<engine::SceneObject> subcatatlogItemsArrows;
   engine::Handle<engine::SceneObject> addLocalButton, addCloudButton, addCloudRepairButton, addColorButton;
   // The no-texture tile, first in the grid; it carries a TextureItem (enabled when draggable).
   engine::Handle<engine::SceneObject> deleteButton;
@@ -76,6 +78,12 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   // none is open.
   void ShowTexturesPanel(const std::string& catalogName);
   void OnSelectSubcatalog(const std::string& name);
+  // The tab row's horizontal position, 0 (first tab) … 1 (last); each arrow moves it by one
+  // n-th of n tabs.
+  void ScrollSubCatalogItemsLeft();
+  void ScrollSubcatalogItemsRight();
+  float SubcatalogScrollPosition() const { return subcatalogScroll_; }
+  std::size_t SubcatalogTabCount() const { return tabCount_; }
   bool IsCatalogOpened(const std::string& name) const { return currentCatalog == name; }
   bool IsSubcatalogOpened(const std::string& name) const { return currentSubcatalog == name; }
   // Rebuilds the tiles of the open subcatalog (new textures appear).
@@ -83,8 +91,11 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   // Shows the add button of the open catalog, if it has one.
   void ShowAddButtons();
   void RefreshCurrentCatalog(const std::string& subcatalogName);
-  // The tiles of a subcatalog of a catalog.
+  // The tiles of a subcatalog of a catalog. The tiles are kept per "catalog_subcatalog" while the
+  // panel is enabled: opening a subcatalog again shows its tiles without making new ones.
   void FillTextureItems(const SubcatalogTexture& subcatalog, const std::string& catalogName);
+  // The tiles kept for `catalogName` + "_" + `subcatalogName` (hidden ones included).
+  std::size_t CachedTileCount(const std::string& key) const;
   // The tiles shown, by texture name, in order.
   std::vector<std::string> TileNames() const;
   engine::SceneObject* Tile(const std::string& textureName) const;
@@ -108,15 +119,29 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   virtual void Hide();
   bool IsShown() const;
 
+ protected:
+  // The clean-up: the choice handlers cleared, onDisable raised, every kept tile and tab destroyed.
+  void OnDisable() override;
+
  private:
   void FillCatalogButtons();
+  void HideCurrentItems();
+  void ClearCurrentItems();
+  void ClearCatalogsItems();
+  void PlaceSubcatalogTabs();
   // The edit and delete marks of a tile of the user's own texture.
   void AddMarks(engine::SceneObject& tile, const MaterialTexture& texture);
   void FillSubcatalogTabs(const CatalogTexture& catalog);
   void ClearChildren(engine::SceneObject* root);
 
   std::vector<std::string> catalogNames_;
+  // The tiles of the shown subcatalog, and every subcatalog's tiles by "catalog_subcatalog".
   std::vector<engine::Handle<engine::SceneObject>> tiles_;
+  std::string currentKey_;
+  std::map<std::string, std::vector<engine::Handle<engine::SceneObject>>> catalogItems_;
+  float subcatalogScroll_ = 0;
+  std::size_t tabCount_ = 0;
+  float tabsWidth_ = 0;
 };
 
 // Builds the panel under `parent` at the right edge of the screen, hidden.

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "materials/GraphicQualitySettings.h"
 #include "net/StatisticsController.h"
+#include "materials/lighting/AutoIntensity.h"
 #include "materials/lighting/LightsManager.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/NavDrawerPanel.h"
@@ -188,6 +189,16 @@ void PlanViewHost::CloseNavDrawer() {
 
 void PlanViewHost::SetActiveSceneGizmo(bool active) {
   if (GizmoManager* gizmo = GizmoManager::inst()) gizmo->SetActiveSceneGizmo(active);
+}
+
+// The sun, the ambient light and the camera's background of the plan's 2D view or of 3D.
+void PlanViewHost::SetLightForMode(PlanViewMode mode) {
+  if (AutoIntensity* sun = AutoIntensity::inst()) {
+    if (mode == PlanViewMode::_2D)
+      sun->Set2dLight();
+    else
+      sun->Set3dLight();
+  }
 }
 
 void PlanViewHost::EnableAllPostEffects(bool enable) {

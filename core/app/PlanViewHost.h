@@ -38,6 +38,7 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void ReportOpenProject() override;
   void CloseNavDrawer() override;
   void SetActiveSceneGizmo(bool active) override;
+  void SetLightForMode(PlanViewMode mode) override;
   void EnableAllPostEffects(bool enable) override;
   void SetActiveCachedLights() override;
   void SetActiveAndCacheAllLights(bool active) override;

@@ -50,7 +50,13 @@ float Material::GetFloat(std::string_view name) const {
   return 0.0f;
 }
 
-void Material::SetFloat(std::string_view name, float value) { floats_.insert_or_assign(std::string(name), value); }
+void Material::SetFloat(std::string_view name, float value) {
+  // A property set before is found by its name, without making a key (set every frame by some).
+  if (auto it = floats_.find(name); it != floats_.end())
+    it->second = value;
+  else
+    floats_.emplace(std::string(name), value);
+}
 
 Texture* Material::GetTexture(std::string_view name) const {
   auto it = textures_.find(name);

@@ -404,16 +404,16 @@ void CustomMaterialItem::OnClickSelectPreset() {
 }
 
 void CustomMaterialItem::PickMaterial() {
-  if (TextureCopier* copier = TextureCopier::inst()) copier->StartCopyMaterial(this);
+  if (TextureCopier* copier = TextureCopier::Instance()) copier->StartCopyMaterial(this);
 }
 
 void CustomMaterialItem::CopyMaterial() {
-  if (TextureCopier* copier = TextureCopier::inst()) copier->CopyMaterailToBuffer(this);
+  if (TextureCopier* copier = TextureCopier::Instance()) copier->CopyMaterailToBuffer(this);
 }
 
 void CustomMaterialItem::PasteMaterial() {
   MaterialContainer* mc = currentMaterial.Get();
-  TextureCopier* copier = TextureCopier::inst();
+  TextureCopier* copier = TextureCopier::Instance();
   if (!mc || !copier || !copier->HasBuffer()) return;
   FlushSnapshot();
   const bool group = ApplyToGroup();

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "materials/PanelRows.h"
 #include "materials/TexturesItemsPanel.h"
+#include "materials/lighting/SkyBoxSettings.h"
 #include "materials/lighting/AutoIntensity.h"
 #include "materials/lighting/LightsManager.h"
 #include "materials/lighting/SkyBoxManager.h"
@@ -323,7 +324,24 @@ LightSettingsController& CreateLightSettingsWindow(engine::SceneObject& canvas) 
   view->mainLightShadows = &AddToggle(panelObject, "Тени от солнца", y, false);
   y -= kRow;
   view->autoPointsLights = &AddToggle(panelObject, "Свет в комнатах", y, false);
-  y -= kRow + 14;
+  y -= kRow;
+  // The sun and sky colours and the sun's intensity.
+  auto* sky = panelObject.AddComponent<SkyBoxSettings>();
+  const engine::Handle<SkyBoxSettings> skyHandle(sky);
+  auto swatchAction = [skyHandle](void (SkyBoxSettings::*open)()) {
+    return [skyHandle, open] {
+      if (skyHandle.Exists()) (skyHandle.Get()->*open)();
+    };
+  };
+  sky->lightColor = &AddSwatch(panelObject, "Цвет солнца", y, swatchAction(&SkyBoxSettings::SetMainLightColor));
+  sky->groundColor = &AddSwatch(panelObject, "Цвет земли", y, swatchAction(&SkyBoxSettings::SetGroundColor));
+  sky->ambientColor = &AddSwatch(panelObject, "Цвет окружения", y, swatchAction(&SkyBoxSettings::SetAmbientLightColor));
+  engine::ui::Slider& intensity = AddSlider(panelObject, "SunIntensity", "Яркость солнца", y, 0, 3, false);
+  intensity.onValueChanged.AddListener([skyHandle](float v) {
+    if (skyHandle.Exists()) skyHandle->SetMainLightIntensity(v);
+  });
+  sky->lightIntensity = &intensity;
+  y -= 28 + kRow + 14;
   const engine::Handle<LightSettingsPanel> self(panel);
   engine::SceneObject& close = CreateLabelledButton(panelObject, "Закрыть", {}, {0, 1});
   Place(close, y, 36);

@@ -43,12 +43,13 @@ namespace {
 // A controller made on an inactive child of `parent`, so that its key is set before its creation
 // step reads the stored level.
 template <typename T>
-T* AddController(engine::SceneObject& parent, const char* key) {
+T* AddController(engine::SceneObject& parent, const char* key, GraphicMenu* menu = nullptr) {
   engine::SceneObject& object = *engine::SceneObject::Create(key);
   object.GetTransform().SetParent(&parent.GetTransform());
   object.SetActive(false);
   T* controller = object.AddComponent<T>();
   controller->postProccessName = key;
+  controller->graphicMenu = menu;
   object.SetActive(true);
   return controller;
 }
@@ -57,7 +58,36 @@ T* AddController(engine::SceneObject& parent, const char* key) {
 
 void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   engine::SceneObject::Create("LightsManager")->AddComponent<LightsManager>();
-  sun.GetSceneObject().AddComponent<AutoIntensity>()->mainLight = &sun;
+  // The sun controller is set up on its inactive object, so that its creation step finds its
+  // presets. One preset for the desktop in linear colour: a cool night and a warm day; its name
+  // is the server's name of the tuned light.
+  const bool sunWasActive = sun.GetSceneObject().ActiveSelf();
+  sun.GetSceneObject().SetActive(false);
+  auto* sunLight = sun.GetSceneObject().AddComponent<AutoIntensity>();
+  sunLight->mainLight = &sun;
+  sunLight->minLightIntesityRestriction = {0, 1};
+  sunLight->maxLightIntesityRestriction = {0, 3};
+  LightSettingsPreset desktop;
+  desktop.name = "desktop_linear";
+  desktop.platform = AutoIntensity::kRunningPlatform;
+  desktop.colorSpace = ColorSpace::Linear;
+  desktop.nightDayColor.keys = {{0.0f, engine::Color(0.25f, 0.3f, 0.45f, 1)}, {1.0f, engine::Color(1, 0.96f, 0.9f, 1)}};
+  desktop.ambientNightDatColor.keys = {{0.0f, engine::Color(0.08f, 0.09f, 0.12f, 1)},
+                                       {1.0f, engine::Color(0.212f, 0.227f, 0.259f, 1)}};
+  desktop.minLightIntesityRestriction = {0, 1};
+  desktop.maxLightIntesityRestriction = {0, 3};
+  desktop.maxIntensity = 1;
+  desktop.minIntensity = 0;
+  desktop.reflectionProbesIntencity = 0.75f;
+  sunLight->lightPressets = {desktop};
+  // The 3D background is the one the main camera starts with.
+  if (engine::Camera* main = engine::Camera::GetMain()) sunLight->cameraBackgroundColor3d = main->GetBackgroundColor();
+  // The plan's 2D look: no sun, an even light from all sides, no sky.
+  sunLight->lightSettings2dWeb.intensity = 0;
+  sunLight->lightSettings2dWeb.ambientColor = engine::Color(1, 1, 1, 1);
+  sunLight->lightSettings2dWeb.ambientIntensity = 1;
+  sunLight->lightSettings2dWeb.ambientMode = engine::AmbientMode::Flat;
+  sun.GetSceneObject().SetActive(sunWasActive);
   engine::SceneObject& skyObject = *engine::SceneObject::Create("SkyBoxManager");
   auto* skyLoader = skyObject.AddComponent<SkyBoxLoader>();
   // The sky box bundles lie in one folder of the content server.
@@ -105,36 +135,30 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
 
   // The effect controllers, each keeping its level under its own settings key, and the quality
   // settings that re-apply them when a profile is chosen.
+  CreateLightSettingsWindow(canvas);
+  CreateLightOptionsPanel(canvas);
+  // The graphics menu comes first: the controllers bind their controls at creation.
+  const SettingsWindows windows = CreateSettingsWindows(canvas);
+  GraphicMenu* menu = windows.graphicMenu;
   engine::SceneObject& effects = *engine::SceneObject::Create("PostProcessControllers");
   auto* quality = engine::SceneObject::Create("GraphicQualitySettings")->AddComponent<GraphicQualitySettings>();
   quality->camera = engine::Camera::GetMain();
-  quality->ambientOcclusion = AddController<AmbientOcclusionController>(effects, "AmbientOcclusion");
-  quality->antialising = AddController<AntiAliasingController>(effects, "Antialising");
-  quality->ssr = AddController<ScreenSpaceReflectionController>(effects, "ScreenSpaceReflection");
-  quality->toneMapping = AddController<ColorCorrectionController>(effects, "ToneMapping");
-  quality->lensAbbetration = AddController<LensAbberationController>(effects, "LensAbbetration");
-  quality->bloom = AddController<BloomController>(effects, "Bloom");
+  // A desktop program: the phone shader set is never switched on.
+  quality->renderMode = true;
+  quality->ambientOcclusion = AddController<AmbientOcclusionController>(effects, "AmbientOcclusion", menu);
+  quality->antialising = AddController<AntiAliasingController>(effects, "Antialising", menu);
+  quality->ssr = AddController<ScreenSpaceReflectionController>(effects, "ScreenSpaceReflection", menu);
+  quality->toneMapping = AddController<ColorCorrectionController>(effects, "ToneMapping", menu);
+  quality->lensAbbetration = AddController<LensAbberationController>(effects, "LensAbbetration", menu);
+  quality->bloom = AddController<BloomController>(effects, "Bloom", menu);
   auto* vignette = AddController<VignetteController>(effects, "Vignette");
   auto* depthOfField = AddController<FieldOfViewController>(effects, "DepthOfField");
   auto* motionBlur = AddController<MotionBlurController>(effects, "MotionBlur");
 
-  CreateLightSettingsWindow(canvas);
-  CreateLightOptionsPanel(canvas);
-
-  // The common settings and the graphics menu; the quality settings restore the stored quality
-  // and resolution and let the common settings apply their stored choices at start.
-  const SettingsWindows windows = CreateSettingsWindows(canvas);
-  quality->graphicMenu = windows.graphicMenu;
+  // The quality settings restore the stored quality and resolution, wire the menu's lists and
+  // toggles and let the common settings apply their stored choices at start.
+  quality->graphicMenu = menu;
   quality->commonSettings = windows.common;
-  const engine::Handle<GraphicQualitySettings> settings(quality);
-  if (engine::ui::Dropdown* list = windows.graphicMenu->qualitiesDropdown.Get())
-    list->onValueChanged.AddListener([settings](int level) {
-      if (settings.Exists()) settings->SetQualityLevel(level);
-    });
-  if (engine::ui::Dropdown* list = windows.graphicMenu->resolutionsDropdown.Get())
-    list->onValueChanged.AddListener([settings](int index) {
-      if (settings.Exists()) settings->SetResolution(index);
-    });
   // The rooms' reflection probes at the level of the menu's slider.
   engine::SceneObject& probesObject = *engine::SceneObject::Create("ProbesManager");
   probesObject.SetActive(false);

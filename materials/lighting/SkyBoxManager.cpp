@@ -62,4 +62,10 @@ void SkyBoxManager::SetDefaultSkybox() {
   engine::RenderSettings::SetAmbientMode(engine::AmbientMode::Flat);
 }
 
+void SkyBoxManager::SetActiveDefaultReflection(bool active) {
+  engine::RenderSettings::SetCustomReflection(active ? defaultSkybox.Get() : nullptr);
+  engine::RenderSettings::SetDefaultReflectionMode(active && defaultSkybox.Exists() ? engine::DefaultReflectionMode::Custom
+                                                                                  : engine::DefaultReflectionMode::Skybox);
+}
+
 }  // namespace DuduverudIzeriv

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/base/MonoSingleton.h"
+#include "engine/render/Cubemap.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Handle.h"
 #include "materials/lighting/SkyBoxLoader.h"
@@ -34,8 +35,10 @@ class SkyBoxManager : public MonoSingleton<SkyBoxManager>, public ISkyboxManager
   void SetDefaultSkybox();
   // Adds the callback to the loader's onSkyboxLoaded (nothing without a loader).
   void AddSkyboxLoadedCallback(std::function<void()> callback);
-  // Not built yet: the default reflection of the sky; nothing changes.
-  virtual void SetActiveDefaultReflection(bool active) { (void)active; }
+  // The cube map glossy surfaces reflect when the default reflection is on.
+  engine::Handle<engine::Cubemap> defaultSkybox;
+  // The engine's custom reflection becomes `defaultSkybox` when `active`, none otherwise.
+  virtual void SetActiveDefaultReflection(bool active);
 
   /* ISkyboxManager */
   void LoadSkybox(const std::string& name) override { LoadSkyBox(name); }

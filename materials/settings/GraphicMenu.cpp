@@ -2,9 +2,14 @@
 
 #include <utility>
 
+#include "catalog/model/registry/FurnitureData.h"
 #include "engine/scene/SceneObject.h"
 
 namespace DuduverudIzeriv {
+
+void GraphicMenu::UpdateVersion() {
+  if (engine::ui::Text* text = buildVersion.Get()) text->SetText("v " + FurnitureData::BuildVersion);
+}
 
 void GraphicMenu::SetQualities(const std::vector<std::string>& qualities, int value) {
   engine::ui::Dropdown* list = qualitiesDropdown.Get();

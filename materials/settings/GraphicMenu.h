@@ -13,6 +13,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace DuduverudIzeriv {
@@ -30,6 +31,7 @@ class GraphicMenu : public engine::Component {
   engine::Handle<engine::ui::Toggle> toggleShadows, toneMapping, bloom, lensAberration, switchFullscreen,
       toggleDefaultSkybox, toggleVSync, toggleDpiAcceleration;
   engine::Handle<engine::ui::Slider> antialisingSlider, probesSlider, ambientOcclusionSlider, screenSpaceRefalection;
+  engine::Handle<engine::ui::Text> buildVersion;
   std::vector<KeyValueQualityName> rusQualityName;
   engine::Event<> onUpdateGraphic;
 
@@ -65,6 +67,12 @@ class GraphicMenu : public engine::Component {
   void SetActiveToggleDpiAcceleration(bool active) { SetActive(dpiAccelerationLine.Get(), active); }
   void SetActiveToggleMaterialsQuality(bool active) { SetActive(materialsQualityLine.Get(), active); }
   void OnUodateGraphicSettings() { onUpdateGraphic.Invoke(); }
+  // "v " and the program's build version.
+  void UpdateVersion();
+
+ protected:
+  void OnEnable() override { UpdateVersion(); }
+
 
  private:
   static void SetToggle(engine::ui::Toggle* toggle, bool on);

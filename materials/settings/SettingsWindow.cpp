@@ -11,6 +11,7 @@
 #include "materials/settings/CacheDataSettings.h"
 #include "materials/settings/CommonSettings.h"
 #include "materials/settings/GraphicMenu.h"
+#include "materials/settings/SettingsManager.h"
 #include "materials/textures/TexturesPanelController.h"
 #include "ui/toolkit/LabelledButton.h"
 
@@ -70,6 +71,30 @@ GraphicMenu& CreateGraphicMenu(engine::SceneObject& canvas) {
   y -= 26 + kRow;
   engine::ui::Slider& probes = AddSlider(panel, "Probes", "Отражения", y, 0, 3, true);
   y -= 28 + kRow;
+  // The effects' levels and switches; their controllers and the quality settings bind them.
+  engine::ui::Slider& antialiasing = AddSlider(panel, "Antialiasing", "Сглаживание", y, 0, 3, true);
+  y -= 28 + kRow;
+  engine::ui::Slider& occlusion = AddSlider(panel, "AmbientOcclusion", "Затенение", y, 0, 3, true);
+  y -= 28 + kRow;
+  engine::ui::Slider& reflections = AddSlider(panel, "ScreenSpaceReflection", "Экранные отражения", y, 0, 3, true);
+  y -= 28 + kRow;
+  constexpr float kToggleRow = 34;
+  engine::ui::Toggle& shadows = AddToggle(panel, "Тени", y, true, 30);
+  y -= kToggleRow;
+  engine::ui::Toggle& toneMapping = AddToggle(panel, "Тональная коррекция", y, false, 30);
+  y -= kToggleRow;
+  engine::ui::Toggle& bloom = AddToggle(panel, "Свечение", y, false, 30);
+  y -= kToggleRow;
+  engine::ui::Toggle& aberration = AddToggle(panel, "Хроматическая аберрация", y, false, 30);
+  y -= kToggleRow;
+  engine::SceneObject& fullscreenLine = engine::ui::CreateUIObject("FullscreenLine", &panel.GetTransform());
+  Place(fullscreenLine, y, 30);
+  engine::ui::Toggle& fullscreen = AddToggle(fullscreenLine, "Полноэкранный режим", 0, false, 30);
+  y -= kToggleRow;
+  engine::SceneObject& materialsLine = engine::ui::CreateUIObject("MaterialsQualityLine", &panel.GetTransform());
+  Place(materialsLine, y, 30);
+  engine::ui::Toggle& defaultSkybox = AddToggle(materialsLine, "Качественные материалы", 0, true, 30);
+  y -= kToggleRow + 8;
   AddLabel(panel, "CacheTitle", "Папка данных", y);
   engine::SceneObject& cacheRow = engine::ui::CreateUIObject("CacheData", &panel.GetTransform());
   auto* cacheView = cacheRow.AddComponent<CacheDataSettingsView>();
@@ -83,8 +108,21 @@ GraphicMenu& CreateGraphicMenu(engine::SceneObject& canvas) {
   cacheRow.AddComponent<CacheDataSettingsController>()->cacheDataSettingsView = cacheView;
   y -= 26 + kRow;
   AddCloseButton(panel, y - 6);
+  engine::ui::Text& version = AddLabel(panel, "BuildVersion", "", y - 6 - 40);
 
   auto* menu = panel.AddComponent<GraphicMenu>();
+  menu->antialisingSlider = &antialiasing;
+  menu->ambientOcclusionSlider = &occlusion;
+  menu->screenSpaceRefalection = &reflections;
+  menu->toggleShadows = &shadows;
+  menu->toneMapping = &toneMapping;
+  menu->bloom = &bloom;
+  menu->lensAberration = &aberration;
+  menu->switchFullscreen = &fullscreen;
+  menu->fullscreenLine = &fullscreenLine;
+  menu->toggleDefaultSkybox = &defaultSkybox;
+  menu->materialsQualityLine = &materialsLine;
+  menu->buildVersion = &version;
   menu->qualitiesDropdown = &qualities;
   menu->resolutionsDropdown = &resolutionsList;
   menu->resolutionLine = &resolutionLine;
@@ -143,9 +181,14 @@ SettingsWindows CreateSettingsWindows(engine::SceneObject& canvas) {
   AddLabel(gridRow, "GridTitle", "Сетка", 0);
   AddDropdown(gridRow, "GridTypes", -26).AddOptions({"Линии", "Простая", "Текстурная"});
   y -= 26 + kRow;
-  engine::Handle<engine::SceneObject> graphic(&graphicPanel);
-  AddButton(panel, "Графика", y).AddComponent<engine::ui::Button>()->onClick.AddListener([graphic] {
-    if (engine::SceneObject* p = graphic.Get()) TexturesRightSlot::ShowCurrentPanel(*p);
+  // The settings' parts: these common settings and the graphics menu (no camera part here).
+  auto* parts = panel.AddComponent<SettingsManager>();
+  parts->menu = windows.graphicMenu;
+  parts->graphic = &graphicPanel;
+  parts->other = &panel;
+  const engine::Handle<SettingsManager> partsHandle(parts);
+  AddButton(panel, "Графика", y).AddComponent<engine::ui::Button>()->onClick.AddListener([partsHandle] {
+    if (partsHandle.Exists()) partsHandle->ShowGraphicSettings();
   });
   y -= kRow;
   AddCloseButton(panel, y);

@@ -42,9 +42,20 @@ void TextureCopier::Reset() {
 }
 
 void TextureCopier::Take(MaterialContainer& source) {
+  bufferSource_ = &source;
   buffer_ = static_cast<const Serialization::MaterialContainerData&>(source);
   bufferEntry_ = source.GetTextureContainer();
   hasBuffer_ = true;
+}
+
+const Serialization::MaterialContainerData& TextureCopier::Buffer() const {
+  if (const MaterialContainer* source = bufferSource_.Get()) return *source;
+  return buffer_;
+}
+
+TextureContainer* TextureCopier::BufferEntry() const {
+  if (const MaterialContainer* source = bufferSource_.Get()) return source->GetTextureContainer();
+  return bufferEntry_.Get();
 }
 
 bool TextureCopier::CopyMaterailToBuffer(CustomMaterialItem* item) {

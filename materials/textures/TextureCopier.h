@@ -1,12 +1,13 @@
 #pragma once
-// TextureCopier: copy and paste of surface materials for the material editor. It keeps one
-// buffer (a copy of a container's properties and its texture entry, so a surface that goes away
-// leaves the buffer intact) and, when armed by an item, copies the colour, the texture or the
-// whole material (CopyMode) of the next surface the user clicks into that item. Arming takes
-// effect at the end of the frame, so the click that armed it is not the pick; the next click ends
-// the tool whatever it hits. Scene singleton; main thread only.
+// TextureCopier: copy and paste of surface materials for the material editor. Its buffer is the
+// copied material itself, so a paste takes the values that material has at the paste; should the
+// material be gone by then, the values it had when copied are pasted. When armed by an item it
+// copies the colour, the texture or the whole material (CopyMode) of the next surface the user
+// clicks into that item. Arming takes effect at the end of the frame, so the click that armed it
+// is not the pick; the next click ends the tool whatever it hits. One per scene (MonoSingleton);
+// main thread only.
 
-#include "core/base/Singleton.h"
+#include "core/base/MonoSingleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "scene/records/MaterialContainerData.h"
@@ -25,7 +26,7 @@ class IMaterialExtractor;
 
 enum class CopyMode { Color = 0, Texture = 1, Material = 2 };
 
-class TextureCopier : public Singleton<TextureCopier> {
+class TextureCopier : public MonoSingleton<TextureCopier> {
  public:
   // Set while an item waits for a clicked surface.
   static inline bool active = false;
@@ -55,8 +56,9 @@ class TextureCopier : public Singleton<TextureCopier> {
   // What the mode names of `clicked`'s surface (or its nearest parent's) into the armed item (the
   // whole material through the buffer); the tool ends either way; false when nothing was copied.
   bool CopyFrom(engine::SceneObject* clicked);
-  const Serialization::MaterialContainerData& Buffer() const { return buffer_; }
-  TextureContainer* BufferEntry() const { return bufferEntry_.Get(); }
+  // The buffer's values: the copied material's now, or its last known ones once it is gone.
+  const Serialization::MaterialContainerData& Buffer() const;
+  TextureContainer* BufferEntry() const;
 
  protected:
   void OnUpdate() override;
@@ -67,6 +69,7 @@ class TextureCopier : public Singleton<TextureCopier> {
   void Take(MaterialContainer& source);
 
   engine::Handle<CustomMaterialItem> target_;
+  engine::Handle<MaterialContainer> bufferSource_;
   Serialization::MaterialContainerData buffer_;
   engine::Handle<TextureContainer> bufferEntry_;
   bool hasBuffer_ = false;

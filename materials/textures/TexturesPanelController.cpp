@@ -115,8 +115,7 @@ void TexturesPanelController::Hide() {
   TexturesItemsPanel* panel = view.Get();
   if (!panel) return;
   if (TexturesRightSlot::IsCurrentPanel(panel->GetSceneObject())) {
-    TexturesRightSlot::ShowPreviousPanel();
-    panel->onDisable.Invoke();
+    TexturesRightSlot::ShowPreviousPanel();  // the panel's disabling raises its onDisable
   } else {
     panel->Hide();
   }

@@ -24,6 +24,7 @@
 #include "materials/editor/CustomMaterialsPanel.h"
 #include "materials/editor/DefaultMaterialPreset.h"
 #include "materials/textures/TextureCopier.h"
+#include "tests/support/LogCapture.h"
 #include "scene/materials/IMaterialSurface.h"
 #include "scene/materials/MaterialContainer.h"
 
@@ -308,6 +309,28 @@ TEST_F(MaterialRowsTest, APastedMaterialIsOneUndoableChangeAndTheBufferOutlivesI
   EXPECT_EQ(containers[0]->GetTextureContainer(), nullptr);
   EXPECT_NEAR(containers[0]->albedoColorG, 0.7f, 1e-4f);
   EXPECT_NEAR(containers[0]->metallic, 0.0f, 1e-4f);
+}
+
+TEST_F(MaterialRowsTest, ThePasteTakesTheCopiedMaterialsValuesAtThePasteNotAtTheCopy) {
+  engine::SceneObject::Create("Copier")->AddComponent<TextureCopier>();
+  Bind();
+  auto source = std::make_unique<MaterialContainer>(engine::Material::Create(engine::Shader::Find("Standard")));
+  source->SetMetallic(0.2f, false);
+  item->SetCustomMaterial(source.get(), nullptr);
+  item->CopyMaterial();
+  source->SetMetallic(0.8f, false);
+  item->SetCustomMaterial(containers[0], nullptr);
+  item->ToggleGroup(false);
+  item->PasteMaterial();
+  EXPECT_NEAR(containers[0]->metallic, 0.8f, 1e-4f) << "the buffer holds the material itself";
+}
+
+TEST_F(MaterialRowsTest, ASecondCopierInTheSceneIsRefused) {
+  testing_support::LogCapture log;
+  auto* first = engine::SceneObject::Create("Copier")->AddComponent<TextureCopier>();
+  engine::SceneObject::Create("Copier2")->AddComponent<TextureCopier>();
+  EXPECT_EQ(log.Count(engine::LogType::Exception, "Scene already have one MonoSingleton DuduverudIzeriv.TextureCopier"), 1);
+  EXPECT_EQ(TextureCopier::Instance(), first);
 }
 
 // A surface component as the copier finds it on a clicked object.

@@ -387,4 +387,54 @@ TEST_F(TexturesPanelTest, TheNoTextureTileComesFirstAndItsClickGoesToTheBoundHan
   EXPECT_EQ(panel->title->GetText(), "Фасад");
 }
 
+TEST_F(TexturesPanelTest, SwitchingSubcatalogsKeepsTheirTilesAndDisablingThePanelDropsThemAndItsHandlers) {
+  panel->ShowTexturesPanel("Дерево");
+  engine::SceneObject* oak = panel->Tile("Дуб.png");
+  ASSERT_NE(oak, nullptr);
+  panel->OnSelectSubcatalog("Бук");
+  EXPECT_FALSE(oak->ActiveSelf()) << "the tiles of the subcatalog left stay, hidden";
+  EXPECT_EQ(panel->CachedTileCount("Дерево_Дуб"), 2u);
+  panel->OnSelectSubcatalog("Дуб");
+  EXPECT_EQ(panel->Tile("Дуб.png"), oak) << "no new tile for a subcatalog seen before";
+  EXPECT_TRUE(oak->ActiveSelf());
+  EXPECT_EQ(panel->TileNames(), (std::vector<std::string>{"Дуб.png", "#102030"}));
+
+  int disabled = 0;
+  panel->onDisable.Add([&] { ++disabled; });
+  panel->onChangeColor = [](const engine::Color&) {};
+  panel->Hide();
+  world.StepFrames(1);
+  EXPECT_EQ(disabled, 1);
+  EXPECT_FALSE(panel->onChangeColor);
+  EXPECT_EQ(panel->CachedTileCount("Дерево_Дуб"), 0u);
+  EXPECT_EQ(panel->CachedTileCount("Дерево_Бук"), 0u);
+  EXPECT_TRUE(panel->TileNames().empty());
+  panel->ShowTexturesPanel("Дерево");
+  EXPECT_EQ(panel->TileNames(), (std::vector<std::string>{"Дуб.png", "#102030"})) << "the next showing rebuilds";
+}
+
+TEST_F(TexturesPanelTest, TheCatalogListShowsOnlyWithTwoCatalogsAndTheTabArrowsMoveByOneNthWithinTheRow) {
+  ASSERT_TRUE(panel->catalogsRoot.Exists());
+  EXPECT_TRUE(panel->catalogsRoot->ActiveSelf());
+  panel->SetData({registry->textures.front()});
+  EXPECT_FALSE(panel->catalogsRoot->ActiveSelf()) << "a single catalog needs no list";
+
+  CatalogTexture& three = registry->CreateTextureCatalog("Камень");
+  three.visible = true;
+  for (const char* sub : {"Гранит", "Мрамор", "Сланец"}) registry->CreateTextureSubcatalog(sub, &three);
+  panel->SetUsersData(&three);
+  EXPECT_TRUE(panel->catalogsRoot->ActiveSelf());
+  panel->ShowTexturesPanel("Камень");
+  EXPECT_EQ(panel->SubcatalogTabCount(), 3u);
+  EXPECT_TRUE(panel->subcatatlogItemsArrows->ActiveSelf());
+  panel->ScrollSubcatalogItemsRight();
+  EXPECT_NEAR(panel->SubcatalogScrollPosition(), 1.0f / 3, 1e-5f);
+  for (int i = 0; i < 5; ++i) panel->ScrollSubcatalogItemsRight();
+  EXPECT_FLOAT_EQ(panel->SubcatalogScrollPosition(), 1.0f);
+  for (int i = 0; i < 5; ++i) panel->ScrollSubCatalogItemsLeft();
+  EXPECT_FLOAT_EQ(panel->SubcatalogScrollPosition(), 0.0f);
+  panel->ShowTexturesPanel("Дерево");
+  EXPECT_EQ(panel->SubcatalogTabCount(), 2u);
+}
+
 }  // namespace

@@ -1,0 +1,130 @@
+// The sun and sky through the program itself (its start scene, headless), with "Quality" 0 stored
+// (the camera clears to a solid colour) and a TLS server that answers the light configuration of
+// the sun's preset: the plan's "2D" button shows the 2D background with the sun off, "3D" brings
+// the 3D background and the sun back, and the server's light is asked for once and applied.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "engine/core/FileUtil.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/gfx/QualitySettings.h"
+#include "engine/net/WebRequest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "materials/lighting/AutoIntensity.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/StartSceneFixture.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using testing_support::LocalHttpServer;
+using testing_support::StartSceneFixture;
+
+std::string Click(const char* canvasName, const char* path) {
+  engine::SceneObject* canvas = engine::SceneObject::Find(canvasName);
+  engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
+  EXPECT_NE(found, nullptr) << path;
+  if (!found) return {};
+  const engine::Rect r = engine::ui::RectTransform::Of(found->GetSceneObject())->GetScreenRect();
+  const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
+}
+
+// The share of pixels (every 4th each way) within 3/255 of `c` in every channel.
+float ShareOf(const engine::Texture2D& shot, const engine::Color& c) {
+  int near = 0, all = 0;
+  for (int y = 0; y < shot.GetHeight(); y += 4)
+    for (int x = 0; x < shot.GetWidth(); x += 4) {
+      const engine::Color p = shot.GetPixel(x, y);
+      ++all;
+      if (std::abs(p.r - c.r) < 3.0f / 255 && std::abs(p.g - c.g) < 3.0f / 255 && std::abs(p.b - c.b) < 3.0f / 255) ++near;
+    }
+  return all ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
+}
+
+// Steps the program until `done`, bounded by wall time (TLS handshakes on a loaded machine).
+bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    program.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+TEST(SunAndSkyRoad, TwoDAndThreeDSwitchTheSunAndTheBackgroundAndTheServersLightIsAskedForOnce) {
+  LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  server.Routes().Get(R"(/api/v2/lighting_config/get/(.*))", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"ambientColor":{"r":0.3,"g":0.3,"b":0.35,"a":1},"ambientIntensity":1,)"
+                    R"("lightColor":{"r":1,"g":0.8,"b":0.6,"a":1},"intensity":1.1,"atmosphereThikness":1,)"
+                    R"("skyBoxColor":{"r":1,"g":1,"b":1,"a":1},"ambientMode":0,)"
+                    R"("lightRotation":{"x":50,"y":330,"z":0},"phase":-1,"updatePhase":false})",
+                    "application/json");
+  });
+  server.Start();
+  testing_support::TempDir assets, data;
+  ASSERT_TRUE(engine::WriteFileAtomic(assets.Path() / "Configs" / "HttpConfig.json",
+                                      R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" +
+                                          server.HttpUrl() + R"("})"));
+  engine::Paths::SetStreamingAssetsPath(assets.Path());
+  engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+  // The quality of an earlier run: the lowest, the camera clears to its background colour.
+  engine::Settings::SetStore(engine::SettingsStore::Open(data / "settings.sqlite"));
+  engine::Settings::SetInt("Quality", 0);
+  engine::Settings::Save();
+  engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    program.Frames(10);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
+    AutoIntensity* sun = AutoIntensity::Instance();
+    ASSERT_NE(sun, nullptr);
+    ASSERT_TRUE(sun->mainLight.Exists());
+    engine::Camera* camera = engine::Camera::GetMain();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetClearFlags(), engine::CameraClearFlags::SolidColor);
+
+    program.Play(Click("PlanCanvas", "2D"), 10);
+    EXPECT_TRUE(sun->Is2dLight());
+    EXPECT_FALSE(sun->mainLight->IsEnabled()) << "no sun over the plan";
+    const engine::Texture2D plan = program.Shot();
+    EXPECT_GT(ShareOf(plan, sun->cameraBackgroundColor2d), 0.02f) << "the 2D background shows around the plan";
+
+    program.Play(Click("PlanCanvas", "3D"), 10);
+    EXPECT_FALSE(sun->Is2dLight());
+    EXPECT_TRUE(sun->mainLight->IsEnabled());
+    // The first 3D light asks for the preset's tuned light; it arrives and is applied.
+    ASSERT_TRUE(FramesUntil(program, [&] { return !sun->LightJson().empty(); }));
+    EXPECT_NEAR(sun->mainLight->GetColor().g, 0.8f, 1e-4f);
+    EXPECT_NEAR(sun->mainLight->GetIntensity(), 1.1f, 1e-4f);
+    const engine::Texture2D room = program.Shot();
+    EXPECT_GT(ShareOf(room, sun->cameraBackgroundColor3d), 0.02f) << "the 3D background shows above the room";
+    EXPECT_LT(ShareOf(room, sun->cameraBackgroundColor2d), 0.001f);
+
+    // Another round trip asks nothing more.
+    program.Play(Click("PlanCanvas", "2D"), 5);
+    program.Play(Click("PlanCanvas", "3D"), 30);
+    int asked = 0;
+    for (const LocalHttpServer::Received& r : server.Requests())
+      if (r.path.find("/lighting_config/get/") != std::string::npos) ++asked;
+    EXPECT_EQ(asked, 1);
+  }
+  engine::WebRequest::SetExtraTrustedCaFile("");
+  engine::Paths::SetStreamingAssetsPath({});
+  engine::QualitySettings::Reset();
+}
+
+}  // namespace
