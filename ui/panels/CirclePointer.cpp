@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "ui/toolkit/TooltipItem.h"
@@ -92,6 +93,13 @@ const char* CirclePointer::SlotName(int slot) {
   return slot >= 0 && slot < static_cast<int>(kSlots) ? kNames[slot] : "";
 }
 
+void CirclePointer::Relayout() {
+  // The buttons shown go round the ring now, not at the next layout pass.
+  if (engine::Transform* parent = activeButtonsParent.Get())
+    if (auto* rect = engine::ui::RectTransform::Of(parent->GetSceneObject()))
+      engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
 engine::ui::RectTransform* CirclePointer::Rect() const { return engine::ui::RectTransform::Of(GetSceneObject()); }
 
 void CirclePointer::OnCreate() {
@@ -155,7 +163,7 @@ void CirclePointer::Set(int flags) {
     tip->useMousePostion = false;
     tip->anchorPoint = engine::Handle<engine::Transform>(&o->GetTransform());
   }
-  if (engine::Transform* parent = activeButtonsParent.Get()) engine::ui::MarkLayoutDirtyOf(parent->GetSceneObject());
+  Relayout();
   // 8.
   ShowExtraButtons();
 }
@@ -183,7 +191,7 @@ void CirclePointer::Show() {
   if (tween_) tween_->Kill();
   GetTransform().SetLocalScale({0.001f, 0.001f, 0.001f});
   for (engine::SceneObject* o : currentButtons_) o->SetActive(true);
-  if (engine::Transform* parent = activeButtonsParent.Get()) engine::ui::MarkLayoutDirtyOf(parent->GetSceneObject());
+  Relayout();
   tween_ = engine::tween::Scale(GetTransform(), scaleSize, animationDuration);
 }
 
@@ -233,6 +241,7 @@ void CirclePointer::HideButtons(const std::vector<ContextMenuItem*>& items) {
     for (engine::SceneObject* o : currentButtons_)
       if (o->GetName() == item->Name) o->SetActive(false);
   }
+  Relayout();
 }
 
 void CirclePointer::SetButtonCallback(int number, std::function<void()> action) {

@@ -156,6 +156,7 @@ class CirclePointer : public Singleton<CirclePointer>, public IContextMenu {
 
  private:
   engine::ui::RectTransform* Rect() const;
+  void Relayout();
   void DeactivateCurrent();
   void ShowExtraButtons();
 

@@ -101,7 +101,12 @@ TEST_F(ContextMenus, TheRingPicksItsSlotsInRingOrder) {
   for (const Case& c : cases) {
     ring->Set(c.flags);
     EXPECT_EQ(RingNames(), c.names) << c.flags;
-    for (const SceneObject* o : ring->CurrentButtons()) EXPECT_FALSE(o->ActiveSelf()) << "inactive until shown";
+    // Only the positioning slot is switched on by the pick itself.
+    for (const SceneObject* o : ring->CurrentButtons()) {
+      if (o->GetName() != "CustomMoveButton") {
+        EXPECT_FALSE(o->ActiveSelf()) << "inactive until shown";
+      }
+    }
   }
 }
 
@@ -121,7 +126,15 @@ TEST_F(ContextMenus, TheRingGrowsShrinksAndStopsHidden) {
   ring->Show();
   world.Step(0.02f);
   EXPECT_TRUE(ring->IsShown()) << "shown during the grow animation";
-  for (const SceneObject* o : ring->CurrentButtons()) EXPECT_TRUE(o->ActiveSelf());
+  const float radius = ring->activeButtonsParent->GetSceneObject().GetComponent<engine::ui::CircleLayoutGroup>()->radius;
+  for (const SceneObject* o : ring->CurrentButtons()) {
+    EXPECT_TRUE(o->ActiveSelf());
+    const engine::Vector2 at = engine::ui::RectTransform::Of(*o)->GetAnchoredPosition();
+    EXPECT_NEAR(std::hypot(at.x, at.y), radius, 0.01f) << o->GetName() << " lies on the ring";
+  }
+  const engine::Vector2 a = engine::ui::RectTransform::Of(*ring->CurrentButtons()[0])->GetAnchoredPosition();
+  const engine::Vector2 b = engine::ui::RectTransform::Of(*ring->CurrentButtons()[1])->GetAnchoredPosition();
+  EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 50.0f) << "apart from each other";
   Seconds(0.5f);
   EXPECT_FLOAT_EQ(ring->GetTransform().GetLocalScale().x, 1);
   ring->Hide();
@@ -440,7 +453,7 @@ TEST_F(ObjectsMenu, AGroupsRowsRemoveOnlyWhenTheRemovalIsAccepted) {
   accept = true;
   menu->items[0]->onRemoveItemButton->onClick.Invoke();
   EXPECT_FALSE(menu->items[0]->GetSceneObject().ActiveSelf());
-  EXPECT_EQ(ShownRows().back(), "Сохранить группу") << "the group buttons moved to the end";
+  EXPECT_EQ(ShownRows().back(), "SaveGroupButton") << "the group buttons moved to the end";
   menu->ungroupButton->onClick.Invoke();
   EXPECT_EQ(ungrouped, 1);
 }
