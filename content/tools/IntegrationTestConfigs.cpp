@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/FileUtil.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 
@@ -163,6 +164,21 @@ CompanyIntegrationTestConfig* QuenvaleIntegrationTestConfig::LoadFromJson(const 
   if (same != list.end()) list.erase(same);
   list.push_back(std::move(parsed));
   return &list.back();
+}
+
+CompanyIntegrationTestConfig* QuenvaleIntegrationTestConfig::LoadFromFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxFileBytes) {
+    engine::Log::Error("The test configuration file cannot be read: " + path.string());
+    return nullptr;
+  }
+  const std::optional<std::string> text = engine::ReadTextFile(path);
+  if (!text) {
+    engine::Log::Error("The test configuration file cannot be read: " + path.string());
+    return nullptr;
+  }
+  return LoadFromJson(*text);
 }
 
 }  // namespace DuduverudIzeriv

@@ -5,6 +5,8 @@
 // by name, in declaration order). A configuration file the tester picks is given to LoadFromJson
 // as a path's text by its caller.
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,6 +126,10 @@ class QuenvaleIntegrationTestConfig {
   // One configuration read from the text takes the place of the company's stored one, at the end
   // of the list; a text that does not read is logged and changes nothing (null).
   CompanyIntegrationTestConfig* LoadFromJson(const std::string& text);
+  // The configuration file the tester chose (one configuration, at most kMaxFileBytes), through
+  // LoadFromJson; a file that is missing, too large or does not read is logged and loads nothing.
+  static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+  CompanyIntegrationTestConfig* LoadFromFile(const std::filesystem::path& path);
 };
 
 }  // namespace DuduverudIzeriv

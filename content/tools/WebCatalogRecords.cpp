@@ -201,6 +201,7 @@ WebFurnitureData WebFurnitureData::Parse(std::string_view json) {
   Json document;
   std::string error;
   if (!engine::TryJsonParse(json, document, &error)) throw std::runtime_error("the web catalog does not parse: " + error);
+  if (document.is_null()) throw std::runtime_error("WebCatalogJson == null");
   if (!document.is_object()) throw std::runtime_error("the web catalog is not a JSON object");
   WebFurnitureData data;
   ReadList(document, "catalogs", data.catalogs);

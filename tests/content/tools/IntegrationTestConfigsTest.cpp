@@ -6,7 +6,9 @@
 #include <string>
 
 #include "content/tools/IntegrationTestConfigs.h"
+#include "engine/core/FileUtil.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace DuduverudIzeriv {
 namespace {
@@ -64,6 +66,23 @@ TEST(IntegrationTestConfigs, SaveAndLoadByCompanyReplaceTheStoredOneAtTheEnd) {
     EXPECT_TRUE(log.Has(engine::LogType::Error, "cannot be read"));
     EXPECT_EQ(set.companyIntegrationTestConfigs.size(), 2u);
   }
+}
+
+TEST(IntegrationTestConfigs, TheChosenFileIsLoadedAndAMissingOrBrokenOneLoadsNothing) {
+  testing_support::LogCapture log;
+  testing_support::TempDir dir;
+  QuenvaleIntegrationTestConfig set;
+  set.companyIntegrationTestConfigs = {Company("Демо")};
+  ASSERT_TRUE(engine::WriteFileAtomic(dir.Path() / "test.json", R"({"companyName":"Демо","testPrice":true})"));
+  CompanyIntegrationTestConfig* loaded = set.LoadFromFile(dir.Path() / "test.json");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_TRUE(loaded->testPrice);
+  EXPECT_EQ(set.companyIntegrationTestConfigs.size(), 1u);
+  ASSERT_TRUE(engine::WriteFileAtomic(dir.Path() / "broken.json", "{\"companyName\":"));
+  EXPECT_EQ(set.LoadFromFile(dir.Path() / "broken.json"), nullptr);
+  EXPECT_EQ(set.LoadFromFile(dir.Path() / "missing.json"), nullptr);
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "file cannot be read"));
+  EXPECT_EQ(set.companyIntegrationTestConfigs.size(), 1u);
 }
 
 TEST(IntegrationTestConfigs, ItemLookupsMatchEveryGivenFieldAndTheDefaultIdMatchesNoItem) {

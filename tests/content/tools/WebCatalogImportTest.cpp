@@ -272,6 +272,8 @@ TEST_F(WebCatalogImportTest, AFailedFetchOrDocumentAnswersFalseAndLeavesTheRegis
       {"server error", 500, "{\"error\":\"down\"}", engine::LogType::Error, "json catalogs == null"},
       {"broken JSON", 200, "{\"catalogs\":[", engine::LogType::Error, "does not parse"},
       {"not an object", 200, "[1,2]", engine::LogType::Error, "not a JSON object"},
+      {"a null document", 200, "null", engine::LogType::Error, "WebCatalogJson == null"},
+      {"an empty document", 200, "", engine::LogType::Error, "\"catalogs\""},
       {"no module sets", 200, noModuleSets.dump(), engine::LogType::Error, "null"},
       {"element of an unknown group", 200, unknownGroup.dump(), engine::LogType::Error, "404"},
       {"link of an unknown group", 200, linkOfUnknownGroup.dump(), engine::LogType::Error, "404"},
