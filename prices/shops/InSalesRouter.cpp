@@ -90,8 +90,12 @@ void InSalesRouter::SetMapperData(std::vector<NrxFullMapperData> table) {
   mapperData_ = std::move(table);
   byModule_.clear();
   byFiska_.clear();
+  lowerFacade_.assign(mapperData_.size(), std::string());
+  lowerColor_.assign(mapperData_.size(), std::nullopt);
   for (std::size_t i = 0; i < mapperData_.size(); ++i) {
     const NrxFullMapperData& d = mapperData_[i];
+    if (d.facadeOrigin) lowerFacade_[i] = InSalesLower(*d.facadeOrigin);
+    if (d.color) lowerColor_[i] = InSalesLower(*d.color, true);
     if (Usable(d)) byModule_[InSalesNorm(*d.moduleOrigin)].push_back(i);
     if (d.facadeOrigin && d.originFacadeUpColor && d.originFacadeDownColor)
       byFiska_.emplace(FiskaKey(*d.facadeOrigin, *d.originFacadeUpColor, *d.originFacadeDownColor), i);
@@ -176,7 +180,20 @@ const NrxFullMapperData* InSalesRouter::FindNrxFullMapperData(const std::string&
   if (module.empty()) return nullptr;
   const auto found = byModule_.find(InSalesNorm(module));
   if (found == byModule_.end()) return nullptr;
-  return Passes(found->second, [this](std::size_t i) -> const NrxFullMapperData& { return mapperData_[i]; }, facade, color);
+  // The same three passes as FindNrxFullMapperData, over the texts lowered once per load.
+  const std::vector<std::size_t>& entries = found->second;
+  const std::string lowerFacade = InSalesLower(facade);
+  if (!color.empty()) {
+    const std::string wanted = InSalesLower(facade + " " + color, true);
+    for (std::size_t i : entries)
+      if (lowerFacade_[i] == wanted) return &mapperData_[i];
+  }
+  const std::string lowerColor = InSalesLower(color, true);
+  for (std::size_t i : entries)
+    if (lowerColor_[i] && lowerFacade_[i] == lowerFacade && *lowerColor_[i] == lowerColor) return &mapperData_[i];
+  for (std::size_t i : entries)
+    if (lowerFacade_[i] == lowerFacade) return &mapperData_[i];
+  return nullptr;
 }
 
 const NrxFullMapperData* InSalesRouter::FindNrxFiskaFullMapperData(const std::string& facade, const std::string& up,

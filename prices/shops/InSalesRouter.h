@@ -117,6 +117,9 @@ class InSalesRouter : public engine::Component, public IExelReader, public IFurn
   std::vector<InSalesProduct> inSalesProducts_;
   // Mapper entries by normalised module name, in list order; two-colour entries by their key.
   std::unordered_map<std::string, std::vector<std::size_t>> byModule_;
+  // Per entry: the facade lower-cased and the colour lower-cased and trimmed (none without one).
+  std::vector<std::string> lowerFacade_;
+  std::vector<std::optional<std::string>> lowerColor_;
   std::unordered_map<std::string, std::size_t> byFiska_;
   // Variants by sku: (product, variant) of the first in list order; products by id.
   std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> bySku_;
