@@ -97,11 +97,14 @@ SceneObject& ListArea(SceneObject& window, const char* name, SceneObject*& grid)
 // The tile of the projects browser (its data only) and the pooled view it borrows.
 void BuildTileTemplates(SceneObject& holder, RoomsListPanel& list) {
   SceneObject& tile = Fixed(holder, "RoomItem", {0, 0}, kTile);
+  // Its centre is what the viewport test looks at.
+  Rect(tile)->SetPivot({0.5f, 0.5f});
   tile.AddComponent<RoomItem>();
   tile.SetActive(false);
   list.roomItemPrefab = &tile;
 
-  SceneObject& view = Box(holder, "RoomItemView", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  // Centred on its tile, which gives it its own size when it lends it.
+  SceneObject& view = Fixed(holder, "RoomItemView", {0, 0}, kTile, {0.5f, 0.5f});
   auto* pooled = view.AddComponent<RoomItemPool>();
   pooled->background = view.AddComponent<engine::ui::Image>();
   pooled->background->SetColor(engine::Color(0.97f, 0.97f, 0.97f, 1));

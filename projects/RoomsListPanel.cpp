@@ -12,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "net/ApiProjectsController.h"
 #include "projects/IProjectsBrowserHost.h"
 #include "projects/RoomManagerNetController.h"
@@ -227,6 +228,7 @@ RoomItem* RoomsListPanel::NewTile(const std::string& name) {
   };
   rooms_.emplace_back(tile);
   SetSearchItems();
+  MarkLayout();
   return tile;
 }
 
@@ -326,6 +328,13 @@ void RoomsListPanel::RaiseShown() { onProjectsShowen.Invoke(static_cast<int>(Roo
 
 void RoomsListPanel::PlaceInOrder(const std::vector<RoomItem*>& order) {
   for (std::size_t i = 0; i < order.size(); ++i) order[i]->GetSceneObject().GetTransform().SetSiblingIndex(i);
+  MarkLayout();
+}
+
+void RoomsListPanel::MarkLayout() {
+  if (!root.Exists()) return;
+  if (auto* rect = engine::ui::RectTransform::Of(root->GetSceneObject()))
+    engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 void RoomsListPanel::SetSorting(int id) {

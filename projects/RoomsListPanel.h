@@ -114,6 +114,7 @@ class RoomsListPanel : public PopupPanel {
   void PreparePool();
   RoomItem* NewTile(const std::string& name);
   void PlaceInOrder(const std::vector<RoomItem*>& order);
+  void MarkLayout();
   void RemoveTilesNotIn(const std::vector<std::string>& names);
   void RaiseShown();
   void UnsubscribeCloud();

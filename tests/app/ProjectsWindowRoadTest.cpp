@@ -24,6 +24,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -39,6 +40,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/RightPanelTitle.h"
+#include "ui/panels/StartLoadingScreen.h"
 
 namespace {
 
@@ -50,7 +52,8 @@ class Server {
  public:
   Server() {
     server_.Start(10);
-    Json("/CatalogsJson/ServerConfig.json", R"({"resourcessSeverAddress":")" + server_.HttpUrl() + R"("})");
+    const std::string https = "https" + server_.HttpUrl().substr(4);
+    Json("/CatalogsJson/ServerConfig.json", R"({"resourcessSeverAddress":")" + https + R"("})");
     Json("/DirazuvudOzezavo/CatalogsJson//MainConfig.json", R"({"companyName":"Fab"})");
     server_.Routes().Post("/api/v2/auth/token", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(R"({"id":5,"name":"Мария","email":"m@example.com","access_token":"fresh-login-token-0043",)"
@@ -72,9 +75,11 @@ class Server {
                                         R"({"serverAddress":")" + server_.HttpUrl() + R"(","apiServerPath":")" +
                                             server_.HttpUrl() + R"("})"));
     engine::Paths::SetStreamingAssetsPath(assets_.Path());
+    engine::WebRequest::SetExtraTrustedCaFile(server_.CaFile().string());
   }
   ~Server() {
     server_.Stop();
+    engine::WebRequest::SetExtraTrustedCaFile("");
     engine::Paths::SetStreamingAssetsPath({});
   }
 
@@ -84,7 +89,7 @@ class Server {
       res.set_content(body, "application/json");
     });
   }
-  LocalHttpServer server_;
+  LocalHttpServer server_{LocalHttpServer::Mode::Tls};
   testing_support::TempDir assets_;
 };
 
@@ -162,14 +167,30 @@ TEST(ProjectsWindowRoad, ThreeTilesASearchAndATemplateThatOpensItsPlan) {
   ASSERT_TRUE(StepUntil(program, [&] { return startPanel->GetSceneObject().ActiveSelf(); }));
   engine::Transform* open = startPanel->GetTransform().Find("Открыть проект");
   ASSERT_NE(open, nullptr);
-  Click(program, open->GetSceneObject());
-
+  ASSERT_TRUE(open->GetSceneObject().ActiveInHierarchy()) << "stored plans can be opened";
+  // The screen is free once the start loading screen has gone.
+  StartLoadingScreen* loading = StartLoadingScreen::inst();
+  ASSERT_TRUE(StepUntil(program, [&] { return !loading || !loading->IsShown(); }));
   ProjectsWindowCotroller* window = program.World().FindObjectOfType<ProjectsWindowCotroller>(true);
   ASSERT_NE(window, nullptr);
+  // A message the start still shows may come up over the button; the user closes it and clicks again.
+  for (int attempt = 0; attempt < 5 && !window->IsViewShowen(); ++attempt) {
+    Click(program, open->GetSceneObject());
+    StepUntil(program, [&] { return window->IsViewShowen(); }, 2);
+  }
+  ASSERT_TRUE(window->IsViewShowen()) << "the start panel opens the window; panel shown: " << startPanel->GetSceneObject().ActiveSelf()
+      << " rect " << engine::ui::RectTransform::Of(open->GetSceneObject())->GetScreenRect().x << ","
+      << engine::ui::RectTransform::Of(open->GetSceneObject())->GetScreenRect().y
+      << " top popup: " << (PopupPanel::CurrentPanel() ? PopupPanel::CurrentPanel()->GetSceneObject().GetName() : "-");
   RoomsListPanel* list = window->roomsListPanel.Get();
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(StepUntil(program, [&] { return window->IsViewShowen() && VisibleTiles(*list).size() == 3; }))
-      << VisibleTiles(*list).size();
+      << [&] {
+           std::string state = window->IsViewShowen() ? "shown:" : "hidden:";
+           for (RoomItem* r : list->Rooms())
+             state += " " + r->GetName() + (r->GetSceneObject().ActiveInHierarchy() ? "+" : "-");
+           return state;
+         }();
   program.Frames(70);  // the tiles' visibility checks lend them their views
   std::vector<std::string> names;
   for (RoomItem* r : VisibleTiles(*list)) names.push_back(r->GetName());
@@ -180,7 +201,12 @@ TEST(ProjectsWindowRoad, ThreeTilesASearchAndATemplateThatOpensItsPlan) {
   const engine::Texture2D shot = program.Shot(true);
   const engine::Color background(0.9f, 0.91f, 0.93f, 1);
   for (RoomItem* r : VisibleTiles(*list)) {
-    ASSERT_TRUE(r->roomPoolItem.Exists()) << r->GetName();
+    ASSERT_TRUE(r->roomPoolItem.Exists()) << r->GetName() << " within " << r->WithinRect() << " at "
+                                          << engine::ui::RectTransform::Of(r->GetSceneObject())->GetScreenRect().x << ","
+                                          << engine::ui::RectTransform::Of(r->GetSceneObject())->GetScreenRect().y << " "
+                                          << engine::ui::RectTransform::Of(r->GetSceneObject())->GetScreenRect().width
+                                          << " area " << list->rootConteiner->GetScreenRect().width << "x"
+                                          << list->rootConteiner->GetScreenRect().height << " pool " << (list->Pool() != nullptr);
     const engine::Rect rect = engine::ui::RectTransform::Of(r->GetSceneObject())->GetScreenRect();
     const engine::Color at = shot.GetPixel(int(rect.x + rect.width / 2), int(rect.y + 20));
     EXPECT_GT(std::abs(at.r - background.r) + std::abs(at.g - background.g) + std::abs(at.b - background.b), 0.05f)
@@ -193,7 +219,14 @@ TEST(ProjectsWindowRoad, ThreeTilesASearchAndATemplateThatOpensItsPlan) {
   Click(program, input->GetSceneObject());
   program.Play("text ОБЛ\nwait 2\n");
   EXPECT_EQ(VisibleTiles(*list).size(), 3u) << "nothing filtered yet";
-  ASSERT_TRUE(StepUntil(program, [&] { return VisibleTiles(*list).size() == 1; }, 5));
+  ASSERT_TRUE(StepUntil(program, [&] { return VisibleTiles(*list).size() == 1; }, 5))
+      << "typed: " << input->GetText() << " focused " << input->IsFocused() << " hit " << [&] {
+           const engine::Rect r = engine::ui::RectTransform::Of(input->GetSceneObject())->GetScreenRect();
+           std::string hits;
+           for (const auto& h : engine::ui::EventSystem::RaycastAll({r.x + r.width / 2, r.y + r.height / 2}))
+             hits += (h.gameObject.Exists() ? h.gameObject->GetName() : std::string("?")) + ";";
+           return hits;
+         }();
   EXPECT_EQ(VisibleTiles(*list)[0]->GetName(), "Облачная дача");
 
   // The templates tab, then the template: its plan opens and the window goes.
