@@ -32,12 +32,22 @@ void CameraBottomPanel::SetActivePermanently(bool active) {
   GetSceneObject().SetActive(active);
 }
 
+// The plan asks before it has switched its mode: the panel names itself the slot's default.
 void CameraBottomPanel::ShowPanel() {
-  if (BottomPanelManager* bottom = BottomPanelManager::inst()) bottom->SetActiveDefaultPanel(true);
+  BottomPanelManager* bottom = BottomPanelManager::inst();
+  if (!bottom) {
+    SetActive(true);
+    return;
+  }
+  bottom->SetCurrentDefaultPanel(this, true);
+  if (GetSceneObject().ActiveSelf()) bottom->GetSceneObject().SetActive(true);
 }
 
 void CameraBottomPanel::ShowPanel2d() {
-  if (BottomPanelManager* bottom = BottomPanelManager::inst()) bottom->SetActiveDefaultPanel(true);
+  if (enablePanelIn2d)
+    ShowPanel();
+  else
+    Hide();
 }
 
 void CameraBottomPanel::SwitchOffFrameButton() {
