@@ -32,10 +32,11 @@ void CameraBottomPanel::SetActivePermanently(bool active) {
   GetSceneObject().SetActive(active);
 }
 
-// The plan asks before it has switched its mode: the panel names itself the slot's default.
+// The plan asks before it has switched its mode. A panel that is the bottom slot's 3D default
+// names itself the slot's default; one standing on its own shows itself.
 void CameraBottomPanel::ShowPanel() {
   BottomPanelManager* bottom = BottomPanelManager::inst();
-  if (!bottom) {
+  if (!bottom || bottom->_defaultPanel3d.Get() != this) {
     SetActive(true);
     return;
   }

@@ -117,7 +117,7 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   BuildNavDrawer(canvasObject);
   BuildEditorPanels(canvasObject, managers);
   BindPlanEditorPanels();
-  BuildScreenFrame(canvasObject, managers, BottomPanelManager::Instance());
+  BuildScreenFrame(managers, BottomPanelManager::Instance());
   BuildTemplateSelection();
   BuildStartLoadingScreen();
   return *engine::SceneObject::Create("RightPanelTitle")->AddComponent<RightPanelTitle>();
