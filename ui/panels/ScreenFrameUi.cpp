@@ -99,8 +99,12 @@ struct ToolbarEntry {
 };
 
 TopPanelButtonsManager& BuildToolbar(SceneObject& canvasObject) {
+  // The second row, after the light settings' button that starts it.
+  float left = 10;
+  if (const SceneObject* light = SceneObject::Find("Освещение"))
+    if (const auto* r = ui::RectTransform::Of(*light)) left = r->GetAnchoredPosition().x + r->GetSizeDelta().x + 6;
   SceneObject& row = ui::CreateUIObject("TopPanel", &canvasObject.GetTransform());
-  Place(row, {0, 1}, {0, 1}, {10, -54}, {0, 36});
+  Place(row, {0, 1}, {0, 1}, {left, -54}, {0, 36});
   auto* top = canvasObject.AddComponent<TopPanelButtonsManager>();
   top->topPanel = &row;
   static const ToolbarEntry kEntries[] = {
