@@ -1,6 +1,6 @@
-// One frame of the screen frame (the toolbar's camera panel placement, the seen checks of 200 news
-// items in a scrolled list, the show-up menu's outside-click test) against an empty frame of the
-// same world; ShowTopButtons over 40 buttons against a bare activation loop of them.
+// One frame of the screen frame (the seen checks of 200 news items in a list, the show-up menu's
+// outside-click test) against an empty frame of the same world; ShowTopButtons over 40 buttons
+// against a bare activation loop of them.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "editor/tools/AnimationRaycastController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "ui/panels/CameraBottomPanel.h"
 #include "ui/panels/QuickButtonsPanel.h"
 #include "views/GizmoManager.h"
 #include "views/GridManager.h"
@@ -50,6 +51,17 @@ void CommonSettingsHost::SetDefaultAutoSaveRate() {
 
 void CommonSettingsHost::SetAutoSaveRate(float seconds) {
   if (ProjectsManager* saver = FindInScene<ProjectsManager>()) saver->autoSaveRate = seconds;
+}
+
+bool CommonSettingsHost::HasBottomCameraPanel() const { return CameraBottomPanel::inst() != nullptr; }
+
+bool CommonSettingsHost::BottomCameraPanelActive() const {
+  const CameraBottomPanel* panel = CameraBottomPanel::inst();
+  return panel && panel->ActivePermanently();
+}
+
+void CommonSettingsHost::SetActiveBottomCameraPanelPermanently(bool active) {
+  if (CameraBottomPanel* panel = CameraBottomPanel::inst()) panel->SetActivePermanently(active);
 }
 
 bool CommonSettingsHost::HasQuickButtonsPanel() const { return FindInScene<QuickButtonsPanel>() != nullptr; }

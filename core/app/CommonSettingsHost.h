@@ -18,9 +18,9 @@ class CommonSettingsHost : public engine::Component, public ICommonSettingsHost 
   void SetDefaultAutoSaveRate() override;
   void SetAutoSaveRate(float seconds) override;
 
-  bool HasBottomCameraPanel() const override { return false; }
-  bool BottomCameraPanelActive() const override { return false; }
-  void SetActiveBottomCameraPanelPermanently(bool) override {}
+  bool HasBottomCameraPanel() const override;
+  bool BottomCameraPanelActive() const override;
+  void SetActiveBottomCameraPanelPermanently(bool active) override;
   bool HasQuickButtonsPanel() const override;
   bool QuickButtonsPanelActive() const override;
   void SetActiveQuickButtonsPanel(bool active) override;

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "content/CatalogLoader.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
@@ -28,6 +29,8 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "ui/panels/BottomPanelManager.h"
+#include "ui/panels/CameraBottomPanel.h"
 #include "ui/panels/CameraSettings.h"
 #include "ui/panels/News.h"
 #include "ui/panels/ShowupMenu.h"
@@ -148,7 +151,8 @@ TEST(ScreenFrameRoad, UnreadNewsOpenTheirWindowOnceAndTheMenuToolbarAndCameraPan
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
     ASSERT_TRUE(StepUntil(program, [] { return News() && News()->IsShown(); })) << "the news window opens by itself";
-    EXPECT_EQ(server.Company(), kCompany) << "the company's own news";
+    ASSERT_NE(CatalogLoader::Instance(), nullptr);
+    EXPECT_EQ(server.Company(), CatalogLoader::Instance()->GetCompanyName()) << "the company's own news";
     ASSERT_EQ(News()->items.size(), 1u);
     ShowupMenuButton* common = MenuButton("CommonButton");
     ASSERT_NE(common, nullptr);

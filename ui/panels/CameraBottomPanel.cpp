@@ -32,12 +32,23 @@ void CameraBottomPanel::SetActivePermanently(bool active) {
   GetSceneObject().SetActive(active);
 }
 
+// The plan asks before it has switched its mode. A panel that is the bottom slot's 3D default
+// names itself the slot's default; one standing on its own shows itself.
 void CameraBottomPanel::ShowPanel() {
-  if (BottomPanelManager* bottom = BottomPanelManager::inst()) bottom->SetActiveDefaultPanel(true);
+  BottomPanelManager* bottom = BottomPanelManager::inst();
+  if (!bottom || bottom->_defaultPanel3d.Get() != this) {
+    SetActive(true);
+    return;
+  }
+  bottom->SetCurrentDefaultPanel(this, true);
+  if (GetSceneObject().ActiveSelf()) bottom->GetSceneObject().SetActive(true);
 }
 
 void CameraBottomPanel::ShowPanel2d() {
-  if (BottomPanelManager* bottom = BottomPanelManager::inst()) bottom->SetActiveDefaultPanel(true);
+  if (enablePanelIn2d)
+    ShowPanel();
+  else
+    Hide();
 }
 
 void CameraBottomPanel::SwitchOffFrameButton() {

@@ -144,25 +144,37 @@ engine::Vector2 CameraSettingsController::SetValue(float newStep, float defaultS
   return {newStep, newStep / defaultStep * defaultSpeed * 0.9f};
 }
 
+void CameraSettingsController::TakeCameraTuning() {
+  const RoomCamera* camera = roomCamera.Get();
+  if (!camera || tuningTaken_) return;
+  tuningTaken_ = true;
+  tuning_ = {camera->moveStep,   camera->moveSpeed,   camera->rotateStep,  camera->rotateSpeed,
+             camera->zoomStep,   camera->zoomSpeed,   camera->move2dStep,  camera->move2dSpeed,
+             camera->zoom2dStep, camera->zoom2dSpeed, camera->DumpingFactor(), camera->EnableDumping(),
+             camera->moveStepSizeByUIButtons};
+}
+
 void CameraSettingsController::ApplyToCamera() {
   RoomCamera* camera = roomCamera.Get();
   if (!camera) return;
+  TakeCameraTuning();
   const CameraSettings& d = cameraDefaultSettings;
   const CameraSettings& s = cameraSettings;
-  engine::Vector2 v = SetValue(s.moveStep, d.moveStep, d.moveSpeed);
-  camera->moveStep = v.x, camera->moveSpeed = v.y;
-  v = SetValue(s.rotateStep, d.rotateStep, d.rotateSpeed);
-  camera->rotateStep = v.x, camera->rotateSpeed = v.y;
-  v = SetValue(s.zoomStep, d.zoomStep, d.zoomSpeed);
-  camera->zoomStep = v.x, camera->zoomSpeed = v.y;
-  v = SetValue(s.move2dStep, d.move2dStep, d.move2dSpeed);
-  camera->move2dStep = v.x, camera->move2dSpeed = v.y;
-  v = SetValue(s.zoom2dStep, d.zoom2dStep, d.zoom2dSpeed);
-  camera->zoom2dStep = v.x, camera->zoom2dSpeed = v.y;
-  camera->SetDumpingFactor(s.dumpingValue);
+  // The record's values count relative to its defaults, on the camera's own tuning: the defaults
+  // leave the camera as built, half the default step halves its step and its speed.
+  auto ratio = [](float value, float byDefault) { return byDefault != 0 ? value / byDefault : 1.0f; };
+  const float move = ratio(s.moveStep, d.moveStep), rotate = ratio(s.rotateStep, d.rotateStep),
+              zoom = ratio(s.zoomStep, d.zoomStep), move2d = ratio(s.move2dStep, d.move2dStep),
+              zoom2d = ratio(s.zoom2dStep, d.zoom2dStep);
+  camera->moveStep = tuning_.moveStep * move, camera->moveSpeed = tuning_.moveSpeed * move;
+  camera->rotateStep = tuning_.rotateStep * rotate, camera->rotateSpeed = tuning_.rotateSpeed * rotate;
+  camera->zoomStep = tuning_.zoomStep * zoom, camera->zoomSpeed = tuning_.zoomSpeed * zoom;
+  camera->move2dStep = tuning_.move2dStep * move2d, camera->move2dSpeed = tuning_.move2dSpeed * move2d;
+  camera->zoom2dStep = tuning_.zoom2dStep * zoom2d, camera->zoom2dSpeed = tuning_.zoom2dSpeed * zoom2d;
+  camera->SetDumpingFactor(tuning_.dumping * ratio(s.dumpingValue, d.dumpingValue));
   camera->heightFromFloor = s.distanceFromFloor;
-  camera->SetEnableDumping(s.enableDumping);
-  camera->moveStepSizeByUIButtons = s.moveSpeedByButtons;
+  camera->SetEnableDumping(s.enableDumping == d.enableDumping ? tuning_.enableDumping : s.enableDumping);
+  camera->moveStepSizeByUIButtons = tuning_.moveByButtons * ratio(s.moveSpeedByButtons, d.moveSpeedByButtons);
 }
 
 void CameraSettingsController::OnSettingsUpdated() {

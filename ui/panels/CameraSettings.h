@@ -2,8 +2,10 @@
 // Camera settings: how the room camera reacts to input (move, rotate and zoom steps in 3D, move and
 // zoom steps in the 2D plan, distance from the floor, smoothing and the speed of the on-screen move
 // buttons). CameraSettingsController keeps the record under "CameraSettings", applies it to the
-// room camera at start and after every change (speeds follow the steps: default speed × step /
-// default step × 0.9) and fills the sliders of CameraSettingsView.
+// room camera at start and after every change and fills the sliders of CameraSettingsView. The
+// record's values count relative to its defaults on the camera's own tuning (taken when first
+// applied): the defaults leave the camera as built, a step of half the default halves the
+// camera's step and the speed that goes with it.
 
 #include <functional>
 
@@ -88,14 +90,23 @@ class CameraSettingsController : public engine::Component {
   void SaveCameraSettings() const;
   static void DeleteCameraSettings();
   void ApplyToCamera();
-  // (step, speed) for a new step.
+  // (step, speed) for a new step: speed = newStep / defaultStep × defaultSpeed × 0.9.
   static engine::Vector2 SetValue(float newStep, float defaultStep, float defaultSpeed);
 
  protected:
   void OnStart() override;
 
  private:
+  struct Tuning {
+    float moveStep, moveSpeed, rotateStep, rotateSpeed, zoomStep, zoomSpeed, move2dStep, move2dSpeed, zoom2dStep,
+        zoom2dSpeed, dumping;
+    bool enableDumping;
+    float moveByButtons;
+  };
   void InitView();
+  void TakeCameraTuning();
+  Tuning tuning_{};
+  bool tuningTaken_ = false;
 };
 
 }  // namespace DuduverudIzeriv

@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/HttpConfigController.h"
@@ -219,6 +220,7 @@ void NewsView::CreateNews(const NewsData& data) {
     items.emplace_back(view);
     view->GetSceneObject().SetActive(true);
   }
+  if (auto* rect = engine::ui::RectTransform::Of(parent->GetSceneObject())) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
   UpdateTabsMarks();
 }
 

@@ -119,7 +119,7 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   BuildEditorPanels(canvasObject, managers);
   BuildContextMenus(canvasObject, managers);
   BindPlanEditorPanels();
-  BuildScreenFrame(canvasObject, managers, BottomPanelManager::Instance());
+  BuildScreenFrame(managers, BottomPanelManager::Instance());
   BuildTemplateSelection();
   BuildStartLoadingScreen();
   return *engine::SceneObject::Create("RightPanelTitle")->AddComponent<RightPanelTitle>();

@@ -99,8 +99,12 @@ struct ToolbarEntry {
 };
 
 TopPanelButtonsManager& BuildToolbar(SceneObject& canvasObject) {
+  // The second row, after the light settings' button that starts it.
+  float left = 10;
+  if (const SceneObject* light = SceneObject::Find("Освещение"))
+    if (const auto* r = ui::RectTransform::Of(*light)) left = r->GetAnchoredPosition().x + r->GetSizeDelta().x + 6;
   SceneObject& row = ui::CreateUIObject("TopPanel", &canvasObject.GetTransform());
-  Place(row, {0, 1}, {0, 1}, {10, -54}, {0, 36});
+  Place(row, {0, 1}, {0, 1}, {left, -54}, {0, 36});
   auto* top = canvasObject.AddComponent<TopPanelButtonsManager>();
   top->topPanel = &row;
   static const ToolbarEntry kEntries[] = {
@@ -267,11 +271,11 @@ std::shared_ptr<StateButtonDescription> State(const char* text, std::function<vo
   return state;
 }
 
-StateButton& QuickStateButton(SceneObject& column, const char* name, float y,
+StateButton& QuickStateButton(SceneObject& column, const char* name, float x,
                               std::vector<std::shared_ptr<StateButtonDescription>> states) {
-  SceneObject& o = CreateLabelledButton(column, states.front()->text.c_str(), {0, y}, {1, 1});
+  SceneObject& o = CreateLabelledButton(column, states.front()->text.c_str(), {x, 0}, {1, 0});
   o.SetName(name);
-  Place(o, {1, 1}, {1, 1}, {0, y}, {150, 36});
+  Place(o, {1, 0}, {1, 0}, {x, 0}, {150, 36});
   auto* button = o.AddComponent<StateButton>();
   button->targetText = o.GetComponentInChildren<ui::Text>(true);
   button->states = std::move(states);
@@ -281,10 +285,11 @@ StateButton& QuickStateButton(SceneObject& column, const char* name, float y,
 
 void BuildQuickButtons(SceneObject& canvasObject) {
   SceneObject& column = ui::CreateUIObject("QuickButtonsPanel", &canvasObject.GetTransform());
-  Place(column, {1, 1}, {1, 1}, {-10, -100}, {150, 160});
+  // A row along the bottom edge at the right, under the camera panel.
+  Place(column, {1, 0}, {1, 0}, {-10, 16}, {466, 36});
   auto* quick = column.AddComponent<QuickButtonsPanel>();
   quick->m_gridButton = &QuickStateButton(
-      column, "GridButton", 0,
+      column, "GridButton", -316,
       {State("Сетка: видна", [] {
          if (GridManager* g = GridManager::inst()) g->SetActiveGridByUser(true);
        }),
@@ -299,12 +304,12 @@ void BuildQuickButtons(SceneObject& canvasObject) {
     };
   };
   const float cut = PlanManager::Inst.Exists() ? PlanManager::Inst->cullCameraHeightHidden : 0.3f;
-  quick->m_wallsButton = &QuickStateButton(column, "WallsButton", -42,
+  quick->m_wallsButton = &QuickStateButton(column, "WallsButton", -158,
                                            {State("Стены: срез", cull(cut, false)),
                                             State("Стены: скрыты", cull(0.0f, true)),
                                             State("Стены: целиком", cull(1.0f, false))});
   quick->m_groundButton = &QuickStateButton(
-      column, "GroundButton", -84,
+      column, "GroundButton", 0,
       {State("Земля: видна", [] {
          if (PlanManager* plan = PlanManager::Inst.Get()) plan->SetActiveGround(true);
        }),
@@ -323,9 +328,10 @@ void BuildQuickButtons(SceneObject& canvasObject) {
 /* CAMERA PANEL */
 
 void BuildCameraPanel(SceneObject& canvasObject, SceneObject& managers, BottomPanelManager* bottom) {
-  SceneObject& parent = bottom ? bottom->GetSceneObject() : canvasObject;
-  SceneObject& panel = ui::CreateUIObject("CameraBottomPanel", &parent.GetTransform());
-  Place(panel, {0, 0}, {0, 0}, {80, 22}, {400, 70});
+  // At the bottom right corner, clear of the bottom slot's panels and of the messages above it.
+  (void)bottom;
+  SceneObject& panel = ui::CreateUIObject("CameraBottomPanel", &canvasObject.GetTransform());
+  Place(panel, {1, 0}, {1, 0}, {-10, 60}, {400, 70});
   panel.AddComponent<ui::Image>()->SetColor(kPanel);
   auto* camera = panel.AddComponent<CameraBottomPanel>();
   Label(panel, "Caption", "Шаг перемещения", 14, ui::TextAnchor::MiddleLeft, {12, -6}, {170, 26});
@@ -341,7 +347,6 @@ void BuildCameraPanel(SceneObject& canvasObject, SceneObject& managers, BottomPa
   view->resetButton = reset.GetComponent<ui::Button>();
   auto* controller = managers.AddComponent<CameraSettingsController>();
   controller->cameraSettingsView = view;
-  if (bottom) bottom->defaultPanel3d = &panel;
   camera->_buttons.emplace_back(&reset);
   panel.SetActive(false);
 }
@@ -451,7 +456,14 @@ void BuildJoystick(SceneObject& canvasObject) {
 
 }  // namespace
 
-void BuildScreenFrame(SceneObject& canvasObject, SceneObject& managers, BottomPanelManager* bottom) {
+void BuildScreenFrame(SceneObject& managers, BottomPanelManager* bottom) {
+  // Over the scene and the catalog column, under every panel and window.
+  SceneObject& canvasObject = ui::CreateUIObject("ScreenFrameCanvas", nullptr);
+  canvasObject.AddComponent<ui::Canvas>()->SetSortingOrder(1);
+  auto* canvasRect = ui::RectTransform::Of(canvasObject);
+  canvasRect->SetAnchorMin({0, 0});
+  canvasRect->SetAnchorMax({1, 1});
+  canvasRect->SetSizeDelta({0, 0});
   BuildToolbar(canvasObject);
   BuildShowupMenu(canvasObject, managers);
   BuildQuickButtons(canvasObject);

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -229,6 +230,9 @@ ShowupMenuItem* ShowupMenu::MakePlainItem(engine::Transform& parent) {
 void ShowupMenu::Show() {
   needToHideNextFrame = false;
   GetSceneObject().SetActive(true);
+  // The rows were switched: the panel lays them out again at the end of the frame.
+  engine::Transform* parent = container.Exists() ? container.Get() : &GetTransform();
+  if (auto* rect = engine::ui::RectTransform::Of(parent->GetSceneObject())) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
   KillShowHideAnimation();
   if (canvasGroup.Exists()) tween = engine::tween::Fade(*canvasGroup, 1, showupDuration);
 }

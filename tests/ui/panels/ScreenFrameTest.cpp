@@ -543,28 +543,36 @@ TEST_F(Camera, AStoredRecordWithAnOtherRangeIsResetAndAnUnreadableOneGivesTheDef
   }
 }
 
-TEST_F(Camera, TheDefaultsGiveTheirSpeedsAndTheSlidersTheirValuesWithoutReporting) {
+TEST_F(Camera, TheDefaultsLeaveTheCameraAsBuiltAndTheSlidersTakeTheirValuesWithoutReporting) {
+  camera->moveStep = 10, camera->moveSpeed = 1, camera->zoomSpeed = 100, camera->move2dStep = 10;
   CameraSettingsController& c = Controller();
-  EXPECT_FLOAT_EQ(camera->moveSpeed, 13.5f);
-  EXPECT_FLOAT_EQ(camera->rotateSpeed, 9);
-  for (float speed : {camera->zoomSpeed, camera->move2dSpeed, camera->zoom2dSpeed}) EXPECT_FLOAT_EQ(speed, 4.5f);
-  EXPECT_FLOAT_EQ(camera->moveStep, 15);
+  EXPECT_FLOAT_EQ(camera->moveStep, 10);
+  EXPECT_FLOAT_EQ(camera->moveSpeed, 1);
+  EXPECT_FLOAT_EQ(camera->zoomSpeed, 100);
+  EXPECT_FLOAT_EQ(camera->move2dStep, 10);
   EXPECT_FLOAT_EQ(view->moveStepSlider->GetValue(), 15);
   EXPECT_FLOAT_EQ(view->moveStepSlider->GetMaxValue(), 20);
   EXPECT_FALSE(engine::Settings::HasKey("CameraSettings")) << "filling the sliders stores nothing";
   // A reset while all controls show the defaults stores nothing new either.
   c.ResetCameraSettings();
   EXPECT_FALSE(engine::Settings::HasKey("CameraSettings"));
+  const engine::Vector2 stepAndSpeed = CameraSettingsController::SetValue(7.5f, 15, 15);
+  EXPECT_FLOAT_EQ(stepAndSpeed.x, 7.5f);
+  EXPECT_FLOAT_EQ(stepAndSpeed.y, 6.75f);
 }
 
-TEST_F(Camera, ASliderStoresAndAppliesOnlyItsValue) {
+TEST_F(Camera, ASliderStoresAndAppliesOnlyItsValueRelativeToTheDefault) {
+  camera->moveStep = 10, camera->moveSpeed = 1, camera->SetDumpingFactor(5);
   Controller();
   view->distanceFromFloorSlider->SetValue(0.8f);
   EXPECT_FLOAT_EQ(camera->heightFromFloor, 0.8f);
-  EXPECT_FLOAT_EQ(camera->DumpingFactor(), 4);
+  EXPECT_FLOAT_EQ(camera->DumpingFactor(), 5);
   view->moveStepSlider->SetValue(5);
-  EXPECT_FLOAT_EQ(camera->moveStep, 5);
-  EXPECT_FLOAT_EQ(camera->moveSpeed, 15 * (5.0f / 15) * 0.9f);
+  EXPECT_FLOAT_EQ(camera->moveStep, 10 * 5.0f / 15);
+  EXPECT_FLOAT_EQ(camera->moveSpeed, 5.0f / 15);
+  view->moveStepSlider->SetValue(15);
+  EXPECT_FLOAT_EQ(camera->moveStep, 10) << "back at the default: the camera as built";
+  view->moveStepSlider->SetValue(5);
   const CameraSettings stored = engine::JsonUtility::FromJson<CameraSettings>(engine::Settings::GetString("CameraSettings"));
   EXPECT_FLOAT_EQ(stored.moveStep, 5);
   EXPECT_FLOAT_EQ(stored.distanceFromFloor, 0.8f);
