@@ -64,8 +64,6 @@ void DirazuvudOzezavoManager::Show() {
 
 void DirazuvudOzezavoManager::Hide() {
   const bool shown = furnitureManager.Exists() && furnitureManager->GetSceneObject().ActiveSelf();
-  // Leaving a view that is not open (the program hides every mode at start) changes nothing.
-  if (furnitureManager.Exists() && !shown) return;
   if (shown)
     if (GraphicQualitySettings* quality = GraphicQualitySettings::Instance()) quality->ResetQualityAfterScreenshot();
   ShowOnlyViewModeCatalogs(false);

@@ -4,6 +4,7 @@
 
 #include "catalog/model/Furniture.h"
 #include "core/base/Provider.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -251,20 +252,9 @@ void FurnitureInformationFormManager::InstanceFurnitureOnClick() {
 /* DELAY */
 
 void FurnitureInformationController::ShowFurnitureInformation() {
-  if (task_) task_.Stop();
-  if (!GetSceneObject().ActiveInHierarchy()) return;
-  task_ = StartTask(Delay());
-}
-
-engine::Task FurnitureInformationController::Delay() {
-  co_await engine::WaitForSeconds(timeDelay);
-  if (!mouseEnter) {
-    co_await engine::NextFrame();
-    co_return;
-  }
-  FurnitureInformationFormManager* manager = FurnitureInformationFormManager::inst();
-  if (!manager) co_return;
-  if (auto* card = GetComponent<FurnitureItem>()) manager->Show(*card);
+  // The manager keeps the delay: the card's own steps stop while its pooled view changes hands.
+  if (FurnitureInformationFormManager* manager = FurnitureInformationFormManager::inst())
+    manager->StartDelay(*this);
 }
 
 void FurnitureInformationController::OnPointerEnter(engine::ui::PointerEventData&) {
@@ -274,13 +264,32 @@ void FurnitureInformationController::OnPointerEnter(engine::ui::PointerEventData
 
 void FurnitureInformationController::OnPointerExit(engine::ui::PointerEventData&) {
   mouseEnter = false;
-  if (task_) task_.Stop();
-  if (FurnitureInformationFormManager* manager = FurnitureInformationFormManager::Instance()) manager->Hide();
+  if (FurnitureInformationFormManager* manager = FurnitureInformationFormManager::Instance()) {
+    manager->CancelDelay(*this);
+    manager->Hide();
+  }
 }
 
 void FurnitureInformationController::OnDisable() {
   mouseEnter = false;
-  if (task_) task_.Stop();
+  if (FurnitureInformationFormManager* manager = FurnitureInformationFormManager::Instance()) manager->CancelDelay(*this);
+}
+
+void FurnitureInformationFormManager::StartDelay(FurnitureInformationController& controller) {
+  pending_ = &controller;
+  pendingSince_ = engine::Time::GetTime();
+}
+
+void FurnitureInformationFormManager::CancelDelay(const FurnitureInformationController& controller) {
+  if (pending_.Get() == &controller) pending_.Reset();
+}
+
+void FurnitureInformationFormManager::OnUpdate() {
+  FurnitureInformationController* controller = pending_.Get();
+  if (!controller || engine::Time::GetTime() - pendingSince_ < controller->timeDelay) return;
+  pending_.Reset();
+  if (!controller->mouseEnter) return;
+  if (auto* card = controller->GetComponent<FurnitureItem>()) Show(*card);
 }
 
 }  // namespace DuduverudIzeriv

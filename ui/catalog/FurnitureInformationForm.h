@@ -29,6 +29,7 @@ namespace DuduverudIzeriv {
 struct Furniture;
 class FurnitureItem;
 class CatalogMenu;
+class FurnitureInformationController;
 
 class FurnitureInformationForm : public engine::Component {
  public:
@@ -120,15 +121,21 @@ class FurnitureInformationFormManager : public Singleton<FurnitureInformationFor
   void SetViewMode();
   // The big form's place button: places the item; a modular item closes the form.
   void InstanceFurnitureOnClick();
+  // The delay of a card's controller: at its end, with the pointer still there, the small form.
+  void StartDelay(FurnitureInformationController& controller);
+  void CancelDelay(const FurnitureInformationController& controller);
 
  protected:
   void OnStart() override;
   void OnDestroy() override;
+  void OnUpdate() override;
 
  private:
   FurnitureInformationForm* SmallForm() const;
   BigFurnitureInformationFormView* BigForm() const;
   engine::Subscription catalogHidden_;
+  engine::Handle<FurnitureInformationController> pending_;
+  float pendingSince_ = 0;
 };
 
 class FurnitureInformationController : public engine::Component,
@@ -138,7 +145,7 @@ class FurnitureInformationController : public engine::Component,
   float timeDelay = 0.8f;  // seconds
   bool mouseEnter = false;
 
-  // Starts the delay, stopping a running one.
+  // Starts the delay again; at its end, with the pointer still on the card, the small form opens.
   void ShowFurnitureInformation();
   // Entering starts the delay; leaving ends it and hides the small form.
   void OnPointerEnter(engine::ui::PointerEventData& data) override;
@@ -146,10 +153,6 @@ class FurnitureInformationController : public engine::Component,
 
  protected:
   void OnDisable() override;
-
- private:
-  engine::Task Delay();
-  engine::TaskHandle task_;
 };
 
 }  // namespace DuduverudIzeriv

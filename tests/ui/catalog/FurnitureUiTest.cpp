@@ -201,6 +201,34 @@ TEST_F(FurnitureUi, TheManagerPlacesTheSmallFormBesideTheCardAndClampsItAtTheBot
   EXPECT_FALSE(form.GetSceneObject().ActiveSelf());
 }
 
+TEST_F(FurnitureUi, PointingAtACardOpensTheSmallFormAfterTheDelayAndLeavingHidesIt) {
+  FurnitureInformationForm& form = SmallForm();
+  auto* manager = SceneObject::Create("Forms")->AddComponent<FurnitureInformationFormManager>();
+  manager->furnitureInformationForm = &form.GetSceneObject();
+  manager->furnitureItemsPanel = engine::ui::RectTransform::Of(Ui("Cards", *canvas));
+  manager->canvas = engine::ui::RectTransform::Of(*canvas);
+  Furniture item;
+  item.name = "Стол";
+  FurnitureItem& card = Card(item);
+  auto* controller = card.GetSceneObject().AddComponent<FurnitureInformationController>();
+  world.Step(0.02f);
+  engine::ui::PointerEventData data;
+  controller->OnPointerEnter(data);
+  for (int i = 0; i < 10; ++i) world.Step(0.02f);
+  EXPECT_FALSE(form.GetSceneObject().ActiveSelf()) << "not before the delay";
+  for (int i = 0; i < 50; ++i) world.Step(0.02f);
+  EXPECT_TRUE(form.GetSceneObject().ActiveSelf());
+  EXPECT_EQ(form.furnitureName->GetText(), "Стол");
+  controller->OnPointerExit(data);
+  EXPECT_FALSE(form.GetSceneObject().ActiveSelf());
+  // Left before the delay ends: no form.
+  controller->OnPointerEnter(data);
+  world.Step(0.02f);
+  controller->OnPointerExit(data);
+  for (int i = 0; i < 60; ++i) world.Step(0.02f);
+  EXPECT_FALSE(form.GetSceneObject().ActiveSelf());
+}
+
 const char* kModules = R"({"catalogName":"Кухни","catalogs":[{"name":"Кухни","id":1,"subCatatlogs":[{"name":"Модульные","id":2,
   "furnitures":[{"name":"Кухня Прима","id":3,"elementsCatalog":["Прима"]},
                 {"name":"Датчик дыма","id":4,"type":14}]}]}],
