@@ -1,4 +1,5 @@
 #include "constructors/cupboard/CupboardTestGUI.h"
+#include "constructors/cupboard/ICupboardEstimate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -428,6 +429,9 @@ void CupboardTestGUI::SaveCupboard() {
   }
   if (currentFurniture) Item()->SavedName(saveName);
   if (!manager) return;
+  // The estimate as it stands now, kept with the wardrobe's record.
+  if (ICupboardEstimate* estimate = Provider<ICupboardEstimate>::Get())
+    manager->estimateData = estimate->EstimateCupboardJson(*this);
   if (!manager->SaveCupboardToPlayersPrefs(saveName, true, CupboardManager::kIconSize, CupboardManager::kIconSize))
     engine::Log::Error("The wardrobe " + saveName + " was not stored");
 }

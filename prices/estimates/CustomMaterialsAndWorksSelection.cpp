@@ -3,6 +3,7 @@
 #include "core/utils/UIExtensions.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace DuduverudIzeriv {
 
@@ -24,7 +25,11 @@ void CustomMaterialsAndWorksSelection::Init(const std::string& titleText, bool s
   SetDropdown();
 }
 
-void CustomMaterialsAndWorksSelection::Show() { GetSceneObject().SetActive(true); }
+void CustomMaterialsAndWorksSelection::Show() {
+  GetSceneObject().SetActive(true);
+  // The item buttons were made while the popup was hidden.
+  if (engine::ui::RectTransform* list = root.Get()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
+}
 
 void CustomMaterialsAndWorksSelection::Hide() { GetSceneObject().SetActive(false); }
 

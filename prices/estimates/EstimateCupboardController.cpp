@@ -3,6 +3,14 @@
 #include <exception>
 #include <memory>
 
+#include "catalog/model/Furniture.h"
+#include "constructors/cupboard/CupboardArea.h"
+#include "constructors/cupboard/CupboardInnerObject.h"
+#include "constructors/cupboard/CupboardManager.h"
+#include "constructors/cupboard/CupboardTestGUI.h"
+#include "constructors/cupboard/legs/CupboardLegsConstructor.h"
+#include "furniture/FurnitureController.h"
+#include "core/base/Provider.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
@@ -105,6 +113,79 @@ void EstimateCupboardView::Show(const EstimateCupboardModel& model) {
 
 void EstimateCupboardView::Hide() {
   if (engine::SceneObject* panel = additionalPanel.Get()) panel->SetActive(false);
+}
+
+void EstimateCupboardController::OnCreate() {
+  const engine::Handle<EstimateCupboardController> self(this);
+  Provider<ICupboardEstimate>::Set([self]() -> ICupboardEstimate* { return self.Get(); });
+}
+
+void EstimateCupboardController::OnDestroy() {
+  if (Provider<ICupboardEstimate>::Get() == this) Provider<ICupboardEstimate>::Set({});
+}
+
+namespace {
+
+FurnitureElementsEstimate Element(FurnitureController& fc) {
+  FurnitureElementsEstimate element;
+  const Furniture* item = fc.GetFurniture();
+  element.name = item ? item->name : fc.GetSceneObject().GetName();
+  element.amount = 1;
+  element.priceForOne = fc.GetPrice();
+  return element;
+}
+
+}  // namespace
+
+EstimateCupboardModel EstimateCupboardController::EstimateCupboard(CupboardTestGUI& editor) {
+  EstimateCupboardModel model;
+  model.name = editor.SaveName();
+  model.slidingSystem = editor.GetSlidingSystem();
+  model.doorsEstimate.slidingSystem = model.slidingSystem;
+  model.size = FurnitureSize(editor.cWidth, editor.cHeight, editor.cLength);
+  for (FurnitureController* fc : editor.FurnitureObjects())
+    if (fc) model.elements.push_back(Element(*fc));
+  CupboardManager* manager = editor.cpbManager.Get();
+  Cupboard::CupboardArea* area = manager ? manager->GetCupboardArea() : nullptr;
+  if (!area) return model;
+  model.totalPrice = area->CalculateTotalPrice();
+  if (const Cupboard::CupboardArea::BackWall* back = area->Back_Wall()) model.backWallMaterial = back->GetMaterialName();
+  if (const Cupboard::CupboardArea::PlankWall* side = area->LeftWall()) model.material = side->GetMaterialName();
+  for (const Cupboard::CupboardArea::CupboardWall* wall : area->AllWalls()) {
+    if (!wall) continue;
+    FurniturePartsEstimate part;
+    part.name = wall->GetName();
+    part.size = wall->GetSizeString();
+    part.materialName = wall->GetMaterialName();
+    part.price = wall->GetPrice();
+    model.parts.push_back(part);
+  }
+  for (Cupboard::CupboardInnerObject* object : area->PlanksAndPipes()) {
+    if (!object) continue;
+    FurniturePartsEstimate part;
+    part.name = object->Name;
+    part.price = object->Price;
+    part.size = object->SizeString();
+    model.parts.push_back(part);
+  }
+  for (const Cupboard::CupboardArea::AdditionalBox* box : {area->LeftBox(), area->RightBox()}) {
+    if (!box || !box->isActive) continue;
+    for (const Cupboard::CupboardArea::CupboardWall* wall : box->Walls()) {
+      if (!wall) continue;
+      FurnitureElementsEstimate element;
+      element.name = wall->GetName();
+      element.amount = 1;
+      element.priceForOne = wall->GetPrice();
+      model.sideElements.push_back(element);
+    }
+    for (const auto& inner : box->inBoundObjects)
+      if (const Cupboard::CupboardInnerObject* object = inner.Get())
+        if (auto* fc = object->GetSceneObject().GetComponentInChildren<FurnitureController>())
+          model.sideElements.push_back(Element(*fc));
+  }
+  if (const Cupboard::Legs::CupboardLegsConstructor* legs = area->BottomSocle())
+    model.socole = SocoleEstimate("Ножки", legs->GetPrice());
+  return model;
 }
 
 std::string EstimateCupboardController::SerializeToJson(const EstimateCupboardModel& model) {

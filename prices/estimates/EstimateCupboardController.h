@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "constructors/cupboard/ICupboardEstimate.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
@@ -37,9 +38,15 @@ class EstimateCupboardView : public engine::Component {
   void Hide();
 };
 
-class EstimateCupboardController : public engine::Component {
+class EstimateCupboardController : public engine::Component, public ICupboardEstimate {
  public:
   engine::Handle<EstimateCupboardView> view;
+
+  // The record of the wardrobe open in the editor: name, total price, size, sliding system,
+  // materials, inner furniture, walls with planks and pipes, side boxes and socle. The doors'
+  // sizes and sections are not taken yet (the doors table shows its header).
+  static EstimateCupboardModel EstimateCupboard(CupboardTestGUI& editor);
+  std::string EstimateCupboardJson(CupboardTestGUI& editor) override { return SerializeToJson(EstimateCupboard(editor)); }
 
   static std::string SerializeToJson(const EstimateCupboardModel& model);
   static std::optional<EstimateCupboardModel> DeserializeFromJson(const std::string& json);
@@ -47,6 +54,10 @@ class EstimateCupboardController : public engine::Component {
   // Five tables (parts, side elements, side parts, doors, inner elements) and their five titles;
   // empty when the text gives no record.
   std::vector<OptionalTable> ShowCupboardEstimation(const std::string& estimation, std::vector<std::string>& titles);
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   std::map<std::string, std::string> _estimatedCupboards;

@@ -4,8 +4,11 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "plan/PlanArea.h"
 #include "prices/estimates/EstimateTableController.h"
+#include "ui/toolkit/layout/LayoutUpdater.h"
 
 namespace DuduverudIzeriv {
 
@@ -177,10 +180,21 @@ void EstimateRepairView::OnStart() {
     if (engine::World* world = engine::World::CurrentOrNull()) manager = world->FindObjectOfType<PlanManager>();
 }
 
+namespace {
+
+// The tab's lists are enabled after the tab itself: the blocks are made once they are.
+engine::Task FillNextFrame(engine::Handle<EstimateRepairView> self) {
+  co_await engine::NextFrame();
+  if (self.Exists()) self->Fill(self->GetEstimateHouse());
+}
+
+}  // namespace
+
 void EstimateRepairView::OnEnable() {
   if (!manager.Exists())
     if (engine::World* world = engine::World::CurrentOrNull()) manager = world->FindObjectOfType<PlanManager>();
-  Fill(GetEstimateHouse());
+  ClearItems();
+  StartTask(FillNextFrame(engine::Handle<EstimateRepairView>(this)));
 }
 
 EstimateHouse EstimateRepairView::GetEstimateHouse() const {
@@ -197,11 +211,15 @@ void EstimateRepairView::ClearItems() {
 
 void EstimateRepairView::Fill(const EstimateHouse& house) {
   ClearItems();
-  if (house.estimateFloorsData.size() == 1) {
+  if (house.estimateFloorsData.size() == 1)
     CreateItem(house.estimateFloorsData.front(), true);
-    return;
-  }
-  for (const EstimateFloorData& floor : house.estimateFloorsData) CreateItem(floor, false);
+  else
+    for (const EstimateFloorData& floor : house.estimateFloorsData) CreateItem(floor, false);
+  // The blocks nest lists in lists: laid out at once, so that they can be seen and clicked.
+  engine::ui::RectTransform* list = panel.Get();
+  if (!list) return;
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
+  if (auto* updater = list->GetSceneObject().GetComponent<LayoutUpdater>()) updater->UpdateLayout();
 }
 
 void EstimateRepairView::CreateItem(const EstimateFloorData& data, bool isNeedScreenshot) {

@@ -1,0 +1,18 @@
+#pragma once
+// ICupboardEstimate: the estimate of the wardrobe open in the constructor, as the JSON text the
+// wardrobe's record keeps. The estimates subsystem hands it through Provider; the editor asks for
+// it when it saves the wardrobe, and without it the wardrobe keeps no estimate.
+
+#include <string>
+
+namespace DuduverudIzeriv {
+
+class CupboardTestGUI;
+
+class ICupboardEstimate {
+ public:
+  virtual ~ICupboardEstimate() = default;
+  virtual std::string EstimateCupboardJson(CupboardTestGUI& editor) = 0;
+};
+
+}  // namespace DuduverudIzeriv
