@@ -201,12 +201,13 @@ void AutoIntensity::Set2dLight() {
 
 void AutoIntensity::Set3dLight() {
   if (!started_) TakeLight();
+  // The light cached on entering 2D comes back; already in 3D, the scene's light stays as it is.
+  const bool from2d = light2d;
   if (engine::Light* sun = mainLight.Get()) {
-    sun->GetTransform().SetRotation(engine::Quaternion::Euler(_hRotation, _vRotation, 0));
+    if (from2d) sun->GetTransform().SetRotation(engine::Quaternion::Euler(_hRotation, _vRotation, 0));
     sun->SetEnabled(true);
   }
-  // Nothing cached yet (no 2D view so far): the scene's light stays as it is.
-  if (hasCachedLight_) ApplyLightSettings(cachedLightSettings);
+  if (from2d && hasCachedLight_) ApplyLightSettings(cachedLightSettings);
   SetEnabled(true);
   light2d = false;
   if (engine::Material* waiting = tempSkyboxMaterial.Get()) ApplySkybox(waiting);
