@@ -132,7 +132,15 @@ void AutoIntensity::OnStart() {
   if (!probesManager.Exists()) probesManager = ProbesManager::Find();
   TakeLight();
   // The resets return to the look the scene starts with.
-  CacheDefaultLight();
+  if (!defaultsTaken_) CacheDefaultLight();
+}
+
+void AutoIntensity::TakeDefaultsOnce() {
+  if (defaultsTaken_) return;
+  if (!started_) TakeLight();
+  CacheLight();
+  defaultLigthsSettings = cachedLightSettings;
+  defaultsTaken_ = true;
 }
 
 void AutoIntensity::OnUpdate() {
@@ -469,12 +477,15 @@ void AutoIntensity::SetMaxLightIntensity(float value) {
 
 void AutoIntensity::ResetLightSettings() {
   if (light2d) return;
+  TakeDefaultsOnce();
   ApplyLightSettings(defaultLigthsSettings);
   SetLightPresset(preset);
   if (engine::Light* sun = mainLight.Get()) sun->SetShadows(cachedLightSettings.shadows);
 }
 
 void AutoIntensity::ForceResetLightSettings() {
+  // A reset before the first frame keeps the scene's light as its default.
+  TakeDefaultsOnce();
   ApplyLightSettings(defaultLigthsSettings);
   SetLightPresset(preset);
   CacheLight();
@@ -510,6 +521,7 @@ void AutoIntensity::CacheDefaultLight() {
   if (!mainLight.Exists()) mainLight = GetSceneObject().GetComponent<engine::Light>();
   CacheLight();
   defaultLigthsSettings = cachedLightSettings;
+  defaultsTaken_ = true;
   ApplyLightSettings(defaultLigthsSettings);
 }
 
