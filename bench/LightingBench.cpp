@@ -26,11 +26,15 @@
 #include "materials/lighting/LightsManager.h"
 #include "materials/postprocessing/PostProcessProfilesManager.h"
 
+namespace {
+
 // Every allocation of the program is counted, so a timed region can tell how many it made.
 std::atomic<long long> gAllocations{0};
 
 }  // namespace
 
+// The counting replacement pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;

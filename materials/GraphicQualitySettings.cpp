@@ -177,7 +177,6 @@ void GraphicQualitySettings::SetActiveFXAA(bool active) {
 void GraphicQualitySettings::OnStart() {
   if (!graphicDpiManager.Exists()) graphicDpiManager = GraphicDpiManager::Instance();
   StartTask(InitQuality());
-  if (engine::Camera* cam = SettingsCamera()) cam->SetRenderingPath(engine::RenderingPath::Forward);
   if (GraphicMenu* menu = graphicMenu.Get()) menu->SetActiveVSync(false);
   InitCallbacks();
   if (!commonSettings.Exists()) commonSettings = CommonSettings::Find();

@@ -118,6 +118,9 @@ MaterialsManager& CreateMaterialsManager() {
 }  // namespace
 
 void InstallMaterials(StartScene&) {
+  // The scene's light starts from the engine's defaults (a program run before in the same process
+  // may have left its 2D light there).
+  engine::RenderSettings::Reset();
   engine::SceneObject* sun = engine::SceneObject::Create("Directional Light");
   auto* light = sun->AddComponent<engine::Light>();
   light->SetType(engine::LightType::Directional);

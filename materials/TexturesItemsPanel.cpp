@@ -175,6 +175,16 @@ void TexturesItemsPanel::OnDisable() {
   tabCount_ = 0;
 }
 
+void TexturesItemsPanel::OnEnable() {
+  if (currentCatalog.empty() || !tiles_.empty()) return;
+  FurnitureData* registry = FurnitureData::inst();
+  CatalogTexture* catalog = registry ? registry->GetTextureCatalog(currentCatalog) : nullptr;
+  if (!catalog) return;
+  FillSubcatalogTabs(*catalog);
+  if (SubcatalogTexture* subcatalog = catalog->GetSubcatalogByName(currentSubcatalog))
+    FillTextureItems(*subcatalog, currentCatalog);
+}
+
 void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, const std::string& catalogName) {
   HideCurrentItems();
   engine::SceneObject* root = tilesRoot.Get();

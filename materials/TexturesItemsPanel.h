@@ -122,6 +122,9 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
  protected:
   // The clean-up: the choice handlers cleared, onDisable raised, every kept tile and tab destroyed.
   void OnDisable() override;
+  // Shown again without opening a catalog (the right slot's previous panel): the open catalog's
+  // tabs and tiles are rebuilt.
+  void OnEnable() override;
 
  private:
   void FillCatalogButtons();

@@ -132,7 +132,15 @@ void AutoIntensity::OnStart() {
   if (!probesManager.Exists()) probesManager = ProbesManager::Find();
   TakeLight();
   // The resets return to the look the scene starts with.
-  CacheDefaultLight();
+  if (!defaultsTaken_) CacheDefaultLight();
+}
+
+void AutoIntensity::TakeDefaultsOnce() {
+  if (defaultsTaken_) return;
+  if (!started_) TakeLight();
+  CacheLight();
+  defaultLigthsSettings = cachedLightSettings;
+  defaultsTaken_ = true;
 }
 
 void AutoIntensity::OnUpdate() {
@@ -201,12 +209,13 @@ void AutoIntensity::Set2dLight() {
 
 void AutoIntensity::Set3dLight() {
   if (!started_) TakeLight();
+  // The light cached on entering 2D comes back; already in 3D, the scene's light stays as it is.
+  const bool from2d = light2d;
   if (engine::Light* sun = mainLight.Get()) {
-    sun->GetTransform().SetRotation(engine::Quaternion::Euler(_hRotation, _vRotation, 0));
+    if (from2d) sun->GetTransform().SetRotation(engine::Quaternion::Euler(_hRotation, _vRotation, 0));
     sun->SetEnabled(true);
   }
-  // Nothing cached yet (no 2D view so far): the scene's light stays as it is.
-  if (hasCachedLight_) ApplyLightSettings(cachedLightSettings);
+  if (from2d && hasCachedLight_) ApplyLightSettings(cachedLightSettings);
   SetEnabled(true);
   light2d = false;
   if (engine::Material* waiting = tempSkyboxMaterial.Get()) ApplySkybox(waiting);
@@ -468,12 +477,15 @@ void AutoIntensity::SetMaxLightIntensity(float value) {
 
 void AutoIntensity::ResetLightSettings() {
   if (light2d) return;
+  TakeDefaultsOnce();
   ApplyLightSettings(defaultLigthsSettings);
   SetLightPresset(preset);
   if (engine::Light* sun = mainLight.Get()) sun->SetShadows(cachedLightSettings.shadows);
 }
 
 void AutoIntensity::ForceResetLightSettings() {
+  // A reset before the first frame keeps the scene's light as its default.
+  TakeDefaultsOnce();
   ApplyLightSettings(defaultLigthsSettings);
   SetLightPresset(preset);
   CacheLight();
@@ -509,6 +521,7 @@ void AutoIntensity::CacheDefaultLight() {
   if (!mainLight.Exists()) mainLight = GetSceneObject().GetComponent<engine::Light>();
   CacheLight();
   defaultLigthsSettings = cachedLightSettings;
+  defaultsTaken_ = true;
   ApplyLightSettings(defaultLigthsSettings);
 }
 

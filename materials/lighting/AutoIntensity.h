@@ -203,6 +203,8 @@ class AutoIntensity : public Singleton<AutoIntensity>, public ISceneAmbient, pub
   engine::Camera* Camera() const;
   engine::Task LoadLightSettingsTask(std::string url);
   void UpdateGI() const;
+  // The default light is the scene's own until a default was taken.
+  void TakeDefaultsOnce();
   // The light of a record: the phase (-1 keeps it), the sun's angles and colours; the server's
   // light is not asked for after it.
   void RestoreLight(float value, const engine::Vector3& eulerAngles, bool updatePhase, const engine::Color& lightColor,
@@ -222,6 +224,7 @@ class AutoIntensity : public Singleton<AutoIntensity>, public ISceneAmbient, pub
   bool lightConfigLoaded = false;
   bool started_ = false;
   bool hasCachedLight_ = false;
+  bool defaultsTaken_ = false;
   bool projectLightApplied_ = false;
 };
 
