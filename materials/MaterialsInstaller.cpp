@@ -144,8 +144,9 @@ void InstallMaterials(StartScene&) {
   personal.AddComponent<PersonalTextureController>()->personalTextureManager = personalManager;
   // The textures toolbar button, the advanced textures panel, the textures panel and the
   // material editor.
+  // Over the screen frame (its quick buttons and camera panel share the bottom right corner).
   engine::SceneObject& canvas = engine::ui::CreateUIObject("TexturesCanvas", nullptr);
-  canvas.AddComponent<engine::ui::Canvas>();
+  canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(2);
   CreateTexturesPanels(canvas);
   // The material presets' list, opened by the material editor's "Пресет материала", and the
   // furniture materials' list.
