@@ -12,6 +12,8 @@ void CompanyLogoView::SetCompanyIcon(std::shared_ptr<engine::ui::Sprite> sprite)
 
 engine::Task CompanyLogoView::SetCompanyIconTask(std::shared_ptr<engine::ui::Sprite> newIcon) {
   if (!newIcon || !companyLogo.Exists()) co_return;
+  // Without a logo the image waits hidden: an empty image would take the clicks at its place.
+  companyLogo->GetSceneObject().SetActive(true);
   companyLogo->SetSprite(newIcon);
   companyLogo->SetNativeSize();
   co_await engine::NextFrame();

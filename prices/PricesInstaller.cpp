@@ -36,6 +36,7 @@ CompanyLogoController& CreateCompanyLogo(engine::SceneObject& canvas) {
   view->companyLogo = image;
   view->panel = engine::ui::RectTransform::Of(panelObject);
   view->openCompanyUrlButton = logoObject.AddComponent<engine::ui::Button>();
+  logoObject.SetActive(false);  // shown with the first logo
   const engine::Handle<CompanyLogoView> viewHandle(view);
   engine::SceneObject& change = AddButton(root, "Сменить компанию", {0, 0}, kCompanyLogoPanel.x, [viewHandle] {
     if (CompanyLogoView* v = viewHandle.Get(); v && v->onChangeCompany) v->onChangeCompany();

@@ -79,7 +79,8 @@ void AdditionalPartsCopier::InitFurnitureData() {
   if (!furntireData) furntireData = GetSceneObject().GetComponent<FurnitureData>();
 }
 
-void AdditionalPartsCopier::AddAditionalPartsGroup() {
+void AdditionalPartsCopier::ForEachNamedFurniture(const char* subcatalogMissing,
+                                                  const std::function<void(Furniture&)>& change) {
   InitFurnitureData();
   if (!furntireData) return;
   Catalog* catalog = furntireData->GetCatalogByName(catalogName);
@@ -89,7 +90,7 @@ void AdditionalPartsCopier::AddAditionalPartsGroup() {
   }
   SubCatalog* sub = catalog->GetSubcatalogByName(subcatalogName);
   if (!sub) {
-    engine::Log::Error("Subcatalog not found " + subcatalogName);
+    engine::Log::Error(subcatalogMissing + subcatalogName);
     return;
   }
   for (const std::string& name : furnituresNames) {
@@ -98,33 +99,19 @@ void AdditionalPartsCopier::AddAditionalPartsGroup() {
       engine::Log::Error("Furniture not found " + name);
       continue;
     }
-    item->AddAdditionalPartsGroup(DeepCopy(additionalPartsToCopy));
+    change(*item);
   }
   furntireData->DropCaches();
 }
 
+void AdditionalPartsCopier::AddAditionalPartsGroup() {
+  ForEachNamedFurniture("Subcatalog not found ",
+                        [this](Furniture& item) { item.AddAdditionalPartsGroup(DeepCopy(additionalPartsToCopy)); });
+}
+
 void AdditionalPartsCopier::RemoveAditionalPartsGroup() {
-  InitFurnitureData();
-  if (!furntireData) return;
-  Catalog* catalog = furntireData->GetCatalogByName(catalogName);
-  if (!catalog) {
-    engine::Log::Error("Catalog not found " + catalogName);
-    return;
-  }
-  SubCatalog* sub = catalog->GetSubcatalogByName(subcatalogName);
-  if (!sub) {
-    engine::Log::Error("ubCatalog not found " + subcatalogName);
-    return;
-  }
-  for (const std::string& name : furnituresNames) {
-    Furniture* item = sub->GetFurniture(name);
-    if (!item) {
-      engine::Log::Error("Furniture not found " + name);
-      continue;
-    }
-    item->RemoveAdditionalPartsGroup(additionalPartsToCopy);
-  }
-  furntireData->DropCaches();
+  ForEachNamedFurniture("ubCatalog not found ",
+                        [this](Furniture& item) { item.RemoveAdditionalPartsGroup(additionalPartsToCopy); });
 }
 
 void AdditionalPartsCopier::AddGroupNamesToElemnts() {

@@ -11,6 +11,7 @@
 // element catalogs, is a copy of its own (made through the JSON form), never a shared record.
 // Storing the edited catalog is the registry's own tooling. Main thread only, run by hand.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 namespace DuduverudIzeriv {
 
 class FurnitureData;
+struct Furniture;
 
 class AdditionalPartsCopier : public engine::Component {
  public:
@@ -73,6 +75,10 @@ class AdditionalPartsCopier : public engine::Component {
   void RenameAdditionalParts();
   // Takes the registry on the same scene object when none is set.
   void InitFurnitureData();
+  // Each item of furnituresNames in catalogName / subcatalogName, then the registry's caches are
+  // dropped; a missing catalog or subcatalog (`subcatalogMissing` + its name) is logged and changes
+  // nothing, a missing item is logged and skipped.
+  void ForEachNamedFurniture(const char* subcatalogMissing, const std::function<void(Furniture&)>& change);
 
   // A new id for a module: the hash code of a newly generated GUID.
   static int NewElementId();

@@ -10,10 +10,6 @@
 
 namespace DuduverudIzeriv {
 
-namespace {
-
-// Places the rectangle's pivot at a world position (an overlay canvas: the screen is the world
-// plane) through its anchored position, which drives its transform.
 void SetPivotWorldPosition(engine::ui::RectTransform& rect, engine::Vector3 position) {
   const engine::ui::RectTransform* parent = rect.GetParentRectTransform();
   if (!parent) {
@@ -29,8 +25,6 @@ void SetPivotWorldPosition(engine::ui::RectTransform& rect, engine::Vector3 posi
   const float ax = c[0].x + (c[2].x - c[0].x) * anchor.x, ay = c[0].y + (c[2].y - c[0].y) * anchor.y;
   rect.SetAnchoredPosition({sx != 0 ? (position.x - ax) / sx : 0, sy != 0 ? (position.y - ay) / sy : 0});
 }
-
-}  // namespace
 
 const UISizeConfigEntity* UISizeConfiguration::Find(const std::string& name) const {
   for (const UISizeConfigEntity& e : uiSizeConfigEntities)

@@ -20,6 +20,10 @@ class Text;
 
 namespace DuduverudIzeriv {
 
+// Places the rectangle's pivot at a world position (an overlay canvas: the screen is the world
+// plane) through its anchored position, which drives its transform.
+void SetPivotWorldPosition(engine::ui::RectTransform& rect, engine::Vector3 position);
+
 struct UISizeConfigEntity {
   std::string name;
   bool useInEditor = false;

@@ -14,30 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "materials/GraphicQualityManager.h"
+#include "ui/panels/ScreenLayout.h"
 
 namespace DuduverudIzeriv {
-
-namespace {
-
-// Places the rectangle's pivot at a world position (an overlay canvas: the screen is the world
-// plane) through its anchored position, which drives its transform.
-void SetPivotWorldPosition(engine::ui::RectTransform& rect, engine::Vector3 position) {
-  const engine::ui::RectTransform* parent = rect.GetParentRectTransform();
-  if (!parent) {
-    rect.SetAnchoredPosition({position.x, position.y});
-    return;
-  }
-  engine::Vector3 c[4];
-  parent->GetWorldCorners(c);
-  const engine::Rect local = parent->GetRect();
-  const float sx = local.width > 0 ? (c[2].x - c[0].x) / local.width : 1;
-  const float sy = local.height > 0 ? (c[2].y - c[0].y) / local.height : 1;
-  const engine::Vector2 anchor = rect.GetAnchorMin();
-  const float ax = c[0].x + (c[2].x - c[0].x) * anchor.x, ay = c[0].y + (c[2].y - c[0].y) * anchor.y;
-  rect.SetAnchoredPosition({sx != 0 ? (position.x - ax) / sx : 0, sy != 0 ? (position.y - ay) / sy : 0});
-}
-
-}  // namespace
 
 /* CONFIGURATION */
 
