@@ -16,7 +16,7 @@ namespace {
 
 using namespace DuduverudIzeriv;
 
-RoomRepair Spec(RoomRepairType type, float sizeX, float sizeY, float price, int packSize = 0) {
+RoomRepair Rule(RoomRepairType type, float sizeX, float sizeY, float price, int packSize = 0) {
   RoomRepair r;
   r.name = "Материал";
   r.roomRepairType = type;
@@ -29,7 +29,7 @@ RoomRepair Spec(RoomRepairType type, float sizeX, float sizeY, float price, int 
 
 struct RuleCase {
   const char* what;
-  RoomRepair spec;
+  RoomRepair rule;
   float perimeter, height, objects, square;
   float amount;
   int packs;
@@ -37,19 +37,19 @@ struct RuleCase {
 };
 
 RoomRepair Wallpaper(float sizeX, float sizeY, float reserve, float price) {
-  RoomRepair r = Spec(RoomRepairType::Wallaper, sizeX, sizeY, price);
+  RoomRepair r = Rule(RoomRepairType::Wallaper, sizeX, sizeY, price);
   r.reserve = reserve;
   return r;
 }
 
 RoomRepair Footage(RoomRepairType type, float footage, float price, int packSize = 0) {
-  RoomRepair r = Spec(type, 1, 1, price, packSize);
+  RoomRepair r = Rule(type, 1, 1, price, packSize);
   r.footage = footage;
   return r;
 }
 
 RoomRepair Putty(float consumption, float koef, float price, int packSize) {
-  RoomRepair r = Spec(RoomRepairType::DecorationMaterials, 1, 1, price, packSize);
+  RoomRepair r = Rule(RoomRepairType::DecorationMaterials, 1, 1, price, packSize);
   r.consumption = consumption;
   r.koef = koef;
   return r;
@@ -62,9 +62,9 @@ TEST(RoomRepairTest, EachTypeFollowsItsRule) {
       {"wallpaper, exactly 2.5 rolls", Wallpaper(1, 1, 0, 10), 2.5f, 1, 0, 0, 2, 0, 20},
       {"wallpaper, exactly 3.5 rolls", Wallpaper(1, 1, 0, 10), 3.5f, 1, 0, 0, 4, 0, 40},
       // (4 × 2.5 − 2) × 1.07 / 0.25
-      {"wall tiles", Spec(RoomRepairType::WallTiles, 0.5f, 0.5f, 100), 4, 2.5f, 2, 0, 34.24f, 0, 3424},
+      {"wall tiles", Rule(RoomRepairType::WallTiles, 0.5f, 0.5f, 100), 4, 2.5f, 2, 0, 34.24f, 0, 3424},
       // 42.8 tiles in packs of 10: 5 packs, enough for 50.
-      {"floor tiles in packs", Spec(RoomRepairType::FloorTiles, 0.5f, 0.5f, 900, 10), 0, 0, 0, 10, 42.8f, 5, 4500},
+      {"floor tiles in packs", Rule(RoomRepairType::FloorTiles, 0.5f, 0.5f, 900, 10), 0, 0, 0, 10, 42.8f, 5, 4500},
       {"laminate", Footage(RoomRepairType::Laminate, 2, 100), 0, 0, 0, 20, 10.5f, 0, 1050},
       {"parquet", Footage(RoomRepairType::Parquet, 2, 100), 0, 0, 0, 20, 10.5f, 0, 1050},
       // 60 kg in 25 kg bags: 3 bags.
@@ -75,7 +75,7 @@ TEST(RoomRepairTest, EachTypeFollowsItsRule) {
   };
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.what);
-    RoomRepair r = c.spec;
+    RoomRepair r = c.rule;
     const float price = r.Estimate(c.perimeter, c.height, c.objects, c.square);
     EXPECT_NEAR(r.Amount(), c.amount, 1e-3f);
     EXPECT_EQ(r.PacksAmount(), c.packs);
@@ -91,17 +91,17 @@ TEST(RoomRepairTest, SingleRulesTakeTheirOptions) {
   RoomRepair laminate = Footage(RoomRepairType::Laminate, 2, 100);
   laminate.EstimateLaminate(20, true);
   EXPECT_FLOAT_EQ(laminate.Amount(), 11);
-  RoomRepair linoleum = Spec(RoomRepairType::Linolium, 3, 20, 100);
+  RoomRepair linoleum = Rule(RoomRepairType::Linolium, 3, 20, 100);
   linoleum.EstimateLinolium(5, 4);
   EXPECT_NEAR(linoleum.Amount(), 4.0f / 3.0f, 1e-5f);
   EXPECT_NEAR(linoleum.FinalPrice(), 133.333f, 1e-2f);
-  EXPECT_FLOAT_EQ(RoomRepair(Spec(RoomRepairType::FloorTiles, 1, 1, 5)).EstimateFloor(10), 53.5f);
-  EXPECT_FLOAT_EQ(RoomRepair(Spec(RoomRepairType::FloorTiles, 1, 1, 5)).EstimateCeil(10), 53.5f);
+  EXPECT_FLOAT_EQ(RoomRepair(Rule(RoomRepairType::FloorTiles, 1, 1, 5)).EstimateFloor(10), 53.5f);
+  EXPECT_FLOAT_EQ(RoomRepair(Rule(RoomRepairType::FloorTiles, 1, 1, 5)).EstimateCeil(10), 53.5f);
 }
 
 TEST(RoomRepairTest, TypesWithoutARuleGiveZeroAndKeepTheirResults) {
   for (RoomRepairType type : {RoomRepairType::None, RoomRepairType::Paint, RoomRepairType::Linolium, RoomRepairType::Carpet}) {
-    RoomRepair r = Spec(type, 1, 1, 300);
+    RoomRepair r = Rule(type, 1, 1, 300);
     EXPECT_EQ(r.Estimate(10, 2.5f, 1, 20), 0.0f);
     EXPECT_EQ(r.Amount(), 0.0f);
     r.amount = 7;
@@ -115,21 +115,21 @@ TEST(RoomRepairTest, TypesWithoutARuleGiveZeroAndKeepTheirResults) {
 TEST(RoomRepairTest, ASpecificationWithoutAUnitAreaOrStripGivesZeroAndAWarning) {
   struct Case {
     const char* what;
-    RoomRepair spec;
+    RoomRepair rule;
     float perimeter, height, square;
   };
   RoomRepair noStrip = Wallpaper(0.53f, 10, 0, 100);
   const Case cases[] = {
-      {"tiles of no area", Spec(RoomRepairType::FloorTiles, 0, 0.3f, 100, 10), 0, 0, 10},
-      {"wall tiles of no area", Spec(RoomRepairType::WallTiles, 0.3f, 0, 100), 4, 2.5f, 0},
-      {"laminate of no area", Spec(RoomRepairType::Laminate, 0, 0, 100), 0, 0, 10},
+      {"tiles of no area", Rule(RoomRepairType::FloorTiles, 0, 0.3f, 100, 10), 0, 0, 10},
+      {"wall tiles of no area", Rule(RoomRepairType::WallTiles, 0.3f, 0, 100), 4, 2.5f, 0},
+      {"laminate of no area", Rule(RoomRepairType::Laminate, 0, 0, 100), 0, 0, 10},
       {"a roll of no width", Wallpaper(0, 10, 0.1f, 100), 10, 2.5f, 0},
       {"a strip of no length", noStrip, 10, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testing_support::LogCapture log;
-    RoomRepair r = c.spec;
+    RoomRepair r = c.rule;
     r.amount = 3;
     r.packsAmount = 2;
     EXPECT_EQ(r.Estimate(c.perimeter, c.height, 0, c.square), 0.0f);
@@ -141,31 +141,31 @@ TEST(RoomRepairTest, ASpecificationWithoutAUnitAreaOrStripGivesZeroAndAWarning) 
 }
 
 TEST(RoomRepairTest, AddingRecountsPacksAndPrice) {
-  RoomRepair tiles = Spec(RoomRepairType::FloorTiles, 0.5f, 0.5f, 900, 10);
+  RoomRepair tiles = Rule(RoomRepairType::FloorTiles, 0.5f, 0.5f, 900, 10);
   tiles.EstimateFloorTiles(10);  // 42.8
   tiles.AddAmount(8);
   EXPECT_NEAR(tiles.Amount(), 50.8f, 1e-4f);
   EXPECT_EQ(tiles.PacksAmount(), 6);
   EXPECT_FLOAT_EQ(tiles.FinalPrice(), 5400);
-  RoomRepair loose = Spec(RoomRepairType::Laminate, 1, 1, 10);
+  RoomRepair loose = Rule(RoomRepairType::Laminate, 1, 1, 10);
   loose.AddAmount(3);
   EXPECT_EQ(loose.PacksAmount(), 0);
   EXPECT_FLOAT_EQ(loose.FinalPrice(), 30);
 }
 
 TEST(RoomRepairTest, TextsUseTheDefaultNumberForm) {
-  RoomRepair tiles = Spec(RoomRepairType::FloorTiles, 0.5f, 0.5f, 350, 10);
+  RoomRepair tiles = Rule(RoomRepairType::FloorTiles, 0.5f, 0.5f, 350, 10);
   tiles.EstimateFloorTiles(7.5f);  // 32.1: 4 packs
   EXPECT_EQ(tiles.AmountText(), "4 уп.");
   EXPECT_EQ(tiles.FinalPriceText(), "1400 руб.");
   EXPECT_EQ(tiles.PricePerUnitText(), "350руб./уп.");
-  RoomRepair loose = Spec(RoomRepairType::FloorTiles, 0.5f, 0.5f, 10);
+  RoomRepair loose = Rule(RoomRepairType::FloorTiles, 0.5f, 0.5f, 10);
   loose.EstimateFloorTiles(10);
   EXPECT_EQ(loose.AmountText(), "42,8 шт.");
   EXPECT_EQ(RoomRepair::GetTypeName(RoomRepairType::Wallaper), "Обои");
   EXPECT_EQ(RoomRepair::GetTypeName(RoomRepairType::Parquet), "Паркет");
   EXPECT_EQ(RoomRepair::GetTypeName(RoomRepairType::DecorationMaterials), "");
-  EXPECT_EQ(Spec(RoomRepairType::None, 1, 1, 0).TypeName(), "Тип не указан");
+  EXPECT_EQ(Rule(RoomRepairType::None, 1, 1, 0).TypeName(), "Тип не указан");
   EstimateWallData wall;
   wall.sizeX = 3;
   wall.sizeY = 2.5f;
@@ -201,7 +201,7 @@ TEST(RoomRepairTest, AMaterialOfSeveralSurfacesIsSummedExactlyAndPackedOnce) {
     wall.EstimateWallaper(rolls, 1);
     room.roomRepair.push_back(Surface("Стена", wall));
   }
-  RoomRepair tiles = Spec(RoomRepairType::FloorTiles, 0.5f, 0.5f, 900, 10);
+  RoomRepair tiles = Rule(RoomRepairType::FloorTiles, 0.5f, 0.5f, 900, 10);
   tiles.name = "Плитка";
   for (int i = 0; i < 2; ++i) {
     RoomRepair floor = tiles;
@@ -234,7 +234,7 @@ TEST(RoomRepairTest, AMaterialOfSeveralSurfacesIsSummedExactlyAndPackedOnce) {
 
 TEST(RoomRepairTest, TexturesOfOneNameAndSpecificationGiveOneLine) {
   EstimateRoomData room;
-  RoomRepair a = Spec(RoomRepairType::Laminate, 1, 1, 10);
+  RoomRepair a = Rule(RoomRepairType::Laminate, 1, 1, 10);
   a.name = "Дуб";
   RoomRepair b = a;
   a.EstimateLaminate(10);
