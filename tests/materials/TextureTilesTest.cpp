@@ -399,12 +399,13 @@ TEST_F(TexturesPanelTest, SwitchingSubcatalogsKeepsTheirTilesAndDisablingThePane
   EXPECT_TRUE(oak->ActiveSelf());
   EXPECT_EQ(panel->TileNames(), (std::vector<std::string>{"Дуб.png", "#102030"}));
 
-  int disabled = 0;
-  panel->onDisable.Add([&] { ++disabled; });
+  // Counted through a shared count: the panel is disabled once more when the fixture ends.
+  auto disabled = std::make_shared<int>(0);
+  panel->onDisable.Add([disabled] { ++*disabled; });
   panel->onChangeColor = [](const engine::Color&) {};
   panel->Hide();
   world.StepFrames(1);
-  EXPECT_EQ(disabled, 1);
+  EXPECT_EQ(*disabled, 1);
   EXPECT_FALSE(panel->onChangeColor);
   EXPECT_EQ(panel->CachedTileCount("Дерево_Дуб"), 0u);
   EXPECT_EQ(panel->CachedTileCount("Дерево_Бук"), 0u);
