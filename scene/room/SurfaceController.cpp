@@ -1,5 +1,6 @@
 #include "scene/room/SurfaceController.h"
 
+#include "catalog/model/registry/FurnitureData.h"
 #include "core/base/Provider.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -72,12 +73,17 @@ void SurfaceController::ApplyTextureToFirst(TextureContainer* material) {
 
 bool SurfaceController::FirstRepairSpecs(const std::string& surface, RoomRepair& specs) {
   const TextureContainer* tc = FirstTextureContainer();
-  if (!tc || !tc->textureData) {
+  const MaterialTexture* record = tc ? tc->textureData : nullptr;
+  // A picture loaded by its address: the catalog texture of that address, looked up now (the
+  // registry's records may have been replaced since the picture came).
+  if (!record && tc && !tc->url.empty())
+    if (FurnitureData* registry = FurnitureData::inst()) record = registry->GetTextureByUrl(tc->url);
+  if (!record) {
     engine::Log::Warning("Repair estimate of \"" + surface + "\": the surface has no catalog texture, its price is 0");
     return false;
   }
   // A copy: the catalog record is shared by every surface showing the texture.
-  const MaterialTexture& t = *tc->textureData;
+  const MaterialTexture& t = *record;
   specs = t.specs;
   specs.price = t.price;
   specs.name = t.name;

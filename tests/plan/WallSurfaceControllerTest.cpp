@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/render/MeshRenderer.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "engine/scene/SceneObject.h"
 #include "plan/PlanWallMono.h"
 #include "tests/plan/SurfacesFixture.h"
@@ -184,6 +185,32 @@ TEST_F(WallSurfaceControllerTest, WithoutASideTheWallOperationsDoNothing) {
   EXPECT_EQ(price, 0.0f);
   EXPECT_EQ(WallController::GetPlinthMesh(), nullptr);
 }
+
+TEST_F(WallSurfaceControllerTest, APictureLoadedByItsAddressIsPricedByTheCatalogTextureOfThatAddress) {
+  auto* registry = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  CatalogTexture& catalog = registry->CreateTextureCatalog("Обои");
+  SubcatalogTexture* sub = registry->CreateTextureSubcatalog("Виниловые", &catalog);
+  ASSERT_NE(sub, nullptr);
+  MaterialTexture linen;
+  linen.name = "Лён";
+  linen.price = 12;
+  linen.folder = "Обои/Виниловые/len.jpg";
+  sub->textures.push_back(linen);
+  WallPtr wall = floor->CreateNewWall(Vector2(0, 0), Vector2(4, 0));
+  Step();
+  WallController* fc = wall->wallMono->PositivePart()->FC();
+  // The loader's entry knows only the address.
+  TextureContainer picture("Обои/Виниловые/len.jpg");
+  picture.color = engine::Color(0, 0, 0, 0);
+  fc->ApplyMaterialContainer(&picture);
+  float price = -1;
+  const RoomRepair specs = fc->EstimateWall(&price);
+  EXPECT_EQ(specs.name, "Лён");
+  EXPECT_NEAR(price, 12 * wall->wallMono->PositivePart()->Square(), 1e-3f);
+  EXPECT_FALSE(log.Has(engine::LogType::Warning, "no catalog texture"));
+  fc->ApplyMaterialContainer(nullptr);
+}
+
 
 }  // namespace
 }  // namespace plan_testing
