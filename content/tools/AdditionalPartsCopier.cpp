@@ -79,20 +79,24 @@ void AdditionalPartsCopier::InitFurnitureData() {
   if (!furntireData) furntireData = GetSceneObject().GetComponent<FurnitureData>();
 }
 
+SubCatalog* AdditionalPartsCopier::FindSubcatalog(const std::string& catalogTitle, const std::string& subcatalogTitle,
+                                                  const char* subcatalogMissing) {
+  Catalog* catalog = furntireData->GetCatalogByName(catalogTitle);
+  if (!catalog) {
+    engine::Log::Error("Catalog not found " + catalogTitle);
+    return nullptr;
+  }
+  SubCatalog* sub = catalog->GetSubcatalogByName(subcatalogTitle);
+  if (!sub) engine::Log::Error(subcatalogMissing + subcatalogTitle);
+  return sub;
+}
+
 void AdditionalPartsCopier::ForEachNamedFurniture(const char* subcatalogMissing,
                                                   const std::function<void(Furniture&)>& change) {
   InitFurnitureData();
   if (!furntireData) return;
-  Catalog* catalog = furntireData->GetCatalogByName(catalogName);
-  if (!catalog) {
-    engine::Log::Error("Catalog not found " + catalogName);
-    return;
-  }
-  SubCatalog* sub = catalog->GetSubcatalogByName(subcatalogName);
-  if (!sub) {
-    engine::Log::Error(subcatalogMissing + subcatalogName);
-    return;
-  }
+  SubCatalog* sub = FindSubcatalog(catalogName, subcatalogName, subcatalogMissing);
+  if (!sub) return;
   for (const std::string& name : furnituresNames) {
     Furniture* item = sub->GetFurniture(name);
     if (!item) {
@@ -317,16 +321,9 @@ void AdditionalPartsCopier::RenameAdditionalParts() {
     }
   }
   if (catalogNameToRenameAdditionalParts.empty()) return;
-  Catalog* catalog = furntireData->GetCatalogByName(catalogNameToRenameAdditionalParts);
-  if (!catalog) {
-    engine::Log::Error("Catalog not found " + catalogNameToRenameAdditionalParts);
-    return;
-  }
-  SubCatalog* sub = catalog->GetSubcatalogByName(subcatalogNameToRenameAdditionalParts);
-  if (!sub) {
-    engine::Log::Error("Subcatalog not found " + subcatalogNameToRenameAdditionalParts);
-    return;
-  }
+  SubCatalog* sub =
+      FindSubcatalog(catalogNameToRenameAdditionalParts, subcatalogNameToRenameAdditionalParts, "Subcatalog not found ");
+  if (!sub) return;
   for (Furniture& item : sub->furnitures)
     for (AditionalPartsGroup& group : item.additionalParts)
       for (AdditionalParts& part : group.parts)

@@ -25,6 +25,7 @@ namespace DuduverudIzeriv {
 
 class FurnitureData;
 struct Furniture;
+struct SubCatalog;
 
 class AdditionalPartsCopier : public engine::Component {
  public:
@@ -79,6 +80,10 @@ class AdditionalPartsCopier : public engine::Component {
   // dropped; a missing catalog or subcatalog (`subcatalogMissing` + its name) is logged and changes
   // nothing, a missing item is logged and skipped.
   void ForEachNamedFurniture(const char* subcatalogMissing, const std::function<void(Furniture&)>& change);
+  // The registry's subcatalog of that catalog; a missing catalog ("Catalog not found " + its name)
+  // or subcatalog (`subcatalogMissing` + its name) is logged and gives none.
+  SubCatalog* FindSubcatalog(const std::string& catalogTitle, const std::string& subcatalogTitle,
+                             const char* subcatalogMissing);
 
   // A new id for a module: the hash code of a newly generated GUID.
   static int NewElementId();
