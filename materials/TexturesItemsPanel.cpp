@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "catalog/model/CatalogTexture.h"
+#include "catalog/model/TexturePreset.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/TexturesLoader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -69,6 +71,7 @@ void TexturesItemsPanel::SetUsersData(const CatalogTexture* catalog) {
 
 void TexturesItemsPanel::ShowTexturesPanel(const std::string& catalogName) {
   Show();
+  ShowTopPanel(true);
   ClearCurrentItems();
   std::string open = catalogName;
   if (std::find(catalogNames_.begin(), catalogNames_.end(), open) == catalogNames_.end())
@@ -147,6 +150,7 @@ void TexturesItemsPanel::ClearCurrentItems() {
   tiles_.clear();
   catalogItems_.erase(currentKey_);
   currentKey_.clear();
+  presets_.clear();
 }
 
 void TexturesItemsPanel::ClearCatalogsItems() {
@@ -156,6 +160,7 @@ void TexturesItemsPanel::ClearCatalogsItems() {
   catalogItems_.clear();
   tiles_.clear();
   currentKey_.clear();
+  presets_.clear();
 }
 
 std::size_t TexturesItemsPanel::CachedTileCount(const std::string& key) const {
@@ -272,6 +277,161 @@ void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, c
   catalogItems_[key] = shown;
   tiles_ = std::move(shown);
   currentKey_ = key;
+}
+
+engine::SceneObject& TexturesItemsPanel::MakeTile(const std::string& name, int index) {
+  engine::SceneObject& root = *tilesRoot.Get();
+  const int perRow = static_cast<int>((kPanelWidth - 2 * kPad + kTileGap) / (kTile + kTileGap));
+  const float x = kPad + static_cast<float>(index % perRow) * (kTile + kTileGap);
+  const float y = -static_cast<float>(index / perRow) * (kTile + kTileGap);
+  engine::SceneObject& tile = engine::ui::CreateUIObject(name, &root.GetTransform());
+  Place(tile, {0, 1}, {0, 1}, {x, y}, {kTile, kTile});
+  auto* image = tile.AddComponent<engine::ui::RawImage>();
+  image->SetColor(engine::Color::White());
+  auto* item = tile.AddComponent<TextureItem>();
+  item->rawImage = image;
+  const engine::Handle<TextureItem> handle(item);
+  tile.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
+    if (handle.Exists()) handle->OnSelect();
+  });
+  return tile;
+}
+
+void TexturesItemsPanel::FillTextureItems(const std::vector<Presets::TexturePreset*>& presets) {
+  HideAllAddButtons();
+  ClearCurrentItems();
+  ShowTopPanel(false);
+  if (!tilesRoot.Exists()) return;
+  presets_ = presets;
+  auto* viewPort = engine::ui::RectTransform::Of(*tilesRoot);
+  const engine::Handle<TexturesItemsPanel> self(this);
+  const bool picking = onChangeTexture || onChangeColor;
+  int index = 0;
+  for (Presets::TexturePreset* preset : presets) {
+    if (!preset) continue;
+    const std::string name = preset->TextureName();
+    engine::SceneObject& tile = MakeTile(name, index++);
+    auto* item = tile.GetComponent<TextureItem>();
+    auto pick = [self](engine::Texture* picture) {
+      if (self.Exists() && self->onChangeTexture) self->onChangeTexture(dynamic_cast<engine::Texture2D*>(picture));
+    };
+    if (preset->texture.Exists()) {
+      item->SetItem(preset->texture.Get(), std::string(), name, pick, false, false, std::string());
+    } else if (preset->url.empty()) {
+      item->SetPresetColor(preset->color, name, [self](const engine::Color& color) {
+        if (self.Exists() && self->onChangeColor) self->onChangeColor(color);
+      });
+    } else {
+      // The loaded picture is kept in the preset, so the next showing needs no download; the
+      // preset is written only while this fill still shows it.
+      item->SetPresetUrl(
+          preset->url, name,
+          [self, preset, pick](engine::Texture* picture) {
+            if (!self.Exists()) return;
+            const auto& shown = self->presets_;
+            if (std::find(shown.begin(), shown.end(), preset) == shown.end()) return;
+            preset->texture = picture;
+            pick(picture);
+          },
+          viewPort);
+    }
+    if (!picking) item->ResetCallbacks();
+    item->CatalogName = preset->TexturesCatalogName();
+    if (preset->preview.Exists())
+      item->SetPreview(preset->preview.Get());
+    else if (!preset->previewUrl.empty())
+      item->SetPreview(preset->previewUrl);
+    tiles_.emplace_back(&tile);
+  }
+  ShowFilterPanel(true);
+  FillFillter();
+}
+
+void TexturesItemsPanel::FillTextureItems(const std::vector<engine::Texture*>& pictures) {
+  HideAllAddButtons();
+  ClearCurrentItems();
+  ShowTopPanel(false);
+  if (!tilesRoot.Exists()) return;
+  const engine::Handle<TexturesItemsPanel> self(this);
+  int index = 0;
+  for (engine::Texture* picture : pictures) {
+    if (!picture) continue;
+    engine::SceneObject& tile = MakeTile(picture->GetName(), index++);
+    tile.GetComponent<TextureItem>()->SetItem(
+        picture, std::string(), std::string(),
+        [self](engine::Texture* chosen) {
+          if (self.Exists() && self->onChangeTexture) self->onChangeTexture(dynamic_cast<engine::Texture2D*>(chosen));
+        },
+        false, false, std::string());
+    tiles_.emplace_back(&tile);
+  }
+}
+
+void TexturesItemsPanel::FillFillter() {
+  filterOptions_.clear();
+  engine::ui::Dropdown* list = filterDropdown.Get();
+  if (!list || tiles_.empty()) return;
+  std::vector<std::string> names;
+  for (const auto& tile : tiles_)
+    if (tile.Exists())
+      if (const auto* item = tile->GetComponent<TextureItem>())
+        if (std::find(names.begin(), names.end(), item->CatalogName) == names.end()) names.push_back(item->CatalogName);
+  list->onValueChanged.RemoveAllListeners();
+  list->ClearOptions();
+  if (names.size() <= 1) {
+    list->GetSceneObject().SetActive(false);
+    return;
+  }
+  filterOptions_.push_back("Все");
+  filterOptions_.insert(filterOptions_.end(), names.begin(), names.end());
+  list->AddOptions(filterOptions_);
+  list->SetValueWithoutNotify(0);
+  list->RefreshShownValue();
+  const engine::Handle<TexturesItemsPanel> self(this);
+  list->onValueChanged.AddListener([self](int index) {
+    if (self.Exists()) self->OnSselectFilter(index);
+  });
+}
+
+std::vector<std::string> TexturesItemsPanel::FilterOptions() const {
+  const engine::ui::Dropdown* list = filterDropdown.Get();
+  if (!list || !list->GetSceneObject().ActiveSelf()) return {};
+  return filterOptions_;
+}
+
+void TexturesItemsPanel::OnSselectFilter(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= filterOptions_.size()) return;
+  const std::string& name = filterOptions_[static_cast<std::size_t>(index)];
+  // The tiles left close up in grid order.
+  const int perRow = static_cast<int>((kPanelWidth - 2 * kPad + kTileGap) / (kTile + kTileGap));
+  int shown = 0;
+  for (const auto& tile : tiles_) {
+    const auto* item = tile.Exists() ? tile->GetComponent<TextureItem>() : nullptr;
+    if (!item) continue;
+    const bool show = index == 0 || item->CatalogName == name;
+    tile->SetActive(show);
+    if (!show) continue;
+    const float x = kPad + static_cast<float>(shown % perRow) * (kTile + kTileGap);
+    const float y = -static_cast<float>(shown / perRow) * (kTile + kTileGap);
+    engine::ui::RectTransform::Of(*tile)->SetAnchoredPosition({x, y});
+    ++shown;
+  }
+}
+
+void TexturesItemsPanel::ShowTopPanel(bool show) {
+  for (const auto* part : {&catalogsRoot, &subcatalogsRoot, &deleteButton})
+    if (part->Exists()) (*part)->SetActive(show && (part != &catalogsRoot || catalogNames_.size() > 1));
+  if (subcatatlogItemsArrows.Exists()) subcatatlogItemsArrows->SetActive(show && tabCount_ > 1);
+  ShowFilterPanel(false);
+}
+
+void TexturesItemsPanel::ShowFilterPanel(bool show) {
+  if (engine::ui::Dropdown* list = filterDropdown.Get()) list->GetSceneObject().SetActive(show);
+}
+
+void TexturesItemsPanel::HideAllAddButtons() {
+  for (const auto* add : {&addColorButton, &addLocalButton, &addCloudButton, &addCloudRepairButton})
+    if (add->Exists()) (*add)->SetActive(false);
 }
 
 void TexturesItemsPanel::AddMarks(engine::SceneObject& tile, const MaterialTexture& texture) {
@@ -556,6 +716,15 @@ TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent) {
   engine::SceneObject& tiles = engine::ui::CreateUIObject("Tiles", &panel.GetTransform());
   Place(tiles, {0, 1}, {0, 1}, {0, -kPad - kRow - 250}, {kPanelWidth, 600});
   view->tilesRoot = &tiles;
+  // The preset filter, where the catalog bar stands (the bar is hidden while presets show).
+  engine::SceneObject& filter = engine::ui::CreateUIObject("FilterDropdown", &panel.GetTransform());
+  Place(filter, {0, 1}, {0, 1}, {kPad, -kPad - kRow}, {kPanelWidth - 2 * kPad, 34});
+  filter.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.97f, 1));
+  engine::ui::Text& filterCaption = AddLabel(filter, "Все", 14);
+  auto* filterList = filter.AddComponent<engine::ui::Dropdown>();
+  filterList->captionText = &filterCaption;
+  view->filterDropdown = filterList;
+  filter.SetActive(false);
   // The no-texture tile: its click takes the texture off (the bound material, or in drag mode the
   // surface that last took a dropped texture); dragged, it takes the texture off where it lands.
   engine::SceneObject& none = engine::ui::CreateUIObject("NoTexture", &tiles.GetTransform());

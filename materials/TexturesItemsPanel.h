@@ -17,14 +17,19 @@
 
 namespace engine {
 class SceneObject;
+class Texture;
 class Texture2D;
 namespace ui {
+class Dropdown;
 class Text;
 }
 }  // namespace engine
 
 namespace DuduverudIzeriv {
 
+namespace Presets {
+class TexturePreset;
+}
 struct CatalogTexture;
 struct SubcatalogTexture;
 struct MaterialTexture;
@@ -68,6 +73,8 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   // The no-texture tile, first in the grid; it carries a TextureItem (enabled when draggable).
   engine::Handle<engine::SceneObject> deleteButton;
   engine::Handle<engine::ui::Text> title;
+  // The filter of preset textures by their catalog ("Все" first), shown only for two or more.
+  engine::Handle<engine::ui::Dropdown> filterDropdown;
 
   // The catalogs the panel lists: the visible ones of `catalogs` but "Цвета профелей".
   void SetData(const std::vector<CatalogTexture>& catalogs);
@@ -94,6 +101,22 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   // The tiles of a subcatalog of a catalog. The tiles are kept per "catalog_subcatalog" while the
   // panel is enabled: opening a subcatalog again shows its tiles without making new ones.
   void FillTextureItems(const SubcatalogTexture& subcatalog, const std::string& catalogName);
+  // The textures of a material preset, without the catalog bar: a picture tile, a colour tile
+  // (no address) or an address tile whose loaded picture is kept in the preset before it is
+  // handed on. With textures of two or more catalogs the filter list offers "Все" and each
+  // catalog. The presets must stay while the panel shows them (until the next fill or its
+  // disabling).
+  void FillTextureItems(const std::vector<Presets::TexturePreset*>& presets);
+  // Plain pictures (a piece's milling pictures), one tile each, handed to onChangeTexture.
+  void FillTextureItems(const std::vector<engine::Texture*>& pictures);
+  // The options of the filter list (empty when it is hidden); choosing option `index` shows all
+  // preset tiles (0) or those of that catalog.
+  std::vector<std::string> FilterOptions() const;
+  void OnSselectFilter(int index);
+  // The catalog list, tab row and no-texture tile; hiding them also hides the filter.
+  void ShowTopPanel(bool show);
+  void ShowFilterPanel(bool show);
+  void HideAllAddButtons();
   // The tiles kept for `catalogName` + "_" + `subcatalogName` (hidden ones included).
   std::size_t CachedTileCount(const std::string& key) const;
   // The tiles shown, by texture name, in order.
@@ -136,11 +159,16 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   void AddMarks(engine::SceneObject& tile, const MaterialTexture& texture);
   void FillSubcatalogTabs(const CatalogTexture& catalog);
   void ClearChildren(engine::SceneObject* root);
+  void FillFillter();
+  engine::SceneObject& MakeTile(const std::string& name, int index);
 
   std::vector<std::string> catalogNames_;
   // The tiles of the shown subcatalog, and every subcatalog's tiles by "catalog_subcatalog".
   std::vector<engine::Handle<engine::SceneObject>> tiles_;
   std::string currentKey_;
+  // The presets the shown preset tiles stand for (by tile order), and the filter's options.
+  std::vector<Presets::TexturePreset*> presets_;
+  std::vector<std::string> filterOptions_;
   std::map<std::string, std::vector<engine::Handle<engine::SceneObject>>> catalogItems_;
   float subcatalogScroll_ = 0;
   std::size_t tabCount_ = 0;

@@ -8,6 +8,7 @@
 
 #include "catalog/model/CatalogTexture.h"
 #include "catalog/model/SubcatalogTexture.h"
+#include "catalog/model/TexturePreset.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/TextureContainer.h"
 #include "engine/core/Settings.h"
@@ -18,7 +19,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -436,6 +439,87 @@ TEST_F(TexturesPanelTest, TheCatalogListShowsOnlyWithTwoCatalogsAndTheTabArrowsM
   EXPECT_FLOAT_EQ(panel->SubcatalogScrollPosition(), 0.0f);
   panel->ShowTexturesPanel("Дерево");
   EXPECT_EQ(panel->SubcatalogTabCount(), 2u);
+}
+
+TEST_F(TexturesPanelTest, PresetTexturesOfTwoCatalogsAreFilteredByCatalogWithAllFirst) {
+  struct Row {
+    const char* name;
+    const char* catalog;
+    bool picture;
+    const char* url;
+  } rows[] = {{"Дуб", "Дерево", true, ""},
+              {"Красный", "Цвета", false, ""},
+              {"Ясень", "Дерево", false, "https://textures.test/ash.png"}};
+  std::vector<std::unique_ptr<Presets::TexturePreset>> owned;
+  std::vector<Presets::TexturePreset*> presets;
+  for (const Row& r : rows) {
+    auto preset = std::make_unique<Presets::TexturePreset>();
+    preset->textureName = r.name;
+    preset->SetTexturesCatalogName(r.catalog);
+    if (r.picture) preset->texture = engine::Texture2D::Create(4, 4);
+    if (!r.picture && !*r.url) preset->color = engine::Color(1, 0, 0, 1);
+    preset->url = r.url;
+    presets.push_back(preset.get());
+    owned.push_back(std::move(preset));
+  }
+  engine::Texture2D* chosenPicture = nullptr;
+  engine::Color chosenColor;
+  panel->onChangeTexture = [&](engine::Texture2D* t) { chosenPicture = t; };
+  panel->onChangeColor = [&](const engine::Color& c) { chosenColor = c; };
+  panel->ShowTexturesPanel("Дерево");
+  panel->FillTextureItems(presets);
+  EXPECT_EQ(panel->TileNames(), (std::vector<std::string>{"Дуб", "Красный", "Ясень"}));
+  EXPECT_FALSE(panel->deleteButton->ActiveSelf()) << "no catalog bar over presets";
+  EXPECT_FALSE(panel->catalogsRoot->ActiveSelf());
+  EXPECT_EQ(panel->FilterOptions(), (std::vector<std::string>{"Все", "Дерево", "Цвета"}));
+
+  panel->filterDropdown->SetValue(1);
+  EXPECT_TRUE(panel->Tile("Дуб")->ActiveSelf());
+  EXPECT_FALSE(panel->Tile("Красный")->ActiveSelf());
+  EXPECT_EQ(engine::ui::RectTransform::Of(*panel->Tile("Ясень"))->GetAnchoredPosition(),
+            engine::ui::RectTransform::Of(*panel->Tile("Красный"))->GetAnchoredPosition())
+      << "the tiles left close up";
+  panel->filterDropdown->SetValue(0);
+  EXPECT_TRUE(panel->Tile("Красный")->ActiveSelf());
+
+  panel->Tile("Дуб")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(chosenPicture, owned[0]->texture.Get());
+  panel->Tile("Красный")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(chosenColor, engine::Color(1, 0, 0, 1));
+
+  // The address tile's loaded picture is kept in its preset before it is handed on.
+  engine::Texture2D* loaded = engine::Texture2D::Create(2, 2);
+  auto* ash = panel->Tile("Ясень")->GetComponent<TextureItem>();
+  ash->onSelectTexture(loaded);
+  EXPECT_EQ(owned[2]->texture.Get(), loaded);
+  EXPECT_EQ(chosenPicture, loaded);
+
+  // One catalog: no filter; the catalog bar comes back with the next catalog opened.
+  panel->FillTextureItems(std::vector<Presets::TexturePreset*>{presets[0], presets[2]});
+  EXPECT_TRUE(panel->FilterOptions().empty());
+  EXPECT_FALSE(panel->filterDropdown->GetSceneObject().ActiveSelf());
+  panel->ShowTexturesPanel("Дерево");
+  EXPECT_TRUE(panel->deleteButton->ActiveSelf());
+  EXPECT_TRUE(panel->catalogsRoot->ActiveSelf());
+}
+
+TEST_F(TexturesPanelTest, PresetTilesWithoutPickHandlersChooseNothingAndPicturesHandTheirPicture) {
+  Presets::TexturePreset colour;
+  colour.textureName = "Синий";
+  colour.color = engine::Color(0, 0, 1, 1);
+  panel->FillTextureItems(std::vector<Presets::TexturePreset*>{&colour});
+  EXPECT_FALSE(panel->Tile("Синий")->GetComponent<TextureItem>()->HasSelectCallbacks());
+
+  engine::Texture2D* milling = engine::Texture2D::Create(4, 4);
+  milling->SetName("Фреза 1");
+  engine::Texture2D* chosen = nullptr;
+  panel->onChangeTexture = [&](engine::Texture2D* t) { chosen = t; };
+  panel->FillTextureItems(std::vector<engine::Texture*>{milling, nullptr});
+  ASSERT_EQ(panel->TileNames().size(), 1u);
+  EXPECT_TRUE(panel->FilterOptions().empty());
+  engine::SceneObject* tile = panel->Tile(panel->TileNames().front());
+  tile->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(chosen, milling);
 }
 
 }  // namespace
