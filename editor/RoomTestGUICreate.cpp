@@ -252,6 +252,12 @@ void RoomTestGUI::OnDraggingObjectToCreate(const Furniture* furniture) {
   if (CustomInput::IsPointerOverUI()) return;
   const bool catalogItem = furniture && !dynamic_cast<const FurnitureElement*>(furniture);
   RoomObject* selection = CurrentRoomObject.Get();
+  // A catalog card dragged into the scene brings a new piece: the piece selected before stays
+  // where it is (moving it under the pointer put it where the new one was meant to go).
+  if (selection && catalogItem && selection != draggedCreation_.Get()) {
+    OnChangeCurrentSelection(nullptr, false);
+    selection = nullptr;
+  }
   if (!selection) {
     if (!catalogItem || NotCreateWhileDrag(furniture) || draggedCreation_.Exists()) return;
     CreateSimpleOrComplexFurniture(furniture, true);

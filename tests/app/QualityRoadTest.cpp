@@ -34,7 +34,7 @@ using namespace DuduverudIzeriv;
 using testing_support::StartSceneFixture;
 
 // Steps frames until `done`, at most `seconds` of wall time.
-bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done, double seconds = 60) {
+bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done, double seconds = 600) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;

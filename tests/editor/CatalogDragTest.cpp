@@ -75,5 +75,32 @@ TEST_F(CatalogDragTest, AFailedModelEndsTheDrag) {
   Provider<IRoomEditorHost>::Set([this]() -> IRoomEditorHost* { return &host; });
 }
 
+TEST_F(CatalogDragTest, ANewCardDraggedInLeavesThePieceSelectedBeforeWhereItIs) {
+  drive.MoveMouse({500, 100});
+  Frame();
+  editor->OnDraggingObjectToCreate(&item);
+  RoomObject* first = editor->CurrentRoomObject.Get();
+  ASSERT_NE(first, nullptr);
+  DeliverModel(item.GetUrl());
+  Frame();
+  Frame();
+  editor->OnDraggingObjectToCreate(&item);
+  editor->OnSetObjectToScene(&item);
+  editor->OnCancelDraggingObject(&item);
+  ASSERT_EQ(editor->CurrentRoomObject.Get(), first) << "the set-down piece stays selected";
+  const Vector3 at = first->GetTransform().GetPosition();
+
+  // The next card's drag: a second piece follows the pointer; the first stays put.
+  Furniture table("Стол", Size());
+  drive.MoveMouse({700, 100});
+  Frame();
+  editor->OnDraggingObjectToCreate(&table);
+  RoomObject* second = editor->CurrentRoomObject.Get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(first->GetTransform().GetPosition(), at);
+  EXPECT_EQ(area->GetSceneObject().GetComponentsInChildren<RoomObject>(true).size(), 2u);
+}
+
 }  // namespace
 }  // namespace editor_test

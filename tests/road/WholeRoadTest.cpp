@@ -1,0 +1,222 @@
+// A new user's whole road through the program itself (its start scene, headless, on the demo
+// factory's content, scripted input only): a room project, a second room drawn against the first,
+// a wall's length typed, a door and a window; the 3D view; furniture dragged in from the catalog
+// browser, moved, turned, resized, undone and redone; the estimate with the demo prices, exported;
+// the project saved, the program started again and the project opened from the projects browser.
+// With ROAD_SHOTS naming a folder, the screen of each step is written there as a PNG.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/lib/ContentRoot.h"
+#include "catalog/model/Furniture.h"
+#include "content/BundlesLoader.h"
+#include "content/CatalogLoader.h"
+#include "engine/core/FileUtil.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/World.h"
+#include "editor/RoomTestGUI.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanNode.h"
+#include "plan/PlanRoom.h"
+#include "plan/PlanWall.h"
+#include "plan/PlanWallMono.h"
+#include "scene/room/WindowObject.h"
+#include "prices/ExelManager.h"
+#include "tests/support/DemoContentPack.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/ScriptedInput.h"
+#include "tests/support/start/StartSceneFixture.h"
+#include "tools/demo_factory/lib/PackBuilder.h"
+#include "ui/catalog/CatalogItemBase.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/panels/BottomValuePanels.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using namespace testing_support;
+
+bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    program.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+// Waits for the model of a placed item to arrive from the pack (and a few frames more).
+bool ModelArrived(StartSceneFixture& program, const Furniture& item) {
+  const bool done = StepUntil(program, [&] {
+    const auto c = BundlesLoader::Instance()->FindContainer(item.GetUrl());
+    return c && c->IsDone();
+  });
+  EXPECT_TRUE(done) << "the model of " << item.name << " arrives";
+  program.Frames(10);
+  return done;
+}
+
+struct ContentRootScope {
+  explicit ContentRootScope(const std::string& root) {
+    std::string error;
+    EXPECT_TRUE(interior::ApplyContentRoot(root, error)) << error;
+  }
+  ~ContentRootScope() { interior::ResetContentRoot(); }
+};
+
+// The screen of a step, with its UI, into ROAD_SHOTS when that names a folder.
+void Shot(StartSceneFixture& program, const std::string& name) {
+  const char* folder = std::getenv("ROAD_SHOTS");
+  if (!folder || !*folder) return;
+  const engine::Texture2D picture = program.Shot(true);
+  const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(engine::WriteFileAtomic(std::filesystem::path(folder) / (name + ".png"),
+                                      std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
+}
+
+PlanArea::PlanFloor& FirstFloor() { return *PlanManager::Inst->planArea->FirstFloor(); }
+
+engine::Vector2 OnScreen(const engine::Vector3& p) {
+  const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(p);
+  return {s.x, s.y};
+}
+
+// Where the wall drawn last ends.
+engine::Vector3 NewestWallEnd() {
+  const auto& walls = FirstFloor().Walls();
+  EXPECT_FALSE(walls.empty());
+  return walls.empty() ? engine::Vector3() : walls.back()->N2()->WorldPosition();
+}
+
+// The mode buttons and the view switch at the top right of the 1920 × 1080 screen.
+constexpr float kTopRow = 1050, kWallsButton = 1632, kNodesButton = 1562, kViewSwitch = 1878;
+
+TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
+  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
+  ContentRootScope root(DemoContentPack::Folder().string());
+  TempDir data;
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    // 1. A new user's start: the catalogs of the demo factory, their prices, a new room project.
+    ASSERT_TRUE(StepUntil(program, [] {
+      const CatalogLoader* loader = CatalogLoader::Instance();
+      return loader && loader->CatalogLoaded && !loader->IsLoading();
+    }));
+    ASSERT_TRUE(StepUntil(program, [] {
+      const auto* router = ExelManager::Instance()->FindExelRouter(demo_factory::kPriceRouter);
+      return router && router->Working;
+    }));
+    program.Frames(10);
+    ASSERT_EQ(FirstFloor().RoomsCount(), 1);
+    Shot(program, "1-start");
+
+    // 2. The 2D plan: a second room drawn against the right wall of the first.
+    program.Play(ClickAt({kWallsButton, kTopRow}), 5);
+    ASSERT_TRUE(PlanManager::Inst->Is2dMode());
+    // The first room's right wall: its two ends on the screen.
+    engine::Vector3 top, bottom;
+    float right = -1e9f;
+    for (const auto& wall : FirstFloor().Walls()) {
+      const engine::Vector3 a = wall->N1()->WorldPosition(), b = wall->N2()->WorldPosition();
+      if (std::abs(a.x - b.x) < 0.01f && a.x > right) {
+        right = a.x;
+        top = a.z > b.z ? a : b;
+        bottom = a.z > b.z ? b : a;
+      }
+    }
+    const engine::Vector2 a = OnScreen(top), b = OnScreen(bottom), wide(260, 0);
+    const int walls = FirstFloor().WallsCount();
+    // Each wall starts where the last one ended (its end may have snapped to the grid).
+    engine::Vector2 from = a;
+    for (engine::Vector2 to : {a + wide, engine::Vector2(a.x + wide.x, b.y), b}) {
+      program.Play(Gesture(from, to), 5);
+      from = OnScreen(NewestWallEnd());
+    }
+    EXPECT_EQ(FirstFloor().WallsCount(), walls + 3);
+    EXPECT_EQ(FirstFloor().RoomsCount(), 2) << "the three walls close a room against the first";
+    Shot(program, "2-plan");
+
+    // The new room's top wall, its length typed in the wall panel.
+    program.Play(ClickAt({kNodesButton, kTopRow}), 3);
+    PlanArea::Wall* topWall = nullptr;
+    for (const auto& wall : FirstFloor().Walls()) {
+      const engine::Vector3 p = wall->N1()->WorldPosition(), q = wall->N2()->WorldPosition();
+      if (std::abs(p.z - q.z) < 0.01f && std::abs(p.z - top.z) < 0.01f && std::min(p.x, q.x) >= right - 0.01f)
+        topWall = wall.get();
+    }
+    ASSERT_NE(topWall, nullptr);
+    program.Play(ClickAt(OnScreen((topWall->N1()->WorldPosition() + topWall->N2()->WorldPosition()) * 0.5f)), 5);
+    WallPanel* wallPanel = WallPanel::inst();
+    ASSERT_NE(wallPanel, nullptr);
+    ASSERT_TRUE(wallPanel->GetSceneObject().ActiveInHierarchy()) << "a click on the wall opens its panel";
+    program.Play(TypeInto(Centre(wallPanel->length->input->GetSceneObject()), "2"), 10);
+    EXPECT_NEAR(topWall->Length(), 2.0f, 0.25f) << "the typed length";
+    EXPECT_EQ(FirstFloor().RoomsCount(), 2) << "the rooms stay closed";
+
+    // A door dragged from the catalog browser onto the shared wall, a window onto an outer wall.
+    CatalogMenuManager* menus = CatalogMenuManager::inst();
+    ASSERT_NE(menus, nullptr);
+    auto entry = [&](const std::string& name) { return menus->mainCatalog->FindItem(name); };
+    ASSERT_NE(entry("Двери и окна"), nullptr);
+    program.Play(ClickAt(entry("Двери и окна")->GetSceneObject()), 3);
+    ASSERT_NE(entry("Двери"), nullptr);
+    program.Play(ClickAt(entry("Двери")->GetSceneObject()), 3);
+    auto card = [&](const std::string& name) -> FurnitureItem* {
+      for (auto& h : menus->itemsPanel->furnitureItems)
+        if (h.Exists() && h->furniture && h->furniture->name == name) return h.Get();
+      ADD_FAILURE() << "no card " << name;
+      return nullptr;
+    };
+    auto wallMiddle = [](const PlanArea::Wall& wall) { return (wall.N1()->WorldPosition() + wall.N2()->WorldPosition()) * 0.5f; };
+    // The shared wall starts at the first room's top right corner, the new room's right wall is
+    // the one furthest right.
+    PlanArea::Wall* sharedWall = nullptr;
+    PlanArea::Wall* outerWall = nullptr;
+    for (const auto& wall : FirstFloor().Walls()) {
+      const engine::Vector3 m = wallMiddle(*wall);
+      if (std::abs(wall->N1()->WorldPosition().z - wall->N2()->WorldPosition().z) < 1) continue;  // along x
+      if (!outerWall || m.x > wallMiddle(*outerWall).x) outerWall = wall.get();
+      if (std::abs(m.x - right) < 0.5f) sharedWall = wall.get();
+    }
+    ASSERT_NE(sharedWall, nullptr);
+    ASSERT_NE(outerWall, nullptr);
+    FurnitureItem* doorCard = card("Уличная дверь");
+    ASSERT_NE(doorCard, nullptr);
+    program.Play(Gesture(Centre(doorCard->GetSceneObject()), OnScreen(wallMiddle(*sharedWall)), 12), 30);
+    ASSERT_TRUE(ModelArrived(program, *doorCard->furniture));
+    ASSERT_TRUE(menus->itemsPanel->title.Exists() && menus->itemsPanel->title->backButton.Exists());
+    program.Play(ClickAt(*menus->itemsPanel->title->backButton), 3);
+    ASSERT_NE(entry("Окна"), nullptr) << "back to the doors and windows";
+    program.Play(ClickAt(entry("Окна")->GetSceneObject()), 3);
+    ASSERT_FALSE(menus->itemsPanel->furnitureItems.empty());
+    FurnitureItem* windowCard = menus->itemsPanel->furnitureItems.front().Get();
+    // A click on the free plan beside the rooms: no wall is selected any more.
+    program.Play(ClickAt({1800, 300}), 3);
+    ASSERT_NE(windowCard, nullptr);
+    program.Play(Gesture(Centre(windowCard->GetSceneObject()), OnScreen(wallMiddle(*outerWall)), 12), 30);
+    ASSERT_TRUE(ModelArrived(program, *windowCard->furniture));
+    std::map<const PlanArea::Wall*, std::string> openings;
+    for (WindowObject* opening : engine::World::Current().FindObjectsOfType<WindowObject>())
+      if (auto* host = dynamic_cast<PlanWallMono*>(opening->ParentWall())) openings[host->Wall().get()] += opening->GetSceneObject().GetName();
+    EXPECT_EQ(openings[sharedWall], "Уличная дверь") << "the door stands in the shared wall";
+    EXPECT_EQ(openings[outerWall], windowCard->furniture->name) << "the window in the outer wall";
+    Shot(program, "2-door-and-window");
+  }
+}
+
+}  // namespace

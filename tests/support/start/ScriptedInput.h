@@ -1,0 +1,64 @@
+#pragma once
+// Lines of the program's input script (its --input text) aimed at what is on the screen now: a
+// click on a UI object or on the active button with a given label, a press-move-release gesture,
+// typing into a field. Positions are screen pixels, y up from the bottom, as the script reads them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace testing_support {
+
+inline engine::Vector2 Centre(const engine::SceneObject& o) {
+  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+inline std::string Move(engine::Vector2 p) {
+  return "move " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n";
+}
+
+inline std::string ClickAt(engine::Vector2 p) { return Move(p) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
+inline std::string ClickAt(const engine::SceneObject& o) { return ClickAt(Centre(o)); }
+
+// The active button whose label reads `label` (the first found), or none.
+inline engine::ui::Button* ButtonLabelled(const std::string& label) {
+  for (engine::ui::Button* button : engine::World::Current().FindObjectsOfType<engine::ui::Button>(true)) {
+    const engine::ui::Text* text = button->GetComponentInChildren<engine::ui::Text>(true);
+    if (text && text->GetText() == label && button->GetSceneObject().ActiveInHierarchy()) return button;
+  }
+  return nullptr;
+}
+
+// A click on the active button labelled `label`; a test failure when there is none.
+inline std::string ClickButton(const std::string& label) {
+  engine::ui::Button* button = ButtonLabelled(label);
+  if (!button) {
+    ADD_FAILURE() << "no button " << label;
+    return {};
+  }
+  return ClickAt(button->GetSceneObject());
+}
+
+// Pressed at `from`, moved in `steps` steps to `to`, released there.
+inline std::string Gesture(engine::Vector2 from, engine::Vector2 to, int steps = 8) {
+  std::string s = Move(from) + "wait 1\ndown 0\nwait 1\n";
+  for (int i = 1; i <= steps; ++i) s += Move(from + (to - from) * (static_cast<float>(i) / steps)) + "wait 1\n";
+  return s + "up 0\nwait 2\n";
+}
+
+// A click on a field, its text taken away, the new text and Return.
+inline std::string TypeInto(engine::Vector2 field, const std::string& text) {
+  std::string s = ClickAt(field);
+  for (int i = 0; i < 12; ++i) s += "tap backspace\nwait 1\n";
+  return s + "wait 1\ntext " + text + "\nwait 1\ntap return\nwait 2\n";
+}
+
+}  // namespace testing_support
