@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +32,14 @@
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
+#include "plan/WallPartMono.h"
+#include "engine/render/Light.h"
+#include "materials/lighting/AutoIntensity.h"
+#include "materials/MaterialsInstaller.h"
+#include "plan/PlanRoomMono.h"
+#include "scene/room/RoomObject.h"
+#include "plan/boolean/BooleanSurface.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "scene/room/WindowObject.h"
 #include "prices/ExelManager.h"
 #include "tests/support/DemoContentPack.h"
@@ -102,6 +111,16 @@ engine::Vector3 NewestWallEnd() {
   return walls.empty() ? engine::Vector3() : walls.back()->N2()->WorldPosition();
 }
 
+// The subcatalog and name of the first item of a catalog whose name begins with `prefix`.
+std::pair<std::string, std::string> Find(const std::string& catalog, const std::string& prefix) {
+  for (Catalog* c : FurnitureData::inst()->Catalogs())
+    if (c->name == catalog)
+      for (SubCatalog& sub : c->subCatatlogs)
+        for (Furniture& item : sub.furnitures)
+          if (item.name.rfind(prefix, 0) == 0) return {sub.name, item.name};
+  return {};
+}
+
 // The mode buttons and the view switch at the top right of the 1920 × 1080 screen.
 constexpr float kTopRow = 1050, kWallsButton = 1632, kNodesButton = 1562, kViewSwitch = 1878;
 
@@ -121,8 +140,12 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
       const auto* router = ExelManager::Instance()->FindExelRouter(demo_factory::kPriceRouter);
       return router && router->Working;
     }));
+    // The look of the program's window: the sun casts shadows.
+    ShowLightingEffects(program.World());
     program.Frames(10);
     ASSERT_EQ(FirstFloor().RoomsCount(), 1);
+    ASSERT_TRUE(AutoIntensity::Instance() && AutoIntensity::Instance()->mainLight.Exists());
+    EXPECT_NE(AutoIntensity::Instance()->mainLight->GetShadows(), engine::LightShadows::None) << "the start's sun";
     Shot(program, "1-start");
 
     // 2. The 2D plan: a second room drawn against the right wall of the first.
@@ -216,6 +239,60 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     EXPECT_EQ(openings[sharedWall], "Уличная дверь") << "the door stands in the shared wall";
     EXPECT_EQ(openings[outerWall], windowCard->furniture->name) << "the window in the outer wall";
     Shot(program, "2-door-and-window");
+
+    // 3. The 3D view: the rooms' floors, the walls cut where the door and the window stand, the sun
+    // casting shadows.
+    program.Play(ClickAt({kViewSwitch, kTopRow}), 20);
+    ASSERT_FALSE(PlanManager::Inst->Is2dMode());
+    for (const auto& room : FirstFloor().Rooms()) {
+      ASSERT_NE(room->RoomMono(), nullptr);
+      EXPECT_TRUE(room->RoomMono()->Floor().GO()->ActiveInHierarchy());
+    }
+    for (const PlanArea::Wall* wall : {sharedWall, outerWall})
+      for (WallPartMono* part : wall->wallMono->Parts()) {
+        ASSERT_NE(part->Surface(), nullptr);
+        EXPECT_FALSE(part->Surface()->IsOriginalMesh()) << "the opening is cut through both sides";
+      }
+    AutoIntensity* sun = AutoIntensity::Instance();
+    ASSERT_TRUE(sun && sun->mainLight.Exists());
+    EXPECT_NE(sun->mainLight->GetShadows(), engine::LightShadows::None);
+    Shot(program, "3-view");
+
+    // 4. A bed, a sofa and a table dragged in from the catalog browser.
+    RoomTestGUI* editor = RoomTestGUI::Instance();
+    ASSERT_NE(editor, nullptr);
+    program.Play(ClickAt(*menus->itemsPanel->title->backButton), 3);
+    program.Play(ClickAt(*menus->mainCatalog->title->backButton), 3);
+    struct Piece {
+      const char* catalog;
+      const char* name;  // the first item of the catalog whose name begins so
+      float x, y;        // where it is let go, as shares of the screen
+    } pieces[] = {{"Спальня", "Кровать", 0.45f, 0.4f},
+                  {"Гостиная", "Угловой диван", 0.6f, 0.35f},
+                  {"Гостиная", "Дубовый стол", 0.5f, 0.3f}};
+    std::vector<RoomObject*> placed;
+    for (const Piece& piece : pieces) {
+      SCOPED_TRACE(piece.name);
+      const auto [subcatalog, item] = Find(piece.catalog, piece.name);
+      ASSERT_FALSE(item.empty()) << "the demo factory has a " << piece.name;
+      if (!entry(piece.catalog)) program.Play(ClickAt(*menus->mainCatalog->title->backButton), 3);
+      ASSERT_NE(entry(piece.catalog), nullptr);
+      program.Play(ClickAt(entry(piece.catalog)->GetSceneObject()), 3);
+      ASSERT_NE(entry(subcatalog), nullptr);
+      program.Play(ClickAt(entry(subcatalog)->GetSceneObject()), 3);
+      FurnitureItem* c = card(item);
+      ASSERT_NE(c, nullptr);
+      program.Play(Gesture(Centre(c->GetSceneObject()), {1920 * piece.x, 1080 * piece.y}, 12), 5);
+      ASSERT_TRUE(ModelArrived(program, *c->furniture));
+      ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "the editor holds the new piece";
+      placed.push_back(editor->CurrentRoomObject.Get());
+      program.Play(ClickAt(*menus->itemsPanel->title->backButton), 3);
+      program.Play(ClickAt(*menus->mainCatalog->title->backButton), 3);
+    }
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_NE(placed[0], placed[1]);
+    EXPECT_NE(placed[1], placed[2]);
+    Shot(program, "4-furnished");
   }
 }
 
