@@ -2,6 +2,7 @@
 
 #include "core/base/Provider.h"
 #include "editor/RoomObjectsPositioningController.h"
+#include "engine/input/Input.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/tools/KeyInput.h"
 #include "engine/scene/World.h"
@@ -41,8 +42,26 @@ void HotKeysManager::OnStart() {
   if (hotKeyEvents.empty()) hotKeyEvents = DefaultHotKeyEvents();
 }
 
+namespace {
+
+constexpr KeyCode kChordKeys[] = {KeyCode::LeftControl, KeyCode::RightControl, KeyCode::LeftAlt, KeyCode::RightAlt};
+
+bool NamesChordKey(const HotKeyEvent& e) {
+  for (const HotKey& key : e.HotKeys)
+    for (KeyCode chord : kChordKeys)
+      if (key.KeyCode == chord) return true;
+  return false;
+}
+
+}  // namespace
+
 void HotKeysManager::OnUpdate() {
-  for (const HotKeyEvent& e : hotKeyEvents) e.CheckHotKeyEvent();
+  // While Ctrl or Alt is held the keys belong to the chords (Ctrl+Z undoes): a shortcut fires then
+  // only when it names that key itself, so Ctrl+Z does not also mirror the piece in z.
+  bool chord = false;
+  for (KeyCode key : kChordKeys) chord = chord || engine::Input::GetKey(key);
+  for (const HotKeyEvent& e : hotKeyEvents)
+    if (!chord || NamesChordKey(e)) e.CheckHotKeyEvent();
 }
 
 RoomTestGUI* HotKeysManager::Editor() const {

@@ -2,8 +2,8 @@
 // HotKeysManager: the room editor's keyboard shortcuts and the editor actions they are bound to.
 // Each shortcut (HotKeyEvent) has a name, a description, keys each with the kind of key event it
 // needs, and the action list it invokes. The help panel lists them by name and description.
-// The manager checks every shortcut once per frame (OnUpdate); a scene that gives no table gets
-// DefaultHotKeyEvents(). All keys are read through CustomInput, so nothing fires while input is
+// The manager checks every shortcut once per frame (OnUpdate; while Ctrl or Alt is held only the
+// shortcuts that name such a key); a scene that gives no table gets DefaultHotKeyEvents(). All keys are read through CustomInput, so nothing fires while input is
 // disabled or the pointer is over the UI.
 
 #include <string>

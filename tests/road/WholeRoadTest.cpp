@@ -22,6 +22,7 @@
 #include "content/BundlesLoader.h"
 #include "content/CatalogLoader.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/World.h"
@@ -51,6 +52,10 @@
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/BottomValuePanels.h"
+#include "ui/panels/DescriptionMenu.h"
+#include "ui/toolkit/SizeValueInput.h"
+#include "ui/panels/TransformParamsValues.h"
+#include "furniture/FurnitureController.h"
 
 namespace {
 
@@ -293,6 +298,32 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     EXPECT_NE(placed[0], placed[1]);
     EXPECT_NE(placed[1], placed[2]);
     Shot(program, "4-furnished");
+
+    // The table moved with the arrow keys, the second step undone and done again; its settings
+    // show its catalog size in millimetres.
+    RoomObject* table = placed[2];
+    ASSERT_EQ(editor->CurrentRoomObject.Get(), table);
+    const engine::Vector3 tableAt = table->GetTransform().GetPosition();
+    const engine::Quaternion tableTurn = table->GetTransform().GetRotation();
+    // The keys act with the pointer over the scene.
+    program.Play("move 1500 300\nwait 2\ntap right\nwait 2\ntap right\nwait 2\n");
+    EXPECT_NEAR(table->GetTransform().GetPosition().x - tableAt.x, 0.02f, 1e-4f) << "two steps of 1 cm";
+    program.Play("key-down lctrl\nwait 1\ntap z\nwait 1\nkey-up lctrl\nwait 2\n");
+    EXPECT_NEAR(table->GetTransform().GetPosition().x - tableAt.x, 0.01f, 1e-4f) << "Ctrl+Z undoes one step";
+    EXPECT_EQ(table->GetTransform().GetRotation(), tableTurn) << "and mirrors nothing";
+    program.Play("key-down lctrl\nwait 1\ntap x\nwait 1\nkey-up lctrl\nwait 2\n");
+    EXPECT_NEAR(table->GetTransform().GetPosition().x - tableAt.x, 0.02f, 1e-4f) << "Ctrl+X does it again";
+    FurnitureController* tableFc = editor->currentFurnitureController.Get();
+    ASSERT_NE(tableFc, nullptr);
+    program.Play("tap f2\nwait 2\n");
+    DescriptionMenu* settings = DescriptionMenu::inst();
+    ASSERT_TRUE(settings && settings->IsShown()) << "F2 opens the piece's settings";
+    SizeValueInput& shownWidth = *settings->size->xInput;
+    const std::string widthText = shownWidth.fixedSize.Exists() && shownWidth.fixedSize->ActiveSelf()
+                                      ? shownWidth.fixedSizeText->GetText()
+                                      : shownWidth.input->GetText();
+    EXPECT_EQ(widthText, engine::NumberFormat::ToText(std::round(tableFc->GetSize().width * 1000)));
+    Shot(program, "4-table-settings");
   }
 }
 

@@ -115,10 +115,12 @@ void SizeValueInput::SetDropdown(std::span<const float> sizes, float currentSize
   });
 }
 
+// The overloads with units take the number in metres, as the field holds it, and show it in
+// `units`: converting it beforehand as well showed a 1.24 m piece as 1240000 mm the first time the
+// units changed.
 void SizeValueInput::SetDropdown(std::span<const float> sizes, float currentSize, Units units) {
-  const float current = MetricsUnits::UnitsTransiction(currentSize, units, currentUnits);
-  SetDropdown(sizes, current);
   SetUnits(units);
+  SetDropdown(sizes, currentSize);
 }
 
 void SizeValueInput::SetFixedSize(float currentSize) {
@@ -129,9 +131,8 @@ void SizeValueInput::SetFixedSize(float currentSize) {
 }
 
 void SizeValueInput::SetFixedSize(float currentSize, Units units) {
-  const float value = MetricsUnits::UnitsTransiction(currentSize, currentUnits, units);
   SetUnits(units);
-  SetFixedSize(value);
+  SetFixedSize(currentSize);
 }
 
 void SizeValueInput::ConvertToFixedSize() { SetFixedSize(currentVal); }
@@ -157,9 +158,8 @@ void SizeValueInput::SetInputValue(float val) {
 
 void SizeValueInput::SetInputValue(float val, Units units) {
   if (IsFocused()) return;
-  const float value = MetricsUnits::UnitsTransiction(val, units, currentUnits);
   SetUnits(units);
-  SetInputValueInCurrentUnits(value);
+  SetInputValueInCurrentUnits(val);
 }
 
 void SizeValueInput::SetInputValueInCurrentUnits(float val) {

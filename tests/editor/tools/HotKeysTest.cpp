@@ -120,6 +120,33 @@ TEST_F(HotKeysTest, TheDefaultTableIsCheckedEveryFrameAndNamesEachShortcut) {
   EXPECT_EQ(stack.Count("move"), 1);
 }
 
+TEST_F(HotKeysTest, WhileCtrlOrAltIsHeldOnlyShortcutsNamingThatKeyFire) {
+  manager->hotKeyEvents.clear();
+  manager->hotKeyEvents.push_back(Counting({{KeyCode::Z, HotKeyEventType::Down}}));
+  manager->hotKeyEvents.push_back(Counting({{KeyCode::LeftControl, HotKeyEventType::Hold}, {KeyCode::D, HotKeyEventType::Down}}));
+  for (KeyCode chord : {KeyCode::LeftControl, KeyCode::RightAlt}) {
+    drive.KeyDown(chord);
+    Frame();
+    drive.KeyDown(KeyCode::Z);
+    Frame();
+    drive.KeyUp(KeyCode::Z);
+    drive.KeyUp(chord);
+    Frame();
+  }
+  EXPECT_EQ(fired, 0) << "Ctrl+Z and Alt+Z are not Z";
+  drive.KeyDown(KeyCode::LeftControl);
+  Frame();
+  drive.KeyDown(KeyCode::D);
+  Frame();
+  EXPECT_EQ(fired, 1) << "a shortcut of Ctrl and a key still fires";
+  drive.KeyUp(KeyCode::D);
+  drive.KeyUp(KeyCode::LeftControl);
+  Frame();
+  drive.KeyDown(KeyCode::Z);
+  Frame();
+  EXPECT_EQ(fired, 2) << "Z alone fires";
+}
+
 TEST_F(HotKeysTest, StepMovesGoOneCentimetreAlongTheWorldAxesWithOneCommandEach) {
   RoomObject* box = Box("box", {1, 0.5f, 1});
   editor->SelectRoomObject(box);

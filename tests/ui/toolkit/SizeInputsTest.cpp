@@ -166,6 +166,18 @@ TEST_F(SizeInputs, PresentationsSwitch) {
   EXPECT_TRUE(size->input->GetSceneObject().ActiveSelf());
 }
 
+TEST_F(SizeInputs, AValueInMetresGivenWithNewUnitsIsShownOnceInThem) {
+  // The field starts in metres; the first value comes with millimetres.
+  size->SetFixedSize(1.24f, Units::Millimeter);
+  EXPECT_EQ(size->fixedSizeText->GetText(), "1240");
+  size->InitInput();
+  size->SetInputValue(0.8f, Units::Centimeter);
+  EXPECT_EQ(size->input->GetText(), "80");
+  EXPECT_FLOAT_EQ(size->GetCurrentVal(), 0.8f) << "held in metres";
+  size->SetDropdown(std::vector<float>{0.6f}, 0.8f, Units::Millimeter);
+  EXPECT_EQ(size->dropdown->options.front().text, "0,8") << "a list shows the sizes as given";
+}
+
 TEST_F(SizeInputs, StepsRoundClampAndNotify) {
   size->SetUnits(Units::Centimeter);
   size->SetInput(0.25f);
