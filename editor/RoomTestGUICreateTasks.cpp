@@ -319,6 +319,9 @@ engine::Task RoomTestGUI::CreateDoorOrWindowCoroutine(const Furniture* furniture
   if (!HandleObjectCreationError(*container, object.Get())) co_return;
   RoomObject* ro = object.Get();
   FurnitureController* fc = ro->GetSceneObject().GetComponentInChildren<FurnitureController>(true);
+  // A model without its own furniture component gets one, as a piece of furniture does: the
+  // opening is a catalog item with its price in the estimate.
+  if (!fc) fc = ro->GetSceneObject().AddComponent<FurnitureController>();
   if (fc) {
     ro->AdoptFurnitureController(fc);
     fc->SetRoomObject(ro);

@@ -84,6 +84,21 @@ TEST_F(CreateTasksTest, DoorsAndWindowsAreMadeAsWindowObjectsAndRegistered) {
   }
 }
 
+TEST_F(CreateTasksTest, AnOpeningWhoseModelHasNoFurnitureComponentGetsOneWithItsItem) {
+  Furniture door("Дверь", Size(2, 0.9f, 0.1f));
+  door.type = FurnitureType::Door;
+  editor->CreateSimpleOrComplexFurniture(&door, false);
+  DeliverModel(door.GetUrl());  // a plain model, as the content builder's are
+  Frame();
+  Frame();
+  RoomObject* ro = editor->CurrentRoomObject.Get();
+  ASSERT_NE(dynamic_cast<WindowObject*>(ro), nullptr);
+  FurnitureController* fc = ro->furnitureController.Get();
+  ASSERT_NE(fc, nullptr) << "priced and listed like any piece";
+  EXPECT_EQ(fc->furnitureModel, &door);
+  EXPECT_TRUE(editor->furnitures.contains(ro->UniqueName()));
+}
+
 TEST_F(CreateTasksTest, ACompositeGarnitureIsMadeAtTheModelSizeAndRegistered) {
   HandKitchenSeams();  // the room makes modules through the constructors' maker
   Furniture composite("Гарнитур", Size());

@@ -43,6 +43,8 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "scene/room/WindowObject.h"
 #include "prices/ExelManager.h"
+#include "prices/estimates/EstimateForm.h"
+#include "prices/estimates/EstimatePlanFurnitures.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/ScriptedInput.h"
@@ -324,6 +326,31 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
                                       : shownWidth.input->GetText();
     EXPECT_EQ(widthText, engine::NumberFormat::ToText(std::round(tableFc->GetSize().width * 1000)));
     Shot(program, "4-table-settings");
+
+    // 7. The estimate: every piece at its price of the demo price list, the total in the footer.
+    program.Frames(60);  // the price queue answers half a second after the last request
+    long total = 0;
+    int priced = 0;
+    for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) {
+      FurnitureController* fc = ro->furnitureController.Get();
+      if (!fc || !fc->furnitureModel) continue;
+      SCOPED_TRACE(fc->furnitureModel->name);
+      EXPECT_FLOAT_EQ(fc->GetPrice(), static_cast<float>(demo_factory::PriceOf(fc->furnitureModel->id)));
+      total += std::lround(fc->GetPrice());
+      ++priced;
+    }
+    EXPECT_EQ(priced, 5) << "the bed, the sofa, the table, the door and the window";
+    engine::SceneObject* estimateCanvas = engine::SceneObject::Find("EstimateCanvas");
+    ASSERT_NE(estimateCanvas, nullptr);
+    engine::Transform* estimateButton = estimateCanvas->GetTransform().Find("Смета");
+    ASSERT_NE(estimateButton, nullptr);
+    program.Play(ClickAt(estimateButton->GetSceneObject()), 90);
+    auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);
+    ASSERT_TRUE(form && form->IsShowen()) << "the estimate button opens the window";
+    auto* footer = program.World().FindObjectOfType<EstimatePlanFurnitures>(true);
+    ASSERT_TRUE(footer && footer->totalPrice.Exists());
+    EXPECT_EQ(footer->totalPrice->GetText(), std::to_string(total) + " руб.");
+    Shot(program, "7-estimate");
   }
 }
 
