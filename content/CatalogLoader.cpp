@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -487,11 +489,10 @@ engine::Task CatalogLoader::SetTexturesCatalogVisible(DuduverudIzeriv::LoadCatal
 bool CatalogLoader::ReplacementNeeded(const std::vector<DuduverudIzeriv::LoadCatalog>& furnituresCatalogs) const {
   if (!furnituresCatalogs.empty() && currentCatalogs.size() < furnituresCatalogs.size()) return true;
   // A project naming only catalogs that are listed (fewer of them, or the same) needs none.
-  for (const auto& given : furnituresCatalogs)
-    if (std::none_of(currentCatalogs.begin(), currentCatalogs.end(),
-                     [&](const auto& entry) { return entry.name == given.name; }))
-      return true;
-  return false;
+  std::unordered_set<std::string_view> listed;
+  for (const auto& entry : currentCatalogs) listed.insert(entry.name);
+  return std::any_of(furnituresCatalogs.begin(), furnituresCatalogs.end(),
+                     [&](const auto& given) { return !listed.count(given.name); });
 }
 
 engine::Task CatalogLoader::ReplaceCatalogs(std::optional<std::vector<DuduverudIzeriv::LoadCatalog>> furnituresCatalogs,

@@ -1,7 +1,10 @@
 #include "content/TexturesUpdater.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <system_error>
 
 #include "catalog/model/CatalogTexture.h"
@@ -44,6 +47,23 @@ std::string Trimmed(std::string text, char c) {
   return text;
 }
 
+// The "/"-separated path without empty and "." segments; empty for one that climbs with "..".
+std::string NormalPath(const std::string& path) {
+  std::string normal;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part(path.data() + start, end - start);
+    if (part == "..") return {};
+    if (!part.empty() && part != ".") {
+      if (!normal.empty()) normal += '/';
+      normal += part;
+    }
+    start = end + 1;
+  }
+  return normal;
+}
+
 // The file below `root` at the "/"-separated `relative`, when it is one.
 std::optional<fs::path> StoredFile(const fs::path& root, const std::string& relative) {
   std::optional<fs::path> file = engine::Paths::SafeRelativePath(root, Trimmed(relative, '/'));
@@ -82,25 +102,31 @@ void TexturesUpdater::StartDownload(const std::string& path) {
 
 std::vector<TexturesUpdater::ListedFile> TexturesUpdater::ListFiles(const std::string& folder) {
   std::vector<ListedFile> listed;
+  int rootIndex = 0;
   for (const fs::path& root : {engine::Paths::ApplicationDataPath(), engine::Paths::PersistentDataPath()}) {
+    const int index = rootIndex++;
     if (root.empty()) continue;
     const fs::path textures = root / "Textures";
-    const fs::path base = folder.empty() ? textures : textures / folder;
+    const std::string sub = NormalPath(folder);
+    const fs::path base = sub.empty() ? textures : textures / sub;
     std::error_code ec;
     if (!fs::is_directory(base, ec)) continue;
     std::vector<std::string> files;
     UtilsFiles::GetFilesRecursively(base, files);
+    // The listing's paths all start with the folder's own text.
+    const std::string texturesPrefix = textures.generic_string() + "/";
+    const std::string basePrefix = base.generic_string() + "/";
     for (const std::string& file : files) {
-      const std::string relative = fs::relative(fs::path(file), base, ec).generic_string();
-      if (ec) continue;
-      const std::string path = fs::relative(fs::path(file), textures, ec).generic_string();
-      if (ec) continue;
+      const std::string generic = fs::path(file).generic_string();
+      if (generic.rfind(basePrefix, 0) != 0) continue;
+      const std::string relative = generic.substr(basePrefix.size());
       ListedFile entry;
       entry.key = ToKey(relative);
-      entry.path = path;
+      entry.path = generic.substr(texturesPrefix.size());
       entry.name = NameOf(relative);
       entry.directory = ToKey(FolderOf(relative));
       entry.time = UtilsFiles::GetFileTime(file);
+      entry.root = index;
       listed.push_back(std::move(entry));
     }
   }
@@ -117,15 +143,27 @@ void TexturesUpdater::AddTextureTimeStamp(BaseFurniture& f) {
   }
   const std::string folder = _localFolder + iconPath;
   const std::string fileName = NameOf(folder);
-  // The user's copy decides over the installation's.
-  std::optional<fs::path> local = StoredFile(engine::Paths::PersistentDataPath(), folder);
-  if (!local && !engine::Paths::ApplicationDataPath().empty())
-    local = StoredFile(engine::Paths::ApplicationDataPath(), folder);
-  if (local) {
+  // The user's copy decides over the installation's. While the table is built the two folders'
+  // listings answer; otherwise the files are looked at.
+  std::optional<std::int64_t> localTime;
+  if (storedIcons_) {
+    const std::string normal = NormalPath(folder);
+    for (int root : {1, 0})
+      if (auto found = storedIcons_[root].find(normal); !normal.empty() && found != storedIcons_[root].end()) {
+        localTime = found->second;
+        break;
+      }
+  } else {
+    std::optional<fs::path> local = StoredFile(engine::Paths::PersistentDataPath(), folder);
+    if (!local && !engine::Paths::ApplicationDataPath().empty())
+      local = StoredFile(engine::Paths::ApplicationDataPath(), folder);
+    if (local) localTime = UtilsFiles::GetFileTime(*local);
+  }
+  if (localTime) {
     std::string key = folder;
     if (const std::string prefix = _localFolder + _subFolder; key.rfind(prefix, 0) == 0) key.erase(0, prefix.size());
     TextureTime& entry = _texturesTimestamp[ToKey(key)];
-    entry.time = UtilsFiles::GetFileTime(*local);
+    entry.time = *localTime;
     entry.path = iconPath;
     entry.fileName = fileName;
     return;
@@ -136,15 +174,20 @@ void TexturesUpdater::AddTextureTimeStamp(BaseFurniture& f) {
 
 void TexturesUpdater::GenerateDictionary(bool /*onKey*/) {
   _texturesTimestamp.clear();
+  const std::vector<ListedFile> listed = ListFiles(_subFolder);
   if (FurnitureData.Exists()) {
     auto add = [this](BaseFurniture& f) { AddTextureTimeStamp(f); };
+    std::unordered_map<std::string, std::int64_t> stored[2];
+    for (const ListedFile& file : listed) stored[file.root]["Textures/" + file.path] = file.time;
+    storedIcons_ = stored;
     for (Catalog& catalog : FurnitureData->catalogs)
       for (SubCatalog& sub : catalog.subCatatlogs)
         for (Furniture& item : sub.furnitures) add(item);
     for (ElementCatalog& catalog : FurnitureData->elementsCatalog)
       for (FurnitureElement& element : catalog.furnitureElements) add(element);
+    storedIcons_ = nullptr;
   }
-  for (ListedFile& file : ListFiles(_subFolder))
+  for (const ListedFile& file : listed)
     _texturesTimestamp[file.key] = TextureTime{file.time, file.path, file.name, file.directory};
 }
 

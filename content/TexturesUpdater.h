@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -99,8 +100,12 @@ class TexturesUpdater : public engine::Component {
   struct ListedFile {
     std::string key, path, name, directory;
     std::int64_t time = 0;
+    int root = 0;  // 0 the installation's folder, 1 the user's
   };
   static std::vector<ListedFile> ListFiles(const std::string& folder);
+  // While the icon table is built: the stored icons' times of the two folders by their path below
+  // the folder ("Textures/Icons/..."), indexed like ListedFile::root.
+  const std::unordered_map<std::string, std::int64_t>* storedIcons_ = nullptr;
 };
 
 }  // namespace DuduverudIzeriv
