@@ -29,12 +29,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "projects/FileJsonSaver.h"
 #include "tests/support/GlbWriter.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "ui/catalog/FilterCatalogsView.h"
+#include "ui/catalog/FilterToggleItem.h"
 
 namespace {
 
@@ -47,8 +50,8 @@ constexpr const char* kRoot = "/DirazuvudOzezavo/";
 
 std::string CatalogFile(const std::string& catalog, const std::string& item, int id) {
   return R"({"catalogs":[{"name":")" + catalog + R"(","id":1,"subCatatlogs":[{"name":"S","id":2,"furnitures":[)"
-         R"({"name":")" + item + R"(","id":)" + std::to_string(id) +
-         R"(,"iconFolder":"Fab","modelPath":"Store","size":{"width":0.8,"height":0.8,"length":0.8}}]}]}]})";
+         R"({"name":")" + item + R"(","id":)" + std::to_string(id) + R"(,"factory":")" + catalog +
+         R"(","iconFolder":"Fab","modelPath":"Store","size":{"width":0.8,"height":0.8,"length":0.8}}]}]}]})";
 }
 
 std::string Png() {
@@ -72,6 +75,7 @@ std::string Bundle(const std::string& name) {
 class Server {
  public:
   std::string entries;  // the main configuration's furniture entries
+  std::string functionality;  // more feature flags, each led by a comma
 
   Server() {
     server_.Start();
@@ -79,8 +83,8 @@ class Server {
     const std::string folder = std::string(kRoot) + "CatalogsJson/";
     Json("/CatalogsJson/ServerConfig.json", [https] { return R"({"resourcessSeverAddress":")" + https + R"("})"; });
     Json(folder + "/MainConfig.json", [this] {
-      return R"({"companyName":"Fab","functionalityConfig":{"enableUpdateCatalogsFromProject":true},)"
-             R"("currentCatalogs":{"furnituresCatalogs":[)" + entries + "]}}";
+      return R"({"companyName":"Fab","functionalityConfig":{"enableUpdateCatalogsFromProject":true)" + functionality +
+             R"(},"currentCatalogs":{"furnituresCatalogs":[)" + entries + "]}}";
     });
     Json(folder + "/kitchens.json", [] { return CatalogFile("Кухни", "chair", 11); });
     Json(folder + "/wardrobes.json", [] { return CatalogFile("Шкафы", "table", 12); });
@@ -108,8 +112,8 @@ class Server {
     engine::WebRequest::SetExtraTrustedCaFile("");
     engine::Paths::SetStreamingAssetsPath({});
   }
-  static std::string Entry(const std::string& name, int id, const std::string& path) {
-    return R"({"name":")" + name + R"(","id":)" + std::to_string(id) + R"(,"path":")" + path + R"("})";
+  static std::string Entry(const std::string& name, int id, const std::string& path, const std::string& more = "") {
+    return R"({"name":")" + name + R"(","id":)" + std::to_string(id) + R"(,"path":")" + path + "\"" + more + "}";
   }
   // The requests so far, in order of arrival.
   std::vector<std::string> Paths() const {
@@ -256,6 +260,60 @@ TEST(CatalogUpdatesRoad, AProjectsMissingCatalogComesBeforeItsModelsAndTheSameCa
   program.Frames(60);
   EXPECT_EQ(catalogHits(), catalogsBefore);
   (void)modelsBefore;
+}
+
+std::string ClickAt(const engine::Rect& r) {
+  const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
+}
+
+engine::Rect ScreenRect(engine::SceneObject& object) { return engine::ui::RectTransform::Of(object)->GetScreenRect(); }
+
+TEST(CatalogUpdatesRoad, TheCompanysCatalogsFilterOpensTheFactoriesWindowWhoseChoiceHidesAFactoryAndIsKept) {
+  Server server;
+  server.functionality = R"(,"catalogsFilter":true)";
+  server.entries = Server::Entry("Kitchens", 7, "kitchens.json", R"(,"nativeCatalog":true,"nativeCatalogName":"Кухни")") +
+                   "," +
+                   Server::Entry("Wardrobes", 8, "wardrobes.json", R"(,"nativeCatalog":true,"nativeCatalogName":"Шкафы")");
+  testing_support::TempDir data;
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    ASSERT_TRUE(StepUntil(program, CatalogsIn));
+    FilterCatalogsView* window = program.World().FindObjectOfType<FilterCatalogsView>(true);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(StepUntil(program, [&] { return window->IsShowen(); }));
+    program.Frames(3);
+    FilterFurnitureView* list = window->filterFurnitureView.Get();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->_factories.size(), 2u);
+    FilterToggleItem* kitchens = nullptr;
+    for (const auto& box : list->_factories)
+      if (box.Exists() && box->value == "Кухни") kitchens = box.Get();
+    ASSERT_NE(kitchens, nullptr);
+    // The user switches the kitchens off, asks to keep the choice and applies it.
+    program.Play(ClickAt(ScreenRect(kitchens->GetSceneObject())));
+    EXPECT_FALSE(kitchens->IsOn());
+    program.Play(ClickAt(ScreenRect(window->saveFilter->GetSceneObject())));
+    EXPECT_TRUE(window->saveFilter->GetIsOn());
+    engine::Transform* apply = window->GetTransform().Find("Apply");
+    ASSERT_NE(apply, nullptr);
+    program.Play(ClickAt(ScreenRect(apply->GetSceneObject())));
+    EXPECT_FALSE(window->IsShowen());
+    EXPECT_FALSE(FurnitureData::inst()->GetFurnitureWithName("Кухни", "S", "chair")->visible);
+    EXPECT_TRUE(FurnitureData::inst()->GetFurnitureWithName("Шкафы", "S", "table")->visible);
+  }
+  {
+    // The next start applies the kept choice without opening the window.
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    ASSERT_TRUE(StepUntil(program, CatalogsIn));
+    program.Frames(5);
+    FilterCatalogsView* window = program.World().FindObjectOfType<FilterCatalogsView>(true);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsShowen());
+    EXPECT_FALSE(FurnitureData::inst()->GetFurnitureWithName("Кухни", "S", "chair")->visible);
+  }
 }
 
 }  // namespace
