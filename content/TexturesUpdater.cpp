@@ -180,12 +180,16 @@ void TexturesUpdater::GenerateDictionary(bool /*onKey*/) {
     std::unordered_map<std::string, std::int64_t> stored[2];
     for (const ListedFile& file : listed) stored[file.root]["Textures/" + file.path] = file.time;
     storedIcons_ = stored;
+    // The listings live only while the table is built, however the loop ends.
+    struct Forget {
+      const std::unordered_map<std::string, std::int64_t>*& lookup;
+      ~Forget() { lookup = nullptr; }
+    } forget{storedIcons_};
     for (Catalog& catalog : FurnitureData->catalogs)
       for (SubCatalog& sub : catalog.subCatatlogs)
         for (Furniture& item : sub.furnitures) add(item);
     for (ElementCatalog& catalog : FurnitureData->elementsCatalog)
       for (FurnitureElement& element : catalog.furnitureElements) add(element);
-    storedIcons_ = nullptr;
   }
   for (const ListedFile& file : listed)
     _texturesTimestamp[file.key] = TextureTime{file.time, file.path, file.name, file.directory};
