@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -484,53 +486,77 @@ engine::Task CatalogLoader::SetTexturesCatalogVisible(DuduverudIzeriv::LoadCatal
   }
 }
 
-engine::Task CatalogLoader::ReplaceCatalogs(std::vector<DuduverudIzeriv::LoadCatalog> furnituresCatalogs,
-                                            std::vector<DuduverudIzeriv::LoadCatalog> texturesCatalogs) {
+bool CatalogLoader::ReplacementNeeded(const std::vector<DuduverudIzeriv::LoadCatalog>& furnituresCatalogs) const {
+  if (!furnituresCatalogs.empty() && currentCatalogs.size() < furnituresCatalogs.size()) return true;
+  // A project naming only catalogs that are listed (fewer of them, or the same) needs none.
+  std::unordered_set<std::string_view> listed;
+  for (const auto& entry : currentCatalogs) listed.insert(entry.name);
+  return std::any_of(furnituresCatalogs.begin(), furnituresCatalogs.end(),
+                     [&](const auto& given) { return !listed.count(given.name); });
+}
+
+engine::Task CatalogLoader::ReplaceCatalogs(std::optional<std::vector<DuduverudIzeriv::LoadCatalog>> furnituresCatalogs,
+                                            std::optional<std::vector<DuduverudIzeriv::LoadCatalog>> texturesCatalogs) {
   CatalogLoaded = false;
-  bool changed = false;
-  auto listed = [](const std::vector<DuduverudIzeriv::LoadCatalog>& list, const std::string& name) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.name == name; });
-  };
-  bool replace = furnituresCatalogs.size() > currentCatalogs.size();
-  for (const auto& entry : furnituresCatalogs) replace = replace || !listed(currentCatalogs, entry.name);
-  if (replace) {
+  bool replaced = false, appended = false;
+  if (furnituresCatalogs && ReplacementNeeded(*furnituresCatalogs)) {
+    // The next merged catalog file starts the registry over.
     if (FurnitureData* registry = FurnitureData::inst()) registry->mergeWithDefaultCatalog = false;
-    currentCatalogs = std::move(furnituresCatalogs);
+    // The stored loaded marks tell what the saving run had in memory, not what this one has.
+    currentCatalogs = std::move(*furnituresCatalogs);
     for (auto& entry : currentCatalogs) entry.loaded = false;
+    replaced = true;
     for (std::size_t i = 0; i < currentCatalogs.size(); ++i)
       if (currentCatalogs[i].loadFromServer) co_await LoadCatalogCoroutine(currentCatalogs[i]);
-    changed = true;
   }
-  for (auto& entry : texturesCatalogs)
-    if (!listed(texutresCatalogs, entry.name)) texutresCatalogs.push_back(entry);
-  for (std::size_t i = 0; i < texutresCatalogs.size(); ++i) {
-    if (texutresCatalogs[i].path.empty() || texutresCatalogs[i].loaded) continue;
-    co_await LoadTexturesCatalog(texutresCatalogs[i]);
-    changed = true;
+  if (texturesCatalogs && !texturesCatalogs->empty()) {
+    for (const auto& given : *texturesCatalogs)
+      if (std::none_of(texutresCatalogs.begin(), texutresCatalogs.end(),
+                       [&](const auto& entry) { return entry.name == given.name; })) {
+        texutresCatalogs.push_back(given);
+        appended = true;
+      }
+    for (const auto& entry : texutresCatalogs)
+      if (!entry.path.empty() && !entry.loaded) StartTask(LoadTexturesCatalog(entry));
   }
   // Always on again: what waits for the catalogs must not wait for ever after a failed file.
   CatalogLoaded = true;
-  if (changed) OnCatalogLoaded();
+  if (replaced || appended) OnCatalogLoaded();
 }
 
-engine::Task CatalogLoader::UpdateCatalogs(std::vector<DuduverudIzeriv::LoadCatalog> furnituresCatalogs,
-                                           std::vector<DuduverudIzeriv::LoadCatalog> texturesCatalogs) {
+engine::Task CatalogLoader::UpdateCatalogs(std::optional<std::vector<DuduverudIzeriv::LoadCatalog>> furnituresCatalogs,
+                                           std::optional<std::vector<DuduverudIzeriv::LoadCatalog>> texturesCatalogs) {
   CatalogLoaded = false;
-  for (auto& given : furnituresCatalogs) {
-    const bool listed = std::any_of(currentCatalogs.begin(), currentCatalogs.end(), [&](const auto& entry) {
-      return entry.name == given.name && entry.path == given.path;
-    });
-    if (!listed) {
-      given.loaded = false;
-      given.visible = false;
-      currentCatalogs.push_back(given);
-    }
-    co_await SetCatalogVisibleCoroutine(given.name, true);
+  // A new entry comes in as not loaded and not shown whatever the saving run had marked, so that
+  // showing it loads it.
+  auto use = [](std::vector<DuduverudIzeriv::LoadCatalog>& listed, const DuduverudIzeriv::LoadCatalog& given) {
+    for (const auto& entry : listed)
+      if (entry.name == given.name && entry.path == given.path) return entry;
+    DuduverudIzeriv::LoadCatalog added = given;
+    added.loaded = added.visible = false;
+    listed.push_back(added);
+    return added;
+  };
+  std::vector<DuduverudIzeriv::LoadCatalog> furniture, textures;
+  if (furnituresCatalogs)
+    for (const auto& given : *furnituresCatalogs) furniture.push_back(use(currentCatalogs, given));
+  if (texturesCatalogs)
+    for (const auto& given : *texturesCatalogs) textures.push_back(use(texutresCatalogs, given));
+  bool changed = false;
+  for (const auto& entry : furniture) {
+    // Only an entry that is not shown yet is loaded or shown; a visible one stays as it is.
+    for (const auto& listed : currentCatalogs)
+      if (listed.name == entry.name && listed.path == entry.path && !listed.visible) changed = true;
+    co_await SetCatalogVisibleCoroutine(entry, true, {});
   }
-  for (const auto& entry : texturesCatalogs)
-    if (!entry.path.empty()) co_await SetTexturesCatalogVisible(entry);
+  for (const auto& entry : textures) {
+    if (entry.path.empty()) continue;
+    for (const auto& listed : texutresCatalogs)
+      if (listed.name == entry.name && listed.path == entry.path && (!listed.loaded || !listed.visible)) changed = true;
+    StartTask(SetTexturesCatalogVisible(entry));
+  }
   CatalogLoaded = true;
-  OnCatalogLoaded();
+  if (changed) OnCatalogLoaded();
 }
 
 void CatalogLoader::GetServerSensorsResponse(const std::string& serverResponse) {

@@ -160,16 +160,21 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
                                           std::function<void(const DuduverudIzeriv::LoadCatalog&)> onActivated);
   // Loads the texture catalog unless it is loaded, else marks it visible.
   engine::Task SetTexturesCatalogVisible(DuduverudIzeriv::LoadCatalog catalog);
-  // A project's catalogs instead of the current ones: the furniture list is replaced when the given
-  // one is longer or names a catalog the current one lacks, and its entries are loaded in turn;
-  // texture entries with a new name are added and every texture entry not loaded is loaded.
-  // CatalogLoaded is off meanwhile; OnLoaded is raised when anything was loaded or replaced.
-  engine::Task ReplaceCatalogs(std::vector<DuduverudIzeriv::LoadCatalog> furnituresCatalogs,
-                               std::vector<DuduverudIzeriv::LoadCatalog> texturesCatalogs);
-  // A project's catalogs beside the current ones: entries of a new name and path are added, and
-  // every given entry is made visible (loaded when it is not) in turn; then OnLoaded.
-  engine::Task UpdateCatalogs(std::vector<DuduverudIzeriv::LoadCatalog> furnituresCatalogs,
-                              std::vector<DuduverudIzeriv::LoadCatalog> texturesCatalogs);
+  // A project's catalogs instead of the current ones (either list may be missing). The furniture
+  // list is replaced when the given one is longer or names a catalog the current one lacks: the
+  // registry then starts over with the next merged file, and the given entries that load from the
+  // server are loaded in turn. Texture entries of a new name are added, and every texture entry not
+  // loaded starts loading. CatalogLoaded is off meanwhile; OnLoaded only after a replacement or an
+  // added texture entry.
+  engine::Task ReplaceCatalogs(std::optional<std::vector<DuduverudIzeriv::LoadCatalog>> furnituresCatalogs,
+                               std::optional<std::vector<DuduverudIzeriv::LoadCatalog>> texturesCatalogs);
+  bool ReplacementNeeded(const std::vector<DuduverudIzeriv::LoadCatalog>& furnituresCatalogs) const;
+  // A project's catalogs beside the current ones (either list may be missing): entries of a new
+  // name and path are added; each given furniture entry is then shown in turn (loaded when it is
+  // not), and each texture entry with a path starts loading or showing. OnLoaded only when an
+  // entry was not shown or loaded before.
+  engine::Task UpdateCatalogs(std::optional<std::vector<DuduverudIzeriv::LoadCatalog>> furnituresCatalogs,
+                              std::optional<std::vector<DuduverudIzeriv::LoadCatalog>> texturesCatalogs);
   void GetServerSensorsResponse(const std::string& serverResponse);
   void ErrorServerSensorsRespose(const std::string& serverResponse);
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unicode/coll.h>
@@ -85,14 +86,32 @@ class CatalogSortManager {
 
   // Culture-aware (Russian) order of names.
   static bool NameLess(const std::string& a, const std::string& b) {
-    static const std::unique_ptr<icu::Collator> collator = [] {
-      UErrorCode status = U_ZERO_ERROR;
-      std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale("ru"), status));
-      return U_SUCCESS(status) ? std::move(c) : nullptr;
-    }();
+    const icu::Collator* collator = Collator();
     if (!collator) return a < b;
     UErrorCode status = U_ZERO_ERROR;
     return collator->compareUTF8(a, b, status) == UCOL_LESS;
+  }
+  // The bytes whose plain order is NameLess's order (the name itself without a collator).
+  static std::string NameKey(const std::string& name) {
+    const icu::Collator* collator = Collator();
+    if (!collator) return name;
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
+    std::string key(static_cast<std::size_t>(collator->getSortKey(text, nullptr, 0)), '\0');
+    if (!key.empty())
+      collator->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+    return key;
+  }
+  // Stable by name, each name's key made once.
+  template <class T>
+  static void StableSortByName(std::vector<T*>& list, bool descending) {
+    std::vector<std::pair<std::string, T*>> keyed;
+    keyed.reserve(list.size());
+    for (T* item : list) keyed.emplace_back(NameKey(item->name), item);
+    if (descending)
+      std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    else
+      std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].second;
   }
 
   // By name ascending or descending, else by sortId; equal keys keep their order.
@@ -100,11 +119,8 @@ class CatalogSortManager {
     return SortFurnitures(std::move(furnitures), FurnituresSortType);
   }
   static std::vector<Furniture*> SortFurnitures(std::vector<Furniture*> furnitures, ItemSortType order) {
-    auto byName = [](const Furniture* a, const Furniture* b) { return NameLess(a->name, b->name); };
-    if (order == ItemSortType::NameAscending) {
-      std::stable_sort(furnitures.begin(), furnitures.end(), byName);
-    } else if (order == ItemSortType::NameDecending) {
-      std::stable_sort(furnitures.begin(), furnitures.end(), [&](auto* a, auto* b) { return byName(b, a); });
+    if (order == ItemSortType::NameAscending || order == ItemSortType::NameDecending) {
+      StableSortByName(furnitures, order == ItemSortType::NameDecending);
     } else {
       std::stable_sort(furnitures.begin(), furnitures.end(), [](auto* a, auto* b) { return a->sortId < b->sortId; });
     }
@@ -124,12 +140,8 @@ class CatalogSortManager {
   }
   static std::vector<FurnitureElement*> SortFurnitureElements(std::vector<FurnitureElement*> elements,
                                                               ItemSortType order) {
-    auto byName = [](const FurnitureElement* a, const FurnitureElement* b) { return NameLess(a->name, b->name); };
-    if (order == ItemSortType::NameAscending) {
-      std::stable_sort(elements.begin(), elements.end(), byName);
-    } else if (order == ItemSortType::NameDecending) {
-      std::stable_sort(elements.begin(), elements.end(), [&](auto* a, auto* b) { return byName(b, a); });
-    }
+    if (order == ItemSortType::NameAscending || order == ItemSortType::NameDecending)
+      StableSortByName(elements, order == ItemSortType::NameDecending);
     return elements;
   }
 
@@ -143,6 +155,15 @@ class CatalogSortManager {
   }
 
  private:
+  static const icu::Collator* Collator() {
+    static const std::unique_ptr<icu::Collator> collator = [] {
+      UErrorCode status = U_ZERO_ERROR;
+      std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale("ru"), status));
+      return U_SUCCESS(status) ? std::move(c) : nullptr;
+    }();
+    return collator.get();
+  }
+
   // Catalogs and subcatalogs by sortingId and name; the combined orders sort by name first and then,
   // stably, by sortingId. An unknown order keeps the list.
   template <class T>

@@ -161,6 +161,13 @@ engine::Task CatalogSelectionManager::SetCatalogCoroutine() {
   const LoadCatalog chosen = *found;
   SmallLoader::Show();
   SmallLoader::ShowBackground();
+  // However the task ends (also stopped with its scene), the small loader goes.
+  struct HideLoader {
+    ~HideLoader() {
+      SmallLoader::HideBackgroundLoading();
+      SmallLoader::Hide();
+    }
+  } hideLoader;
   for (const LoadCatalog& offered : catalogsToManage)
     for (LoadCatalog& listed : catalogLoder->currentCatalogs)
       if (listed.name == offered.name) listed.visible = false;
@@ -178,7 +185,9 @@ engine::Task CatalogSelectionManager::SetCatalogCoroutine() {
     co_await catalogLoder->SetCatalogVisibleCoroutine(other, true, {});
     if (!catalogLoder.Exists()) co_return;
   }
-  const std::vector<LoadCatalog> textures = catalogLoder->texutresCatalogs;
+  // The company's texture catalogs as the main configuration lists them.
+  const std::vector<LoadCatalog> textures =
+      catalogLoder->GetAllTexturesCatalogs() ? *catalogLoder->GetAllTexturesCatalogs() : catalogLoder->texutresCatalogs;
   for (const LoadCatalog& texture : textures) {
     if (texture.factory != chosen.factory) continue;
     co_await catalogLoder->SetTexturesCatalogVisible(texture);
@@ -196,8 +205,6 @@ engine::Task CatalogSelectionManager::SetCatalogCoroutine() {
     SetCompanyLogo();
   else
     LoadCompanyLogo(chosen.IconUrl());
-  SmallLoader::Hide();
-  SmallLoader::HideBackgroundLoading();
   engine::Log::Info("[CatalogSelectionManager] catalog " + chosen.name + " of " + selectedCompanyName + " set");
 }
 

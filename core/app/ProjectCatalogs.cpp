@@ -48,14 +48,16 @@ void ProjectCatalogs::SetLoadedProjectCatalogs(const std::vector<LoadCatalog>& f
 }
 
 engine::Task ProjectCatalogs::SetLoadedProjectCatalogsCoroutine(std::function<void()> callback) {
+  // Several companies side by side: a replacement turns into an update for the rest of the run.
   if (MultiCatalgos && replaceCatalogsAutomaticly) {
     replaceCatalogsAutomaticly = false;
     updateCatalogsAutomaticly = true;
   }
   if (CatalogLoader* loader = CatalogLoader::Instance()) {
-    if (!MultiCatalgos && replaceCatalogsAutomaticly)
+    if (replaceCatalogsAutomaticly)
       co_await loader->ReplaceCatalogs(loadedFurnitureCatalogs, loadedTexturesCatalogs);
-    if (updateCatalogsAutomaticly) co_await loader->UpdateCatalogs(loadedFurnitureCatalogs, loadedTexturesCatalogs);
+    else if (updateCatalogsAutomaticly)
+      co_await loader->UpdateCatalogs(loadedFurnitureCatalogs, loadedTexturesCatalogs);
   }
   // A project of another company rebinds the prices to it (the choice warns).
   if (MultiCatalgos)

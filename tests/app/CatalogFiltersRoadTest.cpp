@@ -88,7 +88,7 @@ TEST(CatalogFiltersRoad, TheToolRowsGroupsTabsFilterPanelAndCatalogsPopupWorkFro
   SceneObject* tabsRow = SceneObject::Find("CatalogGroupsTabs");
   ASSERT_NE(tabsRow, nullptr) << "the groups tabs are shown";
   PanelObjectsTabs* tabs = tabsRow->GetComponent<PanelObjectsTabs>();
-  ASSERT_EQ(tabs->tabs.size(), 3u);
+  ASSERT_EQ(tabs->tabs.size(), 2u) << "one tab per group that has catalogs";
   program.Play(ClickAt(tabs->tabs[1]->GetSceneObject()), 2);
   CatalogGroupsFilter* groups = menus->catalogGroupsFilterManager->m_catalogGroupsFilter.Get();
   ASSERT_TRUE(groups->CurrentGroupFilter.has_value()) << "the tab was chosen";

@@ -29,6 +29,8 @@ std::string CatalogFile(const std::string& catalog, const std::string& item) {
          R"({"name":")" + item + R"(","id":3}]}]}]})";
 }
 
+using List = std::vector<LoadCatalog>;
+
 LoadCatalog Entry(std::string name, int id, std::string path) {
   LoadCatalog entry;
   entry.name = std::move(name);
@@ -181,11 +183,11 @@ TEST_F(CatalogLoaderTest, AProjectsCatalogsReplaceTheCurrentOnesOrJoinThemAndThe
   };
 
   // The same list: nothing replaced, nothing loaded, no event; the flag is on again.
-  run(loader->ReplaceCatalogs({Entry("A", 7, "a.json")}, {}));
+  run(loader->ReplaceCatalogs(List{Entry("A", 7, "a.json")}, {}));
   EXPECT_TRUE(loader->CatalogLoaded);
   EXPECT_EQ(loaded, 0);
   // A list naming another catalog replaces the current one and loads it, with the textures.
-  run(loader->ReplaceCatalogs({Entry("B", 8, "b.json")}, {Entry("T", 1, "t.json")}));
+  run(loader->ReplaceCatalogs(List{Entry("B", 8, "b.json")}, List{Entry("T", 1, "t.json")}));
   ASSERT_EQ(loader->currentCatalogs.size(), 1u);
   EXPECT_EQ(loader->currentCatalogs[0].name, "B");
   EXPECT_TRUE(loader->currentCatalogs[0].loaded);
@@ -195,13 +197,88 @@ TEST_F(CatalogLoaderTest, AProjectsCatalogsReplaceTheCurrentOnesOrJoinThemAndThe
   EXPECT_NE(registry->GetFurnitureWithName("Шкафы", "S", "wardrobe"), nullptr);
 
   // Update adds a new entry beside and loads it.
-  run(loader->UpdateCatalogs({Entry("A", 7, "a.json")}, {}));
+  run(loader->UpdateCatalogs(List{Entry("A", 7, "a.json")}, {}));
   ASSERT_EQ(loader->currentCatalogs.size(), 2u);
   EXPECT_TRUE(loader->currentCatalogs[1].loaded);
   EXPECT_TRUE(loader->currentCatalogs[1].visible);
   EXPECT_TRUE(loader->CatalogLoaded);
   EXPECT_EQ(loaded, 2);
   EXPECT_NE(registry->GetFurnitureWithName("Кухни", "S", "stool"), nullptr);
+
+  // The same entries again: all shown already, no event.
+  run(loader->UpdateCatalogs(List{Entry("A", 7, "a.json"), Entry("B", 8, "b.json")}, List{Entry("T", 1, "t.json")}));
+  EXPECT_EQ(loader->currentCatalogs.size(), 2u);
+  EXPECT_EQ(loaded, 2);
+  EXPECT_TRUE(loader->CatalogLoaded);
+}
+
+TEST_F(CatalogLoaderTest, AReplacementIsNeededOnlyForALongerListOrANameNotListed) {
+  loader->currentCatalogs = {Entry("A", 1, "a.json"), Entry("B", 2, "b.json"), Entry("C", 3, "c.json")};
+  struct Case {
+    const char* what;
+    List given;
+    bool needed;
+  };
+  const Case cases[] = {
+      {"the same", {Entry("A", 1, "a.json"), Entry("B", 2, "b.json"), Entry("C", 3, "c.json")}, false},
+      {"fewer, all listed", {Entry("C", 3, "c.json"), Entry("A", 1, "a.json")}, false},
+      {"same name, other path", {Entry("A", 1, "other.json")}, false},
+      {"one not listed", {Entry("A", 1, "a.json"), Entry("D", 4, "d.json")}, true},
+      {"longer", {Entry("A", 1, "a.json"), Entry("B", 2, "b.json"), Entry("C", 3, "c.json"), Entry("A", 1, "a.json")}, true},
+      {"empty", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(loader->ReplacementNeeded(c.given), c.needed);
+  }
+}
+
+TEST_F(CatalogLoaderTest, AReplacementWithoutServerEntriesSwapsTheListAndFetchesNothing) {
+  Pack("a.json", CatalogFile("Кухни", "stool"));
+  Pack("t.json", R"({"textures":[{"name":"Дерево"}]})");
+  loader->currentCatalogs = {Entry("A", 7, "a.json")};
+  loader->texutresCatalogs = {Entry("T", 1, "t.json")};
+  loader->texutresCatalogs[0].loaded = true;
+  int loaded = 0;
+  loader->OnLoaded.Add([&] { ++loaded; });
+  LoadCatalog local = Entry("Local", 9, "a.json");
+  local.loadFromServer = false;
+  local.loaded = true;  // the saving run's mark
+  engine::TaskHandle handle = loader->StartTask(loader->ReplaceCatalogs(List{local}, List{Entry("T", 1, "t.json")}));
+  EXPECT_FALSE(handle.IsRunning());
+  ASSERT_EQ(loader->currentCatalogs.size(), 1u);
+  EXPECT_EQ(loader->currentCatalogs[0].name, "Local");
+  EXPECT_FALSE(loader->currentCatalogs[0].loaded);
+  EXPECT_FALSE(registry->mergeWithDefaultCatalog);
+  EXPECT_EQ(loaded, 1);
+  // Nothing was fetched: the texture entry of a known name is not added again.
+  EXPECT_EQ(loader->texutresCatalogs.size(), 1u);
+  EXPECT_FALSE(log.Has(LogType::Log, "Load invisible catalog"));
+}
+
+TEST_F(CatalogLoaderTest, AnUpdateBringsInAProjectsCatalogWhateverMarksItWasSavedWith) {
+  Pack("b.json", CatalogFile("Шкафы", "wardrobe"));
+  Pack("t.json", R"({"textures":[{"name":"Дерево"}]})");
+  loader->currentCatalogs = {Entry("A", 7, "a.json")};
+  loader->currentCatalogs[0].loaded = true;
+  int loaded = 0;
+  loader->OnLoaded.Add([&] { ++loaded; });
+  LoadCatalog saved = Entry("B", 8, "b.json");
+  saved.loaded = saved.visible = true;  // as the saving run had it
+  engine::TaskHandle handle = loader->StartTask(loader->UpdateCatalogs(List{saved}, List{Entry("T", 1, "t.json")}));
+  for (int i = 0; i < 20 && (handle.IsRunning() || !loader->texutresCatalogs[0].loaded); ++i) world.Step(1.0f / 60);
+  EXPECT_FALSE(handle.IsRunning());
+  ASSERT_EQ(loader->currentCatalogs.size(), 2u);
+  EXPECT_TRUE(loader->currentCatalogs[1].loaded);
+  EXPECT_NE(registry->GetFurnitureWithName("Шкафы", "S", "wardrobe"), nullptr);
+  ASSERT_EQ(loader->texutresCatalogs.size(), 1u);
+  EXPECT_TRUE(loader->texutresCatalogs[0].loaded);
+  EXPECT_EQ(loaded, 1);
+  // Missing lists: nothing to do, no event.
+  handle = loader->StartTask(loader->UpdateCatalogs(std::nullopt, std::nullopt));
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_EQ(loaded, 1);
+  EXPECT_TRUE(loader->CatalogLoaded);
 }
 
 TEST_F(CatalogLoaderTest, ConfigurationNamesThatLeaveTheirFolderAreRefused) {

@@ -184,7 +184,7 @@ TEST_F(ContentUpdatesTest, TheIconComparisonUsesTheServerListAndAFailedListKeeps
       << error;
   FurnitureData::inst()->MergeFromJsonData(std::move(file));
   const std::string icons = "/Res/Textures/Icons/texture_version_control.php";
-  std::string answer = R"({"files":[{"name":"chair_icon.png","variants":[{"dir":"/F","time":1900000000,"size":1}]},
+  std::string answer = R"({"files":[{"name":"chair_icon.png","variants":[{"dir":"/Fab/K","time":1900000000,"size":1}]},
                                     {"name":"other_icon.png","variants":[{"dir":"/F","time":1900000000,"size":1}]}]})";
   server.Routes().Get(icons, [&](const httplib::Request&, httplib::Response& res) {
     if (answer.empty()) {
@@ -201,12 +201,13 @@ TEST_F(ContentUpdatesTest, TheIconComparisonUsesTheServerListAndAFailedListKeeps
   ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
   EXPECT_EQ(answers, std::vector<bool>{true});
   ASSERT_EQ(updater->_texturesToLoad.size(), 1u);
-  EXPECT_EQ(updater->_texturesToLoad.begin()->second, "Icons/Fab/chair_icon.png");
-  EXPECT_TRUE(updater->_iconTextureFiles.empty());
+  // No stored copy: the icon is fetched into the server's folder of it.
+  EXPECT_EQ(updater->_texturesToLoad.begin()->second, "/Icons/Fab/K/chair_icon.png");
+  EXPECT_FALSE(updater->_iconTextureFiles.has_value());
   // Forced with files listed: no new comparison, straight to the downloads.
   updater->ForceUpdate();
   ASSERT_TRUE(StepUntil([&] { return !updater->started.empty(); }));
-  EXPECT_EQ(updater->started[0].first, "Icons/Fab/chair_icon.png");
+  EXPECT_EQ(updater->started[0].first, "/Icons/Fab/K/chair_icon.png");
   EXPECT_EQ(answers.size(), 1u);
   // A list that cannot be fetched: logged, and the comparison without a list raises nothing.
   answer.clear();

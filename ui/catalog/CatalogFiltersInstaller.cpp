@@ -20,6 +20,8 @@
 #include "ui/catalog/CatalogMenuBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/CatalogSelectView.h"
+#include "ui/catalog/FilterCatalogsController.h"
+#include "ui/catalog/FilterCatalogsView.h"
 #include "ui/catalog/FilterFurnitureView.h"
 #include "ui/catalog/PanelObjectsTabs.h"
 
@@ -166,6 +168,57 @@ CatalogSelectView& CatalogsPopup(SceneObject& canvasObject, SceneObject& templat
   return *view;
 }
 
+// The factories window: the company's own factories as boxes, "save" and apply; opened by the
+// general filter's factory button once its controller activates it.
+void FactoriesWindow(SceneObject& canvasObject, SceneObject& templates, FilterFurnitureView& common) {
+  SceneObject& window = Box("FilterCatalogsView", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, -170}, {200, 170});
+  Paint(window, engine::Color(0.96f, 0.96f, 0.97f, 1));
+  window.SetActive(false);
+  auto* view = window.AddComponent<FilterCatalogsView>();
+  view->panel = &window;
+  view->commonFilterFurnitureView = &common;
+  view->filterFurniture = window.AddComponent<FilterFurniture>();
+  SceneObject& caption = Box("Title", window, {0, 1}, {1, 1}, {8, -32}, {-8, -4});
+  Label(caption, "Фабрики", 14, ui::TextAnchor::MiddleLeft);
+  SceneObject& listObject = Box("Factories", window, {0, 0}, {1, 1}, {8, 76}, {-8, -36});
+  auto* listLayout = listObject.AddComponent<ui::VerticalLayoutGroup>();
+  listLayout->spacing = 2;
+  listLayout->childForceExpandHeight = false;
+  listObject.SetActive(false);
+  auto* list = listObject.AddComponent<FilterFurnitureView>();
+  list->filter = view->filterFurniture;
+  list->atribute = &CheckBoxTemplate(templates, "NativeFactoryCheckBox");
+  list->atributePanel = &listObject;
+  view->filterFurnitureView = list;
+  FilterToggleItem& save = CheckBoxTemplate(templates, "SaveFilter");
+  SceneObject& saveObject = *SceneObject::Instantiate(save.GetSceneObject(), &window.GetTransform());
+  saveObject.SetName("SaveFilter");
+  saveObject.SetActive(true);
+  auto* saveRect = ui::RectTransform::Of(saveObject);
+  saveRect->SetAnchorMin({0, 0});
+  saveRect->SetAnchorMax({1, 0});
+  saveRect->SetOffsetMin({8, 42});
+  saveRect->SetOffsetMax({-8, 66});
+  if (auto* item = saveObject.GetComponent<FilterToggleItem>()) {
+    item->SetLabel("Сохранить выбор");
+    view->saveFilter = item->toggle;
+  }
+  SceneObject& apply = Box("Apply", window, {1, 0}, {1, 0}, {-128, 8}, {-8, 36});
+  Paint(apply, kButton);
+  Label(apply, "Применить", 12, ui::TextAnchor::MiddleCenter);
+  const engine::Handle<FilterCatalogsView> self(view);
+  apply.AddComponent<ui::Button>()->onClick.AddListener([self] {
+    if (self.Exists()) self->FilterAndClose();
+  });
+  SceneObject& close = Box("Close", window, {1, 0}, {1, 0}, {-248, 8}, {-136, 36});
+  Paint(close, kButton);
+  Label(close, "Закрыть", 12, ui::TextAnchor::MiddleCenter);
+  close.AddComponent<ui::Button>()->onClick.AddListener([self] {
+    if (self.Exists()) self->Hide();
+  });
+  SceneObject::Create("FilterCatalogsController")->AddComponent<FilterCatalogsController>()->filterCatalogsView = view;
+}
+
 }  // namespace
 
 void InstallCatalogFilters(SceneObject& row, SceneObject& listArea, SceneObject& canvasObject, CatalogMenuBase& menu,
@@ -253,6 +306,7 @@ void InstallCatalogFilters(SceneObject& row, SceneObject& listArea, SceneObject&
       if (engine::Transform* t = p->GetTransform().Find(list))
         ui::LayoutRebuilder::MarkLayoutForRebuild(*ui::RectTransform::Of(t->GetSceneObject()));
   });
+  FactoriesWindow(canvasObject, templates, *view);
   menu.filterPanel = &panelObject;
 
   SceneObject& filterButton = Box("FilterButton", row, {1, 0}, {1, 1}, {-68, 2}, {-2, -2});

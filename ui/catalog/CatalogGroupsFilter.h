@@ -45,11 +45,19 @@ class CatalogGroupsFilter : public engine::Component {
     }
     _isActive = activeGroups > 1;
   }
-  // One tab title per group, in list order, active or not.
+  // One tab title per active group, in list order.
   std::vector<std::pair<std::string, std::shared_ptr<engine::ui::Sprite>>> GetIcons() const {
     std::vector<std::pair<std::string, std::shared_ptr<engine::ui::Sprite>>> icons;
-    for (const CatalogsGroups& group : groupFilters) icons.emplace_back(group.name, group.icon);
+    for (const CatalogsGroups& group : groupFilters)
+      if (group.active) icons.emplace_back(group.name, group.icon);
     return icons;
+  }
+  // The list index of each active group, in list order (the tab of that position stands for it).
+  std::vector<int> ActiveGroupIndices() const {
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < groupFilters.size(); ++i)
+      if (groupFilters[i].active) indices.push_back(static_cast<int>(i));
+    return indices;
   }
   // An index outside the list is ignored.
   void SelectGroup(int index) {

@@ -19,13 +19,15 @@ void CatalogGroupsFilterController::FillGroups() {
   if (!row || !filter) return;
   std::vector<PanelObjectsTabs::TabTitle> titles;
   for (auto& [name, icon] : filter->GetIcons()) titles.push_back({name, icon});
+  tabGroups_ = filter->ActiveGroupIndices();
   row->InitTabs(titles);
   row->onSelectTab.Remove({this, &CatalogGroupsFilterController::OnSelectGroup});
   row->onSelectTab.Add({this, &CatalogGroupsFilterController::OnSelectGroup});
 }
 
 void CatalogGroupsFilterController::OnSelectGroup(int index) {
-  if (CatalogGroupsFilter* filter = m_groupsFilter.Get()) filter->SelectGroup(index);
+  if (index < 0 || index >= static_cast<int>(tabGroups_.size())) return;
+  if (CatalogGroupsFilter* filter = m_groupsFilter.Get()) filter->SelectGroup(tabGroups_[static_cast<std::size_t>(index)]);
 }
 
 void CatalogGroupsFilterController::SetActiveGroupTabs(bool active) {

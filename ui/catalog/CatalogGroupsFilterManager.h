@@ -25,11 +25,15 @@ class CatalogGroupsFilterController : public engine::Component {
   void InitCatalogGroupsFilter(const std::vector<Catalog*>& catalogs);
   // The tab row from the groups (made once), its choice going to OnSelectGroup.
   void FillGroups();
+  // The tab at `index` (of the active groups) chooses its group.
   void OnSelectGroup(int index);
   void SetActiveGroupTabs(bool active);
 
  protected:
   void OnDestroy() override;
+
+ private:
+  std::vector<int> tabGroups_;
 };
 
 class CatalogGroupsFilterManager : public engine::Component {

@@ -125,5 +125,66 @@ TEST_F(CatalogSort, TheFurnitureChoiceSetsFurnitureAndElementsTogetherAndOtherIn
             (std::vector<Furniture*>{&items[0], &items[2], &items[1]}));
 }
 
+TEST_F(CatalogSort, EachOrderSortsByItsKeysAndEqualKeysKeepTheirPlace) {
+  NewCatalog("Б", 2);
+  NewCatalog("в", 1);
+  NewCatalog("А", 2);
+  NewCatalog("Г", 1);
+  struct Case {
+    CatalogSortType order;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {CatalogSortType::SortingId, {"в", "Г", "Б", "А"}},
+      {CatalogSortType::NameAscending, {"А", "Б", "в", "Г"}},
+      {CatalogSortType::NameDecending, {"Г", "в", "Б", "А"}},
+      {CatalogSortType::NameAscendingSortingId, {"в", "Г", "А", "Б"}},
+      {CatalogSortType::NameDecendingSortingId, {"Г", "в", "Б", "А"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.order));
+    EXPECT_EQ(Names(Sort::SortCatalogs(All(), c.order)), c.names);
+  }
+  EXPECT_EQ(Names(All()), (std::vector<std::string>{"Б", "в", "А", "Г"}));  // a new list each time
+}
+
+TEST_F(CatalogSort, FurnitureAndElementsSortByNameInRussianOrderOrBySortIdOrNotAtAll) {
+  std::vector<Furniture> items(5);
+  const char* names[] = {"ёлка", "Елка", "шкаф", "Ель", "шкаф"};
+  const int sortIds[] = {5, 1, 3, 2, 0};
+  std::vector<Furniture*> list;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i].name = names[i];
+    items[i].sortId = sortIds[i];
+    list.push_back(&items[i]);
+  }
+  auto order = [&](const std::vector<Furniture*>& sorted) {
+    std::vector<int> at;
+    for (const Furniture* f : sorted) at.push_back(static_cast<int>(f - items.data()));
+    return at;
+  };
+  // Е and Ё side by side, before Ель; the two "шкаф" keep their order.
+  const std::vector<int> ascending = order(Sort::SortFurnitures(list, FurnituresSortType::NameAscending));
+  EXPECT_EQ(ascending.back(), 4);
+  EXPECT_EQ(ascending[3], 2);
+  EXPECT_EQ(ascending[2], 3);
+  const std::vector<int> descending = order(Sort::SortFurnitures(list, FurnituresSortType::NameDecending));
+  EXPECT_EQ((std::vector<int>{descending[0], descending[1], descending[2]}), (std::vector<int>{2, 4, 3}));
+  for (std::size_t i = 0; i + 1 < ascending.size(); ++i)
+    EXPECT_FALSE(Sort::NameLess(items[ascending[i + 1]].name, items[ascending[i]].name)) << i;
+  EXPECT_EQ(order(Sort::SortFurnitures(list, FurnituresSortType::None)), (std::vector<int>{4, 1, 3, 2, 0}));
+  EXPECT_EQ(order(Sort::SortFurnitures(list, FurnituresSortType::SortId)), (std::vector<int>{4, 1, 3, 2, 0}));
+
+  std::vector<FurnitureElement> elements(3);
+  elements[0].name = "Шкаф";
+  elements[1].name = "Антресоль";
+  elements[2].name = "Полка";
+  std::vector<FurnitureElement*> parts{&elements[0], &elements[1], &elements[2]};
+  EXPECT_EQ(Sort::SortFurnitureElements(parts, FurnituresSortType::None), parts);
+  EXPECT_EQ(Sort::SortFurnitureElements(parts, FurnituresSortType::SortId), parts);
+  EXPECT_EQ(Sort::SortFurnitureElements(parts, FurnituresSortType::NameAscending),
+            (std::vector<FurnitureElement*>{&elements[1], &elements[2], &elements[0]}));
+}
+
 }  // namespace
 }  // namespace DuduverudIzeriv

@@ -28,6 +28,7 @@
 #include "materials/settings/CommonSettings.h"
 #include "plan/PlanManager.h"
 #include "tests/support/LogCapture.h"
+#include "ui/toolkit/SmallLoader.h"
 
 namespace DuduverudIzeriv {
 namespace {
@@ -294,6 +295,43 @@ TEST_F(CatalogChoiceTest, AProjectOfAnotherCompanyRebindsAndWarns) {
   engine::ui::DialogManager::Instance().HideAll();
   manager->InitAfterChangeCatalogs("стулья");  // the company already selected: nothing
   EXPECT_TRUE(AlertTexts().empty());
+}
+
+TEST_F(CatalogChoiceTest, ACatalogThatCannotBeFetchedStaysUnloadedAndTheChoiceStillEndsWithoutTheLoader) {
+  SceneObject::Create("SmallLoader")->AddComponent<SmallLoader>();
+  // A second catalog of the chosen factory that cannot be fetched.
+  LoadCatalog missing;
+  missing.name = "Kitchens2";
+  missing.factory = "Alfa";
+  missing.path = "../missing_kitchens.json";  // refused at once, as a failed fetch
+  missing.visible = false;
+  loader->currentCatalogs.push_back(missing);
+  world.StepFrames(1);
+  loader->OnLoaded.Invoke();
+  manager->SelectCatalog("Kitchens", nullptr);
+  manager->ApproveCurrentCatalog();
+  for (int i = 0; i < 600 && !log.Has(engine::LogType::Log, "[CatalogSelectionManager] catalog Kitchens of Alfa set"); ++i)
+    world.StepFrames(1);
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "[CatalogSelectionManager] catalog Kitchens of Alfa set"));
+  EXPECT_FALSE(SmallLoader::IsShowen());
+  EXPECT_FALSE(loader->currentCatalogs.back().loaded);
+  EXPECT_EQ(loader->CompanyName(), "Alfa");
+}
+
+TEST_F(CatalogChoiceTest, AProjectsCompanyMatchesTheFirstEntryByFactoryDisplayNameOrRouterIgnoringCase) {
+  struct Case {
+    const char* company;
+    const char* entry;
+  };
+  for (const Case& c : {Case{"ALFA", "Kitchens"}, Case{"шкафы бета", "Wardrobes"}, Case{"Бета", "Wardrobes"},
+                        Case{"СТУЛЬЯ", "Chairs"}}) {
+    SCOPED_TRACE(c.company);
+    engine::ui::DialogManager::Instance().HideAll();
+    manager->selectedCompanyName.clear();
+    manager->InitAfterChangeCatalogs(c.company);
+    EXPECT_EQ(manager->selectedCompanyName, c.company);
+    EXPECT_FALSE(log.Has(engine::LogType::Error, std::string("no catalog for factory ") + c.company));
+  }
 }
 
 }  // namespace

@@ -195,6 +195,21 @@ TEST_F(CatalogBrowser, TheMainListRestoresStoredFavouritesAndClosesAnOpenWardrob
   EXPECT_EQ(engine::Settings::GetString(FavoritesManager::kStoreKey), R"({"favorites":["Кухни:Модули:999"]})");
 }
 
+TEST_F(CatalogBrowser, AStoreHoldingANameTwiceListsItOnceAndOneRemovalUnfavoursIt) {
+  Furniture* cabinet = registry->GetFurnitureWithName("Кухни", "Модули", "Тумба");
+  ASSERT_NE(cabinet, nullptr);
+  const std::string name = cabinet->GetFullName();
+  engine::Settings::SetString(FavoritesManager::kStoreKey, R"({"favorites":[")" + name + R"(",")" + name + R"("]})");
+  FavoritesManager& favorites = *FavoritesManager::inst();
+  favorites.LoadAndApplyFavorites();
+  EXPECT_EQ(favorites.Favorites(), std::vector<std::string>{name});
+  EXPECT_TRUE(cabinet->favorite);
+  favorites.RemoveFromFavorites(name);
+  favorites.LoadAndApplyFavorites();
+  EXPECT_FALSE(cabinet->favorite);
+  EXPECT_EQ(engine::Settings::GetString(FavoritesManager::kStoreKey), R"({"favorites":[]})");
+}
+
 TEST_F(CatalogBrowser, UnreadableStoredFavouritesKeepTheListAndWarn) {
   FavoritesManager& favorites = *FavoritesManager::inst();
   favorites.favorites = {"a:b:1"};

@@ -33,7 +33,10 @@ TEST(CatalogGroupsFilterTest, GroupsWithLoadedCatalogsAreActiveAndTwoOfThemMakeA
   filter->groupFilters[2].groupFilter = {2, 9};
   filter->InitGroupsByCatalogs(loaded);
   EXPECT_TRUE(filter->IsActive());
-  EXPECT_EQ(filter->GetIcons().size(), 3u);
+  // Only the active groups are offered as tabs.
+  ASSERT_EQ(filter->GetIcons().size(), 2u);
+  EXPECT_EQ(filter->GetIcons()[1].first, "Прочее");
+  EXPECT_EQ(filter->ActiveGroupIndices(), (std::vector<int>{0, 2}));
 
   std::vector<int> selected;
   filter->onSelectGroupFilter.Add([&](int index) { selected.push_back(index); });
@@ -72,7 +75,7 @@ TEST(CatalogGroupsFilterTest, TheTabsAreMadeOnceAndTheChosenGroupNarrowsTheCatal
 
   engine::SceneObject& groupsObject = engine::ui::CreateUIObject("Groups", &canvas.GetTransform());
   auto* filter = groupsObject.AddComponent<CatalogGroupsFilter>();
-  filter->groupFilters = {{"Кухни", nullptr, {1}, false}, {"Шкафы", nullptr, {2}, false}, {"Свет", nullptr, {7}, false}};
+  filter->groupFilters = {{"Кухни", nullptr, {1}, false}, {"Свет", nullptr, {7}, false}, {"Шкафы", nullptr, {2}, false}};
   auto* row = engine::ui::CreateUIObject("Tabs", &groupsObject.GetTransform()).AddComponent<PanelObjectsTabs>();
   row->tabTemplate = tab;
   auto* controller = groupsObject.AddComponent<CatalogGroupsFilterController>();
@@ -86,19 +89,20 @@ TEST(CatalogGroupsFilterTest, TheTabsAreMadeOnceAndTheChosenGroupNarrowsTheCatal
   menus->OnMainCatalogInited();
   menus->OnMainCatalogInited();  // subscribed once
   EXPECT_TRUE(filter->groupFilters[0].active);
-  EXPECT_TRUE(filter->groupFilters[1].active);
-  EXPECT_FALSE(filter->groupFilters[2].active);
+  EXPECT_FALSE(filter->groupFilters[1].active);
+  EXPECT_TRUE(filter->groupFilters[2].active);
   EXPECT_TRUE(filter->IsActive());
 
   controller->FillGroups();
   controller->FillGroups();  // the tabs are made once
-  ASSERT_EQ(row->tabs.size(), 3u);
+  // Only the groups with catalogs get a tab; each tab chooses its own group.
+  ASSERT_EQ(row->tabs.size(), 2u);
   EXPECT_EQ(row->tabs[1]->title->GetText(), "Шкафы");
-  row->tabs[2]->toggle->SetIsOn(true);
   row->tabs[1]->toggle->SetIsOn(true);
-  EXPECT_EQ(menus->shown, (std::vector<int>{2, 1}));
+  row->tabs[0]->toggle->SetIsOn(true);
+  EXPECT_EQ(menus->shown, (std::vector<int>{2, 0}));
   ASSERT_TRUE(filter->CurrentGroupFilter);
-  EXPECT_EQ(filter->CurrentGroupFilter->name, "Шкафы");
+  EXPECT_EQ(filter->CurrentGroupFilter->name, "Кухни");
   controller->SetActiveGroupTabs(false);
   EXPECT_FALSE(row->GetSceneObject().ActiveSelf());
 }
