@@ -54,9 +54,10 @@ class BakedPlanController : public engine::Component {
 
  protected:
   void OnStart() override;
+  // The plan manager's current project name.
+  virtual std::string CurrentProjectName() const;
 
  private:
-  std::string CurrentProjectName() const;
   engine::Task CheckPermissionForBakedPlan(std::string projectId, bool checkId);
   engine::Task GetScenesTask();
   engine::Task DeleteSceneTask(std::string sceneName);
