@@ -12,6 +12,7 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "plan/PlanManager.h"
+#include "projects/ProjectLoaderStatus.h"
 
 namespace fs = std::filesystem;
 
@@ -264,6 +265,23 @@ engine::Task BakingHttpServer::BakePlanAndCopyToOtherProjectRoutine(BakeRequest 
   } catch (const std::exception& e) {
     engine::Log::Error(failure + "the plan cannot be loaded: " + e.what());
     co_return;
+  }
+  // The plan's objects and their models arrive over the next frames: the bake waits for them.
+  const auto loadDeadline = std::chrono::steady_clock::now() +
+                            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<float>(m_fPlanLoadSeconds));
+  while (true) {
+    co_await engine::NextFrame();
+    plan = PlanManager::Inst.Get();
+    if (!plan) {
+      engine::Log::Error("PlanManager not found");
+      co_return;
+    }
+    if (!plan->IsDeserializing() && ProjectLoaderStatus::ProjectLoaded) break;
+    if (std::chrono::steady_clock::now() > loadDeadline) {
+      engine::Log::Error(failure + "the plan did not finish loading");
+      co_return;
+    }
   }
 
   UnwrapParamRuntime parameters;

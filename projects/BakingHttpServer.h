@@ -73,6 +73,7 @@ class BakingHttpServer : public HttpServerBase {
   std::shared_ptr<EditorP2PClient> m_editorP2P;  // may be absent
   std::string m_sPeerRoot;                        // the peer's assets folder must lie under it
   float m_fPathAnswerSeconds = 60;                // how long the peer's path is waited for
+  float m_fPlanLoadSeconds = 300;                 // how long the loaded plan's objects are waited for
   std::string m_sOtherProjectPath;                // "resp" while the answer is awaited
   std::deque<BakeRequest> m_requestQueue;         // oldest first
 
