@@ -63,6 +63,17 @@ void BakedPlanController::OnStart() {
   OnUpdatePlatformList();
 }
 
+void BakedPlanController::OnDestroy() {
+  if (BakedPlanView* view = bakedPlanView.Get()) {
+    view->onShow.Remove({this, &BakedPlanController::GetScenes});
+    view->onUpdateBakedPlansList.Remove({this, &BakedPlanController::GetScenes});
+    view->onStartBaking.Remove({this, &BakedPlanController::CheckPermission});
+    view->onCancelBaking.Remove({this, &BakedPlanController::CancelBaking});
+    view->onUpdatePlatformList.Remove({this, &BakedPlanController::OnUpdatePlatformList});
+    view->onDeleteBakingPlan.Remove({this, &BakedPlanController::OnDeleteBakedPlan});
+  }
+}
+
 std::string BakedPlanController::CurrentProjectName() const {
   return pmgr.Exists() ? pmgr->GetCurrentProjectName() : std::string();
 }

@@ -3,7 +3,7 @@
 // server (with the platforms of the toggles and a check that the plan is not ordered already),
 // passes an accepted order to the baking job, lists the user's bakes as tiles, opens one (by its
 // bake id, then its name, then its scene address) and deletes one. Every server call carries the
-// login token. Lifecycle: OnStart (the view's events, the platforms once).
+// login token. Lifecycle: OnStart (the view's events, the platforms once), OnDestroy.
 
 #include <functional>
 #include <string>
@@ -54,6 +54,7 @@ class BakedPlanController : public engine::Component {
 
  protected:
   void OnStart() override;
+  void OnDestroy() override;
   // The plan manager's current project name.
   virtual std::string CurrentProjectName() const;
 

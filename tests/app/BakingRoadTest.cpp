@@ -305,8 +305,11 @@ TEST(BakingRoad, ABakeOrderedInTheWindowIsBakedByTheHostAndHandedToItsPeer) {
   std::atomic<int> listenerPort{0};
   std::atomic<bool> bakeSawPlan{false};
   std::atomic<float> packMargin{0};
+  std::atomic<int> bakeCalls{0};
   // The stand-in for the in-editor bake: the posted plan is the loaded one; the baked folder.
   BakingHttpServer::s_bakeInEditorAction = [&](const UnwrapParamRuntime& p) -> std::optional<std::filesystem::path> {
+    // Only the first bake makes a folder: the later ones fail as a bake that made none.
+    if (++bakeCalls > 1) return std::nullopt;
     packMargin = p.packMargin;
     bakeSawPlan = PlanManager::Inst.Get() && PlanManager::Inst->SerializeToJson(false).find("Лофт") != std::string::npos;
     return work / "bakes" / "Baked_scene-77";
@@ -321,6 +324,7 @@ TEST(BakingRoad, ABakeOrderedInTheWindowIsBakedByTheHostAndHandedToItsPeer) {
   std::atomic<bool> ended{false};
   std::string answer, bakeStart;
   int answerCode = 0;
+  int enqueuedAgain = 0;
   bool gotPathRequest = false;
   auto previous = std::signal(SIGTERM, IgnoreStop);
   std::thread test([&] {
@@ -355,6 +359,12 @@ TEST(BakingRoad, ABakeOrderedInTheWindowIsBakedByTheHostAndHandedToItsPeer) {
         peer->SendTo(request->sender, std::span(reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size()));
         if (const std::optional<engine::UdpDatagram> start = receive(120))
           bakeStart.assign(start->bytes.begin(), start->bytes.end());
+        // Two more requests: the failed bake of the first of them leaves the host free for the next.
+        for (int i = 0; i < 2; ++i) {
+          auto again = client.Post("/server/", {{"X-Listener-Secret", kSecret}}, job, "application/x-www-form-urlencoded");
+          if (again && again->body == "Bake Request Enqued") ++enqueuedAgain;
+        }
+        waitFor([&] { return bakeCalls >= 3; }, 120);
       }
     }
     while (!ended) {
@@ -390,6 +400,10 @@ TEST(BakingRoad, ABakeOrderedInTheWindowIsBakedByTheHostAndHandedToItsPeer) {
   EXPECT_EQ(data.sUserID, jobFields.at("login"));
   EXPECT_EQ(engine::ReadRegularFile(moved / "lightmap.txt", 64).value_or(""), "light");
   EXPECT_FALSE(std::filesystem::exists(work / "bakes" / "Baked_scene-77")) << "moved, not copied";
+  EXPECT_EQ(enqueuedAgain, 2);
+  EXPECT_EQ(bakeCalls, 3) << "a failed bake does not hold up the next";
+  const std::string hostLog = engine::ReadRegularFile(work / "host" / "Logs" / "engine.log", 1 << 22).value_or("");
+  EXPECT_NE(hostLog.find("DirInfo is null"), std::string::npos);
 }
 
 }  // namespace
