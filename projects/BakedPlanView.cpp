@@ -9,6 +9,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -19,6 +21,13 @@ namespace {
 constexpr std::size_t kMaxPictureBytes = std::size_t{16} << 20;
 
 bool IsOn(const engine::Handle<engine::ui::Toggle>& toggle) { return toggle.Exists() && toggle->GetIsOn(); }
+
+// Tiles came, went or moved: the container's layout places them again.
+void Relayout(engine::Transform* container) {
+  if (!container) return;
+  if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(container->GetSceneObject()))
+    engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
 
 }  // namespace
 
@@ -63,6 +72,7 @@ void BakedPlanViewItem::LoadIcon(const std::string& url) {
   if (url.empty()) return;
   if (icon.Exists()) icon->GetSceneObject().SetActive(true);
   GetTransform().SetAsFirstSibling();
+  Relayout(GetTransform().GetParent());
   if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
     engine::Log::Error("[BakedPlanViewItem] The picture " + url + " is not a web address");
     return;
@@ -112,7 +122,10 @@ void BakedPlanView::RemoveBakedPlanItem(BakedPlanViewItem* tile) {
   if (!tile) return;
   const engine::Handle<BakedPlanViewItem> handle(tile);
   items.erase(std::remove(items.begin(), items.end(), handle), items.end());
+  // Out of the layout now; gone at the end of the frame.
+  tile->GetSceneObject().SetActive(false);
   engine::Object::Destroy(&tile->GetSceneObject());
+  Relayout(container.Get());
 }
 
 void BakedPlanView::FillBakedItems(const std::vector<BakedPlanInfo>& infos,
@@ -130,9 +143,9 @@ void BakedPlanView::FillBakedItems(const std::vector<BakedPlanInfo>& infos,
       (*known)->SetItem(info, onSelect, onDelete);
       continue;
     }
-    if (!bakedPlanViewItem.Exists() || !container.Exists()) return;
+    if (!bakedPlanViewItem.Exists() || !container.Exists()) break;
     engine::SceneObject* copy = engine::SceneObject::Instantiate(*bakedPlanViewItem, container.Get());
-    if (!copy) return;
+    if (!copy) break;
     copy->SetActive(true);
     auto* tile = copy->GetComponent<BakedPlanViewItem>();
     if (!tile) continue;
@@ -140,6 +153,7 @@ void BakedPlanView::FillBakedItems(const std::vector<BakedPlanInfo>& infos,
     tile->LoadIcon(info.url);
     items.emplace_back(tile);
   }
+  Relayout(container.Get());
 }
 
 std::vector<BakedPlanViewItem*> BakedPlanView::ShownItems() const {

@@ -61,8 +61,6 @@ using testing_support::StartSceneFixture;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kSecret = "road-bake-secret";
-constexpr const char* kList = R"([{"name":"Дача","id":"","url":"","sceneUrl":"","baked":true},)"
-                              R"({"name":"Дом","id":"d1","url":"","sceneUrl":"","baked":false}])";
 
 std::map<std::string, std::string> FormOf(const std::string& body, std::vector<std::string>* order = nullptr) {
   std::map<std::string, std::string> fields;
@@ -102,7 +100,10 @@ class RestServer {
     Json(R"(/api/v2/projects/list/.*)", "[]");
     Json(R"(/api/v2/projects/templates/list/.*)", "[]");
     Json("/api/v2/baked_scenes/completed", "[]");
-    Json("/api/v2/baked_scenes", kList);
+    // "Дача" is held nowhere but at its scene address.
+    Json("/api/v2/baked_scenes", R"([{"name":"Дача","id":"","url":"","sceneUrl":")" + server_.Url() +
+                                     R"(/baked/dacha_android","baked":true},)"
+                                     R"({"name":"Дом","id":"d1","url":"","sceneUrl":"","baked":false}])");
     server_.Routes().Post("/api/v2/baked_scenes", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(R"({"sceneName":"scene-77","id":"","status":1})", "application/json");
     });
@@ -255,6 +256,23 @@ std::string OrderThroughTheWindow(RestServer& rest, const std::filesystem::path&
     EXPECT_GT(std::abs(at.r - background.r) + std::abs(at.g - background.g) + std::abs(at.b - background.b), 0.05f)
         << t->Title();
   }
+
+  // A tile opens its scene: held by no list of the loader, it is asked for at its scene address.
+  BakedPlanViewItem* dacha = nullptr;
+  for (BakedPlanViewItem* t : tiles)
+    if (t->Title() == "Дача") dacha = t;
+  EXPECT_NE(dacha, nullptr);
+  // Side by side in the window's grid.
+  if (tiles.size() == 2)
+    EXPECT_NE(engine::ui::RectTransform::Of(tiles[0]->GetSceneObject())->GetScreenRect().x,
+              engine::ui::RectTransform::Of(tiles[1]->GetSceneObject())->GetScreenRect().x);
+  if (dacha) {
+    program.Play(ClickOn(dacha->GetSceneObject()), 3);
+    EXPECT_EQ(TopAlert(), "Открыть статичную планировку Дача / Внимание");
+    if (auto* alert = engine::ui::DialogManager::Instance().TopDialog()) alert->PressAffirmative();
+    EXPECT_TRUE(StepUntil(program, [&] { return !rest.Requests("GET", "/baked/dacha_android").empty(); }, 60));
+  }
+
   const auto jobs = rest.Requests("POST", "/server/");
   if (jobs.empty()) return {};
   EXPECT_EQ(jobs[0].headers.find("X-Listener-Secret") != jobs[0].headers.end()
