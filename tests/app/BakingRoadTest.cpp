@@ -263,9 +263,10 @@ std::string OrderThroughTheWindow(RestServer& rest, const std::filesystem::path&
     if (t->Title() == "Дача") dacha = t;
   EXPECT_NE(dacha, nullptr);
   // Side by side in the window's grid.
-  if (tiles.size() == 2)
+  if (tiles.size() == 2) {
     EXPECT_NE(engine::ui::RectTransform::Of(tiles[0]->GetSceneObject())->GetScreenRect().x,
               engine::ui::RectTransform::Of(tiles[1]->GetSceneObject())->GetScreenRect().x);
+  }
   if (dacha) {
     program.Play(ClickOn(dacha->GetSceneObject()), 3);
     EXPECT_EQ(TopAlert(), "Открыть статичную планировку Дача / Внимание");
