@@ -183,7 +183,10 @@ BakingHttpServer* InstallBakingHost(const BakingOptions& options) {
   peer->m_iPort = options.peerPort;
   if (peer->Open()) server->m_editorP2P = std::move(peer);
   host.SetActive(true);
-  engine::Log::Info("[BakingHttpServer] Listening on port " + std::to_string(server->Port()));
+  if (server->IsListening())
+    engine::Log::Info("[BakingHttpServer] Listening on port " + std::to_string(server->Port()));
+  else
+    engine::Log::Error("[BakingHttpServer] Not listening: no bake request can come in");
   return server;
 }
 
