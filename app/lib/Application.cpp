@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "materials/MaterialsInstaller.h"
+#include "projects/BakingHttpServer.h"
 
 namespace interior {
 
@@ -36,7 +38,8 @@ constexpr int kWindowHeight = 720;
 
 const char* kUsage =
     "Usage: interior-designer [--frames N] [--data-dir DIR] [--content DIR|URL] [--headless] [--screenshot FILE]\n"
-    "                         [--input FILE] [PROJECT]\n"
+    "                         [--input FILE] [--bake-host PORT [--bake-peer-port PORT] [--bake-peer-root DIR]]\n"
+    "                         [--bake-server URL] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
     "  --content DIR|URL  take the catalogs, models, pictures and prices from the content tree in\n"
     "                     DIR (read directly) or from the content server at URL\n"
@@ -48,6 +51,12 @@ const char* kUsage =
     "                     move-by DX DY, down B, up B, scroll N, drag B X0 Y0 X1 Y1 [STEPS],\n"
     "                     key-down K, key-up K, tap K..., hold K FRAMES, text TEXT, size W H,\n"
     "                     shot NAME, wait FRAMES | wait SECONDSs)\n"
+    "  --bake-host PORT   be a baking host: take bake requests on 127.0.0.1:PORT (0: a free port)\n"
+    "                     carrying the secret of $INTERIOR_BAKE_SECRET, and talk to the baking peer\n"
+    "  --bake-peer-port PORT  the baking peer's UDP port on 127.0.0.1 (31000)\n"
+    "  --bake-peer-root DIR   the folder the peer's assets folder must lie under\n"
+    "  --bake-server URL  post this instance's bakes to the baking host at URL\n"
+    "                     (http://127.0.0.1:8888/server/), with $INTERIOR_BAKE_SECRET\n"
     "  PROJECT.qzx        open that project file once the program has started\n";
 
 // The window when a display is present, else a headless context; null when neither works.
@@ -156,6 +165,41 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.input = *v;
+    } else if (a == "--bake-host" || a == "--bake-peer-port") {
+      auto v = value(a.c_str());
+      if (!v) return std::nullopt;
+      int port = -1;
+      try {
+        std::size_t used = 0;
+        port = std::stoi(*v, &used);
+        if (used != v->size()) port = -1;
+      } catch (const std::exception&) {
+        port = -1;
+      }
+      if (port < 0 || port > 65535 || (a == "--bake-peer-port" && port == 0)) {
+        error = a + " needs a port number, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      if (a == "--bake-host")
+        options.bakeHost = port;
+      else
+        options.bakePeerPort = port;
+    } else if (a == "--bake-peer-root") {
+      auto v = value("--bake-peer-root");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--bake-peer-root needs a folder";
+        return std::nullopt;
+      }
+      options.bakePeerRoot = *v;
+    } else if (a == "--bake-server") {
+      auto v = value("--bake-server");
+      if (!v) return std::nullopt;
+      if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0) {
+        error = "--bake-server needs an http or https address, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      options.bakeServer = *v;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;
       return std::nullopt;
@@ -214,6 +258,22 @@ int RunApplication(const std::vector<std::string>& args) {
       return 2;
     }
   }
+
+  // The baking settings the start scene reads; back to none when the run ends.
+  struct BakingSettings {
+    explicit BakingSettings(const Options& o) {
+      DuduverudIzeriv::BakingOptions& b = DuduverudIzeriv::BakingOptions::Current();
+      b = {};
+      b.host = o.bakeHost.has_value();
+      if (o.bakeHost) b.port = *o.bakeHost;
+      b.peerPort = o.bakePeerPort;
+      std::error_code code;
+      if (!o.bakePeerRoot.empty()) b.peerRoot = std::filesystem::absolute(o.bakePeerRoot, code).string();
+      b.serverUrl = o.bakeServer;
+      if (const char* secret = std::getenv("INTERIOR_BAKE_SECRET")) b.secret = secret;
+    }
+    ~BakingSettings() { DuduverudIzeriv::BakingOptions::Current() = {}; }
+  } baking(*options);
 
   int exitCode = 0;
   {

@@ -16,6 +16,12 @@ struct Options {
   std::filesystem::path screenshot; // PNG of what the main camera sees after the frames
   std::filesystem::path input;      // pointer input to play, frame by frame (InputScript)
   std::string content;              // the content root: a folder or an http(s) address
+  // A baking host: its listener's port (0: a free one), its peer's port and the folder the peer's
+  // assets folder must lie under. The listener's shared secret comes from $INTERIOR_BAKE_SECRET.
+  std::optional<int> bakeHost;
+  int bakePeerPort = 31000;
+  std::filesystem::path bakePeerRoot;
+  std::string bakeServer;  // the listener this instance's bakes are posted to (http or https)
   bool help = false;
   std::vector<std::string> arguments;  // a project file to open (the first with an extension)
 };

@@ -14,11 +14,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "core/base/Provider.h"
+#include "projects/BakedPlanWindowBuilder.h"
+#include "projects/BakingHttpServer.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "projects/ProjectsWindowBuilder.h"
 #include "projects/RoomManagerNetController.h"
 #include "projects/SaverLoaderImagesAndroid.h"
+#include "ui/panels/ShowupMenu.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/PopupPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -95,6 +99,21 @@ ProjectSaver::RoomSaver& InstallProjects(StartScene& scene, RoomTestGUI& editor)
     static ProjectsBrowserHost host;
     return ProjectsManager::inst() ? &host : nullptr;
   });
+  // The bake window, opened by the file menu's "Статичная сцена"; the baking host when the program
+  // was started as one.
+  const BakedPlanWindow bake = BuildBakedPlanWindow(managers, BakingOptions::Current());
+  if (ShowupMenuConfig* menus = ShowupMenuConfig::Instance())
+    if (ShowupMenuConfigGroup* file = menus->GetShowupMenuConfig("FileButton")) {
+      ShowupMenuConfigItem item;
+      item.id = "BakedPlanButton";
+      item.name = "Статичная сцена";
+      const engine::Handle<PopupPanel> popup(bake.popup);
+      item.clickedEvent->AddListener([popup] {
+        if (popup.Exists()) popup->Show();
+      });
+      file->items.push_back(std::move(item));
+    }
+  InstallBakingHost(BakingOptions::Current());
   // Pictures and files read from an address (the substrate's picture among them).
   managers.AddComponent<JSImageUploadReceiver>();
   return *saver;

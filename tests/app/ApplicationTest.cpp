@@ -60,7 +60,10 @@ TEST_F(Application, BadOptionsAreRefused) {
   };
   const Case cases[] = {{{"--frames"}}, {{"--frames", "ten"}}, {{"--frames", "-1"}}, {{"--bogus"}}, {{"--data-dir"}},
                         {{"--screenshot"}}, {{"--screenshot", ""}}, {{"--content"}}, {{"--content", ""}},
-                        {{"--content", "/no/such/content/folder"}}, {{"--content", "ftp://127.0.0.1/content"}}};
+                        {{"--content", "/no/such/content/folder"}}, {{"--content", "ftp://127.0.0.1/content"}},
+                        {{"--bake-host"}}, {{"--bake-host", "port"}}, {{"--bake-host", "70000"}},
+                        {{"--bake-peer-port", "0"}}, {{"--bake-peer-root", ""}},
+                        {{"--bake-server", "file:///tmp/listener"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
     std::vector<std::string> args = c.args;
@@ -69,6 +72,22 @@ TEST_F(Application, BadOptionsAreRefused) {
     EXPECT_EQ(interior::RunApplication(args), 2);
   }
   EXPECT_EQ(DuduverudIzeriv::HttpConfigController::ContentRoot(), "") << "a refused root leaves the addresses alone";
+}
+
+TEST_F(Application, TheBakingOptionsAreRead) {
+  std::string error;
+  const auto options = interior::ParseOptions({"--bake-host", "0", "--bake-peer-port", "31001", "--bake-peer-root",
+                                               "/srv/peer", "--bake-server", "https://host.example/server/"},
+                                              error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->bakeHost, 0);
+  EXPECT_EQ(options->bakePeerPort, 31001);
+  EXPECT_EQ(options->bakePeerRoot, "/srv/peer");
+  EXPECT_EQ(options->bakeServer, "https://host.example/server/");
+  const auto plain = interior::ParseOptions({}, error);
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->bakeHost) << "not a baking host unless asked";
+  EXPECT_EQ(plain->bakePeerPort, 31000);
 }
 
 TEST_F(Application, AContentRootFolderIsReadDirectlyAndAnAddressNamesTheServer) {
