@@ -9,6 +9,7 @@
 #include "app/lib/ContentRoot.h"
 #include "app/lib/InputScript.h"
 #include "app/lib/StartScene.h"
+#include "core/app/PriceAndObjectsIntegrationTest.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -36,7 +37,7 @@ constexpr int kWindowHeight = 720;
 
 const char* kUsage =
     "Usage: interior-designer [--frames N] [--data-dir DIR] [--content DIR|URL] [--headless] [--screenshot FILE]\n"
-    "                         [--input FILE] [PROJECT]\n"
+    "                         [--input FILE] [--self-test FACTORY] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
     "  --content DIR|URL  take the catalogs, models, pictures and prices from the content tree in\n"
     "                     DIR (read directly) or from the content server at URL\n"
@@ -48,6 +49,9 @@ const char* kUsage =
     "                     move-by DX DY, down B, up B, scroll N, drag B X0 Y0 X1 Y1 [STEPS],\n"
     "                     key-down K, key-up K, tap K..., hold K FRAMES, text TEXT, size W H,\n"
     "                     shot NAME, wait FRAMES | wait SECONDSs)\n"
+    "  --self-test FACTORY  (developer) test the prices and objects of FACTORY's catalog with the\n"
+    "                     configurations in DATA/IntegrationTestConfigs/*.json, write the results to\n"
+    "                     DATA/TestOuput/ and exit\n"
     "  PROJECT.qzx        open that project file once the program has started\n";
 
 // The window when a display is present, else a headless context; null when neither works.
@@ -156,6 +160,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.input = *v;
+    } else if (a == "--self-test") {
+      auto v = value("--self-test");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--self-test needs a factory name";
+        return std::nullopt;
+      }
+      options.selfTest = *v;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;
       return std::nullopt;
@@ -236,6 +248,12 @@ int RunApplication(const std::vector<std::string>& args) {
     if (graphics.window || (!options->screenshot.empty() && !options->frames))
       DuduverudIzeriv::ShowLightingEffects(world);
     engine::Log::Info("Application started, data folder " + data.string());
+    if (!options->selfTest.empty()) {
+      if (auto* selfTest = world.FindObjectOfType<DuduverudIzeriv::PriceAndObjectsIntegrationTest>(true))
+        selfTest->LaunchWhenCatalogsLoaded(options->selfTest, true);
+      else
+        engine::Log::Error("The program has no self-test");
+    }
 
     gStopRequested = false;
     auto previousInt = std::signal(SIGINT, OnSignal);

@@ -16,6 +16,7 @@ struct Options {
   std::filesystem::path screenshot; // PNG of what the main camera sees after the frames
   std::filesystem::path input;      // pointer input to play, frame by frame (InputScript)
   std::string content;              // the content root: a folder or an http(s) address
+  std::string selfTest;             // the factory whose price and objects self-test runs, then exit
   bool help = false;
   std::vector<std::string> arguments;  // a project file to open (the first with an extension)
 };

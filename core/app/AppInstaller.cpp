@@ -10,6 +10,7 @@
 #include "constructors/cupboard/CupboardTestGUI.h"
 #include "core/app/CommonSettingsHost.h"
 #include "core/app/CacheToolsInstaller.h"
+#include "core/app/PriceAndObjectsIntegrationTest.h"
 #include "core/app/ContentUpdatesInstaller.h"
 #include "core/app/CupboardProjectManager.h"
 #include "core/app/KitchenProjectManager.h"
@@ -234,6 +235,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   InstallContentUpdates(scene);
   // The cache cleaner and the automatic-update switches of the main menu's settings group.
   InstallCacheTools(scene);
+  // The price and objects self-test, started by the developer option; idle until then.
+  managers.AddComponent<PriceAndObjectsIntegrationTest>()->SetEnabled(false);
 
   ShowSettingsProblem();
 
