@@ -124,7 +124,7 @@ SceneObject& Mark(const char* name, SceneObject& parent, float x) {
 UsersUpdateNotifierView& BuildNotifierWindow(SceneObject& canvasObject) {
   SceneObject& shadow = Rect("Shadow", canvasObject, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   shadow.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.35f));
-  SceneObject& window = Rect("UsersUpdateNotifier", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {380, 420});
+  SceneObject& window = Rect("UsersUpdateNotifier", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {380, 340});
   window.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
   auto* view = window.AddComponent<UsersUpdateNotifierView>();
   view->titleText = &Label("Title", window, "Доступны обновления", {0, -24}, {340, 30}, 18);
@@ -145,15 +145,15 @@ UsersUpdateNotifierView& BuildNotifierWindow(SceneObject& canvasObject) {
   const engine::Handle<UsersUpdateNotifierView> self(view);
   float y = -86;
   for (const Entry& entry : entries) {
-    SceneObject& row = CreateLabelledButton(window, entry.text, {0, y}, {0.5f, 1});
-    row.SetName(entry.name);
-    RectTransform::Of(row)->SetPivot({0.5f, 1});
+    engine::ui::Text& label = Label(entry.name, window, entry.text, {0, y}, {300, 28}, 15);
+    label.SetRaycastTarget(true);
+    SceneObject& row = label.GetSceneObject();
     row.AddComponent<engine::ui::Button>()->onClick.AddListener([self, click = entry.click] {
       if (UsersUpdateNotifierView* v = self.Get()) (v->*click)();
     });
     view->*entry.field = &row;
     row.SetActive(false);
-    y -= 38;
+    y -= 30;
   }
   SceneObject& confirm = CreateLabelledButton(window, "OK", {0, 14}, {0.5f, 0});
   RectTransform::Of(confirm)->SetPivot({0.5f, 0});
