@@ -5,6 +5,8 @@
 
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/dialogs/DialogManager.h"
 
 namespace fs = std::filesystem;
@@ -119,6 +121,18 @@ void ParseSharpFiles::DeleteFiles() {
         if (self.Exists()) self->DeleteFilesNow();
       },
       "Удаление файлов", "", "Нет");
+}
+
+void BoxCastTest::OnCreate() { m_Collider = GetSceneObject().GetComponent<engine::BoxCollider>(); }
+
+void BoxCastTest::OnFixedUpdate() {
+  engine::BoxCollider* collider = m_Collider.Get();
+  if (!collider) return;
+  collider->SetEnabled(false);
+  const engine::Transform& t = GetTransform();
+  m_HitDetect = engine::Physics::BoxCast(t.TransformPoint(collider->GetCenter()), collider->GetSize() * 0.5f,
+                                         t.GetForward(), m_Hit, t.GetRotation(), m_MaxDistance);
+  collider->SetEnabled(true);
 }
 
 void OnEnableLog::OnEnable() { engine::Log::Info("OnEnable"); }

@@ -2,7 +2,7 @@
 // Small authoring and debugging components of the catalog tooling: ParseSharpFiles gathers the
 // program's source text into one file and deletes generated files by extension below a folder
 // (only after the author confirms, never in an empty or a root folder); ModelPrepare holds the
-// settings for preparing a furniture model; OnEnableLog writes a log line when its object is
+// settings for preparing a furniture model; BoxCastTest casts its box forward; OnEnableLog writes a log line when its object is
 // enabled, disabled or destroyed.
 
 #include <cstddef>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "catalog/model/BaseFurniture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -58,6 +60,20 @@ class ModelPrepare : public engine::Component {
   FurnitureType furnitureType = FurnitureType::Simple;
   bool replaceFactoryPath = true;
   std::string factoryPath;
+};
+
+// Casts its own box forward at every physics step (its own collider switched off meanwhile) for at
+// most 4 units and keeps the last hit; a debugging aid.
+class BoxCastTest : public engine::Component {
+ public:
+  engine::Handle<engine::BoxCollider> m_Collider;
+  engine::RaycastHit m_Hit;
+  bool m_HitDetect = false;
+  float m_MaxDistance = 4;
+
+ protected:
+  void OnCreate() override;
+  void OnFixedUpdate() override;
 };
 
 class OnEnableLog : public engine::Component {

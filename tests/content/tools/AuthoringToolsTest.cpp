@@ -8,7 +8,9 @@
 
 #include "content/tools/UiRestylingTools.h"
 #include "content/tools/WebCatalogRecords.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/DialogAlert.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -117,6 +119,23 @@ TEST(AuthoringTools, TheRecordConstructorsTakeTheirValuesInOrder) {
   EXPECT_FALSE(prepare.replaceDuplicatedFurniture);
   EXPECT_EQ(prepare.furniturePlacement, FurniturePlacementLayer::FloorWallObjects);
   EXPECT_EQ(prepare.furnitureType, FurnitureType::Simple);
+}
+
+TEST(AuthoringTools, TheBoxCastSeesWhatIsAheadWithinFourUnitsButNotItself) {
+  engine::World world;
+  engine::SceneObject* caster = engine::SceneObject::Create("Caster");
+  caster->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+  auto* cast = caster->AddComponent<BoxCastTest>();
+  engine::SceneObject* wall = engine::SceneObject::Create("Wall");
+  wall->AddComponent<engine::BoxCollider>()->SetSize({4, 4, 0.2f});
+  wall->GetTransform().SetPosition({0, 0, 3});
+  world.StepFrames(3);
+  ASSERT_TRUE(cast->m_HitDetect);
+  EXPECT_EQ(cast->m_Hit.collider.Get(), wall->GetComponent<engine::BoxCollider>());
+  EXPECT_TRUE(cast->m_Collider->IsEnabled()) << "its own collider is on again";
+  wall->GetTransform().SetPosition({0, 0, 6});
+  world.StepFrames(3);
+  EXPECT_FALSE(cast->m_HitDetect) << "beyond four units";
 }
 
 TEST(AuthoringTools, TheEnableLogWritesEachEvent) {
