@@ -177,6 +177,12 @@ const TexturesDependencies::TextureName* TexturesDependencies::GetTextureName(in
   return &texturesNames[id];
 }
 
+bool TexturesDependencies::PartOfCatalogComplex(FurnitureController* fc) {
+  IFurnitureRoomObject* room = fc ? fc->GetRoomObject() : nullptr;
+  const FurnitureController* parent = room ? room->ParentComplexFurniture() : nullptr;
+  return parent && parent->furnitureModel;
+}
+
 std::string TexturesDependencies::GetTexturePath(const std::string& name) {
   FurnitureController* fc = FurnController();
   if ((!fc || !fc->GetRoomObjectComponent()) && texturesPath.empty()) {
@@ -188,7 +194,7 @@ std::string TexturesDependencies::GetTexturePath(const std::string& name) {
   const Furniture* item = fc ? fc->furnitureModel : nullptr;
   if (folder.empty() && item) folder = item->textureFolder;
   if (folder.empty() && item) folder = item->GetTexturePath();
-  if (folder.empty()) folder = WithoutClone(GetSceneObject().GetName());
+  if (folder.empty() && !PartOfCatalogComplex(fc)) folder = WithoutClone(GetSceneObject().GetName());
   return "Furniture/" + folder + "/" + name;
 }
 

@@ -106,8 +106,12 @@ class TexturesDependencies : public engine::Component {
   // The picture at `id`; null outside the list.
   const TextureName* GetTextureName(int id) const;
   // "Furniture/" + folder + "/" + name. Without a furniture component on a placed object and
-  // without a folder of its own the component destroys itself and answers "".
+  // without a folder of its own the component destroys itself and answers "". The folder is the
+  // own one, else the item's folder, else the item's texture path, else the object's name without
+  // "(Clone)" unless the object is a part of a complex object whose furniture has a catalog item.
   std::string GetTexturePath(const std::string& name);
+  // The placed object belongs to a complex object whose furniture component has a catalog item.
+  static bool PartOfCatalogComplex(FurnitureController* fc);
   // A name containing "tga" becomes its part before the first "." followed by ".png".
   static std::string RemoveTga(const std::string& texture);
   // A picture into `propertyName` of every material under the object named `materialName`.

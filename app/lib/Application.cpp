@@ -10,6 +10,7 @@
 #include "app/lib/ContentRoot.h"
 #include "app/lib/InputScript.h"
 #include "app/lib/StartScene.h"
+#include "core/app/PriceAndObjectsIntegrationTest.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -38,7 +39,8 @@ constexpr int kWindowHeight = 720;
 
 const char* kUsage =
     "Usage: interior-designer [--frames N] [--data-dir DIR] [--content DIR|URL] [--headless] [--screenshot FILE]\n"
-    "                         [--input FILE] [--bake-host PORT [--bake-peer-port PORT] [--bake-peer-root DIR]]\n"
+    "                         [--input FILE] [--self-test FACTORY]\n"
+    "                         [--bake-host PORT [--bake-peer-port PORT] [--bake-peer-root DIR]]\n"
     "                         [--bake-server URL] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
     "  --content DIR|URL  take the catalogs, models, pictures and prices from the content tree in\n"
@@ -57,6 +59,9 @@ const char* kUsage =
     "  --bake-peer-root DIR   the folder the peer's assets folder must lie under\n"
     "  --bake-server URL  post this instance's bakes to the baking host at URL\n"
     "                     (http://127.0.0.1:8888/server/), with $INTERIOR_BAKE_SECRET\n"
+    "  --self-test FACTORY  (developer) test the prices and objects of FACTORY's catalog with the\n"
+    "                     configurations in DATA/IntegrationTestConfigs/*.json, write the results to\n"
+    "                     DATA/TestOuput/ and exit\n"
     "  PROJECT.qzx        open that project file once the program has started\n";
 
 // The window when a display is present, else a headless context; null when neither works.
@@ -200,6 +205,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.bakeServer = *v;
+    } else if (a == "--self-test") {
+      auto v = value("--self-test");
+        error = "--self-test needs a factory name";
+      options.selfTest = *v;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;
       return std::nullopt;
@@ -296,6 +305,12 @@ int RunApplication(const std::vector<std::string>& args) {
     if (graphics.window || (!options->screenshot.empty() && !options->frames))
       DuduverudIzeriv::ShowLightingEffects(world);
     engine::Log::Info("Application started, data folder " + data.string());
+    if (!options->selfTest.empty()) {
+      if (auto* selfTest = world.FindObjectOfType<DuduverudIzeriv::PriceAndObjectsIntegrationTest>(true))
+        selfTest->LaunchWhenCatalogsLoaded(options->selfTest, true);
+      else
+        engine::Log::Error("The program has no self-test");
+    }
 
     gStopRequested = false;
     auto previousInt = std::signal(SIGINT, OnSignal);

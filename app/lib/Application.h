@@ -22,6 +22,7 @@ struct Options {
   int bakePeerPort = 31000;
   std::filesystem::path bakePeerRoot;
   std::string bakeServer;  // the listener this instance's bakes are posted to (http or https)
+  std::string selfTest;             // the factory whose price and objects self-test runs, then exit
   bool help = false;
   std::vector<std::string> arguments;  // a project file to open (the first with an extension)
 };

@@ -31,11 +31,16 @@ bool Matches(const engine::ui::VectorImage& icon, const engine::Vector2& size, f
 
 }  // namespace
 
+bool CompareColors(const engine::Color& a, const engine::Color& b) {
+  return engine::ColorUtility::ToHtmlStringRGBA(a) == engine::ColorUtility::ToHtmlStringRGBA(b);
+}
+
+void AddColor(ColorsPressets& presset, const engine::Color& color) { presset.colors.push_back({color, 0}); }
+
 int GetIdByColor(const ColorsPressets& presset, const engine::Color& color) {
-  const std::string hex = engine::ColorUtility::ToHtmlStringRGBA(color);
   for (const MyColor& c : presset.colors)
-    if (engine::ColorUtility::ToHtmlStringRGBA(c.color) == hex) return c.id;
-  engine::Log::Warning("Not Found Id for color " + hex);
+    if (CompareColors(c.color, color)) return c.id;
+  engine::Log::Warning("Not Found Id for color " + engine::ColorUtility::ToHtmlStringRGBA(color));
   return -1;
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -28,6 +29,11 @@ class Text;
 
 namespace DuduverudIzeriv {
 
+// Both colours give the same 8-digit RGBA hex text (channels clamped to 0..1, scaled to 0..255),
+// so colours closer than 1/255 are one colour.
+bool CompareColors(const engine::Color& a, const engine::Color& b);
+// Appends the colour with id 0.
+void AddColor(ColorsPressets& presset, const engine::Color& color);
 // The id of the first theme colour whose RGBA hex text is the colour's; -1 (with the warning
 // "Not Found Id for color ") when none.
 int GetIdByColor(const ColorsPressets& presset, const engine::Color& color);
@@ -68,6 +74,16 @@ struct StaticFont {
 };
 
 struct TextFontData {
+  TextFontData() = default;
+  TextFontData(int fontSize, float r, float g, float b, float a, std::string fontName, std::string text,
+               int textAnchor, float rectWidth, float rectHeight)
+      : fontSize(fontSize),
+        color(r, g, b, a),
+        fontName(std::move(fontName)),
+        text(std::move(text)),
+        textAnchor(textAnchor),
+        rectWidth(rectWidth),
+        rectHeight(rectHeight) {}
   int fontSize = 0;
   engine::Color color;
   std::string fontName;

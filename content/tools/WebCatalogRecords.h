@@ -30,6 +30,8 @@ struct WebCatalog {
 };
 
 struct CatalogCategory {
+  CatalogCategory() = default;
+  CatalogCategory(int id, int catalogId, std::string name) : id(id), catalog_id(catalogId), name(std::move(name)) {}
   int id = 0;
   int catalog_id = 0;
   std::string name;

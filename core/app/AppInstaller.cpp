@@ -9,6 +9,8 @@
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
 #include "core/app/CommonSettingsHost.h"
+#include "core/app/CacheToolsInstaller.h"
+#include "core/app/PriceAndObjectsIntegrationTest.h"
 #include "core/app/ContentUpdatesInstaller.h"
 #include "core/app/CupboardProjectManager.h"
 #include "core/app/KitchenProjectManager.h"
@@ -231,6 +233,10 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
 
   // The content updates, the company catalog choice, the application configuration, the notice.
   InstallContentUpdates(scene);
+  // The cache cleaner and the automatic-update switches of the main menu's settings group.
+  InstallCacheTools(scene);
+  // The price and objects self-test, started by the developer option; idle until then.
+  managers.AddComponent<PriceAndObjectsIntegrationTest>()->SetEnabled(false);
 
   ShowSettingsProblem();
 

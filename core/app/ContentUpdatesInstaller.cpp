@@ -129,27 +129,37 @@ UsersUpdateNotifierView& BuildNotifierWindow(SceneObject& canvasObject) {
   auto* view = window.AddComponent<UsersUpdateNotifierView>();
   view->titleText = &Label("Title", window, "Доступны обновления", {0, -24}, {340, 30}, 18);
   view->descriptionText = &Label("Description", window, "", {0, -52}, {340, 24}, 13);
+  // The rows, each a button that starts its update.
   struct Entry {
     const char* name;
     const char* text;
     engine::Handle<SceneObject> UsersUpdateNotifierView::*field;
+    void (UsersUpdateNotifierView::*click)();
   };
-  const Entry entries[] = {{"App", "Приложение", &UsersUpdateNotifierView::app},
-                           {"Models", "Модели", &UsersUpdateNotifierView::models},
-                           {"Price", "Цены", &UsersUpdateNotifierView::price},
-                           {"Textures", "Текстуры", &UsersUpdateNotifierView::textures},
-                           {"Catalog", "Каталоги", &UsersUpdateNotifierView::catalog}};
+  const Entry entries[] = {
+      {"App", "Приложение", &UsersUpdateNotifierView::appNotifier, &UsersUpdateNotifierView::OnUpdateApp},
+      {"Models", "Модели", &UsersUpdateNotifierView::modelsNotifier, &UsersUpdateNotifierView::OnUpdateModels},
+      {"Price", "Цены", &UsersUpdateNotifierView::priceNotifier, &UsersUpdateNotifierView::OnUpdatePrices},
+      {"Textures", "Текстуры", &UsersUpdateNotifierView::texturesNotifier, &UsersUpdateNotifierView::OnUpdateTextures},
+      {"Catalog", "Каталоги", &UsersUpdateNotifierView::catalogNotifier, &UsersUpdateNotifierView::OnUpdateCatalog}};
+  const engine::Handle<UsersUpdateNotifierView> self(view);
   float y = -86;
   for (const Entry& entry : entries) {
-    view->*entry.field = &Label(entry.name, window, entry.text, {0, y}, {300, 28}, 15).GetSceneObject();
-    (view->*entry.field)->SetActive(false);
+    engine::ui::Text& label = Label(entry.name, window, entry.text, {0, y}, {300, 28}, 15);
+    label.SetRaycastTarget(true);
+    SceneObject& row = label.GetSceneObject();
+    row.AddComponent<engine::ui::Button>()->onClick.AddListener([self, click = entry.click] {
+      if (UsersUpdateNotifierView* v = self.Get()) (v->*click)();
+    });
+    view->*entry.field = &row;
+    row.SetActive(false);
     y -= 30;
   }
   SceneObject& confirm = CreateLabelledButton(window, "OK", {0, 14}, {0.5f, 0});
   RectTransform::Of(confirm)->SetPivot({0.5f, 0});
   view->confirmButton = confirm.AddComponent<engine::ui::Button>();
   view->window = &window;
-  view->shadow = &shadow;
+  view->shadowGO = &shadow;
   window.SetActive(false);
   shadow.SetActive(false);
   return *view;
@@ -215,6 +225,23 @@ void InstallContentUpdates(StartScene& scene) {
   UpdateNotifyView& notice = BuildUpdateNotice(scene);
   notice.texturesUpdater = textures;
   AddUpdateButtons(notice, *bundles, *catalogs);
+  // The notifier's rows start the same updates as the update buttons.
+  if (UsersUpdateNotifierView* notifier = notice.notifierView.Get()) {
+    const engine::Handle<UpdateBundlesManager> b(bundles);
+    const engine::Handle<UpdateCatalogsManager> c(catalogs);
+    const engine::Handle<TexturesUpdater> t(textures);
+    notifier->SetUpdateCallbacks(
+        {}, {},
+        [t] {
+          if (t.Exists()) t->ForceUpdate();
+        },
+        [b] {
+          if (b.Exists()) b->LaunchUpdate();
+        },
+        [c] {
+          if (c.Exists()) c->ConfirmForceUpdateCatalog();
+        });
+  }
   const engine::Handle<UpdateNotifyView> noticeHandle(&notice);
   bundles->OnHasUpdate.Add([noticeHandle](bool has) {
     if (noticeHandle.Exists()) noticeHandle->ShowBundlesNotification(has);

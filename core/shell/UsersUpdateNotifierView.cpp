@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/toolkit/ShowHideAnimation.h"
 
 namespace DuduverudIzeriv {
 
@@ -14,15 +15,19 @@ void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
 
 bool Active(const engine::Handle<engine::SceneObject>& object) { return object.Exists() && object->ActiveSelf(); }
 
+void Run(const std::function<void()>& action) {
+  if (action) action();
+}
+
 }  // namespace
 
 void UsersUpdateNotifierView::InitNotifier(const std::string& /*title*/, bool appOn, bool modelsOn, bool priceOn,
                                            bool texturesOn, bool catalogOn) {
-  SetActive(app, appOn);
-  SetActive(models, modelsOn);
-  SetActive(price, priceOn);
-  SetActive(textures, texturesOn);
-  SetActive(catalog, catalogOn);
+  SetActive(priceNotifier, priceOn);
+  SetActive(appNotifier, appOn);
+  SetActive(modelsNotifier, modelsOn);
+  SetActive(catalogNotifier, catalogOn);
+  SetActive(texturesNotifier, texturesOn);
   if (confirmButton.Exists()) {
     const engine::Handle<UsersUpdateNotifierView> self(this);
     confirmButton->onClick.RemoveAllListeners();
@@ -40,7 +45,7 @@ void UsersUpdateNotifierView::InitNotifier(const std::string& title, const std::
     const engine::Handle<UsersUpdateNotifierView> self(this);
     confirmButton->onClick.RemoveAllListeners();
     confirmButton->onClick.AddListener([self, onConfirmEvent] {
-      if (onConfirmEvent) onConfirmEvent();
+      Run(onConfirmEvent);
       if (self.Exists()) self->Hide();
     });
   }
@@ -48,7 +53,8 @@ void UsersUpdateNotifierView::InitNotifier(const std::string& title, const std::
 }
 
 bool UsersUpdateNotifierView::IsActive() const {
-  return Active(app) || Active(models) || Active(price) || Active(textures) || Active(catalog);
+  return Active(priceNotifier) || Active(appNotifier) || Active(modelsNotifier) || Active(texturesNotifier) ||
+         Active(catalogNotifier);
 }
 
 void UsersUpdateNotifierView::ShowNotifier() {
@@ -56,15 +62,55 @@ void UsersUpdateNotifierView::ShowNotifier() {
 }
 
 void UsersUpdateNotifierView::Show() {
-  SetActive(shadow, true);
+  SetActive(shadowGO, true);
   SetActive(window, true);
+  if (ShowHideAnimation* slide = showHideComponent.Get()) slide->Show();
 }
 
 void UsersUpdateNotifierView::Hide() {
-  SetActive(window, false);
-  SetActive(shadow, false);
+  if (ShowHideAnimation* slide = showHideComponent.Get(); slide && Active(window)) {
+    const engine::Handle<engine::SceneObject> panel = window;
+    slide->Hide([panel] { SetActive(panel, false); });
+  } else {
+    SetActive(window, false);
+  }
+  SetActive(shadowGO, false);
 }
 
-bool UsersUpdateNotifierView::IsShown() const { return Active(window); }
+bool UsersUpdateNotifierView::IsShown() const {
+  if (!Active(window)) return false;
+  const ShowHideAnimation* slide = showHideComponent.Get();
+  return !slide || slide->IsShown();
+}
+
+void UsersUpdateNotifierView::SetUpdateCallbacks(std::function<void()> updateApp, std::function<void()> updatePrice,
+                                                 std::function<void()> updateTextures,
+                                                 std::function<void()> updateModels,
+                                                 std::function<void()> updateCatalog) {
+  onUpdateApp = std::move(updateApp);
+  onUpdatePrice = std::move(updatePrice);
+  onUpdateTextures = std::move(updateTextures);
+  onUpdateModels = std::move(updateModels);
+  onUptateCatalog = std::move(updateCatalog);
+}
+
+void UsersUpdateNotifierView::OnUpdateApp() {
+  Hide();
+  Run(onUpdateApp);
+}
+
+void UsersUpdateNotifierView::RowDone(const engine::Handle<engine::SceneObject>& row,
+                                      const std::function<void()>& action) {
+  SetActive(row, false);
+  if (!IsActive()) Hide();
+  // A copy: the action may replace the callbacks.
+  const std::function<void()> run = action;
+  Run(run);
+}
+
+void UsersUpdateNotifierView::OnUpdateModels() { RowDone(modelsNotifier, onUpdateModels); }
+void UsersUpdateNotifierView::OnUpdateTextures() { RowDone(texturesNotifier, onUpdateTextures); }
+void UsersUpdateNotifierView::OnUpdateCatalog() { RowDone(catalogNotifier, onUptateCatalog); }
+void UsersUpdateNotifierView::OnUpdatePrices() { RowDone(priceNotifier, onUpdatePrice); }
 
 }  // namespace DuduverudIzeriv

@@ -11,6 +11,7 @@
 #include "core/utils/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/UnusedAssets.h"
 
 extern char** environ;
@@ -152,7 +153,15 @@ bool UtilsUrls::HaveAnsafeArea() {
   return safe.width != static_cast<float>(w) || safe.height != static_cast<float>(h);
 }
 
-void UtilsUrls::CleanAssetBundlesCache() {}
+void UtilsUrls::CleanAssetBundlesCache() {
+  if (engine::WebRequest::IsCacheInUse()) {
+    engine::Log::Info("Cache is being used.");
+  } else if (engine::WebRequest::ClearCache()) {
+    engine::Log::Info("Successfully cleaned the cache.");
+  } else {
+    engine::Log::Error("The download cache could not be cleaned.");
+  }
+}
 
 void UtilsUrls::ClearUnusedMemory() { engine::UnloadUnusedAssetsAtEndOfFrame(); }
 

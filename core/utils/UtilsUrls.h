@@ -40,7 +40,8 @@ class UtilsUrls {
   static bool IsTablet();
   // Logs the safe area and screen; true when the safe area is not the whole screen.
   static bool HaveAnsafeArea();
-  // Not built yet: clearing the engine's whole bundle download cache; does nothing.
+  // Empties the engine's whole versioned download cache; logs "Successfully cleaned the cache.",
+  // or "Cache is being used." (nothing removed) while a download fills it.
   static void CleanAssetBundlesCache();
   // Frees the pictures, cube maps, meshes and materials that nothing holds, at the end of the
   // current frame (engine::UnloadUnusedAssetsAtEndOfFrame).

@@ -37,6 +37,12 @@ std::string& ExtraCaFileSetting() {
 // The largest PEM file of extra authorities that is read.
 constexpr std::size_t kMaxCaFileBytes = 4u << 20;
 
+// Cached GETs downloading now; the cache cannot be cleared while any is.
+int& CachedDownloadsInFlight() {
+  static int count = 0;
+  return count;
+}
+
 std::filesystem::path CacheFolder() {
   if (!CacheFolderOverride().empty()) return CacheFolderOverride();
   return Paths::TemporaryCachePath() / "web";
@@ -110,6 +116,7 @@ WebRequest::WebRequest(std::string url, std::string method) : url_(std::move(url
 }
 
 WebRequest::~WebRequest() {
+  ReleaseCache();
   if (multi_ && easy_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy_));
   if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
   if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
@@ -198,6 +205,37 @@ int WebRequest::ClearCachedVersions(const std::string& url) {
   return removed;
 }
 
+bool WebRequest::IsCacheInUse() { return CachedDownloadsInFlight() > 0; }
+
+bool WebRequest::ClearCache() {
+  if (IsCacheInUse()) return false;
+  std::error_code ec;
+  const std::filesystem::path folder = CacheFolder();
+  if (!std::filesystem::exists(folder, ec)) return true;
+  std::vector<std::filesystem::path> doomed;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    doomed.push_back(it->path());
+  if (ec) return false;
+  bool all = true;
+  for (const std::filesystem::path& entry : doomed) {
+    std::filesystem::remove_all(entry, ec);
+    if (ec) all = false;
+  }
+  return all;
+}
+
+void WebRequest::HoldCache() {
+  if (holdsCache_) return;
+  holdsCache_ = true;
+  ++CachedDownloadsInFlight();
+}
+
+void WebRequest::ReleaseCache() {
+  if (!holdsCache_) return;
+  holdsCache_ = false;
+  --CachedDownloadsInFlight();
+}
+
 bool WebRequest::IsCached(const std::string& url, std::int64_t version) {
   std::error_code ec;
   return version >= 0 && std::filesystem::is_regular_file(CacheFile(url, version), ec);
@@ -238,6 +276,7 @@ void WebRequest::Send() {
   }
   if (!error_.empty()) {
     done_ = true;
+    ReleaseCache();
     return;
   }
   if (cacheVersion_ >= 0) {
@@ -246,9 +285,11 @@ void WebRequest::Send() {
       responseCode_ = 200;
       fromCache_ = true;
       done_ = true;
+      ReleaseCache();
       return;
     }
   }
+  if (cacheVersion_ >= 0) HoldCache();
   CURL* easy = curl_easy_init();
   CURLM* multi = curl_multi_init();
   easy_ = easy;
@@ -256,6 +297,7 @@ void WebRequest::Send() {
   if (!easy || !multi) {
     error_ = "Cannot create the request";
     done_ = true;
+    ReleaseCache();
     return;
   }
   curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
@@ -290,6 +332,7 @@ void WebRequest::Send() {
     if (!set) {
       error_ = "Extra trusted certificates are not supported by this TLS library";
       done_ = true;
+      ReleaseCache();
       return;
     }
   }
@@ -341,6 +384,7 @@ bool WebRequest::Poll() {
   if (mc != CURLM_OK) {
     error_ = curl_multi_strerror(mc);
     done_ = true;
+    ReleaseCache();
     return true;
   }
   int queued = 0;
@@ -359,11 +403,13 @@ void WebRequest::Abort() {
   if (done_) return;
   sent_ = true;
   done_ = true;
+  ReleaseCache();
   error_ = "Request aborted";
 }
 
 void WebRequest::Finish(int curlCode) {
   done_ = true;
+  ReleaseCache();
   curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &responseCode_);
   if (bodyTooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED) {
     error_ = "Response body larger than " + std::to_string(maxBodyBytes_) + " bytes";

@@ -111,6 +111,11 @@ class WebRequest {
   static int ClearCachedVersions(const std::string& url);
   // The answer of (url, version) is in the cache folder.
   static bool IsCached(const std::string& url, std::int64_t version);
+  // A cached GET is downloading into the cache right now.
+  static bool IsCacheInUse();
+  // Removes every cached answer of every URL. Refused (false, nothing removed) while the cache
+  // is in use; true when the cache folder is empty afterwards.
+  static bool ClearCache();
   // A PEM file of certificate authorities trusted besides the system's, for every request sent
   // from now on (empty: the system's alone). Verification is never switched off: a file that
   // cannot be read or holds no certificate makes every request fail with an error saying so.
@@ -124,6 +129,9 @@ class WebRequest {
   static std::unique_ptr<WebRequest> WithBody(std::string url, std::string method, std::string body,
                                               const std::string& contentType);
   void StoreInCache();
+  // Counts this request as one of the cached downloads in flight, or stops counting it.
+  void HoldCache();
+  void ReleaseCache();
   friend struct WebRequestCallbacks;
 
   std::string url_, method_, postBody_;
@@ -143,7 +151,7 @@ class WebRequest {
   void* easy_ = nullptr;
   void* multi_ = nullptr;
   void* headerList_ = nullptr;
-  bool sent_ = false, done_ = false, fromCache_ = false, httpError_ = false;
+  bool sent_ = false, done_ = false, fromCache_ = false, httpError_ = false, holdsCache_ = false;
   std::string error_, body_, reason_;
   char errorBuffer_[256] = {};
   long responseCode_ = 0;

@@ -135,6 +135,19 @@ TEST_F(TexturesDependenciesTest, TheFolderIsTheOwnOneElseTheItemsFolderElseItsTe
   TD* bare = Model(true, "Тумба(Clone)")->AddComponent<TD>();
   fc->furnitureModel = nullptr;
   EXPECT_EQ(bare->GetTexturePath("a.png"), "Furniture/Тумба/a.png");
+  // A part of a complex object whose furniture has an item takes no name for the folder; with a
+  // complex object without an item the name stands again.
+  SceneObject* parentObject = SceneObject::Create("Кухня");
+  auto* parent = parentObject->AddComponent<FurnitureController>();
+  Furniture kitchen;
+  kitchen.name = "Кухня";
+  parent->furnitureModel = &kitchen;
+  auto* part = model->GetComponent<testing::FakeRoomObject>();
+  ASSERT_NE(part, nullptr);
+  part->parentComplex = parent;
+  EXPECT_EQ(bare->GetTexturePath("a.png"), "Furniture//a.png");
+  parent->furnitureModel = nullptr;
+  EXPECT_EQ(bare->GetTexturePath("a.png"), "Furniture/Тумба/a.png");
 }
 
 TEST_F(TexturesDependenciesTest, AModelThatIsNotPlacedAndHasNoFolderRemovesItsComponent) {

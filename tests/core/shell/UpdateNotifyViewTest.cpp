@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/shell/NotificationPopupView.h"
 #include "core/shell/UpdateNotifyView.h"
 #include "core/shell/UsersUpdateNotifierView.h"
@@ -29,7 +32,8 @@ class UpdateNoticeTest : public ::testing::Test {
     SceneObject& window = engine::ui::CreateUIObject("Window", nullptr);
     notifier = window.AddComponent<UsersUpdateNotifierView>();
     notifier->window = &window;
-    for (auto* entry : {&notifier->app, &notifier->models, &notifier->price, &notifier->textures, &notifier->catalog})
+    for (auto* entry : {&notifier->appNotifier, &notifier->modelsNotifier, &notifier->priceNotifier, &notifier->texturesNotifier,
+                        &notifier->catalogNotifier})
       *entry = &engine::ui::CreateUIObject("Entry", &window.GetTransform());
     notifier->confirmButton = engine::ui::CreateUIObject("OK", &window.GetTransform()).AddComponent<engine::ui::Button>();
     window.SetActive(false);
@@ -56,8 +60,8 @@ TEST_F(UpdateNoticeTest, TheWindowWaitsForTheFifthAnswer) {
   EXPECT_FALSE(notifier->IsShown());
   view->ShowPricesNotification(false);
   EXPECT_TRUE(notifier->IsShown());
-  EXPECT_TRUE(notifier->models->ActiveSelf());
-  EXPECT_FALSE(notifier->app->ActiveSelf());
+  EXPECT_TRUE(notifier->modelsNotifier->ActiveSelf());
+  EXPECT_FALSE(notifier->appNotifier->ActiveSelf());
   notifier->confirmButton->onClick.Invoke();
   EXPECT_FALSE(notifier->IsShown());
   // The answers were forgotten: four more give no window.
@@ -101,6 +105,54 @@ TEST_F(UpdateNoticeTest, WithTheNotificationAskedForThePopupAnnouncesTheWindow) 
   ASSERT_TRUE(static_cast<bool>(card->onSelectCallback));
   card->onSelectCallback();
   EXPECT_TRUE(notifier->IsShown());
+}
+
+TEST_F(UpdateNoticeTest, EachRowHidesItselfAndTheWindowHidesAfterTheLastRow) {
+  std::vector<std::string> ran;
+  notifier->SetUpdateCallbacks([&] { ran.push_back("app"); }, [&] { ran.push_back("price"); },
+                               [&] { ran.push_back("textures"); }, [&] { ran.push_back("models"); },
+                               [&] { ran.push_back("catalog"); });
+  notifier->InitNotifier("Доступны обновления", false, true, true, true, true);
+  EXPECT_FALSE(notifier->IsShown()) << "this form does not open the window";
+  EXPECT_FALSE(notifier->appNotifier->ActiveSelf());
+  notifier->ShowNotifier();
+  ASSERT_TRUE(notifier->IsShown());
+  notifier->OnUpdateModels();
+  EXPECT_FALSE(notifier->modelsNotifier->ActiveSelf());
+  EXPECT_TRUE(notifier->IsShown());
+  notifier->OnUpdatePrices();
+  notifier->OnUpdateCatalog();
+  EXPECT_TRUE(notifier->IsShown());
+  EXPECT_TRUE(notifier->IsActive());
+  notifier->OnUpdateTextures();
+  EXPECT_FALSE(notifier->IsActive());
+  EXPECT_FALSE(notifier->IsShown()) << "the last row closes the window";
+  EXPECT_EQ(ran, (std::vector<std::string>{"models", "price", "catalog", "textures"}));
+  // Nothing shown: ShowNotifier opens nothing.
+  notifier->ShowNotifier();
+  EXPECT_FALSE(notifier->IsShown());
+  // The application's row closes the window at once, with other rows still shown.
+  notifier->InitNotifier("Доступны обновления", true, true, false, false, false);
+  notifier->ShowNotifier();
+  notifier->OnUpdateApp();
+  EXPECT_FALSE(notifier->IsShown());
+  EXPECT_EQ(ran.back(), "app");
+  EXPECT_TRUE(notifier->modelsNotifier->ActiveSelf());
+}
+
+TEST_F(UpdateNoticeTest, TheTextFormShowsTheWindowAndItsConfirmRunsTheEventThenHides) {
+  int confirmed = 0;
+  notifier->InitNotifier("Доступны обновления", "Описание", [&] {
+    ++confirmed;
+    EXPECT_TRUE(notifier->IsShown()) << "the event runs before the window hides";
+  });
+  EXPECT_TRUE(notifier->IsShown());
+  notifier->confirmButton->onClick.Invoke();
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_FALSE(notifier->IsShown());
+  notifier->InitNotifier("Доступны обновления", "Описание", nullptr);
+  notifier->confirmButton->onClick.Invoke();
+  EXPECT_FALSE(notifier->IsShown());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/net/WebRequest.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +19,24 @@
 namespace {
 
 using engine::WebRequest;
+
+// The answer of "/gate" waits until the test opens the gate, so the download is surely in flight.
+struct Gate {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool open = false;
+  void Open() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      open = true;
+    }
+    changed.notify_all();
+  }
+  void Wait() {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [this] { return open; });
+  }
+};
 
 class WebRequests : public ::testing::Test {
  protected:
@@ -38,10 +58,21 @@ class WebRequests : public ::testing::Test {
       res.set_header("X-Echo", req.get_header_value("X-Custom"));
       res.set_content(req.body, "text/plain");
     });
+    for (const auto& [path, g] : {std::pair{"/gate", gate}, std::pair{"/gate2", gate2}}) {
+      r.Get(path, [g = g](const httplib::Request&, httplib::Response& res) {
+        g->Wait();
+        res.set_content("late", "text/plain");
+      });
+    }
     server.Start();
     WebRequest::SetCacheFolder((cache / "web").string());
   }
-  ~WebRequests() override { WebRequest::SetCacheFolder(""); }
+  ~WebRequests() override {
+    gate->Open();
+    gate2->Open();
+    WebRequest::SetCacheFolder("");
+  }
+  std::shared_ptr<Gate> gate = std::make_shared<Gate>(), gate2 = std::make_shared<Gate>();
 
   // Polls frame by frame; false after a few seconds of wall-clock time.
   bool StepUntil(const std::function<bool()>& done) {
@@ -153,6 +184,45 @@ TEST_F(WebRequests, EveryCachedVersionOfAnAddressIsDroppedAndNoOtherAddresses) {
   ASSERT_TRUE(Run(*refetched));
   EXPECT_FALSE(refetched->FromCache());
   EXPECT_EQ(WebRequest::ClearCachedVersions(server.Url() + "/never"), 0);
+}
+
+TEST_F(WebRequests, TheWholeCacheIsClearedOnlyWhileNoCachedDownloadRuns) {
+  ASSERT_TRUE(Run(*WebRequest::GetCached(server.Url() + "/text", 1)));
+  ASSERT_TRUE(Run(*WebRequest::GetCached(server.Url() + "/counted", 2)));
+  EXPECT_FALSE(WebRequest::IsCacheInUse());
+  EXPECT_TRUE(WebRequest::ClearCache());
+  EXPECT_FALSE(WebRequest::IsCached(server.Url() + "/text", 1));
+  EXPECT_FALSE(WebRequest::IsCached(server.Url() + "/counted", 2));
+  EXPECT_TRUE(WebRequest::ClearCache()) << "an empty cache is clear";
+
+  ASSERT_TRUE(Run(*WebRequest::GetCached(server.Url() + "/text", 1)));
+  auto pending = WebRequest::GetCached(server.Url() + "/gate", 1);
+  pending->Send();
+  EXPECT_TRUE(WebRequest::IsCacheInUse());
+  EXPECT_FALSE(WebRequest::ClearCache()) << "refused while a download fills the cache";
+  EXPECT_TRUE(WebRequest::IsCached(server.Url() + "/text", 1)) << "nothing removed";
+  // An uncached request and an answer from the cache do not hold the cache.
+  auto fromCache = WebRequest::GetCached(server.Url() + "/text", 1);
+  fromCache->Send();
+  EXPECT_TRUE(fromCache->FromCache());
+  gate->Open();
+  ASSERT_TRUE(StepUntil([&] { return pending->Poll(); }));
+  EXPECT_FALSE(WebRequest::IsCacheInUse());
+  EXPECT_TRUE(WebRequest::ClearCache());
+  EXPECT_FALSE(WebRequest::IsCached(server.Url() + "/gate", 1));
+
+  // A cached download dropped before its end stops holding the cache.
+  {
+    auto dropped = WebRequest::GetCached(server.Url() + "/gate2", 1);
+    dropped->Send();
+    EXPECT_TRUE(WebRequest::IsCacheInUse());
+  }
+  EXPECT_FALSE(WebRequest::IsCacheInUse());
+  auto aborted = WebRequest::GetCached(server.Url() + "/gate2", 2);
+  aborted->Send();
+  aborted->Abort();
+  EXPECT_FALSE(WebRequest::IsCacheInUse());
+  gate2->Open();
 }
 
 TEST_F(WebRequests, HeadGivesTheStatusAndHeadersWithoutABody) {
