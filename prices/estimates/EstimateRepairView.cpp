@@ -53,10 +53,19 @@ std::optional<EstimatePicture> CreateEstimatePicture(const std::vector<std::uint
 void ZoomImage::OnCloned(const engine::CloneMap& map) {
   image = map.Remap(image);
   title = map.Remap(title);
+  closeButton = map.Remap(closeButton);
   picture_ = {};
 }
 
 void ZoomImage::Init(const EstimatePicture& picture, const std::string& titleText) {
+  // A copy's button still calls its template's listeners: it is bound to this view here.
+  if (engine::ui::Button* close = closeButton.Get()) {
+    close->onClick.RemoveAllListeners();
+    const engine::Handle<ZoomImage> self(this);
+    close->onClick.AddListener([self] {
+      if (self.Exists()) self->Hide();
+    });
+  }
   picture_ = picture;
   if (engine::ui::Image* shown = image.Get()) shown->SetSprite(picture.sprite);
   SetText(title, titleText);

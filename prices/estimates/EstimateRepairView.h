@@ -17,6 +17,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
@@ -44,6 +45,7 @@ class ZoomImage : public engine::Component {
  public:
   engine::Handle<engine::ui::Image> image;
   engine::Handle<engine::ui::Text> title;
+  engine::Handle<engine::ui::Button> closeButton;  // hides this view
 
   void Init(const EstimatePicture& picture, const std::string& titleText);
   void Show() { GetSceneObject().SetActive(true); }

@@ -392,10 +392,8 @@ static ZoomImage& ZoomImageTemplate(SceneObject& parent) {
   image->preserveAspect = true;
   image->SetRaycastTarget(false);
   zoom->image = image;
-  const engine::Handle<ZoomImage> self(zoom);
-  SceneObject& close = AddButton(o, "Закрыть", [self] {
-    if (self.Exists()) self->Hide();
-  });
+  SceneObject& close = CreateLabelledButton(o, "Закрыть", {}, {0, 1});
+  zoom->closeButton = close.AddComponent<ui::Button>();
   Place(close, {1, 1}, {-8, -8}, {110, 34});
   o.SetActive(false);
   return *zoom;

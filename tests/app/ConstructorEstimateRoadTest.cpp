@@ -2,7 +2,9 @@
 // headless, scripted input), the test server as the estimate server: a kitchen set placed in the
 // start room is a row of the estimate window; a click on the row opens the table window titled
 // "Кухня конструктор" with its tabletop and modules tables, and the window's PDF button sends
-// those tables to the estimate server as a furniture estimate.
+// those tables to the estimate server as a furniture estimate. A wardrobe saved from its editor
+// into the room keeps its estimate, doors and sections included, and its row opens the stored
+// tables titled "Шкаф конструктор".
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,12 @@
 #include <vector>
 
 #include "catalog/model/Furniture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "constructors/cupboard/CupboardManager.h"
+#include "constructors/cupboard/CupboardPanel.h"
+#include "constructors/cupboard/doors/CupboardDoorsConstuctor.h"
+#include "prices/estimates/FurnitureEstimateManager.h"
+#include "scene/objects/CupboardRoomObject.h"
 #include "constructors/kitchen/KitchenOptions.h"
 #include "core/base/Provider.h"
 #include "editor/RoomTestGUI.h"
@@ -146,4 +154,84 @@ TEST(ConstructorEstimateRoad, AKitchenRowOpensItsTablesAndThePdfButtonSendsThemT
   EXPECT_EQ(sent["complexFurnituresList"][0][0], "Размер столешницы") << "the tabletop table, header first";
 }
 
+CupboardManager* TheManager() {
+  for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) return m;
+  return nullptr;
+}
+
+CupboardRoomObject* TheWardrobe() {
+  for (CupboardRoomObject* o : engine::World::Current().FindObjectsOfType<CupboardRoomObject>()) return o;
+  return nullptr;
+}
+
+TEST(ConstructorEstimateRoad, AWardrobeSavedFromItsEditorKeepsItsDoorsInItsEstimateWhichItsRowOpens) {
+  constexpr const char* kWardrobe = "Шкаф в прихожую";
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
+  CupboardManager* manager = TheManager();
+  ASSERT_NE(manager, nullptr);
+  manager->GetSceneObject().SetActive(true);
+  manager->CreateCupboard();
+  ASSERT_TRUE(manager->SaveCupboardToPlayersPrefs(kWardrobe, false, 256, 256));
+  manager->ClearCupboard();
+  manager->GetSceneObject().SetActive(false);
+  Furniture* item = FurnitureData::inst()->CreateFurnitureForCupboard(kWardrobe, 0);
+  ASSERT_NE(item, nullptr);
+  item->price = 30000;  // a priced catalog wardrobe
+  RoomTestGUI* room = RoomTestGUI::inst();
+  ASSERT_TRUE(room->CreateSavedCupboard(item));
+  program.Frames(3);
+
+  SCOPED_TRACE("opened for editing and saved back with the panel's button");
+  room->EditCurrentFurniture();
+  program.Frames(3);
+  ASSERT_NE(manager->GetCupboardArea(), nullptr);
+  const Cupboard::Doors::CupboardDoorsConstuctor* doors = manager->DoorsConstructor();
+  ASSERT_NE(doors, nullptr);
+  const int doorsCount = doors->DoorsCount();
+  ASSERT_GE(doorsCount, 2);
+  CupboardPanel* panel = CupboardPanel::inst();
+  ASSERT_NE(panel, nullptr);
+  engine::Transform* save = panel->GetTransform().Find("Сохранить");
+  ASSERT_NE(save, nullptr);
+  program.Play(Click(save->GetSceneObject()), 5);
+  CupboardRoomObject* placed = TheWardrobe();
+  ASSERT_NE(placed, nullptr);
+  const auto record = placed->GetCupboardAreaData();
+  ASSERT_TRUE(record);
+  const nlohmann::json estimate = engine::JsonParse(record->estimateData);
+  ASSERT_EQ(estimate["doorsEstimate"]["doors"].size(), static_cast<std::size_t>(doorsCount)) << record->estimateData;
+  EXPECT_GE(estimate["doorsEstimate"]["doors"][0]["sections"].size(), 1u);
+
+  SCOPED_TRACE("the wardrobe's row opens its stored estimate");
+  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(form->IsShowen());
+  program.Frames(90);
+  FurnitureItemDescription* row = RowOf(*form, kWardrobe);
+  ASSERT_NE(row, nullptr) << "the wardrobe is a row of the estimate";
+  ASSERT_TRUE(row->currentPoolItem.Exists());
+  program.Play(Click(row->currentPoolItem->GetSceneObject()), 5);
+  auto* tables = program.World().FindObjectOfType<TableManager>(true);
+  ASSERT_NE(tables, nullptr);
+  ASSERT_TRUE(tables->GetSceneObject().ActiveInHierarchy());
+  EXPECT_EQ(TextOf(tables->titleText), "Шкаф конструктор");
+  FurnitureEstimateManager* estimates = FurnitureEstimateManager::Instance();
+  ASSERT_NE(estimates, nullptr);
+  ASSERT_TRUE(estimates->_furnitureExporter.Exists());
+  const EstimateFurnitureExporter& exporter = *estimates->_furnitureExporter;
+  EXPECT_EQ(exporter.Titles(), (std::vector<std::string>{"Шкаф", "Боковые полки", "Боковые части", "Двери", "Внутренние элементы"}));
+  const TextGrid* doorsGrid = nullptr;
+  for (const TextGrid& grid : exporter.Grids())
+    if (!grid.empty() && grid[0] == std::vector<std::string>{"Размер", "Количество секций", "Размер секций"}) doorsGrid = &grid;
+  ASSERT_NE(doorsGrid, nullptr) << "the doors table has its doors";
+  ASSERT_EQ(doorsGrid->size(), static_cast<std::size_t>(doorsCount) + 1);
+  for (std::size_t i = 1; i < doorsGrid->size(); ++i) EXPECT_EQ((*doorsGrid)[i][2].rfind("Секция 0 ", 0), 0u) << (*doorsGrid)[i][2];
+}
+
 }  // namespace
+
