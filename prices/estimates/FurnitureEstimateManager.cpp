@@ -83,6 +83,7 @@ void FurnitureEstimateManager::ShowDoorsEstimate(const ConstructorRoomObject* ro
   std::string title;
   const TableRows table = EstimateDoorsController::FillDoorsEstimateData(ro, title);
   const FurnitureController* fc = ro->furnitureController.Get();
+  if (!fc) fc = ro->GetSceneObject().GetComponent<FurnitureController>();
   const Furniture* item = fc ? fc->furnitureModel : nullptr;
   ShowEstimateView(table, title, item ? item->name : title);
   Exporter()->SetFurnitureForExport(table, title);

@@ -4,7 +4,7 @@
 // "Кухня конструктор" with its tabletop and modules tables, and the window's PDF button sends
 // those tables to the estimate server as a furniture estimate. A wardrobe saved from its editor
 // into the room keeps its estimate, doors and sections included, and its row opens the stored
-// tables titled "Шкаф конструктор".
+// tables titled "Шкаф конструктор". A door set's row opens its doors table, doors numbered from 1.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/doors/CupboardDoorsConstuctor.h"
 #include "prices/estimates/FurnitureEstimateManager.h"
+#include "scene/objects/ConstructorRoomObject.h"
 #include "scene/objects/CupboardRoomObject.h"
 #include "constructors/kitchen/KitchenOptions.h"
 #include "core/base/Provider.h"
@@ -231,6 +232,51 @@ TEST(ConstructorEstimateRoad, AWardrobeSavedFromItsEditorKeepsItsDoorsInItsEstim
   ASSERT_NE(doorsGrid, nullptr) << "the doors table has its doors";
   ASSERT_EQ(doorsGrid->size(), static_cast<std::size_t>(doorsCount) + 1);
   for (std::size_t i = 1; i < doorsGrid->size(); ++i) EXPECT_EQ((*doorsGrid)[i][2].rfind("Секция 0 ", 0), 0u) << (*doorsGrid)[i][2];
+}
+
+TEST(ConstructorEstimateRoad, ADoorSetsRowOpensItsDoorsNumberedFromOne) {
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  auto* room = dynamic_cast<RoomArea*>(RoomTestGUI::Instance()->CurrentArea());
+  ASSERT_NE(room, nullptr);
+  PlanManager* plan = program.World().FindObjectOfType<PlanManager>();
+  ASSERT_NE(plan, nullptr);
+  static Furniture item("Двери купе", Size());
+  item.price = 20000;
+  ConstructorRoomObject* set = room->CreateNewCDConstructorRoomObject(2.4f, 0.1f, 2.1f, plan->ObjectsLayer(),
+                                                                      RoomObject::ObjectPlacement::Floor, 3, nullptr,
+                                                                      nullptr, nullptr);
+  ASSERT_NE(set, nullptr);
+  ASSERT_NE(set->CDConstructor(), nullptr);
+  FurnitureController* fc = set->furnitureController.Get();
+  if (!fc) fc = set->GetSceneObject().AddComponent<FurnitureController>();
+  fc->furnitureModel = &item;
+  if (!fc->roomObject.Exists()) fc->roomObject = set;
+  RoomTestGUI::Instance()->AddToRoomObjects(fc);
+  program.Frames(10);
+
+  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);
+  ASSERT_NE(form, nullptr);
+  program.Frames(90);
+  FurnitureItemDescription* row = RowOf(*form, "Двери купе");
+  ASSERT_NE(row, nullptr) << "the door set is a row of the estimate";
+  ASSERT_TRUE(row->currentPoolItem.Exists());
+  program.Play(Click(row->currentPoolItem->GetSceneObject()), 5);
+  auto* tables = program.World().FindObjectOfType<TableManager>(true);
+  ASSERT_NE(tables, nullptr);
+  ASSERT_TRUE(tables->GetSceneObject().ActiveInHierarchy());
+  EXPECT_EQ(TextOf(tables->titleText), "Двери купе") << "titled by its catalog item";
+  FurnitureEstimateManager* estimates = FurnitureEstimateManager::Instance();
+  ASSERT_NE(estimates, nullptr);
+  const TextGrid& grid = estimates->_furnitureExporter->Grid();
+  ASSERT_EQ(grid.size(), 4u) << "the header and three doors";
+  EXPECT_EQ(grid[0][0], "Наименование");
+  EXPECT_EQ(grid[1][0], "Дверь 1");
+  EXPECT_EQ(grid[3][0], "Дверь 3");
+  EXPECT_EQ(estimates->_furnitureExporter->Titles(), (std::vector<std::string>{"Двери"}));
 }
 
 }  // namespace

@@ -109,7 +109,8 @@ TEST(InSalesConfigurationTest, TheAuthoringAssetGivesTheBase64FormWithoutTheCred
   const InSalesConfigAsset back = InSalesConfigAsset::FromJson(asset.ToJson());
   EXPECT_EQ(back.base64Json, asset.base64Json);
   EXPECT_EQ(back.inSalesConfiguration.ToJson(), asset.inSalesConfiguration.ToJson());
-  for (const char* text : {"", "{\"base64Json\": ", "[1]", R"({"base64Json": 5})", R"({"inSalesConfiguration": "x"})"}) {
+  EXPECT_EQ(InSalesConfigAsset::FromJson("").base64Json, "") << "an empty text reads as the defaults";
+  for (const char* text : {"{\"base64Json\": ", "[1]", R"({"base64Json": 5})", R"({"inSalesConfiguration": "x"})"}) {
     SCOPED_TRACE(text);
     EXPECT_THROW(InSalesConfigAsset::FromJson(text), std::exception);
   }
