@@ -36,6 +36,10 @@ class EstimateCupboardView : public engine::Component {
                            const FurnitureSize& cupboardSize);
   void Show(const EstimateCupboardModel& model);
   void Hide();
+
+ protected:
+  // The window that holds the summary closes: the summary goes with it.
+  void OnDisable() override { Hide(); }
 };
 
 class EstimateCupboardController : public engine::Component, public ICupboardEstimate {

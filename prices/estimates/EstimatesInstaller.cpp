@@ -482,14 +482,45 @@ CustomMaterialsAndWorksSelection& CreateSelectionPopup(SceneObject& canvas) {
 
 namespace {
 
+// The wardrobe summary in the table window: price, size, sliding system and materials, shown with
+// a wardrobe's tables.
+EstimateCupboardView& AddCupboardSummary(SceneObject& window) {
+  SceneObject& holder = ui::CreateUIObject("CupboardSummary", &window.GetTransform());
+  Place(holder, {0, 0}, {0, -130}, {470, 120});  // under the window, beside the buttons
+  auto* view = holder.AddComponent<EstimateCupboardView>();
+  SceneObject& panel = ui::CreateUIObject("Panel", &holder.GetTransform());
+  Stretch(panel, {0, 0}, {1, 1});
+  panel.AddComponent<ui::Image>()->SetColor(engine::Color(0.95f, 0.95f, 0.97f, 1));
+  struct Line {
+    const char* label;
+    engine::Handle<ui::Text> EstimateCupboardView::*text;
+  };
+  const Line lines[] = {{"Стоимость", &EstimateCupboardView::totalPrice},
+                        {"Размер", &EstimateCupboardView::size},
+                        {"Система", &EstimateCupboardView::slidingSystem},
+                        {"Материал", &EstimateCupboardView::mainMateirial},
+                        {"Задняя стенка", &EstimateCupboardView::backWallMaterial}};
+  const float step = 1.0f / 5;
+  for (int i = 0; i < 5; ++i) {
+    SceneObject& row = ui::CreateUIObject(lines[i].label, &panel.GetTransform());
+    Stretch(row, {0, 1 - step * (i + 1)}, {1, 1 - step * i});
+    AddText(row, "Label", 0, 0.35f, 12).SetText(lines[i].label);
+    view->*(lines[i].text) = &AddText(row, "Value", 0.35f, 1, 12);
+  }
+  panel.SetActive(false);
+  view->additionalPanel = &panel;
+  return *view;
+}
+
 // The table window's export buttons: they export the table last shown that can be exported. The
-// window shows them for the furniture estimates only.
-void AddTableExportButtons() {
+// window shows them for the furniture estimates only. Under them the wardrobe summary.
+void AddTableExportButtons(EstimateCupboardController& cupboards) {
   engine::World* world = engine::World::CurrentOrNull();
   TableManager* tables = world ? world->FindObjectOfType<TableManager>(true) : nullptr;
   if (!tables) return;
+  cupboards.view = &AddCupboardSummary(tables->GetSceneObject());
   SceneObject& group = ui::CreateUIObject("ExportButtons", &tables->GetSceneObject().GetTransform());
-  Place(group, {1, 0}, {-10, 10}, {230, 40});
+  Place(group, {1, 0}, {0, -50}, {230, 40});  // under the window, clear of its tables
   SceneObject& pdf = AddButton(group, "PDF", [] {
     if (EstimateManager* estimates = EstimateManager::Instance()) estimates->OnPdfExportClick();
   });
@@ -640,7 +671,7 @@ void InstallEstimates(StartScene& scene) {
   auto* furnitureEstimates = scene.Managers().AddComponent<FurnitureEstimateManager>();
   furnitureEstimates->_estimateCupboardController = scene.Managers().AddComponent<EstimateCupboardController>();
   furnitureEstimates->_furnitureExporter = scene.Managers().AddComponent<EstimateFurnitureExporter>();
-  AddTableExportButtons();
+  AddTableExportButtons(*furnitureEstimates->_estimateCupboardController);
   SceneObject& canvasObject = ui::CreateUIObject("EstimateCanvas", nullptr);
   canvasObject.AddComponent<ui::Canvas>()->SetSortingOrder(5);
   EstimatePlanFurnitures* footer = nullptr;

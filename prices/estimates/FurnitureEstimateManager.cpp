@@ -4,6 +4,8 @@
 #include "furniture/FurnitureController.h"
 #include "prices/estimates/EstimateManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "scene/objects/ConstructorRoomObject.h"
 #include "ui/toolkit/tables/TableManager.h"
 
@@ -16,6 +18,13 @@ TableManager* Tables() {
   if (TableManager* tables = TableManager::Instance()) return tables;
   engine::World* world = engine::World::CurrentOrNull();
   return world ? world->FindObjectOfType<TableManager>(true) : nullptr;
+}
+
+// The tables and their rows laid out again at once, now that all of them are there and shown.
+void RelayOut(TableManager& tables) {
+  engine::Transform* container = tables.container.Get();
+  if (!container) return;
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*engine::ui::RectTransform::Of(container->GetSceneObject()));
 }
 
 }  // namespace
@@ -35,6 +44,7 @@ void FurnitureEstimateManager::MakeCurrentExporter() {
 
 void FurnitureEstimateManager::ShowKitcheEstimate(const KitchenOptions* options,
                                                   const std::vector<FurnitureController*>& furnituresChilds) {
+  Hide();  // the wardrobe summary belongs to wardrobes only
   std::vector<std::string> titles(2);
   std::vector<std::optional<TableRows>> tables;
   tables.emplace_back(KitchenEstimateController::FillKitchenTableTopEstimate(options, titles[0]));
@@ -69,6 +79,7 @@ void FurnitureEstimateManager::ShowCupboardEstimate(const std::string& estimatio
 }
 
 void FurnitureEstimateManager::ShowComplexEstimate(FurnitureController* furniture) {
+  Hide();  // the wardrobe summary belongs to wardrobes only
   if (!furniture) return;
   std::string title;
   const TableRows table = EstimateComplexFurnitureController::ShowComplexFurnitureEstimate(furniture, title);
@@ -79,6 +90,7 @@ void FurnitureEstimateManager::ShowComplexEstimate(FurnitureController* furnitur
 }
 
 void FurnitureEstimateManager::ShowDoorsEstimate(const ConstructorRoomObject* ro) {
+  Hide();  // the wardrobe summary belongs to wardrobes only
   if (!ro) return;
   std::string title;
   const TableRows table = EstimateDoorsController::FillDoorsEstimateData(ro, title);
@@ -95,7 +107,9 @@ bool FurnitureEstimateManager::ShowEstimateView(const std::optional<TableRows>& 
   if (!table || table->size() == 1) return false;
   TableManager* tables = Tables();
   if (!tables) return false;
+  tables->Show();  // shown first: the tables are laid out as they are built
   tables->InitTable(tableTitle, viewTitle, *table, true);
+  RelayOut(*tables);
   return true;
 }
 
@@ -111,7 +125,9 @@ bool FurnitureEstimateManager::ShowEstimateView(const std::vector<std::optional<
     }
   TableManager* manager = Tables();
   if (!manager || shown.empty()) return false;
+  manager->Show();  // shown first: the tables are laid out as they are built
   manager->InitTable(shownTitles, viewTitle, shown, true);
+  RelayOut(*manager);
   return true;
 }
 

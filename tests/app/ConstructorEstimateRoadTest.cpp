@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -23,7 +25,10 @@
 #include "constructors/kitchen/KitchenOptions.h"
 #include "core/base/Provider.h"
 #include "editor/RoomTestGUI.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/Json.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "furniture/FurnitureController.h"
@@ -125,11 +130,24 @@ TEST(ConstructorEstimateRoad, AKitchenRowOpensItsTablesAndThePdfButtonSendsThemT
   FurnitureItemDescription* row = RowOf(*form, "Кухня Лайт");
   ASSERT_NE(row, nullptr) << "the set is a row of the estimate";
   ASSERT_TRUE(row->currentPoolItem.Exists());
+  const engine::Texture2D before = program.Shot(true);
   program.Play(Click(row->currentPoolItem->GetSceneObject()), 5);
 
   auto* tables = program.World().FindObjectOfType<TableManager>(true);
   ASSERT_NE(tables, nullptr);
   ASSERT_TRUE(tables->GetSceneObject().ActiveInHierarchy()) << "the row opens the table window";
+  program.Frames(3);
+  const engine::Texture2D opened = program.Shot(true);
+  if (const char* dir = std::getenv("CONSTRUCTOR_ESTIMATE_SHOTS")) {
+    const std::vector<std::uint8_t> png = opened.EncodeToPNG();
+    engine::WriteFileAtomic(std::filesystem::path(dir) / "kitchen.png", std::string(png.begin(), png.end()));
+  }
+  // The first table's rows, under the window's title row.
+  const engine::Rect window = engine::ui::RectTransform::Of(tables->GetSceneObject())->GetScreenRect();
+  const int top = static_cast<int>(window.yMax()) - 95, bottom = top - 100;
+  EXPECT_GT(testing_support::ChangedShare(before, opened, static_cast<int>(window.x), bottom, static_cast<int>(window.xMax()), top),
+            0.03f)
+      << "the table window shows its rows over the estimate window";
   EXPECT_EQ(TextOf(tables->titleText), "Кухня конструктор");
   program.Frames(5);
   std::vector<std::string> shown;
@@ -232,6 +250,16 @@ TEST(ConstructorEstimateRoad, AWardrobeSavedFromItsEditorKeepsItsDoorsInItsEstim
   ASSERT_NE(doorsGrid, nullptr) << "the doors table has its doors";
   ASSERT_EQ(doorsGrid->size(), static_cast<std::size_t>(doorsCount) + 1);
   for (std::size_t i = 1; i < doorsGrid->size(); ++i) EXPECT_EQ((*doorsGrid)[i][2].rfind("Секция 0 ", 0), 0u) << (*doorsGrid)[i][2];
+
+  SCOPED_TRACE("the wardrobe's summary beside its tables");
+  const EstimateCupboardView* summary = estimates->_estimateCupboardController->view.Get();
+  ASSERT_NE(summary, nullptr);
+  ASSERT_TRUE(summary->additionalPanel.Exists());
+  EXPECT_TRUE(summary->additionalPanel->ActiveInHierarchy());
+  EXPECT_EQ(TextOf(summary->size), EstimateCupboardController::DeserializeFromJson(record->estimateData)->size.ToString());
+  // Closing the window takes the summary with it.
+  tables->GetSceneObject().SetActive(false);
+  EXPECT_FALSE(summary->additionalPanel->ActiveSelf());
 }
 
 TEST(ConstructorEstimateRoad, ADoorSetsRowOpensItsDoorsNumberedFromOne) {
