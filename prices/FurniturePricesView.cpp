@@ -312,7 +312,8 @@ FurniturePricesView& CreateFurniturePricesView(engine::SceneObject& canvas) {
   tableView->_viewportRect = engine::ui::RectTransform::Of(viewport);
   engine::SceneObject& rowObject = engine::ui::CreateUIObject("Row", &viewObject.GetTransform());
   engine::ui::EnsureRectTransform(rowObject).SetSizeDelta({kWidth - 2 * kPad, 30});
-  rowObject.AddComponent<engine::ui::HorizontalLayoutGroup>();
+  // The cells keep the row's height: their texts need it to be drawn.
+  rowObject.AddComponent<engine::ui::HorizontalLayoutGroup>()->childControlHeight = false;
   auto* row = rowObject.AddComponent<TableRow>();
   engine::SceneObject& cellObject = engine::ui::CreateUIObject("Cell", &rowObject.GetTransform());
   engine::ui::EnsureRectTransform(cellObject).SetSizeDelta({(kWidth - 2 * kPad) / 4, 30});
@@ -321,7 +322,8 @@ FurniturePricesView& CreateFurniturePricesView(engine::SceneObject& canvas) {
   auto* labelRect = engine::ui::RectTransform::Of(label);
   labelRect->SetAnchorMin({0, 0});
   labelRect->SetAnchorMax({1, 1});
-  labelRect->SetSizeDelta({-6, 0});
+  // The row centres its cells' texts vertically, keeping this height.
+  labelRect->SetSizeDelta({-6, 30});
   auto* text = label.AddComponent<engine::ui::Text>();
   text->fontSize = 14;
   text->alignment = engine::ui::TextAnchor::MiddleLeft;

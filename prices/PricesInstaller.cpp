@@ -70,8 +70,10 @@ void InstallPrices(StartScene& scene) {
   engine::SceneObject::Create("PriceLoaderController")->AddComponent<PriceLoaderController>();
   // The price windows: the loading dialog, the upload window, the price editor, the price list
   // view, and the order panel whose price buttons open them.
+  // Over the estimate window: the table window also shows the estimates of constructed furniture
+  // opened from the estimate window's rows.
   engine::SceneObject& canvas = engine::ui::CreateUIObject("PricesCanvas", nullptr);
-  canvas.AddComponent<engine::ui::Canvas>();
+  canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(8);
   CreatePriceWindows(canvas);
   CreateFurniturePricesView(canvas);
   manager->orderPanel = &CreateOrderPanel(canvas);

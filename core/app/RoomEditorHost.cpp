@@ -4,6 +4,8 @@
 #include "core/app/CupboardProjectManager.h"
 #include "core/app/ModuleDirazuvudOzezavoManager.h"
 #include "scene/objects/ConstructorRoomObject.h"
+#include "scene/objects/CupboardRoomObject.h"
+#include "constructors/kitchen/KitchenOptions.h"
 #include "core/app/ProjectManager.h"
 
 #include "core/base/Provider.h"
@@ -232,13 +234,41 @@ std::string RoomEditorHost::GetNotFoundedItem(const std::string& guid) {
 }
 
 std::function<void()> RoomEditorHost::EstimateRowAction(FurnitureController* fc) {
-  const Furniture* item = fc ? fc->GetFurniture() : nullptr;
-  if (!item || item->type != FurnitureType::Complex) return {};
+  if (!fc) return {};
+  const Furniture* item = fc->GetFurniture();
   const engine::Handle<FurnitureController> piece(fc);
-  return [piece] {
-    FurnitureEstimateManager* estimates = FurnitureEstimateManager::Instance();
-    if (estimates && piece.Exists()) estimates->ShowComplexEstimate(piece.Get());
-  };
+  engine::Component* roomObject = fc->GetRoomObjectComponent();
+  // When several apply, the last one wins: wardrobe, complex piece, kitchen set, door set.
+  std::function<void()> action;
+  if (auto* wardrobe = dynamic_cast<CupboardRoomObject*>(roomObject)) {
+    const engine::Handle<CupboardRoomObject> object(wardrobe);
+    action = [object] {
+      FurnitureEstimateManager* estimates = FurnitureEstimateManager::Instance();
+      if (!estimates || !object.Exists()) return;
+      const std::optional<Serialization::CupboardAreaData> record = object->GetCupboardAreaData();
+      estimates->ShowCupboardEstimate(record ? record->estimateData : std::string());
+    };
+  }
+  if (item && item->type == FurnitureType::Complex)
+    action = [piece] {
+      FurnitureEstimateManager* estimates = FurnitureEstimateManager::Instance();
+      if (estimates && piece.Exists()) estimates->ShowComplexEstimate(piece.Get());
+    };
+  if (item && item->type == FurnitureType::ModularKitchen)
+    action = [piece] {
+      FurnitureEstimateManager* estimates = FurnitureEstimateManager::Instance();
+      if (!estimates || !piece.Exists()) return;
+      estimates->ShowKitcheEstimate(piece->GetSceneObject().GetComponent<KitchenOptions>(), piece->Childs());
+    };
+  // A door set; a module's constructor has no doors to list.
+  if (auto* constructor = dynamic_cast<ConstructorRoomObject*>(roomObject); constructor && constructor->CDConstructor()) {
+    const engine::Handle<ConstructorRoomObject> object(constructor);
+    action = [object] {
+      FurnitureEstimateManager* estimates = FurnitureEstimateManager::Instance();
+      if (estimates && object.Exists()) estimates->ShowDoorsEstimate(object.Get());
+    };
+  }
+  return action;
 }
 
 /* THE FURNITURE LIST */

@@ -1,5 +1,7 @@
 #include "prices/estimates/EstimateCupboardController.h"
 
+#include "prices/estimates/FurnitureConstructorEstimates.h"
+
 #include <exception>
 #include <memory>
 
@@ -141,11 +143,12 @@ EstimateCupboardModel EstimateCupboardController::EstimateCupboard(CupboardTestG
   EstimateCupboardModel model;
   model.name = editor.SaveName();
   model.slidingSystem = editor.GetSlidingSystem();
-  model.doorsEstimate.slidingSystem = model.slidingSystem;
   model.size = FurnitureSize(editor.cWidth, editor.cHeight, editor.cLength);
   for (FurnitureController* fc : editor.FurnitureObjects())
     if (fc) model.elements.push_back(Element(*fc));
   CupboardManager* manager = editor.cpbManager.Get();
+  if (manager) model.doorsEstimate = EstimateDoorsController::DoorsEstimateOf(manager->DoorsConstructor());
+  model.doorsEstimate.slidingSystem = model.slidingSystem;
   Cupboard::CupboardArea* area = manager ? manager->GetCupboardArea() : nullptr;
   if (!area) return model;
   model.totalPrice = area->CalculateTotalPrice();
@@ -212,6 +215,14 @@ std::optional<EstimateCupboardModel> EstimateCupboardController::GetCupboardEsti
     return std::nullopt;
   }
   return DeserializeFromJson(it->second);
+}
+
+std::vector<OptionalTable> EstimateCupboardController::ShowCupboardEstimation(std::vector<std::string>& titles) {
+  titles.clear();
+  CupboardTestGUI* editor = cupboard.Get();
+  if (!editor) editor = CupboardTestGUI::Instance();
+  if (!editor) return {};
+  return ShowCupboardEstimation(SerializeToJson(EstimateCupboard(*editor)), titles);
 }
 
 std::vector<OptionalTable> EstimateCupboardController::ShowCupboardEstimation(const std::string& estimation,

@@ -36,15 +36,20 @@ class EstimateCupboardView : public engine::Component {
                            const FurnitureSize& cupboardSize);
   void Show(const EstimateCupboardModel& model);
   void Hide();
+
+ protected:
+  // The window that holds the summary closes: the summary goes with it.
+  void OnDisable() override { Hide(); }
 };
 
 class EstimateCupboardController : public engine::Component, public ICupboardEstimate {
  public:
   engine::Handle<EstimateCupboardView> view;
+  engine::Handle<CupboardTestGUI> cupboard;  // the wardrobe editor; the scene's one when unset
 
   // The record of the wardrobe open in the editor: name, total price, size, sliding system,
-  // materials, inner furniture, walls with planks and pipes, side boxes and socle. The doors'
-  // sizes and sections are not taken yet (the doors table shows its header).
+  // materials, its doors with their sections, inner furniture, walls with planks and pipes, side
+  // boxes and socle.
   static EstimateCupboardModel EstimateCupboard(CupboardTestGUI& editor);
   std::string EstimateCupboardJson(CupboardTestGUI& editor) override { return SerializeToJson(EstimateCupboard(editor)); }
 
@@ -54,6 +59,8 @@ class EstimateCupboardController : public engine::Component, public ICupboardEst
   // Five tables (parts, side elements, side parts, doors, inner elements) and their five titles;
   // empty when the text gives no record.
   std::vector<OptionalTable> ShowCupboardEstimation(const std::string& estimation, std::vector<std::string>& titles);
+  // The same of the wardrobe open in the editor; empty without one.
+  std::vector<OptionalTable> ShowCupboardEstimation(std::vector<std::string>& titles);
 
  protected:
   void OnCreate() override;

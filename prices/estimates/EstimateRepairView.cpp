@@ -5,7 +5,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "views/ScreenshotManager.h"
 #include "plan/PlanArea.h"
 #include "prices/estimates/EstimateTableController.h"
 #include "ui/toolkit/layout/LayoutUpdater.h"
@@ -32,6 +35,84 @@ T* Copy(const T* templ, engine::ui::RectTransform* parent) {
 }
 
 }  // namespace
+
+/* PICTURES */
+
+std::optional<EstimatePicture> CreateEstimatePicture(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  auto texture = std::make_shared<engine::Texture2D>(256, 256);
+  if (!texture->LoadImage(bytes)) return std::nullopt;
+  const engine::Vector2 size(static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight()));
+  EstimatePicture picture;
+  picture.sprite = engine::ui::Sprite::Create(engine::Handle<engine::Object>(texture.get()), size,
+                                              engine::Rect({0, 0}, size), {0.5f, 0.5f});
+  picture.texture = std::move(texture);
+  return picture;
+}
+
+void ZoomImage::OnCloned(const engine::CloneMap& map) {
+  image = map.Remap(image);
+  title = map.Remap(title);
+  closeButton = map.Remap(closeButton);
+  picture_ = {};
+}
+
+void ZoomImage::Init(const EstimatePicture& picture, const std::string& titleText) {
+  // A copy's button still calls its template's listeners: it is bound to this view here.
+  if (engine::ui::Button* close = closeButton.Get()) {
+    close->onClick.RemoveAllListeners();
+    const engine::Handle<ZoomImage> self(this);
+    close->onClick.AddListener([self] {
+      if (self.Exists()) self->Hide();
+    });
+  }
+  picture_ = picture;
+  if (engine::ui::Image* shown = image.Get()) shown->SetSprite(picture.sprite);
+  SetText(title, titleText);
+  Show();
+}
+
+void FloorImage::OnCloned(const engine::CloneMap& map) {
+  image = map.Remap(image);
+  title = map.Remap(title);
+  zoomImage = map.Remap(zoomImage);
+  picture_ = {};
+  title_.clear();
+}
+
+void FloorImage::Init(const EstimatePicture& picture, const std::string& titleText) {
+  picture_ = picture;
+  title_ = titleText;
+  if (engine::ui::Image* shown = image.Get()) shown->SetSprite(picture.sprite);
+  SetText(title, titleText);
+}
+
+void FloorImage::OnPointerClick(engine::ui::PointerEventData& data) {
+  (void)data;
+  OpenZoom();
+}
+
+ZoomImage* FloorImage::OpenZoom() {
+  engine::ui::Canvas* canvas = GetSceneObject().GetComponentInParent<engine::ui::Canvas>(true);
+  if (!canvas) return nullptr;
+  std::vector<ZoomImage*> views = canvas->GetSceneObject().GetComponentsInChildren<ZoomImage>(true);
+  ZoomImage* view = nullptr;
+  for (ZoomImage* candidate : views)
+    if (candidate != zoomImage.Get()) {
+      view = candidate;
+      break;
+    }
+  if (!view) {
+    const ZoomImage* templ = zoomImage.Get();
+    if (!templ) return nullptr;
+    engine::SceneObject* copy = engine::SceneObject::Instantiate(templ->GetSceneObject(), &canvas->GetTransform());
+    copy->SetName(ZoomImage::GetPanelName());
+    view = copy->GetComponent<ZoomImage>();
+    if (!view) return nullptr;
+  }
+  view->Init(picture_, title_);
+  return view;
+}
 
 /* LINES */
 
@@ -94,10 +175,20 @@ void EstimateRoomItemView::OnCloned(const engine::CloneMap& map) {
   rootTransform = map.Remap(rootTransform);
   customMaterialsTable = nullptr;
   customWorksTable = nullptr;
+  imagesPlace = map.Remap(imagesPlace);
+  imagesFromCamera = map.Remap(imagesFromCamera);
+  roomImage = map.Remap(roomImage);
+  pictures_.clear();
 }
 
 void EstimateRoomItemView::AddRoomItems(const EstimateRoomData& room) {
   _estimateRoomData = room;
+  if (enableScreenshotsFromWalls) {
+    if (engine::ui::RectTransform* place = imagesPlace.Get()) place->GetSceneObject().SetActive(true);
+    if (engine::ui::Image* image = roomImage.Get()) image->GetSceneObject().SetActive(true);
+    FillScreenshotsFromWalls(room.roomName);
+  }
+  if (enableScreenshotsFromCamera) FillScreenshotsFromCamera();
   SetText(roomName, room.roomName);
   SetText(square, "Площадь " + NumberFormat::ToText(room.roomSquare) + " м2");
   SetText(wallsSquare, "Площадь стен " + NumberFormat::ToText(room.wallsSquare) + " м2");
@@ -112,6 +203,42 @@ void EstimateRoomItemView::AddRoomItems(const EstimateRoomData& room) {
   InTotatlItem(wallViewItem.Get(), room.totalPrice, currency);
   CreateCustomMaterialsTable();
   CreateCustomWorksTbale();
+}
+
+void EstimateRoomItemView::AddPicture(const EstimatePicture& picture, engine::ui::RectTransform* parent) {
+  if (!parent) return;
+  engine::SceneObject& o = engine::ui::CreateUIObject("Picture", &parent->GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(o);
+  const engine::Vector2 size = picture.sprite ? picture.sprite->GetRect().size() : engine::Vector2(160, 90);
+  // Fitted into the row height of the pictures' place, keeping the picture's proportions.
+  const float height = 90;
+  rect->SetSizeDelta({size.y > 0 ? size.x * height / size.y : height, height});
+  auto* layout = o.AddComponent<engine::ui::LayoutElement>();
+  layout->preferredWidth = rect->GetSizeDelta().x;
+  layout->preferredHeight = height;
+  o.AddComponent<engine::ui::Image>()->SetSprite(picture.sprite);
+  pictures_.push_back(picture);
+}
+
+void EstimateRoomItemView::FillScreenshotsFromWalls(const std::string& name) {
+  const ScreenshotManager* screenshots = ScreenshotManager::Instance();
+  if (!screenshots) return;
+  const std::optional<ScreenshotManager::Bytes> bytes = screenshots->GetRoomScreenshotByName(name);
+  if (!bytes) return;
+  if (const std::optional<EstimatePicture> picture = CreateSprite(*bytes)) {
+    pictures_.push_back(*picture);
+    if (engine::ui::Image* image = roomImage.Get()) image->SetSprite(picture->sprite);
+  }
+}
+
+void EstimateRoomItemView::FillScreenshotsFromCamera() {
+  const ScreenshotManager* screenshots = ScreenshotManager::Instance();
+  engine::ui::RectTransform* parent = imagesFromCamera.Get();
+  if (!screenshots || !parent) return;
+  const std::vector<ScreenshotManager::Bytes> shots = screenshots->GetScreenshotsFromCamera();
+  parent->GetSceneObject().SetActive(!shots.empty());
+  for (const ScreenshotManager::Bytes& bytes : shots)
+    if (const std::optional<EstimatePicture> picture = CreateSprite(bytes)) AddPicture(*picture, parent);
 }
 
 void EstimateRoomItemView::ViewWallItem(const EstimateRepairItemView* templ, const EstimateWallData& data) {
@@ -146,6 +273,25 @@ void EstimateRoomItemView::CreateCustomWorksTbale() {
   customWorksTable = CreateTable("Дополнительные работы", EstimateType::Works);
 }
 
+/* ANOTHER LAYOUT'S SURFACE BLOCK */
+
+void EstimateWallViewItem::OnCloned(const engine::CloneMap& map) {
+  estimateRepairItemView = map.Remap(estimateRepairItemView);
+  typeName = map.Remap(typeName);
+}
+
+void EstimateWallViewItem::ViewWallItem(const EstimateWallData& data) {
+  const std::string text = data.name + "\n" + data.SizeDescription();
+  SetText(typeName, text);
+  const EstimateRepairItemView* templ = estimateRepairItemView.Get();
+  if (!templ) return;
+  // Under this block, keeping the template's world placement.
+  engine::SceneObject* copy = engine::SceneObject::Instantiate(templ->GetSceneObject(), &GetTransform());
+  copy->GetTransform().SetPosition(templ->GetTransform().GetPosition());
+  copy->SetActive(true);
+  if (auto* line = copy->GetComponent<EstimateRepairItemView>()) line->ViewRepairItem(text, data.data);
+}
+
 /* FLOOR */
 
 void EstimateFloorViewItem::OnCloned(const engine::CloneMap& map) {
@@ -154,21 +300,39 @@ void EstimateFloorViewItem::OnCloned(const engine::CloneMap& map) {
   totalSquare = map.Remap(totalSquare);
   roomItemView = map.Remap(roomItemView);
   floorImageParent = map.Remap(floorImageParent);
+  floorImage = map.Remap(floorImage);
   rooms_.clear();
+  header_.clear();
 }
 
 void EstimateFloorViewItem::AddFloorItems(const EstimateFloorData& floor, bool isNeedFloorScreenshot) {
-  SetText(floorNumber, "Этаж " + std::to_string(floor.floorNumber) + "\nКоличество комнат " +
-                           std::to_string(floor.roomData.size()) + " Общая площадь " +
-                           NumberFormat::ToText(floor.totalSquare) + " м2");
+  header_ = "Этаж " + std::to_string(floor.floorNumber) + "\nКоличество комнат " + std::to_string(floor.roomData.size()) +
+            " Общая площадь " + NumberFormat::ToText(floor.totalSquare) + " м2";
+  SetText(floorNumber, header_);
   // The floor picture waits for the plan's screenshot service; its place shows for one floor.
   if (engine::SceneObject* picture = floorImageParent.Get()) picture->SetActive(isNeedFloorScreenshot);
+  if (isNeedFloorScreenshot)
+    if (ScreenshotManager* screenshots = ScreenshotManager::Instance()) {
+      const engine::Handle<EstimateFloorViewItem> self(this);
+      screenshots->GetScreenshot2DStartCoroutine([self] {
+        if (self.Exists()) self->AddFloorImage();
+      });
+    }
   auto* self = engine::ui::RectTransform::Of(GetSceneObject());
   for (const EstimateRoomData& room : floor.roomData)
     if (EstimateRoomItemView* view = Copy(roomItemView.Get(), self)) {
       view->AddRoomItems(room);
       rooms_.emplace_back(view);
     }
+}
+
+void EstimateFloorViewItem::AddFloorImage() {
+  const ScreenshotManager* screenshots = ScreenshotManager::Instance();
+  const std::optional<ScreenshotManager::Bytes> bytes = screenshots ? screenshots->GetScreenshotAtIndex(0) : std::nullopt;
+  if (!bytes) return;
+  const std::optional<EstimatePicture> picture = CreateEstimatePicture(*bytes);
+  if (!picture) return;
+  if (FloorImage* shown = floorImage.Get()) shown->Init(*picture, header_);
 }
 
 }  // namespace Plan

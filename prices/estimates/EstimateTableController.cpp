@@ -346,4 +346,20 @@ void EstimateTableController::UpdateLayout() {
     }
 }
 
+/* TABLES FROM A TEMPLATE */
+
+EstimateTableController* EstimateCustomManager::CreateTable(engine::ui::RectTransform* root, EstimateCustomGroup group,
+                                                            const EstimateLocation& location) {
+  const EstimateTableController* templ = tableTemplate.Get();
+  if (!templ || !root) return nullptr;
+  engine::SceneObject* copy = engine::SceneObject::Instantiate(templ->GetSceneObject(), &root->GetTransform());
+  copy->SetActive(true);
+  auto* table = copy->GetComponent<EstimateTableController>();
+  if (!table) return nullptr;
+  table->Init(group, location);
+  _tables.emplace_back(table);
+  return table;
+}
+
 }  // namespace DuduverudIzeriv
+

@@ -108,4 +108,40 @@ class EstimateTableController : public engine::Component {
   void UpdateTotal();
 };
 
+// Makes additional tables from a template, for a group and a place of the plan.
+class EstimateCustomManager : public engine::Component {
+ public:
+  engine::Handle<EstimateTableController> tableTemplate;
+
+  // A shown copy of the template under `root`, set to the group and place; null without a
+  // template or root.
+  EstimateTableController* CreateTable(engine::ui::RectTransform* root, EstimateCustomGroup group,
+                                       const EstimateLocation& location);
+  const std::vector<engine::Handle<EstimateTableController>>& Tables() const { return _tables; }
+
+ private:
+  std::vector<engine::Handle<EstimateTableController>> _tables;
+};
+
+// The values of one row of an additional table.
+struct TableRowData {
+  std::string title, description;
+  float price = 0;
+  int amount = 0;
+  int number = 0;
+  std::string units;
+  float totalPrice = 0;
+};
+
+// A row of an estimate table filled from an item.
+class IEstimateTableRow {
+ public:
+  virtual ~IEstimateTableRow() = default;
+  virtual void SetRow(const EstimateBase& estimateBase) = 0;
+  virtual void Init() = 0;
+  virtual void SetNumber() = 0;
+  virtual void SetIcon() = 0;
+  virtual void SetCost() = 0;
+};
+
 }  // namespace DuduverudIzeriv

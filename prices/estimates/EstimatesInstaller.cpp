@@ -27,6 +27,9 @@
 #include "prices/estimates/RoomRepairEstimator.h"
 #include "prices/estimates/EstimateCupboardController.h"
 #include "prices/estimates/FurnitureEstimateManager.h"
+#include "prices/estimates/FurnitureConstructorEstimates.h"
+#include "engine/scene/World.h"
+#include "ui/toolkit/tables/TableManager.h"
 #include "prices/estimates/EstimateForm.h"
 #include "prices/estimates/EstimateFurnituresGroups.h"
 #include "prices/estimates/EstimateFurnituresView.h"
@@ -355,6 +358,13 @@ static Plan::EstimateRoomItemView& RoomBlockTemplate(SceneObject& parent, Estima
   room->wallsTable = ui::RectTransform::Of(Column(o, "Surfaces"));
   AddText(Row(o, "MaterialsTitle", 22), "Text", 0, 1, 13).SetText("Материалы");
   room->materialsTable = ui::RectTransform::Of(Column(o, "Materials"));
+  // The camera pictures in a row, shown when there are some.
+  SceneObject& cameraPictures = Row(o, "CameraPictures", 94);
+  auto* picturesRow = cameraPictures.AddComponent<ui::HorizontalLayoutGroup>();
+  picturesRow->spacing = 4;
+  picturesRow->childForceExpandWidth = false;
+  cameraPictures.SetActive(false);
+  room->imagesFromCamera = ui::RectTransform::Of(cameraPictures);
   room->rootTransform = ui::RectTransform::Of(Column(o, "CustomTables", 6));
   SceneObject& templates = ui::CreateUIObject("LineTemplates", &o.GetTransform());
   templates.SetActive(false);
@@ -366,13 +376,46 @@ static Plan::EstimateRoomItemView& RoomBlockTemplate(SceneObject& parent, Estima
   return *room;
 }
 
-static Plan::EstimateFloorViewItem& FloorBlockTemplate(SceneObject& parent, Plan::EstimateRoomItemView& roomBlock) {
+// The enlarged picture over the estimate window: the picture, its title and a close button.
+static ZoomImage& ZoomImageTemplate(SceneObject& parent) {
+  SceneObject& o = ui::CreateUIObject("ZoomImage", &parent.GetTransform());
+  Stretch(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {-520, -370}, {520, 370});
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.15f, 0.15f, 0.17f, 0.96f));
+  auto* zoom = o.AddComponent<ZoomImage>();
+  SceneObject& title = ui::CreateUIObject("Title", &o.GetTransform());
+  Stretch(title, {0, 1}, {1, 1}, {12, -44}, {-130, -8});
+  zoom->title = &AddText(title, "Text", 0, 1, 14);
+  zoom->title->SetColor(engine::Color(1, 1, 1, 1));
+  SceneObject& shown = ui::CreateUIObject("Picture", &o.GetTransform());
+  Stretch(shown, {0, 0}, {1, 1}, {12, 12}, {-12, -52});
+  auto* image = shown.AddComponent<ui::Image>();
+  image->preserveAspect = true;
+  image->SetRaycastTarget(false);
+  zoom->image = image;
+  SceneObject& close = CreateLabelledButton(o, "Закрыть", {}, {0, 1});
+  zoom->closeButton = close.AddComponent<ui::Button>();
+  Place(close, {1, 1}, {-8, -8}, {110, 34});
+  o.SetActive(false);
+  return *zoom;
+}
+
+static Plan::EstimateFloorViewItem& FloorBlockTemplate(SceneObject& parent, Plan::EstimateRoomItemView& roomBlock,
+                                                       ZoomImage& zoomImage) {
   SceneObject& o = Column(parent, "EstimateFloor", 8);
   auto* floor = o.AddComponent<Plan::EstimateFloorViewItem>();
   floor->floorNumber = &AddText(Row(o, "Header", 40), "Text", 0, 1, 15);
-  SceneObject& picture = Row(o, "FloorImage", 0);
+  // The plan picture of a one-floor plan: a click opens it enlarged.
+  SceneObject& picture = Row(o, "FloorImage", 260);
+  SceneObject& shown = ui::CreateUIObject("Picture", &picture.GetTransform());
+  Stretch(shown, {0, 0}, {0, 1}, {0, 4}, {420, -4});
+  auto* image = shown.AddComponent<ui::Image>();
+  image->preserveAspect = true;
+  auto* floorImage = shown.AddComponent<FloorImage>();
+  floorImage->image = image;
+  floorImage->zoomImage = &zoomImage;
   picture.SetActive(false);
   floor->floorImageParent = &picture;
+  floor->floorImage = floorImage;
   floor->roomItemView = &roomBlock;
   o.SetActive(false);
   return *floor;
@@ -385,7 +428,7 @@ EstimateRepairView& CreateRepairTab(SceneObject& tab, SceneObject& templates) {
   repair->panel = &list;
   EstimateTableController& customTable = CustomTableTemplate(templates);
   Plan::EstimateRoomItemView& roomBlock = RoomBlockTemplate(templates, customTable);
-  repair->floorViewItem = &FloorBlockTemplate(templates, roomBlock);
+  repair->floorViewItem = &FloorBlockTemplate(templates, roomBlock, ZoomImageTemplate(templates));
   return *repair;
 }
 
@@ -438,6 +481,57 @@ CustomMaterialsAndWorksSelection& CreateSelectionPopup(SceneObject& canvas) {
 }
 
 namespace {
+
+// The wardrobe summary in the table window: price, size, sliding system and materials, shown with
+// a wardrobe's tables.
+EstimateCupboardView& AddCupboardSummary(SceneObject& window) {
+  SceneObject& holder = ui::CreateUIObject("CupboardSummary", &window.GetTransform());
+  Place(holder, {0, 0}, {0, -130}, {470, 120});  // under the window, beside the buttons
+  auto* view = holder.AddComponent<EstimateCupboardView>();
+  SceneObject& panel = ui::CreateUIObject("Panel", &holder.GetTransform());
+  Stretch(panel, {0, 0}, {1, 1});
+  panel.AddComponent<ui::Image>()->SetColor(engine::Color(0.95f, 0.95f, 0.97f, 1));
+  struct Line {
+    const char* label;
+    engine::Handle<ui::Text> EstimateCupboardView::*text;
+  };
+  const Line lines[] = {{"Стоимость", &EstimateCupboardView::totalPrice},
+                        {"Размер", &EstimateCupboardView::size},
+                        {"Система", &EstimateCupboardView::slidingSystem},
+                        {"Материал", &EstimateCupboardView::mainMateirial},
+                        {"Задняя стенка", &EstimateCupboardView::backWallMaterial}};
+  const float step = 1.0f / 5;
+  for (int i = 0; i < 5; ++i) {
+    SceneObject& row = ui::CreateUIObject(lines[i].label, &panel.GetTransform());
+    Stretch(row, {0, 1 - step * (i + 1)}, {1, 1 - step * i});
+    AddText(row, "Label", 0, 0.35f, 12).SetText(lines[i].label);
+    view->*(lines[i].text) = &AddText(row, "Value", 0.35f, 1, 12);
+  }
+  panel.SetActive(false);
+  view->additionalPanel = &panel;
+  return *view;
+}
+
+// The table window's export buttons: they export the table last shown that can be exported. The
+// window shows them for the furniture estimates only. Under them the wardrobe summary.
+void AddTableExportButtons(EstimateCupboardController& cupboards) {
+  engine::World* world = engine::World::CurrentOrNull();
+  TableManager* tables = world ? world->FindObjectOfType<TableManager>(true) : nullptr;
+  if (!tables) return;
+  cupboards.view = &AddCupboardSummary(tables->GetSceneObject());
+  SceneObject& group = ui::CreateUIObject("ExportButtons", &tables->GetSceneObject().GetTransform());
+  Place(group, {1, 0}, {0, -50}, {230, 40});  // under the window, clear of its tables
+  SceneObject& pdf = AddButton(group, "PDF", [] {
+    if (EstimateManager* estimates = EstimateManager::Instance()) estimates->OnPdfExportClick();
+  });
+  Place(pdf, {0, 0}, {0, 0}, {110, 40});
+  SceneObject& excel = AddButton(group, "Excel", [] {
+    if (EstimateManager* estimates = EstimateManager::Instance()) estimates->OnExcelExportClick();
+  });
+  Place(excel, {1, 0}, {0, 0}, {110, 40});
+  group.SetActive(false);
+  tables->buttons = &group;
+}
 
 Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnitures*& footerOut) {
   SceneObject& window = ui::CreateUIObject("EstimateForm", &canvas.GetTransform());
@@ -576,6 +670,8 @@ void InstallEstimates(StartScene& scene) {
   scene.Managers().AddComponent<RoomRepairEstimator>();
   auto* furnitureEstimates = scene.Managers().AddComponent<FurnitureEstimateManager>();
   furnitureEstimates->_estimateCupboardController = scene.Managers().AddComponent<EstimateCupboardController>();
+  furnitureEstimates->_furnitureExporter = scene.Managers().AddComponent<EstimateFurnitureExporter>();
+  AddTableExportButtons(*furnitureEstimates->_estimateCupboardController);
   SceneObject& canvasObject = ui::CreateUIObject("EstimateCanvas", nullptr);
   canvasObject.AddComponent<ui::Canvas>()->SetSortingOrder(5);
   EstimatePlanFurnitures* footer = nullptr;

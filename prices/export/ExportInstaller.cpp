@@ -106,6 +106,9 @@ EstimateExportConfigManager& InstallEstimateExport(StartScene& scene) {
   SceneObject* exports = SceneObject::Create("EstimateExport");
   auto* excel = exports->AddComponent<ExcelExportManager>();
   auto* pdf = exports->AddComponent<PDFManager>();
+  auto* furnitureTables = exports->AddComponent<FurnitureTablesExport>();
+  furnitureTables->pdf = pdf;
+  furnitureTables->excel = excel;
   for (EstimateExportManagerBase* m : {static_cast<EstimateExportManagerBase*>(excel), static_cast<EstimateExportManagerBase*>(pdf)}) {
     m->config = config;
     m->estimateApiNetController = api;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/base/Provider.h"
 #include "core/base/UtilsFiles.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -194,4 +195,45 @@ void PDFManager::TestWebEstimatePDF() {
   StartTask(StartExport(std::move(form), false, false));
 }
 
+/* FURNITURE TABLES */
+
+void FurnitureTablesExport::OnCreate() {
+  const engine::Handle<FurnitureTablesExport> self(this);
+  Provider<IFurnitureTablesExport>::Set([self]() -> IFurnitureTablesExport* { return self.Get(); });
+}
+
+void FurnitureTablesExport::OnDestroy() {
+  if (Provider<IFurnitureTablesExport>::Get() == this) Provider<IFurnitureTablesExport>::Set({});
+}
+
+IExportTo* FurnitureTablesExport::Target(bool toPdf) const {
+  if (toPdf) return pdf.Exists() ? pdf.Get() : PDFManager::Instance();
+  return excel.Get();
+}
+
+EstimateTable FurnitureTablesExport::ToTable(const TextGrid& grid) {
+  const int rows = static_cast<int>(grid.size());
+  const int columns = grid.empty() ? 0 : static_cast<int>(grid.front().size());
+  EstimateTable table(rows, columns);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns && c < static_cast<int>(grid[static_cast<std::size_t>(r)].size()); ++c)
+      table.At(r, c) = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  return table;
+}
+
+void FurnitureTablesExport::ExportFurniture(bool toPdf, const TextGrid& grid, const std::vector<std::string>& titles) {
+  if (IExportTo* target = Target(toPdf)) target->ExportFurniture(ToTable(grid), titles);
+}
+
+void FurnitureTablesExport::ExportFurniture(bool toPdf, const std::vector<TextGrid>& grids,
+                                            const std::vector<std::string>& titles) {
+  IExportTo* target = Target(toPdf);
+  if (!target) return;
+  std::vector<EstimateTable> tables;
+  tables.reserve(grids.size());
+  for (const TextGrid& grid : grids) tables.push_back(ToTable(grid));
+  target->ExportFurniture(tables, titles);
+}
+
 }  // namespace DuduverudIzeriv
+

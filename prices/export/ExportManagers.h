@@ -20,6 +20,7 @@
 #include "prices/export/EstimateNetController.h"
 #include "prices/export/ExportRecords.h"
 #include "prices/export/IExportTo.h"
+#include "prices/model/IFurnitureTablesExport.h"
 
 namespace DuduverudIzeriv {
 
@@ -90,6 +91,25 @@ class PDFManager : public EstimateExportManagerBase {
  private:
   engine::Task StartExportWebGl(bool isNeedScreenshot, bool isNeedSensors);
   static inline engine::Handle<PDFManager> instance_;
+};
+
+// The furniture estimate tables of the estimate window (kitchens, wardrobes, complex pieces, door
+// sets) to the PDF or Excel manager; handed as IFurnitureTablesExport while it lives.
+class FurnitureTablesExport : public engine::Component, public IFurnitureTablesExport {
+ public:
+  engine::Handle<PDFManager> pdf;
+  engine::Handle<ExcelExportManager> excel;
+
+  void ExportFurniture(bool toPdf, const TextGrid& grid, const std::vector<std::string>& titles) override;
+  void ExportFurniture(bool toPdf, const std::vector<TextGrid>& grids, const std::vector<std::string>& titles) override;
+  static EstimateTable ToTable(const TextGrid& grid);
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  IExportTo* Target(bool toPdf) const;
 };
 
 }  // namespace DuduverudIzeriv

@@ -5,7 +5,8 @@
 // configuration's Base64 form); otherwise configUrl, when set, is downloaded (a frame-driven task
 // with a time limit); otherwise the defaults stay. Any failure is logged and the configuration in
 // force stays. InSalesApiController: the products GET ("Accept: application/json") and the order
-// POST (the order as UTF-8 JSON). Main thread only.
+// POST (the order as UTF-8 JSON). InSalesPlatform marks the platform shop's object. Main thread
+// only.
 
 #include <functional>
 #include <string>
@@ -51,6 +52,9 @@ class InSalesConfigurationManager : public MonoSingleton<InSalesConfigurationMan
   engine::Subscription catalogsLoaded_;
   engine::TaskHandle loading_;
 };
+
+// Marks the scene object of the online-shop platform's shop.
+class InSalesPlatform : public engine::Component {};
 
 class InSalesApiController : public engine::Component {
  public:

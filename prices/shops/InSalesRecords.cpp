@@ -312,4 +312,35 @@ std::string NrxMapperParsing::GetSecondFacadeColorForFiska(const std::string& de
   return Trimmed(description.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1));
 }
 
+/* THE AUTHORING ASSET */
+
+void InSalesConfigAsset::ConvertToJsonBase64() {
+  InSalesConfiguration shipped = inSalesConfiguration;
+  if (shipped.useProxy) shipped.token.clear();
+  base64Json = shipped.ToBase64();
+}
+
+std::string InSalesConfigAsset::ToJson() const {
+  nlohmann::ordered_json j;
+  j["inSalesConfiguration"] = nlohmann::ordered_json(inSalesConfiguration);
+  j["base64Json"] = base64Json;
+  return engine::JsonDumpOrdered(j);
+}
+
+InSalesConfigAsset InSalesConfigAsset::FromJson(const std::string& json) {
+  const nlohmann::json parsed = engine::JsonParse(json);
+  if (!parsed.is_object()) throw std::runtime_error("the configuration asset is not a JSON object");
+  InSalesConfigAsset asset;
+  if (const auto c = parsed.find("inSalesConfiguration"); c != parsed.end()) {
+    if (!c->is_object()) throw std::runtime_error("the asset's configuration is not a JSON object");
+    asset.inSalesConfiguration = c->get<InSalesConfiguration>();
+  }
+  if (const auto b = parsed.find("base64Json"); b != parsed.end()) {
+    if (!b->is_string()) throw std::runtime_error("the asset's base64Json is not a text");
+    asset.base64Json = b->get<std::string>();
+  }
+  return asset;
+}
+
 }  // namespace DuduverudIzeriv
+

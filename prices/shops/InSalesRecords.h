@@ -83,6 +83,22 @@ struct InSalesConfiguration {
   static InSalesConfiguration FromBase64(const std::string& text);
 };
 
+// The authoring form of a shop's configuration: the configuration and its Base64 form, which is
+// pasted into a company's online-shop settings. Its file is general JSON:
+// {"inSalesConfiguration": {...}, "base64Json": "..."}.
+struct InSalesConfigAsset {
+  InSalesConfiguration inSalesConfiguration;
+  std::string base64Json;
+
+  // base64Json becomes the configuration's Base64 form. The company's settings reach every
+  // client, so while the proxy is the road (useProxy) the credential stays with the proxy and is
+  // left out of that form.
+  void ConvertToJsonBase64();
+  std::string ToJson() const;
+  // Throws on a text that is not such an asset.
+  static InSalesConfigAsset FromJson(const std::string& json);
+};
+
 struct InSalesProductVariant {
   std::int64_t id = 0;
   std::string title, sku, price, weight;

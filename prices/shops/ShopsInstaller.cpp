@@ -30,6 +30,7 @@ namespace {
 // price catalogs; the entry's "platform" names the company settings' shop name and the
 // configuration address ({"shopName", "configUrl"}), kept by the one configuration manager.
 ShopSystem::ShopConfig& AddInSalesService(engine::SceneObject& object, const nlohmann::json& entry) {
+  object.AddComponent<InSalesPlatform>();
   auto* service = object.AddComponent<InSalesService>();
   service->apiController = object.AddComponent<InSalesApiController>();
   if (engine::World* world = engine::World::CurrentOrNull())

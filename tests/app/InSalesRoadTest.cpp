@@ -2,7 +2,8 @@
 // playing the proxy scripts on the resources server: the company's online-shop settings name the
 // platform shop, so after start the platform router (its mapper table a price file of the program)
 // has fetched the product pages through the proxy and prices a mapped module with its variant's
-// price plus markup; the estimate window's order button opens the order form, and sending it,
+// price plus markup, also as a placed module of a kitchen set whose module, set and facade colour
+// name the mapped variant; the estimate window's order button opens the order form, and sending it,
 // after the question about the line the shop does not have, posts the order JSON to the orders
 // script and shows "Заказ отправлен". No credential travels in an address.
 
@@ -22,7 +23,14 @@
 #include "engine/net/WebRequest.h"
 #include "engine/ui/dialogs/DialogAlert.h"
 #include "engine/ui/dialogs/DialogManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "plan/PlanManager.h"
 #include "prices/ExelManager.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/RoomArea.h"
+#include "catalog/model/MaterialPreset.h"
+#include "catalog/model/TexturePreset.h"
 #include "prices/model/JsonPriceData.h"
 #include "prices/orders/OrderForm.h"
 #include "prices/shops/InSalesPlatform.h"
@@ -52,8 +60,11 @@ std::string MapperPriceFile() {
   entry.facadeOrigin = "Грация";
   entry.color = "Белый";
   entry.nrxMapperData.article = "ART-2";
+  NrxFullMapperData oak = entry;
+  oak.color = "Дуб";
+  oak.nrxMapperData.article = "ART-1";
   JsonPriceData envelope;
-  envelope.json = engine::JsonDumpOrdered(nlohmann::ordered_json(std::vector<NrxFullMapperData>{entry}));
+  envelope.json = engine::JsonDumpOrdered(nlohmann::ordered_json(std::vector<NrxFullMapperData>{entry, oak}));
   return envelope.ToJson();
 }
 
@@ -106,7 +117,10 @@ void ServeCompany(LocalHttpServer& server) {
   server.Routes().Get(configs + "/demo.json", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(R"({"catalogs":[
         {"name":"Мебель для спальни","id":1,"subCatatlogs":[{"name":"Шкафы","id":2,"furnitures":[
-          {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]}]})",
+          {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]},
+        {"name":"Кухни","id":5,"subCatatlogs":[{"name":"Грация","id":6,"furnitures":[
+          {"name":"Грация","id":60,"type":9,"factory":"Демо"},
+          {"name":"Шкаф 600","id":61,"type":0,"factory":"Демо","price":10}]}]}]})",
                     "application/json");
   });
 }
@@ -163,7 +177,7 @@ TEST(InSalesRoad, TheRouterPricesFromTheShopsProductsAndTheOrderFormSendsThePlat
   ASSERT_NE(router, nullptr);
   ASSERT_TRUE(StepUntil(program, [&] { return !router->IsDownloading(); }));
   EXPECT_EQ(platform.Queries(), (std::vector<std::string>{"1/250"})) << "a short first page ends the paging";
-  EXPECT_EQ(router->MapperData().size(), 1u);
+  EXPECT_EQ(router->MapperData().size(), 2u);
   ASSERT_EQ(router->InSalesProducts().size(), 1u);
 
   SCOPED_TRACE("a mapped module costs its variant's price plus the markup");
@@ -173,6 +187,46 @@ TEST(InSalesRoad, TheRouterPricesFromTheShopsProductsAndTheOrderFormSendsThePlat
   router->SetMarkup(10);
   const PartsDictionary module{{"Корпус", "Шкаф 600"}, {"Модульная система", "Грация"}, {"Цвет", "Белый"}};
   EXPECT_FLOAT_EQ(router->GetModulePrice(module), 1500.5f * 1.1f);
+
+  SCOPED_TRACE("a placed kitchen module: its set and its facade choice name the variant");
+  Furniture* kitchen = FurnitureData::inst()->GetFurnitureWithName("Кухни", "Грация", "Грация");
+  Furniture* kitchenModule = FurnitureData::inst()->GetFurnitureWithName("Кухни", "Грация", "Шкаф 600");
+  ASSERT_NE(kitchen, nullptr);
+  ASSERT_NE(kitchenModule, nullptr);
+  EXPECT_EQ(kitchenModule->furnitureCalculator, static_cast<IFurnitureCalculator*>(router));
+  FurnitureController* placed = Place(program, kitchenModule);
+  ASSERT_NE(placed, nullptr);
+  // The module's model shows its facade material.
+  for (engine::Renderer* r : placed->GetRenderes())
+    for (engine::Material* m : r->GetSharedMaterials())
+      if (m) m->SetName("Фасад");
+  auto* room = dynamic_cast<RoomArea*>(RoomTestGUI::Instance()->CurrentArea());
+  ASSERT_NE(room, nullptr);
+  PlanManager* plan = program.World().FindObjectOfType<PlanManager>();
+  ASSERT_NE(plan, nullptr);
+  ComplexObject* set = room->CreateNewComplexObject(plan->ComplexObjectLayer());
+  FurnitureController* setController = set->furnitureController.Get();
+  if (!setController) setController = set->GetSceneObject().AddComponent<FurnitureController>();
+  setController->furnitureModel = kitchen;
+  ASSERT_TRUE(set->AttachRoomObject(placed->roomObject.Get(), true));
+  program.Frames(5);
+  // The facade's colour, chosen as the material chooser does.
+  Presets::MaterialPreset facade;
+  facade.presetName = "Фасад";
+  facade.materialName = "Фасад";
+  for (const char* colour : {"Белый", "Дуб"}) {
+    Presets::TexturePreset texture;
+    texture.textureName = colour;
+    facade.AddTexturePreset(texture);
+  }
+  facade.SetCurrentTextureName("Белый");
+  placed->ChangeTextureCommand(&facade);
+  EXPECT_FLOAT_EQ(placed->GetPrice(), 1500.5f * 1.1f) << "Шкаф 600 of Грация in white: ART-2 plus the markup";
+  facade.SetCurrentTextureName("Дуб");
+  placed->ChangeTextureCommand(&facade);
+  EXPECT_FLOAT_EQ(placed->GetPrice(), 900.0f * 1.1f) << "in oak: ART-1 plus the markup";
+  RoomTestGUI::Instance()->DeleteRoomObject(placed, true);
+  program.Frames(5);
   router->SetMarkup(0);
 
   SCOPED_TRACE("the order form sends the platform order after the question about the unmapped line");

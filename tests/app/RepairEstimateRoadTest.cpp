@@ -183,4 +183,46 @@ TEST(RepairEstimateRoad, PaperedWallsShowTheirRollsAndAnAddedWorkComesBackWithTh
   EXPECT_EQ(reopened->customWorksTable->view->Rows().size(), 1u);
 }
 
+TEST(RepairEstimateRoad, AOneFloorPlanShowsItsPictureWhichAClickOpensEnlarged) {
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  program.Play(Click(*Under("EstimateCanvas", "EstimateForm/Tabs/Ремонт")), 5);
+  auto* repair = engine::World::Current().FindObjectOfType<EstimateRepairView>();
+  ASSERT_NE(repair, nullptr);
+  ASSERT_EQ(repair->floors.size(), 1u);
+  auto* floor = repair->floors[0]->GetComponent<Plan::EstimateFloorViewItem>();
+  ASSERT_NE(floor, nullptr);
+  ASSERT_TRUE(floor->floorImageParent.Exists());
+  EXPECT_TRUE(floor->floorImageParent->ActiveSelf()) << "one floor: its picture's place shows";
+  ASSERT_TRUE(floor->floorImage.Exists());
+  ASSERT_TRUE(StepUntil(program, [&] { return floor->floorImage->Picture().sprite != nullptr; }))
+      << "the plan picture arrives when the screenshot service has taken it";
+  EXPECT_GT(floor->floorImage->Picture().texture->GetWidth(), 0);
+  EXPECT_EQ(floor->floorImage->Picture().sprite, floor->floorImage->image->GetSprite());
+  program.Frames(3);
+
+  engine::ui::DialogManager::Instance().HideAll();
+  const engine::Texture2D before = program.Shot(true);
+  program.Play(Click(floor->floorImage->GetSceneObject()), 3);
+  engine::SceneObject* zoomObject = Under("EstimateCanvas", ZoomImage::GetPanelName());
+  ASSERT_NE(zoomObject, nullptr);
+  auto* zoom = zoomObject->GetComponent<ZoomImage>();
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_TRUE(zoomObject->ActiveSelf()) << "a click opens the picture enlarged";
+  EXPECT_EQ(zoom->Picture().sprite, floor->floorImage->Picture().sprite);
+  EXPECT_EQ(TextOf(zoom->title).rfind("Этаж 1\nКоличество комнат ", 0), 0u) << TextOf(zoom->title);
+  const engine::Texture2D opened = program.Shot(true);
+  EXPECT_GT(testing_support::ChangedShare(before, opened, 0, 0, 1920, 1080), 0.2f) << "the enlarged view covers the window";
+  program.Play(Click(*Under("EstimateCanvas", ZoomImage::GetPanelName() + "/Закрыть")));
+  EXPECT_FALSE(zoomObject->ActiveSelf());
+  // A second click finds the view made before.
+  program.Play(Click(floor->floorImage->GetSceneObject()), 3);
+  EXPECT_TRUE(zoomObject->ActiveSelf());
+  EXPECT_EQ(engine::World::Current().FindObjectsOfType<ZoomImage>(true).size(), 2u) << "the template and one view";
+}
+
 }  // namespace
+

@@ -10,6 +10,7 @@
 
 #include "catalog/model/MaterialTexture.h"
 #include "engine/core/JsonUtility.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -315,4 +316,90 @@ TEST_F(RepairEstimateTest, TheListsGoIntoThePlanRecordAndComeBack) {
   EXPECT_TRUE(log.Has(engine::LogType::Error));
 }
 
+std::vector<std::uint8_t> Png(int width, int height) {
+  engine::Texture2D image(width, height, engine::TextureFormat::RGBA32, false);
+  image.Apply();
+  return image.EncodeToPNG();
+}
+
+TEST_F(RepairEstimateTest, PicturesLoadFromImageBytesAndABrokenOneGivesNone) {
+  const std::optional<EstimatePicture> picture = CreateEstimatePicture(Png(40, 20));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->texture->GetWidth(), 40) << "the texture takes the image's size";
+  EXPECT_EQ(picture->sprite->GetRect().size(), engine::Vector2(40, 20)) << "shown whole";
+  EXPECT_EQ(picture->sprite->GetPivot(), engine::Vector2(0.5f, 0.5f));
+  EXPECT_FALSE(CreateEstimatePicture({}));
+  EXPECT_FALSE(CreateEstimatePicture({1, 2, 3, 4}));
+}
+
+TEST_F(RepairEstimateTest, AFloorPictureOpensOneEnlargedViewUnderItsCanvas) {
+  ASSERT_NE(ShowRoom(Room("Кухня", 4)), nullptr);
+  auto* floor = repair->floors[0]->GetComponent<Plan::EstimateFloorViewItem>();
+  ASSERT_TRUE(floor->floorImageParent->ActiveSelf()) << "one floor: its picture's place shows";
+  FloorImage* image = floor->floorImage.Get();
+  ASSERT_NE(image, nullptr);
+  const std::optional<EstimatePicture> picture = CreateEstimatePicture(Png(64, 32));
+  ASSERT_TRUE(picture);
+  image->Init(*picture, "Этаж 1");
+  ZoomImage* zoom = image->OpenZoom();
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_EQ(zoom->GetSceneObject().GetName(), ZoomImage::GetPanelName());
+  EXPECT_EQ(&zoom->GetTransform().GetParent()->GetSceneObject(), canvas) << "made under the nearest canvas";
+  EXPECT_TRUE(zoom->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(zoom->Picture().sprite, picture->sprite);
+  EXPECT_EQ(TextOf(zoom->title), "Этаж 1");
+  ASSERT_TRUE(zoom->closeButton.Exists());
+  zoom->closeButton->onClick.Invoke();
+  EXPECT_FALSE(zoom->GetSceneObject().ActiveSelf()) << "its own close button hides it";
+  zoom->ShowHide();
+  EXPECT_TRUE(zoom->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(image->OpenZoom(), zoom) << "the view made before is used again";
+  // Without a stored plan picture the floor's picture stays empty.
+  floor->floorImage->Init(EstimatePicture{}, "");
+  floor->AddFloorImage();
+  EXPECT_EQ(floor->floorImage->Picture().sprite, nullptr);
+}
+
+TEST_F(RepairEstimateTest, AnotherLayoutsSurfaceBlockShowsItsTitleAndLine) {
+  engine::SceneObject& block = ui::CreateUIObject("WallBlock", &canvas->GetTransform());
+  auto* wall = block.AddComponent<Plan::EstimateWallViewItem>();
+  wall->typeName = ui::CreateUIObject("TypeName", &block.GetTransform()).AddComponent<ui::Text>();
+  engine::SceneObject& lineObject = ui::CreateUIObject("Line", &canvas->GetTransform());
+  auto* line = lineObject.AddComponent<EstimateRepairItemView>();
+  line->type = ui::CreateUIObject("Type", &lineObject.GetTransform()).AddComponent<ui::Text>();
+  line->amount = ui::CreateUIObject("Amount", &lineObject.GetTransform()).AddComponent<ui::Text>();
+  lineObject.SetActive(false);
+  wall->estimateRepairItemView = line;
+  const EstimateRoomData room = Room("Кухня", 1);
+  wall->ViewWallItem(room.roomRepair[0]);
+  EXPECT_EQ(TextOf(wall->typeName), "Стена 1\n" + room.roomRepair[0].SizeDescription());
+  std::vector<EstimateRepairItemView*> shown;
+  for (engine::Transform* child : block.GetTransform().Children())
+    if (auto* l = child->GetSceneObject().GetComponent<EstimateRepairItemView>()) shown.push_back(l);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(TextOf(shown[0]->type), TextOf(wall->typeName));
+  EXPECT_EQ(TextOf(shown[0]->amount), "2 шт.");
+}
+
+TEST_F(RepairEstimateTest, TablesFromATemplateTakeTheirGroupAndPlace) {
+  engine::SceneObject& holder = *engine::SceneObject::Create("Custom");
+  auto* manager = holder.AddComponent<EstimateCustomManager>();
+  auto* root = ui::RectTransform::Of(ui::CreateUIObject("Root", &canvas->GetTransform()));
+  EXPECT_EQ(manager->CreateTable(root, EstimateCustomGroup::Floor, {}), nullptr) << "no template";
+  Plan::EstimateRoomItemView* room = ShowRoom(Room("Кухня", 1));
+  ASSERT_NE(room, nullptr);
+  manager->tableTemplate = room->customTable;
+  EstimateLocation place;
+  place.floor = 2;
+  EstimateTableController* table = manager->CreateTable(root, EstimateCustomGroup::Floor, place);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->group, EstimateCustomGroup::Floor);
+  EXPECT_EQ(table->loaction.floor, 2);
+  EXPECT_EQ(&table->GetTransform().GetParent()->GetSceneObject(), &root->GetSceneObject());
+  EXPECT_TRUE(table->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(manager->Tables().size(), 1u);
+  EXPECT_EQ(manager->CreateTable(nullptr, EstimateCustomGroup::Walls, {}), nullptr) << "no root";
+}
+
 }  // namespace
+

@@ -89,6 +89,33 @@ TEST(InSalesConfigurationTest, TheProxyIsTheRoadUnlessTheDeveloperAllowsTheDirec
   InSalesConfiguration::allowDirectRoad = false;
 }
 
+TEST(InSalesConfigurationTest, TheAuthoringAssetGivesTheBase64FormWithoutTheCredentialWhileTheProxyIsTheRoad) {
+  InSalesConfigAsset asset;
+  asset.inSalesConfiguration.shopName = "Мебель у дома";
+  asset.inSalesConfiguration.token = "key:secret";
+  asset.inSalesConfiguration.inSalesPlatform = "@shop.example";
+  asset.ConvertToJsonBase64();
+  const InSalesConfiguration shipped = InSalesConfiguration::FromBase64(asset.base64Json);
+  EXPECT_EQ(shipped.shopName, "Мебель у дома");
+  EXPECT_EQ(shipped.inSalesPlatform, "@shop.example");
+  EXPECT_EQ(shipped.token, "") << "the proxy keeps the credential";
+  EXPECT_EQ(asset.inSalesConfiguration.token, "key:secret") << "the asset itself keeps it";
+
+  asset.inSalesConfiguration.useProxy = false;
+  asset.ConvertToJsonBase64();
+  EXPECT_EQ(InSalesConfiguration::FromBase64(asset.base64Json).token, "key:secret") << "the direct road needs it";
+
+  // The asset's file form reads back field for field; broken texts are refused.
+  const InSalesConfigAsset back = InSalesConfigAsset::FromJson(asset.ToJson());
+  EXPECT_EQ(back.base64Json, asset.base64Json);
+  EXPECT_EQ(back.inSalesConfiguration.ToJson(), asset.inSalesConfiguration.ToJson());
+  EXPECT_EQ(InSalesConfigAsset::FromJson("").base64Json, "") << "an empty text reads as the defaults";
+  for (const char* text : {"{\"base64Json\": ", "[1]", R"({"base64Json": 5})", R"({"inSalesConfiguration": "x"})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(InSalesConfigAsset::FromJson(text), std::exception);
+  }
+}
+
 TEST(InSalesConfigurationTest, VariantPricesReadWithTheDecimalPoint) {
   struct Case {
     const char* text;
