@@ -45,6 +45,11 @@ std::map<std::string, AssetBundle::ComponentReader>& ComponentReaders() {
   return readers;
 }
 
+std::map<std::string, AssetBundle::DataReader>& DataReaders() {
+  static std::map<std::string, AssetBundle::DataReader> readers;
+  return readers;
+}
+
 const std::string& ExtraString(const tinygltf::Value& extras, const std::string& key) {
   static const std::string none;
   if (!extras.IsObject() || !extras.Has(key) || !extras.Get(key).IsString()) return none;
@@ -135,7 +140,7 @@ struct GltfReader {
     Mesh* mesh = Mesh::Create(m.name);
     made.emplace_back(mesh);
     std::vector<Vector3> positions, normals;
-    std::vector<Vector2> uv;
+    std::vector<Vector2> uv, uv2;
     std::vector<std::vector<int>> subMeshes;
     for (const tinygltf::Primitive& p : m.primitives) {
       if (p.mode != TINYGLTF_MODE_TRIANGLES) Fail("mesh " + m.name + " has a primitive that is not triangles");
@@ -159,6 +164,13 @@ struct GltfReader {
       } else {
         uv.resize(positions.size());
       }
+      // Second coordinates (a baked lightmap's); a mesh keeps them only when every part has them.
+      if (const auto t = p.attributes.find("TEXCOORD_1"); t != p.attributes.end()) {
+        const std::vector<float> tex = Floats(t->second, 2);
+        if (tex.size() / 2 != count) Fail("mesh " + m.name + " has second texture coordinates of another count");
+        if (uv2.size() == base)
+          for (std::size_t i = 0; i < count; ++i) uv2.emplace_back(tex[i * 2], 1.0f - tex[i * 2 + 1]);
+      }
       std::vector<int> indices;
       if (p.indices >= 0) {
         indices = Indices(p.indices, count);
@@ -176,6 +188,7 @@ struct GltfReader {
     mesh->SetVertices(std::move(positions));
     mesh->SetNormals(std::move(normals));
     mesh->SetUV(std::move(uv));
+    if (uv2.size() == mesh->GetVertexCount()) mesh->SetUV2(std::move(uv2));
     mesh->SetSubMeshCount(static_cast<int>(subMeshes.size()));
     for (std::size_t s = 0; s < subMeshes.size(); ++s) mesh->SetTriangles(std::move(subMeshes[s]), static_cast<int>(s));
     mesh->RecalculateBounds();
@@ -263,6 +276,10 @@ struct GltfReader {
   }
 
   Texture2D* DecodeFace(const tinygltf::Image& image, int face) {
+    return DecodeImage(image, "cube map face " + std::to_string(face));
+  }
+
+  Texture2D* DecodeImage(const tinygltf::Image& image, const std::string& label) {
     std::vector<std::uint8_t> bytes = image.image;
     if (bytes.empty() && image.bufferView >= 0 && image.bufferView < static_cast<int>(model.bufferViews.size())) {
       const tinygltf::BufferView& view = model.bufferViews[image.bufferView];
@@ -272,17 +289,21 @@ struct GltfReader {
                      model.buffers[view.buffer].data.begin() + static_cast<std::ptrdiff_t>(view.byteOffset + view.byteLength));
     }
     int width = 0, height = 0;
-    if (!Texture2D::PeekImageSize(bytes, width, height)) Fail("cube map face " + std::to_string(face) + " is neither PNG nor JPEG");
+    if (!Texture2D::PeekImageSize(bytes, width, height)) Fail(label + " is neither PNG nor JPEG");
     if (width > AssetBundle::kMaxImageSide || height > AssetBundle::kMaxImageSide ||
         static_cast<std::size_t>(width) * height * 4 > AssetBundle::kMaxImageBytes)
-      Fail("cube map face " + std::to_string(face) + " of " + std::to_string(width) + " x " + std::to_string(height) +
+      Fail(label + " of " + std::to_string(width) + " x " + std::to_string(height) +
            " pixels is beyond 8192 a side or 64 MB");
     Texture2D* texture = Texture2D::Create(1, 1, TextureFormat::RGBA32, false);
     made.emplace_back(texture);
-    if (!texture->LoadImage(bytes)) Fail("cube map face " + std::to_string(face) + " does not decode");
+    if (!texture->LoadImage(bytes)) Fail(label + " does not decode");
     return texture;
   }
 };
+
+void AssetBundle::RegisterDataReader(const std::string& fullTypeName, DataReader reader) {
+  DataReaders()[fullTypeName] = std::move(reader);
+}
 
 void AssetBundle::RegisterComponentReader(const std::string& fullTypeName, ComponentReader reader) {
   ComponentReaders()[fullTypeName] = std::move(reader);
@@ -311,6 +332,7 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, co
   else if (kindName == "material") kind = AssetBundleKind::Material;
   else if (kindName == "cubemap") kind = AssetBundleKind::Cubemap;
   else if (kindName == "scene") kind = AssetBundleKind::Scene;
+  else if (kindName == "data") kind = AssetBundleKind::Data;
   else return fail(kindName.empty() ? "it holds neither nodes nor materials" : "its kind \"" + kindName + "\" is unknown");
 
   auto owned = std::make_unique<AssetBundle>(name);
@@ -319,7 +341,19 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, co
   GltfReader reader{model, bundle, {}, {}, {}, {}, {}};
   World* world = World::CurrentOrNull();
   try {
-    if (kind == AssetBundleKind::Cubemap) {
+    if (kind == AssetBundleKind::Data) {
+      const std::string type = ExtraString(model.asset.extras, "type");
+      const auto found = DataReaders().find(type);
+      if (found == DataReaders().end()) Fail("its data type \"" + type + "\" is unknown");
+      std::vector<Texture2D*> images;
+      for (std::size_t i = 0; i < model.images.size(); ++i)
+        images.push_back(reader.DecodeImage(model.images[i], "image " + std::to_string(i)));
+      std::string readError;
+      Object* record = found->second(ExtraString(model.asset.extras, "json"), images, readError);
+      if (!record) Fail(readError.empty() ? "its " + type + " record does not read" : readError);
+      bundle.assets_.emplace_back(record);
+      for (Texture2D* image : images) bundle.assets_.emplace_back(image);
+    } else if (kind == AssetBundleKind::Cubemap) {
       if (model.images.size() != 6) Fail("a cube map needs 6 images, it has " + std::to_string(model.images.size()));
       std::vector<Texture2D*> faces;
       for (std::size_t i = 0; i < 6; ++i) faces.push_back(reader.DecodeFace(model.images[i], static_cast<int>(i)));

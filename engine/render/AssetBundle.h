@@ -9,6 +9,10 @@
 //             "shader" (else "Standard"), its extras "floats" and "colors" set as properties.
 //   cubemap:  the file's six images (PNG or JPEG, faces +x, -x, +y, -y, +z, -z) as one Cubemap.
 //   scene:    the glTF scenes, added to the world as scenes of their own by LoadScene.
+//   data:     one record of the program, {"kind": "data", "type": "<full type name>", "json":
+//             "<its JSON text>"}, made by the reader registered for that type from the text and
+//             the file's images (decoded in order, within the cube map limits); the record is the
+//             main asset, the images follow it. An unknown type fails the bundle.
 // glTF is right-handed: x is mirrored into the engine's left-handed space (triangles reversed so
 // that fronts stay fronts), and texture v runs up.
 // A node's extras may carry components of the program, {"components": {"<full type name>":
@@ -31,7 +35,8 @@ namespace engine {
 class Scene;
 class SceneObject;
 
-enum class AssetBundleKind { Model, Material, Cubemap, Scene };
+enum class AssetBundleKind { Model, Material, Cubemap, Scene, Data };
+class Texture2D;
 
 class AssetBundle final : public Asset {
  public:
@@ -50,6 +55,12 @@ class AssetBundle final : public Asset {
   // when the text does not describe one. Registered by the layer that owns the component.
   using ComponentReader = std::function<bool(SceneObject& object, const std::string& json, std::string& error)>;
   static void RegisterComponentReader(const std::string& fullTypeName, ComponentReader reader);
+
+  // Makes the record of a data bundle: an asset of the store (Assets::Create) from its JSON text and
+  // the bundle's images; null with `error` set when the text does not describe one.
+  using DataReader =
+      std::function<Object*(const std::string& json, const std::vector<Texture2D*>& images, std::string& error)>;
+  static void RegisterDataReader(const std::string& fullTypeName, DataReader reader);
 
   AssetBundleKind Kind() const { return kind_; }
   bool IsStreamedSceneAssetBundle() const { return kind_ == AssetBundleKind::Scene; }
