@@ -63,7 +63,9 @@ TEST_F(Lightmaps, ARendererMatchesARecordWithinTheToleranceInclusive) {
     engine::MeshRenderer* r = Cube("Box", {1, 0, 0});
     EXPECT_EQ(data->TryApplyRenderer(r), c.matches) << c.dx;
     EXPECT_EQ(r->GetLightmapIndex(), c.matches ? 2 : -1) << c.dx;
-    if (c.matches) EXPECT_FLOAT_EQ(r->GetLightmapScaleOffset().x, 0.5f);
+    if (c.matches) {
+      EXPECT_FLOAT_EQ(r->GetLightmapScaleOffset().x, 0.5f);
+    }
   }
 }
 
