@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Cubemap.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -252,7 +253,19 @@ struct GltfReader {
       object->AddComponent<MeshFilter>()->SetSharedMesh(meshes[n.mesh].Get());
       std::vector<Material*> shared;
       for (const tinygltf::Primitive& p : model.meshes[n.mesh].primitives) shared.push_back(MaterialOf(p.material));
-      object->AddComponent<MeshRenderer>()->SetSharedMaterials(shared);
+      auto* renderer = object->AddComponent<MeshRenderer>();
+      renderer->SetSharedMaterials(shared);
+      // A baked scene's renderer names its entry of the scene's lightmap set and its place in it.
+      if (n.extras.IsObject() && n.extras.Has("lightmap") && n.extras.Get("lightmap").IsObject()) {
+        const tinygltf::Value& lm = n.extras.Get("lightmap");
+        if (lm.Has("index") && (lm.Get("index").IsInt() || lm.Get("index").IsNumber()))
+          renderer->SetLightmapIndex(static_cast<int>(AsFloat(lm.Get("index"))));
+        if (lm.Has("scaleOffset")) {
+          const tinygltf::Value& so = lm.Get("scaleOffset");
+          if (!so.IsArray() || so.ArrayLen() != 4) Fail("node " + n.name + " has a lightmap scale-offset that is not four numbers");
+          renderer->SetLightmapScaleOffset(Vector4(AsFloat(so.Get(0)), AsFloat(so.Get(1)), AsFloat(so.Get(2)), AsFloat(so.Get(3))));
+        }
+      }
     }
     if (n.extras.IsObject() && n.extras.Has("components")) {
       const tinygltf::Value& components = n.extras.Get("components");
@@ -390,6 +403,28 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, co
           bundle.assets_.emplace_back(root);
         } else {
           if (model.scenes.empty()) Fail("a scene bundle has no scene");
+          // The scenes' lightmap set: {"lightmaps": [{"color": i, "dir": j, "shadowMask": k}]} of
+          // the file's images (-1 or missing: none).
+          if (model.asset.extras.IsObject() && model.asset.extras.Has("lightmaps")) {
+            const tinygltf::Value& list = model.asset.extras.Get("lightmaps");
+            if (!list.IsArray()) Fail("its lightmaps are not a list");
+            std::vector<Texture2D*> decoded(model.images.size(), nullptr);
+            auto image = [&](const tinygltf::Value& entry, const char* key) -> Texture2D* {
+              if (!entry.IsObject() || !entry.Has(key)) return nullptr;
+              const int i = static_cast<int>(AsFloat(entry.Get(key)));
+              if (i < 0) return nullptr;
+              if (i >= static_cast<int>(model.images.size())) Fail(std::string("a lightmap's ") + key + " names a missing image");
+              if (!decoded[i]) {
+                decoded[i] = reader.DecodeImage(model.images[i], "lightmap image " + std::to_string(i));
+                bundle.assets_.emplace_back(decoded[i]);
+              }
+              return decoded[i];
+            };
+            for (std::size_t e = 0; e < list.ArrayLen(); ++e) {
+              const tinygltf::Value& entry = list.Get(static_cast<int>(e));
+              bundle.lightmaps_.push_back({image(entry, "color"), image(entry, "dir"), image(entry, "shadowMask")});
+            }
+          }
           for (std::size_t s = 0; s < model.scenes.size(); ++s) {
             bundle.sceneNames_.push_back(model.scenes[s].name.empty() ? name + "_" + std::to_string(s) : model.scenes[s].name);
             std::vector<Handle<SceneObject>>& roots = bundle.sceneRoots_.emplace_back();
@@ -433,6 +468,11 @@ Scene* AssetBundle::LoadScene(int index) const {
   for (const Handle<SceneObject>& root : sceneRoots_[index])
     if (const SceneObject* r = root.Get()) SceneObject::Instantiate(*r)->SetName(r->GetName());
   world.SetActiveScene(active);
+  // The scene's lightmaps become the lightmap set its renderers' indices name.
+  if (!lightmaps_.empty()) {
+    LightmapSettings::SetLightmapsMode(LightmapsMode::NonDirectional);
+    LightmapSettings::SetLightmaps(lightmaps_);
+  }
   return &scene;
 }
 
@@ -447,6 +487,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
   assets_.clear();
   sceneRoots_.clear();
   sceneNames_.clear();
+  lightmaps_.clear();
 }
 
 }  // namespace engine

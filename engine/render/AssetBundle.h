@@ -8,7 +8,10 @@
 //   material: one material per glTF material; the shader named by the material's extras
 //             "shader" (else "Standard"), its extras "floats" and "colors" set as properties.
 //   cubemap:  the file's six images (PNG or JPEG, faces +x, -x, +y, -y, +z, -z) as one Cubemap.
-//   scene:    the glTF scenes, added to the world as scenes of their own by LoadScene.
+//   scene:    the glTF scenes, added to the world as scenes of their own by LoadScene. A baked
+//             scene's asset extras may list its lightmap set, {"lightmaps": [{"color": <image>,
+//             "dir": <image>, "shadowMask": <image>}]}, installed by LoadScene, and a node's
+//             extras its renderer's entry, {"lightmap": {"index": n, "scaleOffset": [sx, sy, ox, oy]}}.
 //   data:     one record of the program, {"kind": "data", "type": "<full type name>", "json":
 //             "<its JSON text>"}, made by the reader registered for that type from the text and
 //             the file's images (decoded in order, within the cube map limits); the record is the
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "engine/render/Asset.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -81,6 +85,8 @@ class AssetBundle final : public Asset {
   // Per scene of a scene bundle, the template roots its copies are made from.
   std::vector<std::string> sceneNames_;
   std::vector<std::vector<Handle<SceneObject>>> sceneRoots_;
+  // A scene bundle's lightmap set, installed by LoadScene.
+  std::vector<LightmapData> lightmaps_;
 };
 
 }  // namespace engine
