@@ -89,13 +89,14 @@ class Servers {
     Json("/CatalogsJson/ServerConfig.json", R"({"resourcessSeverAddress":")" + https + R"("})");
     Json("/DirazuvudOzezavo/CatalogsJson//MainConfig.json", R"({"companyName":"Fab"})");
     Json("/api/v2/baked_scenes/completed", R"([{"title":"Квартира","name":"flat_android","path":")" +
-                                               server_.HttpUrl() + R"(/BakedScenes/","bakeId":"42"}])");
+                                               server_.Url() + R"(/BakedScenes/","bakeId":"42"}])");
     const std::string scene = BakedScene();
     server_.Routes().Get("/BakedScenes/flat_android", [scene](const httplib::Request&, httplib::Response& res) {
       res.set_content(scene, "model/gltf-binary");
     });
     EXPECT_TRUE(engine::WriteFileAtomic(assets_ / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server_.HttpUrl() + R"("})"));
+                                        R"({"serverAddress":")" + server_.HttpUrl() + R"(","apiServerPath":")" +
+                                            server_.HttpUrl() + R"("})"));
     engine::Paths::SetStreamingAssetsPath(assets_.Path());
     engine::WebRequest::SetExtraTrustedCaFile(server_.CaFile().string());
   }
