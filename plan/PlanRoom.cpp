@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "core/base/Provider.h"
+#include "scene/ILightmapsApplier.h"
 #include "scene/room/WallController.h"
 #include "plan/surfaces/FloorController.h"
 #include "engine/core/Log.h"
@@ -337,6 +339,10 @@ void PlanRoom::UpdateFloor() {
   }
   wallPartsKnown_ = true;
   innerSquare_ = std::fabs(CalculateInnerDoubleSquare(polyNodes_)) * 0.5f;
+  // A baked plan's lightmaps light the rebuilt floor (each floor once).
+  if (mono)
+    if (ILightmapsApplier* lightmaps = Provider<ILightmapsApplier>::Get())
+      lightmaps->ApplyBakedLightmaps(&mono->GetSceneObject(), false);
 }
 
 void PlanRoom::UpdateOnlySquare() {

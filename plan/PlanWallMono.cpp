@@ -23,6 +23,7 @@
 #include "plan/PlanWallShapeBehaviour.h"
 #include "plan/WallPartMono.h"
 #include "plan/WallShapeBase.h"
+#include "scene/ILightmapsApplier.h"
 #include "scene/IRendererOcclusion.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
@@ -160,6 +161,9 @@ void PlanWallMono::OnWallUpdate(PlanArea::Wall& wall) {
   UpdateWallObjects();
   for (WallPartMono* part : Parts())
     if (part) part->UpdateWallPart(wall);
+  // A baked plan's lightmaps light the rebuilt wall (each wall once).
+  if (ILightmapsApplier* lightmaps = Provider<ILightmapsApplier>::Get())
+    lightmaps->ApplyBakedLightmaps(&GetSceneObject(), false);
 }
 
 void PlanWallMono::UpdateWallObjects() {

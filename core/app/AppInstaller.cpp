@@ -8,6 +8,14 @@
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
+#include "core/app/BakedPlanHost.h"
+#include "content/BundlesLoader.h"
+#include "content/IBundleCallback.h"
+#include "projects/BakedPlanLoader.h"
+#include "projects/BakedPlanManager.h"
+#include "projects/LightmapSceneManager.h"
+#include "projects/LigtmapSceneData.h"
+#include "ui/panels/PlanPanel.h"
 #include "core/app/CommonSettingsHost.h"
 #include "core/app/CacheToolsInstaller.h"
 #include "core/app/PriceAndObjectsIntegrationTest.h"
@@ -153,6 +161,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
     if (list->GetSceneObject().GetName() == "RoomFurnituresList") roomHost->roomFurnituresListView = list;
   // The editor switches of the common settings panel.
   managers.AddComponent<CommonSettingsHost>();
+  // The baked plan scene's toolbar, catalog, quick-button and event steps.
+  managers.AddComponent<BakedPlanHost>();
   // The screenshots' post-processing through the profiles (the views sit below the profiles' users).
   managers.AddComponent<ScreenshotPostEffects>();
   auto* start = managers.AddComponent<StartController>();
@@ -173,6 +183,19 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   planMode->roomController = &editor;
   planMode->roomObjectsPositioningController = editor.roomObjectsPositioningController;
   planMode->roomCamera = RoomCamera::inst();
+  // The plan panel: the floor's summary, doors and windows, and the project's baked plan.
+  planMode->planPanel = &PlanPanel::Build();
+  // A loaded baked scene becomes the shown plan; baked lightmaps light what the editor builds.
+  LigtmapSceneData::RegisterBundleReader();
+  // Data bundles under "Lightmaps/" named after the plan; none is asked for until a data name is set.
+  managers.AddComponent<LightmapSceneManager>()->m_dataPathUrl = "Lightmaps";
+  if (BundlesLoader* bundles = BundlesLoader::Instance())
+    bundles->onBakedSceneReady = [](engine::SceneObject& root, bool custom, BundleContainer& container) {
+      std::shared_ptr<BundleContainer> held;
+      if (BakedPlanLoader* loader = BakedPlanLoader::inst(); loader && loader->LoadingBundle().get() == &container)
+        held = loader->LoadingBundle();
+      BakedPlanManager::Attach(root, custom, std::move(held));
+    };
   (void)title;  // the plan mode finds the title itself when it shows
   saver.planProjectManager = planMode;
   // The module constructor (made by the constructors' installer) opens over the plan; its menu

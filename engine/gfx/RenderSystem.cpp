@@ -22,6 +22,7 @@
 #include "engine/render/GeometryUtility.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessing.h"
@@ -45,6 +46,7 @@ struct Surface {
 constexpr int kShadowUnit = 5;
 constexpr int kCookieUnit = kShadowUnit + detail::kMaxShadows + detail::kMaxPointShadows;  // two projected, one cube
 constexpr int kProbeUnit = kCookieUnit + 3;
+constexpr int kLightmapUnit = kProbeUnit + 1;
 
 struct MeshProgram {
   GLuint id = 0;
@@ -54,7 +56,8 @@ struct MeshProgram {
       fogParams, sectionNormal, sectionPoint, clipOffset, specColor, hasMetallicGlossMap, glossMapScale, hasBumpMap,
       bumpScale, hasOcclusionMap, occlusionStrength, hasEmissionMap, receiveShadows, shadowMatrix, shadowParams,
       shadowTexel, cameraForward, viewRotation, pointShadowDepth, cascadeBias, cascadeFar, lightCookie, cookieMatrix,
-      cookieTiled, hasProbe, probePosition, probeBoxMin, probeBoxMax, probeParams;
+      cookieTiled, hasProbe, probePosition, probeBoxMin, probeBoxMax, probeParams, lightmapST, hasLightmap,
+      lightmapScale;
   void Build() {
     id = detail::BuildProgram("Internal/Mesh", detail::kMeshKeywords, detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -108,6 +111,9 @@ struct MeshProgram {
     probeBoxMin = u("uProbeBoxMin");
     probeBoxMax = u("uProbeBoxMax");
     probeParams = u("uProbeParams");
+    lightmapST = u("uLightmapST");
+    hasLightmap = u("uHasLightmap");
+    lightmapScale = u("uLightmapScale");
     // Fixed texture units: material maps 0–4, shadow maps from kShadowUnit on, then cookies and
     // the reflection probe.
     glUseProgram(id);
@@ -125,6 +131,7 @@ struct MeshProgram {
     glUniform1i(u("uCookie1"), kCookieUnit + 1);
     glUniform1i(u("uCookieCube"), kCookieUnit + 2);
     glUniform1i(u("uProbeCube"), kProbeUnit);
+    glUniform1i(u("uLightmap"), kLightmapUnit);
     glUseProgram(0);
     fog = u("uFog");
     fogColor = u("uFogColor");
@@ -445,6 +452,13 @@ struct RenderSystem::Impl {
     glUniform1i(mesh.hasOcclusionMap, s.occlusionMap ? 1 : 0);
     glUniform1f(mesh.occlusionStrength, s.occlusionStrength);
     glUniform1i(mesh.hasEmissionMap, s.emissionMap ? 1 : 0);
+    glUniform1i(mesh.hasLightmap, s.lightmap ? 1 : 0);
+    glUniform4f(mesh.lightmapST, s.lightmapST.x, s.lightmapST.y, s.lightmapST.z, s.lightmapST.w);
+    glUniform1f(mesh.lightmapScale, s.lightmapScale);
+    if (s.lightmap) {
+      glActiveTexture(GL_TEXTURE0 + kLightmapUnit);
+      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.lightmap));
+    }
     const Texture* maps[] = {s.metallicGlossMap, s.bumpMap, s.occlusionMap, s.emissionMap};
     for (int i = 0; i < 4; ++i) {
       if (!maps[i]) continue;
@@ -1205,6 +1219,12 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       if (!materials[s] || gpuMesh->subMeshes[s].count == 0) continue;
       DrawItem item{gpuMesh, s, model, detail::ReadMaterial(materials[s]), distance, layer, order++,
                     renderer->GetReceiveShadows()};
+      // The renderer's entry of the scene's lightmap set, unless its material brings its own.
+      if (!item.state.lightmap)
+        if (const Texture2D* baked = LightmapSettings::ColorAt(renderer->GetLightmapIndex())) {
+          item.state.lightmap = baked;
+          item.state.lightmapST = renderer->GetLightmapScaleOffset();
+        }
       if (item.state.lighting == detail::Lighting::Standard || item.state.lighting == detail::Lighting::StandardSpecular)
         item.probe = im.ProbeFor(bounds);
       if (replacement && seen) {

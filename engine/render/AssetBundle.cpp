@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Cubemap.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -42,6 +43,11 @@ struct ReadError {
 
 std::map<std::string, AssetBundle::ComponentReader>& ComponentReaders() {
   static std::map<std::string, AssetBundle::ComponentReader> readers;
+  return readers;
+}
+
+std::map<std::string, AssetBundle::DataReader>& DataReaders() {
+  static std::map<std::string, AssetBundle::DataReader> readers;
   return readers;
 }
 
@@ -135,7 +141,7 @@ struct GltfReader {
     Mesh* mesh = Mesh::Create(m.name);
     made.emplace_back(mesh);
     std::vector<Vector3> positions, normals;
-    std::vector<Vector2> uv;
+    std::vector<Vector2> uv, uv2;
     std::vector<std::vector<int>> subMeshes;
     for (const tinygltf::Primitive& p : m.primitives) {
       if (p.mode != TINYGLTF_MODE_TRIANGLES) Fail("mesh " + m.name + " has a primitive that is not triangles");
@@ -159,6 +165,13 @@ struct GltfReader {
       } else {
         uv.resize(positions.size());
       }
+      // Second coordinates (a baked lightmap's); a mesh keeps them only when every part has them.
+      if (const auto t = p.attributes.find("TEXCOORD_1"); t != p.attributes.end()) {
+        const std::vector<float> tex = Floats(t->second, 2);
+        if (tex.size() / 2 != count) Fail("mesh " + m.name + " has second texture coordinates of another count");
+        if (uv2.size() == base)
+          for (std::size_t i = 0; i < count; ++i) uv2.emplace_back(tex[i * 2], 1.0f - tex[i * 2 + 1]);
+      }
       std::vector<int> indices;
       if (p.indices >= 0) {
         indices = Indices(p.indices, count);
@@ -176,6 +189,7 @@ struct GltfReader {
     mesh->SetVertices(std::move(positions));
     mesh->SetNormals(std::move(normals));
     mesh->SetUV(std::move(uv));
+    if (uv2.size() == mesh->GetVertexCount()) mesh->SetUV2(std::move(uv2));
     mesh->SetSubMeshCount(static_cast<int>(subMeshes.size()));
     for (std::size_t s = 0; s < subMeshes.size(); ++s) mesh->SetTriangles(std::move(subMeshes[s]), static_cast<int>(s));
     mesh->RecalculateBounds();
@@ -239,7 +253,19 @@ struct GltfReader {
       object->AddComponent<MeshFilter>()->SetSharedMesh(meshes[n.mesh].Get());
       std::vector<Material*> shared;
       for (const tinygltf::Primitive& p : model.meshes[n.mesh].primitives) shared.push_back(MaterialOf(p.material));
-      object->AddComponent<MeshRenderer>()->SetSharedMaterials(shared);
+      auto* renderer = object->AddComponent<MeshRenderer>();
+      renderer->SetSharedMaterials(shared);
+      // A baked scene's renderer names its entry of the scene's lightmap set and its place in it.
+      if (n.extras.IsObject() && n.extras.Has("lightmap") && n.extras.Get("lightmap").IsObject()) {
+        const tinygltf::Value& lm = n.extras.Get("lightmap");
+        if (lm.Has("index") && (lm.Get("index").IsInt() || lm.Get("index").IsNumber()))
+          renderer->SetLightmapIndex(static_cast<int>(AsFloat(lm.Get("index"))));
+        if (lm.Has("scaleOffset")) {
+          const tinygltf::Value& so = lm.Get("scaleOffset");
+          if (!so.IsArray() || so.ArrayLen() != 4) Fail("node " + n.name + " has a lightmap scale-offset that is not four numbers");
+          renderer->SetLightmapScaleOffset(Vector4(AsFloat(so.Get(0)), AsFloat(so.Get(1)), AsFloat(so.Get(2)), AsFloat(so.Get(3))));
+        }
+      }
     }
     if (n.extras.IsObject() && n.extras.Has("components")) {
       const tinygltf::Value& components = n.extras.Get("components");
@@ -263,6 +289,10 @@ struct GltfReader {
   }
 
   Texture2D* DecodeFace(const tinygltf::Image& image, int face) {
+    return DecodeImage(image, "cube map face " + std::to_string(face));
+  }
+
+  Texture2D* DecodeImage(const tinygltf::Image& image, const std::string& label) {
     std::vector<std::uint8_t> bytes = image.image;
     if (bytes.empty() && image.bufferView >= 0 && image.bufferView < static_cast<int>(model.bufferViews.size())) {
       const tinygltf::BufferView& view = model.bufferViews[image.bufferView];
@@ -272,17 +302,21 @@ struct GltfReader {
                      model.buffers[view.buffer].data.begin() + static_cast<std::ptrdiff_t>(view.byteOffset + view.byteLength));
     }
     int width = 0, height = 0;
-    if (!Texture2D::PeekImageSize(bytes, width, height)) Fail("cube map face " + std::to_string(face) + " is neither PNG nor JPEG");
+    if (!Texture2D::PeekImageSize(bytes, width, height)) Fail(label + " is neither PNG nor JPEG");
     if (width > AssetBundle::kMaxImageSide || height > AssetBundle::kMaxImageSide ||
         static_cast<std::size_t>(width) * height * 4 > AssetBundle::kMaxImageBytes)
-      Fail("cube map face " + std::to_string(face) + " of " + std::to_string(width) + " x " + std::to_string(height) +
+      Fail(label + " of " + std::to_string(width) + " x " + std::to_string(height) +
            " pixels is beyond 8192 a side or 64 MB");
     Texture2D* texture = Texture2D::Create(1, 1, TextureFormat::RGBA32, false);
     made.emplace_back(texture);
-    if (!texture->LoadImage(bytes)) Fail("cube map face " + std::to_string(face) + " does not decode");
+    if (!texture->LoadImage(bytes)) Fail(label + " does not decode");
     return texture;
   }
 };
+
+void AssetBundle::RegisterDataReader(const std::string& fullTypeName, DataReader reader) {
+  DataReaders()[fullTypeName] = std::move(reader);
+}
 
 void AssetBundle::RegisterComponentReader(const std::string& fullTypeName, ComponentReader reader) {
   ComponentReaders()[fullTypeName] = std::move(reader);
@@ -311,6 +345,7 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, co
   else if (kindName == "material") kind = AssetBundleKind::Material;
   else if (kindName == "cubemap") kind = AssetBundleKind::Cubemap;
   else if (kindName == "scene") kind = AssetBundleKind::Scene;
+  else if (kindName == "data") kind = AssetBundleKind::Data;
   else return fail(kindName.empty() ? "it holds neither nodes nor materials" : "its kind \"" + kindName + "\" is unknown");
 
   auto owned = std::make_unique<AssetBundle>(name);
@@ -319,7 +354,19 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, co
   GltfReader reader{model, bundle, {}, {}, {}, {}, {}};
   World* world = World::CurrentOrNull();
   try {
-    if (kind == AssetBundleKind::Cubemap) {
+    if (kind == AssetBundleKind::Data) {
+      const std::string type = ExtraString(model.asset.extras, "type");
+      const auto found = DataReaders().find(type);
+      if (found == DataReaders().end()) Fail("its data type \"" + type + "\" is unknown");
+      std::vector<Texture2D*> images;
+      for (std::size_t i = 0; i < model.images.size(); ++i)
+        images.push_back(reader.DecodeImage(model.images[i], "image " + std::to_string(i)));
+      std::string readError;
+      Object* record = found->second(ExtraString(model.asset.extras, "json"), images, readError);
+      if (!record) Fail(readError.empty() ? "its " + type + " record does not read" : readError);
+      bundle.assets_.emplace_back(record);
+      for (Texture2D* image : images) bundle.assets_.emplace_back(image);
+    } else if (kind == AssetBundleKind::Cubemap) {
       if (model.images.size() != 6) Fail("a cube map needs 6 images, it has " + std::to_string(model.images.size()));
       std::vector<Texture2D*> faces;
       for (std::size_t i = 0; i < 6; ++i) faces.push_back(reader.DecodeFace(model.images[i], static_cast<int>(i)));
@@ -356,6 +403,28 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, co
           bundle.assets_.emplace_back(root);
         } else {
           if (model.scenes.empty()) Fail("a scene bundle has no scene");
+          // The scenes' lightmap set: {"lightmaps": [{"color": i, "dir": j, "shadowMask": k}]} of
+          // the file's images (-1 or missing: none).
+          if (model.asset.extras.IsObject() && model.asset.extras.Has("lightmaps")) {
+            const tinygltf::Value& list = model.asset.extras.Get("lightmaps");
+            if (!list.IsArray()) Fail("its lightmaps are not a list");
+            std::vector<Texture2D*> decoded(model.images.size(), nullptr);
+            auto image = [&](const tinygltf::Value& entry, const char* key) -> Texture2D* {
+              if (!entry.IsObject() || !entry.Has(key)) return nullptr;
+              const int i = static_cast<int>(AsFloat(entry.Get(key)));
+              if (i < 0) return nullptr;
+              if (i >= static_cast<int>(model.images.size())) Fail(std::string("a lightmap's ") + key + " names a missing image");
+              if (!decoded[i]) {
+                decoded[i] = reader.DecodeImage(model.images[i], "lightmap image " + std::to_string(i));
+                bundle.assets_.emplace_back(decoded[i]);
+              }
+              return decoded[i];
+            };
+            for (std::size_t e = 0; e < list.ArrayLen(); ++e) {
+              const tinygltf::Value& entry = list.Get(static_cast<int>(e));
+              bundle.lightmaps_.push_back({image(entry, "color"), image(entry, "dir"), image(entry, "shadowMask")});
+            }
+          }
           for (std::size_t s = 0; s < model.scenes.size(); ++s) {
             bundle.sceneNames_.push_back(model.scenes[s].name.empty() ? name + "_" + std::to_string(s) : model.scenes[s].name);
             std::vector<Handle<SceneObject>>& roots = bundle.sceneRoots_.emplace_back();
@@ -399,6 +468,11 @@ Scene* AssetBundle::LoadScene(int index) const {
   for (const Handle<SceneObject>& root : sceneRoots_[index])
     if (const SceneObject* r = root.Get()) SceneObject::Instantiate(*r)->SetName(r->GetName());
   world.SetActiveScene(active);
+  // The scene's lightmaps become the lightmap set its renderers' indices name.
+  if (!lightmaps_.empty()) {
+    LightmapSettings::SetLightmapsMode(LightmapsMode::NonDirectional);
+    LightmapSettings::SetLightmaps(lightmaps_);
+  }
   return &scene;
 }
 
@@ -413,6 +487,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
   assets_.clear();
   sceneRoots_.clear();
   sceneNames_.clear();
+  lightmaps_.clear();
 }
 
 }  // namespace engine

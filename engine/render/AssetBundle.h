@@ -8,7 +8,14 @@
 //   material: one material per glTF material; the shader named by the material's extras
 //             "shader" (else "Standard"), its extras "floats" and "colors" set as properties.
 //   cubemap:  the file's six images (PNG or JPEG, faces +x, -x, +y, -y, +z, -z) as one Cubemap.
-//   scene:    the glTF scenes, added to the world as scenes of their own by LoadScene.
+//   scene:    the glTF scenes, added to the world as scenes of their own by LoadScene. A baked
+//             scene's asset extras may list its lightmap set, {"lightmaps": [{"color": <image>,
+//             "dir": <image>, "shadowMask": <image>}]}, installed by LoadScene, and a node's
+//             extras its renderer's entry, {"lightmap": {"index": n, "scaleOffset": [sx, sy, ox, oy]}}.
+//   data:     one record of the program, {"kind": "data", "type": "<full type name>", "json":
+//             "<its JSON text>"}, made by the reader registered for that type from the text and
+//             the file's images (decoded in order, within the cube map limits); the record is the
+//             main asset, the images follow it. An unknown type fails the bundle.
 // glTF is right-handed: x is mirrored into the engine's left-handed space (triangles reversed so
 // that fronts stay fronts), and texture v runs up.
 // A node's extras may carry components of the program, {"components": {"<full type name>":
@@ -24,6 +31,7 @@
 #include <vector>
 
 #include "engine/render/Asset.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -31,7 +39,8 @@ namespace engine {
 class Scene;
 class SceneObject;
 
-enum class AssetBundleKind { Model, Material, Cubemap, Scene };
+enum class AssetBundleKind { Model, Material, Cubemap, Scene, Data };
+class Texture2D;
 
 class AssetBundle final : public Asset {
  public:
@@ -50,6 +59,12 @@ class AssetBundle final : public Asset {
   // when the text does not describe one. Registered by the layer that owns the component.
   using ComponentReader = std::function<bool(SceneObject& object, const std::string& json, std::string& error)>;
   static void RegisterComponentReader(const std::string& fullTypeName, ComponentReader reader);
+
+  // Makes the record of a data bundle: an asset of the store (Assets::Create) from its JSON text and
+  // the bundle's images; null with `error` set when the text does not describe one.
+  using DataReader =
+      std::function<Object*(const std::string& json, const std::vector<Texture2D*>& images, std::string& error)>;
+  static void RegisterDataReader(const std::string& fullTypeName, DataReader reader);
 
   AssetBundleKind Kind() const { return kind_; }
   bool IsStreamedSceneAssetBundle() const { return kind_ == AssetBundleKind::Scene; }
@@ -70,6 +85,8 @@ class AssetBundle final : public Asset {
   // Per scene of a scene bundle, the template roots its copies are made from.
   std::vector<std::string> sceneNames_;
   std::vector<std::vector<Handle<SceneObject>>> sceneRoots_;
+  // A scene bundle's lightmap set, installed by LoadScene.
+  std::vector<LightmapData> lightmaps_;
 };
 
 }  // namespace engine

@@ -25,7 +25,11 @@ Renderer::Renderer(const Renderer& other)
     : Component(other),
       materials_(other.materials_),
       shadowCasting_(other.shadowCasting_),
-      receiveShadows_(other.receiveShadows_) {}
+      receiveShadows_(other.receiveShadows_),
+      lightmapIndex_(other.lightmapIndex_),
+      realtimeLightmapIndex_(other.realtimeLightmapIndex_),
+      lightmapScaleOffset_(other.lightmapScaleOffset_),
+      realtimeLightmapScaleOffset_(other.realtimeLightmapScaleOffset_) {}
 
 Material* Renderer::GetSharedMaterial() const { return materials_.empty() ? nullptr : materials_.front().Get(); }
 

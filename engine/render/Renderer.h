@@ -8,6 +8,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -45,6 +46,19 @@ class Renderer : public Component {
   bool GetReceiveShadows() const { return receiveShadows_; }
   void SetReceiveShadows(bool receive) { receiveShadows_ = receive; }
 
+  /* LIGHTMAPS */
+  // The entry of the scene's lightmap set (LightmapSettings) this renderer is lit by; -1: none.
+  // The scale-offset (scale x, scale y, offset x, offset y) places the mesh's second texture
+  // coordinates (its first when it has no second) inside that entry's image.
+  int GetLightmapIndex() const { return lightmapIndex_; }
+  void SetLightmapIndex(int index) { lightmapIndex_ = index; }
+  int GetRealtimeLightmapIndex() const { return realtimeLightmapIndex_; }
+  void SetRealtimeLightmapIndex(int index) { realtimeLightmapIndex_ = index; }
+  const Vector4& GetLightmapScaleOffset() const { return lightmapScaleOffset_; }
+  void SetLightmapScaleOffset(const Vector4& so) { lightmapScaleOffset_ = so; }
+  const Vector4& GetRealtimeLightmapScaleOffset() const { return realtimeLightmapScaleOffset_; }
+  void SetRealtimeLightmapScaleOffset(const Vector4& so) { realtimeLightmapScaleOffset_ = so; }
+
  protected:
   Renderer() = default;
   // A copy shares the materials; none of them counts as its own.
@@ -57,6 +71,10 @@ class Renderer : public Component {
   std::vector<ObjectId> own_;
   ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;
   bool receiveShadows_ = true;
+  int lightmapIndex_ = -1;
+  int realtimeLightmapIndex_ = -1;
+  Vector4 lightmapScaleOffset_{1, 1, 0, 0};
+  Vector4 realtimeLightmapScaleOffset_{1, 1, 0, 0};
 };
 
 // World box of a local box under an affine matrix.

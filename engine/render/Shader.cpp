@@ -13,6 +13,7 @@ using T = ShaderPropertyType;
 ShaderProperty Col(const char* n, Vector4 d = {1, 1, 1, 1}) { return {n, T::Color, d}; }
 ShaderProperty Flt(const char* n, float d) { return {n, T::Float, {d, 0, 0, 0}}; }
 ShaderProperty Tex(const char* n) { return {n, T::Texture, {}}; }
+ShaderProperty Vec(const char* n, Vector4 d) { return {n, T::Vector, d}; }
 
 std::vector<ShaderProperty> StandardProperties(bool specular) {
   std::vector<ShaderProperty> p = {
@@ -49,6 +50,13 @@ std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
     add({"Standard (Specular setup)", StandardProperties(true), kRenderQueueGeometry, opaque});
     add({"Diffuse", {Col("_Color"), Tex("_MainTex")}, kRenderQueueGeometry, opaque});
     add({"Transparent", {Col("_Color"), Tex("_MainTex")}, kRenderQueueTransparent, transparent});
+    // A Lambert surface lit by its own lightmap image: "_CustomLightmap" placed by
+    // "_CustomLightmap_ST" over the second texture coordinates, times "_LightmapAttenuation".
+    add({"Custom/RotatingTextureLightmap",
+         {Col("_Color"), Tex("_MainTex"), Tex("_CustomLightmap"), Vec("_CustomLightmap_ST", {1, 1, 0, 0}),
+          Flt("_LightmapAttenuation", 2.5f)},
+         kRenderQueueGeometry,
+         opaque});
     add({"Unlit/Color", {Col("_Color")}, kRenderQueueGeometry, opaque});
     add({"Unlit/Texture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
     add({"Unlit/Transparent", {Col("_Color"), Tex("_MainTex")}, kRenderQueueTransparent, transparent});

@@ -26,6 +26,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "furniture/resize/ScalePreserver.h"
+#include "scene/ILightmapsApplier.h"
 #include "scene/IRendererOcclusion.h"
 #include "scene/RecordCreation.h"
 #include "scene/box/BoxArea.h"
@@ -440,7 +441,8 @@ void BoxObject::OnBundleLoaded(const BundleContainer& container) {
   // Recorded among the container's copies: the loader keeps the bundle while the model stands.
   engine::SceneObject* model = container.InstantiateMainAsset();
   OnInstantiateObjectFromBundle(model);
-  // Dynamic occlusion and baked-plan lightmaps have no engine counterpart yet.
+  // A baked plan's lightmaps light the model once it stands.
+  if (ILightmapsApplier* lightmaps = Provider<ILightmapsApplier>::Get()) lightmaps->ApplyBakedLightmaps(model, false);
   if (onGameObjectLoaded) onGameObjectLoaded(this);
 }
 

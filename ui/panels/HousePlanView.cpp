@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace DuduverudIzeriv {
@@ -20,11 +21,42 @@ std::vector<engine::ui::RawImage*> HousePlanView::Tiles() const {
   return live;
 }
 
+void WallPlanItemView::InitIcon(engine::Texture2D* texture) {
+  engine::ui::Image* image = icon.Get();
+  if (!image || !texture) return;
+  const engine::Vector2 size(static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight()));
+  image->SetSprite(engine::ui::Sprite::Create(texture, size, engine::Rect(0, 0, size.x, size.y), {0.5f, 0.5f}));
+}
+
+void HousePlanViewItem::FillItem(std::shared_ptr<engine::ui::Sprite> floorSprite,
+                                 const std::vector<std::shared_ptr<engine::ui::Sprite>>& wallSprites) {
+  if (engine::ui::Image* floor = floorPlan.Get()) floor->SetSprite(std::move(floorSprite));
+  engine::Transform* parent = wallsView.Get();
+  if (!parent) return;
+  for (const auto& sprite : wallSprites) {
+    engine::SceneObject& object = engine::ui::CreateUIObject("WallImage", parent);
+    engine::ui::RectTransform::Of(object)->SetSizeDelta({256, 256});
+    auto* image = object.AddComponent<engine::ui::Image>();
+    image->SetSprite(sprite);
+    images.emplace_back(image);
+  }
+}
+
 void HousePlanView::AddTile(const std::string& name, const Bytes& png) {
   engine::Texture2D* texture = engine::Texture2D::Create(256, 256, engine::TextureFormat::RGBA32, false);
   texture->SetName(name);
   texture->LoadImage(png);  // a broken picture is logged and leaves the texture blank
   engine::Transform* parent = tilesParent.IsNull() ? &GetTransform() : tilesParent.Get();
+  if (const WallPlanItemView* templateItem = item.Get()) {
+    engine::SceneObject* copy = engine::SceneObject::Instantiate(templateItem->GetSceneObject(), parent);
+    copy->SetName(name);
+    copy->SetActive(true);
+    if (auto* view = copy->GetComponent<WallPlanItemView>()) {
+      view->InitIcon(texture);
+      items_.emplace_back(view);
+    }
+    return;
+  }
   engine::SceneObject& object = engine::ui::CreateUIObject(name, parent);
   auto* image = object.AddComponent<engine::ui::RawImage>();
   image->SetTexture(texture, engine::Vector2(static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())));

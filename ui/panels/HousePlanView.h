@@ -1,8 +1,11 @@
 #pragma once
 // HousePlanView: the house plan window; one picture tile per floor plan or wall picture, as
-// children of `tilesParent` (of its own object when not set).
+// children of `tilesParent` (of its own object when not set): a copy of the `item` template when
+// one is set (its icon shows the picture), else a plain picture. WallPlanItemView is such a tile;
+// HousePlanViewItem shows one floor picture with its walls' pictures.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,11 +14,38 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+class Texture2D;
+}
+namespace engine::ui {
+class Button;
+}
 
 namespace DuduverudIzeriv {
 
+class WallPlanItemView : public engine::Component {
+ public:
+  engine::Handle<engine::ui::Image> icon;
+  engine::Handle<engine::ui::Button> hide, del;
+  // The icon shows the whole texture (pivot at its centre).
+  void InitIcon(engine::Texture2D* texture);
+};
+
+class HousePlanViewItem : public engine::Component {
+ public:
+  engine::Handle<engine::Transform> wallsView;
+  engine::Handle<engine::ui::Image> floorPlan;
+  std::vector<engine::Handle<engine::ui::Image>> images;
+  // The floor image shows `floorSprite`; each wall sprite a new 256 × 256 image under wallsView.
+  void FillItem(std::shared_ptr<engine::ui::Sprite> floorSprite,
+                const std::vector<std::shared_ptr<engine::ui::Sprite>>& wallSprites);
+};
+
 class HousePlanView : public engine::Component {
  public:
+  engine::Handle<WallPlanItemView> item;  // the tile template; none: plain pictures
   using Bytes = std::vector<std::uint8_t>;
 
   engine::Handle<engine::Transform> tilesParent;
@@ -24,12 +54,14 @@ class HousePlanView : public engine::Component {
   void Set2DScreenshot(const Bytes& floorImage);
   // One tile per entry with the entry's picture.
   void FillPlanView(const std::vector<std::pair<std::string, Bytes>>& screenshots);
+  void Hide() { GetSceneObject().SetActive(false); }
   // The tiles added so far, in order; destroyed ones are skipped.
   std::vector<engine::ui::RawImage*> Tiles() const;
 
  private:
   void AddTile(const std::string& name, const Bytes& png);
   std::vector<engine::Handle<engine::ui::RawImage>> tiles_;
+  std::vector<engine::Handle<WallPlanItemView>> items_;
 };
 
 }  // namespace DuduverudIzeriv

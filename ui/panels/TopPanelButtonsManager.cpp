@@ -123,6 +123,18 @@ void TopPanelButtonsManager::SetSavesButtonsCallback(std::function<void()> saveC
   }
 }
 
+void TopPanelButtonsManager::SetActiveBakedPlanButton(bool active, std::function<void()> onClick) {
+  engine::ui::Button* button = bakedPlanButton.Get();
+  engine::SceneObject* panel = bakedPlanPanel.Get();
+  if (!button || !panel) return;
+  button->GetSceneObject().SetActive(active);
+  panel->SetActive(active);
+  if (active && onClick) {
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(onClick));
+  }
+}
+
 void TopPanelButtonsManager::SetActiveCatalogButton(bool active) {
   if (!active) {
     CacheCurrentButtons();

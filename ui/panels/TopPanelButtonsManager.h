@@ -33,6 +33,9 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager> {
   engine::Handle<engine::SceneObject> d2Tab, d3Tab;  // the two halves of the 2D/3D switch
   engine::Handle<engine::SceneObject> substrateButtonGO, collapseButton, estimatePanel;
   engine::Handle<engine::SceneObject> editFurnitureModuleButton, smartHomeButton, pricesButton;
+  // The baked plan's action button and its panel; each may be absent.
+  engine::Handle<engine::ui::Button> bakedPlanButton;
+  engine::Handle<engine::SceneObject> bakedPlanPanel;
   engine::Handle<engine::ui::HorizontalLayoutGroup> horizontalLayout;
   bool usingRightPanel = true;
   bool cameraPanel = true;
@@ -58,6 +61,9 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager> {
   virtual void SetSavesButtonsCallback(std::function<void()> saveCallback, std::function<void()> dontSaveCallback);
   // The baked plan's set: false caches the visible buttons and keeps only the baked plan's ones.
   void SetActiveCatalogButton(bool active);
+  // When the button and its panel exist both take `active`; an action given with `active`
+  // replaces the button's listeners.
+  void SetActiveBakedPlanButton(bool active, std::function<void()> onClick = {});
   void SetActiveSubstrateButton(bool active);
   void SetActiveRightPanel(bool active);
   void SetActiveCentralPanel(bool active);

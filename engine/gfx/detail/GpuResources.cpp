@@ -141,6 +141,7 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource) {
   glBindAttribLocation(program, 2, "aUV");
   glBindAttribLocation(program, 3, "aColor");
   glBindAttribLocation(program, 4, "aTangent");
+  glBindAttribLocation(program, 5, "aUV2");
   glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -275,16 +276,19 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh) {
   const auto& positions = mesh.GetVertices();
   const auto& normals = mesh.GetNormals();
   const auto& uv = mesh.GetUV();
+  // Lightmaps use the second texture coordinates, the first ones where a mesh has no second.
+  const auto& uv2 = mesh.GetUV2().size() == positions.size() ? mesh.GetUV2() : uv;
   const std::size_t n = positions.size();
   const std::vector<Vector4> tangents = Tangents(mesh);
   std::vector<float> vertices;
-  vertices.reserve(n * 12);
+  vertices.reserve(n * 14);
   for (std::size_t i = 0; i < n; ++i) {
     const Vector3 p = positions[i];
     const Vector3 q = i < normals.size() ? normals[i] : Vector3::Zero();
     const Vector2 t = i < uv.size() ? uv[i] : Vector2();
     const Vector4 g = i < tangents.size() ? tangents[i] : Vector4();
-    vertices.insert(vertices.end(), {p.x, p.y, p.z, q.x, q.y, q.z, t.x, t.y, g.x, g.y, g.z, g.w});
+    const Vector2 l = i < uv2.size() ? uv2[i] : Vector2();
+    vertices.insert(vertices.end(), {p.x, p.y, p.z, q.x, q.y, q.z, t.x, t.y, g.x, g.y, g.z, g.w, l.x, l.y});
   }
   std::vector<std::uint32_t> indices;
   for (int s = 0; s < mesh.GetSubMeshCount(); ++s) {
@@ -322,7 +326,7 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), GL_STATIC_DRAW);
-  const GLsizei stride = 12 * sizeof(float);
+  const GLsizei stride = 14 * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
   glEnableVertexAttribArray(1);
@@ -332,6 +336,8 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh) {
   glDisableVertexAttribArray(3);
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
   glBindVertexArray(0);
   if (n == 0 || indices.empty()) gpu.subMeshes.clear();
   return gpu.subMeshes.empty() ? nullptr : &gpu;

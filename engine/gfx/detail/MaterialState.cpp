@@ -25,6 +25,7 @@ Lighting LightingOf(const std::string& name) {
       Starts(name, "Sprites/") || Starts(name, "Skybox/"))
     return Lighting::Unlit;
   // The simple lit families, desktop and phone.
+  if (name == "Custom/RotatingTextureLightmap") return Lighting::Diffuse;
   if (name == "Diffuse" || name == "Transparent" || Starts(name, "Legacy Shaders/") || Starts(name, "Mobile/") ||
       name.find("Diffuse") != std::string::npos || name.find("Transparent") != std::string::npos)
     return Lighting::Diffuse;
@@ -112,6 +113,11 @@ MaterialState ReadMaterial(const Material* material) {
     }
   } else if (has("_EmissionColor")) {
     s.emission = material->GetColor("_EmissionColor");
+  }
+  if (has("_CustomLightmap")) {
+    s.lightmap = material->GetTexture("_CustomLightmap");
+    if (has("_CustomLightmap_ST")) s.lightmapST = material->GetVector("_CustomLightmap_ST");
+    if (has("_LightmapAttenuation")) s.lightmapScale = material->GetFloat("_LightmapAttenuation");
   }
   // Values set on any material count, declared by its shader or not.
   s.sectionNormal = material->GetVector("_SectionPlane");

@@ -37,6 +37,12 @@ struct MaterialState {
   // Emission counts only with the "_EMISSION" keyword on the physically based shaders.
   Color emission{0, 0, 0, 0};
   const Texture* emissionMap = nullptr;
+  // Baked light: the diffuse colour is multiplied by this image (at the second texture
+  // coordinates placed by lightmapST) times lightmapScale, in place of the ambient light. Set by a
+  // material's "_CustomLightmap" or by the renderer's entry of the scene's lightmap set.
+  const Texture* lightmap = nullptr;
+  Vector4 lightmapST{1, 1, 0, 0};
+  float lightmapScale = 1;
   bool blend = false;
   GLenum srcBlend = GL_ONE, dstBlend = GL_ZERO;
   bool zWrite = true;

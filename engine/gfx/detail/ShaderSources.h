@@ -20,14 +20,17 @@ in vec3 aNormal;
 in vec2 aUV;
 in vec4 aColor;
 in vec4 aTangent;
+in vec2 aUV2;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainST;
+uniform vec4 uLightmapST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vTangent;
 out vec2 vUV;
+out vec2 vLightmapUV;
 out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
@@ -35,6 +38,7 @@ void main() {
   vNormal = uNormalMatrix * aNormal;
   vTangent = vec4(mat3(uModel) * aTangent.xyz, aTangent.w);
   vUV = aUV * uMainST.xy + uMainST.zw;
+  vLightmapUV = aUV2 * uLightmapST.xy + uLightmapST.zw;
   vColor = aColor;
   gl_Position = uViewProjection * world;
 }
@@ -48,6 +52,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vTangent;
 in vec2 vUV;
+in vec2 vLightmapUV;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
@@ -65,6 +70,9 @@ uniform float uBumpScale;
 uniform sampler2D uOcclusionMap;
 uniform int uHasOcclusionMap;
 uniform float uOcclusionStrength;
+uniform sampler2D uLightmap;
+uniform int uHasLightmap;
+uniform float uLightmapScale;
 uniform sampler2D uEmissionMap;
 uniform int uHasEmissionMap;
 uniform vec3 uEmission;
@@ -294,7 +302,8 @@ void main() {
     float a2 = roughness * roughness;
     float occlusion = 1.0;
     if (uHasOcclusionMap != 0) occlusion = mix(1.0, texture(uOcclusionMap, vUV).g, uOcclusionStrength);
-    vec3 sum = Ambient(n) * diffuseColor * occlusion;
+    vec3 baked = uHasLightmap != 0 ? texture(uLightmap, vLightmapUV).rgb * uLightmapScale : Ambient(n);
+    vec3 sum = baked * diffuseColor * occlusion;
     if (specular) sum += Reflection(reflect(-v, n), smoothness) * EnvironmentBrdf(f0, 1.0 - smoothness, nv) * occlusion;
     for (int i = 0; i < uLightCount; ++i) {
       vec3 l;
