@@ -26,6 +26,7 @@
 #include "ui/panels/ComplexObjectMenu.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/TransformPanel.h"
 #include "ui/toolkit/DragItemController.h"
 #include "views/RoomCamera.h"
 #include "views/presence/CharacterPathfindingInput.h"
@@ -85,6 +86,67 @@ void RoomEditorHost::ShowAlliginButton(bool show) {
 
 void RoomEditorHost::HideStaticToggles() {
   if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->HideStaticToggles();
+}
+
+/* THE TRANSFORM PANEL */
+
+TransformPanel* RoomEditorHost::FindTransformPanel() const {
+  if (!transformPanel_.Exists())
+    if (engine::World* world = engine::World::CurrentOrNull()) transformPanel_ = world->FindObjectOfType<TransformPanel>(true);
+  return transformPanel_.Get();
+}
+
+bool RoomEditorHost::HasTransformPanel() const { return FindTransformPanel() != nullptr; }
+
+void RoomEditorHost::ShowTransformPanel(const TransformPanelValues& values) {
+  TransformPanel* panel = FindTransformPanel();
+  if (!panel) return;
+  panel->BindTabs();
+  panel->SetSelectionCallbacks(values.onMove, values.onScale, values.onRotation);
+  const engine::Vector3& s = values.scale.value;
+  std::function<void(const BaseSize&)> variant;
+  if (values.size)
+    variant = [size = values.size](const BaseSize& v) { size({v.width, v.height, v.length}); };
+  panel->SetScale(values.sizeRules, s.x, s.y, s.z, values.scale.x, values.scale.y, values.scale.z, std::move(variant),
+                  MetricsUnits::currentActiveUnits);
+  const engine::Vector3& p = values.position.value;
+  panel->SetPosition(p.x, p.y, p.z, values.position.x, values.position.y, values.position.z, Units::Meter);
+  const engine::Vector3& r = values.rotation.value;
+  panel->SetRotation(r.x, r.y, r.z, values.rotation.x, values.rotation.y, values.rotation.z, Units::Degrees);
+  if (values.showAndSelectPosition) {
+    panel->ShowAndSelectPosition();
+    return;
+  }
+  // Only the tab that was in use comes back.
+  panel->DeactivateAllPanels();
+  switch (values.reactivate) {
+    case TransformPanelTab::Position: panel->ShowAndSelectPosition(); break;
+    case TransformPanelTab::Scale: panel->ShowAndSelectScale(); break;
+    case TransformPanelTab::Rotation: panel->ShowAndSelectRotation(); break;
+    case TransformPanelTab::None: break;
+  }
+}
+
+void RoomEditorHost::UpdateTransformPanel(const engine::Vector3& scale, const engine::Vector3& position,
+                                          const engine::Vector3& rotation) {
+  if (TransformPanel* panel = FindTransformPanel())
+    panel->UpdateTransform(scale.x, scale.y, scale.z, position.x, position.y, position.z, rotation.x, rotation.y,
+                           rotation.z);
+}
+
+void RoomEditorHost::HideTransformPanel() {
+  // Only a shown panel leaves the slot: another panel there (a wall's) keeps its title.
+  TransformPanel* panel = FindTransformPanel();
+  if (panel && panel->GetSceneObject().ActiveSelf()) panel->HidePanel();
+}
+
+TransformPanelTab RoomEditorHost::ActiveTransformPanelTab() const {
+  const TransformPanel* panel = FindTransformPanel();
+  const TransformParamsValues* active = panel ? panel->GetCurrentActivePanel() : nullptr;
+  if (!active) return TransformPanelTab::None;
+  if (active == panel->position.Get()) return TransformPanelTab::Position;
+  if (active == panel->scale.Get()) return TransformPanelTab::Scale;
+  return TransformPanelTab::Rotation;
 }
 
 void RoomEditorHost::HideStaticContextMenu() {

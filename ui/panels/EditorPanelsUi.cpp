@@ -34,6 +34,8 @@
 #include "ui/panels/TemplateSelection.h"
 #include "ui/panels/TransformPanel.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/TabWithIndicator.h"
+#include "ui/toolkit/TabWithIndicatorManager.h"
 
 namespace DuduverudIzeriv {
 
@@ -178,6 +180,29 @@ BottomPanelManager& BuildBottomSlot(engine::SceneObject& canvasObject) {
   for (SizeValueInput* in : {transform->rotation->xInput.Get(), transform->rotation->yInput.Get(),
                              transform->rotation->zInput.Get()})
     in->currentUnits = Units::Degrees;
+  // The three tabs on the left; a click selects its tab, which shows its fields.
+  engine::SceneObject& tabs = Block(transformObject, "Tabs", {12, 8}, {240, 112});
+  tabs.AddComponent<TabWithIndicatorManager>();
+  const auto tab = [&tabs](const std::string& name, const std::string& caption, float y) {
+    engine::SceneObject& o = Block(tabs, name, {0, y}, {240, 34});
+    auto* image = o.AddComponent<engine::ui::Image>();
+    image->SetColor(kField);
+    Text(o, "Text", caption, {10, 0}, {220, 34}, 14);
+    auto* t = o.AddComponent<TabWithIndicator>();
+    t->image = image;
+    t->activeColor = engine::Color(0.78f, 0.86f, 1, 1);
+    t->inactiveColor = kField;
+    t->duration = 0.15f;
+    const engine::Handle<TabWithIndicator> h(t);
+    o.AddComponent<engine::ui::Button>()->onClick.AddListener([h] {
+      if (h.Exists()) h->Select();
+    });
+    return t;
+  };
+  transform->positionTab = tab("PositionTab", "Положение", 0);
+  transform->scaleTab = tab("ScaleTab", "Размер", 38);
+  transform->rotationTab = tab("RotationTab", "Поворот", 76);
+  transform->BindTabs();
   transformObject.SetActive(false);
   return *bottom;
 }
