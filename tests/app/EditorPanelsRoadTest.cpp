@@ -35,6 +35,11 @@
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/TemplateSelection.h"
 #include "ui/panels/TransformPanel.h"
+#include "ui/panels/RoomsPanelController.h"
+#include "ui/panels/WallRoomPanels.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "engine/ui/dialogs/DialogAlert.h"
+#include "plan/PlanWall.h"
 #include "scene/room/RoomObject.h"
 
 namespace {
@@ -324,6 +329,56 @@ TEST(EditorPanelsRoad, TheSelectedPiecesTransformPanelShowsItsTabsAndMovesItByAT
   program.Frames(2);
   EXPECT_FALSE(panel->GetSceneObject().ActiveInHierarchy());
   EXPECT_NE(bottom->TitleText(), "TransformPanel");
+}
+
+// The 2D plan's rooms panel in the bottom slot: the default room listed by its position, the
+// typed walls thickness applied to every wall while they all have one thickness, and the alert
+// when they differ, whose "Только для новых стен" leaves the walls as they are.
+TEST(EditorPanelsRoad, TheTwoDPlansRoomsPanelSetsTheWallsThicknessAndAsksWhenTheyDiffer) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  program.Play(Click(0, kNodesButton, kTopRow), 5);  // the nodes mode of the 2D plan
+  ASSERT_EQ(PlanManager::currentViewMode, PlanViewMode::_2D);
+  RoomsPanelView* view = program.World().FindObjectOfType<RoomsPanelView>(true);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->GetSceneObject().ActiveInHierarchy()) << "the 2D plan's own bottom panel";
+  EXPECT_EQ(view->RoomsNamesAmount(), 1);
+  EXPECT_FALSE(view->roomsDropdownPanel->ActiveSelf()) << "no choice for one room";
+  ASSERT_GT(FirstRoomWidth(), 0);
+  RoomPanel* room = view->roomPanel.Get();
+  EXPECT_NEAR(room->roomWidth->GetCurrentVal(), FirstRoomWidth(), 0.01f);
+  EXPECT_NE(room->roomSquare->GetText().find(" м2"), std::string::npos);
+  const std::shared_ptr<PlanRoom> planRoom = PlanManager::Inst->planArea->FirstFloor()->Rooms().front();
+  auto typeWalls = [&](const std::string& text) {
+    const engine::Vector2 at = CentreOf(room->roomWallsWidth->input->GetSceneObject());
+    program.Play(TypeInto(0, static_cast<int>(at.x), static_cast<int>(at.y), text), 5);
+  };
+
+  // All walls of one thickness take the typed one at once.
+  typeWalls("0,25");
+  EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog(), nullptr) << "no question";
+  for (const auto& wall : planRoom->Walls()) EXPECT_NEAR(wall->Width(), 0.25f, 0.001f);
+  EXPECT_NEAR(PlanArea::Wall::defaultWallWidth, 0.25f, 0.001f);
+
+  // One wall made thinner: the next thickness asks first.
+  planRoom->Walls().front()->SetWidth(0.1f);
+  program.Frames(2);
+  typeWalls("0,3");
+  engine::ui::DialogAlert* alert = engine::ui::DialogManager::Instance().TopDialog();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->GetTitle(), "Внимание!");
+  EXPECT_EQ(alert->GetBody(), "Стены в проекте имеют разную толщину! Применить новую толщину ко всем текущем стенам?");
+  program.Play(ClickButton("Только для новых стен"), 3);
+  EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog(), nullptr);
+  EXPECT_NEAR(planRoom->Walls().front()->Width(), 0.1f, 0.001f) << "the walls stay";
+  EXPECT_NEAR(planRoom->Walls().back()->Width(), 0.25f, 0.001f);
+  EXPECT_NEAR(PlanArea::Wall::defaultWallWidth, 0.3f, 0.001f) << "new walls get it";
+  PlanArea::Wall::defaultWallWidth = 0.2f;
+
+  // The 3D view takes the panel away.
+  program.Play(Click(0, 1878, kTopRow), 5);
+  EXPECT_FALSE(view->GetSceneObject().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -333,24 +333,7 @@ void DescriptionMenu::SetWallMenu() {
 }
 
 void DescriptionMenu::BindRoom(FloorController& floor) {
-  RoomPanel* room = roomPanel.Get();
-  if (!room) return;
-  const engine::Handle<FloorController> f(&floor);
-  room->SetBottomPlinthToggle(floor.IsBottomPlinthsActive(), [f](bool on) {
-    if (f.Exists()) f->SetActiveBottomPlinths(on);
-  });
-  room->SetTopPlinthToggle(floor.IsTopPlinthsActive(), [f](bool on) {
-    if (f.Exists()) f->SetActiveTopPlinths(on);
-  });
-  room->SetRoomWidth(floor.GetRoomWidth(), [f](float v) {
-    if (f.Exists()) f->SetRoomInnerWidth(v);
-  });
-  room->SetRoomLength(floor.GetRoomLength(), [f](float v) {
-    if (f.Exists()) f->SetRoomInnerLength(v);
-  });
-  room->SetRoomInformation(floor.GetRoomName(), floor.GetRoomSquare(), [f](const std::string& name) {
-    if (f.Exists()) f->SetRoomName(name);
-  });
+  if (RoomPanel* room = roomPanel.Get()) room->BindFloor(floor);
 }
 
 void DescriptionMenu::HideStaticToggles() {

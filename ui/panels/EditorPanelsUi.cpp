@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
@@ -31,6 +32,8 @@
 #include "ui/catalog/PanelObjectsGroups.h"
 #include "ui/panels/RightPanelManager.h"
 #include "ui/panels/RoomTeplateSettingsController.h"
+#include "ui/panels/RoomsPanelController.h"
+#include "ui/panels/WallRoomPanels.h"
 #include "ui/panels/TemplateSelection.h"
 #include "ui/panels/TransformPanel.h"
 #include "ui/toolkit/LabelledButton.h"
@@ -204,6 +207,37 @@ BottomPanelManager& BuildBottomSlot(engine::SceneObject& canvasObject) {
   transform->rotationTab = tab("RotationTab", "Поворот", 76);
   transform->BindTabs();
   transformObject.SetActive(false);
+
+  // The 2D plan's own panel while no other is in the slot: the rooms of the current floor.
+  engine::SceneObject& roomsObject = panelBlock("RoomsPanel");
+  auto* rooms = roomsObject.AddComponent<RoomsPanelView>();
+  engine::SceneObject& dropdownRow = Block(roomsObject, "RoomsDropdown", {12, 8}, {170, 30});
+  dropdownRow.AddComponent<engine::ui::Image>()->SetColor(kField);
+  auto* dropdown = dropdownRow.AddComponent<engine::ui::Dropdown>();
+  dropdown->captionText = &Text(dropdownRow, "Label", "", {6, 0}, {158, 30}, 14);
+  rooms->roomsDropdown = dropdown;
+  rooms->roomsDropdownPanel = &dropdownRow;
+  auto* roomPanel = roomsObject.AddComponent<RoomPanel>();
+  roomPanel->roomName = &Field(roomsObject, "Name", {12, 46}, {170, 30});
+  roomPanel->roomSquare = &Text(roomsObject, "Square", "", {12, 84}, {170, 30}, 14);
+  roomPanel->roomWidth = &Number(roomsObject, "Width", "Ширина", {194, 8}, 170, true);
+  roomPanel->roomLength = &Number(roomsObject, "Length", "Длина", {194, 46}, 170, true);
+  roomPanel->topPlinth = &Toggle(roomsObject, "TopPlinth", "Верх. плинтус", {194, 86}, 170);
+  roomPanel->roomWallsWidth = &Number(roomsObject, "WallsWidth", "Толщина стен", {376, 8}, 176, true);
+  roomPanel->roomWallsHeight = &Number(roomsObject, "WallsHeight", "Высота стен", {376, 46}, 176, true);
+  roomPanel->bottomPlinth = &Toggle(roomsObject, "BottomPlinth", "Ниж. плинтус", {376, 86}, 176);
+  roomPanel->Bind();
+  rooms->roomPanel = roomPanel;
+  rooms->Bind();
+  auto* roomsController = roomsObject.AddComponent<RoomsPanelController>();
+  roomsController->roomsPanelView = rooms;
+  // Greyer than the other panels: it stays under the plan, where the toasts show.
+  for (engine::ui::Image* image : roomsObject.GetComponentsInChildren<engine::ui::Image>(true)) {
+    const engine::Color c = image->GetColor();
+    image->SetColor(engine::Color(c.r * 0.84f, c.g * 0.84f, c.b * 0.84f, c.a));
+  }
+  roomsObject.SetActive(false);
+  bottom->defaultPanel2d = &roomsObject;
   return *bottom;
 }
 
@@ -461,6 +495,9 @@ void BindPlanEditorPanels() {
   if (PlanManager* plan = PlanManager::Inst.Get())
     plan->onSwitchViewMode.Add([](PlanViewMode) {
       if (WallPanel* panel = WallPanel::inst()) panel->HidePanel();
+      // An empty slot shows the view's own panel (the 2D plan's rooms).
+      if (BottomPanelManager* bottom = BottomPanelManager::inst(); bottom && !bottom->currentPanel.Get())
+        bottom->ShowDefaultPanel();
     });
   // The plan's two room templates, taken from the first room it makes: that room with the new
   // room's settings applied, and the same room as it is.
