@@ -40,6 +40,7 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "engine/ui/dialogs/DialogAlert.h"
 #include "plan/PlanWall.h"
+#include "plan/surfaces/FloorController.h"
 #include "scene/room/RoomObject.h"
 
 namespace {
@@ -331,18 +332,23 @@ TEST(EditorPanelsRoad, TheSelectedPiecesTransformPanelShowsItsTabsAndMovesItByAT
   EXPECT_NE(bottom->TitleText(), "TransformPanel");
 }
 
-// The 2D plan's rooms panel in the bottom slot: the default room listed by its position, the
-// typed walls thickness applied to every wall while they all have one thickness, and the alert
-// when they differ, whose "Только для новых стен" leaves the walls as they are.
-TEST(EditorPanelsRoad, TheTwoDPlansRoomsPanelSetsTheWallsThicknessAndAsksWhenTheyDiffer) {
+// The floor's rooms panel in the bottom slot, opened from the selected floor's side panel: the
+// default room listed by its position, the typed walls thickness applied to every wall while they
+// all have one thickness, and the alert when they differ, whose "Только для новых стен" leaves
+// the walls as they are.
+TEST(EditorPanelsRoad, TheFloorsRoomsPanelSetsTheWallsThicknessAndAsksWhenTheyDiffer) {
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  program.Play(Click(0, kNodesButton, kTopRow), 5);  // the nodes mode of the 2D plan
-  ASSERT_EQ(PlanManager::currentViewMode, PlanViewMode::_2D);
+  FloorController* floor = program.World().FindObjectOfType<FloorController>(false);
+  ASSERT_NE(floor, nullptr);
+  RoomTestGUI::Instance()->ShowSettings(floor);  // what a click on the floor opens
+  program.Frames(3);
+  program.Play(ClickButton("Комнаты этажа"), 3);
   RoomsPanelView* view = program.World().FindObjectOfType<RoomsPanelView>(true);
   ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(view->GetSceneObject().ActiveInHierarchy()) << "the 2D plan's own bottom panel";
+  ASSERT_TRUE(view->GetSceneObject().ActiveInHierarchy()) << "in the bottom slot";
+  EXPECT_EQ(BottomPanelManager::inst()->TitleText(), "RoomsPanel");
   EXPECT_EQ(view->RoomsNamesAmount(), 1);
   EXPECT_FALSE(view->roomsDropdownPanel->ActiveSelf()) << "no choice for one room";
   ASSERT_GT(FirstRoomWidth(), 0);
@@ -376,9 +382,6 @@ TEST(EditorPanelsRoad, TheTwoDPlansRoomsPanelSetsTheWallsThicknessAndAsksWhenThe
   EXPECT_NEAR(PlanArea::Wall::defaultWallWidth, 0.3f, 0.001f) << "new walls get it";
   PlanArea::Wall::defaultWallWidth = 0.2f;
 
-  // The 3D view takes the panel away.
-  program.Play(Click(0, 1878, kTopRow), 5);
-  EXPECT_FALSE(view->GetSceneObject().ActiveInHierarchy());
 }
 
 }  // namespace

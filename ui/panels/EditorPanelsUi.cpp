@@ -6,6 +6,7 @@
 #include "editor/plan/WallUI.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/render/Texture2D.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/core/JsonUtility.h"
+#include "materials/MaterialsPanel.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanSchemeData.h"
@@ -208,7 +210,7 @@ BottomPanelManager& BuildBottomSlot(engine::SceneObject& canvasObject) {
   transform->BindTabs();
   transformObject.SetActive(false);
 
-  // The 2D plan's own panel while no other is in the slot: the rooms of the current floor.
+  // The rooms of the current floor, opened from a floor's room section.
   engine::SceneObject& roomsObject = panelBlock("RoomsPanel");
   auto* rooms = roomsObject.AddComponent<RoomsPanelView>();
   engine::SceneObject& dropdownRow = Block(roomsObject, "RoomsDropdown", {12, 8}, {170, 30});
@@ -231,13 +233,7 @@ BottomPanelManager& BuildBottomSlot(engine::SceneObject& canvasObject) {
   rooms->Bind();
   auto* roomsController = roomsObject.AddComponent<RoomsPanelController>();
   roomsController->roomsPanelView = rooms;
-  // Greyer than the other panels: it stays under the plan, where the toasts show.
-  for (engine::ui::Image* image : roomsObject.GetComponentsInChildren<engine::ui::Image>(true)) {
-    const engine::Color c = image->GetColor();
-    image->SetColor(engine::Color(c.r * 0.84f, c.g * 0.84f, c.b * 0.84f, c.a));
-  }
   roomsObject.SetActive(false);
-  bottom->defaultPanel2d = &roomsObject;
   return *bottom;
 }
 
@@ -287,6 +283,7 @@ void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel,
   own.activeOnStart = true;
   for (engine::SceneObject* o : {&description, &common, &destroy, &flip, &order}) own.gameobjects.emplace_back(o);
   if (menu.size.Exists()) own.gameobjects.emplace_back(&menu.size->GetSceneObject());
+  if (menu.materials.Exists()) own.gameobjects.emplace_back(&menu.materials->GetSceneObject());
   PanelGroup surfaces;
   surfaces.groupName = "Стена и пол";
   for (engine::SceneObject* o : {&wall, &room}) surfaces.gameobjects.emplace_back(o);
@@ -350,6 +347,15 @@ DescriptionMenu& BuildSidePanel() {
   room->topPlinth = &Toggle(roomSection, "TopPlinth", "Верхний плинтус", {0, 146}, 308);
   room->bottomPlinth = &Toggle(roomSection, "BottomPlinth", "Нижний плинтус", {0, 174}, 308);
   room->Bind();
+  // The floor's other rooms and its walls in the rooms panel of the bottom slot.
+  engine::SceneObject& allRooms = CreateLabelledButton(roomSection, "Комнаты этажа", {0, -206}, {0, 1});
+  allRooms.AddComponent<engine::ui::Button>()->onClick.AddListener([] {
+    engine::World* world = engine::World::CurrentOrNull();
+    RoomsPanelView* view = world ? world->FindObjectOfType<RoomsPanelView>(true) : nullptr;
+    if (!view) return;
+    if (BottomPanelManager* bottom = BottomPanelManager::inst()) bottom->ShowCurrentPanel(view);
+    if (auto* controller = view->GetComponent<RoomsPanelController>()) controller->Show();
+  });
   menu->roomPanel = room;
   engine::SceneObject& common = Block(content, "CommonSettings", {16, 200}, {308, 60});
   menu->commonSettingsPanel = &common;
@@ -360,6 +366,16 @@ DescriptionMenu& BuildSidePanel() {
   menu->destroyButton = &destroy;
   engine::SceneObject& orderRow = Block(content, "OrderInformationSection", {16, 316}, {308, 110});
   menu->orderInformation = &CreateOrderInformation(orderRow);
+  // The piece's upholstery presets under the price block.
+  MaterialsPanel& presets = CreateMaterialsPanel(content);
+  if (auto* presetsRect = engine::ui::RectTransform::Of(presets.GetSceneObject())) {
+    presetsRect->SetAnchorMin({0, 1});
+    presetsRect->SetAnchorMax({0, 1});
+    presetsRect->SetPivot({0, 1});
+    presetsRect->SetAnchoredPosition({16, -432});
+    presetsRect->SetSizeDelta({308, 300});
+  }
+  menu->materials = &presets;
   // The placeholder while nothing is selected.
   engine::SceneObject& dummyObject = Block(panel, "Dummy", {0, 50}, {340, 200});
   auto* dummy = dummyObject.AddComponent<DummySelectedObjetPanel>();
@@ -495,9 +511,6 @@ void BindPlanEditorPanels() {
   if (PlanManager* plan = PlanManager::Inst.Get())
     plan->onSwitchViewMode.Add([](PlanViewMode) {
       if (WallPanel* panel = WallPanel::inst()) panel->HidePanel();
-      // An empty slot shows the view's own panel (the 2D plan's rooms).
-      if (BottomPanelManager* bottom = BottomPanelManager::inst(); bottom && !bottom->currentPanel.Get())
-        bottom->ShowDefaultPanel();
     });
   // The plan's two room templates, taken from the first room it makes: that room with the new
   // room's settings applied, and the same room as it is.
