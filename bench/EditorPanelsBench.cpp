@@ -90,16 +90,20 @@ void BM_SideFillOf40PresetsAgainst40Rows(benchmark::State& state) {
   fc->furnitureModel = &item;
   for (int n = 0; n < 40; ++n) {
     Presets::UpholsteryPreset preset;
-    preset.name = "Обивка " + std::to_string(n);
+    preset.presetName = "Обивка " + std::to_string(n);
     fc->upholsteryPresets.push_back(preset);
   }
   MaterialsPanel& presets = *p.menu->materials;
   SceneObject& rowTemplate = *presets.materialRowTemplate;
   SceneObject* bareParent = SceneObject::Create("BareRows");
-  // Another piece in between, so that every fill builds its 40 rows afresh.
+  // Another piece with a preset of its own in between, so that every fill builds its 40 rows
+  // afresh.
   SceneObject* otherObject = SceneObject::Create("Стул");
   auto* other = otherObject->AddComponent<FurnitureController>();
   other->furnitureModel = &item;
+  Presets::UpholsteryPreset single;
+  single.presetName = "Кожа";
+  other->upholsteryPresets.push_back(single);
   bench::Samples timed, bare;
   for (auto _ : state) {
     state.PauseTiming();
