@@ -78,6 +78,13 @@ class IRoomEditorHost {
   // When the textures panel is open for this object, closes it at once.
   virtual void ForceHideTexturesPanelFor(RoomObject* object) { (void)object; }
   virtual void HideObjectHandleButtons() {}
+  // Shows the bar of handle buttons beside a world point (above it, or below with `below`); its
+  // buttons start the move, rotate, scale and axis-scale handles.
+  virtual void ShowObjectHandleButtons(const engine::Vector3& world, bool below, std::function<void()> move,
+                                       std::function<void()> rotate, std::function<void()> scale,
+                                       std::function<void()> axisScale) {
+    (void)world, (void)below, (void)move, (void)rotate, (void)scale, (void)axisScale;
+  }
 
   /* THE SETTINGS PANEL (the right-hand description menu) */
   // The group the panel opens on; "" is its own default.

@@ -179,10 +179,8 @@ void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClic
   if (newSelection) newSelection->OnChangeSelection(true);
   CurrentRoomObject = newSelection;
   if (host) host->SetSelectionBound2D(newSelection);
-  if (HandlesManager* handles = HandlesManager::inst()) {
-    handles->HideAllHandles();
-    if (host) host->HideObjectHandleButtons();
-  }
+  if (HandlesManager* handles = HandlesManager::inst()) handles->HideAllHandles();
+  if (host) host->HideObjectHandleButtons();
   if (!newSelection) {
     currentFurnitureController.Reset();
     if (host) host->ResetCatalogDragging();

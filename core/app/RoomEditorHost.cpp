@@ -23,6 +23,8 @@
 #include "scene/room/RoomObject.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "ui/panels/CirclePointer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "ui/panels/ComplexObjectMenu.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/DescriptionMenu.h"
@@ -179,6 +181,16 @@ void RoomEditorHost::SetContextMenuActions(const std::map<CircleButtons, std::fu
       const auto action = buttons.find(CirclePointer::SlotFlag(slot));
       if (action != buttons.end()) ring->SetButtonCallback(slot, action->second);
     }
+  if (CirclePointer* ring = CirclePointer::inst()) {
+    // The kitchen appliances' buttons beside the ring.
+    const auto extra = [&buttons](CircleButtons flag) {
+      const auto it = buttons.find(flag);
+      return it != buttons.end() ? it->second : std::function<void()>();
+    };
+    ring->SetSinksButtonCallback(extra(CircleButtons::Sinks));
+    ring->SetOvensButtonCallback(extra(CircleButtons::Ovens));
+    ring->SetHobsButtonCallback(extra(CircleButtons::Hobs));
+  }
   if (ContextMenuManager* menu = ContextMenuManager::inst())
     for (const auto& [name, action] : named) {
       menu->SetCommonStaticButtonCallback(name, action);
@@ -209,6 +221,44 @@ void RoomEditorHost::SetCurrentComplexObjectMenu(FurnitureController* kit) {
 }
 
 bool RoomEditorHost::HasContextRing() const { return CirclePointer::inst() != nullptr; }
+
+namespace {
+
+void BindClick(const engine::Handle<engine::SceneObject>& button, std::function<void()> action) {
+  engine::SceneObject* o = button.Get();
+  engine::ui::Button* b = o ? o->GetComponentInChildren<engine::ui::Button>(true) : nullptr;
+  if (!b) return;
+  b->onClick.RemoveAllListeners();
+  if (action) b->onClick.AddListener(std::move(action));
+}
+
+}  // namespace
+
+void RoomEditorHost::ShowObjectHandleButtons(const engine::Vector3& world, bool below, std::function<void()> move,
+                                             std::function<void()> rotate, std::function<void()> scale,
+                                             std::function<void()> axisScale) {
+  CirclePointer* ring = CirclePointer::inst();
+  CustomHandleButtons* bar = ring ? ring->customHandleButtons.Get() : nullptr;
+  if (!bar) return;
+  BindClick(bar->scaleButton, std::move(scale));
+  BindClick(bar->rotationButton, std::move(rotate));
+  BindClick(bar->scalePointsButton, std::move(axisScale));
+  // Shown first: its free-movement toggle comes on without starting the move again.
+  bar->Show();
+  if (engine::SceneObject* free = bar->freeMovementButton.Get())
+    if (auto* toggle = free->GetComponentInChildren<engine::ui::Toggle>(true)) {
+      toggle->onValueChanged.RemoveAllListeners();
+      if (move)
+        toggle->onValueChanged.AddListener([move](bool on) {
+          if (on) move();
+        });
+    }
+  bar->SetPosition(world, below ? CustomHandleOffsetType::Bottom : CustomHandleOffsetType::Top);
+}
+
+void RoomEditorHost::HideObjectHandleButtons() {
+  if (CirclePointer* ring = CirclePointer::inst()) ring->ShowCutomHandleButtons(false);
+}
 
 bool RoomEditorHost::RemoveObjectFromGroup(RoomObject* object) {
   GroupObjectsManager* groups = GroupObjectsManager::Instance();

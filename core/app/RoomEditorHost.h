@@ -48,6 +48,11 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void SetContextMenuPosition(const engine::Vector3& world) override;
   void StopContextMenuTween() override;
   bool HasContextRing() const override;
+  // The ring's bar of handle buttons (CustomHandleButtons), bound to the given handle actions.
+  void ShowObjectHandleButtons(const engine::Vector3& world, bool below, std::function<void()> move,
+                               std::function<void()> rotate, std::function<void()> scale,
+                               std::function<void()> axisScale) override;
+  void HideObjectHandleButtons() override;
   CircleButtons ShownButtons() const { return shownButtons_; }
   // ComplexObjectMenu remembers the kit being edited.
   void SetCurrentComplexObjectMenu(FurnitureController* kit) override;
