@@ -187,6 +187,8 @@ void RoomTestGUI::SetContextMenu() {
     host->SetContextMenuActions(contextMenuActions, staticMenuActions);
     host->ShowContextMenu(buttons, currentFurnitureController.Get());
   }
+  // A group's menu lists its members beside it.
+  if (RoomObject* ro = CurrentRoomObject.Get(); IsGroupObject(ro)) ShowGroupMembersMenu(*this, ro);
 }
 
 void RoomTestGUI::UpdateContextMenuPosition() {
