@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "furniture/FurnitureController.h"
+#include "materials/MaterialsPanel.h"
+#include "catalog/model/Furniture.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanRoom.h"
 #include "ui/panels/RoomsPanelController.h"
@@ -564,6 +566,31 @@ TEST_F(Panels, TheRoomsListNamesUnnamedRoomsByTheirPositionAndChoosesAValidIndex
   controller->SelectRoom(7);
   controller->FillRoomsList();
   EXPECT_TRUE(controller->currentRoom.expired());
+}
+
+TEST_F(Panels, TheSidePanelListsThePiecesUpholsteryPresetsAndAChoiceGoesToThePiece) {
+  auto* menu = Ui("Description").AddComponent<DescriptionMenu>();
+  MaterialsPanel& presets = CreateMaterialsPanel(Ui("Content"));
+  menu->materials = &presets;
+  Furniture item("Кресло", Size(0.9f, 0.8f, 0.8f));
+  auto* fc = SceneObject::Create("Кресло")->AddComponent<FurnitureController>();
+  fc->furnitureModel = &item;
+  for (const char* name : {"Лён", "Велюр", "Кожа"}) {
+    Presets::UpholsteryPreset preset;
+    preset.presetName = name;
+    fc->upholsteryPresets.push_back(preset);
+  }
+  menu->SetDescription(&item, fc);
+  ASSERT_TRUE(presets.GetSceneObject().ActiveSelf());
+  ASSERT_EQ(presets.materials.size(), 3u);
+  EXPECT_EQ(presets.materials[1]->Number(), 2);
+  presets.materials[1]->Select();
+  EXPECT_EQ(fc->CurrentPreset().presetName, "Велюр");
+  // A piece without presets hides the list.
+  auto* plain = SceneObject::Create("Стул")->AddComponent<FurnitureController>();
+  plain->furnitureModel = &item;
+  menu->SetDescription(&item, plain);
+  EXPECT_FALSE(presets.GetSceneObject().ActiveSelf());
 }
 
 }  // namespace
