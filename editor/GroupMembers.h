@@ -9,7 +9,12 @@
 
 namespace DuduverudIzeriv {
 
+class RoomTestGUI;
+
 std::vector<engine::Handle<RoomObject>> GroupMembers(const RoomObject* group);
 bool IsGroupObject(const RoomObject* ro);
+// Lists the group's members in the objects-to-select menu beside the group's upper right corner
+// (unchanged when it already lists them), with the group's ungroup, remove-one and save actions.
+void ShowGroupMembersMenu(RoomTestGUI& editor, RoomObject* group);
 
 }  // namespace DuduverudIzeriv

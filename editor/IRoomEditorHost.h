@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalog/model/FurnitureExportData.h"
+#include "catalog/model/Size.h"
 
 #include "editor/CircleButtons.h"
 #include "engine/math/Vector3.h"
@@ -42,6 +43,7 @@ struct TransformPanelAxes {
 // What the transform panel shows for the selection.
 struct TransformPanelValues {
   TransformPanelAxes scale;     // the piece's size (width, height, length)
+  Size sizeRules;               // the piece's size with its type, variants and locked axes
   engine::Vector3 currentScale;  // the object's scale beside it
   std::function<void(const engine::Vector3&)> size;  // the whole size at once
   TransformPanelAxes position;  // world position
@@ -50,8 +52,9 @@ struct TransformPanelValues {
   // (when not None) on again.
   bool showAndSelectPosition = true;
   TransformPanelTab reactivate = TransformPanelTab::None;
-  // What choosing a tab does.
-  std::function<void()> onMove, onScale, onRotation;
+  // What choosing a tab does; true when the user clicked the tab (false when it came forward
+  // because its values changed under a gizmo).
+  std::function<void(bool)> onMove, onScale, onRotation;
 };
 
 class IRoomEditorHost {
@@ -75,6 +78,13 @@ class IRoomEditorHost {
   // When the textures panel is open for this object, closes it at once.
   virtual void ForceHideTexturesPanelFor(RoomObject* object) { (void)object; }
   virtual void HideObjectHandleButtons() {}
+  // Shows the bar of handle buttons beside a world point (above it, or below with `below`); its
+  // buttons start the move, rotate, scale and axis-scale handles.
+  virtual void ShowObjectHandleButtons(const engine::Vector3& world, bool below, std::function<void()> move,
+                                       std::function<void()> rotate, std::function<void()> scale,
+                                       std::function<void()> axisScale) {
+    (void)world, (void)below, (void)move, (void)rotate, (void)scale, (void)axisScale;
+  }
 
   /* THE SETTINGS PANEL (the right-hand description menu) */
   // The group the panel opens on; "" is its own default.

@@ -148,25 +148,7 @@ void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClic
   if (byClick && newSelection) {
     if (RoomObject* group = newSelection->m_parentGroupObject.Get()) {
       OnChangeCurrentSelection(group, false);
-      if (RoomObjectsPositioningController* input = roomObjectsPositioningController.Get()) {
-        const engine::Handle<RoomTestGUI> self(this);
-        const engine::Handle<RoomObject> g(group);
-        input->ShowObjectsMultiSelections(
-            group->WorldBoundsRightUpCorner(), GroupMembers(group),
-            [self] {
-              if (self.Exists()) self->UngroupObject();
-            },
-            [](RoomObject* o) {
-              IRoomEditorHost* h = Host();
-              return h && h->RemoveObjectFromGroup(o);
-            },
-            [g] {
-              if (IRoomEditorHost* h = Host(); h && g.Exists()) h->SaveGroupObjectToPlayerPrefs(g.Get());
-            },
-            [g] {
-              if (IRoomEditorHost* h = Host(); h && g.Exists()) h->SaveGroupObjectPresetToFile(g.Get());
-            });
-      }
+      ShowGroupMembersMenu(*this, group);
       return;
     }
   }
@@ -179,10 +161,8 @@ void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClic
   if (newSelection) newSelection->OnChangeSelection(true);
   CurrentRoomObject = newSelection;
   if (host) host->SetSelectionBound2D(newSelection);
-  if (HandlesManager* handles = HandlesManager::inst()) {
-    handles->HideAllHandles();
-    if (host) host->HideObjectHandleButtons();
-  }
+  if (HandlesManager* handles = HandlesManager::inst()) handles->HideAllHandles();
+  if (host) host->HideObjectHandleButtons();
   if (!newSelection) {
     currentFurnitureController.Reset();
     if (host) host->ResetCatalogDragging();

@@ -19,6 +19,17 @@ using B = CircleButtons;
 // The piece's lamp: the first light of its model (lights on inactive objects are not found).
 engine::Light* LampOf(const FurnitureController* fc) { return fc ? fc->GetComponentInChildren<engine::Light>() : nullptr; }
 
+// The additional-part groups of the kitchen appliances.
+const char* const kSinks = "Мойки";
+const char* const kOvens = "Духовые шкафы";
+const char* const kHobs = "Варочные панели";
+
+std::size_t AdditionalPartsCount(const Furniture& item) {
+  std::size_t count = 0;
+  for (const AditionalPartsGroup& group : item.additionalParts) count += group.parts.size();
+  return count;
+}
+
 }  // namespace
 
 CircleButtons RoomTestGUI::ContextMenuButtons() const {
@@ -48,12 +59,25 @@ CircleButtons RoomTestGUI::ContextMenuButtons() const {
       if (ro && m->size.enableFlipZ) flags |= B::FlipZ;
       freeMovement = !m->disableFreeMovement;
       rotation = !m->disableFreeRotation;
+      if (AdditionalPartsCount(*m) > 1) flags |= B::AdditionalPartsButton;
+      // The kitchen appliances, each by its group, for a piece that is not a kit.
+      if (!m->IsComplex()) {
+        if (fc->HasAdditionalParts(kSinks)) flags |= B::Sinks;
+        if (fc->HasAdditionalParts(kOvens)) flags |= B::Ovens;
+        if (fc->HasAdditionalParts(kHobs)) flags |= B::Hobs;
+      }
     }
+    if (fc->HaveEditableMaterials()) flags |= B::MaterialButton;
   }
   if (LampOf(fc)) flags |= B::Light;
   if (freeMovement) flags |= B::FreeMovement;
   if (rotation) flags |= B::Rotation;
-  if (ro && ro->parentComplexObj.Exists()) flags |= B::SelectComplexObject;
+  if (ro && ro->parentComplexObj.Exists()) {
+    flags |= B::SelectComplexObject;
+    const RoomObject* kit = ro->parentComplexObj.Get();
+    if (FurnitureController* kitFc = kit ? kit->furnitureController.Get() : nullptr; kitFc && kitFc->HaveEditableMaterials())
+      flags |= B::EditComplexObjectMaterials;
+  }
   if (isSelectionContainer) flags |= B::GroupObjects;
   if (IsGroupObject(ro)) flags |= B::UngroupObjects | B::FreeMovement | B::Rotation;
   return flags | B::ARButton;
@@ -138,6 +162,14 @@ void RoomTestGUI::BindContextMenuActions() {
       contextMenuActions[B::Light] = [switcher = engine::Handle<LightAnimation>(lamp)] {
         if (switcher.Exists()) switcher->SwtichLight();
       };
+  bind(B::MaterialButton, &RoomTestGUI::ShowMaterialSettings);
+  bind(B::AdditionalPartsButton, &RoomTestGUI::ShowElemetsSettings);
+  bind(B::Sinks, &RoomTestGUI::SelectSinks);
+  bind(B::Ovens, &RoomTestGUI::SelectOvens);
+  bind(B::Hobs, &RoomTestGUI::SelectHobs);
+  staticMenuActions["EditComplexObjectMaterials"] = [self] {
+    if (self.Exists()) self->SelectComplexObjectAndShowMaterials();
+  };
   bind(B::ARButton, &RoomTestGUI::ShowARMode);
   bind(B::StickAlignLeft, &RoomTestGUI::StickAlignByLeft);
   bind(B::StickAlignRight, &RoomTestGUI::StickAlignByRight);
@@ -155,6 +187,8 @@ void RoomTestGUI::SetContextMenu() {
     host->SetContextMenuActions(contextMenuActions, staticMenuActions);
     host->ShowContextMenu(buttons, currentFurnitureController.Get());
   }
+  // A group's menu lists its members beside it.
+  if (RoomObject* ro = CurrentRoomObject.Get(); IsGroupObject(ro)) ShowGroupMembersMenu(*this, ro);
 }
 
 void RoomTestGUI::UpdateContextMenuPosition() {

@@ -2,6 +2,7 @@
 
 #include "core/base/Provider.h"
 #include "core/undo/ITransformCommands.h"
+#include "editor/IRoomEditorHost.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/Transform.h"
 #include "scene/handles/HandlesManager.h"
@@ -31,6 +32,20 @@ void RoomTestGUI::EnableCustomMoving(bool enable) {
   ro->ShowHandle(HT::Move, false);
   HideContextMenuOnly();
   CustomInput::BlockUiForThisFrame();
+  // The bar of handle buttons above the bounds' top-left corner.
+  IRoomEditorHost* host = Provider<IRoomEditorHost>::Get();
+  if (!host) return;
+  const engine::Vector3 min = ro->WorldBoundsMin(), max = ro->WorldBoundMax();
+  const engine::Vector3 at(min.x, max.y, max.z);
+  const engine::Handle<RoomTestGUI> self(this);
+  auto call = [self](void (RoomTestGUI::*op)(bool)) {
+    return std::function<void()>([self, op] {
+      if (self.Exists()) (self.Get()->*op)(true);
+    });
+  };
+  host->ShowObjectHandleButtons(at, false, call(&RoomTestGUI::EnableCustomMovingGlobale),
+                                call(&RoomTestGUI::EnableCustomRotation), call(&RoomTestGUI::EnableCustomScale),
+                                call(&RoomTestGUI::EnableAxisScale));
 }
 
 void RoomTestGUI::EnableCustomMovingGlobale(bool enable) {

@@ -152,6 +152,14 @@ void RoomTestGUI::ShowTransformPanel() {
   TransformPanelValues values;
   values.scale = {fc->CurrentScale(), call(&FurnitureController::SetSizeX), call(&FurnitureController::SetSizeY),
                   call(&FurnitureController::SetSizeZ), TransformUnits::Meters};
+  values.sizeRules = fc->GetSize();
+  if (fc->furnitureModel) {
+    // The catalog item decides how the size may change.
+    const Size& rules = fc->furnitureModel->size;
+    values.sizeRules.typeId = rules.typeId;
+    values.sizeRules.variants = rules.variants;
+    values.sizeRules.constraints = rules.constraints;
+  }
   values.currentScale = ro->CurrentScale();
   values.size = [piece](const engine::Vector3& s) {
     if (FurnitureController* f = piece.Get()) {
@@ -171,14 +179,14 @@ void RoomTestGUI::ShowTransformPanel() {
   values.showAndSelectPosition = !transformPanelWithGizmoHandleOnly;
   values.reactivate = transformPanelWithGizmoHandleOnly ? active : TransformPanelTab::None;
   const engine::Handle<RoomTestGUI> self(this);
-  values.onMove = [self] {
-    if (self.Exists()) self->UpdateCurrentHandleToMove(true);
+  values.onMove = [self](bool byClick) {
+    if (self.Exists()) self->UpdateCurrentHandleToMove(byClick);
   };
-  values.onScale = [self] {
-    if (self.Exists()) self->UpdateCurrentHandleToScale(true);
+  values.onScale = [self](bool byClick) {
+    if (self.Exists()) self->UpdateCurrentHandleToScale(byClick);
   };
-  values.onRotation = [self] {
-    if (self.Exists()) self->UpdateCurrentHandleToRotate(true);
+  values.onRotation = [self](bool byClick) {
+    if (self.Exists()) self->UpdateCurrentHandleToRotate(byClick);
   };
   host->ShowTransformPanel(values);
 }

@@ -108,7 +108,7 @@ class MaterialPresetItemsPanel : public Singleton<MaterialPresetItemsPanel>, pub
   void ClearPanel();
 
   /* IPanel */
-  std::string GetPanelName() const override { return {}; }
+  std::string GetPanelName() override { return {}; }
   engine::ui::RectTransform* GetRectTransform() override;
   void Show() override;
   void Hide() override;

@@ -66,7 +66,7 @@ class MaterialsPanel : public engine::Component, public IPanel {
   void Show() override;
   void Hide() override;
   void ShowHide() override;
-  std::string GetPanelName() const override { return "Материалы"; }
+  std::string GetPanelName() override { return "Материалы"; }
   engine::ui::RectTransform* GetRectTransform() override;
 
  private:

@@ -25,9 +25,12 @@
 #include "scene/room/RoomObject.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "ui/panels/CirclePointer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "ui/panels/ComplexObjectMenu.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/TransformPanel.h"
 #include "ui/toolkit/DragItemController.h"
 #include "views/RoomCamera.h"
 #include "views/presence/CharacterPathfindingInput.h"
@@ -89,6 +92,67 @@ void RoomEditorHost::HideStaticToggles() {
   if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->HideStaticToggles();
 }
 
+/* THE TRANSFORM PANEL */
+
+TransformPanel* RoomEditorHost::FindTransformPanel() const {
+  if (!transformPanel_.Exists())
+    if (engine::World* world = engine::World::CurrentOrNull()) transformPanel_ = world->FindObjectOfType<TransformPanel>(true);
+  return transformPanel_.Get();
+}
+
+bool RoomEditorHost::HasTransformPanel() const { return FindTransformPanel() != nullptr; }
+
+void RoomEditorHost::ShowTransformPanel(const TransformPanelValues& values) {
+  TransformPanel* panel = FindTransformPanel();
+  if (!panel) return;
+  panel->BindTabs();
+  panel->SetSelectionCallbacks(values.onMove, values.onScale, values.onRotation);
+  const engine::Vector3& s = values.scale.value;
+  std::function<void(const BaseSize&)> variant;
+  if (values.size)
+    variant = [size = values.size](const BaseSize& v) { size({v.width, v.height, v.length}); };
+  panel->SetScale(values.sizeRules, s.x, s.y, s.z, values.scale.x, values.scale.y, values.scale.z, std::move(variant),
+                  MetricsUnits::currentActiveUnits);
+  const engine::Vector3& p = values.position.value;
+  panel->SetPosition(p.x, p.y, p.z, values.position.x, values.position.y, values.position.z, Units::Meter);
+  const engine::Vector3& r = values.rotation.value;
+  panel->SetRotation(r.x, r.y, r.z, values.rotation.x, values.rotation.y, values.rotation.z, Units::Degrees);
+  if (values.showAndSelectPosition) {
+    panel->ShowAndSelectPosition();
+    return;
+  }
+  // Only the tab that was in use comes back.
+  panel->DeactivateAllPanels();
+  switch (values.reactivate) {
+    case TransformPanelTab::Position: panel->ShowAndSelectPosition(); break;
+    case TransformPanelTab::Scale: panel->ShowAndSelectScale(); break;
+    case TransformPanelTab::Rotation: panel->ShowAndSelectRotation(); break;
+    case TransformPanelTab::None: break;
+  }
+}
+
+void RoomEditorHost::UpdateTransformPanel(const engine::Vector3& scale, const engine::Vector3& position,
+                                          const engine::Vector3& rotation) {
+  if (TransformPanel* panel = FindTransformPanel())
+    panel->UpdateTransform(scale.x, scale.y, scale.z, position.x, position.y, position.z, rotation.x, rotation.y,
+                           rotation.z);
+}
+
+void RoomEditorHost::HideTransformPanel() {
+  // Only a shown panel leaves the slot: another panel there (a wall's) keeps its title.
+  TransformPanel* panel = FindTransformPanel();
+  if (panel && panel->GetSceneObject().ActiveSelf()) panel->HidePanel();
+}
+
+TransformPanelTab RoomEditorHost::ActiveTransformPanelTab() const {
+  const TransformPanel* panel = FindTransformPanel();
+  const TransformParamsValues* active = panel ? panel->GetCurrentActivePanel() : nullptr;
+  if (!active) return TransformPanelTab::None;
+  if (active == panel->position.Get()) return TransformPanelTab::Position;
+  if (active == panel->scale.Get()) return TransformPanelTab::Scale;
+  return TransformPanelTab::Rotation;
+}
+
 void RoomEditorHost::HideStaticContextMenu() {
   if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->HideStaticContextMenu();
   contextMenuShown_ = false;
@@ -119,6 +183,16 @@ void RoomEditorHost::SetContextMenuActions(const std::map<CircleButtons, std::fu
       const auto action = buttons.find(CirclePointer::SlotFlag(slot));
       if (action != buttons.end()) ring->SetButtonCallback(slot, action->second);
     }
+  if (CirclePointer* ring = CirclePointer::inst()) {
+    // The kitchen appliances' buttons beside the ring.
+    const auto extra = [&buttons](CircleButtons flag) {
+      const auto it = buttons.find(flag);
+      return it != buttons.end() ? it->second : std::function<void()>();
+    };
+    ring->SetSinksButtonCallback(extra(CircleButtons::Sinks));
+    ring->SetOvensButtonCallback(extra(CircleButtons::Ovens));
+    ring->SetHobsButtonCallback(extra(CircleButtons::Hobs));
+  }
   if (ContextMenuManager* menu = ContextMenuManager::inst())
     for (const auto& [name, action] : named) {
       menu->SetCommonStaticButtonCallback(name, action);
@@ -149,6 +223,44 @@ void RoomEditorHost::SetCurrentComplexObjectMenu(FurnitureController* kit) {
 }
 
 bool RoomEditorHost::HasContextRing() const { return CirclePointer::inst() != nullptr; }
+
+namespace {
+
+void BindClick(const engine::Handle<engine::SceneObject>& button, std::function<void()> action) {
+  engine::SceneObject* o = button.Get();
+  engine::ui::Button* b = o ? o->GetComponentInChildren<engine::ui::Button>(true) : nullptr;
+  if (!b) return;
+  b->onClick.RemoveAllListeners();
+  if (action) b->onClick.AddListener(std::move(action));
+}
+
+}  // namespace
+
+void RoomEditorHost::ShowObjectHandleButtons(const engine::Vector3& world, bool below, std::function<void()> move,
+                                             std::function<void()> rotate, std::function<void()> scale,
+                                             std::function<void()> axisScale) {
+  CirclePointer* ring = CirclePointer::inst();
+  CustomHandleButtons* bar = ring ? ring->customHandleButtons.Get() : nullptr;
+  if (!bar) return;
+  BindClick(bar->scaleButton, std::move(scale));
+  BindClick(bar->rotationButton, std::move(rotate));
+  BindClick(bar->scalePointsButton, std::move(axisScale));
+  // Shown first: its free-movement toggle comes on without starting the move again.
+  bar->Show();
+  if (engine::SceneObject* free = bar->freeMovementButton.Get())
+    if (auto* toggle = free->GetComponentInChildren<engine::ui::Toggle>(true)) {
+      toggle->onValueChanged.RemoveAllListeners();
+      if (move)
+        toggle->onValueChanged.AddListener([move](bool on) {
+          if (on) move();
+        });
+    }
+  bar->SetPosition(world, below ? CustomHandleOffsetType::Bottom : CustomHandleOffsetType::Top);
+}
+
+void RoomEditorHost::HideObjectHandleButtons() {
+  if (CirclePointer* ring = CirclePointer::inst()) ring->ShowCutomHandleButtons(false);
+}
 
 bool RoomEditorHost::RemoveObjectFromGroup(RoomObject* object) {
   GroupObjectsManager* groups = GroupObjectsManager::Instance();

@@ -12,6 +12,8 @@
 
 namespace DuduverudIzeriv {
 
+class TransformPanel;
+
 // Collaborators not built yet keep the interface's do-nothing defaults.
 class RoomEditorHost : public engine::Component, public IRoomEditorHost {
  public:
@@ -23,6 +25,14 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void ShowSurfaceSettings(FurnitureController* surface) override;
   void ShowAlliginButton(bool show) override;
   void HideStaticToggles() override;
+  // The transform panel of the bottom slot (TransformPanel): the size tab by the item's size rules
+  // in the display units, position in metres, rotation in degrees; refreshed each frame.
+  bool HasTransformPanel() const override;
+  void ShowTransformPanel(const TransformPanelValues& values) override;
+  void UpdateTransformPanel(const engine::Vector3& scale, const engine::Vector3& position,
+                            const engine::Vector3& rotation) override;
+  void HideTransformPanel() override;
+  TransformPanelTab ActiveTransformPanelTab() const override;
   // The context menu of the selection through ContextMenuManager (the ring or the list menu and
   // the fixed panel); without a manager in the scene the host only keeps what is shown and for
   // which furniture.
@@ -38,6 +48,11 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void SetContextMenuPosition(const engine::Vector3& world) override;
   void StopContextMenuTween() override;
   bool HasContextRing() const override;
+  // The ring's bar of handle buttons (CustomHandleButtons), bound to the given handle actions.
+  void ShowObjectHandleButtons(const engine::Vector3& world, bool below, std::function<void()> move,
+                               std::function<void()> rotate, std::function<void()> scale,
+                               std::function<void()> axisScale) override;
+  void HideObjectHandleButtons() override;
   CircleButtons ShownButtons() const { return shownButtons_; }
   // ComplexObjectMenu remembers the kit being edited.
   void SetCurrentComplexObjectMenu(FurnitureController* kit) override;
@@ -93,6 +108,9 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void OnDestroy() override;
 
  private:
+  TransformPanel* FindTransformPanel() const;
+
+  mutable engine::Handle<TransformPanel> transformPanel_;
   bool contextMenuShown_ = false;
   CircleButtons shownButtons_ = CircleButtons::None;
   engine::Handle<FurnitureController> shownFor_;

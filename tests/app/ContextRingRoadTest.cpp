@@ -147,4 +147,46 @@ TEST(ContextRingRoad, AClickedPieceGetsItsRingWhoseDeleteIsUndoneAndTheNextStart
   EXPECT_FALSE(CirclePointer::inst()->buttons[0]->ActiveInHierarchy()) << "no ring buttons on the screen";
 }
 
+// The positioning button hides the ring and shows the bar of handle buttons above the
+// piece; the ring of a piece that may turn carries the rotation handle under it.
+TEST(ContextRingRoad, ThePositioningButtonShowsTheHandleBarAboveThePiece) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  Furniture item("Тумба", Size(0.7f, 0.6f, 0.45f));
+  RoomObject* piece = PlaceChest(program, item);
+  ASSERT_NE(piece, nullptr);
+  const engine::Vector2 point = Deselected(program, *piece);
+  program.Play(ClickAt(point), 30);
+  ContextMenuManager* menus = ContextMenuManager::inst();
+  ASSERT_TRUE(menus->IsShown());
+  CirclePointer* ring = CirclePointer::inst();
+  ASSERT_TRUE(ring->rotationButton.Exists());
+  EXPECT_TRUE(ring->rotationButton->ActiveInHierarchy()) << "the rotation handle with the ring";
+  CustomHandleButtons* bar = ring->customHandleButtons.Get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->IsShown());
+
+  // Ordinary furniture has its positioning button in the fixed panel.
+  ContextMenuStatic* fixed = menus->contextMenuStatic.Get();
+  ASSERT_NE(fixed, nullptr);
+  SceneObject* positioning = fixed->FindMenuItem("CustomMoveButton");
+  ASSERT_NE(positioning, nullptr);
+  ASSERT_TRUE(positioning->ActiveInHierarchy()) << "the piece may move";
+  program.Play(ClickAt(Centre(*positioning)), 30);
+  EXPECT_FALSE(menus->IsShown()) << "the ring gives way";
+  ASSERT_TRUE(bar->IsShown()) << "the handle bar";
+  EXPECT_EQ(bar->OffsetType(), CustomHandleOffsetType::Top);
+  const engine::Vector3 corner(piece->WorldBoundsMin().x, piece->WorldBoundMax().y, piece->WorldBoundMax().z);
+  const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(corner);
+  const engine::Vector2 at = Centre(bar->GetSceneObject());
+  EXPECT_LT(std::hypot(at.x - s.x, at.y - (s.y + 60)), 60.0f) << "above the piece's top-left corner";
+  EXPECT_TRUE(bar->freeMovementButton->ActiveInHierarchy());
+  EXPECT_TRUE(bar->rotationButton->ActiveInHierarchy());
+  // Deselecting takes the bar away.
+  RoomTestGUI::Instance()->OnChangeCurrentSelection(nullptr, false);
+  program.Frames(2);
+  EXPECT_FALSE(bar->IsShown());
+}
+
 }  // namespace

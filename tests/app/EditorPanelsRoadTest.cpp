@@ -34,6 +34,14 @@
 #include "prices/OrderInformation.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/TemplateSelection.h"
+#include "ui/panels/TransformPanel.h"
+#include "ui/panels/RoomsPanelController.h"
+#include "ui/panels/WallRoomPanels.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "engine/ui/dialogs/DialogAlert.h"
+#include "plan/PlanWall.h"
+#include "plan/surfaces/FloorController.h"
+#include "scene/room/RoomObject.h"
 
 namespace {
 
@@ -265,6 +273,115 @@ TEST(EditorPanelsRoad, ThePiecesSellerAndTypedPriceShowInTheSidePanelsPriceBlock
   program.Frames(3);
   EXPECT_EQ(item.editablePrice(), 777);
   EXPECT_EQ(block.editPrice->GetText(), "777");
+}
+
+// The selected piece's transform panel in the bottom slot: its position tab first, the size tab
+// by a click with the piece's sizes, a typed X that moves the piece, and a gizmo-like move that
+// brings the position tab back without a click.
+TEST(EditorPanelsRoad, TheSelectedPiecesTransformPanelShowsItsTabsAndMovesItByATypedValue) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  ASSERT_NE(editor, nullptr);
+  Furniture item("Шкаф", Size(2.0f, 0.9f, 0.6f));  // height, width, length
+  PlaceWithBoxModel(program, *editor, item);
+  RoomObject* piece = editor->CurrentRoomObject.Get();
+  ASSERT_NE(piece, nullptr) << "placed and selected";
+  program.Frames(3);
+  BottomPanelManager* bottom = BottomPanelManager::inst();
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_EQ(bottom->TitleText(), "TransformPanel");
+  TransformPanel* panel = program.World().FindObjectOfType<TransformPanel>(true);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
+  ASSERT_EQ(panel->GetCurrentActivePanel(), panel->position.Get()) << "the position tab first";
+  const engine::Vector3 at = piece->GetTransform().GetPosition();
+  EXPECT_NEAR(panel->position->xInput->GetCurrentVal(), at.x, 0.001f);
+  EXPECT_NEAR(panel->position->zInput->GetCurrentVal(), at.z, 0.001f);
+
+  // A click on the size tab shows the piece's sizes.
+  program.Play(ClickButton("Размер"), 3);
+  ASSERT_EQ(panel->GetCurrentActivePanel(), panel->scale.Get());
+  EXPECT_NEAR(panel->scale->xInput->GetCurrentVal(), 0.9f, 0.001f);
+  EXPECT_NEAR(panel->scale->yInput->GetCurrentVal(), 2.0f, 0.001f);
+  EXPECT_NEAR(panel->scale->zInput->GetCurrentVal(), 0.6f, 0.001f);
+  EXPECT_TRUE(panel->scale->xInput->input->GetSceneObject().ActiveInHierarchy()) << "a custom size is editable";
+
+  // Back on the position tab, a typed X moves the piece there.
+  program.Play(ClickButton("Положение"), 3);
+  ASSERT_EQ(panel->GetCurrentActivePanel(), panel->position.Get());
+  const engine::Vector2 field = CentreOf(panel->position->xInput->input->GetSceneObject());
+  program.Play(TypeInto(0, static_cast<int>(field.x), static_cast<int>(field.y), "1,25"), 5);
+  EXPECT_NEAR(piece->GetTransform().GetPosition().x, 1.25f, 0.01f) << "the typed X";
+
+  // A turn of the piece by other means brings the rotation tab forward, not by a click.
+  std::vector<bool> rotated;
+  panel->onSelectRotation.Add([&rotated](bool byClick) { rotated.push_back(byClick); });
+  piece->UpdateRotation({0, 45, 0});
+  program.Frames(3);
+  EXPECT_EQ(panel->GetCurrentActivePanel(), panel->rotation.Get());
+  ASSERT_FALSE(rotated.empty());
+  EXPECT_FALSE(rotated.front()) << "brought forward by the change";
+  EXPECT_NEAR(panel->rotation->yInput->GetCurrentVal(), 45, 0.01f);
+
+  // Deselecting takes the panel away.
+  editor->OnChangeCurrentSelection(nullptr, false);
+  program.Frames(2);
+  EXPECT_FALSE(panel->GetSceneObject().ActiveInHierarchy());
+  EXPECT_NE(bottom->TitleText(), "TransformPanel");
+}
+
+// The floor's rooms panel in the bottom slot, opened from the selected floor's side panel: the
+// default room listed by its position, the typed walls thickness applied to every wall while they
+// all have one thickness, and the alert when they differ, whose "Только для новых стен" leaves
+// the walls as they are.
+TEST(EditorPanelsRoad, TheFloorsRoomsPanelSetsTheWallsThicknessAndAsksWhenTheyDiffer) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  FloorController* floor = program.World().FindObjectOfType<FloorController>(false);
+  ASSERT_NE(floor, nullptr);
+  RoomTestGUI::Instance()->ShowSettings(floor);  // what a click on the floor opens
+  program.Frames(3);
+  program.Play(ClickButton("Комнаты этажа"), 3);
+  RoomsPanelView* view = program.World().FindObjectOfType<RoomsPanelView>(true);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->GetSceneObject().ActiveInHierarchy()) << "in the bottom slot";
+  EXPECT_EQ(BottomPanelManager::inst()->TitleText(), "RoomsPanel");
+  EXPECT_EQ(view->RoomsNamesAmount(), 1);
+  EXPECT_FALSE(view->roomsDropdownPanel->ActiveSelf()) << "no choice for one room";
+  ASSERT_GT(FirstRoomWidth(), 0);
+  RoomPanel* room = view->roomPanel.Get();
+  EXPECT_NEAR(room->roomWidth->GetCurrentVal(), FirstRoomWidth(), 0.01f);
+  EXPECT_NE(room->roomSquare->GetText().find(" м2"), std::string::npos);
+  const std::shared_ptr<PlanRoom> planRoom = PlanManager::Inst->planArea->FirstFloor()->Rooms().front();
+  auto typeWalls = [&](const std::string& text) {
+    const engine::Vector2 at = CentreOf(room->roomWallsWidth->input->GetSceneObject());
+    program.Play(TypeInto(0, static_cast<int>(at.x), static_cast<int>(at.y), text), 5);
+  };
+
+  // All walls of one thickness take the typed one at once.
+  typeWalls("0,25");
+  EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog(), nullptr) << "no question";
+  for (const auto& wall : planRoom->Walls()) EXPECT_NEAR(wall->Width(), 0.25f, 0.001f);
+  EXPECT_NEAR(PlanArea::Wall::defaultWallWidth, 0.25f, 0.001f);
+
+  // One wall made thinner: the next thickness asks first.
+  planRoom->Walls().front()->SetWidth(0.1f);
+  program.Frames(2);
+  typeWalls("0,3");
+  engine::ui::DialogAlert* alert = engine::ui::DialogManager::Instance().TopDialog();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->GetTitle(), "Внимание!");
+  EXPECT_EQ(alert->GetBody(), "Стены в проекте имеют разную толщину! Применить новую толщину ко всем текущем стенам?");
+  program.Play(ClickButton("Только для новых стен"), 3);
+  EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog(), nullptr);
+  EXPECT_NEAR(planRoom->Walls().front()->Width(), 0.1f, 0.001f) << "the walls stay";
+  EXPECT_NEAR(planRoom->Walls().back()->Width(), 0.25f, 0.001f);
+  EXPECT_NEAR(PlanArea::Wall::defaultWallWidth, 0.3f, 0.001f) << "new walls get it";
+  PlanArea::Wall::defaultWallWidth = 0.2f;
+
 }
 
 }  // namespace

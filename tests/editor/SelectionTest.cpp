@@ -89,6 +89,26 @@ TEST_F(SelectionTest, AClickOnAGroupMemberSelectsTheGroupAndListsItsMembers) {
   EXPECT_EQ(editor->CurrentRoomObject.Get(), a);
 }
 
+TEST_F(SelectionTest, AGroupsContextMenuListsItsMembersBesideIt) {
+  RoomObject* group = Box("group", {0, 0, 0}, 3);
+  RoomObject* a = Box("a", {-1, 0, 0});
+  RoomObject* b = Box("b", {1, 0, 0});
+  a->m_parentGroupObject = group;
+  b->m_parentGroupObject = group;
+  editor->OnChangeCurrentSelection(group, false);
+  EXPECT_FALSE(menu->IsShown()) << "selected by other means than a click";
+  editor->SetContextMenu();
+  ASSERT_TRUE(menu->IsShown());
+  EXPECT_TRUE(menu->UngroupButtonShown());
+  ASSERT_EQ(menu->ListedObjects().size(), 2u);
+  EXPECT_EQ(menu->Position(), group->WorldBoundsRightUpCorner());
+  // A plain piece's menu lists nothing.
+  menu->Hide();
+  editor->OnChangeCurrentSelection(b, false);
+  editor->SetContextMenu();
+  EXPECT_FALSE(menu->IsShown());
+}
+
 TEST_F(SelectionTest, RegisteringTwiceRaisesTheAddEventOnceButTheFrameEventBothTimes) {
   FurnitureController* fc = Piece(Box("chair", {0, 0, 0}), &chairItem);
   int added = 0, frames = 0;

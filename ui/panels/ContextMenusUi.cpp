@@ -24,6 +24,7 @@
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
+#include "editor/RotationButton.h"
 #include "ui/toolkit/TooltipItem.h"
 
 namespace DuduverudIzeriv {
@@ -110,11 +111,15 @@ engine::SceneObject& RingButton(engine::SceneObject& parent, int slot, const std
 }
 
 CustomHandleButtons& BuildHandleBar(engine::SceneObject& canvasObject, engine::ui::Canvas& canvas) {
+  // The bar's own rectangle is a small point, its row of buttons centred on it (so the canvas
+  // margins of five bar sizes stay small, as the ring's do).
   engine::SceneObject& bar = Child(canvasObject, "CustomHandleButtons");
-  auto& rect = Centred(bar, {0, 0}, {4 * 48 + 5 * 6 + 40, 56});
+  auto& rect = Centred(bar, {0, 0}, {40, 12});
   rect.SetAnchoredPosition({300, 300});
-  bar.AddComponent<engine::ui::Image>()->SetColor(kPanel);
-  auto* row = bar.AddComponent<engine::ui::HorizontalLayoutGroup>();
+  engine::SceneObject& rowObject = Child(bar, "Row");
+  Centred(rowObject, {0.5f, 0.5f}, {4 * 48 + 5 * 6 + 40, 56});
+  rowObject.AddComponent<engine::ui::Image>()->SetColor(kPanel);
+  auto* row = rowObject.AddComponent<engine::ui::HorizontalLayoutGroup>();
   row->spacing = 6;
   row->padding = {6, 6, 4, 4};
   row->childForceExpandWidth = false;
@@ -122,8 +127,8 @@ CustomHandleButtons& BuildHandleBar(engine::SceneObject& canvasObject, engine::u
   handles->canvas = &canvas;
   handles->offsetTop = {0, 60};
   handles->offsetBottom = {0, -60};
-  const auto button = [&bar](const char* name, const char* caption) -> engine::SceneObject& {
-    engine::SceneObject& o = Child(bar, name);
+  const auto button = [&rowObject](const char* name, const char* caption) -> engine::SceneObject& {
+    engine::SceneObject& o = Child(rowObject, name);
     Centred(o, {0, 0}, {48, 48});
     o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.93f, 0.94f, 0.96f, 1));
     Label(o, caption, 12);
@@ -180,6 +185,33 @@ CirclePointer& BuildRing(engine::SceneObject& canvasObject, engine::ui::Canvas& 
   for (int slot = 0; slot < static_cast<int>(CirclePointer::kSlots); ++slot)
     pointer->buttons.emplace_back(&RingButton(inactive, slot, icon));
   pointer->customHandleButtons = &BuildHandleBar(canvasObject, canvas);
+  // The rotation handle under the ring: dragged sideways it turns the selection.
+  engine::SceneObject& rotation = Child(ring, "RotationButton");
+  Centred(rotation, {0.5f, 0.5f}, {52, 52}).SetAnchoredPosition({0, -150});
+  rotation.AddComponent<engine::ui::Image>()->SetColor(kAccent);
+  Label(rotation, "↻", 24).SetColor(engine::Color(1, 1, 1, 1));
+  auto* turn = rotation.AddComponent<RotationButton>();
+  turn->canvas = &canvas;
+  turn->circlePointer = engine::ui::RectTransform::Of(ring);
+  rotation.SetActive(false);
+  pointer->rotationButton = &rotation;
+  if (RoomTestGUI* editor = RoomTestGUI::Instance()) {
+    editor->rotationButton = turn;
+    editor->BindRotationButton();
+  }
+  // The kitchen appliances of the piece, left of the ring.
+  const auto extra = [&ring](const char* name, const char* caption, float y) -> engine::SceneObject& {
+    engine::SceneObject& o = Child(ring, name);
+    Centred(o, {0.5f, 0.5f}, {96, 34}).SetAnchoredPosition({-170, y});
+    o.AddComponent<engine::ui::Image>()->SetColor(kPanel);
+    o.AddComponent<engine::ui::Button>();
+    Label(o, caption, 13);
+    o.SetActive(false);
+    return o;
+  };
+  pointer->sinksButton = &extra("SinksButton", "Мойки", 40);
+  pointer->ovensButton = &extra("OvensButton", "Духовки", 0);
+  pointer->hobsButton = &extra("HobsButton", "Варочные", -40);
   return *pointer;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/panels/DescriptionMenu.h"
 
+#include "materials/MaterialsPanel.h"
+
 #include "ui/catalog/ObjectIcon.h"
 #include "ui/catalog/PanelObjectsGroups.h"
 
@@ -132,6 +134,17 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   const bool surface = dynamic_cast<FloorController*>(furC) || dynamic_cast<WallController*>(furC);
   // 5. Size and flip buttons.
   if (hasObjects) SetSizeSection(*furC, hasObjects);
+  // 6. Upholstery presets; a choice goes to the piece.
+  if (MaterialsPanel* presets = materials.Get()) {
+    const std::vector<Presets::UpholsteryPreset>& list = furC->upholsteryPresets;
+    presets->GetSceneObject().SetActive(!list.empty());
+    if (!list.empty()) {
+      const engine::Handle<FurnitureController> piece(furC);
+      presets->InitMaterialPanel(list, [piece](const Presets::UpholsteryPreset& preset) {
+        if (FurnitureController* f = piece.Get()) f->ChangeTexture(preset);
+      }, furC);
+    }
+  }
   // 7. Delete, and the price block.
   SetActive(destroyButton, enableDestroy);
   SetOrderInformation(price, orderInformationText, url, canEditPrice);
@@ -333,24 +346,7 @@ void DescriptionMenu::SetWallMenu() {
 }
 
 void DescriptionMenu::BindRoom(FloorController& floor) {
-  RoomPanel* room = roomPanel.Get();
-  if (!room) return;
-  const engine::Handle<FloorController> f(&floor);
-  room->SetBottomPlinthToggle(floor.IsBottomPlinthsActive(), [f](bool on) {
-    if (f.Exists()) f->SetActiveBottomPlinths(on);
-  });
-  room->SetTopPlinthToggle(floor.IsTopPlinthsActive(), [f](bool on) {
-    if (f.Exists()) f->SetActiveTopPlinths(on);
-  });
-  room->SetRoomWidth(floor.GetRoomWidth(), [f](float v) {
-    if (f.Exists()) f->SetRoomInnerWidth(v);
-  });
-  room->SetRoomLength(floor.GetRoomLength(), [f](float v) {
-    if (f.Exists()) f->SetRoomInnerLength(v);
-  });
-  room->SetRoomInformation(floor.GetRoomName(), floor.GetRoomSquare(), [f](const std::string& name) {
-    if (f.Exists()) f->SetRoomName(name);
-  });
+  if (RoomPanel* room = roomPanel.Get()) room->BindFloor(floor);
 }
 
 void DescriptionMenu::HideStaticToggles() {

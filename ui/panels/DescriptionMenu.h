@@ -28,6 +28,8 @@
 
 namespace DuduverudIzeriv {
 
+class MaterialsPanel;
+
 class FurnitureController;
 class ObjectIcon;
 class PanelObjectsGroups;
@@ -41,6 +43,7 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<engine::SceneObject> descriptionSection;
   // The price, seller and order button of the shown piece.
   engine::Handle<OrderInformation> orderInformation;
+  engine::Handle<MaterialsPanel> materials;  // the piece's upholstery presets
   engine::Handle<engine::SceneObject> destroyButton;
   engine::Handle<PlinthTogglesView> plinths;
   engine::Handle<WallAdditionalPanelMenu> wallPanel;

@@ -6,7 +6,9 @@
 #include "editor/plan/WallUI.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/core/JsonUtility.h"
+#include "materials/MaterialsPanel.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanSchemeData.h"
@@ -31,9 +34,13 @@
 #include "ui/catalog/PanelObjectsGroups.h"
 #include "ui/panels/RightPanelManager.h"
 #include "ui/panels/RoomTeplateSettingsController.h"
+#include "ui/panels/RoomsPanelController.h"
+#include "ui/panels/WallRoomPanels.h"
 #include "ui/panels/TemplateSelection.h"
 #include "ui/panels/TransformPanel.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/TabWithIndicator.h"
+#include "ui/toolkit/TabWithIndicatorManager.h"
 
 namespace DuduverudIzeriv {
 
@@ -178,7 +185,55 @@ BottomPanelManager& BuildBottomSlot(engine::SceneObject& canvasObject) {
   for (SizeValueInput* in : {transform->rotation->xInput.Get(), transform->rotation->yInput.Get(),
                              transform->rotation->zInput.Get()})
     in->currentUnits = Units::Degrees;
+  // The three tabs on the left; a click selects its tab, which shows its fields.
+  engine::SceneObject& tabs = Block(transformObject, "Tabs", {12, 8}, {240, 112});
+  tabs.AddComponent<TabWithIndicatorManager>();
+  const auto tab = [&tabs](const std::string& name, const std::string& caption, float y) {
+    engine::SceneObject& o = Block(tabs, name, {0, y}, {240, 34});
+    auto* image = o.AddComponent<engine::ui::Image>();
+    image->SetColor(kField);
+    Text(o, "Text", caption, {10, 0}, {220, 34}, 14);
+    auto* t = o.AddComponent<TabWithIndicator>();
+    t->image = image;
+    t->activeColor = engine::Color(0.78f, 0.86f, 1, 1);
+    t->inactiveColor = kField;
+    t->duration = 0.15f;
+    const engine::Handle<TabWithIndicator> h(t);
+    o.AddComponent<engine::ui::Button>()->onClick.AddListener([h] {
+      if (h.Exists()) h->Select();
+    });
+    return t;
+  };
+  transform->positionTab = tab("PositionTab", "Положение", 0);
+  transform->scaleTab = tab("ScaleTab", "Размер", 38);
+  transform->rotationTab = tab("RotationTab", "Поворот", 76);
+  transform->BindTabs();
   transformObject.SetActive(false);
+
+  // The rooms of the current floor, opened from a floor's room section.
+  engine::SceneObject& roomsObject = panelBlock("RoomsPanel");
+  auto* rooms = roomsObject.AddComponent<RoomsPanelView>();
+  engine::SceneObject& dropdownRow = Block(roomsObject, "RoomsDropdown", {12, 8}, {170, 30});
+  dropdownRow.AddComponent<engine::ui::Image>()->SetColor(kField);
+  auto* dropdown = dropdownRow.AddComponent<engine::ui::Dropdown>();
+  dropdown->captionText = &Text(dropdownRow, "Label", "", {6, 0}, {158, 30}, 14);
+  rooms->roomsDropdown = dropdown;
+  rooms->roomsDropdownPanel = &dropdownRow;
+  auto* roomPanel = roomsObject.AddComponent<RoomPanel>();
+  roomPanel->roomName = &Field(roomsObject, "Name", {12, 46}, {170, 30});
+  roomPanel->roomSquare = &Text(roomsObject, "Square", "", {12, 84}, {170, 30}, 14);
+  roomPanel->roomWidth = &Number(roomsObject, "Width", "Ширина", {194, 8}, 170, true);
+  roomPanel->roomLength = &Number(roomsObject, "Length", "Длина", {194, 46}, 170, true);
+  roomPanel->topPlinth = &Toggle(roomsObject, "TopPlinth", "Верх. плинтус", {194, 86}, 170);
+  roomPanel->roomWallsWidth = &Number(roomsObject, "WallsWidth", "Толщина стен", {376, 8}, 176, true);
+  roomPanel->roomWallsHeight = &Number(roomsObject, "WallsHeight", "Высота стен", {376, 46}, 176, true);
+  roomPanel->bottomPlinth = &Toggle(roomsObject, "BottomPlinth", "Ниж. плинтус", {376, 86}, 176);
+  roomPanel->Bind();
+  rooms->roomPanel = roomPanel;
+  rooms->Bind();
+  auto* roomsController = roomsObject.AddComponent<RoomsPanelController>();
+  roomsController->roomsPanelView = rooms;
+  roomsObject.SetActive(false);
   return *bottom;
 }
 
@@ -228,6 +283,7 @@ void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel,
   own.activeOnStart = true;
   for (engine::SceneObject* o : {&description, &common, &destroy, &flip, &order}) own.gameobjects.emplace_back(o);
   if (menu.size.Exists()) own.gameobjects.emplace_back(&menu.size->GetSceneObject());
+  if (menu.materials.Exists()) own.gameobjects.emplace_back(&menu.materials->GetSceneObject());
   PanelGroup surfaces;
   surfaces.groupName = "Стена и пол";
   for (engine::SceneObject* o : {&wall, &room}) surfaces.gameobjects.emplace_back(o);
@@ -291,6 +347,15 @@ DescriptionMenu& BuildSidePanel() {
   room->topPlinth = &Toggle(roomSection, "TopPlinth", "Верхний плинтус", {0, 146}, 308);
   room->bottomPlinth = &Toggle(roomSection, "BottomPlinth", "Нижний плинтус", {0, 174}, 308);
   room->Bind();
+  // The floor's other rooms and its walls in the rooms panel of the bottom slot.
+  engine::SceneObject& allRooms = CreateLabelledButton(roomSection, "Комнаты этажа", {0, -206}, {0, 1});
+  allRooms.AddComponent<engine::ui::Button>()->onClick.AddListener([] {
+    engine::World* world = engine::World::CurrentOrNull();
+    RoomsPanelView* view = world ? world->FindObjectOfType<RoomsPanelView>(true) : nullptr;
+    if (!view) return;
+    if (BottomPanelManager* bottom = BottomPanelManager::inst()) bottom->ShowCurrentPanel(view);
+    if (auto* controller = view->GetComponent<RoomsPanelController>()) controller->Show();
+  });
   menu->roomPanel = room;
   engine::SceneObject& common = Block(content, "CommonSettings", {16, 200}, {308, 60});
   menu->commonSettingsPanel = &common;
@@ -301,6 +366,16 @@ DescriptionMenu& BuildSidePanel() {
   menu->destroyButton = &destroy;
   engine::SceneObject& orderRow = Block(content, "OrderInformationSection", {16, 316}, {308, 110});
   menu->orderInformation = &CreateOrderInformation(orderRow);
+  // The piece's upholstery presets under the price block.
+  MaterialsPanel& presets = CreateMaterialsPanel(content);
+  if (auto* presetsRect = engine::ui::RectTransform::Of(presets.GetSceneObject())) {
+    presetsRect->SetAnchorMin({0, 1});
+    presetsRect->SetAnchorMax({0, 1});
+    presetsRect->SetPivot({0, 1});
+    presetsRect->SetAnchoredPosition({16, -432});
+    presetsRect->SetSizeDelta({308, 300});
+  }
+  menu->materials = &presets;
   // The placeholder while nothing is selected.
   engine::SceneObject& dummyObject = Block(panel, "Dummy", {0, 50}, {340, 200});
   auto* dummy = dummyObject.AddComponent<DummySelectedObjetPanel>();

@@ -5,10 +5,6 @@
 
 namespace DuduverudIzeriv {
 
-engine::ui::RectTransform* PanelRect(engine::Component& panel) {
-  return engine::ui::RectTransform::Of(panel.GetSceneObject());
-}
-
 void RightPanelManager::SetCurrentPanel(IPanel* panel) {
   IPanel* current = currentPanel.Get();
   if (current && current != panel) current->Hide();

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "plan/PlanWall.h"
 #include "plan/WallPartMono.h"
+#include "plan/surfaces/FloorController.h"
 #include "scene/room/WallController.h"
 
 namespace DuduverudIzeriv {
@@ -182,6 +183,25 @@ void RoomPanel::SetElementInteractable(bool interactable) {
       group->alpha = interactable ? 1.0f : 0.5f;
       group->interactable = interactable;
     }
+}
+
+void RoomPanel::BindFloor(FloorController& floor) {
+  const engine::Handle<FloorController> f(&floor);
+  SetBottomPlinthToggle(floor.IsBottomPlinthsActive(), [f](bool on) {
+    if (f.Exists()) f->SetActiveBottomPlinths(on);
+  });
+  SetTopPlinthToggle(floor.IsTopPlinthsActive(), [f](bool on) {
+    if (f.Exists()) f->SetActiveTopPlinths(on);
+  });
+  SetRoomWidth(floor.GetRoomWidth(), [f](float v) {
+    if (f.Exists()) f->SetRoomInnerWidth(v);
+  });
+  SetRoomLength(floor.GetRoomLength(), [f](float v) {
+    if (f.Exists()) f->SetRoomInnerLength(v);
+  });
+  SetRoomInformation(floor.GetRoomName(), floor.GetRoomSquare(), [f](const std::string& name) {
+    if (f.Exists()) f->SetRoomName(name);
+  });
 }
 
 }  // namespace DuduverudIzeriv

@@ -97,6 +97,9 @@ class RoomPanel : public engine::Component {
   // The label reads the area by AreaText followed by " м2".
   void SetRoomInformation(const std::string& name, float square, std::function<void(const std::string&)> onNameChanged);
   void SetElementInteractable(bool interactable);
+  // The room of the floor: its plinths, inner width and length, name and area, each edit going
+  // back to the floor.
+  void BindFloor(FloorController& floor);
   void Show() { GetSceneObject().SetActive(true); }
   void Hide() { GetSceneObject().SetActive(false); }
   void OnSwitchTopPlint(bool on) {

@@ -8,6 +8,17 @@
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "views/RoomCamera.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/panels/BottomPanelManager.h"
+#include "ui/panels/BottomValuePanels.h"
+#include "ui/panels/EditorPanelsUi.h"
+#include "ui/panels/TransformPanel.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +55,50 @@ TEST(RoomEditorHost, ReportsTheRoomCamerasDrag) {
   EXPECT_TRUE(host->IsRoomCameraDragging());
   RoomCamera::dragging = false;
   EXPECT_FALSE(host->IsRoomCameraDragging());
+}
+
+// The transform panel of the start scene's bottom slot through the host: the tab in use comes
+// back for the gizmo-only panel, a tab click tells the editor true, and hiding the selection's
+// panel leaves another panel of the slot (a wall's) with its title.
+TEST(RoomEditorHost, TheTransformPanelKeepsTheTabInUseAndLeavesOtherPanelsOfTheSlot) {
+  engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  engine::World world;
+  world.Step(0.02f);
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("Canvas", nullptr);
+  canvas.AddComponent<engine::ui::Canvas>();
+  engine::SceneObject* managers = engine::SceneObject::Create("Managers");
+  BuildEditorPanels(canvas, *managers);
+  auto* host = managers->AddComponent<RoomEditorHost>();
+  world.Step(0.02f);
+  ASSERT_TRUE(host->HasTransformPanel());
+  TransformPanel* panel = world.FindObjectOfType<TransformPanel>(true);
+  std::vector<std::string> calls;
+  TransformPanelValues values;
+  values.sizeRules = Size(0.7f, 0.5f, 0.4f);
+  values.scale.value = {0.5f, 0.7f, 0.4f};
+  values.position.value = {1, 0, 2};
+  values.rotation.value = {0, 30, 0};
+  values.onMove = [&calls](bool byClick) { calls.push_back(byClick ? "move click" : "move"); };
+  values.onRotation = [&calls](bool byClick) { calls.push_back(byClick ? "rotate click" : "rotate"); };
+  host->ShowTransformPanel(values);
+  EXPECT_EQ(host->ActiveTransformPanelTab(), TransformPanelTab::Position);
+  EXPECT_EQ(calls, std::vector<std::string>{"move click"});
+  EXPECT_EQ(BottomPanelManager::inst()->TitleText(), "TransformPanel");
+  panel->SelectRoatation();
+  values.showAndSelectPosition = false;
+  values.reactivate = host->ActiveTransformPanelTab();
+  ASSERT_EQ(values.reactivate, TransformPanelTab::Rotation);
+  host->ShowTransformPanel(values);
+  EXPECT_EQ(host->ActiveTransformPanelTab(), TransformPanelTab::Rotation);
+  EXPECT_NEAR(panel->rotation->yInput->GetCurrentVal(), 30, 1e-3f);
+
+  // Another panel in the slot: the selection's hide leaves it and its title.
+  WallPanel* wall = WallPanel::inst();
+  ASSERT_NE(wall, nullptr);
+  BottomPanelManager::inst()->ShowCurrentPanel(wall);
+  host->HideTransformPanel();
+  EXPECT_EQ(BottomPanelManager::inst()->TitleText(), "WallPanel");
+  EXPECT_TRUE(wall->GetSceneObject().ActiveSelf());
 }
 
 }  // namespace

@@ -17,7 +17,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "furniture/FurnitureController.h"
+#include "materials/MaterialsPanel.h"
+#include "catalog/model/Furniture.h"
 #include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
+#include "ui/panels/RoomsPanelController.h"
 #include "tests/support/LogCapture.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
@@ -514,6 +518,79 @@ TEST_F(Panels, TheFlipRowShowsWhenOneButtonDoesAndAFacadeSideOtherThanLeftOrRigh
   EXPECT_FALSE(side->GetSceneObject().ActiveSelf());
   side->SetCurrentSide(FacadeSidePanel::Side::Left);
   EXPECT_TRUE(side->GetSceneObject().ActiveSelf());
+}
+
+/* THE ROOMS PANEL */
+
+TEST_F(Panels, TheRoomsListNamesUnnamedRoomsByTheirPositionAndChoosesAValidIndex) {
+  PlanRoom first, second, third;
+  ASSERT_TRUE(second.SetRoomName("Кухня"));
+  EXPECT_EQ(RoomsPanelController::RoomListName(first, 0), "Комната 0");
+  EXPECT_EQ(RoomsPanelController::RoomListName(second, 1), "Кухня");
+  EXPECT_EQ(RoomsPanelController::RoomListName(third, 2), "Комната 2");
+
+  SceneObject& root = Ui("Rooms");
+  auto* view = root.AddComponent<RoomsPanelView>();
+  SceneObject& row = Ui("Row", &root);
+  view->roomsDropdown = Ui("Dropdown", &row).AddComponent<engine::ui::Dropdown>();
+  view->roomsDropdownPanel = &row;
+  view->Bind();
+  std::vector<int> chosen;
+  view->onSelectRoom.Add([&chosen](int i) { chosen.push_back(i); });
+  struct Case {
+    std::vector<std::string> names;
+    int index, expected;
+    bool rowShown;
+  };
+  const Case cases[] = {
+      {{"Комната 0", "Кухня", "Комната 2"}, 2, 2, true},
+      {{"Комната 0", "Кухня"}, 5, 0, true},  // beyond the list
+      {{"Комната 0"}, 0, 0, false},          // one room: nothing to choose
+      {{}, 0, 0, true},                      // none: the empty list stays in view
+  };
+  for (const Case& c : cases) {
+    chosen.clear();
+    view->SetRooms(c.names, c.index);
+    EXPECT_EQ(view->RoomsNamesAmount(), static_cast<int>(c.names.size()));
+    EXPECT_EQ(view->roomsDropdown->GetValue(), c.expected);
+    EXPECT_EQ(row.ActiveSelf(), c.rowShown);
+    EXPECT_EQ(chosen, std::vector<int>{c.expected}) << "told once, by the view itself";
+  }
+  // A choice in the dropdown is passed on; without a plan the controller ignores any index.
+  auto* controller = root.AddComponent<RoomsPanelController>();
+  controller->roomsPanelView = view;
+  view->SetRooms({"Комната 0", "Кухня"}, 0);
+  chosen.clear();
+  view->roomsDropdown->SetValue(1);
+  EXPECT_EQ(chosen, std::vector<int>{1});
+  controller->SelectRoom(7);
+  controller->FillRoomsList();
+  EXPECT_TRUE(controller->currentRoom.expired());
+}
+
+TEST_F(Panels, TheSidePanelListsThePiecesUpholsteryPresetsAndAChoiceGoesToThePiece) {
+  auto* menu = Ui("Description").AddComponent<DescriptionMenu>();
+  MaterialsPanel& presets = CreateMaterialsPanel(Ui("Content"));
+  menu->materials = &presets;
+  Furniture item("Кресло", Size(0.9f, 0.8f, 0.8f));
+  auto* fc = SceneObject::Create("Кресло")->AddComponent<FurnitureController>();
+  fc->furnitureModel = &item;
+  for (const char* name : {"Лён", "Велюр", "Кожа"}) {
+    Presets::UpholsteryPreset preset;
+    preset.presetName = name;
+    fc->upholsteryPresets.push_back(preset);
+  }
+  menu->SetDescription(&item, fc);
+  ASSERT_TRUE(presets.GetSceneObject().ActiveSelf());
+  ASSERT_EQ(presets.materials.size(), 3u);
+  EXPECT_EQ(presets.materials[1]->Number(), 2);
+  presets.materials[1]->Select();
+  EXPECT_EQ(fc->CurrentPreset().presetName, "Велюр");
+  // A piece without presets hides the list.
+  auto* plain = SceneObject::Create("Стул")->AddComponent<FurnitureController>();
+  plain->furnitureModel = &item;
+  menu->SetDescription(&item, plain);
+  EXPECT_FALSE(presets.GetSceneObject().ActiveSelf());
 }
 
 }  // namespace
