@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -81,6 +82,17 @@ void InnerPanelItemButton::Init(const std::string& caption, std::shared_ptr<engi
   }
 }
 
+void InnerPanelItemButton::OnCloned(const engine::CloneMap& map) {
+  button = map.Remap(button);
+  text = map.Remap(text);
+  image = map.Remap(image);
+}
+
+void InnerPanelItemSwitch::OnCloned(const engine::CloneMap& map) {
+  toggle = map.Remap(toggle);
+  text = map.Remap(text);
+}
+
 void InnerPanelItemSwitch::Init(const std::string& on, const std::string& off, bool isOn,
                                 std::function<void(bool)> onChange) {
   onText = on;
@@ -117,6 +129,7 @@ void InnerPanel::Show() {
   if (!panel.Exists()) return;
   panel->GetSceneObject().SetActive(true);
   panel->SetAnchoredPosition(anchoredPosition);
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
   tween = engine::tween::SizeDelta(*panel, openedSize, animationDuration);
   if (canvasGroup.Exists()) engine::tween::Fade(*canvasGroup, 1, animationDuration);
   opened_ = true;

@@ -74,6 +74,9 @@ class InnerPanelItemButton : public engine::Component {
   engine::Handle<engine::ui::Text> text;
   engine::Handle<engine::ui::Image> image;
   void Init(const std::string& caption, std::shared_ptr<engine::ui::Sprite> sprite, std::function<void()> onClick);
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
 };
 
 // One switch row of an inner panel: its caption shows the on or the off text.
@@ -84,6 +87,9 @@ class InnerPanelItemSwitch : public engine::Component {
   std::string onText, offText;
   void Init(const std::string& on, const std::string& off, bool isOn, std::function<void(bool)> onChange);
   bool IsOn() const;
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
 };
 
 class InnerPanel : public engine::Component {

@@ -229,7 +229,12 @@ void BindToolbarActions(TopPanelButtonsManager& top, SceneObject& canvasObject) 
     });
   }
   OnClick("WireframeMode", [] {
-    if (MaterialsManager* materials = MaterialsManager::inst()) materials->SwitchWireframeMode();
+    MaterialsManager* materials = MaterialsManager::inst();
+    if (!materials) return;
+    if (materials->IsWireframeModelActive())
+      materials->HideWireframeMode();
+    else
+      materials->ShowWireframeMode(true, true);
   });
   OnClick("PriceButton", [] { ClickButton("Смета"); });
   OnClick("SubstrateButton", [] {
@@ -373,11 +378,15 @@ void BuildCollapsePanel(TopPanelButtonsManager& top, SceneObject& row, SceneObje
     option.action = [button] { ClickButton(button.c_str()); };
     collaps->innerPanelOptions.push_back(std::move(option));
   }
-  collaps->InitPanelButtonsLegacy();
   top.collapsPanel = collaps;
   const engine::Handle<CollapsPanel> handle(collaps);
-  collapse.GetComponent<ui::Button>()->onClick.AddListener([handle] {
-    if (handle.Exists()) handle->ShowPanel();
+  // The legacy switches take the grid's state when the panel is first opened.
+  auto legacy = std::make_shared<bool>(false);
+  collapse.GetComponent<ui::Button>()->onClick.AddListener([handle, legacy] {
+    if (!handle.Exists()) return;
+    if (!*legacy) handle->InitPanelButtonsLegacy();
+    *legacy = true;
+    handle->ShowPanel();
   });
 }
 
@@ -441,6 +450,8 @@ void BuildLayouts(SceneObject& canvasObject, SceneObject& managers, TopPanelButt
 
 void BuildCameraMenu(SceneObject& canvasObject) {
   SceneObject& menu = ui::CreateUIObject("CameraMenu", &canvasObject.GetTransform());
+  // Enabled once its parts are set (it subscribes to its handle then).
+  menu.SetActive(false);
   auto& rect = Place(menu, {1, 0}, {1, 0}, {-10, 134}, {200, 30});
   menu.AddComponent<ui::Image>()->SetColor(kPanel);
   menu.AddComponent<ui::Mask>();
@@ -464,6 +475,7 @@ void BuildCameraMenu(SceneObject& canvasObject) {
   expand->openedSize = 70;
   expand->items.emplace_back(focus.GetComponent<ui::Button>());
   expand->SetEnabledCameraItem(false);
+  menu.SetActive(true);
 }
 
 /* COMPOSITIONS, KITS, HOT KEYS */
@@ -549,12 +561,15 @@ void BuildSaveObjectWindow(SceneObject& canvasObject) {
   });
 }
 
-void ShowWindow(const char* name) {
-  if (SceneObject* window = SceneObject::Find(name)) {
-    window->SetActive(true);
-    window->GetTransform().SetAsLastSibling();
-    if (auto* hotKeys = window->GetComponent<HotKeysController>()) hotKeys->Fill();
-  }
+// Shows the (inactive) window that carries a component of type T, over the others.
+template <class T>
+void ShowWindow() {
+  T* component = engine::World::Current().FindObjectOfType<T>(true);
+  if (!component) return;
+  SceneObject& window = component->GetSceneObject();
+  window.SetActive(true);
+  window.GetTransform().SetAsLastSibling();
+  if (auto* hotKeys = window.GetComponent<HotKeysController>()) hotKeys->Fill();
 }
 
 /* SHOW-UP MENU */
@@ -616,7 +631,7 @@ void AuthorMenus(ShowupMenuConfig& config) {
     if (GridManager* g = GridManager::inst()) g->SetActiveGridByUser(on);
   };
   settings.items.push_back(std::move(grid));
-  settings.items.push_back(Item("HotKeysButton", "Горячие клавиши", [] { ShowWindow("HotKeysWindow"); }));
+  settings.items.push_back(Item("HotKeysButton", "Горячие клавиши", [] { ShowWindow<HotKeysController>(); }));
   settings.items.push_back(Item("ControlButton", "Управление"));
 
   ShowupMenuConfigGroup& updates = group("UpdateButton", "Обновления", "Обновления содержимого");
@@ -638,7 +653,7 @@ void AuthorMenus(ShowupMenuConfig& config) {
   tools.items.push_back(Copy("RulerItem", "Линейка", "RulerButton"));
   tools.items.push_back(Copy("WireframeItem", "Каркас", "WireframeMode"));
   tools.items.push_back(Copy("PricesItem", "Цены", "Цены"));
-  tools.items.push_back(Item("SaveObjectItem", "Сохранить как набор", [] { ShowWindow("SaveObjectPanel"); }));
+  tools.items.push_back(Item("SaveObjectItem", "Сохранить как набор", [] { ShowWindow<SaveObjectPanel>(); }));
 
   ShowupMenuConfigGroup& common = group("CommonButton", "Общее", "Новости и о программе");
   common.items.push_back(Item("News", "Новости", [] {

@@ -91,6 +91,11 @@ void HotKeyItem::Init(const std::string& title, const std::string& description) 
   if (_description.Exists()) _description->SetText("-" + description);
 }
 
+void HotKeyItem::OnCloned(const engine::CloneMap& map) {
+  _title = map.Remap(_title);
+  _description = map.Remap(_description);
+}
+
 void HotKeysPanel::FillItems(const std::vector<HotKeyEvent>& hotKeys) {
   if (!_hotKeyItemPrefab.Exists()) return;
   engine::Transform* parent = _container.Exists() ? &_container->GetTransform() : &GetTransform();

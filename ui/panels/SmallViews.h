@@ -55,6 +55,9 @@ class HotKeyItem : public engine::Component {
  public:
   engine::Handle<engine::ui::Text> _title, _description;
   void Init(const std::string& title, const std::string& description);
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
 };
 
 class HotKeysPanel : public engine::Component {
