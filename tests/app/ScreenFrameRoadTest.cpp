@@ -28,6 +28,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "plan/PlanManager.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/panels/ScreenLayout.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
@@ -41,6 +43,7 @@
 #include "editor/tools/Ruler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "materials/MaterialsManager.h"
@@ -392,6 +395,28 @@ TEST(ScreenFrameRoad, TheFramesMenusPanelsAndToolbarButtonsDoWhatTheyOffer) {
   EXPECT_FALSE(Named("FocusObjectButton").GetComponent<engine::ui::Selectable>()->GetInteractable());
   program.Play(ClickOn(Named("CameraMenuHandle")), 40);
   EXPECT_NEAR(engine::ui::RectTransform::Of(Named("CameraMenu"))->GetSizeDelta().y, 30, 0.5f);
+
+  // The catalog column's presets: without the category strip (as a company's configuration may
+  // ask) the browser and its cards take the strip's width; with it they stand beside it again.
+  CatalogMenuManager* catalogs = engine::World::Current().FindObjectOfType<CatalogMenuManager>(true);
+  ASSERT_NE(catalogs, nullptr);
+  engine::SceneObject& browser = Named("Browser");
+  const engine::Rect column = ScreenRect(Named("CatalogPanel"));
+  const engine::Rect beside = ScreenRect(browser);
+  EXPECT_GT(beside.x, column.x + 10);
+  UILeftPanelSizeManager* presets = engine::World::Current().FindObjectOfType<UILeftPanelSizeManager>(true);
+  ASSERT_NE(presets, nullptr);
+  ASSERT_TRUE(presets->furnitureElementsGroup.Exists());
+  const float cell = presets->furnitureElementsGroup->cellSize.x;
+  catalogs->SetCatalogCategoriesPanelStatus(CatalogsCategoryPanelStatus::Disabled, false);
+  program.Frames(2);
+  EXPECT_NEAR(ScreenRect(browser).x, column.x, 0.5f);
+  EXPECT_NEAR(ScreenRect(browser).xMax(), beside.xMax(), 0.5f);
+  EXPECT_GT(presets->furnitureElementsGroup->cellSize.x, cell);
+  catalogs->SetCatalogCategoriesPanelStatus(CatalogsCategoryPanelStatus::Enabled, false);
+  program.Frames(2);
+  EXPECT_NEAR(ScreenRect(browser).x, beside.x, 0.5f);
+  EXPECT_FLOAT_EQ(presets->furnitureElementsGroup->cellSize.x, cell);
 
   // On a phone the toolbar offers its collapse button; its panel's grid switch switches the grid
   // and a press outside closes the panel.

@@ -41,6 +41,8 @@
 #include "views/RoomCamera.h"
 #include "views/Screenshot.h"
 #include "views/ScreenshotController.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/CameraBottomPanel.h"
 #include "ui/panels/CameraSettings.h"
@@ -444,6 +446,45 @@ void BuildLayouts(SceneObject& canvasObject, SceneObject& managers, TopPanelButt
   config->modesButtons = engine::World::Current().FindObjectOfType<ModesButtons>(true);
   // The old layout until the company's configuration says otherwise.
   config->SetOldUIActive();
+}
+
+/* THE CATALOG COLUMN */
+
+// The column's two presets: with the category strip the browser stands beside it (as built);
+// without, the browser and its cards take the strip's width.
+void BuildLeftPanelPresets(SceneObject& managers) {
+  SceneObject* column = SceneObject::Find("CatalogPanel");
+  engine::Transform* browser = column ? column->GetTransform().Find("Browser") : nullptr;
+  engine::Transform* strip = column ? column->GetTransform().Find("CatalogCategoryPanel") : nullptr;
+  CatalogMenuManager* catalogs = engine::World::Current().FindObjectOfType<CatalogMenuManager>(true);
+  if (!browser || !strip || !catalogs) return;
+  auto* sizes = managers.AddComponent<UILeftPanelSizeManager>();
+  sizes->leftPanel = ui::RectTransform::Of(browser->GetSceneObject());
+  if (SubcatalogItemsPanel* cards = engine::World::Current().FindObjectOfType<SubcatalogItemsPanel>(true))
+    if (cards->furnitureContentPanel.Exists())
+      sizes->furnitureElementsGroup = cards->furnitureContentPanel->GetSceneObject().GetComponent<ui::GridLayoutGroup>();
+  UILeftPanelSizeConfigEntity with;
+  with.name = "WithCategories";
+  with.leftPanelSizeType = LeftPanelSizeType::WithCategories;
+  sizes->uiLeftPanelSizeConfig.uILeftPanelSizeConfigEntity.push_back(with);
+  sizes->typeToSave = LeftPanelSizeType::WithCategories;
+  sizes->SaveCurrentSizeSettings();
+  UILeftPanelSizeConfigEntity without = sizes->uiLeftPanelSizeConfig.uILeftPanelSizeConfigEntity.front();
+  without.name = "WhithoutCategories";
+  without.leftPanelSizeType = LeftPanelSizeType::WhithoutCategories;
+  const float stripWidth = ui::RectTransform::Of(strip->GetSceneObject())->GetSizeDelta().x;
+  without.leftPanelOffsetPosition -= stripWidth / 2;
+  without.leftPanelWidth += stripWidth;
+  without.furnitureItemWidth += stripWidth / 2;
+  sizes->uiLeftPanelSizeConfig.uILeftPanelSizeConfigEntity.push_back(without);
+  const engine::Handle<UILeftPanelSizeManager> handle(sizes);
+  catalogs->onCategoryPanelStatus = [handle](bool shown, bool withTitle) {
+    if (!handle.Exists()) return;
+    if (shown)
+      handle->SetSizeWithCatalogCategoriesPanel(withTitle);
+    else
+      handle->SetSizeWithoutCatalogCategoriesPanel();
+  };
 }
 
 /* CAMERA MENU */
@@ -924,6 +965,7 @@ void BuildScreenFrame(SceneObject& managers, BottomPanelManager* bottom) {
   BuildJoystick(canvasObject);
   BuildCompositionPanel(canvasObject);
   BuildLayouts(canvasObject, managers, top);
+  BuildLeftPanelPresets(managers);
   BuildNews(managers);
 
   // The windows of the menus' items, over the panels.

@@ -272,6 +272,8 @@ void IncrementCatalogElements::OnCreate() {
   if (item.Exists()) olditemHeigt = item->preferredHeight;
 }
 
+void IncrementCatalogElements::OnCloned(const engine::CloneMap& map) { item = map.Remap(item); }
+
 void IncrementCatalogElements::OnEnable() {
   if (item.Exists()) item->preferredHeight = itemHeight;
 }

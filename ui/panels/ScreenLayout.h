@@ -172,6 +172,7 @@ class IncrementCatalogElements : public engine::Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace DuduverudIzeriv
