@@ -327,7 +327,7 @@ TEST(ScreenFrameRoad, TheFramesMenusPanelsAndToolbarButtonsDoWhatTheyOffer) {
   engine::ui::DialogManager::Instance().HideAll();
   program.Frames(2);
 
-  // The old layout (the demo company has no new one): the toolbar's order number is the order
+  // The old layout (the demo company has no new one): the order panel's order number is the order
   // form's; what the user types there is the form's number.
   UIConfiguration* layout = UIConfiguration::inst.Get();
   ASSERT_NE(layout, nullptr);
@@ -335,10 +335,13 @@ TEST(ScreenFrameRoad, TheFramesMenusPanelsAndToolbarButtonsDoWhatTheyOffer) {
   OrderForm* form = engine::World::Current().FindObjectOfType<OrderForm>(true);
   ASSERT_NE(form, nullptr);
   engine::SceneObject& numberInput = Named("OrderNumberInput");
+  program.Play(ClickOn(Named("Цены")), 5);
+  ASSERT_TRUE(numberInput.ActiveInHierarchy()) << "the order panel shows its order number";
   EXPECT_EQ(form->externalOrderNumberInput.Get(), numberInput.GetComponent<engine::ui::InputField>());
   program.Play(ClickOn(numberInput) + "text 4711\nwait 1\ntap return\nwait 2\n", 5);
   ASSERT_TRUE(form->orderNumber.Exists());
   EXPECT_EQ(form->orderNumber->GetText(), "4711");
+  program.Play(ClickOn(Named("Цены")), 5);
 
   // The file menu opens the projects window.
   ASSERT_TRUE(OpenMenu(program, "FileButton"));

@@ -395,17 +395,26 @@ void BuildCollapsePanel(TopPanelButtonsManager& top, SceneObject& row, SceneObje
 /* LAYOUTS */
 
 void BuildLayouts(SceneObject& canvasObject, SceneObject& managers, TopPanelButtonsManager& top) {
-  // The order's number and price at the end of the toolbar row (the old layout's), and the new
-  // layout's pair in its profile panel.
-  SceneObject& order = ui::CreateUIObject("OrderNumberPanel", &canvasObject.GetTransform());
-  Place(order, {1, 1}, {1, 1}, {-10, -54}, {330, 36});
-  order.AddComponent<ui::Image>()->SetColor(kPanel);
-  Label(order, "Caption", "Заказ №", 14, ui::TextAnchor::MiddleLeft, {8, -5}, {70, 26});
-  ui::InputField& oldNumber = Input(order, "OrderNumberInput", {78, -4}, {110, 28});
-  ui::Text& oldPrice = Label(order, "OrderPriceText", "", 14, ui::TextAnchor::MiddleRight, {194, -5}, {128, 26});
+  // The old layout's order number stands in the order panel, beside its "Закрыть" (the panel's
+  // total is the old layout's price); the new layout's pair stands in its profile panel, under the
+  // company's logo.
+  OrderPanel* orderPanel = engine::World::Current().FindObjectOfType<OrderPanel>(true);
+  ui::InputField* oldNumber = nullptr;
+  if (orderPanel) {
+    SceneObject& panel = orderPanel->GetSceneObject();
+    float y = -10;
+    for (std::size_t i = 0; i < panel.GetTransform().GetChildCount(); ++i) {
+      SceneObject& child = panel.GetTransform().GetChild(i)->GetSceneObject();
+      const ui::Text* caption = child.GetComponentInChildren<ui::Text>(true);
+      if (child.GetComponent<ui::Button>() && caption && caption->GetText() == "Закрыть")
+        y = ui::RectTransform::Of(child)->GetAnchoredPosition().y;
+    }
+    Label(panel, "OrderNumberCaption", "Заказ №", 14, ui::TextAnchor::MiddleLeft, {132, y - 4}, {70, 28});
+    oldNumber = &Input(panel, "OrderNumberInput", {202, y - 2}, {128, 32});
+  }
 
   SceneObject& profile = ui::CreateUIObject("NewUserProfilePanel", &canvasObject.GetTransform());
-  Place(profile, {1, 1}, {1, 1}, {-10, -54}, {330, 36});
+  Place(profile, {1, 1}, {1, 1}, {-10, -182}, {330, 36});
   profile.AddComponent<ui::Image>()->SetColor(kPanel);
   Label(profile, "Caption", "Заказ №", 14, ui::TextAnchor::MiddleLeft, {8, -5}, {70, 26});
   ui::InputField& newNumber = Input(profile, "NewOrderNumberInput", {78, -4}, {110, 28});
@@ -435,14 +444,14 @@ void BuildLayouts(SceneObject& canvasObject, SceneObject& managers, TopPanelButt
   config->quickButtonsPanel = QuickButtonsPanel::Instance();
   config->showupMenu = ShowupMenu::Instance();
   config->topPanelChangerSize = sizes;
-  config->oldOrderNumber = &oldNumber;
-  config->oldPriceText = &oldPrice;
+  config->oldOrderNumber = oldNumber;
+  if (orderPanel) config->oldPriceText = orderPanel->priceText;
   config->orderNumber = &newNumber;
   config->priceText = &newPrice;
   config->newUSerProfilePanel = &profile;
-  config->oldPricePanel = &order;
+  if (orderPanel) config->oldPricePanel = &orderPanel->GetSceneObject();
   config->orderForm = engine::World::Current().FindObjectOfType<OrderForm>(true);
-  config->orderPanel = engine::World::Current().FindObjectOfType<OrderPanel>(true);
+  config->orderPanel = orderPanel;
   config->modesButtons = engine::World::Current().FindObjectOfType<ModesButtons>(true);
   // The old layout until the company's configuration says otherwise.
   config->SetOldUIActive();
@@ -490,10 +499,15 @@ void BuildLeftPanelPresets(SceneObject& managers) {
 /* CAMERA MENU */
 
 void BuildCameraMenu(SceneObject& canvasObject) {
-  SceneObject& menu = ui::CreateUIObject("CameraMenu", &canvasObject.GetTransform());
+  // Over the camera panel's right end, shown with it (in 3D).
+  SceneObject* cameraPanel = SceneObject::Find("CameraBottomPanel");
+  if (!cameraPanel)
+    if (CameraBottomPanel* p = engine::World::Current().FindObjectOfType<CameraBottomPanel>(true)) cameraPanel = &p->GetSceneObject();
+  SceneObject& parent = cameraPanel ? *cameraPanel : canvasObject;
+  SceneObject& menu = ui::CreateUIObject("CameraMenu", &parent.GetTransform());
   // Enabled once its parts are set (it subscribes to its handle then).
   menu.SetActive(false);
-  auto& rect = Place(menu, {1, 0}, {1, 0}, {-10, 134}, {200, 30});
+  auto& rect = Place(menu, {1, 1}, {1, 0}, {0, 4}, {200, 30});
   menu.AddComponent<ui::Image>()->SetColor(kPanel);
   menu.AddComponent<ui::Mask>();
   SceneObject& handleObject = ui::CreateUIObject("CameraMenuHandle", &menu.GetTransform());
