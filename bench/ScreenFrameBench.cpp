@@ -1,5 +1,6 @@
-// One frame of the screen frame (the seen checks of 200 news items in a list, the show-up menu's
-// outside-click test) against an empty frame of the same world; ShowTopButtons over 40 buttons
+// One frame of the screen frame (the camera panel's placement, the seen checks of 200 news items
+// in a list, the show-up menu's and an open option panel's outside-press tests) against an empty
+// frame of the same world; ShowTopButtons over 40 buttons
 // against a bare activation loop of them.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/panels/News.h"
+#include "ui/panels/OptionPanels.h"
+#include "ui/panels/ScreenLayout.h"
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 
@@ -43,6 +46,16 @@ void BM_ScreenFrameOneFrame(benchmark::State& state) {
   SceneObject& panel = engine::ui::CreateUIObject("ShowupMenu", &frameRoot.GetTransform());
   auto* menu = panel.AddComponent<ShowupMenu>();
   menu->rectTranform = engine::ui::RectTransform::Of(panel);
+  // The camera panel kept at its place on the screen, and an open option panel.
+  SceneObject& camera = engine::ui::CreateUIObject("CameraPanel", &frameRoot.GetTransform());
+  auto* sizes = frameRoot.AddComponent<TopPanelChangerSize>();
+  sizes->cameraPanel = engine::ui::RectTransform::Of(camera);
+  SceneObject& optionsHost = engine::ui::CreateUIObject("Options", &frameRoot.GetTransform());
+  SceneObject& optionsPanel = engine::ui::CreateUIObject("Panel", &optionsHost.GetTransform());
+  auto* inner = optionsHost.AddComponent<InnerPanel>();
+  inner->panel = engine::ui::RectTransform::Of(optionsPanel);
+  inner->openedSize = {200, 120};
+  inner->Show();
   world.Step(0.02f);
   // The frame's own work runs in the world's step (the items' seen checks, the menu's outside-click
   // test); the empty frame is the same step with the frame switched off.
@@ -56,6 +69,7 @@ void BM_ScreenFrameOneFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
   benchmark::DoNotOptimize(items.front()->Showen);
+  benchmark::DoNotOptimize(inner->Opened());
   state.counters["ms"] = frame.Median();
   state.counters["bare_ms"] = empty.Median();
   state.counters["ratio_to_bare"] = frame.Median() / empty.Median();

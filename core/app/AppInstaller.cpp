@@ -46,6 +46,10 @@
 #include "core/app/StartController.h"
 #include "engine/scene/World.h"
 #include "ui/panels/TemplateSelection.h"
+#include "core/app/AppConfigManager.h"
+#include "ui/panels/OptionPanels.h"
+#include "ui/panels/ShowupMenu.h"
+#include "ui/panels/UIConfiguration.h"
 #include "core/app/StartPanel.h"
 #include "core/projects/ProjectsManager.h"
 #include "prices/orders/OrderList.h"
@@ -142,6 +146,38 @@ void ShowSettingsProblem() {
   if (const std::string& problem = engine::Settings::Store().Problem(); !problem.empty())
     engine::ui::DialogManager::ShowToast(problem, engine::ui::kToastLongSeconds);
 }
+
+
+namespace {
+
+// The screen frame's switches that belong to the modes and the projects front: the layout picked
+// by the company's configuration, the toolbar's current-project button (also in the phone's
+// collapse panel) and the file menu's projects window.
+void BindScreenFrame(StartScene& scene) {
+  auto showProjectMenu = [] {
+    if (ProjectManager* modes = ProjectManager::Instance()) modes->ShowCurrentProjectMenu();
+  };
+  if (AppConfigManager* config = scene.World().FindObjectOfType<AppConfigManager>(true))
+    config->setNewLayout = [](bool newUI) {
+      if (UIConfiguration* layout = UIConfiguration::inst.Get()) layout->SetLayout(newUI);
+    };
+  if (engine::SceneObject* button = engine::SceneObject::Find("CurrentProjectButton"))
+    if (auto* b = button->GetComponent<engine::ui::Button>()) b->onClick.AddListener(showProjectMenu);
+  if (CollapsPanel* collapse = scene.World().FindObjectOfType<CollapsPanel>(true))
+    collapse->openCurrentProject = showProjectMenu;
+  if (ShowupMenuConfig* menus = ShowupMenuConfig::Instance())
+    if (ShowupMenuConfigGroup* file = menus->GetShowupMenuConfig("FileButton")) {
+      ShowupMenuConfigItem open;
+      open.id = "OpenProjectsButton";
+      open.name = "Открыть проект";
+      open.clickedEvent->AddListener([] {
+        if (ProjectsManager* projects = ProjectsManager::inst()) projects->ShowProjectsPanel();
+      });
+      file->items.insert(file->items.begin(), std::move(open));
+    }
+}
+
+}  // namespace
 
 void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, ProjectSaver::RoomSaver& saver,
                 RightPanelTitle& title) {
@@ -260,6 +296,7 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   InstallCacheTools(scene);
   // The price and objects self-test, started by the developer option; idle until then.
   managers.AddComponent<PriceAndObjectsIntegrationTest>()->SetEnabled(false);
+  BindScreenFrame(scene);
 
   ShowSettingsProblem();
 

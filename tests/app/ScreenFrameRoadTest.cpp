@@ -20,12 +20,16 @@
 #include "engine/core/Settings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "plan/PlanManager.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/panels/ScreenLayout.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
@@ -35,6 +39,20 @@
 #include "ui/panels/News.h"
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
+#include "editor/tools/HotKeysManager.h"
+#include "editor/tools/Ruler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
+#include "materials/MaterialsManager.h"
+#include "prices/orders/OrderForm.h"
+#include "projects/ProjectsWindowCotroller.h"
+#include "ui/panels/OptionPanels.h"
+#include "ui/panels/SmallViews.h"
+#include "ui/panels/UIConfiguration.h"
+#include "views/GridManager.h"
 #include "views/RoomCamera.h"
 
 namespace {
@@ -47,22 +65,38 @@ constexpr const char* kCompany = "Мебель и Ко";
 
 class NewsServer {
  public:
-  NewsServer() {
+  // `withPicture`: the news item names a picture that the server has.
+  explicit NewsServer(bool withPicture = false) {
     server_.Start(10);
     const std::string https = "https" + server_.HttpUrl().substr(4);
+    if (withPicture) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      picture_ = https + "/pictures/news.png";
+      engine::Texture2D image(8, 8);
+      std::vector<engine::Color> pixels(64, engine::Color(0.9f, 0.1f, 0.1f, 1));
+      image.SetPixels(pixels);
+      image.Apply();
+      const std::vector<std::uint8_t> png = image.EncodeToPNG();
+      const std::string bytes(png.begin(), png.end());
+      server_.Routes().Get("/pictures/news.png", [bytes](const httplib::Request&, httplib::Response& res) {
+        res.set_content(bytes, "image/png");
+      });
+    }
     Json("/CatalogsJson/ServerConfig.json", R"({"resourcessSeverAddress":")" + https + R"("})");
     Json("/DirazuvudOzezavo/CatalogsJson//MainConfig.json",
          std::string(R"({"companyName":")") + kCompany + R"(","currentCatalogs":{"furnituresCatalogs":[]}})");
     // The user's cloud textures: none (a failed list would put its alert over the screen).
     Json(R"(/(textures|api/v2/personal_textures))", "[]");
     server_.Routes().Get(R"(/api/v2/+projectNews/get/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+      std::string picture;
       {
         std::lock_guard<std::mutex> lock(mutex_);
         company_ = req.matches[1];
+        picture = picture_;
       }
       ++newsAnswers;
       res.set_content(R"([{"id":"n-1","companyName":"x","title":"Новая коллекция","subtitle":"Кухни",)"
-                      R"("newsText":"Кухни нового сезона уже в каталоге.","date":"01.12.2026","imageUrl":"",)"
+                      R"("newsText":"Кухни нового сезона уже в каталоге.","date":"01.12.2026","imageUrl":")" + picture + R"(",)"
                       R"("link":"https://example.com/news/1","newsType":0,"actualNews":true}])",
                       "application/json");
     });
@@ -95,6 +129,7 @@ class NewsServer {
   }
   mutable std::mutex mutex_;
   std::string company_;
+  std::string picture_;
   LocalHttpServer server_{LocalHttpServer::Mode::Tls};
   testing_support::TempDir assets_;
 };
@@ -195,7 +230,9 @@ TEST(ScreenFrameRoad, UnreadNewsOpenTheirWindowOnceAndTheMenuToolbarAndCameraPan
     // The 2D view shows the toolbar's 2D set, the 3D view the 3D set.
     TopPanelButtonsManager* top = TopPanelButtonsManager::inst();
     ASSERT_NE(top, nullptr);
+    // The smart-home planner is not part of this build, so its button stays hidden in every set.
     auto sorted = [](std::vector<std::string> names) {
+      names.erase(std::remove(names.begin(), names.end(), "SensorsButton"), names.end());
       std::sort(names.begin(), names.end());
       return names;
     };
@@ -232,6 +269,185 @@ TEST(ScreenFrameRoad, UnreadNewsOpenTheirWindowOnceAndTheMenuToolbarAndCameraPan
     // The stored move step stands in the new run.
     EXPECT_LT(RoomCamera::inst()->moveStep, 3.0f);
   }
+}
+
+
+// Clicks the row of the open main menu that has this object name; false when it is not listed.
+bool ClickMenuRow(StartSceneFixture& program, const std::string& row) {
+  ShowupMenu* menu = ShowupMenu::Instance();
+  if (!menu) return false;
+  for (ShowupMenuItem* item : menu->ShownItems())
+    if (item->GetSceneObject().GetName() == row) {
+      program.Play(ClickOn(item->GetSceneObject()), 20);
+      return true;
+    }
+  return false;
+}
+
+bool OpenMenu(StartSceneFixture& program, const std::string& group) {
+  ShowupMenuButton* button = MenuButton(group);
+  if (!button) return false;
+  program.Play(ClickOn(button->GetSceneObject()), 20);
+  return ShowupMenu::Instance() && ShowupMenu::Instance()->IsShowen() &&
+         ShowupMenu::Instance()->CurrentMenuGroupTitle() == group;
+}
+
+engine::SceneObject* FindUnder(engine::Transform& t, const std::string& name) {
+  if (t.GetSceneObject().GetName() == name) return &t.GetSceneObject();
+  for (std::size_t i = 0; i < t.GetChildCount(); ++i)
+    if (engine::SceneObject* o = FindUnder(*t.GetChild(i), name)) return o;
+  return nullptr;
+}
+
+// The object of that name, active or not.
+engine::SceneObject& Named(const char* name) {
+  engine::SceneObject* o = engine::SceneObject::Find(name);
+  for (engine::Scene* scene : engine::World::Current().GetLoadedScenes())
+    for (engine::SceneObject* root : scene->GetRootObjects())
+      if (!o) o = FindUnder(root->GetTransform(), name);
+  EXPECT_NE(o, nullptr) << name;
+  static engine::SceneObject* none = engine::SceneObject::Create("Missing");
+  return o ? *o : *none;
+}
+
+TEST(ScreenFrameRoad, TheFramesMenusPanelsAndToolbarButtonsDoWhatTheyOffer) {
+  NewsServer server(true);
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  ASSERT_TRUE(StepUntil(program, [] { return News() && News()->IsShown() && !News()->items.empty(); }));
+  // The news item's picture arrives through the texture loader.
+  ASSERT_TRUE(StepUntil(program, [] { return News()->items[0]->rawImage->ActiveSelf(); }, 30))
+      << "the news picture is shown";
+  const auto* picture = News()->items[0]->rawImage->GetComponent<engine::ui::RawImage>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->GetTexture().Exists());
+  ASSERT_TRUE(StepUntil(program, [] { return !LoadingScreenShown(); }));
+  program.Play(ClickOn(*engine::SceneObject::Find("CloseNewsButton")), 3);
+  engine::ui::DialogManager::Instance().HideAll();
+  program.Frames(2);
+
+  // The old layout (the demo company has no new one): the order panel's order number is the order
+  // form's; what the user types there is the form's number.
+  UIConfiguration* layout = UIConfiguration::inst.Get();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_FALSE(layout->newUIactivated);
+  OrderForm* form = engine::World::Current().FindObjectOfType<OrderForm>(true);
+  ASSERT_NE(form, nullptr);
+  engine::SceneObject& numberInput = Named("OrderNumberInput");
+  program.Play(ClickOn(Named("Цены")), 5);
+  ASSERT_TRUE(numberInput.ActiveInHierarchy()) << "the order panel shows its order number";
+  EXPECT_EQ(form->externalOrderNumberInput.Get(), numberInput.GetComponent<engine::ui::InputField>());
+  program.Play(ClickOn(numberInput) + "text 4711\nwait 1\ntap return\nwait 2\n", 5);
+  ASSERT_TRUE(form->orderNumber.Exists());
+  EXPECT_EQ(form->orderNumber->GetText(), "4711");
+  program.Play(ClickOn(Named("Цены")), 5);
+
+  // The file menu opens the projects window.
+  ASSERT_TRUE(OpenMenu(program, "FileButton"));
+  ASSERT_TRUE(ClickMenuRow(program, "OpenProjectsButton")) << "the file menu lists the projects window";
+  ProjectsWindowCotroller* projects = engine::World::Current().FindObjectOfType<ProjectsWindowCotroller>(true);
+  ASSERT_NE(projects, nullptr);
+  EXPECT_TRUE(projects->IsViewShowen());
+  projects->CloseWindow();
+  program.Frames(3);
+
+  // The settings menu lists the editor's hot keys.
+  ASSERT_TRUE(OpenMenu(program, "SettingsButton"));
+  ASSERT_TRUE(ClickMenuRow(program, "HotKeysButton"));
+  EXPECT_TRUE(Named("HotKeysWindow").ActiveSelf());
+  HotKeysPanel* keys = Named("HotKeysWindow").GetComponent<HotKeysPanel>();
+  HotKeysManager* bindings = engine::World::Current().FindObjectOfType<HotKeysManager>(true);
+  ASSERT_NE(keys, nullptr);
+  ASSERT_NE(bindings, nullptr);
+  ASSERT_EQ(keys->_items.size(), bindings->HotKeysEvents().size());
+  ASSERT_FALSE(keys->_items.empty());
+  EXPECT_EQ(keys->_items[0]->_description->GetText(), "-" + bindings->HotKeysEvents()[0].description);
+  program.Play(ClickOn(Named("HotKeysWindow").GetTransform().Find("CloseButton")->GetSceneObject()), 3);
+  EXPECT_FALSE(Named("HotKeysWindow").ActiveSelf());
+
+  // The tools menu's kit saving: without a selection nothing is stored and the panel stays.
+  ASSERT_TRUE(OpenMenu(program, "ToolsButton"));
+  ASSERT_TRUE(ClickMenuRow(program, "SaveObjectItem"));
+  EXPECT_TRUE(Named("SaveObjectPanel").ActiveSelf());
+  program.Play(ClickOn(Named("SaveObjectButton")), 3);
+  EXPECT_TRUE(Named("SaveObjectPanel").ActiveSelf());
+  Named("SaveObjectPanel").SetActive(false);
+
+  // Toolbar buttons: the wireframe view and the ruler switch on and off.
+  MaterialsManager* materials = MaterialsManager::inst();
+  ASSERT_NE(materials, nullptr);
+  const bool wire = materials->IsWireframeModelActive();
+  program.Play(ClickOn(Named("WireframeMode")), 5);
+  EXPECT_NE(materials->IsWireframeModelActive(), wire);
+  program.Play(ClickOn(Named("WireframeMode")), 5);
+  EXPECT_EQ(materials->IsWireframeModelActive(), wire);
+  Ruler* ruler = engine::World::Current().FindObjectOfType<Ruler>(true);
+  ASSERT_NE(ruler, nullptr);
+  program.Play(ClickOn(Named("RulerButton")), 5);
+  EXPECT_TRUE(ruler->IsEnabled());
+  program.Play(ClickOn(Named("RulerButton")), 5);
+  EXPECT_FALSE(ruler->IsEnabled());
+
+  // The camera menu grows open on its handle; its item waits for a selection.
+  ExpandAnimationPanel* cameraMenu = Named("CameraMenu").GetComponent<ExpandAnimationPanel>();
+  ASSERT_NE(cameraMenu, nullptr);
+  program.Play(ClickOn(Named("CameraMenuHandle")), 40);
+  EXPECT_TRUE(cameraMenu->IsOpened());
+  EXPECT_NEAR(engine::ui::RectTransform::Of(Named("CameraMenu"))->GetSizeDelta().y, 70, 0.5f);
+  EXPECT_FALSE(Named("FocusObjectButton").GetComponent<engine::ui::Selectable>()->GetInteractable());
+  program.Play(ClickOn(Named("CameraMenuHandle")), 40);
+  EXPECT_NEAR(engine::ui::RectTransform::Of(Named("CameraMenu"))->GetSizeDelta().y, 30, 0.5f);
+
+  // The catalog column's presets: without the category strip (as a company's configuration may
+  // ask) the browser and its cards take the strip's width; with it they stand beside it again.
+  CatalogMenuManager* catalogs = engine::World::Current().FindObjectOfType<CatalogMenuManager>(true);
+  ASSERT_NE(catalogs, nullptr);
+  engine::SceneObject& browser = Named("Browser");
+  const engine::Rect column = ScreenRect(Named("CatalogPanel"));
+  const engine::Rect beside = ScreenRect(browser);
+  EXPECT_GT(beside.x, column.x + 10);
+  UILeftPanelSizeManager* presets = engine::World::Current().FindObjectOfType<UILeftPanelSizeManager>(true);
+  ASSERT_NE(presets, nullptr);
+  ASSERT_TRUE(presets->furnitureElementsGroup.Exists());
+  const float cell = presets->furnitureElementsGroup->cellSize.x;
+  catalogs->SetCatalogCategoriesPanelStatus(CatalogsCategoryPanelStatus::Disabled, false);
+  program.Frames(2);
+  EXPECT_NEAR(ScreenRect(browser).x, column.x, 0.5f);
+  EXPECT_NEAR(ScreenRect(browser).xMax(), beside.xMax(), 0.5f);
+  EXPECT_GT(presets->furnitureElementsGroup->cellSize.x, cell);
+  catalogs->SetCatalogCategoriesPanelStatus(CatalogsCategoryPanelStatus::Enabled, false);
+  program.Frames(2);
+  EXPECT_NEAR(ScreenRect(browser).x, beside.x, 0.5f);
+  EXPECT_FLOAT_EQ(presets->furnitureElementsGroup->cellSize.x, cell);
+
+  // On a phone the toolbar offers its collapse button; its panel's grid switch switches the grid
+  // and a press outside closes the panel.
+  TopPanelButtonsManager* top = TopPanelButtonsManager::inst();
+  ASSERT_NE(top, nullptr);
+  top->isTablet = [] { return false; };
+  program.Play(ClickOn(Named("2D")), 10);
+  ASSERT_TRUE(Named("CollapseButton").ActiveSelf());
+  program.Play(ClickOn(Named("CollapseButton")), 30);
+  InnerPanel* inner = engine::World::Current().FindObjectOfType<InnerPanel>(true);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_TRUE(inner->Opened());
+  EXPECT_TRUE(inner->ContainsButton("ScreenShotOption"));
+  engine::SceneObject* gridRow = nullptr;
+  for (const auto& item : inner->items)
+    if (item.Exists() && item->GetName() == "Сетка") gridRow = item.Get();
+  ASSERT_NE(gridRow, nullptr);
+  GridManager* grid = GridManager::inst();
+  ASSERT_NE(grid, nullptr);
+  const bool switchWasOn = gridRow->GetComponent<InnerPanelItemSwitch>()->IsOn();
+  program.Play(ClickOn(*gridRow), 5);
+  EXPECT_NE(gridRow->GetComponent<InnerPanelItemSwitch>()->IsOn(), switchWasOn) << "the press reaches the switch";
+  EXPECT_EQ(grid->IsActive(), !switchWasOn);
+  program.Play(ClickAt(900, 500), 30);
+  EXPECT_FALSE(inner->Opened());
+  EXPECT_FALSE(inner->panel->GetSceneObject().ActiveSelf());
+  top->isTablet = nullptr;
+  program.Play(ClickOn(Named("3D")), 10);
 }
 
 }  // namespace

@@ -268,6 +268,7 @@ void CatalogMenuManager::SetCatalogCategoriesPanelStatus(CatalogsCategoryPanelSt
 
 void CatalogMenuManager::HideCategoryPanel() {
   if (CatalogCategoryPanel* strip = catalogCategoryPanel.Get()) strip->Hide();
+  if (onCategoryPanelStatus) onCategoryPanelStatus(false, false);
 }
 
 void CatalogMenuManager::ShowCategoryPanel(bool withTitle) {
@@ -275,6 +276,7 @@ void CatalogMenuManager::ShowCategoryPanel(bool withTitle) {
     strip->SetActive(true);
     strip->SetEnableTitle(withTitle);
   }
+  if (onCategoryPanelStatus) onCategoryPanelStatus(true, withTitle);
 }
 
 void CatalogMenuManager::InitCatalogCategoriesPanel() {

@@ -6,6 +6,7 @@
 // change of the registry rebuilds the main list. Uses the Singleton creation step and OnStart
 // (the wiring, once).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +72,9 @@ class CatalogMenuManager : public Singleton<CatalogMenuManager> {
   void HideCatalogView();
 
   void SetCatalogCategoriesPanelStatus(CatalogsCategoryPanelStatus status, bool withTitles);
+  // Told when the category strip is shown (with or without titles) or hidden: the screen sizes
+  // the catalog column by it.
+  std::function<void(bool shown, bool withTitle)> onCategoryPanelStatus;
   void HideCategoryPanel();
   void ShowCategoryPanel(bool withTitle);
   void InitCatalogCategoriesPanel();

@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/CatalogLoader.h"
+#include "content/TexturesLoader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
 #include "core/utils/UtilsUrls.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
@@ -268,9 +271,10 @@ void NewsViewItem::SetNews(const std::string& title, const std::string& subTitle
   if (subTitleText.Exists()) subTitleText->SetText(subTitle);
   if (newsBodyText.Exists()) newsBodyText->SetText(newsText);
   if (dateText.Exists()) dateText->SetText(date);
-  // The picture is not downloaded by this view: its place stays hidden.
-  (void)imageUrl;
+  // The picture comes through the texture loader (web addresses only); its place stays hidden
+  // until it arrives.
   if (rawImage.Exists()) rawImage->SetActive(false);
+  LoadPicture(imageUrl);
   linkToOpen = link;
   if (linkButton.Exists()) {
     linkButton->GetSceneObject().SetActive(!link.empty());
@@ -282,6 +286,32 @@ void NewsViewItem::SetNews(const std::string& title, const std::string& subTitle
   }
   rootRect = root;
   SetNewsActuality(actual);
+}
+
+void NewsViewItem::LoadPicture(const std::string& imageUrl) {
+  pictureUrl = imageUrl;
+  const bool web = imageUrl.rfind("http://", 0) == 0 || imageUrl.rfind("https://", 0) == 0;
+  if (!web || !rawImage.Exists()) return;
+  TexturesLoader* loader = TexturesLoader::Instance();
+  if (!loader) return;
+  const engine::Handle<NewsViewItem> self(this);
+  loader->LoadTexture(
+      imageUrl,
+      [self, imageUrl](TextureContainer* entry) {
+        // A later item text may have replaced the picture asked for.
+        if (!self.Exists() || !self->rawImage.Exists() || self->pictureUrl != imageUrl) return;
+        engine::Texture2D* texture = entry ? entry->texture.As<engine::Texture2D>().Get() : nullptr;
+        if (!texture) {
+          engine::Log::Warning("News: no picture at " + imageUrl);
+          return;
+        }
+        auto* image = self->rawImage->GetComponent<engine::ui::RawImage>();
+        if (!image) return;
+        image->SetTexture(entry->texture,
+                          {static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())});
+        self->rawImage->SetActive(true);
+      },
+      false, false, nullptr);
 }
 
 void NewsViewItem::SetNewsActuality(bool actual) {

@@ -118,6 +118,9 @@ class NewsViewItem : public engine::Component {
                const std::string& imageUrl, const std::string& link, const std::string& date,
                engine::ui::RectTransform* root, bool actual);
   void SetNewsActuality(bool actual);
+  // Shows the picture at a web address on `rawImage` (a RawImage) once the texture loader has it.
+  void LoadPicture(const std::string& imageUrl);
+  std::string pictureUrl;
   // Opens http and https addresses only.
   void OpenLink();
   void CheckIsShowen();

@@ -15,6 +15,7 @@
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/ScreenFrameUi.h"
 #include "ui/panels/StartLoadingScreen.h"
+#include "ui/panels/UIConfiguration.h"
 #include "ui/panels/UIMenuManager.h"
 #include "ui/toolkit/LabelledButton.h"
 
@@ -122,7 +123,9 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   BuildScreenFrame(managers, BottomPanelManager::Instance());
   BuildTemplateSelection();
   BuildStartLoadingScreen();
-  return *engine::SceneObject::Create("RightPanelTitle")->AddComponent<RightPanelTitle>();
+  auto* title = engine::SceneObject::Create("RightPanelTitle")->AddComponent<RightPanelTitle>();
+  if (UIConfiguration* layout = UIConfiguration::inst.Get()) layout->rightPanelTitle = title;
+  return *title;
 }
 
 }  // namespace DuduverudIzeriv

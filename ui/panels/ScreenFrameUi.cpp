@@ -17,7 +17,32 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "editor/RoomTestGUI.h"
+#include "editor/plan/ModesButtons.h"
+#include "editor/tools/HotKeysManager.h"
+#include "editor/tools/Ruler.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "materials/MaterialsManager.h"
 #include "plan/PlanManager.h"
+#include "prices/OrderPanel.h"
+#include "prices/orders/OrderForm.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/CompositionLoader.h"
+#include "ui/panels/ComplexObjectMenu.h"
+#include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/OptionPanels.h"
+#include "ui/panels/ScreenLayout.h"
+#include "ui/panels/SmallViews.h"
+#include "ui/panels/UIConfiguration.h"
+#include "views/RoomCamera.h"
+#include "views/Screenshot.h"
+#include "views/ScreenshotController.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/CameraBottomPanel.h"
 #include "ui/panels/CameraSettings.h"
@@ -93,6 +118,9 @@ ui::Button* ButtonNamed(const std::string& name) {
 
 /* TOOLBAR */
 
+void BindToolbarActions(TopPanelButtonsManager& top, SceneObject& canvasObject);
+void BuildCollapsePanel(TopPanelButtonsManager& top, SceneObject& row, SceneObject& canvasObject);
+
 struct ToolbarEntry {
   const char* name;
   const char* label;
@@ -122,9 +150,481 @@ TopPanelButtonsManager& BuildToolbar(SceneObject& canvasObject) {
     top->mobileTopButtons.emplace_back(&b);
   }
   top->substrateButtonGO = SceneObject::Find("SubstrateButton");
+  BindToolbarActions(*top, canvasObject);
+  BuildCollapsePanel(*top, row, canvasObject);
   // The 3D set until the plan says otherwise.
   top->ShowTopButtons(PlanManager::TopPanelButtons3d());
   return *top;
+}
+
+
+/* SMALL WIDGETS */
+
+ui::InputField& Input(SceneObject& parent, const char* name, engine::Vector2 at, engine::Vector2 size,
+                      engine::Vector2 anchor = {0, 1}) {
+  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
+  Place(o, anchor, anchor, at, size);
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.95f, 0.96f, 0.98f, 1));
+  SceneObject& textObject = ui::CreateUIObject("Text", &o.GetTransform());
+  auto* textRect = ui::RectTransform::Of(textObject);
+  textRect->SetAnchorMin({0, 0});
+  textRect->SetAnchorMax({1, 1});
+  textRect->SetSizeDelta({-12, 0});
+  auto* text = textObject.AddComponent<ui::Text>();
+  text->fontSize = 14;
+  text->alignment = ui::TextAnchor::MiddleLeft;
+  text->SetColor(kInk);
+  text->SetRaycastTarget(false);
+  auto* input = o.AddComponent<ui::InputField>();
+  input->textComponent = text;
+  return *input;
+}
+
+// A window with a title and a close button, hidden, on `canvasObject`.
+SceneObject& Window(SceneObject& canvasObject, const char* name, const char* title, engine::Vector2 size) {
+  SceneObject& window = ui::CreateUIObject(name, &canvasObject.GetTransform());
+  Place(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+  window.AddComponent<ui::Image>()->SetColor(kPanel);
+  Label(window, "Title", title, 20, ui::TextAnchor::MiddleLeft, {16, -10}, {size.x - 140, 32});
+  SceneObject& close = NamedButton(window, "CloseButton", "Закрыть", {-12, -10}, {1, 1});
+  ui::RectTransform::Of(close)->SetPivot({1, 1});
+  const engine::Handle<SceneObject> handle(&window);
+  close.GetComponent<ui::Button>()->onClick.AddListener([handle] {
+    if (handle.Exists()) handle->SetActive(false);
+  });
+  window.SetActive(false);
+  return window;
+}
+
+void OnClick(const char* name, std::function<void()> action) {
+  if (ui::Button* button = ButtonNamed(name)) button->onClick.AddListener(std::move(action));
+}
+
+void ClickButton(const char* name) {
+  if (ui::Button* button = ButtonNamed(name)) button->onClick.Invoke();
+}
+
+void ToggleObject(const char* name) {
+  if (SceneObject* o = SceneObject::Find(name)) o->SetActive(!o->ActiveSelf());
+}
+
+void OpenMenuUnder(const char* title, const char* buttonName) {
+  ShowupMenuManager* menu = ShowupMenuManager::Instance();
+  SceneObject* button = SceneObject::Find(buttonName);
+  if (!menu || !button) return;
+  engine::Vector3 corners[4];
+  ui::RectTransform::Of(*button)->GetWorldCorners(corners);
+  menu->ShowMenu(title, corners[0], false);
+}
+
+/* TOOLBAR ACTIONS */
+
+// The toolbar's buttons run the managers' switches (the project menu's one is bound by the modes).
+void BindToolbarActions(TopPanelButtonsManager& top, SceneObject& canvasObject) {
+  if (SceneObject* shot = SceneObject::Find("ScreenShot")) {
+    auto* controller = shot->AddComponent<ScreenshotController>();
+    controller->alwaysShowPanel = false;
+    controller->screenshotMaker = Screenshot::inst();
+    const engine::Handle<ScreenshotController> handle(controller);
+    shot->GetComponent<ui::Button>()->onClick.AddListener([handle] {
+      if (handle.Exists()) handle->OnClickScreenshotButton();
+    });
+  }
+  OnClick("WireframeMode", [] {
+    MaterialsManager* materials = MaterialsManager::inst();
+    if (!materials) return;
+    if (materials->IsWireframeModelActive())
+      materials->HideWireframeMode();
+    else
+      materials->ShowWireframeMode(true, true);
+  });
+  OnClick("PriceButton", [] { ClickButton("Смета"); });
+  OnClick("SubstrateButton", [] {
+    if (PlanManager* plan = PlanManager::Inst.Get()) plan->ShowHideSubstrate();
+  });
+  OnClick("CameraButton", [] { ToggleObject("CameraPositionView"); });
+  OnClick("LightSettingsButton", [] { ClickButton("Освещение"); });
+  OnClick("CurrentComplexObject", [] {
+    if (ComplexObjectMenu* menu = ComplexObjectMenu::inst()) menu->ShowComplexObject();
+  });
+  OnClick("EnableEditWalls", [] {
+    if (ModesButtons* modes = engine::World::Current().FindObjectOfType<ModesButtons>(true))
+      modes->GetSceneObject().SetActive(!modes->GetSceneObject().ActiveSelf());
+  });
+  OnClick("ProjectMenuButton", [] { OpenMenuUnder("FileButton", "ProjectMenuButton"); });
+  // The smart-home planner is not part of this build: its button stays hidden.
+  top.smartHomeButton = SceneObject::Find("SensorsButton");
+
+  // The ruler: a press on a surface and a drag measure; the button switches it on and off.
+  SceneObject& host = ui::CreateUIObject("Ruler", &canvasObject.GetTransform());
+  auto* hostRect = ui::RectTransform::Of(host);
+  hostRect->SetAnchorMin({0, 0});
+  hostRect->SetAnchorMax({1, 1});
+  hostRect->SetSizeDelta({0, 0});
+  SceneObject& group = ui::CreateUIObject("RulerGO", &host.GetTransform());
+  auto marker = [&group](const char* name, engine::Vector2 size) {
+    SceneObject& o = ui::CreateUIObject(name, &group.GetTransform());
+    Place(o, {0, 0}, {0.5f, 0.5f}, {0, 0}, size);
+    auto* image = o.AddComponent<ui::Image>();
+    image->SetColor(engine::Color(0.95f, 0.35f, 0.1f, 1));
+    image->SetRaycastTarget(false);
+    return ui::RectTransform::Of(o);
+  };
+  auto* ruler = host.AddComponent<Ruler>();
+  ruler->rulerGO = &group;
+  ruler->point1 = marker("Point1", {12, 12});
+  ruler->point2 = marker("Point2", {12, 12});
+  ruler->line = marker("Line", {3, 10});
+  ruler->text = &Label(group, "Distance", "", 16, ui::TextAnchor::MiddleCenter, {0, 0}, {120, 24});
+  group.SetActive(false);
+  ruler->SetEnabled(false);
+  const engine::Handle<Ruler> rulerHandle(ruler);
+  OnClick("RulerButton", [rulerHandle] {
+    if (!rulerHandle.Exists()) return;
+    if (rulerHandle->IsEnabled())
+      rulerHandle->Hide();
+    else
+      rulerHandle->Show();
+  });
+}
+
+/* COLLAPSE PANEL */
+
+SceneObject& ItemButtonTemplate(SceneObject& parent) {
+  SceneObject& o = NamedButton(parent, "ItemButton", "", {0, 0}, {0, 1});
+  Place(o, {0, 1}, {0, 1}, {0, 0}, {220, 34});
+  auto* item = o.AddComponent<InnerPanelItemButton>();
+  item->button = o.GetComponent<ui::Button>();
+  item->text = o.GetComponentInChildren<ui::Text>(true);
+  o.AddComponent<ui::LayoutElement>()->preferredHeight = 34;
+  o.SetActive(false);
+  return o;
+}
+
+SceneObject& ItemSwitchTemplate(SceneObject& parent) {
+  SceneObject& o = ui::CreateUIObject("ItemSwitch", &parent.GetTransform());
+  Place(o, {0, 1}, {0, 1}, {0, 0}, {220, 34});
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.95f, 0.96f, 0.98f, 1));
+  auto* toggle = o.AddComponent<ui::Toggle>();
+  SceneObject& check = ui::CreateUIObject("Check", &o.GetTransform());
+  Place(check, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {16, 16});
+  auto* checkImage = check.AddComponent<ui::Image>();
+  checkImage->SetColor(engine::Color(0.25f, 0.55f, 1, 1));
+  checkImage->SetRaycastTarget(false);
+  toggle->graphic = checkImage;
+  auto* item = o.AddComponent<InnerPanelItemSwitch>();
+  item->toggle = toggle;
+  item->text = &Label(o, "Text", "", 14, ui::TextAnchor::MiddleLeft, {10, -4}, {170, 26});
+  o.AddComponent<ui::LayoutElement>()->preferredHeight = 34;
+  o.SetActive(false);
+  return o;
+}
+
+void BuildCollapsePanel(TopPanelButtonsManager& top, SceneObject& row, SceneObject& canvasObject) {
+  float x = 0;
+  for (const auto& b : top.topButtons)
+    if (b.Exists()) {
+      const auto* r = ui::RectTransform::Of(*b);
+      x = std::max(x, r->GetAnchoredPosition().x + r->GetSizeDelta().x + 6);
+    }
+  SceneObject& collapse = NamedButton(row, "CollapseButton", "Ещё", {x, 0}, {0, 1});
+  ui::RectTransform::Of(collapse)->SetPivot({0, 1});
+  collapse.SetActive(false);
+  top.collapseButton = &collapse;
+
+  SceneObject& host = ui::CreateUIObject("CollapsPanel", &canvasObject.GetTransform());
+  Place(host, {0, 1}, {0, 1}, {0, 0}, {0, 0});
+  SceneObject& panelObject = ui::CreateUIObject("InnerPanel", &host.GetTransform());
+  auto& panelRect = Place(panelObject, {0, 1}, {0, 1}, {0, 0}, {240, 0});
+  panelObject.AddComponent<ui::Image>()->SetColor(kPanel);
+  auto* layout = panelObject.AddComponent<ui::VerticalLayoutGroup>();
+  layout->padding = {10, 10, 8, 8};
+  layout->spacing = 2;
+  layout->childForceExpandHeight = false;
+  layout->childControlHeight = false;
+  auto* inner = host.AddComponent<InnerPanel>();
+  inner->panel = &panelRect;
+  inner->contentPanel = &panelObject;
+  inner->verticalLayout = layout;
+  inner->canvasGroup = panelObject.AddComponent<ui::CanvasGroup>();
+  inner->canvasGroup->alpha = 0;
+  inner->itemButton = &ItemButtonTemplate(host);
+  inner->itemSwitch = &ItemSwitchTemplate(host);
+  inner->openedSize = {240, 0};
+  inner->closedSize = {240, 0};
+  // It opens under the collapse button.
+  const auto* rowRect = ui::RectTransform::Of(row);
+  inner->anchoredPosition = {rowRect->GetAnchoredPosition().x + x, rowRect->GetAnchoredPosition().y - 40};
+  panelObject.SetActive(false);
+
+  auto* collaps = host.AddComponent<CollapsPanel>();
+  collaps->innerPanel = inner;
+  collaps->takeScreenshot = [] {
+    if (Screenshot* shot = Screenshot::inst()) shot->SaveScreen();
+  };
+  // The toolbar's own actions, gathered under the one button on a phone.
+  struct Entry {
+    const char* name;
+    const char* text;
+    const char* button;
+  };
+  static const Entry kEntries[] = {{"ScreenShotOption", "Снимок экрана", "ScreenShot"},
+                                   {"LightOption", "Освещение", "LightSettingsButton"},
+                                   {"CamerasOption", "Камеры", "CameraButton"},
+                                   {"RulerOption", "Линейка", "RulerButton"}};
+  for (const Entry& e : kEntries) {
+    InnerPanelOption option;
+    option.name = e.name;
+    option.text = e.text;
+    const std::string button = e.button;
+    option.action = [button] { ClickButton(button.c_str()); };
+    collaps->innerPanelOptions.push_back(std::move(option));
+  }
+  top.collapsPanel = collaps;
+  const engine::Handle<CollapsPanel> handle(collaps);
+  // The legacy switches take the grid's state when the panel is first opened.
+  auto legacy = std::make_shared<bool>(false);
+  collapse.GetComponent<ui::Button>()->onClick.AddListener([handle, legacy] {
+    if (!handle.Exists()) return;
+    if (!*legacy) handle->InitPanelButtonsLegacy();
+    *legacy = true;
+    handle->ShowPanel();
+  });
+}
+
+/* LAYOUTS */
+
+void BuildLayouts(SceneObject& canvasObject, SceneObject& managers, TopPanelButtonsManager& top) {
+  // The old layout's order number stands in the order panel, beside its "Закрыть" (the panel's
+  // total is the old layout's price); the new layout's pair stands in its profile panel, under the
+  // company's logo.
+  OrderPanel* orderPanel = engine::World::Current().FindObjectOfType<OrderPanel>(true);
+  ui::InputField* oldNumber = nullptr;
+  if (orderPanel) {
+    SceneObject& panel = orderPanel->GetSceneObject();
+    float y = -10;
+    for (std::size_t i = 0; i < panel.GetTransform().GetChildCount(); ++i) {
+      SceneObject& child = panel.GetTransform().GetChild(i)->GetSceneObject();
+      const ui::Text* caption = child.GetComponentInChildren<ui::Text>(true);
+      if (child.GetComponent<ui::Button>() && caption && caption->GetText() == "Закрыть")
+        y = ui::RectTransform::Of(child)->GetAnchoredPosition().y;
+    }
+    Label(panel, "OrderNumberCaption", "Заказ №", 14, ui::TextAnchor::MiddleLeft, {132, y - 4}, {70, 28});
+    oldNumber = &Input(panel, "OrderNumberInput", {202, y - 2}, {128, 32});
+  }
+
+  SceneObject& profile = ui::CreateUIObject("NewUserProfilePanel", &canvasObject.GetTransform());
+  Place(profile, {1, 1}, {1, 1}, {-10, -182}, {330, 36});
+  profile.AddComponent<ui::Image>()->SetColor(kPanel);
+  Label(profile, "Caption", "Заказ №", 14, ui::TextAnchor::MiddleLeft, {8, -5}, {70, 26});
+  ui::InputField& newNumber = Input(profile, "NewOrderNumberInput", {78, -4}, {110, 28});
+  ui::Text& newPrice = Label(profile, "NewPriceText", "", 14, ui::TextAnchor::MiddleRight, {194, -5}, {128, 26});
+  profile.SetActive(false);
+
+  auto* sizes = top.GetSceneObject().AddComponent<TopPanelChangerSize>();
+  // The sizes of a phone; a larger screen keeps the frame as built (no "mobile" entry).
+  if (RightPanelScale::IsPhoneScreen(engine::Screen::Width(), engine::Screen::Height(), engine::Screen::Dpi()) &&
+      engine::Screen::Dpi() > 0) {
+    UISizeConfiguration config;
+    UISizeConfigEntity mobile;
+    mobile.name = "mobile";
+    config.uiSizeConfigEntities.push_back(mobile);
+    sizes->uISizeConfiguration = config;
+  } else {
+    sizes->uISizeConfiguration = UISizeConfiguration{};
+  }
+  if (top.topPanel.Exists()) sizes->topPanel = ui::RectTransform::Of(*top.topPanel);
+  if (DescriptionMenu* side = engine::World::Current().FindObjectOfType<DescriptionMenu>(true)) {
+    auto* scale = side->GetSceneObject().AddComponent<RightPanelScale>();
+    scale->canvasRectTransform = ui::RectTransform::Of(canvasObject);
+  }
+
+  auto* config = managers.AddComponent<UIConfiguration>();
+  config->topPanelButtonsManager = &top;
+  config->quickButtonsPanel = QuickButtonsPanel::Instance();
+  config->showupMenu = ShowupMenu::Instance();
+  config->topPanelChangerSize = sizes;
+  config->oldOrderNumber = oldNumber;
+  if (orderPanel) config->oldPriceText = orderPanel->priceText;
+  config->orderNumber = &newNumber;
+  config->priceText = &newPrice;
+  config->newUSerProfilePanel = &profile;
+  if (orderPanel) config->oldPricePanel = &orderPanel->GetSceneObject();
+  config->orderForm = engine::World::Current().FindObjectOfType<OrderForm>(true);
+  config->orderPanel = orderPanel;
+  config->modesButtons = engine::World::Current().FindObjectOfType<ModesButtons>(true);
+  // The old layout until the company's configuration says otherwise.
+  config->SetOldUIActive();
+}
+
+/* THE CATALOG COLUMN */
+
+// The column's two presets: with the category strip the browser stands beside it (as built);
+// without, the browser and its cards take the strip's width.
+void BuildLeftPanelPresets(SceneObject& managers) {
+  SceneObject* column = SceneObject::Find("CatalogPanel");
+  engine::Transform* browser = column ? column->GetTransform().Find("Browser") : nullptr;
+  engine::Transform* strip = column ? column->GetTransform().Find("CatalogCategoryPanel") : nullptr;
+  CatalogMenuManager* catalogs = engine::World::Current().FindObjectOfType<CatalogMenuManager>(true);
+  if (!browser || !strip || !catalogs) return;
+  auto* sizes = managers.AddComponent<UILeftPanelSizeManager>();
+  sizes->leftPanel = ui::RectTransform::Of(browser->GetSceneObject());
+  if (SubcatalogItemsPanel* cards = engine::World::Current().FindObjectOfType<SubcatalogItemsPanel>(true))
+    if (cards->furnitureContentPanel.Exists())
+      sizes->furnitureElementsGroup = cards->furnitureContentPanel->GetSceneObject().GetComponent<ui::GridLayoutGroup>();
+  UILeftPanelSizeConfigEntity with;
+  with.name = "WithCategories";
+  with.leftPanelSizeType = LeftPanelSizeType::WithCategories;
+  sizes->uiLeftPanelSizeConfig.uILeftPanelSizeConfigEntity.push_back(with);
+  sizes->typeToSave = LeftPanelSizeType::WithCategories;
+  sizes->SaveCurrentSizeSettings();
+  UILeftPanelSizeConfigEntity without = sizes->uiLeftPanelSizeConfig.uILeftPanelSizeConfigEntity.front();
+  without.name = "WhithoutCategories";
+  without.leftPanelSizeType = LeftPanelSizeType::WhithoutCategories;
+  const float stripWidth = ui::RectTransform::Of(strip->GetSceneObject())->GetSizeDelta().x;
+  without.leftPanelOffsetPosition -= stripWidth / 2;
+  without.leftPanelWidth += stripWidth;
+  without.furnitureItemWidth += stripWidth / 2;
+  sizes->uiLeftPanelSizeConfig.uILeftPanelSizeConfigEntity.push_back(without);
+  const engine::Handle<UILeftPanelSizeManager> handle(sizes);
+  catalogs->onCategoryPanelStatus = [handle](bool shown, bool withTitle) {
+    if (!handle.Exists()) return;
+    if (shown)
+      handle->SetSizeWithCatalogCategoriesPanel(withTitle);
+    else
+      handle->SetSizeWithoutCatalogCategoriesPanel();
+  };
+}
+
+/* CAMERA MENU */
+
+void BuildCameraMenu(SceneObject& canvasObject) {
+  // Over the camera panel's right end, shown with it (in 3D).
+  SceneObject* cameraPanel = SceneObject::Find("CameraBottomPanel");
+  if (!cameraPanel)
+    if (CameraBottomPanel* p = engine::World::Current().FindObjectOfType<CameraBottomPanel>(true)) cameraPanel = &p->GetSceneObject();
+  SceneObject& parent = cameraPanel ? *cameraPanel : canvasObject;
+  SceneObject& menu = ui::CreateUIObject("CameraMenu", &parent.GetTransform());
+  // Enabled once its parts are set (it subscribes to its handle then).
+  menu.SetActive(false);
+  auto& rect = Place(menu, {1, 1}, {1, 0}, {0, 4}, {200, 30});
+  menu.AddComponent<ui::Image>()->SetColor(kPanel);
+  menu.AddComponent<ui::Mask>();
+  SceneObject& handleObject = ui::CreateUIObject("CameraMenuHandle", &menu.GetTransform());
+  Place(handleObject, {0, 0}, {0, 0}, {0, 0}, {200, 30});
+  auto* handle = handleObject.AddComponent<CameraMenuHandleImage>();
+  handle->SetColor(engine::Color(1, 1, 1, 1));
+  Label(handleObject, "Caption", "Камера: объект", 14, ui::TextAnchor::MiddleLeft, {10, -2}, {180, 26});
+  SceneObject& focus = NamedButton(menu, "FocusObjectButton", "Показать объект", {10, 34}, {0, 0});
+  ui::RectTransform::Of(focus)->SetPivot({0, 0});
+  focus.GetComponent<ui::Button>()->onClick.AddListener([] {
+    RoomTestGUI* editor = RoomTestGUI::inst();
+    RoomCamera* camera = RoomCamera::inst();
+    if (!editor || !camera || !editor->CurrentRoomObject.Exists()) return;
+    camera->LookAtObjectFromaCameraPosition(&editor->CurrentRoomObject->GetSceneObject());
+  });
+  auto* expand = menu.AddComponent<ExpandAnimationPanel>();
+  expand->cameraMenuHandleImage = handle;
+  expand->panel = &rect;
+  expand->closedSize = 30;
+  expand->openedSize = 70;
+  expand->items.emplace_back(focus.GetComponent<ui::Button>());
+  expand->SetEnabledCameraItem(false);
+  menu.SetActive(true);
+}
+
+/* COMPOSITIONS, KITS, HOT KEYS */
+
+void BuildCompositionPanel(SceneObject& canvasObject) {
+  SceneObject& panel = ui::CreateUIObject("CompositionLoaderPanel", &canvasObject.GetTransform());
+  Place(panel, {0.5f, 0}, {0.5f, 0}, {0, 200}, {520, 44});
+  panel.AddComponent<ui::Image>()->SetColor(kPanel);
+  auto* composition = panel.AddComponent<CompositionLoaderPanel>();
+  SceneObject& dropdownObject = ui::CreateUIObject("CompositionsDropdown", &panel.GetTransform());
+  Place(dropdownObject, {0, 1}, {0, 1}, {8, -6}, {180, 32});
+  dropdownObject.AddComponent<ui::Image>()->SetColor(engine::Color(0.95f, 0.96f, 0.98f, 1));
+  auto* dropdown = dropdownObject.AddComponent<ui::Dropdown>();
+  dropdown->captionText = &Label(dropdownObject, "Caption", "", 14, ui::TextAnchor::MiddleLeft, {8, -3}, {164, 26});
+  composition->compositionsDropdown = dropdown;
+  const engine::Handle<CompositionLoaderPanel> handle(composition);
+  auto button = [&](const char* name, const char* label, float x, void (CompositionLoaderPanel::*action)()) {
+    SceneObject& b = NamedButton(panel, name, label, {x, -6}, {0, 1});
+    ui::RectTransform::Of(b)->SetPivot({0, 1});
+    b.GetComponent<ui::Button>()->onClick.AddListener([handle, action] {
+      if (handle.Exists()) (handle.Get()->*action)();
+    });
+    return b.GetComponent<ui::Button>();
+  };
+  composition->selectComposition = button("SelectComposition", "Применить", 196, &CompositionLoaderPanel::OnSelectComposition);
+  composition->saveCompositionToPlayerPrefs =
+      button("SaveComposition", "Сохранить", 300, &CompositionLoaderPanel::OnSaveCompositionToPlayerPrefs);
+  composition->deleteComposition = button("DeleteComposition", "Удалить", 404, &CompositionLoaderPanel::OnDeleteComposition);
+  composition->saveCompositionToFile =
+      button("SaveCompositionToFile", "В файл", 404, &CompositionLoaderPanel::OnSaveCompositionToFile);
+  panel.SetActive(false);
+  // The panel follows the selection: a kit offers its compositions.
+  if (RoomTestGUI* editor = RoomTestGUI::inst())
+    editor->onSelectRoomObject.Add([handle](bool) {
+      if (!handle.Exists()) return;
+      RoomTestGUI* e = RoomTestGUI::inst();
+      RoomObject* selected = e ? e->CurrentRoomObject.Get() : nullptr;
+      auto* kit = dynamic_cast<ComplexObject*>(selected);
+      handle->SetCompositionLoader(kit ? kit->GetCompositionLoader() : nullptr);
+    });
+}
+
+void BuildHotKeysWindow(SceneObject& canvasObject) {
+  SceneObject& window = Window(canvasObject, "HotKeysWindow", "Горячие клавиши", {520, 560});
+  SceneObject& list = ui::CreateUIObject("HotKeysList", &window.GetTransform());
+  Place(list, {0, 1}, {0, 1}, {16, -52}, {488, 0});
+  auto* layout = list.AddComponent<ui::VerticalLayoutGroup>();
+  layout->spacing = 2;
+  layout->childForceExpandHeight = false;
+  layout->childControlHeight = false;
+  list.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  SceneObject& templ = ui::CreateUIObject("HotKeyItem", &window.GetTransform());
+  Place(templ, {0, 1}, {0, 1}, {0, 0}, {488, 30});
+  templ.AddComponent<ui::LayoutElement>()->preferredHeight = 30;
+  auto* item = templ.AddComponent<HotKeyItem>();
+  item->_title = &Label(templ, "Title", "", 14, ui::TextAnchor::MiddleLeft, {0, -2}, {140, 26});
+  item->_description = &Label(templ, "Description", "", 14, ui::TextAnchor::MiddleLeft, {146, -2}, {340, 26});
+  templ.SetActive(false);
+  auto* panel = window.AddComponent<HotKeysPanel>();
+  panel->_hotKeyItemPrefab = &templ;
+  panel->_container = &list;
+  auto* controller = window.AddComponent<HotKeysController>();
+  controller->hotKeysPanel = panel;
+  controller->hotKeysManager = engine::World::Current().FindObjectOfType<HotKeysManager>(true);
+}
+
+void BuildSaveObjectWindow(SceneObject& canvasObject) {
+  SceneObject& window = Window(canvasObject, "SaveObjectPanel", "Сохранить как набор", {420, 150});
+  Label(window, "Caption", "Название", 14, ui::TextAnchor::MiddleLeft, {16, -56}, {90, 28});
+  ui::InputField& name = Input(window, "ObjectNameInput", {110, -56}, {290, 30});
+  auto* save = window.AddComponent<SaveObjectPanel>();
+  save->inputName = &name;
+  SceneObject& button = NamedButton(window, "SaveObjectButton", "Сохранить", {-16, 14}, {1, 0});
+  ui::RectTransform::Of(button)->SetPivot({1, 0});
+  const engine::Handle<SaveObjectPanel> handle(save);
+  button.GetComponent<ui::Button>()->onClick.AddListener([handle] {
+    if (!handle.Exists()) return;
+    if (!handle->OnSaveCurrentComplexObject()) {
+      engine::ui::DialogManager::ShowToast("Выберите объект, чтобы сохранить его");
+      return;
+    }
+    handle->GetSceneObject().SetActive(false);
+  });
+}
+
+// Shows the (inactive) window that carries a component of type T, over the others.
+template <class T>
+void ShowWindow() {
+  T* component = engine::World::Current().FindObjectOfType<T>(true);
+  if (!component) return;
+  SceneObject& window = component->GetSceneObject();
+  window.SetActive(true);
+  window.GetTransform().SetAsLastSibling();
+  if (auto* hotKeys = window.GetComponent<HotKeysController>()) hotKeys->Fill();
 }
 
 /* SHOW-UP MENU */
@@ -186,6 +686,7 @@ void AuthorMenus(ShowupMenuConfig& config) {
     if (GridManager* g = GridManager::inst()) g->SetActiveGridByUser(on);
   };
   settings.items.push_back(std::move(grid));
+  settings.items.push_back(Item("HotKeysButton", "Горячие клавиши", [] { ShowWindow<HotKeysController>(); }));
   settings.items.push_back(Item("ControlButton", "Управление"));
 
   ShowupMenuConfigGroup& updates = group("UpdateButton", "Обновления", "Обновления содержимого");
@@ -207,6 +708,7 @@ void AuthorMenus(ShowupMenuConfig& config) {
   tools.items.push_back(Copy("RulerItem", "Линейка", "RulerButton"));
   tools.items.push_back(Copy("WireframeItem", "Каркас", "WireframeMode"));
   tools.items.push_back(Copy("PricesItem", "Цены", "Цены"));
+  tools.items.push_back(Item("SaveObjectItem", "Сохранить как набор", [] { ShowWindow<SaveObjectPanel>(); }));
 
   ShowupMenuConfigGroup& common = group("CommonButton", "Общее", "Новости и о программе");
   common.items.push_back(Item("News", "Новости", [] {
@@ -363,8 +865,13 @@ NewsViewItem* MakeNewsItem(engine::Transform& container) {
   auto* item = o.AddComponent<NewsViewItem>();
   item->titleText = &Label(o, "Title", "", 18, ui::TextAnchor::MiddleLeft, {12, -6}, {470, 26});
   item->dateText = &Label(o, "Date", "", 12, ui::TextAnchor::MiddleRight, {480, -6}, {128, 26});
-  item->subTitleText = &Label(o, "Subtitle", "", 14, ui::TextAnchor::MiddleLeft, {12, -32}, {596, 22});
-  item->newsBodyText = &Label(o, "Body", "", 13, ui::TextAnchor::UpperLeft, {12, -56}, {596, 58});
+  item->subTitleText = &Label(o, "Subtitle", "", 14, ui::TextAnchor::MiddleLeft, {12, -32}, {480, 22});
+  item->newsBodyText = &Label(o, "Body", "", 13, ui::TextAnchor::UpperLeft, {12, -56}, {480, 58});
+  SceneObject& picture = ui::CreateUIObject("Picture", &o.GetTransform());
+  Place(picture, {1, 1}, {1, 1}, {-12, -34}, {100, 46});
+  picture.AddComponent<ui::RawImage>()->SetRaycastTarget(false);
+  picture.SetActive(false);
+  item->rawImage = &picture;
   item->actualNewsPointer = &Mark(o, {-8, -8});
   SceneObject& link = NamedButton(o, "LinkButton", "Подробнее", {-10, 8}, {1, 0});
   ui::RectTransform::Of(link)->SetPivot({1, 0});
@@ -464,12 +971,26 @@ void BuildScreenFrame(SceneObject& managers, BottomPanelManager* bottom) {
   canvasRect->SetAnchorMin({0, 0});
   canvasRect->SetAnchorMax({1, 1});
   canvasRect->SetSizeDelta({0, 0});
-  BuildToolbar(canvasObject);
+  TopPanelButtonsManager& top = BuildToolbar(canvasObject);
   BuildShowupMenu(canvasObject, managers);
   BuildQuickButtons(canvasObject);
   BuildCameraPanel(canvasObject, managers, bottom);
+  BuildCameraMenu(canvasObject);
   BuildJoystick(canvasObject);
+  BuildCompositionPanel(canvasObject);
+  BuildLayouts(canvasObject, managers, top);
+  BuildLeftPanelPresets(managers);
   BuildNews(managers);
+
+  // The windows of the menus' items, over the panels.
+  SceneObject& windows = ui::CreateUIObject("FrameWindowsCanvas", nullptr);
+  windows.AddComponent<ui::Canvas>()->SetSortingOrder(80);
+  auto* windowsRect = ui::RectTransform::Of(windows);
+  windowsRect->SetAnchorMin({0, 0});
+  windowsRect->SetAnchorMax({1, 1});
+  windowsRect->SetSizeDelta({0, 0});
+  BuildHotKeysWindow(windows);
+  BuildSaveObjectWindow(windows);
 }
 
 }  // namespace DuduverudIzeriv

@@ -5,6 +5,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -123,6 +125,161 @@ void TopPanelChangerSize::OnUpdate() {
   if (!cameraPanel.Exists()) return;
   SetPivotWorldPosition(*cameraPanel, CameraPanelPosition(static_cast<float>(engine::Screen::Width()),
                                                          static_cast<float>(engine::Screen::Height())));
+}
+
+}  // namespace DuduverudIzeriv
+
+namespace DuduverudIzeriv {
+
+/* TOOLBAR LAYOUTS */
+
+void TopPanelChangerSize::Set2d2dNotCentered() {
+  if (mode3d2d.Exists()) mode3d2d->SetAnchoredPosition({d2d3AnchoredPositionX, mode3d2d->GetAnchoredPosition().y});
+  auto width = [](const engine::Handle<engine::ui::RectTransform>& r, float w) {
+    if (r.Exists()) r->SetSizeDelta({w, r->GetSizeDelta().y});
+  };
+  width(showUpButtonsPanel, static_cast<float>(showupButtonsPanelWidth));
+  width(topPanel, static_cast<float>(toggleButtonsPanelWidth));
+  width(undoRedoPanel, static_cast<float>(undoRedoButtonsPanelWidth));
+  width(leftTopPanel, static_cast<float>(leftPanelWidth));
+}
+
+void TopPanelChangerSize::SetPanelNotCenterd() {
+  topPanelNotCentered = true;
+  Set2d2dNotCentered();
+}
+
+void TopPanelChangerSize::SetBigContextPanel() {
+  if (contextMenuPanel.Exists())
+    contextMenuPanel->SetOffsetMin({-contextMenuPanelBigSize, contextMenuPanel->GetOffsetMin().y});
+}
+
+void TopPanelChangerSize::SetNormalContextMenu() {
+  if (contextMenuPanel.Exists())
+    contextMenuPanel->SetOffsetMin({-contextMenuPanelNornalSize, contextMenuPanel->GetOffsetMin().y});
+}
+
+/* THE CATALOG COLUMN'S PRESETS */
+
+UILeftPanelSizeConfigEntity* UILeftPanelSizeConfig::GetConfig(LeftPanelSizeType type) {
+  for (UILeftPanelSizeConfigEntity& e : uILeftPanelSizeConfigEntity)
+    if (e.leftPanelSizeType == type) return &e;
+  return nullptr;
+}
+
+namespace {
+
+void Width(const engine::Handle<engine::ui::RectTransform>& r, float w) {
+  if (r.Exists()) r->SetSizeDelta({w, r->GetSizeDelta().y});
+}
+
+void Height(const engine::Handle<engine::ui::RectTransform>& r, float h) {
+  if (r.Exists()) r->SetSizeDelta({r->GetSizeDelta().x, h});
+}
+
+}  // namespace
+
+bool UILeftPanelSizeManager::ApplySize(LeftPanelSizeType type) {
+  const UILeftPanelSizeConfigEntity* c = uiLeftPanelSizeConfig.GetConfig(type);
+  if (!c) return false;
+  if (leftPanel.Exists()) {
+    leftPanel->SetAnchoredPosition({c->leftPanelOffsetPosition, leftPanel->GetAnchoredPosition().y});
+    Width(leftPanel, c->leftPanelWidth);
+  }
+  const engine::Vector2 cell{c->furnitureItemWidth, c->furnitureItemHeight};
+  if (furnitureElementsGroup.Exists()) furnitureElementsGroup->cellSize = cell;
+  if (furnitureElements.Exists()) furnitureElements->cellSize = cell;
+  if (catalogItem.Exists()) catalogItem->preferredHeight = c->catalogItemHeight;
+  if (subcatalogItem.Exists()) subcatalogItem->preferredHeight = c->subcatalogItemHeight;
+  if (searchInput.Exists()) {
+    searchInput->minWidth = c->searchInputWidth;
+    searchInput->preferredWidth = c->searchInputWidth;
+    if (auto* rect = engine::ui::RectTransform::Of(searchInput->GetSceneObject())) Width(rect, c->searchInputWidth);
+  }
+  Height(elemetnsSectionTitle, c->elementsTitleHeight);
+  if (elemetnsSectionTitle.Exists())
+    if (auto* element = elemetnsSectionTitle->GetSceneObject().GetComponent<engine::ui::LayoutElement>())
+      element->minHeight = c->elementsTitleHeight;
+  if (furntiuresItemsGrid.Exists()) {
+    furntiuresItemsGrid->cellSize = cell;
+    furntiuresItemsGrid->spacing = {c->furnitureLayoutSpaceX, c->furnitureLayoutSpaceY};
+  }
+  if (catalogsLayout.Exists()) catalogsLayout->spacing = c->catalogsLayoutSapce;
+  if (catalogCategoriesLayout.Exists()) catalogCategoriesLayout->spacing = c->catalogsCategoryLayotSpace;
+  Height(catalogCategoryItem, c->catalogCategoryItemHeight);
+  Height(catalogAllCategoryItem, c->catalogCategoryItemHeight);
+  Width(catalogTitleSection, c->catatlogTitleSectionWidth);
+  // The undo/redo section keeps its size while the catalog title section is hidden.
+  if (undoRedoSection.Exists() && catalogTitleSection.Exists() && catalogTitleSection->GetSceneObject().ActiveSelf()) {
+    Width(undoRedoSection, c->undoRedoSectionWidth);
+    undoRedoSection->SetAnchoredPosition({c->undoRedoPosX, undoRedoSection->GetAnchoredPosition().y});
+  }
+  Width(bigInforamtionPanel, c->bigInformationPanelWidth);
+  Width(moduleSearchInput, c->moduleSearchInputWidth);
+  return true;
+}
+
+void UILeftPanelSizeManager::SetSizeWithCatalogCategoriesPanel(bool withTitle) {
+  if (!ApplySize(LeftPanelSizeType::WithCategories) || !withTitle) return;
+  const UILeftPanelSizeConfigEntity* c = uiLeftPanelSizeConfig.GetConfig(LeftPanelSizeType::WithCategories);
+  if (!c || c->catalogsCategoryHeightWithText == 0) return;
+  const float h = c->catalogsCategoryHeightWithText;
+  if (catalogItem.Exists()) catalogItem->preferredHeight = h;
+  Height(catalogCategoryItem, h);
+  Height(catalogAllCategoryItem, h);
+  if (catalogCategoriesLayout.Exists() && catalogCategoryPanel.Exists()) {
+    catalogCategoriesLayout->padding.top = static_cast<float>(c->catalogsCategoryTopPaddingWithText);
+    catalogCategoryPanel->padding.top = static_cast<float>(c->catalogsCategoryTopPaddingWithText);
+  }
+}
+
+void UILeftPanelSizeManager::SetSizeWithoutCatalogCategoriesPanel() { ApplySize(LeftPanelSizeType::WhithoutCategories); }
+
+void UILeftPanelSizeManager::SaveCurrentSizeSettings() {
+  UILeftPanelSizeConfigEntity* c = uiLeftPanelSizeConfig.GetConfig(typeToSave);
+  if (!c) return;
+  if (leftPanel.Exists()) {
+    c->leftPanelOffsetPosition = leftPanel->GetAnchoredPosition().x;
+    c->leftPanelWidth = leftPanel->GetSizeDelta().x;
+  }
+  if (furnitureElementsGroup.Exists()) {
+    c->furnitureItemWidth = furnitureElementsGroup->cellSize.x;
+    c->furnitureItemHeight = furnitureElementsGroup->cellSize.y;
+  }
+  if (catalogItem.Exists()) c->catalogItemHeight = catalogItem->preferredHeight;
+  if (subcatalogItem.Exists()) c->subcatalogItemHeight = subcatalogItem->preferredHeight;
+  if (searchInput.Exists()) c->searchInputWidth = searchInput->preferredWidth;
+  if (elemetnsSectionTitle.Exists()) c->elementsTitleHeight = elemetnsSectionTitle->GetSizeDelta().y;
+  if (catalogCategoriesLayout.Exists()) c->catalogsCategoryLayotSpace = catalogCategoriesLayout->spacing;
+  if (catalogCategoryItem.Exists()) c->catalogCategoryItemHeight = catalogCategoryItem->GetSizeDelta().y;
+  if (catalogsLayout.Exists()) c->catalogsLayoutSapce = catalogsLayout->spacing;
+  if (furntiuresItemsGrid.Exists()) {
+    c->furnitureLayoutSpaceX = furntiuresItemsGrid->spacing.x;
+    c->furnitureLayoutSpaceY = furntiuresItemsGrid->spacing.y;
+  }
+  if (catalogTitleSection.Exists()) c->catatlogTitleSectionWidth = catalogTitleSection->GetSizeDelta().x;
+  if (undoRedoSection.Exists()) {
+    c->undoRedoSectionWidth = undoRedoSection->GetSizeDelta().x;
+    c->undoRedoPosX = undoRedoSection->GetAnchoredPosition().x;
+  }
+  if (bigInforamtionPanel.Exists()) c->bigInformationPanelWidth = bigInforamtionPanel->GetSizeDelta().x;
+}
+
+/* TALLER CATALOG ROWS */
+
+void IncrementCatalogElements::OnCreate() {
+  if (!item.Exists()) item = GetSceneObject().GetComponent<engine::ui::LayoutElement>();
+  if (item.Exists()) olditemHeigt = item->preferredHeight;
+}
+
+void IncrementCatalogElements::OnCloned(const engine::CloneMap& map) { item = map.Remap(item); }
+
+void IncrementCatalogElements::OnEnable() {
+  if (item.Exists()) item->preferredHeight = itemHeight;
+}
+
+void IncrementCatalogElements::OnDisable() {
+  if (item.Exists()) item->preferredHeight = olditemHeigt;
 }
 
 }  // namespace DuduverudIzeriv

@@ -14,8 +14,11 @@
 #include "engine/scene/Handle.h"
 
 namespace engine::ui {
+class GridLayoutGroup;
+class LayoutElement;
 class RectTransform;
 class Text;
+class VerticalLayoutGroup;
 }  // namespace engine::ui
 
 namespace DuduverudIzeriv {
@@ -71,6 +74,15 @@ class TopPanelChangerSize : public engine::Component {
   std::vector<engine::Handle<engine::ui::RectTransform>> editWallsButtons, undoRedoButtons, indicators;
   std::vector<engine::Handle<engine::ui::Text>> d2d3;
   engine::Handle<engine::ui::RectTransform> cameraPanel, catalogPanel;
+  // The context menu's panel (its left edge), the 2D/3D switch and the panels around it; each may
+  // be absent.
+  engine::Handle<engine::ui::RectTransform> contextMenuPanel, mode3d2d, showUpButtonsPanel, topPanel, undoRedoPanel,
+      leftTopPanel;
+  float contextMenuPanelNornalSize = 1410, contextMenuPanelBigSize = 1700;
+  float d2d3AnchoredPositionX = -100;
+  int showupButtonsPanelWidth = 509, toggleButtonsPanelWidth = 930, undoRedoButtonsPanelWidth = 130,
+      leftPanelWidth = 737;
+  bool topPanelNotCentered = false;
   float marginBottom = 0;
   float widthAndHeightOfButton = 36;
   float offsetHeight = 0.24f, offsetWidth = 0.04f;
@@ -84,12 +96,83 @@ class TopPanelChangerSize : public engine::Component {
 
   void ApplyCurrentSize();
   void SetButtonsSize();
+  // The 2D/3D switch off the centre and the fixed widths of the panels around it.
+  void Set2d2dNotCentered();
+  void SetPanelNotCenterd();
+  void SetBigContextPanel();
+  void SetNormalContextMenu();
   // The camera panel's place: (width − offsetWidth × width, height − offsetHeight × height).
   engine::Vector3 CameraPanelPosition(float width, float height) const;
 
  protected:
   void OnStart() override;
   void OnUpdate() override;
+};
+
+}  // namespace DuduverudIzeriv
+
+namespace DuduverudIzeriv {
+
+/* THE CATALOG COLUMN'S PRESETS */
+
+enum class LeftPanelSizeType { WhithoutCategories = 0, WithCategories = 1 };
+
+struct UILeftPanelSizeConfigEntity {
+  std::string name;
+  int platform = 0;
+  LeftPanelSizeType leftPanelSizeType = LeftPanelSizeType::WhithoutCategories;
+  float leftPanelOffsetPosition = 0, leftPanelWidth = 0, furnitureItemWidth = 0, furnitureItemHeight = 0,
+        catalogItemHeight = 0, subcatalogItemHeight = 0, elementsTitleHeight = 0, searchInputWidth = 0,
+        catalogCategoryItemHeight = 0, catalogsLayoutSapce = 0, catalogsCategoryLayotSpace = 0,
+        furnitureLayoutSpaceX = 0, furnitureLayoutSpaceY = 0, catatlogTitleSectionWidth = 0,
+        undoRedoSectionWidth = 0, undoRedoPosX = 0, bigInformationPanelWidth = 0, moduleSearchInputWidth = 0,
+        catalogsCategoryHeightWithText = 0;
+  int catalogsCategoryTopPadding = 0, catalogsCategoryTopPaddingWithText = 0;
+};
+
+struct UILeftPanelSizeConfig {
+  std::vector<UILeftPanelSizeConfigEntity> uILeftPanelSizeConfigEntity;
+  // The first preset of that type, or null.
+  UILeftPanelSizeConfigEntity* GetConfig(LeftPanelSizeType type);
+};
+
+// Sizes the catalog column's widgets by the preset of the column's state (categories strip shown
+// or not). Every widget but the column may be absent.
+class UILeftPanelSizeManager : public engine::Component {
+ public:
+  UILeftPanelSizeConfig uiLeftPanelSizeConfig;
+  engine::Handle<engine::ui::RectTransform> leftPanel;
+  engine::Handle<engine::ui::LayoutElement> catalogItem, subcatalogItem;
+  engine::Handle<engine::ui::GridLayoutGroup> furnitureElementsGroup, furnitureElements, furntiuresItemsGrid;
+  engine::Handle<engine::ui::RectTransform> elemetnsSectionTitle;
+  engine::Handle<engine::ui::VerticalLayoutGroup> catalogsLayout, catalogCategoriesLayout;
+  engine::Handle<engine::ui::VerticalLayoutGroup> catalogCategoryPanel;
+  engine::Handle<engine::ui::RectTransform> catalogCategoryItem, catalogAllCategoryItem;
+  engine::Handle<engine::ui::LayoutElement> searchInput;
+  engine::Handle<engine::ui::RectTransform> catalogTitleSection, undoRedoSection, bigInforamtionPanel;
+  engine::Handle<engine::ui::RectTransform> moduleSearchInput;
+  LeftPanelSizeType typeToSave = LeftPanelSizeType::WhithoutCategories;
+
+  void SetSizeWithCatalogCategoriesPanel(bool withTitle);
+  void SetSizeWithoutCatalogCategoriesPanel();
+  // Reads the widgets' present sizes back into the preset of typeToSave.
+  void SaveCurrentSizeSettings();
+  // False when there is no preset of that type (nothing changes).
+  bool ApplySize(LeftPanelSizeType type);
+};
+
+// A catalog row that is taller while enabled.
+class IncrementCatalogElements : public engine::Component {
+ public:
+  float itemHeight = 0;
+  engine::Handle<engine::ui::LayoutElement> item;
+  float olditemHeigt = 0;
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace DuduverudIzeriv

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "ui/panels/OptionPanels.h"
 
 namespace DuduverudIzeriv {
 
@@ -43,10 +44,21 @@ void TopPanelButtonsManager::ShowTopButtons(const std::vector<std::string>& name
   // The collapse button gathers the options on a phone; a screen built without one keeps its row.
   if (useCollapsePanel && collapseButton.Exists()) {
     collapseButton->SetActive(true);
+    if (collapsPanel.Exists()) collapsPanel->InitPanelButtons();
     if (horizontalLayout.Exists()) horizontalLayout->spacing = 165;
   }
   if (!_smartHomeButtonAvailable) SetActive(smartHomeButton, false);
   if (!pricesButtonAvailable) SetActive(pricesButton, false);
+}
+
+void TopPanelButtonsManager::SetActiveVerticalWallsButtons(bool active) {
+  SetActive(verticalWallsButtons, active);
+  SetActive(editWallsButtonsRow, !active);
+}
+
+void TopPanelButtonsManager::SetNewMenu() {
+  DisableButtons({"PriceButton"});
+  SetActiveSubstrateButton(true);
 }
 
 void TopPanelButtonsManager::ShowAll() {

@@ -22,6 +22,8 @@ class HorizontalLayoutGroup;
 
 namespace DuduverudIzeriv {
 
+class CollapsPanel;
+
 class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager> {
  public:
   std::vector<engine::Handle<engine::SceneObject>> topButtons;
@@ -37,6 +39,11 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager> {
   engine::Handle<engine::ui::Button> bakedPlanButton;
   engine::Handle<engine::SceneObject> bakedPlanPanel;
   engine::Handle<engine::ui::HorizontalLayoutGroup> horizontalLayout;
+  // The option pop-up of the collapse button (phones).
+  engine::Handle<CollapsPanel> collapsPanel;
+  // The layouts' elements; each may be absent.
+  engine::Handle<engine::SceneObject> verticalWallsButtons, editWallsButtonsRow, authorizationButton, topMenusButtons,
+      textCatalogButton, navDrawerMenuButton, orderButton;
   bool usingRightPanel = true;
   bool cameraPanel = true;
   bool _smartHomeButtonAvailable = false;  // the smart-home button may be shown
@@ -74,6 +81,15 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager> {
   virtual void SetActive3dTab();
   void SetVisualyActive3dTab();
   virtual void SetActiveCameraPanel(bool active);
+  // The column of wall buttons takes `active`, their row the opposite.
+  void SetActiveVerticalWallsButtons(bool active);
+  void SetActiveAuthorizationButton(bool active) { SetActive(authorizationButton, active); }
+  void SetActiveTopMenusButtons(bool active) { SetActive(topMenusButtons, active); }
+  void SetActiveCatalogTextButton(bool active) { SetActive(textCatalogButton, active); }
+  void SetActiveNavDrawerMenuButton(bool active) { SetActive(navDrawerMenuButton, active); }
+  void SetActiveOrderButton(bool active) { SetActive(orderButton, active); }
+  // The new layout's toolbar: no price button for good, the substrate button shown.
+  void SetNewMenu();
   // True when the collapse button is missing or hidden.
   bool CollapseButtonNotActive() const;
   // The toolbar button of that name, or null.
