@@ -48,6 +48,12 @@ void ViewPool::Return(engine::SceneObject* view) {
   free_.emplace_back(view);
 }
 
+void ViewPool::Release(engine::SceneObject* view) {
+  if (!Owns(view)) return;
+  if (std::any_of(free_.begin(), free_.end(), [&](const auto& h) { return h.Get() == view; })) return;
+  free_.emplace_back(view);
+}
+
 std::size_t ViewPool::Free() const {
   return static_cast<std::size_t>(std::count_if(free_.begin(), free_.end(), [](const auto& h) { return h.Exists(); }));
 }
