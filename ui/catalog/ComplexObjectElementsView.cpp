@@ -52,12 +52,15 @@ void ComplexObjectElementsView::SetItems(const std::string& furnitureName, std::
   const OnSelectElement pick = [choose](FurnitureElement* e) {
     if (choose) choose(e);
   };
+  // Shown before the list is built, so the list is laid out as it is made.
+  GetSceneObject().SetActive(true);
   if (itemsGroups.Exists() && groups.size() > 1) {
     if (itemsPanel.Exists()) itemsPanel->Hide();
     itemsGroups->Show(kept, pick);
     currentItemsPanel = &itemsGroups->GetSceneObject();
   } else if (itemsPanel.Exists()) {
     if (itemsGroups.Exists()) itemsGroups->Hide();
+    itemsPanel->Show();
     itemsPanel->Show(groups.size() == 1 ? groups.front() : std::string(), kept, pick);
     currentItemsPanel = &itemsPanel->GetSceneObject();
   }

@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "ui/catalog/FilterElements.h"
 #include "ui/catalog/FilterElemetsView.h"
 #include "ui/catalog/FurnitureSearch.h"
@@ -151,6 +152,8 @@ void ElementsGroupPanels::Show(const std::vector<FurnitureElement*>& elements, c
     if (collapseAllPanelsHeader.Exists()) collapseAllPanelsHeader->SetActive(false);
     CollapseAllTitles();
   }
+  // The column is laid out at once, so the cards take their views where they stand.
+  if (engine::ui::RectTransform* column = content.Get()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*column);
 }
 
 void ElementsGroupPanels::CreateElemetsPanel(const std::string& title, const std::vector<FurnitureElement*>& elements,
