@@ -180,9 +180,9 @@ TEST(ModulePanelsRoad, AKitsModulesShowInOrderedGroupsAndADraggedModuleIsSetDown
   FurnitureInformationFormManager* forms = FurnitureInformationFormManager::inst();
   ASSERT_NE(forms, nullptr);
   ASSERT_TRUE(forms->furnitureInformationForm.Exists());
-  program.Play(Move(Centre(wide->GetSceneObject())) + "wait 20\n", 0);
+  program.Play(Move(Centre(wide->GetSceneObject())), 20);
   EXPECT_FALSE(forms->furnitureInformationForm->ActiveSelf()) << "not before the delay";
-  program.Frames(50);
+  program.Frames(40);
   ASSERT_TRUE(forms->furnitureInformationForm->ActiveSelf()) << "the module's small form";
   auto* form = forms->furnitureInformationForm->GetComponent<FurnitureInformationForm>();
   EXPECT_EQ(form->furnitureName->GetText(), "Тумба 600");
