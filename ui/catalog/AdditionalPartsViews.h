@@ -27,7 +27,6 @@
 #include "engine/ui/Text.h"
 #include "ui/catalog/BaseItemsPanel.h"
 #include "ui/toolkit/CustomizeDropdown.h"
-#include "ui/toolkit/IPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -153,20 +152,21 @@ class AdditionalPartsGroupView : public engine::Component {
   void OnEnable() override;
 };
 
-class AdditionalPartsPanel : public BaseItemsPanel, public IPanel {
+// The right slot takes it through `showInRightSlot` / `showPreviousPanel`, set by the program.
+class AdditionalPartsPanel : public BaseItemsPanel {
  public:
   static constexpr const char* kPanelName = "AdditionalPartsPanel";
-  // Set by the program: makes the panel the right slot's current panel (and back).
-  static inline std::function<void(IPanel&)> showInRightSlot;
+  static inline std::function<void(AdditionalPartsPanel&)> showInRightSlot;
   static inline std::function<void()> showPreviousPanel;
 
   static AdditionalPartsPanel* inst();
 
-  void Show() override { GetSceneObject().SetActive(true); }
-  void Hide() override { GetSceneObject().SetActive(false); }
-  void ShowHide() override;
-  std::string GetPanelName() const override { return kPanelName; }
-  engine::ui::RectTransform* GetRectTransform() override { return engine::ui::RectTransform::Of(GetSceneObject()); }
+  /* The panel operations */
+  void Show() { GetSceneObject().SetActive(true); }
+  void Hide() { GetSceneObject().SetActive(false); }
+  void ShowHide();
+  std::string GetPanelName() const { return kPanelName; }
+  engine::ui::RectTransform* GetRectTransform() { return engine::ui::RectTransform::Of(GetSceneObject()); }
   void ShowPreviousPanel();
   // Into the right slot, or shown by itself without one.
   void ShowInRightSlot();

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/catalog/AdditionalPartsInstaller.h"
 #include "ui/catalog/AlternativesPanel.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
 #include "ui/catalog/CatalogFiltersInstaller.h"
@@ -435,6 +436,7 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   elementDrag->furIcon = dragIcon;
 
   BuildAlternativesPanel(templates);
+  BuildAdditionalPartsPanel();
 
   // The information forms over the cards.
   FurnitureInformationForm& smallForm = SmallInformationForm(canvasObject);

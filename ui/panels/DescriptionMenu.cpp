@@ -1,5 +1,6 @@
 #include "ui/panels/DescriptionMenu.h"
 
+#include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/catalog/ObjectIcon.h"
 #include "ui/catalog/PanelObjectsGroups.h"
 
@@ -143,6 +144,8 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
     const bool shown = icon->InitButton(furC->furnitureModel, furC);
     icon->GetSceneObject().SetActive(shown);
   }
+  // The additional parts of a piece that is not one itself.
+  SetAdditionalParts(*furC);
   // 15. Switches.
   SetSwitches(*furC, attached);
   // 16. Room and wall sections.
@@ -389,7 +392,38 @@ void DescriptionMenu::Show() {
   }
 }
 
+void DescriptionMenu::SetAdditionalParts(FurnitureController& furC) {
+  AdditionalPartsGroupView* parts = additionalPartsGroupView.Get();
+  if (!parts) return;
+  std::vector<AditionalPartsGroup*> groups = furC.GetAditionalParts();
+  if (groups.empty() || (furC.furnitureModel && furC.furnitureModel->type == FurnitureType::AdditionalPart)) {
+    parts->ClearAllItems();
+    parts->Hide();
+    return;
+  }
+  const engine::Handle<FurnitureController> fc(&furC);
+  parts->Show(
+      std::move(groups),
+      [fc](const AdditionalParts& part) {
+        if (FurnitureController* f = fc.Get()) f->SelectAdditionalPartsCommand(part);
+      },
+      [fc](const std::string& group) {
+        const FurnitureController* f = fc.Get();
+        return f ? f->GetSelectedAdditionalPart(group) : std::string();
+      },
+      &furC);
+  const engine::Handle<AdditionalPartsGroupView> view(parts);
+  furC.SetRelatedAddtionalPartsChangedCallback([view] {
+    if (view.Exists()) view->RefreshItems();
+  });
+}
+
+void DescriptionMenu::SelectAdditionalPartsGroup(const std::string& groupName) {
+  if (AdditionalPartsGroupView* parts = additionalPartsGroupView.Get()) parts->SelectGroup(groupName);
+}
+
 void DescriptionMenu::Hide() {
+  if (AdditionalPartsGroupView* parts = additionalPartsGroupView.Get()) parts->ClearAllItems();
   if (onHideControllerDescription) onHideControllerDescription(currentFurnitureController.Get());
   onHide.Invoke();
   if (ShowHideAnimation* animation = showHideAnimation.Get()) {

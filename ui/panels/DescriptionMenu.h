@@ -31,6 +31,7 @@ namespace DuduverudIzeriv {
 class FurnitureController;
 class ObjectIcon;
 class PanelObjectsGroups;
+class AdditionalPartsGroupView;
 
 class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
  public:
@@ -66,6 +67,7 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<FacadeSidePanel> facadeSidePanel;
   engine::Handle<ObjectIcon> objectIcon;                  // the item's picture, favourite and replace
   engine::Handle<PanelObjectsGroups> panelObjectsGroups;  // the sections grouped on tabs
+  engine::Handle<AdditionalPartsGroupView> additionalPartsGroupView;  // the piece's additional parts
   // Raised whenever the panel hides; the controller one with the shown controller.
   engine::Event<> onHide;
   std::function<void(FurnitureController*)> onHideControllerDescription;
@@ -93,6 +95,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
                          bool bottom);
   void ShowAdditionalWallPanel(std::function<void(bool)> toggle, std::function<void()> onHidePanel, bool active);
   void HideObjectIcon();
+  // Opens the parts panel of the additional-parts group of that name.
+  void SelectAdditionalPartsGroup(const std::string& groupName);
 
   /* SHOWING AND HIDING */
   void Show() override;
@@ -140,6 +144,7 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   void OnEnable() override;
 
  private:
+  void SetAdditionalParts(FurnitureController& fc);
   void SetSizeSection(FurnitureController& fc, bool hasObjects);
   void SetSwitches(FurnitureController& fc, bool attached);
   void SetTabletopSwitches(FurnitureController& fc, bool complex);

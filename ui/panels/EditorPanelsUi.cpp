@@ -25,6 +25,8 @@
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "ui/catalog/AdditionalPartsInstaller.h"
+#include "ui/catalog/AdditionalPartsViews.h"
 #include "prices/OrderInformation.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/ObjectIcon.h"
@@ -301,6 +303,10 @@ DescriptionMenu& BuildSidePanel() {
   menu->destroyButton = &destroy;
   engine::SceneObject& orderRow = Block(content, "OrderInformationSection", {16, 316}, {308, 110});
   menu->orderInformation = &CreateOrderInformation(orderRow);
+  // The piece's additional parts under the price block.
+  engine::SceneObject& partsTemplates = Child(panel, "AdditionalPartsTemplates");
+  partsTemplates.SetActive(false);
+  menu->additionalPartsGroupView = &BuildAdditionalPartsSection(content, partsTemplates, 16, 432, 308);
   // The placeholder while nothing is selected.
   engine::SceneObject& dummyObject = Block(panel, "Dummy", {0, 50}, {340, 200});
   auto* dummy = dummyObject.AddComponent<DummySelectedObjetPanel>();
