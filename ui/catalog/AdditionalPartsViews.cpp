@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "furniture/FurnitureChangeblePart.h"
 #include "furniture/FurnitureController.h"
 #include "ui/toolkit/SizeValueInput.h"
@@ -356,10 +357,13 @@ void AdditionalPartsGroupView::FillItems() {
     o->SetName(g->name);
     if (g->hideInUI) o->SetActive(false);
   }
-  if (items.empty())
+  if (items.empty()) {
     Hide();
-  else
-    Show();
+    return;
+  }
+  Show();
+  // Laid out at once: the entries stand where they are pointed at.
+  if (engine::ui::RectTransform* column = content.Get()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*column);
 }
 
 void AdditionalPartsGroupView::SelectGroup(const std::string& name) {
