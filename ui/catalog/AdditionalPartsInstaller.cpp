@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/catalog/BaseItemsPanel.h"
+#include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/SizeValueInput.h"
 
@@ -134,6 +135,29 @@ AdditionalPartsGroupView& BuildAdditionalPartsSection(SceneObject& parent, Scene
   view->additionalPartsItemView = entry;
   section.SetActive(false);
   return *view;
+}
+
+FurnitureMaterialsPanel& BuildMaterialsSection(SceneObject& parent, SceneObject& templates, float x, float y,
+                                               float width) {
+  SceneObject& section = Block(parent, "FurnitureMaterials", {x, y}, {width, 110});
+  auto* row = section.AddComponent<ui::GridLayoutGroup>();
+  row->cellSize = {74, 104};
+  row->spacing = {4, 4};
+  auto* panel = section.AddComponent<FurnitureMaterialsPanel>();
+  panel->container = ui::RectTransform::Of(section);
+  SceneObject& entryObject = Block(templates, "FurnitureMaterialPresetItem", {0, 0}, {74, 104});
+  entryObject.AddComponent<ui::Image>()->SetColor(kField);
+  entryObject.AddComponent<ui::Button>();  // the entry's click opens the textures
+  auto* entry = entryObject.AddComponent<FurnitureMaterialPresetItem>();
+  SceneObject& picture = Block(entryObject, "Icon", {7, 4}, {60, 60});
+  entry->image = picture.AddComponent<ui::Image>();
+  entry->image->SetRaycastTarget(false);
+  entry->title = &Label(entryObject, "Material", {2, 66}, {70, 18}, 10);
+  entry->selectedPresetName = &Label(entryObject, "Texture", {2, 84}, {70, 18}, 10);
+  entryObject.SetActive(false);
+  panel->materialItemTemplate = &entryObject;
+  section.SetActive(false);
+  return *panel;
 }
 
 AdditionalPartsPanel& BuildAdditionalPartsPanel() {

@@ -6,6 +6,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "materials/TexturesItemsPanel.h"
+#include "materials/textures/TexturesPanelController.h"
+#include "engine/render/Texture2D.h"
 
 namespace DuduverudIzeriv {
 
@@ -26,6 +29,27 @@ engine::Rect CentreSquare(int width, int height, int side) {
 }
 
 /* PRESET ENTRY */
+
+void FurnitureMaterialPresetItem::OnCreate() {
+  if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.AddListener({this, &FurnitureMaterialPresetItem::OnSelect});
+}
+
+void FurnitureMaterialPresetItem::ShowTextures() {
+  if (!texturePreset) return;
+  const std::string catalog =
+      texturePreset->textureCatalogName.empty() ? texturePreset->presetName : texturePreset->textureCatalogName;
+  // The chooser's show clears its handlers: this entry takes them after it.
+  if (TexturesPanelController* chooser = TexturesPanelController::inst()) chooser->Show(catalog);
+  TexturesItemsPanel* textures = TexturesItemsPanel::inst();
+  if (!textures) return;
+  const engine::Handle<FurnitureMaterialPresetItem> self(this);
+  textures->onChangeTexture = [self](engine::Texture2D* texture) {
+    if (self.Exists()) self->OnChangeTexture(texture);
+  };
+  textures->onChangeColor = [self](const engine::Color& color) {
+    if (self.Exists()) self->OnChangeColor(color);
+  };
+}
 
 void FurnitureMaterialPresetItem::OnCloned(const engine::CloneMap& map) {
   image = map.Remap(image);
@@ -236,55 +260,6 @@ void FurnitureMaterialItem::CreateIcon(engine::Texture* texture) {
   if (image.Exists())
     image->SetSprite(engine::ui::Sprite::Create(engine::Handle<engine::Object>(texture), size,
                                                 CentreSquare(texture->GetWidth(), texture->GetHeight()), {0, 0}));
-}
-
-void FurnitureGroupMaterialItem::OnCloned(const engine::CloneMap& map) {
-  for (auto& m : materials) m = map.Remap(m);
-  back = map.Remap(back);
-  title = map.Remap(title);
-}
-
-void FurnitureGroupMaterialItem::InitMaterial(const UpholsteryPreset& preset, int number,
-                                              std::function<void(const UpholsteryPreset&)> callback) {
-  for (const auto& m : materials)
-    if (m.Exists()) m->GetSceneObject().SetActive(true);
-  if (title.Exists()) title->SetText("Вариант " + std::to_string(number));
-  texturePreset = &preset;
-  const std::vector<Presets::TexturePreset*> textures = preset.GetTexturePresets();
-  for (std::size_t i = 0; i < materials.size(); ++i) {
-    FurnitureMaterialItem* slot = materials[i].Get();
-    if (!slot) continue;
-    if (i >= textures.size() || !textures[i]) {
-      slot->GetSceneObject().SetActive(false);
-      continue;
-    }
-    const Presets::TexturePreset& t = *textures[i];
-    slot->Set(t.texture.Get(), t.attachedMaterialName, t.textureName, t.color);
-  }
-  onSelectMaterial = std::move(callback);
-}
-
-void FurnitureGroupMaterialItem::OnSelectMaterial() {
-  if (onSelectMaterial && texturePreset) onSelectMaterial(*texturePreset);
-  Highlight();
-}
-
-void FurnitureGroupMaterialItem::Highlight() {
-  if (FurnitureGroupMaterialItem* previous = current.Get(); previous && previous != this) previous->Hide();
-  current = this;
-  if (engine::ui::Image* b = back.Get()) {
-    engine::Color c = b->GetColor();
-    c.a = 1;
-    b->SetColor(c);
-  }
-}
-
-void FurnitureGroupMaterialItem::Hide() {
-  if (engine::ui::Image* b = back.Get()) {
-    engine::Color c = b->GetColor();
-    c.a = 0.1f;
-    b->SetColor(c);
-  }
 }
 
 void FurnitureTextureItem::InitTexture(engine::Texture* shown) {

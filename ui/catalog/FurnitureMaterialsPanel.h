@@ -7,8 +7,8 @@
 // (its centre 256 × 256) or colour, the material's name ("Столешница 27 мм" reads "Столешница
 // 26 мм") and the chosen texture's name; a texture or colour chosen for it is written into the
 // preset and handed to the callback.
-// FurnitureGroupMaterialItem: one upholstery variant, "Вариант " + its number, with a slot
-// (FurnitureMaterialItem) per texture; one variant is highlighted in the whole program.
+// FurnitureMaterialItem: one texture slot of an upholstery variant: its picture (the centre
+// square) or colour, the material's and the texture's names.
 // FurnitureTextureItem: one texture as a picture.
 
 #include <functional>
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "catalog/model/MaterialPreset.h"
-#include "catalog/model/UpholsteryPreset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
@@ -34,7 +33,6 @@ class Texture;
 namespace DuduverudIzeriv {
 
 using Presets::MaterialPreset;
-using Presets::UpholsteryPreset;
 using OnSelectMaterial = std::function<void(MaterialPreset*)>;
 
 // The centre square of a texture for an icon: `side` texels, or the width when that is 255 or
@@ -55,6 +53,10 @@ class FurnitureMaterialPresetItem : public engine::Component {
   engine::Handle<engine::SceneObject> Panel;  // the copy made for this entry
 
   void InitMaterial(MaterialPreset* preset, OnSelectMaterial callback);
+  // The entry's click: ShowTextures.
+  void OnSelect() { ShowTextures(); }
+  // Opens the texture chooser on the preset's textures, this entry receiving its choices.
+  void ShowTextures();
   void OnChangeTexture(engine::Texture* texture);
   void OnChangeColor(const engine::Color& color);
   bool IsSamePreset(const MaterialPreset* preset) const { return preset && preset == texturePreset; }
@@ -64,6 +66,7 @@ class FurnitureMaterialPresetItem : public engine::Component {
   static std::string TitleOf(const std::string& materialName);
 
  protected:
+  void OnCreate() override;
   void OnCloned(const engine::CloneMap& map) override;
 };
 
@@ -106,26 +109,6 @@ class FurnitureMaterialItem : public engine::Component {
   void CreateIcon(engine::Texture* texture);
   engine::Handle<engine::Texture> iconTexture_;
   bool iconCreated_ = false;
-};
-
-class FurnitureGroupMaterialItem : public engine::Component {
- public:
-  std::vector<engine::Handle<FurnitureMaterialItem>> materials;
-  engine::Handle<engine::ui::Image> back;
-  engine::Handle<engine::ui::Text> title;
-  const UpholsteryPreset* texturePreset = nullptr;
-  std::function<void(const UpholsteryPreset&)> onSelectMaterial;
-  // The highlighted variant of the whole program.
-  static inline engine::Handle<FurnitureGroupMaterialItem> current;
-
-  void InitMaterial(const UpholsteryPreset& preset, int number, std::function<void(const UpholsteryPreset&)> callback);
-  bool EqualsPresset(const UpholsteryPreset& preset) const { return texturePreset == &preset; }
-  void OnSelectMaterial();
-  void Highlight();
-  void Hide();
-
- protected:
-  void OnCloned(const engine::CloneMap& map) override;
 };
 
 class FurnitureTextureItem : public engine::Component {

@@ -1,6 +1,7 @@
 #include "ui/panels/DescriptionMenu.h"
 
 #include "ui/catalog/AdditionalPartsViews.h"
+#include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "ui/catalog/ObjectIcon.h"
 #include "ui/catalog/PanelObjectsGroups.h"
 
@@ -144,8 +145,9 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
     const bool shown = icon->InitButton(furC->furnitureModel, furC);
     icon->GetSceneObject().SetActive(shown);
   }
-  // The additional parts of a piece that is not one itself.
+  // The additional parts of a piece that is not one itself, and its material presets.
   SetAdditionalParts(*furC);
+  ShowFurnitureMaterials(*furC);
   // 15. Switches.
   SetSwitches(*furC, attached);
   // 16. Room and wall sections.
@@ -416,6 +418,29 @@ void DescriptionMenu::SetAdditionalParts(FurnitureController& furC) {
   furC.SetRelatedAddtionalPartsChangedCallback([view] {
     if (view.Exists()) view->RefreshItems();
   });
+}
+
+void DescriptionMenu::ShowFurnitureMaterials(FurnitureController& furC, bool resetMaterials) {
+  FurnitureMaterialsPanel* materials = furnitureMaterialsPanel.Get();
+  if (!materials) return;
+  engine::SceneObject& section = materials->GetSceneObject();
+  const bool wasActive = section.ActiveSelf();
+  section.SetActive(false);
+  if (resetMaterials) materials->ClearCachedMaterials();
+  const std::vector<Presets::MaterialPreset*> presets = furC.GetMaterialsPresets();
+  if (presets.empty()) {
+    materials->ClearMaterials();
+    return;
+  }
+  const engine::Handle<FurnitureController> fc(&furC);
+  materials->SetMaterials(
+      presets,
+      [fc](Presets::MaterialPreset* preset) {
+        if (FurnitureController* f = fc.Get()) f->ChangeTextureCommand(preset);
+      },
+      true);
+  (void)wasActive;
+  section.SetActive(true);
 }
 
 void DescriptionMenu::SelectAdditionalPartsGroup(const std::string& groupName) {

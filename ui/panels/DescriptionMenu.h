@@ -32,6 +32,7 @@ class FurnitureController;
 class ObjectIcon;
 class PanelObjectsGroups;
 class AdditionalPartsGroupView;
+class FurnitureMaterialsPanel;
 
 class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
  public:
@@ -68,6 +69,7 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<ObjectIcon> objectIcon;                  // the item's picture, favourite and replace
   engine::Handle<PanelObjectsGroups> panelObjectsGroups;  // the sections grouped on tabs
   engine::Handle<AdditionalPartsGroupView> additionalPartsGroupView;  // the piece's additional parts
+  engine::Handle<FurnitureMaterialsPanel> furnitureMaterialsPanel;    // the piece's material presets
   // Raised whenever the panel hides; the controller one with the shown controller.
   engine::Event<> onHide;
   std::function<void(FurnitureController*)> onHideControllerDescription;
@@ -97,6 +99,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   void HideObjectIcon();
   // Opens the parts panel of the additional-parts group of that name.
   void SelectAdditionalPartsGroup(const std::string& groupName);
+  // The piece's material presets in the materials section; a choice goes to ChangeTextureCommand.
+  void ShowFurnitureMaterials(FurnitureController& furC, bool resetMaterials = true);
 
   /* SHOWING AND HIDING */
   void Show() override;

@@ -27,6 +27,7 @@
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/catalog/AdditionalPartsInstaller.h"
 #include "ui/catalog/AdditionalPartsViews.h"
+#include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "prices/OrderInformation.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/ObjectIcon.h"
@@ -307,6 +308,7 @@ DescriptionMenu& BuildSidePanel() {
   engine::SceneObject& partsTemplates = Child(panel, "AdditionalPartsTemplates");
   partsTemplates.SetActive(false);
   menu->additionalPartsGroupView = &BuildAdditionalPartsSection(content, partsTemplates, 16, 432, 308);
+  menu->furnitureMaterialsPanel = &BuildMaterialsSection(content, partsTemplates, 16, 696, 308);
   // The placeholder while nothing is selected.
   engine::SceneObject& dummyObject = Block(panel, "Dummy", {0, 50}, {340, 200});
   auto* dummy = dummyObject.AddComponent<DummySelectedObjetPanel>();

@@ -1,6 +1,6 @@
 // The look choosers of a piece: presets by sortId without the hidden ones, the 27 mm tabletop
 // titled 26 mm, presets given to a hidden panel built once when it is shown, a colour clearing
-// the preset's texture name, the upholstery variants' one highlight, and the icons' centre squares.
+// the preset's texture name, and the icons' centre squares.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,28 +112,6 @@ TEST_F(FurnitureMaterials, AColourClearsTheTextureNameAndReachesTheCallback) {
   EXPECT_EQ(entry.image->GetColor(), engine::Color(1, 0, 0, 1));
   entry.OnChangeTexture(nullptr);
   EXPECT_EQ(changed, (std::vector<std::string>{"Корпус", "Корпус"}));
-}
-
-TEST_F(FurnitureMaterials, OneUpholsteryVariantIsHighlightedAcrossLists) {
-  SceneObject& a = Child("A", *panelObject);
-  SceneObject& b = Child("B", *panelObject);
-  auto* first = a.AddComponent<FurnitureGroupMaterialItem>();
-  auto* second = b.AddComponent<FurnitureGroupMaterialItem>();
-  first->back = Child("Back", a).AddComponent<ui::Image>();
-  second->back = Child("Back", b).AddComponent<ui::Image>();
-  first->title = Child("Title", a).AddComponent<ui::Text>();
-  UpholsteryPreset variant;
-  std::vector<std::string> picked;
-  first->InitMaterial(variant, 2, [&](const UpholsteryPreset&) { picked.push_back("first"); });
-  EXPECT_EQ(first->title->GetText(), "Вариант 2");
-  EXPECT_TRUE(first->EqualsPresset(variant));
-  first->OnSelectMaterial();
-  EXPECT_FLOAT_EQ(first->back->GetColor().a, 1);
-  second->Highlight();
-  EXPECT_FLOAT_EQ(first->back->GetColor().a, 0.1f);
-  EXPECT_FLOAT_EQ(second->back->GetColor().a, 1);
-  EXPECT_EQ(FurnitureGroupMaterialItem::current.Get(), second);
-  EXPECT_EQ(picked, std::vector<std::string>{"first"});
 }
 
 TEST(FurnitureMaterialIcons, TheCentreSquareOfATexture) {
