@@ -43,4 +43,38 @@ engine::ui::RectTransform* AlternativesPanelSlot::GetRectTransform() {
   return panel.Exists() ? panel->GetRectTransform() : nullptr;
 }
 
+void AdditionalPartsPanelSlot::Bind(AdditionalPartsPanel& parts) {
+  panel = &parts;
+  const engine::Handle<AdditionalPartsPanelSlot> self(this);
+  AdditionalPartsPanel::showInRightSlot = [self](AdditionalPartsPanel& shown) {
+    RightPanelManager* slot = RightPanelManager::inst();
+    if (self.Exists() && slot)
+      slot->ShowCurrentPanel(self.Get());
+    else
+      shown.Show();
+  };
+  AdditionalPartsPanel::showPreviousPanel = [self] {
+    if (RightPanelManager* slot = RightPanelManager::inst())
+      slot->ShowPreviousPanel();
+    else if (self.Exists())
+      self->Hide();
+  };
+}
+
+void AdditionalPartsPanelSlot::Show() {
+  if (panel.Exists()) panel->Show();
+}
+
+void AdditionalPartsPanelSlot::Hide() {
+  if (panel.Exists()) panel->Hide();
+}
+
+void AdditionalPartsPanelSlot::ShowHide() {
+  if (panel.Exists()) panel->ShowHide();
+}
+
+engine::ui::RectTransform* AdditionalPartsPanelSlot::GetRectTransform() {
+  return panel.Exists() ? panel->GetRectTransform() : nullptr;
+}
+
 }  // namespace DuduverudIzeriv

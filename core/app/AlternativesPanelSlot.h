@@ -4,6 +4,7 @@
 // "make current" and "back to the previous panel".
 
 #include "engine/scene/Handle.h"
+#include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/catalog/AlternativesPanel.h"
 #include "ui/panels/IPanel.h"
 
@@ -20,6 +21,19 @@ class AlternativesPanelSlot : public engine::Component, public IPanel {
   void Hide() override;
   void ShowHide() override;
   std::string GetPanelName() override { return AlternativesPanel::kPanelName; }
+  engine::ui::RectTransform* GetRectTransform() override;
+};
+
+// AdditionalPartsPanelSlot: the same for the additional parts panel.
+class AdditionalPartsPanelSlot : public engine::Component, public IPanel {
+ public:
+  engine::Handle<AdditionalPartsPanel> panel;
+
+  void Bind(AdditionalPartsPanel& parts);
+  void Show() override;
+  void Hide() override;
+  void ShowHide() override;
+  std::string GetPanelName() override { return AdditionalPartsPanel::kPanelName; }
   engine::ui::RectTransform* GetRectTransform() override;
 };
 

@@ -256,6 +256,9 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   // The alternatives panel is a panel of the right slot.
   if (AlternativesPanel* alternatives = AlternativesPanel::inst())
     alternatives->GetSceneObject().AddComponent<AlternativesPanelSlot>()->Bind(*alternatives);
+  // So is the additional parts panel.
+  if (AdditionalPartsPanel* parts = AdditionalPartsPanel::inst())
+    parts->GetSceneObject().AddComponent<AdditionalPartsPanelSlot>()->Bind(*parts);
   // The catalog cards place and show their items through the project front.
   Provider<ICatalogProjectFront>::Set([]() -> ICatalogProjectFront* { return ProjectManager::Instance(); });
   // The lamps of the pieces the editor adds and removes.

@@ -80,6 +80,10 @@ void RoomEditorHost::SetSettingsGroupName(const std::string& group) {
   if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->SetSettingsGroup(group);
 }
 
+void RoomEditorHost::SelectAdditionalPartsGroup(const std::string& group) {
+  if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->SelectAdditionalPartsGroup(group);
+}
+
 void RoomEditorHost::ShowSurfaceSettings(FurnitureController* surface) {
   if (DescriptionMenu* menu = DescriptionMenu::inst(); menu && surface) menu->SetWallDescription(surface);
 }

@@ -22,6 +22,7 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   // The side panel of the selection (DescriptionMenu); a lamp's settings also show its light panel.
   void ShowObjectSettings(const Furniture* item, FurnitureController* fc, std::function<void()> destroy) override;
   void SetSettingsGroupName(const std::string& group) override;
+  void SelectAdditionalPartsGroup(const std::string& group) override;
   void ShowSurfaceSettings(FurnitureController* surface) override;
   void ShowAlliginButton(bool show) override;
   void HideStaticToggles() override;

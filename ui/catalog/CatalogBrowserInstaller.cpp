@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/catalog/AdditionalPartsInstaller.h"
 #include "ui/catalog/AlternativesPanel.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
 #include "ui/catalog/CatalogFiltersInstaller.h"
@@ -18,6 +19,8 @@
 #include "ui/catalog/CatalogMenu.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/DragFurnitureItemController.h"
+#include "ui/catalog/ComplexObjectElementsView.h"
+#include "ui/catalog/ElementsPanelsInstaller.h"
 #include "ui/catalog/FavoritesManager.h"
 #include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/catalog/FurnitureSearch.h"
@@ -433,6 +436,7 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   elementDrag->furIcon = dragIcon;
 
   BuildAlternativesPanel(templates);
+  BuildAdditionalPartsPanel();
 
   // The information forms over the cards.
   FurnitureInformationForm& smallForm = SmallInformationForm(canvasObject);
@@ -455,8 +459,13 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   InstallCatalogFilters(toolRow, menuObject, canvasObject, *menu, *manager);
   manager->toolRow = &toolRow;
   toolRow.SetActive(false);
-  // The cards panel comes over the tool row.
+  // The modules of the composite item being edited, in the catalog's place.
+  SceneObject& elements = InstallElementsPanels(browser, kTitleHeight, templates, canvasObject, menuObject, *items,
+                                                search, *manager)
+                              .GetSceneObject();
+  // The cards panel comes over the tool row, the modules over both.
   itemsObject.GetTransform().SetAsLastSibling();
+  elements.GetTransform().SetAsLastSibling();
   smallForm.GetSceneObject().GetTransform().SetAsLastSibling();
   bigForm.GetSceneObject().GetTransform().SetAsLastSibling();
   iconObject.GetTransform().SetAsLastSibling();

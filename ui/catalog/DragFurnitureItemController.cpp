@@ -1,6 +1,7 @@
 #include "ui/catalog/DragFurnitureItemController.h"
 
 #include "engine/input/Input.h"
+#include "ui/catalog/ElementItemsPanel.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
 namespace DuduverudIzeriv {
@@ -32,6 +33,11 @@ void DragItemDriver::SetCurrent(IDragItem* item, const engine::ui::Image* sprite
 }
 
 void DragFurnitureItemController::SetCurrentItem(FurnitureItem* item) {
+  if (!item) return;
+  SetCurrent(item, item->icon.Get(), item->UseRawImage() ? item->rawImage.Get() : nullptr);
+}
+
+void DragElementItemController::SetCurrentItem(FurnitureElementItem* item) {
   if (!item) return;
   SetCurrent(item, item->icon.Get(), item->UseRawImage() ? item->rawImage.Get() : nullptr);
 }

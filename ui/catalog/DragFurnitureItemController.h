@@ -14,6 +14,7 @@
 namespace DuduverudIzeriv {
 
 class FurnitureItem;
+class FurnitureElementItem;
 
 class DragItemDriver : public engine::Component {
  public:
@@ -52,6 +53,7 @@ class DragElementItemController : public DragItemDriver {
  public:
   DragElementItemController() : DragItemDriver(DragItemController::Elements()) {}
   static DragElementItemController* inst() { return instance_.Get(); }
+  void SetCurrentItem(FurnitureElementItem* item);
 
  protected:
   void OnCreate() override { instance_ = this; }

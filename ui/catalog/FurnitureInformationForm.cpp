@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "prices/PriceManager.h"
 #include "ui/catalog/CatalogMenu.h"
+#include "ui/catalog/ElementItemsPanel.h"
 #include "ui/catalog/ICatalogProjectFront.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
@@ -169,10 +170,9 @@ BigFurnitureInformationFormView* FurnitureInformationFormManager::BigForm() cons
              : nullptr;
 }
 
-void FurnitureInformationFormManager::Show(FurnitureItem& card) {
+FurnitureInformationForm* FurnitureInformationFormManager::PlaceSmallForm(const engine::SceneObject& card) {
   FurnitureInformationForm* form = SmallForm();
-  if (!form || !canvas.Exists() || !furnitureItemsPanel.Exists()) return;
-  furnitureItem = &card;
+  if (!form || !canvas.Exists() || !furnitureItemsPanel.Exists()) return nullptr;
   engine::SceneObject& formObject = form->GetSceneObject();
   if (formObject.GetTransform().GetParent() != &canvas->GetTransform())
     formObject.GetTransform().SetParent(&canvas->GetTransform(), false);
@@ -181,7 +181,7 @@ void FurnitureInformationFormManager::Show(FurnitureItem& card) {
   // panel, level with the card.
   const engine::Rect canvasRect = canvas->GetScreenRect();
   const engine::Rect panelRect = furnitureItemsPanel->GetScreenRect();
-  const engine::Rect cardRect = engine::ui::RectTransform::Of(card.GetSceneObject())->GetScreenRect();
+  const engine::Rect cardRect = engine::ui::RectTransform::Of(card)->GetScreenRect();
   const float canvasCentreX = canvasRect.x + canvasRect.width / 2, canvasCentreY = canvasRect.y + canvasRect.height / 2;
   const engine::Vector2 formSize = formRect->GetSizeDelta();
   transformX = panelRect.x + panelRect.width - canvasCentreX + formSize.x / 2;
@@ -190,8 +190,42 @@ void FurnitureInformationFormManager::Show(FurnitureItem& card) {
   formRect->SetAnchoredPosition({transformX, transformY});
   // Clear of the bottom: a form that would stick out stands at minus its height.
   if (transformY < formSize.y / 2 - canvasRect.height / 2) formRect->SetAnchoredPosition({transformX, -formSize.y});
+  return form;
+}
+
+void FurnitureInformationFormManager::Show(FurnitureItem& card) {
+  FurnitureInformationForm* form = PlaceSmallForm(card.GetSceneObject());
+  if (!form) return;
+  furnitureItem = &card;
   SendInformationAtForm(card, *form);
-  formObject.SetActive(true);
+  form->GetSceneObject().SetActive(true);
+}
+
+void FurnitureInformationFormManager::Show(FurnitureElementItem& item) {
+  FurnitureInformationForm* form = PlaceSmallForm(item.GetSceneObject());
+  if (!form) return;
+  elementItem = &item;
+  SendInformationAtForm(item, *form);
+  form->GetSceneObject().SetActive(true);
+}
+
+void FurnitureInformationFormManager::SendInformationAtForm(const FurnitureElementItem& item,
+                                                            FurnitureInformationForm& form) {
+  const FurnitureElement* element = item.furnitureElement;
+  if (!element) return;
+  engine::Handle<engine::Object> texture;
+  engine::Vector2 textureSize;
+  std::shared_ptr<engine::ui::Sprite> sprite;
+  if (item.UseRawImage() && item.rawImage->GetTexture().Exists()) {
+    texture = item.rawImage->GetTexture();
+    textureSize = item.rawImage->GetTextureSize();
+  } else if (item.icon.Exists()) {
+    sprite = item.icon->GetSprite();
+  }
+  form.ViewFurnitureInformationForm(element->NameWithoutSubcatatlogName(), sprite, texture, textureSize,
+                                    element->size.GetWidthText(3), element->size.GetHeightText(3),
+                                    element->size.GetLengthText(3), element->Factory(), element->GetPrice(),
+                                    element->description);
 }
 
 void FurnitureInformationFormManager::SendInformationAtForm(const FurnitureItem& card, FurnitureInformationForm& form) {
@@ -289,7 +323,10 @@ void FurnitureInformationFormManager::OnUpdate() {
   if (!controller || engine::Time::GetTime() - pendingSince_ < controller->timeDelay) return;
   pending_.Reset();
   if (!controller->mouseEnter) return;
-  if (auto* card = controller->GetComponent<FurnitureItem>()) Show(*card);
+  if (auto* card = controller->GetComponent<FurnitureItem>())
+    Show(*card);
+  else if (auto* item = controller->GetComponent<FurnitureElementItem>())
+    Show(*item);
 }
 
 }  // namespace DuduverudIzeriv

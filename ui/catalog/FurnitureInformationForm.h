@@ -28,6 +28,7 @@ namespace DuduverudIzeriv {
 
 struct Furniture;
 class FurnitureItem;
+class FurnitureElementItem;
 class CatalogMenu;
 class FurnitureInformationController;
 
@@ -107,11 +108,14 @@ class FurnitureInformationFormManager : public Singleton<FurnitureInformationFor
   engine::Handle<engine::ui::RectTransform> canvas;
   engine::Handle<CatalogMenu> catalogMenu;  // found in the scene when not set
   engine::Handle<FurnitureItem> furnitureItem;
+  engine::Handle<FurnitureElementItem> elementItem;
   float transformX = 0, transformY = 0;
 
-  // The small form beside a catalog card.
+  // The small form beside a catalog card, or beside a module card.
   void Show(FurnitureItem& card);
+  void Show(FurnitureElementItem& item);
   void SendInformationAtForm(const FurnitureItem& card, FurnitureInformationForm& form);
+  void SendInformationAtForm(const FurnitureElementItem& item, FurnitureInformationForm& form);
   void Hide();
   // The big form for a card; false without a big form or in the single-furniture view.
   bool ShowBigFurnitureInformationForm(FurnitureItem& card);
@@ -132,6 +136,8 @@ class FurnitureInformationFormManager : public Singleton<FurnitureInformationFor
 
  private:
   FurnitureInformationForm* SmallForm() const;
+  // Right of the cards panel, level with the card, clear of the bottom; false without a form.
+  FurnitureInformationForm* PlaceSmallForm(const engine::SceneObject& card);
   BigFurnitureInformationFormView* BigForm() const;
   engine::Subscription catalogHidden_;
   engine::Handle<FurnitureInformationController> pending_;

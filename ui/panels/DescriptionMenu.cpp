@@ -2,6 +2,8 @@
 
 #include "materials/MaterialsPanel.h"
 
+#include "ui/catalog/AdditionalPartsViews.h"
+#include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "ui/catalog/ObjectIcon.h"
 #include "ui/catalog/PanelObjectsGroups.h"
 
@@ -156,6 +158,9 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
     const bool shown = icon->InitButton(furC->furnitureModel, furC);
     icon->GetSceneObject().SetActive(shown);
   }
+  // The additional parts of a piece that is not one itself, and its material presets.
+  SetAdditionalParts(*furC);
+  ShowFurnitureMaterials(*furC);
   // 15. Switches.
   SetSwitches(*furC, attached);
   // 16. Room and wall sections.
@@ -385,7 +390,61 @@ void DescriptionMenu::Show() {
   }
 }
 
+void DescriptionMenu::SetAdditionalParts(FurnitureController& furC) {
+  AdditionalPartsGroupView* parts = additionalPartsGroupView.Get();
+  if (!parts) return;
+  std::vector<AditionalPartsGroup*> groups = furC.GetAditionalParts();
+  if (groups.empty() || (furC.furnitureModel && furC.furnitureModel->type == FurnitureType::AdditionalPart)) {
+    parts->ClearAllItems();
+    parts->Hide();
+    return;
+  }
+  const engine::Handle<FurnitureController> fc(&furC);
+  parts->Show(
+      std::move(groups),
+      [fc](const AdditionalParts& part) {
+        if (FurnitureController* f = fc.Get()) f->SelectAdditionalPartsCommand(part);
+      },
+      [fc](const std::string& group) {
+        const FurnitureController* f = fc.Get();
+        return f ? f->GetSelectedAdditionalPart(group) : std::string();
+      },
+      &furC);
+  const engine::Handle<AdditionalPartsGroupView> view(parts);
+  furC.SetRelatedAddtionalPartsChangedCallback([view] {
+    if (view.Exists()) view->RefreshItems();
+  });
+}
+
+void DescriptionMenu::ShowFurnitureMaterials(FurnitureController& furC, bool resetMaterials) {
+  FurnitureMaterialsPanel* materials = furnitureMaterialsPanel.Get();
+  if (!materials) return;
+  engine::SceneObject& section = materials->GetSceneObject();
+  const bool wasActive = section.ActiveSelf();
+  section.SetActive(false);
+  if (resetMaterials) materials->ClearCachedMaterials();
+  const std::vector<Presets::MaterialPreset*> presets = furC.GetMaterialsPresets();
+  if (presets.empty()) {
+    materials->ClearMaterials();
+    return;
+  }
+  const engine::Handle<FurnitureController> fc(&furC);
+  materials->SetMaterials(
+      presets,
+      [fc](Presets::MaterialPreset* preset) {
+        if (FurnitureController* f = fc.Get()) f->ChangeTextureCommand(preset);
+      },
+      true);
+  (void)wasActive;
+  section.SetActive(true);
+}
+
+void DescriptionMenu::SelectAdditionalPartsGroup(const std::string& groupName) {
+  if (AdditionalPartsGroupView* parts = additionalPartsGroupView.Get()) parts->SelectGroup(groupName);
+}
+
 void DescriptionMenu::Hide() {
+  if (AdditionalPartsGroupView* parts = additionalPartsGroupView.Get()) parts->ClearAllItems();
   if (onHideControllerDescription) onHideControllerDescription(currentFurnitureController.Get());
   onHide.Invoke();
   if (ShowHideAnimation* animation = showHideAnimation.Get()) {

@@ -33,6 +33,8 @@ class MaterialsPanel;
 class FurnitureController;
 class ObjectIcon;
 class PanelObjectsGroups;
+class AdditionalPartsGroupView;
+class FurnitureMaterialsPanel;
 
 class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
  public:
@@ -69,6 +71,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<FacadeSidePanel> facadeSidePanel;
   engine::Handle<ObjectIcon> objectIcon;                  // the item's picture, favourite and replace
   engine::Handle<PanelObjectsGroups> panelObjectsGroups;  // the sections grouped on tabs
+  engine::Handle<AdditionalPartsGroupView> additionalPartsGroupView;  // the piece's additional parts
+  engine::Handle<FurnitureMaterialsPanel> furnitureMaterialsPanel;    // the piece's material presets
   // Raised whenever the panel hides; the controller one with the shown controller.
   engine::Event<> onHide;
   std::function<void(FurnitureController*)> onHideControllerDescription;
@@ -96,6 +100,10 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
                          bool bottom);
   void ShowAdditionalWallPanel(std::function<void(bool)> toggle, std::function<void()> onHidePanel, bool active);
   void HideObjectIcon();
+  // Opens the parts panel of the additional-parts group of that name.
+  void SelectAdditionalPartsGroup(const std::string& groupName);
+  // The piece's material presets in the materials section; a choice goes to ChangeTextureCommand.
+  void ShowFurnitureMaterials(FurnitureController& furC, bool resetMaterials = true);
 
   /* SHOWING AND HIDING */
   void Show() override;
@@ -143,6 +151,7 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   void OnEnable() override;
 
  private:
+  void SetAdditionalParts(FurnitureController& fc);
   void SetSizeSection(FurnitureController& fc, bool hasObjects);
   void SetSwitches(FurnitureController& fc, bool attached);
   void SetTabletopSwitches(FurnitureController& fc, bool complex);

@@ -28,6 +28,9 @@
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "ui/catalog/AdditionalPartsInstaller.h"
+#include "ui/catalog/AdditionalPartsViews.h"
+#include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "prices/OrderInformation.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/ObjectIcon.h"
@@ -366,16 +369,21 @@ DescriptionMenu& BuildSidePanel() {
   menu->destroyButton = &destroy;
   engine::SceneObject& orderRow = Block(content, "OrderInformationSection", {16, 316}, {308, 110});
   menu->orderInformation = &CreateOrderInformation(orderRow);
-  // The piece's upholstery presets under the price block.
+  // The piece's upholstery presets under the additional parts and the material presets.
   MaterialsPanel& presets = CreateMaterialsPanel(content);
   if (auto* presetsRect = engine::ui::RectTransform::Of(presets.GetSceneObject())) {
     presetsRect->SetAnchorMin({0, 1});
     presetsRect->SetAnchorMax({0, 1});
     presetsRect->SetPivot({0, 1});
-    presetsRect->SetAnchoredPosition({16, -432});
-    presetsRect->SetSizeDelta({308, 300});
+    presetsRect->SetAnchoredPosition({16, -810});
+    presetsRect->SetSizeDelta({308, 200});
   }
   menu->materials = &presets;
+  // The piece's additional parts under the price block.
+  engine::SceneObject& partsTemplates = Child(panel, "AdditionalPartsTemplates");
+  partsTemplates.SetActive(false);
+  menu->additionalPartsGroupView = &BuildAdditionalPartsSection(content, partsTemplates, 16, 432, 308);
+  menu->furnitureMaterialsPanel = &BuildMaterialsSection(content, partsTemplates, 16, 696, 308);
   // The placeholder while nothing is selected.
   engine::SceneObject& dummyObject = Block(panel, "Dummy", {0, 50}, {340, 200});
   auto* dummy = dummyObject.AddComponent<DummySelectedObjetPanel>();

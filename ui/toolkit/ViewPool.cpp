@@ -42,9 +42,16 @@ bool ViewPool::Owns(const engine::SceneObject* view) const {
 
 void ViewPool::Return(engine::SceneObject* view) {
   if (!Owns(view)) return;
-  if (std::any_of(free_.begin(), free_.end(), [&](const auto& h) { return h.Get() == view; })) return;
   view->SetActive(false);
   if (parent_.Exists()) view->GetTransform().SetParent(parent_.Get(), false);
+  // A copy released where it stood is free already: it only comes home.
+  if (std::any_of(free_.begin(), free_.end(), [&](const auto& h) { return h.Get() == view; })) return;
+  free_.emplace_back(view);
+}
+
+void ViewPool::Release(engine::SceneObject* view) {
+  if (!Owns(view)) return;
+  if (std::any_of(free_.begin(), free_.end(), [&](const auto& h) { return h.Get() == view; })) return;
   free_.emplace_back(view);
 }
 

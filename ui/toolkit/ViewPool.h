@@ -26,6 +26,9 @@ class ViewPool {
   }
   // Puts a borrowed copy back under the parent, inactive; copies of other pools are ignored.
   void Return(engine::SceneObject* view);
+  // Frees a borrowed copy where it stands (its holder is being switched off); the next Borrow
+  // moves it.
+  void Release(engine::SceneObject* view);
   // Copies made so far, and those free now.
   std::size_t Size() const { return all_.size(); }
   std::size_t Free() const;

@@ -1,0 +1,25 @@
+#pragma once
+// The additional parts views from plain templates: the section of the settings panel (one entry
+// per group: its chooser, anchor positions and amount) and the parts panel of the right slot.
+
+namespace engine {
+class SceneObject;
+}
+
+namespace DuduverudIzeriv {
+
+class AdditionalPartsGroupView;
+class AdditionalPartsPanel;
+class FurnitureMaterialsPanel;
+
+// The section at the top-left point (x, y) of `parent`, `width` wide; its templates go under
+// `templates` (inactive).
+AdditionalPartsGroupView& BuildAdditionalPartsSection(engine::SceneObject& parent, engine::SceneObject& templates,
+                                                      float x, float y, float width);
+// The material presets section (a row of entries: picture, material and texture names).
+FurnitureMaterialsPanel& BuildMaterialsSection(engine::SceneObject& parent, engine::SceneObject& templates, float x,
+                                               float y, float width);
+// The parts panel on a canvas of its own, in the right slot's place.
+AdditionalPartsPanel& BuildAdditionalPartsPanel();
+
+}  // namespace DuduverudIzeriv

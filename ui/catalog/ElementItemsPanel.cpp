@@ -1,0 +1,491 @@
+#include "ui/catalog/ElementItemsPanel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/base/MetricsUnits.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/core/TextCase.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Sprite.h"
+#include "ui/catalog/DragFurnitureItemController.h"
+#include "ui/catalog/FurnitureInformationForm.h"
+#include "ui/catalog/ItemSpriteLoader.h"
+#include "ui/toolkit/DragItemController.h"
+#include "ui/toolkit/layout/RectTransformSizeFitter.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+void SetActive(const engine::Handle<engine::SceneObject>& o, bool active) {
+  if (o.Exists()) o->SetActive(active);
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return engine::TextCase::ToLower(text).find(engine::TextCase::ToLower(part)) != std::string::npos;
+}
+
+}  // namespace
+
+void FurnitureElementParts::Remap(const engine::CloneMap& map) {
+  icon = map.Remap(icon);
+  title = map.Remap(title);
+  description = map.Remap(description);
+  price = map.Remap(price);
+  rawImage = map.Remap(rawImage);
+  sizeDropdown = map.Remap(sizeDropdown);
+  decriptionAndPriceContainer = map.Remap(decriptionAndPriceContainer);
+  titleContainer = map.Remap(titleContainer);
+  titleSizeFitter = map.Remap(titleSizeFitter);
+}
+
+/* CARD */
+
+void FurnitureElementItem::OnCreate() {
+  if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.AddListener({this, &FurnitureElementItem::OnSelect});
+}
+
+void FurnitureElementItem::OnCloned(const engine::CloneMap& map) {
+  Remap(map);
+  spriteLoader = map.Remap(spriteLoader);
+  rootRect = map.Remap(rootRect);
+  furnitureElementPoolItem = map.Remap(furnitureElementPoolItem);
+}
+
+void FurnitureElementItem::SetElementItem(FurnitureElement* element, engine::ui::RectTransform* root,
+                                          OnSelectElement callback) {
+  if (!spriteLoader.Exists()) spriteLoader = GetSceneObject().GetComponentInChildren<ItemSpriteLoader>(true);
+  onSelect = std::move(callback);
+  furnitureElement = element;
+  rootRect = root;
+  // A card with its own widgets (no pooling) is filled at once.
+  if (title.Exists() || rawImage.Exists()) InitItem();
+}
+
+void FurnitureElementItem::InitItem() {
+  FurnitureElement* element = furnitureElement;
+  if (!element) return;
+  if (ItemSpriteLoader* loader = spriteLoader.Get()) {
+    loader->hideIconOutsideRect = true;
+    loader->SetIconTextureSettings();
+    engine::ui::RectTransform* area = pool ? nullptr : rootRect.Get();
+    if (rawImage.Exists())
+      loader->Init(area, element->GetIconPath(), rawImage.Get());
+    else if (icon.Exists())
+      loader->Init(area, element->GetIconPath(), icon.Get());
+  } else if (icon.Exists()) {
+    if (auto* texture = engine::Resources::Load<engine::Texture2D>("Icons/" + element->name + "_icon")) {
+      const engine::Vector2 size(static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight()));
+      icon->SetSprite(engine::ui::Sprite::Create(texture, size, engine::Rect(0, 0, size.x, size.y)));
+    }
+  }
+  if (title.Exists()) title->SetText(element->NameWithoutSubcatatlogName());
+  const std::string priceText = element->GetPrice();
+  if (price.Exists()) {
+    price->SetText(priceText);
+    price->GetSceneObject().SetActive(!priceText.empty());
+  }
+  const std::string sizeText = element->SizeDescription();
+  if (description.Exists()) {
+    description->SetText(sizeText);
+    description->GetSceneObject().SetActive(!sizeText.empty());
+  }
+  if (sizeDropdown.Exists()) {
+    if (element->size.HasVariants()) {
+      FillWidthDropdown();
+      // The drop-down takes the size and price's place.
+      if (description.Exists()) description->SetEnabled(false);
+      if (price.Exists()) price->SetEnabled(false);
+      if (title.Exists()) title->SetEnabled(true);
+    } else {
+      sizeDropdown->GetSceneObject().SetActive(false);
+    }
+  }
+  if (decriptionAndPriceContainer.Exists()) {
+    const bool any = (description.Exists() && description->GetSceneObject().ActiveSelf() && description->IsEnabled()) ||
+                     (price.Exists() && price->GetSceneObject().ActiveSelf() && price->IsEnabled());
+    decriptionAndPriceContainer->SetActive(any);
+  }
+  if (titleContainer.Exists()) titleContainer->FitToContents();
+}
+
+void FurnitureElementItem::FillWidthDropdown() {
+  engine::ui::Dropdown* dropdown = sizeDropdown.Get();
+  if (!dropdown || !furnitureElement) return;
+  dropdown->GetSceneObject().SetActive(true);
+  dropdown->ClearOptions();
+  widthOptions_.clear();
+  for (float width : furnitureElement->size.GetWidthVariants(Units::Millimeter))
+    widthOptions_.push_back(engine::NumberFormat::ToText(width));
+  dropdown->AddOptions(widthOptions_);
+  dropdown->onValueChanged.RemoveAllListeners();
+  const engine::Handle<FurnitureElementItem> self(this);
+  dropdown->onValueChanged.AddListener([self](int index) {
+    if (self.Exists()) self->SelectSizeFromDropdown(index);
+  });
+}
+
+void FurnitureElementItem::SelectSizeFromDropdown(int index) {
+  if (!furnitureElement || index < 0 || index >= static_cast<int>(widthOptions_.size())) return;
+  std::string text = widthOptions_[static_cast<std::size_t>(index)];
+  std::replace(text.begin(), text.end(), ',', '.');
+  char* end = nullptr;
+  const float value = std::strtof(text.c_str(), &end);
+  if (end == text.c_str()) return;
+  furnitureElement->size.SetCurrentSelectedWidth(value, Units::Millimeter);
+}
+
+void FurnitureElementItem::OnSelect() {
+  if (onSelect) onSelect(furnitureElement);
+}
+
+void FurnitureElementItem::OnSelectItem() {
+  engine::Log::Info("OnSelectItem");
+  OnSelect();
+}
+
+void FurnitureElementItem::SetVisible(bool visible) { GetSceneObject().SetActive(visible); }
+
+void FurnitureElementItem::ShowFullTitle() {
+  if (titleSizeFitter.Exists()) titleSizeFitter->SetEnabled(true);
+}
+
+void FurnitureElementItem::HideFullTitle() {
+  if (!titleSizeFitter.Exists()) return;
+  titleSizeFitter->SetEnabled(false);
+  if (defaultTitleHeight != 0 && title.Exists()) {
+    auto* rect = engine::ui::RectTransform::Of(title->GetSceneObject());
+    rect->SetSizeDelta({rect->GetSizeDelta().x, defaultTitleHeight});
+  }
+}
+
+std::string FurnitureElementItem::Name() const {
+  if (title.Exists()) return title->GetText();
+  return furnitureElement ? furnitureElement->name : std::string();
+}
+
+std::string FurnitureElementItem::Description() const {
+  // The module's own description: the card's description label shows its size.
+  if (furnitureElement) return furnitureElement->description;
+  return description.Exists() ? description->GetText() : std::string();
+}
+
+std::string FurnitureElementItem::TitleText() const {
+  if (furnitureElement) return furnitureElement->NameWithoutSubcatatlogName();
+  return title.Exists() ? title->GetText() : std::string();
+}
+
+std::string FurnitureElementItem::ElemetName() const {
+  if (furnitureElement) return furnitureElement->name;
+  return title.Exists() ? title->GetText() : std::string();
+}
+
+/* POOLED VISUALS */
+
+void FurnitureElementItem::SetPool(ViewPool* viewPool, engine::ui::RectTransform* area) {
+  pool = viewPool;
+  rootRect = area;
+  CreatePoolItem();
+}
+
+void FurnitureElementItem::CreatePoolItem() {
+  if (rootRect.Exists() && WithinRect()) InitItemFromPool();
+}
+
+bool FurnitureElementItem::WithinRect() const {
+  const engine::ui::RectTransform* area = rootRect.Get();
+  if (!area || !GetSceneObject().ActiveInHierarchy()) return false;
+  const engine::Vector3 at = GetTransform().GetPosition();
+  return area->GetScreenRect().Contains({at.x, at.y});
+}
+
+void FurnitureElementItem::InitItemFromPool() {
+  if (!pool || furnitureElementPoolItem.Exists() || !furnitureElement) return;
+  FurnitureElementPoolItem* view = pool->Borrow<FurnitureElementPoolItem>();
+  if (!view) return;
+  engine::Transform& t = view->GetTransform();
+  t.SetParent(&GetTransform(), false);
+  t.SetLocalPosition(engine::Vector3::Zero());
+  auto* rect = engine::ui::RectTransform::Of(view->GetSceneObject());
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  rect->SetAnchoredPosition({0, 0});
+  furnitureElementPoolItem = view;
+  static_cast<FurnitureElementParts&>(*this) = *view;
+  spriteLoader = view->GetSceneObject().GetComponentInChildren<ItemSpriteLoader>(true);
+  InitItem();
+  if (ItemSpriteLoader* loader = spriteLoader.Get()) loader->LoadTexture();
+}
+
+void FurnitureElementItem::DeleteItemPool(bool resetParent) {
+  FurnitureElementPoolItem* view = furnitureElementPoolItem.Get();
+  if (!view) return;
+  if (ItemSpriteLoader* loader = spriteLoader.Get()) loader->ResetTexture();
+  if (pool && pool->Owns(&view->GetSceneObject())) {
+    if (resetParent)
+      pool->Return(&view->GetSceneObject());
+    else
+      pool->Release(&view->GetSceneObject());
+  }
+  furnitureElementPoolItem.Reset();
+  static_cast<FurnitureElementParts&>(*this) = FurnitureElementParts{};
+  spriteLoader.Reset();
+}
+
+void FurnitureElementItem::OnUpdate() {
+  if (!pool) return;
+  const float now = engine::Time::GetTime();
+  if (now - lastUpdate < updateRate) return;
+  lastUpdate = now;
+  const bool inside = WithinRect();
+  if (inside)
+    InitItemFromPool();
+  else
+    DeleteItemPool(true);
+  if (ItemSpriteLoader* loader = spriteLoader.Get()) loader->UpdateManually(inside);
+}
+
+void FurnitureElementItem::OnDisable() {
+  HideFullTitle();
+  // Hidden by a filter or a search: its visuals go back without moving.
+  DeleteItemPool(false);
+}
+
+void FurnitureElementItem::OnDestroy() {
+  DragItemController::Forget(this);
+  if (pool) {
+    if (FurnitureElementPoolItem* view = furnitureElementPoolItem.Get()) pool->Return(&view->GetSceneObject());
+    for (auto* stray : GetSceneObject().GetComponentsInChildren<FurnitureElementPoolItem>(true))
+      if (pool->Owns(&stray->GetSceneObject())) pool->Return(&stray->GetSceneObject());
+  }
+  furnitureElementPoolItem.Reset();
+}
+
+void FurnitureElementItem::OnPointerDown(engine::ui::PointerEventData& data) {
+  if (data.button != engine::ui::InputButton::Left) return;
+  if (DragElementItemController* drag = DragElementItemController::inst()) drag->SetCurrentItem(this);
+}
+
+void FurnitureElementItem::OnBeginDrag(engine::ui::PointerEventData& data) {
+  if (data.button != engine::ui::InputButton::Left) return;
+  if (DragElementItemController* drag = DragElementItemController::inst()) drag->SetCurrentItem(this);
+}
+
+void FurnitureElementItem::OnEndDrag(engine::ui::PointerEventData& data) {
+  if (data.button != engine::ui::InputButton::Left) return;
+  if (DragElementItemController::inst()) DragItemController::Elements().EndDragCurrentItem();
+}
+
+/* HEIGHT FILTER */
+
+void HeightFilterItem::OnCreate() {
+  if (auto* toggle = GetComponent<engine::ui::Toggle>())
+    toggle->onValueChanged.AddListener({this, &HeightFilterItem::SelectItem});
+}
+
+void HeightFilterItem::SetItem(float value, std::function<void(float)> callback) {
+  height = value;
+  onSelect = std::move(callback);
+  if (heightText.Exists()) heightText->SetText(engine::NumberFormat::ToText(value));
+}
+
+void HeightFilterItem::SelectItem(bool isOn) {
+  if (isOn && onSelect) onSelect(height);
+}
+
+void HeightFilterPanel::OnCloned(const engine::CloneMap& map) {
+  filterTemplate = map.Remap(filterTemplate);
+  content = map.Remap(content);
+  group = map.Remap(group);
+  for (auto& item : items) item = map.Remap(item);
+}
+
+void HeightFilterPanel::FillHeightFillter(const std::vector<float>& heights, std::function<void(float)> callback) {
+  if (heights.size() < 2) return;
+  GetSceneObject().SetActive(true);
+  group = GetComponent<engine::ui::ToggleGroup>();
+  onSelectHeightFilter = std::move(callback);
+  for (auto& item : items)
+    if (HeightFilterItem* i = item.Get()) engine::Object::DestroyImmediate(&i->GetSceneObject());
+  items.clear();
+  if (!filterTemplate.Exists()) return;
+  engine::Transform* parent = content.Exists() ? &content->GetTransform() : &GetTransform();
+  std::vector<float> all{0.0f};
+  all.insert(all.end(), heights.begin(), heights.end());
+  const engine::Handle<HeightFilterPanel> self(this);
+  for (float h : all) {
+    engine::SceneObject* o = engine::SceneObject::Instantiate(filterTemplate->GetSceneObject(), parent);
+    o->SetActive(true);
+    auto* item = o->GetComponent<HeightFilterItem>();
+    if (!item) continue;
+    item->SetItem(h, [self](float value) {
+      if (self.Exists()) self->SelectHeightFilter(value);
+    });
+    items.emplace_back(item);
+    if (engine::ui::Toggle* toggle = item->GetToggle(); toggle && group.Exists()) toggle->SetGroup(group.Get());
+  }
+}
+
+void HeightFilterPanel::SelectHeightFilter(float height) {
+  if (onSelectHeightFilter) onSelectHeightFilter(height);
+}
+
+/* PANEL */
+
+void ElementItemsPanel::OnCloned(const engine::CloneMap& map) {
+  root = map.Remap(root);
+  elementItemTemplate = map.Remap(elementItemTemplate);
+  headerPanel = map.Remap(headerPanel);
+  headerTitle = map.Remap(headerTitle);
+  heightFilterPanel = map.Remap(heightFilterPanel);
+  ViewportRect = map.Remap(ViewportRect);
+  items.clear();
+}
+
+void ElementItemsPanel::OnStart() {
+  if (!headerPanel.Exists()) return;
+  if (auto* button = headerPanel->GetComponent<engine::ui::Button>()) {
+    const engine::Handle<ElementItemsPanel> self(this);
+    button->onClick.AddListener([self] {
+      if (!self.Exists()) return;
+      if (self->IsCollapsed())
+        self->UnCollapse();
+      else
+        self->Collapse();
+    });
+  }
+}
+
+void ElementItemsPanel::Show(const std::string& title, const std::vector<FurnitureElement*>& elements,
+                             const OnSelectElement& onSelect) {
+  if (headerTitle.Exists()) headerTitle->SetText(title);
+  SetActive(headerPanel, !title.empty());
+  FillFurnitureItems(elements, onSelect);
+}
+
+void ElementItemsPanel::ClearItems() {
+  for (auto& item : items)
+    if (FurnitureElementItem* card = item.Get()) engine::Object::DestroyImmediate(&card->GetSceneObject());
+  items.clear();
+}
+
+void ElementItemsPanel::FillFurnitureItems(const std::vector<FurnitureElement*>& elements,
+                                           const OnSelectElement& onSelect) {
+  ClearItems();
+  engine::ui::RectTransform* parent = root.Get();
+  engine::ui::RectTransform* area = ViewportRect.Exists() ? ViewportRect.Get() : parent;
+  for (FurnitureElement* element : elements) {
+    if (!element || !element->VisibleAndActive()) continue;
+    FurnitureElementItem* card = nullptr;
+    for (auto& item : items)
+      if (FurnitureElementItem* c = item.Get(); c && c->TitleText() == element->name) card = c;
+    if (!card) {
+      if (!elementItemTemplate.Exists() || !parent) continue;
+      engine::SceneObject* o = engine::SceneObject::Instantiate(elementItemTemplate->GetSceneObject(), &parent->GetTransform());
+      o->SetActive(true);
+      o->GetTransform().SetLocalScale(engine::Vector3::One());
+      card = o->GetComponent<FurnitureElementItem>();
+      if (!card) continue;
+      items.emplace_back(card);
+    }
+    card->SetElementItem(element, area, onSelect);
+    if (pool) {
+      engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*parent);
+      card->SetPool(pool, area);
+    }
+  }
+  if (parent) parent->SetAnchoredPosition({parent->GetAnchoredPosition().x, 0});
+  if (HeightFilterPanel* filter = heightFilterPanel.Get()) {
+    std::vector<float> heights;
+    for (FurnitureElement* element : elements) {
+      if (!element) continue;
+      for (float h : element->size.GetHeightVariants(Units::Millimeter))
+        if (std::find(heights.begin(), heights.end(), h) == heights.end()) heights.push_back(h);
+    }
+    if (heights.size() >= 2) {
+      const engine::Handle<ElementItemsPanel> self(this);
+      filter->FillHeightFillter(heights, [self](float h) {
+        if (self.Exists()) self->FilterHeight(h);
+      });
+      filter->GetSceneObject().SetActive(true);
+    } else {
+      filter->GetSceneObject().SetActive(false);
+    }
+  }
+  Show();
+}
+
+bool ElementItemsPanel::HeightFilterShown() const {
+  return heightFilterPanel.Exists() && heightFilterPanel->GetSceneObject().ActiveSelf();
+}
+
+void ElementItemsPanel::Collapse() {
+  if (root.Exists()) root->GetSceneObject().SetActive(false);
+}
+
+void ElementItemsPanel::UnCollapse() {
+  if (root.Exists()) root->GetSceneObject().SetActive(true);
+}
+
+bool ElementItemsPanel::IsCollapsed() const { return root.Exists() && !root->GetSceneObject().ActiveSelf(); }
+
+void ElementItemsPanel::FilterHeight(float height) {
+  for (auto& item : items) {
+    FurnitureElementItem* card = item.Get();
+    if (!card || !card->furnitureElement) continue;
+    card->SetVisible(card->furnitureElement->size.ApplyFilterHeight(height, Units::Millimeter));
+  }
+}
+
+void ElementItemsPanel::SetVisibleItems(bool active) {
+  for (auto& item : items)
+    if (FurnitureElementItem* card = item.Get()) card->SetVisible(active);
+}
+
+void ElementItemsPanel::CachePanelState() {
+  if (panelState != PanelState::None) return;
+  wasActive = GetSceneObject().ActiveSelf();
+  panelState = IsCollapsed() ? PanelState::Collapsed : PanelState::Opened;
+}
+
+void ElementItemsPanel::ResetState() {
+  if (panelState == PanelState::Collapsed)
+    Collapse();
+  else
+    UnCollapse();
+  GetSceneObject().SetActive(wasActive);
+  panelState = PanelState::None;
+}
+
+void ElementItemsPanel::SearchFurniture(const std::string& name) {
+  if (items.empty()) return;
+  if (!name.empty())
+    CachePanelState();
+  else
+    ResetState();
+  SetVisibleItems(name.empty());
+  if (name.empty()) return;
+  std::vector<FurnitureElementItem*> hits;
+  for (auto& item : items)
+    if (FurnitureElementItem* card = item.Get(); card && Contains(card->ElemetName(), name)) hits.push_back(card);
+  if (hits.empty())
+    for (auto& item : items)
+      if (FurnitureElementItem* card = item.Get(); card && Contains(card->Description(), name)) hits.push_back(card);
+  for (FurnitureElementItem* card : hits) card->SetVisible(true);
+  if (!hits.empty()) {
+    GetSceneObject().SetActive(true);
+    UnCollapse();
+  }
+}
+
+}  // namespace DuduverudIzeriv
