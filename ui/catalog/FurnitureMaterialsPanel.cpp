@@ -49,6 +49,12 @@ void FurnitureMaterialPresetItem::ShowTextures() {
   textures->onChangeColor = [self](const engine::Color& color) {
     if (self.Exists()) self->OnChangeColor(color);
   };
+  // A preset with its own textures shows those, titled with its name; one without shows its
+  // texture catalog.
+  std::vector<Presets::TexturePreset*> own = texturePreset->TexturePresets();
+  if (own.empty()) return;
+  textures->FillTextureItems(own);
+  textures->SetTitle(TitleOf(texturePreset->presetName));
 }
 
 void FurnitureMaterialPresetItem::OnCloned(const engine::CloneMap& map) {

@@ -1,7 +1,6 @@
 #include "ui/panels/DescriptionMenu.h"
 
 #include "materials/MaterialsPanel.h"
-
 #include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "ui/catalog/ObjectIcon.h"

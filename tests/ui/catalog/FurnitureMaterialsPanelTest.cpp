@@ -3,6 +3,9 @@
 // the preset's texture name, and the icons' centre squares.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+#include "materials/TexturesItemsPanel.h"
+
 #include <string>
 #include <vector>
 
@@ -112,6 +115,25 @@ TEST_F(FurnitureMaterials, AColourClearsTheTextureNameAndReachesTheCallback) {
   EXPECT_EQ(entry.image->GetColor(), engine::Color(1, 0, 0, 1));
   entry.OnChangeTexture(nullptr);
   EXPECT_EQ(changed, (std::vector<std::string>{"Корпус", "Корпус"}));
+}
+
+TEST_F(FurnitureMaterials, APresetWithItsOwnTexturesShowsThemInTheChooserTitledWithItsName) {
+  presets.reserve(1);
+  MaterialPreset& facade = Preset("Фасад", 1);
+  for (const char* colour : {"Белый", "Дуб"}) {
+    Presets::TexturePreset t;
+    t.textureName = colour;
+    t.color = engine::Color(1, 1, 1, 1);
+    facade.AddTexturePreset(t);
+  }
+  TexturesItemsPanel& chooser = CreateTexturesItemsPanel(*panelObject);
+  panel->SetMaterials(All(), choose, true);
+  panel->items[0]->ShowTextures();
+  EXPECT_EQ(chooser.TileNames(), (std::vector<std::string>{"Белый", "Дуб"}));
+  EXPECT_EQ(chooser.title->GetText(), "Фасад");
+  ASSERT_TRUE(chooser.onChangeColor) << "the entry takes the chooser's choice";
+  chooser.Tile("Дуб")->GetComponent<ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(changed, (std::vector<std::string>{"Фасад"}));
 }
 
 TEST(FurnitureMaterialIcons, TheCentreSquareOfATexture) {
