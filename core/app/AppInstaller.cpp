@@ -152,7 +152,7 @@ namespace {
 
 // The screen frame's switches that belong to the modes and the projects front: the layout picked
 // by the company's configuration, the toolbar's current-project button (also in the phone's
-// collapse panel) and the file menu's projects window.
+// collapse panel) and the file menu's projects window and saving.
 void BindScreenFrame(StartScene& scene) {
   auto showProjectMenu = [] {
     if (ProjectManager* modes = ProjectManager::Instance()) modes->ShowCurrentProjectMenu();
@@ -173,6 +173,21 @@ void BindScreenFrame(StartScene& scene) {
       open.clickedEvent->AddListener([] {
         if (ProjectsManager* projects = ProjectsManager::inst()) projects->ShowProjectsPanel();
       });
+      // Saving the room project: under its name, or asking for one while it has the default.
+      ShowupMenuConfigItem save;
+      save.id = "SaveProjectButton";
+      save.name = "Сохранить проект";
+      save.clickedEvent->AddListener([] {
+        if (ProjectsManager* projects = ProjectsManager::inst()) projects->SaveProject();
+      });
+      ShowupMenuConfigItem saveAs;
+      saveAs.id = "SaveProjectAsButton";
+      saveAs.name = "Сохранить как";
+      saveAs.clickedEvent->AddListener([] {
+        if (ProjectsManager* projects = ProjectsManager::inst()) projects->SaveProjectAs();
+      });
+      file->items.insert(file->items.begin(), std::move(saveAs));
+      file->items.insert(file->items.begin(), std::move(save));
       file->items.insert(file->items.begin(), std::move(open));
     }
 }

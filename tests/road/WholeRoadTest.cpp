@@ -6,6 +6,7 @@
 // With ROAD_SHOTS naming a folder, the screen of each step is written there as a PNG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +44,9 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "scene/room/WindowObject.h"
 #include "prices/ExelManager.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "engine/ui/dialogs/DialogPrompt.h"
+#include "ui/panels/ShowupMenu.h"
 #include "prices/estimates/EstimateForm.h"
 #include "prices/estimates/EstimatePlanFurnitures.h"
 #include "tests/support/DemoContentPack.h"
@@ -126,6 +130,25 @@ std::pair<std::string, std::string> Find(const std::string& catalog, const std::
         for (Furniture& item : sub.furnitures)
           if (item.name.rfind(prefix, 0) == 0) return {sub.name, item.name};
   return {};
+}
+
+constexpr const char* kProjectName = "Моя квартира";
+
+// Opens a group of the main menu and clicks one of its rows.
+bool ClickMenuRow(StartSceneFixture& program, const std::string& group, const std::string& row) {
+  ShowupMenuButton* button = nullptr;
+  for (ShowupMenuButton* b : engine::World::Current().FindObjectsOfType<ShowupMenuButton>(true))
+    if (b->GetSceneObject().GetName() == group) button = b;
+  if (!button) return false;
+  program.Play(ClickAt(button->GetSceneObject()), 20);
+  ShowupMenu* menu = ShowupMenu::Instance();
+  if (!menu || !menu->IsShowen()) return false;
+  for (ShowupMenuItem* item : menu->ShownItems())
+    if (item->GetSceneObject().GetName() == row) {
+      program.Play(ClickAt(item->GetSceneObject()), 20);
+      return true;
+    }
+  return false;
 }
 
 // The mode buttons and the view switch at the top right of the 1920 × 1080 screen.
@@ -351,6 +374,18 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     ASSERT_TRUE(footer && footer->totalPrice.Exists());
     EXPECT_EQ(footer->totalPrice->GetText(), std::to_string(total) + " руб.");
     Shot(program, "7-estimate");
+    program.Play("tap escape\nwait 3\n");
+    ASSERT_FALSE(form->IsShowen()) << "Escape closes the estimate";
+
+    // 8. Saved from the file menu: the new project asks for its name.
+    ASSERT_TRUE(ClickMenuRow(program, "FileButton", "SaveProjectButton"));
+    auto* prompt = dynamic_cast<engine::ui::DialogPrompt*>(engine::ui::DialogManager::Instance().TopDialog());
+    ASSERT_NE(prompt, nullptr) << "a project of the default name asks for one";
+    program.Play(TypeInto(Centre(prompt->GetInputField()->GetSceneObject()), kProjectName), 3);
+    program.Play(ClickAt(*prompt->GetAffirmativeButton()), 10);
+    const std::vector<std::string> saved = PlanManager::PlanSaver().Names();
+    ASSERT_NE(std::find(saved.begin(), saved.end(), kProjectName), saved.end()) << "the project is stored";
+    Shot(program, "8-saved");
   }
 }
 
