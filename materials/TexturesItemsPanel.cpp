@@ -119,7 +119,10 @@ void TexturesItemsPanel::ShowAddButtons() {
 
 void TexturesItemsPanel::UpdateCurrentCatalog() {
   ShowAddButtons();
-  if (currentCatalog.empty()) return;
+  if (!currentCatalog.empty()) RebuildOpenCatalog();
+}
+
+void TexturesItemsPanel::RebuildOpenCatalog() {
   FurnitureData* registry = FurnitureData::inst();
   CatalogTexture* catalog = registry ? registry->GetTextureCatalog(currentCatalog) : nullptr;
   if (!catalog) return;
@@ -182,12 +185,7 @@ void TexturesItemsPanel::OnDisable() {
 
 void TexturesItemsPanel::OnEnable() {
   if (currentCatalog.empty() || !tiles_.empty()) return;
-  FurnitureData* registry = FurnitureData::inst();
-  CatalogTexture* catalog = registry ? registry->GetTextureCatalog(currentCatalog) : nullptr;
-  if (!catalog) return;
-  FillSubcatalogTabs(*catalog);
-  if (SubcatalogTexture* subcatalog = catalog->GetSubcatalogByName(currentSubcatalog))
-    FillTextureItems(*subcatalog, currentCatalog);
+  RebuildOpenCatalog();
 }
 
 void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, const std::string& catalogName) {

@@ -160,6 +160,8 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   void FillSubcatalogTabs(const CatalogTexture& catalog);
   void ClearChildren(engine::SceneObject* root);
   void FillFillter();
+  // The open catalog's tabs and its open subcatalog's tiles, from the registry.
+  void RebuildOpenCatalog();
   engine::SceneObject& MakeTile(const std::string& name, int index);
 
   std::vector<std::string> catalogNames_;
