@@ -432,10 +432,11 @@ engine::Task TexturesLoader::Download(std::string url, OnTextureLoaded loadCompl
     } else {
       auto request = engine::WebRequest::Get(fullUrl);
       request->Send();
-      while (!request->Poll()) {
+      // A loopback answer may be in by the first poll; it is still handed over in a later frame.
+      do {
         if (TexturesLoaderProgress* p = Progress()) p->UpdateTextureProgress(url, request->DownloadProgress());
         co_await engine::NextFrame();
-      }
+      } while (!request->Poll());
       if (request->HasError()) requestError = request->Error();
       else bytes = request->Bytes();
     }
