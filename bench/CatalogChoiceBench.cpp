@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchCatalogJson.h"
 #include "bench/BenchTiming.h"
 
 #include <algorithm>
@@ -33,15 +34,7 @@ namespace {
 using namespace DuduverudIzeriv;
 namespace fs = std::filesystem;
 
-std::string CatalogJson(int items) {
-  std::string text = R"({"id":1,"catalogName":"Fab","catalogs":[{"name":"K","id":3,"subCatatlogs":[{"name":"S","id":4,"furnitures":[)";
-  for (int i = 0; i < items; ++i) {
-    if (i) text += ",";
-    text += R"({"name":"item_)" + std::to_string(i) + R"(","id":)" + std::to_string(i + 1) + R"(,"iconFolder":"Fab)" +
-            std::to_string(i % 60) + R"("})";
-  }
-  return text + "]}]}]}";
-}
+std::string CatalogJson(int items) { return bench::CatalogJson(items, "item", "iconFolder", 60); }
 
 void BM_IconTableOf30000Items(benchmark::State& state) {
   constexpr int kItems = 30000;

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchCatalogJson.h"
 #include "bench/BenchTiming.h"
 
 #include <filesystem>
@@ -29,15 +30,7 @@ namespace {
 using namespace DuduverudIzeriv;
 namespace fs = std::filesystem;
 
-std::string CatalogJson(int items) {
-  std::string text = R"({"id":1,"catalogName":"Fab","catalogs":[{"name":"K","id":3,"subCatatlogs":[{"name":"S","id":4,"furnitures":[)";
-  for (int i = 0; i < items; ++i) {
-    if (i) text += ",";
-    text += R"({"name":"model_)" + std::to_string(i) + R"(","id":)" + std::to_string(i + 1) + R"(,"modelPath":"Fab)" +
-            std::to_string(i % 40) + R"("})";
-  }
-  return text + "]}]}]}";
-}
+std::string CatalogJson(int items) { return bench::CatalogJson(items, "model", "modelPath", 40); }
 
 std::string VersionList(int entries) {
   std::string text = R"({"files":[)";
