@@ -48,6 +48,7 @@
 #include "ui/panels/TemplateSelection.h"
 #include "core/app/AppConfigManager.h"
 #include "ui/panels/OptionPanels.h"
+#include "ui/panels/QuickButtonsPanel.h"
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/UIConfiguration.h"
 #include "core/app/StartPanel.h"
@@ -163,6 +164,13 @@ void BindScreenFrame(StartScene& scene) {
     };
   if (engine::SceneObject* button = engine::SceneObject::Find("CurrentProjectButton"))
     if (auto* b = button->GetComponent<engine::ui::Button>()) b->onClick.AddListener(showProjectMenu);
+  // The quick buttons' full-screen state hears the window's changes.
+  if (QuickButtonsPanel* quick = QuickButtonsPanel::Instance()) {
+    const engine::Handle<QuickButtonsPanel> handle(quick);
+    FullscreenManager::RegisterCallback([handle](bool on) {
+      if (handle.Exists()) handle->OnFullScreen(on);
+    });
+  }
   if (CollapsPanel* collapse = scene.World().FindObjectOfType<CollapsPanel>(true))
     collapse->openCurrentProject = showProjectMenu;
   if (ShowupMenuConfig* menus = ShowupMenuConfig::Instance())
