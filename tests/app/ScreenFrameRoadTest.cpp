@@ -14,7 +14,10 @@
 #include <string>
 #include <thread>
 
+#include "constructors/cupboard/CupboardPanel.h"
 #include "content/CatalogLoader.h"
+#include "core/app/ProjectManager.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
@@ -584,6 +587,33 @@ TEST(ScreenFrameRoad, AKitchenCompanyGetsItsToolbarAndTheCameraControlsSwitchFul
   viewer.close = false;
   EXPECT_FALSE(VrViewerModeController::IsXrDisplayOn());
   EXPECT_TRUE(mainObject.ActiveSelf());
+}
+
+TEST(ScreenFrameRoad, TheWardrobeConstructorTakesTheToolbarAndItsButtonShowsAndHidesTheWardrobeMenu) {
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  TopPanelButtonsManager* top = TopPanelButtonsManager::inst();
+  ASSERT_NE(top, nullptr);
+  const std::vector<std::string> before = top->VisibleButtons();
+  Furniture* item = FurnitureData::inst()->CreateFurnitureForCupboard("Шкаф-купе", 7);
+  item->loadFromJson = false;
+  ProjectManager* modes = ProjectManager::inst();
+  ASSERT_NE(modes, nullptr);
+  modes->ShowCupboardManager(item);
+  program.Frames(3);
+  EXPECT_EQ(top->VisibleButtons(), (std::vector<std::string>{"ScreenShot", "LightSettingsButton", "CupboardButton"}));
+  CupboardPanel* panel = CupboardPanel::inst();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->IsShown());
+  engine::SceneObject& button = Named("CupboardButton");
+  program.Play(ClickOn(button), 5);
+  EXPECT_FALSE(panel->IsShown()) << "the wardrobe button hides the wardrobe's menu";
+  program.Play(ClickOn(button), 5);
+  EXPECT_TRUE(panel->IsShown()) << "and shows it again";
+  top->SetActiveCupboardButtons(false);
+  EXPECT_EQ(top->VisibleButtons(), before) << "leaving gives the plan its buttons back";
 }
 
 }  // namespace
