@@ -34,6 +34,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "plan/PlanManager.h"
+#include "ui/catalog/CatalogMenu.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/panels/ScreenLayout.h"
 #include "tests/support/LocalHttpServer.h"
@@ -49,6 +50,7 @@
 #include "editor/tools/Ruler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
@@ -425,13 +427,26 @@ TEST(ScreenFrameRoad, TheFramesMenusPanelsAndToolbarButtonsDoWhatTheyOffer) {
   ASSERT_NE(presets, nullptr);
   ASSERT_TRUE(presets->furnitureElementsGroup.Exists());
   const float cell = presets->furnitureElementsGroup->cellSize.x;
+  // Beside the strip the catalog rows are taller; without it new rows are as built.
+  CatalogMenu* list = engine::World::Current().FindObjectOfType<CatalogMenu>(true);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->catalogItem.Exists());
+  auto* rowTemplate = list->catalogItem->GetComponent<engine::ui::LayoutElement>();
+  ASSERT_NE(rowTemplate, nullptr);
+  EXPECT_FLOAT_EQ(rowTemplate->preferredHeight, 46);
+  for (const auto& row : list->catalogItems)
+    if (row.Exists() && row->GetSceneObject().ActiveInHierarchy()) {
+      EXPECT_NEAR(ScreenRect(row->GetSceneObject()).height, 46, 0.5f) << "a shown row beside the strip";
+    }
   catalogs->SetCatalogCategoriesPanelStatus(CatalogsCategoryPanelStatus::Disabled, false);
   program.Frames(2);
+  EXPECT_FLOAT_EQ(rowTemplate->preferredHeight, 38);
   EXPECT_NEAR(ScreenRect(browser).x, column.x, 0.5f);
   EXPECT_NEAR(ScreenRect(browser).xMax(), beside.xMax(), 0.5f);
   EXPECT_GT(presets->furnitureElementsGroup->cellSize.x, cell);
   catalogs->SetCatalogCategoriesPanelStatus(CatalogsCategoryPanelStatus::Enabled, false);
   program.Frames(2);
+  EXPECT_FLOAT_EQ(rowTemplate->preferredHeight, 46);
   EXPECT_NEAR(ScreenRect(browser).x, beside.x, 0.5f);
   EXPECT_FLOAT_EQ(presets->furnitureElementsGroup->cellSize.x, cell);
 

@@ -42,6 +42,7 @@
 #include "views/RoomCamera.h"
 #include "views/Screenshot.h"
 #include "views/ScreenshotController.h"
+#include "ui/catalog/CatalogMenu.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/BottomPanelManager.h"
@@ -516,6 +517,18 @@ void BuildLeftPanelPresets(SceneObject& managers) {
   without.leftPanelWidth += stripWidth;
   without.furnitureItemWidth += stripWidth / 2;
   sizes->uiLeftPanelSizeConfig.uILeftPanelSizeConfigEntity.push_back(without);
+  // Beside the strip the list is narrower and its names take two lines: its catalog rows are
+  // taller while the strip is on (rows made from then on; a shown list is rebuilt on each visit).
+  if (CatalogMenu* list = engine::World::Current().FindObjectOfType<CatalogMenu>(true))
+    if (list->catalogItem.Exists())
+      if (auto* row = list->catalogItem->GetComponent<ui::LayoutElement>()) {
+        SceneObject& host = ui::CreateUIObject("CatalogRowsHeight", &strip->GetTransform());
+        host.SetActive(false);
+        auto* taller = host.AddComponent<IncrementCatalogElements>();
+        taller->item = row;
+        taller->itemHeight = 46;
+        host.SetActive(true);
+      }
   const engine::Handle<UILeftPanelSizeManager> handle(sizes);
   catalogs->onCategoryPanelStatus = [handle](bool shown, bool withTitle) {
     if (!handle.Exists()) return;
