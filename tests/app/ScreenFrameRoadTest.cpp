@@ -46,7 +46,13 @@
 #include "ui/panels/News.h"
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
+#include "editor/RoomTestGUI.h"
 #include "editor/tools/HotKeysManager.h"
+#include "engine/ui/Dropdown.h"
+#include "scene/SceneInstaller.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/CompositionLoader.h"
+#include "scene/room/RoomArea.h"
 #include "editor/tools/Ruler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -629,6 +635,59 @@ TEST(ScreenFrameRoad, TheWardrobeConstructorTakesTheToolbarAndItsButtonShowsAndH
   EXPECT_TRUE(panel->IsShown()) << "and shows it again";
   top->SetActiveCupboardButtons(false);
   EXPECT_EQ(top->VisibleButtons(), before) << "leaving gives the plan its buttons back";
+}
+
+std::vector<std::string> Options(const engine::ui::Dropdown& list) {
+  std::vector<std::string> names;
+  for (const auto& o : list.options) names.push_back(o.text);
+  return names;
+}
+
+TEST(ScreenFrameRoad, ASelectedKitOffersItsCompositionsAndTheUserSavesAndDeletesOne) {
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  RoomTestGUI* editor = RoomTestGUI::inst();
+  ASSERT_NE(editor, nullptr);
+  auto* area = dynamic_cast<RoomArea*>(editor->CurrentArea());
+  ASSERT_NE(area, nullptr);
+  // A kit of the room with one composition of its catalog item (the demo catalog has no kit).
+  ComplexObject* kit = area->CreateNewComplexObject(kComplexObjectLayer);
+  ASSERT_NE(kit, nullptr);
+  kit->GetSceneObject().SetName("Кухня");
+  std::vector<FurnitureComposition> compositions(1);
+  compositions[0].name = "Базовая";
+  kit->InitComposition(&compositions);
+  ASSERT_NE(kit->GetCompositionLoader(), nullptr);
+  const std::string kitName = kit->GetCompositionLoader()->GetName();
+
+  engine::SceneObject& panel = Named("CompositionLoaderPanel");
+  EXPECT_FALSE(panel.ActiveSelf());
+  editor->OnChangeCurrentSelection(kit, false);
+  program.Frames(2);
+  ASSERT_TRUE(panel.ActiveInHierarchy()) << "a selected kit offers its compositions";
+  auto* list = Named("CompositionsDropdown").GetComponent<engine::ui::Dropdown>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Options(*list), (std::vector<std::string>{"Базовая"}));
+  EXPECT_FALSE(Named("SaveCompositionToFile").ActiveSelf());
+
+  // "Сохранить" stores the arrangement as the kit's next composition and lists it.
+  program.Play(ClickOn(Named("SaveComposition")), 5);
+  const std::string saved = kitName + "2";
+  EXPECT_EQ(Options(*list), (std::vector<std::string>{"Базовая", saved}));
+  // "Удалить" on it removes it from the store; the catalog's own stays.
+  list->SetValue(1);
+  program.Play(ClickOn(Named("DeleteComposition")), 5);
+  const auto stored = kit->GetCompositionLoader()->GetSavedCompositionsNames(kitName);
+  EXPECT_TRUE(!stored || std::find(stored->begin(), stored->end(), saved) == stored->end());
+  list->SetValue(0);
+  program.Play(ClickOn(Named("DeleteComposition")), 5);
+  EXPECT_EQ(kit->GetCompositionLoader()->GetNames(), (std::vector<std::string>{"Базовая"}));
+
+  editor->OnChangeCurrentSelection(nullptr, false);
+  program.Frames(2);
+  EXPECT_FALSE(panel.ActiveSelf()) << "nothing selected: no compositions";
 }
 
 }  // namespace
