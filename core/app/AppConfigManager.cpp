@@ -17,6 +17,7 @@
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/panels/QuickButtonsPanel.h"
+#include "ui/panels/TopPanelButtonsManager.h"
 
 namespace DuduverudIzeriv {
 
@@ -104,7 +105,8 @@ void AppConfigManager::ApplyAppConfig() {
     if (c.disableObjectsCollisions) common->DisableObjectsCollisions();
     if (c.rightPanelLightVersionButtons) common->SetActiveOnlyHideWalls();
   }
-  // 2. The reduced quick buttons: the panel has one set in this build.
+  // 2.
+  if (c.rightPanelLightVersionButtons && quickButtonsPanel.Exists()) quickButtonsPanel->SetActiveLiteVersionButtons();
   RoomTestGUI* editor = Required(roomController, "room editor");
   // 3.
   if (editor && c.drawBoundsMode >= 0 && c.drawBoundsMode <= 2)
@@ -114,7 +116,10 @@ void AppConfigManager::ApplyAppConfig() {
     menu->SetCatalogCategoriesPanelStatus(
         c.showCatalogCategoriesPanel ? CatalogsCategoryPanelStatus::Enabled : CatalogsCategoryPanelStatus::Disabled,
         c.categoriesWithTitle);
-  // 5. The top panel has no kitchen menu in this build. 6.
+  // 5.
+  if (c.kitchenTopMenu)
+    if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetKitchenMenu(!c.newUI);
+  // 6.
   SetLayout(c.newUI);
   // 7.
   if (c.showPriceTutorial && guidesManager.Exists()) guidesManager->SetActivePriceGuide(true);

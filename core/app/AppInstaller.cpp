@@ -48,6 +48,8 @@
 #include "ui/panels/TemplateSelection.h"
 #include "core/app/AppConfigManager.h"
 #include "ui/panels/OptionPanels.h"
+#include "ui/panels/QuickButtonsPanel.h"
+#include "ui/panels/TopPanelButtonsManager.h"
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/UIConfiguration.h"
 #include "core/app/StartPanel.h"
@@ -163,6 +165,20 @@ void BindScreenFrame(StartScene& scene) {
     };
   if (engine::SceneObject* button = engine::SceneObject::Find("CurrentProjectButton"))
     if (auto* b = button->GetComponent<engine::ui::Button>()) b->onClick.AddListener(showProjectMenu);
+  // In the wardrobe constructor the toolbar's wardrobe button shows and hides the wardrobe's menu.
+  // (Hidden until the constructor asks for it, so found through the toolbar.)
+  if (engine::SceneObject* button = TopPanelButtonsManager::inst() ? TopPanelButtonsManager::inst()->Find("CupboardButton") : nullptr)
+    if (auto* b = button->GetComponent<engine::ui::Button>())
+      b->onClick.AddListener([] {
+        if (CupboardPanel* panel = CupboardPanel::inst()) panel->ShowHideMenu();
+      });
+  // The quick buttons' full-screen state hears the window's changes.
+  if (QuickButtonsPanel* quick = QuickButtonsPanel::Instance()) {
+    const engine::Handle<QuickButtonsPanel> handle(quick);
+    FullscreenManager::RegisterCallback([handle](bool on) {
+      if (handle.Exists()) handle->OnFullScreen(on);
+    });
+  }
   if (CollapsPanel* collapse = scene.World().FindObjectOfType<CollapsPanel>(true))
     collapse->openCurrentProject = showProjectMenu;
   if (ShowupMenuConfig* menus = ShowupMenuConfig::Instance())

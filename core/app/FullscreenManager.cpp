@@ -1,5 +1,7 @@
 #include "core/app/FullscreenManager.h"
 
+#include "engine/gfx/Screen.h"
+
 namespace DuduverudIzeriv {
 
 void FullscreenManager::RegisterCallback(Callback callback) {
@@ -7,6 +9,8 @@ void FullscreenManager::RegisterCallback(Callback callback) {
 }
 
 void FullscreenManager::OnCreate() { inst_ = this; }
+
+bool FullscreenManager::IsWindowFullscreen() const { return engine::Screen::IsFullScreen(); }
 
 void FullscreenManager::OnUpdate() {
   const bool fullscreen = IsWindowFullscreen();

@@ -23,8 +23,8 @@ class FullscreenManager : public engine::Component {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
-  // The window's full-screen state; the headless program never is in full screen.
-  virtual bool IsWindowFullscreen() const { return false; }
+  // The window's full-screen state.
+  virtual bool IsWindowFullscreen() const;
 
  private:
   bool currentFullscreen = false;

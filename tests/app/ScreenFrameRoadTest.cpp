@@ -14,10 +14,16 @@
 #include <string>
 #include <thread>
 
+#include "constructors/cupboard/CupboardPanel.h"
 #include "content/CatalogLoader.h"
+#include "core/app/ProjectManager.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
+#include "engine/gfx/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/xr/XrPlatform.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +34,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "plan/PlanManager.h"
+#include "ui/catalog/CatalogMenu.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/panels/ScreenLayout.h"
 #include "tests/support/LocalHttpServer.h"
@@ -39,10 +46,17 @@
 #include "ui/panels/News.h"
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
+#include "editor/RoomTestGUI.h"
 #include "editor/tools/HotKeysManager.h"
+#include "engine/ui/Dropdown.h"
+#include "scene/SceneInstaller.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/CompositionLoader.h"
+#include "scene/room/RoomArea.h"
 #include "editor/tools/Ruler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
@@ -54,6 +68,11 @@
 #include "ui/panels/UIConfiguration.h"
 #include "views/GridManager.h"
 #include "views/RoomCamera.h"
+#include "views/xr/VrViewerModeController.h"
+#include "ui/panels/QuickButtonsPanel.h"
+#include "ui/toolkit/StateButton.h"
+#include "ui/toolkit/ToggleButton.h"
+#include "core/base/Provider.h"
 
 namespace {
 
@@ -66,7 +85,8 @@ constexpr const char* kCompany = "Мебель и Ко";
 class NewsServer {
  public:
   // `withPicture`: the news item names a picture that the server has.
-  explicit NewsServer(bool withPicture = false) {
+  // `appConfig`: the company's application configuration in its main configuration (none: empty).
+  explicit NewsServer(bool withPicture = false, const std::string& appConfig = "") {
     server_.Start(10);
     const std::string https = "https" + server_.HttpUrl().substr(4);
     if (withPicture) {
@@ -84,7 +104,9 @@ class NewsServer {
     }
     Json("/CatalogsJson/ServerConfig.json", R"({"resourcessSeverAddress":")" + https + R"("})");
     Json("/DirazuvudOzezavo/CatalogsJson//MainConfig.json",
-         std::string(R"({"companyName":")") + kCompany + R"(","currentCatalogs":{"furnituresCatalogs":[]}})");
+         std::string(R"({"companyName":")") + kCompany + R"(",)" +
+             (appConfig.empty() ? std::string() : R"("appConfig":)" + appConfig + ",") +
+             R"("currentCatalogs":{"furnituresCatalogs":[]}})");
     // The user's cloud textures: none (a failed list would put its alert over the screen).
     Json(R"(/(textures|api/v2/personal_textures))", "[]");
     server_.Routes().Get(R"(/api/v2/+projectNews/get/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
@@ -394,7 +416,7 @@ TEST(ScreenFrameRoad, TheFramesMenusPanelsAndToolbarButtonsDoWhatTheyOffer) {
   ASSERT_NE(cameraMenu, nullptr);
   program.Play(ClickOn(Named("CameraMenuHandle")), 40);
   EXPECT_TRUE(cameraMenu->IsOpened());
-  EXPECT_NEAR(engine::ui::RectTransform::Of(Named("CameraMenu"))->GetSizeDelta().y, 70, 0.5f);
+  EXPECT_NEAR(engine::ui::RectTransform::Of(Named("CameraMenu"))->GetSizeDelta().y, cameraMenu->openedSize, 0.5f);
   EXPECT_FALSE(Named("FocusObjectButton").GetComponent<engine::ui::Selectable>()->GetInteractable());
   program.Play(ClickOn(Named("CameraMenuHandle")), 40);
   EXPECT_NEAR(engine::ui::RectTransform::Of(Named("CameraMenu"))->GetSizeDelta().y, 30, 0.5f);
@@ -411,13 +433,26 @@ TEST(ScreenFrameRoad, TheFramesMenusPanelsAndToolbarButtonsDoWhatTheyOffer) {
   ASSERT_NE(presets, nullptr);
   ASSERT_TRUE(presets->furnitureElementsGroup.Exists());
   const float cell = presets->furnitureElementsGroup->cellSize.x;
+  // Beside the strip the catalog rows are taller; without it new rows are as built.
+  CatalogMenu* list = engine::World::Current().FindObjectOfType<CatalogMenu>(true);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->catalogItem.Exists());
+  auto* rowTemplate = list->catalogItem->GetComponent<engine::ui::LayoutElement>();
+  ASSERT_NE(rowTemplate, nullptr);
+  EXPECT_FLOAT_EQ(rowTemplate->preferredHeight, 46);
+  for (const auto& row : list->catalogItems)
+    if (row.Exists() && row->GetSceneObject().ActiveInHierarchy()) {
+      EXPECT_NEAR(ScreenRect(row->GetSceneObject()).height, 46, 0.5f) << "a shown row beside the strip";
+    }
   catalogs->SetCatalogCategoriesPanelStatus(CatalogsCategoryPanelStatus::Disabled, false);
   program.Frames(2);
+  EXPECT_FLOAT_EQ(rowTemplate->preferredHeight, 38);
   EXPECT_NEAR(ScreenRect(browser).x, column.x, 0.5f);
   EXPECT_NEAR(ScreenRect(browser).xMax(), beside.xMax(), 0.5f);
   EXPECT_GT(presets->furnitureElementsGroup->cellSize.x, cell);
   catalogs->SetCatalogCategoriesPanelStatus(CatalogsCategoryPanelStatus::Enabled, false);
   program.Frames(2);
+  EXPECT_FLOAT_EQ(rowTemplate->preferredHeight, 46);
   EXPECT_NEAR(ScreenRect(browser).x, beside.x, 0.5f);
   EXPECT_FLOAT_EQ(presets->furnitureElementsGroup->cellSize.x, cell);
 
@@ -448,6 +483,211 @@ TEST(ScreenFrameRoad, TheFramesMenusPanelsAndToolbarButtonsDoWhatTheyOffer) {
   EXPECT_FALSE(inner->panel->GetSceneObject().ActiveSelf());
   top->isTablet = nullptr;
   program.Play(ClickOn(Named("3D")), 10);
+}
+
+// A VR viewer that the test drives: its close button is pressed when the test says so.
+class FakeVrViewer : public engine::xr::IVrViewerSdk {
+ public:
+  bool close = false;
+  bool DeviceParamsChanged() override { return false; }
+  void ReloadDeviceParams() override {}
+  bool IsCloseButtonPressed() override { return close; }
+  bool IsGearButtonPressed() override { return false; }
+  void ScanDeviceParams() override {}
+  void UpdateScreenParams() override {}
+};
+
+struct VrViewerSet {
+  explicit VrViewerSet(engine::xr::IVrViewerSdk* sdk) { engine::xr::XrPlatform::SetVrViewer(sdk); }
+  ~VrViewerSet() { engine::xr::XrPlatform::SetVrViewer(nullptr); }
+};
+
+std::string Caption(const engine::SceneObject& o) {
+  const auto* text = o.GetComponentInChildren<engine::ui::Text>(true);
+  return text ? text->GetText() : std::string();
+}
+
+TEST(ScreenFrameRoad, AKitchenCompanyGetsItsToolbarAndTheCameraControlsSwitchFullScreenVrAndTheGrid) {
+  // The company asks for the kitchen toolbar (in the old layout, so without the wireframe button)
+  // and the reduced quick buttons.
+  NewsServer server(false, R"({"inited":true,"kitchenTopMenu":true,"rightPanelLightVersionButtons":true})");
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  TopPanelButtonsManager* top = TopPanelButtonsManager::inst();
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(StepUntil(program, [top] { return top->Find("WireframeMode") == nullptr; }))
+      << "the kitchen toolbar drops the wireframe button";
+  ASSERT_TRUE(StepUntil(program, [] { return News() && News()->IsShown(); }));
+  ASSERT_TRUE(StepUntil(program, [] { return !LoadingScreenShown(); }));
+  program.Play(ClickOn(*engine::SceneObject::Find("CloseNewsButton")), 3);
+  engine::ui::DialogManager::Instance().HideAll();
+  program.Frames(2);
+
+  // The kitchen toolbar: no wireframe button in any set, no substrate button, the kit button
+  // named for kitchens.
+  EXPECT_FALSE(Named("WireframeMode").ActiveSelf());
+  EXPECT_FALSE(Named("SubstrateButton").ActiveSelf());
+  EXPECT_EQ(Caption(Named("CurrentComplexObject")), "Кухня");
+  program.Play(ClickOn(Named("2D")), 10);
+  program.Play(ClickOn(Named("3D")), 10);
+  EXPECT_FALSE(Named("WireframeMode").ActiveSelf()) << "gone for good";
+  EXPECT_TRUE(Named("CurrentComplexObject").ActiveSelf());
+
+  // The camera controls stand at their place at the right in 3D and leave with the 2D view.
+  engine::SceneObject& controls = Named("CameraPanel");
+  ASSERT_TRUE(controls.ActiveInHierarchy());
+  const float width = static_cast<float>(engine::Camera::GetScreenWidth());
+  const float height = static_cast<float>(engine::Camera::GetScreenHeight());
+  EXPECT_NEAR(ScreenRect(controls).xMax(), width - 0.04f * width, 1.0f);
+  EXPECT_NEAR(ScreenRect(controls).yMax(), height - 0.24f * height, 1.0f);
+  program.Play(ClickOn(Named("2D")), 10);
+  EXPECT_FALSE(controls.ActiveInHierarchy());
+  program.Play(ClickOn(Named("3D")), 10);
+  EXPECT_TRUE(controls.ActiveInHierarchy());
+
+  // The reduced quick buttons offer full screen; the button follows the window both ways.
+  QuickButtonsPanel* quick = QuickButtonsPanel::Instance();
+  ASSERT_NE(quick, nullptr);
+  ASSERT_TRUE(quick->m_fullscreenButton.Exists());
+  engine::SceneObject& quickFull = quick->m_fullscreenButton->GetSceneObject();
+  ASSERT_TRUE(quickFull.ActiveInHierarchy()) << "the reduced set shows the full-screen button";
+  const bool full = engine::Screen::IsFullScreen();
+  EXPECT_EQ(quick->m_fullscreenButton->CurrentStateIndex(), full ? 1 : 0);
+  program.Play(ClickOn(quickFull), 5);
+  EXPECT_NE(engine::Screen::IsFullScreen(), full);
+  EXPECT_EQ(quick->m_fullscreenButton->CurrentStateIndex(), full ? 0 : 1);
+
+  // The camera menu's full-screen row switches back; without a VR viewer it offers no VR.
+  ExpandAnimationPanel* menu = Named("CameraMenu").GetComponent<ExpandAnimationPanel>();
+  ASSERT_NE(menu, nullptr);
+  if (!menu->IsOpened()) program.Play(ClickOn(Named("CameraMenuHandle")), 40);
+  ASSERT_TRUE(menu->IsOpened());
+  EXPECT_FALSE(Named("VrModeButton").ActiveSelf());
+  ASSERT_TRUE(Named("FullscreenButton").ActiveInHierarchy());
+  program.Play(ClickOn(Named("FullscreenButton")), 5);
+  EXPECT_EQ(engine::Screen::IsFullScreen(), full);
+  EXPECT_EQ(quick->m_fullscreenButton->CurrentStateIndex(), full ? 1 : 0) << "the quick button hears the window";
+
+  // One click on the quick grid button is one step: the grid switches.
+  GridManager* grid = GridManager::inst();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(quick->m_gridButton.Exists());
+  const bool gridBefore = grid->IsActive();
+  program.Play(ClickOn(quick->m_gridButton->GetSceneObject()), 5);
+  EXPECT_NE(grid->IsActive(), gridBefore);
+  EXPECT_EQ(quick->m_gridButton->CurrentStateIndex(), grid->IsActive() ? 0 : 1);
+
+  // The toolbar's grid toggle switches the grid; the grid manager sets it back by the views.
+  EXPECT_EQ(Provider<GridManager::IGridButton>::Get(), top);
+  ASSERT_TRUE(top->gridButton.Exists());
+  const bool gridOn = grid->IsActive();
+  program.Play(ClickOn(Named("GridToggleButton")), 5);
+  EXPECT_NE(grid->IsActive(), gridOn);
+  EXPECT_EQ(top->gridButton->IsOn(), grid->IsActive());
+  program.Play(ClickOn(Named("2D")), 10);
+  program.Play(ClickOn(Named("3D")), 10);
+  EXPECT_EQ(top->gridButton->IsOn(), grid->IsActive());
+
+  // With a VR viewer on the device the menu offers VR: the view enters the viewer's mode and
+  // the viewer's close button brings the room camera back.
+  FakeVrViewer viewer;
+  VrViewerSet set(&viewer);
+  program.Play(ClickOn(Named("2D")), 10);
+  program.Play(ClickOn(Named("3D")), 10);
+  if (!menu->IsOpened()) program.Play(ClickOn(Named("CameraMenuHandle")), 40);
+  ASSERT_TRUE(Named("VrModeButton").ActiveInHierarchy());
+  engine::Camera* main = engine::Camera::GetMain();
+  ASSERT_NE(main, nullptr);
+  engine::SceneObject& mainObject = main->GetSceneObject();
+  program.Play(ClickOn(Named("VrModeButton")), 5);
+  EXPECT_TRUE(VrViewerModeController::IsXrDisplayOn());
+  EXPECT_FALSE(mainObject.ActiveSelf()) << "the viewer's own camera draws";
+  viewer.close = true;
+  program.Frames(3);
+  viewer.close = false;
+  EXPECT_FALSE(VrViewerModeController::IsXrDisplayOn());
+  EXPECT_TRUE(mainObject.ActiveSelf());
+}
+
+TEST(ScreenFrameRoad, TheWardrobeConstructorTakesTheToolbarAndItsButtonShowsAndHidesTheWardrobeMenu) {
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  TopPanelButtonsManager* top = TopPanelButtonsManager::inst();
+  ASSERT_NE(top, nullptr);
+  const std::vector<std::string> before = top->VisibleButtons();
+  Furniture* item = FurnitureData::inst()->CreateFurnitureForCupboard("Шкаф-купе", 7);
+  item->loadFromJson = false;
+  ProjectManager* modes = ProjectManager::inst();
+  ASSERT_NE(modes, nullptr);
+  modes->ShowCupboardManager(item);
+  program.Frames(3);
+  EXPECT_EQ(top->VisibleButtons(), (std::vector<std::string>{"ScreenShot", "LightSettingsButton", "CupboardButton"}));
+  CupboardPanel* panel = CupboardPanel::inst();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->IsShown());
+  engine::SceneObject& button = Named("CupboardButton");
+  program.Play(ClickOn(button), 5);
+  EXPECT_FALSE(panel->IsShown()) << "the wardrobe button hides the wardrobe's menu";
+  program.Play(ClickOn(button), 5);
+  EXPECT_TRUE(panel->IsShown()) << "and shows it again";
+  top->SetActiveCupboardButtons(false);
+  EXPECT_EQ(top->VisibleButtons(), before) << "leaving gives the plan its buttons back";
+}
+
+std::vector<std::string> Options(const engine::ui::Dropdown& list) {
+  std::vector<std::string> names;
+  for (const auto& o : list.options) names.push_back(o.text);
+  return names;
+}
+
+TEST(ScreenFrameRoad, ASelectedKitOffersItsCompositionsAndTheUserSavesAndDeletesOne) {
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  RoomTestGUI* editor = RoomTestGUI::inst();
+  ASSERT_NE(editor, nullptr);
+  auto* area = dynamic_cast<RoomArea*>(editor->CurrentArea());
+  ASSERT_NE(area, nullptr);
+  // A kit of the room with one composition of its catalog item (the demo catalog has no kit).
+  ComplexObject* kit = area->CreateNewComplexObject(kComplexObjectLayer);
+  ASSERT_NE(kit, nullptr);
+  kit->GetSceneObject().SetName("Кухня");
+  std::vector<FurnitureComposition> compositions(1);
+  compositions[0].name = "Базовая";
+  kit->InitComposition(&compositions);
+  ASSERT_NE(kit->GetCompositionLoader(), nullptr);
+  const std::string kitName = kit->GetCompositionLoader()->GetName();
+
+  engine::SceneObject& panel = Named("CompositionLoaderPanel");
+  EXPECT_FALSE(panel.ActiveSelf());
+  editor->OnChangeCurrentSelection(kit, false);
+  program.Frames(2);
+  ASSERT_TRUE(panel.ActiveInHierarchy()) << "a selected kit offers its compositions";
+  auto* list = Named("CompositionsDropdown").GetComponent<engine::ui::Dropdown>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Options(*list), (std::vector<std::string>{"Базовая"}));
+  EXPECT_FALSE(Named("SaveCompositionToFile").ActiveSelf());
+
+  // "Сохранить" stores the arrangement as the kit's next composition and lists it.
+  program.Play(ClickOn(Named("SaveComposition")), 5);
+  const std::string saved = kitName + "2";
+  EXPECT_EQ(Options(*list), (std::vector<std::string>{"Базовая", saved}));
+  // "Удалить" on it removes it from the store; the catalog's own stays.
+  list->SetValue(1);
+  program.Play(ClickOn(Named("DeleteComposition")), 5);
+  const auto stored = kit->GetCompositionLoader()->GetSavedCompositionsNames(kitName);
+  EXPECT_TRUE(!stored || std::find(stored->begin(), stored->end(), saved) == stored->end());
+  list->SetValue(0);
+  program.Play(ClickOn(Named("DeleteComposition")), 5);
+  EXPECT_EQ(kit->GetCompositionLoader()->GetNames(), (std::vector<std::string>{"Базовая"}));
+
+  editor->OnChangeCurrentSelection(nullptr, false);
+  program.Frames(2);
+  EXPECT_FALSE(panel.ActiveSelf()) << "nothing selected: no compositions";
 }
 
 }  // namespace

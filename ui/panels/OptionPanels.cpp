@@ -1,5 +1,7 @@
 #include "ui/panels/OptionPanels.h"
 
+#include "engine/xr/XrPlatform.h"
+
 #include <utility>
 
 #include "editor/RoomTestGUI.h"
@@ -389,7 +391,9 @@ void ExpandAnimationPanel::SetEnabledCameraItem(bool enabled) {
 }
 
 void ExpandAnimationPanel::SetActiveVRButton() {
-  if (vrButton.Exists()) vrButton->SetActive(true);
+  // Only with a VR viewer on the device: without one nothing would draw the viewer or offer its
+  // way back out of the mode.
+  if (vrButton.Exists()) vrButton->SetActive(engine::xr::XrPlatform::VrViewer() != nullptr);
 }
 
 void ExpandAnimationPanel::SetActiveFullscreenButton() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gfx/Screen.h"
 #include "engine/ui/LayoutGroup.h"
 #include "materials/GraphicQualityManager.h"
 #include "materials/GraphicQualitySettings.h"
@@ -50,7 +51,11 @@ void QuickButtonsPanel::OnStart() {
       GraphicQualitySettings* q = GraphicQualitySettings::Instance();
       if (self.Exists() && q) self->OnQualityChanged(q->QualityLevel());
     });
+    fullScreen_ = quality->onUpdateFullScreen.Subscribe([self](bool on) {
+      if (self.Exists()) self->OnFullScreen(on);
+    });
   }
+  OnFullScreen(engine::Screen::IsFullScreen());
   ShowButton(m_fullscreenButton, false);
   Show(m_vrModeButton, false);
 }
@@ -100,6 +105,11 @@ void QuickButtonsPanel::SetActiveLiteVersionButtons() {
 void QuickButtonsPanel::SetActiveOnlineButton(bool /*active*/) {
   _onlineButtonActive = false;
   Show(m_onlineButton, false);
+}
+
+void QuickButtonsPanel::SwitchFullscreen(std::optional<bool> on) {
+  GraphicQualitySettings* quality = GraphicQualitySettings::Instance();
+  if (quality) quality->SwitchFullscreen(on.value_or(!quality->IsFullscreen()));
 }
 
 void QuickButtonsPanel::SetActiveVrModeButton() { Show(m_vrModeButton, false); }

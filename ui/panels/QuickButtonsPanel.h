@@ -8,6 +8,7 @@
 // The walls button: with the full edition 0 = cut at the camera height, 1 = hidden, 2 = full
 // height; the reduced edition drops the cut state (0 = hidden, 1 = full height).
 
+#include <optional>
 #include <vector>
 
 #include "core/base/Singleton.h"
@@ -44,6 +45,8 @@ class QuickButtonsPanel : public Singleton<QuickButtonsPanel> {
   // The column never offers the online mode: the button hides whatever the flag.
   void SetActiveOnlineButton(bool active);
   void SetActiveVrModeButton();
+  // Full screen on or off through the graphics settings (none: the other state).
+  static void SwitchFullscreen(std::optional<bool> on);
 
   /* THE MANAGERS' EVENTS */
   void OnWallsHidden(bool hidden);
@@ -74,7 +77,7 @@ class QuickButtonsPanel : public Singleton<QuickButtonsPanel> {
   static void ShowButton(const engine::Handle<T>& b, bool active);
 
   bool _wallsHided = false, _wallsCuted = false, _active = true, _onlineButtonActive = false;
-  engine::Subscription fps_, grid_, cullHeight_, substrate_, viewMode_, ground_, qualityInited_, qualityUpdated_;
+  engine::Subscription fps_, grid_, cullHeight_, substrate_, viewMode_, ground_, qualityInited_, qualityUpdated_, fullScreen_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -1,6 +1,7 @@
 #include "ui/panels/ScreenFrameUi.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,7 @@
 #include "views/RoomCamera.h"
 #include "views/Screenshot.h"
 #include "views/ScreenshotController.h"
+#include "ui/catalog/CatalogMenu.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/BottomPanelManager.h"
@@ -54,8 +56,12 @@
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/StateButton.h"
+#include "ui/toolkit/ToggleButton.h"
 #include "views/FPSModeSwitcher.h"
 #include "views/GridManager.h"
+#include "views/CharacterKeyboardInput.h"
+#include "views/xr/VrViewerModeController.h"
+#include "engine/render/Camera.h"
 
 namespace DuduverudIzeriv {
 
@@ -150,6 +156,28 @@ TopPanelButtonsManager& BuildToolbar(SceneObject& canvasObject) {
     top->mobileTopButtons.emplace_back(&b);
   }
   top->substrateButtonGO = SceneObject::Find("SubstrateButton");
+  top->kitchenText = "Кухня";
+  // The grid toggle ends the row; it is in none of the sets, the grid manager keeps its state.
+  SceneObject& grid = NamedButton(row, "GridToggleButton", "Сетка", {x, 0}, {0, 1});
+  ui::RectTransform::Of(grid)->SetPivot({0, 1});
+  auto* gridToggle = grid.AddComponent<ToggleButton>();
+  gridToggle->target = grid.GetComponent<ui::Image>();
+  gridToggle->enabledColor = engine::Color(0.55f, 0.75f, 1.0f, 1);
+  gridToggle->disabledColor = engine::Color(1, 1, 1, 1);
+  gridToggle->sendEventAtStart = false;
+  gridToggle->ignoreGroup = true;
+  if (const GridManager* g = GridManager::inst()) gridToggle->isOn = g->IsActive();
+  gridToggle->toggleEvent.AddListener([](bool on) {
+    if (GridManager* g = GridManager::inst()) g->SetActiveGridByUser(on);
+  });
+  top->gridButton = gridToggle;
+  // It shows the grid's state whoever switched it.
+  if (GridManager* g = GridManager::inst()) {
+    const engine::Handle<TopPanelButtonsManager> self(top);
+    g->onGridActive.Add([self](bool on) {
+      if (self.Exists()) self->SetActiveGridButton(on);
+    });
+  }
   BindToolbarActions(*top, canvasObject);
   BuildCollapsePanel(*top, row, canvasObject);
   // The 3D set until the plan says otherwise.
@@ -322,7 +350,9 @@ SceneObject& ItemSwitchTemplate(SceneObject& parent) {
 
 void BuildCollapsePanel(TopPanelButtonsManager& top, SceneObject& row, SceneObject& canvasObject) {
   float x = 0;
-  for (const auto& b : top.topButtons)
+  std::vector<engine::Handle<SceneObject>> rowButtons = top.topButtons;
+  if (top.gridButton.Exists()) rowButtons.emplace_back(&top.gridButton->GetSceneObject());
+  for (const auto& b : rowButtons)
     if (b.Exists()) {
       const auto* r = ui::RectTransform::Of(*b);
       x = std::max(x, r->GetAnchoredPosition().x + r->GetSizeDelta().x + 6);
@@ -434,6 +464,7 @@ void BuildLayouts(SceneObject& canvasObject, SceneObject& managers, TopPanelButt
     sizes->uISizeConfiguration = UISizeConfiguration{};
   }
   if (top.topPanel.Exists()) sizes->topPanel = ui::RectTransform::Of(*top.topPanel);
+  if (top.cameraPanelItems.Exists()) sizes->cameraPanel = ui::RectTransform::Of(*top.cameraPanelItems);
   if (DescriptionMenu* side = engine::World::Current().FindObjectOfType<DescriptionMenu>(true)) {
     auto* scale = side->GetSceneObject().AddComponent<RightPanelScale>();
     scale->canvasRectTransform = ui::RectTransform::Of(canvasObject);
@@ -486,6 +517,18 @@ void BuildLeftPanelPresets(SceneObject& managers) {
   without.leftPanelWidth += stripWidth;
   without.furnitureItemWidth += stripWidth / 2;
   sizes->uiLeftPanelSizeConfig.uILeftPanelSizeConfigEntity.push_back(without);
+  // Beside the strip the list is narrower and its names take two lines: its catalog rows are
+  // taller while the strip is on (rows made from then on; a shown list is rebuilt on each visit).
+  if (CatalogMenu* list = engine::World::Current().FindObjectOfType<CatalogMenu>(true))
+    if (list->catalogItem.Exists())
+      if (auto* row = list->catalogItem->GetComponent<ui::LayoutElement>()) {
+        SceneObject& host = ui::CreateUIObject("CatalogRowsHeight", &strip->GetTransform());
+        host.SetActive(false);
+        auto* taller = host.AddComponent<IncrementCatalogElements>();
+        taller->item = row;
+        taller->itemHeight = 46;
+        host.SetActive(true);
+      }
   const engine::Handle<UILeftPanelSizeManager> handle(sizes);
   catalogs->onCategoryPanelStatus = [handle](bool shown, bool withTitle) {
     if (!handle.Exists()) return;
@@ -498,38 +541,64 @@ void BuildLeftPanelPresets(SceneObject& managers) {
 
 /* CAMERA MENU */
 
-void BuildCameraMenu(SceneObject& canvasObject) {
-  // Over the camera panel's right end, shown with it (in 3D).
-  SceneObject* cameraPanel = SceneObject::Find("CameraBottomPanel");
-  if (!cameraPanel)
-    if (CameraBottomPanel* p = engine::World::Current().FindObjectOfType<CameraBottomPanel>(true)) cameraPanel = &p->GetSceneObject();
-  SceneObject& parent = cameraPanel ? *cameraPanel : canvasObject;
-  SceneObject& menu = ui::CreateUIObject("CameraMenu", &parent.GetTransform());
+void BuildCameraMenu(SceneObject& canvasObject, SceneObject& managers, TopPanelButtonsManager& top) {
+  // The camera controls at the right, under the top rows: the toolbar shows them in 3D and its
+  // sizer keeps them at their place relative to the screen. The menu grows down from its handle.
+  SceneObject& controls = ui::CreateUIObject("CameraPanel", &canvasObject.GetTransform());
+  Place(controls, {1, 1}, {1, 1}, {-10, -250}, {200, 30});
+  top.cameraPanelItems = &controls;
+  SceneObject& menu = ui::CreateUIObject("CameraMenu", &controls.GetTransform());
   // Enabled once its parts are set (it subscribes to its handle then).
   menu.SetActive(false);
-  auto& rect = Place(menu, {1, 1}, {1, 0}, {0, 4}, {200, 30});
+  auto& rect = Place(menu, {1, 1}, {1, 1}, {0, 0}, {200, 30});
   menu.AddComponent<ui::Image>()->SetColor(kPanel);
   menu.AddComponent<ui::Mask>();
   SceneObject& handleObject = ui::CreateUIObject("CameraMenuHandle", &menu.GetTransform());
-  Place(handleObject, {0, 0}, {0, 0}, {0, 0}, {200, 30});
+  Place(handleObject, {0, 1}, {0, 1}, {0, 0}, {200, 30});
   auto* handle = handleObject.AddComponent<CameraMenuHandleImage>();
   handle->SetColor(engine::Color(1, 1, 1, 1));
-  Label(handleObject, "Caption", "Камера: объект", 14, ui::TextAnchor::MiddleLeft, {10, -2}, {180, 26});
-  SceneObject& focus = NamedButton(menu, "FocusObjectButton", "Показать объект", {10, 34}, {0, 0});
-  ui::RectTransform::Of(focus)->SetPivot({0, 0});
+  Label(handleObject, "Caption", "Камера", 14, ui::TextAnchor::MiddleLeft, {10, -2}, {180, 26});
+  float y = -34;
+  auto row = [&](const char* name, const char* label) -> SceneObject& {
+    SceneObject& b = NamedButton(menu, name, label, {10, y}, {0, 1});
+    ui::RectTransform::Of(b)->SetPivot({0, 1});
+    y -= 34;
+    return b;
+  };
+  SceneObject& focus = row("FocusObjectButton", "Показать объект");
   focus.GetComponent<ui::Button>()->onClick.AddListener([] {
     RoomTestGUI* editor = RoomTestGUI::inst();
     RoomCamera* camera = RoomCamera::inst();
     if (!editor || !camera || !editor->CurrentRoomObject.Exists()) return;
     camera->LookAtObjectFromaCameraPosition(&editor->CurrentRoomObject->GetSceneObject());
   });
+  // Full screen through the graphics settings (the window follows; the quick button and the
+  // settings' switch hear of it).
+  SceneObject& fullscreen = row("FullscreenButton", "Полный экран");
+  fullscreen.GetComponent<ui::Button>()->onClick.AddListener([] { QuickButtonsPanel::SwitchFullscreen(std::nullopt); });
+  fullscreen.SetActive(false);
+  // The phone VR viewer: entered with a camera standing where the room camera stands, left by the
+  // viewer's close button.
+  auto* vr = managers.AddComponent<VrViewerModeController>();
+  vr->mainCamera = engine::Camera::GetMain();
+  vr->FPSModeSwitcher = FPSModeSwitcher::inst();
+  vr->characterKeyboardInput = engine::World::Current().FindObjectOfType<CharacterKeyboardInput>(true);
+  const engine::Handle<VrViewerModeController> vrHandle(vr);
+  SceneObject& vrButton = row("VrModeButton", "Режим VR");
+  vrButton.GetComponent<ui::Button>()->onClick.AddListener([vrHandle] {
+    if (vrHandle.Exists() && !VrViewerModeController::IsXrDisplayOn()) vrHandle->EnableVrViewerMode();
+  });
+  vrButton.SetActive(false);
   auto* expand = menu.AddComponent<ExpandAnimationPanel>();
   expand->cameraMenuHandleImage = handle;
   expand->panel = &rect;
   expand->closedSize = 30;
-  expand->openedSize = 70;
+  expand->openedSize = -y;
   expand->items.emplace_back(focus.GetComponent<ui::Button>());
+  expand->vrButton = &vrButton;
+  expand->fullscreenButton = &fullscreen;
   expand->SetEnabledCameraItem(false);
+  expand->SetActiveFullscreenButton();
   menu.SetActive(true);
 }
 
@@ -818,12 +887,13 @@ void BuildQuickButtons(SceneObject& canvasObject) {
        State("Земля: скрыта", [] {
          if (PlanManager* plan = PlanManager::Inst.Get()) plan->SetActiveGround(false);
        })});
-  for (StateButton* b : {quick->m_gridButton.Get(), quick->m_wallsButton.Get(), quick->m_groundButton.Get()}) {
-    const engine::Handle<StateButton> button(b);
-    b->GetSceneObject().AddComponent<ui::Button>()->onClick.AddListener([button] {
-      if (button.Exists()) button->NextState();
-    });
-  }
+  auto fullscreen = [](bool on) {
+    return [on] { QuickButtonsPanel::SwitchFullscreen(on); };
+  };
+  // Shown by the reduced edition's set (the camera menu offers full screen otherwise).
+  quick->m_fullscreenButton = &QuickStateButton(column, "FullscreenQuickButton", -474,
+                                                {State("Окно", fullscreen(false)), State("Полный экран", fullscreen(true))});
+  // Each state button steps on its own click (a right click lists its states).
   quick->SetMainPlanButtons();
 }
 
@@ -975,7 +1045,7 @@ void BuildScreenFrame(SceneObject& managers, BottomPanelManager* bottom) {
   BuildShowupMenu(canvasObject, managers);
   BuildQuickButtons(canvasObject);
   BuildCameraPanel(canvasObject, managers, bottom);
-  BuildCameraMenu(canvasObject);
+  BuildCameraMenu(canvasObject, managers, top);
   BuildJoystick(canvasObject);
   BuildCompositionPanel(canvasObject);
   BuildLayouts(canvasObject, managers, top);

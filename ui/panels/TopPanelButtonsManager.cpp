@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "core/base/Provider.h"
 #include "core/utils/UtilsUrls.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "ui/panels/OptionPanels.h"
+#include "ui/toolkit/TabWithIndicator.h"
+#include "ui/toolkit/ToggleButton.h"
 
 namespace DuduverudIzeriv {
 
@@ -19,6 +24,21 @@ bool Contains(const std::vector<engine::Handle<engine::SceneObject>>& list, cons
 }  // namespace
 
 bool TopPanelButtonsManager::ScreenIsTablet() { return UtilsUrls::IsTablet(); }
+
+void TopPanelButtonsManager::OnCreate() {
+  Singleton<TopPanelButtonsManager>::OnCreate();
+  const engine::Handle<TopPanelButtonsManager> self(this);
+  Provider<GridManager::IGridButton>::Set([self]() -> GridManager::IGridButton* { return self.Get(); });
+}
+
+void TopPanelButtonsManager::OnDestroy() {
+  // A toolbar made later has handed its own; only ours is taken back.
+  if (Provider<GridManager::IGridButton>::Get() == this) Provider<GridManager::IGridButton>::Set({});
+}
+
+void TopPanelButtonsManager::SetActiveGridButton(bool active) {
+  if (gridButton.Exists()) gridButton->SetActive(active);
+}
 
 engine::SceneObject* TopPanelButtonsManager::Find(const std::string& name) const {
   for (const auto& button : topButtons)
@@ -58,7 +78,91 @@ void TopPanelButtonsManager::SetActiveVerticalWallsButtons(bool active) {
 
 void TopPanelButtonsManager::SetNewMenu() {
   DisableButtons({"PriceButton"});
+  SetActiveButtonsText(true, true);
   SetActiveSubstrateButton(true);
+  SetEditWallsButtonsWithVerticalText();
+  SetKitchenIcon();
+}
+
+void TopPanelButtonsManager::SetKitchenMenu(bool disableWireframe) {
+  if (disableWireframe) DisableButtons({"WireframeMode"});
+  SetActiveButtonsText(true, true);
+  SetActiveSubstrateButton(false);
+  SetEditWallsButtonsWithText();
+  SetKitchenIcon();
+}
+
+void TopPanelButtonsManager::SetKitchenIcon() {
+  if (complexObjectsPanelButton.Exists() && kitchenTexture) complexObjectsPanelButton->SetSprite(kitchenTexture);
+  if (complexObjectsPanelText.Exists() && !kitchenText.empty()) {
+    if (engine::ui::Text* caption = complexObjectsPanelText->description.Get()) caption->SetText(kitchenText);
+  }
+  if (engine::SceneObject* button = Find("CurrentComplexObject"); button && !kitchenText.empty() &&
+                                                                  !complexObjectsPanelText.Exists())
+    if (auto* caption = button->GetComponentInChildren<engine::ui::Text>(true)) caption->SetText(kitchenText);
+}
+
+void TopPanelButtonsManager::SetActiveButtonsText(bool active, bool right) {
+  for (const auto& button : topButtons) {
+    if (!button.Exists()) continue;
+    auto* toggle = button->GetComponent<ToggleButton>();
+    if (!toggle) continue;
+    toggle->SetActiveDescritpion(active);
+    if (right)
+      toggle->SetRightDescription();
+    else
+      toggle->SetLeftDescription();
+  }
+  if (right && horizontalLayout.Exists() && CollapseButtonNotActive()) {
+    horizontalLayout->padding.left = static_cast<float>(leftSideTopButtonsWithTextPadding);
+    horizontalLayout->padding.right = static_cast<float>(rightSideTopButtonsWithTextPadding);
+    horizontalLayout->childAlignment = engine::ui::TextAnchor::MiddleLeft;
+  }
+}
+
+void TopPanelButtonsManager::SetEditWallsButtonsWithText() {
+  for (TabWithIndicator* tab : {editWallsButtonTab.Get(), createWallsButtonTab.Get()}) {
+    if (!tab) continue;
+    tab->SetActiveDescritpion(true);
+    tab->SetRightDescription();
+  }
+  if (editWallsButtonsLayout.Exists()) {
+    editWallsButtonsLayout->padding.right = 50;
+    editWallsButtonsLayout->spacing = 25;
+  }
+}
+
+void TopPanelButtonsManager::SetEditWallsButtonsWithVerticalText() {
+  TabWithIndicator* substrateTab = substrateButtonGO.Exists() ? substrateButtonGO->GetComponent<TabWithIndicator>() : nullptr;
+  for (TabWithIndicator* tab : {editWallsButtonTab.Get(), createWallsButtonTab.Get(), substrateTab}) {
+    if (!tab) continue;
+    tab->SetActiveDescritpion(true);
+    tab->SetBottomCenterDescription();
+    tab->SetImagePosition({0, 20});
+  }
+  if (createWallsButtonTab.Exists()) createWallsButtonTab->SetTooltipAnchor({0, 0.5f}, {0, 0});
+}
+
+void TopPanelButtonsManager::SetVerticalLayoutForWallsButtons() {
+  SetActive(verticalWallsButtons, true);
+  if (verticalWallsButtons.Exists()) {
+    for (engine::Component* c : {static_cast<engine::Component*>(editWallsButtonTab.Get()),
+                                 static_cast<engine::Component*>(createWallsButtonTab.Get())})
+      if (c) c->GetTransform().SetParent(&verticalWallsButtons->GetTransform(), false);
+    if (substrateButtonGO.Exists()) substrateButtonGO->GetTransform().SetParent(&verticalWallsButtons->GetTransform(), false);
+  }
+  SetActive(editWallsButtonsRow, false);
+}
+
+void TopPanelButtonsManager::SetHorizontalLayoutForWallsButtons() {
+  SetActive(verticalWallsButtons, false);
+  if (editWallsButtonsRow.Exists()) {
+    for (engine::Component* c : {static_cast<engine::Component*>(editWallsButtonTab.Get()),
+                                 static_cast<engine::Component*>(createWallsButtonTab.Get())})
+      if (c) c->GetTransform().SetParent(&editWallsButtonsRow->GetTransform(), false);
+    if (substrateButtonGO.Exists()) substrateButtonGO->GetTransform().SetParent(&editWallsButtonsRow->GetTransform(), false);
+  }
+  SetActive(editWallsButtonsRow, true);
 }
 
 void TopPanelButtonsManager::ShowAll() {

@@ -7,6 +7,7 @@
 // CurrentButtonIndicator colours the last clicked button of a row.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,24 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "views/GridManager.h"
 
 namespace engine::ui {
 class Button;
 class HorizontalLayoutGroup;
+class Image;
+class LayoutGroup;
+class Sprite;
 }  // namespace engine::ui
 
 namespace DuduverudIzeriv {
 
 class CollapsPanel;
+class TabWithIndicator;
+class ToggleButton;
 
-class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager> {
+// The grid manager reaches the toolbar's grid toggle through GridManager::IGridButton.
+class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager>, public GridManager::IGridButton {
  public:
   std::vector<engine::Handle<engine::SceneObject>> topButtons;
   std::vector<engine::Handle<engine::SceneObject>> mobileTopButtons;
@@ -44,6 +52,17 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager> {
   // The layouts' elements; each may be absent.
   engine::Handle<engine::SceneObject> verticalWallsButtons, editWallsButtonsRow, authorizationButton, topMenusButtons,
       textCatalogButton, navDrawerMenuButton, orderButton;
+  // The grid toggle; the kit button's icon and captioned toggle; the row of the wall buttons and
+  // its two tabs (each may be absent).
+  engine::Handle<ToggleButton> gridButton;
+  engine::Handle<engine::ui::Image> complexObjectsPanelButton;
+  engine::Handle<ToggleButton> complexObjectsPanelText;
+  engine::Handle<engine::ui::HorizontalLayoutGroup> editWallsButtonsLayout;
+  engine::Handle<TabWithIndicator> createWallsButtonTab, editWallsButtonTab;
+  // The kitchen layout's icon and caption of the kit button (none and empty: both stay).
+  std::shared_ptr<engine::ui::Sprite> kitchenTexture;
+  std::string kitchenText;
+  int leftSideTopButtonsWithTextPadding = 5, rightSideTopButtonsWithTextPadding = 15;
   bool usingRightPanel = true;
   bool cameraPanel = true;
   bool _smartHomeButtonAvailable = false;  // the smart-home button may be shown
@@ -88,8 +107,23 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager> {
   void SetActiveCatalogTextButton(bool active) { SetActive(textCatalogButton, active); }
   void SetActiveNavDrawerMenuButton(bool active) { SetActive(navDrawerMenuButton, active); }
   void SetActiveOrderButton(bool active) { SetActive(orderButton, active); }
-  // The new layout's toolbar: no price button for good, the substrate button shown.
+  // The new layout's toolbar: no price button for good, captions on to the right, the substrate
+  // button shown, the wall buttons captioned under their icons, the kitchen icon.
   void SetNewMenu();
+  // The kitchen layout: the wireframe button gone for good when asked, captions on to the right,
+  // the substrate button hidden, the wall buttons captioned beside their icons, the kitchen icon.
+  void SetKitchenMenu(bool disableWireframe);
+  void SetKitchenIcon();
+  // Captions of the toolbar's toggles shown or hidden, right or left of the icon.
+  void SetActiveButtonsText(bool active, bool right);
+  void SetEditWallsButtonsWithText();
+  void SetEditWallsButtonsWithVerticalText();
+  // Moves the wall buttons (both tabs and the substrate button) into the column or back to the row.
+  void SetVerticalLayoutForWallsButtons();
+  void SetHorizontalLayoutForWallsButtons();
+  // The grid toggle's state, without its event.
+  void SetActiveGridButton(bool active);
+  void SetGridButton(bool on) override { SetActiveGridButton(on); }
   // True when the collapse button is missing or hidden.
   bool CollapseButtonNotActive() const;
   // The toolbar button of that name, or null.
@@ -98,6 +132,10 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager> {
   std::vector<std::string> VisibleButtons() const;
   // Called with the name of the tab that was selected ("2D" or "3D").
   std::function<void(const std::string&)> onTabSelected;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   static bool ScreenIsTablet();

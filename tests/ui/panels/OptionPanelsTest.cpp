@@ -28,6 +28,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/panels/OptionPanels.h"
 #include "ui/panels/QuickButtonsPanel.h"
+#include "engine/xr/XrPlatform.h"
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/ScreenLayout.h"
 #include "ui/panels/SmallViews.h"
@@ -268,6 +269,39 @@ TEST_F(Inner, TheLegacySetHasTheProjectButtonAndTheGridAndSubstrateSwitches) {
 }
 
 /* CAMERA MENU */
+
+class NoVrViewer : public engine::xr::IVrViewerSdk {
+ public:
+  bool DeviceParamsChanged() override { return false; }
+  void ReloadDeviceParams() override {}
+  bool IsCloseButtonPressed() override { return false; }
+  bool IsGearButtonPressed() override { return false; }
+  void ScanDeviceParams() override {}
+  void UpdateScreenParams() override {}
+};
+
+TEST_F(Frame, TheCameraMenuOffersVrOnlyWithAViewerOnTheDeviceAndFullScreenWhenAsked) {
+  SceneObject& menu = Ui("CameraMenu");
+  menu.SetActive(false);
+  SceneObject& vr = Ui("VrModeButton", &menu);
+  SceneObject& full = Ui("FullscreenButton", &menu);
+  vr.SetActive(false);
+  full.SetActive(false);
+  auto* expand = menu.AddComponent<ExpandAnimationPanel>();
+  expand->vrButton = &vr;
+  expand->fullscreenButton = &full;
+  menu.SetActive(true);
+  EXPECT_FALSE(vr.ActiveSelf()) << "no viewer: the mode could neither draw nor be left";
+  EXPECT_FALSE(full.ActiveSelf());
+  expand->SetActiveFullscreenButton();
+  EXPECT_TRUE(full.ActiveSelf());
+  NoVrViewer viewer;
+  engine::xr::XrPlatform::SetVrViewer(&viewer);
+  menu.SetActive(false);
+  menu.SetActive(true);
+  engine::xr::XrPlatform::SetVrViewer(nullptr);
+  EXPECT_TRUE(vr.ActiveSelf()) << "shown each time the menu is enabled";
+}
 
 TEST_F(Frame, TheCameraMenuGrowsOnItsHandleAndItsItemsWaitForASelection) {
   SceneObject& menu = Ui("CameraMenu");

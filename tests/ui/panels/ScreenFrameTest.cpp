@@ -34,6 +34,9 @@
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "ui/toolkit/StateButton.h"
+#include "ui/toolkit/TabWithIndicator.h"
+#include "ui/toolkit/ToggleButton.h"
+#include "views/GridManager.h"
 #include "views/RoomCamera.h"
 
 namespace {
@@ -141,6 +144,127 @@ TEST_F(Toolbar, TheSaveButtonsTakeOnlyTheLastCallbacks) {
 }
 
 /* SHOW-UP MENU */
+
+// A toolbar toggle or tab with its caption (and the tab's icon).
+struct Captioned {
+  engine::ui::Text* caption = nullptr;
+  engine::ui::RectTransform* Rect() const { return engine::ui::RectTransform::Of(caption->GetSceneObject()); }
+};
+
+class KitchenToolbar : public Toolbar {
+ protected:
+  KitchenToolbar() {
+    for (const char* name : {"ScreenShot", "WireframeMode"}) {
+      auto* toggle = top->Find(name)->AddComponent<ToggleButton>();
+      toggle->description = &Caption(top->Find(name), toggles);
+      toggle->description->GetSceneObject().SetActive(false);
+    }
+    SceneObject& row = Ui("EditWallsButtons");
+    top->editWallsButtonsLayout = row.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    top->editWallsButtonsRow = &row;
+    top->verticalWallsButtons = &Ui("VerticalWallsButtons");
+    top->verticalWallsButtons->SetActive(false);
+    top->editWallsButtonTab = Tab(row, "EditWallsTab");
+    top->createWallsButtonTab = Tab(row, "CreateWallsTab");
+    SceneObject& substrate = Ui("SubstrateButton", &row);
+    substrateTab = substrate.AddComponent<TabWithIndicator>();
+    substrateTab->description = &Caption(&substrate, tabs);
+    top->substrateButtonGO = &substrate;
+    SceneObject& kit = Ui("CurrentComplexObject", &top->GetSceneObject());
+    top->topButtons.emplace_back(&kit);
+    top->mobileTopButtons.emplace_back(&kit);
+    auto* kitToggle = kit.AddComponent<ToggleButton>();
+    kitToggle->description = &Caption(&kit, toggles);
+    kitToggle->description->SetText("Комплект");
+    top->complexObjectsPanelText = kitToggle;
+    top->kitchenText = "Кухня";
+    top->horizontalLayout = top->GetSceneObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+  }
+  engine::ui::Text& Caption(SceneObject* parent, std::vector<Captioned>& list) {
+    auto* text = Ui("Caption", parent).AddComponent<engine::ui::Text>();
+    list.push_back({text});
+    return *text;
+  }
+  TabWithIndicator* Tab(SceneObject& row, const char* name) {
+    SceneObject& o = Ui(name, &row);
+    auto* tab = o.AddComponent<TabWithIndicator>();
+    tab->description = &Caption(&o, tabs);
+    tab->image = Ui("Icon", &o).AddComponent<engine::ui::Image>();
+    return tab;
+  }
+  std::vector<Captioned> toggles, tabs;
+  TabWithIndicator* substrateTab = nullptr;
+};
+
+TEST_F(KitchenToolbar, TheKitchenMenuDropsTheWireframeForGoodAndCaptionsTheButtonsBesideTheirIcons) {
+  top->SetKitchenMenu(true);
+  EXPECT_EQ(top->Find("WireframeMode"), nullptr);
+  top->ShowTopButtons({"ScreenShot", "WireframeMode"});
+  EXPECT_EQ(Visible(), (std::vector<std::string>{"ScreenShot"})) << "gone whatever set is asked for";
+  EXPECT_FALSE(top->substrateButtonGO->ActiveSelf());
+  // The remaining toggles and both wall tabs show their captions to the right of the icon.
+  for (const Captioned& c : toggles) {
+    if (c.caption->GetSceneObject().GetTransform().GetParent()->GetSceneObject().GetName() == "WireframeMode") continue;
+    EXPECT_TRUE(c.caption->GetSceneObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(c.Rect()->GetAnchorMin().x, 1);
+  }
+  EXPECT_FLOAT_EQ(tabs[0].Rect()->GetAnchorMin().x, 1);
+  EXPECT_FLOAT_EQ(tabs[1].Rect()->GetAnchorMin().x, 1);
+  EXPECT_FLOAT_EQ(top->editWallsButtonsLayout->padding.right, 50);
+  EXPECT_FLOAT_EQ(top->editWallsButtonsLayout->spacing, 25);
+  EXPECT_FLOAT_EQ(top->horizontalLayout->padding.left, 5);
+  EXPECT_FLOAT_EQ(top->horizontalLayout->padding.right, 15);
+  EXPECT_EQ(top->horizontalLayout->childAlignment, engine::ui::TextAnchor::MiddleLeft);
+  EXPECT_EQ(top->complexObjectsPanelText->description->GetText(), "Кухня");
+}
+
+TEST_F(KitchenToolbar, WithTheNewLayoutTheKitchenKeepsTheWireframeAndTheNewMenuCaptionsUnderTheIcons) {
+  top->kitchenText.clear();
+  top->SetKitchenMenu(false);
+  EXPECT_NE(top->Find("WireframeMode"), nullptr);
+  EXPECT_EQ(top->complexObjectsPanelText->description->GetText(), "Комплект") << "no kitchen caption: as built";
+  top->SetNewMenu();
+  EXPECT_EQ(top->Find("PriceButton"), nullptr);
+  EXPECT_TRUE(top->substrateButtonGO->ActiveSelf());
+  // The edit, draw and substrate tabs: caption centred under the icon, the icon raised.
+  for (const Captioned& c : tabs) {
+    EXPECT_TRUE(c.caption->GetSceneObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(c.Rect()->GetAnchorMin().x, 0.5f);
+    EXPECT_FLOAT_EQ(c.Rect()->GetAnchorMin().y, 0);
+  }
+  for (TabWithIndicator* tab : {top->editWallsButtonTab.Get(), top->createWallsButtonTab.Get()})
+    EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(tab->image->GetSceneObject())->GetAnchoredPosition().y, 20);
+}
+
+TEST_F(KitchenToolbar, TheWallButtonsMoveToTheColumnAndBackToTheRow) {
+  top->SetVerticalLayoutForWallsButtons();
+  EXPECT_TRUE(top->verticalWallsButtons->ActiveSelf());
+  EXPECT_FALSE(top->editWallsButtonsRow->ActiveSelf());
+  EXPECT_EQ(top->editWallsButtonTab->GetTransform().GetParent(), &top->verticalWallsButtons->GetTransform());
+  EXPECT_EQ(top->substrateButtonGO->GetTransform().GetParent(), &top->verticalWallsButtons->GetTransform());
+  top->SetHorizontalLayoutForWallsButtons();
+  EXPECT_FALSE(top->verticalWallsButtons->ActiveSelf());
+  EXPECT_TRUE(top->editWallsButtonsRow->ActiveSelf());
+  EXPECT_EQ(top->createWallsButtonTab->GetTransform().GetParent(), &top->editWallsButtonsRow->GetTransform());
+  EXPECT_EQ(top->substrateButtonGO->GetTransform().GetParent(), &top->editWallsButtonsRow->GetTransform());
+}
+
+TEST_F(Toolbar, TheGridManagerSetsTheGridToggleWithoutItsEventAndAGoneToolbarHandsNone) {
+  EXPECT_EQ(Provider<GridManager::IGridButton>::Get(), top);
+  auto* toggle = Ui("GridToggle").AddComponent<ToggleButton>();
+  int events = 0;
+  toggle->toggleEvent.AddListener([&events](bool) { ++events; });
+  top->gridButton = toggle;
+  Provider<GridManager::IGridButton>::Get()->SetGridButton(true);
+  EXPECT_TRUE(toggle->IsOn());
+  Provider<GridManager::IGridButton>::Get()->SetGridButton(false);
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_EQ(events, 0);
+  top->gridButton = nullptr;
+  Provider<GridManager::IGridButton>::Get()->SetGridButton(true);  // no toggle: nothing happens
+  engine::Object::DestroyImmediate(&top->GetSceneObject());
+  EXPECT_EQ(Provider<GridManager::IGridButton>::Get(), nullptr);
+}
 
 class Menu : public ScreenFrame {
  protected:
