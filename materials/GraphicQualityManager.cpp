@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/GraphicsContext.h"
 #include "engine/gfx/QualitySettings.h"
 #include "engine/scene/FrameRateCounter.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Slider.h"
 #include "materials/GraphicQualitySettings.h"
+#include "materials/MaterialsManager.h"
+#include "materials/settings/GraphicMenu.h"
 #include "materials/occlusion/ProbesManager.h"
 #include "materials/postprocessing/AmbientOcclusionController.h"
 #include "materials/postprocessing/AntiAliasingController.h"
@@ -16,6 +20,13 @@
 #include "materials/postprocessing/ScreenSpaceReflectionController.h"
 
 namespace DuduverudIzeriv {
+
+bool GraphicQualityManager::IsLiteVersion() {
+  if (isLiteVersion) return true;
+  static engine::GraphicsDeviceType device = engine::GraphicsDeviceType::Null;
+  if (device == engine::GraphicsDeviceType::Null) device = engine::GraphicsContext::CurrentDeviceType();
+  return device == engine::GraphicsDeviceType::OpenGLES2;
+}
 
 GraphicQualityManager* GraphicQualityManager::Find() {
   engine::World* world = engine::World::CurrentOrNull();
@@ -86,23 +97,74 @@ void GraphicQualityManager::SwitchGraphicQualityLevel() {
 void GraphicQualityManager::SetPattern(int level) {
   if (patterns.empty()) return;
   currentPattren = std::clamp(level, 0, static_cast<int>(patterns.size()) - 1);
-  const GraphicQualityPattern& p = patterns[static_cast<std::size_t>(currentPattren)];
+  SetPattern(patterns[static_cast<std::size_t>(currentPattren)]);
+}
+
+void GraphicQualityManager::SetPattern(const GraphicQualityPattern& p) {
+  SetGraphicQuality(p.graphicQuality, p.antialiasingLevel, p.probesLevel, p.toneMappingLevel, p.bloomLevel,
+                    p.lensAbbetrationLevel, p.ambientOcclusionLevel, p.screenSpaceReflectionLevel, p.shadersLevel);
+}
+
+namespace {
+
+// A menu slider set to `value` runs its listeners (the controller's handler and the menu's update).
+void SetSlider(const engine::Handle<engine::ui::Slider>& slider, int value) {
+  if (engine::ui::Slider* s = slider.Get()) s->SetValue(static_cast<float>(value));
+}
+
+}  // namespace
+
+void GraphicQualityManager::SetGraphicQuality(int graphicQuality, int antialiasingLevel, int probesLevel, bool toneMapping,
+                                              bool bloom, bool lensAbbetration, int ambientOcclusionLevel,
+                                              int screenSpaceReflectionLevel, int shadersLevel) {
   GraphicQualitySettings* settings = GraphicQualitySettings::Instance();
-  engine::QualitySettings::SetShadows(p.graphicQuality > 1 ? engine::ShadowQuality::All
-                                                           : engine::ShadowQuality::Disable);
-  if (settings) settings->SetQualityLevel(p.graphicQuality);
+  GraphicMenu* menu = settings ? settings->graphicMenu.Get() : nullptr;
+  const bool shadows = graphicQuality > 1;
+  engine::QualitySettings::SetShadows(shadows ? engine::ShadowQuality::All : engine::ShadowQuality::Disable);
+  if (menu) menu->SetShadowsToggle(shadows);
+  if (settings) settings->SetQualityLevel(graphicQuality);
+  if (menu) menu->SetQuality(graphicQuality);
   if (settings) {
-    if (AntiAliasingController* c = settings->antialising.Get()) c->SetQuality(static_cast<float>(p.antialiasingLevel));
+    settings->EnableAllPostEffects(true);
+    if (AntiAliasingController* c = settings->antialising.Get()) c->SetQuality(static_cast<float>(antialiasingLevel));
     if (AmbientOcclusionController* c = settings->ambientOcclusion.Get())
-      c->SetQuality(static_cast<float>(p.ambientOcclusionLevel));
-    if (ColorCorrectionController* c = settings->toneMapping.Get()) c->SetEnable(p.toneMappingLevel);
-    if (BloomController* c = settings->bloom.Get()) c->SetEnable(p.bloomLevel);
-    if (LensAbberationController* c = settings->lensAbbetration.Get()) c->SetEnable(p.lensAbbetrationLevel);
+      c->SetQuality(static_cast<float>(ambientOcclusionLevel));
+    if (ColorCorrectionController* c = settings->toneMapping.Get()) c->SetEnable(toneMapping);
+    if (BloomController* c = settings->bloom.Get()) c->SetEnable(bloom);
+    if (LensAbberationController* c = settings->lensAbbetration.Get()) c->SetEnable(lensAbbetration);
     if (ScreenSpaceReflectionController* c = settings->ssr.Get())
-      c->SetQuality(static_cast<float>(p.screenSpaceReflectionLevel));
-    if (p.shadersLevel == 0) settings->SetGridQuality(3);
+      c->SetQuality(static_cast<float>(screenSpaceReflectionLevel));
   }
-  if (ProbesManager* probes = ProbesManager::Find()) probes->SetQuality(static_cast<float>(p.probesLevel));
+  if (ProbesManager* probes = ProbesManager::Find()) probes->SetQuality(static_cast<float>(probesLevel));
+  if (menu) {
+    SetSlider(menu->antialisingSlider, antialiasingLevel);
+    SetSlider(menu->probesSlider, probesLevel);
+    SetSlider(menu->ambientOcclusionSlider, ambientOcclusionLevel);
+    menu->SetTonemappingToggle(toneMapping);
+    menu->SetBloomToggle(bloom);
+    menu->SetLensAberrationToggle(lensAbbetration);
+    SetSlider(menu->screenSpaceRefalection, screenSpaceReflectionLevel);
+  }
+  if (shadersLevel == 0) {
+    // The phone look: the default materials with the phone shaders, no grid.
+    if (menu) menu->SetDefaultSkybox(false);
+    if (MaterialsManager* materials = MaterialsManager::Instance()) materials->SetMobileDefaultMaterials();
+    if (settings) settings->SetGridQuality(3);
+  } else if (GraphicQualitySettings::UseDiffuseShaders && menu) {
+    menu->SetDefaultSkybox(true);
+  }
+}
+
+void GraphicQualityManager::SetActiveFPSCounter(bool active) {
+  if (engine::FrameRateCounter* c = Counter())
+    c->SetMode(active ? engine::FrameRateCounter::Visible : engine::FrameRateCounter::Off);
+}
+
+void GraphicQualityManager::DisableFPSCounter() {
+  SetActiveFPSCounter(false);
+  inited = true;
+  StopTask(getFPSCounter_);
+  measuring = false;
 }
 
 void GraphicQualityManager::ResetAutoGraphicsFlag() {

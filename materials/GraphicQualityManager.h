@@ -35,9 +35,10 @@ struct GraphicQualityPattern {
 
 class GraphicQualityManager : public engine::Component {
  public:
-  // The light version runs with reduced graphics.
+  // The light version runs with reduced graphics: when asked for, or on an OpenGL ES 2 class
+  // device (read from the drawing context once one is current).
   static inline bool isLiteVersion = false;
-  static bool IsLiteVersion() { return isLiteVersion; }
+  static bool IsLiteVersion();
   // Whether meshes and textures are unloaded when no longer needed.
   static inline bool IsMeshesAndTexturesUnload = true;
   static constexpr const char* kAutoQualityKey = "AutoQuality";
@@ -65,6 +66,16 @@ class GraphicQualityManager : public engine::Component {
   static int LevelForFps(int fps, bool in2d);
   // Clamped into the pattern list; nothing without patterns.
   void SetPattern(int level);
+  void SetPattern(const GraphicQualityPattern& pattern);
+  // The pattern's values applied and shown by the graphics menu: shadows above level 1, the
+  // engine level, all post effects on, the effects' levels and switches, and for shaders level 0
+  // the phone default materials without the grid.
+  void SetGraphicQuality(int graphicQuality, int antialiasingLevel, int probesLevel, bool toneMapping, bool bloom,
+                         bool lensAbbetration, int ambientOcclusionLevel, int screenSpaceReflectionLevel, int shadersLevel);
+  // The frame-rate counter shown (normal mode) or off.
+  void SetActiveFPSCounter(bool active);
+  // Off for good: the counter disabled, the choice marked made, a measurement stopped.
+  void DisableFPSCounter();
   void ResetAutoGraphicsFlag();
 
  protected:

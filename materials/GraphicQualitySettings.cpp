@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "core/utils/UtilsUrls.h"
+#include "materials/GraphicQualityManager.h"
 #include "materials/MaterialsManager.h"
 #include "materials/lighting/SkyBoxManager.h"
 #include "materials/settings/GraphicDpiManager.h"
@@ -224,7 +225,7 @@ void GraphicQualitySettings::InitCallbacks() {
       if (self.Exists()) self->SetEnableShadows(on);
     });
   menu->SetActiveToggleDpiAcceleration(false);
-  menu->SetActiveToggleMaterialsQuality(true);
+  menu->SetActiveToggleMaterialsQuality(!GraphicQualityManager::IsLiteVersion());
   menu->onUpdateGraphic.Add([self] {
     if (self.Exists()) self->OnQualityUpdated();
   });

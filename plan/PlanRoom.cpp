@@ -572,7 +572,7 @@ bool PlanRoom::SetSizeByBoundsZ(float z, bool inner) {
 
 EstimateRoomData PlanRoom::EstimateRoom() const {
   EstimateRoomData data;
-  data.roomName = "Комната";
+  data.roomName = m_sRoomName.empty() ? "Комната" : m_sRoomName;
   data.roomSquare = Square();
   data.perimeter = GetPerimeterByWallParts(false);
   const auto walls = Walls();

@@ -308,6 +308,16 @@ FurniturePricesView& CreateFurniturePricesView(engine::SceneObject& canvas) {
   viewColumn->childForceExpandHeight = false;
   viewObject.AddComponent<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
   auto* tableView = viewObject.AddComponent<TableView>();
+  // Each table's own title above its rows.
+  engine::SceneObject& tableTitle = engine::ui::CreateUIObject("Title", &viewObject.GetTransform());
+  engine::ui::EnsureRectTransform(tableTitle).SetSizeDelta({kWidth - 2 * kPad, 30});
+  auto* tableTitleText = tableTitle.AddComponent<engine::ui::Text>();
+  tableTitleText->fontSize = 16;
+  tableTitleText->fontStyle = engine::ui::FontStyle::Bold;
+  tableTitleText->alignment = engine::ui::TextAnchor::MiddleLeft;
+  tableTitleText->SetColor(kInk);
+  tableTitleText->SetRaycastTarget(false);
+  tableView->_title = tableTitleText;
   tableView->_container = &viewObject.GetTransform();
   tableView->_viewportRect = engine::ui::RectTransform::Of(viewport);
   engine::SceneObject& rowObject = engine::ui::CreateUIObject("Row", &viewObject.GetTransform());

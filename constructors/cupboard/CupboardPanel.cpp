@@ -264,9 +264,15 @@ CupboardPanel& CreateCupboardPanel(engine::SceneObject& canvas, TexturesItemsPan
   engine::SceneObject& root = CreateRightSlotPanel(canvas, "CupboardPanel", width);
   auto* panel = root.AddComponent<CupboardPanel>();
   panel->title = &Ui::Label(root, "Шкаф", Ui::kPad, Ui::kPad, width - 2 * Ui::kPad, 18);
-  panel->price = &Ui::Label(root, "0", Ui::kPad, Ui::kPad + Ui::kRowHeight, width / 2 - Ui::kPad, 16);
-  const engine::Handle<CupboardPanel> self(panel);
   const float half = (width - 2 * Ui::kPad) / 2;
+  panel->price = &Ui::Label(root, "0", Ui::kPad, Ui::kPad + Ui::kRowHeight, half / 2, 16);
+  const engine::Handle<CupboardPanel> self(panel);
+  // The estimate of the wardrobe as it stands, beside its price.
+  engine::SceneObject& estimate = Ui::ButtonRow(root, "Смета", Ui::kPad + Ui::kRowHeight, half + 2 * Ui::kPad, [self] {
+    if (self.Exists() && self->onEstimate) self->onEstimate();
+  });
+  engine::ui::RectTransform::Of(estimate)->SetAnchoredPosition({Ui::kPad + half / 2, -(Ui::kPad + Ui::kRowHeight)});
+  engine::ui::RectTransform::Of(estimate)->SetSizeDelta({half / 2 - Ui::kGap, Ui::kRowHeight});
   auto finishButton = [&](const char* label, int index, bool save) {
     engine::SceneObject& b = Ui::ButtonRow(root, label, Ui::kPad + Ui::kRowHeight, half + 2 * Ui::kPad, [self, save] {
       if (self.Exists() && self->onFinish) self->onFinish(save);

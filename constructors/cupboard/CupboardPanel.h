@@ -96,6 +96,7 @@ class CupboardPanel : public Singleton<CupboardPanel> {
   engine::Handle<ToggleButton> toggleButton;  // may be absent
   std::function<void()> onShowDoorsPanel;
   std::function<void(bool)> onFinish;  // the save (true) and close (false) buttons
+  std::function<void()> onEstimate;    // the estimate button
   engine::Handle<engine::SceneObject> currentPanel;
 
   void ShowBodyPanel();

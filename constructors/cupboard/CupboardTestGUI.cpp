@@ -292,6 +292,9 @@ void CupboardTestGUI::BindPanel() {
   panel->onFinish = [self](bool save) {
     if (self.Exists()) self->FinishEditing(save);
   };
+  panel->onEstimate = [self] {
+    if (self.Exists()) self->ShowEstimate();
+  };
   if (CupboardBodyPanel* body = panel->bodyPanel.Get()) {
     body->SetSize(manager->height, manager->heightRestriction, manager->width, manager->widthRestriction,
                   manager->length, manager->lengthRestriction);
@@ -434,6 +437,10 @@ void CupboardTestGUI::SaveCupboard() {
     manager->estimateData = estimate->EstimateCupboardJson(*this);
   if (!manager->SaveCupboardToPlayersPrefs(saveName, true, CupboardManager::kIconSize, CupboardManager::kIconSize))
     engine::Log::Error("The wardrobe " + saveName + " was not stored");
+}
+
+void CupboardTestGUI::ShowEstimate() {
+  if (ICupboardEstimate* estimate = Provider<ICupboardEstimate>::Get()) estimate->ShowCupboardEstimate(*this);
 }
 
 void CupboardTestGUI::CloseCupboardMenu() {

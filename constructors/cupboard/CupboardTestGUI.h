@@ -82,6 +82,8 @@ class CupboardTestGUI : public Singleton<CupboardTestGUI> {
 
   /* SAVING AND CLOSING */
   virtual void SaveCupboard();
+  // The estimate tables of the wardrobe as it stands (the panel's estimate button).
+  void ShowEstimate();
   void CloseCupboardMenu();
   void CloseCupboard();
   void CloseCupboardAndCreateInRoom();

@@ -1,7 +1,8 @@
 #pragma once
 // ICupboardEstimate: the estimate of the wardrobe open in the constructor, as the JSON text the
 // wardrobe's record keeps. The estimates subsystem hands it through Provider; the editor asks for
-// it when it saves the wardrobe, and without it the wardrobe keeps no estimate.
+// it when it saves the wardrobe, and without it the wardrobe keeps no estimate. The panel's
+// estimate button shows the tables of the wardrobe as it stands.
 
 #include <string>
 
@@ -13,6 +14,7 @@ class ICupboardEstimate {
  public:
   virtual ~ICupboardEstimate() = default;
   virtual std::string EstimateCupboardJson(CupboardTestGUI& editor) = 0;
+  virtual void ShowCupboardEstimate(CupboardTestGUI& editor) = 0;
 };
 
 }  // namespace DuduverudIzeriv

@@ -42,6 +42,8 @@
 #include "prices/estimates/EstimateForm.h"
 #include "prices/estimates/RoomFurnituresListView.h"
 #include "core/app/ScreenshotPostEffects.h"
+#include "core/shell/ScreenshotFromWall.h"
+#include "core/shell/ScreenshotFromWallManager.h"
 #include "core/app/ProjectCatalogs.h"
 #include "core/app/StartController.h"
 #include "engine/scene/World.h"
@@ -232,6 +234,10 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   managers.AddComponent<BakedPlanHost>();
   // The screenshots' post-processing through the profiles (the views sit below the profiles' users).
   managers.AddComponent<ScreenshotPostEffects>();
+  // The wall photographer and its picture store (the repair estimate's wall pictures).
+  engine::SceneObject& wallShots = *engine::SceneObject::Create("ScreenshotFromWallManager");
+  auto* wallStore = wallShots.AddComponent<ScreenshotFromWallManager>();
+  wallStore->screenshotFromWall = wallShots.AddComponent<ScreenshotFromWall>();
   auto* start = managers.AddComponent<StartController>();
   start->roomManagerNetController = RoomManagerNetController::Instance();
   start->startPanel = &BuildStartPanel();

@@ -55,18 +55,23 @@ class ScreenshotFromWall : public engine::Component {
   struct Room {
     engine::Handle<engine::SceneObject> roomObject;
     std::vector<engine::Handle<engine::SceneObject>> wallParts;  // in the room's wall order
+    std::string name = {};  // the key of its pictures; the room object's name when empty
   };
   struct Floor {
     std::vector<Room> rooms;
   };
 
   std::vector<Floor> floors;
-  engine::Handle<engine::Camera> roomCamera;
+  engine::Handle<engine::Camera> roomCamera;  // the room camera rig's camera when not set
+
+  // `floors` from the plan's floors and rooms as they stand; unchanged without a plan.
+  void CollectPlanFloors();
   float viewDistance = 3;  // how far in front of a wall part the camera stands
 
   // Frame-driven: photographs every wall part; puts the camera back at the end.
   engine::Task GetScreenshotFramWall() {
     wallsScreenshotDictionary.clear();
+    if (!roomCamera.Exists()) roomCamera = RoomCameraOfScene();
     engine::Camera* camera = roomCamera.Get();
     if (!camera) {
       engine::Log::Error("ScreenshotFromWall: no room camera");
@@ -91,7 +96,7 @@ class ScreenshotFromWall : public engine::Component {
           if (!cameraHandle.Exists() || !room.roomObject.Exists()) break;
           engine::SceneObject* wall = room.wallParts[index].Get();
           if (!wall) continue;
-          const std::string key = room.roomObject.Get()->GetName() + "_" + std::to_string(index);
+          const std::string key = (room.name.empty() ? room.roomObject.Get()->GetName() : room.name) + "_" + std::to_string(index);
           const engine::Vector3 right = wall->GetTransform().GetRight();
           cameraHandle.Get()->GetTransform().SetPositionAndRotation(wall->GetTransform().GetPosition() + right * viewDistance,
                                                                     engine::Quaternion::LookRotation(-right));
@@ -121,6 +126,7 @@ class ScreenshotFromWall : public engine::Component {
   void OnStart() override;
 
  private:
+  static engine::Camera* RoomCameraOfScene();
   // Deactivates the room's other active wall parts and returns them.
   static std::vector<engine::Handle<engine::SceneObject>> HideOtherWalls(const Room& room, std::size_t shown) {
     std::vector<engine::Handle<engine::SceneObject>> hidden;

@@ -1,5 +1,6 @@
 #include "core/shell/ScreenshotFromWallManager.h"
 
+#include "core/base/Provider.h"
 #include "core/utils/detail/TextCase.h"
 #include "engine/core/Log.h"
 #include "materials/MaterialsManager.h"
@@ -9,6 +10,33 @@
 namespace DuduverudIzeriv {
 
 void ScreenshotFromWallManager::StartScreenshotFromWall() { StartTask(TakeScreenshots()); }
+
+void ScreenshotFromWallManager::OnCreate() {
+  Singleton<ScreenshotFromWallManager>::OnCreate();
+  const engine::Handle<ScreenshotFromWallManager> self(this);
+  Provider<IRoomWallPictures>::Set([self]() -> IRoomWallPictures* { return self.Get(); });
+}
+
+void ScreenshotFromWallManager::OnDestroy() {
+  if (Provider<IRoomWallPictures>::Get() == this) Provider<IRoomWallPictures>::Set({});
+}
+
+void ScreenshotFromWallManager::TakeWallPictures(std::function<void()> done) {
+  if (done) waiting_.push_back(std::move(done));
+  if (!run_.IsRunning()) run_ = StartTask(TakeScreenshotsAndReport());
+}
+
+engine::Task ScreenshotFromWallManager::TakeScreenshotsAndReport() {
+  const engine::Handle<ScreenshotFromWallManager> self(this);
+  // The rooms as the plan stands now.
+  if (ScreenshotFromWall* photographer = screenshotFromWall.Get()) photographer->CollectPlanFloors();
+  co_await TakeScreenshots();
+  ScreenshotFromWallManager* manager = self.Get();
+  if (!manager) co_return;
+  std::vector<std::function<void()>> told = std::move(manager->waiting_);
+  manager->waiting_.clear();
+  for (const auto& tell : told) tell();
+}
 
 engine::Task ScreenshotFromWallManager::TakeScreenshots() {
   if (MaterialsManager* materials = MaterialsManager::inst()) materials->ShowColorMetrics();

@@ -8,6 +8,7 @@
 #include "plan/PlanWallMono.h"
 #include "plan/PlanWallsRaycastDisabler.h"
 #include "plan/WallPartMono.h"
+#include "views/RoomCamera.h"
 #include "views/Screenshot2D.h"
 
 namespace DuduverudIzeriv {
@@ -27,6 +28,34 @@ void ScreenshotFromWall::OnStart() {
   shots->oneRoomWallRoad = [self]() -> engine::Task {
     if (ScreenshotFromWall* photographer = self.Get()) co_await photographer->MakeRoomWallScreenshot();
   };
+}
+
+void ScreenshotFromWall::CollectPlanFloors() {
+  const PlanManager* plan = PlanManager::Inst.Get();
+  const PlanArea* area = plan ? plan->Area() : nullptr;
+  if (!area) return;
+  floors.clear();
+  for (const auto& planFloor : area->Floors()) {
+    if (!planFloor) continue;
+    Floor floor;
+    for (const auto& room : planFloor->Rooms()) {
+      PlanRoomMono* mono = room ? room->RoomMono() : nullptr;
+      if (!mono) continue;
+      Room shot;
+      shot.roomObject = &mono->GetSceneObject();
+      // Keyed as the estimate names the room.
+      shot.name = room->RoomName().empty() ? "Комната" : room->RoomName();
+      for (WallPartMono* side : mono->WallParts())
+        if (side) shot.wallParts.emplace_back(&side->GetSceneObject());
+      floor.rooms.push_back(std::move(shot));
+    }
+    floors.push_back(std::move(floor));
+  }
+}
+
+engine::Camera* ScreenshotFromWall::RoomCameraOfScene() {
+  RoomCamera* rig = RoomCamera::inst();
+  return rig ? rig->Cam() : nullptr;
 }
 
 void ScreenshotFromWall::AddWallScreenshot(Bytes bytes, const std::string& name) {

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The class of graphics device a context draws with.
+enum class GraphicsDeviceType { Null = 0, OpenGLCore = 1, OpenGLES2 = 2, OpenGLES3 = 3 };
+
 class GraphicsContext {
  public:
   virtual ~GraphicsContext() = default;
@@ -17,6 +20,10 @@ class GraphicsContext {
   virtual bool IsHeadless() const = 0;
   // Renderer and version strings of the driver, for the log.
   std::string Describe() const;
+  // The device class of the context current on this thread (Null without one).
+  static GraphicsDeviceType CurrentDeviceType();
+  // The device class a driver's version text names ("OpenGL ES 2.0 …", "4.6 (Core Profile) …").
+  static GraphicsDeviceType DeviceTypeOf(const char* versionText);
 
   // A headless context, or null with `error` telling why.
   static std::unique_ptr<GraphicsContext> CreateHeadless(std::string& error);

@@ -13,6 +13,8 @@ namespace engine {
 
 // Numbering kept as saved by the callers.
 enum class ShadowQuality { Disable = 0, HardOnly = 1, All = 2 };
+// The colour space the renderer lights in.
+enum class ColorSpace { Gamma = 0, Linear = 1 };
 
 class QualitySettings {
  public:
@@ -28,6 +30,9 @@ class QualitySettings {
   static void SetAntiAliasing(int samples) { Values().antiAliasing = samples; }
   static float GetShadowDistance() { return Values().shadowDistance; }
   static void SetShadowDistance(float distance) { Values().shadowDistance = distance; }
+  // The renderer uploads colour textures and writes its targets as they are, without an sRGB
+  // conversion on either side, so it lights gamma-encoded values.
+  static ColorSpace GetActiveColorSpace() { return ColorSpace::Gamma; }
   static ShadowQuality GetShadows() { return Values().shadows; }
   static void SetShadows(ShadowQuality shadows) { Values().shadows = shadows; }
 

@@ -521,12 +521,20 @@ struct RenderSystem::Impl {
                      {c.r * intensity, c.g * intensity, c.b * intensity, 1},
                      {light->GetRange(), std::cos(half), std::cos(half * 0.8f), 0},
                      light->GetCullingMask(), light};
-      // Directional lights first, then the brightest nearest ones.
+      // Directional lights first, then the brightest nearest ones; forced pixel lights ahead of
+      // all and forced vertex lights after all.
       const float score = type == 1.0f ? -1e30f * intensity
                                        : -intensity / (1.0f + (p - eye).SqrMagnitude());
       found.push_back({score, data});
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto group = [](const LightData& l) {
+      const LightRenderMode mode = l.light->GetRenderMode();
+      return mode == LightRenderMode::ForcePixel ? 0 : mode == LightRenderMode::ForceVertex ? 2 : 1;
+    };
+    std::stable_sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
+      const int ga = group(a.second), gb = group(b.second);
+      return ga != gb ? ga < gb : a.first < b.first;
+    });
     for (std::size_t i = 0; i < found.size() && i < static_cast<std::size_t>(detail::kMaxLights); ++i)
       lights.push_back(found[i].second);
   }
@@ -726,6 +734,7 @@ struct RenderSystem::Impl {
     glDisable(GL_BLEND);
     for (LightData& l : lights) {
       if (!l.light || l.light->GetShadows() == LightShadows::None) continue;
+      if (l.light->GetRenderMode() == LightRenderMode::ForceVertex) continue;
       const LightType type = l.light->GetType();
       if (type == LightType::Point) {
         if (points < detail::kMaxPointShadows)
@@ -872,7 +881,7 @@ struct RenderSystem::Impl {
     bool cube = false;
     for (LightData& l : lights) {
       l.cookie = -1;
-      Texture* cookie = l.light ? l.light->GetCookie() : nullptr;
+      Texture* cookie = l.light && l.light->GetRenderMode() != LightRenderMode::ForceVertex ? l.light->GetCookie() : nullptr;
       if (!cookie) continue;
       const Transform& t = l.light->GetTransform();
       const Matrix4x4 worldToLight = Matrix4x4::TRS(t.GetPosition(), t.GetRotation(), Vector3::One()).Inverse();

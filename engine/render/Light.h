@@ -11,6 +11,10 @@ namespace engine {
 // Numbering kept as saved by the callers.
 enum class LightType { Spot = 0, Directional = 1, Point = 2, Area = 3 };
 enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
+// How the renderer treats a light: Auto in its own order (directional lights, then the brightest
+// nearest), ForcePixel ahead of all others, ForceVertex after all others and without its shadows
+// or cookie (a light that only brightens).
+enum class LightRenderMode { Auto = 0, ForcePixel = 1, ForceVertex = 2 };
 
 class Light final : public Component {
  public:
@@ -43,6 +47,8 @@ class Light final : public Component {
   void SetCookieSize(float size) { cookieSize_ = size; }
   int GetCullingMask() const { return cullingMask_; }
   void SetCullingMask(int mask) { cullingMask_ = mask; }
+  LightRenderMode GetRenderMode() const { return renderMode_; }
+  void SetRenderMode(LightRenderMode mode) { renderMode_ = mode; }
   float GetBounceIntensity() const { return bounceIntensity_; }
   void SetBounceIntensity(float v) { bounceIntensity_ = v; }
 
@@ -53,6 +59,7 @@ class Light final : public Component {
   float range_ = 10.0f;
   float spotAngle_ = 30.0f;
   LightShadows shadows_ = LightShadows::None;
+  LightRenderMode renderMode_ = LightRenderMode::Auto;
   float shadowStrength_ = 1.0f;
   float shadowBias_ = 0.05f;
   float shadowNormalBias_ = 0.4f;

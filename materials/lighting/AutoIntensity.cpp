@@ -1,5 +1,7 @@
 #include "materials/lighting/AutoIntensity.h"
 
+#include "engine/gfx/QualitySettings.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -94,6 +96,8 @@ void AutoIntensity::OnCreate() {
   Singleton<AutoIntensity>::OnCreate();
   Provider<ISceneAmbient>::Set([]() -> ISceneAmbient* { return AutoIntensity::Instance(); });
   Provider<IDayPhaseController>::Set([]() -> IDayPhaseController* { return AutoIntensity::Instance(); });
+  currentColorSpace = engine::QualitySettings::GetActiveColorSpace() == engine::ColorSpace::Linear ? ColorSpace::Linear
+                                                                                                 : ColorSpace::Gamma;
   lightConfigLoaded = false;
   preset = nullptr;
   for (const LightSettingsPreset& p : lightPressets)
@@ -198,6 +202,7 @@ void AutoIntensity::Set2dLight() {
   if (!started_) TakeLight();
   if (_currentActiveLightSettings != &lightSettings2d) CacheLight();
   if (engine::Light* sun = mainLight.Get()) {
+    sun->SetRenderMode(engine::LightRenderMode::ForceVertex);
     sun->GetTransform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
     sun->SetEnabled(false);
   }
@@ -214,6 +219,7 @@ void AutoIntensity::Set3dLight() {
   if (engine::Light* sun = mainLight.Get()) {
     if (from2d) sun->GetTransform().SetRotation(engine::Quaternion::Euler(_hRotation, _vRotation, 0));
     sun->SetEnabled(true);
+    sun->SetRenderMode(engine::LightRenderMode::Auto);
   }
   if (from2d && hasCachedLight_) ApplyLightSettings(cachedLightSettings);
   SetEnabled(true);

@@ -101,7 +101,7 @@ class AutoIntensity : public Singleton<AutoIntensity>, public ISceneAmbient, pub
   engine::Vector2 minLightIntesityRestriction{0, 0};
   engine::Vector2 maxLightIntesityRestriction{0, 0};
   std::vector<LightSettingsPreset> lightPressets;
-  ColorSpace currentColorSpace = ColorSpace::Linear;
+  ColorSpace currentColorSpace = ColorSpace::Linear;  // the engine's, taken at creation
   engine::Handle<engine::Camera> mainCamera;  // the engine's main camera when not set
   engine::Color cameraBackgroundColor2d{0.5f, 0.4457547f, 0.4457547f, 1};
   engine::Color cameraBackgroundColor3d{0.5647059f, 0.6862745f, 0.8352942f, 1};

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FrameRateCounter.h"
+#include "engine/ui/Toggle.h"
 #include "materials/GraphicQualityManager.h"
 #include "materials/GraphicQualitySettings.h"
 #include "materials/occlusion/DepthTextureOcclusion.h"
@@ -79,7 +80,13 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   desktop.maxIntensity = 1;
   desktop.minIntensity = 0;
   desktop.reflectionProbesIntencity = 0.75f;
-  sunLight->lightPressets = {desktop};
+  // The same look for the gamma colour space the renderer lights in: the sun keeps its start
+  // intensity there (the gamma start takes the preset's minimum).
+  LightSettingsPreset gamma = desktop;
+  gamma.name = "desktop_gamma";
+  gamma.colorSpace = ColorSpace::Gamma;
+  gamma.minIntensity = 1;
+  sunLight->lightPressets = {desktop, gamma};
   // The 3D background is the one the main camera starts with.
   if (engine::Camera* main = engine::Camera::GetMain()) sunLight->cameraBackgroundColor3d = main->GetBackgroundColor();
   // The plan's 2D look: no sun, an even light from all sides, no sky.
@@ -158,6 +165,13 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   // The quality settings restore the stored quality and resolution, wire the menu's lists and
   // toggles and let the common settings apply their stored choices at start.
   quality->graphicMenu = menu;
+  // The resolution-scaling row (shown where the settings offer it) stores the user's choice.
+  if (engine::ui::Toggle* dpi = menu ? menu->toggleDpiAcceleration.Get() : nullptr) {
+    const engine::Handle<GraphicQualitySettings> settings(quality);
+    dpi->onValueChanged.AddListener([settings](bool on) {
+      if (settings.Exists()) settings->SetEnableDpiOptimization(on);
+    });
+  }
   quality->commonSettings = windows.common;
   // The rooms' reflection probes at the level of the menu's slider.
   engine::SceneObject& probesObject = *engine::SceneObject::Create("ProbesManager");
@@ -176,7 +190,17 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   automatic->patterns = {{3, 0, 1, false, false, false, 0, 0, 2}, {3, 0, 1, false, false, false, 0, 0, 2},
                          {2, 0, 1, false, false, false, 0, 0, 2}, {2, 0, 0, false, false, false, 0, 0, 2},
                          {1, 0, 0, false, false, false, 0, 0, 2}, {0, 0, 0, false, false, false, 0, 0, 0}};
-  qualityObject.AddComponent<GraphicDpiManager>()->dpiOptions.options = {{{0, 20}, 0.7f}, {{20, 40}, 0.85f}};
+  auto* dpi = qualityObject.AddComponent<GraphicDpiManager>();
+  dpi->dpiOptions.options = {{{0, 20}, 0.7f}, {{20, 40}, 0.85f}};
+  // A quality change measures the frame rate again while scaling is on; the full-screen switch
+  // sets how far the scaling may go.
+  const engine::Handle<GraphicDpiManager> dpiHandle(dpi);
+  quality->onQualityUpdated.Add([dpiHandle] {
+    if (dpiHandle.Exists()) dpiHandle->OnQualityUpdated();
+  });
+  quality->onUpdateFullScreen.Add([dpiHandle](bool fullScreen) {
+    if (dpiHandle.Exists()) dpiHandle->InitFulsccreenSettings(fullScreen);
+  });
   // The depth-texture occlusion: made (so that walls and models register their renderers) and
   // switched off; the graphics settings' dynamic-occlusion switch activates it.
   engine::SceneObject& occlusionObject = *engine::SceneObject::Create("DepthTextureOcclusion");

@@ -91,6 +91,15 @@ GraphicMenu& CreateGraphicMenu(engine::SceneObject& canvas) {
   Place(fullscreenLine, y, 30);
   engine::ui::Toggle& fullscreen = AddToggle(fullscreenLine, "Полноэкранный режим", 0, false, 30);
   y -= kToggleRow;
+  // Vertical sync and resolution scaling: the graphics settings decide whether these rows show.
+  engine::SceneObject& vSyncLine = engine::ui::CreateUIObject("VSyncLine", &panel.GetTransform());
+  Place(vSyncLine, y, 30);
+  engine::ui::Toggle& vSync = AddToggle(vSyncLine, "Вертикальная синхронизация", 0, false, 30);
+  y -= kToggleRow;
+  engine::SceneObject& dpiLine = engine::ui::CreateUIObject("DpiAccelerationLine", &panel.GetTransform());
+  Place(dpiLine, y, 30);
+  engine::ui::Toggle& dpiAcceleration = AddToggle(dpiLine, "Адаптивное разрешение", 0, false, 30);
+  y -= kToggleRow;
   engine::SceneObject& materialsLine = engine::ui::CreateUIObject("MaterialsQualityLine", &panel.GetTransform());
   Place(materialsLine, y, 30);
   engine::ui::Toggle& defaultSkybox = AddToggle(materialsLine, "Качественные материалы", 0, true, 30);
@@ -120,6 +129,10 @@ GraphicMenu& CreateGraphicMenu(engine::SceneObject& canvas) {
   menu->lensAberration = &aberration;
   menu->switchFullscreen = &fullscreen;
   menu->fullscreenLine = &fullscreenLine;
+  menu->toggleVSync = &vSync;
+  menu->vSyncLine = &vSyncLine;
+  menu->toggleDpiAcceleration = &dpiAcceleration;
+  menu->dpiAccelerationLine = &dpiLine;
   menu->toggleDefaultSkybox = &defaultSkybox;
   menu->materialsQualityLine = &materialsLine;
   menu->buildVersion = &version;

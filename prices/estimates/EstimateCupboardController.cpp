@@ -1,6 +1,7 @@
 #include "prices/estimates/EstimateCupboardController.h"
 
 #include "prices/estimates/FurnitureConstructorEstimates.h"
+#include "prices/estimates/FurnitureEstimateManager.h"
 
 #include <exception>
 #include <memory>
@@ -215,6 +216,16 @@ std::optional<EstimateCupboardModel> EstimateCupboardController::GetCupboardEsti
     return std::nullopt;
   }
   return DeserializeFromJson(it->second);
+}
+
+void EstimateCupboardController::ShowCupboardEstimate(CupboardTestGUI& editor) {
+  cupboard = &editor;
+  FurnitureEstimateManager* estimates = FurnitureEstimateManager::Instance();
+  if (!estimates) {
+    engine::Log::Error("No furniture estimate window for the wardrobe's estimate");
+    return;
+  }
+  estimates->ShowCupboardEstimate();
 }
 
 std::vector<OptionalTable> EstimateCupboardController::ShowCupboardEstimation(std::vector<std::string>& titles) {

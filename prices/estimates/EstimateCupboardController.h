@@ -52,6 +52,8 @@ class EstimateCupboardController : public engine::Component, public ICupboardEst
   // boxes and socle.
   static EstimateCupboardModel EstimateCupboard(CupboardTestGUI& editor);
   std::string EstimateCupboardJson(CupboardTestGUI& editor) override { return SerializeToJson(EstimateCupboard(editor)); }
+  // The table window with the five tables of the wardrobe open in `editor`.
+  void ShowCupboardEstimate(CupboardTestGUI& editor) override;
 
   static std::string SerializeToJson(const EstimateCupboardModel& model);
   static std::optional<EstimateCupboardModel> DeserializeFromJson(const std::string& json);

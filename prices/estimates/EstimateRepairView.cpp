@@ -1,5 +1,6 @@
 #include "prices/estimates/EstimateRepairView.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "views/ScreenshotManager.h"
+#include "core/base/Provider.h"
+#include "prices/model/IRoomWallPictures.h"
 #include "plan/PlanArea.h"
 #include "prices/estimates/EstimateTableController.h"
 #include "ui/toolkit/layout/LayoutUpdater.h"
@@ -221,14 +224,25 @@ void EstimateRoomItemView::AddPicture(const EstimatePicture& picture, engine::ui
 }
 
 void EstimateRoomItemView::FillScreenshotsFromWalls(const std::string& name) {
-  const ScreenshotManager* screenshots = ScreenshotManager::Instance();
-  if (!screenshots) return;
-  const std::optional<ScreenshotManager::Bytes> bytes = screenshots->GetRoomScreenshotByName(name);
-  if (!bytes) return;
-  if (const std::optional<EstimatePicture> picture = CreateSprite(*bytes)) {
-    pictures_.push_back(*picture);
-    if (engine::ui::Image* image = roomImage.Get()) image->SetSprite(picture->sprite);
-  }
+  bool shown = false;
+  if (const ScreenshotManager* screenshots = ScreenshotManager::Instance())
+    if (const std::optional<ScreenshotManager::Bytes> bytes = screenshots->GetRoomScreenshotByName(name))
+      if (const std::optional<EstimatePicture> picture = CreateSprite(*bytes)) {
+        pictures_.push_back(*picture);
+        if (engine::ui::Image* image = roomImage.Get()) image->SetSprite(picture->sprite);
+        shown = true;
+      }
+  // An image without a picture would show as a blank square.
+  if (engine::ui::Image* image = roomImage.Get(); image && !shown) image->GetSceneObject().SetActive(false);
+  std::size_t walls = 0;
+  if (const IRoomWallPictures* store = Provider<IRoomWallPictures>::Get())
+    for (const IRoomWallPictures::Bytes& bytes : store->GetWallPictures(name))
+      if (const std::optional<EstimatePicture> picture = CreateSprite(bytes)) {
+        AddPicture(*picture, imagesPlace.Get());
+        ++walls;
+      }
+  if (engine::ui::RectTransform* place = imagesPlace.Get(); place && !shown && walls == 0)
+    place->GetSceneObject().SetActive(false);
 }
 
 void EstimateRoomItemView::FillScreenshotsFromCamera() {
@@ -359,6 +373,22 @@ void EstimateRepairView::OnEnable() {
     if (engine::World* world = engine::World::CurrentOrNull()) manager = world->FindObjectOfType<PlanManager>();
   ClearItems();
   StartTask(FillNextFrame(engine::Handle<EstimateRepairView>(this)));
+}
+
+void EstimateRepairView::TakeWallPictures() {
+  IRoomWallPictures* store = Provider<IRoomWallPictures>::Get();
+  if (!store) {
+    engine::Log::Error("No wall picture store for the repair estimate");
+    return;
+  }
+  if (engine::ui::Button* button = wallPicturesButton.Get()) button->SetInteractable(false);
+  const engine::Handle<EstimateRepairView> self(this);
+  store->TakeWallPictures([self] {
+    EstimateRepairView* view = self.Get();
+    if (!view) return;
+    if (engine::ui::Button* button = view->wallPicturesButton.Get()) button->SetInteractable(true);
+    if (view->GetSceneObject().ActiveInHierarchy()) view->Fill(view->GetEstimateHouse());
+  });
 }
 
 EstimateHouse EstimateRepairView::GetEstimateHouse() const {

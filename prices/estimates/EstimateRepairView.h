@@ -5,7 +5,8 @@
 // the room's total "Итого" and the two tables of additional materials and works. Each enabling
 // rebuilds everything from a fresh EstimateHouse of the current plan. A plan of one floor shows its
 // plan picture (FloorImage), taken by the screenshot service and opened enlarged on a click
-// (ZoomImage); rooms show the stored camera pictures. Main thread only.
+// (ZoomImage); rooms show the stored camera pictures, their own picture and, once the wall
+// picture store has photographed them, their walls. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -191,8 +192,11 @@ class EstimateRepairView : public engine::Component {
   engine::Handle<engine::ui::RectTransform> panel;
   engine::Handle<PlanManager> manager;
   std::vector<engine::Handle<engine::SceneObject>> floors;
+  engine::Handle<engine::ui::Button> wallPicturesButton;  // starts the run of the wall pictures
 
-  void Show() { GetSceneObject().SetActive(true); }
+  // Photographs every wall of the plan through the wall picture store, then fills the tab again
+  // (when it is still open); nothing without the store.
+  void TakeWallPictures();
   void CloseEstimateForm() { GetSceneObject().SetActive(false); }
   // The estimate of the manager's plan; empty without a plan.
   EstimateHouse GetEstimateHouse() const;

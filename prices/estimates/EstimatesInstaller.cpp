@@ -365,6 +365,20 @@ static Plan::EstimateRoomItemView& RoomBlockTemplate(SceneObject& parent, Estima
   picturesRow->childForceExpandWidth = false;
   cameraPictures.SetActive(false);
   room->imagesFromCamera = ui::RectTransform::Of(cameraPictures);
+  // The room's own picture, then its walls' pictures, in a row shown when there are some.
+  SceneObject& wallPictures = Row(o, "WallPictures", 94);
+  auto* wallsRow = wallPictures.AddComponent<ui::HorizontalLayoutGroup>();
+  wallsRow->spacing = 4;
+  wallsRow->childForceExpandWidth = false;
+  SceneObject& roomPicture = ui::CreateUIObject("RoomPicture", &wallPictures.GetTransform());
+  auto* roomPictureSize = roomPicture.AddComponent<ui::LayoutElement>();
+  roomPictureSize->preferredWidth = 90;
+  roomPictureSize->preferredHeight = 90;
+  room->roomImage = roomPicture.AddComponent<ui::Image>();
+  room->roomImage->preserveAspect = true;
+  wallPictures.SetActive(false);
+  room->imagesPlace = ui::RectTransform::Of(wallPictures);
+  room->enableScreenshotsFromWalls = true;
   room->rootTransform = ui::RectTransform::Of(Column(o, "CustomTables", 6));
   SceneObject& templates = ui::CreateUIObject("LineTemplates", &o.GetTransform());
   templates.SetActive(false);
@@ -423,7 +437,17 @@ static Plan::EstimateFloorViewItem& FloorBlockTemplate(SceneObject& parent, Plan
 
 EstimateRepairView& CreateRepairTab(SceneObject& tab, SceneObject& templates) {
   auto* repair = tab.AddComponent<EstimateRepairView>();
-  ui::RectTransform& list = AddScrollList(tab, "Floors", nullptr);
+  ui::RectTransform* viewport = nullptr;
+  ui::RectTransform& list = AddScrollList(tab, "Floors", &viewport);
+  // Under the button that photographs the rooms' walls for their blocks.
+  Stretch(viewport->GetSceneObject(), {0, 0}, {1, 1}, {0, 0}, {0, -40});
+  SceneObject& wallsButton = CreateLabelledButton(tab, "Снимки стен", {}, {0, 1});
+  Place(wallsButton, {1, 1}, {-8, -3}, {160, 34});
+  repair->wallPicturesButton = wallsButton.AddComponent<ui::Button>();
+  const engine::Handle<EstimateRepairView> repairHandle(repair);
+  repair->wallPicturesButton->onClick.AddListener([repairHandle] {
+    if (repairHandle.Exists()) repairHandle->TakeWallPictures();
+  });
   list.GetSceneObject().AddComponent<LayoutUpdater>();
   repair->panel = &list;
   EstimateTableController& customTable = CustomTableTemplate(templates);

@@ -154,6 +154,25 @@ TEST(ConstructorEstimateRoad, AKitchenRowOpensItsTablesAndThePdfButtonSendsThemT
   for (const auto& view : tables->_tableViews)
     if (view.Exists()) shown.push_back(view->GetSceneObject().GetName());
   EXPECT_EQ(shown, (std::vector<std::string>{"Столешница", "Модули"}));
+  // Each table under its own title.
+  std::vector<std::string> titles;
+  for (const auto& view : tables->_tableViews)
+    if (view.Exists() && view->_title.Exists() && view->_title->GetSceneObject().ActiveInHierarchy())
+      titles.push_back(view->_title->GetText());
+  EXPECT_EQ(titles, (std::vector<std::string>{"Столешница", "Модули"}));
+  if (tables->_tableViews.size() == 2 && tables->_tableViews[1].Exists() && tables->_tableViews[1]->_title.Exists()) {
+    engine::ui::Text& title = *tables->_tableViews[1]->_title;
+    const engine::Rect second = engine::ui::RectTransform::Of(title.GetSceneObject())->GetScreenRect();
+    const engine::Texture2D titled = program.Shot(true);
+    title.SetText("");
+    program.Frames(2);
+    const engine::Texture2D untitled = program.Shot(true);
+    title.SetText("Модули");
+    EXPECT_GT(testing_support::ChangedShare(untitled, titled, static_cast<int>(second.x), static_cast<int>(second.y),
+                                            static_cast<int>(second.x + 200), static_cast<int>(second.yMax())),
+              0.01f)
+        << "the second table's title is drawn";
+  }
   ASSERT_TRUE(tables->buttons.Exists());
   ASSERT_TRUE(tables->buttons->ActiveInHierarchy()) << "the furniture estimate shows its export buttons";
 
@@ -214,6 +233,30 @@ TEST(ConstructorEstimateRoad, AWardrobeSavedFromItsEditorKeepsItsDoorsInItsEstim
   ASSERT_GE(doorsCount, 2);
   CupboardPanel* panel = CupboardPanel::inst();
   ASSERT_NE(panel, nullptr);
+
+  {
+    SCOPED_TRACE("the panel's estimate button shows the wardrobe as it stands");
+    engine::Transform* estimateButton = panel->GetTransform().Find("Смета");
+    ASSERT_NE(estimateButton, nullptr);
+    const engine::Texture2D editing = program.Shot(true);
+    program.Play(Click(estimateButton->GetSceneObject()), 5);
+    auto* tables = program.World().FindObjectOfType<TableManager>(true);
+    ASSERT_NE(tables, nullptr);
+    ASSERT_TRUE(tables->GetSceneObject().ActiveInHierarchy()) << "the button opens the table window";
+    EXPECT_EQ(TextOf(tables->titleText), "Шкаф конструктор");
+    const engine::Texture2D shown = program.Shot(true);
+    EXPECT_GT(testing_support::ChangedShare(editing, shown, 0, 0, 1920, 1080), 0.05f) << "the tables show over the editor";
+    const EstimateFurnitureExporter& exporter = *FurnitureEstimateManager::Instance()->_furnitureExporter;
+    EXPECT_EQ(exporter.Titles().size(), 5u);
+    const TextGrid* doorsGrid = nullptr;
+    for (const TextGrid& grid : exporter.Grids())
+      if (!grid.empty() && grid[0] == std::vector<std::string>{"Размер", "Количество секций", "Размер секций"}) doorsGrid = &grid;
+    ASSERT_NE(doorsGrid, nullptr);
+    EXPECT_EQ(doorsGrid->size(), static_cast<std::size_t>(doorsCount) + 1) << "a row per door of the open wardrobe";
+    tables->GetSceneObject().SetActive(false);
+    program.Frames(2);
+  }
+
   engine::Transform* save = panel->GetTransform().Find("Сохранить");
   ASSERT_NE(save, nullptr);
   program.Play(Click(save->GetSceneObject()), 5);

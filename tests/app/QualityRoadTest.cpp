@@ -13,11 +13,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "materials/GraphicQualityManager.h"
 #include "materials/GraphicQualitySettings.h"
 #include "materials/occlusion/DepthTextureOcclusion.h"
 #include "materials/occlusion/ProbesManager.h"
+#include "materials/settings/GraphicDpiManager.h"
 #include "materials/settings/GraphicMenu.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
@@ -107,6 +112,85 @@ TEST(QualityRoad, StoredQualityAndProbeLevelsReturnAtStartAndTheMenuShowsThem) {
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 5);
   EXPECT_EQ(engine::Settings::GetInt("Quality", -1), 5);
   EXPECT_EQ(main->GetClearFlags(), engine::CameraClearFlags::Skybox);
+  engine::QualitySettings::Reset();
+}
+
+TEST(QualityRoad, TheGraphicsMenuHasItsSyncAndScalingRowsAndShowsAChosenPattern) {
+  testing_support::TempDir data;
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    engine::Settings::SetInt(GraphicQualityManager::kAutoQualityKey, 1);  // no measurement at start
+    engine::Settings::Save();
+  }
+  engine::QualitySettings::Reset();
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  GraphicQualitySettings* quality = GraphicQualitySettings::Instance();
+  ASSERT_NE(quality, nullptr);
+  GraphicMenu* menu = quality->graphicMenu.Get();
+  ASSERT_NE(menu, nullptr);
+  // Both rows are built; the settings keep them hidden on this platform.
+  ASSERT_TRUE(menu->vSyncLine.Exists());
+  ASSERT_TRUE(menu->toggleVSync.Exists());
+  ASSERT_TRUE(menu->dpiAccelerationLine.Exists());
+  ASSERT_TRUE(menu->toggleDpiAcceleration.Exists());
+  EXPECT_FALSE(menu->vSyncLine->ActiveSelf());
+  EXPECT_FALSE(menu->dpiAccelerationLine->ActiveSelf());
+  EXPECT_FALSE(GraphicQualityManager::IsLiteVersion()) << "a desktop-class device";
+  ASSERT_TRUE(menu->materialsQualityLine.Exists());
+  EXPECT_TRUE(menu->materialsQualityLine->ActiveSelf()) << "offered outside the lite version";
+
+  // The scaling toggle follows the level's wish without storing it; the user's choice is stored.
+  // A short measurement, started at once.
+  GraphicDpiManager* dpi = GraphicDpiManager::Instance();
+  ASSERT_NE(dpi, nullptr);
+  dpi->startTimeout = 0;
+  dpi->computationTimeWebGl2 = 0.75f;  // past one counting window
+  menu->qualitiesDropdown->SetValue(2);
+  EXPECT_TRUE(menu->toggleDpiAcceleration->GetIsOn());
+  // With scaling on, the quality change measures the frame rate for the scaling state.
+  EXPECT_TRUE(dpi->optimizationEnabled);
+  ASSERT_TRUE(dpi->Measuring());
+  ASSERT_TRUE(FramesUntil(program, [&] { return !dpi->Measuring(); }, 300));
+  EXPECT_FLOAT_EQ(dpi->currentFPS, 60) << "the program steps frames of 1/60 s";
+  EXPECT_FLOAT_EQ(dpi->currentDpi, 1) << "no band holds 60";
+  menu->qualitiesDropdown->SetValue(3);
+  EXPECT_FALSE(menu->toggleDpiAcceleration->GetIsOn());
+  EXPECT_FALSE(engine::Settings::HasKey("DpiOptimization"));
+  menu->toggleDpiAcceleration->SetIsOn(true);
+  EXPECT_EQ(engine::Settings::GetInt("DpiOptimization", -1), 1);
+  menu->toggleDpiAcceleration->SetIsOn(false);
+  EXPECT_EQ(engine::Settings::GetInt("DpiOptimization", -1), 0);
+
+  // The guide's choices: the menu shows the applied pattern, its listeners apply it.
+  GraphicQualityManager* automatic = GraphicQualityManager::Find();
+  ASSERT_NE(automatic, nullptr);
+  ASSERT_GE(automatic->patterns.size(), 2u);
+  const bool phoneShaders = GraphicQualitySettings::UseDiffuseShaders;
+  automatic->SetQualityLevel(0);
+  const GraphicQualityPattern& best = automatic->patterns.front();
+  EXPECT_EQ(menu->qualitiesDropdown->GetValue(), best.graphicQuality);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), best.graphicQuality);
+  EXPECT_EQ(menu->toggleShadows->GetIsOn(), best.graphicQuality > 1);
+  EXPECT_FLOAT_EQ(menu->probesSlider->GetValue(), static_cast<float>(best.probesLevel));
+  if (phoneShaders && best.shadersLevel != 0) {
+    EXPECT_TRUE(menu->toggleDefaultSkybox->GetIsOn()) << "the phone set in force: the menu offers the desktop look";
+  }
+  automatic->SetQualityLevel(6);  // past the list: its last pattern
+  const GraphicQualityPattern& last = automatic->patterns.back();
+  EXPECT_EQ(automatic->currentPattren, static_cast<int>(automatic->patterns.size()) - 1);
+  EXPECT_EQ(menu->qualitiesDropdown->GetValue(), last.graphicQuality);
+  EXPECT_EQ(menu->toggleShadows->GetIsOn(), last.graphicQuality > 1);
+  EXPECT_EQ(engine::QualitySettings::GetShadows() != engine::ShadowQuality::Disable, last.graphicQuality > 1);
+  if (last.shadersLevel == 0) {
+    EXPECT_FALSE(menu->toggleDefaultSkybox->GetIsOn()) << "the phone look";
+  }
+  engine::ui::DialogManager::Instance().HideAll();
+  automatic->DisableFPSCounter();
+  EXPECT_TRUE(automatic->inited);
+  EXPECT_FALSE(automatic->measuring);
   engine::QualitySettings::Reset();
 }
 

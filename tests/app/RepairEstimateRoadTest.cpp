@@ -30,6 +30,10 @@
 #include "prices/estimates/EstimateForm.h"
 #include "prices/estimates/EstimateRepairView.h"
 #include "prices/estimates/EstimateTableController.h"
+#include "prices/model/IRoomWallPictures.h"
+#include "core/base/Provider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "scene/room/WallController.h"
 #include "tests/app/PricesRoadSupport.h"
 #include "tests/support/TempDir.h"
@@ -224,5 +228,53 @@ TEST(RepairEstimateRoad, AOneFloorPlanShowsItsPictureWhichAClickOpensEnlarged) {
   EXPECT_EQ(engine::World::Current().FindObjectsOfType<ZoomImage>(true).size(), 2u) << "the template and one view";
 }
 
-}  // namespace
+TEST(RepairEstimateRoad, TheWallPicturesButtonPhotographsTheRoomsWallsIntoTheirBlock) {
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  ASSERT_NE(Provider<IRoomWallPictures>::Get(), nullptr) << "the start scene hands the wall picture store";
+  const std::vector<WallController*> walls = RoomWalls();
+  ASSERT_GE(walls.size(), 3u);
+  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  program.Play(Click(*Under("EstimateCanvas", "EstimateForm/Tabs/Ремонт")), 5);
+  Plan::EstimateRoomItemView* room = ShownRoom();
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(room->imagesPlace.Exists());
+  EXPECT_FALSE(room->imagesPlace->GetSceneObject().ActiveSelf()) << "no wall pictures yet: their row is hidden";
 
+  engine::ui::DialogManager::Instance().HideAll();
+  auto* repair = engine::World::Current().FindObjectOfType<EstimateRepairView>();
+  ASSERT_TRUE(repair->wallPicturesButton.Exists());
+  program.Play(Click(repair->wallPicturesButton->GetSceneObject()));
+  IRoomWallPictures* store = Provider<IRoomWallPictures>::Get();
+  ASSERT_TRUE(StepUntil(program, [&] { return !store->TakingWallPictures(); }));
+  EXPECT_EQ(store->GetWallPictures(room->RoomData().roomName).size(), walls.size()) << "a picture per wall of the room";
+  ASSERT_TRUE(StepUntil(program, [&] {
+    Plan::EstimateRoomItemView* refilled = ShownRoom();
+    return refilled && refilled->imagesPlace.Exists() && refilled->imagesPlace->GetSceneObject().ActiveSelf();
+  })) << "the tab is filled again with the pictures";
+  Plan::EstimateRoomItemView* refilled = ShownRoom();
+  std::size_t shown = 0;
+  for (engine::Transform* child : refilled->imagesPlace->GetTransform().Children()) {
+    auto* image = child->GetSceneObject().GetComponent<engine::ui::Image>();
+    if (child->GetSceneObject().ActiveSelf() && image && image != refilled->roomImage.Get() && image->GetSprite()) ++shown;
+  }
+  EXPECT_EQ(shown, walls.size());
+  EXPECT_TRUE(repair->wallPicturesButton->IsInteractable()) << "the button is offered again";
+  program.Frames(3);
+  engine::ui::RectTransform* row = refilled->imagesPlace.Get();
+  const engine::Rect place = row->GetScreenRect();
+  const engine::Texture2D withPictures = program.Shot(true);
+  row->GetSceneObject().SetActive(false);
+  program.Frames(2);
+  const engine::Texture2D without = program.Shot(true);
+  if (place.y > 0 && place.yMax() < 1080) {
+    EXPECT_GT(testing_support::ChangedShare(without, withPictures, static_cast<int>(place.x), static_cast<int>(place.y),
+                                            static_cast<int>(place.xMax()), static_cast<int>(place.yMax())),
+              0.05f)
+        << "the wall pictures are drawn in the room's block";
+  }
+}
+
+}  // namespace

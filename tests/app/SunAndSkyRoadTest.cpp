@@ -97,15 +97,21 @@ TEST(SunAndSkyRoad, TwoDAndThreeDSwitchTheSunAndTheBackgroundAndTheServersLightI
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->GetClearFlags(), engine::CameraClearFlags::SolidColor);
 
+    // The preset of the colour space the renderer lights in.
+    EXPECT_EQ(sun->currentColorSpace, ColorSpace::Gamma);
+    ASSERT_NE(sun->Preset(), nullptr);
+    EXPECT_EQ(sun->Preset()->name, "desktop_gamma");
     program.Play(Click("PlanCanvas", "2D"), 10);
     EXPECT_TRUE(sun->Is2dLight());
     EXPECT_FALSE(sun->mainLight->IsEnabled()) << "no sun over the plan";
+    EXPECT_EQ(sun->mainLight->GetRenderMode(), engine::LightRenderMode::ForceVertex);
     const engine::Texture2D plan = program.Shot();
     EXPECT_GT(ShareOf(plan, sun->cameraBackgroundColor2d), 0.02f) << "the 2D background shows around the plan";
 
     program.Play(Click("PlanCanvas", "3D"), 10);
     EXPECT_FALSE(sun->Is2dLight());
     EXPECT_TRUE(sun->mainLight->IsEnabled());
+    EXPECT_EQ(sun->mainLight->GetRenderMode(), engine::LightRenderMode::Auto);
     // The first 3D light asks for the preset's tuned light; it arrives and is applied.
     ASSERT_TRUE(FramesUntil(program, [&] { return !sun->LightJson().empty(); }));
     EXPECT_NEAR(sun->mainLight->GetColor().g, 0.8f, 1e-4f);
@@ -119,7 +125,10 @@ TEST(SunAndSkyRoad, TwoDAndThreeDSwitchTheSunAndTheBackgroundAndTheServersLightI
     program.Play(Click("PlanCanvas", "3D"), 30);
     int asked = 0;
     for (const LocalHttpServer::Received& r : server.Requests())
-      if (r.path.find("/lighting_config/get/") != std::string::npos) ++asked;
+      if (r.path.find("/lighting_config/get/") != std::string::npos) {
+        ++asked;
+        EXPECT_NE(r.path.find("desktop_gamma"), std::string::npos) << r.path << ": the preset's own light";
+      }
     EXPECT_EQ(asked, 1);
   }
   engine::WebRequest::SetExtraTrustedCaFile("");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/gfx/QualitySettings.h"
 #include "engine/gfx/RenderSettings.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -34,6 +35,8 @@ class AutoIntensityTest : public ::testing::Test {
     object->GetTransform().SetRotation(engine::Quaternion::Euler(50, -30, 0));
     light = object->AddComponent<AutoIntensity>();
     light->mainLight = sun;
+    // The renderer's gamma colour space starts the sun at the minimum: the sun's own here.
+    light->minIntensity = 1.2f;
     camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
     light->mainCamera = camera;
     light->lightSettings2d.intensity = 0;
@@ -49,6 +52,43 @@ class AutoIntensityTest : public ::testing::Test {
   AutoIntensity* light = nullptr;
   engine::Camera* camera = nullptr;
 };
+
+TEST(AutoIntensityColorSpace, TheEnginesColourSpaceChoosesThePresetAndTheGammaStartTakesItsMinimum) {
+  engine::World world;
+  engine::RenderSettings::Reset();
+  testing_support::LogCapture log;
+  engine::SceneObject* object = engine::SceneObject::Create("Directional Light");
+  object->SetActive(false);
+  auto* sun = object->AddComponent<engine::Light>();
+  sun->SetType(engine::LightType::Directional);
+  sun->SetIntensity(1.2f);
+  auto* light = object->AddComponent<AutoIntensity>();
+  light->mainLight = sun;
+  LightSettingsPreset linear;
+  linear.name = "linear";
+  linear.platform = AutoIntensity::kRunningPlatform;
+  linear.colorSpace = ColorSpace::Linear;
+  linear.minIntensity = 0.2f;
+  LightSettingsPreset gamma = linear;
+  gamma.name = "gamma";
+  gamma.colorSpace = ColorSpace::Gamma;
+  gamma.minIntensity = 0.7f;
+  LightSettingsPreset otherPlatform = gamma;
+  otherPlatform.name = "phone";
+  otherPlatform.platform = "Android";
+  light->lightPressets = {otherPlatform, linear, gamma};
+  object->SetActive(true);
+  // The renderer lights gamma-encoded values.
+  ASSERT_EQ(engine::QualitySettings::GetActiveColorSpace(), engine::ColorSpace::Gamma);
+  EXPECT_EQ(light->currentColorSpace, ColorSpace::Gamma);
+  ASSERT_NE(light->Preset(), nullptr);
+  EXPECT_EQ(light->Preset()->name, "gamma");
+  EXPECT_FLOAT_EQ(light->minIntensity, 0.7f);
+  EXPECT_EQ(log.Count(engine::LogType::Log, "Current Color Space: Gamma"), 1);
+  world.Step(0.016f);
+  EXPECT_FLOAT_EQ(sun->GetIntensity(), 0.7f) << "the gamma start takes the preset's minimum";
+  engine::RenderSettings::Reset();
+}
 
 TEST_F(AutoIntensityTest, TheSunsIntensityRisesOverItsHeightFromTheMinimumPoint) {
   light->minIntensity = 0.5f;

@@ -136,9 +136,10 @@ TEST_F(PlanRoomGeometryTest, ResizingAFlatBoxChangesNothing) {
 }
 
 TEST_F(PlanRoomGeometryTest, TheEstimateNamesTheRoomItsWallsFloorAndCeiling) {
+  EXPECT_EQ(room->EstimateRoom().roomName, room->RoomName().empty() ? "Комната" : room->RoomName());
   room->SetRoomName("Гостиная");
   const EstimateRoomData data = room->EstimateRoom();
-  EXPECT_EQ(data.roomName, "Комната");
+  EXPECT_EQ(data.roomName, "Гостиная") << "the room's own name, which also keys its wall pictures";
   EXPECT_FLOAT_EQ(data.height, 2.7f);
   std::vector<std::string> names;
   for (const auto& row : data.roomRepair) names.push_back(row.name);

@@ -3,8 +3,11 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "engine/gfx/GraphicsContext.h"
 
@@ -109,6 +112,23 @@ GraphicsContext* GraphicsContext::SharedHeadless(std::string* error) {
   if (!shared && error) *error = failure;
   if (shared) shared->MakeCurrent();
   return shared.get();
+}
+
+GraphicsDeviceType GraphicsContext::DeviceTypeOf(const char* versionText) {
+  if (!versionText || !*versionText) return GraphicsDeviceType::Null;
+  const std::string_view text(versionText);
+  constexpr std::string_view es = "OpenGL ES";
+  const std::size_t at = text.find(es);
+  if (at == std::string_view::npos) return GraphicsDeviceType::OpenGLCore;
+  // "OpenGL ES 2.0", "OpenGL ES-CM 1.1" and the like: the first digit after the name.
+  for (std::size_t i = at + es.size(); i < text.size(); ++i)
+    if (text[i] >= '0' && text[i] <= '9') return text[i] <= '2' ? GraphicsDeviceType::OpenGLES2 : GraphicsDeviceType::OpenGLES3;
+  return GraphicsDeviceType::OpenGLES2;
+}
+
+GraphicsDeviceType GraphicsContext::CurrentDeviceType() {
+  if (eglGetCurrentContext() == EGL_NO_CONTEXT && SDL_GL_GetCurrentContext() == nullptr) return GraphicsDeviceType::Null;
+  return DeviceTypeOf(reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 }
 
 std::string GraphicsContext::Describe() const {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/shell/ScreenshotFromWallManager.h"
+#include "core/base/Provider.h"
+#include "prices/model/IRoomWallPictures.h"
 #include "engine/gfx/GraphicsContext.h"
 #include "engine/gfx/RenderSystem.h"
 #include "engine/physics/Primitive.h"
@@ -239,6 +241,30 @@ TEST_F(WallScreenshots, MissingPartsAreLoggedAndTheRestStillRuns) {
   manager->StartScreenshotFromWall();
   for (int frame = 0; frame < 5; ++frame) world.Step(0.02f);
   EXPECT_TRUE(log.Has(LogType::Error, "no house plan view"));
+}
+
+TEST_F(WallScreenshots, TheStoreHandsTheRoomsWallPicturesAndTellsEveryWaiterOnceWhenTheRunEnds) {
+  ASSERT_NE(context, nullptr);
+  IRoomWallPictures* store = Provider<IRoomWallPictures>::Get();
+  ASSERT_EQ(store, manager) << "handed while it lives";
+  int first = 0, second = 0;
+  store->TakeWallPictures([&] { ++first; });
+  EXPECT_TRUE(store->TakingWallPictures());
+  store->TakeWallPictures([&] { ++second; });  // joins the run going
+  for (int frame = 0; frame < 250 && store->TakingWallPictures(); ++frame) world.Step(0.02f);
+  ASSERT_FALSE(store->TakingWallPictures());
+  for (int frame = 0; frame < 5; ++frame) world.Step(0.02f);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(view->Tiles().size(), 3u) << "one run: the floor and the two walls";
+  EXPECT_EQ(store->GetWallPictures("гостиная").size(), 2u);
+  EXPECT_TRUE(store->GetWallPictures("Пустая").empty());
+  // No plan here: the photographer keeps the rooms it was given.
+  ASSERT_EQ(photographer->floors.size(), 1u);
+  EXPECT_EQ(photographer->floors[0].rooms.size(), 2u);
+
+  engine::Object::DestroyImmediate(&manager->GetSceneObject());
+  EXPECT_EQ(Provider<IRoomWallPictures>::Get(), nullptr) << "gone with the store";
 }
 
 }  // namespace

@@ -164,9 +164,13 @@ TEST_F(LightingRender, ShadowedFloorIsDarkerThanItsLitNeighbourAndFollowsTheSett
       {"cube only casts (not drawn)",
        [](Stage& st) { st.cube->GetComponent<MeshRenderer>()->SetShadowCastingMode(ShadowCastingMode::ShadowsOnly); },
        true},
+      {"light forced per pixel", [](Stage& st) { st.sun->SetRenderMode(LightRenderMode::ForcePixel); }, true},
+      {"light forced per vertex: it only brightens", [](Stage& st) { st.sun->SetRenderMode(LightRenderMode::ForceVertex); },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    s.sun->SetRenderMode(LightRenderMode::Auto);
     s.sun->SetShadows(LightShadows::Soft);
     s.cube->GetComponent<MeshRenderer>()->SetShadowCastingMode(ShadowCastingMode::On);
     s.floor->GetComponent<MeshRenderer>()->SetReceiveShadows(true);
@@ -180,6 +184,7 @@ TEST_F(LightingRender, ShadowedFloorIsDarkerThanItsLitNeighbourAndFollowsTheSett
       EXPECT_NEAR(a, b, 6);
   }
   // Half strength lets half the light through.
+  s.sun->SetRenderMode(LightRenderMode::Auto);
   QualitySettings::Reset();
   s.cube->GetComponent<MeshRenderer>()->SetShadowCastingMode(ShadowCastingMode::On);
   s.sun->SetShadows(LightShadows::Hard);

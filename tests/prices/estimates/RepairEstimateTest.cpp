@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -23,6 +26,10 @@
 #include "prices/estimates/EstimateRepairView.h"
 #include "prices/estimates/EstimateTableController.h"
 #include "prices/estimates/EstimatesInstaller.h"
+#include "prices/model/IRoomWallPictures.h"
+#include "core/base/Provider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -330,6 +337,69 @@ TEST_F(RepairEstimateTest, PicturesLoadFromImageBytesAndABrokenOneGivesNone) {
   EXPECT_EQ(picture->sprite->GetPivot(), engine::Vector2(0.5f, 0.5f));
   EXPECT_FALSE(CreateEstimatePicture({}));
   EXPECT_FALSE(CreateEstimatePicture({1, 2, 3, 4}));
+}
+
+// A wall picture store holding pictures under room names.
+struct StoredWallPictures : IRoomWallPictures {
+  std::map<std::string, std::vector<Bytes>> pictures;
+  int runs = 0;
+  std::function<void()> waiting;
+  std::vector<Bytes> GetWallPictures(const std::string& roomName) const override {
+    const auto it = pictures.find(roomName);
+    return it == pictures.end() ? std::vector<Bytes>{} : it->second;
+  }
+  void TakeWallPictures(std::function<void()> done) override {
+    ++runs;
+    waiting = std::move(done);
+  }
+  bool TakingWallPictures() const override { return static_cast<bool>(waiting); }
+};
+
+TEST_F(RepairEstimateTest, ARoomShowsItsWallsPicturesFromTheStoreAndTheButtonFillsTheTabAgain) {
+  StoredWallPictures store;
+  store.pictures["Гостиная"] = {Png(32, 32), {9, 9, 9}, Png(16, 32)};  // the broken one is left out
+  {
+    Plan::EstimateRoomItemView* room = ShowRoom(Room("Спальня", 4));
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->imagesPlace.Exists());
+    EXPECT_FALSE(room->imagesPlace->GetSceneObject().ActiveSelf()) << "without a store: no pictures, no row";
+  }
+  Provider<IRoomWallPictures>::Set([&store]() -> IRoomWallPictures* { return &store; });
+  Plan::EstimateRoomItemView* room = ShowRoom(Room("Гостиная", 4));
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(room->imagesPlace->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(room->roomImage->GetSceneObject().ActiveSelf()) << "no room picture stored: its image is hidden";
+  std::vector<engine::ui::Image*> shown;
+  for (engine::Transform* child : room->imagesPlace->GetTransform().Children())
+    if (auto* image = child->GetSceneObject().GetComponent<engine::ui::Image>(); image && image != room->roomImage.Get())
+      shown.push_back(image);
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_NE(shown[1]->GetSprite(), nullptr);
+  EXPECT_EQ(shown[1]->GetSprite()->GetRect().size(), engine::Vector2(16, 32));
+  EXPECT_EQ(room->PicturesCount(), 2u);
+  Plan::EstimateRoomItemView* other = ShowRoom(Room("Кухня", 4));
+  ASSERT_NE(other, nullptr);
+  EXPECT_FALSE(other->imagesPlace->GetSceneObject().ActiveSelf()) << "another room's pictures are not its own";
+
+  // The tab's button runs the store and fills the tab again when the pictures are in.
+  ASSERT_TRUE(repair->wallPicturesButton.Exists());
+  repair->wallPicturesButton->onClick.Invoke();
+  EXPECT_EQ(store.runs, 1);
+  EXPECT_FALSE(repair->wallPicturesButton->IsInteractable()) << "not offered while the run goes";
+  const engine::Handle<engine::SceneObject> before = repair->floors[0];
+  ASSERT_TRUE(store.waiting);
+  std::function<void()> done = std::move(store.waiting);
+  done();
+  EXPECT_TRUE(repair->wallPicturesButton->IsInteractable());
+  // Filled again from the current plan (none here: an empty tab), the old blocks gone.
+  EXPECT_FALSE(before.Exists());
+  EXPECT_TRUE(repair->floors.empty());
+  Provider<IRoomWallPictures>::Set({});
+
+  testing_support::LogCapture log;
+  repair->TakeWallPictures();
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "No wall picture store"));
+  EXPECT_TRUE(repair->wallPicturesButton->IsInteractable());
 }
 
 TEST_F(RepairEstimateTest, AFloorPictureOpensOneEnlargedViewUnderItsCanvas) {

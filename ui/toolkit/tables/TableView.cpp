@@ -27,7 +27,11 @@ void TableView::Clear() {
 void TableView::Init(const std::string& title, const TableRows* rows) {
   Clear();
   GetSceneObject().SetActive(true);
-  if (engine::ui::Text* label = _title.Get()) label->SetText(title);
+  if (engine::ui::Text* label = _title.Get()) {
+    label->SetText(title);
+    // An untitled table takes no room for its title.
+    if (&label->GetSceneObject() != &GetSceneObject()) label->GetSceneObject().SetActive(!title.empty());
+  }
   if (rows) AddNewRows(*rows);
 }
 
