@@ -1,0 +1,125 @@
+// The catalog card's view button through the program itself (its start scene, headless, scripted
+// input): a card of a plain item carries the button, a composite's does not; a click on it opens
+// the single-furniture view with the item built from its model on the showroom floor; back in
+// the room the built piece is gone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/model/FurnitureDataJson.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/BundlesLoader.h"
+#include "core/app/ProjectManager.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "furniture/FurnitureController.h"
+#include "scene/room/RoomObject.h"
+#include "tests/support/start/StartSceneFixture.h"
+#include "ui/catalog/CatalogItemBase.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/FurnitureManager.h"
+#include "ui/catalog/FurnitureMenu.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::SceneObject;
+using testing_support::StartSceneFixture;
+
+engine::Vector2 Centre(const SceneObject& o) {
+  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+std::string Move(engine::Vector2 p) {
+  return "move " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n";
+}
+
+std::string ClickAt(const SceneObject& o) { return Move(Centre(o)) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
+
+const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Гостиная","id":151,"subCatatlogs":[{"name":"Кресла","id":152,
+  "furnitures":[{"name":"Кресло Нордик","id":153,"price":21000,"size":{"width":0.8,"height":0.9,"length":0.85}},
+                {"name":"Кухня Сканди","id":154,"price":99000,"elementsCatalog":["Сканди"]}]}]}],
+  "elementsCatalog":[{"name":"Сканди","furnitureElements":[
+    {"name":"Шкаф 500","id":155,"groupName":"Напольные","size":{"width":0.5,"height":0.8,"length":0.6}}]}]})";
+
+SceneObject* Model(const std::string& name) {
+  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->SetName(name);
+  model->GetTransform().SetPosition({500, 500, 500});
+  model->AddComponent<FurnitureController>();
+  return model;
+}
+
+FurnitureItem* Card(SubcatalogItemsPanel& panel, const std::string& name) {
+  for (auto& h : panel.furnitureItems)
+    if (h.Exists() && h->furniture && h->furniture->name == name) return h.Get();
+  return nullptr;
+}
+
+TEST(CardViewRoad, TheCardsViewButtonShowsTheItemAloneInTheShowroom) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  FurnitureData* registry = FurnitureData::inst();
+  ASSERT_NE(registry, nullptr);
+  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
+  Furniture* chairItem = registry->GetFurniture(151, 152, 153);
+  ASSERT_NE(chairItem, nullptr);
+  BundlesLoader::Instance()->DeliverBundle(chairItem->GetUrl(), Model(chairItem->name));
+  CatalogMenuManager* menus = CatalogMenuManager::inst();
+  ASSERT_NE(menus, nullptr);
+  menus->ShowMainCatalog();
+  program.Frames(3);
+  CatalogItemBase* room = menus->mainCatalog->FindItem("Гостиная");
+  ASSERT_NE(room, nullptr);
+  program.Play(ClickAt(room->GetSceneObject()), 40);
+  SubcatalogItemsPanel* panel = menus->itemsPanel.Get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
+  FurnitureItem* chair = Card(*panel, "Кресло Нордик");
+  FurnitureItem* kitchen = Card(*panel, "Кухня Сканди");
+  ASSERT_NE(chair, nullptr);
+  ASSERT_NE(kitchen, nullptr);
+  ASSERT_TRUE(chair->HasPoolView());
+  ASSERT_TRUE(kitchen->HasPoolView());
+  ASSERT_TRUE(chair->viewButton.Exists());
+  EXPECT_TRUE(chair->viewButton->ActiveInHierarchy()) << "a plain item can be viewed alone";
+  ASSERT_TRUE(kitchen->viewButton.Exists());
+  EXPECT_FALSE(kitchen->viewButton->ActiveInHierarchy()) << "a composite's card has no view button";
+
+  ProjectManager* modes = ProjectManager::Instance();
+  ASSERT_NE(modes, nullptr);
+  const engine::Texture2D before = program.Shot();
+  program.Play(ClickAt(*chair->viewButton.Get()), 30);
+  EXPECT_TRUE(modes->IsFurnitureViewMode()) << "the view button opens the single-furniture view";
+  FurnitureManager* stage = FurnitureManager::inst();
+  ASSERT_NE(stage, nullptr);
+  RoomObject* shown = stage->currentRoomObject();
+  ASSERT_NE(shown, nullptr) << "the item is built from its model";
+  ASSERT_NE(stage->CurrentFurnitureController(), nullptr);
+  ASSERT_NE(stage->CurrentFurnitureController()->furnitureModel, nullptr);
+  EXPECT_EQ(stage->CurrentFurnitureController()->furnitureModel->name, "Кресло Нордик");
+  const engine::Vector3 floorSpot = stage->furniturePosition->GetPosition();
+  EXPECT_NEAR(shown->GetTransform().GetPosition().x, floorSpot.x, 1e-3);
+  EXPECT_NEAR(shown->GetTransform().GetPosition().z, floorSpot.z, 1e-3);
+  EXPECT_NEAR(shown->GetTransform().GetPosition().y, floorSpot.y + 0.45f, 0.02f) << "standing on the floor point";
+  const engine::Texture2D alone = program.Shot();
+  EXPECT_GT(testing_support::ChangedShare(before, alone, 0, 0, alone.GetWidth(), alone.GetHeight(), 3), 0.3f)
+      << "the picture shows the showroom";
+  const engine::Handle<SceneObject> built(&shown->GetSceneObject());
+
+  // Back in the room the built piece is gone.
+  FurnitureMenu* menu = FurnitureMenu::inst();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->backToRoomButton.Exists());
+  program.Play(ClickAt(*menu->backToRoomButton.Get()), 3);
+  EXPECT_FALSE(modes->IsFurnitureViewMode());
+  EXPECT_FALSE(built.Exists()) << "a piece made for the view goes with it";
+}
+
+}  // namespace
