@@ -156,6 +156,8 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   if (ObjectIcon* icon = objectIcon.Get()) {
     const bool shown = icon->InitButton(furC->furnitureModel, furC);
     icon->GetSceneObject().SetActive(shown);
+    // Its delete button deletes what the panel's own would.
+    if (icon->deleteButton.Exists()) icon->deleteButton->GetSceneObject().SetActive(enableDestroy);
   }
   // The additional parts of a piece that is not one itself, and its material presets.
   SetAdditionalParts(*furC);
