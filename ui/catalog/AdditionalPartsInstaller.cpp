@@ -156,6 +156,17 @@ FurnitureMaterialsPanel& BuildMaterialsSection(SceneObject& parent, SceneObject&
   entry->selectedPresetName = &Label(entryObject, "Texture", {2, 84}, {70, 18}, 10);
   entryObject.SetActive(false);
   panel->materialItemTemplate = &entryObject;
+  // The milling entry: the relief's picture over its title.
+  SceneObject& millingObject = Block(templates, "FurnitureMillingPressetItem", {0, 0}, {74, 104});
+  millingObject.AddComponent<ui::Image>()->SetColor(kField);
+  millingObject.AddComponent<ui::Button>();  // the entry's click opens the milling pictures
+  auto* milling = millingObject.AddComponent<FurnitureMillingPressetItem>();
+  SceneObject& relief = Block(millingObject, "Icon", {7, 4}, {60, 60});
+  milling->image = relief.AddComponent<ui::Image>();
+  milling->image->SetRaycastTarget(false);
+  milling->title = &Label(millingObject, "Title", {2, 66}, {70, 18}, 10);
+  millingObject.SetActive(false);
+  panel->millingItemTemplate = milling;
   section.SetActive(false);
   return *panel;
 }

@@ -7,6 +7,9 @@
 // (its centre 256 × 256) or colour, the material's name ("Столешница 27 мм" reads "Столешница
 // 26 мм") and the chosen texture's name; a texture or colour chosen for it is written into the
 // preset and handed to the callback.
+// FurnitureMillingPressetItem: the piece's milling as one entry titled "Фрезеровка": the relief
+// shown (its centre square); a click opens the texture chooser on the milling pictures, and the
+// picture chosen there becomes the current milling, handed to the callback.
 // FurnitureMaterialItem: one texture slot of an upholstery variant: its picture (the centre
 // square) or colour, the material's and the texture's names.
 // FurnitureTextureItem: one texture as a picture.
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "catalog/model/MaterialPreset.h"
+#include "catalog/model/MillingPreset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
@@ -70,9 +74,34 @@ class FurnitureMaterialPresetItem : public engine::Component {
   void OnCloned(const engine::CloneMap& map) override;
 };
 
+class FurnitureMillingPressetItem : public engine::Component {
+ public:
+  static constexpr const char* kTitle = "Фрезеровка";
+  using OnSelectMilling = std::function<void(Presets::MillingPreset*)>;
+
+  std::shared_ptr<engine::ui::Sprite> defaultSprite;
+  engine::Handle<engine::ui::Image> image;
+  engine::Handle<engine::ui::Text> title;
+  Presets::FurnitureMilling* millingPresset = nullptr;  // the piece's
+  OnSelectMilling onSelectMaterial;
+
+  void InitMaterial(Presets::FurnitureMilling* milling, OnSelectMilling callback);
+  // The entry's click: ShowTextures.
+  void OnSelect() { ShowTextures(); }
+  // Opens the texture chooser on the milling pictures, this entry receiving the choice.
+  void ShowTextures();
+  void OnChangeTexture(const engine::Texture* texture);
+
+ protected:
+  void OnCreate() override;
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
 class FurnitureMaterialsPanel : public engine::Component {
  public:
   engine::Handle<engine::SceneObject> materialItemTemplate;
+  engine::Handle<FurnitureMillingPressetItem> millingItemTemplate;
+  engine::Handle<FurnitureMillingPressetItem> millingItem;
   engine::Handle<engine::ui::RectTransform> container;
   std::vector<engine::Handle<FurnitureMaterialPresetItem>> items;
   OnSelectMaterial onSelectCallback;
@@ -82,6 +111,9 @@ class FurnitureMaterialsPanel : public engine::Component {
   void Init(const std::vector<MaterialPreset*>& materials, const OnSelectMaterial& onSelect, bool clearItems);
   void UpdateMaterialPreset(MaterialPreset* material);
   void ClearMaterials();
+  // The milling entry, made anew from its template under the container.
+  void CreateMilling(Presets::FurnitureMilling* milling, FurnitureMillingPressetItem::OnSelectMilling onSelect);
+  void ClearMillingItem();
   void ClearCachedMaterials() { currentMaterials.clear(); }
   void HideMaterials();
   bool HaveMaterials() const { return !items.empty() || !currentMaterials.empty(); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -134,6 +135,74 @@ TEST_F(FurnitureMaterials, APresetWithItsOwnTexturesShowsThemInTheChooserTitledW
   ASSERT_TRUE(chooser.onChangeColor) << "the entry takes the chooser's choice";
   chooser.Tile("Дуб")->GetComponent<ui::Button>()->onClick.Invoke();
   EXPECT_EQ(changed, (std::vector<std::string>{"Фасад"}));
+}
+
+// A milling of two reliefs, the second current.
+Presets::FurnitureMilling TwoReliefs() {
+  Presets::FurnitureMilling milling;
+  for (const char* name : {"Волна", "Ромб"}) {
+    engine::Texture2D* relief = engine::Texture2D::Create(300, 300, engine::TextureFormat::RGBA32, false);
+    relief->SetName(name);
+    Presets::MillingPreset& m = milling.milling.emplace_back();
+    m.texture = relief;
+  }
+  milling.CurrentMillingId = 1;
+  return milling;
+}
+
+TEST_F(FurnitureMaterials, TheMillingEntryShowsTheReliefAndHandsOnTheChosenOne) {
+  SceneObject& millingObject = Child("Milling", *panelObject);
+  auto* millingTemplate = millingObject.AddComponent<FurnitureMillingPressetItem>();
+  millingTemplate->title = Child("Title", millingObject).AddComponent<ui::Text>();
+  millingTemplate->image = Child("Icon", millingObject).AddComponent<ui::Image>();
+  millingObject.SetActive(false);
+  panel->millingItemTemplate = millingTemplate;
+  Presets::FurnitureMilling milling = TwoReliefs();
+  std::vector<Presets::MillingPreset*> chosen;
+  panel->CreateMilling(&milling, [&chosen](Presets::MillingPreset* m) { chosen.push_back(m); });
+  FurnitureMillingPressetItem* entry = panel->millingItem.Get();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->GetTransform().GetParent(), &panel->container->GetTransform());
+  EXPECT_EQ(entry->title->GetText(), "Фрезеровка");
+  ASSERT_NE(entry->image->GetSprite(), nullptr);
+  EXPECT_EQ(entry->image->GetSprite()->GetTexture().Get(), static_cast<engine::Object*>(milling.milling[1].texture.Get())) << "the current relief";
+  EXPECT_EQ(entry->image->GetSprite()->GetRect(), engine::Rect(22, 22, 256, 256)) << "its centre square";
+
+  // The chooser lists the reliefs; the one picked becomes the current milling.
+  TexturesItemsPanel& chooser = CreateTexturesItemsPanel(*panelObject);
+  entry->ShowTextures();
+  EXPECT_EQ(chooser.TileNames(), (std::vector<std::string>{"Волна", "Ромб"}));
+  EXPECT_EQ(chooser.title->GetText(), "Фрезеровка");
+  chooser.Tile("Волна")->GetComponent<ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(milling.CurrentMillingId, 0);
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen[0], &milling.milling[0]);
+
+  // Building the presets drops it (the owner adds it again after them); only one at a time.
+  panel->CreateMilling(&milling, nullptr);
+  EXPECT_EQ(panelObject->GetComponentsInChildren<FurnitureMillingPressetItem>(false).size(), 1u);
+  presets.reserve(1);
+  Preset("Корпус", 1);
+  panel->Init(All(), choose, true);
+  EXPECT_FALSE(panel->millingItem.Exists());
+}
+
+TEST_F(FurnitureMaterials, AMillingAddedWhilePresetsWaitStaysWhenThePanelShows) {
+  SceneObject& millingObject = Child("Milling", *panelObject);
+  auto* millingTemplate = millingObject.AddComponent<FurnitureMillingPressetItem>();
+  millingTemplate->title = Child("Title", millingObject).AddComponent<ui::Text>();
+  millingObject.SetActive(false);
+  panel->millingItemTemplate = millingTemplate;
+  Presets::FurnitureMilling milling = TwoReliefs();
+  presets.reserve(1);
+  Preset("Корпус", 1);
+  panelObject->SetActive(false);
+  panel->SetMaterials(All(), choose, true);
+  panel->CreateMilling(&milling, nullptr);
+  panelObject->SetActive(true);
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Корпус"}));
+  ASSERT_TRUE(panel->millingItem.Exists()) << "the milling entry is not lost";
+  EXPECT_EQ(panel->millingItem->millingPresset, &milling);
 }
 
 TEST(FurnitureMaterialIcons, TheCentreSquareOfATexture) {
