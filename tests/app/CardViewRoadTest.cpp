@@ -1,7 +1,8 @@
-// The catalog card's view button through the program itself (its start scene, headless, scripted
-// input): a card of a plain item carries the button, a composite's does not; a click on it opens
-// the single-furniture view with the item built from its model on the showroom floor; back in
-// the room the built piece is gone.
+// The single-furniture view through the program itself (its start scene, headless, scripted
+// input): a card of a plain item carries the view button, a composite's does not; a click on it
+// opens the view with the item built from its model on the showroom floor; back in the room the
+// built piece is gone. A viewed piece with upholstery variants lists them in the view ("Вариант
+// 1", "Вариант 2"); the one clicked dresses the piece and stays highlighted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,16 +12,19 @@
 #include "content/BundlesLoader.h"
 #include "core/app/ProjectManager.h"
 #include "core/utils/UtilsHierarchy.h"
+#include "editor/RoomTestGUI.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
+#include "materials/MaterialsPanel.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/FurnitureManager.h"
+#include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "ui/catalog/FurnitureMenu.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
@@ -120,6 +124,82 @@ TEST(CardViewRoad, TheCardsViewButtonShowsTheItemAloneInTheShowroom) {
   program.Play(ClickAt(*menu->backToRoomButton.Get()), 3);
   EXPECT_FALSE(modes->IsFurnitureViewMode());
   EXPECT_FALSE(built.Exists()) << "a piece made for the view goes with it";
+}
+
+// A sofa of two fabrics offered in two combinations.
+SceneObject* Sofa(const std::string& name) {
+  SceneObject* model = Model(name);
+  auto* fc = model->GetComponent<FurnitureController>();
+  for (const char* fabric : {"Ткань основа", "Ткань подушки"}) {
+    Presets::MaterialPreset& mp = fc->materialPresets.emplace_back();
+    mp.materialName = fabric;
+    mp.presetName = fabric;
+    for (auto [texture, colour] : {std::pair{"Серый", engine::Color(0.5f, 0.5f, 0.5f, 1)},
+                                   std::pair{"Синий", engine::Color(0.2f, 0.3f, 0.8f, 1)}}) {
+      Presets::TexturePreset t;
+      t.textureName = texture;
+      t.color = colour;
+      mp.AddTexturePreset(t);
+    }
+  }
+  for (auto [combination, id] : {std::pair{"Серый", 0}, std::pair{"Синий", 1}}) {
+    Presets::UpholsteryPreset& u = fc->upholsteryPresets.emplace_back();
+    u.presetName = combination;
+    u.textureIds = {id, id};
+  }
+  return model;
+}
+
+TEST(CardViewRoad, AViewedPieceListsItsUpholsteryVariantsAndTheOneClickedDressesIt) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  FurnitureData* registry = FurnitureData::inst();
+  ASSERT_NE(registry, nullptr);
+  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
+  Furniture* item = registry->GetFurniture(151, 152, 153);
+  ASSERT_NE(item, nullptr);
+  BundlesLoader::Instance()->DeliverBundle(item->GetUrl(), Sofa(item->name));
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  ASSERT_NE(editor, nullptr);
+  editor->CreateSimpleOrComplexFurniture(item, false);
+  program.Frames(4);
+  ASSERT_TRUE(editor->CurrentRoomObject.Exists());
+  FurnitureManager* stage = FurnitureManager::inst();
+  ASSERT_NE(stage, nullptr);
+  ASSERT_TRUE(stage->matPanel.Exists()) << "the view has its upholstery list";
+  EXPECT_FALSE(stage->matPanel->GetSceneObject().ActiveInHierarchy());
+
+  editor->ViewCurrentFurniture();
+  program.Frames(10);
+  ASSERT_TRUE(ProjectManager::Instance()->IsFurnitureViewMode());
+  MaterialsPanel* list = stage->matPanel.Get();
+  ASSERT_TRUE(list->GetSceneObject().ActiveInHierarchy()) << "the piece's variants are listed";
+  ASSERT_EQ(list->materials.size(), 2u);
+  auto* blue = dynamic_cast<FurnitureGroupMaterialItem*>(list->materials[1].Get());
+  ASSERT_NE(blue, nullptr);
+  EXPECT_EQ(blue->title->GetText(), "Вариант 2");
+  ASSERT_FALSE(blue->materials.empty());
+  EXPECT_EQ(blue->materials[0]->textureName->GetText(), "Синий");
+  EXPECT_EQ(blue->materials[1]->materialName->GetText(), "Ткань подушки");
+  const engine::Texture2D grey = program.Shot(true);
+  program.Play(ClickAt(blue->GetSceneObject()), 3);
+  FurnitureController* fc = stage->CurrentFurnitureController();
+  ASSERT_NE(fc, nullptr);
+  EXPECT_EQ(fc->CurrentPreset().presetName, "Синий") << "the variant clicked dresses the piece";
+  EXPECT_EQ(FurnitureGroupMaterialItem::current.Get(), blue);
+  EXPECT_FLOAT_EQ(blue->back->GetColor().a, 1.0f) << "and stays highlighted";
+  const engine::Rect at = engine::ui::RectTransform::Of(list->GetSceneObject())->GetScreenRect();
+  const engine::Texture2D chosen = program.Shot(true);
+  EXPECT_GT(testing_support::ChangedShare(grey, chosen, static_cast<int>(at.x), static_cast<int>(at.y),
+                                          static_cast<int>(at.x + at.width), static_cast<int>(at.y + at.height), 3),
+            0.01f)
+      << "the picture shows the highlight";
+
+  // Back in the room the list goes.
+  program.Play(ClickAt(*FurnitureMenu::inst()->backToRoomButton.Get()), 3);
+  EXPECT_FALSE(ProjectManager::Instance()->IsFurnitureViewMode());
+  EXPECT_FALSE(list->GetSceneObject().ActiveInHierarchy());
 }
 
 }  // namespace

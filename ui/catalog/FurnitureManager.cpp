@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "furniture/FurnitureController.h"
+#include "materials/MaterialsPanel.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
 #include "ui/catalog/FurnitureMenu.h"
@@ -41,13 +42,18 @@ void FurnitureManager::ShowFurniture(engine::SceneObject* go, const Furniture* f
   roomObject = go->GetComponent<RoomObject>();
   complexObject = dynamic_cast<ComplexObject*>(roomObject.Get());
   if (complexObject.Exists()) complexObject->ParentChilds(false);
-  furController = go->GetComponentInChildren<FurnitureController>(true);
+  // The room object's own controller (the one the editor and the settings panel use); the first
+  // one found for an object that names none.
+  furController = roomObject.Exists() && roomObject->furnitureController.Exists()
+                      ? roomObject->furnitureController.Get()
+                      : go->GetComponentInChildren<FurnitureController>(true);
   if (roomObject.Exists()) roomObject->DestroyMetrics();
   SetFurnitureToTheFloor();
   t.SetParent(&GetTransform(), true);
   // The piece keeps its own state: only a piece of another item takes the item.
   if (furController.Exists() && furniture && furController->furnitureModel != furniture)
     furController->Init(Mutable(furniture));
+  FillUpholsteries();
   AimCamera();
   WatchSize();
   SetFurnitureAnimation();
@@ -129,11 +135,25 @@ void FurnitureManager::ShowFurniture(const Furniture* furniture, const engine::S
     furController->SetRoomObject(ro);
     furController->Init(Mutable(furniture));
   }
+  FillUpholsteries();
   if (describeFurniture) describeFurniture(*furniture, furController.Get());
   AimCamera();
   WatchSize();
   SetFurnitureAnimation();
   UtilsTextures::SwitchToStandardShader(currentFurniture.Get(), 0.0f);
+}
+
+void FurnitureManager::FillUpholsteries() {
+  MaterialsPanel* panel = matPanel.Get();
+  if (!panel) return;
+  FurnitureController* fc = furController.Get();
+  const bool any = fc && !fc->upholsteryPresets.empty();
+  panel->GetSceneObject().SetActive(any);
+  if (!any) return;
+  const engine::Handle<FurnitureController> piece(fc);
+  panel->InitMaterialPanel(fc->upholsteryPresets, [piece](const Presets::UpholsteryPreset& upholstery) {
+    if (FurnitureController* f = piece.Get()) f->ChangeTexture(upholstery);
+  }, fc);
 }
 
 void FurnitureManager::SetFurnitureToTheFloor() {
@@ -191,6 +211,7 @@ void FurnitureManager::ReleaseCurrent() {
 
 void FurnitureManager::HideFuniture() {
   ReleaseCurrent();
+  if (MaterialsPanel* panel = matPanel.Get()) panel->GetSceneObject().SetActive(false);
   if (furnitureInviroment.Exists()) furnitureInviroment->SetActive(false);
 }
 

@@ -4,7 +4,9 @@
 // it. A borrowed room object (the editor's "view" action) is moved in and put back, unchanged in
 // place, rotation and parent, when the view closes; a catalog item chosen in the view is built
 // from its model bundle and destroyed when the view closes or another item is shown. While a
-// piece is shown its top centre is kept in `furnitureTopPosition` for the menu's pointer.
+// piece is shown its top centre is kept in `furnitureTopPosition` for the menu's pointer, and its
+// upholstery variants are listed in `matPanel` (shown only for a piece that has some); a variant
+// chosen there goes onto the piece.
 
 #include <functional>
 #include <string>
@@ -24,6 +26,7 @@
 namespace DuduverudIzeriv {
 
 class CameraController;
+class MaterialsPanel;
 class ComplexObject;
 class RoomObject;
 
@@ -37,6 +40,7 @@ class FurnitureManager : public Singleton<FurnitureManager> {
   engine::Handle<RoomObject> roomObject;
   engine::Handle<FurnitureController> furController;  // the piece shown
   engine::Handle<ComplexObject> complexObject;
+  engine::Handle<MaterialsPanel> matPanel;  // the view's upholstery list; optional
   // The settings panel of a created piece (the program's settings panel); optional.
   std::function<void(const Furniture&, FurnitureController*)> describeFurniture;
 
@@ -68,6 +72,8 @@ class FurnitureManager : public Singleton<FurnitureManager> {
   // A borrowed object back in its place, or a created one destroyed.
   void ReleaseCurrent();
   void AimCamera();
+  // The shown piece's upholstery variants into matPanel.
+  void FillUpholsteries();
   void WatchSize();
 
   engine::Vector3 cachedPosition_, cachedRotation_;

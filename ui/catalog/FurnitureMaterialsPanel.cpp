@@ -338,6 +338,62 @@ void FurnitureMaterialItem::CreateIcon(engine::Texture* texture) {
                                                 CentreSquare(texture->GetWidth(), texture->GetHeight()), {0, 0}));
 }
 
+/* UPHOLSTERY VARIANT */
+
+void FurnitureGroupMaterialItem::OnCreate() {
+  if (auto* button = GetComponent<engine::ui::Button>())
+    button->onClick.AddListener({this, &FurnitureGroupMaterialItem::OnSelectMaterial});
+}
+
+void FurnitureGroupMaterialItem::OnCloned(const engine::CloneMap& map) {
+  for (auto& slot : materials) slot = map.Remap(slot);
+  back = map.Remap(back);
+  title = map.Remap(title);
+  source_ = nullptr;
+}
+
+void FurnitureGroupMaterialItem::InitMaterial(const Presets::UpholsteryPreset& preset, int number, OnSelect callback) {
+  for (const auto& slot : materials)
+    if (FurnitureMaterialItem* s = slot.Get()) s->GetSceneObject().SetActive(true);
+  number_ = number;
+  if (title.Exists()) title->SetText(kTitle + std::to_string(number));
+  texturePreset = preset;
+  source_ = &preset;
+  const std::vector<Presets::TexturePreset*> textures = texturePreset.GetTexturePresets();
+  for (std::size_t i = 0; i < materials.size(); ++i) {
+    FurnitureMaterialItem* slot = materials[i].Get();
+    if (!slot) continue;
+    if (i >= textures.size() || !textures[i]) {
+      slot->GetSceneObject().SetActive(false);
+      continue;
+    }
+    const Presets::TexturePreset& t = *textures[i];
+    slot->Set(t.texture.Get(), t.attachedMaterialName, t.textureName, t.color);
+  }
+  onSelectMaterial = std::move(callback);
+}
+
+void FurnitureGroupMaterialItem::OnSelectMaterial() {
+  if (onSelectMaterial) onSelectMaterial(texturePreset);
+  Highlight();
+}
+
+void FurnitureGroupMaterialItem::Highlight() {
+  if (FurnitureGroupMaterialItem* before = current.Get(); before && before != this) before->Hide();
+  current = this;
+  SetBackAlpha(kHighlighted);
+}
+
+void FurnitureGroupMaterialItem::Hide() { SetBackAlpha(kDimmed); }
+
+void FurnitureGroupMaterialItem::SetBackAlpha(float alpha) {
+  engine::ui::Image* image = back.Get();
+  if (!image) return;
+  engine::Color c = image->GetColor();
+  c.a = alpha;
+  image->SetColor(c);
+}
+
 void FurnitureTextureItem::InitTexture(engine::Texture* shown) {
   texture = shown;
   if (!image.Exists() || !shown) return;

@@ -395,7 +395,7 @@ DescriptionMenu& BuildSidePanel() {
   engine::SceneObject& orderRow = Block(content, "OrderInformationSection", {16, 316}, {308, 110});
   menu->orderInformation = &CreateOrderInformation(orderRow);
   // The piece's upholstery presets under the additional parts and the material presets.
-  MaterialsPanel& presets = CreateMaterialsPanel(content);
+  MaterialsPanel& presets = BuildUpholsteryPanel(content);
   if (auto* presetsRect = engine::ui::RectTransform::Of(presets.GetSceneObject())) {
     presetsRect->SetAnchorMin({0, 1});
     presetsRect->SetAnchorMax({0, 1});

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "furniture/FurnitureController.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
 
 namespace DuduverudIzeriv {
@@ -203,6 +204,87 @@ TEST_F(FurnitureMaterials, AMillingAddedWhilePresetsWaitStaysWhenThePanelShows) 
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Корпус"}));
   ASSERT_TRUE(panel->millingItem.Exists()) << "the milling entry is not lost";
   EXPECT_EQ(panel->millingItem->millingPresset, &milling);
+}
+
+// An upholstery entry with three texture slots, and a piece of `materials` material presets of
+// one texture each; its variant names texture 0 of each.
+class UpholsteryVariants : public ::testing::Test {
+ protected:
+  FurnitureGroupMaterialItem& Entry(const char* name) {
+    SceneObject& row = Child(name, canvas);
+    row.AddComponent<ui::Button>();
+    auto* entry = row.AddComponent<FurnitureGroupMaterialItem>();
+    entry->back = Child("Back", row).AddComponent<ui::Image>();
+    entry->back->SetColor(engine::Color(0.5f, 0.7f, 1, 0.1f));
+    entry->title = Child("Title", row).AddComponent<ui::Text>();
+    for (int i = 0; i < 3; ++i) {
+      SceneObject& slotObject = Child("Slot", row);
+      auto* slot = slotObject.AddComponent<FurnitureMaterialItem>();
+      slot->image = Child("Icon", slotObject).AddComponent<ui::Image>();
+      slot->materialName = Child("Material", slotObject).AddComponent<ui::Text>();
+      slot->textureName = Child("Texture", slotObject).AddComponent<ui::Text>();
+      entry->materials.emplace_back(slot);
+    }
+    return *entry;
+  }
+
+  Presets::UpholsteryPreset Variant(int materials) {
+    auto* fc = SceneObject::Create("Диван")->AddComponent<FurnitureController>();
+    for (int i = 0; i < materials; ++i) {
+      MaterialPreset& mp = fc->materialPresets.emplace_back();
+      mp.materialName = "Ткань " + std::to_string(i + 1);
+      Presets::TexturePreset t;
+      t.textureName = "Рогожка " + std::to_string(i + 1);
+      t.color = engine::Color(0.2f, 0.3f, 0.4f, 1);
+      mp.AddTexturePreset(t);
+    }
+    Presets::UpholsteryPreset preset;
+    preset.presetName = "Сочетание";
+    preset.SetTexturePresets(fc);
+    return preset;
+  }
+
+  static std::vector<std::string> Slots(const FurnitureGroupMaterialItem& entry) {
+    std::vector<std::string> out;
+    for (const auto& slot : entry.materials)
+      if (slot->GetSceneObject().ActiveSelf()) out.push_back(slot->materialName->GetText() + "/" + slot->textureName->GetText());
+    return out;
+  }
+
+  engine::World world;
+  SceneObject& canvas = ui::CreateUIObject("Canvas", nullptr);
+};
+
+TEST_F(UpholsteryVariants, AVariantFillsAsManySlotsAsItHasTextures) {
+  FurnitureGroupMaterialItem& entry = Entry("Entry");
+  const Presets::UpholsteryPreset two = Variant(2), four = Variant(4);
+  entry.InitMaterial(two, 1, nullptr);
+  EXPECT_EQ(entry.title->GetText(), "Вариант 1");
+  EXPECT_EQ(Slots(entry), (std::vector<std::string>{"Ткань 1/Рогожка 1", "Ткань 2/Рогожка 2"})) << "the third slot hidden";
+  EXPECT_EQ(entry.materials[0]->image->GetColor(), engine::Color(0.2f, 0.3f, 0.4f, 1)) << "a colour without a texture";
+  entry.InitMaterial(four, 3, nullptr);
+  EXPECT_EQ(entry.title->GetText(), "Вариант 3");
+  EXPECT_EQ(Slots(entry).size(), 3u) << "four textures fill the three slots";
+  EXPECT_TRUE(entry.EqualsPresset(four));
+  const Presets::UpholsteryPreset copy = four;
+  EXPECT_FALSE(entry.EqualsPresset(copy)) << "only the very same record";
+}
+
+TEST_F(UpholsteryVariants, AClickHandsTheVariantOnAndOneEntryIsHighlightedAcrossLists) {
+  FurnitureGroupMaterialItem& first = Entry("First");
+  FurnitureGroupMaterialItem& second = Entry("Second");  // as if in another list
+  const Presets::UpholsteryPreset a = Variant(1), b = Variant(1);
+  std::vector<int> chosen;
+  first.InitMaterial(a, 1, [&](const Presets::UpholsteryPreset&) { chosen.push_back(1); });
+  second.InitMaterial(b, 2, [&](const Presets::UpholsteryPreset&) { chosen.push_back(2); });
+  first.GetComponent<ui::Button>()->onClick.Invoke();
+  EXPECT_FLOAT_EQ(first.back->GetColor().a, 1.0f);
+  EXPECT_EQ(first.back->GetColor().b, 1.0f) << "the colour is kept";
+  second.GetComponent<ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(chosen, (std::vector<int>{1, 2}));
+  EXPECT_FLOAT_EQ(second.back->GetColor().a, 1.0f);
+  EXPECT_FLOAT_EQ(first.back->GetColor().a, 0.1f) << "the first is dimmed again";
+  EXPECT_EQ(FurnitureGroupMaterialItem::current.Get(), &second);
 }
 
 TEST(FurnitureMaterialIcons, TheCentreSquareOfATexture) {
