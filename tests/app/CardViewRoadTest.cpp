@@ -2,24 +2,31 @@
 // input): a card of a plain item carries the view button, a composite's does not; a click on it
 // opens the view with the item built from its model on the showroom floor; back in the room the
 // built piece is gone. A viewed piece with upholstery variants lists them in the view ("Вариант
-// 1", "Вариант 2"); the one clicked dresses the piece and stays highlighted.
+// 1", "Вариант 2"); the one clicked dresses the piece and stays highlighted. A saved wardrobe's
+// card shows the wardrobe baked from its record standing on the showroom floor.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "catalog/model/FurnitureDataJson.h"
 #include "catalog/model/registry/FurnitureData.h"
+#include "constructors/cupboard/CupboardManager.h"
 #include "content/BundlesLoader.h"
 #include "core/app/ProjectManager.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/JsonUtility.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "materials/MaterialsPanel.h"
 #include "scene/room/RoomObject.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
@@ -200,6 +207,62 @@ TEST(CardViewRoad, AViewedPieceListsItsUpholsteryVariantsAndTheOneClickedDresses
   program.Play(ClickAt(*FurnitureMenu::inst()->backToRoomButton.Get()), 3);
   EXPECT_FALSE(ProjectManager::Instance()->IsFurnitureViewMode());
   EXPECT_FALSE(list->GetSceneObject().ActiveInHierarchy());
+}
+
+CupboardManager* TheCupboardManager() {
+  for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) return m;
+  return nullptr;
+}
+
+TEST(CardViewRoad, ASavedWardrobeIsBakedFromItsRecordOntoTheShowroomFloor) {
+  constexpr const char* kWardrobe = "Шкаф в спальню";
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  CupboardManager* manager = TheCupboardManager();
+  ASSERT_NE(manager, nullptr);
+  manager->GetSceneObject().SetActive(true);
+  manager->CreateCupboard();
+  ASSERT_TRUE(manager->SaveCupboardToPlayersPrefs(kWardrobe, false, 256, 256));
+  manager->ClearCupboard();
+  manager->GetSceneObject().SetActive(false);
+  Furniture* item = FurnitureData::inst()->CreateFurnitureForCupboard(kWardrobe, 0);
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(item->type, FurnitureType::ModularCupboard);
+  ProjectManager* modes = ProjectManager::Instance();
+  ASSERT_NE(modes, nullptr);
+  const engine::Texture2D before = program.Shot();
+
+  modes->ShowFurniture(item);  // what a saved wardrobe's card's view button does
+  program.Frames(10);
+  ASSERT_TRUE(modes->IsFurnitureViewMode());
+  FurnitureManager* stage = FurnitureManager::inst();
+  ASSERT_NE(stage, nullptr);
+  RoomObject* shown = stage->currentRoomObject();
+  ASSERT_NE(shown, nullptr) << "the wardrobe stands in a room object of its own";
+  EXPECT_FALSE(shown->GetSceneObject().GetComponentsInChildren<engine::Renderer>(true).empty()) << "its baked geometry";
+  ASSERT_NE(stage->CurrentFurnitureController(), nullptr);
+  EXPECT_EQ(stage->CurrentFurnitureController()->furnitureModel, item);
+  const engine::Bounds box = shown->GetBoxCollider()->GetBounds();
+  const engine::Vector3 floorSpot = stage->furniturePosition->GetPosition();
+  EXPECT_NEAR(box.min().y, floorSpot.y, 0.02f) << "standing on the floor point";
+  EXPECT_NEAR(box.center.x, floorSpot.x, 0.05f);
+  EXPECT_GT(box.size().y, 0.5f);
+  const engine::Texture2D alone = program.Shot();
+  const engine::Vector3 at = engine::Camera::GetMain()->WorldToScreenPoint(box.center);
+  ASSERT_GT(at.z, 0) << "the camera looks at it";
+  EXPECT_GT(at.x, 0);
+  EXPECT_LT(at.x, alone.GetWidth());
+  EXPECT_GT(testing_support::ChangedShare(before, alone, 0, 0, alone.GetWidth(), alone.GetHeight(), 3), 0.3f);
+
+  // An unknown wardrobe leaves the view as it was.
+  Furniture* missing = FurnitureData::inst()->CreateFurnitureForCupboard("Нет такого", 1);
+  ASSERT_NE(missing, nullptr);
+  stage->CreateCupboard(missing);
+  EXPECT_EQ(stage->currentRoomObject(), shown);
+  program.Play(ClickAt(*FurnitureMenu::inst()->backToRoomButton.Get()), 3);
+  EXPECT_FALSE(modes->IsFurnitureViewMode());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/catalog/FurnitureManager.h"
 
+#include "constructors/cupboard/CupboardManager.h"
 #include "content/BundlesLoader.h"
 #include "core/utils/UtilsTextures.h"
 #include "engine/core/Log.h"
@@ -8,6 +9,8 @@
 #include "materials/MaterialsPanel.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
+#include "scene/store/JsonSaverManager.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
 #include "ui/catalog/FurnitureMenu.h"
 #include "ui/toolkit/SmallLoader.h"
 #include "views/CameraController.h"
@@ -62,6 +65,11 @@ void FurnitureManager::ShowFurniture(engine::SceneObject* go, const Furniture* f
 engine::Task FurnitureManager::ShowFurnitureCoroutine(const Furniture* furniture) {
   if (!furniture) co_return;
   SmallLoader::Show();
+  if (furniture->type == FurnitureType::ModularCupboard) {
+    CreateCupboard(furniture);
+    SmallLoader::Hide();
+    co_return;
+  }
   BundlesLoader* loader = BundlesLoader::Instance();
   std::shared_ptr<BundleContainer> container =
       loader ? loader->TryGetBundleContainer(furniture->GetUrl(), nullptr) : nullptr;
@@ -154,6 +162,42 @@ void FurnitureManager::FillUpholsteries() {
   panel->InitMaterialPanel(fc->upholsteryPresets, [piece](const Presets::UpholsteryPreset& upholstery) {
     if (FurnitureController* f = piece.Get()) f->ChangeTexture(upholstery);
   }, fc);
+}
+
+void FurnitureManager::CreateCupboard(const Furniture* furniture) {
+  if (!furniture) return;
+  const std::string name = furniture->SavedName().empty() ? furniture->name : furniture->SavedName();
+  PlayersPrefsJSONSaver* store = JsonSaverManager::GetJsonSaver(FurnitureType::ModularCupboard);
+  const std::string record = store ? store->GetDataJSON(name) : std::string();
+  if (record.empty()) {
+    engine::Log::Warning("No saved wardrobe record " + name);
+    return;
+  }
+  engine::SceneObject* geometry = CupboardManager::BakeSerializedCupboardGeometry(record);
+  if (!geometry) return;
+  ReleaseCurrent();
+  engine::SceneObject* root = engine::SceneObject::Create(furniture->name);
+  if (furniturePosition.Exists()) root->GetTransform().SetRotation(furniturePosition->GetRotation());
+  auto* ro = root->AddComponent<RoomObject>();
+  ro->AttachSkinGOWithMeshScale(geometry);
+  auto* fc = root->AddComponent<FurnitureController>();
+  fc->furnitureModel = Mutable(furniture);
+  fc->SetRoomObject(ro);
+  ro->furnitureController = fc;
+  const engine::Vector3 s = ro->LocalBounds().size();
+  fc->currentSize.height = s.y;
+  fc->currentSize.width = s.x;
+  fc->currentSize.length = s.z;
+  roomObject = ro;
+  furController = fc;
+  currentFurniture = root;
+  SetFurnitureToTheFloor();
+  root->GetTransform().SetParent(&GetTransform(), true);
+  ro->ShowMetrics(false);
+  FillUpholsteries();
+  AimCamera();
+  WatchSize();
+  SetFurnitureAnimation();
 }
 
 void FurnitureManager::SetFurnitureToTheFloor() {

@@ -58,6 +58,10 @@ class FurnitureManager : public Singleton<FurnitureManager> {
   // Loads the item's model bundle over the next frames, then shows it; a failed bundle leaves the
   // view as it was.
   virtual engine::Task ShowFurnitureCoroutine(const Furniture* furniture);
+  // A saved wardrobe, its geometry baked from the record stored under its name and wrapped in a
+  // room object of its own, so that it stands on the floor spot and the camera aims at it. Without
+  // a record, or with one that does not read, the view stays as it was.
+  void CreateCupboard(const Furniture* furniture);
   // Stands the shown object on the floor spot and aims the camera at it.
   void SetFurnitureToTheFloor();
   void SetFurnitureAnimation();
