@@ -4,7 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "materials/MaterialPresets.h"
 #include "materials/MaterialsManager.h"
-#include "materials/MaterialsPanel.h"
 #include "catalog/model/MaterialTexture.h"
 #include "materials/TexturesItemsPanel.h"
 #include "materials/editor/CustomMaterialItem.h"
@@ -148,8 +147,7 @@ void InstallMaterials(StartScene&) {
   engine::SceneObject& canvas = engine::ui::CreateUIObject("TexturesCanvas", nullptr);
   canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(2);
   CreateTexturesPanels(canvas);
-  // The material presets' list, opened by the material editor's "Пресет материала", and the
-  // furniture materials' list.
+  // The material presets' list, opened by the material editor's "Пресет материала".
   MaterialPresetItemsController& presets = CreateMaterialPresetsList(canvas);
   const engine::Handle<MaterialPresetItemsController> presetsHandle(&presets);
   for (CustomMaterialItem* item : canvas.GetComponentsInChildren<CustomMaterialItem>(true))
@@ -159,7 +157,6 @@ void InstallMaterials(StartScene&) {
         if (apply) apply({p.albedoColor, p.emissionColor, p.metallic, p.smoothness});
       });
     };
-  CreateMaterialsPanel(canvas);
   // The user's saved colours as the palette catalog; the panel's add-colour button saves the
   // picker's colour, and a new colour opens the palette's tiles again.
   auto* palette = engine::SceneObject::Create("TexturesColor")->AddComponent<TexturesColor>();

@@ -1,6 +1,7 @@
 #pragma once
 // MaterialsPanel: the list of one furniture object's upholstery presets (its named material
-// variants), one numbered item each (FurnitureGroupMaterialItem), reporting the chosen one.
+// variants), one numbered entry each (an IUpholsteryItem copied from its row template), reporting
+// the chosen one.
 // While the same object is shown its items are reused and renumbered from 1; another object
 // rebuilds them.
 
@@ -22,43 +23,28 @@ namespace DuduverudIzeriv {
 
 class FurnitureController;
 
-// One upholstery preset with its number; its button reports the preset.
-class FurnitureGroupMaterialItem : public engine::Component {
+// The entry of one upholstery variant; the catalog browser's variant view implements it and its
+// row template is set on the panel.
+class IUpholsteryItem : public engine::Component {
  public:
   using OnSelect = std::function<void(const Presets::UpholsteryPreset&)>;
-  engine::Handle<engine::ui::Text> title;
-
-  void InitMaterial(const Presets::UpholsteryPreset& preset, int number, OnSelect onSelectMaterial);
-  bool EqualsPresset(const Presets::UpholsteryPreset& preset) const;
-  void Select();
-  int Number() const { return number_; }
-  const Presets::UpholsteryPreset& Preset() const { return preset_; }
-
- protected:
-  // Binds the button on its object to itself (a copy of a row binds its own, at the latest when
-  // it is set up).
-  void OnCreate() override;
-
- private:
-  void BindButton();
-
- private:
-  Presets::UpholsteryPreset preset_;
-  int number_ = 0;
-  OnSelect onSelect_;
+  // Shows the variant as number `number` (from 1); a click hands it to `onSelectMaterial`.
+  virtual void InitMaterial(const Presets::UpholsteryPreset& preset, int number, OnSelect onSelectMaterial) = 0;
+  // The entry shows this very record.
+  virtual bool EqualsPresset(const Presets::UpholsteryPreset& preset) const = 0;
 };
 
 class MaterialsPanel : public engine::Component, public IPanel {
  public:
   engine::Handle<engine::SceneObject> rootPanel;
   engine::Handle<engine::SceneObject> materialRowTemplate;
-  std::vector<engine::Handle<FurnitureGroupMaterialItem>> materials;
+  std::vector<engine::Handle<IUpholsteryItem>> materials;
 
   void InitMaterialPanel(const std::vector<Presets::UpholsteryPreset>& upholsteries) {
     InitMaterialPanel(upholsteries, nullptr, nullptr);
   }
   void InitMaterialPanel(const std::vector<Presets::UpholsteryPreset>& upholsteries,
-                         FurnitureGroupMaterialItem::OnSelect onSelectMaterial, FurnitureController* furnitureController);
+                         IUpholsteryItem::OnSelect onSelectMaterial, FurnitureController* furnitureController);
   void ClearPanel();
   bool HaveItems() const { return _haveItems; }
 
@@ -75,7 +61,7 @@ class MaterialsPanel : public engine::Component, public IPanel {
   bool _haveItems = false;
 };
 
-// Builds the panel (hidden) under `parent` with its item template.
+// Builds the panel (hidden) under `parent`; the row template is set by whoever makes the entries.
 MaterialsPanel& CreateMaterialsPanel(engine::SceneObject& parent);
 
 }  // namespace DuduverudIzeriv

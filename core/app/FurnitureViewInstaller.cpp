@@ -11,6 +11,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "materials/MaterialsPanel.h"
+#include "ui/catalog/AdditionalPartsInstaller.h"
 #include "ui/catalog/FurnitureManager.h"
 #include "ui/catalog/FurnitureMenu.h"
 #include "ui/panels/BottomPanelManager.h"
@@ -102,12 +104,25 @@ void InstallFurnitureView(StartScene& scene, ProjectManager& modes) {
   }
   // A created piece fills the settings panel.
   stage->describeFurniture = [](const Furniture& item, FurnitureController* fc) {
-    if (DescriptionMenu* menu = DescriptionMenu::inst())
+    if (DescriptionMenu* menu = DescriptionMenu::inst()) {
       menu->SetDescription(item.name, item.name, item.description, item.orderInformation, item.GetPrice(),
                            item.GetUrl(), fc, false, item.canEditablePrice);
+      // The view lists the variants itself.
+      if (MaterialsPanel* own = menu->materials.Get()) own->Hide();
+    }
   };
   stageObject->SetActive(false);
-  BuildMenu();
+  FurnitureMenu& menu = BuildMenu();
+  // The shown piece's upholstery variants at the bottom of the view, above the bottom slot's place.
+  MaterialsPanel& upholsteries = BuildUpholsteryPanel(menu.GetSceneObject());
+  if (auto* rect = engine::ui::RectTransform::Of(upholsteries.GetSceneObject())) {
+    rect->SetAnchorMin({0.5f, 0});
+    rect->SetAnchorMax({0.5f, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetAnchoredPosition({0, 16});
+    rect->SetSizeDelta({300, 260});
+  }
+  stage->matPanel = &upholsteries;
 
   auto* viewer = scene.Managers().AddComponent<DirazuvudOzezavoManager>();
   viewer->furnitureManager = stage;

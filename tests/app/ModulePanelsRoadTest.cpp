@@ -32,6 +32,9 @@
 #include "ui/catalog/ElementItemsPanel.h"
 #include "ui/catalog/ElementsGroupPanels.h"
 #include "ui/catalog/FurnitureInformationForm.h"
+#include "ui/catalog/FilterElements.h"
+#include "ui/catalog/FilterElemetsView.h"
+#include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/toolkit/DragItemController.h"
 
@@ -220,6 +223,50 @@ TEST(ModulePanelsRoad, AKitsModulesShowInOrderedGroupsAndADraggedModuleIsSetDown
   program.Play(ClickAt(*view->title->backButton.Get()), 3);
   EXPECT_FALSE(view->GetSceneObject().ActiveInHierarchy());
   EXPECT_TRUE(cards->GetSceneObject().ActiveInHierarchy() || menus->mainCatalog->GetSceneObject().ActiveInHierarchy());
+}
+
+TEST(ModulePanelsRoad, TheSizeFilterButtonShowsBesideTheSearchWhileTheModulesHaveSizes) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  FurnitureData* registry = FurnitureData::inst();
+  ASSERT_NE(registry, nullptr);
+  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
+  Furniture* kit = registry->GetCatalogById(81)->GetFurniture("Кухня Прима");
+  ASSERT_NE(kit, nullptr);
+  BundlesLoader::Instance()->DeliverBundle(kit->GetUrl(), Model(kit->name, true));
+  CatalogMenuManager* menus = CatalogMenuManager::inst();
+  ASSERT_NE(menus, nullptr);
+  menus->ShowMainCatalog();
+  program.Frames(3);
+  auto* view = dynamic_cast<ComplexObjectElementsView*>(menus->complexObjectElementsPanel.Get());
+  ASSERT_NE(view, nullptr);
+  ElementsGroupPanels* groups = view->itemsGroups.Get();
+  ASSERT_NE(groups, nullptr);
+  FurnitureSearchView* search = groups->furnitureSearchView.Get();
+  ASSERT_NE(search, nullptr) << "the group panels know the catalog's search row";
+  ASSERT_TRUE(search->filterButton.Exists());
+  EXPECT_FALSE(search->filterButton->ActiveSelf()) << "no modules, no size filter";
+
+  program.Play(ClickAt(menus->mainCatalog->FindItem("Кухни")->GetSceneObject()), 3);
+  program.Play(ClickAt(menus->itemsPanel->furnitureItems[0]->GetSceneObject()), 20);
+  ASSERT_TRUE(groups->GetSceneObject().ActiveInHierarchy());
+  ASSERT_TRUE(search->filterButton->ActiveInHierarchy()) << "the modules have sizes to filter by";
+  ASSERT_TRUE(groups->filterElements.Exists());
+  ASSERT_TRUE(groups->filterElements->filterElemetsView.Exists());
+  SceneObject& popup = groups->filterElements->filterElemetsView->GetSceneObject();
+  EXPECT_FALSE(popup.ActiveSelf());
+  const engine::Rect button = engine::ui::RectTransform::Of(*search->filterButton.Get())->GetScreenRect();
+  const engine::Rect input = search->searchTransform->GetScreenRect();
+  EXPECT_LE(input.x + input.width, button.x + 1) << "the input makes room for the button";
+  program.Play(ClickAt(*search->filterButton.Get()), 3);
+  EXPECT_TRUE(popup.ActiveSelf()) << "the button opens the size filter";
+
+  // Back to the catalog: the button goes with the modules.
+  program.Play(ClickAt(*view->title->backButton.Get()), 3);
+  EXPECT_FALSE(view->GetSceneObject().ActiveInHierarchy());
+  EXPECT_FALSE(search->filterButton->ActiveSelf());
+  EXPECT_FALSE(popup.ActiveSelf());
 }
 
 }  // namespace

@@ -40,6 +40,32 @@ MaterialParamsPreset Preset(const char* name, float metallic, float smoothness, 
   return p;
 }
 
+// A numbered entry of one variant, telling variants apart by name; its button reports it.
+class NumberedVariant : public IUpholsteryItem {
+ public:
+  void InitMaterial(const Presets::UpholsteryPreset& preset, int number, OnSelect onSelect) override {
+    preset_ = preset;
+    number_ = number;
+    onSelect_ = std::move(onSelect);
+  }
+  bool EqualsPresset(const Presets::UpholsteryPreset& preset) const override { return preset.presetName == preset_.presetName; }
+  int Number() const { return number_; }
+
+ protected:
+  void OnCreate() override {
+    if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.AddListener([this] {
+      if (onSelect_) onSelect_(preset_);
+    });
+  }
+
+ private:
+  Presets::UpholsteryPreset preset_;
+  int number_ = 0;
+  OnSelect onSelect_;
+};
+
+NumberedVariant* Numbered(const engine::Handle<IUpholsteryItem>& item) { return dynamic_cast<NumberedVariant*>(item.Get()); }
+
 class MaterialPresetsTest : public ::testing::Test {
  protected:
   MaterialPresetsTest() {
@@ -122,6 +148,12 @@ TEST_F(MaterialPresetsTest, TheListShowsTheManagersPresetsAndAClickHandsThePrese
 TEST_F(MaterialPresetsTest, TheMaterialsPanelReusesItsItemsForTheSameFurnitureAndRenumbersThem) {
   MaterialsPanel& panel = CreateMaterialsPanel(*canvas);
   EXPECT_EQ(panel.GetPanelName(), "Материалы");
+  engine::SceneObject& row = engine::ui::CreateUIObject("Row", &panel.GetTransform());
+  row.AddComponent<engine::ui::Button>();
+  row.AddComponent<NumberedVariant>();
+  row.SetActive(false);
+  panel.materialRowTemplate = &row;
+  panel.Show();  // its entries bind their buttons once they are on
   auto* sofa = engine::SceneObject::Create("Sofa")->AddComponent<FurnitureController>();
   auto* chair = engine::SceneObject::Create("Chair")->AddComponent<FurnitureController>();
   Presets::UpholsteryPreset a, b, c;
@@ -132,11 +164,12 @@ TEST_F(MaterialPresetsTest, TheMaterialsPanelReusesItsItemsForTheSameFurnitureAn
   auto choose = [&](const Presets::UpholsteryPreset& p) { chosen.push_back(p.presetName); };
   panel.InitMaterialPanel({a, b}, choose, sofa);
   ASSERT_EQ(panel.materials.size(), 2u);
-  FurnitureGroupMaterialItem* linen = panel.materials[0].Get();
-  const engine::Handle<FurnitureGroupMaterialItem> linenHandle(linen);
+  NumberedVariant* linen = Numbered(panel.materials[0]);
+  ASSERT_NE(linen, nullptr);
+  const engine::Handle<NumberedVariant> linenHandle(linen);
   panel.InitMaterialPanel({b, a}, choose, sofa);
   ASSERT_EQ(panel.materials.size(), 2u);
-  EXPECT_EQ(panel.materials[0].Get(), linen) << "the same object reuses its items";
+  EXPECT_EQ(Numbered(panel.materials[0]), linen) << "the same object reuses its items";
   EXPECT_EQ(linen->Number(), 2) << "renumbered from 1 in the new order";
   EXPECT_TRUE(panel.HaveItems());
   linen->GetSceneObject().GetComponent<engine::ui::Button>()->onClick.Invoke();
@@ -145,7 +178,7 @@ TEST_F(MaterialPresetsTest, TheMaterialsPanelReusesItsItemsForTheSameFurnitureAn
   world.StepFrames(1);
   ASSERT_EQ(panel.materials.size(), 1u);
   EXPECT_FALSE(linenHandle.Exists()) << "another object rebuilds";
-  EXPECT_EQ(panel.materials[0]->Number(), 1);
+  EXPECT_EQ(Numbered(panel.materials[0])->Number(), 1);
   panel.InitMaterialPanel({});
   EXPECT_FALSE(panel.HaveItems());
   panel.ClearPanel();

@@ -16,6 +16,7 @@
 #include "ui/catalog/BaseItemsPanel.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "ui/catalog/ItemSpriteLoader.h"
+#include "materials/MaterialsPanel.h"
 #include "ui/toolkit/SizeValueInput.h"
 
 namespace DuduverudIzeriv {
@@ -156,8 +157,46 @@ FurnitureMaterialsPanel& BuildMaterialsSection(SceneObject& parent, SceneObject&
   entry->selectedPresetName = &Label(entryObject, "Texture", {2, 84}, {70, 18}, 10);
   entryObject.SetActive(false);
   panel->materialItemTemplate = &entryObject;
+  // The milling entry: the relief's picture over its title.
+  SceneObject& millingObject = Block(templates, "FurnitureMillingPressetItem", {0, 0}, {74, 104});
+  millingObject.AddComponent<ui::Image>()->SetColor(kField);
+  millingObject.AddComponent<ui::Button>();  // the entry's click opens the milling pictures
+  auto* milling = millingObject.AddComponent<FurnitureMillingPressetItem>();
+  SceneObject& relief = Block(millingObject, "Icon", {7, 4}, {60, 60});
+  milling->image = relief.AddComponent<ui::Image>();
+  milling->image->SetRaycastTarget(false);
+  milling->title = &Label(millingObject, "Title", {2, 66}, {70, 18}, 10);
+  millingObject.SetActive(false);
+  panel->millingItemTemplate = milling;
   section.SetActive(false);
   return *panel;
+}
+
+MaterialsPanel& BuildUpholsteryPanel(SceneObject& parent) {
+  MaterialsPanel& panel = CreateMaterialsPanel(parent);
+  constexpr float kWidth = 280, kHeight = 58, kSlot = 86;
+  SceneObject& row = Block(panel.GetSceneObject(), "FurnitureGroupMaterialItem", {0, 0}, {kWidth, kHeight});
+  auto* layout = row.AddComponent<ui::LayoutElement>();
+  layout->minHeight = layout->preferredHeight = kHeight;
+  row.AddComponent<ui::Button>();  // the entry's click takes the variant
+  auto* entry = row.AddComponent<FurnitureGroupMaterialItem>();
+  SceneObject& backObject = Block(row, "Back", {0, 0}, {kWidth, kHeight});
+  entry->back = backObject.AddComponent<ui::Image>();
+  entry->back->SetColor(engine::Color(0.55f, 0.72f, 1, FurnitureGroupMaterialItem::kDimmed));
+  entry->title = &Label(row, "Title", {6, 0}, {kWidth - 12, 18}, 12);
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& slotObject = Block(row, "Material" + std::to_string(i), {6 + kSlot * i, 18}, {kSlot - 4, 38});
+    auto* slot = slotObject.AddComponent<FurnitureMaterialItem>();
+    SceneObject& picture = Block(slotObject, "Icon", {0, 2}, {34, 34});
+    slot->image = picture.AddComponent<ui::Image>();
+    slot->image->SetRaycastTarget(false);
+    slot->materialName = &Label(slotObject, "Material", {36, 0}, {kSlot - 40, 18}, 9);
+    slot->textureName = &Label(slotObject, "Texture", {36, 18}, {kSlot - 40, 18}, 9);
+    entry->materials.emplace_back(slot);
+  }
+  row.SetActive(false);
+  panel.materialRowTemplate = &row;
+  return panel;
 }
 
 AdditionalPartsPanel& BuildAdditionalPartsPanel() {

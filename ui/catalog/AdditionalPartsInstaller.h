@@ -11,6 +11,7 @@ namespace DuduverudIzeriv {
 class AdditionalPartsGroupView;
 class AdditionalPartsPanel;
 class FurnitureMaterialsPanel;
+class MaterialsPanel;
 
 // The section at the top-left point (x, y) of `parent`, `width` wide; its templates go under
 // `templates` (inactive).
@@ -19,6 +20,9 @@ AdditionalPartsGroupView& BuildAdditionalPartsSection(engine::SceneObject& paren
 // The material presets section (a row of entries: picture, material and texture names).
 FurnitureMaterialsPanel& BuildMaterialsSection(engine::SceneObject& parent, engine::SceneObject& templates, float x,
                                                float y, float width);
+// The upholstery variants' list under `parent`: the materials library's panel with the variant
+// entry (its title and three texture slots) as its row template.
+MaterialsPanel& BuildUpholsteryPanel(engine::SceneObject& parent);
 // The parts panel on a canvas of its own, in the right slot's place.
 AdditionalPartsPanel& BuildAdditionalPartsPanel();
 

@@ -418,6 +418,25 @@ void AdditionalPartsPanel::ShowPreviousPanel() {
     Hide();
 }
 
+void AdditionalPartsPanel::FillItemsWithAdditionalParts(AditionalPartsGroup& aditionalPartsGroup, PartChoice onSelectPart) {
+  aditionalPartsGroup.Init();
+  std::vector<ItemInfo> cards;
+  for (const AdditionalParts& part : aditionalPartsGroup.Parts()) cards.push_back({part.name, part.GetIconUrl(), part.Empty, false});
+  // The cards keep their own copy of the parts: they may outlive the group's list.
+  const std::vector<AdditionalParts> parts = aditionalPartsGroup.Parts();
+  const std::string groupName = aditionalPartsGroup.name;
+  FillItems(cards, [parts, onSelectPart = std::move(onSelectPart)](const std::string& name) {
+    if (!onSelectPart) return;
+    for (const AdditionalParts& part : parts)
+      if (part.name == name) {
+        onSelectPart(part);
+        return;
+      }
+  });
+  SetName(groupName);
+  ShowInRightSlot();
+}
+
 void AdditionalPartsPanel::ShowInRightSlot() {
   if (showInRightSlot)
     showInRightSlot(*this);

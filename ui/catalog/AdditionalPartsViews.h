@@ -170,6 +170,9 @@ class AdditionalPartsPanel : public BaseItemsPanel {
   void ShowPreviousPanel();
   // Into the right slot, or shown by itself without one.
   void ShowInRightSlot();
+  // One card per part of the group (the group prepared first), titled after it and shown in the
+  // right slot; a card's choice hands its part on.
+  void FillItemsWithAdditionalParts(AditionalPartsGroup& aditionalPartsGroup, PartChoice onSelectPart);
 
  protected:
   void OnCreate() override;

@@ -177,6 +177,17 @@ FurniturePoolItem& CardViewTemplate(SceneObject& templates) {
   view->decriptionAndPriceContainer = &box;
   view->description = Label("Size", box, 10, ui::TextAnchor::MiddleLeft, {0, 0}, {0.6f, 1});
   view->price = Label("Price", box, 12, ui::TextAnchor::MiddleRight, {0.6f, 0}, {1, 1});
+  // The mark of a composite item, at the top left; the view button at the top right, for items of
+  // a subcatalog that lets them be viewed alone.
+  SceneObject& mark = Box("ComplexIcon", o, {0, 1}, {0, 1}, {4, -16}, {16, -4});
+  view->complexIcon = Paint(mark, engine::Color(0.35f, 0.45f, 0.7f, 1), false);
+  view->complexIcon->SetEnabled(false);
+  SceneObject& look = Box("ViewButton", o, {1, 1}, {1, 1}, {-40, -22}, {-4, -4});
+  Paint(look, engine::Color(0.8f, 0.85f, 0.92f, 1));
+  look.AddComponent<ui::Button>();
+  Label("Text", look, 10, ui::TextAnchor::MiddleCenter)->SetText("Вид");
+  look.SetActive(false);
+  view->viewButton = &look;
   o.SetActive(false);
   return *view;
 }

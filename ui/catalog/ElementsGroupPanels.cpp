@@ -314,6 +314,8 @@ void ElementsGroupPanels::OnEnable() {
 
 void ElementsGroupPanels::OnDisable() {
   if (filterPanel.Exists()) filterPanel->GetSceneObject().SetActive(false);
+  // The search row's size filter button belongs to the modules shown here.
+  if (FurnitureSearchView* search = furnitureSearchView.Get()) search->SetActiveFilterButton(false);
   if (FilterElements* filter = filterElements.Get())
     if (filter->filterElemetsView.Exists()) filter->filterElemetsView->GetSceneObject().SetActive(false);
   _collapsed = false;

@@ -338,9 +338,27 @@ ComplexObjectElementsView& InstallElementsPanels(SceneObject& browser, float top
     groups->collapseButton = ui::RectTransform::Of(collapse.GetSceneObject());
     FilterElemetsView& popup = SizeFilterPopup(canvasObject, 346);
     const engine::Handle<FilterElemetsView> popupHandle(&popup);
-    TextButton("FilterButton", bar, {0.5f, 0}, {1, 1}, {2, 2}, {-2, -2}, "Фильтр").onClick.AddListener([popupHandle] {
-      if (popupHandle.Exists()) popupHandle->GetSceneObject().SetActive(!popupHandle->GetSceneObject().ActiveSelf());
-    });
+    // The size filter's button sits in the catalog's search row, beside the input, and shows
+    // only while the modules shown have sizes to filter by.
+    if (FurnitureSearchView* searchView = search ? search->furnitureSearchView.Get() : nullptr) {
+      SceneObject& row = searchView->GetSceneObject();
+      TextButton("FilterButton", row, {1, 0}, {1, 1}, {-86, 5}, {-40, -5}, "Фильтр").onClick.AddListener([popupHandle] {
+        if (popupHandle.Exists()) popupHandle->GetSceneObject().SetActive(!popupHandle->GetSceneObject().ActiveSelf());
+      });
+      engine::Transform* made = row.GetTransform().Find("FilterButton");
+      searchView->filterButton = &made->GetSceneObject();
+      searchView->filterButton->SetActive(false);
+      searchView->InitSearchRectTransform();
+      if (ui::RectTransform* field = searchView->searchTransform.Get()) {
+        // Narrowed from its right edge.
+        const Vector2 low = field->GetOffsetMin(), high = field->GetOffsetMax();
+        field->SetPivot({0, 0.5f});
+        field->SetOffsetMin(low);
+        field->SetOffsetMax(high);
+        searchView->SetInputSearchWidth(field->GetSizeDelta().x);
+      }
+      groups->furnitureSearchView = searchView;
+    }
     SceneObject& area = Fill("Root", groupsObject);
     groups->rootRect = ui::RectTransform::Of(area);
     SceneObject* viewport = nullptr;

@@ -1,12 +1,16 @@
 #include "ui/catalog/FurnitureManager.h"
 
+#include "constructors/cupboard/CupboardManager.h"
 #include "content/BundlesLoader.h"
 #include "core/utils/UtilsTextures.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "furniture/FurnitureController.h"
+#include "materials/MaterialsPanel.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
+#include "scene/store/JsonSaverManager.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
 #include "ui/catalog/FurnitureMenu.h"
 #include "ui/toolkit/SmallLoader.h"
 #include "views/CameraController.h"
@@ -41,13 +45,18 @@ void FurnitureManager::ShowFurniture(engine::SceneObject* go, const Furniture* f
   roomObject = go->GetComponent<RoomObject>();
   complexObject = dynamic_cast<ComplexObject*>(roomObject.Get());
   if (complexObject.Exists()) complexObject->ParentChilds(false);
-  furController = go->GetComponentInChildren<FurnitureController>(true);
+  // The room object's own controller (the one the editor and the settings panel use); the first
+  // one found for an object that names none.
+  furController = roomObject.Exists() && roomObject->furnitureController.Exists()
+                      ? roomObject->furnitureController.Get()
+                      : go->GetComponentInChildren<FurnitureController>(true);
   if (roomObject.Exists()) roomObject->DestroyMetrics();
   SetFurnitureToTheFloor();
   t.SetParent(&GetTransform(), true);
   // The piece keeps its own state: only a piece of another item takes the item.
   if (furController.Exists() && furniture && furController->furnitureModel != furniture)
     furController->Init(Mutable(furniture));
+  FillUpholsteries();
   AimCamera();
   WatchSize();
   SetFurnitureAnimation();
@@ -56,6 +65,11 @@ void FurnitureManager::ShowFurniture(engine::SceneObject* go, const Furniture* f
 engine::Task FurnitureManager::ShowFurnitureCoroutine(const Furniture* furniture) {
   if (!furniture) co_return;
   SmallLoader::Show();
+  if (furniture->type == FurnitureType::ModularCupboard) {
+    CreateCupboard(furniture);
+    SmallLoader::Hide();
+    co_return;
+  }
   BundlesLoader* loader = BundlesLoader::Instance();
   std::shared_ptr<BundleContainer> container =
       loader ? loader->TryGetBundleContainer(furniture->GetUrl(), nullptr) : nullptr;
@@ -129,11 +143,61 @@ void FurnitureManager::ShowFurniture(const Furniture* furniture, const engine::S
     furController->SetRoomObject(ro);
     furController->Init(Mutable(furniture));
   }
+  FillUpholsteries();
   if (describeFurniture) describeFurniture(*furniture, furController.Get());
   AimCamera();
   WatchSize();
   SetFurnitureAnimation();
   UtilsTextures::SwitchToStandardShader(currentFurniture.Get(), 0.0f);
+}
+
+void FurnitureManager::FillUpholsteries() {
+  MaterialsPanel* panel = matPanel.Get();
+  if (!panel) return;
+  FurnitureController* fc = furController.Get();
+  const bool any = fc && !fc->upholsteryPresets.empty();
+  panel->GetSceneObject().SetActive(any);
+  if (!any) return;
+  const engine::Handle<FurnitureController> piece(fc);
+  panel->InitMaterialPanel(fc->upholsteryPresets, [piece](const Presets::UpholsteryPreset& upholstery) {
+    if (FurnitureController* f = piece.Get()) f->ChangeTexture(upholstery);
+  }, fc);
+}
+
+void FurnitureManager::CreateCupboard(const Furniture* furniture) {
+  if (!furniture) return;
+  const std::string name = furniture->SavedName().empty() ? furniture->name : furniture->SavedName();
+  PlayersPrefsJSONSaver* store = JsonSaverManager::GetJsonSaver(FurnitureType::ModularCupboard);
+  const std::string record = store ? store->GetDataJSON(name) : std::string();
+  if (record.empty()) {
+    engine::Log::Warning("No saved wardrobe record " + name);
+    return;
+  }
+  engine::SceneObject* geometry = CupboardManager::BakeSerializedCupboardGeometry(record);
+  if (!geometry) return;
+  ReleaseCurrent();
+  engine::SceneObject* root = engine::SceneObject::Create(furniture->name);
+  if (furniturePosition.Exists()) root->GetTransform().SetRotation(furniturePosition->GetRotation());
+  auto* ro = root->AddComponent<RoomObject>();
+  ro->AttachSkinGOWithMeshScale(geometry);
+  auto* fc = root->AddComponent<FurnitureController>();
+  fc->furnitureModel = Mutable(furniture);
+  fc->SetRoomObject(ro);
+  ro->furnitureController = fc;
+  const engine::Vector3 s = ro->LocalBounds().size();
+  fc->currentSize.height = s.y;
+  fc->currentSize.width = s.x;
+  fc->currentSize.length = s.z;
+  roomObject = ro;
+  furController = fc;
+  currentFurniture = root;
+  SetFurnitureToTheFloor();
+  root->GetTransform().SetParent(&GetTransform(), true);
+  ro->ShowMetrics(false);
+  FillUpholsteries();
+  AimCamera();
+  WatchSize();
+  SetFurnitureAnimation();
 }
 
 void FurnitureManager::SetFurnitureToTheFloor() {
@@ -191,6 +255,7 @@ void FurnitureManager::ReleaseCurrent() {
 
 void FurnitureManager::HideFuniture() {
   ReleaseCurrent();
+  if (MaterialsPanel* panel = matPanel.Get()) panel->GetSceneObject().SetActive(false);
   if (furnitureInviroment.Exists()) furnitureInviroment->SetActive(false);
 }
 

@@ -4,7 +4,9 @@
 // it. A borrowed room object (the editor's "view" action) is moved in and put back, unchanged in
 // place, rotation and parent, when the view closes; a catalog item chosen in the view is built
 // from its model bundle and destroyed when the view closes or another item is shown. While a
-// piece is shown its top centre is kept in `furnitureTopPosition` for the menu's pointer.
+// piece is shown its top centre is kept in `furnitureTopPosition` for the menu's pointer, and its
+// upholstery variants are listed in `matPanel` (shown only for a piece that has some); a variant
+// chosen there goes onto the piece.
 
 #include <functional>
 #include <string>
@@ -24,6 +26,7 @@
 namespace DuduverudIzeriv {
 
 class CameraController;
+class MaterialsPanel;
 class ComplexObject;
 class RoomObject;
 
@@ -37,6 +40,7 @@ class FurnitureManager : public Singleton<FurnitureManager> {
   engine::Handle<RoomObject> roomObject;
   engine::Handle<FurnitureController> furController;  // the piece shown
   engine::Handle<ComplexObject> complexObject;
+  engine::Handle<MaterialsPanel> matPanel;  // the view's upholstery list; optional
   // The settings panel of a created piece (the program's settings panel); optional.
   std::function<void(const Furniture&, FurnitureController*)> describeFurniture;
 
@@ -54,6 +58,10 @@ class FurnitureManager : public Singleton<FurnitureManager> {
   // Loads the item's model bundle over the next frames, then shows it; a failed bundle leaves the
   // view as it was.
   virtual engine::Task ShowFurnitureCoroutine(const Furniture* furniture);
+  // A saved wardrobe, its geometry baked from the record stored under its name and wrapped in a
+  // room object of its own, so that it stands on the floor spot and the camera aims at it. Without
+  // a record, or with one that does not read, the view stays as it was.
+  void CreateCupboard(const Furniture* furniture);
   // Stands the shown object on the floor spot and aims the camera at it.
   void SetFurnitureToTheFloor();
   void SetFurnitureAnimation();
@@ -68,6 +76,8 @@ class FurnitureManager : public Singleton<FurnitureManager> {
   // A borrowed object back in its place, or a created one destroyed.
   void ReleaseCurrent();
   void AimCamera();
+  // The shown piece's upholstery variants into matPanel.
+  void FillUpholsteries();
   void WatchSize();
 
   engine::Vector3 cachedPosition_, cachedRotation_;

@@ -136,6 +136,52 @@ void FurnitureMaterialPresetItem::OnChangeColor(const engine::Color& color) {
   SetName();
 }
 
+/* MILLING ENTRY */
+
+void FurnitureMillingPressetItem::OnCreate() {
+  if (auto* button = GetComponent<engine::ui::Button>())
+    button->onClick.AddListener({this, &FurnitureMillingPressetItem::OnSelect});
+}
+
+void FurnitureMillingPressetItem::OnCloned(const engine::CloneMap& map) {
+  image = map.Remap(image);
+  title = map.Remap(title);
+  millingPresset = nullptr;
+}
+
+void FurnitureMillingPressetItem::InitMaterial(Presets::FurnitureMilling* milling, OnSelectMilling callback) {
+  millingPresset = milling;
+  onSelectMaterial = std::move(callback);
+  if (engine::Texture* shown = milling ? milling->GetMillingTexture() : nullptr; shown && image.Exists()) {
+    const engine::Vector2 size = SizeOf(*shown);
+    const engine::Rect square(size.x / 2 - 128, size.y / 2 - 128, 256, 256);
+    image->SetSprite(engine::ui::Sprite::Create(engine::Handle<engine::Object>(shown), size, square, {0, 0}));
+    image->SetColor(engine::Color::White());
+  }
+  if (title.Exists()) title->SetText(kTitle);
+}
+
+void FurnitureMillingPressetItem::ShowTextures() {
+  if (!millingPresset) return;
+  // The chooser's show clears its handlers: this entry takes them after it.
+  if (TexturesPanelController* chooser = TexturesPanelController::inst()) chooser->Show();
+  TexturesItemsPanel* textures = TexturesItemsPanel::inst();
+  if (!textures) return;
+  const engine::Handle<FurnitureMillingPressetItem> self(this);
+  textures->onChangeTexture = [self](engine::Texture2D* texture) {
+    if (self.Exists()) self->OnChangeTexture(texture);
+  };
+  textures->onChangeColor = nullptr;
+  textures->FillTextureItems(millingPresset->MillingTextures());
+  textures->SetTitle(kTitle);
+}
+
+void FurnitureMillingPressetItem::OnChangeTexture(const engine::Texture* texture) {
+  if (!millingPresset) return;
+  millingPresset->SetCurrentMilling(texture);
+  if (onSelectMaterial) onSelectMaterial(millingPresset->CurrentMilling());
+}
+
 /* PRESETS PANEL */
 
 void FurnitureMaterialsPanel::SetMaterials(const std::vector<MaterialPreset*>& materials, OnSelectMaterial onSelect,
@@ -152,7 +198,11 @@ void FurnitureMaterialsPanel::OnEnable() {
   if (currentMaterials.empty()) return;
   const std::vector<MaterialPreset*> waiting = std::move(currentMaterials);
   currentMaterials.clear();
+  // A milling entry added while the presets waited stays: it is made again after them.
+  Presets::FurnitureMilling* milling = millingItem.Exists() ? millingItem->millingPresset : nullptr;
+  FurnitureMillingPressetItem::OnSelectMilling onMilling = milling ? millingItem->onSelectMaterial : nullptr;
   Init(waiting, onSelectCallback, true);
+  if (milling) CreateMilling(milling, std::move(onMilling));
 }
 
 void FurnitureMaterialsPanel::Init(const std::vector<MaterialPreset*>& materials, const OnSelectMaterial& onSelect,
@@ -185,6 +235,8 @@ void FurnitureMaterialsPanel::Init(const std::vector<MaterialPreset*>& materials
     entry->Panel = copy;
     items.emplace_back(entry);
   }
+  // The owner adds a fresh milling entry when the piece has a milling.
+  ClearMillingItem();
 }
 
 void FurnitureMaterialsPanel::UpdateMaterialPreset(MaterialPreset* material) {
@@ -206,6 +258,24 @@ void FurnitureMaterialsPanel::ClearMaterials() {
     engine::Object::DestroyImmediate(made);
   }
   items.clear();
+}
+
+void FurnitureMaterialsPanel::CreateMilling(Presets::FurnitureMilling* milling,
+                                            FurnitureMillingPressetItem::OnSelectMilling onSelect) {
+  ClearMillingItem();
+  if (!millingItemTemplate.Exists()) return;
+  engine::Transform* parent = container.Exists() ? &container->GetTransform() : &GetTransform();
+  engine::SceneObject* copy = engine::SceneObject::Instantiate(millingItemTemplate->GetSceneObject(), parent);
+  copy->SetActive(true);
+  auto* entry = copy->GetComponent<FurnitureMillingPressetItem>();
+  if (!entry) return;
+  entry->InitMaterial(milling, std::move(onSelect));
+  millingItem = entry;
+}
+
+void FurnitureMaterialsPanel::ClearMillingItem() {
+  if (FurnitureMillingPressetItem* entry = millingItem.Get()) engine::Object::DestroyImmediate(&entry->GetSceneObject());
+  millingItem.Reset();
 }
 
 void FurnitureMaterialsPanel::HideMaterials() {
@@ -266,6 +336,62 @@ void FurnitureMaterialItem::CreateIcon(engine::Texture* texture) {
   if (image.Exists())
     image->SetSprite(engine::ui::Sprite::Create(engine::Handle<engine::Object>(texture), size,
                                                 CentreSquare(texture->GetWidth(), texture->GetHeight()), {0, 0}));
+}
+
+/* UPHOLSTERY VARIANT */
+
+void FurnitureGroupMaterialItem::OnCreate() {
+  if (auto* button = GetComponent<engine::ui::Button>())
+    button->onClick.AddListener({this, &FurnitureGroupMaterialItem::OnSelectMaterial});
+}
+
+void FurnitureGroupMaterialItem::OnCloned(const engine::CloneMap& map) {
+  for (auto& slot : materials) slot = map.Remap(slot);
+  back = map.Remap(back);
+  title = map.Remap(title);
+  source_ = nullptr;
+}
+
+void FurnitureGroupMaterialItem::InitMaterial(const Presets::UpholsteryPreset& preset, int number, OnSelect callback) {
+  for (const auto& slot : materials)
+    if (FurnitureMaterialItem* s = slot.Get()) s->GetSceneObject().SetActive(true);
+  number_ = number;
+  if (title.Exists()) title->SetText(kTitle + std::to_string(number));
+  texturePreset = preset;
+  source_ = &preset;
+  const std::vector<Presets::TexturePreset*> textures = texturePreset.GetTexturePresets();
+  for (std::size_t i = 0; i < materials.size(); ++i) {
+    FurnitureMaterialItem* slot = materials[i].Get();
+    if (!slot) continue;
+    if (i >= textures.size() || !textures[i]) {
+      slot->GetSceneObject().SetActive(false);
+      continue;
+    }
+    const Presets::TexturePreset& t = *textures[i];
+    slot->Set(t.texture.Get(), t.attachedMaterialName, t.textureName, t.color);
+  }
+  onSelectMaterial = std::move(callback);
+}
+
+void FurnitureGroupMaterialItem::OnSelectMaterial() {
+  if (onSelectMaterial) onSelectMaterial(texturePreset);
+  Highlight();
+}
+
+void FurnitureGroupMaterialItem::Highlight() {
+  if (FurnitureGroupMaterialItem* before = current.Get(); before && before != this) before->Hide();
+  current = this;
+  SetBackAlpha(kHighlighted);
+}
+
+void FurnitureGroupMaterialItem::Hide() { SetBackAlpha(kDimmed); }
+
+void FurnitureGroupMaterialItem::SetBackAlpha(float alpha) {
+  engine::ui::Image* image = back.Get();
+  if (!image) return;
+  engine::Color c = image->GetColor();
+  c.a = alpha;
+  image->SetColor(c);
 }
 
 void FurnitureTextureItem::InitTexture(engine::Texture* shown) {

@@ -7,6 +7,12 @@
 // (its centre 256 × 256) or colour, the material's name ("Столешница 27 мм" reads "Столешница
 // 26 мм") and the chosen texture's name; a texture or colour chosen for it is written into the
 // preset and handed to the callback.
+// FurnitureMillingPressetItem: the piece's milling as one entry titled "Фрезеровка": the relief
+// shown (its centre square); a click opens the texture chooser on the milling pictures, and the
+// picture chosen there becomes the current milling, handed to the callback.
+// FurnitureGroupMaterialItem: one upholstery variant, titled "Вариант " and its number, with one
+// texture slot per texture of the variant (slots beyond them hidden); a click hands the variant on
+// and highlights this entry, un-highlighting the one highlighted before (one for the program).
 // FurnitureMaterialItem: one texture slot of an upholstery variant: its picture (the centre
 // square) or colour, the material's and the texture's names.
 // FurnitureTextureItem: one texture as a picture.
@@ -16,6 +22,8 @@
 #include <vector>
 
 #include "catalog/model/MaterialPreset.h"
+#include "catalog/model/MillingPreset.h"
+#include "catalog/model/UpholsteryPreset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
@@ -25,6 +33,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "materials/MaterialsPanel.h"
 
 namespace engine {
 class Texture;
@@ -70,9 +79,34 @@ class FurnitureMaterialPresetItem : public engine::Component {
   void OnCloned(const engine::CloneMap& map) override;
 };
 
+class FurnitureMillingPressetItem : public engine::Component {
+ public:
+  static constexpr const char* kTitle = "Фрезеровка";
+  using OnSelectMilling = std::function<void(Presets::MillingPreset*)>;
+
+  std::shared_ptr<engine::ui::Sprite> defaultSprite;
+  engine::Handle<engine::ui::Image> image;
+  engine::Handle<engine::ui::Text> title;
+  Presets::FurnitureMilling* millingPresset = nullptr;  // the piece's
+  OnSelectMilling onSelectMaterial;
+
+  void InitMaterial(Presets::FurnitureMilling* milling, OnSelectMilling callback);
+  // The entry's click: ShowTextures.
+  void OnSelect() { ShowTextures(); }
+  // Opens the texture chooser on the milling pictures, this entry receiving the choice.
+  void ShowTextures();
+  void OnChangeTexture(const engine::Texture* texture);
+
+ protected:
+  void OnCreate() override;
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
 class FurnitureMaterialsPanel : public engine::Component {
  public:
   engine::Handle<engine::SceneObject> materialItemTemplate;
+  engine::Handle<FurnitureMillingPressetItem> millingItemTemplate;
+  engine::Handle<FurnitureMillingPressetItem> millingItem;
   engine::Handle<engine::ui::RectTransform> container;
   std::vector<engine::Handle<FurnitureMaterialPresetItem>> items;
   OnSelectMaterial onSelectCallback;
@@ -82,6 +116,9 @@ class FurnitureMaterialsPanel : public engine::Component {
   void Init(const std::vector<MaterialPreset*>& materials, const OnSelectMaterial& onSelect, bool clearItems);
   void UpdateMaterialPreset(MaterialPreset* material);
   void ClearMaterials();
+  // The milling entry, made anew from its template under the container.
+  void CreateMilling(Presets::FurnitureMilling* milling, FurnitureMillingPressetItem::OnSelectMilling onSelect);
+  void ClearMillingItem();
   void ClearCachedMaterials() { currentMaterials.clear(); }
   void HideMaterials();
   bool HaveMaterials() const { return !items.empty() || !currentMaterials.empty(); }
@@ -109,6 +146,37 @@ class FurnitureMaterialItem : public engine::Component {
   void CreateIcon(engine::Texture* texture);
   engine::Handle<engine::Texture> iconTexture_;
   bool iconCreated_ = false;
+};
+
+class FurnitureGroupMaterialItem : public IUpholsteryItem {
+ public:
+  static constexpr const char* kTitle = "Вариант ";
+  static constexpr float kHighlighted = 1, kDimmed = 0.1f;
+
+  std::vector<engine::Handle<FurnitureMaterialItem>> materials;  // the texture slots
+  engine::Handle<engine::ui::Image> back;                        // the highlight
+  engine::Handle<engine::ui::Text> title;
+  Presets::UpholsteryPreset texturePreset;  // the variant shown
+  OnSelect onSelectMaterial;
+  // The highlighted variant among all of them.
+  static inline engine::Handle<FurnitureGroupMaterialItem> current;
+
+  void InitMaterial(const Presets::UpholsteryPreset& preset, int number, OnSelect callback) override;
+  bool EqualsPresset(const Presets::UpholsteryPreset& preset) const override { return &preset == source_; }
+  // The entry's click: the variant to the callback, then Highlight.
+  void OnSelectMaterial();
+  void Highlight();
+  void Hide();
+  int Number() const { return number_; }
+
+ protected:
+  void OnCreate() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  void SetBackAlpha(float alpha);
+  const Presets::UpholsteryPreset* source_ = nullptr;  // the record shown, for identity only
+  int number_ = 0;
 };
 
 class FurnitureTextureItem : public engine::Component {

@@ -161,6 +161,8 @@ void FurnitureItem::InitItem() {
     InitBigSizeIcon();
     SetViewButton(false);
   }
+  // The parts may be a pooled view's, borrowed after the panel set the button.
+  ApplyViewButton();
   UpdateTitleContainer();
 }
 
@@ -225,8 +227,22 @@ void FurnitureItem::ConfirmDelete() {
 }
 
 void FurnitureItem::SetViewButton(bool enableView) {
+  viewEnabled_ = enableView;
   if (!complexIcon.Exists() || !viewButton.Exists()) return;
   viewButton->SetActive(enableView && !complexIcon->IsEnabled() && !bigSizeIcon);
+}
+
+void FurnitureItem::ApplyViewButton() {
+  engine::SceneObject* view = viewButton.Get();
+  if (!view) return;
+  if (auto* button = view->GetComponent<engine::ui::Button>()) {
+    button->onClick.RemoveAllListeners();
+    const engine::Handle<FurnitureItem> self(this);
+    button->onClick.AddListener([self] {
+      if (self.Exists()) self->ShowFurniture();
+    });
+  }
+  SetViewButton(viewEnabled_);
 }
 
 void FurnitureItem::SetColor(const engine::Color& color) {

@@ -148,6 +148,9 @@ class FurnitureItem : public engine::Component,
 
  private:
   void UsePartsOf(const FurnitureCardParts& parts);
+  // Binds the view button (when present) to ShowFurniture and shows it as last asked.
+  void ApplyViewButton();
+  bool viewEnabled_ = false;  // the shown subcatalog lets its items be viewed alone
 };
 
 class SubcatalogItemsPanel : public engine::Component {

@@ -156,6 +156,8 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   if (ObjectIcon* icon = objectIcon.Get()) {
     const bool shown = icon->InitButton(furC->furnitureModel, furC);
     icon->GetSceneObject().SetActive(shown);
+    // Its delete button deletes what the panel's own would.
+    if (icon->deleteButton.Exists()) icon->deleteButton->GetSceneObject().SetActive(enableDestroy);
   }
   // The additional parts of a piece that is not one itself, and its material presets.
   SetAdditionalParts(*furC);
@@ -419,23 +421,29 @@ void DescriptionMenu::ShowFurnitureMaterials(FurnitureController& furC, bool res
   FurnitureMaterialsPanel* materials = furnitureMaterialsPanel.Get();
   if (!materials) return;
   engine::SceneObject& section = materials->GetSceneObject();
-  const bool wasActive = section.ActiveSelf();
   section.SetActive(false);
   if (resetMaterials) materials->ClearCachedMaterials();
   const std::vector<Presets::MaterialPreset*> presets = furC.GetMaterialsPresets();
+  const engine::Handle<FurnitureController> fc(&furC);
+  const bool milled = furC.FurnitureMilling().HaveMilling();
   if (presets.empty()) {
     materials->ClearMaterials();
-    return;
+    materials->ClearMillingItem();
+    if (!milled) return;
+  } else {
+    materials->SetMaterials(
+        presets,
+        [fc](Presets::MaterialPreset* preset) {
+          if (FurnitureController* f = fc.Get()) f->ChangeTextureCommand(preset);
+        },
+        true);
   }
-  const engine::Handle<FurnitureController> fc(&furC);
-  materials->SetMaterials(
-      presets,
-      [fc](Presets::MaterialPreset* preset) {
-        if (FurnitureController* f = fc.Get()) f->ChangeTextureCommand(preset);
-      },
-      true);
-  (void)wasActive;
   section.SetActive(true);
+  // The milling after the presets: building them drops the milling entry.
+  if (milled)
+    materials->CreateMilling(&furC.FurnitureMilling(), [fc](Presets::MillingPreset* milling) {
+      if (FurnitureController* f = fc.Get()) f->ChangeMilling(milling);
+    });
 }
 
 void DescriptionMenu::SelectAdditionalPartsGroup(const std::string& groupName) {

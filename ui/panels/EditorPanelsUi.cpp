@@ -35,6 +35,7 @@
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/ObjectIcon.h"
 #include "ui/catalog/PanelObjectsGroups.h"
+#include "ui/toolkit/ToggleButton.h"
 #include "ui/panels/RightPanelManager.h"
 #include "ui/panels/RoomTeplateSettingsController.h"
 #include "ui/panels/RoomsPanelController.h"
@@ -246,20 +247,44 @@ void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel,
                               engine::SceneObject& description, engine::SceneObject& common,
                               engine::SceneObject& destroy, engine::SceneObject& flip, engine::SceneObject& order,
                               engine::SceneObject& wall, engine::SceneObject& room) {
-  engine::SceneObject& iconBlock = Block(panel, "ObjectIcon", {228, 6}, {104, 40});
+  engine::SceneObject& iconBlock = Block(panel, "ObjectIcon", {176, 6}, {156, 40});
   auto* icon = iconBlock.AddComponent<ObjectIcon>();
   engine::SceneObject& picture = Block(iconBlock, "Icon", {0, 2}, {36, 36});
   icon->icon = picture.AddComponent<engine::ui::RawImage>();
   icon->icon->SetRaycastTarget(false);
   icon->iconLoader = picture.AddComponent<ItemSpriteLoader>();
-  engine::SceneObject& replace = Block(iconBlock, "ReplaceButton", {42, 4}, {62, 32});
-  replace.AddComponent<engine::ui::Image>()->SetColor(kField);
-  Text(replace, "Text", "Замена", {4, 0}, {56, 32}, 12);
   const engine::Handle<ObjectIcon> iconHandle(icon);
+  // The favourite star: gold while the item is among the favourites.
+  engine::SceneObject& star = Block(iconBlock, "Favorite", {40, 4}, {32, 32});
+  star.AddComponent<engine::ui::Image>()->SetColor(kField);
+  engine::SceneObject& starMark = Block(star, "Icon", {6, 6}, {20, 20});
+  auto* starImage = starMark.AddComponent<engine::ui::Image>();
+  starImage->SetRaycastTarget(false);
+  auto* favorite = star.AddComponent<ToggleButton>();
+  favorite->target = starImage;
+  favorite->enabledColor = engine::Color(0.95f, 0.75f, 0.1f, 1);
+  favorite->disabledColor = engine::Color(0.75f, 0.75f, 0.78f, 1);
+  favorite->hoverColor = engine::Color(0, 0, 0, 0);
+  favorite->sendEventAtStart = false;
+  favorite->toggleEvent.AddListener([iconHandle](bool on) {
+    if (iconHandle.Exists()) iconHandle->SetFavorite(on);
+  });
+  icon->favorite = favorite;
+  engine::SceneObject& replace = Block(iconBlock, "ReplaceButton", {76, 4}, {54, 32});
+  replace.AddComponent<engine::ui::Image>()->SetColor(kField);
+  Text(replace, "Text", "Замена", {4, 0}, {50, 32}, 12);
   replace.AddComponent<engine::ui::Button>()->onClick.AddListener([iconHandle] {
     if (iconHandle.Exists()) iconHandle->ShowAltPanel();
   });
   icon->replaceButton = &replace;
+  engine::SceneObject& remove = Block(iconBlock, "DeleteButton", {134, 4}, {22, 32});
+  remove.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.92f, 0.8f, 0.8f, 1));
+  Text(remove, "Text", "×", {5, 0}, {16, 32}, 16);
+  icon->deleteButton = remove.AddComponent<engine::ui::Button>();
+  const engine::Handle<DescriptionMenu> menuHandle(&menu);
+  icon->SetDeleteButton([menuHandle] {
+    if (menuHandle.Exists()) menuHandle->OnDelete();
+  });
   iconBlock.SetActive(false);
   menu.objectIcon = icon;
 
@@ -370,7 +395,7 @@ DescriptionMenu& BuildSidePanel() {
   engine::SceneObject& orderRow = Block(content, "OrderInformationSection", {16, 316}, {308, 110});
   menu->orderInformation = &CreateOrderInformation(orderRow);
   // The piece's upholstery presets under the additional parts and the material presets.
-  MaterialsPanel& presets = CreateMaterialsPanel(content);
+  MaterialsPanel& presets = BuildUpholsteryPanel(content);
   if (auto* presetsRect = engine::ui::RectTransform::Of(presets.GetSceneObject())) {
     presetsRect->SetAnchorMin({0, 1});
     presetsRect->SetAnchorMax({0, 1});

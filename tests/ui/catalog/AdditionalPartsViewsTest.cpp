@@ -179,5 +179,26 @@ TEST_F(AdditionalPartsViews, TheSameFurnitureKeepsItsEntriesAndAnotherRebuildsTh
   EXPECT_EQ(view->items.size(), 1u) << "the same furniture: kept";
 }
 
+TEST_F(AdditionalPartsViews, ThePartsPanelFilledWithAGroupListsItsPartsAndHandsOnTheOneChosen) {
+  AditionalPartsGroup& sinks = Group("Мойки", {"Мойка круглая", "Мойка квадратная"}, 0, "Icons/sink");
+  int shown = 0;
+  AdditionalPartsPanel::showInRightSlot = [&shown](AdditionalPartsPanel& p) {
+    ++shown;
+    p.Show();
+  };
+  panel->FillItemsWithAdditionalParts(sinks, choose);
+  AdditionalPartsPanel::showInRightSlot = nullptr;
+  EXPECT_EQ(shown, 1) << "made the right slot's panel";
+  EXPECT_EQ(panel->panelName->GetText(), "Мойки");
+  std::vector<std::string> titles;
+  for (BaseItemView* card : panel->GetComponentsInChildren<BaseItemView>(false)) titles.push_back(card->title->GetText());
+  ASSERT_GE(titles.size(), 2u);
+  EXPECT_EQ(titles[0], "Мойка круглая");
+  EXPECT_EQ(titles[1], "Мойка квадратная");
+  for (BaseItemView* card : panel->GetComponentsInChildren<BaseItemView>(false))
+    if (card->title->GetText() == "Мойка квадратная") card->OnSelect();
+  EXPECT_EQ(chosen, (std::vector<std::string>{"Мойка квадратная"}));
+}
+
 }  // namespace
 }  // namespace DuduverudIzeriv

@@ -21,6 +21,7 @@
 #include "ui/catalog/ElementItemsPanel.h"
 #include "ui/catalog/ElementsGroupPanels.h"
 #include "ui/catalog/FilterElements.h"
+#include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/FilterElemetsView.h"
 #include "ui/toolkit/DropdownWithInput.h"
 
@@ -346,6 +347,33 @@ TEST_F(ModulePanels, TheSizeFilterShowsCardsWhoseSizeOrAVariantLiesInTheRanges) 
   }
   view->ResetAllSizes();
   EXPECT_EQ(Shown(floor).size(), 3u) << "a reset shows every card again";
+}
+
+TEST_F(ModulePanels, TheSearchRowsFilterButtonShowsOnlyForModulesWithSizes) {
+  SceneObject& searchObject = *SceneObject::Create("Search");
+  auto* search = searchObject.AddComponent<FurnitureSearchView>();
+  SceneObject& button = *SceneObject::Create("FilterButton");
+  search->filterButton = &button;
+  groups->furnitureSearchView = search;
+  struct Case {
+    const char* what;
+    float width, height;
+    bool shown;
+  };
+  for (const Case& c : {Case{"sizes", 0.6f, 0.72f, true}, Case{"no sizes at all", 0, 0, false}}) {
+    modules.clear();
+    Module("А", "Нижние модули", c.width, c.height);
+    modules.back()->size.length = 0;
+    Module("Б", "Верхние модули", c.width, c.height);
+    modules.back()->size.length = 0;
+    button.SetActive(!c.shown);
+    groups->Show(All(), pick);
+    EXPECT_EQ(button.ActiveSelf(), c.shown) << c.what;
+  }
+  groups->Show(All(), pick);
+  button.SetActive(true);
+  groups->Hide();
+  EXPECT_FALSE(button.ActiveSelf()) << "the button goes with the group panels";
 }
 
 TEST_F(ModulePanels, CollapsingAllAndByDefault) {

@@ -18,6 +18,8 @@
 #include "engine/ui/Toggle.h"
 #include "furniture/FurnitureController.h"
 #include "materials/MaterialsPanel.h"
+#include "ui/catalog/AdditionalPartsInstaller.h"
+#include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "catalog/model/Furniture.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanRoom.h"
@@ -570,7 +572,7 @@ TEST_F(Panels, TheRoomsListNamesUnnamedRoomsByTheirPositionAndChoosesAValidIndex
 
 TEST_F(Panels, TheSidePanelListsThePiecesUpholsteryPresetsAndAChoiceGoesToThePiece) {
   auto* menu = Ui("Description").AddComponent<DescriptionMenu>();
-  MaterialsPanel& presets = CreateMaterialsPanel(Ui("Content"));
+  MaterialsPanel& presets = BuildUpholsteryPanel(Ui("Content"));
   menu->materials = &presets;
   Furniture item("Кресло", Size(0.9f, 0.8f, 0.8f));
   auto* fc = SceneObject::Create("Кресло")->AddComponent<FurnitureController>();
@@ -583,8 +585,11 @@ TEST_F(Panels, TheSidePanelListsThePiecesUpholsteryPresetsAndAChoiceGoesToThePie
   menu->SetDescription(&item, fc);
   ASSERT_TRUE(presets.GetSceneObject().ActiveSelf());
   ASSERT_EQ(presets.materials.size(), 3u);
-  EXPECT_EQ(presets.materials[1]->Number(), 2);
-  presets.materials[1]->Select();
+  auto* velvet = dynamic_cast<FurnitureGroupMaterialItem*>(presets.materials[1].Get());
+  ASSERT_NE(velvet, nullptr);
+  EXPECT_EQ(velvet->Number(), 2);
+  EXPECT_EQ(velvet->title->GetText(), "Вариант 2");
+  velvet->OnSelectMaterial();
   EXPECT_EQ(fc->CurrentPreset().presetName, "Велюр");
   // A piece without presets hides the list.
   auto* plain = SceneObject::Create("Стул")->AddComponent<FurnitureController>();

@@ -1,0 +1,109 @@
+// The picture of the selected piece at the top of its settings panel through the program itself
+// (its start scene, headless, scripted input): its star adds the item to the favourites and a
+// second click takes it out again; its delete button removes the piece from the room.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "catalog/model/FurnitureDataJson.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/BundlesLoader.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "furniture/FurnitureController.h"
+#include "scene/room/RoomObject.h"
+#include "tests/support/start/StartSceneFixture.h"
+#include "ui/catalog/FavoritesManager.h"
+#include "ui/catalog/ObjectIcon.h"
+#include "ui/panels/DescriptionMenu.h"
+#include "ui/toolkit/ToggleButton.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::SceneObject;
+using testing_support::StartSceneFixture;
+
+engine::Vector2 Centre(const SceneObject& o) {
+  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+std::string Move(engine::Vector2 p) {
+  return "move " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n";
+}
+
+std::string ClickAt(const SceneObject& o) { return Move(Centre(o)) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
+
+const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Столовая","id":161,"subCatatlogs":[{"name":"Столы","id":162,
+  "furnitures":[{"name":"Стол Эрго","id":163,"price":15400,"size":{"width":1.4,"height":0.75,"length":0.8}}]}]}]})";
+
+SceneObject* Model(const std::string& name) {
+  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->SetName(name);
+  model->GetTransform().SetPosition({500, 500, 500});
+  model->AddComponent<FurnitureController>();
+  return model;
+}
+
+bool Listed(const FavoritesManager& favorites, const Furniture& item) {
+  const std::vector<std::string>& all = favorites.Favorites();
+  return std::find(all.begin(), all.end(), item.GetFullName()) != all.end();
+}
+
+TEST(ObjectIconRoad, TheStarTogglesTheFavouriteAndTheCrossDeletesThePiece) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  FurnitureData* registry = FurnitureData::inst();
+  ASSERT_NE(registry, nullptr);
+  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
+  Furniture* table = registry->GetFurniture(161, 162, 163);
+  ASSERT_NE(table, nullptr);
+  BundlesLoader::Instance()->DeliverBundle(table->GetUrl(), Model(table->name));
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  ASSERT_NE(editor, nullptr);
+  editor->CreateSimpleOrComplexFurniture(table, false);
+  program.Frames(4);
+  ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "the table is placed and selected";
+  const engine::Handle<RoomObject> piece(editor->CurrentRoomObject.Get());
+  DescriptionMenu* settings = DescriptionMenu::inst();
+  ASSERT_NE(settings, nullptr);
+  if (!settings->IsShown()) editor->ShowSettings();
+  program.Frames(3);
+  ASSERT_TRUE(settings->IsShown());
+  ObjectIcon* icon = settings->objectIcon.Get();
+  ASSERT_NE(icon, nullptr);
+  ASSERT_TRUE(icon->GetSceneObject().ActiveInHierarchy()) << "the item's picture shows";
+  ASSERT_TRUE(icon->favorite.Exists());
+  SceneObject& star = icon->favorite->GetSceneObject();
+  ASSERT_TRUE(star.ActiveInHierarchy()) << "a catalog item may be a favourite";
+  EXPECT_FALSE(icon->favorite->IsOn());
+  FavoritesManager* favorites = FavoritesManager::inst();
+  ASSERT_NE(favorites, nullptr);
+  ASSERT_FALSE(Listed(*favorites, *table));
+
+  program.Play(ClickAt(star), 2);
+  EXPECT_TRUE(icon->favorite->IsOn());
+  EXPECT_TRUE(table->favorite) << "the star marks the item";
+  EXPECT_TRUE(Listed(*favorites, *table)) << "and lists it among the favourites";
+  program.Play(ClickAt(star), 2);
+  EXPECT_FALSE(icon->favorite->IsOn());
+  EXPECT_FALSE(table->favorite);
+  EXPECT_FALSE(Listed(*favorites, *table)) << "a second click takes it out";
+
+  ASSERT_TRUE(icon->deleteButton.Exists());
+  SceneObject& cross = icon->deleteButton->GetSceneObject();
+  ASSERT_TRUE(cross.ActiveInHierarchy());
+  program.Play(ClickAt(cross), 5);
+  EXPECT_FALSE(piece.Exists() && piece->GetSceneObject().ActiveInHierarchy()) << "the piece is deleted";
+  EXPECT_FALSE(editor->CurrentRoomObject.Exists() && editor->CurrentRoomObject.Get() == piece.Get());
+}
+
+}  // namespace
