@@ -128,6 +128,11 @@ std::optional<std::filesystem::path> LocalCopy(const std::filesystem::path& fold
 
 bool IsFileAddress(const std::string& url) { return url.rfind("file://", 0) == 0; }
 
+// A full address (a scene bundle's, "http://", "https://" or "file://") is downloaded as given.
+bool IsAbsoluteAddress(const std::string& url) {
+  return IsFileAddress(url) || url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
 std::shared_ptr<BundleContainer> FailedForEmptyUrl(BundlesLoader& loader, const std::string& url) {
   engine::Log::Error("Incorrect URL");
   auto failed = std::make_shared<BundleContainer>();
@@ -141,6 +146,8 @@ std::shared_ptr<BundleContainer> FailedForEmptyUrl(BundlesLoader& loader, const 
 }  // namespace
 
 std::string BundlesLoader::GetBundleUrl(const std::string& url) const {
+  // A failed scene bundle comes back through the queue: it is asked for at its own address again.
+  if (IsAbsoluteAddress(url)) return url;
   const std::string server = HttpConfigController::ResourcesServerAddress() + serverBundlesUrl + url + PlatformSuffix();
   if (forceUseBundlesCache) return server;
   std::error_code ec;

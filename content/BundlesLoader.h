@@ -72,7 +72,8 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
 
   /* ADDRESSES AND VERSIONS */
   // The download address of a requested one (see the class comment; the local road when
-  // forceUseBundlesCache is off gives a "file://" address of an existing copy).
+  // forceUseBundlesCache is off gives a "file://" address of an existing copy). A full address
+  // ("http://", "https://", "file://") is its own download address.
   std::string GetBundleUrl(const std::string& url) const;
   // The version key (the file name of an absolute address, else the text) looked up in the
   // version list: true with the time of its variant in the address's folder below the bundles

@@ -15,6 +15,9 @@
 #include "projects/BakedPlanManager.h"
 #include "projects/LightmapSceneManager.h"
 #include "projects/LigtmapSceneData.h"
+#include "scene/ProjectRecordServices.h"
+#include "ui/panels/BottomPanelManager.h"
+#include "ui/panels/PlanModePanels.h"
 #include "ui/panels/PlanPanel.h"
 #include "core/app/CommonSettingsHost.h"
 #include "core/app/CacheToolsInstaller.h"
@@ -258,6 +261,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   planMode->roomCamera = RoomCamera::inst();
   // The plan panel: the floor's summary, doors and windows, and the project's baked plan.
   planMode->planPanel = &PlanPanel::Build();
+  // The plan's bottom panel (wall thickness and height, the draw modes' switch) and the draw modes.
+  BuildPlanModePanels(managers, BottomPanelManager::Instance());
   // A loaded baked scene becomes the shown plan; baked lightmaps light what the editor builds.
   LigtmapSceneData::RegisterBundleReader();
   // Data bundles under "Lightmaps/" named after the plan; none is asked for until a data name is set.
@@ -268,6 +273,9 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
       if (BakedPlanLoader* loader = BakedPlanLoader::inst(); loader && loader->LoadingBundle().get() == &container)
         held = loader->LoadingBundle();
       BakedPlanManager::Attach(root, custom, std::move(held));
+      // The download's loading screen goes with the small loader: it would hold the pointer
+      // until its timeout.
+      if (IProjectLoadingView* loading = Provider<IProjectLoadingView>::Get()) loading->HideStartLoading();
     };
   (void)title;  // the plan mode finds the title itself when it shows
   saver.planProjectManager = planMode;

@@ -3,11 +3,23 @@
 #include "core/app/GlobalEventsDispatcher.h"
 #include "core/base/Provider.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/World.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/panels/PlanPanel.h"
 #include "ui/panels/QuickButtonsPanel.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 
 namespace DuduverudIzeriv {
+
+namespace {
+
+// The plan panel's load and unload buttons follow the baked plan also while the panel stays open.
+void RefreshPlanPanel() {
+  if (engine::World* world = engine::World::CurrentOrNull())
+    if (PlanPanel* panel = world->FindObjectOfType<PlanPanel>(true)) panel->CheckLoadBakedPlanButton();
+}
+
+}  // namespace
 
 void BakedPlanHost::OnCreate() {
   engine::Handle<BakedPlanHost> self(this);
@@ -21,10 +33,14 @@ void BakedPlanHost::OnDestroy() {
 void BakedPlanHost::ShowBakedPlanControls(std::function<void()> unload) {
   if (TopPanelButtonsManager* toolbar = TopPanelButtonsManager::inst()) {
     toolbar->SetActiveCatalogButton(false);
-    toolbar->SetActiveBakedPlanButton(true, std::move(unload));
+    toolbar->SetActiveBakedPlanButton(true, [unload = std::move(unload)] {
+      if (unload) unload();
+      RefreshPlanPanel();
+    });
   }
   if (CatalogMenuManager* catalogs = CatalogMenuManager::inst()) catalogs->HideCatalogView();
   if (QuickButtonsPanel* quick = QuickButtonsPanel::inst()) quick->SetBakedPlanButtons();
+  RefreshPlanPanel();
 }
 
 void BakedPlanHost::HideBakedPlanControls() {

@@ -15,6 +15,7 @@
 #include "ui/panels/NavDrawerPanel.h"
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/CameraBottomPanel.h"
+#include "ui/panels/PlanBottomPanel.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "views/FPSModeSwitcher.h"
 #include "views/GizmoManager.h"
@@ -155,6 +156,15 @@ void PlanViewHost::ShowCameraBottomPanel(bool show) {
     camera->Hide();
 }
 
+void PlanViewHost::ShowPlanBottomPanel(bool show) {
+  PlanBottomPanel* panel = PlanBottomPanel::inst();
+  if (!panel) return;
+  if (show)
+    panel->ShowPanel(true);
+  else
+    panel->HidePanel();
+}
+
 void PlanViewHost::ShowCameraBottomPanel2d() {
   if (CameraBottomPanel* camera = CameraBottomPanel::inst()) camera->ShowPanel2d();
 }
@@ -238,6 +248,11 @@ void PlanViewHost::SetGridForceActiveIn2d() {
 }
 
 bool PlanViewHost::HasGrid() const { return GridManager::inst() != nullptr; }
+
+bool PlanViewHost::IsGridActive() const {
+  const GridManager* grid = GridManager::inst();
+  return grid && grid->IsActive();
+}
 
 void PlanViewHost::SetActiveGrid() {
   if (GridManager* grid = GridManager::inst()) grid->SetActiveGrid();

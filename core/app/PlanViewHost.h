@@ -28,6 +28,8 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void ShowTopPanelButtons(const std::vector<std::string>& names) override;
   void SetVisualyActive3dTab() override;
   void ShowCameraBottomPanel(bool show) override;
+  // The plan's bottom panel goes into the bottom slot, forced, or leaves it.
+  void ShowPlanBottomPanel(bool show) override;
   void ShowCameraBottomPanel2d() override;
   std::string CurrentProjectName() const override;
   // The new room's settings of the template popup (RoomTeplateSettingsController), once the plan
@@ -48,6 +50,7 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void SetGridActiveIn3d() override;
   void SetGridForceActiveIn2d() override;
   bool HasGrid() const override;
+  bool IsGridActive() const override;
   void SetActiveGrid() override;
   void SetActiveGrid(bool active) override;
   void InitGLGrid(const engine::Vector2& size, const engine::Vector3& position) override;

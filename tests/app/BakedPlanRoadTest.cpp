@@ -3,7 +3,8 @@
 // load button, which downloads the baked scene ("BakedScene" root, two meshes with their lightmap,
 // no "Plane") from the server. The scene is drawn in its lightmap's colour on a ground laid under
 // it, its meshes stand on the plan's bound layer so that an object placed there lands on the baked
-// floor, and the panel offers the unload button. Unloading brings the plan back with one scene.
+// floor, and the panel offers the unload button. Unloading brings the plan back with one scene; a
+// second time the toolbar's baked-plan button unloads it.
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,10 @@
 #include "tests/support/GlbWriter.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/PlanPanel.h"
+#include "ui/panels/TopPanelButtonsManager.h"
 
 namespace {
 
@@ -231,6 +234,31 @@ TEST(BakedPlanRoad, TheProjectsBakeLoadsFromThePlanPanelLitByItsLightmapAndUnloa
   EXPECT_TRUE(Visible(panel->loadBakedPlanButton));
   EXPECT_FALSE(engine::Physics::Raycast(engine::Ray({12, 5, 12}, {0, -1, 0}), hit, 20, 1 << layer))
       << "the baked floor is gone";
+
+  // Clicked again, the load button brings the baked plan back; the toolbar then offers its own
+  // button, whose click unloads it as well.
+  TopPanelButtonsManager* toolbar = TopPanelButtonsManager::inst();
+  ASSERT_NE(toolbar, nullptr);
+  EXPECT_FALSE(Visible(toolbar->bakedPlanButton)) << "no baked plan, no toolbar button";
+  program.Play(testing_support::ClickAt(panel->loadBakedPlanButton->GetSceneObject()));
+  ASSERT_TRUE(StepUntil(program, [] {
+    BakedPlanManager* m = BakedPlanManager::Instance();
+    return m && &engine::World::Current().GetActiveScene() == m->GetScene();
+  })) << "the baked scene is shown again";
+  program.Frames(3);
+  EXPECT_EQ(servers.Hits("/BakedScenes/flat_android"), 2);
+  ASSERT_TRUE(Visible(toolbar->bakedPlanButton));
+  EXPECT_EQ(toolbar->bakedPlanButton->GetComponentInChildren<engine::ui::Text>(true)->GetText(),
+            "Выйти из статичной сцены");
+  EXPECT_TRUE(Visible(panel->unloadBakedPlanButton));
+  program.Play(testing_support::ClickAt(toolbar->bakedPlanButton->GetSceneObject()), 3);
+  EXPECT_EQ(BakedPlanManager::Instance(), nullptr);
+  EXPECT_EQ(SceneCount(), 1);
+  EXPECT_FALSE(Visible(toolbar->bakedPlanButton));
+  EXPECT_FALSE(toolbar->bakedPlanPanel->ActiveSelf());
+  EXPECT_TRUE(Visible(panel->loadBakedPlanButton)) << "the open plan panel offers the load button again";
+  EXPECT_FALSE(Visible(panel->unloadBakedPlanButton));
+  EXPECT_FALSE(engine::Physics::Raycast(engine::Ray({12, 5, 12}, {0, -1, 0}), hit, 20, 1 << layer));
   UserDataController::DeleteToken();
   engine::WebRequest::SetCacheFolder({});
 }

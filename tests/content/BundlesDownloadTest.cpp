@@ -8,6 +8,9 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -280,6 +283,51 @@ TEST_F(BundlesDownloadTest, ASceneBundleGetsItsBakedSceneObjectAndAPersistentCon
   EXPECT_TRUE(custom);
   EXPECT_TRUE(log.Has(engine::LogType::Log, "Scene Bundle Loaded"));
   EXPECT_TRUE(log.Has(engine::LogType::Error, "BakedScene GO not found on additive scene"));
+}
+
+// A scene bundle's address is a full one: a failed try is retried at that address, never under the
+// content server's bundles folder.
+TEST_F(BundlesDownloadTest, AFailedSceneBundleIsRetriedAtItsOwnAddress) {
+  GlbWriter glb("scene");
+  glb.Scene(0, "Plan_2");
+  glb.AddBox(GlbBox{"Floor", "Floor", {0, 0, 0}, {4, 0.1f, 4}, {1, 1, 1, 1}}, 0);
+  const std::string bytes = glb.Bytes();
+  struct Case {
+    const char* path;
+    int failures;  // answers of 500 before the bundle is served; 5 or more: never served
+    bool loads;
+    int hits;
+  };
+  const Case cases[] = {{"/Baked/once_android", 1, true, 2}, {"/Baked/never_android", 99, false, 5}};
+  ServeVersions(R"({"files":[]})");
+  struct Answered {
+    std::mutex mutex;
+    std::map<std::string, int> count;
+  };
+  auto answered = std::make_shared<Answered>();
+  for (const Case& c : cases)
+    server.Routes().Get(c.path, [answered, bytes, path = std::string(c.path), failures = c.failures](
+                                    const httplib::Request&, httplib::Response& res) {
+      std::lock_guard<std::mutex> lock(answered->mutex);
+      if (answered->count[path]++ < failures) res.status = 500;
+      else res.set_content(bytes, "model/gltf-binary");
+    });
+  BundlesLoader& loader = StartLoader();
+  int ready = 0;
+  loader.onBakedSceneReady = [&](engine::SceneObject&, bool, BundleContainer&) { ++ready; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const int readyBefore = ready;
+    const std::size_t requestsBefore = server.Requests().size();
+    const auto container = loader.StartLoadSceneBundle(server.Url() + c.path);
+    ASSERT_TRUE(StepUntil([&] { return c.loads ? ready > readyBefore : container->error; }));
+    world.StepFrames(10);
+    EXPECT_EQ(container->bundleLoaded, c.loads);
+    EXPECT_EQ(Hits(c.path), c.hits);
+    const std::vector<LocalHttpServer::Received> requests = server.Requests();
+    for (std::size_t i = requestsBefore; i < requests.size(); ++i) EXPECT_EQ(requests[i].path, c.path);
+    EXPECT_EQ(requests.size() - requestsBefore, static_cast<std::size_t>(c.hits));
+  }
 }
 
 TEST_F(BundlesDownloadTest, ACubeMapBundleBecomesTheCustomReflectionAndAnyOtherChangesNothing) {

@@ -8,11 +8,17 @@
 
 namespace DuduverudIzeriv {
 
+void DrawModesManager::OnDestroy() {
+  for (engine::Subscription& subscription : subscriptions_) subscription.Reset();
+  subscribed_ = 0;
+}
+
 void DrawModesManager::OnStart() {
   DrawModesPanel* panel = modesPanel.Get();
   if (!panel) return;
+  OnDestroy();
   auto forward = [this](engine::Event<bool>& event, auto call) {
-    subscriptions_.push_back(event.Subscribe([this, call](bool on) { call(*this, on); }));
+    subscriptions_[subscribed_++] = event.Subscribe([this, call](bool on) { call(*this, on); });
   };
   forward(panel->onToggleWallsUI, [](DrawModesManager& m, bool on) {
     if (PlanUIManager* ui = m.planUIManager.Get()) ui->SetActiveWallsUI(on);

@@ -4,7 +4,8 @@
 // controller, the white backdrop to the white plane manager and the grid to the grid manager.
 // Each absent owner is skipped. Lifecycle: OnStart (subscribes), OnDestroy.
 
-#include <vector>
+#include <array>
+#include <cstddef>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -28,10 +29,12 @@ class DrawModesManager : public engine::Component {
 
  protected:
   void OnStart() override;
-  void OnDestroy() override { subscriptions_.clear(); }
+  void OnDestroy() override;
 
  private:
-  std::vector<engine::Subscription> subscriptions_;
+  // One per switch of the panel.
+  std::array<engine::Subscription, 7> subscriptions_;
+  std::size_t subscribed_ = 0;
 };
 
 }  // namespace DuduverudIzeriv

@@ -1,5 +1,6 @@
 #include "ui/panels/PlanBottomPanel.h"
 
+#include "core/base/MetricsUnits.h"
 #include "engine/scene/SceneObject.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
@@ -12,11 +13,18 @@ namespace DuduverudIzeriv {
 PlanManager* PlanBottomPanel::Plan() const { return planManager.Exists() ? planManager.Get() : PlanManager::Inst.Get(); }
 
 void PlanBottomPanel::FillInputs() {
-  if (SizeValueInput* width = wallsWidth.Get()) width->SetInput(PlanArea::Wall::defaultWallWidth);
+  // Shown and typed in the length units in force now.
+  if (SizeValueInput* width = wallsWidth.Get()) {
+    width->SetUnits(MetricsUnits::currentActiveUnits);
+    width->SetInput(PlanArea::Wall::defaultWallWidth);
+  }
   PlanManager* plan = Plan();
   PlanArea* area = plan ? plan->planArea.Get() : nullptr;
   PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
-  if (SizeValueInput* height = wallsHeight.Get(); height && floor) height->SetInput(floor->Height());
+  if (SizeValueInput* height = wallsHeight.Get(); height && floor) {
+    height->SetUnits(MetricsUnits::currentActiveUnits);
+    height->SetInput(floor->Height());
+  }
 }
 
 void PlanBottomPanel::ShowPanel(bool forceShow) {

@@ -178,6 +178,16 @@ TopPanelButtonsManager& BuildToolbar(SceneObject& canvasObject) {
       if (self.Exists()) self->SetActiveGridButton(on);
     });
   }
+  // The baked plan's button at the top centre under the row, shown while a baked plan is on
+  // screen; the baked plan gives it its action.
+  SceneObject& baked = ui::CreateUIObject("BakedPlanPanel", &canvasObject.GetTransform());
+  Place(baked, {0.5f, 1}, {0.5f, 1}, {0, -96}, {280, 36});
+  SceneObject& bakedButton = NamedButton(baked, "BakedPlanButton", "Выйти из статичной сцены", {0, 0}, {0.5f, 1});
+  ui::RectTransform::Of(bakedButton)->SetPivot({0.5f, 1});
+  top->bakedPlanButton = bakedButton.GetComponent<ui::Button>();
+  top->bakedPlanPanel = &baked;
+  bakedButton.SetActive(false);
+  baked.SetActive(false);
   BindToolbarActions(*top, canvasObject);
   BuildCollapsePanel(*top, row, canvasObject);
   // The 3D set until the plan says otherwise.

@@ -1,0 +1,190 @@
+#include "ui/panels/PlanModePanels.h"
+
+#include <string>
+
+#include "editor/plan/PlanUIManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "plan/PlanManager.h"
+#include "plan/WhitePlaneManager.h"
+#include "ui/panels/BottomPanelManager.h"
+#include "ui/panels/DrawModesManager.h"
+#include "ui/panels/DrawModesPanel.h"
+#include "ui/panels/PlanBottomPanel.h"
+#include "ui/toolkit/SizeValueInput.h"
+#include "views/GridManager.h"
+#include "views/MetricsController.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::SceneObject;
+
+const engine::Color kPanel(1, 1, 1, 0.96f), kField(0.95f, 0.96f, 0.98f, 1), kText(0.12f, 0.12f, 0.14f, 1),
+    kMark(0.25f, 0.55f, 1, 1);
+
+// A rectangle of `size` whose top-left corner sits at `at` (y down) from its parent's top-left corner.
+SceneObject& Block(SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
+  auto* rect = ui::RectTransform::Of(o);
+  rect->SetAnchorMin({0, 1});
+  rect->SetAnchorMax({0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({at.x, -at.y});
+  rect->SetSizeDelta(size);
+  return o;
+}
+
+ui::Text& Label(SceneObject& parent, const std::string& name, const std::string& text, engine::Vector2 at,
+                engine::Vector2 size, int fontSize = 14) {
+  SceneObject& o = Block(parent, name, at, size);
+  auto* label = o.AddComponent<ui::Text>();
+  label->SetText(text);
+  label->fontSize = fontSize;
+  label->alignment = ui::TextAnchor::MiddleLeft;
+  label->SetColor(kText);
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+// A titled length input in the current length units.
+SizeValueInput& Length(SceneObject& parent, const std::string& name, const std::string& caption, engine::Vector2 at,
+                       float width) {
+  SceneObject& row = Block(parent, name, at, {width, 30});
+  Label(row, "Caption", caption, {0, 0}, {width * 0.45f, 30});
+  auto* input = row.AddComponent<SizeValueInput>();
+  SceneObject& fieldObject = Block(row, "Input", {width * 0.45f, 0}, {width * 0.4f, 30});
+  fieldObject.AddComponent<ui::Image>()->SetColor(kField);
+  auto* field = fieldObject.AddComponent<ui::InputField>();
+  field->textComponent = &Label(fieldObject, "Text", "", {6, 0}, {width * 0.4f - 12, 30}, 16);
+  input->input = field;
+  input->units = &Label(row, "Units", "", {width * 0.87f, 0}, {width * 0.13f, 30});
+  input->InitInput();
+  return *input;
+}
+
+// A switch row: the whole row takes the click; the mark inside the box shows while it is on.
+ui::Toggle& Switch(SceneObject& parent, const std::string& name, const std::string& caption, engine::Vector2 at,
+                   float width, bool on) {
+  SceneObject& row = Block(parent, name, at, {width, 28});
+  row.AddComponent<ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.01f));
+  SceneObject& box = Block(row, "Box", {0, 4}, {20, 20});
+  auto* boxImage = box.AddComponent<ui::Image>();
+  boxImage->SetColor(kField);
+  boxImage->SetRaycastTarget(false);
+  SceneObject& mark = Block(box, "Checkmark", {4, 4}, {12, 12});
+  auto* markImage = mark.AddComponent<ui::Image>();
+  markImage->SetColor(kMark);
+  markImage->SetRaycastTarget(false);
+  Label(row, "Caption", caption, {28, 0}, {width - 28, 28});
+  auto* toggle = row.AddComponent<ui::Toggle>();
+  toggle->graphic = markImage;
+  toggle->SetIsOnWithoutNotify(on);
+  markImage->SetEnabled(on);
+  return *toggle;
+}
+
+PlanBottomPanel& BuildBottomPanel(BottomPanelManager& slot) {
+  // In the slot's strip under its title line, like the other panels of the slot.
+  SceneObject& object = Block(slot.GetSceneObject(), "PlanBottomPanel", {0, 22}, {560, 128});
+  object.AddComponent<ui::Image>()->SetColor(kPanel);
+  auto* panel = object.AddComponent<PlanBottomPanel>();
+  panel->wallsWidth = &Length(object, "WallsWidth", "Толщина стен", {12, 10}, 270);
+  panel->wallsHeight = &Length(object, "WallsHeight", "Высота стен", {12, 50}, 270);
+  const engine::Handle<PlanBottomPanel> self(panel);
+  panel->wallsWidth->onChangeValue.Add([self](float value) {
+    if (PlanBottomPanel* p = self.Get()) p->SetDefaultWallWidth(value);
+  });
+  panel->wallsHeight->onChangeValue.Add([self](float value) {
+    if (PlanBottomPanel* p = self.Get()) p->SetWallsHeight(value);
+  });
+  object.SetActive(false);
+  return *panel;
+}
+
+DrawModesPanel& BuildDrawModesPanel() {
+  SceneObject& canvasObject = ui::CreateUIObject("DrawModesPanelCanvas", nullptr);
+  canvasObject.AddComponent<ui::Canvas>()->SetSortingOrder(-1);
+  auto* canvasRect = ui::RectTransform::Of(canvasObject);
+  canvasRect->SetAnchorMin({0, 0});
+  canvasRect->SetAnchorMax({1, 1});
+  canvasRect->SetSizeDelta({0, 0});
+  SceneObject& object = ui::CreateUIObject("DrawModesPanel", &canvasObject.GetTransform());
+  auto* rect = ui::RectTransform::Of(object);
+  rect->SetAnchorMin({1, 1});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 1});
+  rect->SetSizeDelta({300, 290});
+  rect->SetAnchoredPosition({-8, -60});
+  object.AddComponent<ui::Image>()->SetColor(kPanel);
+  auto* panel = object.AddComponent<DrawModesPanel>();
+  Label(object, "Title", "Режимы отображения", {16, 10}, {268, 30}, 18);
+  const engine::Handle<DrawModesPanel> self(panel);
+  struct Row {
+    const char* name;
+    const char* caption;
+    bool on;
+    engine::Handle<ui::Toggle> DrawModesPanel::*toggle;
+    void (DrawModesPanel::*set)(bool);
+  };
+  // The plan shows its marks and wall sizes, no object sizes and no white plane; the grid is on.
+  static const Row kRows[] = {
+      {"WallsUI", "Стены", true, &DrawModesPanel::_wallsUI, &DrawModesPanel::SetActiveWallsUI},
+      {"NodesUI", "Узлы", true, &DrawModesPanel::_nodesUI, &DrawModesPanel::SetActiveNodesUI},
+      {"RoomsUI", "Комнаты", true, &DrawModesPanel::_roomsUI, &DrawModesPanel::SetActiveRoomsUI},
+      {"WallsSize", "Размеры стен", true, &DrawModesPanel::_wallsSize, &DrawModesPanel::SetActiveWallsSize},
+      {"ObjectsSize", "Размеры объектов", false, &DrawModesPanel::_objectsSize, &DrawModesPanel::SetActiveObjectsSize},
+      {"WhitePanel", "Белый фон", false, &DrawModesPanel::_whitePanel, &DrawModesPanel::SetActiveWhitePanel},
+      {"Grid", "Сетка", true, &DrawModesPanel::_grid, &DrawModesPanel::SetActiveGrid},
+  };
+  float y = 48;
+  for (const Row& row : kRows) {
+    ui::Toggle& toggle = Switch(object, row.name, row.caption, {16, y}, 268, row.on);
+    toggle.onValueChanged.AddListener([self, set = row.set](bool on) {
+      if (DrawModesPanel* p = self.Get()) (p->*set)(on);
+    });
+    panel->*row.toggle = &toggle;
+    y += 32;
+  }
+  object.SetActive(false);
+  return *panel;
+}
+
+}  // namespace
+
+PlanModePanels BuildPlanModePanels(SceneObject& managers, BottomPanelManager* bottomSlot) {
+  PlanModePanels panels;
+  panels.drawModesPanel = &BuildDrawModesPanel();
+  const engine::Handle<DrawModesPanel> drawModes(panels.drawModesPanel);
+  if (bottomSlot) {
+    panels.bottomPanel = &BuildBottomPanel(*bottomSlot);
+    // The bottom panel's switch opens and closes the draw modes.
+    SceneObject& bottom = panels.bottomPanel->GetSceneObject();
+    ui::Toggle& toggle = Switch(bottom, "DrawModesToggle", "Режимы отображения", {300, 10}, 240, false);
+    toggle.onValueChanged.AddListener([drawModes](bool on) {
+      if (DrawModesPanel* p = drawModes.Get()) p->SwitchPanel(on);
+    });
+    panels.drawModesPanel->_toggleButton = &toggle;
+  }
+  engine::World& world = engine::World::Current();
+  auto* white = managers.AddComponent<WhitePlaneManager>();
+  white->planManager = PlanManager::Inst.Get();
+  auto* manager = managers.AddComponent<DrawModesManager>();
+  manager->modesPanel = panels.drawModesPanel;
+  manager->planUIManager = world.FindObjectOfType<PlanUIManager>(true);
+  manager->metricsController = MetricsController::inst();
+  manager->whitePlane = white;
+  manager->gridManager = GridManager::inst();
+  panels.drawModesManager = manager;
+  return panels;
+}
+
+}  // namespace DuduverudIzeriv
