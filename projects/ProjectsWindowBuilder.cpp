@@ -116,10 +116,8 @@ void BuildTileTemplates(SceneObject& holder, RoomsListPanel& list) {
   SceneObject& cloud = Fixed(view, "Cloud", {-8, -8}, {28, 20}, {1, 1});
   cloud.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.35f, 0.6f, 0.95f, 1));
   pooled->cloud = &cloud;
-  const engine::Handle<RoomItemPool> handle(pooled);
-  Clickable(view).onClick.AddListener([handle] {
-    if (handle.Exists() && handle->onSelect) handle->onSelect();
-  });
+  pooled->selectButton = &Clickable(view);
+  pooled->BindSelectButton();
   view.SetActive(false);
   list.roomItemPool = &view;
 }

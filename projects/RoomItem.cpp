@@ -29,6 +29,16 @@ void SetActiveIf(const engine::Handle<engine::SceneObject>& o, bool active) {
 
 }  // namespace
 
+void RoomItemPool::BindSelectButton() {
+  engine::ui::Button* button = selectButton.Get();
+  if (!button) return;
+  button->onClick.RemoveAllListeners();
+  const engine::Handle<RoomItemPool> self(this);
+  button->onClick.AddListener([self] {
+    if (self.Exists() && self->onSelect) self->onSelect();
+  });
+}
+
 void RoomItem::SetRoomItem(const std::string& projectName, engine::Texture2D* texture, NameAction onSelect,
                            bool loadFromServer, bool isTemplateItem, NameAction onSave) {
   if (texture) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,11 @@ class RoomItemPool : public engine::Component {
   engine::Handle<engine::ui::RectTransform> rootRect;
   // The click actions of the two buttons (one each, replaced by the tile that holds the view).
   std::function<void()> onDelete, onSaveToDisk, onSelect;
+  // The view's own button: a click runs this view's onSelect.
+  engine::Handle<engine::ui::Button> selectButton;
+
+  // Binds the select button to this view (a copy would otherwise call its template's action).
+  void BindSelectButton();
 
   // A pool's copy points at its own widgets.
   void OnCloned(const engine::CloneMap& map) override {
@@ -54,6 +60,8 @@ class RoomItemPool : public engine::Component {
     delete_ = map.Remap(delete_);
     saveToDiskButton = map.Remap(saveToDiskButton);
     rootRect = map.Remap(rootRect);
+    selectButton = map.Remap(selectButton);
+    BindSelectButton();
   }
 };
 

@@ -277,8 +277,12 @@ void RoomObject::TryDeserializeSkinFurnitureController() {
   if (!skin) return;
   // The skin is the pivot the model was wrapped in: the model's component sits below it.
   FurnitureController* fc = skin->GetSceneObject().GetComponentInChildren<FurnitureController>(true);
+  const auto* rod = dynamic_cast<const Serialization::RoomObjectData*>(serializedData.get());
+  // A model without a component of its own: the object's own one, which a new piece placed from
+  // the catalog uses as well, takes the saved state (its catalog item first of all).
+  if (!fc && rod && rod->furnControllerData.Initialized()) fc = furnitureController.Get();
   if (!fc) return;
-  if (const auto* rod = dynamic_cast<const Serialization::RoomObjectData*>(serializedData.get())) {
+  if (rod) {
     SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);
     SetFurnitureController(fc);
     fc->Deserialize(&rod->furnControllerData);

@@ -181,10 +181,20 @@ void WindowObject::OnInstantiateObjectFromBundle(engine::SceneObject* model) {
 void WindowObject::TryDeserializeSkinFurnitureController() {
   engine::Transform* skin = SkinTrs();
   FurnitureController* fc = skin ? skin->GetSceneObject().GetComponentInChildren<FurnitureController>(true) : nullptr;
+  const Serialization::RoomObjectData* rod = RestoredRoomData();
+  // A model without a component of its own gets one on the opening, as a door or window placed
+  // from the catalog does, so the opening comes back as its catalog item.
+  if (!fc && skin && rod && rod->furnControllerData.Initialized()) {
+    fc = furnitureController.Get();
+    if (!fc) fc = GetSceneObject().AddComponent<FurnitureController>();
+    AdoptFurnitureController(fc);
+    fc->SetRoomObject(this);
+  }
   if (!fc) return;
-  if (RestoredRoomData()) {
+  if (rod) {
     SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);
     SetFurnitureController(fc);
+    if (rod->furnControllerData.Initialized()) fc->Deserialize(&rod->furnControllerData);
     UpdateSkinScale();
     fc->InitBooleanOperator();
     BooleanUpdate();

@@ -265,8 +265,12 @@ TEST_F(DemoFactoryBuild, TheTreeIsReadByTheProgramsOwnReaders) {
   EXPECT_FLOAT_EQ(items[0].size.length, 0.4f);
   EXPECT_FLOAT_EQ(items[0].size.height, 0.6f);
   EXPECT_EQ(items[0].price, PriceOf(1001));
-  EXPECT_TRUE(fs::exists(res / "Icons/DemoFactory/Кровать_icon.png"));
-  EXPECT_TRUE(fs::exists(res / "Icons/DemoFactory/Кровать 2_icon.png"));
+  // The icons lie where the program's texture loader looks for an item's icon.
+  for (const auto& item : items) {
+    auto copy = item;
+    EXPECT_TRUE(fs::exists(res / "Textures" / fs::path(copy.GetIconPath()))) << copy.GetIconPath();
+  }
+  EXPECT_TRUE(fs::exists(res / "Textures/Icons/DemoFactory/Кровать 2_icon.png"));
   EXPECT_EQ(ReadText(res / "Textures/Furniture/DemoFactory/t-box/wood.png"), kPng);
 
   const auto versions =

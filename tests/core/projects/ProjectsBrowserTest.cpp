@@ -17,6 +17,7 @@
 #include "engine/core/Paths.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "projects/BakedPlanLoader.h"
 #include "projects/FileJsonSaver.h"
@@ -231,6 +232,25 @@ TEST_F(Browser, TheTemplatesTabListsTheFolderTemplatesAndOpensTheChosenOne) {
   items[0]->onClick.Invoke();
   ASSERT_FALSE(host.opened.empty());
   EXPECT_EQ(host.opened.back(), R"(json:{"plan":"studio"})");
+}
+
+TEST_F(Browser, AClickOnAShownTileOpensItsProject) {
+  Show({"Дача", "Моя квартира"});
+  Seconds(1);
+  for (const std::string name : {"Моя квартира", "Дача"}) {
+    SCOPED_TRACE(name);
+    RoomItem* tile = nullptr;
+    for (RoomItem* r : list->ShownOrder())
+      if (r->GetName() == name) tile = r;
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->roomPoolItem.Exists()) << "the tile in view holds a view";
+    // The view is a copy of the pool's template: its own button opens its own tile's project.
+    auto* button = tile->roomPoolItem->GetSceneObject().GetComponent<engine::ui::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    ASSERT_FALSE(host.opened.empty());
+    EXPECT_EQ(host.opened.back(), name);
+  }
 }
 
 TEST(PlanTemplatesStore, ALaterSourceReplacesTheTextAndKeepsThePathAndAnIconOnlyWhenGiven) {

@@ -442,7 +442,9 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   }
   for (Placed& p : placed) {
     const auto it = files.find("icon:" + p.item.model);
-    files[std::string(kResourcesFolder) + "/Icons/" + kModelFolder + "/" + p.item.name + "_icon.png"] = std::move(it->second);
+    // Beside the textures: the program asks the textures folder for an item's icon.
+    files[std::string(kResourcesFolder) + "/Textures/Icons/" + kModelFolder + "/" + p.item.name + "_icon.png"] =
+        std::move(it->second);
     files.erase(it);
   }
 
