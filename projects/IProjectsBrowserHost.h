@@ -5,6 +5,7 @@
 // the start scene by the projects front's installer; without it those steps are skipped.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ class IProjectsBrowserHost {
   virtual ProjectLocationType LocationOf(const std::string& name) const = 0;
   // The plan saver refreshes the projects list.
   virtual void UpdatePlanProjects() = 0;
+  // The plan attributes a project stored on this device was saved with (none when it has none or
+  // is not stored here).
+  virtual std::map<std::string, std::vector<std::string>> StoredPlanAttributes(const std::string& name) const = 0;
+  // The project worked on last (the one the start window offers to continue); empty when none.
+  virtual std::string LastProject() const = 0;
 
   /* THE PLAN MODE */
   // The open project's name (the right panel title); empty when none.

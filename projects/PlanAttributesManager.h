@@ -56,6 +56,12 @@ class PlanAttributeItem : public engine::Component {
   std::string GetTitle() const { return label.Exists() ? label->GetText() : std::string(); }
   bool GetStatus() const { return materialCheckbox.Exists() && materialCheckbox->GetIsOn(); }
 
+ protected:
+  void OnCloned(const engine::CloneMap& map) override {
+    materialCheckbox = map.Remap(materialCheckbox);
+    label = map.Remap(label);
+  }
+
  private:
   bool bound_ = false;
 };
@@ -73,6 +79,12 @@ class PlanAttributeView : public engine::Component {
   PlanAttributeItem* CreatePai(const std::string& item, bool isOn);
   void OnUpdateItems(bool isOn);
   std::vector<std::string> GetActiveItems() const;
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override {
+    title = map.Remap(title);
+    paiContainer = map.Remap(paiContainer);
+  }
 };
 
 class PlanAttributesMenu : public engine::Component {

@@ -12,7 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "projects/BakedPlanLoader.h"
+#include "projects/IProjectsBrowserHost.h"
 #include "projects/PlanAttributesManager.h"
+#include "projects/PlanAttributesMenuBuilder.h"
 #include "projects/PlanTemplates.h"
 #include "projects/PlanTemplatesController.h"
 #include "projects/ProjectsWindowCotroller.h"
@@ -188,12 +190,25 @@ ProjectsWindowCotroller& BuildProjectsWindow(SceneObject& managers) {
   tab("Мои проекты", {20, -64}, &ProjectsWindowView::OnSelectMyProjects);
   tab("Шаблоны", {170, -64}, &ProjectsWindowView::OnSelectTemplatesProjects);
 
-  SceneObject& newProject = CreateLabelledButton(window, "Новый проект", {-140, -16}, {1, 1});
+  SceneObject& newProject = CreateLabelledButton(window, "Новый проект", {-180, -16}, {1, 1});
   Rect(newProject)->SetPivot({1, 1});
   view->createNewProject = &Clickable(newProject);
   SceneObject& close = CreateLabelledButton(window, "Закрыть", {-20, -16}, {1, 1});
   Rect(close)->SetPivot({1, 1});
   view->closeButton = &close;
+  // In place of the close button while the window is the start window: continue the last project.
+  SceneObject& appButtons = Fixed(window, "AppButtons", {-20, -16}, {160, 44}, {1, 1});
+  SceneObject& resume = CreateLabelledButton(appButtons, "Продолжить", {0, 0}, {1, 1});
+  Rect(resume)->SetPivot({1, 1});
+  Clickable(resume).onClick.AddListener([] {
+    IProjectsBrowserHost* host = Provider<IProjectsBrowserHost>::Get();
+    if (!host) return;
+    const std::string last = host->LastProject();
+    if (!last.empty()) host->LoadProject(last);
+  });
+  appButtons.SetActive(false);
+  view->appButtons = &appButtons;
+  view->continueProjectButton = &resume;
 
   // Search, sorting and the two filters.
   SceneObject& search = Fixed(window, "Search", {20, -108}, {320, 36});
@@ -243,6 +258,22 @@ ProjectsWindowCotroller& BuildProjectsWindow(SceneObject& managers) {
     if (searchHandle.Exists()) searchHandle->ClearSerach();
   });
   BuildTileTemplates(holder, *list);
+
+  // The attribute filter over the projects list, opened by its button beside the dropdowns.
+  PlanAttributesFilter& attributesFilter = BuildPlanAttributesFilter(window, holder);
+  attributesFilter.roomsListPanel = list;
+  SceneObject& attributesButton = CreateLabelledButton(window, "Атрибуты", {1080, -108}, {0, 1});
+  Rect(attributesButton)->SetPivot({0, 1});
+  const engine::Handle<PlanAttributesFilter> filterHandle(&attributesFilter);
+  Clickable(attributesButton).onClick.AddListener([filterHandle] {
+    if (!filterHandle.Exists()) return;
+    if (filterHandle->GetSceneObject().ActiveSelf())
+      filterHandle->Hide();
+    else
+      filterHandle->Show();
+  });
+  view->attributesFilterButton = &attributesButton;
+  view->attributesFilter = &attributesFilter;
 
   // The templates and baked-plans grids, the renders and panoramas panels.
   PlanTemplatesView& templatesGrid = TemplatesGrid(window, "PlanTemplatesView", holder);

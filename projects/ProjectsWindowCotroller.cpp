@@ -2,6 +2,7 @@
 
 #include "core/base/Provider.h"
 #include "projects/IProjectsBrowserHost.h"
+#include "projects/PlanAttributesManager.h"
 #include "projects/PlanTemplatesController.h"
 #include "projects/RoomsListPanel.h"
 #include "projects/SearchController.h"
@@ -33,6 +34,8 @@ void ProjectsWindowView::SetActiveSearch(bool active) {
   if (searchView.Exists()) searchView->SetViewActive(active);
   for (SortingView* view : {sortingView.Get(), filterView.Get(), filterByCompanyView.Get()})
     if (view) view->SetViewActive(active);
+  if (attributesFilterButton.Exists()) attributesFilterButton->SetActive(active);
+  if (!active && attributesFilter.Exists()) attributesFilter->Hide();
 }
 
 void ProjectsWindowView::SetActiveProjectsTab() {
@@ -159,6 +162,10 @@ void ProjectsWindowCotroller::ShowAsStartWindow() {
   windowsStarted = true;
   ShowWindowWithRoomListPanel();
   SetCloseButton(false);
+  if (projectsWindowView.Exists() && projectsWindowView->continueProjectButton.Exists()) {
+    const IProjectsBrowserHost* host = Provider<IProjectsBrowserHost>::Get();
+    projectsWindowView->continueProjectButton->SetActive(host && !host->LastProject().empty());
+  }
 }
 
 void ProjectsWindowCotroller::ShowWindowWithRoomListPanel() {

@@ -14,6 +14,7 @@
 
 namespace DuduverudIzeriv {
 
+class PlanAttributesFilter;
 class PlanTemplatesController;
 class PlanTemplatesView;
 class RoomsListPanel;
@@ -30,8 +31,13 @@ class ProjectsWindowView : public engine::Component {
       templatesProjectsTab, sharedProjectsTab;
   engine::Handle<engine::ui::Button> createNewProject;
   engine::Handle<engine::SceneObject> appButtons, exitButton;
+  // Among the application buttons: continues the last project (shown only when there is one).
+  engine::Handle<engine::SceneObject> continueProjectButton;
   engine::Handle<SearchView> searchView;
   engine::Handle<SortingView> sortingView, filterView, filterByCompanyView;
+  // The plan-attribute filter of the projects list and its button; they go with the search.
+  engine::Handle<engine::SceneObject> attributesFilterButton;
+  engine::Handle<PlanAttributesFilter> attributesFilter;
   engine::Handle<engine::SceneObject> currentPanel;
   engine::Event<> onSelectMyProjects, onSelectTemplatesProjects, onSelectSharedProjects, onSelectProjects,
       onSelectRenders, onSelectPanorams, onSelectBakedPlans, onHide;

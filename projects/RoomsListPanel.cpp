@@ -423,7 +423,11 @@ void RoomsListPanel::FilterByCompany(const std::string& company) {
 void RoomsListPanel::Filter(const AttributesMap* attributes) {
   if (!attributes || attributes->empty()) return;
   const Serialization::PlanAttributes::Filter filter(attributes->begin(), attributes->end());
+  IProjectsBrowserHost* host = Host();
   for (RoomItem* room : Rooms()) {
+    // A project of this device is tagged with what it was stored with.
+    if (host && !room->HasPlanAttributes() && room->LocationType != ProjectLocationType::Cloud)
+      room->SetPlanAttributes(host->StoredPlanAttributes(room->GetName()));
     bool show = false;
     if (room->HasPlanAttributes()) {
       Serialization::PlanAttributes own;

@@ -64,7 +64,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "projects/PlanAttributesManager.h"
 #include "projects/ProjectLoaderStatus.h"
+#include "projects/ProjectsWindowCotroller.h"
 #include "projects/RoomManagerNetController.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "core/projects/RoomSaver.h"
@@ -207,6 +209,17 @@ void BindScreenFrame(StartScene& scene) {
       saveAs.clickedEvent->AddListener([] {
         if (ProjectsManager* projects = ProjectsManager::inst()) projects->SaveProjectAs();
       });
+      // The open plan's attributes (style, layout type, ...), which the projects window filters by.
+      ShowupMenuConfigItem attributes;
+      attributes.id = "PlanAttributesButton";
+      attributes.name = "Атрибуты проекта";
+      attributes.clickedEvent->AddListener([] {
+        engine::World* world = engine::World::CurrentOrNull();
+        PlanAttributesController* controller = world ? world->FindObjectOfType<PlanAttributesController>(true) : nullptr;
+        if (controller && controller->planAttributesMenu.Exists())
+          controller->planAttributesMenu->GetSceneObject().SetActive(true);
+      });
+      file->items.insert(file->items.begin(), std::move(attributes));
       file->items.insert(file->items.begin(), std::move(saveAs));
       file->items.insert(file->items.begin(), std::move(save));
       file->items.insert(file->items.begin(), std::move(open));
@@ -244,6 +257,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   auto* start = managers.AddComponent<StartController>();
   start->roomManagerNetController = RoomManagerNetController::Instance();
   start->startPanel = &BuildStartPanel();
+  // The projects window (made by the projects installer) is the start window.
+  start->projectsWindowCotroller = scene.World().FindObjectOfType<ProjectsWindowCotroller>(true);
   start->roomManager = &plan;
   // The loaded project reaches the application's event (prices, autosave) through the bar.
   if (ProjectLoaderStatus* status = ProjectLoaderStatus::inst())

@@ -102,7 +102,11 @@ void StartController::StartMenu() {
     else
       engine::Log::Error("StartController: no plan mode to create the new project in");
   } else if (isFirst) {
-    projectsWindowCotroller->ShowAsStartWindow();
+    // As with the start panel: with nothing to continue, open or choose, the new project stays.
+    if (!startProjectOpened && HasProjectsToOffer()) {
+      projectsWindowCotroller->ShowAsStartWindow();
+      startWindowShown_ = true;
+    }
   } else if (templateSelection.Exists()) {
     templateSelection->Show();
   } else {
@@ -115,6 +119,11 @@ void StartController::StartMenu() {
 bool StartController::CheckLastProject() const { return !engine::Settings::GetString("LastProject").empty(); }
 
 bool StartController::CheckProject() const { return !PlanManager::PlanSaver().Names().empty(); }
+
+bool StartController::HasProjectsToOffer() const {
+  const bool cloud = roomManagerNetController.Exists() && !roomManagerNetController->MyProjects().empty();
+  return CheckLastProject() || CheckProject() || CheckTemplatesProject() || cloud;
+}
 
 bool StartController::CheckTemplatesProject() const {
   PlanTemplates* templates = PlanTemplates::Instance();
@@ -265,6 +274,11 @@ void StartController::OnCreate() {
     if (!self.Exists()) return;
     self->startProjectOpened = true;
     if (self->startPanel.Exists() && self->startPanel->GetSceneObject().ActiveSelf()) self->startPanel->Hide();
+    // So does the start window (it has no close button of its own).
+    if (self->startWindowShown_ && self->projectsWindowCotroller.Exists() &&
+        self->projectsWindowCotroller->IsViewShowen())
+      self->projectsWindowCotroller->CloseWindow();
+    self->startWindowShown_ = false;
   });
 }
 

@@ -51,6 +51,8 @@ class StartController : public engine::Component, public IStartFlow {
   bool CheckLastProject() const;
   bool CheckProject() const;
   bool CheckTemplatesProject() const;
+  // Something the start can offer: a last project, a stored plan, a template or cloud projects.
+  bool HasProjectsToOffer() const;
   void CreateProject();
   void StartProjectFromDisk();
   void HideStartPanel();
@@ -88,6 +90,7 @@ class StartController : public engine::Component, public IStartFlow {
   bool startProjectOpened = false;
   bool isEmpty = true;
   bool isFirst = true;
+  bool startWindowShown_ = false;  // the projects window was shown as the start window
   std::string jwt;  // the shared project's token; never written to the log
   engine::Subscription projectLoaded_;
 };

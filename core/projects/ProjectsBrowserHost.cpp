@@ -3,7 +3,9 @@
 #include "core/base/Provider.h"
 #include "core/projects/PlanSaver.h"
 #include "core/projects/ProjectsManager.h"
+#include "core/projects/RoomSaver.h"
 #include "editor/IProjectTitle.h"
+#include "engine/core/Json.h"
 #include "engine/core/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -83,6 +85,42 @@ ProjectLocationType ProjectsBrowserHost::LocationOf(const std::string& name) con
 void ProjectsBrowserHost::UpdatePlanProjects() {
   if (PlanSaver* saver = Saver()) saver->UpdateProjects();
 }
+
+std::map<std::string, std::vector<std::string>> ProjectsBrowserHost::StoredPlanAttributes(const std::string& name) const {
+  std::map<std::string, std::vector<std::string>> out;
+  const std::string json = PlanManager::PlanSaver().GetDataJSON(name);
+  nlohmann::json project;
+  if (json.empty() || !engine::TryJsonParse(json, project)) return out;
+  // The plan's area record carries them; the first such list met is the plan's.
+  const nlohmann::json* found = nullptr;
+  std::vector<const nlohmann::json*> open{&project};
+  while (!open.empty() && !found) {
+    const nlohmann::json* at = open.back();
+    open.pop_back();
+    if (at->is_object()) {
+      if (const auto it = at->find("planAttributesData"); it != at->end() && it->is_array() && !it->empty()) {
+        found = &*it;
+        break;
+      }
+      for (const auto& [key, value] : at->items())
+        if (value.is_structured()) open.push_back(&value);
+    } else if (at->is_array()) {
+      for (const auto& value : *at)
+        if (value.is_structured()) open.push_back(&value);
+    }
+  }
+  if (!found) return out;
+  for (const auto& entry : *found) {
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) continue;
+    std::vector<std::string>& values = out[entry["name"].get<std::string>()];
+    if (const auto list = entry.find("attributes"); list != entry.end() && list->is_array())
+      for (const auto& v : *list)
+        if (v.is_string()) values.push_back(v.get<std::string>());
+  }
+  return out;
+}
+
+std::string ProjectsBrowserHost::LastProject() const { return ProjectSaver::RoomSaver::GetLastProject(); }
 
 std::string ProjectsBrowserHost::ProjectName() const {
   const IProjectTitle* title = Provider<IProjectTitle>::Get();

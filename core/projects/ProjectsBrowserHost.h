@@ -19,6 +19,8 @@ class ProjectsBrowserHost : public IProjectsBrowserHost {
   void SaveProjectToFile(const std::string& name) override;
   ProjectLocationType LocationOf(const std::string& name) const override;
   void UpdatePlanProjects() override;
+  std::map<std::string, std::vector<std::string>> StoredPlanAttributes(const std::string& name) const override;
+  std::string LastProject() const override;
   std::string ProjectName() const override;
   std::string SerializePlan() const override;
   std::vector<std::uint8_t> PlanIconPng(int size) const override;

@@ -17,6 +17,7 @@
 #include "projects/BakedPlanWindowBuilder.h"
 #include "projects/BakingHttpServer.h"
 #include "projects/ProjectLoaderStatus.h"
+#include "projects/PlanAttributesMenuBuilder.h"
 #include "projects/ProjectsWindowBuilder.h"
 #include "projects/RoomManagerNetController.h"
 #include "projects/SaverLoaderImagesAndroid.h"
@@ -95,6 +96,8 @@ ProjectSaver::RoomSaver& InstallProjects(StartScene& scene, RoomTestGUI& editor)
   // The projects window (browser, templates, baked plans), opened by the plan saver's projects
   // panel; its opening, new-project and delete steps reach the front through the host.
   BuildProjectsWindow(managers);
+  // The open plan's attributes, tagged in their panel (the file menu's "Атрибуты проекта").
+  BuildPlanAttributesPanel(managers);
   Provider<IProjectsBrowserHost>::Set([]() -> IProjectsBrowserHost* {
     static ProjectsBrowserHost host;
     return ProjectsManager::inst() ? &host : nullptr;

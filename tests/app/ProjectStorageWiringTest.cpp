@@ -1,7 +1,7 @@
 // Project storage in the program itself (its start scene, headless), against a real TLS server that
 // is the REST, main and content server: a first run places four served chairs and stores the plan
 // as "Квартира" (no login, so in the settings store). The next start has a saved token: the
-// loading screen covers the start until the start flow has shown the start panel; a click on
+// loading screen covers the start until the start flow has shown the start window; a click on its
 // "Продолжить" opens the last project, whose bar shows "Загрузка... 2/4" while two models are held
 // back and goes once they are in; the project front's save then posts "meta_data", "data" and
 // "company", and answered 500 the plan is stored locally with the alert.
@@ -19,6 +19,7 @@
 #include "content/BundlesLoader.h"
 #include "content/CatalogLoader.h"
 #include "core/app/StartPanel.h"
+#include "projects/ProjectsWindowCotroller.h"
 #include "core/projects/ProjectsManager.h"
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"
@@ -224,24 +225,29 @@ TEST(ProjectStorageWiring, TheLastProjectContinuesWithItsLoadingBarAndARefusedCl
   EXPECT_TRUE(loading->IsShown()) << "the loading screen covers the start";
   const engine::Texture2D loadingShot = program.Shot(true);
 
-  // The start panel once login, the cloud list and the catalogs are in; the screen is free then.
-  StartPanel* startPanel = program.World().FindObjectOfType<StartPanel>(true);
-  ASSERT_NE(startPanel, nullptr);
-  engine::SceneObject* panel = &startPanel->GetSceneObject();
-  ASSERT_TRUE(StepUntil(program, [&] { return panel->ActiveSelf(); })) << "the start flow shows the start panel";
+  // The start window once login, the cloud list and the catalogs are in; the screen is free then.
+  ProjectsWindowCotroller* window = program.World().FindObjectOfType<ProjectsWindowCotroller>(true);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(StepUntil(program, [&] { return window->IsViewShowen(); })) << "the start flow shows the start window";
   EXPECT_TRUE(AuthorizationController::IsAuthorized());
   EXPECT_FALSE(loading->IsShown()) << "the start flow's report hides the loading screen";
-  engine::Transform* resume = panel->GetTransform().Find("Продолжить");
+  ASSERT_TRUE(window->projectsWindowView.Exists());
+  engine::SceneObject* resume = window->projectsWindowView->continueProjectButton.Get();
   ASSERT_NE(resume, nullptr);
-  ASSERT_TRUE(resume->GetSceneObject().ActiveInHierarchy()) << "a last project can be continued";
+  ASSERT_TRUE(resume->ActiveInHierarchy()) << "a last project can be continued";
+  StartPanel* startPanel = program.World().FindObjectOfType<StartPanel>(true);
+  ASSERT_NE(startPanel, nullptr);
+  EXPECT_FALSE(startPanel->GetSceneObject().ActiveSelf()) << "the start window stands for the start panel";
   const engine::Texture2D panelShot = program.Shot(true);
   EXPECT_GT(testing_support::ChangedShare(loadingShot, panelShot, 0, 0, 1920, 1080, 12), 0.3f)
-      << "the loading screen covered what the start panel shows";
+      << "the loading screen covered what the start window shows";
 
-  engine::ui::DialogManager::Instance().HideAll();
-  program.Frames(1);
-  Click(program, resume->GetSceneObject());
-  EXPECT_FALSE(panel->ActiveSelf());
+  // A message the start still shows may come up over the button; the user closes it and clicks again.
+  for (int attempt = 0; attempt < 5 && window->IsViewShowen(); ++attempt) {
+    Click(program, *resume);
+    StepUntil(program, [&] { return !window->IsViewShowen(); }, 2);
+  }
+  EXPECT_FALSE(window->IsViewShowen()) << "continuing closes the start window";
 
   // Two models come, two are held back: the bar counts 2 of 4 and blocks the screen.
   ProjectLoaderStatus* status = ProjectLoaderStatus::inst();

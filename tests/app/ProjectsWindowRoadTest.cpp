@@ -1,8 +1,8 @@
 // The projects window in the program itself (its start scene, headless) against a test server that
 // lists one cloud project for the saved login: a data folder with two stored plans, a backup and a
-// template with its picture in "Templates/". The start panel's "Открыть проект" shows the window
-// with three tiles (the backup stays hidden); a typed search leaves the matching tile after half a
-// second; the templates tab, then the template, opens its plan (its walls on screen).
+// template with its picture in "Templates/". The window is the start window, with three tiles (the
+// backup stays hidden); a typed search leaves the matching tile after half a second; the templates
+// tab, then the template, opens its plan (its walls on screen).
 
 #include <gtest/gtest.h>
 
@@ -162,26 +162,21 @@ TEST(ProjectsWindowRoad, ThreeTilesASearchAndATemplateThatOpensItsPlan) {
 
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
-  StartPanel* startPanel = program.World().FindObjectOfType<StartPanel>(true);
-  ASSERT_NE(startPanel, nullptr);
-  ASSERT_TRUE(StepUntil(program, [&] { return startPanel->GetSceneObject().ActiveSelf(); }));
-  engine::Transform* open = startPanel->GetTransform().Find("Открыть проект");
-  ASSERT_NE(open, nullptr);
-  ASSERT_TRUE(open->GetSceneObject().ActiveInHierarchy()) << "stored plans can be opened";
-  // The screen is free once the start loading screen has gone.
-  StartLoadingScreen* loading = StartLoadingScreen::inst();
-  ASSERT_TRUE(StepUntil(program, [&] { return !loading || !loading->IsShown(); }));
+  // The start window once login, the cloud list and the catalogs are in: no close button, the last
+  // project offered instead; the start panel stays away.
   ProjectsWindowCotroller* window = program.World().FindObjectOfType<ProjectsWindowCotroller>(true);
   ASSERT_NE(window, nullptr);
-  // A message the start still shows may come up over the button; the user closes it and clicks again.
-  for (int attempt = 0; attempt < 5 && !window->IsViewShowen(); ++attempt) {
-    Click(program, open->GetSceneObject());
-    StepUntil(program, [&] { return window->IsViewShowen(); }, 2);
-  }
-  ASSERT_TRUE(window->IsViewShowen()) << "the start panel opens the window; panel shown: " << startPanel->GetSceneObject().ActiveSelf()
-      << " rect " << engine::ui::RectTransform::Of(open->GetSceneObject())->GetScreenRect().x << ","
-      << engine::ui::RectTransform::Of(open->GetSceneObject())->GetScreenRect().y
-      << " top popup: " << (PopupPanel::CurrentPanel() ? PopupPanel::CurrentPanel()->GetSceneObject().GetName() : "-");
+  ASSERT_TRUE(StepUntil(program, [&] { return window->IsViewShowen(); })) << "the start window";
+  StartLoadingScreen* loading = StartLoadingScreen::inst();
+  ASSERT_TRUE(StepUntil(program, [&] { return !loading || !loading->IsShown(); }));
+  ProjectsWindowView* windowView = window->projectsWindowView.Get();
+  ASSERT_NE(windowView, nullptr);
+  EXPECT_FALSE(windowView->closeButton->ActiveInHierarchy()) << "the start window has no close button";
+  ASSERT_TRUE(windowView->continueProjectButton.Exists());
+  EXPECT_TRUE(windowView->continueProjectButton->ActiveInHierarchy()) << "the last project can be continued";
+  StartPanel* startPanel = program.World().FindObjectOfType<StartPanel>(true);
+  ASSERT_NE(startPanel, nullptr);
+  EXPECT_FALSE(startPanel->GetSceneObject().ActiveSelf());
   RoomsListPanel* list = window->roomsListPanel.Get();
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(StepUntil(program, [&] { return window->IsViewShowen() && VisibleTiles(*list).size() == 3; }))

@@ -7,6 +7,7 @@
 #include "content/CatalogLoader.h"
 #include "core/app/CatalogSelectionManager.h"
 #include "core/app/EnvironmentManager.h"
+#include "core/app/GlobalEventsDispatcher.h"
 #include "core/projects/ISaver.h"
 #include "core/projects/ProjectsManager.h"
 #include "core/app/PlanProjectManager.h"
@@ -104,6 +105,7 @@ class LaunchFlow : public ::testing::Test {
 
 TEST_F(LaunchFlow, WaitsForLoginAndCatalogsThenOpensTheProjectsWindowOnce) {
   ProjectsWindowCotroller* window = AddProjectsWindow();
+  engine::Settings::SetString("LastProject", "Кухня");
   RunCheck();
   world.StepFrames(3, 0.02f);
   AuthorizationController::authorizationComplite = true;  // failed login: still finished
@@ -131,6 +133,7 @@ TEST_F(LaunchFlow, LoggedInFirstPassWaitsForTheCloudList) {
   for (const Case& c : {Case{"list arrives", true}, Case{"list request fails", false}}) {
     SCOPED_TRACE(c.name);
     ProjectsWindowCotroller* window = AddProjectsWindow();
+    engine::Settings::SetString("LastProject", "Кухня");
     auth->isAuthorized = true;
     Ready();
     RunCheck();
@@ -149,6 +152,60 @@ TEST_F(LaunchFlow, LoggedInFirstPassWaitsForTheCloudList) {
     started = start->onStarted.Subscribe([this] { ++startedCount; });
     startedCount = 0;
   }
+}
+
+TEST_F(LaunchFlow, TheStartWindowComesOnlyWithSomethingToOffer) {
+  struct Case {
+    const char* name;
+    bool lastProject, templates, cloudProjects;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"nothing: the new project stays", false, false, false, false},
+      {"a last project", true, false, false, true},
+      {"cloud projects", false, false, true, true},
+      {"a template", false, true, false, true},  // last: the templates stay in the scene
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+    if (c.lastProject) engine::Settings::SetString("LastProject", "Кухня");
+    if (c.templates) SceneObject::Create("tpl")->AddComponent<KnownTemplates>();
+    auto* caseStart = SceneObject::Create("start")->AddComponent<StartController>();
+    auto* window = SceneObject::Create("projects")->AddComponent<ProjectsWindowCotroller>();
+    window->view = SceneObject::Create("projectsView");
+    window->view->SetActive(false);
+    caseStart->projectsWindowCotroller = window;
+    caseStart->roomManagerNetController = net;
+    net->projects.clear();
+    if (c.cloudProjects) {
+      ProjectData project;
+      project.id = 3;
+      project.name = "Дача";
+      net->projects.push_back(project);
+    }
+    int caseStarted = 0;
+    const engine::Subscription counted = caseStart->onStarted.Subscribe([&] { ++caseStarted; });
+    caseStart->GetAll(true);  // the list arrived
+    EXPECT_EQ(window->IsViewShowen(), c.shown);
+    EXPECT_EQ(caseStarted, 1) << "the start is reported either way";
+    EXPECT_FALSE(caseStart->IsFirst());
+    engine::Object::DestroyImmediate(&caseStart->GetSceneObject());
+  }
+}
+
+TEST_F(LaunchFlow, AProjectOpenedAnyWayClosesTheStartWindow) {
+  ProjectsWindowCotroller* window = AddProjectsWindow();
+  engine::Settings::SetString("LastProject", "Кухня");
+  Ready();
+  start->StartProject();
+  ASSERT_TRUE(window->IsViewShowen());
+  GlobalEventsDispatcher::DispatchProjectLoadedEvent();
+  EXPECT_FALSE(window->IsViewShowen());
+  // Opened again later (with its close button), the window stays when another project loads.
+  window->ShowWindow();
+  GlobalEventsDispatcher::DispatchProjectLoadedEvent();
+  EXPECT_TRUE(window->IsViewShowen());
 }
 
 TEST_F(LaunchFlow, StartInThreeDCreatesProjectFromTemplateZero) {

@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "projects/BakedPlanLoader.h"
 #include "projects/FileJsonSaver.h"
 #include "projects/IProjectsBrowserHost.h"
@@ -55,10 +56,17 @@ class FakeHost : public IProjectsBrowserHost {
     return at == locations.end() ? ProjectLocationType::Local : at->second;
   }
   void UpdatePlanProjects() override {}
+  std::string LastProject() const override { return last; }
+  std::map<std::string, std::vector<std::string>> StoredPlanAttributes(const std::string& project) const override {
+    const auto at = stored.find(project);
+    return at == stored.end() ? std::map<std::string, std::vector<std::string>>{} : at->second;
+  }
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> stored;
   std::string ProjectName() const override { return name; }
   std::string SerializePlan() const override { return "{}"; }
   std::vector<std::uint8_t> PlanIconPng(int) const override { return {}; }
   std::string name;
+  std::string last;
 };
 
 ProjectData Cloud(int id, const std::string& name, const std::string& company = "") {
@@ -211,6 +219,52 @@ TEST_F(Browser, AnAttributeFilterShowsOnlyTilesWithMatchingAttributes) {
   EXPECT_TRUE(Visible().empty());
   list->ResetFilter();
   EXPECT_EQ(Visible().size(), 2u);
+}
+
+TEST_F(Browser, TheAttributeFilterPanelBuildsItsMenuAndFiltersByWhatProjectsWereStoredWith) {
+  PlanAttributesManager* manager = PlanAttributesManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  manager->ParceFromJson(R"({"attributes":[{"name":"Стиль","attributes":["Модерн","Лофт"]},)"
+                         R"({"name":"Тип планировки","attributes":["тип 1","тип 2"]}]})");
+  host.stored["Кухня"] = {{"Стиль", {"Модерн"}}};
+  host.stored["Спальня"] = {{"Стиль", {"Лофт"}}, {"Тип планировки", {"тип 2"}}};
+  Show({"Кухня", "Спальня", "Прихожая"});
+  ProjectsWindowView* view = window->projectsWindowView.Get();
+  ASSERT_TRUE(view->attributesFilterButton.Exists());
+  EXPECT_TRUE(view->attributesFilterButton->ActiveSelf()) << "beside the search of the projects list";
+  PlanAttributesFilter* filter = view->attributesFilter.Get();
+  ASSERT_NE(filter, nullptr);
+  view->attributesFilterButton->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_TRUE(filter->filterPanel->ActiveSelf());
+  PlanAttributesMenu* menu = filter->attributesMenu.Get();
+  ASSERT_EQ(menu->items.size(), 2u);
+  PlanAttributeView* style = menu->items[0]->GetSceneObject().GetName() == "Стиль" ? menu->items[0].Get()
+                                                                                    : menu->items[1].Get();
+  ASSERT_EQ(style->pais.size(), 2u);
+  EXPECT_EQ(style->pais[0]->GetTitle(), "Модерн");
+  EXPECT_FALSE(style->pais[0]->GetStatus());
+
+  // Nothing chosen: applying changes nothing.
+  filter->ApplyFilter();
+  EXPECT_EQ(Visible().size(), 3u);
+  // "Лофт" switched on by the user: only the bedroom, stored with it, stays.
+  style->pais[1]->materialCheckbox->SetIsOn(true);
+  EXPECT_EQ(filter->PlanAttributes().ToDictionary().at("Стиль"), (std::vector<std::string>{"Лофт"}));
+  filter->ApplyFilter();
+  EXPECT_EQ(Visible(), (std::vector<std::string>{"Спальня"}));
+  // Shown again, the menu keeps its rows and the choice.
+  filter->Hide();
+  filter->Show();
+  EXPECT_EQ(style->pais.size(), 2u);
+  EXPECT_TRUE(style->pais[1]->GetStatus());
+  // Cleared: every project again, nothing chosen.
+  filter->ClearFilter();
+  EXPECT_EQ(Visible().size(), 3u);
+  EXPECT_FALSE(style->pais[1]->GetStatus());
+  // Off the projects list (the templates cell) the button and the panel go.
+  window->ShowPlanTemplates();
+  EXPECT_FALSE(view->attributesFilterButton->ActiveSelf());
+  EXPECT_FALSE(filter->filterPanel->ActiveSelf());
 }
 
 TEST_F(Browser, TheTemplatesTabListsTheFolderTemplatesAndOpensTheChosenOne) {
