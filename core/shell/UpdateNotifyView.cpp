@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "core/utils/UtilsUrls.h"
 #include "net/AppConfig.h"
-#include "ui/panels/HeaderPanel.h"
+#include "ui/toolkit/layout/HeaderPanel.h"
 
 namespace DuduverudIzeriv {
 

@@ -91,14 +91,14 @@ std::vector<std::string> Column(const ElementsGroupPanels& groups) {
     const SceneObject& o = content.GetChild(i)->GetSceneObject();
     if (!o.ActiveSelf()) continue;
     if (auto* title = o.GetComponent<ElementsGroupTitle>()) out.push_back("# " + title->title->GetText());
-    if (auto* panel = o.GetComponent<ElementItemsPanel>()) out.push_back(panel->headerTitle->GetText());
+    if (auto* panel = o.GetComponent<ElementItemsPanel>()) out.push_back(panel->headerPanel->title->GetText());
   }
   return out;
 }
 
 ElementItemsPanel* Group(const ElementsGroupPanels& groups, const std::string& name) {
   for (const auto& p : groups.panels)
-    if (p.Exists() && p->headerTitle->GetText() == name) return p.Get();
+    if (p.Exists() && p->headerPanel->title->GetText() == name) return p.Get();
   return nullptr;
 }
 
@@ -261,6 +261,21 @@ TEST(ModulePanelsRoad, TheSizeFilterButtonShowsBesideTheSearchWhileTheModulesHav
   EXPECT_LE(input.x + input.width, button.x + 1) << "the input makes room for the button";
   program.Play(ClickAt(*search->filterButton.Get()), 3);
   EXPECT_TRUE(popup.ActiveSelf()) << "the button opens the size filter";
+
+  // A group's header closes its cards and turns its arrow; a second click opens them again.
+  ElementItemsPanel* shelves = Group(*groups, "Полки");
+  ASSERT_NE(shelves, nullptr);
+  ASSERT_TRUE(shelves->headerPanel.Exists());
+  HeaderPanel* header = shelves->headerPanel.Get();
+  ASSERT_TRUE(header->arrow.Exists());
+  EXPECT_FALSE(shelves->IsCollapsed());
+  program.Play(ClickAt(header->GetSceneObject()), 20);
+  EXPECT_TRUE(shelves->IsCollapsed()) << "the header's click closes the cards";
+  EXPECT_FALSE(shelves->root->GetSceneObject().ActiveSelf());
+  EXPECT_NEAR(header->arrow->GetTransform().GetLocalEulerAngles().z, 90, 0.5f) << "the arrow turned closed";
+  program.Play(ClickAt(header->GetSceneObject()), 20);
+  EXPECT_FALSE(shelves->IsCollapsed());
+  EXPECT_NEAR(header->arrow->GetTransform().GetLocalEulerAngles().z, 270, 0.5f) << "and open again";
 
   // Back to the catalog: the button goes with the modules.
   program.Play(ClickAt(*view->title->backButton.Get()), 3);

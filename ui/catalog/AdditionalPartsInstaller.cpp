@@ -75,7 +75,7 @@ BaseItemView& PictureEntry(SceneObject& parent, const std::string& name, Vector2
 }  // namespace
 
 AdditionalPartsGroupView& BuildAdditionalPartsSection(SceneObject& parent, SceneObject& templates, float x, float y,
-                                                      float width) {
+                                                      float width, const TransformInputMaker& makeTransformInput) {
   SceneObject& section = Block(parent, "AdditionalParts", {x, y}, {width, 260});
   auto* column = section.AddComponent<ui::VerticalLayoutGroup>();
   column->childForceExpandHeight = false;
@@ -102,38 +102,53 @@ AdditionalPartsGroupView& BuildAdditionalPartsSection(SceneObject& parent, Scene
   image->icon = &PictureEntry(imageObject, "Icon", {width - 76, 0}, 60);
   imageObject.SetActive(false);
 
-  // One group's entry: the chooser (put first), the anchor positions, the amount.
-  SceneObject& entryObject = Block(templates, "AdditionalPartsItemView", {0, 0}, {width, 60});
-  auto* entryColumn = entryObject.AddComponent<ui::VerticalLayoutGroup>();
-  entryColumn->childForceExpandHeight = false;
-  entryColumn->childControlWidth = false;
-  auto* fitter = entryObject.AddComponent<ui::ContentSizeFitter>();
-  fitter->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
-  auto* entry = entryObject.AddComponent<AdditionalPartsItemView>();
-  entry->dropdownTemplate = dropdown;
-  entry->imageTemplate = image;
-  SceneObject& anchors = Row(entryObject, "Anchors", width, 52);
-  entry->anchorsPanel = &anchors;
-  entry->anchorsTitle = &Label(anchors, "Title", {0, 0}, {width, 20});
-  SceneObject& anchorList = Block(anchors, "Positions", {0, 22}, {width, 28});
-  anchorList.AddComponent<ui::Image>()->SetColor(kField);
-  auto* anchorDropdown = anchorList.AddComponent<ui::Dropdown>();
-  anchorDropdown->captionText = &Label(anchorList, "Caption", {6, 0}, {width - 12, 28});
-  entry->anchorsDropdown = anchorDropdown;
-  anchors.SetActive(false);
-  SceneObject& amount = Row(entryObject, "Amount", width, 30);
-  Label(amount, "Caption", {0, 0}, {width * 0.5f, 30}).SetText("Количество");
-  auto* input = amount.AddComponent<SizeValueInput>();
-  input->ignoreMetrics = true;
-  SceneObject& field = Block(amount, "Input", {width * 0.5f, 0}, {width * 0.3f, 30});
-  field.AddComponent<ui::Image>()->SetColor(kField);
-  auto* text = field.AddComponent<ui::InputField>();
-  text->textComponent = &Label(field, "Text", {6, 0}, {width * 0.3f - 12, 30});
-  input->input = text;
-  amount.SetActive(false);
-  entry->amountInput = input;
-  entryObject.SetActive(false);
-  view->additionalPartsItemView = entry;
+  // One group's entry: the chooser (put first), the model's offset, scale and rotation when
+  // asked for, the anchor positions, the amount.
+  auto makeEntry = [&](const char* name, bool withTransforms) -> AdditionalPartsItemView* {
+    SceneObject& entryObject = Block(templates, name, {0, 0}, {width, 60});
+    auto* entryColumn = entryObject.AddComponent<ui::VerticalLayoutGroup>();
+    entryColumn->childForceExpandHeight = false;
+    entryColumn->childControlWidth = false;
+    auto* fitter = entryObject.AddComponent<ui::ContentSizeFitter>();
+    fitter->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+    auto* entry = entryObject.AddComponent<AdditionalPartsItemView>();
+    entry->dropdownTemplate = dropdown;
+    entry->imageTemplate = image;
+    if (withTransforms) {
+      static const char* const kRows[3] = {"Position", "Scale", "Rotation"};
+      engine::Handle<ITransformParamsInput>* slots[3] = {&entry->position, &entry->scale, &entry->rotation};
+      for (int i = 0; i < 3; ++i) {
+        SceneObject& row = Row(entryObject, kRows[i], width, 104);
+        ITransformParamsInput& input = makeTransformInput(row, i);
+        input.GetSceneObject().SetActive(false);
+        *slots[i] = &input;
+      }
+    }
+    SceneObject& anchors = Row(entryObject, "Anchors", width, 52);
+    entry->anchorsPanel = &anchors;
+    entry->anchorsTitle = &Label(anchors, "Title", {0, 0}, {width, 20});
+    SceneObject& anchorList = Block(anchors, "Positions", {0, 22}, {width, 28});
+    anchorList.AddComponent<ui::Image>()->SetColor(kField);
+    auto* anchorDropdown = anchorList.AddComponent<ui::Dropdown>();
+    anchorDropdown->captionText = &Label(anchorList, "Caption", {6, 0}, {width - 12, 28});
+    entry->anchorsDropdown = anchorDropdown;
+    anchors.SetActive(false);
+    SceneObject& amount = Row(entryObject, "Amount", width, 30);
+    Label(amount, "Caption", {0, 0}, {width * 0.5f, 30}).SetText("Количество");
+    auto* input = amount.AddComponent<SizeValueInput>();
+    input->ignoreMetrics = true;
+    SceneObject& field = Block(amount, "Input", {width * 0.5f, 0}, {width * 0.3f, 30});
+    field.AddComponent<ui::Image>()->SetColor(kField);
+    auto* text = field.AddComponent<ui::InputField>();
+    text->textComponent = &Label(field, "Text", {6, 0}, {width * 0.3f - 12, 30});
+    input->input = text;
+    amount.SetActive(false);
+    entry->amountInput = input;
+    entryObject.SetActive(false);
+    return entry;
+  };
+  view->additionalPartsItemView = makeEntry("AdditionalPartsItemView", false);
+  if (makeTransformInput) view->additionalPartsItemViewWithTransform = makeEntry("AdditionalPartsItemViewWithTransform", true);
   section.SetActive(false);
   return *view;
 }

@@ -2,6 +2,8 @@
 // The additional parts views from plain templates: the section of the settings panel (one entry
 // per group: its chooser, anchor positions and amount) and the parts panel of the right slot.
 
+#include <functional>
+
 namespace engine {
 class SceneObject;
 }
@@ -9,14 +11,20 @@ class SceneObject;
 namespace DuduverudIzeriv {
 
 class AdditionalPartsGroupView;
+class ITransformParamsInput;
 class AdditionalPartsPanel;
 class FurnitureMaterialsPanel;
 class MaterialsPanel;
 
+// Makes the three-value input of a part's model offset (0), scale (1) or rotation (2) in `row`.
+using TransformInputMaker = std::function<ITransformParamsInput&(engine::SceneObject& row, int kind)>;
+
 // The section at the top-left point (x, y) of `parent`, `width` wide; its templates go under
-// `templates` (inactive).
+// `templates` (inactive). With an input maker, groups whose part's model may be moved, scaled or
+// turned get an entry with those inputs.
 AdditionalPartsGroupView& BuildAdditionalPartsSection(engine::SceneObject& parent, engine::SceneObject& templates,
-                                                      float x, float y, float width);
+                                                      float x, float y, float width,
+                                                      const TransformInputMaker& makeTransformInput = nullptr);
 // The material presets section (a row of entries: picture, material and texture names).
 FurnitureMaterialsPanel& BuildMaterialsSection(engine::SceneObject& parent, engine::SceneObject& templates, float x,
                                                float y, float width);

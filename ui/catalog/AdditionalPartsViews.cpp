@@ -184,6 +184,9 @@ void AdditionalPartsImageView::ChangePart(const std::string& part) {
 void AdditionalPartsItemView::OnCloned(const engine::CloneMap& map) {
   dropdownTemplate = map.Remap(dropdownTemplate);
   imageTemplate = map.Remap(imageTemplate);
+  position = map.Remap(position);
+  scale = map.Remap(scale);
+  rotation = map.Remap(rotation);
   anchorsPanel = map.Remap(anchorsPanel);
   anchorsDropdown = map.Remap(anchorsDropdown);
   anchorsTitle = map.Remap(anchorsTitle);
@@ -203,6 +206,7 @@ void AdditionalPartsItemView::Init(AditionalPartsGroup& apg, PartChoice callback
   amountController_ = controller;
   onSelectPart = std::move(callback);
   CreateSelectionItem(apg, selected);
+  SetTransforms(apg);
   SetAnchorsDropdown(apg);
   std::string partName = selected;
   if (partName.empty()) partName = !apg.SelectedPart().empty() ? apg.SelectedPart() : apg.currentPart;
@@ -237,6 +241,42 @@ void AdditionalPartsItemView::CreateSelectionItem(AditionalPartsGroup& parts, co
   made->SetActive(true);
   made->SetName(parts.name);
   made->GetTransform().SetSiblingIndex(0);
+}
+
+void AdditionalPartsItemView::SetTransforms(AditionalPartsGroup& apg) {
+  auto* part = dynamic_cast<FurnitureChangeblePart*>(apg.controller.Get());
+  if (!part) return;
+  using Apply = void (FurnitureChangeblePart::*)(const engine::Vector3&);
+  struct Row {
+    ITransformParamsInput* input;
+    const Size* record;
+    Apply apply;
+  };
+  const Row rows[3] = {{position.Get(), &apg.position, &FurnitureChangeblePart::SetModelOffset},
+                       {scale.Get(), &apg.scale, &FurnitureChangeblePart::SetModelScale},
+                       {rotation.Get(), &apg.rotation, &FurnitureChangeblePart::SetModelRotation}};
+  const engine::Handle<FurnitureChangeblePart> target(part);
+  ITransformParamsInput* last = nullptr;
+  for (const Row& row : rows) {
+    if (!row.input) continue;
+    if (!row.record->IsEnable()) {
+      row.input->GetSceneObject().SetActive(false);
+      continue;
+    }
+    row.input->GetSceneObject().SetActive(true);
+    row.input->SetSize(*row.record);
+    row.input->SetContraintsFlags(static_cast<int>(row.record->constraints));
+    const Apply apply = row.apply;
+    row.input->SetCallback([target, apply](const engine::Vector3& value) {
+      if (FurnitureChangeblePart* p = target.Get()) (p->*apply)(value);
+    });
+    row.input->SetChangeVariantCallback([target, apply](const BaseSize& variant) {
+      if (FurnitureChangeblePart* p = target.Get()) (p->*apply)(engine::Vector3(variant.width, variant.height, variant.length));
+    });
+    row.input->SetActiveBottomDivider(false);
+    last = row.input;
+  }
+  if (last) last->SetActiveBottomDivider(true);
 }
 
 void AdditionalPartsItemView::SetAnchorsDropdown(AditionalPartsGroup& apg) {
@@ -345,7 +385,10 @@ void AdditionalPartsGroupView::FillItems() {
   for (AditionalPartsGroup* g : ordered) {
     if (!g || g->Parts().size() < 2 || !additionalPartsItemView.Exists()) continue;
     engine::Transform* parent = content.Exists() ? &content->GetTransform() : &GetTransform();
-    engine::SceneObject* o = engine::SceneObject::Instantiate(additionalPartsItemView->GetSceneObject(), parent);
+    const AdditionalPartsItemView* made =
+        g->IsTransformEnabled() && additionalPartsItemViewWithTransform.Exists() ? additionalPartsItemViewWithTransform.Get()
+                                                                                 : additionalPartsItemView.Get();
+    engine::SceneObject* o = engine::SceneObject::Instantiate(made->GetSceneObject(), parent);
     o->SetActive(true);
     auto* entry = o->GetComponent<AdditionalPartsItemView>();
     if (!entry) continue;

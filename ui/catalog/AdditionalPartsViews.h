@@ -7,7 +7,8 @@
 // are kept while the same furniture is shown and rebuilt for another one.
 // AdditionalPartsItemView: a group's chooser (pictures when its parts have icons, else a drop-down
 // of names), the anchor positions of its replaceable part ("Положение " 1, 2, …) and the amount
-// of a priced part (whole numbers).
+// of a priced part (whole numbers), and, for a group whose transform is enabled, inputs for the
+// offset, scale and rotation of its part's model.
 // AdditionalPartsImageView: the chosen part's picture; pressing it lists the parts as cards in
 // AdditionalPartsPanel (the right slot's panel), parts whose conditions fail greyed out.
 // AdditionalPartsDropdownView: the parts by name; parts whose conditions fail are greyed and
@@ -19,6 +20,8 @@
 
 #include "catalog/model/AditionalPartsGroup.h"
 #include "catalog/model/AdditionalParts.h"
+#include "catalog/model/Size.h"
+#include "engine/math/Vector3.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -34,6 +37,18 @@ class FurnitureController;
 class SizeValueInput;
 
 using PartChoice = std::function<void(const AdditionalParts&)>;
+
+// Three inputs of one vector (a part's model offset, scale or rotation) shown from a size record;
+// the editor panels' value inputs implement it.
+class ITransformParamsInput : public engine::Component {
+ public:
+  virtual void SetSize(const Size& size) = 0;
+  // Bit i on: axis i (x, y, z) may be edited.
+  virtual void SetContraintsFlags(int flags) = 0;
+  virtual void SetCallback(std::function<void(const engine::Vector3&)> callback) = 0;
+  virtual void SetChangeVariantCallback(std::function<void(const BaseSize&)> callback) = 0;
+  virtual void SetActiveBottomDivider(bool active) = 0;
+};
 using OnGetSelectedPart = std::function<std::string(const std::string&)>;
 
 class AdditionalPartsDropdownView : public engine::Component {
@@ -98,6 +113,7 @@ class AdditionalPartsItemView : public engine::Component {
  public:
   engine::Handle<AdditionalPartsDropdownView> dropdownTemplate;
   engine::Handle<AdditionalPartsImageView> imageTemplate;
+  engine::Handle<ITransformParamsInput> position, scale, rotation;  // optional
   engine::Handle<engine::SceneObject> anchorsPanel;
   engine::Handle<engine::ui::Dropdown> anchorsDropdown;
   engine::Handle<engine::ui::Text> anchorsTitle;
@@ -109,6 +125,7 @@ class AdditionalPartsItemView : public engine::Component {
 
   void Init(AditionalPartsGroup& apg, PartChoice callback, const std::string& selected);
   void CreateSelectionItem(AditionalPartsGroup& parts, const std::string& selected);
+  void SetTransforms(AditionalPartsGroup& apg);
   void SetAnchorsDropdown(AditionalPartsGroup& apg);
   void SetAmountInput(FurnitureController* controller, const std::string& groupName, const std::string& partName);
   void SelectGroup(const std::string& name);
@@ -128,6 +145,7 @@ class AdditionalPartsGroupView : public engine::Component {
  public:
   engine::Handle<engine::ui::RectTransform> content;
   engine::Handle<AdditionalPartsItemView> additionalPartsItemView;
+  engine::Handle<AdditionalPartsItemView> additionalPartsItemViewWithTransform;  // optional
   std::vector<engine::Handle<AdditionalPartsItemView>> items;
   PartChoice onSelectPart;
   OnGetSelectedPart onGetCurrentSelectedPart;

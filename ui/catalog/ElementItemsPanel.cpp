@@ -26,10 +26,6 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-void SetActive(const engine::Handle<engine::SceneObject>& o, bool active) {
-  if (o.Exists()) o->SetActive(active);
-}
-
 bool Contains(const std::string& text, const std::string& part) {
   return engine::TextCase::ToLower(text).find(engine::TextCase::ToLower(part)) != std::string::npos;
 }
@@ -346,7 +342,6 @@ void ElementItemsPanel::OnCloned(const engine::CloneMap& map) {
   root = map.Remap(root);
   elementItemTemplate = map.Remap(elementItemTemplate);
   headerPanel = map.Remap(headerPanel);
-  headerTitle = map.Remap(headerTitle);
   heightFilterPanel = map.Remap(heightFilterPanel);
   ViewportRect = map.Remap(ViewportRect);
   items.clear();
@@ -355,21 +350,19 @@ void ElementItemsPanel::OnCloned(const engine::CloneMap& map) {
 void ElementItemsPanel::OnStart() {
   if (!headerPanel.Exists()) return;
   if (auto* button = headerPanel->GetComponent<engine::ui::Button>()) {
-    const engine::Handle<ElementItemsPanel> self(this);
-    button->onClick.AddListener([self] {
-      if (!self.Exists()) return;
-      if (self->IsCollapsed())
-        self->UnCollapse();
-      else
-        self->Collapse();
+    const engine::Handle<HeaderPanel> header = headerPanel;
+    button->onClick.AddListener([header] {
+      if (header.Exists()) header->ShowHide();
     });
   }
 }
 
 void ElementItemsPanel::Show(const std::string& title, const std::vector<FurnitureElement*>& elements,
                              const OnSelectElement& onSelect) {
-  if (headerTitle.Exists()) headerTitle->SetText(title);
-  SetActive(headerPanel, !title.empty());
+  if (HeaderPanel* header = headerPanel.Get()) {
+    header->SetTitle(title);  // an empty title hides it
+    if (!title.empty()) header->GetSceneObject().SetActive(true);
+  }
   FillFurnitureItems(elements, onSelect);
 }
 
@@ -430,14 +423,14 @@ bool ElementItemsPanel::HeightFilterShown() const {
 }
 
 void ElementItemsPanel::Collapse() {
-  if (root.Exists()) root->GetSceneObject().SetActive(false);
+  if (HeaderPanel* header = headerPanel.Get()) header->Hide();
 }
 
 void ElementItemsPanel::UnCollapse() {
-  if (root.Exists()) root->GetSceneObject().SetActive(true);
+  if (HeaderPanel* header = headerPanel.Get()) header->Show();
 }
 
-bool ElementItemsPanel::IsCollapsed() const { return root.Exists() && !root->GetSceneObject().ActiveSelf(); }
+bool ElementItemsPanel::IsCollapsed() const { return headerPanel.Exists() && !headerPanel->IsShowen(); }
 
 void ElementItemsPanel::FilterHeight(float height) {
   for (auto& item : items) {

@@ -6,7 +6,8 @@
 // chosen height. Modules of the same name share one card (the later one shows); modules hidden or
 // inactive in the catalog give none. A search matches names first, descriptions only when no name
 // matches, and restores the header and active state saved when it began once the text is cleared.
-// The header: its title label, and the cards' area shown or hidden by Collapse / UnCollapse.
+// The header (a HeaderPanel over the cards' area): its click, Collapse and UnCollapse close or open
+// the cards with its arrow turning.
 //
 // FurnitureElementItem: one module card: icon, name, size and price, or, for a module with size
 // variants, a drop-down of its widths in millimetres. A click hands the module to the caller; a
@@ -31,6 +32,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/toolkit/IDragItem.h"
 #include "ui/toolkit/ViewPool.h"
+#include "ui/toolkit/layout/HeaderPanel.h"
 
 namespace engine::ui {
 class ContentSizeFitter;
@@ -178,8 +180,7 @@ class ElementItemsPanel : public engine::Component, public ISerachFurniturePanel
  public:
   engine::Handle<engine::ui::RectTransform> root;  // the cards' parent
   engine::Handle<FurnitureElementItem> elementItemTemplate;
-  engine::Handle<engine::SceneObject> headerPanel;  // the header row; hidden for an empty title
-  engine::Handle<engine::ui::Text> headerTitle;
+  engine::Handle<HeaderPanel> headerPanel;  // the group header; hidden for an empty title
   engine::Handle<HeightFilterPanel> heightFilterPanel;
   std::vector<engine::Handle<FurnitureElementItem>> items;
   PanelState panelState = PanelState::None;

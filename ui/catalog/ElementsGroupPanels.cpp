@@ -45,7 +45,7 @@ void ElementsGroupTitle::OnCreate() {
 
 void ElementsGroupTitle::OnCloned(const engine::CloneMap& map) {
   title = map.Remap(title);
-  arrow = map.Remap(arrow);
+  headerPanel = map.Remap(headerPanel);
   elementsGroupPanels.clear();
 }
 
@@ -65,10 +65,18 @@ void ElementsGroupTitle::SetActivePanels(bool active) {
   panelActive = active;
   for (const auto& p : elementsGroupPanels)
     if (ElementItemsPanel* panel = p.Get()) panel->GetSceneObject().SetActive(active);
-  if (arrow.Exists()) arrow->GetTransform().SetLocalEulerAngles({0, 0, active ? -90.0f : 90.0f});
 }
 
-void ElementsGroupTitle::SetActive(bool active) { SetActivePanels(active); }
+void ElementsGroupTitle::SetActive(bool active) {
+  SetActivePanels(active);
+  if (!headerPanel.Exists()) headerPanel = GetComponent<HeaderPanel>();
+  if (HeaderPanel* header = headerPanel.Get()) {
+    if (active)
+      header->ForceOpenArrow();
+    else
+      header->ForceCloseArrow();
+  }
+}
 
 /* GROUP PANELS */
 
@@ -149,7 +157,7 @@ void ElementsGroupPanels::Show(const std::vector<FurnitureElement*>& elements, c
   }
   if (CollapsAllPanelsByDefault) {
     CollapseAllPanels(true);
-    if (collapseAllPanelsHeader.Exists()) collapseAllPanelsHeader->SetActive(false);
+    if (collapseAllPanelsHeader.Exists()) collapseAllPanelsHeader->GetSceneObject().SetActive(false);
     CollapseAllTitles();
   }
   // The column is laid out at once, so the cards take their views where they stand.

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "ui/catalog/ElementItemsPanel.h"
 #include "ui/toolkit/ViewPool.h"
+#include "ui/toolkit/layout/HeaderPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -34,7 +35,7 @@ class ElementsGroupTitle : public engine::Component {
  public:
   engine::Handle<engine::ui::Text> title;
   std::vector<engine::Handle<ElementItemsPanel>> elementsGroupPanels;
-  engine::Handle<engine::SceneObject> arrow;  // turned open or closed; optional
+  engine::Handle<HeaderPanel> headerPanel;  // its arrow; looked up on the title's object when not set
   bool panelActive = true;
 
   void SetTitle(const std::string& text);
@@ -62,7 +63,7 @@ class ElementsGroupPanels : public engine::Component, public ISerachFurniturePan
   engine::Handle<engine::ui::RectTransform> collapseButton, filterPanel;
   engine::Handle<FurnitureSearchView> furnitureSearchView;
   engine::Handle<FilterElements> filterElements;
-  engine::Handle<engine::SceneObject> collapseAllPanelsHeader;
+  engine::Handle<HeaderPanel> collapseAllPanelsHeader;
   engine::Handle<FurnitureElementPoolItem> furnitureElementPoolItem;
   std::unique_ptr<ViewPool> pool;
   std::vector<engine::Handle<ElementItemsPanel>> panels;

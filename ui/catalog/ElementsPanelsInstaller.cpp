@@ -24,6 +24,7 @@
 #include "ui/catalog/FilterElemetsView.h"
 #include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/catalog/FurnitureSearch.h"
+#include "ui/toolkit/layout/HeaderPanel.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/toolkit/DropdownWithInput.h"
@@ -170,6 +171,20 @@ HeightFilterItem& HeightToggleTemplate(SceneObject& templates) {
   return *item;
 }
 
+// A section header over `content`: its title and an arrow turned open or closed; `content` may be
+// none (the header only turns its arrow).
+HeaderPanel& Header(SceneObject& header, SceneObject* content) {
+  auto* panel = header.AddComponent<HeaderPanel>();
+  panel->title = Label("Title", header, 13, ui::TextAnchor::MiddleLeft);
+  ui::RectTransform::Of(panel->title->GetSceneObject())->SetOffsetMin({22, 0});
+  SceneObject& arrow = Box("Arrow", header, {0, 0.5f}, {0, 0.5f}, {8, -6}, {11, 6});
+  panel->arrow = Paint(arrow, engine::Color(0.25f, 0.3f, 0.4f, 1), false);
+  panel->arrowOffsetPosition = {22, 0};
+  panel->durationArrowAnimation = 0.2f;
+  if (content) panel->panel = content;
+  return *panel;
+}
+
 // One group: its header (a click collapses it), the height toggles and the cards' grid.
 ElementItemsPanel& GroupPanelTemplate(SceneObject& templates, HeightFilterItem& toggle) {
   SceneObject& o = ui::CreateUIObject("ElementItemsPanel", &templates.GetTransform());
@@ -180,8 +195,6 @@ ElementItemsPanel& GroupPanelTemplate(SceneObject& templates, HeightFilterItem& 
   auto* panel = o.AddComponent<ElementItemsPanel>();
   SceneObject& header = Row("Header", o, 28);
   Paint(header, engine::Color(0.86f, 0.89f, 0.93f, 1));
-  panel->headerPanel = &header;
-  panel->headerTitle = Label("Title", header, 13, ui::TextAnchor::MiddleLeft);
   SceneObject& heights = Row("HeightFilterPanel", o, 26);
   auto* row = heights.AddComponent<ui::HorizontalLayoutGroup>();
   row->childForceExpandWidth = false;
@@ -195,7 +208,7 @@ ElementItemsPanel& GroupPanelTemplate(SceneObject& templates, HeightFilterItem& 
   SceneObject& cards = ui::CreateUIObject("Items", &o.GetTransform());
   CardsGrid(cards);
   panel->root = ui::RectTransform::Of(cards);
-  const engine::Handle<ElementItemsPanel> self(panel);
+  panel->headerPanel = &Header(header, &cards);
   header.AddComponent<ui::Button>();
   o.SetActive(false);
   return *panel;
@@ -206,7 +219,10 @@ ElementsGroupTitle& GroupTitleTemplate(SceneObject& templates) {
   Paint(o, engine::Color(0.74f, 0.8f, 0.88f, 1));
   o.AddComponent<ui::Button>();  // the title's click shows or hides its groups
   auto* title = o.AddComponent<ElementsGroupTitle>();
-  title->title = Label("Title", o, 14, ui::TextAnchor::MiddleLeft);
+  HeaderPanel& header = Header(o, nullptr);
+  title->headerPanel = &header;
+  title->title = header.title;
+  title->title->fontSize = 14;
   o.SetActive(false);
   return *title;
 }
@@ -302,8 +318,6 @@ ComplexObjectElementsView& InstallElementsPanels(SceneObject& browser, float top
     column->childForceExpandHeight = false;
     column->padding = {4, 4, 4, 4};
     SceneObject& header = Row("Header", content, 28);
-    list->headerPanel = &header;
-    list->headerTitle = Label("Title", header, 13, ui::TextAnchor::MiddleLeft);
     SceneObject& heights = Row("HeightFilterPanel", content, 26);
     auto* row = heights.AddComponent<ui::HorizontalLayoutGroup>();
     row->childForceExpandWidth = false;
@@ -317,6 +331,7 @@ ComplexObjectElementsView& InstallElementsPanels(SceneObject& browser, float top
     SceneObject& cards = ui::CreateUIObject("Items", &content.GetTransform());
     CardsGrid(cards);
     list->root = ui::RectTransform::Of(cards);
+    list->headerPanel = &Header(header, &cards);
     list->ViewportRect = ui::RectTransform::Of(*viewport);
     list->elementItemTemplate = &CardTemplate(templates, "FurnitureElementItem", true);
     listObject.SetActive(false);

@@ -407,7 +407,14 @@ DescriptionMenu& BuildSidePanel() {
   // The piece's additional parts under the price block.
   engine::SceneObject& partsTemplates = Child(panel, "AdditionalPartsTemplates");
   partsTemplates.SetActive(false);
-  menu->additionalPartsGroupView = &BuildAdditionalPartsSection(content, partsTemplates, 16, 432, 308);
+  // A part's model offset, scale and turn, as the panel's own value inputs.
+  const TransformInputMaker transformInput = [](engine::SceneObject& row, int kind) -> ITransformParamsInput& {
+    static const char* const kCaptions[3][3] = {
+        {"Смещение X", "Смещение Y", "Смещение Z"}, {"Масштаб X", "Масштаб Y", "Масштаб Z"}, {"Поворот X", "Поворот Y", "Поворот Z"}};
+    static const char* const kNames[3] = {"PositionValues", "ScaleValues", "RotationValues"};
+    return Vector(row, kNames[kind], {0, 0}, 308, kind == 0, kCaptions[kind]);
+  };
+  menu->additionalPartsGroupView = &BuildAdditionalPartsSection(content, partsTemplates, 16, 432, 308, transformInput);
   menu->furnitureMaterialsPanel = &BuildMaterialsSection(content, partsTemplates, 16, 696, 308);
   // The placeholder while nothing is selected.
   engine::SceneObject& dummyObject = Block(panel, "Dummy", {0, 50}, {340, 200});

@@ -14,11 +14,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Dropdown.h"
+#include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/toolkit/SizeValueInput.h"
 
 namespace DuduverudIzeriv {
 
-class TransformParamsValues : public engine::Component {
+class TransformParamsValues : public ITransformParamsInput {
  public:
   engine::Handle<SizeValueInput> xInput, yInput, zInput;  // zInput may be absent
   engine::Handle<engine::ui::Dropdown> paramsVariants;     // optional
@@ -33,11 +34,11 @@ class TransformParamsValues : public engine::Component {
   Units currentUnits = Units::Meter;
 
   void SetSize(const Size& size, Units units);
-  void SetSize(const Size& size);
+  void SetSize(const Size& size) override;
   void SetCallbacks(std::function<void(float)> x, std::function<void(float)> y, std::function<void(float)> z,
                     std::function<void(const BaseSize&)> sizeCallback);
-  void SetCallback(std::function<void(const engine::Vector3&)> callback);
-  void SetChangeVariantCallback(std::function<void(const BaseSize&)> callback) {
+  void SetCallback(std::function<void(const engine::Vector3&)> callback) override;
+  void SetChangeVariantCallback(std::function<void(const BaseSize&)> callback) override {
     onChangeSizeVariant = std::move(callback);
   }
   void SetVector(float x, float y, float z, Units units);
@@ -46,9 +47,9 @@ class TransformParamsValues : public engine::Component {
   bool SetVectorIfActive(float x, float y, float z, Units units);
   bool SetVectorIfActive(float x, float y, float z);
   void SetUnits(Units units);
-  void SetContraintsFlags(int flags);
+  void SetContraintsFlags(int flags) override;
   void SetActiveTopDivider(bool active);
-  void SetActiveBottomDivider(bool active);
+  void SetActiveBottomDivider(bool active) override;
   bool IsFocused() const;
   void SetCustom(const BaseSize& size);
   void SetCustom(const BaseSize& size, Units units);

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "furniture/FurnitureChangeblePart.h"
 #include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/catalog/BaseItemsPanel.h"
 
@@ -198,6 +199,67 @@ TEST_F(AdditionalPartsViews, ThePartsPanelFilledWithAGroupListsItsPartsAndHandsO
   for (BaseItemView* card : panel->GetComponentsInChildren<BaseItemView>(false))
     if (card->title->GetText() == "Мойка квадратная") card->OnSelect();
   EXPECT_EQ(chosen, (std::vector<std::string>{"Мойка квадратная"}));
+}
+
+// The inputs of a part's model as the panel sees them: what it was given and its two callbacks.
+class FakeTransformInput : public ITransformParamsInput {
+ public:
+  void SetSize(const Size& size) override { shownSize = size; }
+  void SetContraintsFlags(int flags) override { this->flags = flags; }
+  void SetCallback(std::function<void(const engine::Vector3&)> callback) override { onValue = std::move(callback); }
+  void SetChangeVariantCallback(std::function<void(const BaseSize&)> callback) override { onVariant = std::move(callback); }
+  void SetActiveBottomDivider(bool active) override { divider = active; }
+  Size shownSize;
+  int flags = -1;
+  bool divider = false;
+  std::function<void(const engine::Vector3&)> onValue;
+  std::function<void(const BaseSize&)> onVariant;
+};
+
+TEST_F(AdditionalPartsViews, AGroupWhosePartMovesGetsTheInputsOfItsEnabledTransforms) {
+  // The entry with the inputs, beside the plain one.
+  SceneObject& entryObject = Child("EntryWithTransforms", view->additionalPartsItemView->GetTransform().GetParent()->GetSceneObject());
+  auto* entry = entryObject.AddComponent<AdditionalPartsItemView>();
+  entry->dropdownTemplate = view->additionalPartsItemView->dropdownTemplate;
+  entry->imageTemplate = view->additionalPartsItemView->imageTemplate;
+  entry->position = Child("Position", entryObject).AddComponent<FakeTransformInput>();
+  entry->scale = Child("Scale", entryObject).AddComponent<FakeTransformInput>();
+  entry->rotation = Child("Rotation", entryObject).AddComponent<FakeTransformInput>();
+  view->additionalPartsItemViewWithTransform = entry;
+
+  SceneObject& holder = *SceneObject::Create("Мойка");
+  auto* part = holder.AddComponent<FurnitureChangeblePart>();
+  SceneObject& model = *SceneObject::Create("Модель");
+  part->model = &model;
+  AditionalPartsGroup& sinks = Group("Мойки", {"Мойка круглая", "Мойка квадратная"});
+  sinks.controller = part;
+  sinks.position.constraints = static_cast<VectorConstraints>(static_cast<int>(VectorConstraints::X) | static_cast<int>(VectorConstraints::Z));
+  sinks.position.width = 0.1f;
+  sinks.rotation.constraints = VectorConstraints::Y;
+  Group("Ручки", {"Ручка А", "Ручка Б"});  // no transforms: the plain entry
+  view->Show(All(), choose, nullptr, nullptr);
+  ASSERT_EQ(view->items.size(), 2u);
+  AdditionalPartsItemView* shown = view->items[0].Get();
+  ASSERT_NE(shown->position.Get(), nullptr) << "the entry with the inputs";
+  EXPECT_EQ(view->items[1]->position.Get(), nullptr) << "a group without transforms takes the plain entry";
+  auto* offset = dynamic_cast<FakeTransformInput*>(shown->position.Get());
+  auto* size = dynamic_cast<FakeTransformInput*>(shown->scale.Get());
+  auto* turn = dynamic_cast<FakeTransformInput*>(shown->rotation.Get());
+  ASSERT_TRUE(offset && size && turn);
+  EXPECT_TRUE(offset->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(size->GetSceneObject().ActiveSelf()) << "the scale is not enabled for the group";
+  EXPECT_TRUE(turn->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(offset->flags, 5) << "x and z may be edited";
+  EXPECT_FLOAT_EQ(offset->shownSize.width, 0.1f);
+  EXPECT_FALSE(offset->divider);
+  EXPECT_TRUE(turn->divider) << "the last input shown gets the divider";
+
+  ASSERT_TRUE(offset->onValue);
+  offset->onValue({0.05f, 0, 0.02f});
+  EXPECT_EQ(model.GetTransform().GetLocalPosition(), engine::Vector3(0.05f, 0, 0.02f)) << "a typed value moves the model";
+  ASSERT_TRUE(turn->onVariant);
+  turn->onVariant(BaseSize(90, 0, 0));  // height 90: the y turn
+  EXPECT_NEAR(model.GetTransform().GetLocalEulerAngles().y, 90, 1e-3) << "a variant goes as (width, height, length)";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/catalog/ElementsGroupPanels.h"
 #include "ui/catalog/FilterElements.h"
 #include "ui/catalog/FurnitureSearch.h"
+#include "ui/toolkit/layout/HeaderPanel.h"
 #include "ui/catalog/FilterElemetsView.h"
 #include "ui/toolkit/DropdownWithInput.h"
 
@@ -72,8 +73,9 @@ class ModulePanels : public ::testing::Test {
     SceneObject& panelObject = Child("Group", templates);
     auto* panel = panelObject.AddComponent<ElementItemsPanel>();
     SceneObject& header = Child("Header", panelObject);
-    panel->headerPanel = &header;
-    panel->headerTitle = TextOn(header, "Title");
+    auto* headerPanel = header.AddComponent<HeaderPanel>();
+    headerPanel->title = TextOn(header, "Title");
+    panel->headerPanel = headerPanel;
     SceneObject& heights = Child("Heights", panelObject);
     heights.AddComponent<ui::ToggleGroup>();
     auto* filter = heights.AddComponent<HeightFilterPanel>();
@@ -81,7 +83,9 @@ class ModulePanels : public ::testing::Test {
     filter->content = ui::RectTransform::Of(heights);
     heights.SetActive(false);
     panel->heightFilterPanel = filter;
-    panel->root = ui::RectTransform::Of(Child("Items", panelObject));
+    SceneObject& cards = Child("Items", panelObject);
+    panel->root = ui::RectTransform::Of(cards);
+    headerPanel->panel = &cards;
     panel->elementItemTemplate = item;
 
     SceneObject& titleObject = Child("Title", templates);
@@ -137,7 +141,7 @@ class ModulePanels : public ::testing::Test {
     for (std::size_t i = 0; i < parent.GetChildCount(); ++i) {
       SceneObject& o = parent.GetChild(i)->GetSceneObject();
       if (auto* title = o.GetComponent<ElementsGroupTitle>()) out.push_back("# " + title->title->GetText());
-      if (auto* panel = o.GetComponent<ElementItemsPanel>()) out.push_back(panel->headerTitle->GetText());
+      if (auto* panel = o.GetComponent<ElementItemsPanel>()) out.push_back(panel->headerPanel->title->GetText());
     }
     return out;
   }

@@ -1,4 +1,4 @@
-#include "ui/panels/HeaderPanel.h"
+#include "ui/toolkit/layout/HeaderPanel.h"
 
 #include <cmath>
 
@@ -30,6 +30,15 @@ void HeaderPanel::OnCreate() {
   } else {
     ForceOpenArrow();
   }
+}
+
+void HeaderPanel::OnCloned(const engine::CloneMap& map) {
+  layout = map.Remap(layout);
+  panel = map.Remap(panel);
+  arrow = map.Remap(arrow);
+  title = map.Remap(title);
+  fitter = map.Remap(fitter);
+  arrowTween = layoutTween = nullptr;
 }
 
 void HeaderPanel::OnStart() {

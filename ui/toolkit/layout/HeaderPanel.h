@@ -53,6 +53,8 @@ class HeaderPanel : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnDisable() override;
+  // A copy's references point into the copy; its tweens are its own.
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   void TakeHeaderSize();
