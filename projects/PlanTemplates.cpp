@@ -8,6 +8,7 @@
 #include "core/utils/UtilsUrls.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/net/UrlEncoding.h"
@@ -462,5 +463,43 @@ void PlanTemplates::SetCurrentTemplateJson(const std::string& fileName, const st
   SetTemplates(fileName, "", nullptr, json);
   if (onJsonWebTemplateLoaded) onJsonWebTemplateLoaded();
 }
+
+void PlanTemplates::LoadDatTempalteFromWeb(const std::string& name) {
+  engine::Log::Info("[PlanTemplates] No hosting page to ask for the template " + name + FileJsonSaver::BIN_FILE_EXT +
+                    " (loadTemplate)");
+}
+
+void PlanTemplates::LoadJsonConfigFromWeb() {
+  engine::Log::Info("[PlanTemplates] No hosting page to ask for PlanTemplatesConfig (readJsonFile)");
+}
+
+void PlanTemplates::SetTemplateConfigFromJson(const std::string& fileName, const std::string& json) {
+  if (json.empty()) return;
+  struct Entry : engine::JsonRecord {
+    std::string name, path, json;
+    void Fields(engine::JsonFields& f) override {
+      f("name", name);
+      f("path", path);
+      f("json", json);
+    }
+  };
+  struct Config : engine::JsonRecord {
+    std::vector<Entry> templates;
+    void Fields(engine::JsonFields& f) override { f("templates", templates); }
+  };
+  Config config;
+  try {
+    engine::JsonUtility::FromJsonOverwrite(json, config);
+  } catch (const std::exception& e) {
+    engine::Log::Error("[PlanTemplates] " + fileName + " is unreadable: " + e.what());
+    return;
+  }
+  for (const Entry& entry : config.templates)
+    if (!entry.name.empty()) SetTemplates(entry.name, entry.path, nullptr, entry.json);
+}
+
+engine::Task PlanTemplates::DownloadTemplate() { co_await engine::NextFrame(); }
+
+engine::Task PlanTemplates::DownloadTemplatesConfig() { co_await engine::NextFrame(); }
 
 }  // namespace DuduverudIzeriv

@@ -95,6 +95,16 @@ class PlanTemplates : public MonoSingleton<PlanTemplates> {
   /* THE PAGE ADDRESS */
   virtual void LoadJsonTemplateFromWeb(const std::string& name, Callback onTemplateLoaded, Callback onTemplateNotLoaded);
   void SetCurrentTemplateJson(const std::string& fileName, const std::string& json);
+  // The hosting page's template functions. No page hosts this build: both asks are logged and
+  // nothing answers them.
+  void LoadDatTempalteFromWeb(const std::string& name);
+  void LoadJsonConfigFromWeb();
+  // The page's templates file: {"templates":[{"name","path","json"}, ...]}; an empty or unreadable
+  // text changes nothing, a known name takes the new text (names stay unique).
+  void SetTemplateConfigFromJson(const std::string& fileName, const std::string& json);
+  // Frame-driven steps of the page's downloads: each waits one frame and ends.
+  engine::Task DownloadTemplate();
+  engine::Task DownloadTemplatesConfig();
 
  protected:
   void OnCreate() override;

@@ -65,6 +65,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "projects/PlanAttributesManager.h"
+#include "projects/PlanTemplatesController.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "projects/ProjectsWindowCotroller.h"
 #include "projects/RoomManagerNetController.h"
@@ -219,6 +220,14 @@ void BindScreenFrame(StartScene& scene) {
         if (controller && controller->planAttributesMenu.Exists())
           controller->planAttributesMenu->GetSceneObject().SetActive(true);
       });
+      // The open plan as one of the company's templates (administrators only; the others are told).
+      ShowupMenuConfigItem companyTemplate;
+      companyTemplate.id = "UploadCompanyTemplateButton";
+      companyTemplate.name = "Сохранить как шаблон компании";
+      companyTemplate.clickedEvent->AddListener([] {
+        if (PlanTemplatesController* templates = PlanTemplatesController::inst()) templates->UploadCompanyTemplate();
+      });
+      file->items.insert(file->items.begin(), std::move(companyTemplate));
       file->items.insert(file->items.begin(), std::move(attributes));
       file->items.insert(file->items.begin(), std::move(saveAs));
       file->items.insert(file->items.begin(), std::move(save));

@@ -320,6 +320,27 @@ TEST(PlanTemplatesStore, ALaterSourceReplacesTheTextAndKeepsThePathAndAnIconOnly
   EXPECT_EQ(PlanTemplates::FindIconPath({"/x/B.png"}, "A"), "");
 }
 
+TEST(PlanTemplatesStore, ThePagesTemplatesFileAddsItsTemplatesByNameAndBadTextChangesNothing) {
+  engine::World world;
+  auto* templates = engine::SceneObject::Create("t")->AddComponent<PlanTemplates>();
+  templates->SetTemplates("Студия", "/s.qzx", nullptr, "old");
+  templates->SetTemplateConfigFromJson(
+      "PlanTemplatesConfig",
+      R"({"templates":[{"name":"Студия","path":"web","json":"new"},{"name":"Лофт","path":"","json":"{}"},{"name":""}]})");
+  ASSERT_EQ(templates->templates.size(), 2u) << "a known name is updated, a nameless entry skipped";
+  EXPECT_EQ(templates->GetTemplate("Студия"), "new");
+  EXPECT_EQ(templates->templates[0].path, "/s.qzx");
+  EXPECT_EQ(templates->GetTemplate("Лофт"), "{}");
+  for (const char* bad : {"", "{\"templates\":", "[1,2]"}) {
+    templates->SetTemplateConfigFromJson("PlanTemplatesConfig", bad);
+    EXPECT_EQ(templates->templates.size(), 2u) << bad;
+  }
+  // No page answers the asks of this build; they change nothing.
+  templates->LoadDatTempalteFromWeb("Студия");
+  templates->LoadJsonConfigFromWeb();
+  EXPECT_EQ(templates->templates.size(), 2u);
+}
+
 TEST(TemplateUpload, CyrillicIsCountedWithoutYo) {
   const struct {
     const char* name;
