@@ -28,7 +28,7 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
-#include "ui/catalog/ComplexObjectElementsView.h"
+#include "ui/catalog/ComplexObjectElementsPanel.h"
 #include "ui/catalog/ElementItemsPanel.h"
 #include "ui/catalog/ElementsGroupPanels.h"
 #include "ui/catalog/FurnitureInformationForm.h"
@@ -135,7 +135,7 @@ TEST(ModulePanelsRoad, AKitsModulesShowInOrderedGroupsAndADraggedModuleIsSetDown
   ASSERT_NE(editor, nullptr);
   const engine::Texture2D before = program.Shot(true);
   program.Play(ClickAt(cards->furnitureItems[0]->GetSceneObject()), 20);
-  auto* view = dynamic_cast<ComplexObjectElementsView*>(menus->complexObjectElementsPanel.Get());
+  auto* view = dynamic_cast<ComplexObjectElementsPanel*>(menus->complexObjectElementsPanel.Get());
   ASSERT_NE(view, nullptr) << "the start scene's modules panel";
   ASSERT_TRUE(view->GetSceneObject().ActiveInHierarchy()) << "the kit's modules are listed";
   EXPECT_EQ(view->furnitureName(), "Кухня Прима");
