@@ -33,6 +33,8 @@
 #include "ui/catalog/ElementsGroupPanels.h"
 #include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/panels/ComplexObjectMenu.h"
+#include "ui/panels/DescriptionMenu.h"
 #include "ui/toolkit/DragItemController.h"
 
 namespace {
@@ -146,6 +148,11 @@ TEST(ModulePanelsRoad, AKitsModulesShowInOrderedGroupsAndADraggedModuleIsSetDown
   EXPECT_EQ(Column(*groups), (std::vector<std::string>{"# Прима", "Нижние модули", "Модули навесные 300",
                                                        "Модули навесные 450", "Полки"}));
   EXPECT_EQ(view->title->name->GetText(), "Кухня Прима");
+  ComplexObjectMenu* kitMenu = ComplexObjectMenu::inst();
+  ASSERT_NE(kitMenu, nullptr);
+  EXPECT_TRUE(kitMenu->IsComplexObjectActive()) << "the composite menu holds the kit being edited";
+  ASSERT_TRUE(view->title->complexObjectSettingsButton.Exists());
+  EXPECT_TRUE(view->title->complexObjectSettingsButton->ActiveInHierarchy()) << "the kit's settings button";
   // The modules' models, at their places under the kit's folder.
   for (ElementCatalog& ec : registry->elementsCatalog)
     for (FurnitureElement& e : ec.furnitureElements) BundlesLoader::Instance()->DeliverBundle(e.GetUrl(), Model(e.name, false));
@@ -215,11 +222,28 @@ TEST(ModulePanelsRoad, AKitsModulesShowInOrderedGroupsAndADraggedModuleIsSetDown
             0.1f)
       << "the room's picture shows the new module";
 
+  // The title's settings button opens the kit's settings in the side panel, or closes them when
+  // they are shown already.
+  FurnitureController* kitController = kitMenu->CurrentContoller();
+  ASSERT_NE(kitController, nullptr);
+  DescriptionMenu* side = DescriptionMenu::inst();
+  ASSERT_NE(side, nullptr);
+  const auto kitShown = [&] { return side->IsShown() && side->currentFurnitureController.Get() == kitController; };
+  const bool shownBefore = kitShown();
+  program.Play(ClickAt(*view->title->complexObjectSettingsButton.Get()), 5);
+  EXPECT_NE(kitShown(), shownBefore);
+  program.Play(ClickAt(*view->title->complexObjectSettingsButton.Get()), 5);
+  EXPECT_EQ(kitShown(), shownBefore);
+  if (!kitShown()) program.Play(ClickAt(*view->title->complexObjectSettingsButton.Get()), 5);
+  EXPECT_TRUE(kitShown()) << "the kit's own settings";
+
   // Back: the modules panel closes and the catalog list comes back.
   ASSERT_TRUE(view->title->backButton.Exists());
   program.Play(ClickAt(*view->title->backButton.Get()), 3);
   EXPECT_FALSE(view->GetSceneObject().ActiveInHierarchy());
   EXPECT_TRUE(cards->GetSceneObject().ActiveInHierarchy() || menus->mainCatalog->GetSceneObject().ActiveInHierarchy());
+  EXPECT_FALSE(kitMenu->IsComplexObjectActive()) << "closing the list leaves no kit current";
+  EXPECT_FALSE(view->title->complexObjectSettingsButton->ActiveSelf());
 }
 
 }  // namespace
