@@ -85,6 +85,9 @@ class IRoomEditorHost {
                                        std::function<void()> axisScale) {
     (void)world, (void)below, (void)move, (void)rotate, (void)scale, (void)axisScale;
   }
+  virtual bool IsObjectHandleButtonsShown() const { return false; }
+  // Moves the shown bar beside a world point, above it or below with `below`.
+  virtual void SetObjectHandleButtonsPosition(const engine::Vector3& world, bool below) { (void)world, (void)below; }
 
   /* THE SETTINGS PANEL (the right-hand description menu) */
   // The group the panel opens on; "" is its own default.

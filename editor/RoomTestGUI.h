@@ -25,7 +25,7 @@
 #include "core/base/Singleton.h"
 #include "editor/BoundsModeConfig.h"
 #include "editor/CircleButtons.h"
-#include "editor/ComplexObjectElementsPanel.h"
+#include "editor/IComplexObjectElementsPanel.h"
 #include "editor/SortFurnituresType.h"
 #include "scene/room/SelectionComplexObject.h"
 #include "engine/core/Event.h"
@@ -91,7 +91,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   engine::Handle<PlanManager> roomManager;   // the first plan manager at start when not set
   std::string fName, wName;
   engine::Handle<engine::SceneObject> aligmentPanel;
-  engine::Handle<ComplexObjectElementsPanel> complexObjectElementsPanel;
+  // The elements panel of the composite being edited; set through SetComplexObjectElementsPanel.
+  engine::Handle<IComplexObjectElementsPanel> complexObjectElementsPanel;
   bool transformPanelWithGizmoHandleOnly = false;
   engine::Handle<RoomObjectsPositioningController> roomObjectsPositioningController;  // found at start
   bool enableEditWalls = false;
@@ -229,8 +230,12 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   bool RotationButtonTurning() const;
   // Binds the rotation button's callbacks to the turn operations.
   void BindRotationButton();
-  // Keeps the shown context menu beside the centre of the selection's world bounds.
+  // Keeps the shown context menu beside the centre of the selection's world bounds and the shown
+  // handle bar beside the selection.
   virtual void UpdateContextMenuPosition();
+  // Where the handle bar goes: above the bounds' top-left corner, or (`below` set) at the top of
+  // the bounds for a piece carrying a sensor.
+  engine::Vector3 HandleButtonsPoint(bool& below) const;
 
   /* OPERATIONS IN THE OTHER EDITOR FILES */
   /* SETTINGS PANELS (RoomTestGUIPanels.cpp) */
@@ -488,6 +493,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // An emptied current kit is unregistered and destroyed.
   void ResetCurrentComplexObject();
   void OnCloseElementsPanel();
+  // The elements panel in use; its close event runs OnCloseElementsPanel (none clears it).
+  void SetComplexObjectElementsPanel(IComplexObjectElementsPanel* panel);
   void CloseCurrentComplexObject();
   void AlignObjectsInCurrentComplexObject();
   // Every module is detached, attached again and placed anew; bounds next frame.
@@ -575,6 +582,7 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   std::shared_ptr<GroupsEditor> groupsEditor_;
   std::vector<engine::Handle<ComplexObject>> kitsAwaitingComposition_;
   engine::Subscription renderSubscription_;
+  engine::Subscription elementsPanelClose_;
   // The catalog drag's events while the editor is enabled.
   engine::Subscription dragSubscriptions_[3];
 };

@@ -194,8 +194,29 @@ void RoomTestGUI::SetContextMenu() {
 void RoomTestGUI::UpdateContextMenuPosition() {
   IRoomEditorHost* host = Provider<IRoomEditorHost>::Get();
   RoomObject* ro = CurrentRoomObject.Get();
-  if (!host || !ro || !host->IsContextMenuShown()) return;
-  host->SetContextMenuPosition((ro->WorldBoundsMin() + ro->WorldBoundMax()) * 0.5f);
+  if (!host || !ro) return;
+  if (host->IsContextMenuShown()) host->SetContextMenuPosition((ro->WorldBoundsMin() + ro->WorldBoundMax()) * 0.5f);
+  // The handle bar follows the piece as it moves.
+  if (host->IsObjectHandleButtonsShown()) {
+    bool below = false;
+    const engine::Vector3 at = HandleButtonsPoint(below);
+    host->SetObjectHandleButtonsPosition(at, below);
+  }
+}
+
+engine::Vector3 RoomTestGUI::HandleButtonsPoint(bool& below) const {
+  const RoomObject* ro = CurrentRoomObject.Get();
+  below = false;
+  if (!ro) return {};
+  const engine::Vector3 min = ro->WorldBoundsMin(), max = ro->WorldBoundMax();
+  // A piece carrying a sensor has the bar under the top of its bounds, any other above the
+  // bounds' top-left corner.
+  const FurnitureController* fc = currentFurnitureController.Get();
+  if (fc && fc->HaveSensor()) {
+    below = true;
+    return {(min.x + max.x) * 0.5f, max.y, (min.z + max.z) * 0.5f};
+  }
+  return {min.x, max.y, max.z};
 }
 
 void RoomTestGUI::StopContextMenuAnimation() {

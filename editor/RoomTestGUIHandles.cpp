@@ -32,18 +32,18 @@ void RoomTestGUI::EnableCustomMoving(bool enable) {
   ro->ShowHandle(HT::Move, false);
   HideContextMenuOnly();
   CustomInput::BlockUiForThisFrame();
-  // The bar of handle buttons above the bounds' top-left corner.
+  // The bar of handle buttons beside the piece.
   IRoomEditorHost* host = Provider<IRoomEditorHost>::Get();
   if (!host) return;
-  const engine::Vector3 min = ro->WorldBoundsMin(), max = ro->WorldBoundMax();
-  const engine::Vector3 at(min.x, max.y, max.z);
+  bool below = false;
+  const engine::Vector3 at = HandleButtonsPoint(below);
   const engine::Handle<RoomTestGUI> self(this);
   auto call = [self](void (RoomTestGUI::*op)(bool)) {
     return std::function<void()>([self, op] {
       if (self.Exists()) (self.Get()->*op)(true);
     });
   };
-  host->ShowObjectHandleButtons(at, false, call(&RoomTestGUI::EnableCustomMovingGlobale),
+  host->ShowObjectHandleButtons(at, below, call(&RoomTestGUI::EnableCustomMovingGlobale),
                                 call(&RoomTestGUI::EnableCustomRotation), call(&RoomTestGUI::EnableCustomScale),
                                 call(&RoomTestGUI::EnableAxisScale));
 }

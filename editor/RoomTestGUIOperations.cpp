@@ -12,7 +12,7 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "core/base/Provider.h"
 #include "core/undo/IObjectCommands.h"
-#include "editor/ComplexObjectElementsPanel.h"
+#include "editor/IComplexObjectElementsPanel.h"
 #include "editor/IRoomEditorHost.h"
 #include "editor/ReplaceKitCommand.h"
 #include "editor/RoomObjectsPositioningController.h"
@@ -93,7 +93,7 @@ void RoomTestGUI::DeleteRoomObject(bool force) {
     if (IRoomEditorHost* host = Host()) host->FurnitureDeleteLogEvent(UsageLabel(fc->furnitureModel));
   }
   if (dynamic_cast<ComplexObject*>(ro))
-    if (ComplexObjectElementsPanel* panel = complexObjectElementsPanel.Get()) panel->CloseElementsPanelMenu();
+    if (IComplexObjectElementsPanel* panel = complexObjectElementsPanel.Get()) panel->CloseElementsPanelMenu();
   const engine::Handle<FurnitureController> fcHandle(fc);
   const engine::Handle<ComplexObject> kit(ro->parentComplexObj.Get());
   engine::SceneObject& go = ro->GetSceneObject();
@@ -139,7 +139,7 @@ void RoomTestGUI::DeleteRoomObject(FurnitureController* fc, bool force) {
     return;
   }
   if (ro && ro == currentComplexObject.Get())
-    if (ComplexObjectElementsPanel* panel = complexObjectElementsPanel.Get()) panel->CloseElementsPanelMenu();
+    if (IComplexObjectElementsPanel* panel = complexObjectElementsPanel.Get()) panel->CloseElementsPanelMenu();
   RemoveFromRoomObjects(fc);
   const engine::Handle<FurnitureController> self(fc);
   const engine::Handle<FurnitureController> parent(fc->parent.Get());

@@ -8,7 +8,7 @@
 
 #include "catalog/model/registry/FurnitureData.h"
 #include "core/base/Provider.h"
-#include "editor/ComplexObjectElementsPanel.h"
+#include "editor/IComplexObjectElementsPanel.h"
 #include "editor/IRoomEditorHost.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/input/Input.h"
@@ -207,9 +207,9 @@ void RoomTestGUI::UpdateCurrentHandle(HandlesManager::HandleType type, bool forc
 /* KIT ELEMENTS */
 
 void RoomTestGUI::ShowAvailableElementsForComplexObject(const Furniture* fur) {
-  ComplexObjectElementsPanel* panel = complexObjectElementsPanel.Get();
+  IComplexObjectElementsPanel* panel = complexObjectElementsPanel.Get();
   RoomObject* current = CurrentRoomObject.Get();
-  if (panel && current && panel->ShowenComplexObject == CurrentRoomObject && panel->IsOpen()) {
+  if (panel && current && panel->GetShowenComplexObject() == current && panel->IsShown()) {
     panel->ShowElementsPanel();
     return;
   }
@@ -220,17 +220,16 @@ void RoomTestGUI::ShowAvailableElementsForComplexObject(const Furniture* fur) {
   bool anyVisible = false;
   for (const FurnitureElement* e : *elements) anyVisible = anyVisible || (e && e->visible);
   if (!anyVisible) return;
-  const engine::Handle<RoomTestGUI> self(this);
+  for (FurnitureElement* e : *elements)
+    if (e) e->parentUniqueId = fur->GetUrl();
+  currentComplexObject = dynamic_cast<ComplexObject*>(current) ? current : nullptr;
   if (panel) {
-    panel->ShowenComplexObject = current;
+    panel->SetShowenComplexObject(current);
+    const engine::Handle<RoomTestGUI> self(this);
     panel->SetItems(fur->name, *elements, [self](const FurnitureElement* element) {
       if (self.Exists()) self->CreateAttachedObject(element);
     });
   }
-  currentComplexObject = dynamic_cast<ComplexObject*>(current) ? current : nullptr;
-  if (panel) panel->ShowenComplexObject = currentComplexObject;
-  for (FurnitureElement* e : *elements)
-    if (e) e->parentUniqueId = fur->GetUrl();
   if (IRoomEditorHost* host = Host()) host->SetCurrentComplexObjectMenu(currentFurnitureController.Get());
 }
 

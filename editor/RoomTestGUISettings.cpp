@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/base/Provider.h"
-#include "editor/ComplexObjectElementsPanel.h"
+#include "editor/IComplexObjectElementsPanel.h"
 #include "editor/IRoomEditorHost.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
@@ -88,9 +88,19 @@ void RoomTestGUI::ResetCurrentComplexObject() {
 
 void RoomTestGUI::OnCloseElementsPanel() { ResetCurrentComplexObject(); }
 
+void RoomTestGUI::SetComplexObjectElementsPanel(IComplexObjectElementsPanel* panel) {
+  elementsPanelClose_ = engine::Subscription();
+  complexObjectElementsPanel = panel;
+  if (!panel) return;
+  const engine::Handle<RoomTestGUI> self(this);
+  elementsPanelClose_ = panel->OnClosePanel().Subscribe([self] {
+    if (self.Exists()) self->OnCloseElementsPanel();
+  });
+}
+
 void RoomTestGUI::CloseCurrentComplexObject() {
   if (!currentComplexObject.Exists()) return;
-  if (ComplexObjectElementsPanel* panel = complexObjectElementsPanel.Get()) panel->CloseElementsPanelMenu();
+  if (IComplexObjectElementsPanel* panel = complexObjectElementsPanel.Get()) panel->CloseElementsPanelMenu();
   OnChangeCurrentSelection(nullptr, false);
   HideContextManu(false);
 }

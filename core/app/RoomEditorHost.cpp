@@ -262,6 +262,18 @@ void RoomEditorHost::ShowObjectHandleButtons(const engine::Vector3& world, bool 
   bar->SetPosition(world, below ? CustomHandleOffsetType::Bottom : CustomHandleOffsetType::Top);
 }
 
+bool RoomEditorHost::IsObjectHandleButtonsShown() const {
+  const CirclePointer* ring = CirclePointer::inst();
+  const CustomHandleButtons* bar = ring ? ring->customHandleButtons.Get() : nullptr;
+  return bar && bar->IsShown();
+}
+
+void RoomEditorHost::SetObjectHandleButtonsPosition(const engine::Vector3& world, bool below) {
+  CirclePointer* ring = CirclePointer::inst();
+  if (CustomHandleButtons* bar = ring ? ring->customHandleButtons.Get() : nullptr)
+    bar->SetPosition(world, below ? CustomHandleOffsetType::Bottom : CustomHandleOffsetType::Top);
+}
+
 void RoomEditorHost::HideObjectHandleButtons() {
   if (CirclePointer* ring = CirclePointer::inst()) ring->ShowCutomHandleButtons(false);
 }

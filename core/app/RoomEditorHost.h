@@ -53,6 +53,8 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void ShowObjectHandleButtons(const engine::Vector3& world, bool below, std::function<void()> move,
                                std::function<void()> rotate, std::function<void()> scale,
                                std::function<void()> axisScale) override;
+  bool IsObjectHandleButtonsShown() const override;
+  void SetObjectHandleButtonsPosition(const engine::Vector3& world, bool below) override;
   void HideObjectHandleButtons() override;
   CircleButtons ShownButtons() const { return shownButtons_; }
   // ComplexObjectMenu remembers the kit being edited.

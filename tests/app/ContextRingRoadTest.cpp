@@ -21,6 +21,7 @@
 #include "furniture/FurnitureController.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/CirclePointer.h"
 #include "ui/panels/ContextMenu.h"
@@ -187,6 +188,63 @@ TEST(ContextRingRoad, ThePositioningButtonShowsTheHandleBarAboveThePiece) {
   RoomTestGUI::Instance()->OnChangeCurrentSelection(nullptr, false);
   program.Frames(2);
   EXPECT_FALSE(bar->IsShown());
+}
+
+// The handle bar stays above the piece's top-left corner while the piece moves by the arrow keys;
+// a piece carrying a sensor has the bar below the top of its bounds instead.
+TEST(ContextRingRoad, TheHandleBarFollowsTheMovingPieceAndSitsUnderTheTopOfASensorPiece) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  Furniture item("Тумба", Size(0.7f, 0.6f, 0.45f));
+  RoomObject* piece = PlaceChest(program, item);
+  ASSERT_NE(piece, nullptr);
+  const engine::Vector2 point = Deselected(program, *piece);
+  program.Play(ClickAt(point), 30);
+  ContextMenuManager* menus = ContextMenuManager::inst();
+  ASSERT_TRUE(menus->IsShown());
+  CustomHandleButtons* bar = CirclePointer::inst()->customHandleButtons.Get();
+  ASSERT_NE(bar, nullptr);
+  SceneObject* positioning = menus->contextMenuStatic->FindMenuItem("CustomMoveButton");
+  ASSERT_NE(positioning, nullptr);
+  program.Play(ClickAt(Centre(*positioning)), 30);
+  ASSERT_TRUE(bar->IsShown());
+  // Where the bar stands against where it should: the corner's screen point plus its offset.
+  const auto miss = [&] {
+    const engine::Vector3 corner(piece->WorldBoundsMin().x, piece->WorldBoundMax().y, piece->WorldBoundMax().z);
+    const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(corner);
+    const engine::Vector2 at = Centre(bar->GetSceneObject());
+    return std::hypot(at.x - s.x, at.y - (s.y + 60));
+  };
+  const engine::Vector2 start = Centre(bar->GetSceneObject());
+  EXPECT_LT(miss(), 60.0f);
+
+  // The arrow keys step the piece sideways; the bar goes with it.
+  const engine::Vector3 p0 = piece->GetTransform().GetPosition();
+  // The pointer leaves the fixed panel first: keys are the room's only while it is over the room.
+  std::string taps =
+      "move " + std::to_string(static_cast<int>(point.x)) + " " + std::to_string(static_cast<int>(point.y)) + "\nwait 1\n";
+  for (int i = 0; i < 40; ++i) taps += "tap right\nwait 1\n";
+  program.Play(taps, 3);
+  ASSERT_GT((piece->GetTransform().GetPosition() - p0).Magnitude(), 0.3f) << "moved by the keys";
+  ASSERT_TRUE(bar->IsShown());
+  const engine::Vector2 afterKeys = Centre(bar->GetSceneObject());
+  EXPECT_GT(std::hypot(afterKeys.x - start.x, afterKeys.y - start.y), 20.0f) << "the bar moved";
+  EXPECT_LT(miss(), 60.0f) << "and stays above the corner";
+  EXPECT_EQ(bar->OffsetType(), CustomHandleOffsetType::Top);
+
+  // Once the piece carries a sensor the bar goes under the top of its bounds.
+  FurnitureController* fc = RoomTestGUI::Instance()->currentFurnitureController.Get();
+  ASSERT_NE(fc, nullptr);
+  fc->AttachedSensorController("датчик-1");
+  program.Frames(2);
+  EXPECT_EQ(bar->OffsetType(), CustomHandleOffsetType::Bottom);
+  const engine::Vector3 min = piece->WorldBoundsMin(), max = piece->WorldBoundMax();
+  const engine::Vector3 top((min.x + max.x) / 2, max.y, (min.z + max.z) / 2);
+  const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(top);
+  const engine::Vector2 at = Centre(bar->GetSceneObject());
+  EXPECT_LT(std::hypot(at.x - s.x, at.y - (s.y - 60)), 60.0f) << "below the top of the bounds";
+  EXPECT_LT(at.y, s.y) << "under that point on the screen";
 }
 
 }  // namespace

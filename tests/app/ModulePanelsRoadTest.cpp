@@ -28,7 +28,7 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
-#include "ui/catalog/ComplexObjectElementsView.h"
+#include "ui/catalog/ComplexObjectElementsPanel.h"
 #include "ui/catalog/ElementItemsPanel.h"
 #include "ui/catalog/ElementsGroupPanels.h"
 #include "ui/catalog/FurnitureInformationForm.h"
@@ -36,6 +36,8 @@
 #include "ui/catalog/FilterElemetsView.h"
 #include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/panels/ComplexObjectMenu.h"
+#include "ui/panels/DescriptionMenu.h"
 #include "ui/toolkit/DragItemController.h"
 
 namespace {
@@ -138,7 +140,7 @@ TEST(ModulePanelsRoad, AKitsModulesShowInOrderedGroupsAndADraggedModuleIsSetDown
   ASSERT_NE(editor, nullptr);
   const engine::Texture2D before = program.Shot(true);
   program.Play(ClickAt(cards->furnitureItems[0]->GetSceneObject()), 20);
-  auto* view = dynamic_cast<ComplexObjectElementsView*>(menus->complexObjectElementsPanel.Get());
+  auto* view = dynamic_cast<ComplexObjectElementsPanel*>(menus->complexObjectElementsPanel.Get());
   ASSERT_NE(view, nullptr) << "the start scene's modules panel";
   ASSERT_TRUE(view->GetSceneObject().ActiveInHierarchy()) << "the kit's modules are listed";
   EXPECT_EQ(view->furnitureName(), "Кухня Прима");
@@ -149,6 +151,11 @@ TEST(ModulePanelsRoad, AKitsModulesShowInOrderedGroupsAndADraggedModuleIsSetDown
   EXPECT_EQ(Column(*groups), (std::vector<std::string>{"# Прима", "Нижние модули", "Модули навесные 300",
                                                        "Модули навесные 450", "Полки"}));
   EXPECT_EQ(view->title->name->GetText(), "Кухня Прима");
+  ComplexObjectMenu* kitMenu = ComplexObjectMenu::inst();
+  ASSERT_NE(kitMenu, nullptr);
+  EXPECT_TRUE(kitMenu->IsComplexObjectActive()) << "the composite menu holds the kit being edited";
+  ASSERT_TRUE(view->title->complexObjectSettingsButton.Exists());
+  EXPECT_TRUE(view->title->complexObjectSettingsButton->ActiveInHierarchy()) << "the kit's settings button";
   // The modules' models, at their places under the kit's folder.
   for (ElementCatalog& ec : registry->elementsCatalog)
     for (FurnitureElement& e : ec.furnitureElements) BundlesLoader::Instance()->DeliverBundle(e.GetUrl(), Model(e.name, false));
@@ -218,11 +225,28 @@ TEST(ModulePanelsRoad, AKitsModulesShowInOrderedGroupsAndADraggedModuleIsSetDown
             0.1f)
       << "the room's picture shows the new module";
 
+  // The title's settings button opens the kit's settings in the side panel, or closes them when
+  // they are shown already.
+  FurnitureController* kitController = kitMenu->CurrentContoller();
+  ASSERT_NE(kitController, nullptr);
+  DescriptionMenu* side = DescriptionMenu::inst();
+  ASSERT_NE(side, nullptr);
+  const auto kitShown = [&] { return side->IsShown() && side->currentFurnitureController.Get() == kitController; };
+  const bool shownBefore = kitShown();
+  program.Play(ClickAt(*view->title->complexObjectSettingsButton.Get()), 5);
+  EXPECT_NE(kitShown(), shownBefore);
+  program.Play(ClickAt(*view->title->complexObjectSettingsButton.Get()), 5);
+  EXPECT_EQ(kitShown(), shownBefore);
+  if (!kitShown()) program.Play(ClickAt(*view->title->complexObjectSettingsButton.Get()), 5);
+  EXPECT_TRUE(kitShown()) << "the kit's own settings";
+
   // Back: the modules panel closes and the catalog list comes back.
   ASSERT_TRUE(view->title->backButton.Exists());
   program.Play(ClickAt(*view->title->backButton.Get()), 3);
   EXPECT_FALSE(view->GetSceneObject().ActiveInHierarchy());
   EXPECT_TRUE(cards->GetSceneObject().ActiveInHierarchy() || menus->mainCatalog->GetSceneObject().ActiveInHierarchy());
+  EXPECT_FALSE(kitMenu->IsComplexObjectActive()) << "closing the list leaves no kit current";
+  EXPECT_FALSE(view->title->complexObjectSettingsButton->ActiveSelf());
 }
 
 TEST(ModulePanelsRoad, TheSizeFilterButtonShowsBesideTheSearchWhileTheModulesHaveSizes) {

@@ -45,6 +45,34 @@ class PanelsHost : public RecordingHost {
   void SetCurrentComplexObjectMenu(FurnitureController* kit) override { kitMenu = kit; }
 };
 
+// The elements panel as the editor sees it: what it was given.
+class RecordingElementsPanel : public IComplexObjectElementsPanel {
+ public:
+  std::string name;
+  std::vector<FurnitureElement*> items;
+  OnSelect onSelect;
+  engine::Handle<RoomObject> shown;
+  engine::Event<> onClose;
+  int showCalls = 0, setItemsCalls = 0;
+
+  void SetItems(const std::string& n, std::vector<FurnitureElement*> list, OnSelect select) override {
+    ++setItemsCalls;
+    name = n;
+    items = std::move(list);
+    onSelect = std::move(select);
+  }
+  void ShowElementsPanel() override { ++showCalls; }
+  void CloseElementsPanelMenu() override {
+    name.clear();
+    onClose.Invoke();
+  }
+  bool IsShown() const override { return !name.empty(); }
+  bool IsShowForThisFurniture(const std::string& n) const override { return name == n; }
+  RoomObject* GetShowenComplexObject() const override { return shown.Get(); }
+  void SetShowenComplexObject(RoomObject* ro) override { shown = ro; }
+  engine::Event<>& OnClosePanel() override { return onClose; }
+};
+
 class PanelsTest : public InputTest {
  protected:
   PanelsTest() {
@@ -177,8 +205,8 @@ TEST_F(PanelsTest, OpeningASecondSurfaceReleasesTheFirst) {
 
 TEST_F(PanelsTest, AKitsElementsFillThePanelAndAnItemWithoutVisibleElementsChangesNothing) {
   auto* data = SceneObject::Create("Catalog")->AddComponent<FurnitureData>();
-  auto* elementsPanel = SceneObject::Create("Elements")->AddComponent<ComplexObjectElementsPanel>();
-  editor->complexObjectElementsPanel = elementsPanel;
+  auto* elementsPanel = SceneObject::Create("Elements")->AddComponent<RecordingElementsPanel>();
+  editor->SetComplexObjectElementsPanel(elementsPanel);
   Furniture kitItem("Гостиная", Size());
   kitItem.type = FurnitureType::Complex;
   kitItem.elementsCatalog = {"Модули гостиной"};
@@ -205,11 +233,47 @@ TEST_F(PanelsTest, AKitsElementsFillThePanelAndAnItemWithoutVisibleElementsChang
 
   editor->ShowAvailableElementsForComplexObject(&kitItem);
   EXPECT_TRUE(elementsPanel->IsShowForThisFurniture("Гостиная"));
-  ASSERT_EQ(elementsPanel->Items().size(), 1u);
-  EXPECT_EQ(elementsPanel->Items()[0]->parentUniqueId, kitItem.GetUrl());
+  ASSERT_EQ(elementsPanel->items.size(), 1u);
+  EXPECT_EQ(elementsPanel->items[0]->parentUniqueId, kitItem.GetUrl());
   EXPECT_EQ(editor->currentComplexObject.Get(), kit);
-  EXPECT_EQ(elementsPanel->ShowenComplexObject.Get(), kit);
+  EXPECT_EQ(elementsPanel->GetShowenComplexObject(), kit);
   EXPECT_EQ(panels.kitMenu, kit->furnitureController.Get());
+  // Asked again for the kit already listed, the list is only shown again.
+  editor->ShowAvailableElementsForComplexObject(&kitItem);
+  EXPECT_EQ(elementsPanel->setItemsCalls, 1);
+  EXPECT_EQ(elementsPanel->showCalls, 1);
+}
+
+TEST_F(PanelsTest, ClosingTheElementsPanelTakesAnEmptyKitAwayAndKeepsAKitWithModules) {
+  auto* elementsPanel = SceneObject::Create("Elements")->AddComponent<RecordingElementsPanel>();
+  editor->SetComplexObjectElementsPanel(elementsPanel);
+  Furniture kitItem("Гостиная", Size());
+  kitItem.type = FurnitureType::Complex;
+  ComplexObject* empty = area->CreateNewComplexObject(kObjectsLayer);
+  empty->furnitureController->furnitureModel = &kitItem;
+  editor->currentComplexObject = empty;
+  const engine::Handle<ComplexObject> emptyHandle(empty);
+  elementsPanel->CloseElementsPanelMenu();
+  Frame();
+  EXPECT_FALSE(emptyHandle.Exists()) << "an emptied kit leaves with its list";
+  EXPECT_FALSE(editor->currentComplexObject.Exists());
+
+  ComplexObject* kit = area->CreateNewComplexObject(kObjectsLayer);
+  kit->furnitureController->furnitureModel = &kitItem;
+  RoomObject* module = Placed("module", &chairItem, {0, 0, 0});
+  kit->AttachRoomObject(module, false);
+  editor->currentComplexObject = kit;
+  elementsPanel->CloseElementsPanelMenu();
+  Frame();
+  EXPECT_EQ(editor->currentComplexObject.Get(), kit) << "a kit with modules stays";
+
+  // Another panel in use: the first one's close no longer reaches the editor.
+  auto* second = SceneObject::Create("Elements 2")->AddComponent<RecordingElementsPanel>();
+  editor->SetComplexObjectElementsPanel(second);
+  EXPECT_EQ(elementsPanel->onClose.Count(), 0u);
+  EXPECT_EQ(second->onClose.Count(), 1u);
+  editor->SetComplexObjectElementsPanel(nullptr);
+  EXPECT_EQ(second->onClose.Count(), 0u);
 }
 
 TEST_F(PanelsTest, TheRayTestFindsOnlyTheObjectUnderThePointer) {

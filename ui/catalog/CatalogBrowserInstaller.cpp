@@ -19,7 +19,7 @@
 #include "ui/catalog/CatalogMenu.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/DragFurnitureItemController.h"
-#include "ui/catalog/ComplexObjectElementsView.h"
+#include "ui/catalog/ComplexObjectElementsPanel.h"
 #include "ui/catalog/ElementsPanelsInstaller.h"
 #include "ui/catalog/FavoritesManager.h"
 #include "ui/catalog/FurnitureInformationForm.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/base/Provider.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -17,7 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
-#include "ui/catalog/ComplexObjectElementsView.h"
+#include "ui/catalog/ComplexObjectElementsPanel.h"
 #include "ui/catalog/ElementItemsPanel.h"
 #include "ui/catalog/ElementsGroupPanels.h"
 #include "ui/catalog/FilterElements.h"
@@ -25,6 +26,7 @@
 #include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/catalog/FurnitureSearch.h"
 #include "ui/toolkit/layout/HeaderPanel.h"
+#include "ui/catalog/IComplexObjectMenu.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/toolkit/DropdownWithInput.h"
@@ -279,12 +281,12 @@ FilterElemetsView& SizeFilterPopup(SceneObject& canvasObject, float left) {
 
 }  // namespace
 
-ComplexObjectElementsView& InstallElementsPanels(SceneObject& browser, float top, SceneObject& templates,
-                                                 SceneObject& canvasObject, SceneObject& catalogMenu,
-                                                 SubcatalogItemsPanel& items, FurnitureSearch* search,
-                                                 CatalogMenuManager& manager) {
+ComplexObjectElementsPanel& InstallElementsPanels(SceneObject& browser, float top, SceneObject& templates,
+                                                  SceneObject& canvasObject, SceneObject& catalogMenu,
+                                                  SubcatalogItemsPanel& items, FurnitureSearch* search,
+                                                  CatalogMenuManager& manager) {
   SceneObject& o = Box("ComplexObjectElementsPanel", browser, {0, 0}, {1, 1}, {0, 0}, {0, -top});
-  auto* view = o.AddComponent<ComplexObjectElementsView>();
+  auto* view = o.AddComponent<ComplexObjectElementsPanel>();
   view->catalogMenu = &catalogMenu;
   view->subcatalogPanel = &items;
   view->elementsSearch = search;
@@ -298,12 +300,20 @@ ComplexObjectElementsView& InstallElementsPanels(SceneObject& browser, float top
     title->name = Label("Name", row, 15, ui::TextAnchor::MiddleLeft);
     ui::RectTransform::Of(title->name->GetSceneObject())->SetOffsetMin({40, 0});
     title->amount = Label("Amount", row, 12, ui::TextAnchor::MiddleRight);
+    ui::RectTransform::Of(title->amount->GetSceneObject())->SetOffsetMax({-40, 0});
     ui::Button& back = TextButton("Back", row, {0, 0}, {0, 1}, {2, 4}, {34, -4}, "<");
     const engine::Handle<CatalogItemBase> self(title);
     back.onClick.AddListener([self] {
       if (self.Exists()) self->Back();
     });
     title->backButton = &back.GetSceneObject();
+    // The composite's settings in the side panel.
+    ui::Button& settings = TextButton("ComplexObjectSettingsButton", row, {1, 0}, {1, 1}, {-34, 4}, {-2, -4}, "⚙");
+    settings.onClick.AddListener([] {
+      if (IComplexObjectMenu* menu = Provider<IComplexObjectMenu>::Get()) menu->ShowComplexObject();
+    });
+    title->complexObjectSettingsButton = &settings.GetSceneObject();
+    settings.GetSceneObject().SetActive(false);
     view->title = title;
   }
   SceneObject& body = Box("Body", o, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight});
@@ -399,7 +409,7 @@ ComplexObjectElementsView& InstallElementsPanels(SceneObject& browser, float top
   }
   o.SetActive(false);
   manager.complexObjectElementsPanel = view;
-  if (RoomTestGUI* editor = RoomTestGUI::Instance()) editor->complexObjectElementsPanel = view;
+  if (RoomTestGUI* editor = RoomTestGUI::Instance()) editor->SetComplexObjectElementsPanel(view);
   return *view;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/panels/ComplexObjectMenu.h"
 
+#include "core/base/Provider.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
@@ -7,6 +8,15 @@
 #include "ui/panels/PlanPanel.h"
 
 namespace DuduverudIzeriv {
+
+void ComplexObjectMenu::OnCreate() {
+  Singleton::OnCreate();
+  Provider<IComplexObjectMenu>::Set([]() -> IComplexObjectMenu* { return ComplexObjectMenu::inst(); });
+}
+
+void ComplexObjectMenu::OnDestroy() {
+  if (Provider<IComplexObjectMenu>::Get() == this) Provider<IComplexObjectMenu>::Set({});
+}
 
 void ComplexObjectMenu::OnStart() {
   if (!roomController.Exists()) roomController = RoomTestGUI::inst();

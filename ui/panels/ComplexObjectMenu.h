@@ -1,11 +1,13 @@
 #pragma once
 // ComplexObjectMenu: remembers the composite object being edited (current, and the one before),
 // opens its settings in the side panel again and leads from it to the plan's order panel. Scene
-// singleton (Singleton creation step); on its first frame (OnStart) it looks up the editor and the
-// plan panel when they are not set. Main thread only.
+// singleton (Singleton creation step, then it hands itself as the IComplexObjectMenu of the
+// catalog's elements panel); on its first frame (OnStart) it looks up the editor and the plan panel
+// when they are not set. Main thread only.
 
 #include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
+#include "ui/catalog/IComplexObjectMenu.h"
 
 namespace DuduverudIzeriv {
 
@@ -14,7 +16,7 @@ class FurnitureController;
 class PlanPanel;
 class RoomTestGUI;
 
-class ComplexObjectMenu : public Singleton<ComplexObjectMenu> {
+class ComplexObjectMenu : public Singleton<ComplexObjectMenu>, public IComplexObjectMenu {
  public:
   engine::Handle<DescriptionMenu> descriptionMenu;
   engine::Handle<RoomTestGUI> roomController;
@@ -24,7 +26,7 @@ class ComplexObjectMenu : public Singleton<ComplexObjectMenu> {
 
   // A composite's furniture becomes current and previous; null clears the current one and hides
   // the side panel when it shows that one.
-  void SetCurrentComplexObject(FurnitureController* controller);
+  void SetCurrentComplexObject(FurnitureController* controller) override;
   virtual bool IsComplexObjectActive() const { return currentController.Exists(); }
   bool IsShownForObject(const FurnitureController* controller) const {
     return controller && currentController.Get() == controller;
@@ -38,11 +40,13 @@ class ComplexObjectMenu : public Singleton<ComplexObjectMenu> {
   // (no furniture, no wall) is selected; true when it did.
   bool ShowComplexObjectMenu();
   // The same without the condition.
-  void ShowComplexObject();
+  void ShowComplexObject() override;
   // Leaves the composite and opens the plan panel's menu.
   void ShowOrderPanel();
 
  protected:
+  void OnCreate() override;
+  void OnDestroy() override;
   void OnStart() override;
 
  private:

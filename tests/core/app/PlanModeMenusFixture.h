@@ -28,6 +28,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/ComplexObjectElementsPanel.h"
 #include "ui/panels/ComplexObjectMenu.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/DescriptionMenu.h"
@@ -159,7 +160,7 @@ class PlanModeMenus : public ::testing::Test {
     plan = SceneObject::Create("plan")->AddComponent<Plan>();
     editor = SceneObject::Create("editor")->AddComponent<Editor>();
     elements = SceneObject::Create("elements")->AddComponent<Elements>();
-    editor->complexObjectElementsPanel = elements;
+    editor->SetComplexObjectElementsPanel(elements);
     camera = SceneObject::Create("camera")->AddComponent<Camera>();
     panel = SceneObject::Create("planPanel")->AddComponent<ObjectsListPanel>();
     mode = SceneObject::Create("mode")->AddComponent<PlanProjectManager>();

@@ -9,7 +9,6 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "constructors/cupboard/CupboardMenu.h"
 #include "core/base/StartScene.h"
-#include "editor/ComplexObjectElementsPanel.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
@@ -19,6 +18,7 @@
 #include "ui/catalog/CatalogCategoryPanel.h"
 #include "ui/catalog/CatalogItemView.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/ComplexObjectElementsPanel.h"
 #include "ui/catalog/FavoritesManager.h"
 #include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
@@ -224,6 +224,11 @@ TEST_F(CatalogBrowser, ACategoryHoldingTheCompositeItemOfTheElementsPanelShowsTh
   auto* elements = engine::SceneObject::Create("Elements")->AddComponent<RecordingElements>();
   menus->complexObjectElementsPanel = elements;
   elements->SetItems("Шкаф", {}, {});
+  // Its list, not on the screen yet.
+  engine::SceneObject& list = *engine::SceneObject::Create("List");
+  list.GetTransform().SetParent(&elements->GetTransform(), false);
+  list.SetActive(false);
+  elements->currentItemsPanel = &list;
   menus->ShowCategoryByCatalogName("Кухни");
   EXPECT_FALSE(elements->IsOpen()) << "that catalog does not hold the item";
   EXPECT_TRUE(Panel().GetSceneObject().ActiveSelf());

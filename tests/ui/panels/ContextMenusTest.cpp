@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "catalog/model/Furniture.h"
+#include "core/base/Provider.h"
+#include "editor/RoomTestGUI.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/render/Camera.h"
@@ -485,6 +487,21 @@ TEST_F(ContextMenus, TheCompositeMenuKeepsTheCurrentAndThePreviousComposite) {
   kits->SetCurrentComplexObject(nullptr);
   EXPECT_FALSE(kits->IsComplexObjectActive());
   EXPECT_EQ(kits->GetCurrentActiveObject(), kit) << "the previous one";
+  // The catalog's elements panel reaches this menu through its seam.
+  EXPECT_EQ(Provider<IComplexObjectMenu>::Get(), static_cast<IComplexObjectMenu*>(kits));
+}
+
+TEST_F(ContextMenus, TheCompositeMenuShowsNothingWhileAWallIsSelected) {
+  ComplexObjectMenu* kits = ComplexObjectMenu::inst();
+  auto* editor = SceneObject::Create("Editor")->AddComponent<RoomTestGUI>();
+  kits->roomController = editor;
+  auto* kit = SceneObject::Create("Kit")->AddComponent<FurnitureController>();
+  auto* wall = SceneObject::Create("Wall")->AddComponent<FurnitureController>();
+  kits->SetCurrentComplexObject(kit);
+  editor->SetCurrentWall(wall);
+  EXPECT_FALSE(kits->ShowComplexObjectMenu()) << "a wall is selected";
+  editor->SetCurrentWall(nullptr);
+  EXPECT_TRUE(kits->ShowComplexObjectMenu());
 }
 
 }  // namespace
