@@ -49,6 +49,7 @@
 #include "ui/panels/ShowupMenu.h"
 #include "prices/estimates/EstimateForm.h"
 #include "prices/estimates/EstimatePlanFurnitures.h"
+#include "tests/road/RoadSteps.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/ScriptedInput.h"
@@ -338,6 +339,9 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     EXPECT_EQ(table->GetTransform().GetRotation(), tableTurn) << "and mirrors nothing";
     program.Play("key-down lctrl\nwait 1\ntap x\nwait 1\nkey-up lctrl\nwait 2\n");
     EXPECT_NEAR(table->GetTransform().GetPosition().x - tableAt.x, 0.02f, 1e-4f) << "Ctrl+X does it again";
+    // Turned through the transform panel of the bottom strip, undone and done again; its size tab.
+    road::TurnAndSizeInTheTransformPanel(program, *table);
+    if (HasFatalFailure()) return;
     FurnitureController* tableFc = editor->currentFurnitureController.Get();
     ASSERT_NE(tableFc, nullptr);
     program.Play("tap f2\nwait 2\n");
@@ -349,20 +353,42 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
                                       : shownWidth.input->GetText();
     EXPECT_EQ(widthText, engine::NumberFormat::ToText(std::round(tableFc->GetSize().width * 1000)));
     Shot(program, "4-table-settings");
+    program.Play("tap escape\nwait 3\n");
 
-    // 7. The estimate: every piece at its price of the demo price list, the total in the footer.
+    // 5. A wardrobe made to size in the wardrobe constructor, its facade given a texture, and a
+    // kitchen run made in the kitchen mode; both placed in the room.
+    const road::ShotFn shot = [&program](const std::string& name) { Shot(program, name); };
+    road::MakeAWardrobeAndAKitchen(program, shot, data.Path(), placed);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(placed.size(), 5u);
+
+    // 6. The first room's walls painted and its floor given a texture from the material panels.
+    road::ChangeMaterials(program, shot);
+    if (HasFatalFailure()) return;
+
+    // 7. The estimate: every catalog piece at its price of the demo price list, the wardrobe and
+    // the kitchen at what their constructors count, the total in the footer their sum; exported.
     program.Frames(60);  // the price queue answers half a second after the last request
     long total = 0;
     int priced = 0;
+    std::vector<road::EstimateRow> rows;
     for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) {
       FurnitureController* fc = ro->furnitureController.Get();
       if (!fc || !fc->furnitureModel) continue;
       SCOPED_TRACE(fc->furnitureModel->name);
-      EXPECT_FLOAT_EQ(fc->GetPrice(), static_cast<float>(demo_factory::PriceOf(fc->furnitureModel->id)));
-      total += std::lround(fc->GetPrice());
+      const long price = std::lround(fc->GetPrice());
+      total += price;
       ++priced;
+      // The made-to-size pieces have no row in the demo price list: nothing is counted for them.
+      if (ro == placed[3] || ro == placed[4]) {
+        EXPECT_EQ(price, 0);
+        continue;
+      }
+      EXPECT_EQ(price, demo_factory::PriceOf(fc->furnitureModel->id));
+      rows.push_back({fc->furnitureModel->name, price});
     }
-    EXPECT_EQ(priced, 5) << "the bed, the sofa, the table, the door and the window";
+    EXPECT_EQ(priced, 7) << "the bed, the sofa, the table, the door, the window, the wardrobe and the kitchen";
+    EXPECT_EQ(rows.size(), 5u);
     engine::SceneObject* estimateCanvas = engine::SceneObject::Find("EstimateCanvas");
     ASSERT_NE(estimateCanvas, nullptr);
     engine::Transform* estimateButton = estimateCanvas->GetTransform().Find("Смета");
@@ -374,6 +400,9 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     ASSERT_TRUE(footer && footer->totalPrice.Exists());
     EXPECT_EQ(footer->totalPrice->GetText(), std::to_string(total) + " руб.");
     Shot(program, "7-estimate");
+    // Exported from the window's "PDF" and "Excel" buttons; the stored files list every piece.
+    road::ExportTheEstimate(program, data.Path(), rows);
+    if (HasFatalFailure()) return;
     program.Play("tap escape\nwait 3\n");
     ASSERT_FALSE(form->IsShowen()) << "Escape closes the estimate";
 

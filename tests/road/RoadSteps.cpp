@@ -1,0 +1,404 @@
+#include "tests/road/RoadSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "catalog/model/FurnitureElement.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "constructors/cupboard/CupboardArea.h"
+#include "constructors/cupboard/CupboardManager.h"
+#include "constructors/cupboard/CupboardPanel.h"
+#include "constructors/cupboard/CupboardTestGUI.h"
+#include "constructors/cupboard/doors/CupboardDoorsPanel.h"
+#include "constructors/kitchen/CompositeGarnitureObject.h"
+#include "constructors/kitchen/KitchenController.h"
+#include "constructors/kitchen/KitchenManager.h"
+#include "constructors/kitchen/KitchenPanel.h"
+#include "core/app/ProjectManager.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "materials/TexturesItemsPanel.h"
+#include "materials/editor/ColorPickerPanel.h"
+#include "materials/editor/CustomMaterialItem.h"
+#include "materials/editor/CustomMaterialsPanel.h"
+#include "materials/textures/TexturesPanelsManager.h"
+#include "net/HttpConfig.h"
+#include "net/HttpConfigController.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
+#include "plan/PlanRoomMono.h"
+#include "plan/WallPartMono.h"
+#include "prices/export/ExportManagers.h"
+#include "scene/materials/MaterialContainer.h"
+#include "scene/objects/CupboardRoomObject.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/RoomObject.h"
+#include "scene/room/SurfaceController.h"
+#include "scene/room/WallController.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/start/ScriptedInput.h"
+#include "ui/panels/TransformPanel.h"
+#include "ui/toolkit/SizeValueInput.h"
+
+namespace road {
+
+using namespace DuduverudIzeriv;
+using namespace testing_support;
+
+bool StepsUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    program.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+namespace {
+
+// What a user types into a size field: the value in the field's units.
+std::string InUnits(const SizeValueInput& field, float metres) {
+  const float shown = field.currentUnits == Units::Centimeter   ? metres * 100
+                      : field.currentUnits == Units::Millimeter ? metres * 1000
+                                                                : metres;
+  return engine::NumberFormat::ToText(std::round(shown * 100) / 100);
+}
+
+// The shown text `label` of an open dialog's button, or none.
+engine::SceneObject* ShownText(const std::string& label) {
+  for (engine::ui::Text* t : engine::World::Current().FindObjectsOfType<engine::ui::Text>())
+    if (t->GetText() == label && t->GetSceneObject().ActiveInHierarchy()) return &t->GetSceneObject();
+  return nullptr;
+}
+
+// Answers the open question `question` with its "ДА".
+void AnswerYes(StartSceneFixture& program, const std::string& question) {
+  ASSERT_NE(ShownText(question), nullptr) << "the question " << question;
+  engine::SceneObject* yes = ShownText("ДА");
+  ASSERT_NE(yes, nullptr);
+  program.Play(ClickAt(yes->GetTransform().GetParent()->GetSceneObject()), 10);
+}
+
+// A UI object by its path under a canvas.
+engine::SceneObject* Under(const char* canvas, const std::string& path) {
+  engine::SceneObject* root = engine::SceneObject::Find(canvas);
+  engine::Transform* found = root ? root->GetTransform().Find(path) : nullptr;
+  EXPECT_NE(found, nullptr) << canvas << "/" << path;
+  return found ? &found->GetSceneObject() : nullptr;
+}
+
+std::string ClickTextures(const std::string& path) {
+  engine::SceneObject* o = Under("TexturesCanvas", path);
+  if (!o) return {};
+  EXPECT_TRUE(o->ActiveInHierarchy()) << path;
+  return ClickAt(*o);
+}
+
+std::string ClickTexturesAt(const std::string& path, float u, float v) {
+  engine::SceneObject* o = Under("TexturesCanvas", path);
+  if (!o) return {};
+  const engine::Rect r = engine::ui::RectTransform::Of(*o)->GetScreenRect();
+  return ClickAt(engine::Vector2(r.x + r.width * u, r.y + r.height * v));
+}
+
+void WritePng(const std::filesystem::path& file, const engine::Color& a, const engine::Color& b) {
+  engine::Texture2D image(32, 32, engine::TextureFormat::RGBA32, false);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) image.SetPixel(x, y, ((x / 8 + y / 8) % 2) ? a : b);
+  image.Apply();
+  const std::vector<std::uint8_t> png = image.EncodeToPNG();
+  ASSERT_TRUE(engine::WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
+}
+
+bool HasTexture(const MaterialContainer* mc, const std::string& name) {
+  return mc && mc->GetTextureContainer() && mc->GetTextureContainer()->url.find(name) != std::string::npos;
+}
+
+CupboardRoomObject* NewestWardrobe(const std::vector<CupboardRoomObject*>& before) {
+  for (CupboardRoomObject* o : engine::World::Current().FindObjectsOfType<CupboardRoomObject>())
+    if (std::find(before.begin(), before.end(), o) == before.end()) return o;
+  return nullptr;
+}
+
+std::size_t ModulesOf(const ComplexObject& set) {
+  std::size_t n = 0;
+  for (RoomObject* ro : set.AllObjects()) n += dynamic_cast<CompositeGarnitureObject*>(ro) != nullptr;
+  return n;
+}
+
+ComplexObject* KitchenSetOf(std::size_t modules) {
+  for (ComplexObject* co : engine::World::Current().FindObjectsOfType<ComplexObject>())
+    if (ModulesOf(*co) == modules) return co;
+  return nullptr;
+}
+
+}  // namespace
+
+void TurnAndSizeInTheTransformPanel(StartSceneFixture& program, RoomObject& piece) {
+  TransformPanel* panel = program.World().FindObjectOfType<TransformPanel>(true);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy()) << "the selected piece's transform panel";
+  ASSERT_TRUE(panel->rotationTab.Exists() && panel->scaleTab.Exists());
+  const float turnBefore = piece.GetTransform().GetRotation().EulerAngles().y;
+
+  // "Поворот": 90 degrees typed into its Y field.
+  program.Play(ClickAt(panel->rotationTab->GetSceneObject()), 3);
+  ASSERT_EQ(panel->GetCurrentActivePanel(), panel->rotation.Get());
+  SizeValueInput& turn = *panel->rotation->yInput;
+  program.Play(TypeInto(Centre(turn.input->GetSceneObject()), "90"), 5);
+  auto turned = [&] {
+    const float y = piece.GetTransform().GetRotation().EulerAngles().y;
+    return std::fabs(std::remainder(y - 90.0f, 360.0f));
+  };
+  EXPECT_LT(turned(), 0.5f) << "the typed turn";
+  // Undone and done again with the keys (the pointer over the scene).
+  program.Play("move 1500 300\nwait 2\nkey-down lctrl\nwait 1\ntap z\nwait 1\nkey-up lctrl\nwait 2\n");
+  EXPECT_LT(std::fabs(std::remainder(piece.GetTransform().GetRotation().EulerAngles().y - turnBefore, 360.0f)), 0.5f)
+      << "Ctrl+Z takes the turn back";
+  program.Play("key-down lctrl\nwait 1\ntap x\nwait 1\nkey-up lctrl\nwait 2\n");
+  EXPECT_LT(turned(), 0.5f) << "Ctrl+X turns it again";
+
+  // "Размер": the piece's catalog size, fixed for a catalog item of one size.
+  program.Play(ClickAt(panel->scaleTab->GetSceneObject()), 3);
+  ASSERT_EQ(panel->GetCurrentActivePanel(), panel->scale.Get());
+  FurnitureController* fc = piece.furnitureController.Get();
+  ASSERT_TRUE(fc && fc->furnitureModel);
+  SizeValueInput& width = *panel->scale->xInput;
+  const bool fixed = width.fixedSize.Exists() && width.fixedSize->ActiveSelf();
+  EXPECT_EQ(fixed, fc->furnitureModel->size.typeId == SizeType::FixedSize) << "a fixed size is shown, not edited";
+  // Back to the position tab, as a user leaves it.
+  program.Play(ClickAt(panel->positionTab->GetSceneObject()) + "move 1500 300\nwait 2\n", 3);
+}
+
+void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, const std::filesystem::path& dataFolder,
+                              std::vector<RoomObject*>& placed) {
+  // Two pictures of the user's own among the local textures.
+  std::filesystem::create_directories(dataFolder / "Textures");
+  WritePng(dataFolder / "Textures" / "Кирпич.png", engine::Color(0.8f, 0.1f, 0.1f, 1), engine::Color(0.5f, 0.05f, 0.05f, 1));
+  WritePng(dataFolder / "Textures" / "Плитка.png", engine::Color(0.1f, 0.2f, 0.9f, 1), engine::Color(0.9f, 0.9f, 0.9f, 1));
+  ProjectManager* modes = ProjectManager::inst();
+  ASSERT_NE(modes, nullptr);
+  IProjectManager* room = modes->CurrentProjectmanager();
+  FurnitureData* registry = FurnitureData::inst();
+  ASSERT_NE(registry, nullptr);
+
+  // The wardrobe constructor, a new wardrobe: 1.6 m wide typed into its body panel.
+  const std::vector<CupboardRoomObject*> wardrobesBefore = engine::World::Current().FindObjectsOfType<CupboardRoomObject>();
+  Furniture* wardrobeItem = registry->CreateFurnitureForCupboard("Шкаф в прихожую", 0);
+  wardrobeItem->loadFromJson = false;
+  modes->ShowCupboardManager(wardrobeItem);
+  program.Frames(5);
+  CupboardManager* manager = nullptr;
+  for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) manager = m;
+  ASSERT_TRUE(manager && manager->GetCupboardArea()) << "the constructor holds a new wardrobe";
+  CupboardPanel* panel = CupboardPanel::inst();
+  ASSERT_TRUE(panel && panel->IsShown());
+  SizeValueInput& width = *panel->bodyPanel->widthInput.Get();
+  program.Play(TypeInto(Centre(width.input->GetSceneObject()), InUnits(width, 1.6f)), 5);
+  EXPECT_NEAR(manager->width, 1.6f, 0.01f) << width.input->GetText();
+
+  // Its facade: the doors tab's material row, a local texture.
+  engine::Transform* doorsTab = panel->GetTransform().Find("Двери");
+  ASSERT_NE(doorsTab, nullptr);
+  program.Play(ClickAt(doorsTab->GetSceneObject()), 3);
+  ASSERT_TRUE(panel->doorsMaterial.Exists());
+  CustomMaterialItem* facade = panel->doorsMaterial->materialItem.Get();
+  ASSERT_TRUE(facade && facade->currentMaterial.Exists()) << "the doors' material row";
+  engine::Transform* textureButton = panel->doorsMaterial->GetTransform().Find("Texture");
+  ASSERT_NE(textureButton, nullptr);
+  program.Play(ClickAt(textureButton->GetSceneObject()), 3);
+  TexturesItemsPanel* textures = TexturesItemsPanel::Instance();
+  ASSERT_TRUE(textures && textures->IsShown()) << "the row opens the textures panel";
+  program.Play(ClickTextures("TexturesItemsPanel/Catalogs/Локальные текстуры"), 3);
+  program.Play(ClickTextures("TexturesItemsPanel/Tiles/Кирпич.png"), 5);
+  EXPECT_TRUE(HasTexture(facade->currentMaterial.Get(), "Кирпич.png")) << "the facade takes the texture";
+  program.Play(ClickTextures("TexturesItemsPanel/Назад"), 3);
+  EXPECT_FALSE(textures->IsShown()) << "back to the wardrobe's panel";
+  const float edited = manager->GetCupboardArea()->GetAllBounds().size().x;
+  shot("5-wardrobe");
+
+  // Closed with "Закрыть": the saver asks, "ДА" stores it and places it in the room.
+  engine::Transform* close = panel->GetTransform().Find("Закрыть");
+  ASSERT_NE(close, nullptr);
+  program.Play(ClickAt(close->GetSceneObject()), 3);
+  AnswerYes(program, "Сохранить текущий шкаф?");
+  EXPECT_EQ(modes->CurrentProjectmanager(), room) << "back in the room";
+  CupboardRoomObject* wardrobe = nullptr;
+  ASSERT_TRUE(StepsUntil(program, [&] { return (wardrobe = NewestWardrobe(wardrobesBefore)) != nullptr; }))
+      << "the wardrobe stands in the room";
+  program.Frames(5);
+  EXPECT_NEAR(wardrobe->Size().x, edited, 0.02f) << "as wide as it was made";
+  placed.push_back(wardrobe);
+
+  // The kitchen mode, a new kitchen: three modules in a run along x.
+  Furniture* kitchenItem = registry->CreateFurnitureForKitchen("Кухня у окна", 0);
+  kitchenItem->loadFromJson = false;
+  modes->ShowKitchenManager(kitchenItem);
+  program.Frames(5);
+  KitchenController* kitchen = KitchenController::inst();
+  ASSERT_TRUE(kitchen && kitchen->IsEnabled()) << "the kitchen mode";
+  ASSERT_TRUE(KitchenPanel::inst() && KitchenPanel::inst()->IsShown());
+  static std::array<FurnitureElement, 3> modules;
+  const float widths[] = {0.6f, 0.4f, 0.6f};
+  float x = 0;
+  for (std::size_t i = 0; i < modules.size(); ++i) {
+    modules[i].name = "Модуль " + std::to_string(static_cast<int>(widths[i] * 100));
+    modules[i].type = FurnitureType::CompositeGarniture;
+    RoomObject* module = kitchen->CreateObject(&modules[i]);
+    ASSERT_NE(dynamic_cast<CompositeGarnitureObject*>(module), nullptr);
+    module->SetScale(0.85f, 0.56f, widths[i]);
+    module->SetWorldPosition(module->WPos() + engine::Vector3(x + widths[i] / 2, 0, 0), false);
+    x += widths[i];
+  }
+  program.Frames(3);
+  shot("5-kitchen");
+  ASSERT_TRUE(KitchenPanel::inst()->GetSceneObject().ActiveInHierarchy());
+  engine::Transform* closeKitchen = KitchenPanel::inst()->GetTransform().Find("Закрыть");
+  ASSERT_NE(closeKitchen, nullptr);
+  program.Play(ClickAt(closeKitchen->GetSceneObject()), 3);
+  AnswerYes(program, "Сохранить кухню?");
+  EXPECT_EQ(modes->CurrentProjectmanager(), room) << "back in the room";
+  ASSERT_TRUE(StepsUntil(program, [] { return KitchenSetOf(3) != nullptr; })) << "the kitchen run stands in the room";
+  program.Frames(5);
+  placed.push_back(KitchenSetOf(3));
+  shot("5-placed");
+}
+
+void ChangeMaterials(StartSceneFixture& program, const ShotFn& shot) {
+  PlanArea::PlanFloor& floor = *PlanManager::Inst->planArea->FirstFloor();
+  ASSERT_FALSE(floor.Rooms().empty());
+  const std::shared_ptr<PlanRoom> room = floor.Rooms().front();
+  // Each wall part of the room with its materials (a shared wall has the other room's side too).
+  std::vector<std::vector<MaterialContainer*>> parts;
+  std::vector<MaterialContainer*> walls;
+  for (WallPartMono* part : room->WallParts())
+    if (part && part->FC()) {
+      parts.push_back(part->FC()->GetMaterials(false));
+      for (MaterialContainer* mc : parts.back()) walls.push_back(mc);
+    }
+  ASSERT_FALSE(walls.empty());
+  const engine::Texture2D before = program.Shot();
+
+  // The textures button, the first room, its walls' material: a colour from the colour window.
+  program.Play(ClickTextures("Текстуры"), 3);
+  TexturesPanelsManager* manager = TexturesPanelsManager::Instance();
+  ASSERT_TRUE(manager && manager->advancedTexturesPanel->IsShown());
+  engine::SceneObject* rooms = Under("TexturesCanvas", "AdvancedTexturesPanel/Rooms");
+  ASSERT_TRUE(rooms && rooms->GetTransform().GetChildCount() > 0) << "the rooms are listed";
+  program.Play(ClickAt(rooms->GetTransform().GetChild(0)->GetSceneObject()), 3);
+  program.Play(ClickTextures("AdvancedTexturesPanel/Материал"), 3);
+  program.Play(ClickTextures("CustomMaterialsPanel/Color"), 3);
+  ColorPickerPanel* colours = ColorPickerPanel::Instance();
+  ASSERT_TRUE(colours && colours->IsShowen());
+  program.Play(ClickTextures("ColorPickerPanel/ColorPicker/Hue") +
+                   ClickTexturesAt("ColorPickerPanel/ColorPicker/SaturationBrightness", 0.9f, 0.8f),
+               20);
+  const engine::Color painted = walls.front()->material->GetColor();
+  EXPECT_GT(std::fabs(painted.r - painted.b) + std::fabs(painted.g - painted.b), 0.2f) << "a saturated colour";
+  for (const std::vector<MaterialContainer*>& part : parts)
+    EXPECT_TRUE(std::any_of(part.begin(), part.end(), [&](const MaterialContainer* mc) {
+      return std::fabs(mc->material->GetColor().g - painted.g) < 1e-4f && std::fabs(mc->material->GetColor().r - painted.r) < 1e-4f;
+    })) << "every wall of the room takes the colour";
+  program.Play(ClickTextures("ColorPickerPanel/Закрыть"), 10);
+  program.Play(ClickTextures("CustomMaterialsPanel/Назад"), 3);
+  ASSERT_TRUE(manager->advancedTexturesPanel->IsShown()) << "back to the rooms' surfaces";
+
+  // Its floor: a local texture.
+  program.Play(ClickTextures("AdvancedTexturesPanel/Пол"), 3);
+  TexturesItemsPanel* view = TexturesItemsPanel::Instance();
+  ASSERT_TRUE(view && view->IsShown());
+  program.Play(ClickTextures("TexturesItemsPanel/Catalogs/Локальные текстуры"), 3);
+  program.Play(ClickTextures("TexturesItemsPanel/Tiles/Плитка.png"), 5);
+  PlanRoomMono* mono = room->RoomMono();
+  ASSERT_NE(mono, nullptr);
+  SurfaceController* surface = mono->Floor().GO()->GetComponent<SurfaceController>();
+  ASSERT_NE(surface, nullptr);
+  bool floorTextured = false;
+  for (MaterialContainer* mc : surface->GetMaterials(true)) floorTextured = floorTextured || HasTexture(mc, "Плитка.png");
+  EXPECT_TRUE(floorTextured) << "the floor shows the tiles";
+  program.Play(ClickTextures("TexturesItemsPanel/Назад"), 3);
+  program.Play(ClickTextures("AdvancedTexturesPanel/Закрыть"), 3);
+  const engine::Texture2D after = program.Shot();
+  EXPECT_GT(ChangedShare(before, after, 0, 0, 1920, 1080), 0.05f) << "the walls and the floor look different";
+  shot("6-materials");
+}
+
+void ExportTheEstimate(StartSceneFixture& program, const std::filesystem::path& dataFolder,
+                       const std::vector<EstimateRow>& rows) {
+  // The estimate server, on loopback: it answers each format with a document of the rows it got.
+  LocalHttpServer server;
+  server.Routes().Post("/est/api/v2/short_estimation", [](const httplib::Request& req, httplib::Response& res) {
+    std::string data, format;
+    std::size_t start = 0;
+    const std::string& body = req.body;
+    while (start < body.size()) {
+      const std::size_t end = std::min(body.find('&', start), body.size());
+      const std::string pair = body.substr(start, end - start);
+      const std::size_t eq = pair.find('=');
+      const std::string key = httplib::detail::decode_url(pair.substr(0, eq), true);
+      const std::string value = eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true);
+      if (key == "data") data = value;
+      if (key == "format") format = value;
+      start = end + 1;
+    }
+    std::string document = format == "pdf" ? "%PDF-1.4\n" : "xlsx\n";
+    const nlohmann::json sent = nlohmann::json::parse(data, nullptr, false);
+    if (sent.is_object() && sent.contains("order"))
+      for (const auto& line : sent["order"])
+        document += line.value("name", std::string()) + ";" + std::to_string(std::lround(line.value("price", 0.0))) + "\n";
+    res.set_content(document, format == "pdf" ? "application/pdf" : "application/vnd.ms-excel");
+  });
+  server.Start();
+  HttpConfig& config = HttpConfigController::Config();
+  const std::string before = config.estimateServerAddress;
+  config.estimateServerAddress = server.HttpUrl() + "/est/";
+
+  struct Format {
+    const char* button;
+    const char* file;
+    const char* head;
+  };
+  for (const Format& f : {Format{"PDF", "Смета.pdf", "%PDF-1.4\n"}, Format{"Excel", "Смета.xlsx", "xlsx\n"}}) {
+    SCOPED_TRACE(f.button);
+    const std::filesystem::path stored = dataFolder / "Estimate" / f.file;
+    std::error_code ec;
+    std::filesystem::remove(stored, ec);
+    engine::SceneObject* button = Under("EstimateCanvas", std::string("EstimateForm/") + f.button);
+    ASSERT_NE(button, nullptr);
+    program.Play(ClickAt(*button), 3);
+    ASSERT_TRUE(StepsUntil(program, [&] { return std::filesystem::exists(stored); }, 60)) << "the estimate is stored";
+    const std::optional<std::string> text = engine::ReadFile(stored);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->rfind(f.head, 0), 0u);
+    for (const EstimateRow& row : rows)
+      EXPECT_NE(text->find(row.name + ";" + std::to_string(row.price) + "\n"), std::string::npos)
+          << row.name << " at " << row.price << " in\n"
+          << *text;
+  }
+  config.estimateServerAddress = before;
+  engine::ui::DialogManager::Instance().HideAll();
+  program.Frames(2);
+}
+
+}  // namespace road

@@ -1,0 +1,49 @@
+#pragma once
+// Steps of the whole road that stand on their own: each plays a user's work through the
+// program's controls and asserts on the program's state (and on the screen, by simple measures).
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/start/StartSceneFixture.h"
+
+namespace DuduverudIzeriv {
+class RoomObject;
+}
+
+namespace road {
+
+// Writes the screen of a step under its name (when the road keeps its screens).
+using ShotFn = std::function<void(const std::string&)>;
+
+// Frames until `done`, bounded by wall time (a loaded machine runs slowly).
+bool StepsUntil(testing_support::StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120);
+
+// The selected piece turned by a value typed into the "Поворот" tab of the transform panel in the
+// bottom strip, the turn undone and done again; its "Размер" tab shows its catalog size.
+void TurnAndSizeInTheTransformPanel(testing_support::StartSceneFixture& program, DuduverudIzeriv::RoomObject& piece);
+
+// A wardrobe made to size in the wardrobe constructor and a kitchen run made in the kitchen mode,
+// each closed with "ДА" and so placed in the room. The placed pieces are added to `placed`.
+// Its facade is given a local texture from the doors' material row; the textures are written
+// into `dataFolder`/Textures first, as a user's own pictures.
+void MakeAWardrobeAndAKitchen(testing_support::StartSceneFixture& program, const ShotFn& shot,
+                              const std::filesystem::path& dataFolder, std::vector<DuduverudIzeriv::RoomObject*>& placed);
+
+// From the material panels: the walls of the first room painted, its floor given a local texture.
+void ChangeMaterials(testing_support::StartSceneFixture& program, const ShotFn& shot);
+
+// One line of the estimate: the piece's name and its price.
+struct EstimateRow {
+  std::string name;
+  long price = 0;
+};
+
+// The open estimate window's "PDF" and "Excel" buttons, the estimate server a loopback one that
+// answers each format with the rows it was sent; the stored files are read back and hold `rows`.
+void ExportTheEstimate(testing_support::StartSceneFixture& program, const std::filesystem::path& dataFolder,
+                       const std::vector<EstimateRow>& rows);
+
+}  // namespace road
