@@ -263,7 +263,7 @@ TEST(ModulePanelsRoad, TheSizeFilterButtonShowsBesideTheSearchWhileTheModulesHav
   ASSERT_NE(menus, nullptr);
   menus->ShowMainCatalog();
   program.Frames(3);
-  auto* view = dynamic_cast<ComplexObjectElementsView*>(menus->complexObjectElementsPanel.Get());
+  auto* view = menus->complexObjectElementsPanel.Get();
   ASSERT_NE(view, nullptr);
   ElementsGroupPanels* groups = view->itemsGroups.Get();
   ASSERT_NE(groups, nullptr);
