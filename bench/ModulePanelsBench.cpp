@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "ui/catalog/ElementItemsPanel.h"
 #include "ui/catalog/ElementsGroupPanels.h"
+#include "ui/toolkit/layout/HeaderPanel.h"
 
 namespace {
 
@@ -74,9 +75,11 @@ struct Scene {
     panelObject.AddComponent<ui::VerticalLayoutGroup>();
     auto* panel = panelObject.AddComponent<ElementItemsPanel>();
     SceneObject& header = ui::CreateUIObject("Header", &panelObject.GetTransform());
-    panel->headerPanel = &header;
-    panel->headerTitle = header.AddComponent<ui::Text>();
+    auto* headerPanel = header.AddComponent<HeaderPanel>();
+    headerPanel->title = ui::CreateUIObject("Title", &header.GetTransform()).AddComponent<ui::Text>();
+    panel->headerPanel = headerPanel;
     SceneObject& items = ui::CreateUIObject("Items", &panelObject.GetTransform());
+    headerPanel->panel = &items;
     items.AddComponent<ui::GridLayoutGroup>();
     panel->root = ui::RectTransform::Of(items);
     panel->elementItemTemplate = item;
