@@ -1,6 +1,6 @@
 // The plan mode's bottom panel and draw modes in the program itself (its start scene, headless):
 // the 2D view puts the plan's bottom panel into the bottom slot with the walls' height and the
-// default thickness in millimetres; typed values change every wall. Its switch opens the draw
+// default thickness in millimetres; typed values change every wall, within the plan's height range. Its switch opens the draw
 // modes at the right edge, whose switches hide and show the grid, the white plane (which gives the
 // grid back as it was) and the walls' marks. The 3D view takes the bottom panel away.
 
@@ -74,6 +74,9 @@ TEST(PlanModePanelsRoad, TwoDShowsTheBottomPanelWhoseFieldsSetTheWallsAndWhoseSw
   // Typed in millimetres: every wall takes the height and the thickness, new walls the thickness.
   program.Play(testing_support::TypeInto(testing_support::Centre(bottom->wallsHeight->input->GetSceneObject()), "3100"), 5);
   EXPECT_NEAR(Floor()->Height(), 3.1f, 1e-3f);
+  // Beyond the plan's room height range: its highest.
+  program.Play(testing_support::TypeInto(testing_support::Centre(bottom->wallsHeight->input->GetSceneObject()), "9000"), 5);
+  EXPECT_NEAR(Floor()->Height(), plan->roomHeightRestriction.y, 1e-3f);
   program.Play(testing_support::TypeInto(testing_support::Centre(bottom->wallsWidth->input->GetSceneObject()), "150"), 5);
   EXPECT_NEAR(PlanArea::Wall::defaultWallWidth, 0.15f, 1e-4f);
   for (const auto& wall : Floor()->Walls()) EXPECT_NEAR(wall->Width(), 0.15f, 1e-4f);

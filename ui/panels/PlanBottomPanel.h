@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/base/Singleton.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "ui/panels/IPanel.h"
 
@@ -17,6 +18,8 @@ class SizeValueInput;
 
 class PlanBottomPanel : public Singleton<PlanBottomPanel>, public IPanel {
  public:
+  // The thickness a wall may take (metres).
+  static constexpr engine::Vector2 kWallWidthRange{0.005f, 3.0f};
   engine::Handle<SizeValueInput> wallsWidth, wallsHeight;  // each optional
   engine::Handle<PlanManager> planManager;                 // the plan's manager when not set
 
@@ -28,8 +31,10 @@ class PlanBottomPanel : public Singleton<PlanBottomPanel>, public IPanel {
   std::string GetPanelName() override { return "PlanBottomPanel"; }
   engine::ui::RectTransform* GetRectTransform() override { return PanelRect(*this); }
   // The default thickness of new walls, and the thickness of every wall of the plan (metres).
+  // Zero or less (a field without a number) changes nothing and refills the fields.
   void SetDefaultWallWidth(float value);
-  // The height of every wall of the plan (metres).
+  // The height of every wall of the plan (metres), kept within the plan's room height range; zero
+  // or less changes nothing.
   void SetWallsHeight(float value);
   void FillInputs();
 

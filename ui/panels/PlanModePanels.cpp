@@ -29,7 +29,7 @@ namespace ui = engine::ui;
 using engine::SceneObject;
 
 const engine::Color kPanel(1, 1, 1, 0.96f), kField(0.95f, 0.96f, 0.98f, 1), kText(0.12f, 0.12f, 0.14f, 1),
-    kMark(0.25f, 0.55f, 1, 1);
+    kMark(0.25f, 0.55f, 1, 1), kBox(0.82f, 0.84f, 0.88f, 1);
 
 // A rectangle of `size` whose top-left corner sits at `at` (y down) from its parent's top-left corner.
 SceneObject& Block(SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
@@ -55,36 +55,37 @@ ui::Text& Label(SceneObject& parent, const std::string& name, const std::string&
   return *label;
 }
 
-// A titled length input in the current length units.
+// A titled length input in the current length units: caption, field and units side by side.
 SizeValueInput& Length(SceneObject& parent, const std::string& name, const std::string& caption, engine::Vector2 at,
-                       float width) {
-  SceneObject& row = Block(parent, name, at, {width, 30});
-  Label(row, "Caption", caption, {0, 0}, {width * 0.45f, 30});
+                       float captionWidth) {
+  constexpr float kFieldWidth = 60, kUnitsWidth = 24;
+  SceneObject& row = Block(parent, name, at, {captionWidth + kFieldWidth + kUnitsWidth, 30});
+  Label(row, "Caption", caption, {0, 0}, {captionWidth, 30}, 13);
   auto* input = row.AddComponent<SizeValueInput>();
-  SceneObject& fieldObject = Block(row, "Input", {width * 0.45f, 0}, {width * 0.4f, 30});
+  SceneObject& fieldObject = Block(row, "Input", {captionWidth, 0}, {kFieldWidth, 30});
   fieldObject.AddComponent<ui::Image>()->SetColor(kField);
   auto* field = fieldObject.AddComponent<ui::InputField>();
-  field->textComponent = &Label(fieldObject, "Text", "", {6, 0}, {width * 0.4f - 12, 30}, 16);
+  field->textComponent = &Label(fieldObject, "Text", "", {4, 0}, {kFieldWidth - 8, 30}, 14);
   input->input = field;
-  input->units = &Label(row, "Units", "", {width * 0.87f, 0}, {width * 0.13f, 30});
+  input->units = &Label(row, "Units", "", {captionWidth + kFieldWidth + 4, 0}, {kUnitsWidth - 4, 30}, 13);
   input->InitInput();
   return *input;
 }
 
 // A switch row: the whole row takes the click; the mark inside the box shows while it is on.
 ui::Toggle& Switch(SceneObject& parent, const std::string& name, const std::string& caption, engine::Vector2 at,
-                   float width, bool on) {
+                   float width, bool on, int fontSize = 14) {
   SceneObject& row = Block(parent, name, at, {width, 28});
   row.AddComponent<ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.01f));
   SceneObject& box = Block(row, "Box", {0, 4}, {20, 20});
   auto* boxImage = box.AddComponent<ui::Image>();
-  boxImage->SetColor(kField);
+  boxImage->SetColor(kBox);
   boxImage->SetRaycastTarget(false);
   SceneObject& mark = Block(box, "Checkmark", {4, 4}, {12, 12});
   auto* markImage = mark.AddComponent<ui::Image>();
   markImage->SetColor(kMark);
   markImage->SetRaycastTarget(false);
-  Label(row, "Caption", caption, {28, 0}, {width - 28, 28});
+  Label(row, "Caption", caption, {28, 0}, {width - 28, 28}, fontSize);
   auto* toggle = row.AddComponent<ui::Toggle>();
   toggle->graphic = markImage;
   toggle->SetIsOnWithoutNotify(on);
@@ -93,12 +94,15 @@ ui::Toggle& Switch(SceneObject& parent, const std::string& name, const std::stri
 }
 
 PlanBottomPanel& BuildBottomPanel(BottomPanelManager& slot) {
-  // In the slot's strip under its title line, like the other panels of the slot.
-  SceneObject& object = Block(slot.GetSceneObject(), "PlanBottomPanel", {0, 22}, {560, 128});
+  // One low row at the foot of the slot's strip, so that the 2D plan above it and the messages
+  // shown over the bottom of the screen stay clear.
+  const engine::Vector2 size{560, 44};
+  const float top = ui::RectTransform::Of(slot.GetSceneObject())->GetSizeDelta().y - size.y;
+  SceneObject& object = Block(slot.GetSceneObject(), "PlanBottomPanel", {0, top}, size);
   object.AddComponent<ui::Image>()->SetColor(kPanel);
   auto* panel = object.AddComponent<PlanBottomPanel>();
-  panel->wallsWidth = &Length(object, "WallsWidth", "Толщина стен", {12, 10}, 270);
-  panel->wallsHeight = &Length(object, "WallsHeight", "Высота стен", {12, 50}, 270);
+  panel->wallsWidth = &Length(object, "WallsWidth", "Толщина стен", {8, 7}, 104);
+  panel->wallsHeight = &Length(object, "WallsHeight", "Высота стен", {208, 7}, 90);
   const engine::Handle<PlanBottomPanel> self(panel);
   panel->wallsWidth->onChangeValue.Add([self](float value) {
     if (PlanBottomPanel* p = self.Get()) p->SetDefaultWallWidth(value);
@@ -168,11 +172,13 @@ PlanModePanels BuildPlanModePanels(SceneObject& managers, BottomPanelManager* bo
     panels.bottomPanel = &BuildBottomPanel(*bottomSlot);
     // The bottom panel's switch opens and closes the draw modes.
     SceneObject& bottom = panels.bottomPanel->GetSceneObject();
-    ui::Toggle& toggle = Switch(bottom, "DrawModesToggle", "Режимы отображения", {300, 10}, 240, false);
+    ui::Toggle& toggle = Switch(bottom, "DrawModesToggle", "Режимы отображения", {380, 8}, 176, false, 12);
     toggle.onValueChanged.AddListener([drawModes](bool on) {
       if (DrawModesPanel* p = drawModes.Get()) p->SwitchPanel(on);
     });
     panels.drawModesPanel->_toggleButton = &toggle;
+    // While nothing else stands in the slot, the 2D plan shows its bottom panel.
+    bottomSlot->defaultPanel2d = &bottom;
   }
   engine::World& world = engine::World::Current();
   auto* white = managers.AddComponent<WhitePlaneManager>();

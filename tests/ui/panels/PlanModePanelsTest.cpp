@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/base/MetricsUnits.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanWall.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/DrawModesManager.h"
 #include "ui/panels/DrawModesPanel.h"
@@ -83,6 +87,44 @@ TEST_F(PlanModePanelsTest, TheBottomPanelStandsInTheBottomSlotAndGivesWayUnlessF
   // With nothing visible in the slot it comes unforced.
   bottom->ShowPanel(false);
   EXPECT_TRUE(slot->currentPanel.Is(bottom));
+  // It is the 2D view's default panel: back when another panel leaves the slot in 2D, not in 3D.
+  for (const PlanViewMode mode : {PlanViewMode::_2D, PlanViewMode::_3D}) {
+    PlanManager::currentViewMode = mode;
+    slot->ShowCurrentPanel(&wall);
+    EXPECT_FALSE(bottom->GetSceneObject().ActiveSelf());
+    slot->HidePanel(&wall);
+    EXPECT_EQ(bottom->GetSceneObject().ActiveSelf(), mode == PlanViewMode::_2D);
+  }
+  PlanManager::currentViewMode = PlanViewMode::_3D;
+}
+
+// Typed in millimetres (the default units): kept within the wall panel's range; a text that reads
+// no number changes nothing.
+TEST_F(PlanModePanelsTest, ATypedThicknessIsKeptInItsRangeAndNoNumberChangesNothing) {
+  PlanBottomPanel* bottom = panels.bottomPanel;
+  const float before = PlanArea::Wall::defaultWallWidth;
+  const Units units = MetricsUnits::currentActiveUnits;
+  MetricsUnits::currentActiveUnits = Units::Millimeter;
+  struct Case {
+    const char* typed;
+    float width;  // metres; negative: unchanged
+  };
+  const Case cases[] = {{"120", 0.12f}, {"0", 0.005f}, {"-120", 0.005f}, {"9000", 3.0f}, {"abc", -1}, {"", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PlanArea::Wall::defaultWallWidth = before;
+    bottom->ShowPanel(true);
+    bottom->FillInputs();
+    bottom->wallsWidth->input->SetText(c.typed);
+    bottom->wallsWidth->OnInputEntered(*bottom->wallsWidth->input);
+    const float expected = c.width < 0 ? before : c.width;
+    EXPECT_NEAR(PlanArea::Wall::defaultWallWidth, expected, 1e-5f);
+    EXPECT_NEAR(bottom->wallsWidth->GetCurrentVal(), expected, 1e-5f) << "the field shows the width in force";
+  }
+  bottom->SetDefaultWallWidth(0);
+  EXPECT_NEAR(PlanArea::Wall::defaultWallWidth, before, 1e-5f) << "zero is refused also when called";
+  PlanArea::Wall::defaultWallWidth = before;
+  MetricsUnits::currentActiveUnits = units;
 }
 
 TEST_F(PlanModePanelsTest, TheDrawModesSwitchOpensAndClosesThePanelAndGoesOffQuietlyWhenAnotherTakesTheSlot) {
