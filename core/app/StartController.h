@@ -78,6 +78,7 @@ class StartController : public engine::Component, public IStartFlow {
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   void OnDestroy() override;
 
  private:
@@ -90,6 +91,7 @@ class StartController : public engine::Component, public IStartFlow {
   bool isFirst = true;
   std::string jwt;  // the shared project's token; never written to the log
   engine::Subscription projectLoaded_;
+  engine::Subscription projectOpening_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -440,8 +440,10 @@ void BoxObject::OnBundleLoaded(const BundleContainer& container) {
     // The model of an opened project's object is missing from the content: a box of the object's
     // size stands for it, so the piece stays seen and priced; its record keeps the model's address.
     const Vector3 size = Size();
-    if (container.error && serializedData && size.x > 0 && size.y > 0 && size.z > 0)
+    if (container.error && serializedData && size.x > 0 && size.y > 0 && size.z > 0) {
       OnInstantiateObjectFromBundle(UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube));
+      if (onGameObjectLoaded) onGameObjectLoaded(this);
+    }
     return;
   }
   // Recorded among the container's copies: the loader keeps the bundle while the model stands.
