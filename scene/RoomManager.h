@@ -218,6 +218,9 @@ class RoomManager : public BoxAreaManager {
   // True from a restoration whose objects did not all come back, or from a project text that
   // could not be opened, until the next complete restoration; autosave keeps off meanwhile.
   bool LastLoadIncomplete() const { return lastLoadIncomplete_; }
+  // How many project texts were refused (unreadable or rejected) so far: a caller that compares
+  // it before and after an open knows the open project stayed.
+  static std::uint64_t RejectedLoads() { return s_rejectedLoads; }
   // True while a restoration waits for its continuation.
   bool IsDeserializing() const { return pendingRestorations_ > 0; }
   // Counts the models still to arrive: the objects without the underlay and without a model
@@ -254,6 +257,7 @@ class RoomManager : public BoxAreaManager {
   std::uint64_t restorationGeneration_ = 0;
   int pendingRestorations_ = 0;
   bool lastLoadIncomplete_ = false;
+  static inline std::uint64_t s_rejectedLoads = 0;
 };
 
 }  // namespace DuduverudIzeriv

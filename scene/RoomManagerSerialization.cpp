@@ -144,11 +144,13 @@ void RoomManager::DeserializeFromJson(const std::string& json) {
                        e.what());
     // The open scene is not the project asked for: autosave must not write it over that source.
     lastLoadIncomplete_ = true;
+    ++s_rejectedLoads;
     engine::ui::DialogManager::ShowAlert(std::string(kRejectedProjectMessage) + e.what(), "OK", {}, "Ошибка");
     return;
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("DeserializeFromJson: the project does not read, the scene is kept: ") + e.what());
     lastLoadIncomplete_ = true;
+    ++s_rejectedLoads;
     ShowUnreadableProject();
     return;
   }

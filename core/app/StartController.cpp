@@ -282,9 +282,23 @@ void StartController::OnCreate() {
   });
 }
 
+void StartController::OnStart() {
+  // A saved project being opened (from the projects window, the file menu or the start panel)
+  // ends the offer as soon as it starts, before its models arrive.
+  if (RoomManager* room = roomManager.Get()) {
+    engine::Handle<StartController> self(this);
+    projectOpening_ = room->onDeserializeStart.Subscribe([self](RoomArea*, Serialization::RoomAreaData*) {
+      if (!self.Exists()) return;
+      self->startProjectOpened = true;
+      if (self->startPanel.Exists() && self->startPanel->GetSceneObject().ActiveSelf()) self->startPanel->Hide();
+    });
+  }
+}
+
 void StartController::OnDestroy() {
   if (Provider<IStartFlow>::Get() == this) Provider<IStartFlow>::Set({});
   projectLoaded_.Reset();
+  projectOpening_.Reset();
   if (roomManagerNetController.Exists()) {
     roomManagerNetController->OnGetAll.Remove({this, &StartController::GetAll});
     while (roomManagerNetController->OnShareError.Remove({this, &StartController::AuthorizationFailed})) {

@@ -80,6 +80,7 @@ class StartController : public engine::Component, public IStartFlow {
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   void OnDestroy() override;
 
  private:
@@ -93,6 +94,7 @@ class StartController : public engine::Component, public IStartFlow {
   bool startWindowShown_ = false;  // the projects window was shown as the start window
   std::string jwt;  // the shared project's token; never written to the log
   engine::Subscription projectLoaded_;
+  engine::Subscription projectOpening_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -12,6 +12,7 @@
 #include "projects/BakedPlanManager.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "projects/ProjectsWindowCotroller.h"
+#include "scene/RoomManager.h"
 #include "ui/panels/NavDrawerPanel.h"
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/toolkit/PopupPanel.h"
@@ -124,8 +125,14 @@ engine::Task ProjectsManager::LoadWhenCatalogsLoaded() {
   if (!loaded()) SmallLoader::Show();
   while (!loaded()) co_await engine::NextFrame();
   loadingCoroutine = {};
-  if (RightPanelTitle* title = RightPanelTitle::inst()) title->SetName(projectToLoad, true);
+  RightPanelTitle* title = RightPanelTitle::inst();
+  const std::string shown = title ? title->GetName() : std::string();
+  if (title) title->SetName(projectToLoad, true);
+  const std::uint64_t rejected = RoomManager::RejectedLoads();
   if (ISaver* saver = CurrentSaver()) saver->Load(projectToLoad);
+  // A project whose text could not be read leaves the open one as it was, under its own name
+  // (a save would otherwise write it over the project asked for).
+  if (title && RoomManager::RejectedLoads() != rejected) title->SetName(shown, true);
   if (popupPanel.Exists()) popupPanel->Hide();
   if (materialNavDrawer.Exists()) materialNavDrawer->Close();
 }

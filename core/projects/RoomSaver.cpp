@@ -144,8 +144,10 @@ void RoomSaver::AutoSave() {
 
 void RoomSaver::Load(const std::string& name) {
   if (IPlanProject* mode = PlanMode()) mode->LoadProject();
+  const std::uint64_t rejected = RoomManager::RejectedLoads();
   if (PlanManager* plan = Plan()) plan->LoadRoomFromPlayersPrefs(name);
-  SetLastProject(name);
+  // A project that could not be read is not the one to continue at the next start.
+  if (RoomManager::RejectedLoads() == rejected) SetLastProject(name);
   RestartBackupClock();
 }
 

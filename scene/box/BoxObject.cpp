@@ -8,6 +8,7 @@
 #include "content/BundlesLoader.h"
 #include "core/undo/EntitiesManager.h"
 #include "core/utils/Utils.h"
+#include "core/utils/UtilsHierarchy.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -436,6 +437,13 @@ void BoxObject::OnBundleLoaded(const BundleContainer& container) {
   if (skinTrs.Exists() || IsDestroyed()) return;
   if (!container.mainAsset.Exists()) {
     engine::Log::Error("No go in bundle " + container.url);
+    // The model of an opened project's object is missing from the content: a box of the object's
+    // size stands for it, so the piece stays seen and priced; its record keeps the model's address.
+    const Vector3 size = Size();
+    if (container.error && serializedData && size.x > 0 && size.y > 0 && size.z > 0) {
+      OnInstantiateObjectFromBundle(UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube));
+      if (onGameObjectLoaded) onGameObjectLoaded(this);
+    }
     return;
   }
   // Recorded among the container's copies: the loader keeps the bundle while the model stands.

@@ -285,6 +285,9 @@ void RoomObject::TryDeserializeSkinFurnitureController() {
   if (rod) {
     SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);
     SetFurnitureController(fc);
+    // The component knows its piece, as one placed from the catalog does (the editor counts the
+    // opened project's pieces by it).
+    if (!fc->roomObject.Exists()) fc->SetRoomObject(this);
     fc->Deserialize(&rod->furnControllerData);
     BooleanUpdate();
     SetLockFlag(LockModifyFlags::DeserializeFurnitureController, false);

@@ -194,6 +194,7 @@ void WindowObject::TryDeserializeSkinFurnitureController() {
   if (rod) {
     SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);
     SetFurnitureController(fc);
+    if (!fc->roomObject.Exists()) fc->SetRoomObject(this);
     if (rod->furnControllerData.Initialized()) fc->Deserialize(&rod->furnControllerData);
     UpdateSkinScale();
     fc->InitBooleanOperator();

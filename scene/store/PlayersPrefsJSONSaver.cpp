@@ -87,8 +87,18 @@ bool PlayersPrefsJSONSaver::SaveAllData(const std::string& name, std::span<const
     handedToCloud = netController_->SavingRequest(jsonData, icon, name, isAutoSave) == CloudSaveResult::Started;
   }
   if (!handedToCloud) {
+    // A store that could not be opened on its file keeps nothing past this run: the project is
+    // not saved, and the caller says so.
+    const engine::SettingsStore& store = engine::Settings::Store();
+    if (!store.IsPersistent() && !store.Problem().empty()) {
+      engine::Log::Error("[PlayersPrefsJSONSaver] the project " + name + " is not saved: " + store.Problem());
+      return false;
+    }
+    if (!engine::Settings::SetString(GetCorrectNameJSON(name), jsonData)) {
+      engine::Log::Error("[PlayersPrefsJSONSaver] the project " + name + " could not be written");
+      return false;
+    }
     if (!InNames(name)) names_.push_back(name);
-    engine::Settings::SetString(GetCorrectNameJSON(name), jsonData);
     SaveNames();
     engine::Settings::SetString(GetCorrectNameICON(name), icon);
     engine::Settings::Save();

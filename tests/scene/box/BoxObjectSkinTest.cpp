@@ -152,4 +152,15 @@ TEST_F(BoxObjectSkin, MeshCollidersTakeTheObjectsLayer) {
     EXPECT_EQ(c->GetSceneObject().GetLayer(), bo->MainLayer());
 }
 
+TEST_F(BoxObjectSkin, AnOpenedObjectWhoseModelIsMissingShowsABoxOfItsSize) {
+  LogCapture log;
+  BoxObject* bo = area->CreateNewBoxObject(0.9f, 2.0f, 1.6f, nullptr);
+  bo->serializedData = std::make_shared<Serialization::BoxObjectData>();  // as an opened project's object
+  bo->OnBundleLoaded(testing_support::Container("bundles/bed", true, nullptr));
+  EXPECT_TRUE(bo->BundleError);
+  ASSERT_NE(bo->SkinTrs(), nullptr) << "a box stands for the missing model";
+  EXPECT_NE(bo->SkinTrs()->GetSceneObject().GetComponentInChildren<engine::Renderer>(), nullptr);
+  testing_support::ExpectNear(SkinBounds(*bo).size(), bo->WorldSize(), 1e-3f);
+}
+
 }  // namespace

@@ -81,6 +81,7 @@ TEST_F(RestoredCatalogItem, AModelWithoutAComponentOfItsOwnBringsBackTheItem) {
     EXPECT_EQ(fc->furnitureModel, registry->GetFurnitureByFullName(c.id)) << "the catalog item is back";
     ASSERT_NE(fc->furnitureModel, nullptr);
     EXPECT_EQ(fc->furnitureModel->name, c.name);
+    EXPECT_EQ(fc->roomObject.Get(), ro) << "the component knows its piece";
     // Written again, the record names the same item.
     const auto again = std::dynamic_pointer_cast<Serialization::RoomObjectData>(ro->Serialize());
     ASSERT_NE(again, nullptr);

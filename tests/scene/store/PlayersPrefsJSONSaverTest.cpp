@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/JsonUtility.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/Settings.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -13,6 +15,7 @@
 #include "scene/store/JsonSaverManager.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -113,6 +116,22 @@ TEST_F(StoreTest, LocalSaveWritesBothEntriesAndTheNameList) {
   PlayersPrefsJSONSaver again("Rooms", true);
   EXPECT_EQ(again.Names(), std::vector<std::string>{"Кухня"});
   EXPECT_FALSE(rooms.SaveAllData("", Png(4), "{}", false, false));
+}
+
+TEST_F(StoreTest, AStoreThatCouldNotOpenItsFileSavesNoProjectAndSaysSo) {
+  // The settings file's folder is a file: the store falls back to memory, which a quit loses.
+  const testing_support::TempDir dir;
+  ASSERT_TRUE(engine::WriteFileAtomic(dir.Path() / "plain", "a file, not a folder"));
+  Settings::SetStore(engine::SettingsStore::Open(dir.Path() / "plain" / "settings.sqlite"));
+  ASSERT_FALSE(Settings::Store().IsPersistent());
+  ASSERT_FALSE(Settings::Store().Problem().empty());
+  DialogManager::Instance().ClearToasts();
+  PlayersPrefsJSONSaver plans("Plans", true);
+  EXPECT_FALSE(plans.SaveAllData("Дача", Png(4), "{\"a\":1}", false, false)) << "not saved";
+  EXPECT_TRUE(plans.Names().empty()) << "and not listed";
+  EXPECT_EQ(Settings::GetString("Plans_json_Дача"), "");
+  EXPECT_EQ(Toasts(), 0) << "no word of a saved project";
+  EXPECT_TRUE(log.Has(LogType::Error, "is not saved"));
 }
 
 TEST_F(StoreTest, AnUnreadableNameListIsLoggedAndTheEntriesStay) {

@@ -10,7 +10,7 @@
 //   DirazuvudOzezavo/CatalogsJson/ScalePreserverConfig.json  the constructor configuration (empty)
 //   DirazuvudOzezavo/Bundles/DemoFactory/<model>_android model bundles (binary glTF)
 //   DirazuvudOzezavo/Bundles/bundle_version_control.php  the bundles' version list
-//   DirazuvudOzezavo/Icons/DemoFactory/<name>_icon.png   item icons
+//   DirazuvudOzezavo/Textures/Icons/DemoFactory/<name>_icon.png   item icons
 //   DirazuvudOzezavo/Textures/Furniture/DemoFactory/<model>/<picture>
 //   DirazuvudOzezavo/Prices/<router>.json                the price sheet on the server road
 //   CREDITS.txt                                          the libraries' authors and licences
