@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "plan/PlanManager.h"
 #include "projects/RoomsListPanel.h"
 
@@ -122,6 +124,13 @@ void PlanAttributesMenu::Init(const AttributeValues& available, const AttributeV
     CreateAttribute(name, values, at == current.end() ? nullptr : &at->second);
   }
   onUpdateAtrributes = std::move(onUpdate);
+  RefreshLayout();
+}
+
+void PlanAttributesMenu::RefreshLayout() {
+  if (!container.Exists() || !container->GetSceneObject().ActiveInHierarchy()) return;
+  if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(container->GetSceneObject()))
+    engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
 PlanAttributeView* PlanAttributesMenu::CreateAttribute(const std::string& title, const std::vector<std::string>& values,

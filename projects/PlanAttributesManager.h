@@ -60,6 +60,8 @@ class PlanAttributeItem : public engine::Component {
   void OnCloned(const engine::CloneMap& map) override {
     materialCheckbox = map.Remap(materialCheckbox);
     label = map.Remap(label);
+    // The box's check mark is the copy's own.
+    if (materialCheckbox.Exists()) materialCheckbox->graphic = map.Remap(materialCheckbox->graphic);
   }
 
  private:
@@ -102,8 +104,22 @@ class PlanAttributesMenu : public engine::Component {
     if (onUpdateAtrributes) onUpdateAtrributes(title, values);
   }
 
+  // Places the blocks and rows now (they are made while the menu may still be coming up).
+  void RefreshLayout();
+
  protected:
-  void OnEnable() override { onShow.Invoke(); }
+  void OnEnable() override {
+    onShow.Invoke();
+    layoutPending_ = true;
+  }
+  void OnLateUpdate() override {
+    if (!layoutPending_) return;
+    layoutPending_ = false;
+    RefreshLayout();
+  }
+
+ private:
+  bool layoutPending_ = false;
 };
 
 // Tags the open plan.

@@ -75,6 +75,7 @@ SceneObject& RowTemplate(SceneObject& holder) {
   check->SetColor(engine::Color(0.2f, 0.45f, 0.9f, 1));
   check->SetRaycastTarget(false);
   toggle->graphic = check;
+  check->SetEnabled(false);  // off until switched on
   SceneObject& label = Stretched(row, "Label", {32, 0}, {0, 0});
   item->label = &Caption(label, 16);
   item->materialCheckbox = toggle;

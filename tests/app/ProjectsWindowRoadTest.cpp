@@ -2,7 +2,8 @@
 // lists one cloud project for the saved login: a data folder with two stored plans, a backup and a
 // template with its picture in "Templates/". The window is the start window, with three tiles (the
 // backup stays hidden); a typed search leaves the matching tile after half a second; the templates
-// tab, then the template, opens its plan (its walls on screen).
+// tab, then the template, opens its plan (its walls on screen). Also the plan attributes: the file
+// menu's panel tags the open plan, and the window's filter then keeps the projects stored with them.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "net/AuthorizationController.h"
 #include "plan/PlanManager.h"
 #include "projects/FileJsonSaver.h"
+#include "projects/PlanAttributesManager.h"
 #include "projects/PlanTemplatesController.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "projects/ProjectsWindowCotroller.h"
@@ -40,6 +42,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/RightPanelTitle.h"
+#include "ui/panels/ShowupMenu.h"
 #include "ui/panels/StartLoadingScreen.h"
 
 namespace {
@@ -243,6 +246,106 @@ TEST(ProjectsWindowRoad, ThreeTilesASearchAndATemplateThatOpensItsPlan) {
   const engine::Texture2D planShot = program.Shot(true);
   EXPECT_GT(testing_support::ChangedShare(shot, planShot, 0, 200, 1920, 1080, 12), 0.3f)
       << "the plan shows where the window was";
+}
+
+bool ClickMenuRow(StartSceneFixture& program, const std::string& group, const std::string& row) {
+  ShowupMenuButton* button = nullptr;
+  for (ShowupMenuButton* b : program.World().FindObjectsOfType<ShowupMenuButton>(true))
+    if (b->GetSceneObject().GetName() == group) button = b;
+  if (!button) return false;
+  Click(program, button->GetSceneObject());
+  program.Frames(20);
+  ShowupMenu* menu = ShowupMenu::Instance();
+  if (!menu || !menu->IsShowen()) return false;
+  for (ShowupMenuItem* item : menu->ShownItems())
+    if (item->GetSceneObject().GetName() == row) {
+      Click(program, item->GetSceneObject());
+      program.Frames(10);
+      return true;
+    }
+  return false;
+}
+
+PlanAttributeItem* Row(PlanAttributesMenu& menu, const std::string& attribute, const std::string& value) {
+  for (const auto& block : menu.items)
+    if (block.Exists() && block->GetSceneObject().GetName() == attribute)
+      for (const auto& row : block->pais)
+        if (row.Exists() && row->GetTitle() == value) return row.Get();
+  return nullptr;
+}
+
+TEST(ProjectsWindowRoad, TheFileMenuTagsThePlanAndTheWindowKeepsTheProjectsStoredWithTheChosenValues) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  ASSERT_TRUE(StepUntil(program, [] { return PlanManager::Inst.Get() && PlanManager::Inst->planArea.Exists(); }));
+  StartLoadingScreen* loading = StartLoadingScreen::inst();
+  ASSERT_TRUE(StepUntil(program, [&] { return !loading || !loading->IsShown(); }));
+  program.Frames(10);
+  // The company's attribute configuration, as the content loader hands it.
+  PlanAttributesManager* attributes = PlanAttributesManager::Instance();
+  ASSERT_NE(attributes, nullptr);
+  attributes->ParceFromJson(R"({"attributes":[{"name":"Стиль","attributes":["Хай-тек","Модерн"]},)"
+                            R"({"name":"Тип планировки","attributes":["тип 1","тип 2"]}]})");
+  RightPanelTitle::inst()->SetName("Спальня", true);
+  ASSERT_TRUE(ProjectSaver::RoomSaver::inst()->Save());
+
+  // The file menu's "Атрибуты проекта": one column per attribute, a check box per value.
+  ASSERT_TRUE(ClickMenuRow(program, "FileButton", "PlanAttributesButton"));
+  PlanAttributesController* tagging = program.World().FindObjectOfType<PlanAttributesController>(true);
+  ASSERT_NE(tagging, nullptr);
+  PlanAttributesMenu* panel = tagging->planAttributesMenu.Get();
+  ASSERT_TRUE(panel && panel->GetSceneObject().ActiveInHierarchy()) << "the panel is open";
+  ASSERT_EQ(panel->items.size(), 2u);
+  PlanAttributeItem* modern = Row(*panel, "Стиль", "Модерн");
+  ASSERT_NE(modern, nullptr);
+  const engine::Texture2D before = program.Shot(true);
+  Click(program, modern->GetSceneObject());
+  EXPECT_TRUE(modern->GetStatus()) << "the click switches the box" << [&] {
+    const engine::Rect r = engine::ui::RectTransform::Of(modern->GetSceneObject())->GetScreenRect();
+    std::string hits = std::to_string(r.x) + "," + std::to_string(r.y) + ": ";
+    for (const auto& h : engine::ui::EventSystem::RaycastAll({r.x + r.width / 2, r.y + r.height / 2}))
+      hits += (h.gameObject.Exists() ? h.gameObject->GetName() : std::string("?")) + ";";
+    return hits;
+  }();
+  EXPECT_EQ(PlanManager::Inst->planArea->PlanAttributes.ToDictionary().at("Стиль"),
+            (std::vector<std::string>{"Модерн"}))
+      << "the plan is tagged";
+  const engine::Rect box = engine::ui::RectTransform::Of(modern->GetSceneObject())->GetScreenRect();
+  EXPECT_GT(testing_support::ChangedShare(before, program.Shot(true), int(box.x), int(box.y), int(box.x + 28),
+                                          int(box.y + box.height), 2),
+            0.05f)
+      << "the check mark is drawn";
+  engine::Transform* done = panel->GetTransform().Find("Готово");
+  ASSERT_NE(done, nullptr);
+  Click(program, done->GetSceneObject());
+  EXPECT_FALSE(panel->GetSceneObject().ActiveSelf());
+  RightPanelTitle::inst()->SetName("Кухня", true);
+  ASSERT_TRUE(ProjectSaver::RoomSaver::inst()->Save());
+
+  // The projects window's "Атрибуты": "Модерн", "Применить" keeps the kitchen alone.
+  ASSERT_TRUE(ClickMenuRow(program, "FileButton", "OpenProjectsButton"));
+  ProjectsWindowCotroller* window = program.World().FindObjectOfType<ProjectsWindowCotroller>(true);
+  ASSERT_TRUE(window && window->IsViewShowen());
+  RoomsListPanel* list = window->roomsListPanel.Get();
+  ASSERT_TRUE(StepUntil(program, [&] { return VisibleTiles(*list).size() == 2; }, 20));
+  ProjectsWindowView* view = window->projectsWindowView.Get();
+  Click(program, *view->attributesFilterButton);
+  PlanAttributesFilter* filter = view->attributesFilter.Get();
+  ASSERT_TRUE(filter->filterPanel->ActiveInHierarchy()) << "the filter opens over the list";
+  PlanAttributeItem* wanted = Row(*filter->attributesMenu, "Стиль", "Модерн");
+  ASSERT_NE(wanted, nullptr);
+  EXPECT_FALSE(wanted->GetStatus()) << "the filter starts with nothing chosen";
+  Click(program, wanted->GetSceneObject());
+  engine::Transform* apply = filter->filterPanel->GetTransform().Find("Применить");
+  ASSERT_NE(apply, nullptr);
+  Click(program, apply->GetSceneObject());
+  ASSERT_EQ(VisibleTiles(*list).size(), 1u);
+  EXPECT_EQ(VisibleTiles(*list)[0]->GetName(), "Кухня");
+  engine::Transform* clear = filter->filterPanel->GetTransform().Find("Сбросить");
+  ASSERT_NE(clear, nullptr);
+  Click(program, clear->GetSceneObject());
+  EXPECT_EQ(VisibleTiles(*list).size(), 2u) << "cleared, every project again";
+  EXPECT_FALSE(wanted->GetStatus());
 }
 
 }  // namespace

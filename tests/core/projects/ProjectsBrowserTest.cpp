@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/RectTransform.h"
 #include "projects/BakedPlanLoader.h"
 #include "projects/FileJsonSaver.h"
 #include "projects/IProjectsBrowserHost.h"
@@ -241,6 +242,13 @@ TEST_F(Browser, TheAttributeFilterPanelBuildsItsMenuAndFiltersByWhatProjectsWere
   PlanAttributeView* style = menu->items[0]->GetSceneObject().GetName() == "Стиль" ? menu->items[0].Get()
                                                                                     : menu->items[1].Get();
   ASSERT_EQ(style->pais.size(), 2u);
+  // Laid out as columns, a row under the other.
+  const engine::Rect first = engine::ui::RectTransform::Of(style->pais[0]->GetSceneObject())->GetScreenRect();
+  const engine::Rect second = engine::ui::RectTransform::Of(style->pais[1]->GetSceneObject())->GetScreenRect();
+  EXPECT_GE(first.y - second.y, first.height) << "the rows do not overlap";
+  const engine::Rect a = engine::ui::RectTransform::Of(menu->items[0]->GetSceneObject())->GetScreenRect();
+  const engine::Rect b = engine::ui::RectTransform::Of(menu->items[1]->GetSceneObject())->GetScreenRect();
+  EXPECT_GE(std::abs(b.x - a.x), a.width) << "nor do the columns";
   EXPECT_EQ(style->pais[0]->GetTitle(), "Модерн");
   EXPECT_FALSE(style->pais[0]->GetStatus());
 
