@@ -2,6 +2,7 @@
 // the transform panel's values and units, the kit's elements and the ray test of one object.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/model/ElementCatalog.h"
@@ -43,6 +44,11 @@ class PanelsHost : public RecordingHost {
   }
   TransformPanelTab ActiveTransformPanelTab() const override { return activeTab; }
   void SetCurrentComplexObjectMenu(FurnitureController* kit) override { kitMenu = kit; }
+  // The handle bar: shown or not, and where it was last put.
+  bool barShown = false;
+  std::vector<std::pair<Vector3, bool>> barAt;
+  bool IsObjectHandleButtonsShown() const override { return barShown; }
+  void SetObjectHandleButtonsPosition(const Vector3& world, bool below) override { barAt.emplace_back(world, below); }
 };
 
 // The elements panel as the editor sees it: what it was given.
@@ -274,6 +280,38 @@ TEST_F(PanelsTest, ClosingTheElementsPanelTakesAnEmptyKitAwayAndKeepsAKitWithMod
   EXPECT_EQ(second->onClose.Count(), 1u);
   editor->SetComplexObjectElementsPanel(nullptr);
   EXPECT_EQ(second->onClose.Count(), 0u);
+}
+
+TEST_F(PanelsTest, TheShownHandleBarFollowsThePieceAboveItsCornerOrUnderTheTopOfASensorPiece) {
+  RoomObject* piece = Placed("piece", &chairItem, {0, 0, 0});
+  editor->SelectRoomObject(piece);
+  editor->UpdateContextMenuPosition();
+  EXPECT_TRUE(panels.barAt.empty()) << "no bar shown: nothing placed";
+  panels.barShown = true;
+  const auto corner = [piece] {
+    return Vector3(piece->WorldBoundsMin().x, piece->WorldBoundMax().y, piece->WorldBoundMax().z);
+  };
+  editor->UpdateContextMenuPosition();
+  ASSERT_EQ(panels.barAt.size(), 1u);
+  EXPECT_EQ(panels.barAt[0].first, corner());
+  EXPECT_FALSE(panels.barAt[0].second) << "above";
+  // The piece moves: the next update follows it.
+  piece->GetTransform().SetPosition({1.5f, 0, -2});
+  editor->UpdateContextMenuPosition();
+  ASSERT_EQ(panels.barAt.size(), 2u);
+  EXPECT_EQ(panels.barAt[1].first, corner());
+  EXPECT_NE(panels.barAt[1].first, panels.barAt[0].first);
+  // A piece carrying a sensor: the top of its bounds, below that point.
+  piece->furnitureController->AttachedSensorController("датчик");
+  editor->UpdateContextMenuPosition();
+  ASSERT_EQ(panels.barAt.size(), 3u);
+  const Vector3 min = piece->WorldBoundsMin(), max = piece->WorldBoundMax();
+  EXPECT_EQ(panels.barAt[2].first, Vector3((min.x + max.x) * 0.5f, max.y, (min.z + max.z) * 0.5f));
+  EXPECT_TRUE(panels.barAt[2].second);
+  // Nothing selected: nothing placed.
+  editor->OnChangeCurrentSelection(nullptr, false);
+  editor->UpdateContextMenuPosition();
+  EXPECT_EQ(panels.barAt.size(), 3u);
 }
 
 TEST_F(PanelsTest, TheRayTestFindsOnlyTheObjectUnderThePointer) {
