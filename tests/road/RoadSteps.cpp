@@ -65,6 +65,27 @@ namespace road {
 using namespace DuduverudIzeriv;
 using namespace testing_support;
 
+engine::Texture2D HalfSize(const engine::Texture2D& picture) {
+  const int w = picture.GetWidth() / 2, h = picture.GetHeight() / 2;
+  engine::Texture2D half(w, h, engine::TextureFormat::RGBA32, false);
+  const std::vector<engine::Color32>& from = picture.GetPixels32();
+  std::vector<engine::Color32> to(static_cast<std::size_t>(w) * h);
+  const int stride = picture.GetWidth();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const engine::Color32* p[4] = {&from[(2 * y) * stride + 2 * x], &from[(2 * y) * stride + 2 * x + 1],
+                                     &from[(2 * y + 1) * stride + 2 * x], &from[(2 * y + 1) * stride + 2 * x + 1]};
+      engine::Color32& c = to[static_cast<std::size_t>(y) * w + x];
+      c.r = static_cast<std::uint8_t>((p[0]->r + p[1]->r + p[2]->r + p[3]->r + 2) / 4);
+      c.g = static_cast<std::uint8_t>((p[0]->g + p[1]->g + p[2]->g + p[3]->g + 2) / 4);
+      c.b = static_cast<std::uint8_t>((p[0]->b + p[1]->b + p[2]->b + p[3]->b + 2) / 4);
+      c.a = static_cast<std::uint8_t>((p[0]->a + p[1]->a + p[2]->a + p[3]->a + 2) / 4);
+    }
+  half.SetPixels32(to);
+  half.Apply();
+  return half;
+}
+
 bool StepsUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (!done()) {

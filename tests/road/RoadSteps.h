@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture2D.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace DuduverudIzeriv {
@@ -17,6 +18,9 @@ namespace road {
 
 // Writes the screen of a step under its name (when the road keeps its screens).
 using ShotFn = std::function<void(const std::string&)>;
+
+// The picture at half its width and height, each pixel the mean of four (the kept screens stay small).
+engine::Texture2D HalfSize(const engine::Texture2D& picture);
 
 // Frames until `done`, bounded by wall time (a loaded machine runs slowly).
 bool StepsUntil(testing_support::StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120);

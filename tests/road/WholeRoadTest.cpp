@@ -98,11 +98,11 @@ struct ContentRootScope {
   ~ContentRootScope() { interior::ResetContentRoot(); }
 };
 
-// The screen of a step, with its UI, into ROAD_SHOTS when that names a folder.
+// The screen of a step, with its UI, into ROAD_SHOTS when that names a folder, at half its size.
 void Shot(StartSceneFixture& program, const std::string& name) {
   const char* folder = std::getenv("ROAD_SHOTS");
   if (!folder || !*folder) return;
-  const engine::Texture2D picture = program.Shot(true);
+  const engine::Texture2D picture = road::HalfSize(program.Shot(true));
   const std::vector<std::uint8_t> png = picture.EncodeToPNG();
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(engine::WriteFileAtomic(std::filesystem::path(folder) / (name + ".png"),
