@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
+#include <typeinfo>
 #include <utility>
 #include <string>
 #include <thread>
@@ -63,6 +65,8 @@
 #include "ui/toolkit/SizeValueInput.h"
 #include "ui/panels/TransformParamsValues.h"
 #include "furniture/FurnitureController.h"
+#include "core/app/StartPanel.h"
+#include "projects/RoomItem.h"
 
 namespace {
 
@@ -135,6 +139,25 @@ std::pair<std::string, std::string> Find(const std::string& catalog, const std::
 
 constexpr const char* kProjectName = "Моя квартира";
 
+// The scene as the saved project holds it: the plan (rooms, walls, the openings' walls) and every
+// room object with its catalog item and price. Taken before quitting and after opening again, so
+// whatever a step adds to the rooms is compared without a check of its own.
+struct SavedScene {
+  int rooms = 0;
+  std::multiset<long> roomAreas;    // cm²
+  std::multiset<long> wallLengths;  // mm
+  std::multiset<std::string> openings;  // the item, and the middle of the wall it stands in
+  std::multiset<std::string> objects;   // kind, catalog item, name and price of each room object
+  int priced = 0;
+  long total = 0;  // the sum of the priced pieces' prices
+};
+SavedScene SceneNow();
+void ExpectSameScene(const SavedScene& saved, const SavedScene& reopened);
+// The catalogs loaded and the demo price list answering.
+bool WaitForContent(StartSceneFixture& program);
+// The projects window's tile of a project, or none.
+RoomItem* ProjectTile(const std::string& name);
+
 // Opens a group of the main menu and clicks one of its rows.
 bool ClickMenuRow(StartSceneFixture& program, const std::string& group, const std::string& row) {
   ShowupMenuButton* button = nullptr;
@@ -159,6 +182,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
   ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
   ContentRootScope root(DemoContentPack::Folder().string());
   TempDir data;
+  SavedScene beforeQuit;
   {
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
@@ -414,8 +438,116 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     program.Play(ClickAt(*prompt->GetAffirmativeButton()), 10);
     const std::vector<std::string> saved = PlanManager::PlanSaver().Names();
     ASSERT_NE(std::find(saved.begin(), saved.end(), kProjectName), saved.end()) << "the project is stored";
+    beforeQuit = SceneNow();
     Shot(program, "8-saved");
   }
+
+  // The program quit and started again on the same data folder; the project opened from the
+  // projects window ("Файл" → "Открыть проект", a click on its tile).
+  {
+    StartSceneFixture again(data.Path());
+    ASSERT_TRUE(again.Built()) << again.Error();
+    ASSERT_TRUE(WaitForContent(again));
+    again.Frames(10);
+    ASSERT_TRUE(ClickMenuRow(again, "FileButton", "OpenProjectsButton"));
+    RoomItem* tile = ProjectTile(kProjectName);
+    ASSERT_NE(tile, nullptr) << "the projects window lists the saved project";
+    ASSERT_TRUE(tile->roomPoolItem.Exists()) << "its tile is in view";
+    Shot(again, "8-projects-window");
+    again.Play(ClickAt(tile->roomPoolItem->GetSceneObject()), 10);
+    // Every object back with its model, then the price list's answers.
+    ASSERT_TRUE(StepUntil(again, [&] {
+      int arrived = 0;
+      for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) arrived += ro->SkinTrs() != nullptr;
+      return FirstFloor().RoomsCount() == beforeQuit.rooms &&
+             arrived >= static_cast<int>(beforeQuit.objects.size());
+    })) << "the saved project opens";
+    again.Frames(60);
+    engine::SceneObject* window = engine::SceneObject::Find("ProjectsWindow");
+    EXPECT_FALSE(window && window->ActiveInHierarchy()) << "the projects window closes";
+    auto* start = again.World().FindObjectOfType<StartPanel>(true);
+    EXPECT_FALSE(start && start->GetSceneObject().ActiveInHierarchy()) << "the start panel is gone";
+
+    // The plan of step 2: two rooms, the typed wall length, the door and the window in their walls.
+    const SavedScene reopened = SceneNow();
+    EXPECT_EQ(reopened.rooms, 2);
+    EXPECT_EQ(reopened.wallLengths.count(2000), beforeQuit.wallLengths.count(2000)) << "the wall typed 2 m";
+    EXPECT_EQ(reopened.openings.size(), 2u) << "the door and the window";
+    // The pieces of step 4 with their catalog items, each at its price.
+    EXPECT_EQ(reopened.priced, 5) << "the bed, the sofa, the table, the door and the window";
+    ExpectSameScene(beforeQuit, reopened);
+
+    // The estimate gives the same total.
+    engine::SceneObject* estimateCanvas = engine::SceneObject::Find("EstimateCanvas");
+    ASSERT_NE(estimateCanvas, nullptr);
+    engine::Transform* estimateButton = estimateCanvas->GetTransform().Find("Смета");
+    ASSERT_NE(estimateButton, nullptr);
+    again.Play(ClickAt(estimateButton->GetSceneObject()), 90);
+    auto* form = again.World().FindObjectOfType<Plan::EstimateForm>(true);
+    ASSERT_TRUE(form && form->IsShowen());
+    auto* footer = again.World().FindObjectOfType<EstimatePlanFurnitures>(true);
+    ASSERT_TRUE(footer && footer->totalPrice.Exists());
+    EXPECT_EQ(footer->totalPrice->GetText(), std::to_string(beforeQuit.total) + " руб.");
+    Shot(again, "8-reopened-estimate");
+    again.Play("tap escape\nwait 3\n");
+    Shot(again, "8-reopened");
+  }
+}
+
+bool WaitForContent(StartSceneFixture& program) {
+  return StepUntil(program, [] {
+    const CatalogLoader* loader = CatalogLoader::Instance();
+    return loader && loader->CatalogLoaded && !loader->IsLoading();
+  }) && StepUntil(program, [] {
+    const auto* router = ExelManager::Instance()->FindExelRouter(demo_factory::kPriceRouter);
+    return router && router->Working;
+  });
+}
+
+RoomItem* ProjectTile(const std::string& name) {
+  for (RoomItem* tile : engine::World::Current().FindObjectsOfType<RoomItem>())
+    if (tile->GetName() == name && tile->GetSceneObject().ActiveInHierarchy()) return tile;
+  return nullptr;
+}
+
+SavedScene SceneNow() {
+  SavedScene scene;
+  PlanArea::PlanFloor& floor = FirstFloor();
+  scene.rooms = floor.RoomsCount();
+  for (const auto& room : floor.Rooms()) scene.roomAreas.insert(std::lround(room->Square() * 10000));
+  for (const auto& wall : floor.Walls()) scene.wallLengths.insert(std::lround(wall->Length() * 1000));
+  for (WindowObject* opening : engine::World::Current().FindObjectsOfType<WindowObject>()) {
+    const FurnitureController* fc = opening->furnitureController.Get();
+    std::string where = "no wall";
+    if (auto* host = dynamic_cast<PlanWallMono*>(opening->ParentWall())) {
+      const engine::Vector3 m = (host->Wall()->N1()->WorldPosition() + host->Wall()->N2()->WorldPosition()) * 0.5f;
+      where = std::to_string(std::lround(m.x * 100)) + " " + std::to_string(std::lround(m.z * 100));
+    }
+    scene.openings.insert((fc && fc->furnitureModel ? fc->furnitureModel->GetFullName() : "no item") + " in " + where);
+  }
+  for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) {
+    FurnitureController* fc = ro->furnitureController.Get();
+    std::string entry = typeid(*ro).name();
+    if (fc && fc->furnitureModel) {
+      const long price = std::lround(fc->GetPrice());
+      entry += " " + fc->furnitureModel->GetFullName() + " " + fc->furnitureModel->name + " " + std::to_string(price);
+      ++scene.priced;
+      scene.total += price;
+    } else {
+      entry += " without an item";
+    }
+    scene.objects.insert(entry);
+  }
+  return scene;
+}
+
+void ExpectSameScene(const SavedScene& saved, const SavedScene& reopened) {
+  EXPECT_EQ(reopened.rooms, saved.rooms);
+  EXPECT_EQ(reopened.roomAreas, saved.roomAreas) << "the rooms' areas";
+  EXPECT_EQ(reopened.wallLengths, saved.wallLengths) << "the walls' lengths";
+  EXPECT_EQ(reopened.openings, saved.openings) << "each opening in its wall";
+  EXPECT_EQ(reopened.objects, saved.objects) << "every room object with its item and price";
+  EXPECT_EQ(reopened.total, saved.total);
 }
 
 }  // namespace
