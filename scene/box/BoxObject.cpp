@@ -865,7 +865,11 @@ std::shared_ptr<Serialization::BoxObjectData> BoxObject::Serialize() {
 bool BoxObject::Deserialize_BoxObject(const Serialization::BoxObjectData* record) {
   if (!record) return false;
   std::shared_ptr<Serialization::BoxObjectData>& handed = HandedOverRecord();
-  serializedData = handed.get() == record ? std::move(handed) : record->Clone();
+  // A record read again from the object's own copy is kept: replacing it would free what is read.
+  if (handed.get() == record)
+    serializedData = std::move(handed);
+  else if (serializedData.get() != record)
+    serializedData = record->Clone();
   engine::Transform& t = Trs();
   t.SetLocalPosition(record->localPosition);
   t.SetLocalRotation(record->localRotation);

@@ -105,9 +105,17 @@ RoomItem* ProjectTile(const std::string& name) {
   return nullptr;
 }
 
-// Opens the projects window from the file menu and clicks the project's tile.
+bool ProjectsWindowShown() {
+  engine::SceneObject* window = engine::SceneObject::Find("ProjectsWindow");
+  return window && window->ActiveInHierarchy();
+}
+
+// Clicks the project's tile in the projects window: the start window at a start with stored
+// projects, else opened from the file menu.
 void OpenFromProjectsWindow(StartSceneFixture& program, const std::string& name) {
-  ASSERT_TRUE(ClickMenuRow(program, "FileButton", "OpenProjectsButton"));
+  if (!ProjectsWindowShown()) {
+    ASSERT_TRUE(ClickMenuRow(program, "FileButton", "OpenProjectsButton"));
+  }
   RoomItem* tile = ProjectTile(name);
   ASSERT_NE(tile, nullptr) << "the projects window lists " << name;
   ASSERT_TRUE(tile->roomPoolItem.Exists());

@@ -22,6 +22,7 @@
 
 #include "app/lib/ContentRoot.h"
 #include "catalog/model/Furniture.h"
+#include "constructors/kitchen/CompositeGarnitureObject.h"
 #include "content/BundlesLoader.h"
 #include "content/CatalogLoader.h"
 #include "engine/core/FileUtil.h"
@@ -402,9 +403,12 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
       SCOPED_TRACE(fc->furnitureModel->name);
       const long price = std::lround(fc->GetPrice());
       total += price;
-      ++priced;
+      // The kitchen's modules (their models are not in the demo pack, so they stand as boxes) count
+      // with their set.
+      const bool kitchenModule = dynamic_cast<CompositeGarnitureObject*>(ro) != nullptr;
+      if (!kitchenModule) ++priced;
       // The made-to-size pieces have no row in the demo price list: nothing is counted for them.
-      if (ro == placed[3] || ro == placed[4]) {
+      if (ro == placed[3] || ro == placed[4] || kitchenModule) {
         EXPECT_EQ(price, 0);
         continue;
       }
@@ -443,13 +447,14 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
   }
 
   // The program quit and started again on the same data folder; the project opened from the
-  // projects window ("Файл" → "Открыть проект", a click on its tile).
+  // projects window, the start window now that a project is stored (a click on its tile).
   {
     StartSceneFixture again(data.Path());
     ASSERT_TRUE(again.Built()) << again.Error();
     ASSERT_TRUE(WaitForContent(again));
     again.Frames(10);
-    ASSERT_TRUE(ClickMenuRow(again, "FileButton", "OpenProjectsButton"));
+    engine::SceneObject* startWindow = engine::SceneObject::Find("ProjectsWindow");
+    ASSERT_TRUE(startWindow && startWindow->ActiveInHierarchy()) << "the projects window is the start window";
     RoomItem* tile = ProjectTile(kProjectName);
     ASSERT_NE(tile, nullptr) << "the projects window lists the saved project";
     ASSERT_TRUE(tile->roomPoolItem.Exists()) << "its tile is in view";
