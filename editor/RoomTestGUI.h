@@ -193,6 +193,10 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // object.
   bool PlaceCurrentRoomObject(const engine::Vector3& worldPosition);
   void PlaceCreatedObject(bool move);
+  // A door or a window let go over the plan goes into the wall nearest the point under
+  // `screenPosition` on the floor's level (the plan's walls take no ray there); false for another
+  // object or without a floor under the camera.
+  bool PlaceOpeningAtScreenPoint(RoomObject* ro, const engine::Vector3& screenPosition);
   // Places the object at a placement hit (room space) by the rules of its placement flags.
   void PlaceRO(RoomObject* ro, const RoomManager::PlacementHit& hit);
   // 15 when the object may stand on other objects, else 11.
@@ -575,6 +579,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // The items of the module objects made here, each edited apart from the catalog.
   std::vector<std::unique_ptr<Furniture>> moduleItems_;
   engine::Handle<RoomObject> draggedCreation_;
+  // The opening let go over the plan before its model arrived, and where it was let go.
+  engine::Handle<RoomObject> droppedOpening_;
+  engine::Vector3 openingDropPoint_;
   void DrawSelectionFrame() const;
 
   engine::Handle<FurnitureController> currentWall_;

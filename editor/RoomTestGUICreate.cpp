@@ -24,6 +24,7 @@
 #include "scene/box/BoxArea.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/KitchenArea.h"
+#include "scene/room/WindowObject.h"
 #include "scene/store/JsonSaverManager.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
 #include "engine/core/JsonUtility.h"
@@ -304,6 +305,12 @@ void RoomTestGUI::OnSetObjectToScene(const Furniture* furniture) {
   RoomObject* selection = CurrentRoomObject.Get();
   if (!selection) return;
   selection->GetSceneObject().SetActive(true);
+  // An opening let go over the plan: the wall at the drop point, now or when its model arrives.
+  if (PlanManager::currentViewMode == PlanViewMode::_2D && dynamic_cast<WindowObject*>(selection)) {
+    droppedOpening_ = selection;
+    openingDropPoint_ = PointerPosition();
+    PlaceOpeningAtScreenPoint(selection, openingDropPoint_);
+  }
   if (!ModelLoaded(*selection)) {
     SmallLoader::SetActiveCircle(true);
     return;

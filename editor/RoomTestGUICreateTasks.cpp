@@ -316,6 +316,10 @@ engine::Task RoomTestGUI::CreateDoorOrWindowCoroutine(const Furniture* furniture
       if (door) StickAlignByDown();
     }
   }
+  if (droppedOpening_ == object) {
+    droppedOpening_.Reset();
+    PlaceOpeningAtScreenPoint(object.Get(), openingDropPoint_);
+  }
   if (!HandleObjectCreationError(*container, object.Get())) co_return;
   RoomObject* ro = object.Get();
   FurnitureController* fc = ro->GetSceneObject().GetComponentInChildren<FurnitureController>(true);

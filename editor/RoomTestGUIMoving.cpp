@@ -9,6 +9,7 @@
 #include "editor/RotationButton.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +18,7 @@
 #include "plan/PlanFloor.h"
 #include "scene/GizmoDragState.h"
 #include "scene/handles/HandlesManager.h"
+#include "scene/room/WindowObject.h"
 #include "ui/toolkit/CustomInput.h"
 
 namespace DuduverudIzeriv {
@@ -122,6 +124,27 @@ bool RoomTestGUI::PlaceCurrentRoomObject(const engine::Vector3& worldPosition) {
   if (towards.SqrMagnitude() > 0 && manager->PlacementRaycast(ct.GetPosition(), towards.Normalized(), hit, PlacementMask(*ro)))
     PlaceRO(ro, hit);
   return false;
+}
+
+bool RoomTestGUI::PlaceOpeningAtScreenPoint(RoomObject* ro, const engine::Vector3& screenPosition) {
+  auto* opening = dynamic_cast<WindowObject*>(ro);
+  const engine::Camera* camera = cam.Get();
+  if (!camera) camera = engine::Camera::GetMain();
+  PlanManager* manager = roomManager.Get();
+  PlanArea* area = manager ? manager->Area() : nullptr;
+  PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
+  if (!opening || !camera || !floor) return false;
+  const float level = floor->trs.Exists() ? floor->trs->GetPosition().y : 0.0f;
+  const engine::Plane ground(engine::Vector3::Up(), engine::Vector3(0, level, 0));
+  const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
+  float enter = 0;
+  if (!ground.Raycast(ray, enter)) return false;
+  engine::Vector3 at = ray.GetPoint(enter);
+  // The opening keeps its height in the wall.
+  if (opening->ParentWall()) at.y = opening->GetTransform().GetPosition().y;
+  if (!opening->ParentFloor()) opening->FindClosestFloor();
+  opening->PlaceToClosestWall(at);
+  return opening->ParentWall() != nullptr;
 }
 
 void RoomTestGUI::PlaceCreatedObject(bool move) {

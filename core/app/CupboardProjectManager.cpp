@@ -14,7 +14,9 @@
 #include "core/projects/CupboardSaver.h"
 #include "core/app/ProjectManager.h"
 #include "core/base/Provider.h"
+#include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/FurnitureMenu.h"
+#include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "views/CameraController.h"
@@ -60,7 +62,29 @@ void CupboardProjectManager::SetConstructorActive(bool active) {
 
 void CupboardProjectManager::Show() { engine::Log::Warning("CupboardProjectManager: the wardrobe mode opens for an item only"); }
 
+void CupboardProjectManager::HideRoomPanels() {
+  // Hidden once: showing another wardrobe keeps what the first showing found.
+  if (!hiddenPanels_.empty()) return;
+  std::vector<engine::SceneObject*> panels;
+  if (CatalogMenuManager* catalogs = CatalogMenuManager::inst()) panels.push_back(catalogs->catalogPanel.Get());
+  if (BottomPanelManager* bottom = BottomPanelManager::inst()) panels.push_back(&bottom->GetSceneObject());
+  if (DescriptionMenu* menu = DescriptionMenu::inst()) panels.push_back(&menu->GetSceneObject());
+  for (engine::SceneObject* panel : panels) {
+    if (!panel) continue;
+    hiddenPanels_.push_back({engine::Handle<engine::SceneObject>(panel), panel->ActiveSelf()});
+    panel->SetActive(false);
+  }
+}
+
+void CupboardProjectManager::RestoreRoomPanels() {
+  std::vector<HiddenPanel> panels;
+  panels.swap(hiddenPanels_);
+  for (const HiddenPanel& panel : panels)
+    if (engine::SceneObject* object = panel.object.Get()) object->SetActive(panel.wasActive);
+}
+
 void CupboardProjectManager::Show(const Furniture* fur) {
+  HideRoomPanels();
   if (cupboardManager.Exists() && cupboardManager->coverManager.Exists()) {
     cupboardManager->coverManager->enableCoverManager = true;
     cupboardManager->coverManager->SetEnabled(true);
@@ -91,6 +115,7 @@ void CupboardProjectManager::Hide() {
   if (cupboardPanel.Exists()) cupboardPanel->Hide();
   SetConstructorActive(false);
   UnsubscribeCatalogs();
+  RestoreRoomPanels();
 }
 
 void CupboardProjectManager::ReplaceFurniture(const Furniture*) {

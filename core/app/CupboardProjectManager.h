@@ -4,6 +4,8 @@
 // OnCreate (hands itself as ICupboardEditorHost), OnStart (start item, panel), OnDestroy
 // (subscriptions).
 
+#include <vector>
+
 #include "constructors/cupboard/ICupboardEditorHost.h"
 #include "core/base/IProjectManager.h"
 #include "core/base/MonoSingleton.h"
@@ -72,8 +74,17 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
   void ShowCupboardMenu();
   void UnsubscribeCatalogs();
   void UnsubscribeDescriptionMenu();
+  // The room's panels (the catalog browser, the bottom panel, the piece settings) leave the screen
+  // while the wardrobe mode is open and come back as they were left.
+  void HideRoomPanels();
+  void RestoreRoomPanels();
 
   engine::Handle<engine::SceneObject> currentEditCupboard;
+  struct HiddenPanel {
+    engine::Handle<engine::SceneObject> object;
+    bool wasActive = false;
+  };
+  std::vector<HiddenPanel> hiddenPanels_;
 };
 
 }  // namespace DuduverudIzeriv

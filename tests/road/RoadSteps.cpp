@@ -57,6 +57,7 @@
 #include "scene/room/WallController.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/start/ScriptedInput.h"
+#include "ui/catalog/CatalogMenuManager.h"
 #include "ui/panels/TransformPanel.h"
 #include "ui/toolkit/SizeValueInput.h"
 
@@ -235,6 +236,9 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   ASSERT_TRUE(manager && manager->GetCupboardArea()) << "the constructor holds a new wardrobe";
   CupboardPanel* panel = CupboardPanel::inst();
   ASSERT_TRUE(panel && panel->IsShown());
+  CatalogMenuManager* catalogs = CatalogMenuManager::inst();
+  ASSERT_TRUE(catalogs && catalogs->catalogPanel.Exists());
+  EXPECT_FALSE(catalogs->catalogPanel->ActiveInHierarchy()) << "the room's catalog browser leaves with the room";
   SizeValueInput& width = *panel->bodyPanel->widthInput.Get();
   program.Play(TypeInto(Centre(width.input->GetSceneObject()), InUnits(width, 1.6f)), 5);
   EXPECT_NEAR(manager->width, 1.6f, 0.01f) << width.input->GetText();
@@ -265,6 +269,7 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   program.Play(ClickAt(close->GetSceneObject()), 3);
   AnswerYes(program, "Сохранить текущий шкаф?");
   EXPECT_EQ(modes->CurrentProjectmanager(), room) << "back in the room";
+  EXPECT_TRUE(catalogs->catalogPanel->ActiveInHierarchy()) << "and its catalog browser with it";
   CupboardRoomObject* wardrobe = nullptr;
   ASSERT_TRUE(StepsUntil(program, [&] { return (wardrobe = NewestWardrobe(wardrobesBefore)) != nullptr; }))
       << "the wardrobe stands in the room";

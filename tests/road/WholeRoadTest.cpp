@@ -284,8 +284,6 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     program.Play(ClickAt(entry("Окна")->GetSceneObject()), 3);
     ASSERT_FALSE(menus->itemsPanel->furnitureItems.empty());
     FurnitureItem* windowCard = menus->itemsPanel->furnitureItems.front().Get();
-    // A click on the free plan beside the rooms: no wall is selected any more.
-    program.Play(ClickAt({1800, 300}), 3);
     ASSERT_NE(windowCard, nullptr);
     program.Play(Gesture(Centre(windowCard->GetSceneObject()), OnScreen(wallMiddle(*outerWall)), 12), 30);
     ASSERT_TRUE(ModelArrived(program, *windowCard->furniture));

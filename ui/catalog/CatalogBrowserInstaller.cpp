@@ -469,6 +469,7 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   manager->catalogsCategoryPanelStatus = CatalogsCategoryPanelStatus::Enabled;
   InstallCatalogFilters(toolRow, menuObject, canvasObject, *menu, *manager);
   manager->toolRow = &toolRow;
+  manager->catalogPanel = &left;
   toolRow.SetActive(false);
   // The modules of the composite item being edited, in the catalog's place.
   SceneObject& elements = InstallElementsPanels(browser, kTitleHeight, templates, canvasObject, menuObject, *items,

@@ -46,6 +46,8 @@ class CatalogMenuManager : public Singleton<CatalogMenuManager> {
   engine::Handle<CatalogCategoryData> catalogCategoryData;
   // The tool row under the main list's title (groups tabs, filter); shown with a listed registry.
   engine::Handle<engine::SceneObject> toolRow;
+  // The browser's whole left panel (the strip, the list and the cards); a mode of its own hides it.
+  engine::Handle<engine::SceneObject> catalogPanel;
   Catalog* currentGroupCatalog = nullptr;
   Furniture* currentFurniture = nullptr;
   std::map<CatalogsCategories, std::unique_ptr<CombinedAliasCatalog>> catalogGroups;

@@ -1,5 +1,7 @@
 #include "core/app/RoomEditorHost.h"
 #include "engine/scene/Transform.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/panels/BottomPanelManager.h"
 #include "tests/core/app/OtherModesFixture.h"
 
 namespace other_modes_test {
@@ -114,6 +116,34 @@ TEST_F(WardrobeModes, ShowKeepsOtherCatalogCallbacksAndDropsItsOwnOnHide) {
   loader->OnLoaded.Invoke();
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(planMenuBuilt, 2);
+}
+
+TEST_F(WardrobeModes, TheRoomsPanelsLeaveWithTheModeAndComeBackAsTheyWere) {
+  auto* catalogs = Add<CatalogMenuManager>("catalogs");
+  SceneObject* browser = SceneObject::Create("CatalogPanel");
+  catalogs->catalogPanel = browser;
+  auto* bottom = Add<BottomPanelManager>("bottomPanel");
+  world.Step(0.02f);
+  description->GetSceneObject().SetActive(false);  // no piece's settings open
+  wardrobe.loadFromJson = false;
+
+  mode->Show(&wardrobe);
+  EXPECT_FALSE(browser->ActiveSelf()) << "the catalog browser";
+  EXPECT_FALSE(bottom->GetSceneObject().ActiveSelf()) << "the bottom panel";
+  EXPECT_FALSE(description->GetSceneObject().ActiveSelf());
+  mode->Show(&wardrobe);  // another wardrobe while open: what the room had open is still known
+  mode->Hide();
+  EXPECT_TRUE(browser->ActiveSelf());
+  EXPECT_TRUE(bottom->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(description->GetSceneObject().ActiveSelf()) << "closed before, closed after";
+
+  // The settings open when the mode is entered come back open.
+  description->GetSceneObject().SetActive(true);
+  mode->Show(&wardrobe);
+  EXPECT_FALSE(description->GetSceneObject().ActiveSelf());
+  mode->Hide();
+  EXPECT_TRUE(description->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(browser->ActiveSelf());
 }
 
 TEST_F(OtherModes, WardrobeAtStartWaitsForTheCatalogsAndSkipsAMissingItem) {

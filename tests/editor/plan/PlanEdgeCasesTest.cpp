@@ -49,6 +49,28 @@ TEST_F(PlanEdgeCasesTest, ADoorDraggedWithThePointerInFrontIsMirroredOnce) {
   EXPECT_EQ(door->GetTransform().GetLocalScale().z, flipped);
 }
 
+TEST_F(PlanEdgeCasesTest, AnOpeningLetGoOverThePlanGoesIntoTheWallAtTheDropPoint) {
+  auto* editor = engine::SceneObject::Create("Editor")->AddComponent<RoomTestGUI>();
+  editor->roomManager = plan;
+  editor->cam = camera;
+  auto near = AddWall({0, 0}, {4, 0});
+  auto far = AddWall({0, 3}, {4, 3});
+  WindowObject* window = plan->Area()->CreateNewWindowObject(nullptr, 0);
+  window->SetScale(1.2f, 0.2f, 0.8f);
+  Frame();
+  // It stands in the first wall (as the wall selected before would have it) ...
+  window->PlaceToClosestWall({2, 0, 0});
+  ASSERT_EQ(window->ParentWall(), near->wallMono.Get());
+  // ... and is let go over the other one, off its middle.
+  const Vector2 drop = Screen({1.5f, 2.9f});
+  ASSERT_TRUE(editor->PlaceOpeningAtScreenPoint(window, {drop.x, drop.y, 0}));
+  EXPECT_EQ(window->ParentWall(), far->wallMono.Get());
+  EXPECT_EQ(near->wallMono->WallObjects().size(), 0u) << "the first wall let it go";
+  // Not an opening: left to the ordinary placement.
+  auto* box = plan->Area()->CreateNewBoxObject<RoomObject>(0, 0, 0, nullptr);
+  EXPECT_FALSE(editor->PlaceOpeningAtScreenPoint(box, {drop.x, drop.y, 0}));
+}
+
 TEST_F(PlanEdgeCasesTest, DraggingTheControlPointBendsTheCurvedWall) {
   auto wall = AddWall({0, 0}, {4, 0});
   WallUI* handle = ui->GetWallUI(wall.get());
