@@ -280,6 +280,9 @@ class FurnitureChangeblePart : public engine::Component, public IChangeablePart 
  protected:
   void OnCreate() override;
   void OnStart() override;
+  // A copy's references into the copied hierarchy point at the copy's own objects; the on-loaded
+  // callback belongs to the original's furniture and is left to the copy's to set.
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   // The nearest room object among the part's object and its parents, inactive ones included.

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureChangeblePart.h"
+#include "furniture/parts/Handles.h"
 #include "furniture/resize/ScalePreserver.h"
 
 namespace DuduverudIzeriv {
@@ -71,6 +72,29 @@ void FurnitureChangeblePart::OnStart() {
   for (MultipleChanbaleParts& slot : multipleParts)
     if (engine::SceneObject* m = slot.model.Get()) slot.eulerAngles = m->GetTransform().GetLocalEulerAngles();
   loadedAndReady = true;
+}
+
+void FurnitureChangeblePart::OnCloned(const engine::CloneMap& map) {
+  auto remapAll = [&map](auto& handles) {
+    for (auto& h : handles) h = map.Remap(h);
+  };
+  model = map.Remap(model);
+  remapAll(facades);
+  rootFurnitureController = map.Remap(rootFurnitureController);
+  root = map.Remap(root);
+  for (MultipleChanbaleParts& slot : multipleParts) {
+    slot.root = map.Remap(slot.root);
+    slot.model = map.Remap(slot.model);
+    remapAll(slot.anchors);
+  }
+  remapAll(anchors);
+  handleSlots = map.Remap(handleSlots);
+  overhangHandles = map.Remap(overhangHandles);
+  modelAttachedRoomObject = map.Remap(modelAttachedRoomObject);
+  remapAll(fasades);
+  remapAll(localParts);
+  for (MultipleLocalParts& group : multipleLocalParts) remapAll(group.localParts);
+  onLoaded_ = nullptr;
 }
 
 /* LOCAL OPTIONS */

@@ -60,6 +60,25 @@ void FurnitureController::OnCreate() {
   SetDefaultLight();
 }
 
+void FurnitureController::OnCloned(const engine::CloneMap& map) {
+  auto remapAll = [&map](auto& handles) {
+    for (auto& h : handles) h = map.Remap(h);
+  };
+  furAnimation = map.Remap(furAnimation);
+  remapAll(childs);
+  currentActivator = map.Remap(currentActivator);
+  remapAll(changeblesParts);
+  parent = map.Remap(parent);
+  squareCalculator = map.Remap(squareCalculator);
+  remapAll(createdChangebleParts);
+  boxObject = map.Remap(boxObject);
+  ownSensorController = map.Remap(ownSensorController);
+  notOwnSensorController = map.Remap(notOwnSensorController);
+  SetRoomObject(map.Remap(roomComponent_).Get());
+  renderers_.clear();
+  renderersDirty_ = true;
+}
+
 void FurnitureController::Init(Furniture* fur) {
   furnitureModel = fur;
   InitUpholstery();

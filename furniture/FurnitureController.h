@@ -473,6 +473,9 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  // A copy's references into the copied hierarchy (its parts, children, room object) point at the
+  // copy's own objects.
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   // {"Накладные ручки"}, copied from one list made once.
