@@ -159,6 +159,15 @@ TEST(RoadErrorPaths, ATruncatedProjectGivesTheClearAlertAndLosesNothingElse) {
   ASSERT_TRUE(again.Built()) << again.Error();
   ASSERT_TRUE(WaitForContent(again));
   again.Frames(10);
+  // The start window offers the stored projects; the user begins a new one.
+  if (ProjectsWindowShown()) {
+    engine::Transform* fresh = engine::SceneObject::Find("ProjectsWindow")->GetTransform().Find("Новый проект");
+    ASSERT_NE(fresh, nullptr);
+    again.Play(ClickAt(fresh->GetSceneObject()), 20);
+    engine::ui::DialogManager::Instance().HideAll();
+    again.Frames(5);
+    ASSERT_FALSE(ProjectsWindowShown()) << "a new project closes the start window";
+  }
   // The open project: a room of the start with a wall drawn beside it.
   const engine::Vector2 from(1500, 300), to(1700, 300);
   again.Play(ClickAt({1632, 1050}), 5);  // walls mode

@@ -42,6 +42,8 @@
 #include "materials/lighting/AutoIntensity.h"
 #include "materials/MaterialsInstaller.h"
 #include "plan/PlanRoomMono.h"
+#include "scene/objects/CupboardRoomObject.h"
+#include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
 #include "plan/boolean/BooleanSurface.h"
 #include "catalog/model/registry/FurnitureData.h"
@@ -478,6 +480,10 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     EXPECT_EQ(reopened.openings.size(), 2u) << "the door and the window";
     // The pieces of step 4 with their catalog items, each at its price.
     EXPECT_EQ(reopened.priced, 5) << "the bed, the sofa, the table, the door and the window";
+    EXPECT_EQ(reopened.objects.count(std::string(typeid(CupboardRoomObject).name()) + " made to size"), 1u)
+        << "the wardrobe";
+    EXPECT_EQ(reopened.objects.count(std::string(typeid(CompositeGarnitureObject).name()) + " made to size"), 3u)
+        << "the kitchen's modules";
     ExpectSameScene(beforeQuit, reopened);
 
     // The estimate gives the same total.
@@ -531,7 +537,14 @@ SavedScene SceneNow() {
   for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) {
     FurnitureController* fc = ro->furnitureController.Get();
     std::string entry = typeid(*ro).name();
-    if (fc && fc->furnitureModel) {
+    // The wardrobe and the kitchen are made to size from items the demo catalogs do not have: they
+    // come back as what they are, without a catalog item to compare.
+    const bool catalogItem = fc && fc->furnitureModel && FurnitureData::Instance() &&
+                             FurnitureData::Instance()->GetFurnitureByFullName(fc->furnitureModel->GetFullName());
+    if (!catalogItem && (dynamic_cast<CupboardRoomObject*>(ro) || dynamic_cast<ComplexObject*>(ro) ||
+                         dynamic_cast<CompositeGarnitureObject*>(ro))) {
+      entry += " made to size";
+    } else if (fc && fc->furnitureModel) {
       const long price = std::lround(fc->GetPrice());
       entry += " " + fc->furnitureModel->GetFullName() + " " + fc->furnitureModel->name + " " + std::to_string(price);
       ++scene.priced;
