@@ -128,6 +128,11 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     } else if (registry) {
       item = registry->GetFurnitureByFullName(obj->id, obj->name);
     }
+    // A piece that already has the saved item keeps it (a create undone and done again, an item the
+    // catalogs do not list).
+    if (!item && furnitureModel && furnitureModel != missingItem_.get() && !obj->id.empty() &&
+        furnitureModel->GetFullName() == obj->id)
+      item = furnitureModel;
     if (!item) {
       missingItem_ = std::make_shared<Furniture>();
       missingItemId_ = obj->id;

@@ -242,6 +242,8 @@ TEST(RepairEstimateRoad, TheWallPicturesButtonPhotographsTheRoomsWallsIntoTheirB
   ASSERT_NE(room, nullptr);
   ASSERT_TRUE(room->imagesPlace.Exists());
   EXPECT_FALSE(room->imagesPlace->GetSceneObject().ActiveSelf()) << "no wall pictures yet: their row is hidden";
+  // The tab is built again when the pictures are in: the room's view is not kept.
+  const std::string roomName = room->RoomData().roomName;
 
   engine::ui::DialogManager::Instance().HideAll();
   auto* repair = engine::World::Current().FindObjectOfType<EstimateRepairView>();
@@ -249,7 +251,7 @@ TEST(RepairEstimateRoad, TheWallPicturesButtonPhotographsTheRoomsWallsIntoTheirB
   program.Play(Click(repair->wallPicturesButton->GetSceneObject()));
   IRoomWallPictures* store = Provider<IRoomWallPictures>::Get();
   ASSERT_TRUE(StepUntil(program, [&] { return !store->TakingWallPictures(); }));
-  EXPECT_EQ(store->GetWallPictures(room->RoomData().roomName).size(), walls.size()) << "a picture per wall of the room";
+  EXPECT_EQ(store->GetWallPictures(roomName).size(), walls.size()) << "a picture per wall of the room";
   ASSERT_TRUE(StepUntil(program, [&] {
     Plan::EstimateRoomItemView* refilled = ShownRoom();
     return refilled && refilled->imagesPlace.Exists() && refilled->imagesPlace->GetSceneObject().ActiveSelf();
