@@ -27,6 +27,7 @@
 #include "materials/MaterialsPanel.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
@@ -40,17 +41,7 @@ namespace {
 using namespace DuduverudIzeriv;
 using engine::SceneObject;
 using testing_support::StartSceneFixture;
-
-engine::Vector2 Centre(const SceneObject& o) {
-  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
-  return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-std::string Move(engine::Vector2 p) {
-  return "move " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n";
-}
-
-std::string ClickAt(const SceneObject& o) { return Move(Centre(o)) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
+using testing_support::ClickAt;
 
 const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Гостиная","id":151,"subCatatlogs":[{"name":"Кресла","id":152,
   "furnitures":[{"name":"Кресло Нордик","id":153,"price":21000,"size":{"width":0.8,"height":0.9,"length":0.85}},

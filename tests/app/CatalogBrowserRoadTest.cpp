@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
@@ -31,17 +32,9 @@ namespace {
 using namespace DuduverudIzeriv;
 using engine::SceneObject;
 using testing_support::StartSceneFixture;
-
-engine::Vector2 Centre(const SceneObject& o) {
-  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
-  return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-std::string Move(engine::Vector2 p) {
-  return "move " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n";
-}
-
-std::string ClickAt(const SceneObject& o) { return Move(Centre(o)) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
+using testing_support::Centre;
+using testing_support::ClickAt;
+using testing_support::Move;
 
 CatalogItemBase* Entry(const CatalogMenuManager& menus, const std::string& name) {
   return menus.mainCatalog.Exists() ? menus.mainCatalog->FindItem(name) : nullptr;

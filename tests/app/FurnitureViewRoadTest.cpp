@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "scene/room/RoomObject.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/AlternativesPanel.h"
 #include "ui/catalog/CatalogMenuManager.h"
@@ -37,17 +38,7 @@ namespace {
 using namespace DuduverudIzeriv;
 using engine::SceneObject;
 using testing_support::StartSceneFixture;
-
-engine::Vector2 Centre(const SceneObject& o) {
-  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
-  return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-std::string Move(engine::Vector2 p) {
-  return "move " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n";
-}
-
-std::string ClickAt(const SceneObject& o) { return Move(Centre(o)) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
+using testing_support::ClickAt;
 
 const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Кухни","id":61,"subCatatlogs":[{"name":"Модули","id":62,
   "furnitures":[{"name":"Кухня Прима","id":63,"price":90000,"elementsCatalog":["Прима"]},

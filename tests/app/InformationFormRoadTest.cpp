@@ -10,6 +10,7 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
@@ -22,17 +23,9 @@ namespace {
 using namespace DuduverudIzeriv;
 using engine::SceneObject;
 using testing_support::StartSceneFixture;
-
-engine::Vector2 Centre(const SceneObject& o) {
-  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
-  return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-std::string Move(engine::Vector2 p) {
-  return "move " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n";
-}
-
-std::string ClickAt(const SceneObject& o) { return Move(Centre(o)) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
+using testing_support::Centre;
+using testing_support::ClickAt;
+using testing_support::Move;
 
 const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Столы","id":141,"subCatatlogs":[{"name":"Обеденные","id":142,
   "furnitures":[{"name":"Стол Лофт","id":143,"price":12500,"size":{"width":1.2,"height":0.75,"length":0.8}},

@@ -21,6 +21,7 @@
 #include "furniture/FurnitureController.h"
 #include "materials/TexturesItemsPanel.h"
 #include "scene/room/RoomObject.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "ui/panels/DescriptionMenu.h"
@@ -30,17 +31,7 @@ namespace {
 using namespace DuduverudIzeriv;
 using engine::SceneObject;
 using testing_support::StartSceneFixture;
-
-engine::Vector2 Centre(const SceneObject& o) {
-  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
-  return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-std::string Move(engine::Vector2 p) {
-  return "move " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n";
-}
-
-std::string ClickAt(const SceneObject& o) { return Move(Centre(o)) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
+using testing_support::ClickAt;
 
 const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Прихожие","id":171,"subCatatlogs":[{"name":"Тумбы","id":172,
   "furnitures":[{"name":"Тумба Классика","id":173,"price":8700,"size":{"width":0.8,"height":0.85,"length":0.4}}]}]}]})";

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "scene/room/RoomObject.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
@@ -45,17 +46,9 @@ namespace {
 using namespace DuduverudIzeriv;
 using engine::SceneObject;
 using testing_support::StartSceneFixture;
-
-engine::Vector2 Centre(const SceneObject& o) {
-  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
-  return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-std::string Move(engine::Vector2 p) {
-  return "move " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n";
-}
-
-std::string ClickAt(const SceneObject& o) { return Move(Centre(o)) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
+using testing_support::Centre;
+using testing_support::ClickAt;
+using testing_support::Move;
 
 const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Кухни","id":81,"subCatatlogs":[{"name":"Гарнитуры","id":82,
   "furnitures":[{"name":"Кухня Прима","id":83,"type":1,"price":90000,"elementsCatalog":["Прима"]}]}]}],
