@@ -36,10 +36,18 @@ function(project_sub_libraries dir)
   endforeach()
 endfunction()
 
-# project_tests(<target> DIRS <dir>... LIBS <target>...)
-# Every *Test.cpp in the folders becomes part of one GoogleTest program.
+# project_tests(<target> DIRS <dir>... LIBS <target>... [TIMEOUT <s>] [COST <n>])
+# Every *Test.cpp in the folders becomes part of one GoogleTest program. A long program sets a
+# longer TIMEOUT and a COST, so that a parallel run starts its tests first.
 function(project_tests target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;COST" "DIRS;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 900)
+  endif()
+  set(extra_properties)
+  if(ARG_COST)
+    set(extra_properties COST ${ARG_COST})
+  endif()
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB dir_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
@@ -56,7 +64,7 @@ function(project_tests target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # A road test of the whole program may take minutes under the sanitizers on a busy machine; a
   # hung one is still stopped.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${extra_properties})
 endfunction()
 
 # Writes every library's folders and DEPS to <file>, for cmake/CheckLibraryDeps.cmake; called once
