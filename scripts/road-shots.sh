@@ -8,4 +8,4 @@ if [ "${SKIP_INSTALL:-0}" != "1" ]; then bash scripts/install-deps.sh; fi
 bash scripts/build.sh road_tests
 BUILD_DIR="${BUILD_DIR:-build}"
 rm -f docs/road/*.png
-ROAD_SHOTS="$PWD/docs/road" "$BUILD_DIR/tests/road_tests"
+ROAD_SHOTS="$PWD/docs/road" "$BUILD_DIR/tests/road_tests" --gtest_filter='WholeRoad.*'
