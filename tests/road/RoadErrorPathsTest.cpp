@@ -48,6 +48,7 @@
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/ScriptedInput.h"
+#include "tests/road/RoadSteps.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "ui/panels/ShowupMenu.h"
@@ -56,6 +57,8 @@ namespace {
 
 using namespace DuduverudIzeriv;
 using namespace testing_support;
+using road::ClickMenuRow;
+using road::ProjectTile;
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -80,29 +83,6 @@ bool WaitForContent(StartSceneFixture& program) {
     const CatalogLoader* loader = CatalogLoader::Instance();
     return loader && loader->CatalogLoaded && !loader->IsLoading();
   });
-}
-
-bool ClickMenuRow(StartSceneFixture& program, const std::string& group, const std::string& row) {
-  ShowupMenuButton* button = nullptr;
-  for (ShowupMenuButton* b : engine::World::Current().FindObjectsOfType<ShowupMenuButton>(true))
-    if (b->GetSceneObject().GetName() == group) button = b;
-  if (!button) return false;
-  program.Play(ClickAt(button->GetSceneObject()), 20);
-  ShowupMenu* menu = ShowupMenu::Instance();
-  if (!menu || !menu->IsShowen()) return false;
-  for (ShowupMenuItem* item : menu->ShownItems())
-    if (item->GetSceneObject().GetName() == row) {
-      program.Play(ClickAt(item->GetSceneObject()), 20);
-      return true;
-    }
-  return false;
-}
-
-// The projects window's tile of a project, or none.
-RoomItem* ProjectTile(const std::string& name) {
-  for (RoomItem* tile : engine::World::Current().FindObjectsOfType<RoomItem>())
-    if (tile->GetName() == name && tile->GetSceneObject().ActiveInHierarchy()) return tile;
-  return nullptr;
 }
 
 bool ProjectsWindowShown() {

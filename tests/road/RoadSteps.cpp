@@ -49,6 +49,7 @@
 #include "plan/PlanRoomMono.h"
 #include "plan/WallPartMono.h"
 #include "prices/export/ExportManagers.h"
+#include "projects/RoomItem.h"
 #include "scene/materials/MaterialContainer.h"
 #include "scene/objects/CupboardRoomObject.h"
 #include "scene/room/ComplexObject.h"
@@ -58,6 +59,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TransformPanel.h"
 #include "ui/toolkit/SizeValueInput.h"
 
@@ -176,6 +178,28 @@ ComplexObject* KitchenSetOf(std::size_t modules) {
 }
 
 }  // namespace
+
+bool ClickMenuRow(StartSceneFixture& program, const std::string& group, const std::string& row) {
+  ShowupMenuButton* button = nullptr;
+  for (ShowupMenuButton* b : engine::World::Current().FindObjectsOfType<ShowupMenuButton>(true))
+    if (b->GetSceneObject().GetName() == group) button = b;
+  if (!button) return false;
+  program.Play(ClickAt(button->GetSceneObject()), 20);
+  ShowupMenu* menu = ShowupMenu::Instance();
+  if (!menu || !menu->IsShowen()) return false;
+  for (ShowupMenuItem* item : menu->ShownItems())
+    if (item->GetSceneObject().GetName() == row) {
+      program.Play(ClickAt(item->GetSceneObject()), 20);
+      return true;
+    }
+  return false;
+}
+
+RoomItem* ProjectTile(const std::string& name) {
+  for (RoomItem* tile : engine::World::Current().FindObjectsOfType<RoomItem>())
+    if (tile->GetName() == name && tile->GetSceneObject().ActiveInHierarchy()) return tile;
+  return nullptr;
+}
 
 void TurnAndSizeInTheTransformPanel(StartSceneFixture& program, RoomObject& piece) {
   TransformPanel* panel = program.World().FindObjectOfType<TransformPanel>(true);

@@ -11,10 +11,17 @@
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace DuduverudIzeriv {
+class RoomItem;
 class RoomObject;
 }
 
 namespace road {
+
+// Opens a group of the main menu and clicks one of its rows; false when either is not there.
+bool ClickMenuRow(testing_support::StartSceneFixture& program, const std::string& group, const std::string& row);
+
+// The projects window's shown tile of a project, or none.
+DuduverudIzeriv::RoomItem* ProjectTile(const std::string& name);
 
 // Writes the screen of a step under its name (when the road keeps its screens).
 using ShotFn = std::function<void(const std::string&)>;

@@ -75,6 +75,8 @@ namespace {
 
 using namespace DuduverudIzeriv;
 using namespace testing_support;
+using road::ClickMenuRow;
+using road::ProjectTile;
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -158,25 +160,6 @@ SavedScene SceneNow();
 void ExpectSameScene(const SavedScene& saved, const SavedScene& reopened);
 // The catalogs loaded and the demo price list answering.
 bool WaitForContent(StartSceneFixture& program);
-// The projects window's tile of a project, or none.
-RoomItem* ProjectTile(const std::string& name);
-
-// Opens a group of the main menu and clicks one of its rows.
-bool ClickMenuRow(StartSceneFixture& program, const std::string& group, const std::string& row) {
-  ShowupMenuButton* button = nullptr;
-  for (ShowupMenuButton* b : engine::World::Current().FindObjectsOfType<ShowupMenuButton>(true))
-    if (b->GetSceneObject().GetName() == group) button = b;
-  if (!button) return false;
-  program.Play(ClickAt(button->GetSceneObject()), 20);
-  ShowupMenu* menu = ShowupMenu::Instance();
-  if (!menu || !menu->IsShowen()) return false;
-  for (ShowupMenuItem* item : menu->ShownItems())
-    if (item->GetSceneObject().GetName() == row) {
-      program.Play(ClickAt(item->GetSceneObject()), 20);
-      return true;
-    }
-  return false;
-}
 
 // The mode buttons and the view switch at the top right of the 1920 × 1080 screen.
 constexpr float kTopRow = 1050, kWallsButton = 1632, kNodesButton = 1562, kViewSwitch = 1878;
@@ -511,12 +494,6 @@ bool WaitForContent(StartSceneFixture& program) {
     const auto* router = ExelManager::Instance()->FindExelRouter(demo_factory::kPriceRouter);
     return router && router->Working;
   });
-}
-
-RoomItem* ProjectTile(const std::string& name) {
-  for (RoomItem* tile : engine::World::Current().FindObjectsOfType<RoomItem>())
-    if (tile->GetName() == name && tile->GetSceneObject().ActiveInHierarchy()) return tile;
-  return nullptr;
 }
 
 SavedScene SceneNow() {
