@@ -5,18 +5,14 @@
 
 #include <string>
 
-#include "catalog/model/FurnitureDataJson.h"
 #include "catalog/model/registry/FurnitureData.h"
-#include "content/BundlesLoader.h"
 #include "core/commands/ChangeRoomObjectCommand.h"
 #include "core/commands/CommandsHandler.h"
-#include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
-#include "engine/core/JsonUtility.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/panels/DescriptionMenu.h"
@@ -48,29 +44,17 @@ TEST(AdditionalPartsRoad, ThePiecesPartGroupsAreListedAndAChosenPartIsTakenAndUn
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  FurnitureData* registry = FurnitureData::inst();
+  FurnitureData* registry = testing_support::MergeCatalogText(kCatalog);
   ASSERT_NE(registry, nullptr);
-  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
   Furniture* island = registry->GetCatalogById(151)->GetFurniture("Остров");
   ASSERT_NE(island, nullptr);
-  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName("Остров");
-  model->GetTransform().SetPosition({500, 500, 500});
-  model->AddComponent<FurnitureController>();
-  BundlesLoader::Instance()->DeliverBundle(island->GetUrl(), model);
-
+  ASSERT_NE(testing_support::PlaceDelivered(program, *island, testing_support::CubeModel("Остров"), 6), nullptr)
+      << "the piece is placed and selected";
   RoomTestGUI* editor = RoomTestGUI::Instance();
-  ASSERT_NE(editor, nullptr);
-  editor->CreateSimpleOrComplexFurniture(island, false);
-  program.Frames(6);
-  ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "the piece is placed and selected";
   FurnitureController* fc = editor->currentFurnitureController.Get();
   ASSERT_NE(fc, nullptr);
-  DescriptionMenu* settings = DescriptionMenu::inst();
+  DescriptionMenu* settings = testing_support::ShowSelectedSettings(program);
   ASSERT_NE(settings, nullptr);
-  if (!settings->IsShown()) editor->ShowSettings();
-  program.Frames(3);
-  ASSERT_TRUE(settings->IsShown());
   AdditionalPartsGroupView* parts = settings->additionalPartsGroupView.Get();
   ASSERT_NE(parts, nullptr) << "the settings panel's additional parts";
   ASSERT_TRUE(parts->GetSceneObject().ActiveInHierarchy());

@@ -27,6 +27,7 @@
 #include "materials/MaterialsPanel.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
@@ -49,14 +50,6 @@ const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Гости�
   "elementsCatalog":[{"name":"Сканди","furnitureElements":[
     {"name":"Шкаф 500","id":155,"groupName":"Напольные","size":{"width":0.5,"height":0.8,"length":0.6}}]}]})";
 
-SceneObject* Model(const std::string& name) {
-  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName(name);
-  model->GetTransform().SetPosition({500, 500, 500});
-  model->AddComponent<FurnitureController>();
-  return model;
-}
-
 FurnitureItem* Card(SubcatalogItemsPanel& panel, const std::string& name) {
   for (auto& h : panel.furnitureItems)
     if (h.Exists() && h->furniture && h->furniture->name == name) return h.Get();
@@ -67,12 +60,11 @@ TEST(CardViewRoad, TheCardsViewButtonShowsTheItemAloneInTheShowroom) {
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  FurnitureData* registry = FurnitureData::inst();
+  FurnitureData* registry = testing_support::MergeCatalogText(kCatalog);
   ASSERT_NE(registry, nullptr);
-  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
   Furniture* chairItem = registry->GetFurniture(151, 152, 153);
   ASSERT_NE(chairItem, nullptr);
-  BundlesLoader::Instance()->DeliverBundle(chairItem->GetUrl(), Model(chairItem->name));
+  BundlesLoader::Instance()->DeliverBundle(chairItem->GetUrl(), testing_support::CubeModel(chairItem->name));
   CatalogMenuManager* menus = CatalogMenuManager::inst();
   ASSERT_NE(menus, nullptr);
   menus->ShowMainCatalog();
@@ -126,7 +118,7 @@ TEST(CardViewRoad, TheCardsViewButtonShowsTheItemAloneInTheShowroom) {
 
 // A sofa of two fabrics offered in two combinations.
 SceneObject* Sofa(const std::string& name) {
-  SceneObject* model = Model(name);
+  SceneObject* model = testing_support::CubeModel(name);
   auto* fc = model->GetComponent<FurnitureController>();
   for (const char* fabric : {"Ткань основа", "Ткань подушки"}) {
     Presets::MaterialPreset& mp = fc->materialPresets.emplace_back();
@@ -152,9 +144,8 @@ TEST(CardViewRoad, AViewedPieceListsItsUpholsteryVariantsAndTheOneClickedDresses
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  FurnitureData* registry = FurnitureData::inst();
+  FurnitureData* registry = testing_support::MergeCatalogText(kCatalog);
   ASSERT_NE(registry, nullptr);
-  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
   Furniture* item = registry->GetFurniture(151, 152, 153);
   ASSERT_NE(item, nullptr);
   BundlesLoader::Instance()->DeliverBundle(item->GetUrl(), Sofa(item->name));

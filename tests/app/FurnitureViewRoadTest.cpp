@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "scene/room/RoomObject.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/AlternativesPanel.h"
@@ -47,14 +48,6 @@ const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Кухни"
     {"name":"Шкаф 400","id":70,"groupName":"Напольные","size":{"width":0.4,"height":0.8,"length":0.6}},
     {"name":"Шкаф 600","id":71,"groupName":"Напольные","size":{"width":0.6,"height":0.8,"length":0.6}}]}]})";
 
-SceneObject* Model(const std::string& name) {
-  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName(name);
-  model->GetTransform().SetPosition({500, 500, 500});
-  model->AddComponent<FurnitureController>();
-  return model;
-}
-
 FurnitureElement* Module(FurnitureData& data, const std::string& name) {
   for (ElementCatalog& ec : data.elementsCatalog)
     for (FurnitureElement& e : ec.furnitureElements)
@@ -66,9 +59,8 @@ TEST(FurnitureViewRoad, AViewedPieceStandsAloneAndGoesBackAndTheAlternativesRepl
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  FurnitureData* registry = FurnitureData::inst();
+  FurnitureData* registry = testing_support::MergeCatalogText(kCatalog);
   ASSERT_NE(registry, nullptr);
-  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
   RoomTestGUI* editor = RoomTestGUI::Instance();
   ProjectManager* modes = ProjectManager::Instance();
   ASSERT_NE(editor, nullptr);
@@ -78,7 +70,7 @@ TEST(FurnitureViewRoad, AViewedPieceStandsAloneAndGoesBackAndTheAlternativesRepl
   ASSERT_NE(small, nullptr);
   ASSERT_NE(wide, nullptr);
   for (Furniture* f : {static_cast<Furniture*>(small), static_cast<Furniture*>(wide)})
-    BundlesLoader::Instance()->DeliverBundle(f->GetUrl(), Model(f->name));
+    BundlesLoader::Instance()->DeliverBundle(f->GetUrl(), testing_support::CubeModel(f->name));
 
   // Place the module and turn it.
   editor->CreateSimpleOrComplexFurniture(small, false);

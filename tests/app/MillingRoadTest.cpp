@@ -6,21 +6,17 @@
 
 #include <string>
 
-#include "catalog/model/FurnitureDataJson.h"
 #include "catalog/model/registry/FurnitureData.h"
-#include "content/BundlesLoader.h"
-#include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
-#include "engine/core/JsonUtility.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "materials/TexturesItemsPanel.h"
 #include "scene/room/RoomObject.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
@@ -47,11 +43,9 @@ engine::Texture2D* Relief(const char* name, engine::Color colour) {
 
 // A chest whose facade material ("Фасад") can be milled with two reliefs.
 SceneObject* Model(const std::string& name) {
-  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName(name);
-  model->GetTransform().SetPosition({500, 500, 500});
+  SceneObject* model = testing_support::CubeModel(name);
   if (auto* renderer = model->GetComponent<engine::Renderer>()) renderer->GetMaterial()->SetName("Фасад");
-  auto* fc = model->AddComponent<FurnitureController>();
+  auto* fc = model->GetComponent<FurnitureController>();
   fc->millingPressets.materialsName = {"Фасад"};
   for (auto [reliefName, colour] : {std::pair{"Волна", engine::Color(0.5f, 0.5f, 1, 1)},
                                     std::pair{"Ромб", engine::Color(0.6f, 0.4f, 1, 1)}}) {
@@ -65,22 +59,15 @@ TEST(MillingRoad, TheMillingEntryListsTheReliefsAndTheOneClickedMillsThePiece) {
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  FurnitureData* registry = FurnitureData::inst();
+  FurnitureData* registry = testing_support::MergeCatalogText(kCatalog);
   ASSERT_NE(registry, nullptr);
-  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
   Furniture* chest = registry->GetFurniture(171, 172, 173);
   ASSERT_NE(chest, nullptr);
-  BundlesLoader::Instance()->DeliverBundle(chest->GetUrl(), Model(chest->name));
+  ASSERT_NE(testing_support::PlaceDelivered(program, *chest, Model(chest->name)), nullptr)
+      << "the chest is placed and selected";
   RoomTestGUI* editor = RoomTestGUI::Instance();
-  ASSERT_NE(editor, nullptr);
-  editor->CreateSimpleOrComplexFurniture(chest, false);
-  program.Frames(4);
-  ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "the chest is placed and selected";
-  DescriptionMenu* settings = DescriptionMenu::inst();
+  DescriptionMenu* settings = testing_support::ShowSelectedSettings(program);
   ASSERT_NE(settings, nullptr);
-  if (!settings->IsShown()) editor->ShowSettings();
-  program.Frames(3);
-  ASSERT_TRUE(settings->IsShown());
   FurnitureMaterialsPanel* looks = settings->furnitureMaterialsPanel.Get();
   ASSERT_NE(looks, nullptr);
   FurnitureMillingPressetItem* entry = looks->millingItem.Get();

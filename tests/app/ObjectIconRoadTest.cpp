@@ -6,18 +6,13 @@
 #include <algorithm>
 #include <string>
 
-#include "catalog/model/FurnitureDataJson.h"
 #include "catalog/model/registry/FurnitureData.h"
-#include "content/BundlesLoader.h"
-#include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
-#include "engine/core/JsonUtility.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "furniture/FurnitureController.h"
 #include "scene/room/RoomObject.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/FavoritesManager.h"
@@ -35,14 +30,6 @@ using testing_support::ClickAt;
 const char* kCatalog = R"({"catalogName":"Road","catalogs":[{"name":"Столовая","id":161,"subCatatlogs":[{"name":"Столы","id":162,
   "furnitures":[{"name":"Стол Эрго","id":163,"price":15400,"size":{"width":1.4,"height":0.75,"length":0.8}}]}]}]})";
 
-SceneObject* Model(const std::string& name) {
-  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName(name);
-  model->GetTransform().SetPosition({500, 500, 500});
-  model->AddComponent<FurnitureController>();
-  return model;
-}
-
 bool Listed(const FavoritesManager& favorites, const Furniture& item) {
   const std::vector<std::string>& all = favorites.Favorites();
   return std::find(all.begin(), all.end(), item.GetFullName()) != all.end();
@@ -52,23 +39,16 @@ TEST(ObjectIconRoad, TheStarTogglesTheFavouriteAndTheCrossDeletesThePiece) {
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  FurnitureData* registry = FurnitureData::inst();
+  FurnitureData* registry = testing_support::MergeCatalogText(kCatalog);
   ASSERT_NE(registry, nullptr);
-  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
   Furniture* table = registry->GetFurniture(161, 162, 163);
   ASSERT_NE(table, nullptr);
-  BundlesLoader::Instance()->DeliverBundle(table->GetUrl(), Model(table->name));
+  RoomObject* placed = testing_support::PlaceDelivered(program, *table, testing_support::CubeModel(table->name));
+  ASSERT_NE(placed, nullptr) << "the table is placed and selected";
   RoomTestGUI* editor = RoomTestGUI::Instance();
-  ASSERT_NE(editor, nullptr);
-  editor->CreateSimpleOrComplexFurniture(table, false);
-  program.Frames(4);
-  ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "the table is placed and selected";
-  const engine::Handle<RoomObject> piece(editor->CurrentRoomObject.Get());
-  DescriptionMenu* settings = DescriptionMenu::inst();
+  const engine::Handle<RoomObject> piece(placed);
+  DescriptionMenu* settings = testing_support::ShowSelectedSettings(program);
   ASSERT_NE(settings, nullptr);
-  if (!settings->IsShown()) editor->ShowSettings();
-  program.Frames(3);
-  ASSERT_TRUE(settings->IsShown());
   ObjectIcon* icon = settings->objectIcon.Get();
   ASSERT_NE(icon, nullptr);
   ASSERT_TRUE(icon->GetSceneObject().ActiveInHierarchy()) << "the item's picture shows";
