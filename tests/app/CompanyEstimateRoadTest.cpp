@@ -42,7 +42,6 @@ using testing_support::LocalHttpServer;
 using testing_support::StartSceneFixture;
 using namespace prices_road;
 
-constexpr const char* kFolder = "/DirazuvudOzezavo/";
 constexpr const char* kPriceCatalogs = R"({"catalogs":[{"name":"Demo","factoryName":["Мебель"],
   "exelExport":{"object":"DemoExporter","type":"RoadCompanyExporter"},
   "exelRouters":[{"router":"DemoRouter","type":"TestFactoryRouter","serverPath":""}]}]})";
@@ -87,80 +86,12 @@ std::string RedLogo(int width, int height) {
 }
 
 void ServeCompany(LocalHttpServer& server) {
-  server.Routes().set_read_timeout(10, 0);
-  server.Routes().set_write_timeout(10, 0);
-  const std::string https = "https" + server.HttpUrl().substr(4);
-  server.Routes().Get("/CatalogsJson/ServerConfig.json", [https](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"resourcessSeverAddress":")" + https + R"("})", "application/json");
-  });
-  const std::string configs = std::string(kFolder) + "CatalogsJson/";
-  const std::string mainConfig = R"({"companyName":"Демо","companyUrl":"https://company.example/",
-      "textureData":")" + RedLogo(400, 120) + R"(",
-      "priceCatalog":{"name":"Demo","exelRouters":[{"factory":["Демо"]}]},
-      "currentCatalogs":{"furnituresCatalogs":[{"name":"Мебель","id":7,"path":"demo.json"}]}})";
-  server.Routes().Get(configs + "/MainConfig.json", [mainConfig](const httplib::Request&, httplib::Response& res) {
-    res.set_content(mainConfig, "application/json");
-  });
-  server.Routes().Get(configs + "/demo.json", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"catalogs":[
+  ServeCompanyConfigs(server,
+                      CompanyMainConfig(R"("companyUrl":"https://company.example/","textureData":")" + RedLogo(400, 120) +
+                                        R"(",)"),
+                      R"({"catalogs":[
         {"name":"Мебель для спальни","id":1,"subCatatlogs":[{"name":"Шкафы","id":2,"furnitures":[
-          {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]}]})",
-                    "application/json");
-  });
-}
-
-struct ExportServer {
-  std::mutex mutex;
-  std::vector<std::string> bodies;
-  int status = 200;
-  std::string answer = "PK road workbook";
-  void Serve(LocalHttpServer& server) {
-    server.Routes().Post("/api/v2/export/shop/xlsx", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard<std::mutex> lock(mutex);
-      bodies.push_back(req.body);
-      res.status = status;
-      res.set_content(answer, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-    });
-  }
-  std::size_t Count() {
-    std::lock_guard<std::mutex> lock(mutex);
-    return bodies.size();
-  }
-  std::string Last() {
-    std::lock_guard<std::mutex> lock(mutex);
-    return bodies.empty() ? std::string() : bodies.back();
-  }
-  void Answer(int s, std::string body) {
-    std::lock_guard<std::mutex> lock(mutex);
-    status = s;
-    answer = std::move(body);
-  }
-};
-
-class PackedAssets {
- public:
-  explicit PackedAssets(const LocalHttpServer& server) {
-    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" +
-                                            server.HttpUrl() + R"("})"));
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "PriceCatalogs.json", kPriceCatalogs));
-    engine::Paths::SetStreamingAssetsPath(dir_.Path());
-  }
-  ~PackedAssets() {
-    engine::Paths::SetStreamingAssetsPath({});
-    engine::WebRequest::SetExtraTrustedCaFile("");
-  }
-
- private:
-  testing_support::TempDir dir_;
-};
-
-bool Toasted(const std::string& text) {
-  if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull())
-    for (const auto& t : dialogs->Toasts())
-      if (t.text == text) return true;
-  return false;
+          {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]}]})");
 }
 
 bool IsRed(const engine::Color& c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; }
@@ -169,11 +100,13 @@ TEST(CompanyEstimateRoad, TheLogoIsFittedAndTheOrderPanelExportsTheCompanyEstima
   price_test::TestFactoryRouter::Register();
   RoadCompanyExporter::Register();
   LocalHttpServer server(LocalHttpServer::Mode::Tls);
-  ExportServer exports;
+  RecordingEndpoint exports("PK road workbook", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
   server.Start();
   ServeCompany(server);
-  exports.Serve(server);
-  PackedAssets assets(server);
+  exports.Serve(server, "/api/v2/export/shop/xlsx");
+  PackedAssets assets(server,
+                      R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" + server.HttpUrl() + R"("})",
+                      kPriceCatalogs);
   testing_support::TempDir data;
   std::vector<std::string> opened;
   UtilsUrls::urlOpener = [&](const std::string& url) { opened.push_back(url); };

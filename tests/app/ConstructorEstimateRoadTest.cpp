@@ -51,26 +51,6 @@ using namespace DuduverudIzeriv;
 using namespace prices_road;
 using testing_support::LocalHttpServer;
 
-struct EstimateServer {
-  std::mutex mutex;
-  std::vector<std::string> bodies;
-  void Serve(LocalHttpServer& server) {
-    server.Routes().Post(R"(/est/+Estimation/Estimation\.php)", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard<std::mutex> lock(mutex);
-      bodies.push_back(req.body);
-      res.set_content("%PDF-1.4 kitchen", "application/pdf");
-    });
-  }
-  std::size_t Count() {
-    std::lock_guard<std::mutex> lock(mutex);
-    return bodies.size();
-  }
-  std::string Last() {
-    std::lock_guard<std::mutex> lock(mutex);
-    return bodies.empty() ? std::string() : bodies.back();
-  }
-};
-
 std::string TextOf(const engine::Handle<engine::ui::Text>& text) { return text.Exists() ? text->GetText() : "<none>"; }
 
 // The estimate window's row whose title holds `name`.
@@ -86,8 +66,8 @@ FurnitureItemDescription* RowOf(Plan::EstimateForm& form, const std::string& nam
 
 TEST(ConstructorEstimateRoad, AKitchenRowOpensItsTablesAndThePdfButtonSendsThemToTheEstimateServer) {
   LocalHttpServer server;
-  EstimateServer estimates;
-  estimates.Serve(server);
+  RecordingEndpoint estimates("%PDF-1.4 kitchen", "application/pdf");
+  estimates.Serve(server, R"(/est/+Estimation/Estimation\.php)");
   server.Start();
   testing_support::TempDir data;
   StartSceneFixture program(data.Path());

@@ -49,97 +49,19 @@ using testing_support::LocalHttpServer;
 using testing_support::StartSceneFixture;
 using namespace prices_road;
 
-constexpr const char* kFolder = "/DirazuvudOzezavo/";
-constexpr const char* kPriceCatalogs = R"({"catalogs":[{"name":"Demo","exelRouters":[
-  {"router":"DemoRouter","type":"TestFactoryRouter","serverPath":""}]}]})";
 
-// The company: a bedroom catalog, a decor catalog and a group of parts counted for the project.
-void ServeCompany(LocalHttpServer& server) {
-  server.Routes().set_read_timeout(10, 0);
-  server.Routes().set_write_timeout(10, 0);
-  const std::string https = "https" + server.HttpUrl().substr(4);
-  server.Routes().Get("/CatalogsJson/ServerConfig.json", [https](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"resourcessSeverAddress":")" + https + R"("})", "application/json");
-  });
-  const std::string configs = std::string(kFolder) + "CatalogsJson/";
-  server.Routes().Get(configs + "/MainConfig.json", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"companyName":"Демо","priceCatalog":{"name":"Demo","exelRouters":[{"factory":["Демо"]}]},
-                        "currentCatalogs":{"furnituresCatalogs":[{"name":"Мебель","id":7,"path":"demo.json"}]}})",
-                    "application/json");
-  });
-  server.Routes().Get(configs + "/demo.json", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"catalogs":[
-        {"name":"Мебель для спальни","id":1,"subCatatlogs":[{"name":"Шкафы","id":2,"furnitures":[
-          {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]},
-        {"name":"Декор","id":3,"subCatatlogs":[{"name":"Вазы","id":4,"furnitures":[
-          {"name":"Ваза","id":40,"type":0,"factory":"Демо","price":10}]}]}],
-      "defaultAdditionalParts":[{"name":"Ручки","factory":"Демо","useCustomAmount":true,"parts":[{"name":"Ручка"}]}]})",
-                    "application/json");
-  });
-}
-
-class PackedAssets {
- public:
-  explicit PackedAssets(const LocalHttpServer& server) {
-    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server.HttpUrl() + R"(","estimateServerAddress":")" +
-                                            server.HttpUrl() + R"(/est/"})"));
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "PriceCatalogs.json", kPriceCatalogs));
-    engine::Paths::SetStreamingAssetsPath(dir_.Path());
-  }
-  ~PackedAssets() {
-    engine::Paths::SetStreamingAssetsPath({});
-    engine::WebRequest::SetExtraTrustedCaFile("");
-  }
-
- private:
-  testing_support::TempDir dir_;
-};
-
-struct EstimateServer {
-  std::mutex mutex;
-  std::vector<std::string> bodies;
-  int status = 200;
-  std::string answer = "%PDF-1.4 road";
-  void Serve(LocalHttpServer& server) {
-    server.Routes().Post("/est/api/v2/short_estimation", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard<std::mutex> lock(mutex);
-      bodies.push_back(req.body);
-      res.status = status;
-      res.set_content(answer, "application/pdf");
-    });
-  }
-  std::size_t Count() {
-    std::lock_guard<std::mutex> lock(mutex);
-    return bodies.size();
-  }
-  std::string Last() {
-    std::lock_guard<std::mutex> lock(mutex);
-    return bodies.empty() ? std::string() : bodies.back();
-  }
-  void Answer(int s, std::string body) {
-    std::lock_guard<std::mutex> lock(mutex);
-    status = s;
-    answer = std::move(body);
-  }
-};
-
-std::vector<std::string> Toasts() {
-  std::vector<std::string> texts;
-  if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull())
-    for (const auto& t : dialogs->Toasts()) texts.push_back(t.text);
-  return texts;
-}
+void ServeCompany(LocalHttpServer& server) { ServeCompanyConfigs(server, CompanyMainConfig(), kBedroomAndDecorCatalog); }
 
 TEST(EstimateExportRoad, ThePdfButtonStoresTheServersShortEstimateAndTheSellerNameOutlivesARestart) {
   price_test::TestFactoryRouter::Register();
   LocalHttpServer server(LocalHttpServer::Mode::Tls);
-  EstimateServer estimates;
+  RecordingEndpoint estimates("%PDF-1.4 road", "application/pdf");
   server.Start();
   ServeCompany(server);
-  estimates.Serve(server);
-  PackedAssets assets(server);
+  estimates.Serve(server, "/est/api/v2/short_estimation");
+  PackedAssets assets(server,
+                      R"({"serverAddress":")" + server.HttpUrl() + R"(","estimateServerAddress":")" + server.HttpUrl() + R"(/est/"})",
+                      kRouterPriceCatalogs);
   testing_support::TempDir data;
   const std::filesystem::path stored = data.Path() / "Estimate" / "Смета.pdf";
   {

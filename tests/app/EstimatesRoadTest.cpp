@@ -52,52 +52,8 @@ using testing_support::LocalHttpServer;
 using testing_support::StartSceneFixture;
 using namespace prices_road;
 
-constexpr const char* kFolder = "/DirazuvudOzezavo/";
-constexpr const char* kPriceCatalogs = R"({"catalogs":[{"name":"Demo","exelRouters":[
-  {"router":"DemoRouter","type":"TestFactoryRouter","serverPath":""}]}]})";
 
-// The company: a bedroom catalog, a decor catalog and a group of parts counted for the project.
-void ServeCompany(LocalHttpServer& server) {
-  server.Routes().set_read_timeout(10, 0);
-  server.Routes().set_write_timeout(10, 0);
-  const std::string https = "https" + server.HttpUrl().substr(4);
-  server.Routes().Get("/CatalogsJson/ServerConfig.json", [https](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"resourcessSeverAddress":")" + https + R"("})", "application/json");
-  });
-  const std::string configs = std::string(kFolder) + "CatalogsJson/";
-  server.Routes().Get(configs + "/MainConfig.json", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"companyName":"Демо","priceCatalog":{"name":"Demo","exelRouters":[{"factory":["Демо"]}]},
-                        "currentCatalogs":{"furnituresCatalogs":[{"name":"Мебель","id":7,"path":"demo.json"}]}})",
-                    "application/json");
-  });
-  server.Routes().Get(configs + "/demo.json", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"catalogs":[
-        {"name":"Мебель для спальни","id":1,"subCatatlogs":[{"name":"Шкафы","id":2,"furnitures":[
-          {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]},
-        {"name":"Декор","id":3,"subCatatlogs":[{"name":"Вазы","id":4,"furnitures":[
-          {"name":"Ваза","id":40,"type":0,"factory":"Демо","price":10}]}]}],
-      "defaultAdditionalParts":[{"name":"Ручки","factory":"Демо","useCustomAmount":true,"parts":[{"name":"Ручка"}]}]})",
-                    "application/json");
-  });
-}
-
-class PackedAssets {
- public:
-  explicit PackedAssets(const LocalHttpServer& server) {
-    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server.HttpUrl() + R"("})"));
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "PriceCatalogs.json", kPriceCatalogs));
-    engine::Paths::SetStreamingAssetsPath(dir_.Path());
-  }
-  ~PackedAssets() {
-    engine::Paths::SetStreamingAssetsPath({});
-    engine::WebRequest::SetExtraTrustedCaFile("");
-  }
-
- private:
-  testing_support::TempDir dir_;
-};
+void ServeCompany(LocalHttpServer& server) { ServeCompanyConfigs(server, CompanyMainConfig(), kBedroomAndDecorCatalog); }
 
 engine::SceneObject* OnCanvas(const std::string& path) {
   engine::SceneObject* canvas = engine::SceneObject::Find("EstimateCanvas");
@@ -114,7 +70,7 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   LocalHttpServer server(LocalHttpServer::Mode::Tls);
   server.Start();
   ServeCompany(server);
-  PackedAssets assets(server);
+  PackedAssets assets(server, R"({"serverAddress":")" + server.HttpUrl() + R"("})", kRouterPriceCatalogs);
   testing_support::TempDir data;
   JsonPriceData cache;
   cache.title = "DemoRouter";

@@ -47,7 +47,6 @@ using testing_support::LocalHttpServer;
 using testing_support::StartSceneFixture;
 using namespace prices_road;
 
-constexpr const char* kFolder = "/DirazuvudOzezavo/";
 constexpr const char* kPriceCatalogs = R"({"catalogs":[{"name":"Demo","exelRouters":[
   {"router":"InSalesRouter","type":"InSalesRouter","serverPath":"Prices/InSalesRouter.json"}]}]})";
 constexpr const char* kShops = R"({"shops":[{"type":"InSalesService",
@@ -98,59 +97,17 @@ struct Platform {
 };
 
 void ServeCompany(LocalHttpServer& server) {
-  server.Routes().set_read_timeout(10, 0);
-  server.Routes().set_write_timeout(10, 0);
-  const std::string https = "https" + server.HttpUrl().substr(4);
-  server.Routes().Get("/CatalogsJson/ServerConfig.json", [https](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"resourcessSeverAddress":")" + https + R"("})", "application/json");
-  });
   InSalesConfiguration shop;
   shop.shopName = "Магазин мебели";
-  const std::string configs = std::string(kFolder) + "CatalogsJson/";
-  const std::string mainConfig = R"({"companyName":"Демо",
-      "shopConfig":{"shopName":"InSalesShop","jsonConfig":")" + shop.ToBase64() + R"("},
-      "priceCatalog":{"name":"Demo","exelRouters":[{"factory":["Демо"]}]},
-      "currentCatalogs":{"furnituresCatalogs":[{"name":"Мебель","id":7,"path":"demo.json"}]}})";
-  server.Routes().Get(configs + "/MainConfig.json", [mainConfig](const httplib::Request&, httplib::Response& res) {
-    res.set_content(mainConfig, "application/json");
-  });
-  server.Routes().Get(configs + "/demo.json", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"catalogs":[
+  ServeCompanyConfigs(server,
+                      CompanyMainConfig(R"("shopConfig":{"shopName":"InSalesShop","jsonConfig":")" + shop.ToBase64() +
+                                        R"("},)"),
+                      R"({"catalogs":[
         {"name":"Мебель для спальни","id":1,"subCatatlogs":[{"name":"Шкафы","id":2,"furnitures":[
           {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]},
         {"name":"Кухни","id":5,"subCatatlogs":[{"name":"Грация","id":6,"furnitures":[
           {"name":"Грация","id":60,"type":9,"factory":"Демо"},
-          {"name":"Шкаф 600","id":61,"type":0,"factory":"Демо","price":10}]}]}]})",
-                    "application/json");
-  });
-}
-
-class PackedAssets {
- public:
-  explicit PackedAssets(const LocalHttpServer& server) {
-    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server.HttpUrl() + R"(","resourcesServerAddress":")" +
-                                            server.HttpUrl() + R"("})"));
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "PriceCatalogs.json", kPriceCatalogs));
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "Shops.json", kShops));
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Prices" / "InSalesRouter.json", MapperPriceFile()));
-    engine::Paths::SetStreamingAssetsPath(dir_.Path());
-  }
-  ~PackedAssets() {
-    engine::Paths::SetStreamingAssetsPath({});
-    engine::WebRequest::SetExtraTrustedCaFile("");
-  }
-
- private:
-  testing_support::TempDir dir_;
-};
-
-bool Toasted(const std::string& text) {
-  if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull())
-    for (const auto& t : dialogs->Toasts())
-      if (t.text == text) return true;
-  return false;
+          {"name":"Шкаф 600","id":61,"type":0,"factory":"Демо","price":10}]}]}]})");
 }
 
 void Type(StartSceneFixture& program, engine::SceneObject* input, const std::string& text) {
@@ -164,7 +121,10 @@ TEST(InSalesRoad, TheRouterPricesFromTheShopsProductsAndTheOrderFormSendsThePlat
   server.Start();
   ServeCompany(server);
   platform.Serve(server);
-  PackedAssets assets(server);
+  PackedAssets assets(server,
+                      R"({"serverAddress":")" + server.HttpUrl() + R"(","resourcesServerAddress":")" + server.HttpUrl() +
+                          R"("})",
+                      kPriceCatalogs, {{"Configs/Shops.json", kShops}, {"Prices/InSalesRouter.json", MapperPriceFile()}});
   testing_support::TempDir data;
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();

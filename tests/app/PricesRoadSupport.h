@@ -2,12 +2,14 @@
 // What the price, estimate and order roads through the program's start scene share: stepping until
 // a condition holds (bounded by wall time), the catalogs loaded, a piece placed through the editor
 // with a plain box as its model, clicks as input-script steps, objects under a canvas, the fields
-// of a form body and the open alerts.
+// of a form body and the open alerts; the company's configs served by the test server, the
+// packed configs pointing the program at it, and a recording endpoint for the estimate servers.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <algorithm>
+#include <mutex>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -20,6 +22,9 @@
 #include "content/CatalogLoader.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Paths.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +32,8 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "furniture/FurnitureController.h"
 #include "scene/room/RoomObject.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace prices_road {
@@ -104,6 +111,115 @@ inline std::vector<std::string> Alerts() {
   if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull())
     for (const engine::ui::DialogAlert* a : dialogs->OpenDialogs()) texts.push_back(a->GetTitle() + "|" + a->GetBody());
   return texts;
+}
+
+// The company's folder on the test server and the price catalogs of the test factory's router.
+inline constexpr const char* kFolder = "/DirazuvudOzezavo/";
+inline constexpr const char* kRouterPriceCatalogs = R"({"catalogs":[{"name":"Demo","exelRouters":[
+  {"router":"DemoRouter","type":"TestFactoryRouter","serverPath":""}]}]})";
+
+// A bedroom catalog, a decor catalog and a group of parts counted for the project.
+inline constexpr const char* kBedroomAndDecorCatalog = R"({"catalogs":[
+    {"name":"Мебель для спальни","id":1,"subCatatlogs":[{"name":"Шкафы","id":2,"furnitures":[
+      {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10}]}]},
+    {"name":"Декор","id":3,"subCatatlogs":[{"name":"Вазы","id":4,"furnitures":[
+      {"name":"Ваза","id":40,"type":0,"factory":"Демо","price":10}]}]}],
+  "defaultAdditionalParts":[{"name":"Ручки","factory":"Демо","useCustomAmount":true,"parts":[{"name":"Ручка"}]}]})";
+
+// The company "Демо" priced by the test factory's list, with one furniture catalog "demo.json";
+// `moreFields` (each ending in a comma) go in front of the price catalog.
+inline std::string CompanyMainConfig(const std::string& moreFields = {}) {
+  return R"({"companyName":"Демо",)" + moreFields +
+         R"("priceCatalog":{"name":"Demo","exelRouters":[{"factory":["Демо"]}]},
+      "currentCatalogs":{"furnituresCatalogs":[{"name":"Мебель","id":7,"path":"demo.json"}]}})";
+}
+
+// Serves the company: the server config pointing back at the server over https, the main config
+// and the furniture catalog "demo.json".
+inline void ServeCompanyConfigs(testing_support::LocalHttpServer& server, std::string mainConfig,
+                                std::string catalog) {
+  server.Routes().set_read_timeout(10, 0);
+  server.Routes().set_write_timeout(10, 0);
+  const std::string https = "https" + server.HttpUrl().substr(4);
+  server.Routes().Get("/CatalogsJson/ServerConfig.json", [https](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"resourcessSeverAddress":")" + https + R"("})", "application/json");
+  });
+  const std::string configs = std::string(kFolder) + "CatalogsJson/";
+  server.Routes().Get(configs + "/MainConfig.json",
+                      [mainConfig = std::move(mainConfig)](const httplib::Request&, httplib::Response& res) {
+                        res.set_content(mainConfig, "application/json");
+                      });
+  server.Routes().Get(configs + "/demo.json", [catalog = std::move(catalog)](const httplib::Request&, httplib::Response& res) {
+    res.set_content(catalog, "application/json");
+  });
+}
+
+// The program's packed configs for one test: "Configs/HttpConfig.json" and
+// "Configs/PriceCatalogs.json" plus `more` files (paths under the folder), and the test server's
+// certificate trusted; all undone when it goes.
+class PackedAssets {
+ public:
+  PackedAssets(const testing_support::LocalHttpServer& server, const std::string& httpConfig,
+               const std::string& priceCatalogs, const std::vector<std::pair<std::string, std::string>>& more = {}) {
+    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "HttpConfig.json", httpConfig));
+    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "PriceCatalogs.json", priceCatalogs));
+    for (const auto& [path, text] : more) EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / path, text));
+    engine::Paths::SetStreamingAssetsPath(dir_.Path());
+  }
+  ~PackedAssets() {
+    engine::Paths::SetStreamingAssetsPath({});
+    engine::WebRequest::SetExtraTrustedCaFile("");
+  }
+  PackedAssets(const PackedAssets&) = delete;
+  PackedAssets& operator=(const PackedAssets&) = delete;
+
+ private:
+  testing_support::TempDir dir_;
+};
+
+// An endpoint that keeps every body posted to it and answers with a status and body the test sets.
+struct RecordingEndpoint {
+  std::mutex mutex;
+  std::vector<std::string> bodies;
+  int status = 200;
+  std::string answer;
+  std::string type;
+  RecordingEndpoint(std::string firstAnswer, std::string contentType)
+      : answer(std::move(firstAnswer)), type(std::move(contentType)) {}
+  void Serve(testing_support::LocalHttpServer& server, const std::string& pattern) {
+    server.Routes().Post(pattern, [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> lock(mutex);
+      bodies.push_back(req.body);
+      res.status = status;
+      res.set_content(answer, type.c_str());
+    });
+  }
+  std::size_t Count() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return bodies.size();
+  }
+  std::string Last() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return bodies.empty() ? std::string() : bodies.back();
+  }
+  void Answer(int s, std::string body) {
+    std::lock_guard<std::mutex> lock(mutex);
+    status = s;
+    answer = std::move(body);
+  }
+};
+
+// The texts of the toasts shown now, and whether one of them is `text`.
+inline std::vector<std::string> Toasts() {
+  std::vector<std::string> texts;
+  if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull())
+    for (const auto& t : dialogs->Toasts()) texts.push_back(t.text);
+  return texts;
+}
+inline bool Toasted(const std::string& text) {
+  const std::vector<std::string> texts = Toasts();
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 }  // namespace prices_road
