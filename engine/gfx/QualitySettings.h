@@ -56,6 +56,11 @@ class QualitySettings {
     return {1.0f};
   }
 
+  // How many automatic lights a draw lights per pixel (0 … 8); the ones beyond it, and lights
+  // forced per vertex, are lit at the vertices (diffuse only, no shadow or cookie).
+  static int GetPixelLightCount() { return Values().pixelLightCount; }
+  static void SetPixelLightCount(int count) { Values().pixelLightCount = std::max(0, count); }
+
   static bool GetRealtimeReflectionProbes() { return Values().realtimeReflectionProbes; }
   static void SetRealtimeReflectionProbes(bool allowed) { Values().realtimeReflectionProbes = allowed; }
 
@@ -69,6 +74,7 @@ class QualitySettings {
     ShadowQuality shadows = ShadowQuality::All;
     bool realtimeReflectionProbes = true;
     int shadowCascades = 4;
+    int pixelLightCount = 8;
     float cascade2Split = 1.0f / 3.0f;
     Vector3 cascade4Split{0.067f, 0.2f, 0.467f};
   };

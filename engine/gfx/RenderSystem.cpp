@@ -57,7 +57,7 @@ struct MeshProgram {
       bumpScale, hasOcclusionMap, occlusionStrength, hasEmissionMap, receiveShadows, shadowMatrix, shadowParams,
       shadowTexel, cameraForward, viewRotation, pointShadowDepth, cascadeBias, cascadeFar, lightCookie, cookieMatrix,
       cookieTiled, hasProbe, probePosition, probeBoxMin, probeBoxMax, probeParams, lightmapST, hasLightmap,
-      lightmapScale;
+      lightmapScale, vertexLightCount, vertexLightPosition, vertexLightDirection, vertexLightColor, vertexLightParams;
   void Build() {
     id = detail::BuildProgram("Internal/Mesh", detail::kMeshKeywords, detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -89,6 +89,11 @@ struct MeshProgram {
     lightColor = u("uLightColor");
     lightParams = u("uLightParams");
     lightShadow = u("uLightShadow");
+    vertexLightCount = u("uVertexLightCount");
+    vertexLightPosition = u("uVertexLightPosition");
+    vertexLightDirection = u("uVertexLightDirection");
+    vertexLightColor = u("uVertexLightColor");
+    vertexLightParams = u("uVertexLightParams");
     specColor = u("uSpecColor");
     hasMetallicGlossMap = u("uHasMetallicGlossMap");
     glossMapScale = u("uGlossMapScale");
@@ -151,6 +156,7 @@ struct LightData {
   const Light* light = nullptr;
   int shadow = -1;  // shadow map index
   int cookie = -1;  // cookie slot: 0 and 1 projected, 2 the cube
+  bool vertex = false;  // lit per vertex: no shadow, no cookie
 };
 
 // A renderer's submeshes as drawn into shadow maps.
@@ -481,9 +487,19 @@ struct RenderSystem::Impl {
     float position[4 * detail::kMaxLights], direction[4 * detail::kMaxLights], color[4 * detail::kMaxLights],
         params[4 * detail::kMaxLights];
     int shadow[detail::kMaxLights], cookie[detail::kMaxLights];
-    int n = 0;
+    float vertexPosition[4 * detail::kMaxVertexLights], vertexDirection[4 * detail::kMaxVertexLights],
+        vertexColor[4 * detail::kMaxVertexLights], vertexParams[4 * detail::kMaxVertexLights];
+    int n = 0, v = 0;
     for (std::size_t i = 0; i < lights.size(); ++i) {
       if (!(set & (1u << i))) continue;
+      if (lights[i].vertex) {
+        std::copy_n(lights[i].position, 4, vertexPosition + 4 * v);
+        std::copy_n(lights[i].direction, 4, vertexDirection + 4 * v);
+        std::copy_n(lights[i].color, 4, vertexColor + 4 * v);
+        std::copy_n(lights[i].params, 4, vertexParams + 4 * v);
+        ++v;
+        continue;
+      }
       std::copy_n(lights[i].position, 4, position + 4 * n);
       std::copy_n(lights[i].direction, 4, direction + 4 * n);
       std::copy_n(lights[i].color, 4, color + 4 * n);
@@ -491,6 +507,13 @@ struct RenderSystem::Impl {
       shadow[n] = lights[i].shadow;
       cookie[n] = lights[i].cookie;
       ++n;
+    }
+    glUniform1i(mesh.vertexLightCount, v);
+    if (v > 0) {
+      glUniform4fv(mesh.vertexLightPosition, v, vertexPosition);
+      glUniform4fv(mesh.vertexLightDirection, v, vertexDirection);
+      glUniform4fv(mesh.vertexLightColor, v, vertexColor);
+      glUniform4fv(mesh.vertexLightParams, v, vertexParams);
     }
     glUniform1i(mesh.lightCount, n);
     if (n == 0) return;
@@ -535,8 +558,20 @@ struct RenderSystem::Impl {
       const int ga = group(a.second), gb = group(b.second);
       return ga != gb ? ga < gb : a.first < b.first;
     });
-    for (std::size_t i = 0; i < found.size() && i < static_cast<std::size_t>(detail::kMaxLights); ++i)
-      lights.push_back(found[i].second);
+    // Pixel lights: the forced ones, then automatic ones up to the quality's pixel light count;
+    // automatic lights beyond it and forced vertex lights are lit per vertex.
+    int forced = 0;
+    for (const auto& f : found) forced += group(f.second) == 0 ? 1 : 0;
+    const int pixelBudget = std::max(forced, std::clamp(QualitySettings::GetPixelLightCount(), 0, detail::kMaxLights));
+    int pixel = 0, vertex = 0;
+    for (auto& [score, data] : found) {
+      const int g = group(data);
+      const bool perPixel = g == 0 || (g == 1 && pixel < pixelBudget);
+      if (perPixel ? pixel >= detail::kMaxLights : vertex >= detail::kMaxVertexLights) continue;
+      data.vertex = !perPixel;
+      ++(perPixel ? pixel : vertex);
+      lights.push_back(data);
+    }
   }
 
   void UploadEnvironment(const Vector3& eye) {
@@ -734,7 +769,7 @@ struct RenderSystem::Impl {
     glDisable(GL_BLEND);
     for (LightData& l : lights) {
       if (!l.light || l.light->GetShadows() == LightShadows::None) continue;
-      if (l.light->GetRenderMode() == LightRenderMode::ForceVertex) continue;
+      if (l.vertex) continue;
       const LightType type = l.light->GetType();
       if (type == LightType::Point) {
         if (points < detail::kMaxPointShadows)
@@ -881,7 +916,7 @@ struct RenderSystem::Impl {
     bool cube = false;
     for (LightData& l : lights) {
       l.cookie = -1;
-      Texture* cookie = l.light && l.light->GetRenderMode() != LightRenderMode::ForceVertex ? l.light->GetCookie() : nullptr;
+      Texture* cookie = l.light && !l.vertex ? l.light->GetCookie() : nullptr;
       if (!cookie) continue;
       const Transform& t = l.light->GetTransform();
       const Matrix4x4 worldToLight = Matrix4x4::TRS(t.GetPosition(), t.GetRotation(), Vector3::One()).Inverse();
@@ -1330,6 +1365,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
 
   // Line renderers and immediate lists in world space.
   glUniform1i(im.mesh.lightCount, 0);
+  glUniform1i(im.mesh.vertexLightCount, 0);
   im.uploadedLights = ~0u;
   for (const ColorList& list : lines) im.DrawColorList(list, depthOk);
 

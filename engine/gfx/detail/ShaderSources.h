@@ -4,7 +4,8 @@
 
 namespace engine::detail {
 
-inline constexpr int kMaxLights = 8;
+inline constexpr int kMaxLights = 8;        // lit per pixel
+inline constexpr int kMaxVertexLights = 4;  // lit per vertex (diffuse only, no shadow or cookie)
 
 inline constexpr int kMaxShadows = 4;       // directional and spot maps
 inline constexpr int kMaxPointShadows = 2;  // cube maps, shadow indices kMaxShadows and up
@@ -26,16 +27,45 @@ uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainST;
 uniform vec4 uLightmapST;
+uniform int uVertexLightCount;
+uniform vec4 uVertexLightPosition[4];   // as the pixel lights' arrays
+uniform vec4 uVertexLightDirection[4];
+uniform vec4 uVertexLightColor[4];
+uniform vec4 uVertexLightParams[4];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vTangent;
 out vec2 vUV;
 out vec2 vLightmapUV;
 out vec4 vColor;
+out vec3 vVertexLight;  // the vertex lights' diffuse light at this vertex, interpolated
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
+  vVertexLight = vec3(0.0);
+  vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
+  for (int i = 0; i < uVertexLightCount; ++i) {
+    vec3 l;
+    float attenuation = 1.0;
+    int type = int(uVertexLightPosition[i].w + 0.5);
+    if (type == 1) {
+      l = -normalize(uVertexLightDirection[i].xyz);
+    } else {
+      vec3 d = uVertexLightPosition[i].xyz - vWorld;
+      float dist = length(d);
+      float range = max(uVertexLightParams[i].x, 1e-4);
+      if (dist > range) continue;
+      l = d / max(dist, 1e-6);
+      float r = dist / range;
+      attenuation = 1.0 / (1.0 + 25.0 * r * r) * clamp((1.0 - r) * 5.0, 0.0, 1.0);
+      if (type == 0) {
+        float c = dot(-l, normalize(uVertexLightDirection[i].xyz));
+        attenuation *= smoothstep(uVertexLightParams[i].y, uVertexLightParams[i].z, c);
+      }
+    }
+    vVertexLight += uVertexLightColor[i].rgb * attenuation * max(dot(n, l), 0.0);
+  }
   vTangent = vec4(mat3(uModel) * aTangent.xyz, aTangent.w);
   vUV = aUV * uMainST.xy + uMainST.zw;
   vLightmapUV = aUV2 * uLightmapST.xy + uLightmapST.zw;
@@ -54,6 +84,7 @@ in vec4 vTangent;
 in vec2 vUV;
 in vec2 vLightmapUV;
 in vec4 vColor;
+in vec3 vVertexLight;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform int uLit;
@@ -303,7 +334,7 @@ void main() {
     float occlusion = 1.0;
     if (uHasOcclusionMap != 0) occlusion = mix(1.0, texture(uOcclusionMap, vUV).g, uOcclusionStrength);
     vec3 baked = uHasLightmap != 0 ? texture(uLightmap, vLightmapUV).rgb * uLightmapScale : Ambient(n);
-    vec3 sum = baked * diffuseColor * occlusion;
+    vec3 sum = baked * diffuseColor * occlusion + vVertexLight * diffuseColor;
     if (specular) sum += Reflection(reflect(-v, n), smoothness) * EnvironmentBrdf(f0, 1.0 - smoothness, nv) * occlusion;
     for (int i = 0; i < uLightCount; ++i) {
       vec3 l;

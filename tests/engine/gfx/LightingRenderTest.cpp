@@ -203,6 +203,82 @@ TEST_F(LightingRender, ShadowedFloorIsDarkerThanItsLitNeighbourAndFollowsTheSett
   }
 }
 
+// A point light just in front of the middle of a large two-triangle quad: per pixel it makes a
+// bright spot there; per vertex the middle only gets what the far corners receive (nothing, they
+// are out of its range), the interpolated look. A fine mesh lit per vertex comes close again.
+TEST_F(LightingRender, VertexLightsAreInterpolatedFromTheVertices) {
+  HeadOnLightOnly();
+  Camera* camera = MakeCamera();
+  SceneObject* quad = MakeShape(PrimitiveType::Quad, {0, 0, 2}, MakeMaterial("Diffuse", Color::White()));
+  quad->GetTransform().SetLocalScale({5, 5, 1});
+  SceneObject* o = SceneObject::Create("lamp");
+  o->GetTransform().SetPosition({0, 0, 1.5f});
+  Light* lamp = o->AddComponent<Light>();
+  lamp->SetType(LightType::Point);
+  lamp->SetRange(2);
+  lamp->SetIntensity(2);
+  const Vector3 centre(0, 0, 2);
+  struct Case {
+    const char* name;
+    LightRenderMode mode;
+    int pixelLights;
+    bool spot;  // the bright spot of per-pixel lighting
+  };
+  const Case cases[] = {
+      {"automatic", LightRenderMode::Auto, 8, true},
+      {"forced per pixel", LightRenderMode::ForcePixel, 8, true},
+      {"forced per pixel beyond the pixel light count", LightRenderMode::ForcePixel, 0, true},
+      {"forced per vertex", LightRenderMode::ForceVertex, 8, false},
+      {"automatic beyond the pixel light count", LightRenderMode::Auto, 0, false},
+  };
+  int pixelLit = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lamp->SetRenderMode(c.mode);
+    QualitySettings::SetPixelLightCount(c.pixelLights);
+    const int middle = Brightness(Pixel(Frame(), *camera, centre));
+    if (c.spot) {
+      EXPECT_GT(middle, 400);
+      if (pixelLit < 0) pixelLit = middle;
+      EXPECT_NEAR(middle, pixelLit, 3);  // the same picture whichever way it is chosen
+    } else {
+      EXPECT_LT(middle, 15);
+    }
+  }
+  // A plane of many small triangles lit per vertex shows the spot again, softened.
+  QualitySettings::Reset();
+  lamp->SetRenderMode(LightRenderMode::ForceVertex);
+  quad->GetComponent<MeshFilter>()->SetSharedMesh(PrimitiveMesh::Get(PrimitiveType::Plane));
+  quad->GetTransform().SetEulerAngles({-90, 0, 0});
+  quad->GetTransform().SetLocalScale({0.5f, 1, 0.5f});
+  const int fine = Brightness(Pixel(Frame(), *camera, centre));
+  EXPECT_GT(fine, pixelLit / 3);
+  EXPECT_LE(fine, pixelLit + 3);
+}
+
+// Lights forced per vertex add to the pixel lights without taking their places, and more lights
+// than the pixel slots still light per vertex.
+TEST_F(LightingRender, VertexLightsComeOnTopOfAFullSetOfPixelLights) {
+  HeadOnLightOnly();
+  Camera* camera = MakeCamera();
+  SceneObject* quad = MakeShape(PrimitiveType::Quad, {0, 0, 2}, MakeMaterial("Diffuse", Color::White()));
+  quad->GetTransform().SetLocalScale({5, 5, 1});
+  auto sun = [](float intensity) {
+    SceneObject* o = SceneObject::Create("sun");
+    Light* l = o->AddComponent<Light>();
+    l->SetType(LightType::Directional);
+    l->SetIntensity(intensity);
+    return l;
+  };
+  for (int i = 0; i < 8; ++i) sun(0.05f);
+  const int eight = Brightness(Pixel(Frame(), *camera, {0, 0, 2}));
+  Light* extra = sun(0.3f);
+  extra->SetRenderMode(LightRenderMode::ForceVertex);
+  const int nine = Brightness(Pixel(Frame(), *camera, {0, 0, 2}));
+  EXPECT_NEAR(eight, 3 * 255 * 0.4, 12);
+  EXPECT_NEAR(nine, 3 * 255 * 0.7, 12);
+}
+
 TEST_F(LightingRender, SpotAndPointLightsCastShadowsToo) {
   Stage s = ShadowStage();
   Object::DestroyImmediate(&s.sun->GetSceneObject());
