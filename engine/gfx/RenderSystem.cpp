@@ -57,7 +57,7 @@ struct MeshProgram {
       bumpScale, hasOcclusionMap, occlusionStrength, hasEmissionMap, receiveShadows, shadowMatrix, shadowParams,
       shadowTexel, cameraForward, viewRotation, pointShadowDepth, cascadeBias, cascadeFar, lightCookie, cookieMatrix,
       cookieTiled, hasProbe, probePosition, probeBoxMin, probeBoxMax, probeParams, lightmapST, hasLightmap,
-      lightmapScale, vertexLightCount, vertexLightPosition, vertexLightDirection, vertexLightColor, vertexLightParams;
+      lightmapScale, linearSpace, mainTexEncoded, vertexLightCount, vertexLightPosition, vertexLightDirection, vertexLightColor, vertexLightParams;
   void Build() {
     id = detail::BuildProgram("Internal/Mesh", detail::kMeshKeywords, detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -90,6 +90,8 @@ struct MeshProgram {
     lightParams = u("uLightParams");
     lightShadow = u("uLightShadow");
     vertexLightCount = u("uVertexLightCount");
+    linearSpace = u("uLinearSpace");
+    mainTexEncoded = u("uMainTexEncoded");
     vertexLightPosition = u("uVertexLightPosition");
     vertexLightDirection = u("uVertexLightDirection");
     vertexLightColor = u("uVertexLightColor");
@@ -223,6 +225,17 @@ struct ColorList {
 void SetColor(GLint location, const Color& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
 void SetColor3(GLint location, const Color& c, float scale = 1.0f) {
   glUniform3f(location, c.r * scale, c.g * scale, c.b * scale);
+}
+
+bool LinearSpace() { return QualitySettings::GetActiveColorSpace() == ColorSpace::Linear; }
+
+// A colour as the mesh program lights it: sRGB-decoded in the linear colour space (alpha as it is).
+float DecodeSrgb(float v) {
+  return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+}
+Color SpaceColor(const Color& c) {
+  if (!LinearSpace()) return c;
+  return Color(DecodeSrgb(c.r), DecodeSrgb(c.g), DecodeSrgb(c.b), c.a);
 }
 
 Matrix4x4 Projection(const Camera& camera, float viewportAspect) {
@@ -442,15 +455,19 @@ struct RenderSystem::Impl {
   void UploadMaterial(const detail::MaterialState& s) {
     glUniform1i(mesh.lit, static_cast<int>(s.lighting));
     glUniform1i(mesh.vertexColor, s.vertexColor ? 1 : 0);
-    SetColor(mesh.color, s.color);
+    const bool linear = LinearSpace();
+    glUniform1i(mesh.linearSpace, linear ? 1 : 0);
+    // A drawn target holds encoded colours; in the linear colour space it is decoded when sampled.
+    glUniform1i(mesh.mainTexEncoded, linear && dynamic_cast<const RenderTexture*>(s.mainTexture) ? 1 : 0);
+    SetColor(mesh.color, SpaceColor(s.color));
     glUniform4f(mesh.mainST, s.mainST.x, s.mainST.y, s.mainST.z, s.mainST.w);
     glUniform1f(mesh.metallic, s.metallic);
     glUniform1f(mesh.glossiness, s.glossiness);
-    SetColor3(mesh.emission, s.emission);
+    SetColor3(mesh.emission, SpaceColor(s.emission));
     glUniform1i(mesh.alphaTest, s.alphaTest ? 1 : 0);
     glUniform1f(mesh.cutoff, s.cutoff);
     glUniform1i(mesh.premultiply, s.premultiply ? 1 : 0);
-    SetColor3(mesh.specColor, s.specColor);
+    SetColor3(mesh.specColor, SpaceColor(s.specColor));
     glUniform1i(mesh.hasMetallicGlossMap, s.metallicGlossMap ? 1 : 0);
     glUniform1f(mesh.glossMapScale, s.glossMapScale);
     glUniform1i(mesh.hasBumpMap, s.bumpMap ? 1 : 0);
@@ -463,19 +480,20 @@ struct RenderSystem::Impl {
     glUniform1f(mesh.lightmapScale, s.lightmapScale);
     if (s.lightmap) {
       glActiveTexture(GL_TEXTURE0 + kLightmapUnit);
-      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.lightmap));
+      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.lightmap, linear));
     }
     const Texture* maps[] = {s.metallicGlossMap, s.bumpMap, s.occlusionMap, s.emissionMap};
     for (int i = 0; i < 4; ++i) {
       if (!maps[i]) continue;
       glActiveTexture(GL_TEXTURE1 + i);
-      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(maps[i]));
+      // The emission map holds colours; the other maps hold data.
+      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(maps[i], linear && i == 3));
     }
     glUniform3f(mesh.sectionNormal, s.sectionNormal.x, s.sectionNormal.y, s.sectionNormal.z);
     glUniform3f(mesh.sectionPoint, s.sectionPoint.x, s.sectionPoint.y, s.sectionPoint.z);
     glUniform1f(mesh.clipOffset, s.clipOffset);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.mainTexture));
+    glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.mainTexture, linear));
   }
 
   void UploadLights(int layer) {
@@ -535,7 +553,7 @@ struct RenderSystem::Impl {
       const Transform& t = light->GetTransform();
       const Vector3 p = t.GetPosition();
       const Vector3 d = t.GetForward();
-      const Color c = light->GetColor();
+      const Color c = SpaceColor(light->GetColor());
       const float intensity = light->GetIntensity();
       const float type = light->GetType() == LightType::Spot ? 0.0f : light->GetType() == LightType::Directional ? 1.0f : 2.0f;
       const float half = light->GetSpotAngle() * 0.5f * 0.017453292f;
@@ -577,9 +595,9 @@ struct RenderSystem::Impl {
   void UploadEnvironment(const Vector3& eye) {
     const float k = RenderSettings::GetAmbientIntensity();
     const bool trilight = RenderSettings::GetAmbientMode() == AmbientMode::Trilight;
-    SetColor3(mesh.ambientSky, RenderSettings::GetAmbientSkyColor(), k);
-    SetColor3(mesh.ambientEquator, RenderSettings::GetAmbientEquatorColor(), k);
-    SetColor3(mesh.ambientGround, RenderSettings::GetAmbientGroundColor(), k);
+    SetColor3(mesh.ambientSky, SpaceColor(RenderSettings::GetAmbientSkyColor()), k);
+    SetColor3(mesh.ambientEquator, SpaceColor(RenderSettings::GetAmbientEquatorColor()), k);
+    SetColor3(mesh.ambientGround, SpaceColor(RenderSettings::GetAmbientGroundColor()), k);
     int mode = trilight ? 1 : 0;
     Material* sky = RenderSettings::GetSkybox();
     if (RenderSettings::GetAmbientMode() == AmbientMode::Skybox && sky) {
@@ -597,7 +615,7 @@ struct RenderSystem::Impl {
     glUniform1i(mesh.ambientMode, mode);
     glUniform3f(mesh.cameraPosition, eye.x, eye.y, eye.z);
     glUniform1i(mesh.fog, RenderSettings::GetFog() ? static_cast<int>(RenderSettings::GetFogMode()) : 0);
-    SetColor(mesh.fogColor, RenderSettings::GetFogColor());
+    SetColor(mesh.fogColor, SpaceColor(RenderSettings::GetFogColor()));
     glUniform3f(mesh.fogParams, RenderSettings::GetFogDensity(), RenderSettings::GetFogStartDistance(),
                 RenderSettings::GetFogEndDistance());
     glUniform1i(mesh.mainTex, 0);
@@ -955,7 +973,7 @@ struct RenderSystem::Impl {
       }
       std::copy_n(m.m, 16, matrices + 16 * projected);
       glActiveTexture(GL_TEXTURE0 + kCookieUnit + projected);
-      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(cookie));
+      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(cookie, LinearSpace()));
       l.cookie = projected++;
     }
     glActiveTexture(GL_TEXTURE0);

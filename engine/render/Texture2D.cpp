@@ -44,7 +44,8 @@ void AppendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain) : format_(format) {
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain, bool linear)
+    : format_(format), linear_(linear) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
   mipmapCount_ = MipCount(width_, height_, mipChain);
@@ -53,8 +54,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
 
 Texture2D::Texture2D(const Texture2D& other) = default;
 
-Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
-  return Assets::Create<Texture2D>(width, height, format, mipChain);
+Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool mipChain, bool linear) {
+  return Assets::Create<Texture2D>(width, height, format, mipChain, linear);
 }
 
 void Texture2D::ReleaseData() {

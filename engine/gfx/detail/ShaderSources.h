@@ -159,16 +159,29 @@ uniform vec3 uFogParams;          // density, start, end
 uniform vec3 uSectionNormal;      // zero: no section cut
 uniform vec3 uSectionPoint;
 uniform float uClipOffset;
+uniform int uLinearSpace;         // 1: light in linear values, write sRGB-encoded ones
+uniform int uMainTexEncoded;      // 1: the main texture holds encoded colours (a drawn target)
 out vec4 fragColor;
 
 const float PI = 3.14159265;
+
+vec3 ToLinear(vec3 c) {
+  c = max(c, vec3(0.0));
+  return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(vec3(0.04045), c));
+}
+vec3 ToSrgb(vec3 c) {
+  c = max(c, vec3(0.0));
+  return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
+// Values stored encoded (the sky's light, cube maps, drawn targets), as the lighting takes them.
+vec3 Decode(vec3 c) { return uLinearSpace != 0 ? ToLinear(c) : c; }
 
 vec3 Ambient(vec3 n) {
   if (uAmbientMode == 2) {
     vec3 c = uAmbientSH[0] + uAmbientSH[1] * n.y + uAmbientSH[2] * n.z + uAmbientSH[3] * n.x +
              uAmbientSH[4] * (n.x * n.y) + uAmbientSH[5] * (n.y * n.z) + uAmbientSH[6] * (3.0 * n.z * n.z - 1.0) +
              uAmbientSH[7] * (n.x * n.z) + uAmbientSH[8] * (n.x * n.x - n.y * n.y);
-    return max(c, vec3(0.0));
+    return Decode(max(c, vec3(0.0)));
   }
   if (uAmbientMode == 0) return uAmbientSky;
   float up = n.y;
@@ -237,7 +250,7 @@ float Shadow(int s, vec3 world, vec3 n) {
 vec3 Cookie(int c, vec3 world) {
   if (c == 2) {
     vec4 t = texture(uCookieCube, (uCookieMatrix[2] * vec4(world, 1.0)).xyz);
-    return t.rgb * t.a;
+    return Decode(t.rgb) * t.a;
   }
   vec4 p = uCookieMatrix[c] * vec4(world, 1.0);
   vec2 uv = p.xy / p.w;
@@ -261,7 +274,7 @@ vec3 Reflection(vec3 r, float smoothness) {
       d = vWorld + r * hit - uProbePosition.xyz;
     }
     float pr = 1.0 - smoothness;
-    return textureLod(uProbeCube, d, pr * (1.7 - 0.7 * pr) * uProbeParams.y).rgb * uProbeParams.x;
+    return Decode(textureLod(uProbeCube, d, pr * (1.7 - 0.7 * pr) * uProbeParams.y).rgb) * uProbeParams.x;
   }
 #endif
   return Ambient(r);
@@ -298,8 +311,10 @@ void main() {
     }
     return;
   }
-  vec4 albedo = uColor * texture(uMainTex, vUV);
-  if (uVertexColor != 0) albedo *= vColor;
+  vec4 main = texture(uMainTex, vUV);
+  if (uMainTexEncoded != 0) main.rgb = ToLinear(main.rgb);
+  vec4 albedo = uColor * main;
+  if (uVertexColor != 0) albedo *= vec4(Decode(vColor.rgb), vColor.a);
   if (uAlphaTest != 0 && albedo.a < uCutoff) discard;
   vec3 rgb = albedo.rgb;
   if (uLit != 0) {
@@ -389,6 +404,7 @@ void main() {
     rgb = mix(uFogColor.rgb, rgb, f);
   }
   float a = albedo.a;
+  if (uLinearSpace != 0) rgb = ToSrgb(rgb);
   if (uPremultiply != 0) rgb *= a;
   fragColor = vec4(rgb, a);
 }

@@ -279,6 +279,82 @@ TEST_F(LightingRender, VertexLightsComeOnTopOfAFullSetOfPixelLights) {
   EXPECT_NEAR(nine, 3 * 255 * 0.7, 12);
 }
 
+// The linear colour space lights decoded values and writes encoded ones: a colour shown as it
+// is stays the same, light adds up in linear values (half the light is brighter than half the
+// byte value), sRGB textures are decoded and data textures (normal maps, linear ones) are not.
+TEST_F(LightingRender, TheLinearColourSpaceAddsLightInLinearValues) {
+  HeadOnLightOnly();
+  Camera* camera = MakeCamera();
+  Material* lit = MakeMaterial("Diffuse", Color::White());
+  SceneObject* quad = MakeShape(PrimitiveType::Quad, {0, 0, 2}, lit);
+  quad->GetTransform().SetLocalScale({5, 5, 1});
+  SceneObject* o = SceneObject::Create("sun");
+  Light* sun = o->AddComponent<Light>();
+  sun->SetType(LightType::Directional);  // head-on
+  const Vector3 centre(0, 0, 2);
+  auto red = [&] { return static_cast<int>(Pixel(Frame(), *camera, centre).r); };
+  auto grey = [](int value, bool linear) {
+    Texture2D* t = Texture2D::Create(2, 2, TextureFormat::RGBA32, false, linear);
+    t->SetPixels32(std::vector<Color32>(4, Color32(static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value),
+                                                   static_cast<std::uint8_t>(value), 255)));
+    t->Apply(false);
+    return t;
+  };
+  Texture2D* srgb = grey(128, false);
+  Texture2D* data = grey(128, true);
+  Texture2D* normals = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+  normals->SetPixels32(std::vector<Color32>(16, Color32(Color(0.5f + 0.5f * 0.7071f, 0.5f, 0.5f + 0.5f * 0.7071f, 1))));
+  normals->Apply(false);
+  struct Case {
+    const char* name;
+    float intensity;
+    Color color;
+    Texture2D* main;
+    Texture2D* bump;
+    int gamma, linear;
+  };
+  const Case cases[] = {
+      {"full light on white", 1, Color::White(), nullptr, nullptr, 255, 255},
+      {"half the light", 0.5f, Color::White(), nullptr, nullptr, 128, 188},
+      {"a grey surface in full light", 1, Color(0.5f, 0.5f, 0.5f, 1), nullptr, nullptr, 128, 128},
+      {"an sRGB texture in full light", 1, Color::White(), srgb, nullptr, 128, 128},
+      {"a linear texture in full light", 1, Color::White(), data, nullptr, 128, 188},
+  };
+  for (const ColorSpace space : {ColorSpace::Gamma, ColorSpace::Linear}) {
+    QualitySettings::SetActiveColorSpace(space);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (space == ColorSpace::Linear ? ", linear" : ", gamma"));
+      sun->SetIntensity(c.intensity);
+      lit->SetColor("_Color", c.color);
+      lit->SetTexture("_MainTex", c.main);
+      lit->SetTexture("_BumpMap", c.bump);
+      EXPECT_NEAR(red(), space == ColorSpace::Linear ? c.linear : c.gamma, 3);
+    }
+  }
+  // A normal map holds data: tilting the normals lights the same amount in both, which the linear
+  // colour space writes encoded (white surfaces and white light are 1 in both).
+  Material* standard = MakeMaterial("Standard", Color::White());
+  standard->SetTexture("_BumpMap", normals);
+  quad->GetComponent<MeshRenderer>()->SetSharedMaterial(standard);
+  sun->SetIntensity(1);
+  QualitySettings::SetActiveColorSpace(ColorSpace::Gamma);
+  const int tilted = red();
+  EXPECT_LT(tilted, 230);
+  QualitySettings::SetActiveColorSpace(ColorSpace::Linear);
+  const float l = tilted / 255.0f;
+  const float encoded = l <= 0.0031308f ? l * 12.92f : 1.055f * std::pow(l, 1 / 2.4f) - 0.055f;
+  EXPECT_NEAR(red(), encoded * 255, 3);
+
+  // Unlit colours and textures show as they are in both.
+  Material* unlit = MakeMaterial("Unlit/Texture", Color::White());
+  unlit->SetTexture("_MainTex", srgb);
+  quad->GetComponent<MeshRenderer>()->SetSharedMaterial(unlit);
+  for (const ColorSpace space : {ColorSpace::Gamma, ColorSpace::Linear}) {
+    QualitySettings::SetActiveColorSpace(space);
+    EXPECT_NEAR(red(), 128, 2);
+  }
+}
+
 TEST_F(LightingRender, SpotAndPointLightsCastShadowsToo) {
   Stage s = ShadowStage();
   Object::DestroyImmediate(&s.sun->GetSceneObject());
