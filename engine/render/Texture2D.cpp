@@ -44,8 +44,7 @@ void AppendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain, bool linear)
-    : format_(format), linear_(linear) {
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain) : format_(format) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
   mipmapCount_ = MipCount(width_, height_, mipChain);
@@ -54,8 +53,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain,
 
 Texture2D::Texture2D(const Texture2D& other) = default;
 
-Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool mipChain, bool linear) {
-  return Assets::Create<Texture2D>(width, height, format, mipChain, linear);
+Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
+  return Assets::Create<Texture2D>(width, height, format, mipChain);
 }
 
 void Texture2D::ReleaseData() {

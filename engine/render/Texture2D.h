@@ -27,20 +27,15 @@ const char* FormatUsageName(FormatUsage usage);
 
 class Texture2D final : public Texture {
  public:
-  // New pixels are transparent black (alpha 255 for RGB24). A size below 1 becomes 1. A linear
-  // texture holds data (normals, masks) rather than sRGB colours: the linear colour space samples
-  // it as it stands.
-  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true,
-            bool linear = false);
+  // New pixels are transparent black (alpha 255 for RGB24). A size below 1 becomes 1.
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
   Texture2D(const Texture2D& other);
 
-  static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true,
-                           bool linear = false);
+  static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
 
   TextureFormat GetFormat() const { return format_; }
   int GetMipmapCount() const { return mipmapCount_; }
   bool IsReadable() const { return readable_; }
-  bool IsLinear() const { return linear_; }
   // Grows whenever the pixels, size or format change, so GPU copies know when to upload again.
   std::uint64_t GetVersion() const { return version_; }
 
@@ -93,7 +88,6 @@ class Texture2D final : public Texture {
   TextureFormat format_;
   int mipmapCount_ = 1;
   bool readable_ = true;
-  bool linear_ = false;
   std::vector<Color32> pixels_;
   std::uint64_t version_ = 1;
 };

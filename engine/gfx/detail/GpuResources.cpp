@@ -352,7 +352,6 @@ GLuint GpuResources::GetTexture(const Texture* texture, bool srgb) {
     return GetTarget(const_cast<RenderTexture&>(*target)).color;
   auto* image = dynamic_cast<const Texture2D*>(texture);
   if (!image) return white_;
-  srgb = srgb && !image->IsLinear();
   const std::uint64_t fingerprint = Fingerprint(*image);
   auto [it, fresh] = (srgb ? srgbTextures_ : textures_).try_emplace(image->GetId());
   GpuTexture& gpu = it->second;

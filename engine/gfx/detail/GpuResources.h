@@ -57,8 +57,8 @@ class GpuResources {
   // Null for a mesh with nothing to draw.
   const GpuMesh* GetMesh(const Mesh& mesh);
   // The GL texture of a Texture2D or RenderTexture; a 1 × 1 white texture for null or others.
-  // With `srgb` a Texture2D that is not marked linear is stored as sRGB (sampling gives linear
-  // values); its raw copy is kept apart, for textures read both ways.
+  // With `srgb` a Texture2D holding colours is stored as sRGB (sampling gives linear values); its
+  // raw copy (for data such as normal maps) is kept apart, for textures read both ways.
   GLuint GetTexture(const Texture* texture, bool srgb = false);
   GLuint White() const { return white_; }
   // The GL cube map of a Cubemap, uploaded again when its pixels change.

@@ -281,7 +281,7 @@ TEST_F(LightingRender, VertexLightsComeOnTopOfAFullSetOfPixelLights) {
 
 // The linear colour space lights decoded values and writes encoded ones: a colour shown as it
 // is stays the same, light adds up in linear values (half the light is brighter than half the
-// byte value), sRGB textures are decoded and data textures (normal maps, linear ones) are not.
+// byte value), colour textures are decoded and data textures (normal maps) are not.
 TEST_F(LightingRender, TheLinearColourSpaceAddsLightInLinearValues) {
   HeadOnLightOnly();
   Camera* camera = MakeCamera();
@@ -293,15 +293,9 @@ TEST_F(LightingRender, TheLinearColourSpaceAddsLightInLinearValues) {
   sun->SetType(LightType::Directional);  // head-on
   const Vector3 centre(0, 0, 2);
   auto red = [&] { return static_cast<int>(Pixel(Frame(), *camera, centre).r); };
-  auto grey = [](int value, bool linear) {
-    Texture2D* t = Texture2D::Create(2, 2, TextureFormat::RGBA32, false, linear);
-    t->SetPixels32(std::vector<Color32>(4, Color32(static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value),
-                                                   static_cast<std::uint8_t>(value), 255)));
-    t->Apply(false);
-    return t;
-  };
-  Texture2D* srgb = grey(128, false);
-  Texture2D* data = grey(128, true);
+  Texture2D* srgb = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+  srgb->SetPixels32(std::vector<Color32>(4, Color32(128, 128, 128, 255)));
+  srgb->Apply(false);
   Texture2D* normals = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
   normals->SetPixels32(std::vector<Color32>(16, Color32(Color(0.5f + 0.5f * 0.7071f, 0.5f, 0.5f + 0.5f * 0.7071f, 1))));
   normals->Apply(false);
@@ -310,15 +304,13 @@ TEST_F(LightingRender, TheLinearColourSpaceAddsLightInLinearValues) {
     float intensity;
     Color color;
     Texture2D* main;
-    Texture2D* bump;
     int gamma, linear;
   };
   const Case cases[] = {
-      {"full light on white", 1, Color::White(), nullptr, nullptr, 255, 255},
-      {"half the light", 0.5f, Color::White(), nullptr, nullptr, 128, 188},
-      {"a grey surface in full light", 1, Color(0.5f, 0.5f, 0.5f, 1), nullptr, nullptr, 128, 128},
-      {"an sRGB texture in full light", 1, Color::White(), srgb, nullptr, 128, 128},
-      {"a linear texture in full light", 1, Color::White(), data, nullptr, 128, 188},
+      {"full light on white", 1, Color::White(), nullptr, 255, 255},
+      {"half the light", 0.5f, Color::White(), nullptr, 128, 188},
+      {"a grey surface in full light", 1, Color(0.5f, 0.5f, 0.5f, 1), nullptr, 128, 128},
+      {"a grey texture in full light", 1, Color::White(), srgb, 128, 128},
   };
   for (const ColorSpace space : {ColorSpace::Gamma, ColorSpace::Linear}) {
     QualitySettings::SetActiveColorSpace(space);
@@ -327,7 +319,6 @@ TEST_F(LightingRender, TheLinearColourSpaceAddsLightInLinearValues) {
       sun->SetIntensity(c.intensity);
       lit->SetColor("_Color", c.color);
       lit->SetTexture("_MainTex", c.main);
-      lit->SetTexture("_BumpMap", c.bump);
       EXPECT_NEAR(red(), space == ColorSpace::Linear ? c.linear : c.gamma, 3);
     }
   }
