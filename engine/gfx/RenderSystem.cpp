@@ -57,7 +57,8 @@ struct MeshProgram {
       bumpScale, hasOcclusionMap, occlusionStrength, hasEmissionMap, receiveShadows, shadowMatrix, shadowParams,
       shadowTexel, cameraForward, viewRotation, pointShadowDepth, cascadeBias, cascadeFar, lightCookie, cookieMatrix,
       cookieTiled, hasProbe, probePosition, probeBoxMin, probeBoxMax, probeParams, lightmapST, hasLightmap,
-      lightmapScale, linearSpace, mainTexEncoded, vertexLightCount, vertexLightPosition, vertexLightDirection, vertexLightColor, vertexLightParams;
+      lightmapScale, linearSpace, mainTexEncoded, vertexLightCount, vertexLightPosition, vertexLightDirection,
+      vertexLightColor, vertexLightParams;
   void Build() {
     id = detail::BuildProgram("Internal/Mesh", detail::kMeshKeywords, detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -89,9 +90,9 @@ struct MeshProgram {
     lightColor = u("uLightColor");
     lightParams = u("uLightParams");
     lightShadow = u("uLightShadow");
-    vertexLightCount = u("uVertexLightCount");
     linearSpace = u("uLinearSpace");
     mainTexEncoded = u("uMainTexEncoded");
+    vertexLightCount = u("uVertexLightCount");
     vertexLightPosition = u("uVertexLightPosition");
     vertexLightDirection = u("uVertexLightDirection");
     vertexLightColor = u("uVertexLightColor");
@@ -230,9 +231,7 @@ void SetColor3(GLint location, const Color& c, float scale = 1.0f) {
 bool LinearSpace() { return QualitySettings::GetActiveColorSpace() == ColorSpace::Linear; }
 
 // A colour as the mesh program lights it: sRGB-decoded in the linear colour space (alpha as it is).
-float DecodeSrgb(float v) {
-  return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-}
+float DecodeSrgb(float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); }
 Color SpaceColor(const Color& c) {
   if (!LinearSpace()) return c;
   return Color(DecodeSrgb(c.r), DecodeSrgb(c.g), DecodeSrgb(c.b), c.a);
