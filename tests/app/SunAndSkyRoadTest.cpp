@@ -1,7 +1,8 @@
 // The sun and sky through the program itself (its start scene, headless), with "Quality" 0 stored
 // (the camera clears to a solid colour) and a TLS server that answers the light configuration of
 // the sun's preset: the plan's "2D" button shows the 2D background with the sun off, "3D" brings
-// the 3D background and the sun back, and the server's light is asked for once and applied.
+// the 3D background and the sun back, and the server's light is asked for once and applied; in the
+// linear colour space the sun takes its linear preset and the room is lit in linear values.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -153,9 +154,9 @@ TEST(SunAndSkyRoad, TwoDAndThreeDSwitchTheSunAndTheBackgroundAndTheServersLightI
   }
 }
 
-// The same road in the linear colour space: the sun takes the linear preset and asks for its
-// light; the plan's even white light looks the same, the sunlit room does not (its light adds up
-// in linear values: darker shade, brighter lit parts).
+// The same road in the gamma and the linear colour space: each takes its own preset and asks for
+// its light; the plan's even white light looks the same in both, the sunlit room does not (light
+// adds up in linear values, so the same light gives other shades and a stronger tint).
 TEST(SunAndSkyRoad, TheLinearColourSpaceTakesItsOwnPresetAndLightsTheRoomInLinearValues) {
   struct Seen {
     std::string preset;
