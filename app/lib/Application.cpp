@@ -16,6 +16,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/gfx/QualitySettings.h"
 #include "engine/gfx/RenderSystem.h"
 #include "engine/gfx/Window.h"
 #include "engine/input/InputDriver.h"
@@ -39,7 +40,7 @@ constexpr int kWindowHeight = 720;
 
 const char* kUsage =
     "Usage: interior-designer [--frames N] [--data-dir DIR] [--content DIR|URL] [--headless] [--screenshot FILE]\n"
-    "                         [--input FILE] [--self-test FACTORY]\n"
+    "                         [--input FILE] [--self-test FACTORY] [--color-space gamma|linear]\n"
     "                         [--bake-host PORT [--bake-peer-port PORT] [--bake-peer-root DIR]]\n"
     "                         [--bake-server URL] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
@@ -59,6 +60,7 @@ const char* kUsage =
     "  --bake-peer-root DIR   the folder the peer's assets folder must lie under\n"
     "  --bake-server URL  post this instance's bakes to the baking host at URL\n"
     "                     (http://127.0.0.1:8888/server/), with $INTERIOR_BAKE_SECRET\n"
+    "  --color-space gamma|linear  light in the gamma colour space (the default) or the linear one\n"
     "  --self-test FACTORY  (developer) test the prices and objects of FACTORY's catalog with the\n"
     "                     configurations in DATA/IntegrationTestConfigs/*.json, write the results to\n"
     "                     DATA/TestOuput/ and exit\n"
@@ -154,6 +156,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.content = *v;
     } else if (a == "--headless") {
       options.headless = true;
+    } else if (a == "--color-space") {
+      auto v = value("--color-space");
+      if (!v) return std::nullopt;
+      if (*v != "gamma" && *v != "linear") {
+        error = "--color-space needs gamma or linear, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      options.linearColorSpace = *v == "linear";
     } else if (a == "--screenshot") {
       auto v = value("--screenshot");
       if (!v) return std::nullopt;
@@ -283,6 +293,13 @@ int RunApplication(const std::vector<std::string>& args) {
     }
     ~BakingSettings() { DuduverudIzeriv::BakingOptions::Current() = {}; }
   } baking(*options);
+  // The colour space is fixed for the run: the sun's preset is chosen by it as the scene starts.
+  struct ColorSpaceSetting {
+    explicit ColorSpaceSetting(bool linear) {
+      engine::QualitySettings::SetActiveColorSpace(linear ? engine::ColorSpace::Linear : engine::ColorSpace::Gamma);
+    }
+    ~ColorSpaceSetting() { engine::QualitySettings::SetActiveColorSpace(engine::ColorSpace::Gamma); }
+  } colorSpace(options->linearColorSpace);
 
   int exitCode = 0;
   {

@@ -23,6 +23,7 @@ struct Options {
   std::filesystem::path bakePeerRoot;
   std::string bakeServer;  // the listener this instance's bakes are posted to (http or https)
   std::string selfTest;             // the factory whose price and objects self-test runs, then exit
+  bool linearColorSpace = false;    // light in the linear colour space (gamma otherwise)
   bool help = false;
   std::vector<std::string> arguments;  // a project file to open (the first with an extension)
 };

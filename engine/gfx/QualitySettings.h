@@ -30,9 +30,13 @@ class QualitySettings {
   static void SetAntiAliasing(int samples) { Values().antiAliasing = samples; }
   static float GetShadowDistance() { return Values().shadowDistance; }
   static void SetShadowDistance(float distance) { Values().shadowDistance = distance; }
-  // The renderer uploads colour textures and writes its targets as they are, without an sRGB
-  // conversion on either side, so it lights gamma-encoded values.
-  static ColorSpace GetActiveColorSpace() { return ColorSpace::Gamma; }
+  // Gamma (the default): colours, textures and targets are taken as they stand, so lighting adds
+  // gamma-encoded values. Linear: the mesh program lights linear values (sRGB textures sampled
+  // through sRGB formats, material, light, ambient and fog colours decoded) and writes its result
+  // sRGB-encoded, so targets, blending, post-processing and read-back see encoded colours as in
+  // gamma. Skies and the UI draw the same in both.
+  static ColorSpace GetActiveColorSpace() { return Values().colorSpace; }
+  static void SetActiveColorSpace(ColorSpace space) { Values().colorSpace = space; }
   static ShadowQuality GetShadows() { return Values().shadows; }
   static void SetShadows(ShadowQuality shadows) { Values().shadows = shadows; }
 
@@ -56,6 +60,11 @@ class QualitySettings {
     return {1.0f};
   }
 
+  // How many automatic lights a draw lights per pixel (0 … 8); the ones beyond it, and lights
+  // forced per vertex, are lit at the vertices (diffuse only, no shadow or cookie).
+  static int GetPixelLightCount() { return Values().pixelLightCount; }
+  static void SetPixelLightCount(int count) { Values().pixelLightCount = std::max(0, count); }
+
   static bool GetRealtimeReflectionProbes() { return Values().realtimeReflectionProbes; }
   static void SetRealtimeReflectionProbes(bool allowed) { Values().realtimeReflectionProbes = allowed; }
 
@@ -69,6 +78,8 @@ class QualitySettings {
     ShadowQuality shadows = ShadowQuality::All;
     bool realtimeReflectionProbes = true;
     int shadowCascades = 4;
+    int pixelLightCount = 8;
+    ColorSpace colorSpace = ColorSpace::Gamma;
     float cascade2Split = 1.0f / 3.0f;
     Vector3 cascade4Split{0.067f, 0.2f, 0.467f};
   };

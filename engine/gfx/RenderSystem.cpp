@@ -57,7 +57,8 @@ struct MeshProgram {
       bumpScale, hasOcclusionMap, occlusionStrength, hasEmissionMap, receiveShadows, shadowMatrix, shadowParams,
       shadowTexel, cameraForward, viewRotation, pointShadowDepth, cascadeBias, cascadeFar, lightCookie, cookieMatrix,
       cookieTiled, hasProbe, probePosition, probeBoxMin, probeBoxMax, probeParams, lightmapST, hasLightmap,
-      lightmapScale;
+      lightmapScale, linearSpace, mainTexEncoded, vertexLightCount, vertexLightPosition, vertexLightDirection,
+      vertexLightColor, vertexLightParams;
   void Build() {
     id = detail::BuildProgram("Internal/Mesh", detail::kMeshKeywords, detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -89,6 +90,13 @@ struct MeshProgram {
     lightColor = u("uLightColor");
     lightParams = u("uLightParams");
     lightShadow = u("uLightShadow");
+    linearSpace = u("uLinearSpace");
+    mainTexEncoded = u("uMainTexEncoded");
+    vertexLightCount = u("uVertexLightCount");
+    vertexLightPosition = u("uVertexLightPosition");
+    vertexLightDirection = u("uVertexLightDirection");
+    vertexLightColor = u("uVertexLightColor");
+    vertexLightParams = u("uVertexLightParams");
     specColor = u("uSpecColor");
     hasMetallicGlossMap = u("uHasMetallicGlossMap");
     glossMapScale = u("uGlossMapScale");
@@ -151,6 +159,7 @@ struct LightData {
   const Light* light = nullptr;
   int shadow = -1;  // shadow map index
   int cookie = -1;  // cookie slot: 0 and 1 projected, 2 the cube
+  bool vertex = false;  // lit per vertex: no shadow, no cookie
 };
 
 // A renderer's submeshes as drawn into shadow maps.
@@ -217,6 +226,15 @@ struct ColorList {
 void SetColor(GLint location, const Color& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
 void SetColor3(GLint location, const Color& c, float scale = 1.0f) {
   glUniform3f(location, c.r * scale, c.g * scale, c.b * scale);
+}
+
+bool LinearSpace() { return QualitySettings::GetActiveColorSpace() == ColorSpace::Linear; }
+
+// A colour as the mesh program lights it: sRGB-decoded in the linear colour space (alpha as it is).
+float DecodeSrgb(float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); }
+Color SpaceColor(const Color& c) {
+  if (!LinearSpace()) return c;
+  return Color(DecodeSrgb(c.r), DecodeSrgb(c.g), DecodeSrgb(c.b), c.a);
 }
 
 Matrix4x4 Projection(const Camera& camera, float viewportAspect) {
@@ -436,15 +454,19 @@ struct RenderSystem::Impl {
   void UploadMaterial(const detail::MaterialState& s) {
     glUniform1i(mesh.lit, static_cast<int>(s.lighting));
     glUniform1i(mesh.vertexColor, s.vertexColor ? 1 : 0);
-    SetColor(mesh.color, s.color);
+    const bool linear = LinearSpace();
+    glUniform1i(mesh.linearSpace, linear ? 1 : 0);
+    // A drawn target holds encoded colours; in the linear colour space it is decoded when sampled.
+    glUniform1i(mesh.mainTexEncoded, linear && dynamic_cast<const RenderTexture*>(s.mainTexture) ? 1 : 0);
+    SetColor(mesh.color, SpaceColor(s.color));
     glUniform4f(mesh.mainST, s.mainST.x, s.mainST.y, s.mainST.z, s.mainST.w);
     glUniform1f(mesh.metallic, s.metallic);
     glUniform1f(mesh.glossiness, s.glossiness);
-    SetColor3(mesh.emission, s.emission);
+    SetColor3(mesh.emission, SpaceColor(s.emission));
     glUniform1i(mesh.alphaTest, s.alphaTest ? 1 : 0);
     glUniform1f(mesh.cutoff, s.cutoff);
     glUniform1i(mesh.premultiply, s.premultiply ? 1 : 0);
-    SetColor3(mesh.specColor, s.specColor);
+    SetColor3(mesh.specColor, SpaceColor(s.specColor));
     glUniform1i(mesh.hasMetallicGlossMap, s.metallicGlossMap ? 1 : 0);
     glUniform1f(mesh.glossMapScale, s.glossMapScale);
     glUniform1i(mesh.hasBumpMap, s.bumpMap ? 1 : 0);
@@ -457,19 +479,20 @@ struct RenderSystem::Impl {
     glUniform1f(mesh.lightmapScale, s.lightmapScale);
     if (s.lightmap) {
       glActiveTexture(GL_TEXTURE0 + kLightmapUnit);
-      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.lightmap));
+      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.lightmap, linear));
     }
     const Texture* maps[] = {s.metallicGlossMap, s.bumpMap, s.occlusionMap, s.emissionMap};
     for (int i = 0; i < 4; ++i) {
       if (!maps[i]) continue;
       glActiveTexture(GL_TEXTURE1 + i);
-      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(maps[i]));
+      // The emission map holds colours; the other maps hold data.
+      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(maps[i], linear && i == 3));
     }
     glUniform3f(mesh.sectionNormal, s.sectionNormal.x, s.sectionNormal.y, s.sectionNormal.z);
     glUniform3f(mesh.sectionPoint, s.sectionPoint.x, s.sectionPoint.y, s.sectionPoint.z);
     glUniform1f(mesh.clipOffset, s.clipOffset);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.mainTexture));
+    glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.mainTexture, linear));
   }
 
   void UploadLights(int layer) {
@@ -481,9 +504,19 @@ struct RenderSystem::Impl {
     float position[4 * detail::kMaxLights], direction[4 * detail::kMaxLights], color[4 * detail::kMaxLights],
         params[4 * detail::kMaxLights];
     int shadow[detail::kMaxLights], cookie[detail::kMaxLights];
-    int n = 0;
+    float vertexPosition[4 * detail::kMaxVertexLights], vertexDirection[4 * detail::kMaxVertexLights],
+        vertexColor[4 * detail::kMaxVertexLights], vertexParams[4 * detail::kMaxVertexLights];
+    int n = 0, v = 0;
     for (std::size_t i = 0; i < lights.size(); ++i) {
       if (!(set & (1u << i))) continue;
+      if (lights[i].vertex) {
+        std::copy_n(lights[i].position, 4, vertexPosition + 4 * v);
+        std::copy_n(lights[i].direction, 4, vertexDirection + 4 * v);
+        std::copy_n(lights[i].color, 4, vertexColor + 4 * v);
+        std::copy_n(lights[i].params, 4, vertexParams + 4 * v);
+        ++v;
+        continue;
+      }
       std::copy_n(lights[i].position, 4, position + 4 * n);
       std::copy_n(lights[i].direction, 4, direction + 4 * n);
       std::copy_n(lights[i].color, 4, color + 4 * n);
@@ -491,6 +524,13 @@ struct RenderSystem::Impl {
       shadow[n] = lights[i].shadow;
       cookie[n] = lights[i].cookie;
       ++n;
+    }
+    glUniform1i(mesh.vertexLightCount, v);
+    if (v > 0) {
+      glUniform4fv(mesh.vertexLightPosition, v, vertexPosition);
+      glUniform4fv(mesh.vertexLightDirection, v, vertexDirection);
+      glUniform4fv(mesh.vertexLightColor, v, vertexColor);
+      glUniform4fv(mesh.vertexLightParams, v, vertexParams);
     }
     glUniform1i(mesh.lightCount, n);
     if (n == 0) return;
@@ -512,7 +552,7 @@ struct RenderSystem::Impl {
       const Transform& t = light->GetTransform();
       const Vector3 p = t.GetPosition();
       const Vector3 d = t.GetForward();
-      const Color c = light->GetColor();
+      const Color c = SpaceColor(light->GetColor());
       const float intensity = light->GetIntensity();
       const float type = light->GetType() == LightType::Spot ? 0.0f : light->GetType() == LightType::Directional ? 1.0f : 2.0f;
       const float half = light->GetSpotAngle() * 0.5f * 0.017453292f;
@@ -535,16 +575,28 @@ struct RenderSystem::Impl {
       const int ga = group(a.second), gb = group(b.second);
       return ga != gb ? ga < gb : a.first < b.first;
     });
-    for (std::size_t i = 0; i < found.size() && i < static_cast<std::size_t>(detail::kMaxLights); ++i)
-      lights.push_back(found[i].second);
+    // Pixel lights: the forced ones, then automatic ones up to the quality's pixel light count;
+    // automatic lights beyond it and forced vertex lights are lit per vertex.
+    int forced = 0;
+    for (const auto& f : found) forced += group(f.second) == 0 ? 1 : 0;
+    const int pixelBudget = std::max(forced, std::clamp(QualitySettings::GetPixelLightCount(), 0, detail::kMaxLights));
+    int pixel = 0, vertex = 0;
+    for (auto& [score, data] : found) {
+      const int g = group(data);
+      const bool perPixel = g == 0 || (g == 1 && pixel < pixelBudget);
+      if (perPixel ? pixel >= detail::kMaxLights : vertex >= detail::kMaxVertexLights) continue;
+      data.vertex = !perPixel;
+      ++(perPixel ? pixel : vertex);
+      lights.push_back(data);
+    }
   }
 
   void UploadEnvironment(const Vector3& eye) {
     const float k = RenderSettings::GetAmbientIntensity();
     const bool trilight = RenderSettings::GetAmbientMode() == AmbientMode::Trilight;
-    SetColor3(mesh.ambientSky, RenderSettings::GetAmbientSkyColor(), k);
-    SetColor3(mesh.ambientEquator, RenderSettings::GetAmbientEquatorColor(), k);
-    SetColor3(mesh.ambientGround, RenderSettings::GetAmbientGroundColor(), k);
+    SetColor3(mesh.ambientSky, SpaceColor(RenderSettings::GetAmbientSkyColor()), k);
+    SetColor3(mesh.ambientEquator, SpaceColor(RenderSettings::GetAmbientEquatorColor()), k);
+    SetColor3(mesh.ambientGround, SpaceColor(RenderSettings::GetAmbientGroundColor()), k);
     int mode = trilight ? 1 : 0;
     Material* sky = RenderSettings::GetSkybox();
     if (RenderSettings::GetAmbientMode() == AmbientMode::Skybox && sky) {
@@ -562,7 +614,7 @@ struct RenderSystem::Impl {
     glUniform1i(mesh.ambientMode, mode);
     glUniform3f(mesh.cameraPosition, eye.x, eye.y, eye.z);
     glUniform1i(mesh.fog, RenderSettings::GetFog() ? static_cast<int>(RenderSettings::GetFogMode()) : 0);
-    SetColor(mesh.fogColor, RenderSettings::GetFogColor());
+    SetColor(mesh.fogColor, SpaceColor(RenderSettings::GetFogColor()));
     glUniform3f(mesh.fogParams, RenderSettings::GetFogDensity(), RenderSettings::GetFogStartDistance(),
                 RenderSettings::GetFogEndDistance());
     glUniform1i(mesh.mainTex, 0);
@@ -734,7 +786,7 @@ struct RenderSystem::Impl {
     glDisable(GL_BLEND);
     for (LightData& l : lights) {
       if (!l.light || l.light->GetShadows() == LightShadows::None) continue;
-      if (l.light->GetRenderMode() == LightRenderMode::ForceVertex) continue;
+      if (l.vertex) continue;
       const LightType type = l.light->GetType();
       if (type == LightType::Point) {
         if (points < detail::kMaxPointShadows)
@@ -881,7 +933,7 @@ struct RenderSystem::Impl {
     bool cube = false;
     for (LightData& l : lights) {
       l.cookie = -1;
-      Texture* cookie = l.light && l.light->GetRenderMode() != LightRenderMode::ForceVertex ? l.light->GetCookie() : nullptr;
+      Texture* cookie = l.light && !l.vertex ? l.light->GetCookie() : nullptr;
       if (!cookie) continue;
       const Transform& t = l.light->GetTransform();
       const Matrix4x4 worldToLight = Matrix4x4::TRS(t.GetPosition(), t.GetRotation(), Vector3::One()).Inverse();
@@ -920,7 +972,7 @@ struct RenderSystem::Impl {
       }
       std::copy_n(m.m, 16, matrices + 16 * projected);
       glActiveTexture(GL_TEXTURE0 + kCookieUnit + projected);
-      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(cookie));
+      glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(cookie, LinearSpace()));
       l.cookie = projected++;
     }
     glActiveTexture(GL_TEXTURE0);
@@ -1330,6 +1382,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
 
   // Line renderers and immediate lists in world space.
   glUniform1i(im.mesh.lightCount, 0);
+  glUniform1i(im.mesh.vertexLightCount, 0);
   im.uploadedLights = ~0u;
   for (const ColorList& list : lines) im.DrawColorList(list, depthOk);
 

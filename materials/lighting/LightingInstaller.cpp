@@ -80,8 +80,8 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   desktop.maxIntensity = 1;
   desktop.minIntensity = 0;
   desktop.reflectionProbesIntencity = 0.75f;
-  // The same look for the gamma colour space the renderer lights in: the sun keeps its start
-  // intensity there (the gamma start takes the preset's minimum).
+  // The same look for the gamma colour space (the default; the linear one is chosen at start):
+  // the sun keeps its start intensity there (the gamma start takes the preset's minimum).
   LightSettingsPreset gamma = desktop;
   gamma.name = "desktop_gamma";
   gamma.colorSpace = ColorSpace::Gamma;

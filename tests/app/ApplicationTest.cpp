@@ -10,6 +10,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/gfx/QualitySettings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "engine/render/Texture2D.h"
@@ -63,7 +64,7 @@ TEST_F(Application, BadOptionsAreRefused) {
                         {{"--content", "/no/such/content/folder"}}, {{"--content", "ftp://127.0.0.1/content"}},
                         {{"--bake-host"}}, {{"--bake-host", "port"}}, {{"--bake-host", "70000"}},
                         {{"--bake-peer-port", "0"}}, {{"--bake-peer-root", ""}},
-                        {{"--bake-server", "file:///tmp/listener"}}};
+                        {{"--bake-server", "file:///tmp/listener"}}, {{"--color-space"}}, {{"--color-space", "srgb"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
     std::vector<std::string> args = c.args;
@@ -88,6 +89,20 @@ TEST_F(Application, TheBakingOptionsAreRead) {
   ASSERT_TRUE(plain);
   EXPECT_FALSE(plain->bakeHost) << "not a baking host unless asked";
   EXPECT_EQ(plain->bakePeerPort, 31000);
+}
+
+// The colour space is chosen at start (gamma unless asked) and the sun takes its preset by it.
+TEST_F(Application, TheColourSpaceOptionChoosesTheSunsColourSpaceForTheRun) {
+  for (const char* space : {"linear", "gamma", ""}) {
+    SCOPED_TRACE(space);
+    testing_support::LogCapture logs;
+    std::vector<std::string> args{"--headless", "--frames", "2", "--data-dir", dir.Path().string()};
+    if (*space) args.insert(args.end(), {"--color-space", space});
+    EXPECT_EQ(interior::RunApplication(args), 0);
+    EXPECT_TRUE(logs.Has(engine::LogType::Log,
+                         std::string("Current Color Space: ") + (std::string(space) == "linear" ? "Linear" : "Gamma")));
+    EXPECT_EQ(engine::QualitySettings::GetActiveColorSpace(), engine::ColorSpace::Gamma) << "back to gamma after the run";
+  }
 }
 
 TEST_F(Application, AContentRootFolderIsReadDirectlyAndAnAddressNamesTheServer) {

@@ -1,14 +1,18 @@
 // The sun and sky through the program itself (its start scene, headless), with "Quality" 0 stored
 // (the camera clears to a solid colour) and a TLS server that answers the light configuration of
 // the sun's preset: the plan's "2D" button shows the 2D background with the sun off, "3D" brings
-// the 3D background and the sun back, and the server's light is asked for once and applied.
+// the 3D background and the sun back, and the server's light is asked for once and applied; in the
+// linear colour space the sun takes its linear preset and the room is lit in linear values.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
@@ -64,27 +68,48 @@ bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done) 
   return true;
 }
 
-TEST(SunAndSkyRoad, TwoDAndThreeDSwitchTheSunAndTheBackgroundAndTheServersLightIsAskedForOnce) {
-  LocalHttpServer server(LocalHttpServer::Mode::Tls);
-  server.Routes().Get(R"(/api/v2/lighting_config/get/(.*))", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"ambientColor":{"r":0.3,"g":0.3,"b":0.35,"a":1},"ambientIntensity":1,)"
-                    R"("lightColor":{"r":1,"g":0.8,"b":0.6,"a":1},"intensity":1.1,"atmosphereThikness":1,)"
-                    R"("skyBoxColor":{"r":1,"g":1,"b":1,"a":1},"ambientMode":0,)"
-                    R"("lightRotation":{"x":50,"y":330,"z":0},"phase":-1,"updatePhase":false})",
-                    "application/json");
-  });
-  server.Start();
+// A TLS server answering the light configuration of the sun's preset, the program's addresses
+// pointing at it, and a data folder where an earlier run stored "Quality" 0 (the lowest: the
+// camera clears to its background colour).
+struct LightServer {
+  LightServer() {
+    server.Routes().Get(R"(/api/v2/lighting_config/get/(.*))", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"ambientColor":{"r":0.3,"g":0.3,"b":0.35,"a":1},"ambientIntensity":1,)"
+                      R"("lightColor":{"r":1,"g":0.8,"b":0.6,"a":1},"intensity":1.1,"atmosphereThikness":1,)"
+                      R"("skyBoxColor":{"r":1,"g":1,"b":1,"a":1},"ambientMode":0,)"
+                      R"("lightRotation":{"x":50,"y":330,"z":0},"phase":-1,"updatePhase":false})",
+                      "application/json");
+    });
+    server.Start();
+    EXPECT_TRUE(engine::WriteFileAtomic(assets.Path() / "Configs" / "HttpConfig.json",
+                                        R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" +
+                                            server.HttpUrl() + R"("})"));
+    engine::Paths::SetStreamingAssetsPath(assets.Path());
+    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+    engine::Settings::SetStore(engine::SettingsStore::Open(data / "settings.sqlite"));
+    engine::Settings::SetInt("Quality", 0);
+    engine::Settings::Save();
+    engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  }
+  ~LightServer() {
+    engine::WebRequest::SetExtraTrustedCaFile("");
+    engine::Paths::SetStreamingAssetsPath({});
+    engine::QualitySettings::Reset();
+  }
+  // The light configuration requests the server saw.
+  std::vector<std::string> LightRequests() {
+    std::vector<std::string> paths;
+    for (const LocalHttpServer::Received& r : server.Requests())
+      if (r.path.find("/lighting_config/get/") != std::string::npos) paths.push_back(r.path);
+    return paths;
+  }
+  LocalHttpServer server{LocalHttpServer::Mode::Tls};
   testing_support::TempDir assets, data;
-  ASSERT_TRUE(engine::WriteFileAtomic(assets.Path() / "Configs" / "HttpConfig.json",
-                                      R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" +
-                                          server.HttpUrl() + R"("})"));
-  engine::Paths::SetStreamingAssetsPath(assets.Path());
-  engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
-  // The quality of an earlier run: the lowest, the camera clears to its background colour.
-  engine::Settings::SetStore(engine::SettingsStore::Open(data / "settings.sqlite"));
-  engine::Settings::SetInt("Quality", 0);
-  engine::Settings::Save();
-  engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+};
+
+TEST(SunAndSkyRoad, TwoDAndThreeDSwitchTheSunAndTheBackgroundAndTheServersLightIsAskedForOnce) {
+  LightServer light;
+  const testing_support::TempDir& data = light.data;
   {
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
@@ -123,17 +148,64 @@ TEST(SunAndSkyRoad, TwoDAndThreeDSwitchTheSunAndTheBackgroundAndTheServersLightI
     // Another round trip asks nothing more.
     program.Play(Click("PlanCanvas", "2D"), 5);
     program.Play(Click("PlanCanvas", "3D"), 30);
-    int asked = 0;
-    for (const LocalHttpServer::Received& r : server.Requests())
-      if (r.path.find("/lighting_config/get/") != std::string::npos) {
-        ++asked;
-        EXPECT_NE(r.path.find("desktop_gamma"), std::string::npos) << r.path << ": the preset's own light";
-      }
-    EXPECT_EQ(asked, 1);
+    const std::vector<std::string> asked = light.LightRequests();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("desktop_gamma"), std::string::npos) << asked[0] << ": the preset's own light";
   }
-  engine::WebRequest::SetExtraTrustedCaFile("");
-  engine::Paths::SetStreamingAssetsPath({});
-  engine::QualitySettings::Reset();
+}
+
+// The same road in the gamma and the linear colour space: each takes its own preset and asks for
+// its light; the plan's even white light looks the same in both, the sunlit room does not (light
+// adds up in linear values, so the same light gives other shades and a stronger tint).
+TEST(SunAndSkyRoad, TheLinearColourSpaceTakesItsOwnPresetAndLightsTheRoomInLinearValues) {
+  struct Seen {
+    std::string preset;
+    std::vector<std::string> asked;
+    std::optional<engine::Texture2D> plan, room;
+  };
+  auto run = [](engine::ColorSpace space) {
+    Seen seen;
+    LightServer light;
+    engine::QualitySettings::SetActiveColorSpace(space);
+    StartSceneFixture program(light.data.Path());
+    EXPECT_TRUE(program.Built()) << program.Error();
+    if (!program.Built()) return seen;
+    program.Frames(10);
+    AutoIntensity* sun = AutoIntensity::Instance();
+    if (!sun || !sun->Preset()) {
+      ADD_FAILURE() << "no sun or no preset";
+      return seen;
+    }
+    seen.preset = sun->Preset()->name;
+    program.Play(Click("PlanCanvas", "2D"), 10);
+    EXPECT_EQ(sun->mainLight->GetRenderMode(), engine::LightRenderMode::ForceVertex);
+    seen.plan.emplace(program.Shot());
+    program.Play(Click("PlanCanvas", "3D"), 10);
+    EXPECT_EQ(sun->mainLight->GetRenderMode(), engine::LightRenderMode::Auto);
+    EXPECT_TRUE(FramesUntil(program, [&] { return !sun->LightJson().empty(); }));
+    program.Frames(5);
+    seen.room.emplace(program.Shot());
+    seen.asked = light.LightRequests();
+    return seen;
+  };
+  const Seen gamma = run(engine::ColorSpace::Gamma);
+  const Seen linear = run(engine::ColorSpace::Linear);
+  EXPECT_EQ(gamma.preset, "desktop_gamma");
+  EXPECT_EQ(linear.preset, "desktop_linear");
+  ASSERT_EQ(linear.asked.size(), 1u);
+  EXPECT_NE(linear.asked[0].find("desktop_linear"), std::string::npos) << linear.asked[0];
+  ASSERT_TRUE(gamma.room && linear.room && gamma.plan && linear.plan);
+  ASSERT_EQ(gamma.room->GetWidth(), linear.room->GetWidth());
+  const int w = gamma.room->GetWidth(), h = gamma.room->GetHeight();
+  const float planChanged = testing_support::ChangedShare(*gamma.plan, *linear.plan, 0, 0, w, h);
+  // The room stands in the middle of the view, the background and the grid around it.
+  const float roomChanged =
+      testing_support::ChangedShare(*gamma.room, *linear.room, w * 35 / 100, h * 30 / 100, w * 65 / 100, h * 90 / 100);
+  const float aroundChanged = testing_support::ChangedShare(*gamma.room, *linear.room, 0, 0, w, h / 5);
+  std::printf("changed: plan %.3f, room %.3f, around it %.3f\n", planChanged, roomChanged, aroundChanged);
+  EXPECT_LT(planChanged, 0.02f) << "an even white light looks the same";
+  EXPECT_GT(roomChanged, 0.6f) << "the sunlit walls and floor";
+  EXPECT_LT(aroundChanged, 0.02f) << "the background is no light";
 }
 
 }  // namespace

@@ -54,40 +54,53 @@ class AutoIntensityTest : public ::testing::Test {
 };
 
 TEST(AutoIntensityColorSpace, TheEnginesColourSpaceChoosesThePresetAndTheGammaStartTakesItsMinimum) {
-  engine::World world;
-  engine::RenderSettings::Reset();
-  testing_support::LogCapture log;
-  engine::SceneObject* object = engine::SceneObject::Create("Directional Light");
-  object->SetActive(false);
-  auto* sun = object->AddComponent<engine::Light>();
-  sun->SetType(engine::LightType::Directional);
-  sun->SetIntensity(1.2f);
-  auto* light = object->AddComponent<AutoIntensity>();
-  light->mainLight = sun;
-  LightSettingsPreset linear;
-  linear.name = "linear";
-  linear.platform = AutoIntensity::kRunningPlatform;
-  linear.colorSpace = ColorSpace::Linear;
-  linear.minIntensity = 0.2f;
-  LightSettingsPreset gamma = linear;
-  gamma.name = "gamma";
-  gamma.colorSpace = ColorSpace::Gamma;
-  gamma.minIntensity = 0.7f;
-  LightSettingsPreset otherPlatform = gamma;
-  otherPlatform.name = "phone";
-  otherPlatform.platform = "Android";
-  light->lightPressets = {otherPlatform, linear, gamma};
-  object->SetActive(true);
-  // The renderer lights gamma-encoded values.
-  ASSERT_EQ(engine::QualitySettings::GetActiveColorSpace(), engine::ColorSpace::Gamma);
-  EXPECT_EQ(light->currentColorSpace, ColorSpace::Gamma);
-  ASSERT_NE(light->Preset(), nullptr);
-  EXPECT_EQ(light->Preset()->name, "gamma");
-  EXPECT_FLOAT_EQ(light->minIntensity, 0.7f);
-  EXPECT_EQ(log.Count(engine::LogType::Log, "Current Color Space: Gamma"), 1);
-  world.Step(0.016f);
-  EXPECT_FLOAT_EQ(sun->GetIntensity(), 0.7f) << "the gamma start takes the preset's minimum";
-  engine::RenderSettings::Reset();
+  struct Case {
+    engine::ColorSpace space;
+    ColorSpace expected;
+    const char* preset;
+    const char* logged;
+    float intensity;  // of the sun after the start
+  };
+  // The gamma start takes the preset's minimum; the linear one keeps the sun's own intensity.
+  const Case cases[] = {{engine::ColorSpace::Gamma, ColorSpace::Gamma, "gamma", "Current Color Space: Gamma", 0.7f},
+                        {engine::ColorSpace::Linear, ColorSpace::Linear, "linear", "Current Color Space: Linear", 1.2f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.preset);
+    engine::World world;
+    engine::RenderSettings::Reset();
+    engine::QualitySettings::SetActiveColorSpace(c.space);
+    testing_support::LogCapture log;
+    engine::SceneObject* object = engine::SceneObject::Create("Directional Light");
+    object->SetActive(false);
+    auto* sun = object->AddComponent<engine::Light>();
+    sun->SetType(engine::LightType::Directional);
+    sun->SetIntensity(1.2f);
+    auto* light = object->AddComponent<AutoIntensity>();
+    light->mainLight = sun;
+    LightSettingsPreset linear;
+    linear.name = "linear";
+    linear.platform = AutoIntensity::kRunningPlatform;
+    linear.colorSpace = ColorSpace::Linear;
+    linear.minIntensity = 0.2f;
+    LightSettingsPreset gamma = linear;
+    gamma.name = "gamma";
+    gamma.colorSpace = ColorSpace::Gamma;
+    gamma.minIntensity = 0.7f;
+    LightSettingsPreset otherPlatform = gamma;
+    otherPlatform.name = "phone";
+    otherPlatform.platform = "Android";
+    light->lightPressets = {otherPlatform, linear, gamma};
+    object->SetActive(true);
+    EXPECT_EQ(light->currentColorSpace, c.expected);
+    ASSERT_NE(light->Preset(), nullptr);
+    EXPECT_EQ(light->Preset()->name, c.preset);
+    EXPECT_EQ(log.Count(engine::LogType::Log, c.logged), 1);
+    world.Step(0.016f);
+    EXPECT_FLOAT_EQ(sun->GetIntensity(), c.intensity);
+    engine::RenderSettings::Reset();
+    engine::QualitySettings::Reset();
+  }
+  EXPECT_EQ(engine::QualitySettings::GetActiveColorSpace(), engine::ColorSpace::Gamma) << "gamma by default";
 }
 
 TEST_F(AutoIntensityTest, TheSunsIntensityRisesOverItsHeightFromTheMinimumPoint) {

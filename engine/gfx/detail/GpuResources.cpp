@@ -217,6 +217,7 @@ GpuResources::~GpuResources() {
   std::vector<ObjectId> ids;
   for (auto& [id, m] : meshes_) ids.push_back(id);
   for (auto& [id, t] : textures_) ids.push_back(id);
+  for (auto& [id, t] : srgbTextures_) ids.push_back(id);
   for (auto& [id, t] : targets_) ids.push_back(id);
   for (ObjectId id : ids) Drop(id);
   glDeleteTextures(1, &white_);
@@ -236,10 +237,11 @@ void GpuResources::Drop(ObjectId id) {
     glDeleteBuffers(1, &it->second.ebo);
     meshes_.erase(it);
   }
-  if (auto it = textures_.find(id); it != textures_.end()) {
-    glDeleteTextures(1, &it->second.texture);
-    textures_.erase(it);
-  }
+  for (auto* map : {&textures_, &srgbTextures_})
+    if (auto it = map->find(id); it != map->end()) {
+      glDeleteTextures(1, &it->second.texture);
+      map->erase(it);
+    }
   if (auto it = targets_.find(id); it != targets_.end()) {
     glDeleteFramebuffers(1, &it->second.framebuffer);
     glDeleteTextures(1, &it->second.color);
@@ -256,6 +258,7 @@ void GpuResources::Sweep() {
   };
   check(meshes_);
   check(textures_);
+  check(srgbTextures_);
   check(targets_);
   for (ObjectId id : gone) Drop(id);
 }
@@ -343,14 +346,14 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh) {
   return gpu.subMeshes.empty() ? nullptr : &gpu;
 }
 
-GLuint GpuResources::GetTexture(const Texture* texture) {
+GLuint GpuResources::GetTexture(const Texture* texture, bool srgb) {
   if (!texture) return white_;
   if (auto* target = dynamic_cast<const RenderTexture*>(texture))
     return GetTarget(const_cast<RenderTexture&>(*target)).color;
   auto* image = dynamic_cast<const Texture2D*>(texture);
   if (!image) return white_;
   const std::uint64_t fingerprint = Fingerprint(*image);
-  auto [it, fresh] = textures_.try_emplace(image->GetId());
+  auto [it, fresh] = (srgb ? srgbTextures_ : textures_).try_emplace(image->GetId());
   GpuTexture& gpu = it->second;
   if (!fresh && gpu.fingerprint == fingerprint) return gpu.texture;
   if (fresh) glGenTextures(1, &gpu.texture);
@@ -358,8 +361,8 @@ GLuint GpuResources::GetTexture(const Texture* texture) {
   glBindTexture(GL_TEXTURE_2D, gpu.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Stored pixels are RGBA bytes, row 0 at the bottom, as GL expects.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->GetWidth(), image->GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image->GetPixels32().data());
+  glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, image->GetWidth(), image->GetHeight(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, image->GetPixels32().data());
   const bool mipmaps = image->GetMipmapCount() > 1;
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(*image, mipmaps);

@@ -57,7 +57,9 @@ class GpuResources {
   // Null for a mesh with nothing to draw.
   const GpuMesh* GetMesh(const Mesh& mesh);
   // The GL texture of a Texture2D or RenderTexture; a 1 × 1 white texture for null or others.
-  GLuint GetTexture(const Texture* texture);
+  // With `srgb` a Texture2D holding colours is stored as sRGB (sampling gives linear values); its
+  // raw copy (for data such as normal maps) is kept apart, for textures read both ways.
+  GLuint GetTexture(const Texture* texture, bool srgb = false);
   GLuint White() const { return white_; }
   // The GL cube map of a Cubemap, uploaded again when its pixels change.
   GLuint GetCubemap(const Cubemap& cube);
@@ -69,6 +71,7 @@ class GpuResources {
   void Drop(ObjectId id);
   std::unordered_map<ObjectId, GpuMesh> meshes_;
   std::unordered_map<ObjectId, GpuTexture> textures_;
+  std::unordered_map<ObjectId, GpuTexture> srgbTextures_;
   std::unordered_map<ObjectId, GpuTarget> targets_;
   GLuint white_ = 0;
 };

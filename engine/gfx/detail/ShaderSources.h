@@ -4,7 +4,8 @@
 
 namespace engine::detail {
 
-inline constexpr int kMaxLights = 8;
+inline constexpr int kMaxLights = 8;        // lit per pixel
+inline constexpr int kMaxVertexLights = 4;  // lit per vertex (diffuse only, no shadow or cookie)
 
 inline constexpr int kMaxShadows = 4;       // directional and spot maps
 inline constexpr int kMaxPointShadows = 2;  // cube maps, shadow indices kMaxShadows and up
@@ -26,16 +27,45 @@ uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainST;
 uniform vec4 uLightmapST;
+uniform int uVertexLightCount;
+uniform vec4 uVertexLightPosition[4];   // as the pixel lights' arrays
+uniform vec4 uVertexLightDirection[4];
+uniform vec4 uVertexLightColor[4];
+uniform vec4 uVertexLightParams[4];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vTangent;
 out vec2 vUV;
 out vec2 vLightmapUV;
 out vec4 vColor;
+out vec3 vVertexLight;  // the vertex lights' diffuse light at this vertex, interpolated
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
+  vVertexLight = vec3(0.0);
+  vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
+  for (int i = 0; i < uVertexLightCount; ++i) {
+    vec3 l;
+    float attenuation = 1.0;
+    int type = int(uVertexLightPosition[i].w + 0.5);
+    if (type == 1) {
+      l = -normalize(uVertexLightDirection[i].xyz);
+    } else {
+      vec3 d = uVertexLightPosition[i].xyz - vWorld;
+      float dist = length(d);
+      float range = max(uVertexLightParams[i].x, 1e-4);
+      if (dist > range) continue;
+      l = d / max(dist, 1e-6);
+      float r = dist / range;
+      attenuation = 1.0 / (1.0 + 25.0 * r * r) * clamp((1.0 - r) * 5.0, 0.0, 1.0);
+      if (type == 0) {
+        float c = dot(-l, normalize(uVertexLightDirection[i].xyz));
+        attenuation *= smoothstep(uVertexLightParams[i].y, uVertexLightParams[i].z, c);
+      }
+    }
+    vVertexLight += uVertexLightColor[i].rgb * attenuation * max(dot(n, l), 0.0);
+  }
   vTangent = vec4(mat3(uModel) * aTangent.xyz, aTangent.w);
   vUV = aUV * uMainST.xy + uMainST.zw;
   vLightmapUV = aUV2 * uLightmapST.xy + uLightmapST.zw;
@@ -54,6 +84,7 @@ in vec4 vTangent;
 in vec2 vUV;
 in vec2 vLightmapUV;
 in vec4 vColor;
+in vec3 vVertexLight;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform int uLit;
@@ -128,16 +159,29 @@ uniform vec3 uFogParams;          // density, start, end
 uniform vec3 uSectionNormal;      // zero: no section cut
 uniform vec3 uSectionPoint;
 uniform float uClipOffset;
+uniform int uLinearSpace;         // 1: light in linear values, write sRGB-encoded ones
+uniform int uMainTexEncoded;      // 1: the main texture holds encoded colours (a drawn target)
 out vec4 fragColor;
 
 const float PI = 3.14159265;
+
+vec3 ToLinear(vec3 c) {
+  c = max(c, vec3(0.0));
+  return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(vec3(0.04045), c));
+}
+vec3 ToSrgb(vec3 c) {
+  c = max(c, vec3(0.0));
+  return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
+// Values stored encoded (the sky's light, cube maps, drawn targets), as the lighting takes them.
+vec3 Decode(vec3 c) { return uLinearSpace != 0 ? ToLinear(c) : c; }
 
 vec3 Ambient(vec3 n) {
   if (uAmbientMode == 2) {
     vec3 c = uAmbientSH[0] + uAmbientSH[1] * n.y + uAmbientSH[2] * n.z + uAmbientSH[3] * n.x +
              uAmbientSH[4] * (n.x * n.y) + uAmbientSH[5] * (n.y * n.z) + uAmbientSH[6] * (3.0 * n.z * n.z - 1.0) +
              uAmbientSH[7] * (n.x * n.z) + uAmbientSH[8] * (n.x * n.x - n.y * n.y);
-    return max(c, vec3(0.0));
+    return Decode(max(c, vec3(0.0)));
   }
   if (uAmbientMode == 0) return uAmbientSky;
   float up = n.y;
@@ -206,7 +250,7 @@ float Shadow(int s, vec3 world, vec3 n) {
 vec3 Cookie(int c, vec3 world) {
   if (c == 2) {
     vec4 t = texture(uCookieCube, (uCookieMatrix[2] * vec4(world, 1.0)).xyz);
-    return t.rgb * t.a;
+    return Decode(t.rgb) * t.a;
   }
   vec4 p = uCookieMatrix[c] * vec4(world, 1.0);
   vec2 uv = p.xy / p.w;
@@ -230,7 +274,7 @@ vec3 Reflection(vec3 r, float smoothness) {
       d = vWorld + r * hit - uProbePosition.xyz;
     }
     float pr = 1.0 - smoothness;
-    return textureLod(uProbeCube, d, pr * (1.7 - 0.7 * pr) * uProbeParams.y).rgb * uProbeParams.x;
+    return Decode(textureLod(uProbeCube, d, pr * (1.7 - 0.7 * pr) * uProbeParams.y).rgb) * uProbeParams.x;
   }
 #endif
   return Ambient(r);
@@ -267,8 +311,10 @@ void main() {
     }
     return;
   }
-  vec4 albedo = uColor * texture(uMainTex, vUV);
-  if (uVertexColor != 0) albedo *= vColor;
+  vec4 main = texture(uMainTex, vUV);
+  if (uMainTexEncoded != 0) main.rgb = ToLinear(main.rgb);
+  vec4 albedo = uColor * main;
+  if (uVertexColor != 0) albedo *= vec4(Decode(vColor.rgb), vColor.a);
   if (uAlphaTest != 0 && albedo.a < uCutoff) discard;
   vec3 rgb = albedo.rgb;
   if (uLit != 0) {
@@ -303,7 +349,7 @@ void main() {
     float occlusion = 1.0;
     if (uHasOcclusionMap != 0) occlusion = mix(1.0, texture(uOcclusionMap, vUV).g, uOcclusionStrength);
     vec3 baked = uHasLightmap != 0 ? texture(uLightmap, vLightmapUV).rgb * uLightmapScale : Ambient(n);
-    vec3 sum = baked * diffuseColor * occlusion;
+    vec3 sum = baked * diffuseColor * occlusion + vVertexLight * diffuseColor;
     if (specular) sum += Reflection(reflect(-v, n), smoothness) * EnvironmentBrdf(f0, 1.0 - smoothness, nv) * occlusion;
     for (int i = 0; i < uLightCount; ++i) {
       vec3 l;
@@ -358,6 +404,7 @@ void main() {
     rgb = mix(uFogColor.rgb, rgb, f);
   }
   float a = albedo.a;
+  if (uLinearSpace != 0) rgb = ToSrgb(rgb);
   if (uPremultiply != 0) rgb *= a;
   fragColor = vec4(rgb, a);
 }

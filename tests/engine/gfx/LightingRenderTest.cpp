@@ -203,6 +203,149 @@ TEST_F(LightingRender, ShadowedFloorIsDarkerThanItsLitNeighbourAndFollowsTheSett
   }
 }
 
+// A point light just in front of the middle of a large two-triangle quad: per pixel it makes a
+// bright spot there; per vertex the middle only gets what the far corners receive (nothing, they
+// are out of its range), the interpolated look. A fine mesh lit per vertex comes close again.
+TEST_F(LightingRender, VertexLightsAreInterpolatedFromTheVertices) {
+  HeadOnLightOnly();
+  Camera* camera = MakeCamera();
+  SceneObject* quad = MakeShape(PrimitiveType::Quad, {0, 0, 2}, MakeMaterial("Diffuse", Color::White()));
+  quad->GetTransform().SetLocalScale({5, 5, 1});
+  SceneObject* o = SceneObject::Create("lamp");
+  o->GetTransform().SetPosition({0, 0, 1.5f});
+  Light* lamp = o->AddComponent<Light>();
+  lamp->SetType(LightType::Point);
+  lamp->SetRange(2);
+  lamp->SetIntensity(2);
+  const Vector3 centre(0, 0, 2);
+  struct Case {
+    const char* name;
+    LightRenderMode mode;
+    int pixelLights;
+    bool spot;  // the bright spot of per-pixel lighting
+  };
+  const Case cases[] = {
+      {"automatic", LightRenderMode::Auto, 8, true},
+      {"forced per pixel", LightRenderMode::ForcePixel, 8, true},
+      {"forced per pixel beyond the pixel light count", LightRenderMode::ForcePixel, 0, true},
+      {"forced per vertex", LightRenderMode::ForceVertex, 8, false},
+      {"automatic beyond the pixel light count", LightRenderMode::Auto, 0, false},
+  };
+  int pixelLit = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lamp->SetRenderMode(c.mode);
+    QualitySettings::SetPixelLightCount(c.pixelLights);
+    const int middle = Brightness(Pixel(Frame(), *camera, centre));
+    if (c.spot) {
+      EXPECT_GT(middle, 400);
+      if (pixelLit < 0) pixelLit = middle;
+      EXPECT_NEAR(middle, pixelLit, 3);  // the same picture whichever way it is chosen
+    } else {
+      EXPECT_LT(middle, 15);
+    }
+  }
+  // A plane of many small triangles lit per vertex shows the spot again, softened.
+  QualitySettings::Reset();
+  lamp->SetRenderMode(LightRenderMode::ForceVertex);
+  quad->GetComponent<MeshFilter>()->SetSharedMesh(PrimitiveMesh::Get(PrimitiveType::Plane));
+  quad->GetTransform().SetEulerAngles({-90, 0, 0});
+  quad->GetTransform().SetLocalScale({0.5f, 1, 0.5f});
+  const int fine = Brightness(Pixel(Frame(), *camera, centre));
+  EXPECT_GT(fine, pixelLit / 3);
+  EXPECT_LE(fine, pixelLit + 3);
+}
+
+// Lights forced per vertex add to the pixel lights without taking their places, and more lights
+// than the pixel slots still light per vertex.
+TEST_F(LightingRender, VertexLightsComeOnTopOfAFullSetOfPixelLights) {
+  HeadOnLightOnly();
+  Camera* camera = MakeCamera();
+  SceneObject* quad = MakeShape(PrimitiveType::Quad, {0, 0, 2}, MakeMaterial("Diffuse", Color::White()));
+  quad->GetTransform().SetLocalScale({5, 5, 1});
+  auto sun = [](float intensity) {
+    SceneObject* o = SceneObject::Create("sun");
+    Light* l = o->AddComponent<Light>();
+    l->SetType(LightType::Directional);
+    l->SetIntensity(intensity);
+    return l;
+  };
+  for (int i = 0; i < 8; ++i) sun(0.05f);
+  const int eight = Brightness(Pixel(Frame(), *camera, {0, 0, 2}));
+  Light* extra = sun(0.3f);
+  extra->SetRenderMode(LightRenderMode::ForceVertex);
+  const int nine = Brightness(Pixel(Frame(), *camera, {0, 0, 2}));
+  EXPECT_NEAR(eight, 3 * 255 * 0.4, 12);
+  EXPECT_NEAR(nine, 3 * 255 * 0.7, 12);
+}
+
+// The linear colour space lights decoded values and writes encoded ones: a colour shown as it
+// is stays the same, light adds up in linear values (half the light is brighter than half the
+// byte value), colour textures are decoded and data textures (normal maps) are not.
+TEST_F(LightingRender, TheLinearColourSpaceAddsLightInLinearValues) {
+  HeadOnLightOnly();
+  Camera* camera = MakeCamera();
+  Material* lit = MakeMaterial("Diffuse", Color::White());
+  SceneObject* quad = MakeShape(PrimitiveType::Quad, {0, 0, 2}, lit);
+  quad->GetTransform().SetLocalScale({5, 5, 1});
+  SceneObject* o = SceneObject::Create("sun");
+  Light* sun = o->AddComponent<Light>();
+  sun->SetType(LightType::Directional);  // head-on
+  const Vector3 centre(0, 0, 2);
+  auto red = [&] { return static_cast<int>(Pixel(Frame(), *camera, centre).r); };
+  Texture2D* srgb = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+  srgb->SetPixels32(std::vector<Color32>(4, Color32(128, 128, 128, 255)));
+  srgb->Apply(false);
+  Texture2D* normals = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+  normals->SetPixels32(std::vector<Color32>(16, Color32(Color(0.5f + 0.5f * 0.7071f, 0.5f, 0.5f + 0.5f * 0.7071f, 1))));
+  normals->Apply(false);
+  struct Case {
+    const char* name;
+    float intensity;
+    Color color;
+    Texture2D* main;
+    int gamma, linear;
+  };
+  const Case cases[] = {
+      {"full light on white", 1, Color::White(), nullptr, 255, 255},
+      {"half the light", 0.5f, Color::White(), nullptr, 128, 188},
+      {"a grey surface in full light", 1, Color(0.5f, 0.5f, 0.5f, 1), nullptr, 128, 128},
+      {"a grey texture in full light", 1, Color::White(), srgb, 128, 128},
+  };
+  for (const ColorSpace space : {ColorSpace::Gamma, ColorSpace::Linear}) {
+    QualitySettings::SetActiveColorSpace(space);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (space == ColorSpace::Linear ? ", linear" : ", gamma"));
+      sun->SetIntensity(c.intensity);
+      lit->SetColor("_Color", c.color);
+      lit->SetTexture("_MainTex", c.main);
+      EXPECT_NEAR(red(), space == ColorSpace::Linear ? c.linear : c.gamma, 3);
+    }
+  }
+  // A normal map holds data: tilting the normals lights the same amount in both, which the linear
+  // colour space writes encoded (white surfaces and white light are 1 in both).
+  Material* standard = MakeMaterial("Standard", Color::White());
+  standard->SetTexture("_BumpMap", normals);
+  quad->GetComponent<MeshRenderer>()->SetSharedMaterial(standard);
+  sun->SetIntensity(1);
+  QualitySettings::SetActiveColorSpace(ColorSpace::Gamma);
+  const int tilted = red();
+  EXPECT_LT(tilted, 230);
+  QualitySettings::SetActiveColorSpace(ColorSpace::Linear);
+  const float l = tilted / 255.0f;
+  const float encoded = l <= 0.0031308f ? l * 12.92f : 1.055f * std::pow(l, 1 / 2.4f) - 0.055f;
+  EXPECT_NEAR(red(), encoded * 255, 3);
+
+  // Unlit colours and textures show as they are in both.
+  Material* unlit = MakeMaterial("Unlit/Texture", Color::White());
+  unlit->SetTexture("_MainTex", srgb);
+  quad->GetComponent<MeshRenderer>()->SetSharedMaterial(unlit);
+  for (const ColorSpace space : {ColorSpace::Gamma, ColorSpace::Linear}) {
+    QualitySettings::SetActiveColorSpace(space);
+    EXPECT_NEAR(red(), 128, 2);
+  }
+}
+
 TEST_F(LightingRender, SpotAndPointLightsCastShadowsToo) {
   Stage s = ShadowStage();
   Object::DestroyImmediate(&s.sun->GetSceneObject());
