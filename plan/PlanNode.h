@@ -12,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "plan/PlanArea.h"
+#include "plan/SearchMark.h"
 
 namespace DuduverudIzeriv {
 
@@ -28,11 +29,14 @@ class PlanArea::Node : public std::enable_shared_from_this<PlanArea::Node> {
   std::weak_ptr<PlanFloor> parentFloor;
   std::uint32_t m_iId = 0;  // 0: no id yet
   engine::Vector2 position;  // floor-local metres; setting it queues nothing
+  mutable SearchMark searchMark;  // the room search's scratch
 
   std::shared_ptr<PlanFloor> ParentFloor() const { return parentFloor.lock(); }
   // The live walls in attachment order.
   std::vector<WallPtr> RelativeWalls() const;
   int WallsCount() const { return static_cast<int>(RelativeWalls().size()); }
+  // The walls as attached, expired ones included: for walks that must not copy the list.
+  const std::vector<std::weak_ptr<Wall>>& WallLinks() const { return relativeWalls; }
   bool Disposed() const { return disposed; }
   std::uint32_t ID() const { return m_iId; }
   const engine::Vector2& Position() const { return position; }

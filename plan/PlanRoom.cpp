@@ -140,11 +140,45 @@ void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
 void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes) {
   wallsSet_.clear();
   wallIndex_.clear();
+  wallOrder_.clear();
+  wallEnds_.clear();
+  wallsSet_.reserve(walls.size());
+  wallOrder_.reserve(walls.size());
+  wallEnds_.reserve(walls.size());
   for (const auto& w : walls) {
     wallsSet_.push_back(w);
     wallIndex_.insert(w.get());
+    wallOrder_.push_back(w.get());
+    wallEnds_.push_back({w->N1().get(), w->N2().get()});
   }
   polyNodes_ = std::move(nodes);
+  std::vector<const PlanArea::Node*> distinct;
+  distinct.reserve(polyNodes_.size());
+  for (const auto& n : polyNodes_) distinct.push_back(n.get());
+  std::sort(distinct.begin(), distinct.end());
+  loopVisitsNodesOnce_ = std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
+}
+
+bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const {
+  if (disposed_ || walls.size() != wallOrder_.size()) return false;
+  for (std::size_t i = 0; i < walls.size(); ++i) {
+    const PlanArea::Wall* w = walls[i];
+    // An expired entry is a wall destroyed since, whose address a new wall may have taken.
+    if (w != wallOrder_[i] || wallsSet_[i].expired()) return false;
+    if (w->N1().get() != wallEnds_[i][0] || w->N2().get() != wallEnds_[i][1]) return false;
+  }
+  // The same live walls in the same order between the same nodes. Where every node is met once, the node loop
+  // follows from the walls' ends alone; otherwise which wall leaves a node met twice depends on
+  // the nodes' wall order, so the node loop is walked again.
+  if (loopVisitsNodesOnce_) return true;
+  std::vector<WallPtr> set;
+  set.reserve(walls.size());
+  for (PlanArea::Wall* w : walls) set.push_back(w->shared_from_this());
+  try {
+    return GetPolyNodes(set) == polyNodes_;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
 void PlanRoom::EnterHashMap() { s_roomsMap[roomHash_] = weak_from_this(); }
