@@ -160,22 +160,29 @@ void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr>
 }
 
 bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const {
-  if (disposed_ || walls.size() != wallOrder_.size()) return false;
-  for (std::size_t i = 0; i < walls.size(); ++i) {
-    const PlanArea::Wall* w = walls[i];
-    // An expired entry is a wall destroyed since, whose address a new wall may have taken.
-    if (w != wallOrder_[i] || wallsSet_[i].expired()) return false;
-    if (w->N1().get() != wallEnds_[i][0] || w->N2().get() != wallEnds_[i][1]) return false;
-  }
-  // The same live walls in the same order between the same nodes. Where every node is met once, the node loop
-  // follows from the walls' ends alone; otherwise which wall leaves a node met twice depends on
-  // the nodes' wall order, so the node loop is walked again.
+  const std::size_t n = wallOrder_.size();
+  if (disposed_ || walls.size() != n || n == 0) return false;
+  // A walk begun elsewhere lists the same loop from another wall, or the other way round.
+  const auto start = std::find(wallOrder_.begin(), wallOrder_.end(), walls.front());
+  if (start == wallOrder_.end()) return false;
+  const std::size_t k = static_cast<std::size_t>(start - wallOrder_.begin());
+  const auto sameFrom = [&](bool forward) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t at = forward ? (k + i) % n : (k + n - i) % n;
+      const PlanArea::Wall* w = walls[i];
+      // An expired entry is a wall destroyed since, whose address a new wall may have taken.
+      if (w != wallOrder_[at] || wallsSet_[at].expired()) return false;
+      if (w->N1().get() != wallEnds_[at][0] || w->N2().get() != wallEnds_[at][1]) return false;
+    }
+    return true;
+  };
+  if (!sameFrom(true) && (n < 3 || !sameFrom(false))) return false;
+  // The same live walls round the same loop between the same nodes. Where every node is met
+  // once, the node loop follows from the walls' ends alone; otherwise which wall leaves a node
+  // met twice depends on the nodes' wall order, so the node loop is walked again.
   if (loopVisitsNodesOnce_) return true;
-  std::vector<WallPtr> set;
-  set.reserve(walls.size());
-  for (PlanArea::Wall* w : walls) set.push_back(w->shared_from_this());
   try {
-    return GetPolyNodes(set) == polyNodes_;
+    return GetPolyNodes(Walls()) == polyNodes_;
   } catch (const std::runtime_error&) {
     return false;
   }

@@ -57,9 +57,9 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
                        const std::vector<WallPtr>& walls);
   // A new loop; throws as InstantiateRoom, before anything changes.
   void ReplaceWalls(const std::vector<WallPtr>& walls);
-  // The room already lies on exactly this loop: the same walls in the same order, each between
-  // the nodes of the room's node loop as they stand. A re-solve keeps such a room as it is.
-  // A destroyed wall of the room is no longer in the loop, so such a room never holds it.
+  // The room already lies on exactly this loop: its own live walls round the same loop (listed
+  // from any of them, either way round), each still between the nodes it had. A re-solve keeps
+  // such a room as it is, its own wall order included.
   bool HoldsLoop(std::span<PlanArea::Wall* const> walls) const;
   // The walls as stored, in set order, by address only: an entry may be a wall destroyed since,
   // so the addresses are compared, never followed.
