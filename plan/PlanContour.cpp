@@ -339,16 +339,9 @@ class FlatNetwork {
 
   std::size_t Count() const { return count_; }
 
-  std::vector<std::shared_ptr<PlanRoom>> ExistingRooms() const {
-    std::vector<std::shared_ptr<PlanRoom>> rooms;
-    for (const WallEntry& w : walls_)
-      for (const auto& room : w.wall->ParentRoomSet())
-        if (room && !room->searchMark.MetBy(walk_)) {
-          room->searchMark.Meet(walk_, 0);
-          rooms.push_back(room);
-        }
-    return rooms;
-  }
+  // The rooms lying on the walls, each once, in the order of the walls and then of each wall's
+  // rooms; gathered as the walls are entered.
+  std::vector<std::shared_ptr<PlanRoom>> ExistingRooms() { return std::move(existing_); }
 
   void CollapseOpenWalls() {
     for (std::uint32_t i = 0; i < walls_.size(); ++i) {
@@ -537,8 +530,12 @@ class FlatNetwork {
     n->searchMark.Meet(walk_, index);
     const auto first = static_cast<std::uint32_t>(aroundSight_.size());
     // The node's live walls in its own order.
-    for (const auto& link : n->WallLinks())
-      if (const auto wall = link.lock()) aroundSight_.push_back(SightOf(wall.get()));
+    n->ForEachLiveWall([this](PlanArea::Wall* w) {
+      // The wall is entered later, its nodes read then: fetch them now, while the walk goes on.
+      __builtin_prefetch(&w->N1());
+      __builtin_prefetch(&w->ParentRoomSet());
+      aroundSight_.push_back(SightOf(w));
+    });
     nodes_.push_back({n->position, first, static_cast<std::uint32_t>(aroundSight_.size()) - first, 0});
     return index;
   }
@@ -550,6 +547,11 @@ class FlatNetwork {
     const std::uint32_t a = NodeOf(w->N1().get());
     const std::uint32_t b = NodeOf(w->N2().get());
     walls_.push_back({w, {a, b}, parent, sight, true});
+    for (const auto& room : w->ParentRoomSet())
+      if (room && !room->searchMark.MetBy(walk_)) {
+        room->searchMark.Meet(walk_, 0);
+        existing_.push_back(room);
+      }
     return index;
   }
 
@@ -629,6 +631,7 @@ class FlatNetwork {
   }
 
   std::uint64_t walk_;
+  std::vector<std::shared_ptr<PlanRoom>> existing_;
   std::vector<NodeEntry> nodes_;
   std::vector<WallEntry> walls_;
   std::vector<std::uint32_t> aroundSight_;  // the nodes' walls, by sight
@@ -648,11 +651,9 @@ class FlatNetwork {
 
 ContourLoops PlanArea::Contour::WalkFaces(const Node& n) {
   PlanArea::Wall* first = nullptr;
-  for (const auto& link : n.WallLinks())
-    if (const auto wall = link.lock()) {
-      first = wall.get();
-      break;
-    }
+  n.ForEachLiveWall([&first](PlanArea::Wall* w) {
+    if (!first) first = w;
+  });
   if (!first) throw std::logic_error("Node has no walls");
   FlatNetwork net(first);
   ContourLoops out;

@@ -5,7 +5,9 @@
 // starting a wall, queueing the rebuild of every wall its position shapes.
 // A plain object held by shared pointer; walls own their nodes, a node only sees its walls.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,8 +37,13 @@ class PlanArea::Node : public std::enable_shared_from_this<PlanArea::Node> {
   // The live walls in attachment order.
   std::vector<WallPtr> RelativeWalls() const;
   int WallsCount() const { return static_cast<int>(RelativeWalls().size()); }
-  // The walls as attached, expired ones included: for walks that must not copy the list.
-  const std::vector<std::weak_ptr<Wall>>& WallLinks() const { return relativeWalls; }
+  // Calls f(Wall*) for each live wall in attachment order, without copying the list or taking a
+  // reference: for walks over many nodes.
+  template <class F>
+  void ForEachLiveWall(F&& f) const {
+    for (std::size_t i = 0; i < relativeWalls.size(); ++i)
+      if (!relativeWalls[i].expired()) f(wallAddresses[i]);
+  }
   bool Disposed() const { return disposed; }
   std::uint32_t ID() const { return m_iId; }
   const engine::Vector2& Position() const { return position; }
@@ -89,7 +96,10 @@ class PlanArea::Node : public std::enable_shared_from_this<PlanArea::Node> {
   void GetClosestNodesByAxis(NodePtr& xNode, NodePtr& yNode, float& dX, float& dY) const;
 
  private:
+  void EraseWallsWhere(const std::function<bool(const std::weak_ptr<Wall>&)>& drop);
+
   std::vector<std::weak_ptr<Wall>> relativeWalls;  // attachment order, no duplicates
+  std::vector<Wall*> wallAddresses;                // the same walls, followed only while live
   bool disposed = false;
 };
 
