@@ -49,7 +49,8 @@ NodePtr BuildGrid(Plan& plan) {
   return nodes[{0, 0}];
 }
 
-// Re-solving the whole network after a merge: every room is matched and rebuilt.
+// Re-solving the whole network after a merge that changed no loop: every room is matched to its
+// loop and kept as it is (no re-outline, no floor rebuild).
 void BM_SolveRooms408Walls60Rooms(benchmark::State& state) {
   Plan plan;
   const NodePtr start = BuildGrid(plan);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "plan/PlanNode.h"
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
+#include "plan/SearchMark.h"
 
 namespace DuduverudIzeriv {
 
@@ -214,6 +217,13 @@ std::vector<std::shared_ptr<PlanArea::Wall>> PlanArea::RoomData::Walls() const {
 
 namespace {
 
+std::vector<PlanArea::Wall*> Addresses(const std::vector<std::shared_ptr<PlanArea::Wall>>& walls) {
+  std::vector<PlanArea::Wall*> out;
+  out.reserve(walls.size());
+  for (const auto& w : walls) out.push_back(w.get());
+  return out;
+}
+
 std::shared_ptr<PlanArea::Wall> FirstWall(const PlanArea::Node& n) {
   const auto walls = n.RelativeWalls();
   if (walls.empty()) throw std::logic_error("Node has no walls");
@@ -254,14 +264,14 @@ ContourLoops PlanArea::Contour::FindLoops() {
     if (segments.empty()) break;
     for (const auto& segment : segments) {
       auto walls = RemoveWalls(segment);
-      if (walls.size() >= 3) out.rooms.push_back(std::move(walls));
+      if (walls.size() >= 3) out.rooms.push_back(Addresses(walls));
     }
     CollapseOpenWalls();
   }
   if (WallsCount() >= 3) {
     for (const auto& loop : FindMergedRooms())
       // The outer boundary is walked clockwise and has a positive double square.
-      if (!(loop.square > 0.0f)) out.rooms.push_back(loop.Walls());
+      if (!(loop.square > 0.0f)) out.rooms.push_back(Addresses(loop.Walls()));
   }
   return out;
 }
@@ -270,7 +280,7 @@ void PlanArea::Contour::Apply(PlanFloor& floor, ContourLoops loops) {
   if (loops.collapsed)
     DestroyRooms(loops.existing);
   else
-    MergeRooms(floor, std::move(loops.existing), std::move(loops.rooms));
+    MatchLoops(floor, std::move(loops.existing), loops.rooms);
 }
 
 void PlanArea::Contour::SolveRoomsAt(PlanFloor& floor, const Node& n) { Apply(floor, WalkFaces(n)); }
@@ -280,63 +290,58 @@ namespace {
 // One wall network as flat arrays: the walls in the order the contour links them (depth first from
 // the node's first wall), the nodes with their walls in the node's own order, and which walls are
 // still in the search. Every step below is the contour's step of the same name on these arrays.
+// The walls and nodes are found again through their search marks, not a hash map, and the walk
+// holds no shared pointer of its own: the floor keeps the walls alive while it searches.
 class FlatNetwork {
  public:
-  using WallPtr = std::shared_ptr<PlanArea::Wall>;
-  using NodePtr = std::shared_ptr<PlanArea::Node>;
   static constexpr std::uint32_t kNone = UINT32_MAX;
 
-  explicit FlatNetwork(const WallPtr& first) {
+  explicit FlatNetwork(PlanArea::Wall* first) : walk_(SearchMark::NewWalk()) {
     // The contour's depth-first linking: a wall met for the first time is entered at once; a
-    // wall's walls are those of its first node, then those of its second, itself left out.
+    // wall's walls are those of its first node, then those of its second, itself left out. The
+    // walls at a node are known by the order they were first seen (`sight`) until the walk
+    // enters them, so a wall object is read once, when it is entered.
     struct Frame {
       std::uint32_t wall;
       std::uint32_t end = 0;
-      std::size_t next = 0;
+      std::uint32_t next = 0;
     };
-    AddWall(first, kNone);
+    AddWall(SightOf(first), kNone);
     std::vector<Frame> stack{{0}};
     while (!stack.empty()) {
       Frame& top = stack.back();
       const std::uint32_t at = top.wall;
-      const PlanArea::Wall* self = walls_[at].wall.get();
-      const WallPtr* candidate = nullptr;
-      while (top.end < 2 && !candidate) {
-        const std::vector<WallPtr>& list = nodes_[walls_[at].ends[top.end]].wallPtrs;
-        if (top.next == list.size()) {
+      const std::uint32_t self = walls_[at].sight;
+      std::uint32_t candidate = kNone;
+      while (top.end < 2 && candidate == kNone) {
+        const NodeEntry& node = nodes_[walls_[at].ends[top.end]];
+        if (top.next == node.count) {
           ++top.end;
           top.next = 0;
           continue;
         }
-        const WallPtr& w = list[top.next++];
-        if (w.get() != self) candidate = &w;
+        const std::uint32_t w = aroundSight_[node.first + top.next++];
+        if (w != self) candidate = w;
       }
-      if (!candidate) {
+      if (candidate == kNone) {
         stack.pop_back();
         continue;
       }
-      if (wallIndex_.contains(candidate->get())) continue;
-      const WallPtr found = *candidate;  // `top` and the lists may move below
-      const std::uint32_t added = AddWall(found, at);
+      if (entered_[candidate] != kNone) continue;
+      const std::uint32_t added = AddWall(candidate, at);  // `top` may move
       stack.push_back({added});
     }
-    for (NodeEntry& node : nodes_) {
-      node.walls.reserve(node.wallPtrs.size());
-      for (const WallPtr& w : node.wallPtrs)
-        if (auto it = wallIndex_.find(w.get()); it != wallIndex_.end()) node.walls.push_back(it->second);
-      node.present = static_cast<std::uint32_t>(node.walls.size());
-    }
+    around_.resize(aroundSight_.size());
+    for (std::size_t i = 0; i < aroundSight_.size(); ++i) around_[i] = entered_[aroundSight_[i]];
+    for (NodeEntry& node : nodes_) node.present = node.count;
     count_ = walls_.size();
   }
 
   std::size_t Count() const { return count_; }
 
-  std::vector<std::shared_ptr<PlanRoom>> ExistingRooms() const {
-    InsertionOrderedSet<std::shared_ptr<PlanRoom>> rooms;
-    for (const WallEntry& w : walls_)
-      for (const auto& room : w.wall->ParentRooms()) rooms.Add(room);
-    return rooms.ToVector();
-  }
+  // The rooms lying on the walls, each once, in the order of the walls and then of each wall's
+  // rooms; gathered as the walls are entered.
+  std::vector<std::shared_ptr<PlanRoom>> ExistingRooms() { return std::move(existing_); }
 
   void CollapseOpenWalls() {
     for (std::uint32_t i = 0; i < walls_.size(); ++i) {
@@ -350,30 +355,30 @@ class FlatNetwork {
   }
 
   std::vector<std::vector<std::uint32_t>> FindSelfClosedSegments() {
-    const std::vector<std::uint32_t> multi = FindMultiAngleNodes();
+    FindMultiAngleNodes(multi_);
     std::vector<std::vector<std::uint32_t>> out;
-    if (multi.empty()) {
+    if (multi_.empty()) {
       if (count_ == 0) return out;
       out.emplace_back();
       for (std::uint32_t i = 0; i < walls_.size(); ++i)
         if (walls_[i].present) out.back().push_back(i);
       return out;
     }
-    std::vector<char> seen(walls_.size(), 0);
-    for (const std::uint32_t m : multi) {
-      for (const std::uint32_t w : nodes_[m].walls) {
-        if (!walls_[w].present || seen[w]) continue;
-        std::vector<std::uint32_t> segment = GetSegment(w, m);
-        for (const std::uint32_t s : segment) seen[s] = 1;
-        const WallEntry& last = walls_[segment.back()];
-        if (segment.size() >= 3 && (last.ends[0] == m || last.ends[1] == m)) out.push_back(std::move(segment));
+    seen_.assign(walls_.size(), 0);
+    for (const std::uint32_t m : multi_) {
+      for (const std::uint32_t w : Around(m)) {
+        if (!walls_[w].present || seen_[w]) continue;
+        GetSegment(w, m, segment_);
+        for (const std::uint32_t s : segment_) seen_[s] = 1;
+        const WallEntry& last = walls_[segment_.back()];
+        if (segment_.size() >= 3 && (last.ends[0] == m || last.ends[1] == m)) out.push_back(segment_);
       }
     }
     return out;
   }
 
-  std::vector<WallPtr> RemoveWalls(const std::vector<std::uint32_t>& segment) {
-    std::vector<WallPtr> out;
+  std::vector<PlanArea::Wall*> RemoveWalls(const std::vector<std::uint32_t>& segment) {
+    std::vector<PlanArea::Wall*> out;
     out.reserve(segment.size());
     for (const std::uint32_t w : segment)
       if (walls_[w].present) {
@@ -385,23 +390,27 @@ class FlatNetwork {
 
   // Walks every face around the multi-angle nodes clockwise: leaving each such node along the next
   // wall clockwise from the one it came in by. Adds the loops that are no outer boundary to `out`.
-  void WalkMergedRooms(std::vector<std::vector<WallPtr>>& out) {
-    const std::vector<std::uint32_t> multi = FindMultiAngleNodes();
-    if (multi.empty()) throw std::logic_error("Multi Angle Nodes not found, is contour self closed?");
+  void WalkMergedRooms(std::vector<std::vector<PlanArea::Wall*>>& out) {
+    FindMultiAngleNodes(multi_);
+    if (multi_.empty()) throw std::logic_error("Multi Angle Nodes not found, is contour self closed?");
     // The corners of each multi-angle node in clockwise order from its first wall; a corner is
-    // keyed by the wall it starts at (`cornerAt` by wall end) and leads to the next wall.
+    // keyed by the wall end it starts at (`cornerAt`) and leads to the next wall.
     std::vector<std::uint32_t> cornerAt(2 * walls_.size(), kNone);
     std::vector<std::uint32_t> leadsTo;
     std::vector<char> walked;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ring;  // first corner, corner count
     std::vector<std::uint32_t> multiOf(nodes_.size(), kNone);
-    ring.reserve(multi.size());
+    ring.reserve(multi_.size());
+    leadsTo.reserve(2 * count_);
+    walked.reserve(2 * count_);
     std::vector<std::pair<float, std::uint32_t>> others;
-    std::vector<std::uint32_t> order;
-    for (std::size_t k = 0; k < multi.size(); ++k) {
-      const std::uint32_t m = multi[k];
+    std::vector<std::uint32_t> around, order;
+    for (std::size_t k = 0; k < multi_.size(); ++k) {
+      const std::uint32_t m = multi_[k];
       multiOf[m] = static_cast<std::uint32_t>(k);
-      const std::vector<std::uint32_t> around = PresentWalls(m);
+      around.clear();
+      for (const std::uint32_t w : Around(m))
+        if (walls_[w].present) around.push_back(w);
       const Vector2 d = Direction(around.front(), m);
       others.clear();
       for (std::size_t i = 1; i < around.size(); ++i)
@@ -418,10 +427,10 @@ class FlatNetwork {
       }
       ring.emplace_back(first, static_cast<std::uint32_t>(order.size()));
     }
-    std::vector<WallPtr> loopWalls;
+    std::vector<std::uint32_t> loopWalls;
     std::vector<Vector2> points;
-    for (std::size_t k = 0; k < multi.size(); ++k) {
-      const std::uint32_t start = multi[k];
+    for (std::size_t k = 0; k < multi_.size(); ++k) {
+      const std::uint32_t start = multi_[k];
       const auto [first, corners] = ring[k];
       for (std::uint32_t c = first; c < first + corners; ++c) {
         if (walked[c]) continue;
@@ -431,8 +440,8 @@ class FlatNetwork {
         std::uint32_t cw = leadsTo[c];
         std::uint32_t n = start;
         while (true) {
-          points.push_back(nodes_[n].node->position);
-          loopWalls.push_back(walls_[cw].wall);
+          points.push_back(nodes_[n].position);
+          loopWalls.push_back(cw);
           const std::uint32_t o = OtherEnd(cw, n);
           if (o == kNone) break;
           std::uint32_t next = kNone;
@@ -450,38 +459,99 @@ class FlatNetwork {
           n = o;
         }
         // The outer boundary is walked clockwise and has a positive double square.
-        if (!(Triangulator::GetDoubleSquare(points) > 0.0f)) out.push_back(loopWalls);
+        if (Triangulator::GetDoubleSquare(points) > 0.0f) continue;
+        std::vector<PlanArea::Wall*>& loop = out.emplace_back();
+        loop.reserve(loopWalls.size());
+        for (const std::uint32_t w : loopWalls) loop.push_back(walls_[w].wall);
       }
     }
   }
 
  private:
   struct NodeEntry {
-    NodePtr node;
-    std::vector<WallPtr> wallPtrs;     // the node's walls, its own order
-    std::vector<std::uint32_t> walls;  // the same as indices
-    std::uint32_t present = 0;         // of them still in the search
+    Vector2 position;
+    std::uint32_t first;    // the node's walls: around_[first, first + count), its own order
+    std::uint32_t count;
+    std::uint32_t present;  // of them still in the search
   };
   struct WallEntry {
-    WallPtr wall;
+    PlanArea::Wall* wall;
     std::uint32_t ends[2];
     std::uint32_t parent;  // the wall it was reached from, its first link
-    bool present = true;
+    std::uint32_t sight;
+    bool present;
+  };
+  struct Range {
+    const std::uint32_t* b;
+    const std::uint32_t* e;
+    const std::uint32_t* begin() const { return b; }
+    const std::uint32_t* end() const { return e; }
   };
 
-  std::uint32_t NodeOf(const NodePtr& n) {
-    if (!n) throw std::logic_error("Node is null");
-    auto [it, added] = nodeIndex_.try_emplace(n.get(), static_cast<std::uint32_t>(nodes_.size()));
-    if (added) nodes_.push_back({n, n->RelativeWalls(), {}, 0});
-    return it->second;
+  Range Around(std::uint32_t n) const {
+    const NodeEntry& node = nodes_[n];
+    return {around_.data() + node.first, around_.data() + node.first + node.count};
   }
 
-  std::uint32_t AddWall(const WallPtr& w, std::uint32_t parent) {
+  // The wall's number in the order walls were first seen, by its address: an open-addressing
+  // table, so no wall object is read to know whether it was seen.
+  std::uint32_t SightOf(PlanArea::Wall* w) {
+    if (2 * (seenWalls_.size() + 1) > keys_.size()) Grow();
+    std::size_t at = Slot(w);
+    while (keys_[at] && keys_[at] != w) at = (at + 1) & mask_;
+    if (!keys_[at]) {
+      keys_[at] = w;
+      values_[at] = static_cast<std::uint32_t>(seenWalls_.size());
+      seenWalls_.push_back(w);
+      entered_.push_back(kNone);
+    }
+    return values_[at];
+  }
+  std::size_t Slot(const PlanArea::Wall* w) const {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(w) >> 4) * 0x9E3779B97F4A7C15ull >> 24) & mask_;
+  }
+  void Grow() {
+    const std::size_t capacity = keys_.empty() ? 1024 : 2 * keys_.size();
+    keys_.assign(capacity, nullptr);
+    values_.assign(capacity, 0);
+    mask_ = capacity - 1;
+    for (std::uint32_t i = 0; i < seenWalls_.size(); ++i) {
+      std::size_t at = Slot(seenWalls_[i]);
+      while (keys_[at]) at = (at + 1) & mask_;
+      keys_[at] = seenWalls_[i];
+      values_[at] = i;
+    }
+  }
+
+  std::uint32_t NodeOf(const PlanArea::Node* n) {
+    if (!n) throw std::logic_error("Node is null");
+    if (n->searchMark.MetBy(walk_)) return n->searchMark.index;
+    const auto index = static_cast<std::uint32_t>(nodes_.size());
+    n->searchMark.Meet(walk_, index);
+    const auto first = static_cast<std::uint32_t>(aroundSight_.size());
+    // The node's live walls in its own order.
+    n->ForEachLiveWall([this](PlanArea::Wall* w) {
+      // The wall is entered later, its nodes read then: fetch them now, while the walk goes on.
+      __builtin_prefetch(&w->N1());
+      __builtin_prefetch(&w->ParentRoomSet());
+      aroundSight_.push_back(SightOf(w));
+    });
+    nodes_.push_back({n->position, first, static_cast<std::uint32_t>(aroundSight_.size()) - first, 0});
+    return index;
+  }
+
+  std::uint32_t AddWall(std::uint32_t sight, std::uint32_t parent) {
     const auto index = static_cast<std::uint32_t>(walls_.size());
-    wallIndex_.emplace(w.get(), index);
-    const std::uint32_t a = NodeOf(w->N1());
-    const std::uint32_t b = NodeOf(w->N2());
-    walls_.push_back({w, {a, b}, parent, true});
+    entered_[sight] = index;
+    PlanArea::Wall* w = seenWalls_[sight];
+    const std::uint32_t a = NodeOf(w->N1().get());
+    const std::uint32_t b = NodeOf(w->N2().get());
+    walls_.push_back({w, {a, b}, parent, sight, true});
+    for (const auto& room : w->ParentRoomSet())
+      if (room && !room->searchMark.MetBy(walk_)) {
+        room->searchMark.Meet(walk_, 0);
+        existing_.push_back(room);
+      }
     return index;
   }
 
@@ -496,7 +566,7 @@ class FlatNetwork {
     const WallEntry& e = walls_[w];
     if (e.parent != kNone && walls_[e.parent].present) return e.parent;
     for (const std::uint32_t end : e.ends)
-      for (const std::uint32_t other : nodes_[end].walls)
+      for (const std::uint32_t other : Around(end))
         if (other != w && walls_[other].present) return other;
     return kNone;
   }
@@ -510,25 +580,18 @@ class FlatNetwork {
     --count_;
   }
 
-  std::vector<std::uint32_t> FindMultiAngleNodes() {
-    std::vector<std::uint32_t> out;
-    std::vector<char> visited(nodes_.size(), 0);
+  // The nodes where more than two walls in the search meet, in the order the walls reach them.
+  void FindMultiAngleNodes(std::vector<std::uint32_t>& out) {
+    out.clear();
+    visited_.assign(nodes_.size(), 0);
     for (const WallEntry& w : walls_) {
       if (!w.present) continue;
       for (const std::uint32_t n : w.ends) {
-        if (visited[n]) continue;
-        visited[n] = 1;
+        if (visited_[n]) continue;
+        visited_[n] = 1;
         if (nodes_[n].present > 2) out.push_back(n);
       }
     }
-    return out;
-  }
-
-  std::vector<std::uint32_t> PresentWalls(std::uint32_t n) const {
-    std::vector<std::uint32_t> out;
-    for (const std::uint32_t w : nodes_[n].walls)
-      if (walls_[w].present) out.push_back(w);
-    return out;
   }
 
   std::uint32_t OtherEnd(std::uint32_t w, std::uint32_t n) const {
@@ -540,19 +603,19 @@ class FlatNetwork {
 
   // The first wall other than `w` still in the search at `n`, in the node's order.
   std::uint32_t OtherPresentAt(std::uint32_t n, std::uint32_t w) const {
-    for (const std::uint32_t other : nodes_[n].walls)
+    for (const std::uint32_t other : Around(n))
       if (other != w && walls_[other].present) return other;
     return kNone;
   }
 
   Vector2 Direction(std::uint32_t w, std::uint32_t n) const {
     const std::uint32_t far = OtherEnd(w, n);
-    return far == kNone ? Vector2::Zero() : nodes_[far].node->position - nodes_[n].node->position;
+    return far == kNone ? Vector2::Zero() : nodes_[far].position - nodes_[n].position;
   }
 
   // The chain from `w` away from `start` through nodes where exactly two walls in the search meet.
-  std::vector<std::uint32_t> GetSegment(std::uint32_t w, std::uint32_t start) {
-    std::vector<std::uint32_t> out;
+  void GetSegment(std::uint32_t w, std::uint32_t start, std::vector<std::uint32_t>& out) {
+    out.clear();
     if (walkStamp_.size() != walls_.size()) walkStamp_.assign(walls_.size(), 0);
     const std::uint32_t stamp = ++stamp_;
     std::uint32_t cw = w;
@@ -565,14 +628,21 @@ class FlatNetwork {
       cw = OtherPresentAt(far, cw);
       n = far;
     }
-    return out;
   }
 
+  std::uint64_t walk_;
+  std::vector<std::shared_ptr<PlanRoom>> existing_;
   std::vector<NodeEntry> nodes_;
   std::vector<WallEntry> walls_;
-  std::unordered_map<const PlanArea::Node*, std::uint32_t> nodeIndex_;
-  std::unordered_map<const PlanArea::Wall*, std::uint32_t> wallIndex_;
-  std::vector<std::uint32_t> walkStamp_;
+  std::vector<std::uint32_t> aroundSight_;  // the nodes' walls, by sight
+  std::vector<std::uint32_t> around_;       // the same by wall index
+  std::vector<PlanArea::Wall*> seenWalls_;  // by sight
+  std::vector<std::uint32_t> entered_;      // by sight: the wall index, kNone before it is entered
+  std::vector<const PlanArea::Wall*> keys_;
+  std::vector<std::uint32_t> values_;
+  std::size_t mask_ = 0;
+  std::vector<std::uint32_t> multi_, segment_, walkStamp_;
+  std::vector<char> seen_, visited_;
   std::uint32_t stamp_ = 0;
   std::size_t count_ = 0;
 };
@@ -580,9 +650,12 @@ class FlatNetwork {
 }  // namespace
 
 ContourLoops PlanArea::Contour::WalkFaces(const Node& n) {
-  const auto first = n.RelativeWalls();
-  if (first.empty()) throw std::logic_error("Node has no walls");
-  FlatNetwork net(first.front());
+  PlanArea::Wall* first = nullptr;
+  n.ForEachLiveWall([&first](PlanArea::Wall* w) {
+    if (!first) first = w;
+  });
+  if (!first) throw std::logic_error("Node has no walls");
+  FlatNetwork net(first);
   ContourLoops out;
   out.existing = net.ExistingRooms();
   net.CollapseOpenWalls();
@@ -691,47 +764,137 @@ std::vector<PlanArea::RoomData> PlanArea::Contour::FindMergedRooms() {
   return out;
 }
 
-void PlanArea::Contour::MergeRooms(PlanFloor& floor, std::vector<RoomPtr> existingRooms,
-                                   std::vector<std::vector<WallPtr>> newRooms) {
+namespace {
+
+PlanArea::Wall* AddressOf(PlanArea::Wall* w) { return w; }
+PlanArea::Wall* AddressOf(const std::shared_ptr<PlanArea::Wall>& w) { return w.get(); }
+
+std::vector<std::shared_ptr<PlanArea::Wall>> Held(const std::vector<std::shared_ptr<PlanArea::Wall>>& loop) { return loop; }
+std::vector<std::shared_ptr<PlanArea::Wall>> Held(const std::vector<PlanArea::Wall*>& loop) {
+  std::vector<std::shared_ptr<PlanArea::Wall>> out;
+  out.reserve(loop.size());
+  for (PlanArea::Wall* w : loop)
+    if (w) out.push_back(w->shared_from_this());
+  return out;
+}
+
+// Which loops list each wall, once per time a loop lists it, in loop order: an open-addressing
+// table by wall address over one array of loop numbers. The addresses are never followed.
+class LoopsOfWall {
+ public:
+  template <class Loops>
+  explicit LoopsOfWall(const Loops& loops) {
+    std::size_t total = 0;
+    for (const auto& loop : loops) total += loop.size();
+    std::size_t capacity = 16;
+    while (capacity < 2 * total) capacity *= 2;
+    mask_ = capacity - 1;
+    keys_.assign(capacity, nullptr);
+    ids_.assign(capacity, 0);
+    std::vector<std::uint32_t> idOf;  // per listing, the wall's dense number
+    idOf.reserve(total);
+    for (const auto& loop : loops)
+      for (const auto& w : loop) {
+        const PlanArea::Wall* key = AddressOf(w);
+        if (!key) continue;
+        std::size_t at = Slot(key);
+        while (keys_[at] && keys_[at] != key) at = (at + 1) & mask_;
+        if (!keys_[at]) {
+          keys_[at] = key;
+          ids_[at] = static_cast<std::uint32_t>(start_.size());
+          start_.push_back(0);
+        }
+        idOf.push_back(ids_[at]);
+        ++start_[ids_[at]];
+      }
+    std::uint32_t sum = 0;
+    for (std::uint32_t& s : start_) {
+      const std::uint32_t n = s;
+      s = sum;
+      sum += n;
+    }
+    start_.push_back(sum);
+    loops_.resize(sum);
+    std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
+    std::size_t listing = 0;
+    for (std::size_t j = 0; j < loops.size(); ++j)
+      for (const auto& w : loops[j])
+        if (AddressOf(w)) loops_[fill[idOf[listing++]]++] = static_cast<std::uint32_t>(j);
+  }
+
+  std::span<const std::uint32_t> Of(const PlanArea::Wall* key) const {
+    if (!key) return {};
+    for (std::size_t at = Slot(key); keys_[at]; at = (at + 1) & mask_)
+      if (keys_[at] == key) return {loops_.data() + start_[ids_[at]], loops_.data() + start_[ids_[at] + 1]};
+    return {};
+  }
+
+ private:
+  std::size_t Slot(const PlanArea::Wall* key) const {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & mask_;
+  }
+
+  std::size_t mask_ = 0;
+  std::vector<const PlanArea::Wall*> keys_;
+  std::vector<std::uint32_t> ids_;
+  std::vector<std::uint32_t> start_;  // per wall its first loop number in loops_, one past the end last
+  std::vector<std::uint32_t> loops_;
+};
+
+template <class Loop>
+bool RoomHolds(const PlanRoom& room, const Loop& loop) {
+  if constexpr (std::is_same_v<Loop, std::vector<PlanArea::Wall*>>) {
+    return room.HoldsLoop(loop);
+  } else {
+    const std::vector<PlanArea::Wall*> addresses = Addresses(loop);
+    return room.HoldsLoop(addresses);
+  }
+}
+
+}  // namespace
+
+template <class Loop>
+void PlanArea::Contour::MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existingRooms, const std::vector<Loop>& newRooms) {
   std::stable_sort(existingRooms.begin(), existingRooms.end(),
                    [](const RoomPtr& a, const RoomPtr& b) { return a->Square() > b->Square(); });
-  // Which loops hold each wall, once per time a loop lists it: a room's count for a loop is then
-  // summed over the room's own walls, with no pass over every loop per room.
-  std::unordered_map<const Wall*, std::vector<std::size_t>> loopsOfWall;
-  for (std::size_t j = 0; j < newRooms.size(); ++j)
-    for (const auto& w : newRooms[j])
-      if (w) loopsOfWall[w.get()].push_back(j);
+  // A room's count for a loop is summed over the room's own walls, with no pass over every loop
+  // per room.
+  const LoopsOfWall loopsOfWall(newRooms);
   std::vector<bool> taken(newRooms.size(), false);
   std::vector<RoomPtr> left;
-  std::unordered_map<std::size_t, int> counts;
+  std::vector<int> counts(newRooms.size(), 0);
+  std::vector<std::uint32_t> met;
   for (const RoomPtr& room : existingRooms) {
-    counts.clear();
-    for (const Wall* w : room->WallIndex())
-      if (auto it = loopsOfWall.find(w); it != loopsOfWall.end())
-        for (const std::size_t j : it->second)
-          if (!taken[j]) ++counts[j];
+    met.clear();
+    for (const Wall* w : room->WallOrder())
+      for (const std::uint32_t j : loopsOfWall.Of(w))
+        if (!taken[j] && counts[j]++ == 0) met.push_back(j);
     // The loop sharing the most walls; on a tie the earliest. A room never moves to a loop it
     // shares no wall with: its name and materials would jump to an unrelated place.
     std::size_t best = 0;
     int bestCount = 0;
-    for (const auto& [j, count] : counts)
-      if (count > bestCount || (count == bestCount && j < best)) {
+    for (const std::uint32_t j : met) {
+      if (counts[j] > bestCount || (counts[j] == bestCount && j < best)) {
         best = j;
-        bestCount = count;
+        bestCount = counts[j];
       }
+      counts[j] = 0;
+    }
     if (bestCount <= 0) {
       left.push_back(room);
       continue;
     }
     taken[best] = true;
-    room->ReplaceWalls(newRooms[best]);
+    if (!RoomHolds(*room, newRooms[best])) room->ReplaceWalls(Held(newRooms[best]));
   }
-  std::vector<std::vector<WallPtr>> remaining;
-  for (std::size_t j = 0; j < newRooms.size(); ++j)
-    if (!taken[j]) remaining.push_back(std::move(newRooms[j]));
-  newRooms = std::move(remaining);
   DestroyRooms(left);
-  for (const auto& loop : newRooms) floor.CreateNewRoom(loop);
+  for (std::size_t j = 0; j < newRooms.size(); ++j)
+    if (!taken[j]) floor.CreateNewRoom(Held(newRooms[j]));
+}
+
+void PlanArea::Contour::MergeRooms(PlanFloor& floor, std::vector<RoomPtr> existingRooms,
+                                   std::vector<std::vector<WallPtr>> newRooms) {
+  MatchLoops(floor, std::move(existingRooms), newRooms);
 }
 
 void PlanArea::Contour::DestroyRooms(const std::vector<RoomPtr>& existingRooms) {

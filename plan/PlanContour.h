@@ -165,10 +165,11 @@ class PlanArea::RoomData {
 
 // What one search over a network found: the rooms lying on its walls before the search, and the
 // loops of walls that are rooms now. `collapsed`: fewer than three walls were left once the loose
-// chains were cut away, so every room of the network goes.
+// chains were cut away, so every room of the network goes. The loops name the floor's walls by
+// address: they hold while the floor's walls stay as they are, so they are applied at once.
 struct ContourLoops {
   std::vector<std::shared_ptr<PlanRoom>> existing;
-  std::vector<std::vector<std::shared_ptr<PlanArea::Wall>>> rooms;
+  std::vector<std::vector<PlanArea::Wall*>> rooms;
   bool collapsed = false;
 };
 
@@ -197,7 +198,8 @@ class PlanArea::Contour {
   static ContourLoops WalkFaces(const Node& n);
   // WalkFaces applied to `floor`: what the floor's room search runs.
   static void SolveRoomsAt(PlanFloor& floor, const Node& n);
-  // Re-outlines, destroys or creates the rooms of `floor` as `loops` says.
+  // Re-outlines, destroys or creates the rooms of `floor` as `loops` says; a room already lying
+  // on its loop as it stands is left as it is (no re-outline, no floor rebuild).
   static void Apply(PlanFloor& floor, ContourLoops loops);
 
   // Removes every chain of walls with a loose end.
@@ -212,7 +214,8 @@ class PlanArea::Contour {
   std::vector<WallPtr> RemoveWalls(const std::vector<CWPtr>& walls);
 
   // Matches loops to rooms by shared walls (the larger room first); a room sharing no wall with
-  // any loop is destroyed, loops left over become new rooms.
+  // any loop is destroyed, loops left over become new rooms. A matched room already lying on its
+  // loop is left as it is.
   static void MergeRooms(PlanFloor& floor, std::vector<RoomPtr> existingRooms, std::vector<std::vector<WallPtr>> newRooms);
   static void DestroyRooms(const std::vector<RoomPtr>& existingRooms);
 
@@ -220,6 +223,9 @@ class PlanArea::Contour {
   int WallsCount() const { return static_cast<int>(wallsMap_.Size()); }
 
  private:
+  // MergeRooms for loops of shared or plain wall pointers.
+  template <class Loop>
+  static void MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existingRooms, const std::vector<Loop>& newRooms);
   std::vector<RoomPtr> GetExistingRooms() const;
   void RemoveWall(const CWPtr& cw);
   template <class Predicate>

@@ -22,6 +22,21 @@ PlanArea::Node::Node(const Vector2& p, const WallPtr& wall, const std::shared_pt
     : parentFloor(floor), position(p) {
   if (!wall) throw std::logic_error("Node must be relative to wall");
   relativeWalls.push_back(wall);
+  wallAddresses.push_back(wall.get());
+}
+
+void PlanArea::Node::EraseWallsWhere(const std::function<bool(const std::weak_ptr<Wall>&)>& drop) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < relativeWalls.size(); ++i) {
+    if (drop(relativeWalls[i])) continue;
+    if (kept != i) {
+      relativeWalls[kept] = std::move(relativeWalls[i]);
+      wallAddresses[kept] = wallAddresses[i];
+    }
+    ++kept;
+  }
+  relativeWalls.resize(kept);
+  wallAddresses.resize(kept);
 }
 
 std::vector<PlanArea::Node::WallPtr> PlanArea::Node::RelativeWalls() const {
@@ -59,11 +74,12 @@ bool PlanArea::Node::AttachWall(const WallPtr& w) {
   for (const auto& existing : relativeWalls)
     if (existing.lock() == w) return false;
   relativeWalls.push_back(w);
+  wallAddresses.push_back(w.get());
   return true;
 }
 
 void PlanArea::Node::DetachWall(Wall* w) {
-  std::erase_if(relativeWalls, [w](const std::weak_ptr<Wall>& existing) {
+  EraseWallsWhere([w](const std::weak_ptr<Wall>& existing) {
     auto wall = existing.lock();
     return !wall || wall.get() == w;
   });
@@ -169,7 +185,7 @@ bool PlanArea::Node::DestroyKeepingWall(const WallPtr& keep) {
   auto self = shared_from_this();  // `keep` drops its reference to this node
   far->AttachWall(keep);
   keep->SwapNode(this, far);
-  std::erase_if(relativeWalls, [&keep](const std::weak_ptr<Wall>& w) { return w.lock() == keep; });
+  EraseWallsWhere([&keep](const std::weak_ptr<Wall>& w) { return w.lock() == keep; });
   // Its last wall gone, this node is disposed; `far` still carries `keep`.
   drop->Destroy(false);
   far->EnqueueRelativeWallsUpdate(true);

@@ -5,13 +5,16 @@
 // starting a wall, queueing the rebuild of every wall its position shapes.
 // A plain object held by shared pointer; walls own their nodes, a node only sees its walls.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "plan/PlanArea.h"
+#include "plan/SearchMark.h"
 
 namespace DuduverudIzeriv {
 
@@ -28,11 +31,19 @@ class PlanArea::Node : public std::enable_shared_from_this<PlanArea::Node> {
   std::weak_ptr<PlanFloor> parentFloor;
   std::uint32_t m_iId = 0;  // 0: no id yet
   engine::Vector2 position;  // floor-local metres; setting it queues nothing
+  mutable SearchMark searchMark;  // the room search's scratch
 
   std::shared_ptr<PlanFloor> ParentFloor() const { return parentFloor.lock(); }
   // The live walls in attachment order.
   std::vector<WallPtr> RelativeWalls() const;
   int WallsCount() const { return static_cast<int>(RelativeWalls().size()); }
+  // Calls f(Wall*) for each live wall in attachment order, without copying the list or taking a
+  // reference: for walks over many nodes.
+  template <class F>
+  void ForEachLiveWall(F&& f) const {
+    for (std::size_t i = 0; i < relativeWalls.size(); ++i)
+      if (!relativeWalls[i].expired()) f(wallAddresses[i]);
+  }
   bool Disposed() const { return disposed; }
   std::uint32_t ID() const { return m_iId; }
   const engine::Vector2& Position() const { return position; }
@@ -85,7 +96,10 @@ class PlanArea::Node : public std::enable_shared_from_this<PlanArea::Node> {
   void GetClosestNodesByAxis(NodePtr& xNode, NodePtr& yNode, float& dX, float& dY) const;
 
  private:
+  void EraseWallsWhere(const std::function<bool(const std::weak_ptr<Wall>&)>& drop);
+
   std::vector<std::weak_ptr<Wall>> relativeWalls;  // attachment order, no duplicates
+  std::vector<Wall*> wallAddresses;                // the same walls, followed only while live
   bool disposed = false;
 };
 

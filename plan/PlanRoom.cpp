@@ -140,11 +140,52 @@ void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
 void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes) {
   wallsSet_.clear();
   wallIndex_.clear();
+  wallOrder_.clear();
+  wallEnds_.clear();
+  wallsSet_.reserve(walls.size());
+  wallOrder_.reserve(walls.size());
+  wallEnds_.reserve(walls.size());
   for (const auto& w : walls) {
     wallsSet_.push_back(w);
     wallIndex_.insert(w.get());
+    wallOrder_.push_back(w.get());
+    wallEnds_.push_back({w->N1().get(), w->N2().get()});
   }
   polyNodes_ = std::move(nodes);
+  std::vector<const PlanArea::Node*> distinct;
+  distinct.reserve(polyNodes_.size());
+  for (const auto& n : polyNodes_) distinct.push_back(n.get());
+  std::sort(distinct.begin(), distinct.end());
+  loopVisitsNodesOnce_ = std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
+}
+
+bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const {
+  const std::size_t n = wallOrder_.size();
+  if (disposed_ || walls.size() != n || n == 0) return false;
+  // A walk begun elsewhere lists the same loop from another wall, or the other way round.
+  const auto start = std::find(wallOrder_.begin(), wallOrder_.end(), walls.front());
+  if (start == wallOrder_.end()) return false;
+  const std::size_t k = static_cast<std::size_t>(start - wallOrder_.begin());
+  const auto sameFrom = [&](bool forward) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t at = forward ? (k + i) % n : (k + n - i) % n;
+      const PlanArea::Wall* w = walls[i];
+      // An expired entry is a wall destroyed since, whose address a new wall may have taken.
+      if (w != wallOrder_[at] || wallsSet_[at].expired()) return false;
+      if (w->N1().get() != wallEnds_[at][0] || w->N2().get() != wallEnds_[at][1]) return false;
+    }
+    return true;
+  };
+  if (!sameFrom(true) && (n < 3 || !sameFrom(false))) return false;
+  // The same live walls round the same loop between the same nodes. Where every node is met
+  // once, the node loop follows from the walls' ends alone; otherwise which wall leaves a node
+  // met twice depends on the nodes' wall order, so the node loop is walked again.
+  if (loopVisitsNodesOnce_) return true;
+  try {
+    return GetPolyNodes(Walls()) == polyNodes_;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
 void PlanRoom::EnterHashMap() { s_roomsMap[roomHash_] = weak_from_this(); }

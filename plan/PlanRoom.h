@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -20,6 +21,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "plan/PlanArea.h"
+#include "plan/SearchMark.h"
 #include "prices/model/EstimateRoomData.h"
 
 namespace engine {
@@ -42,6 +44,7 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
 
   PlanRoom() = default;
   virtual ~PlanRoom();
+  mutable SearchMark searchMark;  // the room search's scratch
   PlanRoom(const PlanRoom&) = delete;
   PlanRoom& operator=(const PlanRoom&) = delete;
 
@@ -54,6 +57,13 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
                        const std::vector<WallPtr>& walls);
   // A new loop; throws as InstantiateRoom, before anything changes.
   void ReplaceWalls(const std::vector<WallPtr>& walls);
+  // The room already lies on exactly this loop: its own live walls round the same loop (listed
+  // from any of them, either way round), each still between the nodes it had. A re-solve keeps
+  // such a room as it is, its own wall order included.
+  bool HoldsLoop(std::span<PlanArea::Wall* const> walls) const;
+  // The walls as stored, in set order, by address only: an entry may be a wall destroyed since,
+  // so the addresses are compared, never followed.
+  const std::vector<const PlanArea::Wall*>& WallOrder() const { return wallOrder_; }
   // The live room of that hash, or null.
   static std::shared_ptr<PlanRoom> GetRoom(const std::string& hash);
   // MD5 of the walls' ids in ascending GUID order, each in its 16-byte form.
@@ -183,6 +193,9 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   engine::Handle<PlanRoomMono> roomMono_;
   std::vector<std::weak_ptr<PlanArea::Wall>> wallsSet_;  // set order
   std::unordered_set<const PlanArea::Wall*> wallIndex_;
+  std::vector<const PlanArea::Wall*> wallOrder_;                 // the same walls in set order
+  std::vector<std::array<const PlanArea::Node*, 2>> wallEnds_;   // their nodes when stored
+  bool loopVisitsNodesOnce_ = false;                             // no node of the loop twice
   std::vector<NodePtr> polyNodes_;
   std::vector<engine::Handle<WallPartMono>> wallParts_;
   std::unordered_set<engine::ObjectId> wallPartIds_;  // the same sides, for IsWallInside

@@ -89,6 +89,8 @@ class PlanArea::Wall : public engine::Object,
   // The other walls at N1, then at N2.
   std::vector<WallPtr> RelativeWalls() const;
   std::vector<std::shared_ptr<PlanRoom>> ParentRooms() const { return parentRooms_.ToVector(); }
+  // The same rooms without a copy.
+  const InsertionOrderedSet<std::shared_ptr<PlanRoom>>& ParentRoomSet() const { return parentRooms_; }
   bool InRoom() const { return !parentRooms_.Empty(); }
   PlanArea* ParentArea() const;
   const engine::Guid& ObjectID() const { return m_objectId; }

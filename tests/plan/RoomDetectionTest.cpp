@@ -240,5 +240,70 @@ TEST_F(RoomDetectionTest, DetectedRoomsAreAnnouncedInTheNextStepUnlessAlreadyGon
   EXPECT_EQ(added.size(), 1u);
 }
 
+// A re-solve of a network whose loops stand as they were re-outlines nothing: the room keeps its
+// walls, hash and floor; a move of its corner reaches the floor through the rebuild step it queues.
+TEST_F(RoomDetectionTest, AReSolveLeavesARoomOnAnUnchangedLoopToTheRebuildStep) {
+  auto walls = Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)});
+  ASSERT_EQ(floor->RoomsCount(), 1);
+  const RoomPtr room = floor->Rooms().front();
+  const std::string hash = room->RoomHash();
+  const std::vector<NodePtr> ring = room->PolyNodes();
+  const NodePtr corner = NodeAt(walls, Vector2(4, 4));
+  corner->SetPosition(Vector2(6, 6));  // queues nothing
+  floor->RcalculateRooms(*corner);
+  ASSERT_EQ(floor->RoomsCount(), 1);
+  EXPECT_EQ(floor->Rooms().front(), room);
+  EXPECT_EQ(room->RoomHash(), hash);
+  EXPECT_EQ(room->PolyNodes(), ring);  // the walk began at another wall: the room keeps its order
+  EXPECT_FLOAT_EQ(room->NodesSquare(), 16.0f);  // the re-solve rebuilt nothing
+  for (const auto& w : walls) EXPECT_EQ(w->ParentRooms(), std::vector<RoomPtr>{room});
+  corner->EnqueueRelativeWallsUpdate();
+  floor->Update();
+  EXPECT_FLOAT_EQ(room->NodesSquare(), 24.0f);
+}
+
+// A wall of the loop replaced by a new one between the same nodes: the loop is no longer the
+// room's, so the room is re-outlined onto the new wall at once.
+TEST_F(RoomDetectionTest, AWallReplacedBetweenTheSameNodesReOutlinesTheRoom) {
+  auto walls = Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)});
+  const RoomPtr room = floor->Rooms().front();
+  const std::string hash = room->RoomHash();
+  const NodePtr a = walls[1]->N1(), b = walls[1]->N2();
+  walls[1]->Destroy(false);  // no re-solve yet: the room still lists the wall
+  const WallPtr replacement = Connect(a, b);
+  ASSERT_EQ(floor->RoomsCount(), 1);
+  EXPECT_EQ(floor->Rooms().front(), room);
+  EXPECT_EQ(WallsOf(room), SetOf({walls[0], replacement, walls[2], walls[3]}));
+  EXPECT_NE(room->RoomHash(), hash);
+  EXPECT_EQ(replacement->ParentRooms(), std::vector<RoomPtr>{room});
+  EXPECT_FLOAT_EQ(room->NodesSquare(), 16.0f);
+}
+
+// What a re-solve takes for "unchanged": the room's own live walls round its loop, listed from
+// any wall either way round, each still between the nodes it had.
+TEST_F(RoomDetectionTest, ARoomHoldsOnlyItsOwnWallsRoundItsLoopBetweenTheSameNodes) {
+  auto walls = Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)});
+  const RoomPtr room = floor->Rooms().front();
+  std::vector<Wall*> loop;
+  for (const auto& w : room->Walls()) loop.push_back(w.get());
+  EXPECT_TRUE(room->HoldsLoop(loop));
+  std::vector<Wall*> turned(loop.begin() + 1, loop.end());
+  turned.push_back(loop.front());
+  EXPECT_TRUE(room->HoldsLoop(turned));
+  EXPECT_TRUE(room->HoldsLoop(std::vector<Wall*>(loop.rbegin(), loop.rend())));
+  EXPECT_FALSE(room->HoldsLoop(std::vector<Wall*>{loop[1], loop[0], loop[2], loop[3]}));
+  EXPECT_FALSE(room->HoldsLoop(std::vector<Wall*>(loop.begin(), loop.end() - 1)));
+  // The same wall re-pointed to another node standing at the same place.
+  Wall* moved = loop.front();
+  const auto twin = std::make_shared<Node>(moved->N1()->position, floor);
+  const NodePtr before = moved->N1();
+  moved->SwapNode(before.get(), twin);
+  EXPECT_FALSE(room->HoldsLoop(loop));
+  moved->SwapNode(twin.get(), before);
+  EXPECT_TRUE(room->HoldsLoop(loop));
+  room->Destroy();
+  EXPECT_FALSE(room->HoldsLoop(loop));
+}
+
 }  // namespace
 }  // namespace plan_testing
