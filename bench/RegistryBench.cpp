@@ -131,6 +131,29 @@ BENCHMARK(BM_ReadAndMergeFiles)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// The reads alone, into the files' records, beside a bare simdjson parse of the same texts.
+void BM_ReadOnlyFiles(benchmark::State& state) {
+  const std::vector<std::string>& texts = Files(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  bench::Samples read, simdjsonParse;
+  for (auto _ : state) {
+    simdjsonParse.Time([&] { ParseAllSimdjson(texts); });
+    std::vector<FurnitureDataJson> files(texts.size());
+    std::string error;
+    read.Time([&] {
+      for (std::size_t i = 0; i < files.size(); ++i) FurnitureDataJson::TryRead(texts[i], files[i], error);
+    });
+    benchmark::DoNotOptimize(files.data());
+    state.PauseTiming();
+    files.clear();
+    state.ResumeTiming();
+  }
+  state.counters["read_ms"] = read.Median();
+  state.counters["bare_simdjson_ms"] = simdjsonParse.Median();
+  state.counters["x_bare_simdjson"] = read.Median() / simdjsonParse.Median();
+  state.counters["us_per_item"] = read.Median() * 1000.0 / static_cast<double>(state.range(0) * state.range(1));
+}
+BENCHMARK(BM_ReadOnlyFiles)->Args({1, 5000})->Args({20, 5000})->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The merges alone, the files read before; the per-item cost should not grow with the files.
 void BM_MergeOnlyFiles(benchmark::State& state) {
   const std::vector<std::string>& texts = Files(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

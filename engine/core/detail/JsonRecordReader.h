@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/JsonFieldPlans.h"
 #include "engine/core/JsonReadNotes.h"
 #include "engine/core/JsonRecord.h"
 
@@ -99,6 +100,10 @@ class RecordReader final : public JsonFields {
   RecordReader& operator=(const RecordReader&) = delete;
 
   void ReadRecord(Value object, JsonRecord& record) {
+    if (const JsonFieldPlan* plan = JsonFieldPlans::For(record)) {
+      ReadPlanned(object, record, *plan);
+      return;
+    }
     const std::size_t base = fields_.size();
     record.Fields(*this);
     const std::size_t count = fields_.size() - base;
@@ -126,7 +131,7 @@ class RecordReader final : public JsonFields {
   }
 
  protected:
-  void Visit(std::string_view name, const JsonValueRef& ref) override { fields_.push_back({name, ref, Value{}, false}); }
+  void Visit(std::string_view name, const JsonValueRef& ref) override { fields_.push_back({name, ref, Value{}, false, 0}); }
 
  private:
   struct Field {
@@ -134,7 +139,46 @@ class RecordReader final : public JsonFields {
     JsonValueRef ref;
     Value value;
     bool found;
+    std::uint32_t order;  // in the plan's declaration order
   };
+
+  // The same rules through the plan of the record's type: only the keys of the object are looked
+  // at, each found through the plan's index; the fields found are read in declaration order.
+  void ReadPlanned(Value object, JsonRecord& record, const JsonFieldPlan& plan) {
+    const std::size_t base = fields_.size();
+    std::uint64_t seen[JsonFieldPlan::kMaxFields / 64] = {};
+    bool sorted = true;
+    doc_.Members(object, [&](std::string_view key, Value value) {
+      const int found = plan.Find(key);
+      if (found < 0) return;
+      const auto index = static_cast<std::uint32_t>(found);
+      std::uint64_t& word = seen[index / 64];
+      const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+      if (word & bit) {  // of two equal keys the last counts
+        for (std::size_t k = base; k < fields_.size(); ++k) {
+          if (fields_[k].order == index) fields_[k].value = value;
+        }
+        return;
+      }
+      word |= bit;
+      if (fields_.size() > base && fields_.back().order > index) sorted = false;
+      fields_.push_back({plan.Field(index).name, plan.At(index, record), value, true, index});
+    });
+    if (!sorted) {
+      for (std::size_t k = base + 1; k < fields_.size(); ++k) {
+        const Field moving = fields_[k];
+        std::size_t j = k;
+        for (; j > base && fields_[j - 1].order > moving.order; --j) fields_[j] = fields_[j - 1];
+        fields_[j] = moving;
+      }
+    }
+    for (std::size_t k = base; k < fields_.size(); ++k) {
+      // Reading a nested record grows the list, so the field is copied out first.
+      const Field field = fields_[k];
+      Read(field.value, field.ref, field.name);
+    }
+    fields_.resize(base);
+  }
 
   // The fields of the records being read, innermost last; kept by the thread so that a read
   // allocates nothing for it. A read inside a read stacks on top.
