@@ -68,15 +68,29 @@ const detail::JsonFieldPlan* JsonFieldPlans::For(JsonRecord& record) {
 
 const detail::JsonFieldPlan* JsonFieldPlans::Find(JsonRecord& record) {
   const std::type_info& type = typeid(record);
+  // By address first: comparing two type_info objects may compare their names.
+  Type* found = nullptr;
   for (Type& t : types_) {
-    if (*t.type != type) continue;
-    if (!t.tried) {
-      t.tried = true;
-      t.plan = detail::JsonFieldPlan::Make(record);
+    if (t.type == &type) {
+      found = &t;
+      break;
     }
-    return t.plan.get();
   }
-  return nullptr;
+  if (!found) {
+    for (Type& t : types_) {
+      if (*t.type == type) {
+        t.type = &type;
+        found = &t;
+        break;
+      }
+    }
+  }
+  if (!found) return nullptr;
+  if (!found->tried) {
+    found->tried = true;
+    found->plan = detail::JsonFieldPlan::Make(record);
+  }
+  return found->plan.get();
 }
 
 }  // namespace engine

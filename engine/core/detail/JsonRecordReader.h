@@ -131,7 +131,7 @@ class RecordReader final : public JsonFields {
   }
 
  protected:
-  void Visit(std::string_view name, const JsonValueRef& ref) override { fields_.push_back({name, ref, Value{}, false, 0}); }
+  void Visit(std::string_view name, const JsonValueRef& ref) override { fields_.push_back({name, ref, Value{}, false}); }
 
  private:
   struct Field {
@@ -139,45 +139,60 @@ class RecordReader final : public JsonFields {
     JsonValueRef ref;
     Value value;
     bool found;
-    std::uint32_t order;  // in the plan's declaration order
   };
 
   // The same rules through the plan of the record's type: only the keys of the object are looked
   // at, each found through the plan's index; the fields found are read in declaration order.
   void ReadPlanned(Value object, JsonRecord& record, const JsonFieldPlan& plan) {
-    const std::size_t base = fields_.size();
+    std::vector<Found>& found = FoundScratch();
+    const std::size_t base = found.size();
+    // A read cut short by an exception leaves nothing on the thread's list.
+    struct Unwind {
+      std::vector<Found>& list;
+      std::size_t base;
+      ~Unwind() { list.resize(base); }
+    } unwind{found, base};
     std::uint64_t seen[JsonFieldPlan::kMaxFields / 64] = {};
     bool sorted = true;
     doc_.Members(object, [&](std::string_view key, Value value) {
-      const int found = plan.Find(key);
-      if (found < 0) return;
-      const auto index = static_cast<std::uint32_t>(found);
+      const int at = plan.Find(key);
+      if (at < 0) return;
+      const auto index = static_cast<std::uint32_t>(at);
       std::uint64_t& word = seen[index / 64];
       const std::uint64_t bit = std::uint64_t{1} << (index % 64);
       if (word & bit) {  // of two equal keys the last counts
-        for (std::size_t k = base; k < fields_.size(); ++k) {
-          if (fields_[k].order == index) fields_[k].value = value;
+        for (std::size_t k = base; k < found.size(); ++k) {
+          if (found[k].order == index) found[k].value = value;
         }
         return;
       }
       word |= bit;
-      if (fields_.size() > base && fields_.back().order > index) sorted = false;
-      fields_.push_back({plan.Field(index).name, plan.At(index, record), value, true, index});
+      if (found.size() > base && found.back().order > index) sorted = false;
+      found.push_back({value, index});
     });
     if (!sorted) {
-      for (std::size_t k = base + 1; k < fields_.size(); ++k) {
-        const Field moving = fields_[k];
+      for (std::size_t k = base + 1; k < found.size(); ++k) {
+        const Found moving = found[k];
         std::size_t j = k;
-        for (; j > base && fields_[j - 1].order > moving.order; --j) fields_[j] = fields_[j - 1];
-        fields_[j] = moving;
+        for (; j > base && found[j - 1].order > moving.order; --j) found[j] = found[j - 1];
+        found[j] = moving;
       }
     }
-    for (std::size_t k = base; k < fields_.size(); ++k) {
-      // Reading a nested record grows the list, so the field is copied out first.
-      const Field field = fields_[k];
-      Read(field.value, field.ref, field.name);
+    // Reading a nested record grows the list, so each entry is copied out first.
+    for (std::size_t k = base; k < found.size(); ++k) {
+      const Found field = found[k];
+      Read(field.value, plan.At(field.order, record), plan.Field(field.order).name);
     }
-    fields_.resize(base);
+  }
+
+  // A key of a record read through a plan: its value and its field's place in the plan.
+  struct Found {
+    Value value;
+    std::uint32_t order;
+  };
+  static std::vector<Found>& FoundScratch() {
+    thread_local std::vector<Found> found;
+    return found;
   }
 
   // The fields of the records being read, innermost last; kept by the thread so that a read
