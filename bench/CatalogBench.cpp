@@ -107,7 +107,9 @@ void BM_Read5000ItemCatalogFile(benchmark::State& state) {
   bench::Samples read, nlohmannParse, simdjsonParse;
   for (auto _ : state) {
     CatalogFile file;
-    read.Time([&] { file = engine::JsonUtility::FromJson<CatalogFile>(text); });
+    std::string error;
+    // The program's read of a catalog file.
+    read.Time([&] { benchmark::DoNotOptimize(CatalogFile::TryRead(text, file, error)); });
     benchmark::DoNotOptimize(file.catalogs.data());
     state.PauseTiming();
     file = {};

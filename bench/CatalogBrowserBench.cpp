@@ -21,6 +21,7 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "core/base/StartScene.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/scene/SceneObject.h"

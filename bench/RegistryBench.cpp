@@ -131,10 +131,33 @@ BENCHMARK(BM_ReadAndMergeFiles)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// The reads alone, into the files' records, beside a bare simdjson parse of the same texts.
+void BM_ReadOnlyFiles(benchmark::State& state) {
+  const std::vector<std::string>& texts = Files(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  bench::Samples read, simdjsonParse;
+  for (auto _ : state) {
+    simdjsonParse.Time([&] { ParseAllSimdjson(texts); });
+    std::vector<FurnitureDataJson> files(texts.size());
+    std::string error;
+    read.Time([&] {
+      for (std::size_t i = 0; i < files.size(); ++i) FurnitureDataJson::TryRead(texts[i], files[i], error);
+    });
+    benchmark::DoNotOptimize(files.data());
+    state.PauseTiming();
+    files.clear();
+    state.ResumeTiming();
+  }
+  state.counters["read_ms"] = read.Median();
+  state.counters["bare_simdjson_ms"] = simdjsonParse.Median();
+  state.counters["x_bare_simdjson"] = read.Median() / simdjsonParse.Median();
+  state.counters["us_per_item"] = read.Median() * 1000.0 / static_cast<double>(state.range(0) * state.range(1));
+}
+BENCHMARK(BM_ReadOnlyFiles)->Args({1, 5000})->Args({20, 5000})->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The merges alone, the files read before; the per-item cost should not grow with the files.
 void BM_MergeOnlyFiles(benchmark::State& state) {
   const std::vector<std::string>& texts = Files(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  bench::Samples merge;
+  bench::Samples merge, second, last;
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<FurnitureDataJson> files(texts.size());
@@ -144,7 +167,11 @@ void BM_MergeOnlyFiles(benchmark::State& state) {
     FurnitureData* data = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
     state.ResumeTiming();
     merge.Time([&] {
-      for (FurnitureDataJson& file : files) data->MergeFromJsonData(std::move(file));
+      for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i == 1) second.Time([&] { data->MergeFromJsonData(std::move(files[i])); });
+        else if (i + 1 == files.size()) last.Time([&] { data->MergeFromJsonData(std::move(files[i])); });
+        else data->MergeFromJsonData(std::move(files[i]));
+      }
     });
     benchmark::DoNotOptimize(data->Hash().size());
     state.PauseTiming();
@@ -153,6 +180,11 @@ void BM_MergeOnlyFiles(benchmark::State& state) {
   }
   state.counters["merge_ms"] = merge.Median();
   state.counters["us_per_item"] = merge.Median() * 1000.0 / static_cast<double>(state.range(0) * state.range(1));
+  if (state.range(0) > 2) {
+    // The second file merges into the first one's subcatalogs as every later one does.
+    state.counters["second_file_ms"] = second.Median();
+    state.counters["last_file_ms"] = last.Median();
+  }
 }
 BENCHMARK(BM_MergeOnlyFiles)
     ->Args({1, 5000})

@@ -1,6 +1,7 @@
 #include "catalog/model/CatalogReadLimits.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 #include <typeindex>
@@ -16,10 +17,28 @@ namespace {
 constexpr std::size_t kFreeEntries = 256;
 constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
 
-bool IsEntry(const std::type_info& type) {
+bool IsEntryType(const std::type_info& type) {
   const std::type_index t(type);
   return t == typeid(Catalog) || t == typeid(SubCatalog) || t == typeid(Furniture) || t == typeid(ElementCatalog) ||
          t == typeid(FurnitureElement) || t == typeid(CupboardElements) || t == typeid(CupboardElement);
+}
+
+// The answer for each type asked before is kept by its type_info's address: comparing two
+// type_info objects may compare their names, and a file's lists ask of a few types many times.
+bool IsEntry(const std::type_info& type) {
+  struct Known {
+    const std::type_info* type;
+    bool entry;
+  };
+  thread_local std::array<Known, 16> known{};
+  thread_local std::size_t next = 0;
+  for (const Known& k : known) {
+    if (k.type == &type) return k.entry;
+  }
+  const bool entry = IsEntryType(type);
+  known[next] = {&type, entry};
+  next = (next + 1) % known.size();
+  return entry;
 }
 
 }  // namespace

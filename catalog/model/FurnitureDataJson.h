@@ -3,7 +3,6 @@
 // and handed to the catalog registry's merge.
 
 #include <cstddef>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "catalog/model/CatalogsNamesChangeLog.h"
 #include "catalog/model/ElementCatalog.h"
 #include "engine/core/JsonRecord.h"
-#include "engine/core/JsonUtility.h"
 
 namespace DuduverudIzeriv {
 
@@ -43,22 +41,7 @@ struct FurnitureDataJson : engine::JsonRecord {
   // records are made). Merge only what read successfully.
   static bool TryRead(std::string_view text, FurnitureDataJson& out, std::string& error,
                       std::size_t maxEntries = CatalogReadLimits::kMaxEntries,
-                      std::size_t maxEntryBytes = CatalogReadLimits::kMaxEntryBytes) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-      error = "the catalog file is empty";
-      return false;
-    }
-    FurnitureDataJson read;
-    try {
-      CatalogReadLimits limits(maxEntries, maxEntryBytes);
-      engine::JsonUtility::FromJsonOverwrite(text, read);
-    } catch (const std::exception& e) {
-      error = e.what();
-      return false;
-    }
-    out = std::move(read);
-    return true;
-  }
+                      std::size_t maxEntryBytes = CatalogReadLimits::kMaxEntryBytes);
 };
 
 }  // namespace DuduverudIzeriv

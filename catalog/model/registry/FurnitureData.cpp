@@ -184,22 +184,49 @@ std::size_t FurnitureData::ItemCount() const { return ItemsOf(catalogs, elements
 
 void FurnitureData::ClearHash() {
   hash_.clear();
-  hashPos_.clear();
-  ownerByName_.clear();
+  hashPos_.Clear();
+  ownerByName_.Clear();
+  ownersIndexed_ = 0;
 }
 
+namespace {
+
+// The name of the item at a position of a list, null past its end.
+auto NameInHash(const std::vector<Furniture*>& hash) {
+  return [&hash](std::size_t i) { return i < hash.size() ? &hash[i]->name : nullptr; };
+}
+auto NameInList(const engine::StableVector<Furniture>& items) {
+  return [&items](std::size_t i) { return i < items.size() ? &items[i].name : nullptr; };
+}
+
+}  // namespace
+
 void FurnitureData::AddToHash(Furniture* furniture) {
-  if (!hashPos_.emplace(furniture, hash_.size()).second) return;
+  if (!hashPos_.Insert(furniture, hash_.size())) return;
   hash_.push_back(furniture);
-  ownerByName_.emplace(furniture->name, furniture);
+}
+
+Furniture* FurnitureData::OwnerNamed(std::string_view name) {
+  if (ownersIndexed_ > hash_.size()) {
+    ownerByName_.Clear();
+    ownersIndexed_ = 0;
+  }
+  if (ownersIndexed_ < hash_.size()) {
+    ownerByName_.Reserve(hash_.size());
+    for (; ownersIndexed_ < hash_.size(); ++ownersIndexed_)
+      ownerByName_.Insert(hash_[ownersIndexed_]->name, ownersIndexed_, NameInHash(hash_));
+  }
+  const std::size_t at = ownerByName_.Find(name, NameInHash(hash_));
+  return at == detail::NamePositions::npos ? nullptr : hash_[at];
 }
 
 FurnitureData::SubcatalogState& FurnitureData::StateOf(SubCatalog& sub) {
   SubcatalogState& state = subcatalogStates_[&sub];
   if (state.named != sub.furnitures.size()) {
-    state.names.clear();
-    state.names.reserve(sub.furnitures.size());
-    for (const Furniture& item : sub.furnitures) state.names.insert(item.name);
+    state.names.Clear();
+    state.names.Reserve(sub.furnitures.size());
+    for (std::size_t i = 0; i < sub.furnitures.size(); ++i)
+      state.names.Insert(sub.furnitures[i].name, i, NameInList(sub.furnitures));
     state.named = sub.furnitures.size();
   }
   return state;
@@ -258,8 +285,12 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
       // The subcatalog's names are kept from the merges before, so this costs what the file adds.
       // Each record moves over in its own allocation.
       SubcatalogState& state = StateOf(*target);
-      for (std::unique_ptr<Furniture>& item : sub.furnitures.release()) {
-        if (!state.names.insert(item->name).second) continue;  // the earlier record of the name stays
+      std::vector<std::unique_ptr<Furniture>> items = sub.furnitures.release();
+      state.names.Reserve(target->furnitures.size() + items.size());
+      for (std::unique_ptr<Furniture>& item : items) {
+        // The earlier record of the name stays; a new name is kept at the position it joins.
+        const std::size_t at = target->furnitures.size();
+        if (state.names.Insert(item->name, at, NameInList(target->furnitures)) != at) continue;
         item->Factory(data.catalogName);
         target->furnitures.adopt(std::move(item));
       }
@@ -324,13 +355,12 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
     // An element catalog read before is bound now if its item of the same name came with this file.
     for (std::size_t i = 0; i < elementsCatalog.size(); ++i) {
       ElementCatalog& ec = elementsCatalog[i];
-      auto found = ownerByName_.find(ec.name);
-      Furniture* owner = found == ownerByName_.end() ? nullptr : found->second;
+      Furniture* owner = OwnerNamed(ec.name);
       if (i >= elementCatalogsInitialised_) {
         InitElementCatalog(ec, owner, true);
       } else if (owner) {
-        auto pos = hashPos_.find(owner);
-        if (pos != hashPos_.end() && pos->second >= hashBefore) InitElementCatalog(ec, owner, false);
+        const std::size_t* pos = hashPos_.Find(owner);
+        if (pos && *pos >= hashBefore) InitElementCatalog(ec, owner, false);
       }
     }
     elementCatalogsInitialised_ = elementsCatalog.size();
@@ -393,14 +423,10 @@ void FurnitureData::InitItem(Catalog& k, SubCatalog& s, Furniture& f) {
 
 void FurnitureData::InitElements() {
   if (dublicateElementsCatalogs) DuplicateElementsCatalog();
-  ownerByName_.clear();
-  ownerByName_.reserve(hash_.size());
-  for (Furniture* f : hash_) ownerByName_.emplace(f->name, f);
+  ownerByName_.Clear();  // made again from the items as they are now
+  ownersIndexed_ = 0;
   hashElements_.clear();
-  for (ElementCatalog& ec : elementsCatalog) {
-    auto found = ownerByName_.find(ec.name);
-    InitElementCatalog(ec, found == ownerByName_.end() ? nullptr : found->second, true);
-  }
+  for (ElementCatalog& ec : elementsCatalog) InitElementCatalog(ec, OwnerNamed(ec.name), true);
   elementCatalogsInitialised_ = elementsCatalog.size();
 }
 

@@ -27,6 +27,7 @@
 #include "catalog/model/FurnitureExportData.h"
 #include "catalog/model/NetSensorInfo.h"
 #include "catalog/model/FurnitureDataJson.h"
+#include "catalog/model/registry/FurnitureDataIndex.h"
 #include "core/base/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/StableVector.h"
@@ -257,7 +258,7 @@ class FurnitureData : public Singleton<FurnitureData> {
   struct SubcatalogState {
     std::size_t initialised = 0;  // leading items that went through the initialisation pass
     std::size_t named = 0;        // size of the list when `names` was last in step with it
-    std::unordered_set<std::string> names;
+    detail::NamePositions names;  // of the items in the list, by position
   };
 
   void CreateFavoriteCatalog();
@@ -265,7 +266,7 @@ class FurnitureData : public Singleton<FurnitureData> {
   // Drops the chosen lists with their records and every cache entry that could point into them.
   void DropLists(bool furnitureCatalogs, bool elementCatalogs, bool cupboardLists);
   void ClearHash();
-  // Adds one item to the flat cache (once) and to the first-of-a-name index.
+  // Adds one item to the flat cache (once); the first-of-a-name index takes it when next asked.
   void AddToHash(Furniture* furniture);
   // The initialisation pass limited to what the last merge added: items past each subcatalog's
   // initialised count, element catalogs past the initialised ones, and element catalogs whose
@@ -276,12 +277,15 @@ class FurnitureData : public Singleton<FurnitureData> {
   void InitElementCatalog(ElementCatalog& ec, Furniture* owner, bool cache);
   // The kept state of a subcatalog, its names built again when the list's size moved since.
   SubcatalogState& StateOf(SubCatalog& sub);
+  // The first item of this name in hash_, or null; the names of items added since the last call
+  // join the index first.
+  Furniture* OwnerNamed(std::string_view name);
   void InvalidateLookups();
   LookupIndex& Lookups();
   Furniture* NewOwnedFurniture(const std::string& name, int id, FurnitureType type);
 
   std::vector<Furniture*> hash_;
-  std::unordered_map<const Furniture*, std::size_t> hashPos_;  // position in hash_
+  detail::PositionsByAddress hashPos_;  // position in hash_
   // The lower-cased name and vendor code of each item of hash_, for Search; an entry whose
   // source texts no longer match its item is made again.
   struct SearchKey {
@@ -300,7 +304,8 @@ class FurnitureData : public Singleton<FurnitureData> {
   std::vector<std::unique_ptr<Furniture>> madeItems_;  // records made for saved sets and removed groups
   std::unique_ptr<LookupIndex> lookups_;
   std::unordered_map<const SubCatalog*, SubcatalogState> subcatalogStates_;
-  std::unordered_map<std::string, Furniture*> ownerByName_;  // first item of each name in hash_
+  detail::NamePositions ownerByName_;  // first item of each name in hash_, by position in it
+  std::size_t ownersIndexed_ = 0;      // leading entries of hash_ in ownerByName_
   std::size_t elementCatalogsInitialised_ = 0;               // leading entries of elementsCatalog
 };
 

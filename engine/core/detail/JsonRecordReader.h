@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/JsonFieldPlans.h"
 #include "engine/core/JsonReadNotes.h"
 #include "engine/core/JsonRecord.h"
 
@@ -99,6 +100,10 @@ class RecordReader final : public JsonFields {
   RecordReader& operator=(const RecordReader&) = delete;
 
   void ReadRecord(Value object, JsonRecord& record) {
+    if (const JsonFieldPlan* plan = JsonFieldPlans::For(record)) {
+      ReadPlanned(object, record, *plan);
+      return;
+    }
     const std::size_t base = fields_.size();
     record.Fields(*this);
     const std::size_t count = fields_.size() - base;
@@ -135,6 +140,60 @@ class RecordReader final : public JsonFields {
     Value value;
     bool found;
   };
+
+  // The same rules through the plan of the record's type: only the keys of the object are looked
+  // at, each found through the plan's index; the fields found are read in declaration order.
+  void ReadPlanned(Value object, JsonRecord& record, const JsonFieldPlan& plan) {
+    std::vector<Found>& found = FoundScratch();
+    const std::size_t base = found.size();
+    // A read cut short by an exception leaves nothing on the thread's list.
+    struct Unwind {
+      std::vector<Found>& list;
+      std::size_t base;
+      ~Unwind() { list.resize(base); }
+    } unwind{found, base};
+    std::uint64_t seen[JsonFieldPlan::kMaxFields / 64] = {};
+    bool sorted = true;
+    doc_.Members(object, [&](std::string_view key, Value value) {
+      const int at = plan.Find(key);
+      if (at < 0) return;
+      const auto index = static_cast<std::uint32_t>(at);
+      std::uint64_t& word = seen[index / 64];
+      const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+      if (word & bit) {  // of two equal keys the last counts
+        for (std::size_t k = base; k < found.size(); ++k) {
+          if (found[k].order == index) found[k].value = value;
+        }
+        return;
+      }
+      word |= bit;
+      if (found.size() > base && found.back().order > index) sorted = false;
+      found.push_back({value, index});
+    });
+    if (!sorted) {
+      for (std::size_t k = base + 1; k < found.size(); ++k) {
+        const Found moving = found[k];
+        std::size_t j = k;
+        for (; j > base && found[j - 1].order > moving.order; --j) found[j] = found[j - 1];
+        found[j] = moving;
+      }
+    }
+    // Reading a nested record grows the list, so each entry is copied out first.
+    for (std::size_t k = base; k < found.size(); ++k) {
+      const Found field = found[k];
+      Read(field.value, plan.At(field.order, record), plan.Field(field.order).name);
+    }
+  }
+
+  // A key of a record read through a plan: its value and its field's place in the plan.
+  struct Found {
+    Value value;
+    std::uint32_t order;
+  };
+  static std::vector<Found>& FoundScratch() {
+    thread_local std::vector<Found> found;
+    return found;
+  }
 
   // The fields of the records being read, innermost last; kept by the thread so that a read
   // allocates nothing for it. A read inside a read stacks on top.

@@ -1,0 +1,103 @@
+#pragma once
+// JsonFieldPlans: lets a large read skip asking each record for its fields. While a JsonFieldPlans
+// is alive on this thread, a record whose dynamic type it lists is read through a plan of its
+// fields (names, kinds and places inside the record) made once per type from the first record of
+// that type; the keys of its JSON object are found through the plan's index instead of a walk over
+// every declared field. The reading rules are the same as without a plan.
+//
+// A listed type's Fields() must declare the same members of the record itself every time: no
+// condition, nothing outside the record. Plans nest: the newest one is asked, the previous one
+// comes back when it ends.
+//
+//   engine::JsonFieldPlans plans({&typeid(Item), &typeid(ItemSize)});
+//   engine::JsonUtility::FromJsonOverwrite(text, file);
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/JsonRecord.h"
+
+namespace engine {
+
+namespace detail {
+
+// The fields of one record type as places inside a record of that type.
+class JsonFieldPlan {
+ public:
+  struct Entry {
+    std::string name;
+    JsonValueRef ref;       // `value` unset: see At
+    std::ptrdiff_t offset;  // of the member from the record's JsonRecord base
+  };
+
+  // Made from the fields one record of the type declares; null with more fields than a plan
+  // indexes.
+  static std::unique_ptr<JsonFieldPlan> Make(JsonRecord& record);
+
+  std::size_t Size() const { return entries_.size(); }
+  const Entry& Field(std::size_t i) const { return entries_[i]; }
+  // The reference of field i of `record`.
+  JsonValueRef At(std::size_t i, JsonRecord& record) const {
+    JsonValueRef ref = entries_[i].ref;
+    ref.value = reinterpret_cast<char*>(&record) + entries_[i].offset;
+    return ref;
+  }
+  // The index of the field with this key, or -1; of two fields declared with one name, the first.
+  int Find(std::string_view key) const {
+    if (key.empty()) return empty_;
+    for (int i = head_[Bucket(key)]; i >= 0; i = next_[static_cast<std::size_t>(i)]) {
+      const std::string& name = entries_[static_cast<std::size_t>(i)].name;
+      if (name.size() == key.size() && name[0] == key[0] && name.compare(1, name.npos, key.data() + 1, key.size() - 1) == 0)
+        return i;
+    }
+    return -1;
+  }
+
+  static constexpr std::size_t kMaxFields = 512;
+
+ private:
+  static constexpr std::size_t kBuckets = 256;
+  static std::size_t Bucket(std::string_view key) {
+    const auto first = static_cast<unsigned char>(key.front());
+    const auto last = static_cast<unsigned char>(key.back());
+    const auto middle = static_cast<unsigned char>(key[key.size() / 2]);
+    return (key.size() * 31u + first * 7u + middle * 3u + last) % kBuckets;
+  }
+
+  std::vector<Entry> entries_;
+  int head_[kBuckets];
+  std::vector<int> next_;
+  int empty_ = -1;
+};
+
+}  // namespace detail
+
+class JsonFieldPlans {
+ public:
+  explicit JsonFieldPlans(std::initializer_list<const std::type_info*> types);
+  ~JsonFieldPlans();
+  JsonFieldPlans(const JsonFieldPlans&) = delete;
+  JsonFieldPlans& operator=(const JsonFieldPlans&) = delete;
+
+  // The plan for this record when the thread's newest JsonFieldPlans lists its type, else null.
+  static const detail::JsonFieldPlan* For(JsonRecord& record);
+
+ private:
+  const detail::JsonFieldPlan* Find(JsonRecord& record);
+
+  struct Type {
+    const std::type_info* type;
+    std::unique_ptr<detail::JsonFieldPlan> plan;  // made at the first record of the type
+    bool tried = false;
+  };
+  std::vector<Type> types_;
+  JsonFieldPlans* previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+// Records read through field plans against the same records read without them: the same fields,
+// the same notes in the same order, the same errors, with both readers.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/JsonFieldPlans.h"
+#include "engine/core/JsonReadBudget.h"
+#include "engine/core/JsonReadNotes.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/detail/JsonExactReader.h"
+
+namespace engine {
+namespace {
+
+enum class Finish : std::int16_t { Matte = 0, Gloss = 3 };
+
+struct Knob : JsonRecord {
+  std::string model = "ручка";
+  float offset = 0.5f;
+  std::vector<std::string> tags;
+  void Fields(JsonFields& f) override {
+    JsonRecord::Fields(f);
+    f("model", model);
+    f("offset", offset);
+    f("tags", tags);
+  }
+};
+
+struct Part : JsonRecord {
+  std::string name;
+  int id = 0;
+  std::int8_t small = -8;
+  std::uint16_t count = 16;
+  void Fields(JsonFields& f) override {
+    JsonRecord::Fields(f);
+    f("name", name);
+    f("id", id);
+    f("small", small);
+    f("count", count);
+  }
+};
+
+// A derived record: the base's fields come first, and a key of the base is found through the plan.
+struct Cabinet : Part {
+  bool open = false;
+  std::uint64_t big = 7;
+  float width = 0.9f;
+  double depth = 0.25;
+  std::string title = "Шкаф";
+  Finish finish = Finish::Matte;
+  Knob knob;
+  std::vector<Knob> knobs;
+  std::vector<int> ids = {1, 2};
+  std::vector<std::vector<int>> grid;
+  Vector3 size{1, 2, 3};
+  Color tint{1, 1, 1, 1};
+  std::string empty;
+  void Fields(JsonFields& f) override {
+    Part::Fields(f);
+    f("open", open);
+    f("big", big);
+    f("width", width);
+    f("depth", depth);
+    f("title", title);
+    f("finish", finish);
+    f("knob", knob);
+    f("knobs", knobs);
+    f("ids", ids);
+    f("grid", grid);
+    f("size", size);
+    f("tint", tint);
+    f("", empty);
+  }
+};
+
+struct Shop : JsonRecord {
+  std::string name = "Магазин";
+  std::vector<Cabinet> cabinets;
+  std::vector<Part> parts;
+  Cabinet shown;
+  void Fields(JsonFields& f) override {
+    JsonRecord::Fields(f);
+    f("name", name);
+    f("cabinets", cabinets);
+    f("parts", parts);
+    f("shown", shown);
+  }
+};
+
+Shop Filled() {
+  Shop shop;
+  shop.cabinets.resize(1);
+  shop.cabinets[0].title = "Полка";
+  shop.cabinets[0].knobs.resize(2);
+  shop.shown.grid = {{1}, {2, 3}};
+  shop.parts.resize(3);
+  return shop;
+}
+
+using Reader = void (*)(std::string_view, JsonRecord&);
+void Fast(std::string_view text, JsonRecord& record) { JsonUtility::FromJsonOverwrite(text, record); }
+
+struct NamedReader {
+  const char* name;
+  Reader read;
+};
+const NamedReader kReaders[] = {{"simdjson", Fast}, {"nlohmann", detail::ReadRecordExact}};
+
+// What one read leaves: the record's text, its notes and its error.
+struct Outcome {
+  std::string json;
+  std::vector<std::string> notes;
+  std::string error;
+  std::size_t position = 0;
+  std::uint32_t widthBits = 0;
+};
+
+Outcome Read(Reader read, const std::string& text, bool planned) {
+  Outcome out;
+  Shop shop = Filled();
+  JsonReadNotes notes;
+  try {
+    if (planned) {
+      JsonFieldPlans plans({&typeid(Cabinet), &typeid(Knob), &typeid(Part)});
+      read(text, shop);
+    } else {
+      read(text, shop);
+    }
+  } catch (const JsonError& e) {
+    out.error = e.what();
+    out.position = e.Position();
+  }
+  out.json = JsonUtility::ToJson(shop);
+  out.notes = notes.Take();
+  out.widthBits = shop.cabinets.empty() ? 0 : std::bit_cast<std::uint32_t>(shop.cabinets[0].width);
+  return out;
+}
+
+void ExpectSameOutcome(const std::string& text) {
+  for (const NamedReader& reader : kReaders) {
+    SCOPED_TRACE(reader.name);
+    const Outcome plain = Read(reader.read, text, false);
+    const Outcome planned = Read(reader.read, text, true);
+    EXPECT_EQ(planned.json, plain.json);
+    EXPECT_EQ(planned.notes, plain.notes);
+    EXPECT_EQ(planned.error, plain.error);
+    EXPECT_EQ(planned.position, plain.position);
+    EXPECT_EQ(planned.widthBits, plain.widthBits);
+  }
+}
+
+TEST(JsonFieldPlans, ReadEveryAcceptedTextAsWithoutPlans) {
+  const std::string cases[] = {
+      R"({"cabinets":[{"name":"a","id":3,"title":"b","knob":{"model":"м","offset":2,"tags":["x","y"]}}]})",
+      // Keys in any order, unknown keys, keys of the base after those of the record.
+      R"({"cabinets":[{"ids":[4],"zzz":1,"title":"t","name":"n","knobs":[{"tags":["q"]},{}],"id":9}]})",
+      // The last of equal keys counts, also for records and lists.
+      R"({"cabinets":[{"id":1,"title":"a","id":3,"knob":{"model":"first"},"knob":{"offset":4},"ids":[1],"ids":[]}]})",
+      // Null empties strings, lists and records; values of the wrong type keep the fields.
+      R"({"cabinets":[{"title":null,"knobs":null,"knob":null,"grid":null}],"shown":{"id":"x","title":5,"knob":[1],"ids":{}}})",
+      R"({"cabinets":null,"parts":[{"name":1},{"id":"2"},null,7]})",
+      // Numbers that do not fit, and values that are no finite number, each give a note.
+      R"({"cabinets":[{"width":1e39,"small":200,"count":-1,"big":-1,"depth":"NaN","id":2.5,"size":{"x":"Infinity","y":1e40}}]})",
+      R"({"cabinets":[{"small":1e3,"id":1e2,"width":7.038531e-26,"depth":1e-400,"finish":3,"tint":{"r":0.5,"a":0}}]})",
+      R"({"cabinets":[{"width":1.00000005960464477539062500000001}]})",
+      R"({"cabinets":[{"big":18446744073709551615,"id":123456789012345678901234567890}]})",
+      R"({"cabinets":[{"":"пусто","open":true,"grid":[[1],"x",null,[2,"y"]]}],"shown":{"":"тоже"}})",
+      R"({"cabinets":[{}, {"name":"второй"}, {"knobs":[{"model":"м1"},{"model":"м2"},{"model":"м3"}]}]})",
+      R"({"cabinets":"not a list","parts":{},"shown":[]})",
+      "\xEF\xBB\xBF{\"cabinets\":[{\"id\":4}]}",
+      R"({})",
+      "   ",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 120));
+    ExpectSameOutcome(text);
+  }
+}
+
+TEST(JsonFieldPlans, ReportEveryErrorAsWithoutPlans) {
+  const std::string cases[] = {
+      R"({"cabinets":[{"name":"a","id":3,"title":"b)",
+      R"({"cabinets":[{"name":"a","id")",
+      R"({"cabinets":[{"id":-)",
+      R"({"cabinets":[{"id":3}]} x)",
+      R"([{"cabinets":[]}])",
+      "{\"cabinets\":[{\"title\":\"\xFF\"}]}",
+      R"({"cabinets":[{"depth":1e400}]})",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 120));
+    ExpectSameOutcome(text);
+    const Outcome planned = Read(Fast, text, true);
+    EXPECT_TRUE(planned.error.starts_with("Ошибка JSON: ")) << planned.error;
+    EXPECT_EQ(planned.json, JsonUtility::ToJson(Filled()));
+  }
+}
+
+// A budget that refuses the second list of knobs.
+class KnobBudget final : public JsonReadBudget {
+ public:
+  void OnList(const std::type_info& type, std::size_t count, std::size_t) override {
+    if (type == typeid(Knob) && count > 0 && ++knobLists_ == 2) throw JsonError("too many knobs", 0);
+  }
+
+ private:
+  int knobLists_ = 0;
+};
+
+TEST(JsonFieldPlans, ABudgetRefusesTheSameListAsWithoutPlans) {
+  const std::string text = R"({"cabinets":[{"knobs":[{}]},{"title":"x","knobs":[{},{}]},{"knobs":[{}]}]})";
+  for (const NamedReader& reader : kReaders) {
+    SCOPED_TRACE(reader.name);
+    Outcome outcomes[2];
+    for (const bool planned : {false, true}) {
+      KnobBudget budget;
+      outcomes[planned] = Read(reader.read, text, planned);
+    }
+    EXPECT_EQ(outcomes[0].error, "too many knobs");
+    EXPECT_EQ(outcomes[1].error, outcomes[0].error);
+    EXPECT_EQ(outcomes[1].json, outcomes[0].json);
+  }
+}
+
+TEST(JsonFieldPlans, OnlyListedTypesAreReadThroughAPlanWhileThePlansLive) {
+  Cabinet cabinet;
+  EXPECT_EQ(JsonFieldPlans::For(cabinet), nullptr);
+  {
+    JsonFieldPlans plans({&typeid(Cabinet)});
+    const detail::JsonFieldPlan* plan = JsonFieldPlans::For(cabinet);
+    ASSERT_NE(plan, nullptr);
+    Knob knob;
+    Part part;
+    EXPECT_EQ(JsonFieldPlans::For(knob), nullptr);
+    EXPECT_EQ(JsonFieldPlans::For(part), nullptr);  // the base of a listed type is a type of its own
+    // One plan per type, made once; each record's fields are found at their places in it.
+    Cabinet other;
+    EXPECT_EQ(JsonFieldPlans::For(other), plan);
+    EXPECT_EQ(plan->Size(), 17u);
+    ASSERT_GE(plan->Find("title"), 0);
+    EXPECT_EQ(plan->At(static_cast<std::size_t>(plan->Find("title")), other).value, &other.title);
+    EXPECT_EQ(plan->At(static_cast<std::size_t>(plan->Find("name")), other).value, &other.name);
+    EXPECT_EQ(plan->Find(""), 16);
+    EXPECT_EQ(plan->Find("titl"), -1);
+    EXPECT_EQ(plan->Find("Title"), -1);
+    {
+      JsonFieldPlans inner({&typeid(Knob)});
+      EXPECT_EQ(JsonFieldPlans::For(cabinet), nullptr);
+      EXPECT_NE(JsonFieldPlans::For(knob), nullptr);
+    }
+    EXPECT_EQ(JsonFieldPlans::For(cabinet), plan);
+  }
+  EXPECT_EQ(JsonFieldPlans::For(cabinet), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
