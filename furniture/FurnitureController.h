@@ -560,15 +560,8 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   // Door and drawer counts of the active facades in the tree.
   std::pair<int, int> CountFacades();
   // The object itself or the first active direct child whose name holds "Столешница" in any
-  // case; the names and active states it was found from, and where (-1 nowhere, 0 the object,
-  // i the i-th child counted from 1).
+  // case (the search is kept with the module form's last build).
   const engine::Transform* FindTabletopObject();
-  struct TabletopSearch {
-    std::vector<std::string> names;
-    std::vector<bool> active;
-    int found = -1;
-  };
-  TabletopSearch tabletopSearch_;
   bool materialsCollected_ = false;  // GetMaterialsInChilds has stored a list
 };
 

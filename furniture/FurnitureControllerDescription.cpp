@@ -11,6 +11,7 @@
 
 #include "catalog/model/MaterialSquare.h"
 #include "core/utils/UIExtensions.h"
+#include "core/utils/UtilsHierarchy.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/math/Mathf.h"
@@ -204,6 +205,15 @@ struct FurnitureController::ModuleFormInputs {
 };
 
 struct FurnitureController::ModuleFormCache {
+  // The names in order (the object's, then its direct children's) and the children's active
+  // states a tabletop search was made from, and where it found one (-1 nowhere, 0 the object, i
+  // the i-th child counted from 1).
+  struct TabletopSearch {
+    std::vector<std::string> names;
+    std::vector<bool> active;
+    int found = -1;
+  };
+  TabletopSearch tabletop;
   bool valid = false;
   ModuleFormInputs inputs;  // as the last build found them
   PartsDictionary before, after;
@@ -353,6 +363,42 @@ PartsDictionary& FurnitureController::GetCarcassFacadeAndCountertopFullName() {
   }
   BuildClosingSteps(map);
   return map;
+}
+
+const engine::Transform* FurnitureController::FindTabletopObject() {
+  // The search depends only on the names in order and the children's active states; letter case
+  // is folded, which costs far more than comparing the names with the ones it last saw.
+  engine::SceneObject& self = GetSceneObject();
+  ModuleFormCache::TabletopSearch& memo = moduleForm_.Get().tabletop;
+  bool same = !memo.names.empty() && memo.names[0] == self.GetName();
+  std::size_t i = 1;
+  for (engine::Transform* child : self.GetTransform().Children()) {
+    if (!same) break;
+    const engine::SceneObject& o = child->GetSceneObject();
+    same = i < memo.names.size() && memo.names[i] == o.GetName() && memo.active[i] == o.ActiveSelf();
+    ++i;
+  }
+  if (!same || i != memo.names.size()) {
+    memo.names.assign(1, self.GetName());
+    memo.active.assign(1, self.ActiveSelf());
+    for (engine::Transform* child : self.GetTransform().Children()) {
+      memo.names.push_back(child->GetSceneObject().GetName());
+      memo.active.push_back(child->GetSceneObject().ActiveSelf());
+    }
+    const engine::Transform* found = UtilsHierarchy::GetChildWithName(&self, "Столешница", true);
+    memo.found = -1;
+    if (found == &self.GetTransform()) memo.found = 0;
+    int at = 1;
+    for (engine::Transform* child : self.GetTransform().Children()) {
+      if (found && child == found) memo.found = at;
+      ++at;
+    }
+  }
+  if (memo.found == 0) return &self.GetTransform();
+  int at = 1;
+  for (engine::Transform* child : self.GetTransform().Children())
+    if (at++ == memo.found) return child;
+  return nullptr;
 }
 
 void FurnitureController::BuildSetForm(PartsDictionary& map) {

@@ -271,42 +271,6 @@ bool FurnitureController::HaveTabletop() {
   return t && t->GetSceneObject().ActiveSelf();
 }
 
-const engine::Transform* FurnitureController::FindTabletopObject() {
-  // The search depends only on the names in order and the children's active states; letter case
-  // is folded, which costs far more than comparing the names with the ones it last saw.
-  engine::SceneObject& self = GetSceneObject();
-  TabletopSearch& memo = tabletopSearch_;
-  bool same = !memo.names.empty() && memo.names[0] == self.GetName();
-  std::size_t i = 1;
-  for (engine::Transform* child : self.GetTransform().Children()) {
-    if (!same) break;
-    const engine::SceneObject& o = child->GetSceneObject();
-    same = i < memo.names.size() && memo.names[i] == o.GetName() && memo.active[i] == o.ActiveSelf();
-    ++i;
-  }
-  if (!same || i != memo.names.size()) {
-    memo.names.assign(1, self.GetName());
-    memo.active.assign(1, self.ActiveSelf());
-    for (engine::Transform* child : self.GetTransform().Children()) {
-      memo.names.push_back(child->GetSceneObject().GetName());
-      memo.active.push_back(child->GetSceneObject().ActiveSelf());
-    }
-    const engine::Transform* found = UtilsHierarchy::GetChildWithName(&self, "Столешница", true);
-    memo.found = -1;
-    if (found == &self.GetTransform()) memo.found = 0;
-    int at = 1;
-    for (engine::Transform* child : self.GetTransform().Children()) {
-      if (found && child == found) memo.found = at;
-      ++at;
-    }
-  }
-  if (memo.found == 0) return &self.GetTransform();
-  int at = 1;
-  for (engine::Transform* child : self.GetTransform().Children())
-    if (at++ == memo.found) return child;
-  return nullptr;
-}
-
 std::string FurnitureController::GetTabletopName() {
   if (const engine::Transform* t = FindTabletopObject()) return t->GetSceneObject().GetName();
   if (!furnitureModel) return "";

@@ -300,6 +300,7 @@ TEST_F(FurnitureDescriptionTest, EveryChangeTheModuleFormReadsReachesTheNextPric
       {"room object's size",
        [&] { ro->size = {0.9f, 0.72f, 0.3f}; },
        "Столешница2", "Столешница 26 мм|Камень|900"},
+      {"tabletop hidden", [&] { fc->GetTransform().GetChild(0)->GetSceneObject().SetActive(false); }, "Столешница2", "<none>"},
       {"facade", [&] { AddFacade({0.4f, 0.7f, 0.02f}, 0); }, "PARTS_Дверки", "1"},
       {"facade's shape", [&] { facade->size = {0.6f, 0.2f, 0.02f}; }, "PARTS_Ящики", "1"},
       {"kit", [&] { kit = ro->GetSceneObject().AddComponent<CorniceKit>(); kit->length = 2.5f; }, "Карниз длина", "2,5"},
