@@ -1,6 +1,7 @@
 // Speed of the scene's estimate rows for a furnished scene of 1,000 objects (50 kinds, so most
-// objects merge into an existing row) and of recomputing every placed piece's price. Each reports
-// its ratio to the bare walk, one module price per placed piece, run beside each iteration.
+// objects merge into an existing row) and of recomputing every placed piece's price, with nothing
+// changed since the last pass and with every piece changed. Each reports its ratio to the bare
+// walk, one module price per placed piece, run beside each iteration.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -52,5 +53,28 @@ void BM_UpdateModulesPriceOf1000Objects(benchmark::State& state) {
   Measure(state, s, [&] { s.editor->UpdateModulesPrice(); });
 }
 BENCHMARK(BM_UpdateModulesPriceOf1000Objects)->Unit(benchmark::kMillisecond);
+
+// The same pass when every piece changed since the last one (each piece's size alternates between
+// two widths outside the timing), so every piece builds its description again: the pass after a
+// change to all pieces, against the bare walk of unchanged pieces.
+void BM_UpdateModulesPriceOf1000ChangedObjects(benchmark::State& state) {
+  Scene s(1000, false);
+  bench::Samples timed, bare;
+  bool wide = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    wide = !wide;
+    for (FurnitureController* fc : s.placed) fc->currentSize.width = wide ? 0.61f : 0.6f;
+    state.ResumeTiming();
+    timed.Time([&] { s.editor->UpdateModulesPrice(); });
+    state.PauseTiming();
+    bare.Time([&] { BareWalk(s); });
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+}
+BENCHMARK(BM_UpdateModulesPriceOf1000ChangedObjects)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/model/Furniture.h"
@@ -532,6 +533,35 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
     std::unique_ptr<ChildsSizes> sizes_;
   };
   ChildsSizesBox childsSizes_;
+  // The module form's last build: what it read (the piece's fields, its item, materials, parts,
+  // sizes, and what its room object, kit, children and facades gave) and the map before and after
+  // it. A request whose inputs and starting map equal the last build's takes the built map again;
+  // any difference builds anew. Made on first use; a copy of the component starts without one.
+  struct ModuleFormInputs;
+  struct ModuleFormCache;
+  class ModuleFormCacheBox {
+   public:
+    ModuleFormCacheBox();
+    ModuleFormCacheBox(const ModuleFormCacheBox&);
+    ModuleFormCacheBox& operator=(const ModuleFormCacheBox&);
+    ~ModuleFormCacheBox();
+    ModuleFormCache& Get();
+
+   private:
+    std::unique_ptr<ModuleFormCache> cache_;
+  };
+  ModuleFormCacheBox moduleForm_;
+  // Every input of the module form and its closing steps (but the map itself and the material
+  // presets' texture sets), stored into `in` or compared with it.
+  template <class Visit>
+  void VisitModuleFormInputs(ModuleFormInputs& in, Visit&& visit);
+  void ReadModuleFormInputs(ModuleFormInputs& in);
+  bool SameModuleFormInputs(ModuleFormInputs& in);
+  // Door and drawer counts of the active facades in the tree.
+  std::pair<int, int> CountFacades();
+  // The object itself or the first active direct child whose name holds "Столешница" in any
+  // case (the search is kept with the module form's last build).
+  const engine::Transform* FindTabletopObject();
   bool materialsCollected_ = false;  // GetMaterialsInChilds has stored a list
 };
 

@@ -2,12 +2,16 @@
 // forms and the closing steps), the estimate lines, door and drawer counts and cornice lengths.
 // The keys are shared with every factory calculator and are written letter for letter.
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "catalog/model/MaterialSquare.h"
 #include "core/utils/UIExtensions.h"
+#include "core/utils/UtilsHierarchy.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/math/Mathf.h"
@@ -172,6 +176,156 @@ std::string FurnitureController::FindSelectedMaterialInChildsWithName(const std:
 
 /* THE DESCRIPTION MAP */
 
+struct FurnitureController::ModuleFormInputs {
+  const Furniture* item = nullptr;
+  std::string fullName, nameWithoutSubcatalog, subCatalogName, catalogName, rootObjectName;
+  bool corner = false;
+  bool flipZ = false;
+  std::array<std::uint32_t, 3> itemSize{};
+  std::array<std::uint32_t, 3> size{};
+  PartsDictionary usedMaterials;
+  PartsDictionary parts;
+  std::string presetName;
+  FacadeSide facadeSide = FacadeSide::Unknown;
+  const void* roomObject = nullptr;
+  ModuleOrientaion roomOrientation = ModuleOrientaion::None;
+  const void* kit = nullptr;
+  std::uint32_t baguettes = 0, totalBaguettes = 0;
+  bool useTabletop = false, useSingleTabletop = false, singleTabletopFound = false;
+  std::string tabletopName;
+  std::array<std::uint32_t, 3> facial{};
+  const void* complex = nullptr;
+  const void* complexItem = nullptr;
+  std::string complexName;
+  bool hasComposition = false;
+  std::string composition;
+  std::pair<int, int> facades{};
+  int paletteSource = 0;  // 0: no preset applied, 1: none shown, 2: a texture, 3: a texture preset
+  std::string paletteName, paletteTexture;
+};
+
+struct FurnitureController::ModuleFormCache {
+  // The names in order (the object's, then its direct children's) and the children's active
+  // states a tabletop search was made from, and where it found one (-1 nowhere, 0 the object, i
+  // the i-th child counted from 1).
+  struct TabletopSearch {
+    std::vector<std::string> names;
+    std::vector<bool> active;
+    int found = -1;
+  };
+  TabletopSearch tabletop;
+  bool valid = false;
+  ModuleFormInputs inputs;  // as the last build found them
+  PartsDictionary before, after;
+  // The colour the closing steps looked up in the material presets, and the set they found.
+  std::string colour;
+  bool colourSetFound = false;
+  std::string colourSet;
+};
+
+FurnitureController::ModuleFormCacheBox::ModuleFormCacheBox() = default;
+FurnitureController::ModuleFormCacheBox::ModuleFormCacheBox(const ModuleFormCacheBox&) {}
+FurnitureController::ModuleFormCacheBox& FurnitureController::ModuleFormCacheBox::operator=(const ModuleFormCacheBox& other) {
+  if (this != &other) cache_.reset();
+  return *this;
+}
+FurnitureController::ModuleFormCacheBox::~ModuleFormCacheBox() = default;
+FurnitureController::ModuleFormCache& FurnitureController::ModuleFormCacheBox::Get() {
+  if (!cache_) cache_ = std::make_unique<ModuleFormCache>();
+  return *cache_;
+}
+
+namespace {
+
+std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::array<std::uint32_t, 3> Bits(const BaseSize& s) { return {Bits(s.width), Bits(s.height), Bits(s.length)}; }
+
+// The texture set of the first material preset that offers a texture of that name.
+bool ColourSetOf(std::vector<Presets::MaterialPreset>& presets, const std::string& colour, std::string& set) {
+  for (Presets::MaterialPreset& preset : presets)
+    if (const Presets::TexturePreset* named = preset.TryGetTexturePreset(colour)) {
+      set = named->TexturesCatalogName();
+      return true;
+    }
+  set.clear();
+  return false;
+}
+
+}  // namespace
+
+// Hands each input of the module form and its closing steps, but the map itself and the material
+// presets' texture sets, to `visit(stored, live)`: one list for reading and for comparing them.
+template <class Visit>
+void FurnitureController::VisitModuleFormInputs(ModuleFormInputs& in, Visit&& visit) {
+  const Furniture& item = *furnitureModel;
+  visit(in.item, &item);
+  visit(in.fullName, item.fullName);
+  visit(in.nameWithoutSubcatalog, item.NameWithoutSubcatatlogName());
+  visit(in.subCatalogName, item.subCatalogName);
+  visit(in.catalogName, item.catalogName);
+  visit(in.rootObjectName, item.GetRootObjectName());
+  visit(in.corner, item.corner);
+  visit(in.flipZ, item.size.enableFlipZ);
+  visit(in.itemSize, Bits(item.size));
+  visit(in.size, Bits(currentSize));
+  visit(in.usedMaterials, currentUsedMaterials);
+  visit(in.parts, additionalParts);
+  visit(in.presetName, currentPreset.presetName);
+  visit(in.facadeSide, facadeSide_);
+  IFurnitureRoomObject* ro = GetRoomObject();
+  visit(in.roomObject, static_cast<const void*>(ro));
+  visit(in.roomOrientation, ro ? ro->RoomOrientation() : ModuleOrientaion::None);
+  IFurnitureKitchenSet* kit = KitInParents(GetSceneObject());
+  visit(in.kit, static_cast<const void*>(kit));
+  visit(in.baguettes, kit ? Bits(kit->GetBaguettesLength()) : 0u);
+  visit(in.totalBaguettes, kit ? Bits(GetTotalBaguettsLength(kit)) : 0u);
+  visit(in.useTabletop, useTabletopInPrice);
+  visit(in.useSingleTabletop, useSingleTabletopInPrice);
+  visit(in.singleTabletopFound, singleTabletopFounded);
+  std::string tabletop;
+  std::array<std::uint32_t, 3> facial{};
+  if (useTabletopInPrice || (useSingleTabletopInPrice && !singleTabletopFounded)) {
+    tabletop = GetTabletopName();
+    if (!tabletop.empty() && ro) facial = {Bits(ro->FacialHeight()), Bits(ro->FacialWidth()), Bits(ro->FacialDepth())};
+  }
+  visit(in.tabletopName, tabletop);
+  visit(in.facial, facial);
+  const FurnitureController* complex = ro ? ro->ParentComplexFurniture() : nullptr;
+  visit(in.complex, static_cast<const void*>(complex));
+  visit(in.complexItem, static_cast<const void*>(complex ? complex->furnitureModel : nullptr));
+  static const std::string kNone;
+  visit(in.complexName, complex && complex->furnitureModel ? complex->furnitureModel->name : kNone);
+  std::string composition;
+  visit(in.hasComposition, ro && ro->CurrentCompositionName(composition));
+  visit(in.composition, composition);
+  visit(in.facades, CountFacades());
+  int source = 0;
+  std::string texture;
+  if (currentMaterialPresset) {
+    source = 1;
+    if (const engine::Texture* t = currentMaterialPresset->GetCurrentTexture()) {
+      source = 2;
+      texture = t->GetName();
+    } else if (const Presets::TexturePreset* preset = currentMaterialPresset->TryGetCurrentTexturePreset()) {
+      source = 3;
+      texture = preset->textureName;
+    }
+  }
+  visit(in.paletteSource, source);
+  visit(in.paletteName, currentMaterialPresset ? currentMaterialPresset->presetName : kNone);
+  visit(in.paletteTexture, texture);
+}
+
+void FurnitureController::ReadModuleFormInputs(ModuleFormInputs& in) {
+  VisitModuleFormInputs(in, [](auto& stored, const auto& live) { stored = live; });
+}
+
+bool FurnitureController::SameModuleFormInputs(ModuleFormInputs& in) {
+  bool same = true;
+  VisitModuleFormInputs(in, [&](auto& stored, const auto& live) { same = same && stored == live; });
+  return same;
+}
+
 PartsDictionary& FurnitureController::GetCarcassFacadeAndCountertopFullName() {
   PartsDictionary& map = carcassFacadeAndCountertop;
   if (!furnitureModel) return map;
@@ -182,10 +336,69 @@ PartsDictionary& FurnitureController::GetCarcassFacadeAndCountertopFullName() {
              square && furnitureModel->furnitureCalculator && furnitureModel->furnitureCalculator->UseSquareCalculator()) {
     BuildSquareForm(map, *square);
   } else {
+    // The module form is a function of its inputs and of the map it starts from: the same
+    // inputs and the same map give the map the last build gave.
+    ModuleFormCache& cache = moduleForm_.Get();
+    if (cache.valid && map == cache.before && SameModuleFormInputs(cache.inputs)) {
+      std::string set;
+      const bool found = ColourSetOf(materialPresets, cache.colour, set);
+      if (found == cache.colourSetFound && set == cache.colourSet) {
+        map = cache.after;
+        return map;
+      }
+    }
+    cache.valid = false;
+    ReadModuleFormInputs(cache.inputs);
+    cache.before = map;
     BuildModuleForm(map);
+    auto colour = map.find("Цвет");
+    cache.colour = colour != map.end() ? colour->second : std::string();
+    cache.colourSetFound = ColourSetOf(materialPresets, cache.colour, cache.colourSet);
+    BuildClosingSteps(map);
+    cache.after = map;
+    // A build that changed its own inputs (the facade side found, the size taken from the room
+    // object) is kept only once a build leaves them as it found them.
+    cache.valid = SameModuleFormInputs(cache.inputs);
+    return map;
   }
   BuildClosingSteps(map);
   return map;
+}
+
+const engine::Transform* FurnitureController::FindTabletopObject() {
+  // The search depends only on the names in order and the children's active states; letter case
+  // is folded, which costs far more than comparing the names with the ones it last saw.
+  engine::SceneObject& self = GetSceneObject();
+  ModuleFormCache::TabletopSearch& memo = moduleForm_.Get().tabletop;
+  bool same = !memo.names.empty() && memo.names[0] == self.GetName();
+  std::size_t i = 1;
+  for (engine::Transform* child : self.GetTransform().Children()) {
+    if (!same) break;
+    const engine::SceneObject& o = child->GetSceneObject();
+    same = i < memo.names.size() && memo.names[i] == o.GetName() && memo.active[i] == o.ActiveSelf();
+    ++i;
+  }
+  if (!same || i != memo.names.size()) {
+    memo.names.assign(1, self.GetName());
+    memo.active.assign(1, self.ActiveSelf());
+    for (engine::Transform* child : self.GetTransform().Children()) {
+      memo.names.push_back(child->GetSceneObject().GetName());
+      memo.active.push_back(child->GetSceneObject().ActiveSelf());
+    }
+    const engine::Transform* found = UtilsHierarchy::GetChildWithName(&self, "Столешница", true);
+    memo.found = -1;
+    if (found == &self.GetTransform()) memo.found = 0;
+    int at = 1;
+    for (engine::Transform* child : self.GetTransform().Children()) {
+      if (found && child == found) memo.found = at;
+      ++at;
+    }
+  }
+  if (memo.found == 0) return &self.GetTransform();
+  int at = 1;
+  for (engine::Transform* child : self.GetTransform().Children())
+    if (at++ == memo.found) return child;
+  return nullptr;
 }
 
 void FurnitureController::BuildSetForm(PartsDictionary& map) {
@@ -501,6 +714,11 @@ PartsDictionary FurnitureController::GetEstimateDescriptionsForAdditionalParts()
 }
 
 std::map<std::string, int> FurnitureController::GetFacadesAmount() {
+  const auto [doors, drawers] = CountFacades();
+  return {{"Дверки", doors}, {"Ящики", drawers}};
+}
+
+std::pair<int, int> FurnitureController::CountFacades() {
   struct Facade {
     engine::Vector3 size;
     float x;
@@ -531,7 +749,7 @@ std::map<std::string, int> FurnitureController::GetFacadesAmount() {
     doors = 0;
     drawers = static_cast<int>(facades.size());
   }
-  return {{"Дверки", doors}, {"Ящики", drawers}};
+  return {doors, drawers};
 }
 
 float FurnitureController::GetTotalBaguettsLength(const IFurnitureKitchenSet* current) {

@@ -272,8 +272,7 @@ bool FurnitureController::HaveTabletop() {
 }
 
 std::string FurnitureController::GetTabletopName() {
-  if (const engine::Transform* t = UtilsHierarchy::GetChildWithName(&GetSceneObject(), "Столешница", true))
-    return t->GetSceneObject().GetName();
+  if (const engine::Transform* t = FindTabletopObject()) return t->GetSceneObject().GetName();
   if (!furnitureModel) return "";
   for (const AditionalPartsGroup& group : furnitureModel->additionalParts) {
     if (group.name.find("Столешниц") == std::string::npos) continue;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class FurnitureDescriptionTest : public ::testing::Test {
   Furniture item;
   FurnitureController* fc = nullptr;
   FakeRoomObject* ro = nullptr;
+  FakeFacade* facade = nullptr;
+  CorniceKit* kit = nullptr;
 
   void SetUp() override {
     FurnitureController::useSingleTabletopInPrice = false;
@@ -62,6 +65,7 @@ class FurnitureDescriptionTest : public ::testing::Test {
     o->GetTransform().SetLocalPosition({x, 0, 0});
     auto* f = o->AddComponent<FakeFacade>();
     f->size = size;
+    facade = f;
     return f;
   }
 };
@@ -252,6 +256,96 @@ TEST_F(FurnitureDescriptionTest, EstimateLinesCaptionTheirEntries) {
   item.size.enableFlipX = true;
   lines = fc->GetEstimateDescriptions();
   EXPECT_EQ(At(lines, "Ориентация"), "");
+}
+
+// A piece asked for its price again with nothing changed takes its last module form; every
+// change the form reads must reach the next price request.
+TEST_F(FurnitureDescriptionTest, EveryChangeTheModuleFormReadsReachesTheNextPriceRequest) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* key;
+    std::string expected;
+  };
+  Furniture other;
+  other.name = "Тумба";
+  other.subCatalogName = "Лайн";
+  other.catalogName = "Кухни";
+  other.furnitureCalculator = &calculator;
+  const std::vector<Case> cases = {
+      {"size", [&] { fc->currentSize = Size(0.72f, 0.8f, 0.3f); }, "Размер", "800x720x300"},
+      {"material", [&] { fc->currentUsedMaterials["Корпус_мат"] = "Чёрный.png"; }, "Корпус цвет", "Чёрный.png"},
+      {"new material", [&] { fc->currentUsedMaterials["Каркас"] = "Сталь"; }, "Цвет каркаса", "Сталь"},
+      {"part", [&] { fc->additionalParts["Ножки"] = "Колёса"; }, "Добавочные элементы", "Колёса"},
+      {"item", [&] { fc->furnitureModel = &other; }, "Корпус", "Тумба"},
+      {"item's name", [&] { fc->furnitureModel->name = "Пенал"; }, "Корпус", "Пенал"},
+      {"item's catalog", [&] { fc->furnitureModel->catalogName = "Шкафы"; }, "НазваниеКаталога", "Шкафы"},
+      {"corner item", [&] { fc->furnitureModel->corner = true; }, "Угловой", "yes"},
+      {"item's size", [&] { fc->furnitureModel->size.width = 0.5f; }, "СтандартныйРазмер", "500x0x0"},
+      {"upholstery", [&] { fc->currentPreset.presetName = "Люкс"; }, "Вариант исполнения", "Люкс"},
+      {"facade side", [&] { fc->FacadeSideValue(IFacadeAttachment::Side::Left); }, "Ориентация", "лев."},
+      {"room orientation",
+       [&] {
+         fc->FacadeSideValue(IFacadeAttachment::Side::NotDefined);
+         ro->orientation = IFurnitureRoomObject::ModuleOrientaion::Right;
+       },
+       "Ориентация", "прав."},
+      {"composition", [&] { ro->composition = "Угол"; }, "Композиция", "Угол"},
+      {"tabletop child",
+       [&] { engine::SceneObject::Create("Столешница 38 мм")->GetTransform().SetParent(&fc->GetTransform(), false); },
+       "Столешница2", "Столешница 38 мм|Камень|600"},
+      {"tabletop renamed",
+       [&] { fc->GetTransform().GetChild(0)->GetSceneObject().SetName("Столешница 26 мм"); },
+       "Столешница3", "Столешница 26 мм|Камень|600"},
+      {"room object's size",
+       [&] { ro->size = {0.9f, 0.72f, 0.3f}; },
+       "Столешница2", "Столешница 26 мм|Камень|900"},
+      {"tabletop hidden", [&] { fc->GetTransform().GetChild(0)->GetSceneObject().SetActive(false); }, "Столешница2", "<none>"},
+      {"facade", [&] { AddFacade({0.4f, 0.7f, 0.02f}, 0); }, "PARTS_Дверки", "1"},
+      {"facade's shape", [&] { facade->size = {0.6f, 0.2f, 0.02f}; }, "PARTS_Ящики", "1"},
+      {"kit", [&] { kit = ro->GetSceneObject().AddComponent<CorniceKit>(); kit->length = 2.5f; }, "Карниз длина", "2,5"},
+      {"kit's cornice", [&] { kit->length = 3; }, "Карниз длина", "3"},
+      {"map written by others", [&] { fc->carcassFacadeAndCountertop["Корпус"] = "чужое"; }, "Корпус", "Пенал"},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    // Each change after the ones before it, on a piece whose form is cached.
+    if (i == 0 || std::string(c.what) == "tabletop child") {
+      fc->currentUsedMaterials["Корпус_мат"] = "Белый.png";
+      fc->currentUsedMaterials["столешница"] = "Камень";
+      fc->additionalParts["Ножки"] = "Опора";
+    }
+    if (std::string(c.what) == "facade") fc->FacadeSideValue(IFacadeAttachment::Side::Left);
+    for (int round = 0; round < 3; ++round) fc->GetPrice();
+    const std::size_t asked = calculator.requests.size();
+    c.change();
+    fc->GetPrice();
+    ASSERT_EQ(calculator.requests.size(), asked + 1) << c.what;
+    EXPECT_EQ(At(calculator.requests.back(), c.key), c.expected) << c.what;
+    EXPECT_EQ(At(fc->carcassFacadeAndCountertop, c.key), c.expected) << c.what;
+  }
+}
+
+// The cached form is the form a build gives: a copy of the piece, which starts without one, builds
+// the same map from the same map.
+TEST_F(FurnitureDescriptionTest, ACachedModuleFormEqualsAFreshBuild) {
+  fc->currentUsedMaterials["Корпус_мат"] = "Белый.png";
+  fc->currentUsedMaterials["Фасад"] = "Дуб.jpg";
+  fc->currentUsedMaterials["столешница"] = "Камень";
+  fc->additionalParts["Ножки"] = "Опора";
+  engine::SceneObject::Create("Столешница 38 мм")->GetTransform().SetParent(&fc->GetTransform(), false);
+  AddFacade({0.4f, 0.7f, 0.02f}, 0);
+  for (int round = 0; round < 4; ++round) {
+    engine::SceneObject* copy = engine::SceneObject::Instantiate(ro->GetSceneObject());
+    auto* twin = copy->GetComponentInChildren<FurnitureController>(true);
+    ASSERT_NE(twin, nullptr);
+    ASSERT_NE(twin, fc);
+    EXPECT_EQ(twin->carcassFacadeAndCountertop, fc->carcassFacadeAndCountertop) << round;
+    const PartsDictionary fresh = twin->GetCarcassFacadeAndCountertopFullName();
+    EXPECT_EQ(fc->GetCarcassFacadeAndCountertopFullName(), fresh) << round;
+    engine::Object::DestroyImmediate(copy);
+    fc->GetPrice();
+  }
 }
 
 }  // namespace
