@@ -178,7 +178,11 @@ void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClic
   }
   currentRoomObjectRotation = newSelection->GetTransform().GetRotation();
   if (!dynamic_cast<ComplexObject*>(newSelection)) {
-    currentFurnitureController = newSelection->GetSceneObject().GetComponentInChildren<FurnitureController>(true);
+    // The piece's own furniture component (its model's, once adopted) before any other in its
+    // hierarchy: the room object may also carry the empty one it was made with.
+    FurnitureController* held = newSelection->furnitureController.Get();
+    currentFurnitureController =
+        held ? held : newSelection->GetSceneObject().GetComponentInChildren<FurnitureController>(true);
     currentSimpleRoomObject = newSelection;
     CurrentSimpleFurniturteController = currentFurnitureController;
   } else {

@@ -16,6 +16,7 @@
 #include "prices/ExelManager.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/FurnitureInformationForm.h"
+#include "ui/catalog/FurnitureMenu.h"
 #include "ui/panels/QuickButtonsPanel.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 
@@ -67,6 +68,7 @@ void AppConfigManager::FindManagers() {
   LookUp(texturesPanelsManager);
   LookUp(lightsManager);
   LookUp(planManager);
+  LookUp(furnitureMenu);
 }
 
 void AppConfigManager::SetLayout(bool newUI) const {
@@ -119,8 +121,9 @@ void AppConfigManager::ApplyAppConfig() {
   // 5.
   if (c.kitchenTopMenu)
     if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetKitchenMenu(!c.newUI);
-  // 6.
+  // 6. The new layout's furniture menu slides with the category strip.
   SetLayout(c.newUI);
+  if (c.newUI && furnitureMenu.Exists()) furnitureMenu->InitAnimation();
   // 7.
   if (c.showPriceTutorial && guidesManager.Exists()) guidesManager->SetActivePriceGuide(true);
   // 8. Only switched on here, never off.

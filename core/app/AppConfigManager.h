@@ -24,6 +24,7 @@ namespace DuduverudIzeriv {
 class CatalogMenuManager;
 class CommonSettings;
 class ExelManager;
+class FurnitureMenu;
 class GuidesManager;
 class LightsManager;
 class PlanManager;
@@ -49,6 +50,7 @@ class AppConfigManager : public engine::Component, public AppConfigQueries {
   engine::Handle<TexturesPanelsManager> texturesPanelsManager;
   engine::Handle<LightsManager> lightsManager;
   engine::Handle<PlanManager> planManager;
+  engine::Handle<FurnitureMenu> furnitureMenu;
   // The change-catalog buttons (the company logo's and the file menu's); enabled by multiCatalogs.
   std::vector<engine::Handle<engine::SceneObject>> changeCatalogButtons;
   // The screen layout switch (true: the new layout); none in a scene without the two layouts.

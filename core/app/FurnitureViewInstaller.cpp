@@ -18,12 +18,17 @@
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/ShowHideAnimation.h"
 #include "views/CameraController.h"
 #include "views/RoomCamera.h"
 
 namespace DuduverudIzeriv {
 
 namespace {
+
+// The menu panel's size, and how far past the screen's left edge its slide goes (beyond the
+// category strip's widest width, which the menu may stand beside).
+constexpr float kMenuWidth = 260, kMenuHeight = 64, kSlideBeyond = 140;
 
 // Far from the rooms, so that none shows behind the piece.
 const engine::Vector3 kShowroomSpot(0, -200, 0);
@@ -44,13 +49,32 @@ engine::SceneObject& BuildShowroom(engine::Transform*& spot) {
   return *room;
 }
 
-// The menu: the back-to-room button at the top left, the circular pointer over the piece.
+// The menu: a panel at the top left holding the back-to-room button, slid in while the view shows
+// and out of the screen's left edge when it hides; the circular pointer over the piece.
 FurnitureMenu& BuildMenu() {
   engine::SceneObject& canvasObject = engine::ui::CreateUIObject("FurnitureMenuCanvas", nullptr);
   canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(2);
-  auto* menu = canvasObject.AddComponent<FurnitureMenu>();
+  engine::SceneObject& menuObject = engine::ui::CreateUIObject("FurnitureMenu", &canvasObject.GetTransform());
+  auto* menuRect = engine::ui::RectTransform::Of(menuObject);
+  menuRect->SetAnchorMin({0, 1});
+  menuRect->SetAnchorMax({0, 1});
+  menuRect->SetPivot({0, 1});
+  menuRect->SetSizeDelta({kMenuWidth, kMenuHeight});
+  menuRect->SetAnchoredPosition({0, 0});
+  auto* menu = menuObject.AddComponent<FurnitureMenu>();
   menu->canvas = engine::ui::RectTransform::Of(canvasObject);
-  engine::SceneObject& back = CreateLabelledButton(canvasObject, "Назад в комнату", {16, -16}, {0, 1});
+  // The sliding part: the menu itself may stand beside the category strip, the slide goes past it.
+  engine::SceneObject& slide = engine::ui::CreateUIObject("MenuPanel", &menuObject.GetTransform());
+  auto* slideRect = engine::ui::RectTransform::Of(slide);
+  slideRect->SetAnchorMin({0, 0});
+  slideRect->SetAnchorMax({1, 1});
+  slideRect->SetOffsetMin({0, 0});
+  slideRect->SetOffsetMax({0, 0});
+  auto* animation = slide.AddComponent<ShowHideAnimation>();
+  animation->direction = ShowHideDirection::Left;
+  animation->offsetDistance = kSlideBeyond;
+  menu->showHideAnimation = animation;
+  engine::SceneObject& back = CreateLabelledButton(slide, "Назад в комнату", {16, -16}, {0, 1});
   engine::ui::RectTransform::Of(back)->SetPivot({0, 1});
   back.AddComponent<engine::ui::Button>()->onClick.AddListener([] {
     if (ProjectManager* modes = ProjectManager::Instance()) modes->ShowPreviousMode();
@@ -114,7 +138,7 @@ void InstallFurnitureView(StartScene& scene, ProjectManager& modes) {
   stageObject->SetActive(false);
   FurnitureMenu& menu = BuildMenu();
   // The shown piece's upholstery variants at the bottom of the view, above the bottom slot's place.
-  MaterialsPanel& upholsteries = BuildUpholsteryPanel(menu.GetSceneObject());
+  MaterialsPanel& upholsteries = BuildUpholsteryPanel(menu.canvas->GetSceneObject());
   if (auto* rect = engine::ui::RectTransform::Of(upholsteries.GetSceneObject())) {
     rect->SetAnchorMin({0.5f, 0});
     rect->SetAnchorMax({0.5f, 0});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "catalog/model/Furniture.h"
@@ -26,6 +27,8 @@
 #include "ui/panels/CirclePointer.h"
 #include "ui/panels/ContextMenu.h"
 #include "ui/panels/ContextMenuManager.h"
+#include "ui/panels/TransformPanel.h"
+#include "ui/panels/TransformParamsValues.h"
 
 namespace {
 
@@ -245,6 +248,61 @@ TEST(ContextRingRoad, TheHandleBarFollowsTheMovingPieceAndSitsUnderTheTopOfASens
   const engine::Vector2 at = Centre(bar->GetSceneObject());
   EXPECT_LT(std::hypot(at.x - s.x, at.y - (s.y - 60)), 60.0f) << "below the top of the bounds";
   EXPECT_LT(at.y, s.y) << "under that point on the screen";
+}
+
+// With the bar shown, a position typed into the transform panel moves the piece there and the bar
+// goes with it, staying above the piece's top-left corner.
+TEST(ContextRingRoad, TheHandleBarFollowsAPieceMovedByATypedPosition) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  Furniture item("Тумба", Size(0.7f, 0.6f, 0.45f));
+  RoomObject* piece = PlaceChest(program, item);
+  ASSERT_NE(piece, nullptr);
+  const engine::Vector2 point = Deselected(program, *piece);
+  program.Play(ClickAt(point), 30);
+  ContextMenuManager* menus = ContextMenuManager::inst();
+  ASSERT_TRUE(menus->IsShown());
+  CustomHandleButtons* bar = CirclePointer::inst()->customHandleButtons.Get();
+  ASSERT_NE(bar, nullptr);
+  SceneObject* positioning = menus->contextMenuStatic->FindMenuItem("CustomMoveButton");
+  ASSERT_NE(positioning, nullptr);
+  program.Play(ClickAt(Centre(*positioning)), 30);
+  ASSERT_TRUE(bar->IsShown());
+  const auto miss = [&] {
+    const engine::Vector3 corner(piece->WorldBoundsMin().x, piece->WorldBoundMax().y, piece->WorldBoundMax().z);
+    const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(corner);
+    const engine::Vector2 at = Centre(bar->GetSceneObject());
+    return std::hypot(at.x - s.x, at.y - (s.y + 60));
+  };
+  EXPECT_LT(miss(), 60.0f);
+  const engine::Vector2 start = Centre(bar->GetSceneObject());
+
+  // The positioning button put the transform panel on its position tab.
+  TransformPanel* panel = program.World().FindObjectOfType<TransformPanel>(true);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy()) << "the selected piece's transform panel";
+  if (panel->GetCurrentActivePanel() != panel->position.Get())
+    program.Play(ClickAt(Centre(panel->positionTab->GetSceneObject())), 3);
+  ASSERT_EQ(panel->GetCurrentActivePanel(), panel->position.Get());
+  const float x0 = piece->GetTransform().GetPosition().x;
+  const float target = x0 + 0.6f;
+  char typed[32];
+  std::snprintf(typed, sizeof typed, "%.2f", target);
+  std::string text(typed);
+  for (char& c : text)
+    if (c == '.') c = ',';
+  program.Play(testing_support::TypeInto(Centre(panel->position->xInput->input->GetSceneObject()), text), 5);
+  EXPECT_NEAR(piece->GetTransform().GetPosition().x, target, 0.01f) << "the typed X";
+  ASSERT_TRUE(bar->IsShown()) << "the bar stays";
+  const engine::Vector2 moved = Centre(bar->GetSceneObject());
+  EXPECT_GT(std::hypot(moved.x - start.x, moved.y - start.y), 20.0f) << "the bar moved";
+  EXPECT_LT(miss(), 60.0f) << "and stays above the corner";
+
+  // Undone with Ctrl+Z (the pointer over the room), the piece and its bar go back.
+  program.Play(testing_support::Move(point) + "wait 2\nkey-down lctrl\nwait 1\ntap z\nwait 1\nkey-up lctrl\nwait 2\n", 3);
+  EXPECT_NEAR(piece->GetTransform().GetPosition().x, x0, 0.01f) << "Ctrl+Z takes the move back";
+  EXPECT_LT(miss(), 60.0f) << "the bar with it";
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/toolkit/CustomInput.h"
+#include "ui/toolkit/SmallLoader.h"
 
 namespace {
 
@@ -160,6 +161,49 @@ TEST(FurnitureViewRoad, AViewedPieceStandsAloneAndGoesBackAndTheAlternativesRepl
   // Where the old one stood (the editor fits the wider module against what stands beside it).
   EXPECT_LT((engine::Vector3(now.x, 0, now.z) - engine::Vector3(where.x, 0, where.z)).Magnitude(), 2.0f);
   EXPECT_TRUE(alternatives->GetSceneObject().ActiveInHierarchy()) << "the panel stays open";
+}
+
+// In the view, a catalog choice whose model cannot be had leaves the shown piece as it is and takes
+// the loader away.
+TEST(FurnitureViewRoad, AChoiceWhoseModelFailsLeavesTheViewAsItWasAndHidesTheLoader) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  FurnitureData* registry = FurnitureData::inst();
+  ASSERT_NE(registry, nullptr);
+  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  ProjectManager* modes = ProjectManager::Instance();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(modes, nullptr);
+  FurnitureElement* small = Module(*registry, "Шкаф 400");
+  FurnitureElement* wide = Module(*registry, "Шкаф 600");
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(wide, nullptr);
+  BundlesLoader::Instance()->DeliverBundle(small->GetUrl(), Model(small->name));
+  editor->CreateSimpleOrComplexFurniture(small, false);
+  program.Frames(4);
+  RoomObject* piece = editor->CurrentRoomObject.Get();
+  ASSERT_NE(piece, nullptr);
+  editor->ViewCurrentFurniture();
+  program.Frames(10);
+  ASSERT_TRUE(modes->IsFurnitureViewMode());
+  FurnitureManager* stage = FurnitureManager::inst();
+  ASSERT_NE(stage, nullptr);
+  ASSERT_EQ(stage->currentRoomObject(), piece);
+  const engine::Vector3 shownAt = piece->GetTransform().GetPosition();
+
+  // The wide module is chosen in the view; its model fails.
+  modes->SelectFurniture(wide);
+  program.Frames(2);
+  BundlesLoader::Instance()->FailBundle(wide->GetUrl(), "no such bundle");
+  program.Frames(5);
+  EXPECT_FALSE(SmallLoader::IsShowen()) << "the loader goes";
+  EXPECT_TRUE(modes->IsFurnitureViewMode());
+  EXPECT_EQ(stage->currentRoomObject(), piece) << "the piece shown before stays";
+  EXPECT_EQ(piece->GetTransform().GetParent(), &stage->GetTransform());
+  EXPECT_LT((piece->GetTransform().GetPosition() - shownAt).Magnitude(), 1e-3f);
+  EXPECT_TRUE(stage->furnitureInviroment->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -380,6 +380,12 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
 
   SceneObject& stripObject = Box("CatalogCategoryPanel", left, {0, 0}, {0, 1}, {0, 0}, {kStripWidth, 0});
   auto* strip = stripObject.AddComponent<CatalogCategoryPanel>();
+  // It widens and narrows from its left edge, the panel's.
+  if (ui::RectTransform* rect = ui::RectTransform::Of(stripObject)) {
+    rect->SetPivot({0, 0.5f});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({kStripWidth, 0});
+  }
   ui::ScrollRect* stripScroll = nullptr;
   SceneObject* stripViewport = nullptr;
   SceneObject& tabs = ScrollView("Tabs", stripObject, stripScroll, stripViewport);
@@ -391,6 +397,7 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   stripObject.AddComponent<CatalogCategoryData>();
 
   SceneObject& browser = Box("Browser", left, {0, 0}, {1, 1}, {kStripWidth, 0}, {0, 0});
+  browser.AddComponent<CategoryStripNeighbour>()->strip = strip;
 
   // The main list's title with the search row stays on top; the list below it comes and goes.
   FurnitureSearch* search = nullptr;

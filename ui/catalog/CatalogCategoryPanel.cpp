@@ -336,4 +336,19 @@ void CatalogCategoryPanel::SetActiveTexts(bool active) {
     if (CatalogCategoryPanelItem* tab = h.Get()) tab->SetActiveTitle(active);
 }
 
+float CategoryStripNeighbour::StripEdge() const {
+  const CatalogCategoryPanel* s = strip.Get();
+  if (!s || !s->GetSceneObject().ActiveInHierarchy()) return 0;
+  const auto* rect = s->rectTranform.Exists() ? s->rectTranform.Get() : engine::ui::RectTransform::Of(s->GetSceneObject());
+  return rect ? rect->GetSizeDelta().x : 0;
+}
+
+void CategoryStripNeighbour::OnLateUpdate() {
+  auto* rect = engine::ui::RectTransform::Of(GetSceneObject());
+  if (!rect) return;
+  const float edge = StripEdge();
+  const engine::Vector2 low = rect->GetOffsetMin();
+  if (low.x != edge) rect->SetOffsetMin({edge, low.y});
+}
+
 }  // namespace DuduverudIzeriv

@@ -144,4 +144,17 @@ class CatalogCategoryPanel : public engine::Component {
   bool listening_ = false;
 };
 
+// The panel beside the strip (the catalog list and cards): its left edge follows the strip's
+// width as the strip widens and narrows, and takes the strip's place while the strip is hidden.
+class CategoryStripNeighbour : public engine::Component {
+ public:
+  engine::Handle<CatalogCategoryPanel> strip;
+
+  // The left edge the panel has now: the strip's width, or 0 without the strip.
+  float StripEdge() const;
+
+ protected:
+  void OnLateUpdate() override;
+};
+
 }  // namespace DuduverudIzeriv

@@ -12,6 +12,14 @@ void FurnitureMenu::ShowFurnitureMenu(bool show) {
   if (setActiveBottomPanel) setActiveBottomPanel(!show);
   if (circlePointer.Exists()) circlePointer->GetSceneObject().SetActive(show);
   if (arButton.Exists()) arButton->SetActive(show);
+  // The menu slides in and out; the category strip narrows and widens with it once tied to it.
+  if (ShowHideAnimation* slide = showHideAnimation.Get()) {
+    if (slide->IsSliding()) slide->StopCurrentTween();
+    if (show)
+      slide->Show();
+    else
+      slide->Hide();
+  }
 }
 
 void FurnitureMenu::ShowBackToRoomButton(bool show) {

@@ -31,6 +31,8 @@ class SplitHost : public ISplitEditorHost {
   std::vector<CircleButtons> shownMenus;
   std::function<void()> kitchenClosed;
   engine::Vector3 cameraTarget;
+  bool handleButtonsShown = false;
+  std::vector<engine::Vector3> handleButtonsAt;
 
   bool IsRoomCameraDragging() const override { return cameraDragging; }
   void MoveCameraTargetToObject(const engine::Vector3& p, float) override {
@@ -64,6 +66,8 @@ class SplitHost : public ISplitEditorHost {
     kitchenClosed = std::move(closed);
   }
   void CloseElementsPanel() override { calls.push_back("CloseElementsPanel"); }
+  bool IsHandleButtonsShown() const override { return handleButtonsShown; }
+  void SetHandleButtonsPosition(const engine::Vector3& world) override { handleButtonsAt.push_back(world); }
   int Count(const std::string& call) const {
     int n = 0;
     for (const std::string& c : calls) n += c == call;

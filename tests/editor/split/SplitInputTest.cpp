@@ -1,5 +1,6 @@
 // The split editor's selection and per-frame input: clicks, the context ring, objects standing on
-// the selection, surfaces, Ctrl-clicks into the plan's container, the keys and the drag.
+// the selection, surfaces, Ctrl-clicks into the plan's container, the keys, the drag and the
+// handle bar that goes with the dragged object.
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -159,6 +160,32 @@ TEST_F(SplitInputTest, ADragIsOneMoveCommandFromTheStartToTheEndPosition) {
   EXPECT_NEAR((command.goal - table->GetTransform().GetPosition()).Magnitude(), 0, 1e-5f);
   EXPECT_GT(table->GetTransform().GetPosition().x, start.x + 0.1f);
   EXPECT_EQ(placer->CurrentRoomObject(), table);
+}
+
+TEST_F(SplitInputTest, WhileTheHandleBarIsShownADragPutsItAtTheObjectsOwnPositionEachFrame) {
+  Click(center);
+  ASSERT_EQ(placer->CurrentRoomObject(), table);
+  split.handleButtonsShown = true;
+  table->underMouse = true;
+  drive.MoveMouse(center);
+  drive.MouseDown(0);
+  Frame();
+  for (int i = 1; i <= 3; ++i) {
+    split.handleButtonsAt.clear();
+    drive.MoveMouse({500.0f + 30 * i, 300});
+    Frame();
+    ASSERT_TRUE(splitInput->Moving());
+    ASSERT_FALSE(split.handleButtonsAt.empty()) << "placed in the drag's frame";
+    EXPECT_NEAR((split.handleButtonsAt.back() - table->GetTransform().GetPosition()).Magnitude(), 0, 1e-5f)
+        << "at the object's own position, not a corner of its bounds";
+  }
+  drive.MouseUp(0);
+  Frame();
+  // Hidden, the bar is left where it is.
+  split.handleButtonsShown = false;
+  split.handleButtonsAt.clear();
+  Frame();
+  EXPECT_TRUE(split.handleButtonsAt.empty());
 }
 
 TEST_F(SplitInputTest, ADragOfAnObjectSelectedWithoutAClickEndsInADeselection) {
