@@ -351,6 +351,12 @@ TEST_F(Browser, TheRendersAndPanoramasTabsLoadTheirListsAndShowTheirItemsUntilTh
   FakePanoramas panoramas;
   Provider<IRendersList>::Set([&renders]() -> IRendersList* { return &renders; });
   Provider<IPanoramasList>::Set([&panoramas]() -> IPanoramasList* { return &panoramas; });
+  struct Unhand {
+    ~Unhand() {
+      Provider<IRendersList>::Set(nullptr);
+      Provider<IPanoramasList>::Set(nullptr);
+    }
+  } unhand;
   view->OnSelectRenders();
   EXPECT_TRUE(window->rendersProjectsPanel->ActiveSelf());
   EXPECT_FALSE(window->roomsListPanel->panel->ActiveSelf());
@@ -373,8 +379,6 @@ TEST_F(Browser, TheRendersAndPanoramasTabsLoadTheirListsAndShowTheirItemsUntilTh
   EXPECT_TRUE(renders.Under(&renders.own->GetTransform())) << "the render items go back to their list";
   EXPECT_EQ(renders.calls, (std::vector<std::string>{"give back", "clear templates"}));
   EXPECT_EQ(panoramas.calls, (std::vector<std::string>{"clear", "clear templates"}));
-  Provider<IRendersList>::Set(nullptr);
-  Provider<IPanoramasList>::Set(nullptr);
 }
 
 TEST_F(Browser, AClickOnAShownTileOpensItsProject) {
