@@ -62,21 +62,7 @@ SceneObject& TopButton(SceneObject& window, const char* label, Vector2 at, Vecto
 
 // A labelled button that stays pressed while on.
 engine::ui::Toggle& PlatformToggle(SceneObject& window, const char* label, Vector2 at, bool on) {
-  SceneObject& o = TopButton(window, label, at, {0, 1});
-  auto* toggle = o.AddComponent<engine::ui::Toggle>();
-  SceneObject& face = engine::ui::CreateUIObject("On", &o.GetTransform());
-  auto* faceRect = RectTransform::Of(face);
-  faceRect->SetAnchorMin({0, 0});
-  faceRect->SetAnchorMax({1, 1});
-  faceRect->SetSizeDelta({0, 0});
-  face.GetTransform().SetAsFirstSibling();
-  auto* faceImage = face.AddComponent<engine::ui::Image>();
-  faceImage->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
-  faceImage->SetRaycastTarget(false);
-  toggle->graphic = faceImage;
-  toggle->SetIsOnWithoutNotify(on);
-  faceImage->SetEnabled(on);
-  return *toggle;
+  return AddPressedFace(TopButton(window, label, at, {0, 1}), on);
 }
 
 void BuildTile(SceneObject& holder, BakedPlanView& view) {

@@ -128,9 +128,13 @@ void PlanAttributesMenu::Init(const AttributeValues& available, const AttributeV
 }
 
 void PlanAttributesMenu::RefreshLayout() {
-  if (!container.Exists() || !container->GetSceneObject().ActiveInHierarchy()) return;
-  if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(container->GetSceneObject()))
+  if (!container.Exists()) return;
+  engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(container->GetSceneObject());
+  if (!rect) return;
+  if (container->GetSceneObject().ActiveInHierarchy())
     engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  else
+    engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 PlanAttributeView* PlanAttributesMenu::CreateAttribute(const std::string& title, const std::vector<std::string>& values,

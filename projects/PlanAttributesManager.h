@@ -60,8 +60,6 @@ class PlanAttributeItem : public engine::Component {
   void OnCloned(const engine::CloneMap& map) override {
     materialCheckbox = map.Remap(materialCheckbox);
     label = map.Remap(label);
-    // The box's check mark is the copy's own.
-    if (materialCheckbox.Exists()) materialCheckbox->graphic = map.Remap(materialCheckbox->graphic);
   }
 
  private:
@@ -104,22 +102,12 @@ class PlanAttributesMenu : public engine::Component {
     if (onUpdateAtrributes) onUpdateAtrributes(title, values);
   }
 
-  // Places the blocks and rows now (they are made while the menu may still be coming up).
+  // Places the blocks and rows now when the menu is shown, else as soon as it is (they are made
+  // while the menu may still be coming up).
   void RefreshLayout();
 
  protected:
-  void OnEnable() override {
-    onShow.Invoke();
-    layoutPending_ = true;
-  }
-  void OnLateUpdate() override {
-    if (!layoutPending_) return;
-    layoutPending_ = false;
-    RefreshLayout();
-  }
-
- private:
-  bool layoutPending_ = false;
+  void OnEnable() override { onShow.Invoke(); }
 };
 
 // Tags the open plan.

@@ -282,10 +282,14 @@ ProjectsWindowCotroller& BuildProjectsWindow(SceneObject& managers) {
   templatesController->planTemplates = templates;
   templatesController->planTemplatesView = &templatesGrid;
   templatesController->bakedPlansView = &bakedGrid;
-  SceneObject& renders = Box(window, "RendersProjectsPanel", {0, 0}, {1, 1}, {20, 20}, {-20, -kTopBar});
-  renders.SetActive(false);
-  SceneObject& panoramas = Box(window, "PanoramsProjectsPanel", {0, 0}, {1, 1}, {20, 20}, {-20, -kTopBar});
-  panoramas.SetActive(false);
+  // The renders and panoramas panels show the items of the render service's lists in a grid.
+  SceneObject* rendersGrid = nullptr;
+  SceneObject& renders = ListArea(window, "RendersProjectsPanel", rendersGrid);
+  auto* rendersPanel = renders.AddComponent<RendersProjectsPanel>();
+  rendersPanel->container = &rendersGrid->GetTransform();
+  SceneObject* panoramasGrid = nullptr;
+  SceneObject& panoramas = ListArea(window, "PanoramsProjectsPanel", panoramasGrid);
+  panoramas.AddComponent<PanoramsProjectsPanel>();
 
   auto* controller = managers.AddComponent<ProjectsWindowCotroller>();
   controller->view = &window;
@@ -296,6 +300,8 @@ ProjectsWindowCotroller& BuildProjectsWindow(SceneObject& managers) {
   controller->planTemplatesView = &templatesGrid;
   controller->planTemplatesController = templatesController;
   controller->bakedPlans = &bakedGrid.GetSceneObject();
+  controller->renderContainer = &rendersGrid->GetTransform();
+  controller->panoramaContainer = &panoramasGrid->GetTransform();
   const engine::Handle<ProjectsWindowCotroller> controllerHandle(controller);
   Clickable(close).onClick.AddListener([controllerHandle] {
     if (controllerHandle.Exists()) controllerHandle->CloseWindow();

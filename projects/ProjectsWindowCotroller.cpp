@@ -2,6 +2,7 @@
 
 #include "core/base/Provider.h"
 #include "projects/IProjectsBrowserHost.h"
+#include "projects/IRenderLists.h"
 #include "projects/PlanAttributesManager.h"
 #include "projects/PlanTemplatesController.h"
 #include "projects/RoomsListPanel.h"
@@ -94,6 +95,17 @@ void ProjectsWindowView::OnSelectPanorams() {
 void ProjectsWindowView::OnSelectBakedPlans() {
   CurrentMainTab = ProjectsWindowMainTabs::BakedPlans;
   onSelectBakedPlans.Invoke();
+}
+
+/* RENDERS PANEL */
+
+void RendersProjectsPanel::Show() {
+  GetSceneObject().SetActive(true);
+  if (IRendersList* list = Provider<IRendersList>::Get()) list->SetContainer(container.Get());
+}
+
+void RendersProjectsPanel::OnHideWindow() {
+  if (IRendersList* list = Provider<IRendersList>::Get()) list->SetViewContainer();
 }
 
 /* CONTROLLER */
@@ -214,6 +226,16 @@ void ProjectsWindowCotroller::CreateNewProject() {
 
 void ProjectsWindowCotroller::ClearAllPanels() {
   if (roomsListPanel.Exists()) roomsListPanel->Clear();
+  if (RendersProjectsPanel* panel = rendersProjectsPanel.Exists() ? rendersProjectsPanel->GetComponent<RendersProjectsPanel>() : nullptr)
+    panel->OnHideWindow();
+  if (IRendersList* renders = Provider<IRendersList>::Get()) {
+    if (renders->IsViewShowen()) renders->ClearItems();
+    renders->ClearTemplatesItems();
+  }
+  if (IPanoramasList* panoramas = Provider<IPanoramasList>::Get()) {
+    if (panoramas->IsViewShowen()) panoramas->ClearItems();
+    panoramas->ClearTemplatesItems();
+  }
 }
 
 void ProjectsWindowCotroller::OnProjectsLoaded(int amount) {
@@ -247,29 +269,43 @@ void ProjectsWindowCotroller::ShowPlanTemplates() {
   SetActiveSearch(false);
 }
 
-void ProjectsWindowCotroller::ShowRendersProjectsPanel() {
-  SetTabs(ProjectsWindowMainTabs::Renders, ProjectsWindowsCategoriesTabs::MyProjects);
-  if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(rendersProjectsPanel.Get());
+void ProjectsWindowCotroller::ShowRenders(ProjectsWindowsCategoriesTabs category) {
+  SetTabs(ProjectsWindowMainTabs::Renders, category);
+  engine::SceneObject* panelObject = rendersProjectsPanel.Get();
+  if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(panelObject);
+  if (IRendersList* list = Provider<IRendersList>::Get()) {
+    if (category == ProjectsWindowsCategoriesTabs::MyProjects)
+      list->GetRenderesList();
+    else
+      list->GetTemplatesRenderesList();
+    if (RendersProjectsPanel* panel = panelObject ? panelObject->GetComponent<RendersProjectsPanel>() : nullptr)
+      panel->Show();
+    else
+      list->SetContainer(renderContainer.Get());
+  }
   SetActiveSearch(false);
 }
 
-void ProjectsWindowCotroller::ShowTemplatesRendersPanel() {
-  SetTabs(ProjectsWindowMainTabs::Renders, ProjectsWindowsCategoriesTabs::Templates);
-  if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(rendersProjectsPanel.Get());
-  SetActiveSearch(false);
-}
-
-void ProjectsWindowCotroller::ShowPanoramasProjectsPanel() {
-  SetTabs(ProjectsWindowMainTabs::Panoramas, ProjectsWindowsCategoriesTabs::MyProjects);
+void ProjectsWindowCotroller::ShowPanoramas(ProjectsWindowsCategoriesTabs category) {
+  SetTabs(ProjectsWindowMainTabs::Panoramas, category);
   if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(panoramsProjectsPanel.Get());
+  if (IPanoramasList* list = Provider<IPanoramasList>::Get()) {
+    if (category == ProjectsWindowsCategoriesTabs::MyProjects)
+      list->GetRenderesList();
+    else
+      list->GetPanoramasTempaltesList();
+    list->SetContainer(panoramaContainer.Get());
+  }
   SetActiveSearch(false);
 }
 
-void ProjectsWindowCotroller::ShowPanoramasTemplatesPanel() {
-  SetTabs(ProjectsWindowMainTabs::Panoramas, ProjectsWindowsCategoriesTabs::Templates);
-  if (projectsWindowView.Exists()) projectsWindowView->SetCurrentPanel(panoramsProjectsPanel.Get());
-  SetActiveSearch(false);
-}
+void ProjectsWindowCotroller::ShowRendersProjectsPanel() { ShowRenders(ProjectsWindowsCategoriesTabs::MyProjects); }
+
+void ProjectsWindowCotroller::ShowTemplatesRendersPanel() { ShowRenders(ProjectsWindowsCategoriesTabs::Templates); }
+
+void ProjectsWindowCotroller::ShowPanoramasProjectsPanel() { ShowPanoramas(ProjectsWindowsCategoriesTabs::MyProjects); }
+
+void ProjectsWindowCotroller::ShowPanoramasTemplatesPanel() { ShowPanoramas(ProjectsWindowsCategoriesTabs::Templates); }
 
 void ProjectsWindowCotroller::ShowBakedPlans() {
   SetTabs(ProjectsWindowMainTabs::BakedPlans, ProjectsWindowsCategoriesTabs::MyProjects);

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "ui/toolkit/TabWithIndicator.h"
 
@@ -70,6 +71,21 @@ class ProjectsWindowView : public engine::Component {
   void OnDisable() override { onHide.Invoke(); }
 };
 
+// The renders tab's panel: while shown it holds the items of the render list (IRendersList) in its
+// container; they go back to the list when the window hides.
+class RendersProjectsPanel : public engine::Component {
+ public:
+  engine::Handle<engine::Transform> container;
+
+  // Shows the panel and moves the render items into its container.
+  void Show();
+  void Hide() { GetSceneObject().SetActive(false); }
+  // Moves the render items back into the render list's own container.
+  void OnHideWindow();
+};
+
+class PanoramsProjectsPanel : public engine::Component {};
+
 class ProjectsWindowCotroller : public engine::Component {
  public:
   // The window's object (shown and hidden as a whole) and, on it, its view.
@@ -81,6 +97,8 @@ class ProjectsWindowCotroller : public engine::Component {
   engine::Handle<PlanTemplatesView> planTemplatesView;
   engine::Handle<PlanTemplatesController> planTemplatesController;
   engine::Handle<engine::SceneObject> bakedPlans;
+  // Where the render and panorama lists' items are shown in the window (IRendersList, IPanoramasList).
+  engine::Handle<engine::Transform> renderContainer, panoramaContainer;
   bool windowsStarted = false;
   bool firstLaunch = true;
 
@@ -126,6 +144,8 @@ class ProjectsWindowCotroller : public engine::Component {
   void SetActiveSearch(bool active);
   engine::SceneObject* RoomsPanelObject() const;
   engine::SceneObject* TemplatesPanelObject() const;
+  void ShowRenders(ProjectsWindowsCategoriesTabs category);
+  void ShowPanoramas(ProjectsWindowsCategoriesTabs category);
   bool subscribedShown_ = false;
 };
 

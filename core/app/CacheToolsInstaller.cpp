@@ -41,20 +41,7 @@ engine::ui::Toggle& Switch(SceneObject& parent, const char* name, const char* la
   SceneObject& o = CreateLabelledButton(parent, label, {}, {0.5f, 1});
   o.SetName(name);
   Place(o, {0, y}, {300, 36});
-  auto* toggle = o.AddComponent<engine::ui::Toggle>();
-  SceneObject& face = engine::ui::CreateUIObject("On", &o.GetTransform());
-  auto* faceRect = RectTransform::Of(face);
-  faceRect->SetAnchorMin({0, 0});
-  faceRect->SetAnchorMax({1, 1});
-  faceRect->SetSizeDelta({0, 0});
-  face.GetTransform().SetAsFirstSibling();
-  auto* image = face.AddComponent<engine::ui::Image>();
-  image->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
-  image->SetRaycastTarget(false);
-  toggle->graphic = image;
-  toggle->SetIsOnWithoutNotify(false);
-  image->SetEnabled(false);
-  return *toggle;
+  return AddPressedFace(o, false);
 }
 
 // The cleaner's popup: its own canvas over the screen, a title, the four switches, the confirm and

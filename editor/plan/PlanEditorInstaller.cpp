@@ -137,19 +137,8 @@ void InstallPlanEditor(StartScene&, PlanManager& plan_) {
   }
   for (int i = 0; i < 3; ++i) {
     engine::SceneObject& o = *modeObjects[static_cast<std::size_t>(i)];
-    auto* toggle = o.AddComponent<engine::ui::Toggle>();
     // The current mode's button is shown pressed: a coloured face under its label.
-    engine::SceneObject& face = engine::ui::CreateUIObject("Current", &o.GetTransform());
-    auto* faceRect = engine::ui::RectTransform::Of(face);
-    faceRect->SetAnchorMin({0, 0});
-    faceRect->SetAnchorMax({1, 1});
-    faceRect->SetSizeDelta({0, 0});
-    face.GetTransform().SetAsFirstSibling();
-    auto* faceImage = face.AddComponent<engine::ui::Image>();
-    faceImage->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
-    faceImage->SetRaycastTarget(false);
-    toggle->graphic = faceImage;
-    faceImage->SetEnabled(false);
+    engine::ui::Toggle* toggle = &AddPressedFace(o, false, "Current");
     const engine::Handle<engine::ui::Toggle> self(toggle);
     toggle->onValueChanged.AddListener([plan, self, i](bool on) {
       if (!on && self.Exists()) self->SetIsOnWithoutNotify(true);

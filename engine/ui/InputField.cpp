@@ -102,6 +102,12 @@ void InputField::OnDeselect() {
   DeactivateInputField();
 }
 
+void InputField::OnCloned(const CloneMap& map) {
+  Selectable::OnCloned(map);
+  textComponent = map.Remap(textComponent);
+  placeholder = map.Remap(placeholder);
+}
+
 void InputField::OnDisable() {
   DeactivateInputField();
   Selectable::OnDisable();

@@ -45,6 +45,8 @@ class InputField : public Selectable, public IPointerClickHandler {
  protected:
   void OnUpdate() override;
   void OnDisable() override;
+  // A copy types into its own text and placeholder when they were inside the copied tree.
+  void OnCloned(const CloneMap& map) override;
 
  private:
   void Set(std::string_view text, bool notify);

@@ -173,8 +173,20 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 void LayoutRebuilder::RunPending() {
   std::vector<Handle<RectTransform>> run;
   run.swap(Pending());
-  for (auto& h : run)
-    if (RectTransform* rt = h.Get()) RebuildLayoutImmediate(*rt);
+  std::vector<Handle<RectTransform>> hidden;
+  for (auto& h : run) {
+    RectTransform* rt = h.Get();
+    if (!rt) continue;
+    // A root under an inactive object waits until it is shown: its marks are still there then.
+    if (!rt->GetSceneObject().ActiveInHierarchy()) {
+      hidden.push_back(h);
+      continue;
+    }
+    RebuildLayoutImmediate(*rt);
+  }
+  auto& pending = Pending();
+  for (auto& h : hidden)
+    if (std::find(pending.begin(), pending.end(), h) == pending.end()) pending.push_back(h);
 }
 
 }  // namespace engine::ui

@@ -14,7 +14,7 @@ class LayoutRebuilder {
   // Lays out only the dirty parts of the subtree.
   static void RebuildLayoutImmediate(RectTransform& root);
   // Marks `rect` dirty and queues a rebuild of the layout root above it for the end of this
-  // frame (canvas late update).
+  // frame (canvas late update); a root that is not shown then stays queued until it is.
   static void MarkLayoutForRebuild(RectTransform& rect);
   static void RunPending();
   // True while a pass runs: sizes read then come from the pass's records.

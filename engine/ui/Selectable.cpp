@@ -35,4 +35,6 @@ void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
 
 void Selectable::OnDisable() { pointerInside_ = pointerDown_ = hasSelection_ = false; }
 
+void Selectable::OnCloned(const CloneMap& map) { targetGraphic = map.Remap(targetGraphic); }
+
 }  // namespace engine::ui

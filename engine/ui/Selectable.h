@@ -45,6 +45,8 @@ class Selectable : public Component,
 
  protected:
   void OnDisable() override;
+  // A copy's target graphic is the copy's own when it was inside the copied tree.
+  void OnCloned(const CloneMap& map) override;
 
  private:
   bool interactable_ = true;

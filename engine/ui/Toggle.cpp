@@ -22,6 +22,12 @@ void Toggle::OnDisable() {
   if (ToggleGroup* g = group_.Get()) g->UnregisterToggle(*this);
 }
 
+void Toggle::OnCloned(const CloneMap& map) {
+  Selectable::OnCloned(map);
+  graphic = map.Remap(graphic);
+  group_ = map.Remap(group_);
+}
+
 void Toggle::OnPointerClick(PointerEventData& data) {
   if (data.button != InputButton::Left || !IsInteractable()) return;
   SetIsOn(!isOn_);

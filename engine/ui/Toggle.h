@@ -1,6 +1,7 @@
 #pragma once
 // Toggle: an on/off control; in a ToggleGroup at most one is on (exactly one unless the group
-// allows switching all off). Uses OnEnable and OnDisable (group membership).
+// allows switching all off). Uses OnEnable and OnDisable (group membership). A copy's check mark
+// and group are the copy's own when they were inside the copied tree.
 #include <vector>
 
 #include "engine/ui/Selectable.h"
@@ -25,6 +26,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnCloned(const CloneMap& map) override;
 
  private:
   friend class ToggleGroup;

@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "content/CatalogLoader.h"
-#include "engine/core/FileUtil.h"
-#include "engine/core/Paths.h"
 #include "engine/net/WebRequest.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -33,7 +31,7 @@
 #include "projects/BakedPlanLoader.h"
 #include "projects/BakedPlanManager.h"
 #include "tests/support/GlbWriter.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ProgramServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
@@ -43,7 +41,6 @@
 namespace {
 
 using namespace DuduverudIzeriv;
-using testing_support::LocalHttpServer;
 using testing_support::StartSceneFixture;
 
 constexpr const char* kPlan = "flat";
@@ -87,41 +84,18 @@ std::string BakedScene() {
 class Servers {
  public:
   Servers() {
-    server_.Start();
-    const std::string https = "https" + server_.HttpUrl().substr(4);
-    Json("/CatalogsJson/ServerConfig.json", R"({"resourcessSeverAddress":")" + https + R"("})");
-    Json("/DirazuvudOzezavo/CatalogsJson//MainConfig.json", R"({"companyName":"Fab"})");
-    Json("/api/v2/baked_scenes/completed", R"([{"title":"Квартира","name":"flat_android","path":")" +
-                                               server_.Url() + R"(/BakedScenes/","bakeId":"42"}])");
+    server_.CompanyConfig();
+    server_.Json("/api/v2/baked_scenes/completed", R"([{"title":"Квартира","name":"flat_android","path":")" +
+                                                       server_.Url() + R"(/BakedScenes/","bakeId":"42"}])");
     const std::string scene = BakedScene();
     server_.Routes().Get("/BakedScenes/flat_android", [scene](const httplib::Request&, httplib::Response& res) {
       res.set_content(scene, "model/gltf-binary");
     });
-    EXPECT_TRUE(engine::WriteFileAtomic(assets_ / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server_.HttpUrl() + R"(","apiServerPath":")" +
-                                            server_.HttpUrl() + R"("})"));
-    engine::Paths::SetStreamingAssetsPath(assets_.Path());
-    engine::WebRequest::SetExtraTrustedCaFile(server_.CaFile().string());
   }
-  ~Servers() {
-    server_.Stop();
-    engine::WebRequest::SetExtraTrustedCaFile("");
-    engine::Paths::SetStreamingAssetsPath({});
-  }
-  int Hits(const std::string& path) const {
-    int n = 0;
-    for (const auto& r : server_.Requests()) n += r.path == path;
-    return n;
-  }
+  int Hits(const std::string& path) const { return server_.Hits(path); }
 
  private:
-  void Json(const std::string& path, std::string body) {
-    server_.Routes().Get(path, [body](const httplib::Request&, httplib::Response& res) {
-      res.set_content(body, "application/json");
-    });
-  }
-  LocalHttpServer server_{LocalHttpServer::Mode::Tls};
-  testing_support::TempDir assets_;
+  testing_support::ProgramServer server_;
 };
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 90) {

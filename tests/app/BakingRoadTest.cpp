@@ -27,11 +27,9 @@
 #include "engine/core/FileUtil.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/net/UdpSocket.h"
-#include "engine/net/UrlEncoding.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
@@ -45,7 +43,8 @@
 #include "projects/EditorP2PClient.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "projects/RoomManagerNetController.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/FormFields.h"
+#include "tests/support/ProgramServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/RightPanelTitle.h"
@@ -56,54 +55,25 @@
 namespace {
 
 using namespace DuduverudIzeriv;
+using testing_support::FormOf;
 using testing_support::LocalHttpServer;
 using testing_support::StartSceneFixture;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kSecret = "road-bake-secret";
 
-std::map<std::string, std::string> FormOf(const std::string& body, std::vector<std::string>* order = nullptr) {
-  std::map<std::string, std::string> fields;
-  std::size_t start = 0;
-  while (start <= body.size()) {
-    std::size_t end = body.find('&', start);
-    if (end == std::string::npos) end = body.size();
-    const std::string piece = body.substr(start, end - start);
-    const std::size_t eq = piece.find('=');
-    const std::string key = engine::PercentDecode(piece.substr(0, eq), true);
-    if (order) order->push_back(key);
-    fields[key] = eq == std::string::npos ? "" : engine::PercentDecode(piece.substr(eq + 1), true);
-    start = end + 1;
-  }
-  return fields;
-}
-
 class RestServer {
  public:
   RestServer() {
-    server_.Start(10);
-    const std::string https = "https" + server_.HttpUrl().substr(4);
-    Json("/CatalogsJson/ServerConfig.json", R"({"resourcessSeverAddress":")" + https + R"("})");
-    Json("/DirazuvudOzezavo/CatalogsJson//MainConfig.json", R"({"companyName":"Fab"})");
-    server_.Routes().Post("/api/v2/auth/token", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"id":5,"name":"Мария","email":"m@example.com","access_token":"fresh-login-token-0043",)"
-                      R"("is_admin":0,"is_activated":1})",
-                      "application/json");
-    });
-    server_.Routes().Post("/api/v2/auth/profile", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"name":"Мария"})", "application/json");
-    });
-    Json(R"(/(textures|api/v2/personal_textures))", "[]");
-    server_.Routes().Get(R"(/api/statistics/.*)", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("ok", "text/plain");
-    });
-    Json(R"(/api/v2/projects/list/.*)", "[]");
-    Json(R"(/api/v2/projects/templates/list/.*)", "[]");
-    Json("/api/v2/baked_scenes/completed", "[]");
+    server_.CompanyConfig();
+    server_.LoggedInUser();
+    server_.Json(R"(/api/v2/projects/list/.*)", "[]");
+    server_.Json(R"(/api/v2/projects/templates/list/.*)", "[]");
+    server_.Json("/api/v2/baked_scenes/completed", "[]");
     // "Дача" is held nowhere but at its scene address.
-    Json("/api/v2/baked_scenes", R"([{"name":"Дача","id":"","url":"","sceneUrl":")" + server_.Url() +
-                                     R"(/baked/dacha_android","baked":true},)"
-                                     R"({"name":"Дом","id":"d1","url":"","sceneUrl":"","baked":false}])");
+    server_.Json("/api/v2/baked_scenes", R"([{"name":"Дача","id":"","url":"","sceneUrl":")" + server_.Url() +
+                                             R"(/baked/dacha_android","baked":true},)"
+                                             R"({"name":"Дом","id":"d1","url":"","sceneUrl":"","baked":false}])");
     server_.Routes().Post("/api/v2/baked_scenes", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(R"({"sceneName":"scene-77","id":"","status":1})", "application/json");
     });
@@ -111,33 +81,14 @@ class RestServer {
     server_.Routes().Post("/server/", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("Bake Request Enqued", "text/plain");
     });
-    EXPECT_TRUE(engine::WriteFileAtomic(assets_ / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server_.HttpUrl() + R"(","apiServerPath":")" +
-                                            server_.HttpUrl() + R"("})"));
-    engine::Paths::SetStreamingAssetsPath(assets_.Path());
-    engine::WebRequest::SetExtraTrustedCaFile(server_.CaFile().string());
-  }
-  ~RestServer() {
-    server_.Stop();
-    engine::WebRequest::SetExtraTrustedCaFile("");
-    engine::Paths::SetStreamingAssetsPath({});
   }
   std::string Url() const { return server_.Url(); }
   std::vector<LocalHttpServer::Received> Requests(const std::string& method, const std::string& path) const {
-    std::vector<LocalHttpServer::Received> out;
-    for (const auto& r : server_.Requests())
-      if (r.method == method && r.path == path) out.push_back(r);
-    return out;
+    return server_.Requests(path, method);
   }
 
  private:
-  void Json(const std::string& path, std::string body) {
-    server_.Routes().Get(path, [body](const httplib::Request&, httplib::Response& res) {
-      res.set_content(body, "application/json");
-    });
-  }
-  LocalHttpServer server_{LocalHttpServer::Mode::Tls};
-  testing_support::TempDir assets_;
+  testing_support::ProgramServer server_{10};
 };
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {

@@ -23,8 +23,6 @@
 #include "content/CatalogLoader.h"
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"
-#include "engine/core/FileUtil.h"
-#include "engine/core/Paths.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -33,14 +31,13 @@
 #include "engine/scene/World.h"
 #include "scene/box/BoxObject.h"
 #include "tests/support/GlbWriter.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ProgramServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace {
 
 using namespace DuduverudIzeriv;
-using testing_support::LocalHttpServer;
 using testing_support::StartSceneFixture;
 
 constexpr const char* kBundle = "/DirazuvudOzezavo/Bundles/Chairs/chair_android";
@@ -71,19 +68,16 @@ class ContentServer {
   std::atomic<bool> serveBundle{true};
 
   ContentServer() {
-    server_.Start();
     server_.Routes().set_read_timeout(10, 0);
     server_.Routes().set_write_timeout(10, 0);
-    const std::string https = "https" + server_.HttpUrl().substr(4);
     const std::string folder = "/DirazuvudOzezavo/CatalogsJson/";
-    Json("/CatalogsJson/ServerConfig.json", R"({"resourcessSeverAddress":")" + https + R"("})");
-    Json(folder + "/MainConfig.json",
-         R"({"companyName":"Fab","currentCatalogs":{"furnituresCatalogs":[{"name":"Стулья","id":7,"path":"chairs.json"}]}})");
-    Json(folder + "/chairs.json",
-         R"({"catalogs":[{"name":"Стулья","id":1,"subCatatlogs":[{"name":"Кухонные","id":2,"furnitures":[)"
-         R"({"name":"chair","id":11,"modelPath":"Chairs","size":{"width":90,"height":90,"length":90}}]}]}]})");
-    Json("/DirazuvudOzezavo/Bundles/bundle_version_control.php",
-         R"({"files":[{"name":"chair_android","variants":[{"dir":"/Chairs","time":1700000000,"size":1}]}]})");
+    server_.CompanyConfig(
+        R"({"companyName":"Fab","currentCatalogs":{"furnituresCatalogs":[{"name":"Стулья","id":7,"path":"chairs.json"}]}})");
+    server_.Json(folder + "/chairs.json",
+                 R"({"catalogs":[{"name":"Стулья","id":1,"subCatatlogs":[{"name":"Кухонные","id":2,"furnitures":[)"
+                 R"({"name":"chair","id":11,"modelPath":"Chairs","size":{"width":90,"height":90,"length":90}}]}]}]})");
+    server_.Json("/DirazuvudOzezavo/Bundles/bundle_version_control.php",
+                 R"({"files":[{"name":"chair_android","variants":[{"dir":"/Chairs","time":1700000000,"size":1}]}]})");
     const std::string bundle = ChairBundle();
     server_.Routes().Get(kBundle, [this, bundle](const httplib::Request&, httplib::Response& res) {
       if (serveBundle) res.set_content(bundle, "model/gltf-binary");
@@ -93,30 +87,12 @@ class ContentServer {
     server_.Routes().Get(kPicture, [png](const httplib::Request&, httplib::Response& res) {
       res.set_content(png, "image/png");
     });
-    EXPECT_TRUE(engine::WriteFileAtomic(assets_ / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server_.HttpUrl() + R"("})"));
-    engine::Paths::SetStreamingAssetsPath(assets_.Path());
-    engine::WebRequest::SetExtraTrustedCaFile(server_.CaFile().string());
   }
-  ~ContentServer() {
-    server_.Stop();
-    engine::WebRequest::SetExtraTrustedCaFile("");
-    engine::Paths::SetStreamingAssetsPath({});
-  }
-  int Hits(const std::string& path) const {
-    int n = 0;
-    for (const auto& r : server_.Requests()) n += r.path == path;
-    return n;
-  }
+  int Hits(const std::string& path) const { return server_.Hits(path); }
 
  private:
-  void Json(const std::string& path, std::string body) {
-    server_.Routes().Get(path, [body](const httplib::Request&, httplib::Response& res) {
-      res.set_content(body, "application/json");
-    });
-  }
-  LocalHttpServer server_{LocalHttpServer::Mode::Tls};
-  testing_support::TempDir assets_;
+  // Named as the main server only, as the content server is.
+  testing_support::ProgramServer server_{1, false};
 };
 
 // Steps frames until `done` holds, bounded by wall time: TLS handshakes advance once a frame.

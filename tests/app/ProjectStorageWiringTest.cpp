@@ -23,8 +23,6 @@
 #include "core/projects/ProjectsManager.h"
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"
-#include "engine/core/FileUtil.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/net/WebRequest.h"
@@ -36,7 +34,7 @@
 #include "net/AuthorizationController.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "tests/support/GlbWriter.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ProgramServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/RightPanelTitle.h"
@@ -63,12 +61,9 @@ class Server {
   std::atomic<int> bundleRequests{0};
 
   Server() {
-    server_.Start(10);
-    const std::string https = "https" + server_.HttpUrl().substr(4);
     const std::string folder = "/DirazuvudOzezavo/CatalogsJson/";
-    Json("/CatalogsJson/ServerConfig.json", R"({"resourcessSeverAddress":")" + https + R"("})");
-    Json(folder + "/MainConfig.json",
-         R"({"companyName":"Fab","currentCatalogs":{"furnituresCatalogs":[{"name":"Стулья","id":7,"path":"chairs.json"}]}})");
+    server_.CompanyConfig(
+        R"({"companyName":"Fab","currentCatalogs":{"furnituresCatalogs":[{"name":"Стулья","id":7,"path":"chairs.json"}]}})");
     std::string items, files;
     for (int i = 0; i < 4; ++i) {
       items += std::string(i ? "," : "") + R"({"name":")" + kNames[i] + R"(","id":)" + std::to_string(11 + i) +
@@ -85,58 +80,21 @@ class Server {
                              res.set_content(bundle, "model/gltf-binary");
                            });
     }
-    Json(folder + "/chairs.json", R"({"catalogs":[{"name":"Стулья","id":1,"subCatatlogs":[{"name":"Кухонные","id":2,)"
-                                  R"("furnitures":[)" + items + "]}]}]}");
-    Json("/DirazuvudOzezavo/Bundles/bundle_version_control.php", R"({"files":[)" + files + "]}");
-    server_.Routes().Post("/api/v2/auth/token", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"id":5,"name":"Мария","email":"m@example.com","access_token":"fresh-login-token-0043",)"
-                      R"("is_admin":0,"is_activated":1})",
-                      "application/json");
-    });
-    server_.Routes().Post("/api/v2/auth/profile", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"name":"Мария"})", "application/json");
-    });
-    // The user's cloud textures: none (a failed list would put its alert over the screen).
-    server_.Routes().Get(R"(/(textures|api/v2/personal_textures))", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("[]", "application/json");
-    });
-    server_.Routes().Get(R"(/api/statistics/.*)", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("ok", "text/plain");
-    });
-    server_.Routes().Get(R"(/api/v2/projects/list/.*)", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("[]", "application/json");
-    });
+    server_.Json(folder + "/chairs.json", R"({"catalogs":[{"name":"Стулья","id":1,"subCatatlogs":[{"name":"Кухонные","id":2,)"
+                                          R"("furnitures":[)" + items + "]}]}]}");
+    server_.Json("/DirazuvudOzezavo/Bundles/bundle_version_control.php", R"({"files":[)" + files + "]}");
+    server_.LoggedInUser();
+    server_.Json(R"(/api/v2/projects/list/.*)", "[]");
     server_.Routes().Post("/api/v2/projects", [](const httplib::Request&, httplib::Response& res) {
       res.status = 500;
       res.set_content("server fault", "text/plain");
     });
-    EXPECT_TRUE(engine::WriteFileAtomic(assets_ / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server_.HttpUrl() + R"(","apiServerPath":")" +
-                                            server_.HttpUrl() + R"("})"));
-    engine::Paths::SetStreamingAssetsPath(assets_.Path());
-    engine::WebRequest::SetExtraTrustedCaFile(server_.CaFile().string());
   }
-  ~Server() {
-    holdBack = false;
-    server_.Stop();
-    engine::WebRequest::SetExtraTrustedCaFile("");
-    engine::Paths::SetStreamingAssetsPath({});
-  }
-  std::vector<LocalHttpServer::Received> Requests(const std::string& path) const {
-    std::vector<LocalHttpServer::Received> out;
-    for (const auto& r : server_.Requests())
-      if (r.path == path) out.push_back(r);
-    return out;
-  }
+  ~Server() { holdBack = false; }  // before the server stops
+  std::vector<LocalHttpServer::Received> Requests(const std::string& path) const { return server_.Requests(path); }
 
  private:
-  void Json(const std::string& path, std::string body) {
-    server_.Routes().Get(path, [body](const httplib::Request&, httplib::Response& res) {
-      res.set_content(body, "application/json");
-    });
-  }
-  LocalHttpServer server_{LocalHttpServer::Mode::Tls};
-  testing_support::TempDir assets_;
+  testing_support::ProgramServer server_{10};
 };
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {

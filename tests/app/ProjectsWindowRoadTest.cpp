@@ -17,10 +17,10 @@
 #include "core/app/StartPanel.h"
 #include "core/projects/RoomSaver.h"
 #include "engine/core/FileUtil.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
-#include "engine/net/WebRequest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -31,6 +31,7 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "net/AuthorizationController.h"
 #include "plan/PlanManager.h"
+#include "plan/PlanWallMono.h"
 #include "projects/FileJsonSaver.h"
 #include "projects/PlanAttributesManager.h"
 #include "projects/PlanTemplatesController.h"
@@ -38,7 +39,7 @@
 #include "projects/ProjectsWindowCotroller.h"
 #include "projects/RoomsListPanel.h"
 #include "projects/SearchController.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ProgramServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/RightPanelTitle.h"
@@ -48,52 +49,22 @@
 namespace {
 
 using namespace DuduverudIzeriv;
-using testing_support::LocalHttpServer;
 using testing_support::StartSceneFixture;
 
+// The REST, main and content server, listing one cloud project for the saved login.
 class Server {
  public:
   Server() {
-    server_.Start(10);
-    const std::string https = "https" + server_.HttpUrl().substr(4);
-    Json("/CatalogsJson/ServerConfig.json", R"({"resourcessSeverAddress":")" + https + R"("})");
-    Json("/DirazuvudOzezavo/CatalogsJson//MainConfig.json", R"({"companyName":"Fab"})");
-    server_.Routes().Post("/api/v2/auth/token", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"id":5,"name":"Мария","email":"m@example.com","access_token":"fresh-login-token-0043",)"
-                      R"("is_admin":0,"is_activated":1})",
-                      "application/json");
-    });
-    server_.Routes().Post("/api/v2/auth/profile", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"name":"Мария"})", "application/json");
-    });
-    Json(R"(/(textures|api/v2/personal_textures))", "[]");
-    server_.Routes().Get(R"(/api/statistics/.*)", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("ok", "text/plain");
-    });
-    Json(R"(/api/v2/projects/list/.*/SIMPLE)",
-         R"([{"id":31,"name":"Облачная дача","company":"Fab","format":"json","data":"","is_template":0}])");
-    Json(R"(/api/v2/projects/list/.*)", "[]");
-    Json(R"(/api/v2/projects/templates/list/.*)", "[]");
-    EXPECT_TRUE(engine::WriteFileAtomic(assets_ / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server_.HttpUrl() + R"(","apiServerPath":")" +
-                                            server_.HttpUrl() + R"("})"));
-    engine::Paths::SetStreamingAssetsPath(assets_.Path());
-    engine::WebRequest::SetExtraTrustedCaFile(server_.CaFile().string());
-  }
-  ~Server() {
-    server_.Stop();
-    engine::WebRequest::SetExtraTrustedCaFile("");
-    engine::Paths::SetStreamingAssetsPath({});
+    server_.CompanyConfig();
+    server_.LoggedInUser();
+    server_.Json(R"(/api/v2/projects/list/.*/SIMPLE)",
+                 R"([{"id":31,"name":"Облачная дача","company":"Fab","format":"json","data":"","is_template":0}])");
+    server_.Json(R"(/api/v2/projects/list/.*)", "[]");
+    server_.Json(R"(/api/v2/projects/templates/list/.*)", "[]");
   }
 
  private:
-  void Json(const std::string& path, std::string body) {
-    server_.Routes().Get(path, [body](const httplib::Request&, httplib::Response& res) {
-      res.set_content(body, "application/json");
-    });
-  }
-  LocalHttpServer server_{LocalHttpServer::Mode::Tls};
-  testing_support::TempDir assets_;
+  testing_support::ProgramServer server_{10};
 };
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
@@ -246,6 +217,20 @@ TEST(ProjectsWindowRoad, ThreeTilesASearchAndATemplateThatOpensItsPlan) {
   const engine::Texture2D planShot = program.Shot(true);
   EXPECT_GT(testing_support::ChangedShare(shot, planShot, 0, 200, 1920, 1080, 12), 0.3f)
       << "the plan shows where the window was";
+  // Its walls are drawn in view: wall sides shown, in front of the camera and on the screen.
+  engine::Camera* camera = engine::Camera::GetMain();
+  ASSERT_NE(camera, nullptr);
+  int walls = 0, inView = 0;
+  for (PlanWallMono* wall : program.World().FindObjectsOfType<PlanWallMono>()) {
+    ++walls;
+    for (engine::MeshRenderer* side : wall->GetSceneObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+      if (!side->IsEnabled()) continue;
+      const engine::Vector3 at = camera->WorldToScreenPoint(side->GetBounds().center);
+      inView += at.z > 0 && at.x >= 0 && at.y >= 0 && at.x < planShot.GetWidth() && at.y < planShot.GetHeight();
+    }
+  }
+  EXPECT_GE(walls, 4) << "the template's walls";
+  EXPECT_GE(inView, 2) << "its walls on screen";
 }
 
 bool ClickMenuRow(StartSceneFixture& program, const std::string& group, const std::string& row) {

@@ -53,15 +53,18 @@ class AccountServerFixture : public NetFixture {
     world.Step(1.0f / 60.0f);
   }
 
-  int Seen(const std::string& path) const {
+  int Seen(const std::string& path) const { return SeenOf("", path); }
+  // The requests of `method` (any when empty) for `path` so far, and the last of them.
+  int SeenOf(const std::string& method, const std::string& path) const {
     int n = 0;
-    for (const auto& r : server.Requests()) n += r.path == path;
+    for (const auto& r : server.Requests()) n += (method.empty() || r.method == method) && r.path == path;
     return n;
   }
-  testing_support::LocalHttpServer::Received Last(const std::string& path) const {
+  testing_support::LocalHttpServer::Received Last(const std::string& path) const { return LastOf("", path); }
+  testing_support::LocalHttpServer::Received LastOf(const std::string& method, const std::string& path) const {
     testing_support::LocalHttpServer::Received last;
     for (const auto& r : server.Requests())
-      if (r.path == path) last = r;
+      if ((method.empty() || r.method == method) && r.path == path) last = r;
     return last;
   }
   static std::string Header(const testing_support::LocalHttpServer::Received& r, const std::string& name) {

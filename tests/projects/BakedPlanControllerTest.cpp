@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/Settings.h"
-#include "engine/net/UrlEncoding.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -19,10 +18,12 @@
 #include "projects/BakedPlanView.h"
 #include "projects/BakingHttpClient.h"
 #include "tests/net/AccountServerFixture.h"
+#include "tests/support/FormFields.h"
 
 namespace {
 
 using namespace DuduverudIzeriv;
+using testing_support::FormOf;
 
 class NamedController : public BakedPlanController {
  public:
@@ -31,22 +32,6 @@ class NamedController : public BakedPlanController {
  protected:
   std::string CurrentProjectName() const override { return name; }
 };
-
-std::map<std::string, std::string> FormOf(const std::string& body, std::vector<std::string>* order = nullptr) {
-  std::map<std::string, std::string> fields;
-  std::size_t start = 0;
-  while (start <= body.size()) {
-    std::size_t end = body.find('&', start);
-    if (end == std::string::npos) end = body.size();
-    const std::string piece = body.substr(start, end - start);
-    const std::size_t eq = piece.find('=');
-    const std::string key = engine::PercentDecode(piece.substr(0, eq), true);
-    if (order) order->push_back(key);
-    fields[key] = eq == std::string::npos ? "" : engine::PercentDecode(piece.substr(eq + 1), true);
-    start = end + 1;
-  }
-  return fields;
-}
 
 class BakeWindow : public net_testing::AccountServerFixture {
  protected:
@@ -105,16 +90,7 @@ class BakeWindow : public net_testing::AccountServerFixture {
   void TearDown() override { engine::Settings::SetStore(nullptr); }
 
   bool StepUntilSeen(const std::string& method, const std::string& path, int count) {
-    return StepUntil([&] {
-      int n = 0;
-      for (const auto& r : server.Requests()) n += r.method == method && r.path == path;
-      return n >= count;
-    });
-  }
-  int SeenOf(const std::string& method, const std::string& path) const {
-    int n = 0;
-    for (const auto& r : server.Requests()) n += r.method == method && r.path == path;
-    return n;
+    return StepUntil([&] { return SeenOf(method, path) >= count; });
   }
   std::string AlertAfterOrder() {
     if (auto* d = engine::ui::DialogManager::InstanceOrNull()) d->HideAll();
@@ -127,12 +103,6 @@ class BakeWindow : public net_testing::AccountServerFixture {
     });
     for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
     return TopAlert();
-  }
-  testing_support::LocalHttpServer::Received LastOf(const std::string& method, const std::string& path) const {
-    testing_support::LocalHttpServer::Received last;
-    for (const auto& r : server.Requests())
-      if (r.method == method && r.path == path) last = r;
-    return last;
   }
   std::vector<std::string> TileKeys() const {
     std::vector<std::string> keys;

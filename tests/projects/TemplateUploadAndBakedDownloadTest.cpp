@@ -17,7 +17,6 @@
 #include "core/base/Provider.h"
 #include "content/BundlesLoader.h"
 #include "engine/core/Settings.h"
-#include "engine/net/UrlEncoding.h"
 #include "engine/scene/SceneObject.h"
 #include "net/ApiProjectsController.h"
 #include "net/UserDataController.h"
@@ -27,10 +26,12 @@
 #include "projects/PlanTemplatesController.h"
 #include "projects/RoomManagerNetController.h"
 #include "tests/net/AccountServerFixture.h"
+#include "tests/support/FormFields.h"
 
 namespace {
 
 using namespace DuduverudIzeriv;
+using testing_support::FormOf;
 
 class PlanHost : public IProjectsBrowserHost {
  public:
@@ -76,22 +77,6 @@ class Gate {
   bool open_ = false, waiting_ = false;
 };
 
-std::map<std::string, std::string> FormOf(const std::string& body, std::vector<std::string>* order = nullptr) {
-  std::map<std::string, std::string> fields;
-  std::size_t start = 0;
-  while (start <= body.size()) {
-    std::size_t end = body.find('&', start);
-    if (end == std::string::npos) end = body.size();
-    const std::string piece = body.substr(start, end - start);
-    const std::size_t eq = piece.find('=');
-    const std::string key = engine::PercentDecode(piece.substr(0, eq), true);
-    if (order) order->push_back(key);
-    fields[key] = eq == std::string::npos ? "" : engine::PercentDecode(piece.substr(eq + 1), true);
-    start = end + 1;
-  }
-  return fields;
-}
-
 class Uploads : public net_testing::AccountServerFixture {
  protected:
   void SetUp() override {
@@ -127,11 +112,6 @@ class Uploads : public net_testing::AccountServerFixture {
     engine::Settings::SetStore(nullptr);
   }
   int Posts() const { return SeenOf("POST", "/api/v2/projects/save_as"); }
-  int SeenOf(const std::string& method, const std::string& path) const {
-    int n = 0;
-    for (const auto& r : server.Requests()) n += r.method == method && r.path == path;
-    return n;
-  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(1.0f / 60.0f);
   }

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace DuduverudIzeriv {
 
@@ -33,6 +34,23 @@ engine::SceneObject& CreateLabelledButton(engine::SceneObject& parent, const cha
   constexpr float kPadding = 16;
   rect->SetSizeDelta({std::max(64.0f, std::ceil(text->PreferredWidth()) + kPadding), 36});
   return o;
+}
+
+engine::ui::Toggle& AddPressedFace(engine::SceneObject& button, bool on, const char* faceName) {
+  auto* toggle = button.AddComponent<engine::ui::Toggle>();
+  engine::SceneObject& face = engine::ui::CreateUIObject(faceName, &button.GetTransform());
+  auto* faceRect = engine::ui::RectTransform::Of(face);
+  faceRect->SetAnchorMin({0, 0});
+  faceRect->SetAnchorMax({1, 1});
+  faceRect->SetSizeDelta({0, 0});
+  face.GetTransform().SetAsFirstSibling();
+  auto* faceImage = face.AddComponent<engine::ui::Image>();
+  faceImage->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
+  faceImage->SetRaycastTarget(false);
+  toggle->graphic = faceImage;
+  toggle->SetIsOnWithoutNotify(on);
+  faceImage->SetEnabled(on);
+  return *toggle;
 }
 
 void PlaceInTopLeftRow(engine::SceneObject& button) {

@@ -7,7 +7,10 @@
 
 namespace engine {
 class SceneObject;
+namespace ui {
+class Toggle;
 }
+}  // namespace engine
 
 namespace DuduverudIzeriv {
 
@@ -15,6 +18,10 @@ namespace DuduverudIzeriv {
 // least 64 wide, as wide as its label needs.
 engine::SceneObject& CreateLabelledButton(engine::SceneObject& parent, const char* label, engine::Vector2 at,
                                           engine::Vector2 anchor = {0, 0});
+
+// Makes a labelled button a toggle that shows pressed while on: a lit face (named `faceName`) under
+// its label. The toggle starts at `on`, its face with it.
+engine::ui::Toggle& AddPressedFace(engine::SceneObject& button, bool on, const char* faceName = "On");
 
 // Marks a button of the screen's top-left row (see PlaceInTopLeftRow).
 class TopLeftRowButton : public engine::Component {};

@@ -24,6 +24,7 @@
 #include "projects/BakedPlanLoader.h"
 #include "projects/FileJsonSaver.h"
 #include "projects/IProjectsBrowserHost.h"
+#include "projects/IRenderLists.h"
 #include "projects/PlanAttributesManager.h"
 #include "projects/PlanTemplates.h"
 #include "projects/PlanTemplatesController.h"
@@ -294,6 +295,90 @@ TEST_F(Browser, TheTemplatesTabListsTheFolderTemplatesAndOpensTheChosenOne) {
   items[0]->onClick.Invoke();
   ASSERT_FALSE(host.opened.empty());
   EXPECT_EQ(host.opened.back(), R"(json:{"plan":"studio"})");
+}
+
+// A render service's list: items under its own view until a container borrows them.
+template <class I>
+class FakeList : public I {
+ public:
+  explicit FakeList(const char* name) : own(engine::SceneObject::Create(name)) {
+    for (int i = 0; i < 2; ++i) {
+      items.push_back(engine::SceneObject::Create("item"));
+      items.back()->GetTransform().SetParent(&own->GetTransform(), false);
+    }
+  }
+  void GetRenderesList() override { calls.push_back("mine"); }
+  void ClearItems() override { calls.push_back("clear"); }
+  void ClearTemplatesItems() override { calls.push_back("clear templates"); }
+  void SetContainer(engine::Transform* container) override {
+    calls.push_back("borrow");
+    for (engine::SceneObject* item : items) item->GetTransform().SetParent(container, false);
+  }
+  bool IsViewShowen() const override { return shown; }
+  bool Under(const engine::Transform* container) const {
+    for (engine::SceneObject* item : items)
+      if (item->GetTransform().GetParent() != container) return false;
+    return true;
+  }
+  engine::SceneObject* own;
+  std::vector<engine::SceneObject*> items;
+  std::vector<std::string> calls;
+  bool shown = false;
+};
+
+struct FakeRenders : FakeList<IRendersList> {
+  FakeRenders() : FakeList("RenderView") {}
+  void GetTemplatesRenderesList() override { calls.push_back("templates"); }
+  void SetViewContainer() override {
+    calls.push_back("give back");
+    for (engine::SceneObject* item : items) item->GetTransform().SetParent(&own->GetTransform(), false);
+  }
+};
+
+struct FakePanoramas : FakeList<IPanoramasList> {
+  FakePanoramas() : FakeList("PanoramaView") {}
+  void GetPanoramasTempaltesList() override { calls.push_back("templates"); }
+};
+
+TEST_F(Browser, TheRendersAndPanoramasTabsLoadTheirListsAndShowTheirItemsUntilTheWindowHides) {
+  ProjectsWindowView* view = window->projectsWindowView.Get();
+  window->ShowWindowWithRoomListPanel();
+  view->OnSelectRenders();  // no render service: the empty panel, nothing else
+  EXPECT_TRUE(window->rendersProjectsPanel->ActiveSelf());
+  view->OnSelectProjects();
+
+  FakeRenders renders;
+  FakePanoramas panoramas;
+  Provider<IRendersList>::Set([&renders]() -> IRendersList* { return &renders; });
+  Provider<IPanoramasList>::Set([&panoramas]() -> IPanoramasList* { return &panoramas; });
+  struct Unhand {
+    ~Unhand() {
+      Provider<IRendersList>::Set(nullptr);
+      Provider<IPanoramasList>::Set(nullptr);
+    }
+  } unhand;
+  view->OnSelectRenders();
+  EXPECT_TRUE(window->rendersProjectsPanel->ActiveSelf());
+  EXPECT_FALSE(window->roomsListPanel->panel->ActiveSelf());
+  EXPECT_FALSE(view->attributesFilterButton->ActiveSelf()) << "no search, sort or filter over renders";
+  EXPECT_TRUE(renders.Under(window->renderContainer.Get()));
+  view->OnSelectTemplatesProjects();
+  EXPECT_EQ(renders.calls, (std::vector<std::string>{"mine", "borrow", "templates", "borrow"}));
+
+  view->OnSelectPanorams();  // the category stays
+  EXPECT_FALSE(window->rendersProjectsPanel->ActiveSelf());
+  EXPECT_TRUE(window->panoramsProjectsPanel->ActiveSelf());
+  EXPECT_TRUE(panoramas.Under(window->panoramaContainer.Get()));
+  view->OnSelectMyProjects();
+  EXPECT_EQ(panoramas.calls, (std::vector<std::string>{"templates", "borrow", "mine", "borrow"}));
+
+  renders.calls.clear();
+  panoramas.calls.clear();
+  panoramas.shown = true;
+  window->CloseWindow();
+  EXPECT_TRUE(renders.Under(&renders.own->GetTransform())) << "the render items go back to their list";
+  EXPECT_EQ(renders.calls, (std::vector<std::string>{"give back", "clear templates"}));
+  EXPECT_EQ(panoramas.calls, (std::vector<std::string>{"clear", "clear templates"}));
 }
 
 TEST_F(Browser, AClickOnAShownTileOpensItsProject) {

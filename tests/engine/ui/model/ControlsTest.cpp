@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine::ui {
@@ -131,6 +132,53 @@ TEST_F(ControlsFixture, ToggleGroupKeepsOneOn) {
   b.SetIsOnWithoutNotify(false);
   EXPECT_FALSE(group->AnyTogglesOn());
   EXPECT_EQ(calls.size(), 3u);
+}
+
+// A copied control points at the copy's own parts when they were copied with it, and keeps
+// pointing at parts outside the copied tree.
+TEST_F(ControlsFixture, CopiesUseTheirOwnCheckMarkGroupTargetAndText) {
+  SceneObject& shared = CreateUIObject("shared", &canvas->GetTransform());
+  auto* sharedMark = shared.AddComponent<Image>();
+  SceneObject& row = CreateUIObject("row", &canvas->GetTransform());
+  auto* group = row.AddComponent<ToggleGroup>();
+  group->allowSwitchOff = true;
+  auto& toggle = Control<Toggle>(Rect(0, 0, 50, 50), &row.GetTransform());
+  SceneObject& mark = CreateUIObject("mark", &toggle.GetTransform());
+  toggle.graphic = mark.AddComponent<Image>();
+  toggle.graphic->SetEnabled(false);
+  toggle.targetGraphic = toggle.GetComponent<Image>();
+  toggle.SetGroup(group);
+  auto& outer = Control<Toggle>(Rect(100, 0, 50, 50), &row.GetTransform());
+  outer.graphic = sharedMark;
+  auto& field = Control<InputField>(Rect(200, 0, 100, 40), &row.GetTransform());
+  SceneObject& text = CreateUIObject("text", &field.GetTransform());
+  field.textComponent = text.AddComponent<Text>();
+  SceneObject& hint = CreateUIObject("hint", &field.GetTransform());
+  field.placeholder = hint.AddComponent<Text>();
+
+  SceneObject* copy = SceneObject::Instantiate(row, &canvas->GetTransform());
+  auto toggles = copy->GetComponentsInChildren<Toggle>();
+  ASSERT_EQ(toggles.size(), 2u);
+  Toggle& copied = *toggles[0];
+  ASSERT_TRUE(copied.graphic.Exists());
+  EXPECT_NE(copied.graphic.Get(), toggle.graphic.Get());
+  EXPECT_TRUE(copied.graphic->GetTransform().IsChildOf(copy->GetTransform()));
+  EXPECT_EQ(copied.targetGraphic.Get(), copied.GetComponent<Image>());
+  EXPECT_EQ(copied.GetGroup(), copy->GetComponent<ToggleGroup>());
+  copied.SetIsOn(true);
+  EXPECT_TRUE(copied.graphic->IsEnabled());
+  EXPECT_FALSE(toggle.graphic->IsEnabled());
+  EXPECT_FALSE(group->AnyTogglesOn());
+  EXPECT_EQ(toggles[1]->graphic.Get(), sharedMark);  // outside the copy: the same one
+
+  auto* copiedField = copy->GetComponentInChildren<InputField>();
+  ASSERT_NE(copiedField, nullptr);
+  ASSERT_TRUE(copiedField->textComponent.Exists() && copiedField->placeholder.Exists());
+  EXPECT_TRUE(copiedField->textComponent->GetTransform().IsChildOf(copy->GetTransform()));
+  EXPECT_TRUE(copiedField->placeholder->GetTransform().IsChildOf(copy->GetTransform()));
+  copiedField->SetText("Кухня");
+  EXPECT_EQ(copiedField->textComponent->GetText(), "Кухня");
+  EXPECT_EQ(field.textComponent->GetText(), "");
 }
 
 TEST_F(ControlsFixture, DropdownValueAndItemChoice) {

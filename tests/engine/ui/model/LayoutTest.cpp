@@ -161,6 +161,43 @@ TEST_F(LayoutFixture, TextPreferredSizesWrapToTheWidth) {
   EXPECT_EQ(text->Lines(20).size(), 2u);
 }
 
+// Rows cloned into a list while its holder is hidden, with a rebuild queued then, are laid out
+// once the holder is shown; the queued rebuild is not lost in the frames it stays hidden.
+TEST_F(LayoutFixture, RowsClonedUnderAHiddenHolderAreLaidOutWhenShown) {
+  RectTransform& holder = Panel({200, 300});
+  RectTransform& list = *CreateUIObject("list", &holder.GetTransform()).GetComponent<RectTransform>();
+  list.SetAnchorMin({0, 0});
+  list.SetAnchorMax({1, 1});
+  list.SetOffsetMin({0, 0});
+  list.SetOffsetMax({0, 0});
+  auto* group = list.GetSceneObject().AddComponent<VerticalLayoutGroup>();
+  group->spacing = 2;
+  group->childControlWidth = group->childControlHeight = false;
+  group->childForceExpandWidth = group->childForceExpandHeight = false;
+  RectTransform& templates = Panel({10, 10});
+  RectTransform& row = *CreateUIObject("row", &templates.GetTransform()).GetComponent<RectTransform>();
+  row.SetSizeDelta({150, 30});
+  templates.GetSceneObject().SetActive(false);
+
+  holder.GetSceneObject().SetActive(false);
+  std::vector<RectTransform*> rows;
+  for (int i = 0; i < 3; ++i) {
+    SceneObject* copy = SceneObject::Instantiate(row.GetSceneObject(), &list.GetTransform());
+    copy->SetActive(true);
+    rows.push_back(copy->GetComponent<RectTransform>());
+  }
+  LayoutRebuilder::MarkLayoutForRebuild(list);
+  world.Step(0.016f);
+  world.Step(0.016f);
+
+  holder.GetSceneObject().SetActive(true);
+  world.Step(0.016f);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i]->GetScreenRect(), Rect(0, 300 - 30 * (i + 1) - 2 * i, 150, 30));
+  }
+}
+
 TEST_F(LayoutFixture, BestFitPicksTheLargestSizeThatFits) {
   RectTransform& panel = Panel({200, 30});
   auto* text = panel.GetSceneObject().AddComponent<Text>();
