@@ -57,6 +57,10 @@ RoomTestGUI::MoveResult RoomTestGUI::MoveCurrentRoomObject(const engine::Vector3
   if (!camera) camera = engine::Camera::GetMain();
   PlanManager* manager = roomManager.Get();
   if (!camera || !manager) return MoveResult::Refused;
+  // A door or a window under the pointer over the plan follows the wall nearest it, as it goes
+  // in when let go (the plan's walls take no ray).
+  if (PlanManager::currentViewMode == PlanViewMode::_2D && dynamic_cast<WindowObject*>(ro))
+    return PlaceOpeningAtScreenPoint(ro, screenPosition) ? MoveResult::Moved : MoveResult::NoHit;
   const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
   RoomManager::PlacementHit hit;
   if (!manager->PlacementRaycast(ray.origin, ray.direction, hit, PlacementMask(*ro))) return MoveResult::NoHit;

@@ -140,10 +140,14 @@ void RoomTestGUI::ViewCurrentFurniture() {
 
 void RoomTestGUI::CreateCupboard(const Furniture* furniture) {
   if (!furniture) return;
-  if (furniture->loadFromJson)
-    CreateSavedCupboard(furniture);
-  else
+  if (!furniture->loadFromJson) {
     CreateEmptyCupboard(furniture);
+    return;
+  }
+  // A stored wardrobe (made in the wardrobe mode, or a card of one) comes into the room as any new
+  // piece does: under the pointer when dragged in, else where the camera looks. Its record holds
+  // where it stood in the wardrobe mode's own room, which is not this one.
+  if (CreateSavedCupboard(furniture)) PlaceCreatedObject(moveCreatedObjectToMousePosition);
 }
 
 bool RoomTestGUI::CreateSavedCupboard(const Furniture* fur) {

@@ -9,6 +9,7 @@
 
 #include "app/lib/ContentRoot.h"
 #include "app/lib/InputScript.h"
+#include "app/lib/ProgramState.h"
 #include "app/lib/StartScene.h"
 #include "core/app/PriceAndObjectsIntegrationTest.h"
 #include "engine/core/FileUtil.h"
@@ -367,6 +368,7 @@ int RunApplication(const std::vector<std::string>& args) {
     world.Quit();
     engine::Log::Info("Application finished after " + std::to_string(world.GetTimeState().frameCount) + " frames");
   }
+  ResetProgramState();
   engine::Settings::Save();
   engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
   engine::Log::SetFile({});

@@ -24,6 +24,7 @@
 #include "prices/orders/OrdersInstaller.h"
 #include "prices/shops/ShopsInstaller.h"
 #include "scene/SceneInstaller.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
 #include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/panels/PanelsInstaller.h"
 #include "ui/toolkit/UiToolkitInstaller.h"
@@ -34,6 +35,8 @@ namespace interior {
 bool BuildStartScene(engine::World& world, const std::vector<std::string>& arguments, std::string& error) {
   using namespace DuduverudIzeriv;
   world.GetActiveScene().SetName("Main");
+  // The project stores made on first use read the settings store this start runs on.
+  PlayersPrefsJSONSaver::ReadAllAgain();
   StartScene scene(world, arguments);
   try {
     InstallUiToolkit(scene);

@@ -353,6 +353,15 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   wardrobes->cupboardManager = CupboardManager::inst.Get();
   wardrobes->cupboardTestGui = CupboardTestGUI::inst();
   wardrobes->cupboardPanel = CupboardPanel::inst();
+  // Its camera: the orbit camera of the room camera's rig (the room camera rests meanwhile),
+  // turned about the wardrobe's middle.
+  for (CameraController* orbit : scene.World().FindObjectsOfType<CameraController>(true)) wardrobes->cameraController = orbit;
+  if (CupboardManager* cupboards = CupboardManager::inst.Get()) {
+    engine::SceneObject* spot = engine::SceneObject::Create("CupboardCameraPosition");
+    spot->GetTransform().SetParent(&cupboards->GetTransform(), false);
+    spot->GetTransform().SetLocalPosition({0, cupboards->height / 2, 0});
+    wardrobes->cupboardCameraPosition = &spot->GetTransform();
+  }
   modes->cupboardProjectManager = wardrobes;
   // The kitchen mode: its manager, editor and panel from the constructors' part of the scene.
   auto* kitchens = managers.AddComponent<KitchenProjectManager>();

@@ -20,6 +20,7 @@
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "views/CameraController.h"
+#include "views/RoomCamera.h"
 
 namespace DuduverudIzeriv {
 
@@ -57,7 +58,11 @@ engine::Task CupboardProjectManager::ShowStartCupboard() {
 void CupboardProjectManager::SetConstructorActive(bool active) {
   if (cupboardManager.Exists()) cupboardManager->GetSceneObject().SetActive(active);
   if (cupboardTestGui.Exists()) cupboardTestGui->SetEnabled(active);
-  if (cameraController.Exists()) cameraController->SetEnabled(active);
+  if (cameraController.Exists()) {
+    cameraController->SetEnabled(active);
+    // Both move the same rig: the room camera rests while the wardrobe's camera turns it.
+    if (RoomCamera* room = RoomCamera::inst()) room->SetEnabled(!active);
+  }
 }
 
 void CupboardProjectManager::Show() { engine::Log::Warning("CupboardProjectManager: the wardrobe mode opens for an item only"); }

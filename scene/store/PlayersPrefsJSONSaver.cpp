@@ -17,6 +17,28 @@ PlayersPrefsJSONSaver::PlayersPrefsJSONSaver(std::string mainKey, bool saveToSer
     : mainKey_(std::move(mainKey)), saveToServer_(saveToServer) {
   // Starts with a do-nothing handler, so the event is never empty.
   onSaveJsonData.Add([](PlayersPrefsJSONSaver*, const std::string&, const std::string&) {});
+  ReadNames();
+  Living().push_back(this);
+}
+
+PlayersPrefsJSONSaver::~PlayersPrefsJSONSaver() {
+  std::vector<PlayersPrefsJSONSaver*>& living = Living();
+  living.erase(std::remove(living.begin(), living.end(), this), living.end());
+  for (auto& [name, texture] : texturesCache_)
+    if (engine::Texture2D* t = texture.Get()) engine::Object::DestroyImmediate(t);
+}
+
+std::vector<PlayersPrefsJSONSaver*>& PlayersPrefsJSONSaver::Living() {
+  static std::vector<PlayersPrefsJSONSaver*> living;
+  return living;
+}
+
+void PlayersPrefsJSONSaver::ReadAllAgain() {
+  for (PlayersPrefsJSONSaver* saver : Living()) saver->ReadAgain();
+}
+
+void PlayersPrefsJSONSaver::ReadNames() {
+  names_.clear();
   const std::string stored = engine::Settings::GetString(mainKey_);
   if (stored.empty()) return;
   try {
@@ -28,9 +50,13 @@ PlayersPrefsJSONSaver::PlayersPrefsJSONSaver(std::string mainKey, bool saveToSer
   }
 }
 
-PlayersPrefsJSONSaver::~PlayersPrefsJSONSaver() {
+void PlayersPrefsJSONSaver::ReadAgain() {
+  ReadNames();
+  onLoaded_ = nullptr;
+  currentLoadProject_.clear();
   for (auto& [name, texture] : texturesCache_)
     if (engine::Texture2D* t = texture.Get()) engine::Object::DestroyImmediate(t);
+  texturesCache_.clear();
 }
 
 bool PlayersPrefsJSONSaver::IsUsableName(const std::string& name) {

@@ -46,6 +46,11 @@ class PlayersPrefsJSONSaver {
   // Raised after every local save of a project: (store, name, JSON).
   engine::Event<PlayersPrefsJSONSaver*, const std::string&, const std::string&> onSaveJsonData;
 
+  // Every store reads its name list again from the settings store in use and forgets its
+  // pending request and cached icons: a program started again in the same process (the settings
+  // store changed under the stores made on first use) sees the projects a new start would.
+  static void ReadAllAgain();
+
   const std::string& MainKey() const { return mainKey_; }
   bool SaveToServer() const { return saveToServer_; }
   std::vector<std::string> Names() const { return names_; }
@@ -105,6 +110,10 @@ class PlayersPrefsJSONSaver {
     std::vector<std::string> names;
     void Fields(engine::JsonFields& f) override { f("names", names); }
   };
+
+  void ReadNames();
+  void ReadAgain();
+  static std::vector<PlayersPrefsJSONSaver*>& Living();
 
   bool InNames(const std::string& name) const;
   void BeginRequest(const std::string& what, LoadJson onLoadJson);

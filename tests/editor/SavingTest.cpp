@@ -171,6 +171,22 @@ TEST_F(SavingTest, AWardrobeBackFromItsConstructorStandsAtTheEditedPlacePlusHalf
   EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
 }
 
+TEST_F(SavingTest, AStoredWardrobeComesIntoTheRoomWhereTheCameraLooks) {
+  cam->GetTransform().SetPosition({3, 2, -4});
+  cam->GetTransform().SetRotation(engine::Quaternion::Euler(45, 0, 0));  // at the floor near (3, 0, -2)
+  Furniture wardrobe("Шкаф", Size());
+  wardrobe.type = FurnitureType::ModularCupboard;
+  wardrobe.loadFromJson = true;
+  wardrobe.SavedName("Шкаф 1");
+  editor->CreateSimpleOrComplexFurniture(&wardrobe, false);
+  auto* ro = dynamic_cast<CupboardRoomObject*>(editor->CurrentRoomObject.Get());
+  ASSERT_NE(ro, nullptr);
+  const Vector3 at = ro->GetTransform().GetPosition();
+  EXPECT_NEAR(at.x, 3, 1.0f);
+  EXPECT_NEAR(at.z, -2, 1.5f);
+  EXPECT_NEAR(at.y - ro->WorldSize().y * 0.5f, 0, 0.05f) << "standing on the floor";
+}
+
 TEST_F(SavingTest, ANewWardrobeOfItsSizeGoesToTheConstructor) {
   Furniture wardrobe("Новый шкаф", Size());
   wardrobe.type = FurnitureType::ModularCupboard;

@@ -28,6 +28,23 @@ namespace {
 
 int Truncate(float amount) { return static_cast<int>(std::trunc(amount)); }
 
+// A panel editor: its title, its height and its texture, one row each; a door editor: its
+// title, its panel count and its same-texture switch above its panel editors.
+constexpr float kSegmentHeight = 3 * Ui::kRowHeight;
+constexpr float kDoorHead = 3 * Ui::kRowHeight;
+// The rows of the doors page above the door editors.
+constexpr int kPanelRows = 6;
+
+void SetHeight(engine::Transform& t, float height) {
+  if (auto* rect = engine::ui::RectTransform::Of(t.GetSceneObject()))
+    rect->SetSizeDelta({rect->GetSizeDelta().x, height});
+}
+
+void SetTop(engine::Transform& t, float y) {
+  if (auto* rect = engine::ui::RectTransform::Of(t.GetSceneObject()))
+    rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, -y});
+}
+
 void Park(engine::Transform& child, engine::Transform* root) {
   if (root) child.SetParent(root, false);
   child.SetLocalScale(engine::Vector3::One());
@@ -143,6 +160,29 @@ void DoorView::CreateSegments(const std::vector<CDCDoorSegment*>& doorSegments) 
   segments.clear();
   int number = 1;
   for (CDCDoorSegment* segment : doorSegments) CreateSegment(segment, number++);
+  LayoutSegments();
+  if (parentDoorsView.Exists()) parentDoorsView->LayoutDoors();
+}
+
+void DoorView::LayoutSegments() {
+  float y = 0;
+  for (const engine::Handle<SegmentView>& s : segments)
+    if (s.Exists()) {
+      SetTop(s->GetTransform(), y);
+      y += kSegmentHeight;
+    }
+  if (segmentsRoot.Exists() && segmentsRoot.Get() != &GetTransform()) {
+    SetTop(*segmentsRoot, kDoorHead);
+    SetHeight(*segmentsRoot, y);
+  }
+  SetHeight(GetTransform(), kDoorHead + y);
+}
+
+float DoorView::Height() const {
+  float shown = 0;
+  for (const engine::Handle<SegmentView>& s : segments)
+    if (s.Exists()) shown += kSegmentHeight;
+  return kDoorHead + shown;
 }
 
 void DoorView::CreateSegment(CDCDoorSegment* segment, int number) {
@@ -219,6 +259,20 @@ void CupboardDoorsView::ShowDoors(const std::vector<CDCDoorObject*>& doorObjects
   SetSingleTamplate(SingleTamplate());
 }
 
+void CupboardDoorsView::LayoutDoors() {
+  float y = 0;
+  for (DoorView* d : DoorViews()) {
+    if (!d->GetSceneObject().ActiveSelf()) continue;
+    SetTop(d->GetTransform(), y);
+    y += d->Height() + Ui::kGap;
+  }
+  engine::Transform* root = doorsRoot.Exists() ? doorsRoot.Get() : nullptr;
+  if (!root || root == &GetTransform()) return;
+  SetHeight(*root, y);
+  // The page is as tall as its rows and the door editors, so the wardrobe panel scrolls it whole.
+  SetHeight(GetTransform(), kPanelRows * Ui::kRowHeight + y);
+}
+
 void CupboardDoorsView::SetDoorsSegments(int segmentsMin, int segmentsMax) {
   for (DoorView* d : DoorViews()) d->SetSegmentsSlider(segmentsMin, segmentsMax);
 }
@@ -226,6 +280,7 @@ void CupboardDoorsView::SetDoorsSegments(int segmentsMin, int segmentsMax) {
 void CupboardDoorsView::SetSingleTamplate(bool single) {
   for (DoorView* d : DoorViews()) d->GetSceneObject().SetActive(!single);
   if (!doors.empty() && doors.front().Exists()) doors.front()->GetSceneObject().SetActive(true);
+  LayoutDoors();
 }
 
 bool CupboardDoorsView::SingleTamplate() const { return singleTamplate.Exists() && singleTamplate->GetIsOn(); }
@@ -442,7 +497,7 @@ namespace {
 
 SegmentView* MakeSegmentView(engine::Transform& parent, TexturesItemsPanel* textures, ColorPickerPanel* colors) {
   constexpr float width = 320;
-  engine::SceneObject& row = engine::ui::CreateUIObject("Segment", &parent);
+  engine::SceneObject& row = Ui::Block(parent.GetSceneObject(), "Segment", 0, width, kSegmentHeight);
   auto* view = row.AddComponent<SegmentView>();
   view->title = &Ui::Label(row, "", Ui::kPad, 0, width);
   view->sizeInput = &Ui::NumberRow(row, "Высота", Ui::kRowHeight, width, false);
@@ -453,12 +508,12 @@ SegmentView* MakeSegmentView(engine::Transform& parent, TexturesItemsPanel* text
 
 DoorView* MakeDoorView(engine::Transform& parent, TexturesItemsPanel* textures, ColorPickerPanel* colors) {
   constexpr float width = 320;
-  engine::SceneObject& row = engine::ui::CreateUIObject("Door", &parent);
+  engine::SceneObject& row = Ui::Block(parent.GetSceneObject(), "Door", 0, width, kDoorHead);
   auto* view = row.AddComponent<DoorView>();
   view->title = &Ui::Label(row, "", Ui::kPad, 0, width, 16);
   view->segmentsAmountInput = &Ui::NumberRow(row, "Секций", Ui::kRowHeight, width, true);
   view->sameTemplate = &Ui::ToggleRow(row, "Одна текстура", 2 * Ui::kRowHeight, width);
-  engine::SceneObject& segments = Ui::Block(row, "Segments", 3 * Ui::kRowHeight, width, 300);
+  engine::SceneObject& segments = Ui::Block(row, "Segments", kDoorHead, width, 0);
   view->segmentsRoot = &segments.GetTransform();
   view->segmentPrefab = [textures, colors](engine::Transform& under) {
     return MakeSegmentView(under, textures, colors);
@@ -486,7 +541,7 @@ CupboardDoorsPanel& CreateCupboardDoorsPanel(engine::SceneObject& parent, Textur
   y += Ui::kRowHeight;
   engine::ui::Toggle& single = Ui::ToggleRow(root, "Один шаблон", y, width);
   y += Ui::kRowHeight;
-  engine::SceneObject& doorsRoot = Ui::Block(root, "Doors", y, width, 600);
+  engine::SceneObject& doorsRoot = Ui::Block(root, "Doors", y, width, 0);
   auto* view = root.AddComponent<CupboardDoorsView>();
   view->doorsRoot = &doorsRoot.GetTransform();
   view->singleTamplate = &single;

@@ -108,6 +108,10 @@ class DoorView : public engine::Component {
   void SetSegmentHeight(int segment, float val) { (void)segment, (void)val; }
   void ChangeSegmentTexture(TextureContainer* texture, SegmentView* segment);
   bool SameTemplate() const;
+  // Stacks the panel editors under the count rows, top down, and gives the door editor the
+  // height of all it shows.
+  void LayoutSegments();
+  float Height() const;
 
  private:
   void UpdateSegments();
@@ -140,6 +144,8 @@ class CupboardDoorsView : public engine::Component {
   void ChangeSegmentsAmount(int segments, CDCDoorObject* door);
   void OnChangeSegmentTexture(TextureContainer* texture, DoorView* door, int segment, bool allSegments);
   std::vector<DoorView*> DoorViews() const;
+  // Stacks the shown door editors top down in `doorsRoot`, which takes their height.
+  void LayoutDoors();
 };
 
 class CupboardDoorsPanel : public engine::Component {

@@ -71,6 +71,37 @@ TEST_F(PlanEdgeCasesTest, AnOpeningLetGoOverThePlanGoesIntoTheWallAtTheDropPoint
   EXPECT_FALSE(editor->PlaceOpeningAtScreenPoint(box, {drop.x, drop.y, 0}));
 }
 
+TEST_F(PlanEdgeCasesTest, AnOpeningDraggedOverThePlanShowsInTheWallUnderThePointerBeforeItIsLetGo) {
+  auto* editor = engine::SceneObject::Create("Editor")->AddComponent<RoomTestGUI>();
+  editor->roomManager = plan;
+  editor->cam = camera;
+  auto near = AddWall({0, 0}, {4, 0});
+  auto far = AddWall({0, 3}, {4, 3});
+  auto side = AddWall({4, 0}, {4, 3});
+  WindowObject* window = plan->Area()->CreateNewWindowObject(nullptr, 0);
+  window->SetScale(1.2f, 0.2f, 0.8f);
+  Frame();
+  window->PlaceToClosestWall({2, 0, 0});
+  ASSERT_EQ(window->ParentWall(), near->wallMono.Get());
+  editor->CurrentRoomObject = window;
+  // The pointer goes over the far wall, then near the side wall: the opening follows each.
+  driver.MoveMouse(Screen({1.5f, 2.8f}));
+  Frame();
+  EXPECT_EQ(editor->MoveCurrentRoomObject(false), RoomTestGUI::MoveResult::Moved);
+  EXPECT_EQ(window->ParentWall(), far->wallMono.Get()) << "the wall under the pointer, not the one it came from";
+  // Where it shows is where a drop at that point puts it.
+  const Vector3 shown = window->GetTransform().GetPosition();
+  const Vector2 drop = Screen({1.5f, 2.8f});
+  ASSERT_TRUE(editor->PlaceOpeningAtScreenPoint(window, {drop.x, drop.y, 0}));
+  EXPECT_NEAR((window->GetTransform().GetPosition() - shown).Magnitude(), 0.0f, 1e-4f);
+  driver.MoveMouse(Screen({3.8f, 1.5f}));
+  Frame();
+  editor->MoveCurrentRoomObjectToMousePosition();
+  EXPECT_EQ(window->ParentWall(), side->wallMono.Get());
+  EXPECT_EQ(near->wallMono->WallObjects().size() + far->wallMono->WallObjects().size(), 0u)
+      << "the walls it passed let it go";
+}
+
 TEST_F(PlanEdgeCasesTest, DraggingTheControlPointBendsTheCurvedWall) {
   auto wall = AddWall({0, 0}, {4, 0});
   WallUI* handle = ui->GetWallUI(wall.get());

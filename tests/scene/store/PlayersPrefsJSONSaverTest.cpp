@@ -118,6 +118,28 @@ TEST_F(StoreTest, LocalSaveWritesBothEntriesAndTheNameList) {
   EXPECT_FALSE(rooms.SaveAllData("", Png(4), "{}", false, false));
 }
 
+TEST_F(StoreTest, StoresMadeOnFirstUseReadTheSettingsStoreOfANewStartAgain) {
+  Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  PlayersPrefsJSONSaver plans("Plans", true);
+  ASSERT_TRUE(plans.SaveAllData("Дача", Png(4), "{\"a\":1}", false, false));
+  ASSERT_NE(plans.LoadTextureOrGetFromCache("Дача"), nullptr);
+  // The program starts again on another data folder: its settings store lists other projects.
+  Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  ASSERT_TRUE(Settings::SetString("Plans", "{\"names\":[\"Квартира\"]}"));
+  EXPECT_EQ(plans.Names(), std::vector<std::string>{"Дача"}) << "read once, when it was made";
+  PlayersPrefsJSONSaver::ReadAllAgain();
+  EXPECT_EQ(plans.Names(), std::vector<std::string>{"Квартира"});
+  EXPECT_EQ(plans.LoadTextureOrGetFromCache("Дача"), nullptr) << "the icon of the other start is forgotten";
+  // A store with nothing listed reads an empty list; a list that does not read is logged.
+  Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  PlayersPrefsJSONSaver::ReadAllAgain();
+  EXPECT_TRUE(plans.Names().empty());
+  ASSERT_TRUE(Settings::SetString("Plans", "{\"names\":[\"Обрез"));
+  PlayersPrefsJSONSaver::ReadAllAgain();
+  EXPECT_TRUE(plans.Names().empty());
+  EXPECT_TRUE(log.Has(LogType::Error, "does not read"));
+}
+
 TEST_F(StoreTest, AStoreThatCouldNotOpenItsFileSavesNoProjectAndSaysSo) {
   // The settings file's folder is a file: the store falls back to memory, which a quit loses.
   const testing_support::TempDir dir;

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "app/lib/InputScript.h"
+#include "app/lib/ProgramState.h"
 #include "app/lib/StartScene.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,7 @@ StartSceneFixture::~StartSceneFixture() {
   drive_.reset();
   world_.reset();
   context_.reset();
+  interior::ResetProgramState();
   engine::Settings::Save();
   engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
   engine::Paths::SetPersistentDataPath({});
