@@ -424,6 +424,9 @@ TEST_F(DemoFactoryBuild, AWardrobeAndAKitchenWithItsModulesAreMadeToOrderBesideT
     }
   EXPECT_EQ(ReadText(categories / "Гостиная_icon.png"), kPng) << "the icon of the catalog's first item";
   EXPECT_EQ(PictureSize(categories / (std::string(kKitchenSubcatalog) + "_icon.png")), (std::pair<int, int>{128, 128}));
+  // The program's own entries: the favourites and the groups.
+  EXPECT_EQ(PictureSize(categories / "Избранное_icon.png"), (std::pair<int, int>{128, 128}));
+  EXPECT_EQ(PictureSize(categories / "Группы_icon.png"), (std::pair<int, int>{128, 128}));
   EXPECT_EQ(ReadText(categories / (std::string(kWardrobeSubcatalog) + "_icon.png")),
             ReadText(res / "Textures" / wardrobeCopy.GetIconPath()));
 }

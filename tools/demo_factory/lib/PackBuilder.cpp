@@ -234,6 +234,29 @@ std::string MadeToOrderIcon(std::array<std::uint8_t, 3> bodyColor, int fronts, b
   return EncodePng(kSide, kSide, rgba);
 }
 
+// The icon of the favourites catalog: a gold five-pointed star on white.
+std::string StarIcon() {
+  constexpr int kSide = 128;
+  std::vector<std::uint8_t> rgba(kSide * kSide * 4, 255);
+  float px[10], py[10];
+  for (int i = 0; i < 10; ++i) {
+    const float angle = static_cast<float>(M_PI) * (0.5f + i / 5.0f);
+    const float radius = i % 2 == 0 ? 58.0f : 24.0f;
+    px[i] = kSide / 2.0f + radius * std::cos(angle);
+    py[i] = kSide / 2.0f + 4 - radius * std::sin(angle);
+  }
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      bool inside = false;
+      for (int i = 0, j = 9; i < 10; j = i++)
+        if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) inside = !inside;
+      if (!inside) continue;
+      std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
+      p[0] = 240, p[1] = 180, p[2] = 30;
+    }
+  return EncodePng(kSide, kSide, rgba);
+}
+
 // A box of 1 × 1 × 1 (faces with their own normals and texture coordinates) in one colour.
 Model BoxModel(const std::array<float, 4>& color) {
   Model model;
@@ -754,6 +777,10 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
     files[std::string(kResourcesFolder) + "/CatalogsJson/" + kCatalogs[c].file] = Dump(catalog);
     mainCatalogs.push_back(Json{{"name", kCatalogs[c].name}, {"id", c + 1}, {"path", kCatalogs[c].file}, {"factory", kCompanyName}});
   }
+  // The program's own entries of the category strip and the catalog browser: the favourites and
+  // the groups of objects.
+  files[iconsFolder + "CatalogsIcons/Избранное_icon.png"] = StarIcon();
+  files[iconsFolder + "CatalogsIcons/Группы_icon.png"] = MadeToOrderIcon({170, 190, 215}, 2, true, 1);
   const std::string priceFile = std::string("Prices/") + kPriceRouter + ".json";
   files[std::string(kResourcesFolder) + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},
