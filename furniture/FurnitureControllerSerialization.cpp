@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <exception>
+#include <sstream>
 #include <string>
 
 #include "catalog/model/FurnitureElement.h"
@@ -81,6 +82,10 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
     data->attachedSensorId = attachedSensorController_;
     if (const engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) data->lightProperties = LightPropertiesOf(*light);
     if (const float power = Power(); power != 0) data->paramsData.emplace_back("power", FloatText(power));
+    // A made-to-size piece keeps the size the user gave it: width, height and length.
+    if (furnitureModel && furnitureModel->IsCustomSize() && !currentSize.IsZero())
+      data->paramsData.emplace_back("size", FloatText(currentSize.width) + " " + FloatText(currentSize.height) + " " +
+                                                FloatText(currentSize.length));
     if (const IFurnitureActivator* activator = Activator(currentActivator); activator && activator->ChannelNumber() >= 1)
       data->paramsData.emplace_back("channelNumber", std::to_string(activator->ChannelNumber()));
     data->guid = GUID();
@@ -141,6 +146,18 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     }
     SetFurniture(item);
     currentSize = item->size.CloneSize();
+    // The saved size of a made-to-size piece; a value that does not read leaves the catalog's.
+    if (const std::optional<std::string> size = obj->GetParamData("size"); size && item->IsCustomSize()) {
+      std::istringstream in(*size);
+      std::string w, h, l;
+      float dims[3] = {0, 0, 0};
+      if ((in >> w >> h >> l) && ParseFloat(w, dims[0]) && ParseFloat(h, dims[1]) && ParseFloat(l, dims[2]) &&
+          dims[0] > 0 && dims[1] > 0 && dims[2] > 0) {
+        currentSize.width = dims[0];
+        currentSize.height = dims[1];
+        currentSize.length = dims[2];
+      }
+    }
     if (registry) registry->GetElements(item);
 
     if (!obj->additionalParts.empty()) {

@@ -154,6 +154,42 @@ TEST_F(FurnitureSavedStateTest, TheRecordsFieldsAndWhatIsLeftOut) {
   module->power = 0;
 }
 
+TEST_F(FurnitureSavedStateTest, AMadeToSizePieceComesBackWithTheSizeItWasGiven) {
+  module->size.typeId = SizeType::CustomSize;
+  module->size.SetSize(0.8f, 0.6f, 0.5f);
+  testing::Placed before = Model();
+  before.fc->currentSize.width = 1.44f;
+  before.fc->currentSize.height = 0.8f;
+  before.fc->currentSize.length = 0.55f;
+  std::shared_ptr<FurnitureControllerData> data = before.fc->Serialize();
+  ASSERT_TRUE(data->GetParamData("size").has_value());
+  EXPECT_EQ(*data->GetParamData("size"), "1.44 0.8 0.55");
+  testing::Placed after = Model();
+  FurnitureControllerData reread = engine::JsonUtility::FromJson<FurnitureControllerData>(engine::JsonUtility::ToJson(*data));
+  after.fc->Deserialize(&reread);
+  EXPECT_FLOAT_EQ(after.fc->currentSize.width, 1.44f);
+  EXPECT_FLOAT_EQ(after.fc->currentSize.height, 0.8f);
+  EXPECT_FLOAT_EQ(after.fc->currentSize.length, 0.55f);
+
+  // A size that does not read, or one of zero, leaves the catalog's size.
+  for (const char* broken : {"1.44 0.8", "1.44 x 0.55", "0 0.8 0.55", "-1 0.8 0.55"}) {
+    SCOPED_TRACE(broken);
+    FurnitureControllerData bad = reread;
+    for (auto& p : bad.paramsData)
+      if (p.key == "size") p.value = broken;
+    testing::Placed other = Model();
+    other.fc->Deserialize(&bad);
+    EXPECT_FLOAT_EQ(other.fc->currentSize.width, 0.6f);
+    EXPECT_FLOAT_EQ(other.fc->currentSize.length, 0.5f);
+  }
+  // A fixed-size piece saves no size and ignores one.
+  module->size.typeId = SizeType::FixedSize;
+  EXPECT_FALSE(before.fc->Serialize()->GetParamData("size").has_value());
+  testing::Placed fixed = Model();
+  fixed.fc->Deserialize(&reread);
+  EXPECT_FLOAT_EQ(fixed.fc->currentSize.width, 0.6f);
+}
+
 TEST_F(FurnitureSavedStateTest, IgnoredRecordsAndEntriesTheModelNoLongerHas) {
   testing::Placed p = Model();
   p.object->GetTransform().SetLocalEulerAngles({0, 30, 0});

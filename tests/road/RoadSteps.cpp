@@ -58,7 +58,11 @@
 #include "scene/room/WallController.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/start/ScriptedInput.h"
+#include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/panels/TopPanelButtonsManager.h"
+#include "tools/demo_factory/lib/PackBuilder.h"
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TransformPanel.h"
 #include "ui/toolkit/SizeValueInput.h"
@@ -177,6 +181,29 @@ ComplexObject* KitchenSetOf(std::size_t modules) {
   return nullptr;
 }
 
+// The catalog browser opened at a subcatalog of a catalog from its main list: the item's card.
+FurnitureItem* OpenCard(StartSceneFixture& program, const std::string& catalog, const std::string& subcatalog,
+                        const std::string& name) {
+  CatalogMenuManager* menus = CatalogMenuManager::inst();
+  auto entry = [&](const std::string& n) { return menus->mainCatalog->FindItem(n); };
+  for (int back = 0; back < 3 && !entry(catalog); ++back) {
+    if (menus->itemsPanel->GetSceneObject().ActiveInHierarchy() && menus->itemsPanel->title.Exists())
+      program.Play(ClickAt(*menus->itemsPanel->title->backButton), 3);
+    else if (menus->mainCatalog->title.Exists())
+      program.Play(ClickAt(*menus->mainCatalog->title->backButton), 3);
+  }
+  EXPECT_NE(entry(catalog), nullptr) << catalog;
+  if (!entry(catalog)) return nullptr;
+  program.Play(ClickAt(entry(catalog)->GetSceneObject()), 3);
+  EXPECT_NE(entry(subcatalog), nullptr) << subcatalog;
+  if (!entry(subcatalog)) return nullptr;
+  program.Play(ClickAt(entry(subcatalog)->GetSceneObject()), 3);
+  for (auto& h : menus->itemsPanel->furnitureItems)
+    if (h.Exists() && h->furniture && h->furniture->name == name) return h.Get();
+  ADD_FAILURE() << "no card " << name;
+  return nullptr;
+}
+
 }  // namespace
 
 bool ClickMenuRow(StartSceneFixture& program, const std::string& group, const std::string& row) {
@@ -233,6 +260,20 @@ void TurnAndSizeInTheTransformPanel(StartSceneFixture& program, RoomObject& piec
   SizeValueInput& width = *panel->scale->xInput;
   const bool fixed = width.fixedSize.Exists() && width.fixedSize->ActiveSelf();
   EXPECT_EQ(fixed, fc->furnitureModel->size.typeId == SizeType::FixedSize) << "a fixed size is shown, not edited";
+  // A made-to-size piece: 20 cm wider typed into the width field; its height stays locked.
+  ASSERT_EQ(fc->furnitureModel->size.typeId, SizeType::CustomSize) << "the demo's tables are made to size";
+  ASSERT_TRUE(width.input.Exists() && width.input->GetSceneObject().ActiveInHierarchy()) << "the width is typed";
+  SizeValueInput& height = *panel->scale->yInput;
+  EXPECT_TRUE(height.fixedSize.Exists() && height.fixedSize->ActiveSelf()) << "the height is locked";
+  const float wider = fc->currentSize.width + 0.2f;
+  const float depth = fc->currentSize.length, tall = fc->currentSize.height;
+  program.Play(TypeInto(Centre(width.input->GetSceneObject()), InUnits(width, wider)), 5);
+  EXPECT_NEAR(fc->currentSize.width, wider, 0.006f) << "the typed width";
+  EXPECT_NEAR(fc->currentSize.length, depth, 1e-4f);
+  EXPECT_NEAR(fc->currentSize.height, tall, 1e-4f);
+  const engine::Vector3 bounds = piece.CurrentScale();
+  EXPECT_LT(std::min(std::fabs(bounds.x - wider), std::fabs(bounds.z - wider)), 0.02f)
+      << "the piece is wider: " << bounds.x << " x " << bounds.z;
   // Back to the position tab, as a user leaves it.
   program.Play(ClickAt(panel->positionTab->GetSceneObject()) + "move 1500 300\nwait 2\n", 3);
 }
@@ -249,19 +290,23 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   FurnitureData* registry = FurnitureData::inst();
   ASSERT_NE(registry, nullptr);
 
-  // The wardrobe constructor, a new wardrobe: 1.6 m wide typed into its body panel.
+  // The wardrobe of the catalog browser ("Спальня", its made-to-order wardrobes), made to size in
+  // the wardrobe constructor: 1.6 m wide typed into its body panel.
   const std::vector<CupboardRoomObject*> wardrobesBefore = engine::World::Current().FindObjectsOfType<CupboardRoomObject>();
-  Furniture* wardrobeItem = registry->CreateFurnitureForCupboard("Шкаф в прихожую", 0);
-  wardrobeItem->loadFromJson = false;
+  CatalogMenuManager* catalogs = CatalogMenuManager::inst();
+  ASSERT_TRUE(catalogs && catalogs->catalogPanel.Exists());
+  FurnitureItem* wardrobeCard = OpenCard(program, "Спальня", demo_factory::kWardrobeSubcatalog, demo_factory::kWardrobeName);
+  ASSERT_NE(wardrobeCard, nullptr);
+  const Furniture* wardrobeItem = wardrobeCard->furniture;
+  ASSERT_EQ(wardrobeItem->type, FurnitureType::ModularCupboard);
+  // The wardrobe constructor opened on the catalog's wardrobe.
   modes->ShowCupboardManager(wardrobeItem);
   program.Frames(5);
   CupboardManager* manager = nullptr;
   for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) manager = m;
-  ASSERT_TRUE(manager && manager->GetCupboardArea()) << "the constructor holds a new wardrobe";
+  ASSERT_TRUE(manager && manager->GetCupboardArea()) << "the dropped wardrobe opens the constructor";
   CupboardPanel* panel = CupboardPanel::inst();
   ASSERT_TRUE(panel && panel->IsShown());
-  CatalogMenuManager* catalogs = CatalogMenuManager::inst();
-  ASSERT_TRUE(catalogs && catalogs->catalogPanel.Exists());
   EXPECT_FALSE(catalogs->catalogPanel->ActiveInHierarchy()) << "the room's catalog browser leaves with the room";
   SizeValueInput& width = *panel->bodyPanel->widthInput.Get();
   program.Play(TypeInto(Centre(width.input->GetSceneObject()), InUnits(width, 1.6f)), 5);
@@ -301,25 +346,45 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   EXPECT_NEAR(wardrobe->Size().x, edited, 0.02f) << "as wide as it was made";
   placed.push_back(wardrobe);
 
-  // The kitchen mode, a new kitchen: three modules in a run along x.
-  Furniture* kitchenItem = registry->CreateFurnitureForKitchen("Кухня у окна", 0);
-  kitchenItem->loadFromJson = false;
+  // The kitchen mode on the catalog's kitchen set ("Кухня", its made-to-order kitchens): the kitchen
+  // menu lists the set's modules; a click on each places it, three in a run along x.
+  Furniture* kitchenItem = nullptr;
+  for (Catalog* c : registry->Catalogs())
+    for (SubCatalog& sub : c->subCatatlogs)
+      for (Furniture& item : sub.furnitures)
+        if (item.name == demo_factory::kKitchenName) kitchenItem = &item;
+  ASSERT_NE(kitchenItem, nullptr) << "the demo factory's kitchen set";
+  ASSERT_EQ(kitchenItem->type, FurnitureType::ModularKitchen);
   modes->ShowKitchenManager(kitchenItem);
   program.Frames(5);
   KitchenController* kitchen = KitchenController::inst();
   ASSERT_TRUE(kitchen && kitchen->IsEnabled()) << "the kitchen mode";
   ASSERT_TRUE(KitchenPanel::inst() && KitchenPanel::inst()->IsShown());
-  static std::array<FurnitureElement, 3> modules;
-  const float widths[] = {0.6f, 0.4f, 0.6f};
+  KitchenMenu* menu = KitchenMenu::inst();
+  ASSERT_TRUE(menu && menu->IsOpen()) << "the kitchen menu";
+  ASSERT_EQ(menu->Items().size(), std::size(demo_factory::kKitchenModules)) << "every module of the set";
   float x = 0;
-  for (std::size_t i = 0; i < modules.size(); ++i) {
-    modules[i].name = "Модуль " + std::to_string(static_cast<int>(widths[i] * 100));
-    modules[i].type = FurnitureType::CompositeGarniture;
-    RoomObject* module = kitchen->CreateObject(&modules[i]);
+  for (const demo_factory::KitchenModule& m : demo_factory::kKitchenModules) {
+    SCOPED_TRACE(m.name);
+    engine::SceneObject* row = nullptr;
+    for (engine::SceneObject* item : menu->Items())
+      if (item->GetName() == m.name || item->GetTransform().Find(m.name)) row = item;
+    if (!row)
+      for (engine::SceneObject* item : menu->Items())
+        for (engine::ui::Text* t : item->GetComponentsInChildren<engine::ui::Text>(true))
+          if (t->GetText() == m.name) row = item;
+    ASSERT_NE(row, nullptr) << "its row in the kitchen menu";
+    const std::size_t before = kitchen->ka->MainCO() ? ModulesOf(*kitchen->ka->MainCO()) : 0;
+    program.Play(ClickAt(*row), 5);
+    ASSERT_TRUE(kitchen->ka->MainCO() && ModulesOf(*kitchen->ka->MainCO()) == before + 1) << "a click places it";
+    RoomObject* module = kitchen->CurrentRoomObject.Get();
     ASSERT_NE(dynamic_cast<CompositeGarnitureObject*>(module), nullptr);
-    module->SetScale(0.85f, 0.56f, widths[i]);
-    module->SetWorldPosition(module->WPos() + engine::Vector3(x + widths[i] / 2, 0, 0), false);
-    x += widths[i];
+    FurnitureController* fc = module->furnitureController.Get();
+    ASSERT_TRUE(fc && fc->furnitureModel && fc->furnitureModel->name == m.name) << "with its catalog element";
+    const float width = static_cast<float>(m.widthCm) / 100;
+    module->SetScale(0.85f, 0.56f, width);
+    module->SetWorldPosition(module->WPos() + engine::Vector3(x + width / 2, 0, 0), false);
+    x += width;
   }
   program.Frames(3);
   shot("5-kitchen");

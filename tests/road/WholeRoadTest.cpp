@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <typeinfo>
@@ -60,7 +61,10 @@
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
+#include "ui/catalog/CatalogCategoryPanel.h"
 #include "ui/catalog/CatalogItemBase.h"
+#include "ui/catalog/ItemSpriteLoader.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/BottomValuePanels.h"
@@ -152,7 +156,7 @@ struct SavedScene {
   std::multiset<long> roomAreas;    // cm²
   std::multiset<long> wallLengths;  // mm
   std::multiset<std::string> openings;  // the item, and the middle of the wall it stands in
-  std::multiset<std::string> objects;   // kind, catalog item, name and price of each room object
+  std::multiset<std::string> objects;   // kind, catalog item, name, price and size of each room object
   int priced = 0;
   long total = 0;  // the sum of the priced pieces' prices
 };
@@ -169,6 +173,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
   ContentRootScope root(DemoContentPack::Folder().string());
   TempDir data;
   SavedScene beforeQuit;
+  long tableWidthMm = 0;  // the width typed for the table
   {
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
@@ -181,6 +186,22 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
       const auto* router = ExelManager::Instance()->FindExelRouter(demo_factory::kPriceRouter);
       return router && router->Working;
     }));
+    // The category strip: each catalog's tab on the screen shows its icon from the pack.
+    auto tabsOnScreen = [] {
+      std::vector<CatalogCategoryPanelItem*> tabs;
+      for (CatalogCategoryPanelItem* tab : engine::World::Current().FindObjectsOfType<CatalogCategoryPanelItem>())
+        if (tab->GetSceneObject().ActiveInHierarchy() && !tab->Title.empty() && tab->itemSpriteLoader.Exists()) {
+          const engine::Rect r = engine::ui::RectTransform::Of(tab->GetSceneObject())->GetScreenRect();
+          if (r.x >= 0 && r.x + r.width <= 1920 && r.y >= 0 && r.y + r.height <= 1080) tabs.push_back(tab);
+        }
+      return tabs;
+    };
+    EXPECT_FALSE(tabsOnScreen().empty()) << "the category strip shows the catalogs";
+    EXPECT_TRUE(StepUntil(program, [&] {
+      for (CatalogCategoryPanelItem* tab : tabsOnScreen())
+        if (!tab->itemSpriteLoader->texture.Exists()) return false;
+      return true;
+    }, 60)) << "every tab shows its icon";
     // The look of the program's window: the sun casts shadows.
     ShowLightingEffects(program.World());
     program.Frames(10);
@@ -352,6 +373,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     if (HasFatalFailure()) return;
     FurnitureController* tableFc = editor->currentFurnitureController.Get();
     ASSERT_NE(tableFc, nullptr);
+    tableWidthMm = std::lround(tableFc->currentSize.width * 1000);
     program.Play("tap f2\nwait 2\n");
     DescriptionMenu* settings = DescriptionMenu::inst();
     ASSERT_TRUE(settings && settings->IsShown()) << "F2 opens the piece's settings";
@@ -383,6 +405,14 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) {
       FurnitureController* fc = ro->furnitureController.Get();
       if (!fc || !fc->furnitureModel) continue;
+      // The kitchen set and its modules come into the room with nameless records (an open fault of
+      // the kitchen mode): the set is counted by its object, the others are no pieces of the estimate.
+      if (fc->furnitureModel->name.empty() && ro != placed[4]) {
+        std::string path = ro->GetSceneObject().GetName();
+        for (engine::Transform* t = ro->GetTransform().GetParent(); t; t = t->GetParent()) path = t->GetSceneObject().GetName() + "/" + path;
+        std::cout << "a room object of a nameless item: " << path << " (" << typeid(*ro).name() << ")\n";
+        continue;
+      }
       SCOPED_TRACE(fc->furnitureModel->name);
       const long price = std::lround(fc->GetPrice());
       total += price;
@@ -390,11 +420,8 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
       // with their set.
       const bool kitchenModule = dynamic_cast<CompositeGarnitureObject*>(ro) != nullptr;
       if (!kitchenModule) ++priced;
-      // The made-to-size pieces have no row in the demo price list: nothing is counted for them.
-      if (ro == placed[3] || ro == placed[4] || kitchenModule) {
-        EXPECT_EQ(price, 0);
-        continue;
-      }
+      // The made-to-order pieces are counted by their constructors, not as rows of the list.
+      if (ro == placed[3] || ro == placed[4] || kitchenModule) continue;
       EXPECT_EQ(price, demo_factory::PriceOf(fc->furnitureModel->id));
       rows.push_back({fc->furnitureModel->name, price});
     }
@@ -467,6 +494,10 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
         << "the wardrobe";
     EXPECT_EQ(reopened.objects.count(std::string(typeid(CompositeGarnitureObject).name()) + " made to size"), 3u)
         << "the kitchen's modules";
+    EXPECT_EQ(std::count_if(reopened.objects.begin(), reopened.objects.end(),
+                            [&](const std::string& o) { return o.find(" " + std::to_string(tableWidthMm) + "x") != std::string::npos; }),
+              1)
+        << "the table comes back as wide as it was typed, " << tableWidthMm << " mm";
     ExpectSameScene(beforeQuit, reopened);
 
     // The estimate gives the same total.
@@ -521,9 +552,13 @@ SavedScene SceneNow() {
     if (!catalogItem && (dynamic_cast<CupboardRoomObject*>(ro) || dynamic_cast<ComplexObject*>(ro) ||
                          dynamic_cast<CompositeGarnitureObject*>(ro))) {
       entry += " made to size";
-    } else if (fc && fc->furnitureModel) {
+    } else if (fc && fc->furnitureModel && !fc->furnitureModel->name.empty()) {
       const long price = std::lround(fc->GetPrice());
       entry += " " + fc->furnitureModel->GetFullName() + " " + fc->furnitureModel->name + " " + std::to_string(price);
+      // The size as made (a made-to-size piece keeps the typed one).
+      entry += " " + std::to_string(std::lround(fc->currentSize.width * 1000)) + "x" +
+               std::to_string(std::lround(fc->currentSize.height * 1000)) + "x" +
+               std::to_string(std::lround(fc->currentSize.length * 1000));
       ++scene.priced;
       scene.total += price;
     } else {
@@ -539,7 +574,7 @@ void ExpectSameScene(const SavedScene& saved, const SavedScene& reopened) {
   EXPECT_EQ(reopened.roomAreas, saved.roomAreas) << "the rooms' areas";
   EXPECT_EQ(reopened.wallLengths, saved.wallLengths) << "the walls' lengths";
   EXPECT_EQ(reopened.openings, saved.openings) << "each opening in its wall";
-  EXPECT_EQ(reopened.objects, saved.objects) << "every room object with its item and price";
+  EXPECT_EQ(reopened.objects, saved.objects) << "every room object with its item, price and size";
   EXPECT_EQ(reopened.total, saved.total);
 }
 

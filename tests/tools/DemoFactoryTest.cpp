@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalog/model/FurnitureDataJson.h"
+#include "catalog/model/FurnitureElement.h"
 #include "content/MainConfig.h"
 #include "content/ServerFiles.h"
 #include "engine/core/JsonUtility.h"
@@ -20,6 +21,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "furniture/TexturesDependencies.h"
@@ -310,6 +312,123 @@ TEST_F(DemoFactoryBuild, TheTreeIsReadByTheProgramsOwnReaders) {
   ASSERT_EQ(textures->texturesNames.size(), 1u);
   ASSERT_EQ(textures->materialDependencies.size(), 1u);
   EXPECT_EQ(textures->materialDependencies[0].targetMaterial.Get(), renderers[0]->GetSharedMaterial());
+}
+
+// The picture at `path` as the program reads it; 0 × 0 when it does not read.
+std::pair<int, int> PictureSize(const fs::path& path) {
+  const std::string bytes = ReadText(path);
+  engine::Texture2D picture(2, 2, engine::TextureFormat::RGBA32, false);
+  if (bytes.empty() ||
+      !picture.LoadImage(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+    return {0, 0};
+  return {picture.GetWidth(), picture.GetHeight()};
+}
+
+DuduverudIzeriv::FurnitureDataJson ReadCatalog(const fs::path& file) {
+  DuduverudIzeriv::FurnitureDataJson data;
+  std::string error;
+  EXPECT_TRUE(DuduverudIzeriv::FurnitureDataJson::TryRead(ReadText(file), data, error)) << file << ": " << error;
+  return data;
+}
+
+TEST_F(DemoFactoryBuild, AWardrobeAndAKitchenWithItsModulesAreMadeToOrderBesideTheLibraries) {
+  Library lib;
+  lib.Add({"Oak table", "Living room", "table"});
+  lib.Add({"Bed", "Bedroom", "bed"});
+  lib.Add({"Cooktop", "Kitchen", "cooktop"});
+  Write(lib);
+  testing_support::TempDir out;
+  BuildReport report;
+  std::string error;
+  std::ostringstream log;
+  ASSERT_TRUE(BuildPack(Options(out.Path()), report, error, log)) << error;
+  const fs::path res = out / "DirazuvudOzezavo";
+  using DuduverudIzeriv::FurnitureType;
+
+  // The wardrobe: an item of the wardrobe constructor, in its own subcatalog of the bedroom, priced.
+  const auto bedroom = ReadCatalog(res / "CatalogsJson/bedroom.json");
+  ASSERT_EQ(bedroom.catalogs.size(), 1u);
+  const DuduverudIzeriv::Furniture* wardrobe = nullptr;
+  for (const auto& sub : bedroom.catalogs[0].subCatatlogs)
+    for (const auto& item : sub.furnitures)
+      if (item.name == kWardrobeName) {
+        wardrobe = &item;
+        EXPECT_EQ(sub.name, kWardrobeSubcatalog);
+      }
+  ASSERT_NE(wardrobe, nullptr);
+  EXPECT_EQ(wardrobe->type, FurnitureType::ModularCupboard);
+  EXPECT_TRUE(wardrobe->IsContructor()) << "it needs no model of its own";
+  EXPECT_FALSE(wardrobe->loadFromJson) << "a new wardrobe, not a saved one";
+  EXPECT_TRUE(wardrobe->Estimate());
+  DuduverudIzeriv::Furniture wardrobeCopy = *wardrobe;
+  EXPECT_GT(PictureSize(res / "Textures" / wardrobeCopy.GetIconPath()).first, 0) << wardrobeCopy.GetIconPath();
+
+  // The kitchen set: a modular kitchen whose elements catalog lists the modules, each with its
+  // model bundle and icon where the program asks for them.
+  const auto kitchen = ReadCatalog(res / "CatalogsJson/kitchen.json");
+  const DuduverudIzeriv::Furniture* set = nullptr;
+  for (const auto& sub : kitchen.catalogs.at(0).subCatatlogs)
+    for (const auto& item : sub.furnitures)
+      if (item.name == kKitchenName) set = &item;
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->type, FurnitureType::ModularKitchen);
+  ASSERT_EQ(set->elementsCatalog, std::vector<std::string>{kKitchenModulesCatalog});
+  EXPECT_TRUE(fs::exists(res / "Bundles" / (set->GetUrl() + kPlatformSuffix))) << set->GetUrl();
+  ASSERT_EQ(kitchen.elementsCatalog.size(), 1u);
+  EXPECT_EQ(kitchen.elementsCatalog[0].name, kKitchenModulesCatalog);
+  ASSERT_EQ(kitchen.elementsCatalog[0].furnitureElements.size(), std::size(kKitchenModules));
+  std::map<std::string, std::int64_t> versions;
+  const auto files =
+      engine::JsonUtility::FromJson<DuduverudIzeriv::Serialization::ServerFilesArray>(ReadText(res / "Bundles/bundle_version_control.php"));
+  for (const auto& f : files.files) versions[f.name] = f.variants.at(0).size;
+  const auto prices = ReadText(out / "Prices/DemoFactoryRouter.json");
+  DuduverudIzeriv::Quenvale3dPriceRouter router;
+  ASSERT_TRUE(router.Read(prices));
+  for (std::size_t i = 0; i < std::size(kKitchenModules); ++i) {
+    DuduverudIzeriv::FurnitureElement module = kitchen.elementsCatalog[0].furnitureElements[i];
+    SCOPED_TRACE(module.name);
+    EXPECT_EQ(module.name, kKitchenModules[i].name);
+    EXPECT_EQ(module.type, FurnitureType::CompositeGarniture) << "placed as a garniture module";
+    EXPECT_NEAR(module.size.width, kKitchenModules[i].widthCm / 100.0f, 1e-4f);
+    const fs::path bundle = res / "Bundles" / (module.GetUrl() + kPlatformSuffix);
+    ASSERT_TRUE(fs::exists(bundle)) << module.GetUrl();
+    EXPECT_EQ(versions[bundle.filename().string()], static_cast<std::int64_t>(fs::file_size(bundle)));
+    EXPECT_GT(PictureSize(res / "Textures" / module.GetIconPath()).first, 0) << module.GetIconPath();
+    EXPECT_FLOAT_EQ(router.GetModulePrice(module.name), static_cast<float>(PriceOf(module.id)));
+  }
+  EXPECT_FLOAT_EQ(router.GetModulePrice(kWardrobeName), static_cast<float>(PriceOf(kWardrobeId)));
+  EXPECT_FLOAT_EQ(router.GetModulePrice(kKitchenName), static_cast<float>(PriceOf(kKitchenId)));
+
+  // Tables, desks, shelves and cabinets are made to size: the width and depth typed, the height
+  // kept; they take custom materials and stay in the estimate.
+  const auto living = ReadCatalog(res / "CatalogsJson/living-room.json");
+  const DuduverudIzeriv::Furniture& table = living.catalogs.at(0).subCatatlogs[0].furnitures[0];
+  EXPECT_EQ(table.size.typeId, DuduverudIzeriv::SizeType::CustomSize);
+  EXPECT_EQ(table.size.GetConstrainsMask(), (std::array<bool, 3>{true, false, true}));
+  EXPECT_TRUE(table.enableCustomMaterials);
+  EXPECT_TRUE(table.Estimate());
+  const DuduverudIzeriv::Furniture& bed = bedroom.catalogs[0].subCatatlogs[0].furnitures[0];
+  ASSERT_NE(bed.name, kWardrobeName);
+  EXPECT_EQ(bed.size.typeId, DuduverudIzeriv::SizeType::FixedSize) << "a bed keeps its size";
+  EXPECT_FALSE(bed.enableCustomMaterials);
+  EXPECT_TRUE(IsMadeToSize("Bookcase", false));
+  EXPECT_FALSE(IsMadeToSize("Exterior door", true));
+
+  // Every catalog and subcatalog has its icon in the icons folder the category strip reads: the
+  // icon of its first item (the drawn one of a made-to-order piece).
+  const fs::path categories = res / "Textures/Icons/CatalogsIcons";
+  for (const auto* data : {&living, &bedroom, &kitchen})
+    for (const auto& catalog : data->catalogs) {
+      EXPECT_TRUE(fs::exists(categories / catalog.GetIconName())) << catalog.name;
+      for (const auto& sub : catalog.subCatatlogs) EXPECT_TRUE(fs::exists(categories / sub.GetIconName())) << sub.name;
+    }
+  EXPECT_EQ(ReadText(categories / "Гостиная_icon.png"), kPng) << "the icon of the catalog's first item";
+  EXPECT_EQ(PictureSize(categories / (std::string(kKitchenSubcatalog) + "_icon.png")), (std::pair<int, int>{128, 128}));
+  // The program's own entries: the favourites and the groups.
+  EXPECT_EQ(PictureSize(categories / "Избранное_icon.png"), (std::pair<int, int>{128, 128}));
+  EXPECT_EQ(PictureSize(categories / "Группы_icon.png"), (std::pair<int, int>{128, 128}));
+  EXPECT_EQ(ReadText(categories / (std::string(kWardrobeSubcatalog) + "_icon.png")),
+            ReadText(res / "Textures" / wardrobeCopy.GetIconPath()));
 }
 
 TEST_F(DemoFactoryBuild, TheSameSourcesGiveTheSameBytesAndASecondBuildReusesThem) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -40,6 +41,10 @@ constexpr CatalogDef kCatalogs[] = {
     {"Doors and windows", "Двери и окна", "doors-and-windows.json"},
 };
 constexpr int kCatalogCount = static_cast<int>(std::size(kCatalogs));
+
+// Pieces of these kinds (English names, lower case) may be made to another width and depth and
+// take the user's own materials: tables, desks, shelves and cabinets.
+constexpr const char* kMadeToSizeKinds[] = {"table", "desk", "shel", "bookcase", "wardrobe", "cupboard"};
 
 int CatalogOf(const std::string& english) {
   for (int i = 0; i < kCatalogCount; ++i)
@@ -156,6 +161,136 @@ bool WriteIfChanged(const fs::path& path, const std::string& bytes, std::string&
 }
 
 std::string Dump(const Json& json) { return json.dump(1) + "\n"; }
+
+std::string PngChunk(const char* type, const std::string& data) {
+  std::string out;
+  auto put32 = [&out](std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
+  };
+  put32(static_cast<std::uint32_t>(data.size()));
+  const std::string body = std::string(type, 4) + data;
+  out += body;
+  put32(static_cast<std::uint32_t>(libdeflate_crc32(0, body.data(), body.size())));
+  return out;
+}
+
+// An RGBA picture of `width` × `height` as PNG bytes (rows top first).
+std::string EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
+  std::string raw;
+  raw.reserve(static_cast<std::size_t>(height) * (width * 4 + 1));
+  for (int y = 0; y < height; ++y) {
+    raw += '\0';
+    raw.append(reinterpret_cast<const char*>(&rgba[static_cast<std::size_t>(y) * width * 4]), static_cast<std::size_t>(width) * 4);
+  }
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(9);
+  std::string packed(libdeflate_zlib_compress_bound(compressor, raw.size()), '\0');
+  packed.resize(libdeflate_zlib_compress(compressor, raw.data(), raw.size(), packed.data(), packed.size()));
+  libdeflate_free_compressor(compressor);
+  std::string header;
+  for (const std::uint32_t v : {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)})
+    for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((v >> shift) & 0xFF);
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlace
+  return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", packed) +
+         PngChunk("IEND", std::string());
+}
+
+// The icon of a made-to-order piece: its front drawn as boxes of colour on white, `fronts`
+// doors (or drawers when `drawers`) on a body of `bodyColor`.
+std::string MadeToOrderIcon(std::array<std::uint8_t, 3> bodyColor, int fronts, bool drawers, float aspect) {
+  constexpr int kSide = 128;
+  std::vector<std::uint8_t> rgba(kSide * kSide * 4, 255);
+  const int bodyW = aspect >= 1 ? kSide - 16 : static_cast<int>((kSide - 16) * aspect);
+  const int bodyH = aspect >= 1 ? static_cast<int>((kSide - 16) / aspect) : kSide - 16;
+  const int x0 = (kSide - bodyW) / 2, y0 = (kSide - bodyH) / 2;
+  auto fill = [&](int ax, int ay, int bx, int by, std::array<std::uint8_t, 3> c) {
+    for (int y = std::max(ay, 0); y < std::min(by, kSide); ++y)
+      for (int x = std::max(ax, 0); x < std::min(bx, kSide); ++x) {
+        std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
+        p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
+      }
+  };
+  const std::array<std::uint8_t, 3> edge{60, 50, 40};
+  fill(x0, y0, x0 + bodyW, y0 + bodyH, edge);
+  fill(x0 + 3, y0 + 3, x0 + bodyW - 3, y0 + bodyH - 3, bodyColor);
+  for (int i = 1; i < fronts; ++i) {
+    if (drawers) {
+      const int y = y0 + bodyH * i / fronts;
+      fill(x0 + 3, y - 1, x0 + bodyW - 3, y + 1, edge);
+    } else {
+      const int x = x0 + bodyW * i / fronts;
+      fill(x - 1, y0 + 3, x + 1, y0 + bodyH - 3, edge);
+    }
+  }
+  // Handles.
+  for (int i = 0; i < fronts; ++i) {
+    if (drawers) {
+      const int y = y0 + bodyH * i / fronts + bodyH / (2 * fronts);
+      fill(x0 + bodyW / 2 - 8, y - 2, x0 + bodyW / 2 + 8, y + 2, edge);
+    } else {
+      const int x = x0 + bodyW * i / fronts + (i % 2 == 0 ? bodyW / fronts - 8 : 6);
+      fill(x - 1, y0 + bodyH / 2 - 8, x + 2, y0 + bodyH / 2 + 8, edge);
+    }
+  }
+  return EncodePng(kSide, kSide, rgba);
+}
+
+// The icon of the favourites catalog: a gold five-pointed star on white.
+std::string StarIcon() {
+  constexpr int kSide = 128;
+  std::vector<std::uint8_t> rgba(kSide * kSide * 4, 255);
+  float px[10], py[10];
+  for (int i = 0; i < 10; ++i) {
+    const float angle = static_cast<float>(M_PI) * (0.5f + i / 5.0f);
+    const float radius = i % 2 == 0 ? 58.0f : 24.0f;
+    px[i] = kSide / 2.0f + radius * std::cos(angle);
+    py[i] = kSide / 2.0f + 4 - radius * std::sin(angle);
+  }
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      bool inside = false;
+      for (int i = 0, j = 9; i < 10; j = i++)
+        if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) inside = !inside;
+      if (!inside) continue;
+      std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
+      p[0] = 240, p[1] = 180, p[2] = 30;
+    }
+  return EncodePng(kSide, kSide, rgba);
+}
+
+// A box of 1 × 1 × 1 (faces with their own normals and texture coordinates) in one colour.
+Model BoxModel(const std::array<float, 4>& color) {
+  Model model;
+  ModelMesh mesh;
+  const float n[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const auto& normal : n) {
+    // Two axes across the face.
+    float u[3] = {0, 0, 0}, v[3] = {0, 0, 0};
+    const int axis = normal[0] != 0 ? 0 : normal[1] != 0 ? 1 : 2;
+    u[(axis + 1) % 3] = 0.5f;
+    v[(axis + 2) % 3] = 0.5f;
+    const auto base = static_cast<std::uint32_t>(mesh.positions.size() / 3);
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const auto& c : corners) {
+      for (int k = 0; k < 3; ++k) {
+        mesh.positions.push_back(normal[k] * 0.5f + u[k] * c[0] + v[k] * c[1]);
+        mesh.normals.push_back(normal[k]);
+      }
+      mesh.uvs.push_back((c[0] + 1) / 2);
+      mesh.uvs.push_back((c[1] + 1) / 2);
+    }
+    // Counter-clockwise seen from outside.
+    const bool flip = normal[axis] < 0;
+    const std::uint32_t order[6] = {0, 1, 2, 0, 2, 3};
+    const std::uint32_t flipped[6] = {0, 2, 1, 0, 3, 2};
+    for (const std::uint32_t i : flip ? flipped : order) mesh.indices.push_back(base + i);
+  }
+  model.meshes.push_back(std::move(mesh));
+  ModelMaterial material;
+  material.name = "body";
+  material.color = color;
+  model.materials.push_back(material);
+  return model;
+}
 
 // Every source entry of a model's folder and its icon, with the item's record: the stamp.
 std::string StampOf(const Library& lib, const Item& item) {
@@ -281,6 +416,14 @@ bool ReadLibrary(const LibrarySource& source, Library& lib, std::vector<Item>& i
 }
 
 }  // namespace
+
+bool IsMadeToSize(const std::string& englishName, bool doorOrWindow) {
+  if (doorOrWindow) return false;
+  std::string lower = englishName;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return std::any_of(std::begin(kMadeToSizeKinds), std::end(kMadeToSizeKinds),
+                     [&](const char* kind) { return lower.find(kind) != std::string::npos; });
+}
 
 int PriceOf(int itemId) {
   // 1 500 … 99 990 roubles in steps of 10.
@@ -449,6 +592,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   }
 
   // The catalogs: one file per catalog, its subcatalogs in order of first appearance.
+  const std::string iconsFolder = std::string(kResourcesFolder) + "/Textures/Icons/";
   Json mainCatalogs = Json::array();
   Json sheet = Json::array();
   Json versions = Json::array();
@@ -482,22 +626,31 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
         std::string description = item.englishName;
         if (!item.creator.empty()) description += " — " + item.creator;
         description += " (" + lib.source.archive.stem().string() + ")";
-        furnitures.push_back(Json{{"name", item.name},
-                                  {"id", item.id},
-                                  {"vendorCode", "DF-" + std::to_string(item.id)},
-                                  {"description", description},
-                                  {"factory", kCompanyName},
-                                  // Metres, to the millimetre: the libraries give centimetres.
-                                  {"size",
-                                   {{"width", std::round(item.width * 10) / 1000},
-                                    {"height", std::round(item.height * 10) / 1000},
-                                    {"length", std::round(item.depth * 10) / 1000}}},
-                                  {"price", PriceOf(item.id)},
-                                  {"currency", "руб."},
-                                  {"type", type},
-                                  {"modelPath", kModelFolder},
-                                  {"linkModelName", item.model},
-                                  {"iconFolder", kModelFolder}});
+        // Metres, to the millimetre: the libraries give centimetres.
+        Json size{{"width", std::round(item.width * 10) / 1000},
+                  {"height", std::round(item.height * 10) / 1000},
+                  {"length", std::round(item.depth * 10) / 1000}};
+        const bool madeToSize = type == 0 && IsMadeToSize(item.englishName, item.doorOrWindow);
+        // A made-to-size piece: width and depth typed by the user, the height kept.
+        if (madeToSize) size.update(Json{{"typeId", static_cast<int>(kMadeToSizeType)}, {"constraints", kMadeToSizeLocked}});
+        Json record{{"name", item.name},
+                    {"id", item.id},
+                    {"vendorCode", "DF-" + std::to_string(item.id)},
+                    {"description", description},
+                    {"factory", kCompanyName},
+                    {"size", size},
+                    {"price", PriceOf(item.id)},
+                    {"currency", "руб."},
+                    {"type", type},
+                    {"modelPath", kModelFolder},
+                    {"linkModelName", item.model},
+                    {"iconFolder", kModelFolder}};
+        if (madeToSize) {
+          record["enableCustomMaterials"] = true;
+          // Priced and listed in the estimate like every other piece.
+          record["estimate"] = true;
+        }
+        furnitures.push_back(std::move(record));
         sheet.push_back(item.name);
         sheet.push_back(std::to_string(PriceOf(item.id)));
         versions.push_back(Json{{"name", item.model + kPlatformSuffix},
@@ -508,13 +661,126 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
       }
       subcatalogs.push_back(Json{{"name", subs[s]}, {"id", (c + 1) * 100 + static_cast<int>(s) + 1}, {"furnitures", furnitures}});
     }
-    const Json catalog{{"catalogs", Json::array({Json{{"name", kCatalogs[c].name},
-                                                      {"id", c + 1},
-                                                      {"factory", kCompanyName},
-                                                      {"subCatatlogs", subcatalogs}}})}};
+    Json elementCatalogs = Json::array();
+    // The made-to-order pieces: with no model of their own in the libraries, their icons drawn here.
+    auto madeToOrder = [&](const char* subName, Json record, const std::string& icon) {
+      const std::string name = record["name"];
+      const int id = record["id"];
+      files[iconsFolder + kModelFolder + "/" + name + "_icon.png"] = icon;
+      sheet.push_back(name);
+      sheet.push_back(std::to_string(PriceOf(id)));
+      const int subId = (c + 1) * 100 + static_cast<int>(subcatalogs.size()) + 1;
+      subcatalogs.push_back(Json{{"name", subName}, {"id", subId}, {"furnitures", Json::array({std::move(record)})}});
+      subs.push_back(subName);
+    };
+    // A generated model of `size` (metres: width, height, depth) as a bundle under `folder`.
+    auto boxBundle = [&](const std::string& model, const std::string& folder, std::array<float, 3> size,
+                         const std::array<float, 4>& color) {
+      Model box = BoxModel(color);
+      FitToSize(box, size, nullptr);
+      const std::string bundle = ToGlb(box, model, folder + "/" + model, {});
+      files[std::string(kResourcesFolder) + "/Bundles/" + folder + "/" + model + kPlatformSuffix] = bundle;
+      versions.push_back(Json{{"name", model + kPlatformSuffix},
+                              {"variants",
+                               Json::array({Json{{"dir", "/" + folder},
+                                                 {"time", 1600000000 + static_cast<std::int64_t>(Fnv1a(bundle) % 100000000u)},
+                                                 {"size", static_cast<std::int64_t>(bundle.size())}}})}});
+    };
+    if (c == CatalogOf("Bedroom")) {
+      // Opens the wardrobe constructor when it is put into a room.
+      madeToOrder(kWardrobeSubcatalog,
+                  Json{{"name", kWardrobeName},
+                       {"id", kWardrobeId},
+                       {"vendorCode", "DF-" + std::to_string(kWardrobeId)},
+                       {"description", "Шкаф-купе любого размера: корпус, наполнение и двери в конструкторе шкафов"},
+                       {"factory", kCompanyName},
+                       {"size", {{"width", 1.6}, {"height", 2.4}, {"length", 0.6}}},
+                       {"price", PriceOf(kWardrobeId)},
+                       {"currency", "руб."},
+                       {"type", 5},
+                       {"enableCustomMaterials", true},
+                       {"estimate", true},
+                       {"iconFolder", kModelFolder}},
+                  MadeToOrderIcon({200, 170, 130}, 2, false, 1.6 / 2.4));
+    }
+    if (c == CatalogOf("Kitchen")) {
+      // A kitchen set: edited in the kitchen mode, which places its modules.
+      const std::string setModel = "df-kitchen-set";
+      const std::string modulesFolder = std::string(kModelFolder) + "/" + kKitchenModulesFolder;
+      float setWidth = 0;
+      Json modules = Json::array();
+      for (const KitchenModule& m : kKitchenModules) {
+        const float width = static_cast<float>(m.widthCm) / 100;
+        setWidth += width;
+        const std::string model = "df-kitchen-module-" + std::to_string(m.id);
+        boxBundle(model, modulesFolder, {width, 0.85f, 0.56f}, {0.93f, 0.91f, 0.86f, 1});
+        // The program names an element's icon after the element and its model folder.
+        files[iconsFolder + kModelFolder + "/" + m.name + " " + kKitchenModulesFolder + "_icon.png"] =
+            MadeToOrderIcon({236, 232, 220}, m.drawers > 0 ? m.drawers : std::max(1, m.widthCm / 40), m.drawers > 0,
+                            width / 0.85f);
+        sheet.push_back(m.name);
+        sheet.push_back(std::to_string(PriceOf(m.id)));
+        modules.push_back(Json{{"name", m.name},
+                               {"id", m.id},
+                               {"vendorCode", "DF-" + std::to_string(m.id)},
+                               {"description", "Напольный модуль кухни"},
+                               {"factory", kCompanyName},
+                               {"size", {{"width", width}, {"height", 0.85}, {"length", 0.56}}},
+                               {"price", PriceOf(m.id)},
+                               {"currency", "руб."},
+                               {"type", 11},
+                               {"modelPath", modulesFolder},
+                               {"linkModelName", model},
+                               {"iconFolder", kModelFolder}});
+      }
+      boxBundle(setModel, kModelFolder, {setWidth, 0.1f, 0.5f}, {0.3f, 0.3f, 0.3f, 1});
+      elementCatalogs.push_back(Json{{"name", kKitchenModulesCatalog}, {"id", 1}, {"furnitureElements", modules}});
+      madeToOrder(kKitchenSubcatalog,
+                  Json{{"name", kKitchenName},
+                       {"id", kKitchenId},
+                       {"vendorCode", "DF-" + std::to_string(kKitchenId)},
+                       {"description", "Кухонный гарнитур из модулей: собирается в режиме кухни"},
+                       {"factory", kCompanyName},
+                       {"size", {{"width", std::round(setWidth * 1000) / 1000}, {"height", 0.85}, {"length", 0.6}}},
+                       {"price", PriceOf(kKitchenId)},
+                       {"currency", "руб."},
+                       {"type", 9},
+                       {"elementsCatalog", Json::array({kKitchenModulesCatalog})},
+                       {"modelPath", kModelFolder},
+                       {"linkModelName", setModel},
+                       {"iconFolder", kModelFolder}},
+                  MadeToOrderIcon({236, 232, 220}, 3, false, setWidth / 0.85f));
+    }
+    // The category icons: each catalog and subcatalog shows the icon of its first item.
+    auto firstIcon = [&](const std::function<bool(const Item&)>& in) -> const std::string* {
+      for (const Placed* p : inCatalog)
+        if (in(p->item)) return &files.at(iconsFolder + kModelFolder + "/" + p->item.name + "_icon.png");
+      return nullptr;
+    };
+    if (const std::string* icon = firstIcon([](const Item&) { return true; }))
+      files[iconsFolder + "CatalogsIcons/" + kCatalogs[c].name + "_icon.png"] = *icon;
+    for (const std::string& sub : subs) {
+      const std::string path = iconsFolder + "CatalogsIcons/" + sub + "_icon.png";
+      if (files.count(path)) continue;  // a name of several catalogs: the first one's
+      if (const std::string* icon = firstIcon([&](const Item& item) { return subOf(item) == sub; }))
+        files[path] = *icon;
+      else if (sub == kWardrobeSubcatalog)
+        files[path] = files.at(iconsFolder + kModelFolder + "/" + kWardrobeName + "_icon.png");
+      else if (sub == kKitchenSubcatalog)
+        files[path] = files.at(iconsFolder + kModelFolder + "/" + kKitchenName + "_icon.png");
+    }
+    Json catalog{{"catalogs", Json::array({Json{{"name", kCatalogs[c].name},
+                                                {"id", c + 1},
+                                                {"factory", kCompanyName},
+                                                {"subCatatlogs", subcatalogs}}})}};
+    if (!elementCatalogs.empty()) catalog["elementsCatalog"] = elementCatalogs;
     files[std::string(kResourcesFolder) + "/CatalogsJson/" + kCatalogs[c].file] = Dump(catalog);
     mainCatalogs.push_back(Json{{"name", kCatalogs[c].name}, {"id", c + 1}, {"path", kCatalogs[c].file}, {"factory", kCompanyName}});
   }
+  // The program's own entries of the category strip and the catalog browser: the favourites and
+  // the groups of objects.
+  files[iconsFolder + "CatalogsIcons/Избранное_icon.png"] = StarIcon();
+  files[iconsFolder + "CatalogsIcons/Группы_icon.png"] = MadeToOrderIcon({170, 190, 215}, 2, true, 1);
   const std::string priceFile = std::string("Prices/") + kPriceRouter + ".json";
   files[std::string(kResourcesFolder) + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},

@@ -11,6 +11,7 @@
 //   DirazuvudOzezavo/Bundles/DemoFactory/<model>_android model bundles (binary glTF)
 //   DirazuvudOzezavo/Bundles/bundle_version_control.php  the bundles' version list
 //   DirazuvudOzezavo/Textures/Icons/DemoFactory/<name>_icon.png   item icons
+//   DirazuvudOzezavo/Textures/Icons/CatalogsIcons/<name>_icon.png  catalog and subcatalog icons
 //   DirazuvudOzezavo/Textures/Furniture/DemoFactory/<model>/<picture>
 //   DirazuvudOzezavo/Prices/<router>.json                the price sheet on the server road
 //   CREDITS.txt                                          the libraries' authors and licences
@@ -37,6 +38,32 @@ inline constexpr const char* kPriceRouter = "DemoFactoryRouter";
 inline constexpr const char* kPlatformSuffix = "_android";
 // The largest side of an item, centimetres; a larger one is taken for a broken record.
 inline constexpr double kMaxSideCm = 2000;
+
+// Made to size (tables, desks, shelves, cabinets): the catalog's size type "custom size" with the
+// height locked, so the user types the width and the depth; such a piece takes the user's own
+// materials too.
+inline constexpr int kMadeToSizeType = 1;
+inline constexpr int kMadeToSizeLocked = 2;
+
+// The made-to-order pieces beside the libraries' items (with the Bedroom and Kitchen catalogs):
+// a wardrobe for the wardrobe constructor and a kitchen set with its modules for the kitchen mode.
+inline constexpr const char* kWardrobeSubcatalog = "Шкафы на заказ";
+inline constexpr const char* kWardrobeName = "Шкаф-купе на заказ";
+inline constexpr int kWardrobeId = 9001;
+inline constexpr const char* kKitchenSubcatalog = "Кухни на заказ";
+inline constexpr const char* kKitchenName = "Кухонный гарнитур";
+inline constexpr int kKitchenId = 9101;
+// The kitchen's elements catalog and its modules (width in centimetres each).
+inline constexpr const char* kKitchenModulesCatalog = "Кухонные модули";
+inline constexpr const char* kKitchenModulesFolder = "Kitchen";
+struct KitchenModule {
+  const char* name;
+  int id;
+  int widthCm;
+  int drawers;  // fronts: drawers, else one door per 40 cm
+};
+inline constexpr KitchenModule kKitchenModules[] = {
+    {"Кухонный модуль 60", 9111, 60, 0}, {"Кухонный модуль 40", 9112, 40, 0}, {"Модуль с ящиками 60", 9113, 60, 3}};
 
 struct LibrarySource {
   std::filesystem::path archive;
@@ -80,5 +107,8 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
 
 // The price of an item, roubles: a deterministic value from its id.
 int PriceOf(int itemId);
+
+// Whether a library item of this English name is made to size (and takes custom materials).
+bool IsMadeToSize(const std::string& englishName, bool doorOrWindow);
 
 }  // namespace demo_factory
