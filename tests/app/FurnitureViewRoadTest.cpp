@@ -169,9 +169,8 @@ TEST(FurnitureViewRoad, AChoiceWhoseModelFailsLeavesTheViewAsItWasAndHidesTheLoa
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  FurnitureData* registry = FurnitureData::inst();
+  FurnitureData* registry = testing_support::MergeCatalogText(kCatalog);
   ASSERT_NE(registry, nullptr);
-  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
   RoomTestGUI* editor = RoomTestGUI::Instance();
   ProjectManager* modes = ProjectManager::Instance();
   ASSERT_NE(editor, nullptr);
@@ -180,7 +179,7 @@ TEST(FurnitureViewRoad, AChoiceWhoseModelFailsLeavesTheViewAsItWasAndHidesTheLoa
   FurnitureElement* wide = Module(*registry, "Шкаф 600");
   ASSERT_NE(small, nullptr);
   ASSERT_NE(wide, nullptr);
-  BundlesLoader::Instance()->DeliverBundle(small->GetUrl(), Model(small->name));
+  BundlesLoader::Instance()->DeliverBundle(small->GetUrl(), testing_support::CubeModel(small->name));
   editor->CreateSimpleOrComplexFurniture(small, false);
   program.Frames(4);
   RoomObject* piece = editor->CurrentRoomObject.Get();
