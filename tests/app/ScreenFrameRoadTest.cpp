@@ -30,6 +30,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -47,6 +48,7 @@
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "editor/RoomTestGUI.h"
+#include "scene/objects/CupboardRoomObject.h"
 #include "editor/tools/HotKeysManager.h"
 #include "engine/ui/Dropdown.h"
 #include "scene/SceneInstaller.h"
@@ -635,6 +637,38 @@ TEST(ScreenFrameRoad, TheWardrobeConstructorTakesTheToolbarAndItsButtonShowsAndH
   EXPECT_TRUE(panel->IsShown()) << "and shows it again";
   top->SetActiveCupboardButtons(false);
   EXPECT_EQ(top->VisibleButtons(), before) << "leaving gives the plan its buttons back";
+}
+
+TEST(ScreenFrameRoad, AWardrobePutIntoTheRoomIsKeptOrDroppedWithTheToolbarsSaveButtons) {
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  TopPanelButtonsManager* top = TopPanelButtonsManager::inst();
+  ASSERT_TRUE(top && top->saveButton.Exists() && top->dontSaveButton.Exists());
+  engine::SceneObject& save = Named("SaveFurnitureButton");
+  engine::SceneObject& dontSave = Named("DontSaveFurnitureButton");
+  EXPECT_FALSE(save.ActiveInHierarchy()) << "hidden while nothing is edited";
+  Furniture* item = FurnitureData::inst()->CreateFurnitureForCupboard("Шкаф-купе", 7);
+  item->loadFromJson = false;
+  RoomTestGUI* editor = RoomTestGUI::inst();
+  ASSERT_NE(editor, nullptr);
+  auto wardrobes = [] { return engine::World::Current().FindObjectsOfType<CupboardRoomObject>().size(); };
+  const std::size_t before = wardrobes();
+  for (const bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "Сохранить" : "Не сохранять");
+    // A new wardrobe of the catalog put into the room opens the constructor over the plan.
+    editor->CreateSimpleOrComplexFurniture(item, false);
+    program.Frames(5);
+    ASSERT_TRUE(CupboardPanel::inst() && CupboardPanel::inst()->IsShown());
+    ASSERT_TRUE(save.ActiveInHierarchy() && dontSave.ActiveInHierarchy()) << "the constructor's save buttons";
+    EXPECT_EQ(save.GetComponentInChildren<engine::ui::Text>(true)->GetText(), "Сохранить");
+    EXPECT_EQ(dontSave.GetComponentInChildren<engine::ui::Text>(true)->GetText(), "Не сохранять");
+    program.Play(ClickOn(keep ? save : dontSave), 10);
+    EXPECT_FALSE(CupboardPanel::inst()->IsShown());
+    EXPECT_FALSE(save.ActiveInHierarchy()) << "the buttons leave with the constructor";
+    EXPECT_EQ(wardrobes(), before + (keep ? 1 : 0)) << "kept, the wardrobe stands in the room";
+  }
 }
 
 std::vector<std::string> Options(const engine::ui::Dropdown& list) {

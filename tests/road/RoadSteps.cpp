@@ -61,7 +61,6 @@
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
-#include "ui/panels/TopPanelButtonsManager.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TransformPanel.h"
@@ -304,7 +303,7 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   program.Frames(5);
   CupboardManager* manager = nullptr;
   for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) manager = m;
-  ASSERT_TRUE(manager && manager->GetCupboardArea()) << "the dropped wardrobe opens the constructor";
+  ASSERT_TRUE(manager && manager->GetCupboardArea()) << "the constructor holds a new wardrobe";
   CupboardPanel* panel = CupboardPanel::inst();
   ASSERT_TRUE(panel && panel->IsShown());
   EXPECT_FALSE(catalogs->catalogPanel->ActiveInHierarchy()) << "the room's catalog browser leaves with the room";
@@ -344,6 +343,10 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
       << "the wardrobe stands in the room";
   program.Frames(5);
   EXPECT_NEAR(wardrobe->Size().x, edited, 0.02f) << "as wide as it was made";
+  const FurnitureController* wardrobeFc = wardrobe->furnitureController.Get();
+  ASSERT_TRUE(wardrobeFc && wardrobeFc->furnitureModel);
+  EXPECT_EQ(wardrobeFc->furnitureModel->name.rfind(demo_factory::kWardrobeName, 0), 0u)
+      << "a saved wardrobe of the catalog's: " << wardrobeFc->furnitureModel->name;
   placed.push_back(wardrobe);
 
   // The kitchen mode on the catalog's kitchen set ("Кухня", its made-to-order kitchens): the kitchen

@@ -188,6 +188,18 @@ TopPanelButtonsManager& BuildToolbar(SceneObject& canvasObject) {
   top->bakedPlanPanel = &baked;
   bakedButton.SetActive(false);
   baked.SetActive(false);
+  // A constructor opened over the plan (a wardrobe put into a room) ends with these: its changes
+  // kept or dropped; the constructor binds them when it opens.
+  SceneObject& saves = ui::CreateUIObject("SaveButtons", &canvasObject.GetTransform());
+  Place(saves, {0.5f, 1}, {0.5f, 1}, {0, -54}, {300, 36});
+  SceneObject& save = NamedButton(saves, "SaveFurnitureButton", "Сохранить", {-4, 0}, {0.5f, 1});
+  ui::RectTransform::Of(save)->SetPivot({1, 1});
+  SceneObject& dontSave = NamedButton(saves, "DontSaveFurnitureButton", "Не сохранять", {4, 0}, {0.5f, 1});
+  ui::RectTransform::Of(dontSave)->SetPivot({0, 1});
+  top->saveButtons = &saves;
+  top->saveButton = save.GetComponent<ui::Button>();
+  top->dontSaveButton = dontSave.GetComponent<ui::Button>();
+  saves.SetActive(false);
   BindToolbarActions(*top, canvasObject);
   BuildCollapsePanel(*top, row, canvasObject);
   // The 3D set until the plan says otherwise.
