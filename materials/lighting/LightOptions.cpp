@@ -430,17 +430,7 @@ LightOptions& CreateLightOptionsPanel(engine::SceneObject& canvas) {
   y -= 28;
   engine::SceneObject& onOff = CreateLabelledButton(panelObject, "Включен", {}, {0, 1});
   Place(onOff, y, 32);
-  auto* toggle = onOff.AddComponent<engine::ui::Toggle>();
-  engine::SceneObject& face = engine::ui::CreateUIObject("On", &onOff.GetTransform());
-  auto* faceRect = engine::ui::RectTransform::Of(face);
-  faceRect->SetAnchorMin({0, 0});
-  faceRect->SetAnchorMax({1, 1});
-  faceRect->SetSizeDelta({0, 0});
-  face.GetTransform().SetAsFirstSibling();
-  auto* faceImage = face.AddComponent<engine::ui::Image>();
-  faceImage->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
-  faceImage->SetRaycastTarget(false);
-  toggle->graphic = faceImage;
+  engine::ui::Toggle* toggle = &AddPressedFace(onOff, false);
   toggle->onValueChanged.AddListener([self](bool on) {
     if (self.Exists()) self->OnOffLight(on);
   });

@@ -60,31 +60,6 @@ using namespace testing_support;
 using road::ClickMenuRow;
 using road::ProjectTile;
 
-bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
-
-struct ContentRootScope {
-  explicit ContentRootScope(const std::string& root) {
-    std::string error;
-    EXPECT_TRUE(interior::ApplyContentRoot(root, error)) << error;
-  }
-  ~ContentRootScope() { interior::ResetContentRoot(); }
-};
-
-bool WaitForContent(StartSceneFixture& program) {
-  return StepUntil(program, [] {
-    const CatalogLoader* loader = CatalogLoader::Instance();
-    return loader && loader->CatalogLoaded && !loader->IsLoading();
-  });
-}
-
 bool ProjectsWindowShown() {
   engine::SceneObject* window = engine::SceneObject::Find("ProjectsWindow");
   return window && window->ActiveInHierarchy();
@@ -117,13 +92,13 @@ std::string PlanShape() {
 
 TEST(RoadErrorPaths, ATruncatedProjectGivesTheClearAlertAndLosesNothingElse) {
   ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
+  road::ContentRootScope root(DemoContentPack::Folder().string());
   TempDir data;
   std::string whole, broken;
   {
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
-    ASSERT_TRUE(WaitForContent(program));
+    ASSERT_TRUE(road::WaitForCatalogs(program));
     program.Frames(10);
     PlayersPrefsJSONSaver& store = PlanManager::PlanSaver();
     ASSERT_TRUE(PlanManager::Inst->SaveCurrentRoomToPlayersPrefs("Целый", false, false, 0, 0));
@@ -137,7 +112,7 @@ TEST(RoadErrorPaths, ATruncatedProjectGivesTheClearAlertAndLosesNothingElse) {
   }
   StartSceneFixture again(data.Path());
   ASSERT_TRUE(again.Built()) << again.Error();
-  ASSERT_TRUE(WaitForContent(again));
+  ASSERT_TRUE(road::WaitForCatalogs(again));
   again.Frames(10);
   // The start window offers the stored projects; the user begins a new one.
   if (ProjectsWindowShown()) {
@@ -171,7 +146,7 @@ TEST(RoadErrorPaths, ATruncatedProjectGivesTheClearAlertAndLosesNothingElse) {
   // The alert closed, the other project opens.
   engine::ui::DialogManager::Instance().HideAll();
   OpenFromProjectsWindow(again, "Целый");
-  ASSERT_TRUE(StepUntil(again, [] { return PlanManager::Inst->GetCurrentProjectName() == "Целый"; }, 30));
+  ASSERT_TRUE(road::StepsUntil(again, [] { return PlanManager::Inst->GetCurrentProjectName() == "Целый"; }, 30));
   again.Frames(120);
   EXPECT_EQ(PlanManager::Inst->planArea->FirstFloor()->RoomsCount(), 1);
   EXPECT_EQ(TopAlert(), "<none>");
@@ -210,7 +185,7 @@ void DragIn(StartSceneFixture& program, const std::string& catalog, const std::s
     if (h.Exists() && h->furniture == item) card = h.Get();
   ASSERT_NE(card, nullptr) << "the card of " << item->name;
   program.Play(Gesture(Centre(card->GetSceneObject()), to, 12), 5);
-  ASSERT_TRUE(StepUntil(program, [&] {
+  ASSERT_TRUE(road::StepsUntil(program, [&] {
     const auto c = BundlesLoader::Instance()->FindContainer(item->GetUrl());
     return c && c->IsDone();
   })) << "the model of " << item->name << " is answered";
@@ -224,13 +199,13 @@ TEST(RoadErrorPaths, APieceWhoseModelIsMissingFromThePackShowsAsABoxAndTheRoadGo
   // A copy of the pack, to take the bed's model out of it.
   TempDir pack;
   std::filesystem::copy(DemoContentPack::Folder(), pack.Path() / "pack", std::filesystem::copy_options::recursive);
-  ContentRootScope root((pack.Path() / "pack").string());
+  road::ContentRootScope root((pack.Path() / "pack").string());
   TempDir data;
   std::string model;
   {
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
-    ASSERT_TRUE(WaitForContent(program));
+    ASSERT_TRUE(road::WaitForCatalogs(program));
     program.Frames(10);
     DragIn(program, "Спальня", "Кровать", {1920 * 0.45f, 1080 * 0.4f});
     DragIn(program, "Гостиная", "Угловой диван", {1920 * 0.6f, 1080 * 0.35f});
@@ -247,13 +222,13 @@ TEST(RoadErrorPaths, APieceWhoseModelIsMissingFromThePackShowsAsABoxAndTheRoadGo
 
   StartSceneFixture again(data.Path());
   ASSERT_TRUE(again.Built()) << again.Error();
-  ASSERT_TRUE(WaitForContent(again));
+  ASSERT_TRUE(road::WaitForCatalogs(again));
   again.Frames(10);
   Furniture* bed = FindItem("Спальня", "Кровать").second;
   ASSERT_NE(bed, nullptr);
   OpenFromProjectsWindow(again, "Спальня");
   RoomObject* placedBed = nullptr;
-  ASSERT_TRUE(StepUntil(again, [&] {
+  ASSERT_TRUE(road::StepsUntil(again, [&] {
     int arrived = 0;
     placedBed = nullptr;
     for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) {
@@ -308,7 +283,7 @@ class FileModesHold {
 
 TEST(RoadErrorPaths, SavingIntoAReadOnlyFolderGivesTheAlertAndKeepsTheProjectOpenAndUnsaved) {
   ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
+  road::ContentRootScope root(DemoContentPack::Folder().string());
   TempDir data;
   namespace fs = std::filesystem;
   fs::permissions(data.Path(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -320,7 +295,7 @@ TEST(RoadErrorPaths, SavingIntoAReadOnlyFolderGivesTheAlertAndKeepsTheProjectOpe
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   if (engine::Settings::Store().IsPersistent()) GTEST_SKIP() << "the folder cannot be made read-only here";
-  ASSERT_TRUE(WaitForContent(program));
+  ASSERT_TRUE(road::WaitForCatalogs(program));
   program.Frames(10);
   engine::ui::DialogManager::Instance().HideAll();
   // The open project: the start's room with a wall drawn beside it.

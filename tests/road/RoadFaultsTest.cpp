@@ -43,21 +43,6 @@ namespace {
 using namespace DuduverudIzeriv;
 using namespace testing_support;
 
-struct ContentRootScope {
-  explicit ContentRootScope(const std::string& root) {
-    std::string error;
-    EXPECT_TRUE(interior::ApplyContentRoot(root, error)) << error;
-  }
-  ~ContentRootScope() { interior::ResetContentRoot(); }
-};
-
-bool WaitForContent(StartSceneFixture& program) {
-  return road::StepsUntil(program, [] {
-    const CatalogLoader* loader = CatalogLoader::Instance();
-    return loader && loader->CatalogLoaded && !loader->IsLoading();
-  });
-}
-
 // The shown captions under `root` that cover one another, as "a / b" lines.
 std::string CoveringCaptions(engine::SceneObject& root) {
   struct Caption {
@@ -89,11 +74,11 @@ bool InARoom(const RoomObject& ro) {
 
 TEST(RoadFaults, TheDoorsPageShowsItsCaptionsApartAndTheMadeWardrobeAndKitchenStandInTheRoom) {
   ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
+  road::ContentRootScope root(DemoContentPack::Folder().string());
   TempDir data;
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
-  ASSERT_TRUE(WaitForContent(program));
+  ASSERT_TRUE(road::WaitForCatalogs(program));
   program.Frames(10);
   engine::ui::DialogManager::Instance().HideAll();
   ASSERT_GT(PlanManager::Inst->planArea->FirstFloor()->RoomsCount(), 0) << "the start's room";

@@ -12,6 +12,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "app/lib/ContentRoot.h"
 #include "catalog/model/FurnitureElement.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "constructors/cupboard/CupboardArea.h"
@@ -23,6 +24,7 @@
 #include "constructors/kitchen/KitchenController.h"
 #include "constructors/kitchen/KitchenManager.h"
 #include "constructors/kitchen/KitchenPanel.h"
+#include "content/CatalogLoader.h"
 #include "core/app/ProjectManager.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/FileUtil.h"
@@ -100,6 +102,20 @@ bool StepsUntil(StartSceneFixture& program, const std::function<bool()>& done, i
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return true;
+}
+
+ContentRootScope::ContentRootScope(const std::string& root) {
+  std::string error;
+  EXPECT_TRUE(interior::ApplyContentRoot(root, error)) << error;
+}
+
+ContentRootScope::~ContentRootScope() { interior::ResetContentRoot(); }
+
+bool WaitForCatalogs(StartSceneFixture& program) {
+  return StepsUntil(program, [] {
+    const CatalogLoader* loader = CatalogLoader::Instance();
+    return loader && loader->CatalogLoaded && !loader->IsLoading();
+  });
 }
 
 namespace {

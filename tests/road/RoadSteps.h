@@ -32,6 +32,17 @@ engine::Texture2D HalfSize(const engine::Texture2D& picture);
 // Frames until `done`, bounded by wall time (a loaded machine runs slowly).
 bool StepsUntil(testing_support::StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120);
 
+// The program's content root set for one test (as `--content` sets it) and set back after it.
+struct ContentRootScope {
+  explicit ContentRootScope(const std::string& root);
+  ~ContentRootScope();
+  ContentRootScope(const ContentRootScope&) = delete;
+  ContentRootScope& operator=(const ContentRootScope&) = delete;
+};
+
+// Frames until the catalog loader has loaded the catalogs and is idle.
+bool WaitForCatalogs(testing_support::StartSceneFixture& program);
+
 // The selected piece turned by a value typed into the "Поворот" tab of the transform panel in the
 // bottom strip, the turn undone and done again; its "Размер" tab shows its catalog size.
 void TurnAndSizeInTheTransformPanel(testing_support::StartSceneFixture& program, DuduverudIzeriv::RoomObject& piece);

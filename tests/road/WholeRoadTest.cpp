@@ -103,14 +103,6 @@ bool ModelArrived(StartSceneFixture& program, const Furniture& item) {
   return done;
 }
 
-struct ContentRootScope {
-  explicit ContentRootScope(const std::string& root) {
-    std::string error;
-    EXPECT_TRUE(interior::ApplyContentRoot(root, error)) << error;
-  }
-  ~ContentRootScope() { interior::ResetContentRoot(); }
-};
-
 // The screen of a step, with its UI, into ROAD_SHOTS when that names a folder, at half its size.
 void Shot(StartSceneFixture& program, const std::string& name) {
   const char* folder = std::getenv("ROAD_SHOTS");
@@ -170,7 +162,7 @@ constexpr float kTopRow = 1050, kWallsButton = 1632, kNodesButton = 1562, kViewS
 
 TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
   ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
+  road::ContentRootScope root(DemoContentPack::Folder().string());
   TempDir data;
   SavedScene beforeQuit;
   long tableWidthMm = 0;  // the width typed for the table
