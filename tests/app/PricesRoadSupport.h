@@ -56,17 +56,20 @@ inline bool Loaded() {
   return loader && loader->CatalogLoaded && !loader->IsLoading();
 }
 
-// Places the item through the editor, handing it a plain box model when its bundle is asked for.
-inline FurnitureController* Place(StartSceneFixture& program, Furniture* item) {
-  BundlesLoader::Instance()->downloadBundles = false;
+// Places the item through the editor, handing it a plain box model when its bundle is asked for
+// (with `modelLoaded`, a second piece of an item takes the model the first one brought).
+inline FurnitureController* Place(StartSceneFixture& program, Furniture* item, bool modelLoaded = false) {
+  BundlesLoader::Instance()->downloadBundles = false;  // the test hands the models over
   RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(item, false);
   for (int i = 0; i < 300; ++i) {
     const std::vector<std::string> queued = BundlesLoader::Instance()->QueuedBundles();
-    if (std::find(queued.begin(), queued.end(), item->GetUrl()) != queued.end()) {
-      engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-      model->SetName(item->name);
-      model->AddComponent<FurnitureController>();
-      BundlesLoader::Instance()->DeliverBundle(item->GetUrl(), model);
+    if (modelLoaded || std::find(queued.begin(), queued.end(), item->GetUrl()) != queued.end()) {
+      if (!modelLoaded) {
+        engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+        model->SetName(item->name);
+        model->AddComponent<FurnitureController>();
+        BundlesLoader::Instance()->DeliverBundle(item->GetUrl(), model);
+      }
       program.Frames(3);
       RoomObject* ro = RoomTestGUI::Instance()->CurrentRoomObject.Get();
       return ro ? ro->furnitureController.Get() : nullptr;
@@ -128,16 +131,18 @@ inline constexpr const char* kBedroomAndDecorCatalog = R"({"catalogs":[
 
 // The company "Демо" priced by the test factory's list, with one furniture catalog "demo.json";
 // `moreFields` (each ending in a comma) go in front of the price catalog.
-inline std::string CompanyMainConfig(const std::string& moreFields = {}) {
+inline std::string CompanyMainConfig(const std::string& moreFields = {},
+                                     const std::string& catalogEntry = R"({"name":"Мебель","id":7,"path":"demo.json"})") {
   return R"({"companyName":"Демо",)" + moreFields +
          R"("priceCatalog":{"name":"Demo","exelRouters":[{"factory":["Демо"]}]},
-      "currentCatalogs":{"furnituresCatalogs":[{"name":"Мебель","id":7,"path":"demo.json"}]}})";
+      "currentCatalogs":{"furnituresCatalogs":[)" + catalogEntry + "]}}";
 }
 
 // Serves the company: the server config pointing back at the server over https, the main config
-// and the furniture catalog "demo.json".
+// and the furniture catalog `catalogFile`.
 inline void ServeCompanyConfigs(testing_support::LocalHttpServer& server, std::string mainConfig,
-                                std::string catalog) {
+                                std::string catalog, const std::string& catalogFile = "demo.json") {
+  // The client advances its handshake once per frame; a busy machine's frame may be long.
   server.Routes().set_read_timeout(10, 0);
   server.Routes().set_write_timeout(10, 0);
   const std::string https = "https" + server.HttpUrl().substr(4);
@@ -149,7 +154,7 @@ inline void ServeCompanyConfigs(testing_support::LocalHttpServer& server, std::s
                       [mainConfig = std::move(mainConfig)](const httplib::Request&, httplib::Response& res) {
                         res.set_content(mainConfig, "application/json");
                       });
-  server.Routes().Get(configs + "/demo.json", [catalog = std::move(catalog)](const httplib::Request&, httplib::Response& res) {
+  server.Routes().Get(configs + "/" + catalogFile, [catalog = std::move(catalog)](const httplib::Request&, httplib::Response& res) {
     res.set_content(catalog, "application/json");
   });
 }

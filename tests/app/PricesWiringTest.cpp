@@ -36,14 +36,15 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "tests/app/PricesRoadSupport.h"
 
 namespace {
 
 using namespace DuduverudIzeriv;
+using namespace prices_road;
 using testing_support::LocalHttpServer;
 using testing_support::StartSceneFixture;
 
-constexpr const char* kFolder = "/DirazuvudOzezavo/";
 constexpr const char* kPriceCatalogs = R"({"catalogs":[{"name":"Demo","exelRouters":[
   {"router":"DemoRouter","type":"Quenvale3dPriceRouter","serverPath":"Prices/demo.json"}]}]})";
 
@@ -55,60 +56,12 @@ std::string Sheet() {
 
 // The content server of the company: main configuration naming the price catalog, one catalog.
 void ServeCompany(LocalHttpServer& server, bool twoItems = false) {
-  // The client advances its handshake once per frame; a busy machine's frame may be long.
-  server.Routes().set_read_timeout(10, 0);
-  server.Routes().set_write_timeout(10, 0);
-  const std::string https = "https" + server.HttpUrl().substr(4);
-  server.Routes().Get("/CatalogsJson/ServerConfig.json", [https](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"resourcessSeverAddress":")" + https + R"("})", "application/json");
-  });
-  const std::string configs = std::string(kFolder) + "CatalogsJson/";
-  server.Routes().Get(configs + "/MainConfig.json", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"companyName":"Демо","priceCatalog":{"name":"Demo","exelRouters":[{"factory":["Демо"]}]},
-                        "currentCatalogs":{"furnituresCatalogs":[{"name":"Шкафы","id":7,"path":"wardrobes.json"}]}})",
-                    "application/json");
-  });
   const std::string second = twoItems ? R"(,{"name":"Комод","id":31,"type":0,"factory":"Демо","price":10})" : "";
-  server.Routes().Get(configs + "/wardrobes.json", [second](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"catalogs":[{"name":"Шкафы","id":1,"subCatatlogs":[{"name":"Распашные","id":2,"furnitures":[
+  ServeCompanyConfigs(server, CompanyMainConfig({}, R"({"name":"Шкафы","id":7,"path":"wardrobes.json"})"),
+                      R"({"catalogs":[{"name":"Шкафы","id":1,"subCatatlogs":[{"name":"Распашные","id":2,"furnitures":[
                           {"name":"Шкаф","id":30,"type":0,"factory":"Демо","price":10})" +
-                        second + "]}]}]}",
-                    "application/json");
-  });
-}
-
-class PackedAssets {
- public:
-  explicit PackedAssets(const LocalHttpServer& server, const char* priceCatalogs = kPriceCatalogs) {
-    const std::string serverUrl = server.HttpUrl();
-    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + serverUrl + R"("})"));
-    EXPECT_TRUE(engine::WriteFileAtomic(dir_.Path() / "Configs" / "PriceCatalogs.json", priceCatalogs));
-    engine::Paths::SetStreamingAssetsPath(dir_.Path());
-  }
-  ~PackedAssets() {
-    engine::Paths::SetStreamingAssetsPath({});
-    engine::WebRequest::SetExtraTrustedCaFile("");
-  }
-
- private:
-  testing_support::TempDir dir_;
-};
-
-bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (done()) return true;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return done();
-}
-
-bool Loaded() {
-  const CatalogLoader* loader = CatalogLoader::Instance();
-  return loader && loader->CatalogLoaded && !loader->IsLoading();
+                          second + "]}]}]}",
+                      "wardrobes.json");
 }
 
 IFurnitureCalculator* DemoRouter() {
@@ -117,36 +70,13 @@ IFurnitureCalculator* DemoRouter() {
   return entry ? entry->Calculator() : nullptr;
 }
 
-// Places the item through the editor, handing it a plain box model when its bundle is asked for
-// (a second piece of the same item takes the model the first one brought).
-FurnitureController* Place(StartSceneFixture& program, Furniture* item, bool modelLoaded = false) {
-  BundlesLoader::Instance()->downloadBundles = false;  // the test hands the models over
-  RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(item, false);
-  for (int i = 0; i < 300; ++i) {
-    const std::vector<std::string> queued = BundlesLoader::Instance()->QueuedBundles();
-    if (modelLoaded || std::find(queued.begin(), queued.end(), item->GetUrl()) != queued.end()) {
-      if (!modelLoaded) {
-        engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-        model->SetName("Шкаф");
-        model->AddComponent<FurnitureController>();
-        BundlesLoader::Instance()->DeliverBundle(item->GetUrl(), model);
-      }
-      program.Frames(3);
-      RoomObject* ro = RoomTestGUI::Instance()->CurrentRoomObject.Get();
-      return ro ? ro->furnitureController.Get() : nullptr;
-    }
-    program.Frames(1);
-  }
-  return nullptr;
-}
-
 TEST(PricesWiring, APiecePlacedAfterTheStartCostsWhatTheRoutersServedSheetSays) {
   LocalHttpServer server(LocalHttpServer::Mode::Tls);
   server.Start();
   ServeCompany(server);
   server.Routes().Get(std::string(kFolder) + "Prices/demo.json",
                       [](const httplib::Request&, httplib::Response& res) { res.set_content(Sheet(), "application/json"); });
-  PackedAssets assets(server);
+  PackedAssets assets(server, R"({"serverAddress":")" + server.HttpUrl() + R"("})", kPriceCatalogs);
   testing_support::LogCapture log;
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
@@ -171,7 +101,7 @@ TEST(PricesWiring, AStartWithTheRoutersCacheFilePricesFromItAndSaysSo) {
   LocalHttpServer server(LocalHttpServer::Mode::Tls);
   server.Start();
   ServeCompany(server);  // no price sheet served
-  PackedAssets assets(server);
+  PackedAssets assets(server, R"({"serverAddress":")" + server.HttpUrl() + R"("})", kPriceCatalogs);
   testing_support::TempDir data;
   JsonPriceData cache;
   cache.title = "DemoRouter";
@@ -209,7 +139,7 @@ TEST(PricesWiring, AFactoryRouterTellsAMissingPriceOnceAndMarkupAndEditedPricesH
   LocalHttpServer server(LocalHttpServer::Mode::Tls);
   server.Start();
   ServeCompany(server, true);
-  PackedAssets assets(server, kFactoryCatalogs);
+  PackedAssets assets(server, R"({"serverAddress":")" + server.HttpUrl() + R"("})", kFactoryCatalogs);
   testing_support::TempDir data;
   JsonPriceData cache;
   cache.title = "DemoRouter";
