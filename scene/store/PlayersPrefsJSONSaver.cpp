@@ -29,8 +29,10 @@ PlayersPrefsJSONSaver::~PlayersPrefsJSONSaver() {
 }
 
 std::vector<PlayersPrefsJSONSaver*>& PlayersPrefsJSONSaver::Living() {
-  static std::vector<PlayersPrefsJSONSaver*> living;
-  return living;
+  // Never destroyed: stores held by statics are destroyed at exit after a list made on first use
+  // would be, and each takes itself out of it.
+  static auto* living = new std::vector<PlayersPrefsJSONSaver*>();
+  return *living;
 }
 
 void PlayersPrefsJSONSaver::ReadAllAgain() {
