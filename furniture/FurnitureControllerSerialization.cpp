@@ -127,8 +127,11 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     if (registry && complex) {
       if (obj->id.empty()) {
         item = registry->GetElementByName(obj->catalogName, obj->name);
-      } else if (furnitureModel && furnitureModel->ParseFullName(obj->id)) {
-        item = registry->TryToFindInElemetnsCatalogs(complex->furnitureModel, furnitureModel->id, obj->name);
+      } else if (BaseFurniture parsed; parsed.ParseFullName(obj->id)) {
+        // An element of its set's element catalogs; else the element the full name itself names (a
+        // newly made piece has no item yet to read the name into).
+        item = registry->TryToFindInElemetnsCatalogs(complex->furnitureModel, parsed.id, obj->name);
+        if (!item) item = registry->GetFurnitureByFullName(obj->id);
       }
     } else if (registry) {
       item = registry->GetFurnitureByFullName(obj->id, obj->name);

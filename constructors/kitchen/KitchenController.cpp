@@ -94,6 +94,9 @@ void KitchenController::CreateKitchen(const Furniture* fur, float height, float 
     co = area->CreateMainComplexObject(nullptr, static_cast<RoomArea::Corner>(fur->roomCorner), manager->ComplexObjectLayer(),
                                        manager->ObjectsLayer());
     co->GetSceneObject().SetName(fur->name);
+    // The set is of the catalog's kitchen: its stored record names the item.
+    if (FurnitureController* fc = co->furnitureController.Get(); fc && !fc->furnitureModel)
+      fc->furnitureModel = const_cast<Furniture*>(fur);  // catalog items are owned by the registry
     if (!fur->GetUrl().empty())
       if (BundlesLoader* loader = BundlesLoader::Instance()) {
         const engine::Handle<KitchenController> self(this);

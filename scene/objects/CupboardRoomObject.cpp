@@ -87,7 +87,10 @@ void CupboardRoomObject::Deserialize(const Serialization::BoxObjectData& data) {
     const auto* cd = dynamic_cast<const Serialization::CupboardObjectData*>(&data);
     if (cd) SetCupboard(cd->jsonData);
     if (FurnitureController* fc = furnitureController.Get()) {
-      if (Furniture* item = cd ? FindSavedItem(*cd) : nullptr) fc->Init(item);
+      if (Furniture* item = cd ? FindSavedItem(*cd) : nullptr) {
+        fc->Init(item);
+        fc->currentSize = item->size.CloneSize();
+      }
       AddToEditorObjects(fc);
     }
   } catch (const std::exception& e) {

@@ -6,8 +6,11 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <memory>
 #include <string>
 
+#include "catalog/model/FurnitureElement.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "constructors/kitchen/CompositeGarnitureObject.h"
 #include "constructors/kitchen/KitchenInstaller.h"
 #include "constructors/kitchen/KitchenOptions.h"
@@ -23,6 +26,7 @@
 #include "furniture/parts/BoundedScale.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/ComplexObjectData.h"
+#include "scene/records/FurnitureControllerData.h"
 #include "scene/records/RoomObjectData.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/KitchenArea.h"
@@ -357,6 +361,58 @@ TEST_F(KitchenModules, AFailedLegsModelKeepsTheLegsAndCanBeAskedForAgain) {
   EXPECT_NEAR(swapped.Height(), 0.1f, 1e-3f) << "the old leg's height";
   EXPECT_NEAR(swapped.StartSize().x, 0.03f, 1e-3f) << "the new model's width";
   EXPECT_EQ(swapped.GetLegSide(), CompositeGarnitureObject::LegsContainerBase::LegSide::FwdLeft) << "in the old place";
+}
+
+constexpr const char* kKitchenCatalog = R"({"catalogName":"Fab","catalogs":[
+  {"name":"Кухня","id":1,"subCatatlogs":[{"name":"Кухни на заказ","id":2,"furnitures":[
+    {"name":"Кухонный гарнитур","id":50,"type":9,"elementsCatalog":["Модули"]}]}]}],
+  "elementsCatalog":[{"name":"Модули","id":1,"furnitureElements":[
+    {"name":"Модуль 60","id":51,"type":11},{"name":"Модуль 40","id":52,"type":11}]}]})";
+
+// A set placed from the kitchen mode: its modules' records name their elements, and a module made
+// afresh for a record (no item yet) takes its element again; the set's record names its item.
+TEST_F(KitchenModules, AStoredSetAndItsModulesKeepTheirItems) {
+  auto* registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  FurnitureDataJson file;
+  std::string error;
+  ASSERT_TRUE(FurnitureDataJson::TryRead(kKitchenCatalog, file, error)) << error;
+  registry->MergeFromJsonData(file);
+  Furniture* kitchenItem = registry->GetFurniture("Кухня", "Кухни на заказ", 50);
+  ASSERT_NE(kitchenItem, nullptr);
+  const auto elements = registry->GetElements(kitchenItem);
+  ASSERT_TRUE(elements && elements->size() == 2u);
+  ComplexObject* set = room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+  auto* fc = set->GetSceneObject().AddComponent<FurnitureController>();
+  set->SetFurnitureController(fc);
+  fc->furnitureModel = kitchenItem;
+  const std::shared_ptr<Serialization::FurnitureControllerData> setRecord = fc->Serialize();
+  ASSERT_NE(setRecord, nullptr);
+  EXPECT_EQ(registry->GetFurnitureByFullName(setRecord->id, setRecord->name), kitchenItem) << "the set's record names its item";
+  for (FurnitureElement* e : *elements) {
+    SCOPED_TRACE(e->name);
+    // As the kitchen mode makes a module: the element is its item; its record names it.
+    RoomObject* made = room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.6f, nullptr, RoomObjectPlacement::Floor, 16);
+    ASSERT_NE(made, nullptr);
+    FurnitureController* mfc = made->furnitureController.Get();
+    ASSERT_NE(mfc, nullptr);
+    mfc->furnitureModel = e;
+    const std::shared_ptr<Serialization::FurnitureControllerData> record = mfc->Serialize();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->name, e->name);
+    // Read into a module made afresh in the set, as an opened project makes it.
+    RoomObject* fresh = room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.6f, nullptr, RoomObjectPlacement::Floor, 16);
+    ASSERT_NE(fresh, nullptr);
+    FurnitureController* ffc = fresh->furnitureController.Get();
+    ASSERT_NE(ffc, nullptr);
+    ASSERT_EQ(ffc->furnitureModel, nullptr);
+    ASSERT_EQ(fresh->ParentComplexFurniture(), fc) << "the module is of the set";
+    // The module's own component takes the record once its model is there, knowing its module.
+    if (!ffc->roomObject.Exists()) ffc->SetRoomObject(fresh);
+    ffc->Deserialize(record.get());
+    ASSERT_NE(ffc->furnitureModel, nullptr);
+    EXPECT_EQ(ffc->furnitureModel, e) << "the module takes its element again: " << record->id;
+    EXPECT_EQ(ffc->furnitureModel->name, e->name);
+  }
 }
 
 }  // namespace
