@@ -136,6 +136,17 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     } else if (registry) {
       item = registry->GetFurnitureByFullName(obj->id, obj->name);
     }
+    if (item && registry && !item->loadFromJson && item != furnitureModel) {
+      // A stored piece of a constructor (a placed wardrobe or kitchen set) holds a stored copy of its
+      // catalog item: the copy it already has stays, and a record of it under its own saved name
+      // comes back as such a copy.
+      const bool constructorPiece = item->type == FurnitureType::ModularKitchen || item->type == FurnitureType::ModularCupboard;
+      if (furnitureModel && furnitureModel != missingItem_.get() && furnitureModel->loadFromJson &&
+          furnitureModel->type == item->type && furnitureModel->GetFullName() == item->GetFullName())
+        item = furnitureModel;
+      else if (constructorPiece && !obj->name.empty() && obj->name != item->name)
+        item = registry->CreateStoredCopy(*item, obj->name, item->type);
+    }
     // A piece that already has the saved item keeps it (a create undone and done again, an item the
     // catalogs do not list).
     if (!item && furnitureModel && furnitureModel != missingItem_.get() && !obj->id.empty() &&

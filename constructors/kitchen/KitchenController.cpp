@@ -238,8 +238,14 @@ void KitchenController::CloseKitchenAndCreateInRoom() {
   const std::vector<std::string> names = KitchenManager::KitchenSaver().Names();
   const auto at = std::find(names.begin(), names.end(), name);
   // The placed kitchen finds its record by its name; the index is kept for older records.
-  if (FurnitureData* data = FurnitureData::inst())
-    kitchenToCreate = data->CreateFurnitureForKitchen(name, at == names.end() ? -1 : static_cast<int>(at - names.begin()));
+  if (FurnitureData* data = FurnitureData::inst()) {
+    // A set of a catalog kitchen keeps the kitchen's identity, so a project that stores it finds
+    // the item again and the set can be edited in the kitchen mode again.
+    if (furniture && !furniture->SavedCatalogName().empty())
+      kitchenToCreate = data->CreateStoredCopy(*furniture, name, FurnitureType::ModularKitchen);
+    else
+      kitchenToCreate = data->CreateFurnitureForKitchen(name, at == names.end() ? -1 : static_cast<int>(at - names.begin()));
+  }
   CloseKitchen();
 }
 

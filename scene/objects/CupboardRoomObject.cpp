@@ -88,8 +88,16 @@ void CupboardRoomObject::Deserialize(const Serialization::BoxObjectData& data) {
     if (cd) SetCupboard(cd->jsonData);
     if (FurnitureController* fc = furnitureController.Get()) {
       if (Furniture* item = cd ? FindSavedItem(*cd) : nullptr) {
+        // The component knows its wardrobe: the editor counts the opened project's pieces by it.
+        if (!fc->roomObject.Exists()) fc->SetRoomObject(this);
         fc->Init(item);
+        // The wardrobe is as large as it was made, not as the item it was made from.
         fc->currentSize = item->size.CloneSize();
+        if (WidthFD() > 0 && HeightFD() > 0 && DepthFD() > 0) {
+          fc->currentSize.width = WidthFD();
+          fc->currentSize.height = HeightFD();
+          fc->currentSize.length = DepthFD();
+        }
       }
       AddToEditorObjects(fc);
     }

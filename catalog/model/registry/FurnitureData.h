@@ -251,6 +251,8 @@ class FurnitureData : public Singleton<FurnitureData> {
   // A stored wardrobe made from a catalog item: it keeps the item's catalog, subcatalog and id (so
   // a record of it finds the item again) and is read from the store under its saved name.
   Furniture* CreateSavedCupboard(const Furniture& catalogItem, const std::string& savedName);
+  // The same for a stored piece of any constructor (a wardrobe, a kitchen set) of the given type.
+  Furniture* CreateStoredCopy(const Furniture& catalogItem, const std::string& savedName, FurnitureType type);
 
  protected:
   void OnCreate() override;

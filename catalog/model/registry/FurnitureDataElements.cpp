@@ -156,6 +156,10 @@ Furniture* FurnitureData::CreateFurnitureForCupboard(const std::string& name, in
 }
 
 Furniture* FurnitureData::CreateSavedCupboard(const Furniture& catalogItem, const std::string& savedName) {
+  return CreateStoredCopy(catalogItem, savedName, FurnitureType::ModularCupboard);
+}
+
+Furniture* FurnitureData::CreateStoredCopy(const Furniture& catalogItem, const std::string& savedName, FurnitureType type) {
   auto item = std::make_unique<Furniture>();
   catalogItem.CopyTo(*item);
   item->SetCatatlogAndSubcatalogName(catalogItem.SavedCatalogName(), catalogItem.SavedSubcatalogName());
@@ -165,7 +169,7 @@ Furniture* FurnitureData::CreateSavedCupboard(const Furniture& catalogItem, cons
   item->name = savedName;
   item->SavedName(savedName);
   item->loadFromJson = true;
-  item->type = FurnitureType::ModularCupboard;
+  item->type = type;
   madeItems_.push_back(std::move(item));
   return madeItems_.back().get();
 }

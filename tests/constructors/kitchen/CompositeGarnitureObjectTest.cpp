@@ -415,4 +415,50 @@ TEST_F(KitchenModules, AStoredSetAndItsModulesKeepTheirItems) {
   }
 }
 
+// The set placed in the room holds a stored copy of its catalog kitchen (the kitchen mode can open
+// it again): the set's own record, naming the catalog kitchen, leaves the copy in place, and the
+// project's record of it brings the copy back under its saved name.
+TEST_F(KitchenModules, APlacedSetKeepsItsStoredKitchenThroughItsRecords) {
+  auto* registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  FurnitureDataJson file;
+  std::string error;
+  ASSERT_TRUE(FurnitureDataJson::TryRead(kKitchenCatalog, file, error)) << error;
+  registry->MergeFromJsonData(file);
+  Furniture* kitchenItem = registry->GetFurniture("Кухня", "Кухни на заказ", 50);
+  ASSERT_NE(kitchenItem, nullptr);
+  ASSERT_EQ(kitchenItem->type, FurnitureType::ModularKitchen);
+  Furniture* stored = registry->CreateStoredCopy(*kitchenItem, "Моя кухня", FurnitureType::ModularKitchen);
+  EXPECT_TRUE(stored->loadFromJson);
+  EXPECT_EQ(stored->GetFullName(), kitchenItem->GetFullName());
+  EXPECT_EQ(stored->elementsCatalog, kitchenItem->elementsCatalog);
+
+  auto* modeFc = SceneObject::Create("ModeSet")->AddComponent<FurnitureController>();
+  modeFc->furnitureModel = kitchenItem;
+  const auto modeRecord = modeFc->Serialize();
+  ASSERT_NE(modeRecord, nullptr);
+
+  auto* placedFc = SceneObject::Create("PlacedSet")->AddComponent<FurnitureController>();
+  placedFc->furnitureModel = stored;
+  placedFc->Deserialize(modeRecord.get());
+  EXPECT_EQ(placedFc->furnitureModel, stored) << "the placed set keeps its stored kitchen";
+
+  const auto projectRecord = placedFc->Serialize();
+  ASSERT_NE(projectRecord, nullptr);
+  EXPECT_EQ(projectRecord->id, kitchenItem->GetFullName());
+  EXPECT_EQ(projectRecord->name, "Моя кухня");
+  auto* openedFc = SceneObject::Create("OpenedSet")->AddComponent<FurnitureController>();
+  openedFc->Deserialize(projectRecord.get());
+  const Furniture* back = openedFc->furnitureModel;
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->loadFromJson) << "a stored kitchen again";
+  EXPECT_EQ(back->name, "Моя кухня");
+  EXPECT_EQ(back->type, FurnitureType::ModularKitchen);
+  EXPECT_EQ(registry->GetFurnitureByFullName(back->GetFullName()), kitchenItem);
+
+  // The catalog kitchen's own record (the kitchen mode's set) stays the catalog kitchen.
+  auto* modeAgain = SceneObject::Create("ModeSetAgain")->AddComponent<FurnitureController>();
+  modeAgain->Deserialize(modeRecord.get());
+  EXPECT_EQ(modeAgain->furnitureModel, kitchenItem);
+}
+
 }  // namespace

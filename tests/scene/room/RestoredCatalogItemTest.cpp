@@ -171,6 +171,7 @@ TEST_F(RestoredWardrobe, AStoredWardrobeComesBackAsAWardrobeOfItsCatalogItem) {
   EXPECT_EQ(fc->furnitureModel->SavedName(), "Шкаф-купе_1") << "read from the store under its saved name";
   EXPECT_TRUE(fc->furnitureModel->loadFromJson);
   EXPECT_EQ(fc->furnitureModel->type, FurnitureType::ModularCupboard);
+  EXPECT_NE(fc->roomObject.Get(), nullptr) << "the component knows its wardrobe";
 }
 
 TEST_F(RestoredWardrobe, AnOlderRecordFindsItsItemByTheWardrobesOwnIds) {
