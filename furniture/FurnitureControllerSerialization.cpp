@@ -82,6 +82,10 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
     data->attachedSensorId = attachedSensorController_;
     if (const engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) data->lightProperties = LightPropertiesOf(*light);
     if (const float power = Power(); power != 0) data->paramsData.emplace_back("power", FloatText(power));
+    // A stored piece of a constructor (read from its store, not the catalog's own item).
+    if (furnitureModel && furnitureModel != missingItem_.get() && furnitureModel->loadFromJson &&
+        (furnitureModel->type == FurnitureType::ModularKitchen || furnitureModel->type == FurnitureType::ModularCupboard))
+      data->paramsData.emplace_back("stored", "1");
     // A made-to-size piece keeps the size the user gave it: width, height and length.
     if (furnitureModel && furnitureModel->IsCustomSize() && !currentSize.IsZero())
       data->paramsData.emplace_back("size", FloatText(currentSize.width) + " " + FloatText(currentSize.height) + " " +
@@ -144,7 +148,7 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       if (furnitureModel && furnitureModel != missingItem_.get() && furnitureModel->loadFromJson &&
           furnitureModel->type == item->type && furnitureModel->GetFullName() == item->GetFullName())
         item = furnitureModel;
-      else if (constructorPiece && !obj->name.empty() && obj->name != item->name)
+      else if (constructorPiece && !obj->name.empty() && (obj->name != item->name || obj->GetParamData("stored")))
         item = registry->CreateStoredCopy(*item, obj->name, item->type);
     }
     // A piece that already has the saved item keeps it (a create undone and done again, an item the

@@ -241,10 +241,14 @@ void KitchenController::CloseKitchenAndCreateInRoom() {
   if (FurnitureData* data = FurnitureData::inst()) {
     // A set of a catalog kitchen keeps the kitchen's identity, so a project that stores it finds
     // the item again and the set can be edited in the kitchen mode again.
-    if (furniture && !furniture->SavedCatalogName().empty())
-      kitchenToCreate = data->CreateStoredCopy(*furniture, name, FurnitureType::ModularKitchen);
-    else
+    if (furniture && !furniture->SavedCatalogName().empty()) {
+      Furniture* stored = data->CreateStoredCopy(*furniture, name, FurnitureType::ModularKitchen);
+      // The set is priced by what its modules count, not by the catalog set's own figure.
+      stored->price = 0;
+      kitchenToCreate = stored;
+    } else {
       kitchenToCreate = data->CreateFurnitureForKitchen(name, at == names.end() ? -1 : static_cast<int>(at - names.begin()));
+    }
   }
   CloseKitchen();
 }

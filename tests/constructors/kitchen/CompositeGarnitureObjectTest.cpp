@@ -455,6 +455,17 @@ TEST_F(KitchenModules, APlacedSetKeepsItsStoredKitchenThroughItsRecords) {
   EXPECT_EQ(back->type, FurnitureType::ModularKitchen);
   EXPECT_EQ(registry->GetFurnitureByFullName(back->GetFullName()), kitchenItem);
 
+  // A stored kitchen under the catalog kitchen's own name comes back stored as well.
+  auto* sameNameFc = SceneObject::Create("SameNameSet")->AddComponent<FurnitureController>();
+  sameNameFc->furnitureModel = registry->CreateStoredCopy(*kitchenItem, kitchenItem->name, FurnitureType::ModularKitchen);
+  const auto sameNameRecord = sameNameFc->Serialize();
+  ASSERT_NE(sameNameRecord, nullptr);
+  auto* sameNameBack = SceneObject::Create("SameNameBack")->AddComponent<FurnitureController>();
+  sameNameBack->Deserialize(sameNameRecord.get());
+  ASSERT_NE(sameNameBack->furnitureModel, nullptr);
+  EXPECT_TRUE(sameNameBack->furnitureModel->loadFromJson);
+  EXPECT_EQ(sameNameBack->furnitureModel->name, kitchenItem->name);
+
   // The catalog kitchen's own record (the kitchen mode's set) stays the catalog kitchen.
   auto* modeAgain = SceneObject::Create("ModeSetAgain")->AddComponent<FurnitureController>();
   modeAgain->Deserialize(modeRecord.get());
