@@ -134,7 +134,12 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       } else if (BaseFurniture parsed; parsed.ParseFullName(obj->id)) {
         // An element of its set's element catalogs; else the element the full name itself names (a
         // newly made piece has no item yet to read the name into).
-        item = registry->TryToFindInElemetnsCatalogs(complex->furnitureModel, parsed.id, obj->name);
+        const Furniture* owner = complex->furnitureModel;
+        item = registry->TryToFindInElemetnsCatalogs(owner, parsed.id, obj->name);
+        // A stored set (a placed kitchen) lists the elements of the catalog item it was made from.
+        if (!item && owner && owner->loadFromJson && !owner->SavedCatalogName().empty())
+          if (const Furniture* source = registry->GetFurnitureByFullName(owner->GetFullName()); source && source != owner)
+            item = registry->TryToFindInElemetnsCatalogs(source, parsed.id, obj->name);
         if (!item) item = registry->GetFurnitureByFullName(obj->id);
       }
     } else if (registry) {

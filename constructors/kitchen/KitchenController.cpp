@@ -242,10 +242,7 @@ void KitchenController::CloseKitchenAndCreateInRoom() {
     // A set of a catalog kitchen keeps the kitchen's identity, so a project that stores it finds
     // the item again and the set can be edited in the kitchen mode again.
     if (furniture && !furniture->SavedCatalogName().empty()) {
-      Furniture* stored = data->CreateStoredCopy(*furniture, name, FurnitureType::ModularKitchen);
-      // The set is priced by what its modules count, not by the catalog set's own figure.
-      stored->price = 0;
-      kitchenToCreate = stored;
+      kitchenToCreate = data->CreateStoredCopy(*furniture, name, FurnitureType::ModularKitchen);
     } else {
       kitchenToCreate = data->CreateFurnitureForKitchen(name, at == names.end() ? -1 : static_cast<int>(at - names.begin()));
     }

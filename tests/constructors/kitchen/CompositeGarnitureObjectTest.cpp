@@ -385,6 +385,11 @@ TEST_F(KitchenModules, AStoredSetAndItsModulesKeepTheirItems) {
   auto* fc = set->GetSceneObject().AddComponent<FurnitureController>();
   set->SetFurnitureController(fc);
   fc->furnitureModel = kitchenItem;
+  // The set as placed in the room holds a stored copy of the kitchen: its modules find their
+  // elements all the same.
+  for (Furniture* owner : {kitchenItem, registry->CreateStoredCopy(*kitchenItem, "Моя кухня", FurnitureType::ModularKitchen)}) {
+  SCOPED_TRACE(owner->name);
+  fc->furnitureModel = owner;
   const std::shared_ptr<Serialization::FurnitureControllerData> setRecord = fc->Serialize();
   ASSERT_NE(setRecord, nullptr);
   EXPECT_EQ(registry->GetFurnitureByFullName(setRecord->id, setRecord->name), kitchenItem) << "the set's record names its item";
@@ -412,6 +417,7 @@ TEST_F(KitchenModules, AStoredSetAndItsModulesKeepTheirItems) {
     ASSERT_NE(ffc->furnitureModel, nullptr);
     EXPECT_EQ(ffc->furnitureModel, e) << "the module takes its element again: " << record->id;
     EXPECT_EQ(ffc->furnitureModel->name, e->name);
+  }
   }
 }
 
