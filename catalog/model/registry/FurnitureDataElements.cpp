@@ -147,8 +147,6 @@ Furniture* FurnitureData::NewOwnedFurniture(const std::string& name, int id, Fur
   item->name = name;
   item->loadFromJson = true;
   item->type = type;
-  // A kitchen set is priced by what its modules count, not by the catalog set's own figure.
-  if (type == FurnitureType::ModularKitchen) item->price = 0;
   madeItems_.push_back(std::move(item));
   return madeItems_.back().get();
 }
