@@ -82,6 +82,10 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
     data->attachedSensorId = attachedSensorController_;
     if (const engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) data->lightProperties = LightPropertiesOf(*light);
     if (const float power = Power(); power != 0) data->paramsData.emplace_back("power", FloatText(power));
+    // A stored piece of a constructor (read from its store, not the catalog's own item).
+    if (furnitureModel && furnitureModel != missingItem_.get() && furnitureModel->loadFromJson &&
+        (furnitureModel->type == FurnitureType::ModularKitchen || furnitureModel->type == FurnitureType::ModularCupboard))
+      data->paramsData.emplace_back("stored", "1");
     // A made-to-size piece keeps the size the user gave it: width, height and length.
     if (furnitureModel && furnitureModel->IsCustomSize() && !currentSize.IsZero())
       data->paramsData.emplace_back("size", FloatText(currentSize.width) + " " + FloatText(currentSize.height) + " " +
@@ -127,11 +131,30 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     if (registry && complex) {
       if (obj->id.empty()) {
         item = registry->GetElementByName(obj->catalogName, obj->name);
-      } else if (furnitureModel && furnitureModel->ParseFullName(obj->id)) {
-        item = registry->TryToFindInElemetnsCatalogs(complex->furnitureModel, furnitureModel->id, obj->name);
+      } else if (BaseFurniture parsed; parsed.ParseFullName(obj->id)) {
+        // An element of its set's element catalogs; else the element the full name itself names (a
+        // newly made piece has no item yet to read the name into).
+        const Furniture* owner = complex->furnitureModel;
+        item = registry->TryToFindInElemetnsCatalogs(owner, parsed.id, obj->name);
+        // A stored set (a placed kitchen) lists the elements of the catalog item it was made from.
+        if (!item && owner && owner->loadFromJson && !owner->SavedCatalogName().empty())
+          if (const Furniture* source = registry->GetFurnitureByFullName(owner->GetFullName()); source && source != owner)
+            item = registry->TryToFindInElemetnsCatalogs(source, parsed.id, obj->name);
+        if (!item) item = registry->GetFurnitureByFullName(obj->id);
       }
     } else if (registry) {
       item = registry->GetFurnitureByFullName(obj->id, obj->name);
+    }
+    if (item && registry && !item->loadFromJson && item != furnitureModel) {
+      // A stored piece of a constructor (a placed wardrobe or kitchen set) holds a stored copy of its
+      // catalog item: the copy it already has stays, and a record of it under its own saved name
+      // comes back as such a copy.
+      const bool constructorPiece = item->type == FurnitureType::ModularKitchen || item->type == FurnitureType::ModularCupboard;
+      if (furnitureModel && furnitureModel != missingItem_.get() && furnitureModel->loadFromJson &&
+          furnitureModel->type == item->type && furnitureModel->GetFullName() == item->GetFullName())
+        item = furnitureModel;
+      else if (constructorPiece && !obj->name.empty() && (obj->name != item->name || obj->GetParamData("stored")))
+        item = registry->CreateStoredCopy(*item, obj->name, item->type);
     }
     // A piece that already has the saved item keeps it (a create undone and done again, an item the
     // catalogs do not list).

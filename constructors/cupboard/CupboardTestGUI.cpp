@@ -490,9 +490,19 @@ void CupboardTestGUI::CloseCupboardAndCreateInRoom() {
   const int id = at == names.end() ? -1 : static_cast<int>(at - names.begin());
   FurnitureData* data = FurnitureData::inst();
   if (data) {
-    Furniture* item = data->CreateFurnitureForCupboard(name, id);
-    item->SavedName(name);
-    furnitureToCreate = item;
+    // The catalog item the wardrobe was made from: the placed wardrobe keeps its identity, so a
+    // project that stores it finds the item again when opened.
+    const Furniture* source = currentFurniture && !currentFurniture->SavedCatalogName().empty() ? currentFurniture : nullptr;
+    if (!source)
+      if (const CupboardManager* manager = cpbManager.Get())
+        source = data->GetFurniture(manager->catalogId, manager->subcatalogId, manager->furnitureId);
+    if (source && !source->SavedCatalogName().empty()) {
+      furnitureToCreate = data->CreateSavedCupboard(*source, name);
+    } else {
+      Furniture* item = data->CreateFurnitureForCupboard(name, id);
+      item->SavedName(name);
+      furnitureToCreate = item;
+    }
   }
   CloseCupboard();
 }

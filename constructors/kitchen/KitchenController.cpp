@@ -94,6 +94,9 @@ void KitchenController::CreateKitchen(const Furniture* fur, float height, float 
     co = area->CreateMainComplexObject(nullptr, static_cast<RoomArea::Corner>(fur->roomCorner), manager->ComplexObjectLayer(),
                                        manager->ObjectsLayer());
     co->GetSceneObject().SetName(fur->name);
+    // The set is of the catalog's kitchen: its stored record names the item.
+    if (FurnitureController* fc = co->furnitureController.Get(); fc && !fc->furnitureModel)
+      fc->furnitureModel = const_cast<Furniture*>(fur);  // catalog items are owned by the registry
     if (!fur->GetUrl().empty())
       if (BundlesLoader* loader = BundlesLoader::Instance()) {
         const engine::Handle<KitchenController> self(this);
@@ -235,8 +238,15 @@ void KitchenController::CloseKitchenAndCreateInRoom() {
   const std::vector<std::string> names = KitchenManager::KitchenSaver().Names();
   const auto at = std::find(names.begin(), names.end(), name);
   // The placed kitchen finds its record by its name; the index is kept for older records.
-  if (FurnitureData* data = FurnitureData::inst())
-    kitchenToCreate = data->CreateFurnitureForKitchen(name, at == names.end() ? -1 : static_cast<int>(at - names.begin()));
+  if (FurnitureData* data = FurnitureData::inst()) {
+    // A set of a catalog kitchen keeps the kitchen's identity, so a project that stores it finds
+    // the item again and the set can be edited in the kitchen mode again.
+    if (furniture && !furniture->SavedCatalogName().empty()) {
+      kitchenToCreate = data->CreateStoredCopy(*furniture, name, FurnitureType::ModularKitchen);
+    } else {
+      kitchenToCreate = data->CreateFurnitureForKitchen(name, at == names.end() ? -1 : static_cast<int>(at - names.begin()));
+    }
+  }
   CloseKitchen();
 }
 

@@ -63,6 +63,22 @@ std::shared_ptr<Serialization::BoxObjectData> CupboardRoomObject::Serialize() {
   return data;
 }
 
+Furniture* CupboardRoomObject::FindSavedItem(const Serialization::CupboardObjectData& data) const {
+  FurnitureData* registry = FurnitureData::Instance();
+  if (!registry) return nullptr;
+  Furniture* item = data.id.empty() ? nullptr : registry->GetFurnitureByFullName(data.id);
+  // Older records named the wardrobe without its catalog and subcatalog; its own record still
+  // tells the item it was made from.
+  if (!item)
+    if (const std::optional<Serialization::CupboardAreaData> area = GetCupboardAreaData(); area && area->furnitureId != 0)
+      item = registry->GetFurniture(area->catalogId, area->subcatalogId, area->furnitureId);
+  if (!item) return nullptr;
+  // A stored wardrobe of the item: read again under its saved name.
+  const std::string& saved = data.furnControllerData.name;
+  if (item->loadFromJson && (saved.empty() || item->name == saved)) return item;
+  return registry->CreateSavedCupboard(*item, saved.empty() ? item->name : saved);
+}
+
 void CupboardRoomObject::Deserialize(const Serialization::BoxObjectData& data) {
   SetLockFlag(LockModifyFlags::Deserialize, true);
   try {
@@ -71,9 +87,18 @@ void CupboardRoomObject::Deserialize(const Serialization::BoxObjectData& data) {
     const auto* cd = dynamic_cast<const Serialization::CupboardObjectData*>(&data);
     if (cd) SetCupboard(cd->jsonData);
     if (FurnitureController* fc = furnitureController.Get()) {
-      if (cd && !cd->id.empty())
-        if (FurnitureData* registry = FurnitureData::Instance())
-          if (Furniture* item = registry->GetFurnitureByFullName(cd->id)) fc->Init(item);
+      if (Furniture* item = cd ? FindSavedItem(*cd) : nullptr) {
+        // The component knows its wardrobe: the editor counts the opened project's pieces by it.
+        if (!fc->roomObject.Exists()) fc->SetRoomObject(this);
+        fc->Init(item);
+        // The wardrobe is as large as it was made, not as the item it was made from.
+        fc->currentSize = item->size.CloneSize();
+        if (WidthFD() > 0 && HeightFD() > 0 && DepthFD() > 0) {
+          fc->currentSize.width = WidthFD();
+          fc->currentSize.height = HeightFD();
+          fc->currentSize.length = DepthFD();
+        }
+      }
       AddToEditorObjects(fc);
     }
   } catch (const std::exception& e) {

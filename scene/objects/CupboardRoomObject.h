@@ -12,6 +12,11 @@
 
 namespace DuduverudIzeriv {
 
+class Furniture;
+namespace Serialization {
+struct CupboardObjectData;
+}
+
 class CupboardRoomObject : public RoomObject {
  public:
   // Set by the editor for a built-in wardrobe: it cuts into walls.
@@ -33,6 +38,10 @@ class CupboardRoomObject : public RoomObject {
   void OnInitializeParentArea() override;
 
  private:
+  // The catalog item a stored record names (by its full name, or for an older record by the ids the
+  // wardrobe's own record keeps), as a stored wardrobe of its saved name; none when not found.
+  Furniture* FindSavedItem(const Serialization::CupboardObjectData& data) const;
+
   std::string m_jsonData;
 };
 

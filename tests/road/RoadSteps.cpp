@@ -26,6 +26,7 @@
 #include "constructors/kitchen/KitchenPanel.h"
 #include "content/CatalogLoader.h"
 #include "core/app/ProjectManager.h"
+#include "editor/CircleButtons.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/NumberFormat.h"
@@ -415,7 +416,25 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   EXPECT_EQ(modes->CurrentProjectmanager(), room) << "back in the room";
   ASSERT_TRUE(StepsUntil(program, [] { return KitchenSetOf(3) != nullptr; })) << "the kitchen run stands in the room";
   program.Frames(5);
-  placed.push_back(KitchenSetOf(3));
+  ComplexObject* set = KitchenSetOf(3);
+  // The set is a stored kitchen of the catalog's set, each module with its element, and its ring
+  // offers the kitchen mode again.
+  const FurnitureController* setFc = set->furnitureController.Get();
+  ASSERT_TRUE(setFc && setFc->furnitureModel);
+  EXPECT_TRUE(setFc->furnitureModel->loadFromJson) << setFc->furnitureModel->name;
+  EXPECT_EQ(setFc->furnitureModel->GetFullName(), kitchenItem->GetFullName()) << "the set names its catalog kitchen";
+  for (RoomObject* ro : set->AllObjects())
+    if (dynamic_cast<CompositeGarnitureObject*>(ro)) {
+      const FurnitureController* mfc = ro->furnitureController.Get();
+      EXPECT_TRUE(mfc && mfc->furnitureModel && !mfc->furnitureModel->name.empty()) << "a module with its element";
+    }
+  RoomTestGUI* editor = RoomTestGUI::inst();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), set) << "the placed set is selected";
+  if (editor->CurrentRoomObject.Get() == set) {
+    EXPECT_TRUE(HasButton(editor->ContextMenuButtons(), CircleButtons::Edit)) << "its ring offers \"Edit\"";
+  }
+  placed.push_back(set);
   shot("5-placed");
 }
 

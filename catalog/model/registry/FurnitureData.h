@@ -248,6 +248,11 @@ class FurnitureData : public Singleton<FurnitureData> {
   // New records owned by the registry (kept for its life); not in any catalog.
   Furniture* CreateFurnitureForCupboard(const std::string& name, int id);
   Furniture* CreateFurnitureForKitchen(const std::string& name, int id);
+  // A stored wardrobe made from a catalog item: it keeps the item's catalog, subcatalog and id (so
+  // a record of it finds the item again) and is read from the store under its saved name.
+  Furniture* CreateSavedCupboard(const Furniture& catalogItem, const std::string& savedName);
+  // The same for a stored piece of any constructor (a wardrobe, a kitchen set) of the given type.
+  Furniture* CreateStoredCopy(const Furniture& catalogItem, const std::string& savedName, FurnitureType type);
 
  protected:
   void OnCreate() override;

@@ -155,6 +155,25 @@ Furniture* FurnitureData::CreateFurnitureForCupboard(const std::string& name, in
   return NewOwnedFurniture(name, id, FurnitureType::ModularCupboard);
 }
 
+Furniture* FurnitureData::CreateSavedCupboard(const Furniture& catalogItem, const std::string& savedName) {
+  return CreateStoredCopy(catalogItem, savedName, FurnitureType::ModularCupboard);
+}
+
+Furniture* FurnitureData::CreateStoredCopy(const Furniture& catalogItem, const std::string& savedName, FurnitureType type) {
+  auto item = std::make_unique<Furniture>();
+  catalogItem.CopyTo(*item);
+  item->SetCatatlogAndSubcatalogName(catalogItem.SavedCatalogName(), catalogItem.SavedSubcatalogName());
+  item->catalogId = catalogItem.catalogId;
+  item->subcatalogId = catalogItem.subcatalogId;
+  item->id = catalogItem.id;
+  item->name = savedName;
+  item->SavedName(savedName);
+  item->loadFromJson = true;
+  item->type = type;
+  madeItems_.push_back(std::move(item));
+  return madeItems_.back().get();
+}
+
 Furniture* FurnitureData::CreateFurnitureForKitchen(const std::string& name, int id) {
   return NewOwnedFurniture(name, id, FurnitureType::ModularKitchen);
 }

@@ -6,8 +6,11 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <memory>
 #include <string>
 
+#include "catalog/model/FurnitureElement.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "constructors/kitchen/CompositeGarnitureObject.h"
 #include "constructors/kitchen/KitchenInstaller.h"
 #include "constructors/kitchen/KitchenOptions.h"
@@ -23,6 +26,7 @@
 #include "furniture/parts/BoundedScale.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/ComplexObjectData.h"
+#include "scene/records/FurnitureControllerData.h"
 #include "scene/records/RoomObjectData.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/KitchenArea.h"
@@ -357,6 +361,121 @@ TEST_F(KitchenModules, AFailedLegsModelKeepsTheLegsAndCanBeAskedForAgain) {
   EXPECT_NEAR(swapped.Height(), 0.1f, 1e-3f) << "the old leg's height";
   EXPECT_NEAR(swapped.StartSize().x, 0.03f, 1e-3f) << "the new model's width";
   EXPECT_EQ(swapped.GetLegSide(), CompositeGarnitureObject::LegsContainerBase::LegSide::FwdLeft) << "in the old place";
+}
+
+constexpr const char* kKitchenCatalog = R"({"catalogName":"Fab","catalogs":[
+  {"name":"Кухня","id":1,"subCatatlogs":[{"name":"Кухни на заказ","id":2,"furnitures":[
+    {"name":"Кухонный гарнитур","id":50,"type":9,"elementsCatalog":["Модули"]}]}]}],
+  "elementsCatalog":[{"name":"Модули","id":1,"furnitureElements":[
+    {"name":"Модуль 60","id":51,"type":11},{"name":"Модуль 40","id":52,"type":11}]}]})";
+
+// A set placed from the kitchen mode: its modules' records name their elements, and a module made
+// afresh for a record (no item yet) takes its element again; the set's record names its item.
+TEST_F(KitchenModules, AStoredSetAndItsModulesKeepTheirItems) {
+  auto* registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  FurnitureDataJson file;
+  std::string error;
+  ASSERT_TRUE(FurnitureDataJson::TryRead(kKitchenCatalog, file, error)) << error;
+  registry->MergeFromJsonData(file);
+  Furniture* kitchenItem = registry->GetFurniture("Кухня", "Кухни на заказ", 50);
+  ASSERT_NE(kitchenItem, nullptr);
+  const auto elements = registry->GetElements(kitchenItem);
+  ASSERT_TRUE(elements && elements->size() == 2u);
+  ComplexObject* set = room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+  auto* fc = set->GetSceneObject().AddComponent<FurnitureController>();
+  set->SetFurnitureController(fc);
+  fc->furnitureModel = kitchenItem;
+  // The set as placed in the room holds a stored copy of the kitchen: its modules find their
+  // elements all the same.
+  for (Furniture* owner : {kitchenItem, registry->CreateStoredCopy(*kitchenItem, "Моя кухня", FurnitureType::ModularKitchen)}) {
+  SCOPED_TRACE(owner->name);
+  fc->furnitureModel = owner;
+  const std::shared_ptr<Serialization::FurnitureControllerData> setRecord = fc->Serialize();
+  ASSERT_NE(setRecord, nullptr);
+  EXPECT_EQ(registry->GetFurnitureByFullName(setRecord->id, setRecord->name), kitchenItem) << "the set's record names its item";
+  for (FurnitureElement* e : *elements) {
+    SCOPED_TRACE(e->name);
+    // As the kitchen mode makes a module: the element is its item; its record names it.
+    RoomObject* made = room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.6f, nullptr, RoomObjectPlacement::Floor, 16);
+    ASSERT_NE(made, nullptr);
+    FurnitureController* mfc = made->furnitureController.Get();
+    ASSERT_NE(mfc, nullptr);
+    mfc->furnitureModel = e;
+    const std::shared_ptr<Serialization::FurnitureControllerData> record = mfc->Serialize();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->name, e->name);
+    // Read into a module made afresh in the set, as an opened project makes it.
+    RoomObject* fresh = room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.6f, nullptr, RoomObjectPlacement::Floor, 16);
+    ASSERT_NE(fresh, nullptr);
+    FurnitureController* ffc = fresh->furnitureController.Get();
+    ASSERT_NE(ffc, nullptr);
+    ASSERT_EQ(ffc->furnitureModel, nullptr);
+    ASSERT_EQ(fresh->ParentComplexFurniture(), fc) << "the module is of the set";
+    // The module's own component takes the record once its model is there, knowing its module.
+    if (!ffc->roomObject.Exists()) ffc->SetRoomObject(fresh);
+    ffc->Deserialize(record.get());
+    ASSERT_NE(ffc->furnitureModel, nullptr);
+    EXPECT_EQ(ffc->furnitureModel, e) << "the module takes its element again: " << record->id;
+    EXPECT_EQ(ffc->furnitureModel->name, e->name);
+  }
+  }
+}
+
+// The set placed in the room holds a stored copy of its catalog kitchen (the kitchen mode can open
+// it again): the set's own record, naming the catalog kitchen, leaves the copy in place, and the
+// project's record of it brings the copy back under its saved name.
+TEST_F(KitchenModules, APlacedSetKeepsItsStoredKitchenThroughItsRecords) {
+  auto* registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  FurnitureDataJson file;
+  std::string error;
+  ASSERT_TRUE(FurnitureDataJson::TryRead(kKitchenCatalog, file, error)) << error;
+  registry->MergeFromJsonData(file);
+  Furniture* kitchenItem = registry->GetFurniture("Кухня", "Кухни на заказ", 50);
+  ASSERT_NE(kitchenItem, nullptr);
+  ASSERT_EQ(kitchenItem->type, FurnitureType::ModularKitchen);
+  Furniture* stored = registry->CreateStoredCopy(*kitchenItem, "Моя кухня", FurnitureType::ModularKitchen);
+  EXPECT_TRUE(stored->loadFromJson);
+  EXPECT_EQ(stored->GetFullName(), kitchenItem->GetFullName());
+  EXPECT_EQ(stored->elementsCatalog, kitchenItem->elementsCatalog);
+
+  auto* modeFc = SceneObject::Create("ModeSet")->AddComponent<FurnitureController>();
+  modeFc->furnitureModel = kitchenItem;
+  const auto modeRecord = modeFc->Serialize();
+  ASSERT_NE(modeRecord, nullptr);
+
+  auto* placedFc = SceneObject::Create("PlacedSet")->AddComponent<FurnitureController>();
+  placedFc->furnitureModel = stored;
+  placedFc->Deserialize(modeRecord.get());
+  EXPECT_EQ(placedFc->furnitureModel, stored) << "the placed set keeps its stored kitchen";
+
+  const auto projectRecord = placedFc->Serialize();
+  ASSERT_NE(projectRecord, nullptr);
+  EXPECT_EQ(projectRecord->id, kitchenItem->GetFullName());
+  EXPECT_EQ(projectRecord->name, "Моя кухня");
+  auto* openedFc = SceneObject::Create("OpenedSet")->AddComponent<FurnitureController>();
+  openedFc->Deserialize(projectRecord.get());
+  const Furniture* back = openedFc->furnitureModel;
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->loadFromJson) << "a stored kitchen again";
+  EXPECT_EQ(back->name, "Моя кухня");
+  EXPECT_EQ(back->type, FurnitureType::ModularKitchen);
+  EXPECT_EQ(registry->GetFurnitureByFullName(back->GetFullName()), kitchenItem);
+
+  // A stored kitchen under the catalog kitchen's own name comes back stored as well.
+  auto* sameNameFc = SceneObject::Create("SameNameSet")->AddComponent<FurnitureController>();
+  sameNameFc->furnitureModel = registry->CreateStoredCopy(*kitchenItem, kitchenItem->name, FurnitureType::ModularKitchen);
+  const auto sameNameRecord = sameNameFc->Serialize();
+  ASSERT_NE(sameNameRecord, nullptr);
+  auto* sameNameBack = SceneObject::Create("SameNameBack")->AddComponent<FurnitureController>();
+  sameNameBack->Deserialize(sameNameRecord.get());
+  ASSERT_NE(sameNameBack->furnitureModel, nullptr);
+  EXPECT_TRUE(sameNameBack->furnitureModel->loadFromJson);
+  EXPECT_EQ(sameNameBack->furnitureModel->name, kitchenItem->name);
+
+  // The catalog kitchen's own record (the kitchen mode's set) stays the catalog kitchen.
+  auto* modeAgain = SceneObject::Create("ModeSetAgain")->AddComponent<FurnitureController>();
+  modeAgain->Deserialize(modeRecord.get());
+  EXPECT_EQ(modeAgain->furnitureModel, kitchenItem);
 }
 
 }  // namespace

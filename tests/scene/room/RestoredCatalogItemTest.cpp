@@ -10,6 +10,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
+#include "core/base/Provider.h"
+#include "engine/physics/Primitive.h"
+#include "engine/scene/Transform.h"
+#include "scene/RecordCreation.h"
+#include "scene/objects/CupboardRoomObject.h"
+#include "scene/objects/ICupboardGeometryBaker.h"
 #include "scene/records/RoomObjectData.h"
 #include "scene/records/RoomObjectKindsData.h"
 #include "scene/room/RoomArea.h"
@@ -25,7 +31,9 @@ constexpr const char* kCatalog = R"({"catalogName":"Fab","catalogs":[
   {"name":"Спальня","id":1,"subCatatlogs":[{"name":"Кровати","id":2,"furnitures":[
     {"name":"Кровать Сон","id":12}]}]},
   {"name":"Двери и окна","id":3,"subCatatlogs":[{"name":"Окна","id":4,"furnitures":[
-    {"name":"Окно","id":20}]}]}]})";
+    {"name":"Окно","id":20}]}]},
+  {"name":"Шкафы","id":5,"subCatatlogs":[{"name":"На заказ","id":6,"furnitures":[
+    {"name":"Шкаф-купе","id":30}]}]}]})";
 
 class RestoredCatalogItem : public ::testing::Test {
  protected:
@@ -103,6 +111,97 @@ TEST_F(RestoredCatalogItem, AnItemTheCatalogsNoLongerHaveKeepsItsSavedNames) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->furnControllerData.id, record.furnControllerData.id);
   EXPECT_EQ(again->furnControllerData.name, record.furnControllerData.name);
+}
+
+// A wardrobe's geometry: a plain box for any record that reads.
+class BoxBaker : public ICupboardGeometryBaker {
+ public:
+  SceneObject* BakeSerializedCupboardGeometry(const std::string& json) override {
+    if (json.find("wallsWidth") == std::string::npos) return nullptr;
+    return engine::Primitive::Create(engine::PrimitiveType::Cube);
+  }
+};
+
+class RestoredWardrobe : public RestoredCatalogItem {
+ protected:
+  void SetUp() override {
+    RestoredCatalogItem::SetUp();
+    Provider<ICupboardGeometryBaker>::Set([this] { return &baker; });
+  }
+  void TearDown() override { Provider<ICupboardGeometryBaker>::Set(nullptr); }
+
+  // The wardrobe as the wardrobe mode places it: its record and the item it is a stored wardrobe of.
+  CupboardRoomObject* Placed(const std::string& record, Furniture* item) {
+    CupboardRoomObject* w = room->CreateNewCupboardRoomObject(record, 0, RoomObject::ObjectPlacement::Floor);
+    FurnitureController* fc = w->furnitureController.Get();
+    if (!fc) return nullptr;
+    fc->furnitureModel = item;
+    fc->roomObject = w;
+    return w;
+  }
+
+  FurnitureController* Reopened(const Serialization::BoxObjectData& stored) {
+    auto record = stored.ToObjectData().ToBoxObjectData();
+    record->objId.clear();
+    auto* copy = dynamic_cast<CupboardRoomObject*>(RecordCreation::CreateAndDeserialize(*record, room));
+    return copy ? copy->furnitureController.Get() : nullptr;
+  }
+
+  BoxBaker baker;
+};
+
+constexpr const char* kWardrobeRecord = R"({"wallsWidth":0.02,"catalogId":5,"subcatalogId":6,"furnitureId":30})";
+
+TEST_F(RestoredWardrobe, AStoredWardrobeComesBackAsAWardrobeOfItsCatalogItem) {
+  Furniture* catalogItem = registry->GetFurniture("Шкафы", "На заказ", 30);
+  ASSERT_NE(catalogItem, nullptr);
+  Furniture* item = registry->CreateSavedCupboard(*catalogItem, "Шкаф-купе_1");
+  EXPECT_EQ(item->GetFullName(), "Шкафы:На заказ:30") << "the stored wardrobe keeps the item's identity";
+  CupboardRoomObject* placed = Placed(kWardrobeRecord, item);
+  ASSERT_NE(placed, nullptr);
+  const auto stored = std::dynamic_pointer_cast<Serialization::CupboardObjectData>(placed->Serialize());
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->id, "Шкафы:На заказ:30");
+  EXPECT_EQ(stored->furnControllerData.name, "Шкаф-купе_1");
+
+  FurnitureController* fc = Reopened(*stored);
+  ASSERT_TRUE(fc && fc->furnitureModel) << "the wardrobe has its item again";
+  EXPECT_EQ(registry->GetFurnitureByFullName(fc->furnitureModel->GetFullName()), catalogItem);
+  EXPECT_EQ(fc->furnitureModel->name, "Шкаф-купе_1");
+  EXPECT_EQ(fc->furnitureModel->SavedName(), "Шкаф-купе_1") << "read from the store under its saved name";
+  EXPECT_TRUE(fc->furnitureModel->loadFromJson);
+  EXPECT_EQ(fc->furnitureModel->type, FurnitureType::ModularCupboard);
+  EXPECT_NE(fc->roomObject.Get(), nullptr) << "the component knows its wardrobe";
+}
+
+TEST_F(RestoredWardrobe, AnOlderRecordFindsItsItemByTheWardrobesOwnIds) {
+  struct Case {
+    const char* what;
+    const char* id;
+    const char* record;
+    bool found;
+  } cases[] = {
+      {"an id without catalog names", "::0", kWardrobeRecord, true},
+      {"no id at all", "", kWardrobeRecord, true},
+      {"ids the catalogs do not have", "::0", R"({"wallsWidth":0.02,"catalogId":5,"subcatalogId":6,"furnitureId":99})", false},
+      {"a wardrobe made of no item", "::0", R"({"wallsWidth":0.02})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CupboardRoomObject* placed = Placed(c.record, registry->CreateFurnitureForCupboard("Шкаф-купе_1", 0));
+    ASSERT_NE(placed, nullptr);
+    auto stored = std::dynamic_pointer_cast<Serialization::CupboardObjectData>(placed->Serialize());
+    ASSERT_NE(stored, nullptr);
+    stored->id = c.id;
+    FurnitureController* fc = Reopened(*stored);
+    ASSERT_NE(fc, nullptr);
+    const Furniture* item = fc->furnitureModel;
+    const bool found = item && registry->GetFurnitureByFullName(item->GetFullName()) == registry->GetFurniture("Шкафы", "На заказ", 30);
+    EXPECT_EQ(found, c.found);
+    if (found) {
+      EXPECT_EQ(item->name, "Шкаф-купе_1");
+    }
+  }
 }
 
 }  // namespace
