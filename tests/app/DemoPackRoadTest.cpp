@@ -189,7 +189,10 @@ TEST(DemoPackRoad, TheSameTreeServedOverHttpGivesTheSameCatalogsAndModels) {
   const std::optional<engine::Bounds> bounds = PlaceAndWait(program, *sofa);
   ASSERT_TRUE(bounds);
   ExpectCatalogSize(*bounds, *sofa);
-  EXPECT_EQ(server.Hits("/DirazuvudOzezavo/Bundles/DemoFactory/"), before + 1) << "the model came over HTTP";
+  // On a loaded machine the server's record of the request may trail the arrived model by a few frames.
+  EXPECT_TRUE(StepUntil(program, [&] { return server.Hits("/DirazuvudOzezavo/Bundles/DemoFactory/") >= before + 1; }, 30))
+      << "the model came over HTTP";
+  EXPECT_EQ(server.Hits("/DirazuvudOzezavo/Bundles/DemoFactory/"), before + 1) << "once";
 }
 
 TEST(DemoPackRoad, AWebContentRootGivesThePriceCatalogsOfItsTreeAndAPlacedItemItsPrice) {
