@@ -193,6 +193,29 @@ TEST(ContextRingRoad, ThePositioningButtonShowsTheHandleBarAboveThePiece) {
   EXPECT_FALSE(bar->IsShown());
 }
 
+// Selects the piece by a click at `point` and opens its handle bar from the fixed panel's
+// positioning button; gives the bar when it shows, else nullptr.
+CustomHandleButtons* OpenHandleBar(StartSceneFixture& program, engine::Vector2 point) {
+  program.Play(ClickAt(point), 30);
+  ContextMenuManager* menus = ContextMenuManager::inst();
+  EXPECT_TRUE(menus->IsShown());
+  CustomHandleButtons* bar = CirclePointer::inst()->customHandleButtons.Get();
+  SceneObject* positioning = menus->IsShown() ? menus->contextMenuStatic->FindMenuItem("CustomMoveButton") : nullptr;
+  EXPECT_NE(positioning, nullptr);
+  if (!bar || !positioning) return nullptr;
+  program.Play(ClickAt(Centre(*positioning)), 30);
+  return bar->IsShown() ? bar : nullptr;
+}
+
+// How far the bar stands from where it should: the screen point of the piece's top-left corner
+// plus the bar's offset.
+float CornerMiss(RoomObject& piece, CustomHandleButtons& bar) {
+  const engine::Vector3 corner(piece.WorldBoundsMin().x, piece.WorldBoundMax().y, piece.WorldBoundMax().z);
+  const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(corner);
+  const engine::Vector2 at = Centre(bar.GetSceneObject());
+  return std::hypot(at.x - s.x, at.y - (s.y + 60));
+}
+
 // The handle bar stays above the piece's top-left corner while the piece moves by the arrow keys;
 // a piece carrying a sensor has the bar below the top of its bounds instead.
 TEST(ContextRingRoad, TheHandleBarFollowsTheMovingPieceAndSitsUnderTheTopOfASensorPiece) {
@@ -203,22 +226,9 @@ TEST(ContextRingRoad, TheHandleBarFollowsTheMovingPieceAndSitsUnderTheTopOfASens
   RoomObject* piece = PlaceChest(program, item);
   ASSERT_NE(piece, nullptr);
   const engine::Vector2 point = Deselected(program, *piece);
-  program.Play(ClickAt(point), 30);
-  ContextMenuManager* menus = ContextMenuManager::inst();
-  ASSERT_TRUE(menus->IsShown());
-  CustomHandleButtons* bar = CirclePointer::inst()->customHandleButtons.Get();
+  CustomHandleButtons* bar = OpenHandleBar(program, point);
   ASSERT_NE(bar, nullptr);
-  SceneObject* positioning = menus->contextMenuStatic->FindMenuItem("CustomMoveButton");
-  ASSERT_NE(positioning, nullptr);
-  program.Play(ClickAt(Centre(*positioning)), 30);
-  ASSERT_TRUE(bar->IsShown());
-  // Where the bar stands against where it should: the corner's screen point plus its offset.
-  const auto miss = [&] {
-    const engine::Vector3 corner(piece->WorldBoundsMin().x, piece->WorldBoundMax().y, piece->WorldBoundMax().z);
-    const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(corner);
-    const engine::Vector2 at = Centre(bar->GetSceneObject());
-    return std::hypot(at.x - s.x, at.y - (s.y + 60));
-  };
+  const auto miss = [&] { return CornerMiss(*piece, *bar); };
   const engine::Vector2 start = Centre(bar->GetSceneObject());
   EXPECT_LT(miss(), 60.0f);
 
@@ -260,21 +270,9 @@ TEST(ContextRingRoad, TheHandleBarFollowsAPieceMovedByATypedPosition) {
   RoomObject* piece = PlaceChest(program, item);
   ASSERT_NE(piece, nullptr);
   const engine::Vector2 point = Deselected(program, *piece);
-  program.Play(ClickAt(point), 30);
-  ContextMenuManager* menus = ContextMenuManager::inst();
-  ASSERT_TRUE(menus->IsShown());
-  CustomHandleButtons* bar = CirclePointer::inst()->customHandleButtons.Get();
+  CustomHandleButtons* bar = OpenHandleBar(program, point);
   ASSERT_NE(bar, nullptr);
-  SceneObject* positioning = menus->contextMenuStatic->FindMenuItem("CustomMoveButton");
-  ASSERT_NE(positioning, nullptr);
-  program.Play(ClickAt(Centre(*positioning)), 30);
-  ASSERT_TRUE(bar->IsShown());
-  const auto miss = [&] {
-    const engine::Vector3 corner(piece->WorldBoundsMin().x, piece->WorldBoundMax().y, piece->WorldBoundMax().z);
-    const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(corner);
-    const engine::Vector2 at = Centre(bar->GetSceneObject());
-    return std::hypot(at.x - s.x, at.y - (s.y + 60));
-  };
+  const auto miss = [&] { return CornerMiss(*piece, *bar); };
   EXPECT_LT(miss(), 60.0f);
   const engine::Vector2 start = Centre(bar->GetSceneObject());
 

@@ -56,20 +56,33 @@ FurnitureElement* Module(FurnitureData& data, const std::string& name) {
   return nullptr;
 }
 
-TEST(FurnitureViewRoad, AViewedPieceStandsAloneAndGoesBackAndTheAlternativesReplaceAModule) {
+// The start scene with the road's kitchen catalog merged: its two modules, the editor and the modes.
+class FurnitureViewRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(program.Built()) << program.Error();
+    program.Frames(5);
+    registry = testing_support::MergeCatalogText(kCatalog);
+    ASSERT_NE(registry, nullptr);
+    editor = RoomTestGUI::Instance();
+    modes = ProjectManager::Instance();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(modes, nullptr);
+    small = Module(*registry, "Шкаф 400");
+    wide = Module(*registry, "Шкаф 600");
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(wide, nullptr);
+  }
+
   StartSceneFixture program;
-  ASSERT_TRUE(program.Built()) << program.Error();
-  program.Frames(5);
-  FurnitureData* registry = testing_support::MergeCatalogText(kCatalog);
-  ASSERT_NE(registry, nullptr);
-  RoomTestGUI* editor = RoomTestGUI::Instance();
-  ProjectManager* modes = ProjectManager::Instance();
-  ASSERT_NE(editor, nullptr);
-  ASSERT_NE(modes, nullptr);
-  FurnitureElement* small = Module(*registry, "Шкаф 400");
-  FurnitureElement* wide = Module(*registry, "Шкаф 600");
-  ASSERT_NE(small, nullptr);
-  ASSERT_NE(wide, nullptr);
+  FurnitureData* registry = nullptr;
+  RoomTestGUI* editor = nullptr;
+  ProjectManager* modes = nullptr;
+  FurnitureElement* small = nullptr;
+  FurnitureElement* wide = nullptr;
+};
+
+TEST_F(FurnitureViewRoad, AViewedPieceStandsAloneAndGoesBackAndTheAlternativesReplaceAModule) {
   for (Furniture* f : {static_cast<Furniture*>(small), static_cast<Furniture*>(wide)})
     BundlesLoader::Instance()->DeliverBundle(f->GetUrl(), testing_support::CubeModel(f->name));
 
@@ -165,20 +178,7 @@ TEST(FurnitureViewRoad, AViewedPieceStandsAloneAndGoesBackAndTheAlternativesRepl
 
 // In the view, a catalog choice whose model cannot be had leaves the shown piece as it is and takes
 // the loader away.
-TEST(FurnitureViewRoad, AChoiceWhoseModelFailsLeavesTheViewAsItWasAndHidesTheLoader) {
-  StartSceneFixture program;
-  ASSERT_TRUE(program.Built()) << program.Error();
-  program.Frames(5);
-  FurnitureData* registry = testing_support::MergeCatalogText(kCatalog);
-  ASSERT_NE(registry, nullptr);
-  RoomTestGUI* editor = RoomTestGUI::Instance();
-  ProjectManager* modes = ProjectManager::Instance();
-  ASSERT_NE(editor, nullptr);
-  ASSERT_NE(modes, nullptr);
-  FurnitureElement* small = Module(*registry, "Шкаф 400");
-  FurnitureElement* wide = Module(*registry, "Шкаф 600");
-  ASSERT_NE(small, nullptr);
-  ASSERT_NE(wide, nullptr);
+TEST_F(FurnitureViewRoad, AChoiceWhoseModelFailsLeavesTheViewAsItWasAndHidesTheLoader) {
   BundlesLoader::Instance()->DeliverBundle(small->GetUrl(), testing_support::CubeModel(small->name));
   editor->CreateSimpleOrComplexFurniture(small, false);
   program.Frames(4);
