@@ -2,7 +2,21 @@
 // GLSL 3.30 core sources of the renderer's programs: the mesh program (unlit, Lambert, physically
 // based, error), depth only, the UI program, the skies and the post-processing passes.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 namespace engine::detail {
+
+// Sources joined at compile time into one terminated text.
+template <std::size_t... N>
+consteval std::array<char, (N + ...) - sizeof...(N) + 1> JoinSources(const char (&... parts)[N]) {
+  std::array<char, (N + ...) - sizeof...(N) + 1> out{};
+  std::size_t at = 0;
+  ((std::copy(parts, parts + N - 1, out.begin() + static_cast<std::ptrdiff_t>(at)), at += N - 1), ...);
+  out[at] = '\0';
+  return out;
+}
 
 inline constexpr int kMaxLights = 8;        // lit per pixel
 inline constexpr int kMaxVertexLights = 4;  // lit per vertex (diffuse only, no shadow or cookie)
@@ -15,7 +29,35 @@ inline constexpr int kMaxCookies = 2;       // projected cookies (spot, directio
 // The features the mesh program is built with (its keyword set).
 inline constexpr const char* kMeshKeywords = "SHADOW_CASCADES LIGHT_COOKIES REFLECTION_PROBES";
 
-inline constexpr const char* kMeshVertex = R"(#version 330 core
+// The direction towards a light and its falloff at a world point, shared by the per-vertex and the
+// per-pixel lights: `position` xyz and its type in w (0 spot, 1 directional, 2 point), `direction`
+// the way the light travels, `params` its range and the cosines of its outer and inner half
+// angles. False beyond the light's range.
+inline constexpr char kLightAt[] = R"(
+bool LightAt(vec4 position, vec4 direction, vec4 params, vec3 world, out vec3 l, out float attenuation) {
+  attenuation = 1.0;
+  int type = int(position.w + 0.5);
+  if (type == 1) {
+    l = -normalize(direction.xyz);
+    return true;
+  }
+  vec3 d = position.xyz - world;
+  float dist = length(d);
+  float range = max(params.x, 1e-4);
+  l = vec3(0.0);
+  if (dist > range) return false;
+  l = d / max(dist, 1e-6);
+  float r = dist / range;
+  attenuation = 1.0 / (1.0 + 25.0 * r * r) * clamp((1.0 - r) * 5.0, 0.0, 1.0);
+  if (type == 0) {
+    float c = dot(-l, normalize(direction.xyz));
+    attenuation *= smoothstep(params.y, params.z, c);
+  }
+  return true;
+}
+)";
+
+inline constexpr char kMeshVertexHead[] = R"(#version 330 core
 in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUV;
@@ -39,6 +81,8 @@ out vec2 vUV;
 out vec2 vLightmapUV;
 out vec4 vColor;
 out vec3 vVertexLight;  // the vertex lights' diffuse light at this vertex, interpolated
+)";
+inline constexpr char kMeshVertexMain[] = R"(
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -47,23 +91,9 @@ void main() {
   vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
   for (int i = 0; i < uVertexLightCount; ++i) {
     vec3 l;
-    float attenuation = 1.0;
-    int type = int(uVertexLightPosition[i].w + 0.5);
-    if (type == 1) {
-      l = -normalize(uVertexLightDirection[i].xyz);
-    } else {
-      vec3 d = uVertexLightPosition[i].xyz - vWorld;
-      float dist = length(d);
-      float range = max(uVertexLightParams[i].x, 1e-4);
-      if (dist > range) continue;
-      l = d / max(dist, 1e-6);
-      float r = dist / range;
-      attenuation = 1.0 / (1.0 + 25.0 * r * r) * clamp((1.0 - r) * 5.0, 0.0, 1.0);
-      if (type == 0) {
-        float c = dot(-l, normalize(uVertexLightDirection[i].xyz));
-        attenuation *= smoothstep(uVertexLightParams[i].y, uVertexLightParams[i].z, c);
-      }
-    }
+    float attenuation;
+    if (!LightAt(uVertexLightPosition[i], uVertexLightDirection[i], uVertexLightParams[i], vWorld, l, attenuation))
+      continue;
     vVertexLight += uVertexLightColor[i].rgb * attenuation * max(dot(n, l), 0.0);
   }
   vTangent = vec4(mat3(uModel) * aTangent.xyz, aTangent.w);
@@ -77,7 +107,7 @@ void main() {
 // Lighting models: 0 unlit, 1 Lambert, 2 metallic/smoothness (GGX specular, Lambert diffuse),
 // 3 specular/smoothness, 4 the error shader. Lights are in units where a head-on light of
 // intensity 1 shows a Lambert surface at its albedo; the specular lobe is scaled to match.
-inline constexpr const char* kMeshFragment = R"(#version 330 core
+inline constexpr char kMeshFragmentHead[] = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vTangent;
@@ -163,6 +193,8 @@ uniform int uLinearSpace;         // 1: light in linear values, write sRGB-encod
 uniform int uMainTexEncoded;      // 1: the main texture holds encoded colours (a drawn target)
 out vec4 fragColor;
 
+)";
+inline constexpr char kMeshFragmentMain[] = R"(
 const float PI = 3.14159265;
 
 vec3 ToLinear(vec3 c) {
@@ -353,23 +385,8 @@ void main() {
     if (specular) sum += Reflection(reflect(-v, n), smoothness) * EnvironmentBrdf(f0, 1.0 - smoothness, nv) * occlusion;
     for (int i = 0; i < uLightCount; ++i) {
       vec3 l;
-      float attenuation = 1.0;
-      int type = int(uLightPosition[i].w + 0.5);
-      if (type == 1) {
-        l = -normalize(uLightDirection[i].xyz);
-      } else {
-        vec3 d = uLightPosition[i].xyz - vWorld;
-        float dist = length(d);
-        float range = max(uLightParams[i].x, 1e-4);
-        if (dist > range) continue;
-        l = d / max(dist, 1e-6);
-        float r = dist / range;
-        attenuation = 1.0 / (1.0 + 25.0 * r * r) * clamp((1.0 - r) * 5.0, 0.0, 1.0);
-        if (type == 0) {
-          float c = dot(-l, normalize(uLightDirection[i].xyz));
-          attenuation *= smoothstep(uLightParams[i].y, uLightParams[i].z, c);
-        }
-      }
+      float attenuation;
+      if (!LightAt(uLightPosition[i], uLightDirection[i], uLightParams[i], vWorld, l, attenuation)) continue;
       float nl = max(dot(n, l), 0.0);
       if (nl <= 0.0) continue;
       int s = uLightShadow[i];
@@ -409,6 +426,13 @@ void main() {
   fragColor = vec4(rgb, a);
 }
 )";
+
+// The mesh program's stages, each with the shared light function between its declarations and
+// its body.
+inline constexpr auto kMeshVertexText = JoinSources(kMeshVertexHead, kLightAt, kMeshVertexMain);
+inline constexpr auto kMeshFragmentText = JoinSources(kMeshFragmentHead, kLightAt, kMeshFragmentMain);
+inline constexpr const char* kMeshVertex = kMeshVertexText.data();
+inline constexpr const char* kMeshFragment = kMeshFragmentText.data();
 
 // Depth only, for shadow maps and depth replacement passes.
 inline constexpr const char* kDepthVertex = R"(#version 330 core
