@@ -154,6 +154,42 @@ void BM_ReadOnlyFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadOnlyFiles)->Args({1, 5000})->Args({20, 5000})->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// What any read into the item records pays before it reads a key: for the same files, each item's
+// record made in its own allocation, with its name, address and attribute list, and the merge's
+// copies of its catalog, subcatalog and factory names; beside a bare simdjson parse of the texts.
+void BM_RecordsAloneOfFiles(benchmark::State& state) {
+  const int files = static_cast<int>(state.range(0));
+  const int items = static_cast<int>(state.range(1));
+  const std::vector<std::string>& texts = Files(files, items);
+  bench::Samples make, simdjsonParse;
+  for (auto _ : state) {
+    simdjsonParse.Time([&] { ParseAllSimdjson(texts); });
+    std::vector<std::unique_ptr<Furniture>> records;
+    make.Time([&] {
+      records.reserve(static_cast<std::size_t>(files) * static_cast<std::size_t>(items));
+      const std::string catalog = "Каталог 1", sub = "Подкаталог 1", factory = "Фабрика 1";
+      for (int i = 0; i < files * items; ++i) {
+        auto& f = *records.emplace_back(std::make_unique<Furniture>());
+        f.name = "Кухня Модель " + std::to_string(i);
+        f.url = "bundles/model" + std::to_string(i);
+        f.attributes = {"a", "b"};
+        f.catalogName = catalog;
+        f.subCatalogName = sub;
+        f.SetCatatlogAndSubcatalogName(catalog, sub);
+        f.Factory(factory);
+      }
+    });
+    benchmark::DoNotOptimize(records.data());
+    state.PauseTiming();
+    records.clear();
+    state.ResumeTiming();
+  }
+  state.counters["records_ms"] = make.Median();
+  state.counters["bare_simdjson_ms"] = simdjsonParse.Median();
+  state.counters["x_bare_simdjson"] = make.Median() / simdjsonParse.Median();
+}
+BENCHMARK(BM_RecordsAloneOfFiles)->Args({1, 5000})->Args({20, 5000})->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The merges alone, the files read before; the per-item cost should not grow with the files.
 void BM_MergeOnlyFiles(benchmark::State& state) {
   const std::vector<std::string>& texts = Files(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -7,6 +7,7 @@
 #include "catalog/model/CupboardElement.h"
 #include "catalog/model/FurnitureElement.h"
 #include "engine/core/JsonFieldPlans.h"
+#include "engine/core/StableVector.h"
 #include "engine/core/JsonUtility.h"
 
 namespace DuduverudIzeriv {
@@ -20,10 +21,14 @@ bool FurnitureDataJson::TryRead(std::string_view text, FurnitureDataJson& out, s
   FurnitureDataJson read;
   try {
     CatalogReadLimits limits(maxEntries, maxEntryBytes);
-    // The records a file holds thousands of declare the same members every time.
+    // The records a file holds thousands of declare the same members every time; its long lists
+    // of items and modules are made while they are read.
     engine::JsonFieldPlans plans({&typeid(Catalog), &typeid(SubCatalog), &typeid(Furniture), &typeid(Size),
                                   &typeid(BaseSize), &typeid(FurnitureElement), &typeid(CupboardElement),
-                                  &typeid(AditionalPartsGroup), &typeid(AdditionalParts)});
+                                  &typeid(AditionalPartsGroup), &typeid(AdditionalParts)},
+                                 {&engine::JsonListBuilderFor<engine::StableVector<Furniture>>,
+                                  &engine::JsonListBuilderFor<engine::StableVector<FurnitureElement>>,
+                                  &engine::JsonListBuilderFor<engine::StableVector<CupboardElement>>});
     engine::JsonUtility::FromJsonOverwrite(text, read);
   } catch (const std::exception& e) {
     error = e.what();

@@ -53,7 +53,9 @@ std::unique_ptr<JsonFieldPlan> JsonFieldPlan::Make(JsonRecord& record) {
 
 }  // namespace detail
 
-JsonFieldPlans::JsonFieldPlans(std::initializer_list<const std::type_info*> types) : previous_(active) {
+JsonFieldPlans::JsonFieldPlans(std::initializer_list<const std::type_info*> types,
+                               std::initializer_list<const JsonListBuilder*> builders)
+    : builders_(builders), previous_(active) {
   types_.reserve(types.size());
   for (const std::type_info* type : types) types_.push_back({type, nullptr});
   active = this;
@@ -64,6 +66,15 @@ JsonFieldPlans::~JsonFieldPlans() { active = previous_; }
 const detail::JsonFieldPlan* JsonFieldPlans::For(JsonRecord& record) {
   JsonFieldPlans* plans = active;
   return plans ? plans->Find(record) : nullptr;
+}
+
+const JsonListBuilder* JsonFieldPlans::BuilderFor(const JsonListOps* ops) {
+  const JsonFieldPlans* plans = active;
+  if (!plans) return nullptr;
+  for (const JsonListBuilder* builder : plans->builders_) {
+    if (builder->ops == ops) return builder;
+  }
+  return nullptr;
 }
 
 const detail::JsonFieldPlan* JsonFieldPlans::Find(JsonRecord& record) {

@@ -9,7 +9,13 @@
 // condition, nothing outside the record. Plans nest: the newest one is asked, the previous one
 // comes back when it ends.
 //
-//   engine::JsonFieldPlans plans({&typeid(Item), &typeid(ItemSize)});
+// A plan may also name list types whose elements are made one by one while they are read
+// (JsonListBuilderFor): the list is emptied and given room for all its elements first, and each
+// element is made just before its value is read, so a long list of large records is made and
+// filled in one pass over its memory. The list read ends the same.
+//
+//   engine::JsonFieldPlans plans({&typeid(Item), &typeid(ItemSize)},
+//                                {&engine::JsonListBuilderFor<engine::StableVector<Item>>});
 //   engine::JsonUtility::FromJsonOverwrite(text, file);
 
 #include <cstddef>
@@ -78,15 +84,42 @@ class JsonFieldPlan {
 
 }  // namespace detail
 
+// Makes the elements of one list type one by one while they are read (see above).
+struct JsonListBuilder {
+  const JsonListOps* ops;  // those of the lists it builds
+  // Empties the list and gives it room for n elements; tells the thread's JsonReadBudget, if any,
+  // of them first, as a list read without a builder does.
+  void (*start)(void* list, std::size_t n);
+  // Adds one default element at the end and answers its reference.
+  JsonValueRef (*add)(void* list);
+};
+
+template <class V>
+inline constexpr JsonListBuilder JsonListBuilderFor = {
+    &detail::kListOps<V>,
+    [](void* list, std::size_t n) {
+      using Element = typename V::value_type;
+      detail::ChargeJsonList(typeid(Element), n, sizeof(Element));
+      auto& v = *static_cast<V*>(list);
+      v.clear();
+      v.reserve(n);
+    },
+    [](void* list) { return detail::MakeJsonValueRef(static_cast<V*>(list)->emplace_back()); },
+};
+
 class JsonFieldPlans {
  public:
-  explicit JsonFieldPlans(std::initializer_list<const std::type_info*> types);
+  explicit JsonFieldPlans(std::initializer_list<const std::type_info*> types,
+                          std::initializer_list<const JsonListBuilder*> builders = {});
   ~JsonFieldPlans();
   JsonFieldPlans(const JsonFieldPlans&) = delete;
   JsonFieldPlans& operator=(const JsonFieldPlans&) = delete;
 
   // The plan for this record when the thread's newest JsonFieldPlans lists its type, else null.
   static const detail::JsonFieldPlan* For(JsonRecord& record);
+  // The builder of lists with these operations when the thread's newest JsonFieldPlans names one,
+  // else null.
+  static const JsonListBuilder* BuilderFor(const JsonListOps* ops);
 
  private:
   const detail::JsonFieldPlan* Find(JsonRecord& record);
@@ -97,6 +130,7 @@ class JsonFieldPlans {
     bool tried = false;
   };
   std::vector<Type> types_;
+  std::vector<const JsonListBuilder*> builders_;
   JsonFieldPlans* previous_;
 };
 

@@ -191,6 +191,22 @@ void FurnitureData::ClearHash() {
 
 namespace {
 
+// How many entries ahead a run of index inserts asks the cache for its slot.
+constexpr std::size_t kPrefetchAhead = 8;
+
+// The levels a catalog gives its subcatalogs, and a subcatalog its items, before they initialise.
+void InitCatalogLevel(Catalog& k) {
+  if (k.estimateGroup != EstimateModelGroup::None) return;
+  const auto& groups = FurnitureData::estimateGroups();
+  if (auto it = groups.find(k.name); it != groups.end()) k.estimateGroup = it->second;
+}
+
+void InitSubcatalogLevel(Catalog& k, SubCatalog& s) {
+  if (s.factory.empty()) s.factory = k.factory;
+  if (s.estimateGroup == EstimateModelGroup::None) s.estimateGroup = k.estimateGroup;
+  s.rootCatalog = &k;
+}
+
 // The name of the item at a position of a list, null past its end.
 auto NameInHash(const std::vector<Furniture*>& hash) {
   return [&hash](std::size_t i) { return i < hash.size() ? &hash[i]->name : nullptr; };
@@ -265,6 +281,7 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
 
   std::unordered_map<std::string, std::size_t> catalogByName;
   for (std::size_t i = 0; i < catalogs.size(); ++i) catalogByName.emplace(catalogs[i].name, i);
+  std::vector<std::uint64_t> nameHashes;
 
   for (Catalog& incoming : data.catalogs) {
     if (incoming.factory.empty()) incoming.factory = data.catalogName;
@@ -287,10 +304,15 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
       SubcatalogState& state = StateOf(*target);
       std::vector<std::unique_ptr<Furniture>> items = sub.furnitures.release();
       state.names.Reserve(target->furnitures.size() + items.size());
-      for (std::unique_ptr<Furniture>& item : items) {
+      // The names are hashed in one pass, and each insert has its slot asked for a few items ahead.
+      nameHashes.resize(items.size());
+      for (std::size_t i = 0; i < items.size(); ++i) nameHashes[i] = detail::NamePositions::Hash(items[i]->name);
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i + kPrefetchAhead < items.size()) state.names.Prefetch(nameHashes[i + kPrefetchAhead]);
+        std::unique_ptr<Furniture>& item = items[i];
         // The earlier record of the name stays; a new name is kept at the position it joins.
         const std::size_t at = target->furnitures.size();
-        if (state.names.Insert(item->name, at, NameInList(target->furnitures)) != at) continue;
+        if (state.names.Insert(nameHashes[i], item->name, at, NameInList(target->furnitures)) != at) continue;
         item->Factory(data.catalogName);
         target->furnitures.adopt(std::move(item));
       }
@@ -331,9 +353,14 @@ void FurnitureData::InitFurnitureData() {
 }
 
 void FurnitureData::InitMerged(std::size_t hashBefore) {
-  // The new items join the flat cache in the order of the tree, as a full pass would add them.
+  // One pass over the items the merge added, each done while it is at hand: named after its place
+  // and initialised as InitFurniture does, the catalogs and subcatalogs getting their levels first.
+  // They join the flat cache afterwards in the order of the tree, as a full pass would add them.
+  std::vector<Furniture*> added;
   for (Catalog& k : catalogs) {
+    InitCatalogLevel(k);
     for (SubCatalog& s : k.subCatatlogs) {
+      InitSubcatalogLevel(k, s);
       SubcatalogState& state = subcatalogStates_[&s];
       if (state.initialised > s.furnitures.size()) state.initialised = 0;  // shrank elsewhere: all again
       for (std::size_t i = state.initialised; i < s.furnitures.size(); ++i) {
@@ -342,13 +369,22 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
           f.catalogName = k.name;
           f.subCatalogName = s.name;
         }
-        AddToHash(&f);
+        added.push_back(&f);
         if (f.type == FurnitureType::Sensor) catalogHaveSensors_ = true;
+        InitItem(k, s, f);
       }
+      state.initialised = s.furnitures.size();
     }
   }
+  // Each insert has its slot asked for a few items ahead; the index is sized first, so its slots
+  // stay where they were asked for.
+  hash_.reserve(hash_.size() + added.size());
+  hashPos_.Reserve(hashPos_.Size() + added.size());
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    if (i + kPrefetchAhead < added.size()) hashPos_.Prefetch(added[i + kPrefetchAhead]);
+    AddToHash(added[i]);
+  }
   InitTextures();
-  InitFurniture(true);
   if (dublicateElementsCatalogs || elementCatalogsInitialised_ > elementsCatalog.size()) {
     InitElements();
   } else {
@@ -395,15 +431,10 @@ void FurnitureData::CacheAllFurnitures(std::vector<Catalog*> catalogArray) {
 }
 
 void FurnitureData::InitFurniture(bool addedOnly) {
-  const auto& groups = estimateGroups();
   for (Catalog& k : catalogs) {
-    if (k.estimateGroup == EstimateModelGroup::None) {
-      if (auto it = groups.find(k.name); it != groups.end()) k.estimateGroup = it->second;
-    }
+    InitCatalogLevel(k);
     for (SubCatalog& s : k.subCatatlogs) {
-      if (s.factory.empty()) s.factory = k.factory;
-      if (s.estimateGroup == EstimateModelGroup::None) s.estimateGroup = k.estimateGroup;
-      s.rootCatalog = &k;
+      InitSubcatalogLevel(k, s);
       SubcatalogState& state = subcatalogStates_[&s];
       for (std::size_t i = addedOnly ? state.initialised : 0; i < s.furnitures.size(); ++i)
         InitItem(k, s, s.furnitures[i]);

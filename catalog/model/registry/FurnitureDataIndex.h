@@ -51,8 +51,12 @@ class NamePositions {
   // Adds `position` under `name` unless an entry of that name is there; the position kept.
   template <class NameAt>
   std::size_t Insert(std::string_view name, std::size_t position, const NameAt& nameAt) {
+    return Insert(Hash(name), name, position, nameAt);
+  }
+  // The same with the name's Hash taken before (a run of inserts hashes its names in one pass).
+  template <class NameAt>
+  std::size_t Insert(std::uint64_t hash, std::string_view name, std::size_t position, const NameAt& nameAt) {
     if ((size_ + 1) * 2 > slots_.size()) Rehash(IndexCapacity(size_ + 1));
-    const std::uint64_t hash = Hash(name);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       Slot& slot = slots_[i];
@@ -65,13 +69,17 @@ class NamePositions {
     }
   }
 
+  static std::uint64_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+  // Asks the cache for the slot a name of this hash is looked for first (no effect on the index).
+  void Prefetch(std::uint64_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)], 1);
+  }
+
  private:
   struct Slot {
     std::uint64_t hash = 0;
     std::size_t position = 0;  // plus one; 0: empty
   };
-
-  static std::uint64_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
   template <class NameAt>
   static bool Named(std::size_t position, std::string_view name, const NameAt& nameAt) {
@@ -116,6 +124,11 @@ class PositionsByAddress {
       if (!slot.key) return nullptr;
       if (slot.key == key) return &slot.position;
     }
+  }
+
+  // Asks the cache for the slot `key` is looked for first (no effect on the index).
+  void Prefetch(const void* key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Hash(key) & (slots_.size() - 1)], 1);
   }
 
   // Adds `key` at `position`; false, and nothing changed, when it is there already.

@@ -293,6 +293,20 @@ class RecordReader final : public JsonFields {
       }
       case JsonValueKind::List:
         if (type == JsonNodeType::Array) {
+          if (const JsonListBuilder* builder = JsonFieldPlans::BuilderFor(ref.list)) {
+            // Each element made just before it is read: the same list, one pass over its memory.
+            const std::size_t n = doc_.Size(v);
+            builder->start(ref.value, n);
+            try {
+              doc_.Elements(v, [&](std::size_t, Value element) { Read(element, builder->add(ref.value), name); });
+            } catch (...) {
+              // A read cut short leaves the list as it would without a builder: n elements, those
+              // not reached yet default.
+              while (ref.list->size(ref.value) < n) builder->add(ref.value);
+              throw;
+            }
+            break;
+          }
           ref.list->reset(ref.value, doc_.Size(v));
           doc_.Elements(v, [&](std::size_t i, Value element) { Read(element, ref.list->at(ref.value, i), name); });
         } else if (type == JsonNodeType::Null) {

@@ -1,5 +1,6 @@
-// Records read through field plans against the same records read without them: the same fields,
-// the same notes in the same order, the same errors, with both readers.
+// Records read through field plans, with and without lists made while they are read, against the
+// same records read without plans: the same fields, the same notes in the same order, the same
+// errors, with both readers.
 
 #include <gtest/gtest.h>
 
@@ -121,12 +122,22 @@ struct Outcome {
   std::uint32_t widthBits = 0;
 };
 
-Outcome Read(Reader read, const std::string& text, bool planned) {
+// How a read is made: without plans, through plans, and through plans that also make the lists of
+// records and numbers element by element while they are read.
+enum class Mode { Plain, Planned, Built };
+constexpr Mode kPlannedModes[] = {Mode::Planned, Mode::Built};
+
+Outcome Read(Reader read, const std::string& text, Mode mode) {
   Outcome out;
   Shop shop = Filled();
   JsonReadNotes notes;
   try {
-    if (planned) {
+    if (mode == Mode::Built) {
+      JsonFieldPlans plans({&typeid(Cabinet), &typeid(Knob), &typeid(Part)},
+                           {&JsonListBuilderFor<std::vector<Cabinet>>, &JsonListBuilderFor<std::vector<Knob>>,
+                            &JsonListBuilderFor<std::vector<Part>>, &JsonListBuilderFor<std::vector<int>>});
+      read(text, shop);
+    } else if (mode == Mode::Planned) {
       JsonFieldPlans plans({&typeid(Cabinet), &typeid(Knob), &typeid(Part)});
       read(text, shop);
     } else {
@@ -145,13 +156,16 @@ Outcome Read(Reader read, const std::string& text, bool planned) {
 void ExpectSameOutcome(const std::string& text) {
   for (const NamedReader& reader : kReaders) {
     SCOPED_TRACE(reader.name);
-    const Outcome plain = Read(reader.read, text, false);
-    const Outcome planned = Read(reader.read, text, true);
-    EXPECT_EQ(planned.json, plain.json);
-    EXPECT_EQ(planned.notes, plain.notes);
-    EXPECT_EQ(planned.error, plain.error);
-    EXPECT_EQ(planned.position, plain.position);
-    EXPECT_EQ(planned.widthBits, plain.widthBits);
+    const Outcome plain = Read(reader.read, text, Mode::Plain);
+    for (const Mode mode : kPlannedModes) {
+      SCOPED_TRACE(mode == Mode::Built ? "lists built" : "planned");
+      const Outcome planned = Read(reader.read, text, mode);
+      EXPECT_EQ(planned.json, plain.json);
+      EXPECT_EQ(planned.notes, plain.notes);
+      EXPECT_EQ(planned.error, plain.error);
+      EXPECT_EQ(planned.position, plain.position);
+      EXPECT_EQ(planned.widthBits, plain.widthBits);
+    }
   }
 }
 
@@ -196,9 +210,11 @@ TEST(JsonFieldPlans, ReportEveryErrorAsWithoutPlans) {
   for (const std::string& text : cases) {
     SCOPED_TRACE(text.substr(0, 120));
     ExpectSameOutcome(text);
-    const Outcome planned = Read(Fast, text, true);
-    EXPECT_TRUE(planned.error.starts_with("Ошибка JSON: ")) << planned.error;
-    EXPECT_EQ(planned.json, JsonUtility::ToJson(Filled()));
+    for (const Mode mode : kPlannedModes) {
+      const Outcome planned = Read(Fast, text, mode);
+      EXPECT_TRUE(planned.error.starts_with("Ошибка JSON: ")) << planned.error;
+      EXPECT_EQ(planned.json, JsonUtility::ToJson(Filled()));
+    }
   }
 }
 
@@ -217,14 +233,16 @@ TEST(JsonFieldPlans, ABudgetRefusesTheSameListAsWithoutPlans) {
   const std::string text = R"({"cabinets":[{"knobs":[{}]},{"title":"x","knobs":[{},{}]},{"knobs":[{}]}]})";
   for (const NamedReader& reader : kReaders) {
     SCOPED_TRACE(reader.name);
-    Outcome outcomes[2];
-    for (const bool planned : {false, true}) {
+    Outcome outcomes[3];
+    for (const Mode mode : {Mode::Plain, Mode::Planned, Mode::Built}) {
       KnobBudget budget;
-      outcomes[planned] = Read(reader.read, text, planned);
+      outcomes[static_cast<int>(mode)] = Read(reader.read, text, mode);
     }
     EXPECT_EQ(outcomes[0].error, "too many knobs");
-    EXPECT_EQ(outcomes[1].error, outcomes[0].error);
-    EXPECT_EQ(outcomes[1].json, outcomes[0].json);
+    for (const int k : {1, 2}) {
+      EXPECT_EQ(outcomes[k].error, outcomes[0].error);
+      EXPECT_EQ(outcomes[k].json, outcomes[0].json);
+    }
   }
 }
 
@@ -257,6 +275,32 @@ TEST(JsonFieldPlans, OnlyListedTypesAreReadThroughAPlanWhileThePlansLive) {
     EXPECT_EQ(JsonFieldPlans::For(cabinet), plan);
   }
   EXPECT_EQ(JsonFieldPlans::For(cabinet), nullptr);
+}
+
+TEST(JsonFieldPlans, AListIsBuiltOnlyByTheBuilderOfItsOwnTypeWhileThePlansLive) {
+  const JsonListOps* knobs = &detail::kListOps<std::vector<Knob>>;
+  const JsonListOps* parts = &detail::kListOps<std::vector<Part>>;
+  EXPECT_EQ(JsonFieldPlans::BuilderFor(knobs), nullptr);
+  {
+    JsonFieldPlans plans({&typeid(Knob)}, {&JsonListBuilderFor<std::vector<Knob>>});
+    EXPECT_EQ(JsonFieldPlans::BuilderFor(knobs), &JsonListBuilderFor<std::vector<Knob>>);
+    EXPECT_EQ(JsonFieldPlans::BuilderFor(parts), nullptr);
+    {
+      JsonFieldPlans inner({&typeid(Knob)});
+      EXPECT_EQ(JsonFieldPlans::BuilderFor(knobs), nullptr);
+    }
+    EXPECT_NE(JsonFieldPlans::BuilderFor(knobs), nullptr);
+    // The list is emptied and made one element at a time, each at its place.
+    std::vector<Knob> list(3);
+    JsonListBuilderFor<std::vector<Knob>>.start(&list, 2);
+    EXPECT_TRUE(list.empty());
+    EXPECT_GE(list.capacity(), 2u);
+    const JsonValueRef first = JsonListBuilderFor<std::vector<Knob>>.add(&list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(first.kind, JsonValueKind::Record);
+    EXPECT_EQ(first.value, static_cast<JsonRecord*>(&list[0]));
+  }
+  EXPECT_EQ(JsonFieldPlans::BuilderFor(knobs), nullptr);
 }
 
 }  // namespace
