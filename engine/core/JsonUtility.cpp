@@ -1,5 +1,6 @@
 #include "engine/core/JsonUtility.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -225,6 +226,11 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") =
 // True when d lies exactly halfway between two adjacent floats, where rounding the double to a
 // float may differ from rounding the text it came from.
 bool IsFloatTie(double d) {
+  // Within the normal floats a float keeps 24 of the double's 53 bits: a tie drops exactly half of
+  // its last place.
+  const auto bits = std::bit_cast<std::uint64_t>(d);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased >= 1023 - 126 && biased <= 1023 + 127) return (bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28);
   const double a = std::fabs(d);
   if (!(a < 0x1p128) || a == 0) return false;
   int exponent = 0;

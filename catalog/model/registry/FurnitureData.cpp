@@ -194,6 +194,17 @@ namespace {
 // How many entries ahead a run of index inserts asks the cache for its slot.
 constexpr std::size_t kPrefetchAhead = 8;
 
+// Asks the cache for the parts of an item record its initialisation reads and writes.
+void PrefetchInitialised(const Furniture& f) {
+  __builtin_prefetch(&f.legacyPathVersion, 1);
+  __builtin_prefetch(&f.catalogName, 1);
+  __builtin_prefetch(&f.type, 1);
+  __builtin_prefetch(&f.SavedCatalogName(), 1);
+  __builtin_prefetch(&f.Factory(), 1);
+  __builtin_prefetch(&f.estimateGroup, 1);
+  __builtin_prefetch(&f.additionalParts, 1);
+}
+
 // The levels a catalog gives its subcatalogs, and a subcatalog its items, before they initialise.
 void InitCatalogLevel(Catalog& k) {
   if (k.estimateGroup != EstimateModelGroup::None) return;
@@ -306,7 +317,12 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
       state.names.Reserve(target->furnitures.size() + items.size());
       // The names are hashed in one pass, and each insert has its slot asked for a few items ahead.
       nameHashes.resize(items.size());
-      for (std::size_t i = 0; i < items.size(); ++i) nameHashes[i] = detail::NamePositions::Hash(items[i]->name);
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        // The record a few items ahead, and the text of the name of the one before it.
+        if (i + 2 * kPrefetchAhead < items.size()) __builtin_prefetch(items[i + 2 * kPrefetchAhead].get());
+        if (i + kPrefetchAhead < items.size()) __builtin_prefetch(items[i + kPrefetchAhead]->name.data());
+        nameHashes[i] = detail::NamePositions::Hash(items[i]->name);
+      }
       for (std::size_t i = 0; i < items.size(); ++i) {
         if (i + kPrefetchAhead < items.size()) state.names.Prefetch(nameHashes[i + kPrefetchAhead]);
         std::unique_ptr<Furniture>& item = items[i];
@@ -364,6 +380,7 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
       SubcatalogState& state = subcatalogStates_[&s];
       if (state.initialised > s.furnitures.size()) state.initialised = 0;  // shrank elsewhere: all again
       for (std::size_t i = state.initialised; i < s.furnitures.size(); ++i) {
+        if (i + kPrefetchAhead < s.furnitures.size()) PrefetchInitialised(s.furnitures[i + kPrefetchAhead]);
         Furniture& f = s.furnitures[i];
         if (!f.legacyPathVersion) {
           f.catalogName = k.name;
