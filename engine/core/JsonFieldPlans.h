@@ -58,17 +58,40 @@ class JsonFieldPlan {
   int Find(std::string_view key) const {
     if (key.empty()) return empty_;
     for (int i = head_[Bucket(key)]; i >= 0; i = next_[static_cast<std::size_t>(i)]) {
-      const std::string& name = entries_[static_cast<std::size_t>(i)].name;
-      if (name.size() == key.size() && name[0] == key[0] && name.compare(1, name.npos, key.data() + 1, key.size() - 1) == 0)
-        return i;
+      if (Named(entries_[static_cast<std::size_t>(i)].name, key)) return i;
     }
     return -1;
+  }
+  // The same for the key of the member at this place in its object: records of a type mostly hold
+  // their keys in the same order, so the field the last record had there is tried first. The plan
+  // belongs to one thread's read, which alone keeps this memory.
+  int FindAt(std::size_t member, std::string_view key) const {
+    if (member < order_.size()) {
+      const int guess = order_[member];
+      if (guess >= 0 && Named(entries_[static_cast<std::size_t>(guess)].name, key)) return guess;
+    }
+    const int found = Find(key);
+    if (member < kMaxFields) {
+      if (member >= order_.size()) order_.resize(member + 1, -1);
+      order_[member] = found;
+    }
+    return found;
   }
 
   static constexpr std::size_t kMaxFields = 512;
 
  private:
   static constexpr std::size_t kBuckets = 256;
+  // Equal names; short ones, the most, compared here without a call.
+  static bool Named(const std::string& name, std::string_view key) {
+    const std::size_t n = key.size();
+    if (name.size() != n || name[0] != key[0]) return false;
+    if (n > 16) return name.compare(1, name.npos, key.data() + 1, n - 1) == 0;
+    for (std::size_t i = 1; i < n; ++i) {
+      if (name[i] != key[i]) return false;
+    }
+    return true;
+  }
   static std::size_t Bucket(std::string_view key) {
     const auto first = static_cast<unsigned char>(key.front());
     const auto last = static_cast<unsigned char>(key.back());
@@ -80,6 +103,7 @@ class JsonFieldPlan {
   int head_[kBuckets];
   std::vector<int> next_;
   int empty_ = -1;
+  mutable std::vector<int> order_;  // the field found at each member of the last record, or -1
 };
 
 }  // namespace detail

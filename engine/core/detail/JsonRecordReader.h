@@ -154,8 +154,9 @@ class RecordReader final : public JsonFields {
     } unwind{found, base};
     std::uint64_t seen[JsonFieldPlan::kMaxFields / 64] = {};
     bool sorted = true;
+    std::size_t member = 0;
     doc_.Members(object, [&](std::string_view key, Value value) {
-      const int at = plan.Find(key);
+      const int at = plan.FindAt(member++, key);
       if (at < 0) return;
       const auto index = static_cast<std::uint32_t>(at);
       std::uint64_t& word = seen[index / 64];
