@@ -267,6 +267,11 @@ TEST(JsonFieldPlans, OnlyListedTypesAreReadThroughAPlanWhileThePlansLive) {
     EXPECT_EQ(plan->Find(""), 16);
     EXPECT_EQ(plan->Find("titl"), -1);
     EXPECT_EQ(plan->Find("Title"), -1);
+    // A member's key is found whatever the last record held at that place.
+    for (const char* key : {"title", "name", "title", "zzz", "", "titl", "title", "id"})
+      EXPECT_EQ(plan->FindAt(0, key), plan->Find(key)) << key;
+    EXPECT_EQ(plan->FindAt(3, "name"), plan->Find("name"));
+    EXPECT_EQ(plan->FindAt(3, "tint"), plan->Find("tint"));
     {
       JsonFieldPlans inner({&typeid(Knob)});
       EXPECT_EQ(JsonFieldPlans::For(cabinet), nullptr);
