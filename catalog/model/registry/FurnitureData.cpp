@@ -292,7 +292,8 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
 
   std::unordered_map<std::string, std::size_t> catalogByName;
   for (std::size_t i = 0; i < catalogs.size(); ++i) catalogByName.emplace(catalogs[i].name, i);
-  std::vector<std::uint64_t> nameHashes;
+  // Kept by the thread between merges, so a run of files does not free and make it each time.
+  thread_local std::vector<std::uint64_t> nameHashes;
 
   for (Catalog& incoming : data.catalogs) {
     if (incoming.factory.empty()) incoming.factory = data.catalogName;
@@ -372,7 +373,8 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
   // One pass over the items the merge added, each done while it is at hand: named after its place
   // and initialised as InitFurniture does, the catalogs and subcatalogs getting their levels first.
   // They join the flat cache afterwards in the order of the tree, as a full pass would add them.
-  std::vector<Furniture*> added;
+  thread_local std::vector<Furniture*> added;  // kept by the thread between merges
+  added.clear();
   for (Catalog& k : catalogs) {
     InitCatalogLevel(k);
     for (SubCatalog& s : k.subCatatlogs) {
@@ -395,7 +397,7 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
   }
   // Each insert has its slot asked for a few items ahead; the index is sized first, so its slots
   // stay where they were asked for.
-  hash_.reserve(hash_.size() + added.size());
+  if (hash_.capacity() < hash_.size() + added.size()) hash_.reserve(std::max(hash_.size() + added.size(), 2 * hash_.capacity()));
   hashPos_.Reserve(hashPos_.Size() + added.size());
   for (std::size_t i = 0; i < added.size(); ++i) {
     if (i + kPrefetchAhead < added.size()) hashPos_.Prefetch(added[i + kPrefetchAhead]);
