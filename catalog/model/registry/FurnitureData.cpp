@@ -403,6 +403,7 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
     if (i + kPrefetchAhead < added.size()) hashPos_.Prefetch(added[i + kPrefetchAhead]);
     AddToHash(added[i]);
   }
+  added.clear();
   InitTextures();
   if (dublicateElementsCatalogs || elementCatalogsInitialised_ > elementsCatalog.size()) {
     InitElements();
