@@ -23,6 +23,16 @@ PlanArea::Node::Node(const Vector2& p, const WallPtr& wall, const std::shared_pt
   if (!wall) throw std::logic_error("Node must be relative to wall");
   relativeWalls.push_back(wall);
   wallAddresses.push_back(wall.get());
+  if (floor) floor->network.MarkNode(*this);
+}
+
+PlanArea::Node::~Node() {
+  if (networkSlot == UINT32_MAX) return;
+  if (auto floor = parentFloor.lock()) floor->network.ForgetNode(*this);
+}
+
+void PlanArea::Node::MarkInNetwork() {
+  if (auto floor = parentFloor.lock()) floor->network.MarkNode(*this);
 }
 
 void PlanArea::Node::EraseWallsWhere(const std::function<bool(const std::weak_ptr<Wall>&)>& drop) {
@@ -37,6 +47,7 @@ void PlanArea::Node::EraseWallsWhere(const std::function<bool(const std::weak_pt
   }
   relativeWalls.resize(kept);
   wallAddresses.resize(kept);
+  MarkInNetwork();
 }
 
 std::vector<PlanArea::Node::WallPtr> PlanArea::Node::RelativeWalls() const {
@@ -75,6 +86,7 @@ bool PlanArea::Node::AttachWall(const WallPtr& w) {
     if (existing.lock() == w) return false;
   relativeWalls.push_back(w);
   wallAddresses.push_back(w.get());
+  MarkInNetwork();
   return true;
 }
 

@@ -142,6 +142,8 @@ void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr>
   wallIndex_.clear();
   wallOrder_.clear();
   wallEnds_.clear();
+  wallSerials_.clear();
+  wallSerials_.reserve(walls.size());
   wallsSet_.reserve(walls.size());
   wallOrder_.reserve(walls.size());
   wallEnds_.reserve(walls.size());
@@ -150,6 +152,7 @@ void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr>
     wallIndex_.insert(w.get());
     wallOrder_.push_back(w.get());
     wallEnds_.push_back({w->N1().get(), w->N2().get()});
+    wallSerials_.push_back(w->Serial());
   }
   polyNodes_ = std::move(nodes);
   std::vector<const PlanArea::Node*> distinct;
@@ -159,9 +162,12 @@ void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr>
   loopVisitsNodesOnce_ = std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
 }
 
-bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const {
+bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const { return HoldsLoop(walls, {}); }
+
+bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys) const {
   const std::size_t n = wallOrder_.size();
   if (disposed_ || walls.size() != n || n == 0) return false;
+  const bool keyed = keys.size() == n && wallSerials_.size() == n;
   // A walk begun elsewhere lists the same loop from another wall, or the other way round.
   const auto start = std::find(wallOrder_.begin(), wallOrder_.end(), walls.front());
   if (start == wallOrder_.end()) return false;
@@ -170,8 +176,16 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const {
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t at = forward ? (k + i) % n : (k + n - i) % n;
       const PlanArea::Wall* w = walls[i];
+      if (w != wallOrder_[at]) return false;
+      if (keyed) {
+        // A serial is never given twice, so a new wall at a destroyed one's address differs.
+        if (keys[i].serial != wallSerials_[at] || keys[i].ends[0] != wallEnds_[at][0] ||
+            keys[i].ends[1] != wallEnds_[at][1])
+          return false;
+        continue;
+      }
       // An expired entry is a wall destroyed since, whose address a new wall may have taken.
-      if (w != wallOrder_[at] || wallsSet_[at].expired()) return false;
+      if (wallsSet_[at].expired()) return false;
       if (w->N1().get() != wallEnds_[at][0] || w->N2().get() != wallEnds_[at][1]) return false;
     }
     return true;

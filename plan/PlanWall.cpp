@@ -79,6 +79,7 @@ void PlanArea::Wall::Construct(const NodePtr& n1, const NodePtr& n2, const std::
   auto self = shared_from_this();
   nodes_[0] = floor->AddNode(n1);
   nodes_[1] = floor->AddNode(n2);
+  floor->network.MarkWall(*this);
   EntitiesManager::TryParseGuidAndRegisterObject(sGuid, this, m_objectId);
   nodes_[0]->AttachWall(self);
   nodes_[1]->AttachWall(self);
@@ -100,6 +101,25 @@ void PlanArea::Wall::CreateWallMono() {
 
 PlanArea::Wall::~Wall() {
   if (!disposed_ && !m_objectId.IsEmpty()) EntitiesManager::RemoveObject(m_objectId);
+  if (networkSlot != UINT32_MAX)
+    if (auto floor = parentFloor.lock()) floor->network.ForgetWall(*this);
+}
+
+std::uint64_t PlanArea::Wall::NextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+void PlanArea::Wall::MarkInNetwork() {
+  if (auto floor = parentFloor.lock()) floor->network.MarkWall(*this);
+}
+
+void PlanArea::Wall::AddRoom(const std::shared_ptr<PlanRoom>& room) {
+  if (parentRooms_.Add(room)) MarkInNetwork();
+}
+
+void PlanArea::Wall::RemoveRoom(const std::shared_ptr<PlanRoom>& room) {
+  if (parentRooms_.Remove(room)) MarkInNetwork();
 }
 
 /* QUERIES */
@@ -375,6 +395,7 @@ bool PlanArea::Wall::SetNode(int idx, const NodePtr& n) {
   if (slot == n) return false;
   TryModify();
   slot = n;
+  MarkInNetwork();
   return true;
 }
 
@@ -547,6 +568,7 @@ bool PlanArea::Wall::TryDeserializeNode(int idx, std::uint32_t id) {
   // The other end would make the wall start and end on one node.
   if (!node || node == nodes_[1 - slot]) return false;
   nodes_[slot] = node;
+  MarkInNetwork();
   node->AttachWall(shared_from_this());
   if (old) {
     old->DetachWall(this);
