@@ -378,7 +378,8 @@ std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
 void PlanRoom::UpdateFloor() {
   inboundRect_ = CalculareInBoundRect(Walls());
   RecalculateNodesBounds();
-  RecalculateWallsRenderersBounds();
+  // Asked for only by the room's size tools: read from the walls' renderers then.
+  wallRendsBoundsKnown_ = false;
   RecalculateInnerBoundsByWallParts();  // with the inner sides of the previous rebuild
   PlanRoomMono* mono = roomMono_.Get();
   if (mono) mono->OnFloorUpdate(*this);
@@ -516,18 +517,26 @@ void PlanRoom::RecalculateNodesBounds() {
 }
 
 void PlanRoom::RecalculateWallsRenderersBounds() {
+  wallRendsBoundsKnown_ = false;
+  WallRenderersBounds();
+}
+
+const Bounds& PlanRoom::WallRenderersBounds() const {
+  if (wallRendsBoundsKnown_) return m_wallRendsBounds;
+  wallRendsBoundsKnown_ = true;
   const auto walls = Walls();
   if (walls.empty()) {
     m_wallRendsBounds = Bounds();
-    return;
+    return m_wallRendsBounds;
   }
   Bounds b = WallObjectBounds(*walls.front());
   for (std::size_t i = 1; i < walls.size(); ++i) b.Encapsulate(WallObjectBounds(*walls[i]));
   m_wallRendsBounds = b;
+  return m_wallRendsBounds;
 }
 
 Vector2 PlanRoom::GetSizeByRenderBounds() const {
-  const Vector3 s = m_wallRendsBounds.size();
+  const Vector3 s = WallRenderersBounds().size();
   return {s.x, s.z};
 }
 
@@ -614,12 +623,12 @@ bool PlanRoom::SetSizeByBounds(float x, float z, bool inner) {
 }
 
 bool PlanRoom::SetSizeByBoundsX(float x, bool inner) {
-  const Vector3 s = (inner ? m_innerBounds : m_wallRendsBounds).size();
+  const Vector3 s = (inner ? m_innerBounds : WallRenderersBounds()).size();
   return SetSizeByBounds(x, s.z, inner);
 }
 
 bool PlanRoom::SetSizeByBoundsZ(float z, bool inner) {
-  const Vector3 s = (inner ? m_innerBounds : m_wallRendsBounds).size();
+  const Vector3 s = (inner ? m_innerBounds : WallRenderersBounds()).size();
   return SetSizeByBounds(s.x, z, inner);
 }
 

@@ -97,7 +97,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // The live walls, in set order.
   std::vector<WallPtr> Walls() const;
   const std::vector<NodePtr>& PolyNodes() const { return polyNodes_; }
-  const engine::Bounds& WallRenderersBounds() const { return m_wallRendsBounds; }
+  // The box of the walls' renderers, read from them when first asked after a rebuild.
+  const engine::Bounds& WallRenderersBounds() const;
   const engine::Bounds& InnerBounds() const { return m_innerBounds; }
   // World box from floor level to the floor's height around the nodes.
   engine::Bounds NodesBounds() const;
@@ -210,7 +211,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   engine::Rect inboundRect_;
   engine::Vector3 localBoundCenter_;
   engine::Vector3 boundSize_;
-  engine::Bounds m_wallRendsBounds;
+  mutable engine::Bounds m_wallRendsBounds;
+  mutable bool wallRendsBoundsKnown_ = false;  // false: read from the walls when asked
   engine::Bounds m_innerBounds;
   std::string m_sRoomName;
   engine::Vector3 m_vUiOffset;
