@@ -32,6 +32,7 @@ PlanArea::Node::~Node() {
 }
 
 void PlanArea::Node::MarkInNetwork() {
+  if (disposed && networkSlot == UINT32_MAX) return;  // it left the floor's network
   if (auto floor = parentFloor.lock()) floor->network.MarkNode(*this);
 }
 
@@ -208,7 +209,11 @@ bool PlanArea::Node::DestroyKeepingWall(const WallPtr& keep) {
 void PlanArea::Node::Dispose() {
   if (disposed) return;
   disposed = true;
-  if (auto floor = parentFloor.lock()) floor->RemoveNode(this);
+  if (auto floor = parentFloor.lock()) {
+    // The room search's copy lets it go too (a wall still ending here would bring it back).
+    floor->network.ForgetNode(*this);
+    floor->RemoveNode(this);
+  }
 }
 
 /* QUERIES */

@@ -111,6 +111,7 @@ std::uint64_t PlanArea::Wall::NextSerial() {
 }
 
 void PlanArea::Wall::MarkInNetwork() {
+  if (disposed_ && networkSlot == UINT32_MAX) return;  // it left the floor's network
   if (auto floor = parentFloor.lock()) floor->network.MarkWall(*this);
 }
 

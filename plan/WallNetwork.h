@@ -43,7 +43,8 @@ class WallNetwork {
   // Marks: the object is re-read by the next Refresh (a slot is made when it has none).
   void MarkNode(const PlanArea::Node& n);
   void MarkWall(PlanArea::Wall& w);
-  // The object goes away: its slot empties, and the nodes that listed a wall are re-read.
+  // The object goes away (or a wall leaves the floor): its slot empties, and the nodes that listed
+  // a wall are re-read.
   void ForgetWall(PlanArea::Wall& w);
   void ForgetNode(const PlanArea::Node& n);
 
