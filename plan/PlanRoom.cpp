@@ -141,18 +141,15 @@ void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr>
   wallsSet_.clear();
   wallIndex_.clear();
   wallOrder_.clear();
-  wallEnds_.clear();
-  wallSerials_.clear();
-  wallSerials_.reserve(walls.size());
+  wallKeys_.clear();
+  wallKeys_.reserve(walls.size());
   wallsSet_.reserve(walls.size());
   wallOrder_.reserve(walls.size());
-  wallEnds_.reserve(walls.size());
   for (const auto& w : walls) {
     wallsSet_.push_back(w);
     wallIndex_.insert(w.get());
     wallOrder_.push_back(w.get());
-    wallEnds_.push_back({w->N1().get(), w->N2().get()});
-    wallSerials_.push_back(w->Serial());
+    wallKeys_.push_back({w->Serial(), {w->N1().get(), w->N2().get()}});
   }
   polyNodes_ = std::move(nodes);
   std::vector<const PlanArea::Node*> distinct;
@@ -167,7 +164,7 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const { return 
 bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys) const {
   const std::size_t n = wallOrder_.size();
   if (disposed_ || walls.size() != n || n == 0) return false;
-  const bool keyed = keys.size() == n && wallSerials_.size() == n;
+  const bool keyed = keys.size() == n;
   // A walk begun elsewhere lists the same loop from another wall, or the other way round.
   const auto start = std::find(wallOrder_.begin(), wallOrder_.end(), walls.front());
   if (start == wallOrder_.end()) return false;
@@ -179,14 +176,14 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const
       if (w != wallOrder_[at]) return false;
       if (keyed) {
         // A serial is never given twice, so a new wall at a destroyed one's address differs.
-        if (keys[i].serial != wallSerials_[at] || keys[i].ends[0] != wallEnds_[at][0] ||
-            keys[i].ends[1] != wallEnds_[at][1])
+        const PlanWallKey& stored = wallKeys_[at];
+        if (keys[i].serial != stored.serial || keys[i].ends[0] != stored.ends[0] || keys[i].ends[1] != stored.ends[1])
           return false;
         continue;
       }
       // An expired entry is a wall destroyed since, whose address a new wall may have taken.
       if (wallsSet_[at].expired()) return false;
-      if (w->N1().get() != wallEnds_[at][0] || w->N2().get() != wallEnds_[at][1]) return false;
+      if (w->N1().get() != wallKeys_[at].ends[0] || w->N2().get() != wallKeys_[at].ends[1]) return false;
     }
     return true;
   };

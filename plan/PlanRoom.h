@@ -199,8 +199,7 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   std::vector<std::weak_ptr<PlanArea::Wall>> wallsSet_;  // set order
   std::unordered_set<const PlanArea::Wall*> wallIndex_;
   std::vector<const PlanArea::Wall*> wallOrder_;                 // the same walls in set order
-  std::vector<std::array<const PlanArea::Node*, 2>> wallEnds_;   // their nodes when stored
-  std::vector<std::uint64_t> wallSerials_;                       // their serials
+  std::vector<PlanWallKey> wallKeys_;                            // their serials and nodes when stored
   bool loopVisitsNodesOnce_ = false;                             // no node of the loop twice
   std::vector<NodePtr> polyNodes_;
   std::vector<engine::Handle<WallPartMono>> wallParts_;
