@@ -319,21 +319,27 @@ bool PlanRoom::SetUiOffset(const Vector3& value) {
 std::vector<PlanRoom::NodePtr> PlanRoom::GetPolyNodes(const std::vector<WallPtr>& mainSet) {
   std::vector<NodePtr> nodes;
   if (mainSet.empty()) return nodes;
-  std::unordered_set<const PlanArea::Wall*> members;
-  for (const auto& w : mainSet) members.insert(w.get());
-  std::unordered_set<const PlanArea::Wall*> visited;
-  WallPtr current = mainSet.front();
+  // The loop's walls sorted by address, each with its walked mark: no set per room.
+  std::vector<const PlanArea::Wall*> members;
+  members.reserve(mainSet.size());
+  for (const auto& w : mainSet) members.push_back(w.get());
+  std::sort(members.begin(), members.end());
+  const auto indexOf = [&members](const PlanArea::Wall* w) -> std::ptrdiff_t {
+    const auto it = std::lower_bound(members.begin(), members.end(), w);
+    return it != members.end() && *it == w ? it - members.begin() : -1;
+  };
+  std::vector<char> visited(members.size(), 0);
+  const PlanArea::Wall* current = mainSet.front().get();
   NodePtr n = current->N1();
-  while (!visited.contains(current.get())) {
-    WallPtr next;
-    for (const auto& w : n->OtherWalls(current.get()))
-      if (members.contains(w.get())) {
-        next = w;
-        break;
-      }
+  while (!visited[static_cast<std::size_t>(indexOf(current))]) {
+    // The first other live wall at the node, in its order, that belongs to the loop.
+    PlanArea::Wall* next = nullptr;
+    n->ForEachLiveWall([&](PlanArea::Wall* w) {
+      if (!next && w != current && indexOf(w) >= 0) next = w;
+    });
     if (!next) throw std::runtime_error("Contour not closed!");
     nodes.push_back(n);
-    visited.insert(current.get());
+    visited[static_cast<std::size_t>(indexOf(current))] = 1;
     n = next->GetOtherNode(n.get());
     current = next;
     if (!n) throw std::runtime_error("Contour not closed!");
@@ -342,9 +348,13 @@ std::vector<PlanRoom::NodePtr> PlanRoom::GetPolyNodes(const std::vector<WallPtr>
 }
 
 PlanRoom::WallPtr PlanRoom::GetWallFromNodes(const PlanArea::Node& n1, const PlanArea::Node& n2) {
-  for (const auto& w : n1.RelativeWalls())
-    if (w->GetOtherNode(&n1).get() == &n2) return w;
-  return nullptr;
+  PlanArea::Wall* found = nullptr;
+  n1.ForEachLiveWall([&](PlanArea::Wall* w) {
+    if (found) return;
+    const PlanArea::Node* far = w->N1().get() == &n1 ? w->N2().get() : w->N2().get() == &n1 ? w->N1().get() : nullptr;
+    if (far == &n2) found = w;
+  });
+  return found ? found->shared_from_this() : nullptr;
 }
 
 std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
