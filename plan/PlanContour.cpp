@@ -18,6 +18,7 @@
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
 #include "plan/SearchMark.h"
+#include "plan/WallNetwork.h"
 
 namespace DuduverudIzeriv {
 
@@ -264,14 +265,14 @@ ContourLoops PlanArea::Contour::FindLoops() {
     if (segments.empty()) break;
     for (const auto& segment : segments) {
       auto walls = RemoveWalls(segment);
-      if (walls.size() >= 3) out.rooms.push_back(Addresses(walls));
+      if (walls.size() >= 3) out.Add(Addresses(walls));
     }
     CollapseOpenWalls();
   }
   if (WallsCount() >= 3) {
     for (const auto& loop : FindMergedRooms())
       // The outer boundary is walked clockwise and has a positive double square.
-      if (!(loop.square > 0.0f)) out.rooms.push_back(Addresses(loop.Walls()));
+      if (!(loop.square > 0.0f)) out.Add(Addresses(loop.Walls()));
   }
   return out;
 }
@@ -279,8 +280,17 @@ ContourLoops PlanArea::Contour::FindLoops() {
 void PlanArea::Contour::Apply(PlanFloor& floor, ContourLoops loops) {
   if (loops.collapsed)
     DestroyRooms(loops.existing);
-  else
-    MatchLoops(floor, std::move(loops.existing), loops.rooms);
+  else {
+    std::vector<std::span<Wall* const>> views;
+    std::vector<std::span<const PlanWallKey>> keys;
+    views.reserve(loops.Count());
+    keys.reserve(loops.Count());
+    for (std::size_t i = 0; i < loops.Count(); ++i) {
+      views.push_back(loops.Loop(i));
+      keys.push_back(loops.Keys(i));
+    }
+    MatchLoops(floor, std::move(loops.existing), views, &keys);
+  }
 }
 
 void PlanArea::Contour::SolveRoomsAt(PlanFloor& floor, const Node& n) { Apply(floor, WalkFaces(n)); }
@@ -290,28 +300,27 @@ namespace {
 // One wall network as flat arrays: the walls in the order the contour links them (depth first from
 // the node's first wall), the nodes with their walls in the node's own order, and which walls are
 // still in the search. Every step below is the contour's step of the same name on these arrays.
-// The walls and nodes are found again through their search marks, not a hash map, and the walk
-// holds no shared pointer of its own: the floor keeps the walls alive while it searches.
+// It is read from the floor's WallNetwork (refreshed first), whose slots carry the walk's marks,
+// so no wall object is read and no hash map is built; the only objects read are the nodes met
+// (their positions) and the rooms lying on the walls. The floor keeps the walls alive meanwhile.
 class FlatNetwork {
  public:
   static constexpr std::uint32_t kNone = UINT32_MAX;
 
-  explicit FlatNetwork(PlanArea::Wall* first) : walk_(SearchMark::NewWalk()) {
+  FlatNetwork(WallNetwork& net, std::uint32_t first) : net_(net), walk_(net.NewWalk()), roomWalk_(SearchMark::NewWalk()) {
     // The contour's depth-first linking: a wall met for the first time is entered at once; a
-    // wall's walls are those of its first node, then those of its second, itself left out. The
-    // walls at a node are known by the order they were first seen (`sight`) until the walk
-    // enters them, so a wall object is read once, when it is entered.
+    // wall's walls are those of its first node, then those of its second, itself left out.
     struct Frame {
       std::uint32_t wall;
       std::uint32_t end = 0;
       std::uint32_t next = 0;
     };
-    AddWall(SightOf(first), kNone);
+    AddWall(first, kNone);
     std::vector<Frame> stack{{0}};
     while (!stack.empty()) {
       Frame& top = stack.back();
       const std::uint32_t at = top.wall;
-      const std::uint32_t self = walls_[at].sight;
+      const std::uint32_t self = walls_[at].slot;
       std::uint32_t candidate = kNone;
       while (top.end < 2 && candidate == kNone) {
         const NodeEntry& node = nodes_[walls_[at].ends[top.end]];
@@ -320,19 +329,19 @@ class FlatNetwork {
           top.next = 0;
           continue;
         }
-        const std::uint32_t w = aroundSight_[node.first + top.next++];
+        const std::uint32_t w = aroundSlots_[node.first + top.next++];
         if (w != self) candidate = w;
       }
       if (candidate == kNone) {
         stack.pop_back();
         continue;
       }
-      if (entered_[candidate] != kNone) continue;
+      if (net_.WallWalk(candidate) == walk_) continue;
       const std::uint32_t added = AddWall(candidate, at);  // `top` may move
       stack.push_back({added});
     }
-    around_.resize(aroundSight_.size());
-    for (std::size_t i = 0; i < aroundSight_.size(); ++i) around_[i] = entered_[aroundSight_[i]];
+    around_.resize(aroundSlots_.size());
+    for (std::size_t i = 0; i < aroundSlots_.size(); ++i) around_[i] = net_.WallIndex(aroundSlots_[i]);
     for (NodeEntry& node : nodes_) node.present = node.count;
     count_ = walls_.size();
   }
@@ -377,20 +386,26 @@ class FlatNetwork {
     return out;
   }
 
-  std::vector<PlanArea::Wall*> RemoveWalls(const std::vector<std::uint32_t>& segment) {
-    std::vector<PlanArea::Wall*> out;
-    out.reserve(segment.size());
+  // Removes the segment's walls still in the search; three or more of them are a loop of `out`.
+  void RemoveWalls(const std::vector<std::uint32_t>& segment, ContourLoops& out) {
+    const std::size_t before = out.walls.size();
     for (const std::uint32_t w : segment)
       if (walls_[w].present) {
         Remove(w);
-        out.push_back(walls_[w].wall);
+        out.walls.push_back(walls_[w].wall);
+        out.keys.push_back(KeyOf(w));
       }
-    return out;
+    if (out.walls.size() - before >= 3) {
+      out.starts.push_back(static_cast<std::uint32_t>(out.walls.size()));
+    } else {
+      out.walls.resize(before);
+      out.keys.resize(before);
+    }
   }
 
   // Walks every face around the multi-angle nodes clockwise: leaving each such node along the next
   // wall clockwise from the one it came in by. Adds the loops that are no outer boundary to `out`.
-  void WalkMergedRooms(std::vector<std::vector<PlanArea::Wall*>>& out) {
+  void WalkMergedRooms(ContourLoops& out) {
     FindMultiAngleNodes(multi_);
     if (multi_.empty()) throw std::logic_error("Multi Angle Nodes not found, is contour self closed?");
     // The corners of each multi-angle node in clockwise order from its first wall; a corner is
@@ -415,8 +430,10 @@ class FlatNetwork {
       others.clear();
       for (std::size_t i = 1; i < around.size(); ++i)
         others.emplace_back(Utils::ClockwiseAngle2D(d, Direction(around[i], m)), around[i]);
-      // Stable: walls leaving in the same direction keep the node's wall order.
-      std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      // Stable: walls leaving in the same direction keep the node's wall order. A node has a few
+      // walls, so an insertion sort (which needs no buffer).
+      for (std::size_t i = 1; i < others.size(); ++i)
+        for (std::size_t j = i; j > 0 && others[j].first < others[j - 1].first; --j) std::swap(others[j], others[j - 1]);
       order.assign(1, around.front());
       for (const auto& [angle, w] : others) order.push_back(w);
       const auto first = static_cast<std::uint32_t>(leadsTo.size());
@@ -460,15 +477,18 @@ class FlatNetwork {
         }
         // The outer boundary is walked clockwise and has a positive double square.
         if (Triangulator::GetDoubleSquare(points) > 0.0f) continue;
-        std::vector<PlanArea::Wall*>& loop = out.emplace_back();
-        loop.reserve(loopWalls.size());
-        for (const std::uint32_t w : loopWalls) loop.push_back(walls_[w].wall);
+        for (const std::uint32_t w : loopWalls) {
+          out.walls.push_back(walls_[w].wall);
+          out.keys.push_back(KeyOf(w));
+        }
+        out.starts.push_back(static_cast<std::uint32_t>(out.walls.size()));
       }
     }
   }
 
  private:
   struct NodeEntry {
+    const PlanArea::Node* node;
     Vector2 position;
     std::uint32_t first;    // the node's walls: around_[first, first + count), its own order
     std::uint32_t count;
@@ -476,9 +496,10 @@ class FlatNetwork {
   };
   struct WallEntry {
     PlanArea::Wall* wall;
+    std::uint64_t serial;
     std::uint32_t ends[2];
     std::uint32_t parent;  // the wall it was reached from, its first link
-    std::uint32_t sight;
+    std::uint32_t slot;    // in the floor's network
     bool present;
   };
   struct Range {
@@ -493,64 +514,42 @@ class FlatNetwork {
     return {around_.data() + node.first, around_.data() + node.first + node.count};
   }
 
-  // The wall's number in the order walls were first seen, by its address: an open-addressing
-  // table, so no wall object is read to know whether it was seen.
-  std::uint32_t SightOf(PlanArea::Wall* w) {
-    if (2 * (seenWalls_.size() + 1) > keys_.size()) Grow();
-    std::size_t at = Slot(w);
-    while (keys_[at] && keys_[at] != w) at = (at + 1) & mask_;
-    if (!keys_[at]) {
-      keys_[at] = w;
-      values_[at] = static_cast<std::uint32_t>(seenWalls_.size());
-      seenWalls_.push_back(w);
-      entered_.push_back(kNone);
-    }
-    return values_[at];
-  }
-  std::size_t Slot(const PlanArea::Wall* w) const {
-    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(w) >> 4) * 0x9E3779B97F4A7C15ull >> 24) & mask_;
-  }
-  void Grow() {
-    const std::size_t capacity = keys_.empty() ? 1024 : 2 * keys_.size();
-    keys_.assign(capacity, nullptr);
-    values_.assign(capacity, 0);
-    mask_ = capacity - 1;
-    for (std::uint32_t i = 0; i < seenWalls_.size(); ++i) {
-      std::size_t at = Slot(seenWalls_[i]);
-      while (keys_[at]) at = (at + 1) & mask_;
-      keys_[at] = seenWalls_[i];
-      values_[at] = i;
-    }
+  PlanWallKey KeyOf(std::uint32_t w) const {
+    const WallEntry& e = walls_[w];
+    return {e.serial, {nodes_[e.ends[0]].node, nodes_[e.ends[1]].node}};
   }
 
-  std::uint32_t NodeOf(const PlanArea::Node* n) {
-    if (!n) throw std::logic_error("Node is null");
-    if (n->searchMark.MetBy(walk_)) return n->searchMark.index;
+  std::uint32_t NodeOf(std::uint32_t s) {
+    if (s == kNone) throw std::logic_error("Node is null");
+    if (net_.NodeWalk(s) == walk_) return net_.NodeIndex(s);
     const auto index = static_cast<std::uint32_t>(nodes_.size());
-    n->searchMark.Meet(walk_, index);
-    const auto first = static_cast<std::uint32_t>(aroundSight_.size());
-    // The node's live walls in its own order.
-    n->ForEachLiveWall([this](PlanArea::Wall* w) {
-      // The wall is entered later, its nodes read then: fetch them now, while the walk goes on.
-      __builtin_prefetch(&w->N1());
-      __builtin_prefetch(&w->ParentRoomSet());
-      aroundSight_.push_back(SightOf(w));
-    });
-    nodes_.push_back({n->position, first, static_cast<std::uint32_t>(aroundSight_.size()) - first, 0});
+    net_.NodeWalk(s) = walk_;
+    net_.NodeIndex(s) = index;
+    const auto first = static_cast<std::uint32_t>(aroundSlots_.size());
+    // The node's live walls in its own order; the far nodes are read soon: fetch them now.
+    for (const std::uint32_t w : net_.WallsAt(s)) {
+      if (!net_.WallAt(w)) continue;
+      const std::uint32_t* ends = net_.EndsAt(w);
+      const std::uint32_t far = ends[0] == s ? ends[1] : ends[0];
+      if (far != kNone && net_.NodeWalk(far) != walk_) __builtin_prefetch(net_.NodeAt(far));
+      aroundSlots_.push_back(w);
+    }
+    const PlanArea::Node* node = net_.NodeAt(s);
+    nodes_.push_back({node, node->position, first, static_cast<std::uint32_t>(aroundSlots_.size()) - first, 0});
     return index;
   }
 
-  std::uint32_t AddWall(std::uint32_t sight, std::uint32_t parent) {
+  std::uint32_t AddWall(std::uint32_t s, std::uint32_t parent) {
     const auto index = static_cast<std::uint32_t>(walls_.size());
-    entered_[sight] = index;
-    PlanArea::Wall* w = seenWalls_[sight];
-    const std::uint32_t a = NodeOf(w->N1().get());
-    const std::uint32_t b = NodeOf(w->N2().get());
-    walls_.push_back({w, {a, b}, parent, sight, true});
-    for (const auto& room : w->ParentRoomSet())
-      if (room && !room->searchMark.MetBy(walk_)) {
-        room->searchMark.Meet(walk_, 0);
-        existing_.push_back(room);
+    net_.WallWalk(s) = walk_;
+    net_.WallIndex(s) = index;
+    const std::uint32_t a = NodeOf(net_.EndsAt(s)[0]);
+    const std::uint32_t b = NodeOf(net_.EndsAt(s)[1]);
+    walls_.push_back({net_.WallAt(s), net_.SerialAt(s), {a, b}, parent, s, true});
+    for (PlanRoom* room : net_.RoomsOn(s))
+      if (room && !room->searchMark.MetBy(roomWalk_)) {
+        room->searchMark.Meet(roomWalk_, 0);
+        existing_.push_back(room->shared_from_this());
       }
     return index;
   }
@@ -630,17 +629,14 @@ class FlatNetwork {
     }
   }
 
-  std::uint64_t walk_;
+  WallNetwork& net_;
+  std::uint32_t walk_;      // the network's marks
+  std::uint64_t roomWalk_;  // the rooms' marks
   std::vector<std::shared_ptr<PlanRoom>> existing_;
   std::vector<NodeEntry> nodes_;
   std::vector<WallEntry> walls_;
-  std::vector<std::uint32_t> aroundSight_;  // the nodes' walls, by sight
+  std::vector<std::uint32_t> aroundSlots_;  // the nodes' walls, by network slot
   std::vector<std::uint32_t> around_;       // the same by wall index
-  std::vector<PlanArea::Wall*> seenWalls_;  // by sight
-  std::vector<std::uint32_t> entered_;      // by sight: the wall index, kNone before it is entered
-  std::vector<const PlanArea::Wall*> keys_;
-  std::vector<std::uint32_t> values_;
-  std::size_t mask_ = 0;
   std::vector<std::uint32_t> multi_, segment_, walkStamp_;
   std::vector<char> seen_, visited_;
   std::uint32_t stamp_ = 0;
@@ -655,7 +651,10 @@ ContourLoops PlanArea::Contour::WalkFaces(const Node& n) {
     if (!first) first = w;
   });
   if (!first) throw std::logic_error("Node has no walls");
-  FlatNetwork net(first);
+  const auto floor = first->parentFloor.lock();
+  if (!floor) throw std::logic_error("Wall Must be relative to PlanArea");
+  floor->network.Refresh();
+  FlatNetwork net(floor->network, WallNetwork::SlotOf(*first));
   ContourLoops out;
   out.existing = net.ExistingRooms();
   net.CollapseOpenWalls();
@@ -666,13 +665,10 @@ ContourLoops PlanArea::Contour::WalkFaces(const Node& n) {
   while (net.Count() >= 3) {
     const auto segments = net.FindSelfClosedSegments();
     if (segments.empty()) break;
-    for (const auto& segment : segments) {
-      auto walls = net.RemoveWalls(segment);
-      if (walls.size() >= 3) out.rooms.push_back(std::move(walls));
-    }
+    for (const auto& segment : segments) net.RemoveWalls(segment, out);
     net.CollapseOpenWalls();
   }
-  if (net.Count() >= 3) net.WalkMergedRooms(out.rooms);
+  if (net.Count() >= 3) net.WalkMergedRooms(out);
   return out;
 }
 
@@ -770,7 +766,7 @@ PlanArea::Wall* AddressOf(PlanArea::Wall* w) { return w; }
 PlanArea::Wall* AddressOf(const std::shared_ptr<PlanArea::Wall>& w) { return w.get(); }
 
 std::vector<std::shared_ptr<PlanArea::Wall>> Held(const std::vector<std::shared_ptr<PlanArea::Wall>>& loop) { return loop; }
-std::vector<std::shared_ptr<PlanArea::Wall>> Held(const std::vector<PlanArea::Wall*>& loop) {
+std::vector<std::shared_ptr<PlanArea::Wall>> Held(std::span<PlanArea::Wall* const> loop) {
   std::vector<std::shared_ptr<PlanArea::Wall>> out;
   out.reserve(loop.size());
   for (PlanArea::Wall* w : loop)
@@ -842,9 +838,9 @@ class LoopsOfWall {
 };
 
 template <class Loop>
-bool RoomHolds(const PlanRoom& room, const Loop& loop) {
-  if constexpr (std::is_same_v<Loop, std::vector<PlanArea::Wall*>>) {
-    return room.HoldsLoop(loop);
+bool RoomHolds(const PlanRoom& room, const Loop& loop, std::span<const PlanWallKey> keys) {
+  if constexpr (std::is_same_v<Loop, std::span<PlanArea::Wall* const>>) {
+    return room.HoldsLoop(loop, keys);
   } else {
     const std::vector<PlanArea::Wall*> addresses = Addresses(loop);
     return room.HoldsLoop(addresses);
@@ -854,7 +850,8 @@ bool RoomHolds(const PlanRoom& room, const Loop& loop) {
 }  // namespace
 
 template <class Loop>
-void PlanArea::Contour::MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existingRooms, const std::vector<Loop>& newRooms) {
+void PlanArea::Contour::MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existingRooms, const std::vector<Loop>& newRooms,
+                                   const std::vector<std::span<const PlanWallKey>>* keys) {
   std::stable_sort(existingRooms.begin(), existingRooms.end(),
                    [](const RoomPtr& a, const RoomPtr& b) { return a->Square() > b->Square(); });
   // A room's count for a loop is summed over the room's own walls, with no pass over every loop
@@ -885,7 +882,8 @@ void PlanArea::Contour::MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existi
       continue;
     }
     taken[best] = true;
-    if (!RoomHolds(*room, newRooms[best])) room->ReplaceWalls(Held(newRooms[best]));
+    if (!RoomHolds(*room, newRooms[best], keys ? (*keys)[best] : std::span<const PlanWallKey>{}))
+      room->ReplaceWalls(Held(newRooms[best]));
   }
   DestroyRooms(left);
   for (std::size_t j = 0; j < newRooms.size(); ++j)

@@ -11,11 +11,13 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "plan/InsertionOrderedSet.h"
 #include "plan/PlanArea.h"
+#include "plan/WallNetwork.h"
 
 namespace DuduverudIzeriv {
 
@@ -169,8 +171,26 @@ class PlanArea::RoomData {
 // address: they hold while the floor's walls stay as they are, so they are applied at once.
 struct ContourLoops {
   std::vector<std::shared_ptr<PlanRoom>> existing;
-  std::vector<std::vector<PlanArea::Wall*>> rooms;
+  // The loops one after another: loop i is walls[starts[i], starts[i + 1]).
+  std::vector<PlanArea::Wall*> walls;
+  std::vector<std::uint32_t> starts{0};
+  // Beside `walls`, when the search gave them: each wall's serial and ends as the search saw them,
+  // so a room is matched to its loop without reading the walls again. Empty otherwise.
+  std::vector<PlanWallKey> keys;
   bool collapsed = false;
+
+  std::size_t Count() const { return starts.size() - 1; }
+  std::span<PlanArea::Wall* const> Loop(std::size_t i) const {
+    return {walls.data() + starts[i], walls.data() + starts[i + 1]};
+  }
+  std::span<const PlanWallKey> Keys(std::size_t i) const {
+    if (keys.size() != walls.size()) return {};
+    return {keys.data() + starts[i], keys.data() + starts[i + 1]};
+  }
+  void Add(std::span<PlanArea::Wall* const> loop) {
+    walls.insert(walls.end(), loop.begin(), loop.end());
+    starts.push_back(static_cast<std::uint32_t>(walls.size()));
+  }
 };
 
 class PlanArea::Contour {
@@ -225,7 +245,8 @@ class PlanArea::Contour {
  private:
   // MergeRooms for loops of shared or plain wall pointers.
   template <class Loop>
-  static void MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existingRooms, const std::vector<Loop>& newRooms);
+  static void MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existingRooms, const std::vector<Loop>& newRooms,
+                         const std::vector<std::span<const PlanWallKey>>* keys = nullptr);
   std::vector<RoomPtr> GetExistingRooms() const;
   void RemoveWall(const CWPtr& cw);
   template <class Predicate>

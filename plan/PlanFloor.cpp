@@ -174,6 +174,8 @@ void PlanArea::PlanFloor::AddWall(const WallPtr& w) {
 void PlanArea::PlanFloor::RemoveWall(Wall* w) {
   if (!w) return;
   auto keep = w->shared_from_this();
+  // The room search's copy lets it go too (a node still listing it would bring it back).
+  network.ForgetWall(*w);
   if (walls.Remove(keep)) wallRemoveEvent.Invoke(w);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/scene/Handle.h"
 #include "plan/InsertionOrderedSet.h"
 #include "plan/PlanArea.h"
+#include "plan/WallNetwork.h"
 #include "prices/model/EstimateRoomData.h"
 
 namespace engine {
@@ -234,6 +235,11 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
 
  private:
   bool m_bIsSelected = false;
+
+ public:
+  // The compact copy of the walls and nodes the room search walks. Last, so it goes first when the
+  // floor goes.
+  WallNetwork network;
 };
 
 }  // namespace DuduverudIzeriv

@@ -23,6 +23,17 @@ PlanArea::Node::Node(const Vector2& p, const WallPtr& wall, const std::shared_pt
   if (!wall) throw std::logic_error("Node must be relative to wall");
   relativeWalls.push_back(wall);
   wallAddresses.push_back(wall.get());
+  if (floor) floor->network.MarkNode(*this);
+}
+
+PlanArea::Node::~Node() {
+  if (networkSlot == UINT32_MAX) return;
+  if (auto floor = parentFloor.lock()) floor->network.ForgetNode(*this);
+}
+
+void PlanArea::Node::MarkInNetwork() {
+  if (disposed && networkSlot == UINT32_MAX) return;  // it left the floor's network
+  if (auto floor = parentFloor.lock()) floor->network.MarkNode(*this);
 }
 
 void PlanArea::Node::EraseWallsWhere(const std::function<bool(const std::weak_ptr<Wall>&)>& drop) {
@@ -37,6 +48,7 @@ void PlanArea::Node::EraseWallsWhere(const std::function<bool(const std::weak_pt
   }
   relativeWalls.resize(kept);
   wallAddresses.resize(kept);
+  MarkInNetwork();
 }
 
 std::vector<PlanArea::Node::WallPtr> PlanArea::Node::RelativeWalls() const {
@@ -75,6 +87,7 @@ bool PlanArea::Node::AttachWall(const WallPtr& w) {
     if (existing.lock() == w) return false;
   relativeWalls.push_back(w);
   wallAddresses.push_back(w.get());
+  MarkInNetwork();
   return true;
 }
 
@@ -196,7 +209,11 @@ bool PlanArea::Node::DestroyKeepingWall(const WallPtr& keep) {
 void PlanArea::Node::Dispose() {
   if (disposed) return;
   disposed = true;
-  if (auto floor = parentFloor.lock()) floor->RemoveNode(this);
+  if (auto floor = parentFloor.lock()) {
+    // The room search's copy lets it go too (a wall still ending here would bring it back).
+    floor->network.ForgetNode(*this);
+    floor->RemoveNode(this);
+  }
 }
 
 /* QUERIES */

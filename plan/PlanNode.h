@@ -27,11 +27,16 @@ class PlanArea::Node : public std::enable_shared_from_this<PlanArea::Node> {
   Node(const engine::Vector2& p, const std::shared_ptr<PlanFloor>& floor);
   // Attached to `wall` at once; throws "Node must be relative to wall" without a wall.
   Node(const engine::Vector2& p, const WallPtr& wall, const std::shared_ptr<PlanFloor>& floor);
+  // Leaves the floor's wall network.
+  ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
 
   std::weak_ptr<PlanFloor> parentFloor;
   std::uint32_t m_iId = 0;  // 0: no id yet
   engine::Vector2 position;  // floor-local metres; setting it queues nothing
   mutable SearchMark searchMark;  // the room search's scratch
+  mutable std::uint32_t networkSlot = UINT32_MAX;  // its slot in the floor's WallNetwork, if any
 
   std::shared_ptr<PlanFloor> ParentFloor() const { return parentFloor.lock(); }
   // The live walls in attachment order.
@@ -97,6 +102,8 @@ class PlanArea::Node : public std::enable_shared_from_this<PlanArea::Node> {
 
  private:
   void EraseWallsWhere(const std::function<bool(const std::weak_ptr<Wall>&)>& drop);
+  // The wall list changed: the floor's wall network reads it again before its next search.
+  void MarkInNetwork();
 
   std::vector<std::weak_ptr<Wall>> relativeWalls;  // attachment order, no duplicates
   std::vector<Wall*> wallAddresses;                // the same walls, followed only while live

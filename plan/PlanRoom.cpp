@@ -141,15 +141,15 @@ void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr>
   wallsSet_.clear();
   wallIndex_.clear();
   wallOrder_.clear();
-  wallEnds_.clear();
+  wallKeys_.clear();
+  wallKeys_.reserve(walls.size());
   wallsSet_.reserve(walls.size());
   wallOrder_.reserve(walls.size());
-  wallEnds_.reserve(walls.size());
   for (const auto& w : walls) {
     wallsSet_.push_back(w);
     wallIndex_.insert(w.get());
     wallOrder_.push_back(w.get());
-    wallEnds_.push_back({w->N1().get(), w->N2().get()});
+    wallKeys_.push_back({w->Serial(), {w->N1().get(), w->N2().get()}});
   }
   polyNodes_ = std::move(nodes);
   std::vector<const PlanArea::Node*> distinct;
@@ -159,9 +159,12 @@ void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr>
   loopVisitsNodesOnce_ = std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
 }
 
-bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const {
+bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const { return HoldsLoop(walls, {}); }
+
+bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys) const {
   const std::size_t n = wallOrder_.size();
   if (disposed_ || walls.size() != n || n == 0) return false;
+  const bool keyed = keys.size() == n;
   // A walk begun elsewhere lists the same loop from another wall, or the other way round.
   const auto start = std::find(wallOrder_.begin(), wallOrder_.end(), walls.front());
   if (start == wallOrder_.end()) return false;
@@ -170,9 +173,17 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const {
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t at = forward ? (k + i) % n : (k + n - i) % n;
       const PlanArea::Wall* w = walls[i];
+      if (w != wallOrder_[at]) return false;
+      if (keyed) {
+        // A serial is never given twice, so a new wall at a destroyed one's address differs.
+        const PlanWallKey& stored = wallKeys_[at];
+        if (keys[i].serial != stored.serial || keys[i].ends[0] != stored.ends[0] || keys[i].ends[1] != stored.ends[1])
+          return false;
+        continue;
+      }
       // An expired entry is a wall destroyed since, whose address a new wall may have taken.
-      if (w != wallOrder_[at] || wallsSet_[at].expired()) return false;
-      if (w->N1().get() != wallEnds_[at][0] || w->N2().get() != wallEnds_[at][1]) return false;
+      if (wallsSet_[at].expired()) return false;
+      if (w->N1().get() != wallKeys_[at].ends[0] || w->N2().get() != wallKeys_[at].ends[1]) return false;
     }
     return true;
   };
@@ -308,21 +319,27 @@ bool PlanRoom::SetUiOffset(const Vector3& value) {
 std::vector<PlanRoom::NodePtr> PlanRoom::GetPolyNodes(const std::vector<WallPtr>& mainSet) {
   std::vector<NodePtr> nodes;
   if (mainSet.empty()) return nodes;
-  std::unordered_set<const PlanArea::Wall*> members;
-  for (const auto& w : mainSet) members.insert(w.get());
-  std::unordered_set<const PlanArea::Wall*> visited;
-  WallPtr current = mainSet.front();
+  // The loop's walls sorted by address, each with its walked mark: no set per room.
+  std::vector<const PlanArea::Wall*> members;
+  members.reserve(mainSet.size());
+  for (const auto& w : mainSet) members.push_back(w.get());
+  std::sort(members.begin(), members.end());
+  const auto indexOf = [&members](const PlanArea::Wall* w) -> std::ptrdiff_t {
+    const auto it = std::lower_bound(members.begin(), members.end(), w);
+    return it != members.end() && *it == w ? it - members.begin() : -1;
+  };
+  std::vector<char> visited(members.size(), 0);
+  const PlanArea::Wall* current = mainSet.front().get();
   NodePtr n = current->N1();
-  while (!visited.contains(current.get())) {
-    WallPtr next;
-    for (const auto& w : n->OtherWalls(current.get()))
-      if (members.contains(w.get())) {
-        next = w;
-        break;
-      }
+  while (!visited[static_cast<std::size_t>(indexOf(current))]) {
+    // The first other live wall at the node, in its order, that belongs to the loop.
+    PlanArea::Wall* next = nullptr;
+    n->ForEachLiveWall([&](PlanArea::Wall* w) {
+      if (!next && w != current && indexOf(w) >= 0) next = w;
+    });
     if (!next) throw std::runtime_error("Contour not closed!");
     nodes.push_back(n);
-    visited.insert(current.get());
+    visited[static_cast<std::size_t>(indexOf(current))] = 1;
     n = next->GetOtherNode(n.get());
     current = next;
     if (!n) throw std::runtime_error("Contour not closed!");
@@ -331,9 +348,13 @@ std::vector<PlanRoom::NodePtr> PlanRoom::GetPolyNodes(const std::vector<WallPtr>
 }
 
 PlanRoom::WallPtr PlanRoom::GetWallFromNodes(const PlanArea::Node& n1, const PlanArea::Node& n2) {
-  for (const auto& w : n1.RelativeWalls())
-    if (w->GetOtherNode(&n1).get() == &n2) return w;
-  return nullptr;
+  PlanArea::Wall* found = nullptr;
+  n1.ForEachLiveWall([&](PlanArea::Wall* w) {
+    if (found) return;
+    const PlanArea::Node* far = w->N1().get() == &n1 ? w->N2().get() : w->N2().get() == &n1 ? w->N1().get() : nullptr;
+    if (far == &n2) found = w;
+  });
+  return found ? found->shared_from_this() : nullptr;
 }
 
 std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
@@ -364,7 +385,8 @@ std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
 void PlanRoom::UpdateFloor() {
   inboundRect_ = CalculareInBoundRect(Walls());
   RecalculateNodesBounds();
-  RecalculateWallsRenderersBounds();
+  // Asked for only by the room's size tools: read from the walls' renderers then.
+  wallRendsBoundsKnown_ = false;
   RecalculateInnerBoundsByWallParts();  // with the inner sides of the previous rebuild
   PlanRoomMono* mono = roomMono_.Get();
   if (mono) mono->OnFloorUpdate(*this);
@@ -502,18 +524,26 @@ void PlanRoom::RecalculateNodesBounds() {
 }
 
 void PlanRoom::RecalculateWallsRenderersBounds() {
+  wallRendsBoundsKnown_ = false;
+  WallRenderersBounds();
+}
+
+const Bounds& PlanRoom::WallRenderersBounds() const {
+  if (wallRendsBoundsKnown_) return m_wallRendsBounds;
+  wallRendsBoundsKnown_ = true;
   const auto walls = Walls();
   if (walls.empty()) {
     m_wallRendsBounds = Bounds();
-    return;
+    return m_wallRendsBounds;
   }
   Bounds b = WallObjectBounds(*walls.front());
   for (std::size_t i = 1; i < walls.size(); ++i) b.Encapsulate(WallObjectBounds(*walls[i]));
   m_wallRendsBounds = b;
+  return m_wallRendsBounds;
 }
 
 Vector2 PlanRoom::GetSizeByRenderBounds() const {
-  const Vector3 s = m_wallRendsBounds.size();
+  const Vector3 s = WallRenderersBounds().size();
   return {s.x, s.z};
 }
 
@@ -600,12 +630,12 @@ bool PlanRoom::SetSizeByBounds(float x, float z, bool inner) {
 }
 
 bool PlanRoom::SetSizeByBoundsX(float x, bool inner) {
-  const Vector3 s = (inner ? m_innerBounds : m_wallRendsBounds).size();
+  const Vector3 s = (inner ? m_innerBounds : WallRenderersBounds()).size();
   return SetSizeByBounds(x, s.z, inner);
 }
 
 bool PlanRoom::SetSizeByBoundsZ(float z, bool inner) {
-  const Vector3 s = (inner ? m_innerBounds : m_wallRendsBounds).size();
+  const Vector3 s = (inner ? m_innerBounds : WallRenderersBounds()).size();
   return SetSizeByBounds(s.x, z, inner);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/scene/Handle.h"
 #include "plan/PlanArea.h"
 #include "plan/SearchMark.h"
+#include "plan/WallNetwork.h"
 #include "prices/model/EstimateRoomData.h"
 
 namespace engine {
@@ -61,6 +62,9 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // from any of them, either way round), each still between the nodes it had. A re-solve keeps
   // such a room as it is, its own wall order included.
   bool HoldsLoop(std::span<PlanArea::Wall* const> walls) const;
+  // The same with each wall's serial and ends as the room search saw them (`keys`, one per wall):
+  // no wall is read.
+  bool HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys) const;
   // The walls as stored, in set order, by address only: an entry may be a wall destroyed since,
   // so the addresses are compared, never followed.
   const std::vector<const PlanArea::Wall*>& WallOrder() const { return wallOrder_; }
@@ -93,7 +97,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // The live walls, in set order.
   std::vector<WallPtr> Walls() const;
   const std::vector<NodePtr>& PolyNodes() const { return polyNodes_; }
-  const engine::Bounds& WallRenderersBounds() const { return m_wallRendsBounds; }
+  // The box of the walls' renderers, read from them when first asked after a rebuild.
+  const engine::Bounds& WallRenderersBounds() const;
   const engine::Bounds& InnerBounds() const { return m_innerBounds; }
   // World box from floor level to the floor's height around the nodes.
   engine::Bounds NodesBounds() const;
@@ -194,7 +199,7 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   std::vector<std::weak_ptr<PlanArea::Wall>> wallsSet_;  // set order
   std::unordered_set<const PlanArea::Wall*> wallIndex_;
   std::vector<const PlanArea::Wall*> wallOrder_;                 // the same walls in set order
-  std::vector<std::array<const PlanArea::Node*, 2>> wallEnds_;   // their nodes when stored
+  std::vector<PlanWallKey> wallKeys_;                            // their serials and nodes when stored
   bool loopVisitsNodesOnce_ = false;                             // no node of the loop twice
   std::vector<NodePtr> polyNodes_;
   std::vector<engine::Handle<WallPartMono>> wallParts_;
@@ -205,7 +210,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   engine::Rect inboundRect_;
   engine::Vector3 localBoundCenter_;
   engine::Vector3 boundSize_;
-  engine::Bounds m_wallRendsBounds;
+  mutable engine::Bounds m_wallRendsBounds;
+  mutable bool wallRendsBoundsKnown_ = false;  // false: read from the walls when asked
   engine::Bounds m_innerBounds;
   std::string m_sRoomName;
   engine::Vector3 m_vUiOffset;

@@ -79,6 +79,7 @@ void PlanArea::Wall::Construct(const NodePtr& n1, const NodePtr& n2, const std::
   auto self = shared_from_this();
   nodes_[0] = floor->AddNode(n1);
   nodes_[1] = floor->AddNode(n2);
+  floor->network.MarkWall(*this);
   EntitiesManager::TryParseGuidAndRegisterObject(sGuid, this, m_objectId);
   nodes_[0]->AttachWall(self);
   nodes_[1]->AttachWall(self);
@@ -100,6 +101,26 @@ void PlanArea::Wall::CreateWallMono() {
 
 PlanArea::Wall::~Wall() {
   if (!disposed_ && !m_objectId.IsEmpty()) EntitiesManager::RemoveObject(m_objectId);
+  if (networkSlot != UINT32_MAX)
+    if (auto floor = parentFloor.lock()) floor->network.ForgetWall(*this);
+}
+
+std::uint64_t PlanArea::Wall::NextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+void PlanArea::Wall::MarkInNetwork() {
+  if (disposed_ && networkSlot == UINT32_MAX) return;  // it left the floor's network
+  if (auto floor = parentFloor.lock()) floor->network.MarkWall(*this);
+}
+
+void PlanArea::Wall::AddRoom(const std::shared_ptr<PlanRoom>& room) {
+  if (parentRooms_.Add(room)) MarkInNetwork();
+}
+
+void PlanArea::Wall::RemoveRoom(const std::shared_ptr<PlanRoom>& room) {
+  if (parentRooms_.Remove(room)) MarkInNetwork();
 }
 
 /* QUERIES */
@@ -238,19 +259,31 @@ Segment2D PlanArea::Wall::GetSegmentByDirection(const Vector2& dir) const {
 
 std::optional<std::array<PlanArea::AngleWall, 2>> PlanArea::Wall::GetClockwiceWalls(const Node* n) const {
   if (!n) return std::nullopt;
-  const NodePtr other = GetOtherNode(n);
+  const Node* other = N1().get() == n ? N2().get() : N2().get() == n ? N1().get() : nullptr;
   if (!other) return std::nullopt;
   const Vector2 a = other->position - n->position;
-  std::vector<AngleWall> pairs;
-  for (const auto& w : n->OtherWalls(this)) {
-    if (!w->IsActive()) continue;  // a switched-off wall is no neighbour
-    const NodePtr far = w->GetOtherNode(n);
-    if (!far) continue;
-    pairs.push_back({w, UtilsGeometry::ClockwiseAngle2D(a, far->position - n->position)});
-  }
-  if (pairs.empty()) return std::nullopt;
-  std::stable_sort(pairs.begin(), pairs.end(), [](const AngleWall& x, const AngleWall& y) { return x.angle < y.angle; });
-  return std::array<AngleWall, 2>{pairs.front(), pairs.back()};
+  // The smallest and the largest angle; on a tie the first and the last wall in the node's order
+  // (what a stable sort by angle puts in front and at the back). No list is built: every wall
+  // rebuild and room build asks this at each end.
+  Wall* first = nullptr;
+  Wall* last = nullptr;
+  float firstAngle = 0.0f, lastAngle = 0.0f;
+  n->ForEachLiveWall([&](Wall* w) {
+    if (w == this || !w->IsActive()) return;  // a switched-off wall is no neighbour
+    const Node* far = w->N1().get() == n ? w->N2().get() : w->N2().get() == n ? w->N1().get() : nullptr;
+    if (!far) return;
+    const float angle = UtilsGeometry::ClockwiseAngle2D(a, far->position - n->position);
+    if (!first || angle < firstAngle) {
+      first = w;
+      firstAngle = angle;
+    }
+    if (!last || !(angle < lastAngle)) {
+      last = w;
+      lastAngle = angle;
+    }
+  });
+  if (!first) return std::nullopt;
+  return std::array<AngleWall, 2>{AngleWall{first->shared_from_this(), firstAngle}, AngleWall{last->shared_from_this(), lastAngle}};
 }
 
 bool PlanArea::Wall::GetNeighbourSegments(const Node* n, Segment2D& topSeg, Segment2D& botSeg, float& topAngle,
@@ -375,6 +408,7 @@ bool PlanArea::Wall::SetNode(int idx, const NodePtr& n) {
   if (slot == n) return false;
   TryModify();
   slot = n;
+  MarkInNetwork();
   return true;
 }
 
@@ -547,6 +581,7 @@ bool PlanArea::Wall::TryDeserializeNode(int idx, std::uint32_t id) {
   // The other end would make the wall start and end on one node.
   if (!node || node == nodes_[1 - slot]) return false;
   nodes_[slot] = node;
+  MarkInNetwork();
   node->AttachWall(shared_from_this());
   if (old) {
     old->DetachWall(this);

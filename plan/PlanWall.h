@@ -72,6 +72,7 @@ class PlanArea::Wall : public engine::Object,
   engine::Handle<PlanWallMono> wallMono;
   WallLengthAnchor lengthAnchor = WallLengthAnchor::Center;
   bool DragStatic = false;
+  std::uint32_t networkSlot = UINT32_MAX;  // its slot in the floor's WallNetwork, if any
 
   /* QUERIES */
   const NodePtr& N1() const { return nodes_[0]; }
@@ -106,6 +107,8 @@ class PlanArea::Wall : public engine::Object,
   float N2BotAngle() const { return m_fN2BotAngle; }
   // N2 for N1, N1 for N2, null otherwise.
   NodePtr GetOtherNode(const Node* n) const;
+  // A number no other wall of this run of the program has had.
+  std::uint64_t Serial() const { return serial_; }
 
   /* GEOMETRY CHANGES: each queues the walls at both nodes */
   // False when about equal to the width.
@@ -162,8 +165,8 @@ class PlanArea::Wall : public engine::Object,
   NodePtr SplitByHalf(WallPtr& newWall);
   // Drops a node onto the wall; false for no node or one already joined to a neighbour.
   bool MergeWithNode(const NodePtr& node);
-  void AddRoom(const std::shared_ptr<PlanRoom>& room) { parentRooms_.Add(room); }
-  void RemoveRoom(const std::shared_ptr<PlanRoom>& room) { parentRooms_.Remove(room); }
+  void AddRoom(const std::shared_ptr<PlanRoom>& room);
+  void RemoveRoom(const std::shared_ptr<PlanRoom>& room);
 
   /* VISIBILITY */
   // An inactive wall stops being a neighbour; the walls at both nodes are queued.
@@ -196,7 +199,11 @@ class PlanArea::Wall : public engine::Object,
   explicit Wall(const std::shared_ptr<PlanFloor>& floor);
   void Construct(const NodePtr& n1, const NodePtr& n2, const std::string& sGuid);
   void CreateWallMono();
+  // The ends or rooms changed: the floor's wall network reads the wall again before its next search.
+  void MarkInNetwork();
+  static std::uint64_t NextSerial();
 
+  const std::uint64_t serial_ = NextSerial();
   bool disposed_ = false;
   std::array<NodePtr, 2> nodes_;
   InsertionOrderedSet<std::shared_ptr<PlanRoom>> parentRooms_;

@@ -90,7 +90,8 @@ void BooleanSurface::OnCreate() {
   meshRenderer_ = GetComponentInChildren<engine::MeshRenderer>(true);
   if (engine::MeshFilter* mf = meshFilter_.Get()) originalMesh = mf->GetSharedMesh();
   HolesMaterial();
-  if (GetSceneObject().ActiveInHierarchy()) StartTask(AddTriggerBoxLater(this));
+  // A surface that has its collider already (a room's floor and ceiling) needs no trigger box.
+  if (GetSceneObject().ActiveInHierarchy() && !GetComponent<engine::Collider>()) StartTask(AddTriggerBoxLater(this));
 }
 
 void BooleanSurface::OnDestroy() { DestroyResult(); }

@@ -165,9 +165,9 @@ TEST_F(ContourTest, AFailingRoomStopsDetectionAndKeepsWhatWasDone) {
 TEST_F(ContourTest, TheFlatFaceWalkFindsWhatTheContourStepsFind) {
   std::mt19937 random(12345);
   const auto same = [](const ContourLoops& a, const ContourLoops& b) {
-    if (a.collapsed != b.collapsed || a.existing != b.existing || a.rooms.size() != b.rooms.size()) return false;
-    for (std::size_t i = 0; i < a.rooms.size(); ++i)
-      if (a.rooms[i] != b.rooms[i]) return false;
+    if (a.collapsed != b.collapsed || a.existing != b.existing || a.Count() != b.Count()) return false;
+    for (std::size_t i = 0; i < a.Count(); ++i)
+      if (!std::ranges::equal(a.Loop(i), b.Loop(i))) return false;
     return true;
   };
   std::size_t loopsSeen = 0, existingSeen = 0;
@@ -226,7 +226,7 @@ TEST_F(ContourTest, TheFlatFaceWalkFindsWhatTheContourStepsFind) {
       const ContourLoops flat = Contour::WalkFaces(*n);
       const ContourLoops stepwise = Contour(*n).FindLoops();
       EXPECT_TRUE(same(flat, stepwise)) << "at node (" << at.first << ", " << at.second << ")";
-      loopsSeen += flat.rooms.size();
+      loopsSeen += flat.Count();
       existingSeen += flat.existing.size();
     }
   }

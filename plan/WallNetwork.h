@@ -1,0 +1,116 @@
+#pragma once
+// WallNetwork: a floor's compact copy of its wall graph for the room search. Per wall it keeps the
+// two end nodes and the rooms lying on it; per node its live walls in the node's own order; all in
+// flat arrays, so a search over thousands of walls reads a few contiguous arrays instead of every
+// wall and node object (each of which sits among tens of kilobytes of its own scene objects).
+//
+// The copy is kept by marks: every edit of a node's wall list, of a wall's ends or rooms, and a
+// wall or node going away marks the slot, and `Refresh` re-reads just the marked objects before a
+// search. Node positions are not copied (they are written in many places); a search reads them
+// from the nodes it meets. Slots of walls and nodes that went away stay empty until the copy is
+// rebuilt (when they outnumber the live ones), so an old slot number never names another object.
+// Main thread only, like the plan.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "plan/PlanArea.h"
+
+namespace DuduverudIzeriv {
+
+// A wall of a loop as the room search saw it: which wall object (its serial, never reused) and
+// its two end nodes then.
+struct PlanWallKey {
+  std::uint64_t serial = 0;
+  const PlanArea::Node* ends[2] = {nullptr, nullptr};
+};
+
+class WallNetwork {
+ public:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  struct Range {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+  };
+
+  WallNetwork() = default;
+  WallNetwork(const WallNetwork&) = delete;
+  WallNetwork& operator=(const WallNetwork&) = delete;
+
+  // Marks: the object is re-read by the next Refresh (a slot is made when it has none).
+  void MarkNode(const PlanArea::Node& n);
+  void MarkWall(PlanArea::Wall& w);
+  // The object goes away (or a wall leaves the floor): its slot empties, and the nodes that listed
+  // a wall are re-read.
+  void ForgetWall(PlanArea::Wall& w);
+  void ForgetNode(const PlanArea::Node& n);
+
+  // Re-reads every marked object, and whatever new walls and nodes they lead to.
+  void Refresh();
+
+  // After Refresh: the slot of a wall or node, kNone when it has none.
+  static std::uint32_t SlotOf(const PlanArea::Wall& w);
+  static std::uint32_t SlotOf(const PlanArea::Node& n);
+
+  // Each slot's data, in flat arrays of their own so a walk reads only what it needs.
+  PlanArea::Wall* WallAt(std::uint32_t s) const { return wallPtr_[s]; }  // null: went away
+  std::uint64_t SerialAt(std::uint32_t s) const { return wallSerial_[s]; }
+  const std::uint32_t* EndsAt(std::uint32_t s) const { return wallEnds_[s].data(); }  // node slots
+  const PlanArea::Node* NodeAt(std::uint32_t n) const { return nodePtr_[n]; }  // null: went away
+  // The node's live walls in its own order.
+  std::span<const std::uint32_t> WallsAt(std::uint32_t n) const {
+    const Range r = nodeAround_[n];
+    return {around_.data() + r.first, r.count};
+  }
+  // The rooms lying on the wall, in the wall's order.
+  std::span<PlanRoom* const> RoomsOn(std::uint32_t s) const {
+    const Range r = wallRooms_[s];
+    return {rooms_.data() + r.first, r.count};
+  }
+  std::size_t WallSlots() const { return wallPtr_.size(); }
+  std::size_t NodeSlots() const { return nodePtr_.size(); }
+  std::size_t LiveWalls() const { return liveWalls_; }
+  std::size_t LiveNodes() const { return liveNodes_; }
+
+  // A walk's marks on the slots: which walk met a slot last (`WallWalk`) and its index in that
+  // walk. A walk number is never handed out twice while a mark could still hold it.
+  std::uint32_t NewWalk();
+  std::uint32_t& WallWalk(std::uint32_t s) { return wallWalk_[s]; }
+  std::uint32_t& WallIndex(std::uint32_t s) { return wallIndex_[s]; }
+  std::uint32_t& NodeWalk(std::uint32_t n) { return nodeWalk_[n]; }
+  std::uint32_t& NodeIndex(std::uint32_t n) { return nodeIndex_[n]; }
+
+ private:
+  std::uint32_t EnsureWall(PlanArea::Wall& w);
+  std::uint32_t EnsureNode(const PlanArea::Node& n);
+  void ReadWall(std::uint32_t s);
+  void ReadNode(std::uint32_t n);
+  // Drops the empty slots and the lists' old copies once they outnumber what is live.
+  void CompactIfSparse();
+  void Clear();
+
+  // Per wall slot.
+  std::vector<PlanArea::Wall*> wallPtr_;
+  std::vector<std::uint64_t> wallSerial_;
+  std::vector<std::array<std::uint32_t, 2>> wallEnds_;
+  std::vector<Range> wallRooms_;  // in rooms_
+  std::vector<char> wallMarked_;
+  std::vector<std::uint32_t> wallWalk_, wallIndex_;
+  // Per node slot.
+  std::vector<const PlanArea::Node*> nodePtr_;
+  std::vector<Range> nodeAround_;  // in around_
+  std::vector<char> nodeMarked_;
+  std::vector<std::uint32_t> nodeWalk_, nodeIndex_;
+
+  std::vector<std::uint32_t> around_;
+  std::vector<PlanRoom*> rooms_;
+  std::vector<std::uint32_t> markedWalls_, markedNodes_;
+  std::size_t liveWalls_ = 0, liveNodes_ = 0;
+  std::size_t liveAround_ = 0, liveRooms_ = 0;
+  std::uint32_t lastWalk_ = 0;
+};
+
+}  // namespace DuduverudIzeriv
