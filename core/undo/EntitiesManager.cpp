@@ -46,7 +46,7 @@ bool EntitiesManager::TryParseGuid(std::string_view text, engine::Guid& id) {
   }
 }
 
-bool EntitiesManager::ContainsID(const engine::Guid& id) { return s_entitiesMap.count(id) != 0; }
+bool EntitiesManager::ContainsID(const engine::Guid& id) { return s_entities.Contains(id); }
 
 bool EntitiesManager::ContainsID(std::string_view text) {
   engine::Guid id;
@@ -59,8 +59,8 @@ bool EntitiesManager::IsCorrectAndFreeID(std::string_view text) {
 }
 
 engine::Handle<engine::Object> EntitiesManager::GetObject(const engine::Guid& id) {
-  auto it = s_entitiesMap.find(id);
-  return it == s_entitiesMap.end() ? engine::Handle<engine::Object>() : it->second;
+  const engine::Handle<engine::Object>* entity = s_entities.Find(id);
+  return entity ? *entity : engine::Handle<engine::Object>();
 }
 
 engine::Handle<engine::Object> EntitiesManager::GetObject(std::string_view text) {
@@ -75,7 +75,7 @@ bool EntitiesManager::TryRegisterObject(engine::Object* entity, engine::Guid& id
   constexpr int kAttempts = 10;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const engine::Guid candidate = engine::Guid::NewGuid();
-    if (!s_entitiesMap.try_emplace(candidate, engine::Handle<engine::Object>(entity)).second) continue;
+    if (!s_entities.TryInsert(candidate, engine::Handle<engine::Object>(entity))) continue;
     id = candidate;
     if (attempt != 0) engine::Log::Error("Guid collisions count " + std::to_string(attempt));
     InvokeRegisterEvent(id, entity, false);
@@ -92,7 +92,7 @@ bool EntitiesManager::TryParseGuidAndRegisterObject(std::string_view text, engin
   }
   engine::Guid parsed;
   if (TryParseGuid(text, parsed) && !parsed.IsEmpty()) {
-    if (!s_entitiesMap.try_emplace(parsed, engine::Handle<engine::Object>(entity)).second) {
+    if (!s_entities.TryInsert(parsed, engine::Handle<engine::Object>(entity))) {
       engine::Log::Error("Parsed Guid already exist, try to register new Guid");
     } else {
       id = parsed;
@@ -104,10 +104,8 @@ bool EntitiesManager::TryParseGuidAndRegisterObject(std::string_view text, engin
 }
 
 bool EntitiesManager::RemoveObject(const engine::Guid& id) {
-  auto it = s_entitiesMap.find(id);
-  if (it == s_entitiesMap.end()) return false;
-  const engine::Handle<engine::Object> entity = it->second;
-  s_entitiesMap.erase(it);
+  engine::Handle<engine::Object> entity;
+  if (!s_entities.Erase(id, entity)) return false;
   // An entity removed from its own destruction step is marked destroyed but still in memory;
   // it counts as present so that listeners can still snapshot it.
   engine::Object* present = entity.IsNull() ? nullptr : engine::detail::LookupObject(entity.Id());

@@ -4,12 +4,12 @@
 // Lifecycle: OnUpdate ends the frame's modifications and answers a pending asset-unload request.
 
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "core/base/MonoSingletonAutoInstantiated.h"
+#include "core/undo/EntityIdTable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Guid.h"
 #include "engine/scene/Handle.h"
@@ -66,13 +66,15 @@ class EntitiesManager : public MonoSingletonAutoInstantiated<EntitiesManager> {
   // Raises onEntityRegistered; a handler failure is logged.
   static void InvokeRegisterEvent(const engine::Guid& id, engine::Object* entity, bool isRegen);
 
-  static std::size_t RegisteredCount() { return s_entitiesMap.size(); }
+  static std::size_t RegisteredCount() { return s_entities.Size(); }
+  // Room for `count` registered entities in all, ahead of a bulk registration (a project's open).
+  static void ReserveIDs(std::size_t count) { s_entities.Reserve(count); }
 
  protected:
   void OnUpdate() override;
 
  private:
-  static inline std::unordered_map<engine::Guid, engine::Handle<engine::Object>> s_entitiesMap;
+  static inline EntityIdTable s_entities;
 
   // Announced entities of the current frame, in announcement order.
   std::vector<std::pair<engine::Guid, engine::Handle<engine::Object>>> m_inFrameModifyCache;

@@ -2,6 +2,7 @@
 // SceneObject: a named object in a scene with a tag, a layer, an active flag, one Transform and
 // any number of components. Owned by the world; code keeps Handle<SceneObject>.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,6 +112,8 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool template_ = false;
+  // The object's place in the world's list of the objects it owns.
+  std::uint32_t worldSlot_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -82,7 +82,7 @@ World* World::CurrentOrNull() { return current_; }
 void World::DestroyAll() {
   // By handle, and nothing is freed before the end: a destroy step may destroy other roots.
   std::vector<Handle<SceneObject>> roots;
-  roots.reserve(objects_.size());
+  roots.reserve(objectCount_);
   for (auto& scene : scenes_)
     for (Transform* t : scene->roots_.Live()) roots.emplace_back(&t->GetSceneObject());
   for (const auto& h : roots)
@@ -90,6 +90,8 @@ void World::DestroyAll() {
   tasks_->StopAll();
   graveyard_.clear();
   objects_.clear();
+  freeObjectSlots_.clear();
+  objectCount_ = 0;
   components_.clear();
   for (std::vector<Component*>& list : phaseLists_) list.clear();
   buckets_.clear();
@@ -290,7 +292,7 @@ void World::MoveToPersistentScene(SceneObject& root) {
 
 std::vector<SceneObject*> World::AllObjects() const {
   std::vector<SceneObject*> out;
-  out.reserve(objects_.size());
+  out.reserve(objectCount_);
   for (auto& s : scenes_) {
     if (!s->loaded_) continue;
     for (Transform* root : s->roots_.Live())
@@ -437,8 +439,17 @@ Component& World::AlwaysAliveHost() { return *alwaysAliveHost_; }
 /* OBJECTS AND COMPONENTS */
 
 void World::AdoptObject(std::unique_ptr<SceneObject> object) {
-  const SceneObject* key = object.get();
-  objects_.emplace(key, std::move(object));
+  std::uint32_t slot;
+  if (!freeObjectSlots_.empty()) {
+    slot = freeObjectSlots_.back();
+    freeObjectSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(objects_.size());
+    objects_.emplace_back();
+  }
+  object->worldSlot_ = slot;
+  objects_[slot] = std::move(object);
+  ++objectCount_;
 }
 
 void World::RegisterComponent(Component& component) {
@@ -560,10 +571,11 @@ void World::DestroyObjectNow(SceneObject& object) {
       Unlist(*c);
       Unindex(*c);
     }
-    auto it = objects_.find(o);
-    if (it != objects_.end()) {
-      graveyard_.push_back(std::move(it->second));
-      objects_.erase(it);
+    const std::uint32_t slot = o->worldSlot_;
+    if (slot < objects_.size() && objects_[slot].get() == o) {
+      graveyard_.push_back(std::move(objects_[slot]));
+      freeObjectSlots_.push_back(slot);
+      --objectCount_;
     }
   }
   if (Transform* p = parent.Get()) p->Notify(&Component::OnTransformChildrenChanged);

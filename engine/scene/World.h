@@ -6,6 +6,7 @@
 //   input → fixed steps → first-frame steps → per-frame steps → resumed tasks →
 //   late per-frame steps → deferred destroys → rendering → end-of-frame waits
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -145,7 +146,11 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
   Scene* persistentScene_ = nullptr;
-  std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
+  // The scene objects the world owns, each at its worldSlot_; a destroyed object leaves a null
+  // slot behind for the next new object, so no other object moves.
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<std::uint32_t> freeObjectSlots_;
+  std::size_t objectCount_ = 0;
   // Destroyed objects and components are freed here at the end of the frame, so code that
   // destroyed its own object can still return safely.
   std::vector<std::unique_ptr<Object>> graveyard_;

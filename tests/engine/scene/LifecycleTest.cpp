@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -272,6 +273,52 @@ TEST_F(Lifecycle, EachStepRunsTheComponentsThatImplementItInCreationOrder) {
   world.Step(0.02f);
   EXPECT_EQ(TakeLog(), (Steps{"fixed-only:fixed", "added:start", "meddler:update", "inherited:update", "added:update",
                               "late-only:late", "inherited:late", "added:late"}));
+}
+
+// Counts its own frees, so a test sees when the world lets an object's memory go.
+class FreeCounter : public Component {
+ public:
+  explicit FreeCounter(int* frees) : frees_(frees) {}
+  ~FreeCounter() override { ++*frees_; }
+
+ private:
+  int* frees_;
+};
+
+TEST_F(Lifecycle, ObjectsMadeAndDestroyedInTurnAreListedWhileAliveAndFreedAfterTheirFrame) {
+  int frees = 0;
+  std::vector<Handle<SceneObject>> alive;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 50; ++i) {
+      SceneObject* o = SceneObject::Create("o" + std::to_string(round) + "_" + std::to_string(i));
+      o->AddComponent<FreeCounter>(&frees);
+      alive.emplace_back(o);
+    }
+    // Every other object goes (a child with it), the rest stay for the next round.
+    const int freedBefore = frees;
+    std::vector<Handle<SceneObject>> kept;
+    for (std::size_t i = 0; i < alive.size(); ++i) {
+      if (i % 2 == 0) {
+        SceneObject* child = SceneObject::Create("child");
+        child->AddComponent<FreeCounter>(&frees);
+        child->GetTransform().SetParent(&alive[i]->GetTransform(), false);
+        Object::DestroyImmediate(alive[i].Get());
+        EXPECT_FALSE(alive[i].Exists());
+      } else {
+        kept.push_back(alive[i]);
+      }
+    }
+    EXPECT_EQ(frees, freedBefore);  // not before the frame ends
+    const int destroyed = static_cast<int>(alive.size() - kept.size());
+    world.Step(0.016f);
+    EXPECT_EQ(frees, freedBefore + 2 * destroyed);
+    alive = kept;
+    std::vector<SceneObject*> listed;
+    for (SceneObject* o : world.AllObjects())
+      if (o->GetComponent<FreeCounter>()) listed.push_back(o);
+    ASSERT_EQ(listed.size(), alive.size());
+    for (const auto& h : alive) EXPECT_NE(std::find(listed.begin(), listed.end(), h.Get()), listed.end());
+  }
 }
 
 }  // namespace
