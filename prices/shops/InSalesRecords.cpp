@@ -44,6 +44,49 @@ void TakeText(const nlohmann::json& j, const char* key, std::string& field) {
     throw std::runtime_error(std::string("the member ") + key + " is not a text");
 }
 
+// A record's members listed once, as list(record, f) calling f(key, member) in order, serve both
+// directions: the writer puts each member under its key, the reader takes each as Take does.
+template <class R, class List>
+void WriteMembers(nlohmann::ordered_json& j, const R& r, List list) {
+  j = nlohmann::ordered_json::object();
+  list(r, [&j](const char* key, const auto& member) { j[key] = member; });
+}
+template <class R, class List>
+void ReadMembers(const nlohmann::json& j, R& r, List list) {
+  list(r, [&j](const char* key, auto& member) { Take(j, key, member); });
+}
+
+constexpr auto kVariantMembers = [](auto& r, auto&& f) {
+  f("id", r.id);
+  f("title", r.title);
+  f("description", r.description);
+  f("payment_delivery_variants", r.payment_delivery_variants);
+};
+
+constexpr auto kConfigurationMembers = [](auto& r, auto&& f) {
+  f("shopName", r.shopName);
+  f("shopId", r.shopId);
+  f("token", r.token);
+  f("productRequest", r.productRequest);
+  f("defaultDeliveryVariant", r.defaultDeliveryVariant);
+  f("defaultPaymentGetaway", r.defaultPaymentGetaway);
+  f("protocol", r.protocol);
+  f("inSalesOrders", r.inSalesOrders);
+  f("inSalesProducts", r.inSalesProducts);
+  f("inSalesPlatform", r.inSalesPlatform);
+  f("useProxy", r.useProxy);
+  f("proxyServer", r.proxyServer);
+  f("inSalesProxyProducts", r.inSalesProxyProducts);
+  f("inSalesProxyOrders", r.inSalesProxyOrders);
+};
+
+constexpr auto kProductMembers = [](auto& r, auto&& f) {
+  f("id", r.id);
+  f("title", r.title);
+  f("description", r.description);
+  f("variants", r.variants);
+};
+
 nlohmann::ordered_json OrNull(const std::optional<std::string>& text) {
   return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
 }
@@ -132,60 +175,13 @@ void from_json(const nlohmann::json& j, InSalesPaymentDeliveryVariant& r) {
   Take(j, "delivery_variant_id", r.delivery_variant_id);
 }
 
-template <class T>
-void VariantToJson(nlohmann::ordered_json& j, const T& r) {
-  j = nlohmann::ordered_json::object();
-  j["id"] = r.id;
-  j["title"] = r.title;
-  j["description"] = r.description;
-  j["payment_delivery_variants"] = r.payment_delivery_variants;
-}
-template <class T>
-void VariantFromJson(const nlohmann::json& j, T& r) {
-  Take(j, "id", r.id);
-  Take(j, "title", r.title);
-  Take(j, "description", r.description);
-  Take(j, "payment_delivery_variants", r.payment_delivery_variants);
-}
-void to_json(nlohmann::ordered_json& j, const InSalesDeliveryVariant& r) { VariantToJson(j, r); }
-void from_json(const nlohmann::json& j, InSalesDeliveryVariant& r) { VariantFromJson(j, r); }
-void to_json(nlohmann::ordered_json& j, const InSalesPaymentGetaway& r) { VariantToJson(j, r); }
-void from_json(const nlohmann::json& j, InSalesPaymentGetaway& r) { VariantFromJson(j, r); }
+void to_json(nlohmann::ordered_json& j, const InSalesDeliveryVariant& r) { WriteMembers(j, r, kVariantMembers); }
+void from_json(const nlohmann::json& j, InSalesDeliveryVariant& r) { ReadMembers(j, r, kVariantMembers); }
+void to_json(nlohmann::ordered_json& j, const InSalesPaymentGetaway& r) { WriteMembers(j, r, kVariantMembers); }
+void from_json(const nlohmann::json& j, InSalesPaymentGetaway& r) { ReadMembers(j, r, kVariantMembers); }
 
-void to_json(nlohmann::ordered_json& j, const InSalesConfiguration& r) {
-  j = nlohmann::ordered_json::object();
-  j["shopName"] = r.shopName;
-  j["shopId"] = r.shopId;
-  j["token"] = r.token;
-  j["productRequest"] = r.productRequest;
-  j["defaultDeliveryVariant"] = r.defaultDeliveryVariant;
-  j["defaultPaymentGetaway"] = r.defaultPaymentGetaway;
-  j["protocol"] = r.protocol;
-  j["inSalesOrders"] = r.inSalesOrders;
-  j["inSalesProducts"] = r.inSalesProducts;
-  j["inSalesPlatform"] = r.inSalesPlatform;
-  j["useProxy"] = r.useProxy;
-  j["proxyServer"] = r.proxyServer;
-  j["inSalesProxyProducts"] = r.inSalesProxyProducts;
-  j["inSalesProxyOrders"] = r.inSalesProxyOrders;
-}
-
-void from_json(const nlohmann::json& j, InSalesConfiguration& r) {
-  Take(j, "shopName", r.shopName);
-  Take(j, "shopId", r.shopId);
-  Take(j, "token", r.token);
-  Take(j, "productRequest", r.productRequest);
-  Take(j, "defaultDeliveryVariant", r.defaultDeliveryVariant);
-  Take(j, "defaultPaymentGetaway", r.defaultPaymentGetaway);
-  Take(j, "protocol", r.protocol);
-  Take(j, "inSalesOrders", r.inSalesOrders);
-  Take(j, "inSalesProducts", r.inSalesProducts);
-  Take(j, "inSalesPlatform", r.inSalesPlatform);
-  Take(j, "useProxy", r.useProxy);
-  Take(j, "proxyServer", r.proxyServer);
-  Take(j, "inSalesProxyProducts", r.inSalesProxyProducts);
-  Take(j, "inSalesProxyOrders", r.inSalesProxyOrders);
-}
+void to_json(nlohmann::ordered_json& j, const InSalesConfiguration& r) { WriteMembers(j, r, kConfigurationMembers); }
+void from_json(const nlohmann::json& j, InSalesConfiguration& r) { ReadMembers(j, r, kConfigurationMembers); }
 
 void to_json(nlohmann::ordered_json& j, const InSalesProductVariant& r) {
   j = {{"id", r.id}, {"title", r.title}, {"sku", r.sku}, {"price", r.price}, {"weight", r.weight}};
@@ -197,19 +193,8 @@ void from_json(const nlohmann::json& j, InSalesProductVariant& r) {
   TakeText(j, "price", r.price);
   TakeText(j, "weight", r.weight);
 }
-void to_json(nlohmann::ordered_json& j, const InSalesProduct& r) {
-  j = nlohmann::ordered_json::object();
-  j["id"] = r.id;
-  j["title"] = r.title;
-  j["description"] = r.description;
-  j["variants"] = r.variants;
-}
-void from_json(const nlohmann::json& j, InSalesProduct& r) {
-  Take(j, "id", r.id);
-  Take(j, "title", r.title);
-  Take(j, "description", r.description);
-  Take(j, "variants", r.variants);
-}
+void to_json(nlohmann::ordered_json& j, const InSalesProduct& r) { WriteMembers(j, r, kProductMembers); }
+void from_json(const nlohmann::json& j, InSalesProduct& r) { ReadMembers(j, r, kProductMembers); }
 
 void to_json(nlohmann::ordered_json& j, const InSalesSendOrderRequest& r) {
   nlohmann::ordered_json lines = nlohmann::ordered_json::array();

@@ -18,6 +18,7 @@
 #include "ui/catalog/CatalogItemView.h"
 #include "ui/catalog/CatalogMenu.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/CatalogWidgets.h"
 #include "ui/catalog/DragFurnitureItemController.h"
 #include "ui/catalog/ComplexObjectElementsPanel.h"
 #include "ui/catalog/ElementsPanelsInstaller.h"
@@ -36,59 +37,18 @@ namespace ui = engine::ui;
 
 namespace {
 
+using catalog_widgets::Box;
+using catalog_widgets::Fill;
+using catalog_widgets::Label;
+using catalog_widgets::Paint;
+using catalog_widgets::ScrollView;
+
 constexpr float kPanelWidth = 330;
 constexpr float kPanelMargin = 8;
 constexpr float kTopBarHeight = 100;
 constexpr float kStripWidth = 75;
 constexpr float kTitleHeight = 40;
 constexpr float kToolRowHeight = 30;
-
-// A child rectangle between anchors, with offsets from them.
-SceneObject& Box(const char* name, SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin = {0, 0},
-                 Vector2 offsetMax = {0, 0}) {
-  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
-  auto* rect = ui::RectTransform::Of(o);
-  rect->SetAnchorMin(anchorMin);
-  rect->SetAnchorMax(anchorMax);
-  rect->SetOffsetMin(offsetMin);
-  rect->SetOffsetMax(offsetMax);
-  return o;
-}
-
-SceneObject& Fill(const char* name, SceneObject& parent) { return Box(name, parent, {0, 0}, {1, 1}); }
-
-ui::Image* Paint(SceneObject& o, const engine::Color& color, bool raycast = true) {
-  auto* image = o.AddComponent<ui::Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(raycast);
-  return image;
-}
-
-ui::Text* Label(const char* name, SceneObject& parent, int size, ui::TextAnchor anchor, Vector2 anchorMin = {0, 0},
-                Vector2 anchorMax = {1, 1}) {
-  SceneObject& o = Box(name, parent, anchorMin, anchorMax);
-  auto* text = o.AddComponent<ui::Text>();
-  text->fontSize = size;
-  text->alignment = anchor;
-  text->SetColor(engine::Color(0.12f, 0.12f, 0.15f, 1));
-  text->SetRaycastTarget(false);
-  return text;
-}
-
-// A vertical scroll view filling `parent`; returns its content.
-SceneObject& ScrollView(const char* name, SceneObject& parent, ui::ScrollRect*& scroll, SceneObject*& viewport) {
-  SceneObject& view = Fill(name, parent);
-  Paint(view, engine::Color(0.97f, 0.97f, 0.97f, 1));
-  scroll = view.AddComponent<ui::ScrollRect>();
-  scroll->horizontal = false;
-  viewport = &view;
-  SceneObject& content = Box("Content", view, {0, 1}, {1, 1});
-  auto* rect = ui::RectTransform::Of(content);
-  rect->SetPivot({0.5f, 1});
-  content.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
-  scroll->content = rect;
-  return content;
-}
 
 // The title entry: a title row (name, count, back button) and, for the main list, a search row.
 CatalogItemBase& Title(SceneObject& parent, bool withSearch, FurnitureSearch** searchOut) {
@@ -168,15 +128,8 @@ FurniturePoolItem& CardViewTemplate(SceneObject& templates) {
   SceneObject& o = ui::CreateUIObject("FurniturePoolItem", &templates.GetTransform());
   ui::RectTransform::Of(o)->SetSizeDelta({120, 150});
   auto* view = o.AddComponent<FurniturePoolItem>();
-  view->background = Paint(o, engine::Color(0.9f, 0.92f, 0.95f, 1), false);
-  SceneObject& icon = Box("Icon", o, {0, 0.4f}, {1, 1}, {8, 0}, {-8, -6});
-  view->icon = Paint(icon, engine::Color::White(), false);
-  icon.AddComponent<ItemSpriteLoader>();
-  view->furnitureName = Label("Name", o, 12, ui::TextAnchor::MiddleCenter, {0, 0.22f}, {1, 0.4f});
-  SceneObject& box = Box("DescriptionAndPrice", o, {0, 0}, {1, 0.22f});
-  view->decriptionAndPriceContainer = &box;
-  view->description = Label("Size", box, 10, ui::TextAnchor::MiddleLeft, {0, 0}, {0.6f, 1});
-  view->price = Label("Price", box, 12, ui::TextAnchor::MiddleRight, {0.6f, 0}, {1, 1});
+  view->furnitureName = catalog_widgets::CardFace(o, *view, 0.4f, 0.22f, 0);
+  view->background = o.GetComponent<ui::Image>();
   // The mark of a composite item, at the top left; the view button at the top right, for items of
   // a subcatalog that lets them be viewed alone.
   SceneObject& mark = Box("ComplexIcon", o, {0, 1}, {0, 1}, {4, -16}, {16, -4});
@@ -314,15 +267,7 @@ CatalogCategoryPanelItem& TabTemplate(SceneObject& templates) {
 // The alternatives panel in the right slot's place, over the settings panel while it is current:
 // a title, a close button and a scrolling column of entries.
 AlternativesPanel& BuildAlternativesPanel(SceneObject& templates) {
-  SceneObject& canvasObject = ui::CreateUIObject("AlternativesPanelCanvas", nullptr);
-  canvasObject.AddComponent<ui::Canvas>();
-  SceneObject& o = ui::CreateUIObject("AlternativesPanel", &canvasObject.GetTransform());
-  auto* rect = ui::RectTransform::Of(o);
-  rect->SetAnchorMin({1, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetPivot({1, 0.5f});
-  rect->SetSizeDelta({340, -160});
-  rect->SetAnchoredPosition({-8, -40});
+  SceneObject& o = catalog_widgets::RightEdgePanel("AlternativesPanelCanvas", "AlternativesPanel");
   Paint(o, engine::Color(0.96f, 0.96f, 0.97f, 1));
   auto* panel = o.AddComponent<AlternativesPanel>();
   Label("Title", o, 16, ui::TextAnchor::MiddleLeft, {0, 1}, {1, 1});
