@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/CompanyIcon.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace DuduverudIzeriv {
@@ -18,15 +19,15 @@ using Json = nlohmann::json;
 }
 
 void Read(const Json& j, const char* key, std::string& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
+  const Json* it = engine::JsonMember(j, key);
+  if (!it) return;
   if (!it->is_string()) Bad(key, "a text");
   out = it->get<std::string>();
 }
 
 void Read(const Json& j, const char* key, std::int64_t& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
+  const Json* it = engine::JsonMember(j, key);
+  if (!it) return;
   if (it->is_boolean()) {
     out = it->get<bool>() ? 1 : 0;
   } else if (it->is_number_integer()) {
@@ -39,16 +40,16 @@ void Read(const Json& j, const char* key, std::int64_t& out) {
 }
 
 void Read(const Json& j, const char* key, bool& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
+  const Json* it = engine::JsonMember(j, key);
+  if (!it) return;
   if (it->is_boolean()) out = it->get<bool>();
   else if (it->is_number()) out = it->get<double>() != 0.0;
   else Bad(key, "a boolean");
 }
 
 void Read(const Json& j, const char* key, std::vector<std::string>& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
+  const Json* it = engine::JsonMember(j, key);
+  if (!it) return;
   if (!it->is_array()) Bad(key, "an array of text");
   out.clear();
   for (const auto& v : *it) {
@@ -58,16 +59,15 @@ void Read(const Json& j, const char* key, std::vector<std::string>& out) {
 }
 
 const Json* Object(const Json& j, const char* key) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return nullptr;
-  if (!it->is_object()) Bad(key, "an object");
-  return &*it;
+  const Json* it = engine::JsonMember(j, key);
+  if (it && !it->is_object()) Bad(key, "an object");
+  return it;
 }
 
 template <class T, class F>
 std::optional<std::vector<T>> Array(const Json& j, const char* key, F readOne) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return std::nullopt;
+  const Json* it = engine::JsonMember(j, key);
+  if (!it) return std::nullopt;
   if (!it->is_array()) Bad(key, "an array");
   std::vector<T> out;
   for (const auto& v : *it) {

@@ -23,6 +23,10 @@ nlohmann::json JsonParse(std::string_view text);
 // The same, keeping the members of objects in text order.
 nlohmann::ordered_json JsonParseOrdered(std::string_view text);
 
+// The member `key` of `object`; null when it has no such member or the member is null (the record
+// readers treat both as missing) and when `object` is not an object.
+const nlohmann::json* JsonMember(const nlohmann::json& object, std::string_view key);
+
 // Like JsonParse without throwing: on failure `out` is unchanged and `error` says why.
 bool TryJsonParse(std::string_view text, nlohmann::json& out, std::string* error = nullptr);
 

@@ -18,14 +18,12 @@ namespace {
 // another type throws.
 template <class T>
 void Take(const nlohmann::json& j, const char* key, T& field) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
-  field = it->get<T>();
+  if (const nlohmann::json* it = engine::JsonMember(j, key)) field = it->get<T>();
 }
 
 void TakeOptional(const nlohmann::json& j, const char* key, std::optional<std::string>& field) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) {
+  const nlohmann::json* it = engine::JsonMember(j, key);
+  if (!it) {
     field.reset();
     return;
   }
@@ -34,8 +32,8 @@ void TakeOptional(const nlohmann::json& j, const char* key, std::optional<std::s
 
 // A price may come as a text or as a number.
 void TakeText(const nlohmann::json& j, const char* key, std::string& field) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
+  const nlohmann::json* it = engine::JsonMember(j, key);
+  if (!it) return;
   if (it->is_string())
     field = it->get<std::string>();
   else if (it->is_number())
@@ -214,7 +212,7 @@ void to_json(nlohmann::ordered_json& j, const InSalesSendOrderRequest& r) {
 
 void from_json(const nlohmann::json& j, InSalesOrderResponse& r) {
   if (!j.is_object()) throw std::runtime_error("the order reply is not an object");
-  if (const auto it = j.find("order_lines"); it != j.end() && !it->is_null())
+  if (const nlohmann::json* it = engine::JsonMember(j, "order_lines"))
     for (const nlohmann::json& line : *it) {
       InSalesOrderLinesResponse l;
       Take(line, "order_id", l.order_id);

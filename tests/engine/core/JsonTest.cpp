@@ -84,5 +84,17 @@ TEST(JsonTest, BrokenTextIsAnError) {
   EXPECT_EQ(out["a"], nlohmann::json::array());
 }
 
+TEST(JsonTest, AMemberIsFoundUnlessMissingOrNull) {
+  const nlohmann::json object = nlohmann::json::parse(R"({"a":1,"b":null,"c":{"d":"x"}})");
+  ASSERT_NE(JsonMember(object, "a"), nullptr);
+  EXPECT_EQ(*JsonMember(object, "a"), 1);
+  EXPECT_EQ(JsonMember(object, "b"), nullptr) << "null counts as missing";
+  EXPECT_EQ(JsonMember(object, "z"), nullptr);
+  ASSERT_NE(JsonMember(object, "c"), nullptr);
+  EXPECT_EQ(*JsonMember(*JsonMember(object, "c"), "d"), "x");
+  for (const char* text : {"[1,2]", "\"a\"", "3", "null"})
+    EXPECT_EQ(JsonMember(nlohmann::json::parse(text), "a"), nullptr) << text << " has no members";
+}
+
 }  // namespace
 }  // namespace engine
