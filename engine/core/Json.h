@@ -1,6 +1,7 @@
 #pragma once
 // General JSON (maps, free-form objects) on nlohmann::json: dump and parse with the engine's rules.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,12 @@ nlohmann::ordered_json JsonParseOrdered(std::string_view text);
 // The member `key` of `object`; null when it has no such member or the member is null (the record
 // readers treat both as missing) and when `object` is not an object.
 const nlohmann::json* JsonMember(const nlohmann::json& object, std::string_view key);
+
+// The value, or null when there is none (the way the servers' records leave a member empty).
+template <class Json = nlohmann::ordered_json, class T>
+Json JsonOrNull(const std::optional<T>& value) {
+  return value ? Json(*value) : Json(nullptr);
+}
 
 // Like JsonParse without throwing: on failure `out` is unchanged and `error` says why.
 bool TryJsonParse(std::string_view text, nlohmann::json& out, std::string* error = nullptr);

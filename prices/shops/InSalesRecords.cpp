@@ -85,10 +85,6 @@ constexpr auto kProductMembers = [](auto& r, auto&& f) {
   f("variants", r.variants);
 };
 
-nlohmann::ordered_json OrNull(const std::optional<std::string>& text) {
-  return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
-}
-
 std::string Host(const std::string& platform) { return !platform.empty() && platform[0] == '@' ? platform.substr(1) : platform; }
 
 std::string RemoveAll(std::string text, const std::string& pattern) {
@@ -224,13 +220,13 @@ void from_json(const nlohmann::json& j, InSalesOrderResponse& r) {
 void to_json(nlohmann::ordered_json& j, const NrxFullMapperData& r) {
   j = nlohmann::ordered_json::object();
   j["nrxMapperData"] = {{"title", r.nrxMapperData.title}, {"module", r.nrxMapperData.module}, {"article", r.nrxMapperData.article}};
-  j["moduleOrigin"] = OrNull(r.moduleOrigin);
-  j["facadeOrigin"] = OrNull(r.facadeOrigin);
-  j["color"] = OrNull(r.color);
-  j["aliasFacadeUpColor"] = OrNull(r.aliasFacadeUpColor);
-  j["aliasFacadeDownColor"] = OrNull(r.aliasFacadeDownColor);
-  j["originFacadeUpColor"] = OrNull(r.originFacadeUpColor);
-  j["originFacadeDownColor"] = OrNull(r.originFacadeDownColor);
+  j["moduleOrigin"] = engine::JsonOrNull(r.moduleOrigin);
+  j["facadeOrigin"] = engine::JsonOrNull(r.facadeOrigin);
+  j["color"] = engine::JsonOrNull(r.color);
+  j["aliasFacadeUpColor"] = engine::JsonOrNull(r.aliasFacadeUpColor);
+  j["aliasFacadeDownColor"] = engine::JsonOrNull(r.aliasFacadeDownColor);
+  j["originFacadeUpColor"] = engine::JsonOrNull(r.originFacadeUpColor);
+  j["originFacadeDownColor"] = engine::JsonOrNull(r.originFacadeDownColor);
 }
 
 void from_json(const nlohmann::json& j, NrxFullMapperData& r) {
