@@ -77,19 +77,23 @@ std::optional<std::vector<T>> Array(const Json& j, const char* key, F readOne) {
   return out;
 }
 
-// A reply record's members listed once, as list(record, f) calling f(key, member): the reader takes
-// each as Read does, the writer puts each under its key.
+// A reply record's members are listed once for both directions; each is read as Read does.
+template <class R, class List>
+void ReadInto(const Json& j, R& r, List list) {
+  engine::JsonReadMembers(j, r, list, [](const Json& o, const char* key, auto& member) { Read(o, key, member); });
+}
+
 template <class R, class List>
 R ReadMembers(const Json& j, List list) {
   R r;
-  list(r, [&j](const char* key, auto& member) { Read(j, key, member); });
+  ReadInto(j, r, list);
   return r;
 }
 
 template <class R, class List>
 Json WriteMembers(const R& r, List list) {
-  Json j = Json::object();
-  list(r, [&j](const char* key, const auto& member) { j[key] = member; });
+  Json j;
+  engine::JsonWriteMembers(j, r, list);
   return j;
 }
 
@@ -186,7 +190,7 @@ LoadCatalogResponse ReadCatalog(const Json& j) { return ReadMembers<LoadCatalogR
 
 CompanyInfo ReadCompany(const Json& j) {
   CompanyInfo c = ReadMembers<CompanyInfo>(j, kCompanyMembers);
-  kCompanyReadOnlyMembers(c, [&j](const char* key, auto& member) { Read(j, key, member); });
+  ReadInto(j, c, kCompanyReadOnlyMembers);
   return c;
 }
 

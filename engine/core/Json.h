@@ -34,6 +34,19 @@ Json JsonOrNull(const std::optional<T>& value) {
   return value ? Json(*value) : Json(nullptr);
 }
 
+// A record's members listed once, as list(record, f) calling f(key, member) in order, serve both
+// directions: JsonWriteMembers puts each member under its key in an object, JsonReadMembers hands
+// each to take(object, key, member), the reader's own rules for a member.
+template <class Json, class Record, class List>
+void JsonWriteMembers(Json& j, const Record& record, List list) {
+  j = Json::object();
+  list(record, [&j](const char* key, const auto& member) { j[key] = member; });
+}
+template <class Json, class Record, class List, class Take>
+void JsonReadMembers(const Json& j, Record& record, List list, Take take) {
+  list(record, [&j, &take](const char* key, auto& member) { take(j, key, member); });
+}
+
 // Like JsonParse without throwing: on failure `out` is unchanged and `error` says why.
 bool TryJsonParse(std::string_view text, nlohmann::json& out, std::string* error = nullptr);
 

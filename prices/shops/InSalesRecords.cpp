@@ -42,16 +42,10 @@ void TakeText(const nlohmann::json& j, const char* key, std::string& field) {
     throw std::runtime_error(std::string("the member ") + key + " is not a text");
 }
 
-// A record's members listed once, as list(record, f) calling f(key, member) in order, serve both
-// directions: the writer puts each member under its key, the reader takes each as Take does.
-template <class R, class List>
-void WriteMembers(nlohmann::ordered_json& j, const R& r, List list) {
-  j = nlohmann::ordered_json::object();
-  list(r, [&j](const char* key, const auto& member) { j[key] = member; });
-}
+// Records whose members are all read as Take does list them once for both directions.
 template <class R, class List>
 void ReadMembers(const nlohmann::json& j, R& r, List list) {
-  list(r, [&j](const char* key, auto& member) { Take(j, key, member); });
+  engine::JsonReadMembers(j, r, list, [](const nlohmann::json& o, const char* key, auto& member) { Take(o, key, member); });
 }
 
 constexpr auto kVariantMembers = [](auto& r, auto&& f) {
@@ -169,12 +163,12 @@ void from_json(const nlohmann::json& j, InSalesPaymentDeliveryVariant& r) {
   Take(j, "delivery_variant_id", r.delivery_variant_id);
 }
 
-void to_json(nlohmann::ordered_json& j, const InSalesDeliveryVariant& r) { WriteMembers(j, r, kVariantMembers); }
+void to_json(nlohmann::ordered_json& j, const InSalesDeliveryVariant& r) { engine::JsonWriteMembers(j, r, kVariantMembers); }
 void from_json(const nlohmann::json& j, InSalesDeliveryVariant& r) { ReadMembers(j, r, kVariantMembers); }
-void to_json(nlohmann::ordered_json& j, const InSalesPaymentGetaway& r) { WriteMembers(j, r, kVariantMembers); }
+void to_json(nlohmann::ordered_json& j, const InSalesPaymentGetaway& r) { engine::JsonWriteMembers(j, r, kVariantMembers); }
 void from_json(const nlohmann::json& j, InSalesPaymentGetaway& r) { ReadMembers(j, r, kVariantMembers); }
 
-void to_json(nlohmann::ordered_json& j, const InSalesConfiguration& r) { WriteMembers(j, r, kConfigurationMembers); }
+void to_json(nlohmann::ordered_json& j, const InSalesConfiguration& r) { engine::JsonWriteMembers(j, r, kConfigurationMembers); }
 void from_json(const nlohmann::json& j, InSalesConfiguration& r) { ReadMembers(j, r, kConfigurationMembers); }
 
 void to_json(nlohmann::ordered_json& j, const InSalesProductVariant& r) {
@@ -187,7 +181,7 @@ void from_json(const nlohmann::json& j, InSalesProductVariant& r) {
   TakeText(j, "price", r.price);
   TakeText(j, "weight", r.weight);
 }
-void to_json(nlohmann::ordered_json& j, const InSalesProduct& r) { WriteMembers(j, r, kProductMembers); }
+void to_json(nlohmann::ordered_json& j, const InSalesProduct& r) { engine::JsonWriteMembers(j, r, kProductMembers); }
 void from_json(const nlohmann::json& j, InSalesProduct& r) { ReadMembers(j, r, kProductMembers); }
 
 void to_json(nlohmann::ordered_json& j, const InSalesSendOrderRequest& r) {
