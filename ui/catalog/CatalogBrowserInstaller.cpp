@@ -166,29 +166,38 @@ SceneObject& FormRow(const char* name, SceneObject& form, float top, const char*
   return row;
 }
 
+// An information form's face: its picture (`iconSide` wide, a texture picture over the sprite), the
+// name under it down to `nameTop` and the rows of size, maker, price and description from
+// `rowsTop`, 22 apart. Returns the size row's value.
+ui::Text* FormFace(SceneObject& o, InformationFormParts& form, float iconSide, int nameSize, float nameTop,
+                   float rowsTop) {
+  form.informationForm = &o;
+  SceneObject& icon = Box("Icon", o, {0.5f, 1}, {0.5f, 1}, {-iconSide / 2, -10 - iconSide}, {iconSide / 2, -10});
+  form.furnitureIcon = Paint(icon, engine::Color::White(), false);
+  SceneObject& raw = Fill("Texture", icon);
+  form.rawImage = raw.AddComponent<ui::RawImage>();
+  form.rawImage->SetRaycastTarget(false);
+  form.furnitureName = Label("Name", o, nameSize, ui::TextAnchor::MiddleCenter, {0, 1}, {1, 1});
+  ui::RectTransform::Of(form.furnitureName->GetSceneObject())->SetOffsetMin({10, nameTop - 26});
+  ui::RectTransform::Of(form.furnitureName->GetSceneObject())->SetOffsetMax({-10, nameTop});
+  ui::Text* size = nullptr;
+  ui::Text* value = nullptr;
+  form.sizeGameObj = &FormRow("Size", o, rowsTop, "Размер", size);
+  form.factoryGameObj = &FormRow("Factory", o, rowsTop - 22, "Фабрика", value);
+  form.factoryFurniture = value;
+  form.priceGameObj = &FormRow("Price", o, rowsTop - 44, "Цена", value);
+  form.priceFurniture = value;
+  form.descriptionObj = &FormRow("Description", o, rowsTop - 66, "Описание", value);
+  form.descriptionFurniture = value;
+  return size;
+}
+
 // The small form beside a card: picture, name and the rows.
 FurnitureInformationForm& SmallInformationForm(SceneObject& canvas) {
   SceneObject& o = Box("FurnitureInformationForm", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-130, -130}, {130, 130});
   Paint(o, engine::Color(1, 1, 1, 0.97f), false);
   auto* form = o.AddComponent<FurnitureInformationForm>();
-  form->informationForm = &o;
-  SceneObject& icon = Box("Icon", o, {0.5f, 1}, {0.5f, 1}, {-50, -110}, {50, -10});
-  form->furnitureIcon = Paint(icon, engine::Color::White(), false);
-  SceneObject& raw = Fill("Texture", icon);
-  form->rawImage = raw.AddComponent<ui::RawImage>();
-  form->rawImage->SetRaycastTarget(false);
-  form->furnitureName = Label("Name", o, 14, ui::TextAnchor::MiddleCenter, {0, 1}, {1, 1});
-  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMin({10, -140});
-  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMax({-10, -114});
-  ui::Text* value = nullptr;
-  form->sizeGameObj = &FormRow("Size", o, -144, "Размер", value);
-  form->furnituresize = value;
-  form->factoryGameObj = &FormRow("Factory", o, -166, "Фабрика", value);
-  form->factoryFurniture = value;
-  form->priceGameObj = &FormRow("Price", o, -188, "Цена", value);
-  form->priceFurniture = value;
-  form->descriptionObj = &FormRow("Description", o, -210, "Описание", value);
-  form->descriptionFurniture = value;
+  form->furnituresize = FormFace(o, *form, 100, 14, -114, -144);
   o.SetActive(false);
   return *form;
 }
@@ -207,31 +216,14 @@ BigFurnitureInformationFormView& BigInformationForm(SceneObject& canvas) {
                        {kPanelMargin * 2 + kPanelWidth, -180}, {kPanelMargin * 2 + kPanelWidth + 300, 180});
   Paint(o, engine::Color(1, 1, 1, 0.98f));
   auto* form = o.AddComponent<BigFurnitureInformationFormView>();
-  form->informationForm = &o;
-  SceneObject& icon = Box("Icon", o, {0.5f, 1}, {0.5f, 1}, {-70, -150}, {70, -10});
-  form->furnitureIcon = Paint(icon, engine::Color::White(), false);
-  SceneObject& raw = Fill("Texture", icon);
-  form->rawImage = raw.AddComponent<ui::RawImage>();
-  form->rawImage->SetRaycastTarget(false);
+  form->furnitureSize = FormFace(o, *form, 140, 15, -154, -184);
   form->rawImage->SetEnabled(false);
-  form->furnitureName = Label("Name", o, 15, ui::TextAnchor::MiddleCenter, {0, 1}, {1, 1});
-  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMin({10, -180});
-  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMax({-10, -154});
-  ui::Text* value = nullptr;
-  form->sizeGameObj = &FormRow("Size", o, -184, "Размер", value);
-  form->furnitureSize = value;
-  form->factoryGameObj = &FormRow("Factory", o, -206, "Фабрика", value);
-  form->factoryFurniture = value;
-  form->priceGameObj = &FormRow("Price", o, -228, "Цена", value);
-  form->priceFurniture = value;
   SceneObject& field = Box("EditablePrice", *form->priceGameObj.Get(), {0.35f, 0}, {1, 1});
   Paint(field, engine::Color(0.94f, 0.95f, 0.97f, 1));
   auto* input = field.AddComponent<ui::InputField>();
   input->textComponent = Label("Text", field, 12, ui::TextAnchor::MiddleLeft);
   form->editablePrice = input;
   field.SetActive(false);
-  form->descriptionObj = &FormRow("Description", o, -250, "Описание", value);
-  form->descriptionFurniture = value;
   form->placeObjectButton = &FormButton("PlaceButton", o, 10, 145, "Поставить");
   form->viewObjectButton = &FormButton("ViewButton", o, 155, 290, "Посмотреть");
   o.SetActive(false);
