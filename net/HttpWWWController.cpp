@@ -84,6 +84,15 @@ engine::Task SendJsonPost(std::string url, HttpParams postParams, HttpHeaders he
   }
 }
 
+// The GET with the caller's headers; a reply without error goes to `successCallback`.
+engine::Task SendGet(std::string url, HttpHeaders headers, HttpCallback successCallback, HttpCallback errorCallback) {
+  std::unique_ptr<WebRequest> request = WebRequest::Get(url);
+  SetHeaders(*request, headers);
+  co_await request->SendWebRequest();
+  const HttpResult result = Legacy(*request);
+  Call(result.error.empty() ? successCallback : errorCallback, result);
+}
+
 // The result of a form post: the body, the error (an error status counts) and the status.
 HttpResult FormResult(const WebRequest& request) {
   HttpResult result(request.Text(), request.Error());
@@ -203,24 +212,16 @@ engine::Task HttpWWWController::PostForm(std::string url, HttpParams postParams,
 
 engine::Task HttpWWWController::Get(std::string url, HttpHeaders headers, HttpCallback successCallback,
                                     HttpCallback errorCallback) {
-  std::unique_ptr<WebRequest> request = WebRequest::Get(url);
-  SetHeaders(*request, headers);
-  co_await request->SendWebRequest();
-  const HttpResult result = Legacy(*request);
-  Call(result.error.empty() ? successCallback : errorCallback, result);
+  return SendGet(std::move(url), std::move(headers), std::move(successCallback), std::move(errorCallback));
 }
 
 engine::Task HttpWWWController::Get(std::string url, HttpHeaders headers,
                                     std::function<void(const HttpResult&, engine::Handle<engine::Component>)> successCallback,
                                     HttpCallback errorCallback, engine::Handle<engine::Component> item) {
-  std::unique_ptr<WebRequest> request = WebRequest::Get(url);
-  SetHeaders(*request, headers);
-  co_await request->SendWebRequest();
-  const HttpResult result = Legacy(*request);
-  if (!result.error.empty())
-    Call(errorCallback, result);
-  else if (successCallback)
-    successCallback(result, item);
+  auto onSuccess = [successCallback = std::move(successCallback), item](const HttpResult& result) {
+    if (successCallback) successCallback(result, item);
+  };
+  return SendGet(std::move(url), std::move(headers), std::move(onSuccess), std::move(errorCallback));
 }
 
 engine::Task HttpWWWController::Delete(std::string url, HttpHeaders headers, HttpCallback successCallback,
