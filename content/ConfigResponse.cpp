@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/CompanyIcon.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace DuduverudIzeriv {
@@ -18,15 +19,15 @@ using Json = nlohmann::json;
 }
 
 void Read(const Json& j, const char* key, std::string& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
+  const Json* it = engine::JsonMember(j, key);
+  if (!it) return;
   if (!it->is_string()) Bad(key, "a text");
   out = it->get<std::string>();
 }
 
 void Read(const Json& j, const char* key, std::int64_t& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
+  const Json* it = engine::JsonMember(j, key);
+  if (!it) return;
   if (it->is_boolean()) {
     out = it->get<bool>() ? 1 : 0;
   } else if (it->is_number_integer()) {
@@ -39,16 +40,16 @@ void Read(const Json& j, const char* key, std::int64_t& out) {
 }
 
 void Read(const Json& j, const char* key, bool& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
+  const Json* it = engine::JsonMember(j, key);
+  if (!it) return;
   if (it->is_boolean()) out = it->get<bool>();
   else if (it->is_number()) out = it->get<double>() != 0.0;
   else Bad(key, "a boolean");
 }
 
 void Read(const Json& j, const char* key, std::vector<std::string>& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
+  const Json* it = engine::JsonMember(j, key);
+  if (!it) return;
   if (!it->is_array()) Bad(key, "an array of text");
   out.clear();
   for (const auto& v : *it) {
@@ -58,16 +59,15 @@ void Read(const Json& j, const char* key, std::vector<std::string>& out) {
 }
 
 const Json* Object(const Json& j, const char* key) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return nullptr;
-  if (!it->is_object()) Bad(key, "an object");
-  return &*it;
+  const Json* it = engine::JsonMember(j, key);
+  if (it && !it->is_object()) Bad(key, "an object");
+  return it;
 }
 
 template <class T, class F>
 std::optional<std::vector<T>> Array(const Json& j, const char* key, F readOne) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return std::nullopt;
+  const Json* it = engine::JsonMember(j, key);
+  if (!it) return std::nullopt;
   if (!it->is_array()) Bad(key, "an array");
   std::vector<T> out;
   for (const auto& v : *it) {
@@ -77,83 +77,120 @@ std::optional<std::vector<T>> Array(const Json& j, const char* key, F readOne) {
   return out;
 }
 
-ExelCatalogResponse ReadExelCatalog(const Json& j) {
-  ExelCatalogResponse r;
-  Read(j, "name", r.name);
-  Read(j, "catalog_name", r.catalog_name);
-  Read(j, "is_use_only_factory", r.is_use_only_factory);
-  Read(j, "is_use_json_factory", r.is_use_json_factory);
-  Read(j, "factory_name", r.factory_name);
-  Read(j, "catalog_names", r.catalog_names);
+// A reply record's members are listed once for both directions; each is read as Read does.
+template <class R, class List>
+void ReadInto(const Json& j, R& r, List list) {
+  engine::JsonReadMembers(j, r, list, [](const Json& o, const char* key, auto& member) { Read(o, key, member); });
+}
+
+template <class R, class List>
+R ReadMembers(const Json& j, List list) {
+  R r;
+  ReadInto(j, r, list);
   return r;
 }
 
-ExelRouterResponse ReadRouter(const Json& j) {
-  ExelRouterResponse r;
-  Read(j, "server_path", r.server_path);
-  Read(j, "local_path", r.local_path);
-  Read(j, "markup", r.markup);
-  Read(j, "priority", r.priority);
-  Read(j, "factory", r.factory);
-  return r;
+template <class R, class List>
+Json WriteMembers(const R& r, List list) {
+  Json j;
+  engine::JsonWriteMembers(j, r, list);
+  return j;
 }
 
-LoadCatalogResponse ReadCatalog(const Json& j) {
-  LoadCatalogResponse r;
-  Read(j, "name", r.name);
-  Read(j, "path", r.path);
-  Read(j, "is_replace_catatogs", r.is_replace_catatogs);
-  Read(j, "is_visible", r.is_visible);
-  Read(j, "is_load_from_server", r.is_load_from_server);
-  Read(j, "is_loaded", r.is_loaded);
-  return r;
-}
+constexpr auto kExelCatalogMembers = [](auto& r, auto&& f) {
+  f("name", r.name);
+  f("catalog_name", r.catalog_name);
+  f("is_use_only_factory", r.is_use_only_factory);
+  f("is_use_json_factory", r.is_use_json_factory);
+  f("factory_name", r.factory_name);
+  f("catalog_names", r.catalog_names);
+};
+
+constexpr auto kRouterMembers = [](auto& r, auto&& f) {
+  f("server_path", r.server_path);
+  f("local_path", r.local_path);
+  f("markup", r.markup);
+  f("priority", r.priority);
+  f("factory", r.factory);
+};
+
+constexpr auto kCatalogMembers = [](auto& r, auto&& f) {
+  f("name", r.name);
+  f("path", r.path);
+  f("is_replace_catatogs", r.is_replace_catatogs);
+  f("is_visible", r.is_visible);
+  f("is_load_from_server", r.is_load_from_server);
+  f("is_loaded", r.is_loaded);
+};
+
+constexpr auto kShopMembers = [](auto& r, auto&& f) {
+  f("shop_name", r.shop_name);
+  f("json_config", r.json_config);
+};
+
+constexpr auto kSettingsMembers = [](auto& r, auto&& f) {
+  f("is_collapse_items_panels", r.is_collapse_items_panels);
+  f("ui_color_preset_index", r.ui_color_preset_index);
+};
+
+// The company members the reply is written with.
+constexpr auto kCompanyMembers = [](auto& c, auto&& f) {
+  f("id", c.id);
+  f("company_id", c.company_id);
+  f("local_path", c.local_path);
+  f("server_path", c.server_path);
+  f("main_config_file", c.main_config_file);
+  f("texture_data", c.texture_data);
+  f("is_available_custom_catalog", c.is_available_custom_catalog);
+  f("app_url", c.app_url);
+  f("export_xml_url", c.export_xml_url);
+  f("sensors_catalog_request_url", c.sensors_catalog_request_url);
+  f("product_name", c.product_name);
+  f("bundle_identifier", c.bundle_identifier);
+  f("standalone_key", c.standalone_key);
+  f("web_key", c.web_key);
+  f("ios_key", c.ios_key);
+  f("android_key", c.android_key);
+  f("default_key", c.default_key);
+  f("icon_name", c.icon_name);
+  f("name", c.name);
+  f("phone", c.phone);
+  f("company_email", c.company_email);
+  f("site", c.site);
+  f("address", c.address);
+  f("description", c.description);
+  f("api_key", c.api_key);
+};
+
+// The company members only read: the server's own records of the company, not written back.
+constexpr auto kCompanyReadOnlyMembers = [](auto& c, auto&& f) {
+  f("path_to_version", c.path_to_version);
+  f("created_at", c.created_at);
+  f("updated_at", c.updated_at);
+  f("email", c.email);
+  f("email_verified_at", c.email_verified_at);
+  f("fabric_id", c.fabric_id);
+  f("diller_id", c.diller_id);
+  f("link_ios", c.link_ios);
+  f("link_android", c.link_android);
+  f("link_pc", c.link_pc);
+  f("link_web", c.link_web);
+  f("is_visible_link_ios", c.is_visible_link_ios);
+  f("is_visible_link_android", c.is_visible_link_android);
+  f("is_visible_link_pc", c.is_visible_link_pc);
+  f("is_visible_link_web", c.is_visible_link_web);
+  f("is_active", c.is_active);
+  f("is_allow_set_diller", c.is_allow_set_diller);
+  f("is_allow_set_seller", c.is_allow_set_seller);
+};
+
+ExelRouterResponse ReadRouter(const Json& j) { return ReadMembers<ExelRouterResponse>(j, kRouterMembers); }
+
+LoadCatalogResponse ReadCatalog(const Json& j) { return ReadMembers<LoadCatalogResponse>(j, kCatalogMembers); }
 
 CompanyInfo ReadCompany(const Json& j) {
-  CompanyInfo c;
-  Read(j, "id", c.id);
-  Read(j, "company_id", c.company_id);
-  Read(j, "local_path", c.local_path);
-  Read(j, "server_path", c.server_path);
-  Read(j, "main_config_file", c.main_config_file);
-  Read(j, "path_to_version", c.path_to_version);
-  Read(j, "texture_data", c.texture_data);
-  Read(j, "is_available_custom_catalog", c.is_available_custom_catalog);
-  Read(j, "app_url", c.app_url);
-  Read(j, "export_xml_url", c.export_xml_url);
-  Read(j, "sensors_catalog_request_url", c.sensors_catalog_request_url);
-  Read(j, "product_name", c.product_name);
-  Read(j, "bundle_identifier", c.bundle_identifier);
-  Read(j, "standalone_key", c.standalone_key);
-  Read(j, "web_key", c.web_key);
-  Read(j, "ios_key", c.ios_key);
-  Read(j, "android_key", c.android_key);
-  Read(j, "default_key", c.default_key);
-  Read(j, "created_at", c.created_at);
-  Read(j, "updated_at", c.updated_at);
-  Read(j, "icon_name", c.icon_name);
-  Read(j, "name", c.name);
-  Read(j, "email", c.email);
-  Read(j, "email_verified_at", c.email_verified_at);
-  Read(j, "fabric_id", c.fabric_id);
-  Read(j, "diller_id", c.diller_id);
-  Read(j, "phone", c.phone);
-  Read(j, "company_email", c.company_email);
-  Read(j, "site", c.site);
-  Read(j, "address", c.address);
-  Read(j, "description", c.description);
-  Read(j, "link_ios", c.link_ios);
-  Read(j, "link_android", c.link_android);
-  Read(j, "link_pc", c.link_pc);
-  Read(j, "link_web", c.link_web);
-  Read(j, "is_visible_link_ios", c.is_visible_link_ios);
-  Read(j, "is_visible_link_android", c.is_visible_link_android);
-  Read(j, "is_visible_link_pc", c.is_visible_link_pc);
-  Read(j, "is_visible_link_web", c.is_visible_link_web);
-  Read(j, "is_active", c.is_active);
-  Read(j, "is_allow_set_diller", c.is_allow_set_diller);
-  Read(j, "is_allow_set_seller", c.is_allow_set_seller);
-  Read(j, "api_key", c.api_key);
+  CompanyInfo c = ReadMembers<CompanyInfo>(j, kCompanyMembers);
+  ReadInto(j, c, kCompanyReadOnlyMembers);
   return c;
 }
 
@@ -321,21 +358,12 @@ ConfigResponse ConfigResponse::Parse(const std::string& text) {
   if (!j.is_object()) throw std::runtime_error("the reply is not a JSON object");
   ConfigResponse r;
   if (const Json* o = Object(j, "company_info")) r.company_info = ReadCompany(*o);
-  if (const Json* o = Object(j, "exel_catalog")) r.exel_catalog = ReadExelCatalog(*o);
+  if (const Json* o = Object(j, "exel_catalog")) r.exel_catalog = ReadMembers<ExelCatalogResponse>(*o, kExelCatalogMembers);
   r.exel_routers = Array<ExelRouterResponse>(j, "exel_routers", ReadRouter);
   if (const Json* o = Object(j, "exel_router")) r.exel_router = ReadRouter(*o);
-  if (const Json* o = Object(j, "shop_config")) {
-    ShopConfigResponse s;
-    Read(*o, "shop_name", s.shop_name);
-    Read(*o, "json_config", s.json_config);
-    r.shop_config = s;
-  }
-  if (const Json* o = Object(j, "program_settings_config")) {
-    ProgramSettingsConfigResponse p;
-    Read(*o, "is_collapse_items_panels", p.is_collapse_items_panels);
-    Read(*o, "ui_color_preset_index", p.ui_color_preset_index);
-    r.program_settings_config = p;
-  }
+  if (const Json* o = Object(j, "shop_config")) r.shop_config = ReadMembers<ShopConfigResponse>(*o, kShopMembers);
+  if (const Json* o = Object(j, "program_settings_config"))
+    r.program_settings_config = ReadMembers<ProgramSettingsConfigResponse>(*o, kSettingsMembers);
   r.furniture_catalogs = Array<LoadCatalogResponse>(j, "furniture_catalogs", ReadCatalog);
   r.textures_catalogs = Array<LoadCatalogResponse>(j, "textures_catalogs", ReadCatalog);
   r.materials_catalogs = Array<LoadCatalogResponse>(j, "materials_catalogs", ReadCatalog);
@@ -348,67 +376,19 @@ std::string ConfigResponse::ToJson() const {
   Json j = Json::object();
   auto catalogs = [](const std::vector<LoadCatalogResponse>& list) {
     Json a = Json::array();
-    for (const auto& c : list)
-      a.push_back({{"name", c.name},
-                   {"path", c.path},
-                   {"is_replace_catatogs", c.is_replace_catatogs},
-                   {"is_visible", c.is_visible},
-                   {"is_load_from_server", c.is_load_from_server},
-                   {"is_loaded", c.is_loaded}});
+    for (const auto& c : list) a.push_back(WriteMembers(c, kCatalogMembers));
     return a;
   };
-  auto router = [](const ExelRouterResponse& r) {
-    return Json{{"server_path", r.server_path},
-                {"local_path", r.local_path},
-                {"markup", r.markup},
-                {"priority", r.priority},
-                {"factory", r.factory}};
-  };
-  if (company_info) {
-    const CompanyInfo& c = *company_info;
-    j["company_info"] = {{"id", c.id},
-                         {"company_id", c.company_id},
-                         {"local_path", c.local_path},
-                         {"server_path", c.server_path},
-                         {"main_config_file", c.main_config_file},
-                         {"texture_data", c.texture_data},
-                         {"is_available_custom_catalog", c.is_available_custom_catalog},
-                         {"app_url", c.app_url},
-                         {"export_xml_url", c.export_xml_url},
-                         {"sensors_catalog_request_url", c.sensors_catalog_request_url},
-                         {"product_name", c.product_name},
-                         {"bundle_identifier", c.bundle_identifier},
-                         {"standalone_key", c.standalone_key},
-                         {"web_key", c.web_key},
-                         {"ios_key", c.ios_key},
-                         {"android_key", c.android_key},
-                         {"default_key", c.default_key},
-                         {"icon_name", c.icon_name},
-                         {"name", c.name},
-                         {"phone", c.phone},
-                         {"company_email", c.company_email},
-                         {"site", c.site},
-                         {"address", c.address},
-                         {"description", c.description},
-                         {"api_key", c.api_key}};
-  }
-  if (exel_catalog)
-    j["exel_catalog"] = {{"name", exel_catalog->name},
-                         {"catalog_name", exel_catalog->catalog_name},
-                         {"is_use_only_factory", exel_catalog->is_use_only_factory},
-                         {"is_use_json_factory", exel_catalog->is_use_json_factory},
-                         {"factory_name", exel_catalog->factory_name},
-                         {"catalog_names", exel_catalog->catalog_names}};
+  if (company_info) j["company_info"] = WriteMembers(*company_info, kCompanyMembers);
+  if (exel_catalog) j["exel_catalog"] = WriteMembers(*exel_catalog, kExelCatalogMembers);
   if (exel_routers) {
     Json a = Json::array();
-    for (const auto& r : *exel_routers) a.push_back(router(r));
+    for (const auto& r : *exel_routers) a.push_back(WriteMembers(r, kRouterMembers));
     j["exel_routers"] = a;
   }
-  if (exel_router) j["exel_router"] = router(*exel_router);
-  if (shop_config) j["shop_config"] = {{"shop_name", shop_config->shop_name}, {"json_config", shop_config->json_config}};
-  if (program_settings_config)
-    j["program_settings_config"] = {{"is_collapse_items_panels", program_settings_config->is_collapse_items_panels},
-                                    {"ui_color_preset_index", program_settings_config->ui_color_preset_index}};
+  if (exel_router) j["exel_router"] = WriteMembers(*exel_router, kRouterMembers);
+  if (shop_config) j["shop_config"] = WriteMembers(*shop_config, kShopMembers);
+  if (program_settings_config) j["program_settings_config"] = WriteMembers(*program_settings_config, kSettingsMembers);
   if (furniture_catalogs) j["furniture_catalogs"] = catalogs(*furniture_catalogs);
   if (textures_catalogs) j["textures_catalogs"] = catalogs(*textures_catalogs);
   if (materials_catalogs) j["materials_catalogs"] = catalogs(*materials_catalogs);

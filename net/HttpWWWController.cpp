@@ -64,6 +64,81 @@ std::unique_ptr<WebRequest> JsonPostRequest(const std::string& url, const HttpPa
   return request;
 }
 
+// The JSON Post: nothing is sent without its "JSON" parameter; a reply without error goes to
+// `onSuccess` with its request (for the bytes), a failure is logged and goes to `errorCallback`.
+engine::Task SendJsonPost(std::string url, HttpParams postParams, HttpHeaders headers,
+                          std::function<void(const HttpResult&, const WebRequest&)> onSuccess,
+                          HttpCallback errorCallback) {
+  std::unique_ptr<WebRequest> request = JsonPostRequest(url, postParams, headers);
+  if (!request) {
+    Call(errorCallback, CallerError("No \"JSON\" parameter: nothing is sent to " + url));
+    co_return;
+  }
+  co_await request->SendWebRequest();
+  const HttpResult result = Legacy(*request);
+  if (result.error.empty()) {
+    if (onSuccess) onSuccess(result, *request);
+  } else {
+    engine::Log::Error(result.ToString());
+    Call(errorCallback, result);
+  }
+}
+
+// The GET with the caller's headers; a reply without error goes to `successCallback`.
+engine::Task SendGet(std::string url, HttpHeaders headers, HttpCallback successCallback, HttpCallback errorCallback) {
+  std::unique_ptr<WebRequest> request = WebRequest::Get(url);
+  SetHeaders(*request, headers);
+  co_await request->SendWebRequest();
+  const HttpResult result = Legacy(*request);
+  Call(result.error.empty() ? successCallback : errorCallback, result);
+}
+
+// The result of a form post: the body, the error (an error status counts) and the status.
+HttpResult FormResult(const WebRequest& request) {
+  HttpResult result(request.Text(), request.Error());
+  result.responseCode = request.ResponseCode();
+  return result;
+}
+
+// Put and Delete: the status rule decides; a failure is logged, a success notes `done`.
+void FinishByStatus(const WebRequest& request, const HttpCallback& successCallback, const HttpCallback& errorCallback,
+                    const std::string& done) {
+  const std::string error = StatusRuleError(request);
+  HttpResult result(error, error);
+  result.responseCode = request.ResponseCode();
+  if (!error.empty()) {
+    Call(errorCallback, result);
+    engine::Log::Error(error);
+  } else {
+    Call(successCallback, result);
+    engine::Log::Info(std::to_string(result.responseCode) + done);
+  }
+}
+
+std::vector<WebRequest::MultipartPart> TextParts(const HttpParams& postParams) {
+  std::vector<WebRequest::MultipartPart> parts;
+  for (const auto& [name, value] : postParams) parts.push_back({name, value, "", ""});
+  return parts;
+}
+
+// Sends the multipart upload; the reply text is logged and handed on, a failure logged with its url.
+engine::Task SendMultipart(std::string url, std::vector<WebRequest::MultipartPart> parts, HttpCallback successCallback,
+                           HttpCallback errorCallback) {
+  std::unique_ptr<WebRequest> request = WebRequest::PostMultipart(url, std::move(parts));
+  co_await request->SendWebRequest();
+  HttpResult result;
+  result.responseCode = request->ResponseCode();
+  if (request->HasError()) {
+    result.error = request->Error();
+    engine::Log::Error("url " + url + " error " + result.error);
+    Call(errorCallback, result);
+  } else {
+    result.text = request->Text();
+    engine::Log::Info(result.text);
+    Call(successCallback, result);
+  }
+}
+
 }  // namespace
 
 void HttpWWWController::OnCreate() { inst = this; }
@@ -92,43 +167,27 @@ std::pair<std::string, std::string> HttpWWWController::JsonBody(const std::strin
 
 engine::Task HttpWWWController::Post(std::string url, HttpParams postParams, HttpHeaders headers,
                                      HttpCallback successCallback, HttpCallback errorCallback) {
-  std::unique_ptr<WebRequest> request = JsonPostRequest(url, postParams, headers);
-  if (!request) {
-    Call(errorCallback, CallerError("No \"JSON\" parameter: nothing is sent to " + url));
-    co_return;
-  }
-  co_await request->SendWebRequest();
-  const HttpResult result = Legacy(*request);
-  if (result.error.empty()) {
+  auto onSuccess = [successCallback = std::move(successCallback)](const HttpResult& result, const WebRequest&) {
     Call(successCallback, result);
-  } else {
-    engine::Log::Error(result.ToString());
-    Call(errorCallback, result);
-  }
+  };
+  return SendJsonPost(std::move(url), std::move(postParams), std::move(headers), std::move(onSuccess),
+                      std::move(errorCallback));
 }
 
 engine::Task HttpWWWController::Post(std::string url, HttpParams postParams, HttpHeaders headers,
                                      HttpBytesCallback successCallback, HttpCallback errorCallback) {
-  std::unique_ptr<WebRequest> request = JsonPostRequest(url, postParams, headers);
-  if (!request) {
-    Call(errorCallback, CallerError("No \"JSON\" parameter: nothing is sent to " + url));
-    co_return;
-  }
-  co_await request->SendWebRequest();
-  const HttpResult result = Legacy(*request);
-  if (result.error.empty()) {
-    if (successCallback) successCallback(result, request->Bytes());
-  } else {
-    Call(errorCallback, result);
-  }
+  auto onSuccess = [successCallback = std::move(successCallback)](const HttpResult& result, const WebRequest& request) {
+    if (successCallback) successCallback(result, request.Bytes());
+  };
+  return SendJsonPost(std::move(url), std::move(postParams), std::move(headers), std::move(onSuccess),
+                      std::move(errorCallback));
 }
 
 engine::Task HttpWWWController::Post(std::string url, HttpParams postParams, HttpBytesCallback successCallback,
                                      HttpCallback errorCallback) {
   std::unique_ptr<WebRequest> request = WebRequest::Post(url, Fields(postParams));
   co_await request->SendWebRequest();
-  HttpResult result(request->Text(), request->Error());
-  result.responseCode = request->ResponseCode();
+  const HttpResult result = FormResult(*request);
   if (request->HasError()) {
     engine::Log::Error(request->Error());
     Call(errorCallback, result);
@@ -141,8 +200,7 @@ engine::Task HttpWWWController::PostForm(std::string url, HttpParams postParams,
                                          HttpCallback errorCallback) {
   std::unique_ptr<WebRequest> request = WebRequest::Post(url, Fields(postParams));
   co_await request->SendWebRequest();
-  HttpResult result(request->Text(), request->Error());
-  result.responseCode = request->ResponseCode();
+  const HttpResult result = FormResult(*request);
   // An error status fails the post (the body stays in `text`), as a network error does.
   if (request->HasError()) {
     Call(errorCallback, result);
@@ -154,24 +212,16 @@ engine::Task HttpWWWController::PostForm(std::string url, HttpParams postParams,
 
 engine::Task HttpWWWController::Get(std::string url, HttpHeaders headers, HttpCallback successCallback,
                                     HttpCallback errorCallback) {
-  std::unique_ptr<WebRequest> request = WebRequest::Get(url);
-  SetHeaders(*request, headers);
-  co_await request->SendWebRequest();
-  const HttpResult result = Legacy(*request);
-  Call(result.error.empty() ? successCallback : errorCallback, result);
+  return SendGet(std::move(url), std::move(headers), std::move(successCallback), std::move(errorCallback));
 }
 
 engine::Task HttpWWWController::Get(std::string url, HttpHeaders headers,
                                     std::function<void(const HttpResult&, engine::Handle<engine::Component>)> successCallback,
                                     HttpCallback errorCallback, engine::Handle<engine::Component> item) {
-  std::unique_ptr<WebRequest> request = WebRequest::Get(url);
-  SetHeaders(*request, headers);
-  co_await request->SendWebRequest();
-  const HttpResult result = Legacy(*request);
-  if (!result.error.empty())
-    Call(errorCallback, result);
-  else if (successCallback)
-    successCallback(result, item);
+  auto onSuccess = [successCallback = std::move(successCallback), item](const HttpResult& result) {
+    if (successCallback) successCallback(result, item);
+  };
+  return SendGet(std::move(url), std::move(headers), std::move(onSuccess), std::move(errorCallback));
 }
 
 engine::Task HttpWWWController::Delete(std::string url, HttpHeaders headers, HttpCallback successCallback,
@@ -179,16 +229,7 @@ engine::Task HttpWWWController::Delete(std::string url, HttpHeaders headers, Htt
   std::unique_ptr<WebRequest> request = WebRequest::Delete(url);
   SetHeaders(*request, headers);
   co_await request->SendWebRequest();
-  const std::string error = StatusRuleError(*request);
-  HttpResult result(error, error);
-  result.responseCode = request->ResponseCode();
-  if (!error.empty()) {
-    Call(errorCallback, result);
-    engine::Log::Error(error);
-  } else {
-    Call(successCallback, result);
-    engine::Log::Info(std::to_string(result.responseCode) + "Проект удален!!!");
-  }
+  FinishByStatus(*request, successCallback, errorCallback, "Проект удален!!!");
 }
 
 engine::Task HttpWWWController::Put(std::string url, HttpParams postParams, HttpHeaders headers,
@@ -202,36 +243,15 @@ engine::Task HttpWWWController::Put(std::string url, HttpParams postParams, Http
   std::unique_ptr<WebRequest> request = WebRequest::Put(url, std::move(body), type);
   SetHeaders(*request, headers, true);
   co_await request->SendWebRequest();
-  const std::string error = StatusRuleError(*request);
-  HttpResult result(error, error);
-  result.responseCode = request->ResponseCode();
-  if (!error.empty()) {
-    Call(errorCallback, result);
-  } else {
-    Call(successCallback, result);
-    engine::Log::Info(std::to_string(result.responseCode) + " Проект сохранен!!!");
-  }
+  FinishByStatus(*request, successCallback, errorCallback, " Проект сохранен!!!");
 }
 
 engine::Task HttpWWWController::UploadFile(std::string url, std::vector<std::uint8_t> bytes,
                                            std::string fileNameWithExtension, HttpParams postParams,
                                            HttpCallback successCallback, HttpCallback errorCallback) {
-  std::vector<WebRequest::MultipartPart> parts;
-  for (const auto& [name, value] : postParams) parts.push_back({name, value, "", ""});
+  std::vector<WebRequest::MultipartPart> parts = TextParts(postParams);
   parts.push_back({"file", std::string(bytes.begin(), bytes.end()), fileNameWithExtension, ""});
-  std::unique_ptr<WebRequest> request = WebRequest::PostMultipart(url, std::move(parts));
-  co_await request->SendWebRequest();
-  HttpResult result;
-  result.responseCode = request->ResponseCode();
-  if (request->HasError()) {
-    result.error = request->Error();
-    engine::Log::Error(result.error);
-    Call(errorCallback, result);
-  } else {
-    result.text = request->Text();
-    engine::Log::Info(result.text);
-    Call(successCallback, result);
-  }
+  return SendMultipart(std::move(url), std::move(parts), std::move(successCallback), std::move(errorCallback));
 }
 
 engine::Task HttpWWWController::UploadFiles(std::string url, std::vector<std::string> fileFieldName, HttpFiles files,
@@ -242,23 +262,11 @@ engine::Task HttpWWWController::UploadFiles(std::string url, std::vector<std::st
                                     " part names: nothing is sent to " + url));
     co_return;
   }
-  std::vector<WebRequest::MultipartPart> parts;
-  for (const auto& [name, value] : postParams) parts.push_back({name, value, "", ""});
+  std::vector<WebRequest::MultipartPart> parts = TextParts(postParams);
   for (std::size_t i = 0; i < files.size(); ++i)
     parts.push_back({fileFieldName[i], std::string(files[i].second.begin(), files[i].second.end()), files[i].first, ""});
-  std::unique_ptr<WebRequest> request = WebRequest::PostMultipart(url, std::move(parts));
-  co_await request->SendWebRequest();
-  HttpResult result;
-  result.responseCode = request->ResponseCode();
-  if (request->HasError()) {
-    result.error = request->Error();
-    engine::Log::Error("url " + url + " error " + result.error);
-    Call(errorCallback, result);
-  } else {
-    result.text = request->Text();
-    engine::Log::Info(result.text);
-    Call(successCallback, result);
-  }
+  engine::Task upload = SendMultipart(std::move(url), std::move(parts), std::move(successCallback), std::move(errorCallback));
+  co_await upload;
 }
 
 }  // namespace DuduverudIzeriv

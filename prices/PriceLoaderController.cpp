@@ -27,6 +27,30 @@ using namespace price_messages;
 
 namespace {
 
+using KeyAction = void (PriceLoaderController::*)(const std::string&);
+using Action = void (PriceLoaderController::*)();
+
+// The price dialog with its buttons bound to the controller (the export button only when given;
+// the personal-account one always updates from the personal price), under the given text.
+void ShowPriceChoice(PriceLoaderController& controller, PriceLoaderView* view, KeyAction personal, Action ordinary,
+                     Action exportPrice, void (PriceLoaderView::*setText)()) {
+  if (!view) return;
+  const engine::Handle<PriceLoaderController> self(&controller);
+  auto bind = [self](Action action) -> std::function<void()> {
+    if (!action) return {};
+    return [self, action] {
+      if (self.Exists()) (self.Get()->*action)();
+    };
+  };
+  view->SetCallbacks(
+      [self, personal](const std::string& key) {
+        if (self.Exists()) (self.Get()->*personal)(key);
+      },
+      bind(ordinary), bind(exportPrice), bind(&PriceLoaderController::UpdatePricesFromPersonalPrice));
+  view->Show();
+  (view->*setText)();
+}
+
 bool CanDownloadPersonPrice() {
   const IPriceFunctionality* f = Provider<IPriceFunctionality>::Get();
   return f && f->CanDownloadPersonPriceFlag();
@@ -130,24 +154,9 @@ void PriceLoaderController::LoadPriceFile() {
     DownloadOrdynaryPrice();
     return;
   }
-  PriceLoaderView* view = priceLoaderView.Get();
-  if (!view) return;
-  engine::Handle<PriceLoaderController> self(this);
-  view->SetCallbacks(
-      [self](const std::string& key) {
-        if (self.Exists()) self->DownloadPrice(key);
-      },
-      [self] {
-        if (self.Exists()) self->DownloadOrdynaryPrice();
-      },
-      [self] {
-        if (self.Exists()) self->DownloadExportPrice();
-      },
-      [self] {
-        if (self.Exists()) self->UpdatePricesFromPersonalPrice();
-      });
-  view->Show();
-  view->SetLoadPriceText();
+  ShowPriceChoice(*this, priceLoaderView.Get(), &PriceLoaderController::DownloadPrice,
+                  &PriceLoaderController::DownloadOrdynaryPrice, &PriceLoaderController::DownloadExportPrice,
+                  &PriceLoaderView::SetLoadPriceText);
 }
 
 void PriceLoaderController::UpdatePriceFromJson() {
@@ -155,22 +164,8 @@ void PriceLoaderController::UpdatePriceFromJson() {
     UpdateDefaultPriceFromJson();
     return;
   }
-  PriceLoaderView* view = priceLoaderView.Get();
-  if (!view) return;
-  engine::Handle<PriceLoaderController> self(this);
-  view->SetCallbacks(
-      [self](const std::string& key) {
-        if (self.Exists()) self->UpdatePriceFromJson(key);
-      },
-      [self] {
-        if (self.Exists()) self->UpdateDefaultPriceFromJson();
-      },
-      {},
-      [self] {
-        if (self.Exists()) self->UpdatePricesFromPersonalPrice();
-      });
-  view->Show();
-  view->SetUpdateJsonText();
+  ShowPriceChoice(*this, priceLoaderView.Get(), &PriceLoaderController::UpdatePriceFromJson,
+                  &PriceLoaderController::UpdateDefaultPriceFromJson, nullptr, &PriceLoaderView::SetUpdateJsonText);
 }
 
 /* API OR LEGACY */

@@ -23,8 +23,8 @@ constexpr const char* kLogPrefix = "[CunstructorConfigsManager] ";
 // one leaves it.
 template <class T>
 void Read(const json& object, const char* key, T& out) {
-  const auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return;
+  const json* it = engine::JsonMember(object, key);
+  if (!it) return;
   if constexpr (std::is_enum_v<T>) {
     out = static_cast<T>(it->template get<std::int32_t>());
   } else {
@@ -40,8 +40,8 @@ const json& ObjectOf(const json& value) {
 // Enumerations by number, or by name when the file spells them out.
 template <class T, std::size_t N>
 void ReadEnum(const json& object, const char* key, T& out, const char* const (&names)[N]) {
-  const auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return;
+  const json* it = engine::JsonMember(object, key);
+  if (!it) return;
   if (!it->is_string()) {
     Read(object, key, out);
     return;
@@ -94,8 +94,8 @@ LegsConfigPreset ReadLegsPreset(const json& value) {
 template <class T, class F>
 std::vector<T> ReadList(const json& object, const char* key, F readOne) {
   std::vector<T> out;
-  const auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return out;
+  const json* it = engine::JsonMember(object, key);
+  if (!it) return out;
   if (!it->is_array()) throw std::runtime_error(std::string(key) + " is not an array");
   out.reserve(it->size());
   for (const json& v : *it) out.push_back(readOne(v));

@@ -118,7 +118,8 @@ void AdditionalPartsCopier::RemoveAditionalPartsGroup() {
                         [this](Furniture& item) { item.RemoveAdditionalPartsGroup(additionalPartsToCopy); });
 }
 
-void AdditionalPartsCopier::AddGroupNamesToElemnts() {
+void AdditionalPartsCopier::ForEachNamedElement(bool allWithoutNames,
+                                                const std::function<void(FurnitureElement&)>& change) {
   if (!furntireData) return;
   for (const std::string& ecName : elementsCatalogsNames) {
     ElementCatalog* ec = FirstNamed(furntireData->elementsCatalog, ecName);
@@ -126,12 +127,8 @@ void AdditionalPartsCopier::AddGroupNamesToElemnts() {
       engine::Log::Error("Не найден каталог модулей " + ecName);
       continue;
     }
-    auto give = [&](FurnitureElement& element) {
-      for (const std::string& group : groupNameToCopyToElemnt)
-        if (!Holds(element.additionalPartsGroupNames, group)) element.additionalPartsGroupNames.push_back(group);
-    };
-    if (elementsNames.empty()) {
-      for (FurnitureElement& element : ec->furnitureElements) give(element);
+    if (allWithoutNames && elementsNames.empty()) {
+      for (FurnitureElement& element : ec->furnitureElements) change(element);
       continue;
     }
     for (const std::string& name : elementsNames) {
@@ -140,31 +137,25 @@ void AdditionalPartsCopier::AddGroupNamesToElemnts() {
         engine::Log::Error(Format("Модуль {0} не найден в {1}", name, ecName));
         continue;
       }
-      give(*element);
+      change(*element);
     }
   }
 }
 
+void AdditionalPartsCopier::AddGroupNamesToElemnts() {
+  ForEachNamedElement(true, [this](FurnitureElement& element) {
+    for (const std::string& group : groupNameToCopyToElemnt)
+      if (!Holds(element.additionalPartsGroupNames, group)) element.additionalPartsGroupNames.push_back(group);
+  });
+}
+
 void AdditionalPartsCopier::RemoveGroupNamesFromElemnts() {
-  if (!furntireData) return;
-  for (const std::string& ecName : elementsCatalogsNames) {
-    ElementCatalog* ec = FirstNamed(furntireData->elementsCatalog, ecName);
-    if (!ec) {
-      engine::Log::Error("Не найден каталог модулей " + ecName);
-      continue;
-    }
-    for (const std::string& name : elementsNames) {
-      FurnitureElement* element = FirstNamed(ec->furnitureElements, name);
-      if (!element) {
-        engine::Log::Error(Format("Модуль {0} не найден в {1}", name, ecName));
-        continue;
-      }
-      auto& names = element->additionalPartsGroupNames;
-      names.erase(std::remove_if(names.begin(), names.end(),
-                                 [&](const std::string& n) { return Holds(groupNameToCopyToElemnt, n); }),
-                  names.end());
-    }
-  }
+  ForEachNamedElement(false, [this](FurnitureElement& element) {
+    auto& names = element.additionalPartsGroupNames;
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [&](const std::string& n) { return Holds(groupNameToCopyToElemnt, n); }),
+                names.end());
+  });
 }
 
 void AdditionalPartsCopier::AddElementsToElementCatalog() {

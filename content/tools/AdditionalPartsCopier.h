@@ -80,6 +80,9 @@ class AdditionalPartsCopier : public engine::Component {
   // dropped; a missing catalog or subcatalog (`subcatalogMissing` + its name) is logged and changes
   // nothing, a missing item is logged and skipped.
   void ForEachNamedFurniture(const char* subcatalogMissing, const std::function<void(Furniture&)>& change);
+  // The named modules of each named modules catalog (missing ones logged); with `allWithoutNames`
+  // and no module names, every module of those catalogs.
+  void ForEachNamedElement(bool allWithoutNames, const std::function<void(FurnitureElement&)>& change);
   // The registry's subcatalog of that catalog; a missing catalog ("Catalog not found " + its name)
   // or subcatalog (`subcatalogMissing` + its name) is logged and gives none.
   SubCatalog* FindSubcatalog(const std::string& catalogTitle, const std::string& subcatalogTitle,

@@ -17,14 +17,10 @@ using Json = nlohmann::json;
 }
 
 // Each reader leaves the field alone when the key is absent or null.
-const Json* Member(const Json& object, std::string_view key) {
-  const auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return nullptr;
-  return &*it;
-}
+using engine::JsonMember;
 
 void Read(const Json& object, std::string_view key, int& field) {
-  const Json* value = Member(object, key);
+  const Json* value = JsonMember(object, key);
   if (!value) return;
   if (value->is_number_integer()) {
     const auto n = value->get<long long>();
@@ -42,7 +38,7 @@ void Read(const Json& object, std::string_view key, int& field) {
 }
 
 void Read(const Json& object, std::string_view key, float& field) {
-  const Json* value = Member(object, key);
+  const Json* value = JsonMember(object, key);
   if (!value) return;
   if (!value->is_number()) WrongType(key, "a number");
   const double d = value->get<double>();
@@ -51,7 +47,7 @@ void Read(const Json& object, std::string_view key, float& field) {
 }
 
 void Read(const Json& object, std::string_view key, bool& field) {
-  const Json* value = Member(object, key);
+  const Json* value = JsonMember(object, key);
   if (!value) return;
   if (value->is_boolean()) {
     field = value->get<bool>();
@@ -63,7 +59,7 @@ void Read(const Json& object, std::string_view key, bool& field) {
 }
 
 void Read(const Json& object, std::string_view key, std::string& field) {
-  const Json* value = Member(object, key);
+  const Json* value = JsonMember(object, key);
   if (!value) return;
   if (!value->is_string()) WrongType(key, "a string");
   field = value->get<std::string>();
@@ -189,7 +185,7 @@ void ReadElements(const Json& array, std::string_view key, std::vector<Element>&
 
 template <class List>
 void ReadList(const Json& object, std::string_view key, List& list) {
-  const Json* value = Member(object, key);
+  const Json* value = JsonMember(object, key);
   if (!value) return;
   list.emplace();
   ReadElements(*value, key, *list);

@@ -35,6 +35,22 @@ std::string DefaultName(const FurnitureController* fc, const std::string& fallba
   return fallback;
 }
 
+// A composite or a selection group: all its objects, under the model's name (else its own).
+template <class Group>
+void ExportGroup(GLTFExporter& exporter, Group* group, bool binary, const std::string& name) {
+  if (!group) {
+    engine::Log::Warning("GLTFExporter: no composite object to export");
+    return;
+  }
+  std::vector<engine::Transform*> transforms;
+  for (RoomObject* object : group->AllObjects()) transforms.push_back(&object->GetTransform());
+  FurnitureController* fc = group->furnitureController.Get();
+  const std::string fallback = fc ? fc->GetSceneObject().GetName() : group->GetSceneObject().GetName();
+  const std::string sceneName = name.empty() ? DefaultName(fc, fallback) : name;
+  MetricsHidden hidden(*group);
+  exporter.Export(transforms, binary, sceneName);
+}
+
 }  // namespace
 
 void GLTFExporter::OnStart() {
@@ -67,17 +83,7 @@ void GLTFExporter::ExportCurrentComplexObject() {
 }
 
 void GLTFExporter::ExportComplexObject(ComplexObject* co, bool binary, const std::string& name) {
-  if (!co) {
-    engine::Log::Warning("GLTFExporter: no composite object to export");
-    return;
-  }
-  std::vector<engine::Transform*> transforms;
-  for (RoomObject* object : co->AllObjects()) transforms.push_back(&object->GetTransform());
-  FurnitureController* fc = co->furnitureController.Get();
-  const std::string fallback = fc ? fc->GetSceneObject().GetName() : co->GetSceneObject().GetName();
-  const std::string sceneName = name.empty() ? DefaultName(fc, fallback) : name;
-  MetricsHidden hidden(*co);
-  Export(transforms, binary, sceneName);
+  ExportGroup(*this, co, binary, name);
 }
 
 void GLTFExporter::ExportCurrentSelectionGroup() {
@@ -86,17 +92,7 @@ void GLTFExporter::ExportCurrentSelectionGroup() {
 }
 
 void GLTFExporter::ExportSelectionComplexObject(SelectionComplexObject* co, bool binary, const std::string& name) {
-  if (!co) {
-    engine::Log::Warning("GLTFExporter: no composite object to export");
-    return;
-  }
-  std::vector<engine::Transform*> transforms;
-  for (RoomObject* object : co->AllObjects()) transforms.push_back(&object->GetTransform());
-  FurnitureController* fc = co->furnitureController.Get();
-  const std::string fallback = fc ? fc->GetSceneObject().GetName() : co->GetSceneObject().GetName();
-  const std::string sceneName = name.empty() ? DefaultName(fc, fallback) : name;
-  MetricsHidden hidden(*co);
-  Export(transforms, binary, sceneName);
+  ExportGroup(*this, co, binary, name);
 }
 
 void GLTFExporter::ExportFurnitureController(FurnitureController* fc, bool binary, const std::string& name) {

@@ -148,6 +148,13 @@ nlohmann::json JsonParse(std::string_view text) { return Parse<nlohmann::json>(t
 
 nlohmann::ordered_json JsonParseOrdered(std::string_view text) { return Parse<nlohmann::ordered_json>(text); }
 
+const nlohmann::json* JsonMember(const nlohmann::json& object, std::string_view key) {
+  if (!object.is_object()) return nullptr;
+  const auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
 bool TryJsonParse(std::string_view text, nlohmann::json& out, std::string* error) {
   try {
     out = JsonParse(text);

@@ -1,6 +1,7 @@
 #pragma once
 // General JSON (maps, free-form objects) on nlohmann::json: dump and parse with the engine's rules.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,29 @@ std::string JsonDumpOrdered(const nlohmann::ordered_json& value, bool prettyPrin
 nlohmann::json JsonParse(std::string_view text);
 // The same, keeping the members of objects in text order.
 nlohmann::ordered_json JsonParseOrdered(std::string_view text);
+
+// The member `key` of `object`; null when it has no such member or the member is null (the record
+// readers treat both as missing) and when `object` is not an object.
+const nlohmann::json* JsonMember(const nlohmann::json& object, std::string_view key);
+
+// The value, or null when there is none (the way the servers' records leave a member empty).
+template <class Json = nlohmann::ordered_json, class T>
+Json JsonOrNull(const std::optional<T>& value) {
+  return value ? Json(*value) : Json(nullptr);
+}
+
+// A record's members listed once, as list(record, f) calling f(key, member) in order, serve both
+// directions: JsonWriteMembers puts each member under its key in an object, JsonReadMembers hands
+// each to take(object, key, member), the reader's own rules for a member.
+template <class Json, class Record, class List>
+void JsonWriteMembers(Json& j, const Record& record, List list) {
+  j = Json::object();
+  list(record, [&j](const char* key, const auto& member) { j[key] = member; });
+}
+template <class Json, class Record, class List, class Take>
+void JsonReadMembers(const Json& j, Record& record, List list, Take take) {
+  list(record, [&j, &take](const char* key, auto& member) { take(j, key, member); });
+}
 
 // Like JsonParse without throwing: on failure `out` is unchanged and `error` says why.
 bool TryJsonParse(std::string_view text, nlohmann::json& out, std::string* error = nullptr);

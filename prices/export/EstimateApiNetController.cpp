@@ -16,10 +16,6 @@
 namespace DuduverudIzeriv {
 namespace {
 
-nlohmann::ordered_json OrNull(const std::optional<std::string>& text) {
-  return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
-}
-
 std::optional<std::string> PngBase64(const std::shared_ptr<const engine::Texture2D>& texture) {
   if (!texture) return std::nullopt;
   const std::vector<std::uint8_t> png = texture->EncodeToPNG();
@@ -47,21 +43,21 @@ std::string ErrorText(const engine::WebRequest& web) {
 
 void to_json(nlohmann::ordered_json& j, const EstimateApiNetController::SellerV2Request& r) {
   j = nlohmann::ordered_json::object();
-  j["icon"] = OrNull(r.icon);
+  j["icon"] = engine::JsonOrNull(r.icon);
   j["name"] = r.name;
   j["address"] = r.address;
   j["phone"] = r.phone;
   j["email"] = r.email;
   j["description"] = r.description;
-  j["banner"] = OrNull(r.banner);
+  j["banner"] = engine::JsonOrNull(r.banner);
 }
 
 void to_json(nlohmann::ordered_json& j, const EstimateApiNetController::CommonV2Request& r) {
   j = nlohmann::ordered_json::object();
   j["projectNumber"] = r.projectNumber;
   j["date"] = r.date;
-  j["projectKey"] = OrNull(r.projectKey);
-  j["projectUrl"] = OrNull(r.projectUrl);
+  j["projectKey"] = engine::JsonOrNull(r.projectKey);
+  j["projectUrl"] = engine::JsonOrNull(r.projectUrl);
 }
 
 void to_json(nlohmann::ordered_json& j, const EstimateApiNetController::CustomerV2Request& r) {

@@ -27,10 +27,6 @@ void ReadOptional(const nlohmann::json& j, const char* key, std::optional<std::s
   if (it != j.end() && it->is_string()) out = it->get<std::string>();
 }
 
-nlohmann::ordered_json OrNull(const std::optional<std::string>& text) {
-  return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
-}
-
 }  // namespace
 
 FurnitureExportData ExportLineFromJson(const nlohmann::json& j) {
@@ -75,7 +71,7 @@ nlohmann::ordered_json OrderToJson(const Order& order) {
   j["id"] = order.id;
   j["userId"] = order.userId;
   j["company"] = order.company;
-  j["projectJson"] = OrNull(order.projectJson);
+  j["projectJson"] = engine::JsonOrNull(order.projectJson);
   j["creationDate"] = engine::FormatInvariant(order.creationDate);
   nlohmann::ordered_json items = nlohmann::ordered_json::array();
   for (const FurnitureExportData& line : order.orderItems) items.push_back(line);
@@ -126,11 +122,11 @@ std::string OrderDto::ToJson() const {
   j["user_id"] = user_id;
   j["order_number"] = order_number;
   j["company"] = company;
-  j["project_json"] = OrNull(project_json);
+  j["project_json"] = engine::JsonOrNull(project_json);
   j["order_json"] = order_json;
   j["order_info"] = order_info;
-  j["creation_date"] = OrNull(creation_date);
-  j["extension"] = OrNull(extension);
+  j["creation_date"] = engine::JsonOrNull(creation_date);
+  j["extension"] = engine::JsonOrNull(extension);
   j["is_send"] = is_send;
   j["estimate_data"] = estimate_data ? nlohmann::ordered_json(*estimate_data) : nlohmann::ordered_json(nullptr);
   return engine::JsonDumpOrdered(j);

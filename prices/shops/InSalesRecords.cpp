@@ -18,14 +18,12 @@ namespace {
 // another type throws.
 template <class T>
 void Take(const nlohmann::json& j, const char* key, T& field) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
-  field = it->get<T>();
+  if (const nlohmann::json* it = engine::JsonMember(j, key)) field = it->get<T>();
 }
 
 void TakeOptional(const nlohmann::json& j, const char* key, std::optional<std::string>& field) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) {
+  const nlohmann::json* it = engine::JsonMember(j, key);
+  if (!it) {
     field.reset();
     return;
   }
@@ -34,8 +32,8 @@ void TakeOptional(const nlohmann::json& j, const char* key, std::optional<std::s
 
 // A price may come as a text or as a number.
 void TakeText(const nlohmann::json& j, const char* key, std::string& field) {
-  const auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
+  const nlohmann::json* it = engine::JsonMember(j, key);
+  if (!it) return;
   if (it->is_string())
     field = it->get<std::string>();
   else if (it->is_number())
@@ -44,9 +42,42 @@ void TakeText(const nlohmann::json& j, const char* key, std::string& field) {
     throw std::runtime_error(std::string("the member ") + key + " is not a text");
 }
 
-nlohmann::ordered_json OrNull(const std::optional<std::string>& text) {
-  return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
+// Records whose members are all read as Take does list them once for both directions.
+template <class R, class List>
+void ReadMembers(const nlohmann::json& j, R& r, List list) {
+  engine::JsonReadMembers(j, r, list, [](const nlohmann::json& o, const char* key, auto& member) { Take(o, key, member); });
 }
+
+constexpr auto kVariantMembers = [](auto& r, auto&& f) {
+  f("id", r.id);
+  f("title", r.title);
+  f("description", r.description);
+  f("payment_delivery_variants", r.payment_delivery_variants);
+};
+
+constexpr auto kConfigurationMembers = [](auto& r, auto&& f) {
+  f("shopName", r.shopName);
+  f("shopId", r.shopId);
+  f("token", r.token);
+  f("productRequest", r.productRequest);
+  f("defaultDeliveryVariant", r.defaultDeliveryVariant);
+  f("defaultPaymentGetaway", r.defaultPaymentGetaway);
+  f("protocol", r.protocol);
+  f("inSalesOrders", r.inSalesOrders);
+  f("inSalesProducts", r.inSalesProducts);
+  f("inSalesPlatform", r.inSalesPlatform);
+  f("useProxy", r.useProxy);
+  f("proxyServer", r.proxyServer);
+  f("inSalesProxyProducts", r.inSalesProxyProducts);
+  f("inSalesProxyOrders", r.inSalesProxyOrders);
+};
+
+constexpr auto kProductMembers = [](auto& r, auto&& f) {
+  f("id", r.id);
+  f("title", r.title);
+  f("description", r.description);
+  f("variants", r.variants);
+};
 
 std::string Host(const std::string& platform) { return !platform.empty() && platform[0] == '@' ? platform.substr(1) : platform; }
 
@@ -132,60 +163,13 @@ void from_json(const nlohmann::json& j, InSalesPaymentDeliveryVariant& r) {
   Take(j, "delivery_variant_id", r.delivery_variant_id);
 }
 
-template <class T>
-void VariantToJson(nlohmann::ordered_json& j, const T& r) {
-  j = nlohmann::ordered_json::object();
-  j["id"] = r.id;
-  j["title"] = r.title;
-  j["description"] = r.description;
-  j["payment_delivery_variants"] = r.payment_delivery_variants;
-}
-template <class T>
-void VariantFromJson(const nlohmann::json& j, T& r) {
-  Take(j, "id", r.id);
-  Take(j, "title", r.title);
-  Take(j, "description", r.description);
-  Take(j, "payment_delivery_variants", r.payment_delivery_variants);
-}
-void to_json(nlohmann::ordered_json& j, const InSalesDeliveryVariant& r) { VariantToJson(j, r); }
-void from_json(const nlohmann::json& j, InSalesDeliveryVariant& r) { VariantFromJson(j, r); }
-void to_json(nlohmann::ordered_json& j, const InSalesPaymentGetaway& r) { VariantToJson(j, r); }
-void from_json(const nlohmann::json& j, InSalesPaymentGetaway& r) { VariantFromJson(j, r); }
+void to_json(nlohmann::ordered_json& j, const InSalesDeliveryVariant& r) { engine::JsonWriteMembers(j, r, kVariantMembers); }
+void from_json(const nlohmann::json& j, InSalesDeliveryVariant& r) { ReadMembers(j, r, kVariantMembers); }
+void to_json(nlohmann::ordered_json& j, const InSalesPaymentGetaway& r) { engine::JsonWriteMembers(j, r, kVariantMembers); }
+void from_json(const nlohmann::json& j, InSalesPaymentGetaway& r) { ReadMembers(j, r, kVariantMembers); }
 
-void to_json(nlohmann::ordered_json& j, const InSalesConfiguration& r) {
-  j = nlohmann::ordered_json::object();
-  j["shopName"] = r.shopName;
-  j["shopId"] = r.shopId;
-  j["token"] = r.token;
-  j["productRequest"] = r.productRequest;
-  j["defaultDeliveryVariant"] = r.defaultDeliveryVariant;
-  j["defaultPaymentGetaway"] = r.defaultPaymentGetaway;
-  j["protocol"] = r.protocol;
-  j["inSalesOrders"] = r.inSalesOrders;
-  j["inSalesProducts"] = r.inSalesProducts;
-  j["inSalesPlatform"] = r.inSalesPlatform;
-  j["useProxy"] = r.useProxy;
-  j["proxyServer"] = r.proxyServer;
-  j["inSalesProxyProducts"] = r.inSalesProxyProducts;
-  j["inSalesProxyOrders"] = r.inSalesProxyOrders;
-}
-
-void from_json(const nlohmann::json& j, InSalesConfiguration& r) {
-  Take(j, "shopName", r.shopName);
-  Take(j, "shopId", r.shopId);
-  Take(j, "token", r.token);
-  Take(j, "productRequest", r.productRequest);
-  Take(j, "defaultDeliveryVariant", r.defaultDeliveryVariant);
-  Take(j, "defaultPaymentGetaway", r.defaultPaymentGetaway);
-  Take(j, "protocol", r.protocol);
-  Take(j, "inSalesOrders", r.inSalesOrders);
-  Take(j, "inSalesProducts", r.inSalesProducts);
-  Take(j, "inSalesPlatform", r.inSalesPlatform);
-  Take(j, "useProxy", r.useProxy);
-  Take(j, "proxyServer", r.proxyServer);
-  Take(j, "inSalesProxyProducts", r.inSalesProxyProducts);
-  Take(j, "inSalesProxyOrders", r.inSalesProxyOrders);
-}
+void to_json(nlohmann::ordered_json& j, const InSalesConfiguration& r) { engine::JsonWriteMembers(j, r, kConfigurationMembers); }
+void from_json(const nlohmann::json& j, InSalesConfiguration& r) { ReadMembers(j, r, kConfigurationMembers); }
 
 void to_json(nlohmann::ordered_json& j, const InSalesProductVariant& r) {
   j = {{"id", r.id}, {"title", r.title}, {"sku", r.sku}, {"price", r.price}, {"weight", r.weight}};
@@ -197,19 +181,8 @@ void from_json(const nlohmann::json& j, InSalesProductVariant& r) {
   TakeText(j, "price", r.price);
   TakeText(j, "weight", r.weight);
 }
-void to_json(nlohmann::ordered_json& j, const InSalesProduct& r) {
-  j = nlohmann::ordered_json::object();
-  j["id"] = r.id;
-  j["title"] = r.title;
-  j["description"] = r.description;
-  j["variants"] = r.variants;
-}
-void from_json(const nlohmann::json& j, InSalesProduct& r) {
-  Take(j, "id", r.id);
-  Take(j, "title", r.title);
-  Take(j, "description", r.description);
-  Take(j, "variants", r.variants);
-}
+void to_json(nlohmann::ordered_json& j, const InSalesProduct& r) { engine::JsonWriteMembers(j, r, kProductMembers); }
+void from_json(const nlohmann::json& j, InSalesProduct& r) { ReadMembers(j, r, kProductMembers); }
 
 void to_json(nlohmann::ordered_json& j, const InSalesSendOrderRequest& r) {
   nlohmann::ordered_json lines = nlohmann::ordered_json::array();
@@ -229,7 +202,7 @@ void to_json(nlohmann::ordered_json& j, const InSalesSendOrderRequest& r) {
 
 void from_json(const nlohmann::json& j, InSalesOrderResponse& r) {
   if (!j.is_object()) throw std::runtime_error("the order reply is not an object");
-  if (const auto it = j.find("order_lines"); it != j.end() && !it->is_null())
+  if (const nlohmann::json* it = engine::JsonMember(j, "order_lines"))
     for (const nlohmann::json& line : *it) {
       InSalesOrderLinesResponse l;
       Take(line, "order_id", l.order_id);
@@ -241,13 +214,13 @@ void from_json(const nlohmann::json& j, InSalesOrderResponse& r) {
 void to_json(nlohmann::ordered_json& j, const NrxFullMapperData& r) {
   j = nlohmann::ordered_json::object();
   j["nrxMapperData"] = {{"title", r.nrxMapperData.title}, {"module", r.nrxMapperData.module}, {"article", r.nrxMapperData.article}};
-  j["moduleOrigin"] = OrNull(r.moduleOrigin);
-  j["facadeOrigin"] = OrNull(r.facadeOrigin);
-  j["color"] = OrNull(r.color);
-  j["aliasFacadeUpColor"] = OrNull(r.aliasFacadeUpColor);
-  j["aliasFacadeDownColor"] = OrNull(r.aliasFacadeDownColor);
-  j["originFacadeUpColor"] = OrNull(r.originFacadeUpColor);
-  j["originFacadeDownColor"] = OrNull(r.originFacadeDownColor);
+  j["moduleOrigin"] = engine::JsonOrNull(r.moduleOrigin);
+  j["facadeOrigin"] = engine::JsonOrNull(r.facadeOrigin);
+  j["color"] = engine::JsonOrNull(r.color);
+  j["aliasFacadeUpColor"] = engine::JsonOrNull(r.aliasFacadeUpColor);
+  j["aliasFacadeDownColor"] = engine::JsonOrNull(r.aliasFacadeDownColor);
+  j["originFacadeUpColor"] = engine::JsonOrNull(r.originFacadeUpColor);
+  j["originFacadeDownColor"] = engine::JsonOrNull(r.originFacadeDownColor);
 }
 
 void from_json(const nlohmann::json& j, NrxFullMapperData& r) {

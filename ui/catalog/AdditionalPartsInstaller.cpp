@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/catalog/BaseItemsPanel.h"
+#include "ui/catalog/CatalogWidgets.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "materials/MaterialsPanel.h"
@@ -215,15 +216,7 @@ MaterialsPanel& BuildUpholsteryPanel(SceneObject& parent) {
 }
 
 AdditionalPartsPanel& BuildAdditionalPartsPanel() {
-  SceneObject& canvasObject = ui::CreateUIObject("AdditionalPartsPanelCanvas", nullptr);
-  canvasObject.AddComponent<ui::Canvas>();
-  SceneObject& o = ui::CreateUIObject("AdditionalPartsPanel", &canvasObject.GetTransform());
-  auto* rect = ui::RectTransform::Of(o);
-  rect->SetAnchorMin({1, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetPivot({1, 0.5f});
-  rect->SetSizeDelta({340, -160});
-  rect->SetAnchoredPosition({-8, -40});
+  SceneObject& o = catalog_widgets::RightEdgePanel("AdditionalPartsPanelCanvas", "AdditionalPartsPanel");
   o.AddComponent<ui::Image>()->SetColor(engine::Color(0.96f, 0.96f, 0.97f, 1));
   auto* panel = o.AddComponent<AdditionalPartsPanel>();
   panel->panelName = &Label(o, "Title", {14, 8}, {270, 30}, 16);

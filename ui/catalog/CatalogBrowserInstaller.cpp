@@ -18,6 +18,7 @@
 #include "ui/catalog/CatalogItemView.h"
 #include "ui/catalog/CatalogMenu.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/CatalogWidgets.h"
 #include "ui/catalog/DragFurnitureItemController.h"
 #include "ui/catalog/ComplexObjectElementsPanel.h"
 #include "ui/catalog/ElementsPanelsInstaller.h"
@@ -36,59 +37,18 @@ namespace ui = engine::ui;
 
 namespace {
 
+using catalog_widgets::Box;
+using catalog_widgets::Fill;
+using catalog_widgets::Label;
+using catalog_widgets::Paint;
+using catalog_widgets::ScrollView;
+
 constexpr float kPanelWidth = 330;
 constexpr float kPanelMargin = 8;
 constexpr float kTopBarHeight = 100;
 constexpr float kStripWidth = 75;
 constexpr float kTitleHeight = 40;
 constexpr float kToolRowHeight = 30;
-
-// A child rectangle between anchors, with offsets from them.
-SceneObject& Box(const char* name, SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin = {0, 0},
-                 Vector2 offsetMax = {0, 0}) {
-  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
-  auto* rect = ui::RectTransform::Of(o);
-  rect->SetAnchorMin(anchorMin);
-  rect->SetAnchorMax(anchorMax);
-  rect->SetOffsetMin(offsetMin);
-  rect->SetOffsetMax(offsetMax);
-  return o;
-}
-
-SceneObject& Fill(const char* name, SceneObject& parent) { return Box(name, parent, {0, 0}, {1, 1}); }
-
-ui::Image* Paint(SceneObject& o, const engine::Color& color, bool raycast = true) {
-  auto* image = o.AddComponent<ui::Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(raycast);
-  return image;
-}
-
-ui::Text* Label(const char* name, SceneObject& parent, int size, ui::TextAnchor anchor, Vector2 anchorMin = {0, 0},
-                Vector2 anchorMax = {1, 1}) {
-  SceneObject& o = Box(name, parent, anchorMin, anchorMax);
-  auto* text = o.AddComponent<ui::Text>();
-  text->fontSize = size;
-  text->alignment = anchor;
-  text->SetColor(engine::Color(0.12f, 0.12f, 0.15f, 1));
-  text->SetRaycastTarget(false);
-  return text;
-}
-
-// A vertical scroll view filling `parent`; returns its content.
-SceneObject& ScrollView(const char* name, SceneObject& parent, ui::ScrollRect*& scroll, SceneObject*& viewport) {
-  SceneObject& view = Fill(name, parent);
-  Paint(view, engine::Color(0.97f, 0.97f, 0.97f, 1));
-  scroll = view.AddComponent<ui::ScrollRect>();
-  scroll->horizontal = false;
-  viewport = &view;
-  SceneObject& content = Box("Content", view, {0, 1}, {1, 1});
-  auto* rect = ui::RectTransform::Of(content);
-  rect->SetPivot({0.5f, 1});
-  content.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
-  scroll->content = rect;
-  return content;
-}
 
 // The title entry: a title row (name, count, back button) and, for the main list, a search row.
 CatalogItemBase& Title(SceneObject& parent, bool withSearch, FurnitureSearch** searchOut) {
@@ -168,15 +128,8 @@ FurniturePoolItem& CardViewTemplate(SceneObject& templates) {
   SceneObject& o = ui::CreateUIObject("FurniturePoolItem", &templates.GetTransform());
   ui::RectTransform::Of(o)->SetSizeDelta({120, 150});
   auto* view = o.AddComponent<FurniturePoolItem>();
-  view->background = Paint(o, engine::Color(0.9f, 0.92f, 0.95f, 1), false);
-  SceneObject& icon = Box("Icon", o, {0, 0.4f}, {1, 1}, {8, 0}, {-8, -6});
-  view->icon = Paint(icon, engine::Color::White(), false);
-  icon.AddComponent<ItemSpriteLoader>();
-  view->furnitureName = Label("Name", o, 12, ui::TextAnchor::MiddleCenter, {0, 0.22f}, {1, 0.4f});
-  SceneObject& box = Box("DescriptionAndPrice", o, {0, 0}, {1, 0.22f});
-  view->decriptionAndPriceContainer = &box;
-  view->description = Label("Size", box, 10, ui::TextAnchor::MiddleLeft, {0, 0}, {0.6f, 1});
-  view->price = Label("Price", box, 12, ui::TextAnchor::MiddleRight, {0.6f, 0}, {1, 1});
+  view->furnitureName = catalog_widgets::CardFace(o, *view, 0.4f, 0.22f, 0);
+  view->background = o.GetComponent<ui::Image>();
   // The mark of a composite item, at the top left; the view button at the top right, for items of
   // a subcatalog that lets them be viewed alone.
   SceneObject& mark = Box("ComplexIcon", o, {0, 1}, {0, 1}, {4, -16}, {16, -4});
@@ -213,29 +166,38 @@ SceneObject& FormRow(const char* name, SceneObject& form, float top, const char*
   return row;
 }
 
+// An information form's face: its picture (`iconSide` wide, a texture picture over the sprite), the
+// name under it down to `nameTop` and the rows of size, maker, price and description from
+// `rowsTop`, 22 apart. Returns the size row's value.
+ui::Text* FormFace(SceneObject& o, InformationFormParts& form, float iconSide, int nameSize, float nameTop,
+                   float rowsTop) {
+  form.informationForm = &o;
+  SceneObject& icon = Box("Icon", o, {0.5f, 1}, {0.5f, 1}, {-iconSide / 2, -10 - iconSide}, {iconSide / 2, -10});
+  form.furnitureIcon = Paint(icon, engine::Color::White(), false);
+  SceneObject& raw = Fill("Texture", icon);
+  form.rawImage = raw.AddComponent<ui::RawImage>();
+  form.rawImage->SetRaycastTarget(false);
+  form.furnitureName = Label("Name", o, nameSize, ui::TextAnchor::MiddleCenter, {0, 1}, {1, 1});
+  ui::RectTransform::Of(form.furnitureName->GetSceneObject())->SetOffsetMin({10, nameTop - 26});
+  ui::RectTransform::Of(form.furnitureName->GetSceneObject())->SetOffsetMax({-10, nameTop});
+  ui::Text* size = nullptr;
+  ui::Text* value = nullptr;
+  form.sizeGameObj = &FormRow("Size", o, rowsTop, "Размер", size);
+  form.factoryGameObj = &FormRow("Factory", o, rowsTop - 22, "Фабрика", value);
+  form.factoryFurniture = value;
+  form.priceGameObj = &FormRow("Price", o, rowsTop - 44, "Цена", value);
+  form.priceFurniture = value;
+  form.descriptionObj = &FormRow("Description", o, rowsTop - 66, "Описание", value);
+  form.descriptionFurniture = value;
+  return size;
+}
+
 // The small form beside a card: picture, name and the rows.
 FurnitureInformationForm& SmallInformationForm(SceneObject& canvas) {
   SceneObject& o = Box("FurnitureInformationForm", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-130, -130}, {130, 130});
   Paint(o, engine::Color(1, 1, 1, 0.97f), false);
   auto* form = o.AddComponent<FurnitureInformationForm>();
-  form->informationForm = &o;
-  SceneObject& icon = Box("Icon", o, {0.5f, 1}, {0.5f, 1}, {-50, -110}, {50, -10});
-  form->furnitureIcon = Paint(icon, engine::Color::White(), false);
-  SceneObject& raw = Fill("Texture", icon);
-  form->rawImage = raw.AddComponent<ui::RawImage>();
-  form->rawImage->SetRaycastTarget(false);
-  form->furnitureName = Label("Name", o, 14, ui::TextAnchor::MiddleCenter, {0, 1}, {1, 1});
-  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMin({10, -140});
-  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMax({-10, -114});
-  ui::Text* value = nullptr;
-  form->sizeGameObj = &FormRow("Size", o, -144, "Размер", value);
-  form->furnituresize = value;
-  form->factoryGameObj = &FormRow("Factory", o, -166, "Фабрика", value);
-  form->factoryFurniture = value;
-  form->priceGameObj = &FormRow("Price", o, -188, "Цена", value);
-  form->priceFurniture = value;
-  form->descriptionObj = &FormRow("Description", o, -210, "Описание", value);
-  form->descriptionFurniture = value;
+  form->furnituresize = FormFace(o, *form, 100, 14, -114, -144);
   o.SetActive(false);
   return *form;
 }
@@ -254,31 +216,14 @@ BigFurnitureInformationFormView& BigInformationForm(SceneObject& canvas) {
                        {kPanelMargin * 2 + kPanelWidth, -180}, {kPanelMargin * 2 + kPanelWidth + 300, 180});
   Paint(o, engine::Color(1, 1, 1, 0.98f));
   auto* form = o.AddComponent<BigFurnitureInformationFormView>();
-  form->informationForm = &o;
-  SceneObject& icon = Box("Icon", o, {0.5f, 1}, {0.5f, 1}, {-70, -150}, {70, -10});
-  form->furnitureIcon = Paint(icon, engine::Color::White(), false);
-  SceneObject& raw = Fill("Texture", icon);
-  form->rawImage = raw.AddComponent<ui::RawImage>();
-  form->rawImage->SetRaycastTarget(false);
+  form->furnitureSize = FormFace(o, *form, 140, 15, -154, -184);
   form->rawImage->SetEnabled(false);
-  form->furnitureName = Label("Name", o, 15, ui::TextAnchor::MiddleCenter, {0, 1}, {1, 1});
-  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMin({10, -180});
-  ui::RectTransform::Of(form->furnitureName->GetSceneObject())->SetOffsetMax({-10, -154});
-  ui::Text* value = nullptr;
-  form->sizeGameObj = &FormRow("Size", o, -184, "Размер", value);
-  form->furnitureSize = value;
-  form->factoryGameObj = &FormRow("Factory", o, -206, "Фабрика", value);
-  form->factoryFurniture = value;
-  form->priceGameObj = &FormRow("Price", o, -228, "Цена", value);
-  form->priceFurniture = value;
   SceneObject& field = Box("EditablePrice", *form->priceGameObj.Get(), {0.35f, 0}, {1, 1});
   Paint(field, engine::Color(0.94f, 0.95f, 0.97f, 1));
   auto* input = field.AddComponent<ui::InputField>();
   input->textComponent = Label("Text", field, 12, ui::TextAnchor::MiddleLeft);
   form->editablePrice = input;
   field.SetActive(false);
-  form->descriptionObj = &FormRow("Description", o, -250, "Описание", value);
-  form->descriptionFurniture = value;
   form->placeObjectButton = &FormButton("PlaceButton", o, 10, 145, "Поставить");
   form->viewObjectButton = &FormButton("ViewButton", o, 155, 290, "Посмотреть");
   o.SetActive(false);
@@ -314,15 +259,7 @@ CatalogCategoryPanelItem& TabTemplate(SceneObject& templates) {
 // The alternatives panel in the right slot's place, over the settings panel while it is current:
 // a title, a close button and a scrolling column of entries.
 AlternativesPanel& BuildAlternativesPanel(SceneObject& templates) {
-  SceneObject& canvasObject = ui::CreateUIObject("AlternativesPanelCanvas", nullptr);
-  canvasObject.AddComponent<ui::Canvas>();
-  SceneObject& o = ui::CreateUIObject("AlternativesPanel", &canvasObject.GetTransform());
-  auto* rect = ui::RectTransform::Of(o);
-  rect->SetAnchorMin({1, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetPivot({1, 0.5f});
-  rect->SetSizeDelta({340, -160});
-  rect->SetAnchoredPosition({-8, -40});
+  SceneObject& o = catalog_widgets::RightEdgePanel("AlternativesPanelCanvas", "AlternativesPanel");
   Paint(o, engine::Color(0.96f, 0.96f, 0.97f, 1));
   auto* panel = o.AddComponent<AlternativesPanel>();
   Label("Title", o, 16, ui::TextAnchor::MiddleLeft, {0, 1}, {1, 1});

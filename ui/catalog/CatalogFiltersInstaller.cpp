@@ -19,6 +19,7 @@
 #include "ui/catalog/CatalogGroupsFilterManager.h"
 #include "ui/catalog/CatalogMenuBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/CatalogWidgets.h"
 #include "ui/catalog/CatalogSelectView.h"
 #include "ui/catalog/FilterCatalogsController.h"
 #include "ui/catalog/FilterCatalogsView.h"
@@ -33,45 +34,18 @@ namespace ui = engine::ui;
 
 namespace {
 
-const engine::Color kInk(0.12f, 0.12f, 0.15f, 1);
+using catalog_widgets::Box;
+using catalog_widgets::kInk;
+using catalog_widgets::Paint;
+using catalog_widgets::Row;
+
 const engine::Color kButton(0.8f, 0.84f, 0.9f, 1);
 const engine::Color kField = engine::Color::White();
 
-SceneObject& Box(const std::string& name, SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax,
-                 Vector2 offsetMin = {0, 0}, Vector2 offsetMax = {0, 0}) {
-  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
-  auto* rect = ui::RectTransform::Of(o);
-  rect->SetAnchorMin(anchorMin);
-  rect->SetAnchorMax(anchorMax);
-  rect->SetOffsetMin(offsetMin);
-  rect->SetOffsetMax(offsetMax);
-  return o;
-}
-
-ui::Image* Paint(SceneObject& o, const engine::Color& color, bool raycast = true) {
-  auto* image = o.AddComponent<ui::Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(raycast);
-  return image;
-}
-
 ui::Text* Label(SceneObject& parent, const std::string& text, int size, ui::TextAnchor anchor) {
-  SceneObject& o = Box("Text", parent, {0, 0}, {1, 1}, {4, 0}, {-4, 0});
-  auto* label = o.AddComponent<ui::Text>();
-  label->fontSize = size;
-  label->alignment = anchor;
-  label->SetColor(kInk);
-  label->SetRaycastTarget(false);
+  ui::Text* label = catalog_widgets::Label("Text", parent, size, anchor, {0, 0}, {1, 1}, 4);
   label->SetText(text);
   return label;
-}
-
-// A row element of the given height inside a vertical layout.
-SceneObject& Row(const std::string& name, SceneObject& parent, float height) {
-  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
-  auto* layout = o.AddComponent<ui::LayoutElement>();
-  layout->minHeight = layout->preferredHeight = height;
-  return o;
 }
 
 ui::Button* Button(const std::string& name, SceneObject& parent, const std::string& text) {

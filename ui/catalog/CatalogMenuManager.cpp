@@ -90,22 +90,31 @@ void CatalogMenuManager::HideElementsFilterPanel() {
   if (ComplexObjectElementsPanel* elements = complexObjectElementsPanel.Get()) elements->HideFilterPanel();
 }
 
-void CatalogMenuManager::ShowMainCatalog() {
-  currentGroupName = kAllGroupName;
-  if (ComplexObjectElementsPanel* elements = complexObjectElementsPanel.Get(); elements && catalogCategoryPanel.Exists())
-    elements->HideElementsPanel();
-  _mainCatalogInited = true;
+CatalogMenuBase* CatalogMenuManager::ClearMainList() {
   CatalogMenuBase* list = mainCatalog.Get();
   if (list) {
     list->Show();
     list->ClearItems();
   }
   if (SubcatalogItemsPanel* panel = itemsPanel.Get()) panel->GetSceneObject().SetActive(false);
+  return list;
+}
+
+FurnitureData* CatalogMenuManager::LoadedRegistry() {
   FurnitureData* registry = FurnitureData::inst();
-  if (!registry || registry->CatalogIsEmpty()) {
-    LoadCatalogsOnce();
-    return;
-  }
+  if (registry && !registry->CatalogIsEmpty()) return registry;
+  LoadCatalogsOnce();
+  return nullptr;
+}
+
+void CatalogMenuManager::ShowMainCatalog() {
+  currentGroupName = kAllGroupName;
+  if (ComplexObjectElementsPanel* elements = complexObjectElementsPanel.Get(); elements && catalogCategoryPanel.Exists())
+    elements->HideElementsPanel();
+  _mainCatalogInited = true;
+  CatalogMenuBase* list = ClearMainList();
+  FurnitureData* registry = LoadedRegistry();
+  if (!registry) return;
   if (FavoritesManager* favorites = FavoritesManager::inst()) favorites->LoadAndApplyFavorites();
   ShowSortedCatalogs();
   CloseOpenCupboardMenu();
@@ -116,11 +125,7 @@ void CatalogMenuManager::ShowMainCatalog() {
 
 void CatalogMenuManager::ResetMainCatalog() {
   if (!_mainCatalogInited) return;
-  if (CatalogMenuBase* list = mainCatalog.Get()) {
-    list->Show();
-    list->ClearItems();
-  }
-  if (SubcatalogItemsPanel* panel = itemsPanel.Get()) panel->GetSceneObject().SetActive(false);
+  ClearMainList();
   CloseOpenCupboardMenu();
   if (ComplexObjectElementsPanel* elements = complexObjectElementsPanel.Get()) {
     elements->CloseElementsPanelMenu();
@@ -133,17 +138,9 @@ void CatalogMenuManager::ResetMainCatalog() {
 
 void CatalogMenuManager::ShowCatalogsFilteredByGroup(int groupId) {
   (void)groupId;  // the list does not depend on the group
-  CatalogMenuBase* list = mainCatalog.Get();
-  if (list) {
-    list->Show();
-    list->ClearItems();
-  }
-  if (SubcatalogItemsPanel* panel = itemsPanel.Get()) panel->GetSceneObject().SetActive(false);
-  FurnitureData* registry = FurnitureData::inst();
-  if (!registry || registry->CatalogIsEmpty()) {
-    LoadCatalogsOnce();
-    return;
-  }
+  CatalogMenuBase* list = ClearMainList();
+  FurnitureData* registry = LoadedRegistry();
+  if (!registry) return;
   const std::vector<int> groups{1, 2, 3};
   if (list) list->Show(AsBases(registry->GetSortedCatalogsFilteredByGroup(&groups)));
   CloseOpenCupboardMenu();

@@ -24,6 +24,7 @@ class CatalogCategoryData;
 class ComplexObjectElementsPanel;
 class CatalogCategoryPanel;
 class CatalogGroupsFilterManager;
+class FurnitureData;
 class FurnitureItem;
 class SubcatalogItemsPanel;
 
@@ -103,6 +104,10 @@ class CatalogMenuManager : public Singleton<CatalogMenuManager> {
 
  private:
   void Wire();
+  // The main list shown and emptied, the cards panel hidden; the list, or null without one.
+  CatalogMenuBase* ClearMainList();
+  // The catalog registry when it holds catalogs; else the catalogs are loaded (once) and null.
+  FurnitureData* LoadedRegistry();
   void ShowSortedCatalogs();
   void CloseOpenCupboardMenu();
   void HideElementsFilterPanel();

@@ -7,15 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/TextCase.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/Sprite.h"
 #include "ui/catalog/DragFurnitureItemController.h"
 #include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/catalog/ItemSpriteLoader.h"
@@ -33,15 +29,9 @@ bool Contains(const std::string& text, const std::string& part) {
 }  // namespace
 
 void FurnitureElementParts::Remap(const engine::CloneMap& map) {
-  icon = map.Remap(icon);
+  CatalogCardParts::Remap(map);
   title = map.Remap(title);
-  description = map.Remap(description);
-  price = map.Remap(price);
-  rawImage = map.Remap(rawImage);
   sizeDropdown = map.Remap(sizeDropdown);
-  decriptionAndPriceContainer = map.Remap(decriptionAndPriceContainer);
-  titleContainer = map.Remap(titleContainer);
-  titleSizeFitter = map.Remap(titleSizeFitter);
 }
 
 /* CARD */
@@ -78,23 +68,11 @@ void FurnitureElementItem::InitItem() {
       loader->Init(area, element->GetIconPath(), rawImage.Get());
     else if (icon.Exists())
       loader->Init(area, element->GetIconPath(), icon.Get());
-  } else if (icon.Exists()) {
-    if (auto* texture = engine::Resources::Load<engine::Texture2D>("Icons/" + element->name + "_icon")) {
-      const engine::Vector2 size(static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight()));
-      icon->SetSprite(engine::ui::Sprite::Create(texture, size, engine::Rect(0, 0, size.x, size.y)));
-    }
+  } else {
+    LoadResourceIcon(element->name);
   }
   if (title.Exists()) title->SetText(element->NameWithoutSubcatatlogName());
-  const std::string priceText = element->GetPrice();
-  if (price.Exists()) {
-    price->SetText(priceText);
-    price->GetSceneObject().SetActive(!priceText.empty());
-  }
-  const std::string sizeText = element->SizeDescription();
-  if (description.Exists()) {
-    description->SetText(sizeText);
-    description->GetSceneObject().SetActive(!sizeText.empty());
-  }
+  ShowSizeAndPrice(element->SizeDescription(), element->GetPrice());
   if (sizeDropdown.Exists()) {
     if (element->size.HasVariants()) {
       FillWidthDropdown();
@@ -151,18 +129,9 @@ void FurnitureElementItem::OnSelectItem() {
 
 void FurnitureElementItem::SetVisible(bool visible) { GetSceneObject().SetActive(visible); }
 
-void FurnitureElementItem::ShowFullTitle() {
-  if (titleSizeFitter.Exists()) titleSizeFitter->SetEnabled(true);
-}
+void FurnitureElementItem::ShowFullTitle() { SetFullTitle(true, title.Get(), defaultTitleHeight); }
 
-void FurnitureElementItem::HideFullTitle() {
-  if (!titleSizeFitter.Exists()) return;
-  titleSizeFitter->SetEnabled(false);
-  if (defaultTitleHeight != 0 && title.Exists()) {
-    auto* rect = engine::ui::RectTransform::Of(title->GetSceneObject());
-    rect->SetSizeDelta({rect->GetSizeDelta().x, defaultTitleHeight});
-  }
-}
+void FurnitureElementItem::HideFullTitle() { SetFullTitle(false, title.Get(), defaultTitleHeight); }
 
 std::string FurnitureElementItem::Name() const {
   if (title.Exists()) return title->GetText();
@@ -197,25 +166,12 @@ void FurnitureElementItem::CreatePoolItem() {
   if (rootRect.Exists() && WithinRect()) InitItemFromPool();
 }
 
-bool FurnitureElementItem::WithinRect() const {
-  const engine::ui::RectTransform* area = rootRect.Get();
-  if (!area || !GetSceneObject().ActiveInHierarchy()) return false;
-  const engine::Vector3 at = GetTransform().GetPosition();
-  return area->GetScreenRect().Contains({at.x, at.y});
-}
+bool FurnitureElementItem::WithinRect() const { return CardWithinArea(*this, rootRect.Get()); }
 
 void FurnitureElementItem::InitItemFromPool() {
   if (!pool || furnitureElementPoolItem.Exists() || !furnitureElement) return;
-  FurnitureElementPoolItem* view = pool->Borrow<FurnitureElementPoolItem>();
+  FurnitureElementPoolItem* view = BorrowCardView<FurnitureElementPoolItem>(*pool, GetTransform());
   if (!view) return;
-  engine::Transform& t = view->GetTransform();
-  t.SetParent(&GetTransform(), false);
-  t.SetLocalPosition(engine::Vector3::Zero());
-  auto* rect = engine::ui::RectTransform::Of(view->GetSceneObject());
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetSizeDelta({0, 0});
-  rect->SetAnchoredPosition({0, 0});
   furnitureElementPoolItem = view;
   static_cast<FurnitureElementParts&>(*this) = *view;
   spriteLoader = view->GetSceneObject().GetComponentInChildren<ItemSpriteLoader>(true);
@@ -238,18 +194,7 @@ void FurnitureElementItem::DeleteItemPool(bool resetParent) {
   spriteLoader.Reset();
 }
 
-void FurnitureElementItem::OnUpdate() {
-  if (!pool) return;
-  const float now = engine::Time::GetTime();
-  if (now - lastUpdate < updateRate) return;
-  lastUpdate = now;
-  const bool inside = WithinRect();
-  if (inside)
-    InitItemFromPool();
-  else
-    DeleteItemPool(true);
-  if (ItemSpriteLoader* loader = spriteLoader.Get()) loader->UpdateManually(inside);
-}
+void FurnitureElementItem::OnUpdate() { UpdatePooledCard(*this); }
 
 void FurnitureElementItem::OnDisable() {
   HideFullTitle();
@@ -259,11 +204,7 @@ void FurnitureElementItem::OnDisable() {
 
 void FurnitureElementItem::OnDestroy() {
   DragItemController::Forget(this);
-  if (pool) {
-    if (FurnitureElementPoolItem* view = furnitureElementPoolItem.Get()) pool->Return(&view->GetSceneObject());
-    for (auto* stray : GetSceneObject().GetComponentsInChildren<FurnitureElementPoolItem>(true))
-      if (pool->Owns(&stray->GetSceneObject())) pool->Return(&stray->GetSceneObject());
-  }
+  ReturnCardViews(pool, furnitureElementPoolItem.Get(), GetSceneObject());
   furnitureElementPoolItem.Reset();
 }
 

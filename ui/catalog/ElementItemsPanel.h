@@ -30,18 +30,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/catalog/CatalogCard.h"
 #include "ui/toolkit/IDragItem.h"
 #include "ui/toolkit/ViewPool.h"
 #include "ui/toolkit/layout/HeaderPanel.h"
 
-namespace engine::ui {
-class ContentSizeFitter;
-}
-
 namespace DuduverudIzeriv {
-
-class ItemSpriteLoader;
-class RectTransformSizeFitter;
 
 // A list that filters itself by a typed text.
 class ISerachFurniturePanel {
@@ -53,14 +47,9 @@ class ISerachFurniturePanel {
 using OnSelectElement = std::function<void(FurnitureElement*)>;
 
 // The widgets of a module card.
-struct FurnitureElementParts {
-  engine::Handle<engine::ui::Image> icon;
-  engine::Handle<engine::ui::Text> title, description, price;
-  engine::Handle<engine::ui::RawImage> rawImage;
+struct FurnitureElementParts : CatalogCardParts {
+  engine::Handle<engine::ui::Text> title;
   engine::Handle<engine::ui::Dropdown> sizeDropdown;
-  engine::Handle<engine::SceneObject> decriptionAndPriceContainer;
-  engine::Handle<RectTransformSizeFitter> titleContainer;
-  engine::Handle<engine::ui::ContentSizeFitter> titleSizeFitter;
 
   void Remap(const engine::CloneMap& map);
 };

@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/CatalogWidgets.h"
 #include "ui/catalog/ComplexObjectElementsPanel.h"
 #include "ui/catalog/ElementItemsPanel.h"
 #include "ui/catalog/ElementsGroupPanels.h"
@@ -39,47 +40,18 @@ namespace ui = engine::ui;
 
 namespace {
 
+using catalog_widgets::Box;
+using catalog_widgets::Fill;
+using catalog_widgets::Paint;
+using catalog_widgets::Row;
+
 constexpr float kTitleHeight = 40;
 constexpr float kBarHeight = 30;
-const engine::Color kInk(0.12f, 0.12f, 0.15f, 1);
 const engine::Color kButton(0.8f, 0.84f, 0.9f, 1);
-
-SceneObject& Box(const std::string& name, SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax,
-                 Vector2 offsetMin = {0, 0}, Vector2 offsetMax = {0, 0}) {
-  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
-  auto* rect = ui::RectTransform::Of(o);
-  rect->SetAnchorMin(anchorMin);
-  rect->SetAnchorMax(anchorMax);
-  rect->SetOffsetMin(offsetMin);
-  rect->SetOffsetMax(offsetMax);
-  return o;
-}
-
-SceneObject& Fill(const std::string& name, SceneObject& parent) { return Box(name, parent, {0, 0}, {1, 1}); }
-
-ui::Image* Paint(SceneObject& o, const engine::Color& color, bool raycast = true) {
-  auto* image = o.AddComponent<ui::Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(raycast);
-  return image;
-}
 
 ui::Text* Label(const std::string& name, SceneObject& parent, int size, ui::TextAnchor anchor,
                 Vector2 anchorMin = {0, 0}, Vector2 anchorMax = {1, 1}) {
-  SceneObject& o = Box(name, parent, anchorMin, anchorMax, {4, 0}, {-4, 0});
-  auto* text = o.AddComponent<ui::Text>();
-  text->fontSize = size;
-  text->alignment = anchor;
-  text->SetColor(kInk);
-  text->SetRaycastTarget(false);
-  return text;
-}
-
-SceneObject& Row(const std::string& name, SceneObject& parent, float height) {
-  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
-  auto* layout = o.AddComponent<ui::LayoutElement>();
-  layout->minHeight = layout->preferredHeight = height;
-  return o;
+  return catalog_widgets::Label(name, parent, size, anchor, anchorMin, anchorMax, 4);
 }
 
 ui::Button& TextButton(const std::string& name, SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax,
@@ -92,17 +64,8 @@ ui::Button& TextButton(const std::string& name, SceneObject& parent, Vector2 anc
 
 // A vertical scroll view filling `parent`; returns its content.
 SceneObject& ScrollView(const std::string& name, SceneObject& parent, SceneObject*& viewport) {
-  SceneObject& view = Fill(name, parent);
-  Paint(view, engine::Color(0.97f, 0.97f, 0.97f, 1));
-  auto* scroll = view.AddComponent<ui::ScrollRect>();
-  scroll->horizontal = false;
-  viewport = &view;
-  SceneObject& content = Box("Content", view, {0, 1}, {1, 1});
-  auto* rect = ui::RectTransform::Of(content);
-  rect->SetPivot({0.5f, 1});
-  content.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
-  scroll->content = rect;
-  return content;
+  ui::ScrollRect* scroll = nullptr;
+  return catalog_widgets::ScrollView(name, parent, scroll, viewport);
 }
 
 ui::GridLayoutGroup& CardsGrid(SceneObject& o) {
@@ -116,15 +79,7 @@ ui::GridLayoutGroup& CardsGrid(SceneObject& o) {
 
 // The look of a module card: background, icon, name, then its size and price or its widths.
 void CardWidgets(SceneObject& o, FurnitureElementParts& parts) {
-  Paint(o, engine::Color(0.9f, 0.92f, 0.95f, 1), false);
-  SceneObject& icon = Box("Icon", o, {0, 0.42f}, {1, 1}, {8, 0}, {-8, -6});
-  parts.icon = Paint(icon, engine::Color::White(), false);
-  icon.AddComponent<ItemSpriteLoader>();
-  parts.title = Label("Name", o, 12, ui::TextAnchor::MiddleCenter, {0, 0.24f}, {1, 0.42f});
-  SceneObject& box = Box("DescriptionAndPrice", o, {0, 0}, {1, 0.24f});
-  parts.decriptionAndPriceContainer = &box;
-  parts.description = Label("Size", box, 10, ui::TextAnchor::MiddleLeft, {0, 0}, {0.6f, 1});
-  parts.price = Label("Price", box, 12, ui::TextAnchor::MiddleRight, {0.6f, 0}, {1, 1});
+  parts.title = catalog_widgets::CardFace(o, parts, 0.42f, 0.24f, 4);
   SceneObject& widths = Box("SizeDropdown", o, {0, 0}, {1, 0.24f}, {6, 4}, {-6, -4});
   Paint(widths, engine::Color::White());
   auto* dropdown = widths.AddComponent<ui::Dropdown>();

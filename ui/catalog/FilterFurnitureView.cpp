@@ -107,25 +107,16 @@ void FilterFurnitureView::SetLengthFilter() {
 
 void FilterFurnitureView::FillFactories() {
   if (!_factories.empty()) return;
-  FilterFurniture* state = filter.Get();
-  if (!state) return;
-  const std::vector<std::string> factories = state->GetUniqueFactories();
-  if (factories.empty()) {
-    if (atributePanel.Exists()) atributePanel->SetActive(false);
-    return;
-  }
-  if (atributePanel.Exists()) atributePanel->SetActive(true);
-  const engine::Handle<FilterFurnitureView> self(this);
-  for (const std::string& factory : factories)
-    CreateFactoryItem(factory, [self](bool on) {
-      if (FilterFurnitureView* view = self.Get()) view->OnToggleFactory(on);
-    });
+  if (FilterFurniture* state = filter.Get()) FillFactoryToggles(state->GetUniqueFactories(), &FilterFurnitureView::OnToggleFactory);
 }
 
 void FilterFurnitureView::FillNativeFactories() {
-  FilterFurniture* state = filter.Get();
-  if (!state) return;
-  const std::vector<std::string> factories = state->GetUniquesNativeFactories();
+  if (FilterFurniture* state = filter.Get())
+    FillFactoryToggles(state->GetUniquesNativeFactories(), &FilterFurnitureView::OnToggleNativeFactory);
+}
+
+void FilterFurnitureView::FillFactoryToggles(const std::vector<std::string>& factories,
+                                             void (FilterFurnitureView::*onToggle)(bool)) {
   if (factories.empty()) {
     if (atributePanel.Exists()) atributePanel->SetActive(false);
     return;
@@ -133,8 +124,8 @@ void FilterFurnitureView::FillNativeFactories() {
   if (atributePanel.Exists()) atributePanel->SetActive(true);
   const engine::Handle<FilterFurnitureView> self(this);
   for (const std::string& factory : factories)
-    CreateFactoryItem(factory, [self](bool on) {
-      if (FilterFurnitureView* view = self.Get()) view->OnToggleNativeFactory(on);
+    CreateFactoryItem(factory, [self, onToggle](bool on) {
+      if (FilterFurnitureView* view = self.Get()) (view->*onToggle)(on);
     });
 }
 

@@ -68,6 +68,8 @@ class FilterFurnitureView : public engine::Component {
   void OnEnable() override;
 
  private:
+  // The panel's factory toggles, one per name, each telling `onToggle`; no names hide the panel.
+  void FillFactoryToggles(const std::vector<std::string>& factories, void (FilterFurnitureView::*onToggle)(bool));
   std::vector<std::string> Selection(bool switchedOn) const;
 };
 

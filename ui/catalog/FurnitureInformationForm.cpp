@@ -34,11 +34,35 @@ bool ZeroSize(const Size& s) { return s.width == 0 && s.height == 0 && s.length 
 std::string SizeText(const Size& s) { return s.GetWidthText(3) + "x" + s.GetHeightText(3) + "x" + s.GetLengthText(3); }
 
 // The card's picture: its sprite, or the texture of its texture picture.
-std::shared_ptr<engine::ui::Sprite> CardSprite(const FurnitureItem& card) {
+std::shared_ptr<engine::ui::Sprite> CardSprite(const CatalogCardParts& card) {
   return card.icon.Exists() ? card.icon->GetSprite() : nullptr;
 }
 
+// The small form for a card: the card's picture (its texture picture's texture when it has one,
+// else its sprite), the given name and the item's size, maker, price and description.
+template <class Item>
+void ShowOnForm(const CatalogCardParts& card, const Item& item, const std::string& name, FurnitureInformationForm& form) {
+  engine::Handle<engine::Object> texture;
+  engine::Vector2 textureSize;
+  std::shared_ptr<engine::ui::Sprite> sprite;
+  if (card.rawImage.Exists() && card.rawImage->GetTexture().Exists()) {
+    texture = card.rawImage->GetTexture();
+    textureSize = card.rawImage->GetTextureSize();
+  } else {
+    sprite = CardSprite(card);
+  }
+  form.ViewFurnitureInformationForm(name, sprite, texture, textureSize, item.size.GetWidthText(3),
+                                    item.size.GetHeightText(3), item.size.GetLengthText(3), item.Factory(),
+                                    item.GetPrice(), item.description);
+}
+
 }  // namespace
+
+void InformationFormParts::ShowMaker(const std::string& creator, bool hidden) {
+  const bool maker = !creator.empty() && !hidden;
+  SetActive(factoryGameObj, maker);
+  if (maker) SetText(factoryFurniture, creator);
+}
 
 /* SMALL FORM */
 
@@ -63,9 +87,7 @@ void FurnitureInformationForm::ViewFurnitureInformationForm(const std::string& n
   const bool noSize = width == "0" && height == "0" && depth == "0";
   SetActive(sizeGameObj, !noSize);
   if (!noSize) SetText(furnituresize, width + "x" + height + "x" + depth);
-  const bool maker = !creator.empty() && !hideFactoryName;
-  SetActive(factoryGameObj, maker);
-  if (maker) SetText(factoryFurniture, creator);
+  ShowMaker(creator, hideFactoryName);
   const bool priced = !price.empty() && price != "0";
   SetActive(priceGameObj, priced);
   if (priced) SetText(priceFurniture, price);
@@ -95,9 +117,7 @@ void BigFurnitureInformationFormView::FiilFurnitureInformation(const FurnitureIt
   const bool noSize = ZeroSize(furniture->size);
   SetActive(sizeGameObj, !noSize);
   if (!noSize) SetText(furnitureSize, SizeText(furniture->size));
-  const bool maker = !furniture->Factory().empty() && !hideFactoryName;
-  SetActive(factoryGameObj, maker);
-  if (maker) SetText(factoryFurniture, furniture->Factory());
+  ShowMaker(furniture->Factory(), hideFactoryName);
   const std::string price = furniture->GetPrice();
   SetText(priceFurniture, price);
   if (editablePrice.Exists()) {
@@ -211,38 +231,12 @@ void FurnitureInformationFormManager::Show(FurnitureElementItem& item) {
 
 void FurnitureInformationFormManager::SendInformationAtForm(const FurnitureElementItem& item,
                                                             FurnitureInformationForm& form) {
-  const FurnitureElement* element = item.furnitureElement;
-  if (!element) return;
-  engine::Handle<engine::Object> texture;
-  engine::Vector2 textureSize;
-  std::shared_ptr<engine::ui::Sprite> sprite;
-  if (item.UseRawImage() && item.rawImage->GetTexture().Exists()) {
-    texture = item.rawImage->GetTexture();
-    textureSize = item.rawImage->GetTextureSize();
-  } else if (item.icon.Exists()) {
-    sprite = item.icon->GetSprite();
-  }
-  form.ViewFurnitureInformationForm(element->NameWithoutSubcatatlogName(), sprite, texture, textureSize,
-                                    element->size.GetWidthText(3), element->size.GetHeightText(3),
-                                    element->size.GetLengthText(3), element->Factory(), element->GetPrice(),
-                                    element->description);
+  if (const FurnitureElement* element = item.furnitureElement)
+    ShowOnForm(item, *element, element->NameWithoutSubcatatlogName(), form);
 }
 
 void FurnitureInformationFormManager::SendInformationAtForm(const FurnitureItem& card, FurnitureInformationForm& form) {
-  const Furniture* item = card.furniture;
-  if (!item) return;
-  engine::Handle<engine::Object> texture;
-  engine::Vector2 textureSize;
-  std::shared_ptr<engine::ui::Sprite> sprite;
-  if (card.UseRawImage() && card.rawImage->GetTexture().Exists()) {
-    texture = card.rawImage->GetTexture();
-    textureSize = card.rawImage->GetTextureSize();
-  } else {
-    sprite = CardSprite(card);
-  }
-  form.ViewFurnitureInformationForm(item->name, sprite, texture, textureSize, item->size.GetWidthText(3),
-                                    item->size.GetHeightText(3), item->size.GetLengthText(3), item->Factory(),
-                                    item->GetPrice(), item->description);
+  if (const Furniture* item = card.furniture) ShowOnForm(card, *item, item->name, form);
 }
 
 void FurnitureInformationFormManager::Hide() {

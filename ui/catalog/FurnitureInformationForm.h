@@ -32,16 +32,13 @@ class FurnitureElementItem;
 class CatalogMenu;
 class FurnitureInformationController;
 
-class FurnitureInformationForm : public engine::Component {
- public:
-  // Set from the company's application configuration: no form shows the maker.
-  static inline bool hideFactoryName = false;
-
+// The widgets both information forms have: the form, the name and pictures, and the rows of size,
+// maker, price and description (each row an object and its value text).
+struct InformationFormParts {
   engine::Handle<engine::SceneObject> informationForm;
   engine::Handle<engine::ui::Text> furnitureName;
   engine::Handle<engine::ui::Image> furnitureIcon;
   engine::Handle<engine::SceneObject> sizeGameObj;
-  engine::Handle<engine::ui::Text> furnituresize;
   engine::Handle<engine::SceneObject> factoryGameObj;
   engine::Handle<engine::ui::Text> factoryFurniture;
   engine::Handle<engine::SceneObject> priceGameObj;
@@ -49,6 +46,17 @@ class FurnitureInformationForm : public engine::Component {
   engine::Handle<engine::SceneObject> descriptionObj;
   engine::Handle<engine::ui::Text> descriptionFurniture;
   engine::Handle<engine::ui::RawImage> rawImage;
+
+  // The maker's row: shown with the maker's name unless there is none or makers are hidden.
+  void ShowMaker(const std::string& creator, bool hidden);
+};
+
+class FurnitureInformationForm : public engine::Component, public InformationFormParts {
+ public:
+  // Set from the company's application configuration: no form shows the maker.
+  static inline bool hideFactoryName = false;
+
+  engine::Handle<engine::ui::Text> furnituresize;
 
   // Fills and shows the form; `texture` goes to the texture picture when there is one.
   void ViewFurnitureInformationForm(const std::string& name, std::shared_ptr<engine::ui::Sprite> icon,
@@ -58,24 +66,13 @@ class FurnitureInformationForm : public engine::Component {
                                     const std::string& description);
 };
 
-class BigFurnitureInformationFormView : public engine::Component {
+class BigFurnitureInformationFormView : public engine::Component, public InformationFormParts {
  public:
   static inline bool hideFactoryName = false;
 
-  engine::Handle<engine::SceneObject> informationForm;
-  engine::Handle<engine::ui::Text> furnitureName;
-  engine::Handle<engine::ui::Image> furnitureIcon;
-  engine::Handle<engine::SceneObject> sizeGameObj;
   engine::Handle<engine::ui::Text> furnitureSize;
-  engine::Handle<engine::SceneObject> factoryGameObj;
-  engine::Handle<engine::ui::Text> factoryFurniture;
-  engine::Handle<engine::SceneObject> priceGameObj;
-  engine::Handle<engine::ui::Text> priceFurniture;
   engine::Handle<engine::ui::InputField> editablePrice;
-  engine::Handle<engine::SceneObject> descriptionObj;
-  engine::Handle<engine::ui::Text> descriptionFurniture;
   engine::Handle<engine::SceneObject> placeObjectButton, viewObjectButton;
-  engine::Handle<engine::ui::RawImage> rawImage;
   Furniture* furniture = nullptr;  // the item shown; owned by the catalog registry
 
   // The form's picture becomes a copy of the card's.

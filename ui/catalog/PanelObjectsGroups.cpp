@@ -76,15 +76,7 @@ engine::Task PanelObjectsGroups::Filter(int defaultGroup, bool forceShowTitlePan
     if (panelObjectsTabs.Exists()) panelObjectsTabs->SetTabVisible(static_cast<int>(i), on);
     if (on) ++active;
   }
-  for (std::size_t i = 0; i < panelGroups.size(); ++i) {
-    PanelGroup& group = panelGroups[i];
-    if (group.activeOnStart) {
-      _currentGroupIndex = static_cast<int>(i);
-      group.SetActive(true);
-    } else {
-      group.SetActive(false);
-    }
-  }
+  SetActiveDefaultGroup();
   int show = _currentGroupIndex;
   if (ValidIndex(defaultGroup) && panelGroups[static_cast<std::size_t>(defaultGroup)].IsActive()) {
     show = defaultGroup;

@@ -8,9 +8,7 @@
 #include "core/base/Provider.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
@@ -42,20 +40,14 @@ ICatalogProjectFront* Front() { return Provider<ICatalogProjectFront>::Get(); }
 }  // namespace
 
 void FurnitureCardParts::Remap(const engine::CloneMap& map) {
+  CatalogCardParts::Remap(map);
   background = map.Remap(background);
   furnitureName = map.Remap(furnitureName);
-  icon = map.Remap(icon);
   viewButton = map.Remap(viewButton);
   deleteButton = map.Remap(deleteButton);
-  description = map.Remap(description);
-  price = map.Remap(price);
   complexIcon = map.Remap(complexIcon);
   complexBack = map.Remap(complexBack);
   complexAnchor = map.Remap(complexAnchor);
-  rawImage = map.Remap(rawImage);
-  decriptionAndPriceContainer = map.Remap(decriptionAndPriceContainer);
-  titleContainer = map.Remap(titleContainer);
-  titleSizeFitter = map.Remap(titleSizeFitter);
 }
 
 void CatalogFurnituresGroupTitle::SetTitle(const std::string& text) {
@@ -115,11 +107,8 @@ void FurnitureItem::InitItem() {
       loader->Init(area, path, rawImage.Get());
     else if (icon.Exists())
       loader->Init(area, path, icon.Get());
-  } else if (icon.Exists()) {
-    if (auto* texture = engine::Resources::Load<engine::Texture2D>("Icons/" + furniture->name + "_icon")) {
-      const engine::Vector2 size(static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight()));
-      icon->SetSprite(engine::ui::Sprite::Create(texture, size, engine::Rect(0, 0, size.x, size.y)));
-    }
+  } else {
+    LoadResourceIcon(furniture->name);
   }
 
   if (engine::SceneObject* del = deleteButton.Get()) {
@@ -132,16 +121,7 @@ void FurnitureItem::InitItem() {
       });
     }
   }
-  const std::string priceText = furniture->GetPrice();
-  if (price.Exists()) {
-    price->SetText(priceText);
-    price->GetSceneObject().SetActive(!priceText.empty());
-  }
-  const std::string sizeText = furniture->SizeDescription();
-  if (description.Exists()) {
-    description->SetText(sizeText);
-    description->GetSceneObject().SetActive(!sizeText.empty());
-  }
+  ShowSizeAndPrice(furniture->SizeDescription(), furniture->GetPrice());
   if (complexIcon.Exists() && !furniture->bigSizeIcon) {
     const bool complex = furniture->IsComplex() && furniture->type != FurnitureType::GroupObject;
     complexIcon->SetEnabled(complex);
@@ -274,18 +254,9 @@ void FurnitureItem::UpdateTitleContainer() {
   if (titleContainer.Exists()) titleContainer->FitToContents();
 }
 
-void FurnitureItem::ShowFullTitle() {
-  if (titleSizeFitter.Exists()) titleSizeFitter->SetEnabled(true);
-}
+void FurnitureItem::ShowFullTitle() { SetFullTitle(true, furnitureName.Get(), defaultTitleHeight); }
 
-void FurnitureItem::HideFullTitle() {
-  if (!titleSizeFitter.Exists()) return;
-  titleSizeFitter->SetEnabled(false);
-  if (defaultTitleHeight != 0 && furnitureName.Exists()) {
-    auto* rect = engine::ui::RectTransform::Of(furnitureName->GetSceneObject());
-    rect->SetSizeDelta({rect->GetSizeDelta().x, defaultTitleHeight});
-  }
-}
+void FurnitureItem::HideFullTitle() { SetFullTitle(false, furnitureName.Get(), defaultTitleHeight); }
 
 void FurnitureItem::SetPool(ViewPool* viewPool, engine::ui::RectTransform* rootRect) {
   pool = viewPool;
@@ -293,12 +264,7 @@ void FurnitureItem::SetPool(ViewPool* viewPool, engine::ui::RectTransform* rootR
   if (WithinRect()) InitItemFromPool();
 }
 
-bool FurnitureItem::WithinRect() const {
-  const engine::ui::RectTransform* area = root.Get();
-  if (!area || !GetSceneObject().ActiveInHierarchy()) return false;
-  const engine::Vector3 at = GetTransform().GetPosition();
-  return area->GetScreenRect().Contains({at.x, at.y});
-}
+bool FurnitureItem::WithinRect() const { return CardWithinArea(*this, root.Get()); }
 
 void FurnitureItem::UsePartsOf(const FurnitureCardParts& parts) {
   static_cast<FurnitureCardParts&>(*this) = parts;
@@ -306,19 +272,11 @@ void FurnitureItem::UsePartsOf(const FurnitureCardParts& parts) {
 
 void FurnitureItem::InitItemFromPool() {
   if (!pool || furniturePoolItem.Exists()) return;
-  FurniturePoolItem* view = pool->Borrow<FurniturePoolItem>();
+  FurniturePoolItem* view = BorrowCardView<FurniturePoolItem>(*pool, GetTransform());
   if (!view) return;
-  engine::Transform& t = view->GetTransform();
-  t.SetParent(&GetTransform(), false);
-  t.SetLocalPosition(engine::Vector3::Zero());
-  auto* rect = engine::ui::RectTransform::Of(view->GetSceneObject());
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetSizeDelta({0, 0});
-  rect->SetAnchoredPosition({0, 0});
   furniturePoolItem = view;
   UsePartsOf(*view);
-  iconsDefaultRect = &t;
+  iconsDefaultRect = &view->GetTransform();
   SetIconDefaultParent();
   spriteLoader = view->GetSceneObject().GetComponentInChildren<ItemSpriteLoader>(true);
   InitItem();
@@ -350,26 +308,11 @@ void FurnitureItem::DeleteItemPool(bool resetParent) {
   spriteLoader.Reset();
 }
 
-void FurnitureItem::OnUpdate() {
-  if (!pool) return;
-  const float now = engine::Time::GetTime();
-  if (now - lastUpdate < updateRate) return;
-  lastUpdate = now;
-  const bool inside = WithinRect();
-  if (inside)
-    InitItemFromPool();
-  else
-    DeleteItemPool(true);
-  if (ItemSpriteLoader* loader = spriteLoader.Get()) loader->UpdateManually(inside);
-}
+void FurnitureItem::OnUpdate() { UpdatePooledCard(*this); }
 
 void FurnitureItem::OnDestroy() {
   DragItemController::Forget(this);
-  if (pool) {
-    if (FurniturePoolItem* view = furniturePoolItem.Get()) pool->Return(&view->GetSceneObject());
-    for (auto* stray : GetSceneObject().GetComponentsInChildren<FurniturePoolItem>(true))
-      if (pool->Owns(&stray->GetSceneObject())) pool->Return(&stray->GetSceneObject());
-  }
+  ReturnCardViews(pool, furniturePoolItem.Get(), GetSceneObject());
   furniturePoolItem.Reset();
 }
 

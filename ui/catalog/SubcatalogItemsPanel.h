@@ -25,33 +25,21 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/catalog/CatalogCard.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/toolkit/IDragItem.h"
 #include "ui/toolkit/ViewPool.h"
 
-namespace engine::ui {
-class ContentSizeFitter;
-}
-
 namespace DuduverudIzeriv {
 
-class ItemSpriteLoader;
-class RectTransformSizeFitter;
-
 // The visual parts of one card.
-struct FurnitureCardParts {
+struct FurnitureCardParts : CatalogCardParts {
   engine::Handle<engine::ui::Image> background;
   engine::Handle<engine::ui::Text> furnitureName;
-  engine::Handle<engine::ui::Image> icon;
   engine::Handle<engine::SceneObject> viewButton, deleteButton;
-  engine::Handle<engine::ui::Text> description, price;
   engine::Handle<engine::ui::Image> complexIcon;
   engine::Handle<engine::SceneObject> complexBack;
   engine::Handle<engine::ui::RectTransform> complexAnchor;
-  engine::Handle<engine::ui::RawImage> rawImage;
-  engine::Handle<engine::SceneObject> decriptionAndPriceContainer;
-  engine::Handle<RectTransformSizeFitter> titleContainer;
-  engine::Handle<engine::ui::ContentSizeFitter> titleSizeFitter;
 
   void Remap(const engine::CloneMap& map);
 };

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/Json.h"
 
@@ -82,6 +84,50 @@ TEST(JsonTest, BrokenTextIsAnError) {
   nlohmann::json out;
   EXPECT_TRUE(TryJsonParse(R"({"a":[]})", out));
   EXPECT_EQ(out["a"], nlohmann::json::array());
+}
+
+TEST(JsonTest, AMemberIsFoundUnlessMissingOrNull) {
+  const nlohmann::json object = nlohmann::json::parse(R"({"a":1,"b":null,"c":{"d":"x"}})");
+  ASSERT_NE(JsonMember(object, "a"), nullptr);
+  EXPECT_EQ(*JsonMember(object, "a"), 1);
+  EXPECT_EQ(JsonMember(object, "b"), nullptr) << "null counts as missing";
+  EXPECT_EQ(JsonMember(object, "z"), nullptr);
+  ASSERT_NE(JsonMember(object, "c"), nullptr);
+  EXPECT_EQ(*JsonMember(*JsonMember(object, "c"), "d"), "x");
+  for (const char* text : {"[1,2]", "\"a\"", "3", "null"})
+    EXPECT_EQ(JsonMember(nlohmann::json::parse(text), "a"), nullptr) << text << " has no members";
+}
+
+struct MembersRecord {
+  int id = 0;
+  std::string name;
+  std::vector<std::string> tags;
+};
+
+constexpr auto kRecordMembers = [](auto& r, auto&& f) {
+  f("id", r.id);
+  f("name", r.name);
+  f("tags", r.tags);
+};
+
+TEST(JsonTest, OneMemberListWritesAndReadsARecordInItsOrder) {
+  const MembersRecord written{7, "шкаф", {"a", "b"}};
+  nlohmann::ordered_json j = "replaced";
+  JsonWriteMembers(j, written, kRecordMembers);
+  EXPECT_EQ(j.dump(), R"({"id":7,"name":"шкаф","tags":["a","b"]})");
+
+  MembersRecord read;
+  read.name = "kept";
+  std::vector<std::string> keys;
+  const nlohmann::json parsed = nlohmann::json::parse(R"({"id":7,"tags":["a","b"]})");
+  JsonReadMembers(parsed, read, kRecordMembers, [&keys](const nlohmann::json& o, const char* key, auto& member) {
+    keys.push_back(key);
+    if (const nlohmann::json* value = JsonMember(o, key)) member = value->get<std::decay_t<decltype(member)>>();
+  });
+  EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "tags"}));
+  EXPECT_EQ(read.id, 7);
+  EXPECT_EQ(read.name, "kept") << "the reader's own rule keeps a missing member";
+  EXPECT_EQ(read.tags, written.tags);
 }
 
 }  // namespace
