@@ -172,6 +172,8 @@ bool RoomTestGUI::CreateSavedKitchen(const Furniture* item) {
   fc->furnitureModel = const_cast<Furniture*>(item);
   fc->InitChilds();
   kitchen->SetFurnitureController(fc);
+  // The set's component knows its set: the editor lists it by it (and so the estimate counts it).
+  if (!fc->roomObject.Exists()) fc->SetRoomObject(kitchen);
   currentFurnitureController = fc;
   OnChangeCurrentSelection(kitchen, false);
   SetContextMenu();

@@ -86,6 +86,11 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
     if (furnitureModel && furnitureModel != missingItem_.get() && furnitureModel->loadFromJson &&
         (furnitureModel->type == FurnitureType::ModularKitchen || furnitureModel->type == FurnitureType::ModularCupboard))
       data->paramsData.emplace_back("stored", "1");
+    // A module of a set names the elements catalog its element is from: the full name names the
+    // set's subcatalog, which several catalogs of one set share.
+    if (const auto* element = dynamic_cast<const FurnitureElement*>(furnitureModel);
+        element && furnitureModel != missingItem_.get() && !element->ElementCatalogName().empty())
+      data->paramsData.emplace_back("elementCatalog", element->ElementCatalogName());
     // A made-to-size piece keeps the size the user gave it: width, height and length.
     if (furnitureModel && furnitureModel->IsCustomSize() && !currentSize.IsZero())
       data->paramsData.emplace_back("size", FloatText(currentSize.width) + " " + FloatText(currentSize.height) + " " +
@@ -134,12 +139,23 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       } else if (BaseFurniture parsed; parsed.ParseFullName(obj->id)) {
         // An element of its set's element catalogs; else the element the full name itself names (a
         // newly made piece has no item yet to read the name into).
-        const Furniture* owner = complex->furnitureModel;
-        item = registry->TryToFindInElemetnsCatalogs(owner, parsed.id, obj->name);
+        Furniture* owner = complex->furnitureModel;
         // A stored set (a placed kitchen) lists the elements of the catalog item it was made from.
-        if (!item && owner && owner->loadFromJson && !owner->SavedCatalogName().empty())
-          if (const Furniture* source = registry->GetFurnitureByFullName(owner->GetFullName()); source && source != owner)
-            item = registry->TryToFindInElemetnsCatalogs(source, parsed.id, obj->name);
+        Furniture* source = nullptr;
+        if (owner && owner->loadFromJson && !owner->SavedCatalogName().empty())
+          if (Furniture* found = registry->GetFurnitureByFullName(owner->GetFullName()); found != owner) source = found;
+        // A record that names its elements catalog: the element of that id in that catalog (asked of
+        // the catalog set, which the elements catalogs belong to).
+        if (const std::optional<std::string> catalog = obj->GetParamData("elementCatalog"); catalog && !catalog->empty())
+          if (Furniture* set = source ? source : owner)
+            if (const auto elements = registry->GetElements(set))
+              for (FurnitureElement* e : *elements)
+                if (e && e->id == parsed.id && e->ElementCatalogName() == *catalog) {
+                  item = e;
+                  break;
+                }
+        if (!item) item = registry->TryToFindInElemetnsCatalogs(owner, parsed.id, obj->name);
+        if (!item && source) item = registry->TryToFindInElemetnsCatalogs(source, parsed.id, obj->name);
         if (!item) item = registry->GetFurnitureByFullName(obj->id);
       }
     } else if (registry) {

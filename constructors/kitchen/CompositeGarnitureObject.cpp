@@ -21,6 +21,7 @@
 #include "furniture/parts/BoundedScale.h"
 #include "furniture/resize/ScalePreserverConfig.h"
 #include "plan/boolean/BooleanSurface.h"
+#include "scene/room/ComplexObject.h"
 #include "scene/room/IRoomObjectsFloor.h"
 
 namespace DuduverudIzeriv {
@@ -117,6 +118,7 @@ void CompositeGarnitureObject::OnInstantiateObjectFromBundle(SceneObject* go) {
   RoomObject::OnInstantiateObjectFromBundle(go);
   if (go)
     if (auto* fc = go->GetComponentInChildren<FurnitureController>(true)) SetFurnitureController(fc);
+  JoinSetFurniture();
   ScalePreserverConfig* config = go ? go->GetComponentInChildren<ScalePreserverConfig>(true) : nullptr;
   try {
     if (tabletopPart) {
@@ -259,6 +261,20 @@ float CompositeGarnitureObject::GetBaguettesLength() const {
     sum += std::max({size.x, size.y, size.z});
   }
   return sum;
+}
+
+void CompositeGarnitureObject::JoinSetFurniture() {
+  ComplexObject* set = ParentComplexObj();
+  FurnitureController* own = furnitureController.Get();
+  FurnitureController* setFurniture = set ? set->furnitureController.Get() : nullptr;
+  if (!own || !setFurniture || own == setFurniture) return;
+  // A component this module had before (its model brought its own) is no child of the set any more.
+  for (FurnitureController* child : setFurniture->Childs())
+    if (child != own && child->roomObject.Get() == this) setFurniture->RemoveChild(child);
+  // The module's component knows its module: the set counts its children by their room objects.
+  if (!own->roomObject.Exists()) own->SetRoomObject(this);
+  if (own->parent.Get() == setFurniture && own->Attached()) return;
+  setFurniture->AttachChild(own, false);
 }
 
 void CompositeGarnitureObject::OnDestroy() {

@@ -146,6 +146,10 @@ class CompositeGarnitureObject : public RoomObject, public IFurnitureKitchenSet 
 
   // The furniture component the parts are attached to (the model root's), or none.
   FurnitureController* ModuleFurniture() const { return furnitureController.Get(); }
+  // The set holding this module takes the module's furniture component as one of its children:
+  // the set is priced, listed in the estimate and shown in the kitchen estimate with its modules.
+  // Nothing without a set or either component; a module met again is not added twice.
+  void JoinSetFurniture();
 
  protected:
   void OnDestroy() override;

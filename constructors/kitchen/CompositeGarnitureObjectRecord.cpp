@@ -210,6 +210,7 @@ void CompositeGarnitureObject::Deserialize(const S::BoxObjectData& data) {
     if (m_arpron) m_arpron->Deserialize(d->arpronData, *this);
     if (m_legsContainer) RestoreLegsModel(d->legsData.legsURL);
     DeserializeCornices(d->corniceData);
+    JoinSetFurniture();
     UpdateExternalObjects();
     UpdatePlinthsVisibility();
     UpdateMetrics();

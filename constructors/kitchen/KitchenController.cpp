@@ -4,6 +4,7 @@
 
 #include "catalog/model/FurnitureElement.h"
 #include "catalog/model/registry/FurnitureData.h"
+#include "constructors/kitchen/CompositeGarnitureObject.h"
 #include "constructors/kitchen/IKitchenEditorHost.h"
 #include "constructors/kitchen/KitchenManager.h"
 #include "constructors/kitchen/KitchenPanel.h"
@@ -189,6 +190,7 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
   if (!ro) return nullptr;
   ro->GetSceneObject().SetName(fe->name);
   if (FurnitureController* fc = ro->furnitureController.Get()) fc->furnitureModel = const_cast<FurnitureElement*>(fe);
+  if (auto* module = dynamic_cast<CompositeGarnitureObject*>(ro)) module->JoinSetFurniture();
   ro->GetTransform().SetPosition(area->GetCornerPosition(RoomArea::Corner::Center));
   if (!fe->GetUrl().empty())
     if (BundlesLoader* loader = BundlesLoader::Instance()) {
@@ -200,6 +202,7 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
           if (auto* fc = skin->GetSceneObject().GetComponentInChildren<FurnitureController>(true)) {
             placed->SetFurnitureController(fc);
             fc->furnitureModel = const_cast<FurnitureElement*>(fe);
+            if (auto* module = dynamic_cast<CompositeGarnitureObject*>(placed)) module->JoinSetFurniture();
           }
       });
     }

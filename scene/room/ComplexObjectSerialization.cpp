@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 
+#include "catalog/model/Furniture.h"
 #include "core/base/Provider.h"
 #include "core/undo/EntitiesManager.h"
 #include "engine/core/Log.h"
@@ -105,6 +106,13 @@ void ComplexObject::OnInstantiateObjectFromBundle(engine::SceneObject* model) {
   const Serialization::ComplexObjectData* co = CoData();
   if (co && !co->bDefferedInnerInit && !innerRestored_) DeserializeInnerObjects(co, ParentArea());
   DeserializeCompositionForSerializedObject();
+  // A kit of an opened project (a placed kitchen set among them): its model and members are back,
+  // the editor counts it in with its catalog item, as it does every other piece.
+  FurnitureController* fc = furnitureController.Get();
+  if (model && fc && fc->furnitureModel && !fc->furnitureModel->name.empty() && RestoredRoomData()) {
+    if (!fc->roomObject.Exists()) fc->SetRoomObject(this);
+    AddToEditorObjects(fc);
+  }
 }
 
 void ComplexObject::DeserializeInnerObjects(const Serialization::ComplexObjectData* data, BoxArea* area) {

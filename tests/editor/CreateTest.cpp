@@ -4,6 +4,13 @@
 #include <vector>
 
 #include "core/undo/IObjectCommands.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SettingsStore.h"
+#include "scene/records/ComplexObjectData.h"
+#include "scene/records/RoomAreaData.h"
+#include "scene/store/JsonSaverManager.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
 #include "engine/ui/Text.h"
 #include "ui/toolkit/SmallLoader.h"
 #include "engine/ui/dialogs/DialogAlert.h"
@@ -218,6 +225,36 @@ TEST_F(CreateTest, AKitchenAsksWhetherToReplaceTheOnlyRegisteredKitchen) {
       EXPECT_EQ(alert, nullptr);
     }
   }
+}
+
+// A kitchen stored by the kitchen mode and placed in the room: the set's component knows its set,
+// so the editor lists it (the estimate's list and total take it from there).
+TEST_F(CreateTest, APlacedStoredKitchenIsListedByTheEditor) {
+  engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  JsonSaverManager::KitchenSaver().ReadAllAgain();
+  editor->roomManager = plan;
+  ComplexObject* modeSet = area->CreateNewComplexObject(kObjectsLayer);
+  ASSERT_NE(modeSet, nullptr);
+  const auto record = std::dynamic_pointer_cast<Serialization::ComplexObjectData>(modeSet->Serialize());
+  ASSERT_NE(record, nullptr);
+  engine::Object::DestroyImmediate(&modeSet->GetSceneObject());
+  Serialization::KitchenAreaData kitchen;
+  kitchen.mainComplexObject = *record;
+  ASSERT_TRUE(JsonSaverManager::KitchenSaver().SaveDataJSON("Моя кухня", engine::JsonUtility::ToJson(kitchen)));
+  Furniture stored("Моя кухня", Size());
+  stored.type = FurnitureType::ModularKitchen;
+  stored.loadFromJson = true;
+  editor->furnitures.clear();
+  editor->CreateKitchen(&stored);
+  world.Step(0.02f);
+  FurnitureController* listed = nullptr;
+  for (const auto& [name, fc] : editor->furnitures)
+    if (fc.Exists() && fc->furnitureModel == &stored) listed = fc.Get();
+  ASSERT_NE(listed, nullptr) << "the placed set is one of the editor's pieces";
+  EXPECT_NE(dynamic_cast<ComplexObject*>(listed->roomObject.Get()), nullptr) << "its component knows its set";
+  EXPECT_EQ(createHost.Count("Failed " + listed->roomObject->UniqueName()), 0);
+  if (listed->roomObject.Exists()) engine::Object::DestroyImmediate(&listed->roomObject->GetSceneObject());
+  engine::Settings::SetStore(nullptr);
 }
 
 }  // namespace

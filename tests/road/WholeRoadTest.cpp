@@ -74,6 +74,7 @@
 #include "furniture/FurnitureController.h"
 #include "core/app/StartPanel.h"
 #include "projects/RoomItem.h"
+#include "catalog/model/FurnitureElement.h"
 
 namespace {
 
@@ -397,39 +398,60 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     road::ChangeMaterials(program, shot);
     if (HasFatalFailure()) return;
 
-    // 7. The estimate: every catalog piece at its price of the demo price list, the wardrobe and
-    // the kitchen at what their constructors count, the total in the footer their sum; exported.
+    // 7. The estimate: every catalog piece at its price of the demo price list, the wardrobe at what
+    // its constructor counts, the kitchen set at its own price and its modules', the total in the
+    // footer their sum; exported.
     program.Frames(60);  // the price queue answers half a second after the last request
     long total = 0;
     int priced = 0;
     std::vector<road::EstimateRow> rows;
+    long setPrice = -1, modulesPrice = 0;
+    std::set<int> moduleIds;
     for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) {
       FurnitureController* fc = ro->furnitureController.Get();
       if (!fc || !fc->furnitureModel) continue;
-      // A room object without a named item is no piece of the estimate.
-      if (fc->furnitureModel->name.empty() && ro != placed[4]) {
+      // Every room object with an item is a piece of the estimate or a module of the set.
+      if (fc->furnitureModel->name.empty()) {
         std::string path = ro->GetSceneObject().GetName();
         for (engine::Transform* t = ro->GetTransform().GetParent(); t; t = t->GetParent()) path = t->GetSceneObject().GetName() + "/" + path;
-        std::cout << "a room object of a nameless item: " << path << " (" << typeid(*ro).name() << ")\n";
+        ADD_FAILURE() << "a room object of a nameless item: " << path << " (" << typeid(*ro).name() << ")";
         continue;
       }
       SCOPED_TRACE(fc->furnitureModel->name);
       const long price = std::lround(fc->GetPrice());
-      // The kitchen's modules (their models are not in the demo pack, so they stand as boxes) count
-      // with their set, the estimate's piece.
-      const bool kitchenModule = dynamic_cast<CompositeGarnitureObject*>(ro) != nullptr;
-      // The estimate's footer leaves the placed kitchen set out (an open fault): it is counted as
-      // a piece, not in the total.
-      if (!kitchenModule) {
-        if (ro != placed[4]) total += price;
-        ++priced;
+      // The kitchen's modules count with their set, the estimate's piece; each at its element's price.
+      if (dynamic_cast<CompositeGarnitureObject*>(ro)) {
+        EXPECT_EQ(ro->ParentComplexObj(), placed[4]) << "a module of the placed set";
+        EXPECT_EQ(price, demo_factory::PriceOf(fc->furnitureModel->id));
+        modulesPrice += price;
+        moduleIds.insert(fc->furnitureModel->id);
+        continue;
       }
+      total += price;
+      ++priced;
+      if (ro == placed[4]) setPrice = price;
       // The made-to-order pieces are counted by their constructors, not as rows of the list.
-      if (ro == placed[3] || ro == placed[4] || kitchenModule) continue;
+      if (ro == placed[3] || ro == placed[4]) continue;
       EXPECT_EQ(price, demo_factory::PriceOf(fc->furnitureModel->id));
       rows.push_back({fc->furnitureModel->name, price});
     }
     EXPECT_EQ(priced, 7) << "the bed, the sofa, the table, the door, the window, the wardrobe and the kitchen";
+    EXPECT_EQ(moduleIds.size(), std::size(demo_factory::kKitchenModules)) << "the three modules";
+    EXPECT_EQ(setPrice, demo_factory::PriceOf(demo_factory::kKitchenId) + modulesPrice) << "the set with its modules";
+    {
+      // The estimate's rows: the set, at its price with its modules', each module a row under it.
+      const std::string setName = placed[4]->furnitureController->furnitureModel->name;
+      int setRows = 0, moduleRows = 0;
+      for (const FurnitureExportData& row : editor->GetFurnitureExportData(false, false, SortFurnituresType::None)) {
+        if (row.fullName == setName && row.parentName.empty()) {
+          ++setRows;
+          EXPECT_EQ(std::lround(row.totalPrice), setPrice);
+        }
+        if (row.parentName == setName) ++moduleRows;
+      }
+      EXPECT_EQ(setRows, 1) << "the set's row";
+      EXPECT_EQ(moduleRows, static_cast<int>(std::size(demo_factory::kKitchenModules))) << "a row of each module";
+    }
     EXPECT_EQ(rows.size(), 5u);
     engine::SceneObject* estimateCanvas = engine::SceneObject::Find("EstimateCanvas");
     ASSERT_NE(estimateCanvas, nullptr);
@@ -501,8 +523,15 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
                             [&](const std::string& o) { return o.rfind(wardrobeEntry, 0) == 0; }),
               1)
         << "the wardrobe comes back with its catalog item";
-    EXPECT_EQ(reopened.objects.count(std::string(typeid(CompositeGarnitureObject).name()) + " made to size"), 3u)
-        << "the kitchen's modules";
+    // The kitchen's modules, each with its element of the set's elements catalog.
+    for (const demo_factory::KitchenModule& m : demo_factory::kKitchenModules) {
+      const std::string module = std::string(typeid(CompositeGarnitureObject).name()) + " element " +
+                                 demo_factory::kKitchenModulesCatalog + ":" + std::to_string(m.id) + " " + m.name + " ";
+      EXPECT_EQ(std::count_if(reopened.objects.begin(), reopened.objects.end(),
+                              [&](const std::string& o) { return o.rfind(module, 0) == 0; }),
+                1)
+          << module;
+    }
     EXPECT_EQ(std::count_if(reopened.objects.begin(), reopened.objects.end(),
                             [&](const std::string& o) { return o.find(" " + std::to_string(tableWidthMm) + "x") != std::string::npos; }),
               1)
@@ -555,11 +584,16 @@ SavedScene SceneNow() {
     FurnitureController* fc = ro->furnitureController.Get();
     std::string entry = typeid(*ro).name();
     // The wardrobe and the kitchen are made to size from items the demo catalogs do not have: they
-    // come back as what they are, without a catalog item to compare.
+    // come back as what they are, without a catalog item to compare; a kitchen module by its
+    // element in its elements catalog.
     const bool catalogItem = fc && fc->furnitureModel && FurnitureData::Instance() &&
                              FurnitureData::Instance()->GetFurnitureByFullName(fc->furnitureModel->GetFullName());
-    if (!catalogItem && (dynamic_cast<CupboardRoomObject*>(ro) || dynamic_cast<ComplexObject*>(ro) ||
-                         dynamic_cast<CompositeGarnitureObject*>(ro))) {
+    const auto* element = fc ? dynamic_cast<const FurnitureElement*>(fc->furnitureModel) : nullptr;
+    if (element && dynamic_cast<CompositeGarnitureObject*>(ro)) {
+      entry += " element " + element->ElementCatalogName() + ":" + std::to_string(element->id) + " " + element->name + " " +
+               std::to_string(std::lround(fc->GetPrice()));
+    } else if (!catalogItem && (dynamic_cast<CupboardRoomObject*>(ro) || dynamic_cast<ComplexObject*>(ro) ||
+                                dynamic_cast<CompositeGarnitureObject*>(ro))) {
       entry += " made to size";
     } else if (fc && fc->furnitureModel && !fc->furnitureModel->name.empty()) {
       const long price = std::lround(fc->GetPrice());
@@ -569,8 +603,8 @@ SavedScene SceneNow() {
                std::to_string(std::lround(fc->currentSize.height * 1000)) + "x" +
                std::to_string(std::lround(fc->currentSize.length * 1000));
       ++scene.priced;
-      // The estimate's footer leaves the placed kitchen set out.
-      if (!dynamic_cast<ComplexObject*>(ro)) scene.total += price;
+      // The kitchen set's price holds its modules'.
+      scene.total += price;
     } else {
       entry += " without an item";
     }

@@ -479,3 +479,80 @@ TEST_F(KitchenModules, APlacedSetKeepsItsStoredKitchenThroughItsRecords) {
 }
 
 }  // namespace
+
+constexpr const char* kPricedKitchenCatalog = R"({"catalogName":"Fab","catalogs":[
+  {"name":"Кухня","id":1,"subCatatlogs":[{"name":"Кухни на заказ","id":2,"furnitures":[
+    {"name":"Кухонный гарнитур","id":50,"type":9,"price":500,"elementsCatalog":["Модули","Верхние модули"]}]}]}],
+  "elementsCatalog":[{"name":"Модули","id":1,"furnitureElements":[
+    {"name":"Модуль 60","id":51,"type":11,"price":1000},{"name":"Модуль 40","id":52,"type":11,"price":2000}]},
+    {"name":"Верхние модули","id":2,"furnitureElements":[{"name":"Верхний модуль 60","id":51,"type":11,"price":3000}]}]})";
+
+// The set is priced with its modules (its own price and each module's), each module counted once
+// however often it joins; a module's record names the elements catalog of its element, so two
+// catalogs of one set with elements of the same id are told apart, and a record without it (an
+// older one) still finds an element of that id.
+TEST_F(KitchenModules, TheSetIsPricedWithItsModulesAndEachModuleKeepsItsElementsCatalog) {
+  auto* registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  FurnitureDataJson file;
+  std::string error;
+  ASSERT_TRUE(FurnitureDataJson::TryRead(kPricedKitchenCatalog, file, error)) << error;
+  registry->MergeFromJsonData(file);
+  Furniture* kitchenItem = registry->GetFurniture("Кухня", "Кухни на заказ", 50);
+  ASSERT_NE(kitchenItem, nullptr);
+  const auto elements = registry->GetElements(kitchenItem);
+  ASSERT_TRUE(elements && elements->size() == 3u);
+  ComplexObject* set = room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+  FurnitureController* fc = set->furnitureController.Get();
+  if (!fc) fc = set->GetSceneObject().AddComponent<FurnitureController>();
+  set->SetFurnitureController(fc);
+  fc->furnitureModel = registry->CreateStoredCopy(*kitchenItem, "Моя кухня", FurnitureType::ModularKitchen);
+  float modules = 0;
+  std::vector<std::pair<FurnitureElement*, std::shared_ptr<Serialization::FurnitureControllerData>>> records;
+  for (FurnitureElement* e : *elements) {
+    SCOPED_TRACE(e->name);
+    auto* module = dynamic_cast<Module*>(room->CreateNewCompositeGarnitureObject(0.85f, 0.56f, 0.6f, nullptr,
+                                                                                RoomObjectPlacement::Floor, 16));
+    ASSERT_NE(module, nullptr);
+    ASSERT_EQ(module->ParentComplexObj(), set) << "the kitchen room attaches it to the set";
+    FurnitureController* mfc = module->furnitureController.Get();
+    ASSERT_NE(mfc, nullptr);
+    mfc->furnitureModel = e;
+    module->JoinSetFurniture();
+    module->JoinSetFurniture();
+    EXPECT_EQ(mfc->parent.Get(), fc);
+    EXPECT_TRUE(mfc->Attached());
+    modules += e->price;
+    const auto record = mfc->Serialize();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetParamData("elementCatalog").value_or(""), e->ElementCatalogName());
+    records.emplace_back(e, record);
+  }
+  EXPECT_EQ(fc->Childs().size(), 3u) << "each module once";
+  EXPECT_FLOAT_EQ(fc->GetPrice(), 500 + modules) << "the set's own price and its modules'";
+  EXPECT_FLOAT_EQ(fc->GetModulePriceForEstimate(), 500 + modules);
+  EXPECT_FLOAT_EQ(modules, 6000);
+
+  for (const auto& [e, record] : records) {
+    SCOPED_TRACE(e->name);
+    // Read into a module made afresh in the set, as an opened project makes it.
+    auto* fresh = dynamic_cast<Module*>(room->CreateNewCompositeGarnitureObject(0.85f, 0.56f, 0.6f, nullptr,
+                                                                               RoomObjectPlacement::Floor, 16));
+    ASSERT_NE(fresh, nullptr);
+    FurnitureController* ffc = fresh->furnitureController.Get();
+    ASSERT_NE(ffc, nullptr);
+    if (!ffc->roomObject.Exists()) ffc->SetRoomObject(fresh);
+    ffc->Deserialize(record.get());
+    EXPECT_EQ(ffc->furnitureModel, e) << "its element in its own catalog: " << record->id;
+    // An older record, without the catalog: an element of that id all the same.
+    Serialization::FurnitureControllerData older = *record;
+    std::erase_if(older.paramsData, [](const auto& p) { return p.key == "elementCatalog"; });
+    auto* old = dynamic_cast<Module*>(room->CreateNewCompositeGarnitureObject(0.85f, 0.56f, 0.6f, nullptr,
+                                                                             RoomObjectPlacement::Floor, 16));
+    ASSERT_NE(old, nullptr);
+    FurnitureController* ofc = old->furnitureController.Get();
+    if (!ofc->roomObject.Exists()) ofc->SetRoomObject(old);
+    ofc->Deserialize(&older);
+    ASSERT_NE(ofc->furnitureModel, nullptr);
+    EXPECT_EQ(ofc->furnitureModel->id, e->id);
+  }
+}

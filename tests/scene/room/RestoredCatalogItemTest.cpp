@@ -2,6 +2,7 @@
 // own (as the content builder makes every model): once the model arrives, the object's furniture
 // component holds its catalog item again, as it did when the piece was placed from the catalog.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include "scene/objects/ICupboardGeometryBaker.h"
 #include "scene/records/RoomObjectData.h"
 #include "scene/records/RoomObjectKindsData.h"
+#include "scene/records/ComplexObjectData.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/IRoomObjectsRegistry.h"
 #include "scene/room/RoomArea.h"
 #include "scene/room/WindowObject.h"
 #include "tests/support/LogCapture.h"
@@ -205,3 +209,48 @@ TEST_F(RestoredWardrobe, AnOlderRecordFindsItsItemByTheWardrobesOwnIds) {
 }
 
 }  // namespace
+
+// The editor's side: the pieces it is handed.
+class CountingRegistry : public IRoomObjectsRegistry {
+ public:
+  void AddToRoomObjects(FurnitureController* fc) override { handed.push_back(fc); }
+  bool HasCurrentRoomObject() const override { return false; }
+  std::vector<FurnitureController*> handed;
+};
+
+// A kit of an opened project (a placed kitchen set): once its model has arrived, the editor counts
+// it in with its catalog item, its component knowing the kit, as every other piece; a kit whose
+// record names no item is not handed over.
+TEST_F(RestoredCatalogItem, AKitOfAnOpenedProjectIsCountedByTheEditorWhenItsModelArrives) {
+  CountingRegistry editor;
+  Provider<IRoomObjectsRegistry>::Set([&editor]() -> IRoomObjectsRegistry* { return &editor; });
+  for (const bool named : {true, false}) {
+    SCOPED_TRACE(named ? "a kit of an item" : "a kit without one");
+    editor.handed.clear();
+    Serialization::ComplexObjectData record;
+    record.URL = "bundles/kit_01";
+    record.furnControllerData.initialized = named;
+    if (named) {
+      record.furnControllerData.id = "Спальня:Кровати:12";
+      record.furnControllerData.name = "Кровать Сон";
+    }
+    ComplexObject* kit = room->CreateNewComplexObject(0);
+    ASSERT_NE(kit, nullptr);
+    kit->Deserialize(record);
+    EXPECT_TRUE(editor.handed.empty()) << "not before its model";
+    DeliverModels();
+    ASSERT_NE(kit->SkinTrs(), nullptr) << "the model arrived";
+    FurnitureController* fc = kit->furnitureController.Get();
+    ASSERT_NE(fc, nullptr);
+    if (named) {
+      ASSERT_EQ(editor.handed.size(), 1u);
+      EXPECT_EQ(editor.handed[0], fc);
+      EXPECT_EQ(fc->roomObject.Get(), kit) << "the component knows its kit";
+      ASSERT_NE(fc->furnitureModel, nullptr);
+      EXPECT_EQ(fc->furnitureModel->name, "Кровать Сон");
+    } else {
+      EXPECT_TRUE(editor.handed.empty());
+    }
+  }
+  Provider<IRoomObjectsRegistry>::Set(nullptr);
+}

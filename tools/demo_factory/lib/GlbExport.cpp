@@ -104,7 +104,7 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
   tinygltf::Value::Object kind;
   kind["kind"] = tinygltf::Value(std::string("model"));
   gltf.asset.extras = tinygltf::Value(kind);
-  gltf.buffers.emplace_back();
+  if (!model.meshes.empty()) gltf.buffers.emplace_back();
   // Material names are unique within the model: the pictures are bound to them by name.
   std::vector<std::string> names;
   for (std::size_t i = 0; i < model.materials.size(); ++i) {
@@ -125,6 +125,8 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
     if (m.color[3] < 1) out.alphaMode = "BLEND";
     gltf.materials.push_back(out);
   }
+  // A model without meshes is its root object alone (a holder of parts added later).
+  const bool body = !model.meshes.empty();
   tinygltf::Mesh mesh;
   mesh.name = rootName;
   for (const ModelMesh& m : model.meshes) {
@@ -144,13 +146,13 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
     p.indices = static_cast<int>(gltf.accessors.size()) - 1;
     mesh.primitives.push_back(p);
   }
-  gltf.meshes.push_back(mesh);
+  if (body) gltf.meshes.push_back(mesh);
   tinygltf::Node root;
   root.name = rootName;
-  root.children = {1};
-  tinygltf::Node body;
-  body.name = rootName + "_mesh";
-  body.mesh = 0;
+  if (body) root.children = {1};
+  tinygltf::Node bodyNode;
+  bodyNode.name = rootName + "_mesh";
+  bodyNode.mesh = 0;
   if (!pictures.empty()) {
     nlohmann::ordered_json deps;
     deps["texturesPath"] = texturesPath;
@@ -170,7 +172,7 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
     root.extras = tinygltf::Value(extras);
   }
   gltf.nodes.push_back(root);
-  gltf.nodes.push_back(body);
+  if (body) gltf.nodes.push_back(bodyNode);
   tinygltf::Scene scene;
   scene.nodes = {0};
   gltf.scenes.push_back(scene);

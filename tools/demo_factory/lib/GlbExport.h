@@ -17,6 +17,7 @@ namespace demo_factory {
 void FitToSize(Model& model, const std::array<float, 3>& size, const std::array<float, 9>* rotation);
 
 // The bundle bytes. `pictures` maps a material index to the picture's file name in the folder.
+// A model without meshes gives the root object alone.
 std::string ToGlb(const Model& model, const std::string& rootName, const std::string& texturesPath,
                   const std::map<int, std::string>& pictures);
 

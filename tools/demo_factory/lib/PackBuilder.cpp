@@ -674,17 +674,22 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
       subs.push_back(subName);
     };
     // A generated model of `size` (metres: width, height, depth) as a bundle under `folder`.
-    auto boxBundle = [&](const std::string& model, const std::string& folder, std::array<float, 3> size,
-                         const std::array<float, 4>& color) {
-      Model box = BoxModel(color);
-      FitToSize(box, size, nullptr);
-      const std::string bundle = ToGlb(box, model, folder + "/" + model, {});
+    // A generated model as a bundle under `folder`.
+    auto addBundle = [&](const std::string& model, const std::string& folder, const Model& shape) {
+      const std::string bundle = ToGlb(shape, model, folder + "/" + model, {});
       files[std::string(kResourcesFolder) + "/Bundles/" + folder + "/" + model + kPlatformSuffix] = bundle;
       versions.push_back(Json{{"name", model + kPlatformSuffix},
                               {"variants",
                                Json::array({Json{{"dir", "/" + folder},
                                                  {"time", 1600000000 + static_cast<std::int64_t>(Fnv1a(bundle) % 100000000u)},
                                                  {"size", static_cast<std::int64_t>(bundle.size())}}})}});
+    };
+    // A box of `size` (metres: width, height, depth).
+    auto boxBundle = [&](const std::string& model, const std::string& folder, std::array<float, 3> size,
+                         const std::array<float, 4>& color) {
+      Model box = BoxModel(color);
+      FitToSize(box, size, nullptr);
+      addBundle(model, folder, box);
     };
     if (c == CatalogOf("Bedroom")) {
       // Opens the wardrobe constructor when it is put into a room.
@@ -733,7 +738,9 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
                                {"linkModelName", model},
                                {"iconFolder", kModelFolder}});
       }
-      boxBundle(setModel, kModelFolder, {setWidth, 0.1f, 0.5f}, {0.3f, 0.3f, 0.3f, 1});
+      // The set's own model holds no part: a kitchen model's parts would be modules of its elements
+      // catalog, and the set is made of the modules the user places.
+      addBundle(setModel, kModelFolder, Model{});
       elementCatalogs.push_back(Json{{"name", kKitchenModulesCatalog}, {"id", 1}, {"furnitureElements", modules}});
       madeToOrder(kKitchenSubcatalog,
                   Json{{"name", kKitchenName},
