@@ -165,7 +165,7 @@ void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClic
   if (host) host->HideObjectHandleButtons();
   if (!newSelection) {
     currentFurnitureController.Reset();
-    if (host) host->ResetCatalogDragging();
+    if (host && !keepCatalogDrag_) host->ResetCatalogDragging();
     SetCurrentWall(nullptr);
     onSelectRoomObject.Invoke(false);
     if (host) host->HideDescriptionMenu();

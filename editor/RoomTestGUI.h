@@ -579,6 +579,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // The items of the module objects made here, each edited apart from the catalog.
   std::vector<std::unique_ptr<Furniture>> moduleItems_;
   engine::Handle<RoomObject> draggedCreation_;
+  // Set while a new card's drag takes the selection off the piece selected before: the card's
+  // drag goes on (a drop-only item is made from it at the drop).
+  bool keepCatalogDrag_ = false;
   // The opening let go over the plan before its model arrived, and where it was let go.
   engine::Handle<RoomObject> droppedOpening_;
   engine::Vector3 openingDropPoint_;

@@ -254,9 +254,12 @@ void RoomTestGUI::OnDraggingObjectToCreate(const Furniture* furniture) {
   const bool catalogItem = furniture && !dynamic_cast<const FurnitureElement*>(furniture);
   RoomObject* selection = CurrentRoomObject.Get();
   // A catalog card dragged into the scene brings a new piece: the piece selected before stays
-  // where it is (moving it under the pointer put it where the new one was meant to go).
+  // where it is (moving it under the pointer put it where the new one was meant to go). Letting it
+  // go keeps the card's drag: a wardrobe, made only at the drop, takes its item from it.
   if (selection && catalogItem && selection != draggedCreation_.Get()) {
+    keepCatalogDrag_ = true;
     OnChangeCurrentSelection(nullptr, false);
+    keepCatalogDrag_ = false;
     selection = nullptr;
   }
   if (!selection) {
