@@ -96,6 +96,8 @@ void RoomTestGUI::OnDisable() {
 }
 
 void RoomTestGUI::OnUpdate() {
+  // Back from the kitchen mode without a kitchen: the set it was given stands again.
+  if (kitchenInEdit_.Exists()) TakeBackKitchenInEdit();
   IRoomEditorHost* host = Host();
   RoomObject* ro = CurrentRoomObject.Get();
   if (!host || !ro || !currentFurnitureController.Exists() || !host->HasTransformPanel()) return;

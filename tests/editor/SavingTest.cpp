@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/model/registry/FurnitureData.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Settings.h"
 #include "plan/PlanArea.h"
@@ -169,6 +170,34 @@ TEST_F(SavingTest, AWardrobeBackFromItsConstructorStandsAtTheEditedPlacePlusHalf
   editor->OnChangeCurrentSelection(nullptr, false);
   editor->EndEditCupboard(true);
   EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
+}
+
+// A wardrobe of the catalog kept over the plan comes back as a stored wardrobe of that catalog item
+// (its catalog, subcatalog and id), so the project that stores it finds the item again.
+TEST_F(SavingTest, ACatalogWardrobeKeptOverThePlanNamesItsCatalogItem) {
+  auto* data = SceneObject::Create("Catalog")->AddComponent<FurnitureData>();
+  Furniture catalogWardrobe("Шкаф-купе", Size());
+  catalogWardrobe.type = FurnitureType::ModularCupboard;
+  catalogWardrobe.SetCatatlogAndSubcatalogName("Спальня", "Шкафы");
+  catalogWardrobe.catalogId = 3;
+  catalogWardrobe.subcatalogId = 7;
+  catalogWardrobe.id = 9001;
+  catalogWardrobe.SavedName("Шкаф 1");  // the name the constructor stored it under
+  hand.edited = &catalogWardrobe;
+  editor->SetActiveRoomManager(false);
+  editor->EndEditCupboard(true);
+  RoomObject* ro = editor->CurrentRoomObject.Get();
+  ASSERT_NE(ro, nullptr);
+  const FurnitureController* fc = ro->furnitureController.Get();
+  ASSERT_TRUE(fc && fc->furnitureModel);
+  EXPECT_NE(fc->furnitureModel, &catalogWardrobe) << "a stored copy, the catalog item stays as it is";
+  EXPECT_TRUE(fc->furnitureModel->loadFromJson);
+  EXPECT_EQ(fc->furnitureModel->name, "Шкаф 1");
+  EXPECT_EQ(fc->furnitureModel->GetFullName(), catalogWardrobe.GetFullName());
+  EXPECT_FALSE(catalogWardrobe.loadFromJson);
+  hand.edited = nullptr;
+  editor->OnChangeCurrentSelection(nullptr, false);
+  engine::Object::DestroyImmediate(&data->GetSceneObject());
 }
 
 TEST_F(SavingTest, AStoredWardrobeComesIntoTheRoomWhereTheCameraLooks) {
