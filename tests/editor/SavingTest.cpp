@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalog/model/registry/FurnitureData.h"
+#include "editor/CircleButtons.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Settings.h"
 #include "plan/PlanArea.h"
@@ -116,6 +117,40 @@ TEST_F(SavingTest, EachKindOpensItsConstructorWithTheRoomEditingOff) {
     editor->OnChangeCurrentSelection(nullptr, false);
     engine::Object::DestroyImmediate(&ro->GetSceneObject());
   }
+}
+
+// A placed kitchen set of the catalog offers "Edit"; handed to the kitchen mode it waits hidden.
+// Back without a kitchen, it stands again; a kitchen the mode places takes its place.
+TEST_F(SavingTest, AKitchenSetHandedToTheKitchenModeComesBackOrIsReplacedByTheKitchenMade) {
+  Furniture kitchen("Кухонный гарнитур", Size());
+  kitchen.type = FurnitureType::ModularKitchen;
+  RoomObject* set = Placed("set", &kitchen, {1, 0.5f, 1});
+  const std::string unique = set->UniqueName();
+  editor->SelectRoomObject(set);
+  EXPECT_TRUE(HasButton(editor->ContextMenuButtons(), CircleButtons::Edit));
+  editor->EditCurrentFurniture();
+  EXPECT_EQ(hand.Count("Kitchen Кухонный гарнитур"), 1);
+  EXPECT_FALSE(set->GetSceneObject().ActiveSelf()) << "hidden while the kitchen mode has it";
+  EXPECT_FALSE(editor->furnitures.contains(unique));
+  Frame();
+  EXPECT_FALSE(set->GetSceneObject().ActiveSelf()) << "the room editing is off meanwhile";
+  editor->SetActiveRoomManager(true);  // back, no kitchen placed
+  Frame();
+  EXPECT_TRUE(set->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(editor->furnitures.contains(unique)) << "listed again";
+
+  // Handed over again, and the mode places a kitchen: the set goes.
+  editor->SelectRoomObject(set);
+  editor->EditCurrentFurniture();
+  const engine::Handle<RoomObject> edited(set);
+  editor->SetActiveRoomManager(true);
+  Furniture made("Кухня 1", Size());
+  made.type = FurnitureType::ModularKitchen;
+  made.loadFromJson = true;  // the stored kitchen the mode made, given to the room
+  editor->CreateSimpleOrComplexFurniture(&made, false);
+  Frame();
+  EXPECT_FALSE(edited.Exists()) << "the kitchen made replaces the set";
+  EXPECT_FALSE(editor->furnitures.contains(unique));
 }
 
 TEST_F(SavingTest, SwitchingTheRoomEditingOffHidesItsPanelsAndOnBringsItBack) {
