@@ -96,6 +96,8 @@ void RoomTestGUI::OnDisable() {
 }
 
 void RoomTestGUI::OnUpdate() {
+  // Back from the kitchen mode without a kitchen: the set it was given stands again.
+  if (kitchenInEdit_.Exists()) TakeBackKitchenInEdit();
   IRoomEditorHost* host = Host();
   RoomObject* ro = CurrentRoomObject.Get();
   if (!host || !ro || !currentFurnitureController.Exists() || !host->HasTransformPanel()) return;
@@ -165,7 +167,7 @@ void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClic
   if (host) host->HideObjectHandleButtons();
   if (!newSelection) {
     currentFurnitureController.Reset();
-    if (host) host->ResetCatalogDragging();
+    if (host && !keepCatalogDrag_) host->ResetCatalogDragging();
     SetCurrentWall(nullptr);
     onSelectRoomObject.Invoke(false);
     if (host) host->HideDescriptionMenu();

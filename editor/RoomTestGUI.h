@@ -579,6 +579,13 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // The items of the module objects made here, each edited apart from the catalog.
   std::vector<std::unique_ptr<Furniture>> moduleItems_;
   engine::Handle<RoomObject> draggedCreation_;
+  // Set while the drag of a card made only at the drop takes the selection off the piece selected
+  // before: the card's drag goes on, so the drop makes its item.
+  bool keepCatalogDrag_ = false;
+  // The placed kitchen set handed to the kitchen mode, hidden meanwhile: the kitchen the mode
+  // places takes its spot in the room; when the mode places none, it comes back as it was.
+  engine::Handle<RoomObject> kitchenInEdit_;
+  void TakeBackKitchenInEdit();
   // The opening let go over the plan before its model arrived, and where it was let go.
   engine::Handle<RoomObject> droppedOpening_;
   engine::Vector3 openingDropPoint_;

@@ -49,7 +49,9 @@ CircleButtons RoomTestGUI::ContextMenuButtons() const {
     if (fc->IsSetAnimation(true)) flags |= B::Animation;
     if (m) {
       if (m->IsCustomSize()) flags |= B::Scale;
-      if (m->loadFromJson || m->type == FurnitureType::ModularCupboard || m->type == FurnitureType::CustomCupboard)
+      // A kitchen set of the catalog is edited in the kitchen mode, as a stored one is.
+      if (m->loadFromJson || m->type == FurnitureType::ModularCupboard || m->type == FurnitureType::CustomCupboard ||
+          m->type == FurnitureType::ModularKitchen)
         flags |= B::Edit;
       const bool primitive = m->type == FurnitureType::WallPartition || m->type == FurnitureType::RoofPrimitive ||
                              m->type == FurnitureType::CustomPrimitive || m->type == FurnitureType::AdditionalPart;
@@ -120,7 +122,8 @@ void RoomTestGUI::BindContextMenuActions() {
   FurnitureController* fc = currentFurnitureController.Get();
   const Furniture* m = fc ? fc->furnitureModel : nullptr;
   if (m) {
-    if (m->loadFromJson || m->type == FurnitureType::ModularCupboard || m->type == FurnitureType::CustomCupboard)
+    if (m->loadFromJson || m->type == FurnitureType::ModularCupboard || m->type == FurnitureType::CustomCupboard ||
+        m->type == FurnitureType::ModularKitchen)
       bind(B::Edit, &RoomTestGUI::EditCurrentFurniture);
     bind(B::View, &RoomTestGUI::ViewCurrentFurniture);
     bind(B::Copy, &RoomTestGUI::CopyRoomObject);

@@ -78,15 +78,24 @@ std::string RoomTestGUI::FurnitureTypeName(FurnitureType type) {
   return std::to_string(static_cast<int>(type));
 }
 
-bool RoomTestGUI::NotCreateWhileDrag(const Furniture* furniture) const {
-  if (!furniture) return false;
-  switch (furniture->type) {
+namespace {
+
+// The kinds made only when their card is let go over the scene, whatever is selected.
+bool MadeOnlyAtTheDrop(const Furniture& furniture) {
+  switch (furniture.type) {
     case FurnitureType::ModularCupboard:
     case FurnitureType::Character:
     case FurnitureType::CustomCupboard:
     case FurnitureType::GroupObject: return true;
-    default: break;
+    default: return false;
   }
+}
+
+}  // namespace
+
+bool RoomTestGUI::NotCreateWhileDrag(const Furniture* furniture) const {
+  if (!furniture) return false;
+  if (MadeOnlyAtTheDrop(*furniture)) return true;
   RoomObject* selection = CurrentRoomObject.Get();
   if (!selection) return furniture->type == FurnitureType::Complex;
   auto* complex = dynamic_cast<ComplexObject*>(selection);
@@ -182,6 +191,15 @@ bool RoomTestGUI::CreateSavedKitchen(const Furniture* item) {
 }
 
 void RoomTestGUI::CreateKitchen(const Furniture* furniture) {
+  // The kitchen the kitchen mode made replaces the set it was given.
+  if (RoomObject* edited = kitchenInEdit_.Get()) {
+    kitchenInEdit_.Reset();
+    if (CurrentRoomObject.Get() == edited) OnChangeCurrentSelection(nullptr, false);
+    if (FurnitureController* fc = edited->furnitureController.Get())
+      DeleteRoomObject(fc, true);
+    else
+      engine::Object::DestroyImmediate(&edited->GetSceneObject());
+  }
   if (furniture && furniture->loadFromJson && CreateSavedKitchen(furniture)) return;
   const engine::Handle<RoomTestGUI> self(this);
   StartTask([](engine::Handle<RoomTestGUI> editor, const Furniture* item) -> engine::Task {
@@ -256,9 +274,13 @@ void RoomTestGUI::OnDraggingObjectToCreate(const Furniture* furniture) {
   const bool catalogItem = furniture && !dynamic_cast<const FurnitureElement*>(furniture);
   RoomObject* selection = CurrentRoomObject.Get();
   // A catalog card dragged into the scene brings a new piece: the piece selected before stays
-  // where it is (moving it under the pointer put it where the new one was meant to go).
+  // where it is (moving it under the pointer put it where the new one was meant to go). Letting it
+  // go ends the card's drag, unless the card's item is made only at the drop (a wardrobe): that
+  // drag goes on, so the drop has its item.
   if (selection && catalogItem && selection != draggedCreation_.Get()) {
+    keepCatalogDrag_ = MadeOnlyAtTheDrop(*furniture);
     OnChangeCurrentSelection(nullptr, false);
+    keepCatalogDrag_ = false;
     selection = nullptr;
   }
   if (!selection) {

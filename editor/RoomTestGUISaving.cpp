@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/model/registry/FurnitureData.h"
 #include "core/base/Provider.h"
 #include "editor/IRoomEditorHost.h"
 #include "editor/RoomObjectsPositioningController.h"
@@ -111,6 +112,8 @@ void RoomTestGUI::EditCurrentFurniture() {
       return;
     }
     case FurnitureType::ModularKitchen:
+      kitchenInEdit_ = CurrentRoomObject.Get();
+      if (RoomObject* set = kitchenInEdit_.Get()) set->GetSceneObject().SetActive(false);
       host->ShowKitchenManager(item);
       RemoveFromRoomObjects(fc);
       return;
@@ -125,6 +128,14 @@ void RoomTestGUI::EditCurrentFurniture() {
     default:
       SetActiveRoomManager(true);
   }
+}
+
+void RoomTestGUI::TakeBackKitchenInEdit() {
+  RoomObject* set = kitchenInEdit_.Get();
+  kitchenInEdit_.Reset();
+  if (!set) return;
+  set->GetSceneObject().SetActive(true);
+  if (FurnitureController* fc = set->furnitureController.Get()) AddToRoomObjects(fc);
 }
 
 void RoomTestGUI::ViewCurrentFurniture() {
@@ -222,7 +233,12 @@ void RoomTestGUI::EndEditCupboard(bool save) {
   SetActiveRoomManager(true);
   if (!item) return;
   const Furniture* saved = item;
-  if (!item->loadFromJson) {
+  FurnitureData* registry = FurnitureData::inst();
+  if (!item->loadFromJson && registry && !item->SavedCatalogName().empty()) {
+    // A wardrobe made from a catalog item keeps the item's identity (catalog, subcatalog, id), so
+    // a project that stores it finds the item again when opened.
+    saved = registry->CreateSavedCupboard(*item, item->SavedName().empty() ? item->name : item->SavedName());
+  } else if (!item->loadFromJson) {
     // A copy through its JSON form, marked as a saved wardrobe.
     auto copy = std::make_shared<Furniture>(engine::JsonUtility::FromJson<Furniture>(engine::JsonUtility::ToJson(*item)));
     copy->loadFromJson = true;

@@ -1,5 +1,8 @@
 #include "views/CameraController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/utils/UtilsGeometry.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -24,6 +27,21 @@ void CameraController::OnStart() {
 void CameraController::SetTargetPosition(const engine::Vector3& p) {
   if (engine::Transform* t = target.Get()) t->SetPosition(p);
   targetPos = p;
+}
+
+float CameraController::FittingDistance(float radius, float share, float fieldOfView) {
+  const float k = engine::Mathf::Clamp(share, 0.05f, 1.0f);
+  const float halfView = engine::Mathf::Clamp(fieldOfView, 1.0f, 179.0f) * 0.5f * engine::Mathf::kDeg2Rad;
+  // The ball's rim seen at the angle whose tangent is that share of the half view's.
+  const float rim = std::atan(k * std::tan(halfView));
+  return std::max(radius, 0.0f) / std::sin(rim);
+}
+
+void CameraController::FitTo(const engine::Vector3& centre, float radius, float share, float fieldOfView) {
+  SetTargetPosition(centre - engine::Vector3(0, targetYOffset, 0));
+  desiredDistance = engine::Mathf::Clamp(FittingDistance(radius, share, fieldOfView), minDistance, maxDistance);
+  // Before the first frame the start takes the current distance as the wanted one.
+  if (!started_) currentDistance = desiredDistance;
 }
 
 bool CameraController::InputBlocked() const {

@@ -41,6 +41,14 @@ class CameraController : public Singleton<CameraController> {
   float currentZoom() const { return currentZoom_; }
   void currentZoom(float value) { currentZoom_ = value; }
   float DesiredDistance() const { return desiredDistance; }
+  // Frames a ball: the pivot goes to `centre` and the wanted distance becomes the one at which the
+  // ball of `radius` shows `share` of the view's half height as its radius, for a vertical field of
+  // view of `fieldOfView` degrees (within the distance limits). With rotateYOffset 0 the camera
+  // looks at the centre, and so everything inside the ball is in view when share <= 1 and the
+  // view is at least as wide as high.
+  void FitTo(const engine::Vector3& centre, float radius, float share, float fieldOfView);
+  // The distance FitTo wants, before the limits.
+  static float FittingDistance(float radius, float share, float fieldOfView);
   // One frame of input: a single-finger drag, a pinch scale, a multi-finger drag.
   void ApplyInput(const engine::Vector2& singleDrag, float pinchScale, const engine::Vector2& multiDrag, bool panHeld);
   // The after-update step: smoothing, line test and the pose.

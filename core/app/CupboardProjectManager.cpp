@@ -1,6 +1,9 @@
 #include "core/app/CupboardProjectManager.h"
 
+#include <algorithm>
+
 #include "catalog/model/registry/FurnitureData.h"
+#include "constructors/cupboard/CupboardArea.h"
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardMenu.h"
 #include "constructors/cupboard/CupboardPanel.h"
@@ -10,6 +13,9 @@
 #include "core/shell/FAQToggleGenerator.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "materials/TexturesItemsPanel.h"
 #include "core/projects/CupboardSaver.h"
 #include "core/app/ProjectManager.h"
@@ -33,6 +39,34 @@ void CupboardProjectManager::OnCreate() {
 void CupboardProjectManager::OnStart() {
   if (showAtStart) StartTask(ShowStartCupboard());
   if (!cupboardPanel.Exists()) cupboardPanel = CupboardPanel::inst();
+}
+
+void CupboardProjectManager::OnUpdate() { FitCameraToCupboard(); }
+
+void CupboardProjectManager::FitCameraToCupboard() {
+  CameraController* orbit = cameraController.Get();
+  CupboardManager* manager = cupboardManager.Get();
+  if (!orbit || !orbit->IsEnabled() || !manager || !manager->GetSceneObject().ActiveInHierarchy()) return;
+  Cupboard::CupboardArea* area = manager->GetCupboardArea();
+  const engine::Camera* eye = orbit->GetSceneObject().GetComponent<engine::Camera>();
+  if (!eye) eye = engine::Camera::GetMain();
+  if (!area || !eye) return;
+  const engine::Bounds bounds = area->GetAllBounds();
+  const engine::Vector3 size = bounds.size();
+  if (size.SqrMagnitude() < 1e-6f) return;
+  if (cameraFitted_ && (size - fittedSize_).Magnitude() < 0.005f) return;
+  cameraFitted_ = true;
+  fittedSize_ = size;
+  // The view left of the panel: the ball's picture, about the screen's middle, stays inside it.
+  const float width = static_cast<float>(engine::Camera::GetScreenWidth());
+  const float height = static_cast<float>(engine::Camera::GetScreenHeight());
+  if (width <= 0 || height <= 0) return;
+  float freeRight = width;
+  if (cupboardPanel.Exists() && cupboardPanel->IsShown())
+    if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(cupboardPanel->GetSceneObject()))
+      freeRight = std::clamp(rect->GetScreenRect().xMin(), width * 0.6f, width);
+  const float share = 0.85f * std::min(1.0f, (freeRight - width / 2) / (height / 2));
+  orbit->FitTo(bounds.center, size.Magnitude() / 2, share, eye->GetFieldOfView());
 }
 
 void CupboardProjectManager::OnDestroy() {
@@ -90,6 +124,7 @@ void CupboardProjectManager::RestoreRoomPanels() {
 
 void CupboardProjectManager::Show(const Furniture* fur) {
   HideRoomPanels();
+  cameraFitted_ = false;
   if (cupboardManager.Exists() && cupboardManager->coverManager.Exists()) {
     cupboardManager->coverManager->enableCoverManager = true;
     cupboardManager->coverManager->SetEnabled(true);
@@ -154,6 +189,7 @@ void CupboardProjectManager::ShowMenu() {
 
 void CupboardProjectManager::ShowInPlanCupboard(const Furniture* fur, engine::SceneObject* backedCupboard,
                                                 const engine::Vector3& position, PlanManager* plan) {
+  cameraFitted_ = false;
   if (cupboardPanel.Exists()) cupboardPanel->ShowCupboardPanel(fur);
   SetConstructorActive(true);
   if (cameraController.Exists() && backedCupboard)

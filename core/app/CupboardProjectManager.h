@@ -1,7 +1,8 @@
 #pragma once
 // CupboardProjectManager: the wardrobe constructor, as a mode of its own and opened on top of the
 // plan for a placed wardrobe; the editor's host (the save question, the way back). Lifecycle:
-// OnCreate (hands itself as ICupboardEditorHost), OnStart (start item, panel), OnDestroy
+// OnCreate (hands itself as ICupboardEditorHost), OnStart (start item, panel), OnUpdate (while
+// the wardrobe is open its camera frames it, again whenever its size changes), OnDestroy
 // (subscriptions).
 
 #include <vector>
@@ -64,9 +65,13 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
+  // The orbit camera frames the open wardrobe: it looks at its middle from the distance at which
+  // the wardrobe's bounding ball fills most of the view left of the wardrobe's panel.
+  void FitCameraToCupboard();
   engine::Task ShowStartCupboard();
   void SetConstructorActive(bool active);
   // Forward to the editor and the panel while the wardrobe is open.
@@ -85,6 +90,9 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
     bool wasActive = false;
   };
   std::vector<HiddenPanel> hiddenPanels_;
+  // The wardrobe size the camera was last fitted to; none until the first fit of a showing.
+  bool cameraFitted_ = false;
+  engine::Vector3 fittedSize_;
 };
 
 }  // namespace DuduverudIzeriv

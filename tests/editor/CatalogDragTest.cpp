@@ -102,5 +102,47 @@ TEST_F(CatalogDragTest, ANewCardDraggedInLeavesThePieceSelectedBeforeWhereItIs) 
   EXPECT_EQ(area->GetSceneObject().GetComponentsInChildren<RoomObject>(true).size(), 2u);
 }
 
+// A card made only at the drop (a wardrobe) dragged while a piece is selected: the selection goes,
+// the card's drag does not (resetting it left the drop without an item, and nothing was made).
+TEST_F(CatalogDragTest, ADropOnlyCardDraggedWhileAPieceIsSelectedKeepsItsDrag) {
+  drive.MoveMouse({500, 100});
+  Frame();
+  editor->OnDraggingObjectToCreate(&item);
+  RoomObject* first = editor->CurrentRoomObject.Get();
+  ASSERT_NE(first, nullptr);
+  DeliverModel(item.GetUrl());
+  Frame();
+  Frame();
+  editor->OnDraggingObjectToCreate(&item);
+  editor->OnSetObjectToScene(&item);
+  editor->OnCancelDraggingObject(&item);
+  ASSERT_EQ(editor->CurrentRoomObject.Get(), first);
+  const Vector3 at = first->GetTransform().GetPosition();
+
+  int resets = 0;
+  struct Host : RecordingHost {
+    int* resets;
+    void ResetCatalogDragging() override { ++*resets; }
+    void ResetDraggedItem() override { ++*resets; }
+  } dragHost;
+  dragHost.resets = &resets;
+  Provider<IRoomEditorHost>::Set([&dragHost]() -> IRoomEditorHost* { return &dragHost; });
+  Furniture wardrobe("Шкаф-купе", Size());
+  wardrobe.type = FurnitureType::ModularCupboard;
+  drive.MoveMouse({700, 100});
+  Frame();
+  editor->OnDraggingObjectToCreate(&wardrobe);
+  editor->OnDraggingObjectToCreate(&wardrobe);
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr) << "the piece selected before is let go";
+  EXPECT_EQ(resets, 0) << "the wardrobe's card stays the drag's";
+  EXPECT_EQ(first->GetTransform().GetPosition(), at);
+  EXPECT_EQ(area->GetSceneObject().GetComponentsInChildren<RoomObject>(true).size(), 1u) << "nothing made before the drop";
+  // Letting the selection go otherwise still ends a drag.
+  editor->OnChangeCurrentSelection(first, false);
+  editor->OnChangeCurrentSelection(nullptr, false);
+  EXPECT_EQ(resets, 1);
+  Provider<IRoomEditorHost>::Set([this]() -> IRoomEditorHost* { return &host; });
+}
+
 }  // namespace
 }  // namespace editor_test

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/model/registry/FurnitureData.h"
+#include "editor/CircleButtons.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Settings.h"
 #include "plan/PlanArea.h"
@@ -117,6 +119,40 @@ TEST_F(SavingTest, EachKindOpensItsConstructorWithTheRoomEditingOff) {
   }
 }
 
+// A placed kitchen set of the catalog offers "Edit"; handed to the kitchen mode it waits hidden.
+// Back without a kitchen, it stands again; a kitchen the mode places takes its place.
+TEST_F(SavingTest, AKitchenSetHandedToTheKitchenModeComesBackOrIsReplacedByTheKitchenMade) {
+  Furniture kitchen("Кухонный гарнитур", Size());
+  kitchen.type = FurnitureType::ModularKitchen;
+  RoomObject* set = Placed("set", &kitchen, {1, 0.5f, 1});
+  const std::string unique = set->UniqueName();
+  editor->SelectRoomObject(set);
+  EXPECT_TRUE(HasButton(editor->ContextMenuButtons(), CircleButtons::Edit));
+  editor->EditCurrentFurniture();
+  EXPECT_EQ(hand.Count("Kitchen Кухонный гарнитур"), 1);
+  EXPECT_FALSE(set->GetSceneObject().ActiveSelf()) << "hidden while the kitchen mode has it";
+  EXPECT_FALSE(editor->furnitures.contains(unique));
+  Frame();
+  EXPECT_FALSE(set->GetSceneObject().ActiveSelf()) << "the room editing is off meanwhile";
+  editor->SetActiveRoomManager(true);  // back, no kitchen placed
+  Frame();
+  EXPECT_TRUE(set->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(editor->furnitures.contains(unique)) << "listed again";
+
+  // Handed over again, and the mode places a kitchen: the set goes.
+  editor->SelectRoomObject(set);
+  editor->EditCurrentFurniture();
+  const engine::Handle<RoomObject> edited(set);
+  editor->SetActiveRoomManager(true);
+  Furniture made("Кухня 1", Size());
+  made.type = FurnitureType::ModularKitchen;
+  made.loadFromJson = true;  // the stored kitchen the mode made, given to the room
+  editor->CreateSimpleOrComplexFurniture(&made, false);
+  Frame();
+  EXPECT_FALSE(edited.Exists()) << "the kitchen made replaces the set";
+  EXPECT_FALSE(editor->furnitures.contains(unique));
+}
+
 TEST_F(SavingTest, SwitchingTheRoomEditingOffHidesItsPanelsAndOnBringsItBack) {
   editor->SetActiveRoomManager(false);
   EXPECT_FALSE(editor->IsEnabled());
@@ -169,6 +205,34 @@ TEST_F(SavingTest, AWardrobeBackFromItsConstructorStandsAtTheEditedPlacePlusHalf
   editor->OnChangeCurrentSelection(nullptr, false);
   editor->EndEditCupboard(true);
   EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr);
+}
+
+// A wardrobe of the catalog kept over the plan comes back as a stored wardrobe of that catalog item
+// (its catalog, subcatalog and id), so the project that stores it finds the item again.
+TEST_F(SavingTest, ACatalogWardrobeKeptOverThePlanNamesItsCatalogItem) {
+  auto* data = SceneObject::Create("Catalog")->AddComponent<FurnitureData>();
+  Furniture catalogWardrobe("Шкаф-купе", Size());
+  catalogWardrobe.type = FurnitureType::ModularCupboard;
+  catalogWardrobe.SetCatatlogAndSubcatalogName("Спальня", "Шкафы");
+  catalogWardrobe.catalogId = 3;
+  catalogWardrobe.subcatalogId = 7;
+  catalogWardrobe.id = 9001;
+  catalogWardrobe.SavedName("Шкаф 1");  // the name the constructor stored it under
+  hand.edited = &catalogWardrobe;
+  editor->SetActiveRoomManager(false);
+  editor->EndEditCupboard(true);
+  RoomObject* ro = editor->CurrentRoomObject.Get();
+  ASSERT_NE(ro, nullptr);
+  const FurnitureController* fc = ro->furnitureController.Get();
+  ASSERT_TRUE(fc && fc->furnitureModel);
+  EXPECT_NE(fc->furnitureModel, &catalogWardrobe) << "a stored copy, the catalog item stays as it is";
+  EXPECT_TRUE(fc->furnitureModel->loadFromJson);
+  EXPECT_EQ(fc->furnitureModel->name, "Шкаф 1");
+  EXPECT_EQ(fc->furnitureModel->GetFullName(), catalogWardrobe.GetFullName());
+  EXPECT_FALSE(catalogWardrobe.loadFromJson);
+  hand.edited = nullptr;
+  editor->OnChangeCurrentSelection(nullptr, false);
+  engine::Object::DestroyImmediate(&data->GetSceneObject());
 }
 
 TEST_F(SavingTest, AStoredWardrobeComesIntoTheRoomWhereTheCameraLooks) {

@@ -101,24 +101,12 @@ TEST(RoadFaults, TheDoorsPageShowsItsCaptionsApartAndTheMadeWardrobeAndKitchenSt
   EXPECT_GE(panel->doorsPanel->doors->DoorViews().size(), 2u) << "the wardrobe's doors are listed";
   EXPECT_EQ(CoveringCaptions(panel->doorsPanel->GetSceneObject()), "");
 
-  // The wardrobe's camera has it whole in the view, left of the panel.
+  // The wardrobe's camera has it whole in the view, left of the panel, and large.
   program.Frames(60);
   CupboardManager* manager = CupboardManager::inst.Get();
   ASSERT_TRUE(manager && manager->GetCupboardArea());
-  const engine::Bounds bounds = manager->GetCupboardArea()->GetAllBounds();
-  ASSERT_GT(bounds.size().y, 1.0f);
-  engine::Camera* eye = engine::Camera::GetMain();
-  ASSERT_NE(eye, nullptr);
-  const float panelLeft = engine::ui::RectTransform::Of(panel->GetSceneObject())->GetScreenRect().xMin();
-  const float screenHeight = static_cast<float>(engine::Camera::GetScreenHeight());
-  const engine::Vector3 lo = bounds.min(), hi = bounds.max();
-  for (int corner = 0; corner < 8; ++corner) {
-    const engine::Vector3 p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
-    const engine::Vector3 s = eye->WorldToScreenPoint(p);
-    EXPECT_GT(s.z, 0) << "corner " << corner << " in front of the camera";
-    EXPECT_TRUE(s.x >= 0 && s.x <= panelLeft && s.y >= 0 && s.y <= screenHeight)
-        << "corner " << corner << " of the wardrobe at " << s.x << ", " << s.y << " (the panel begins at " << panelLeft << ")";
-  }
+  ASSERT_GT(manager->GetCupboardArea()->GetAllBounds().size().y, 1.0f);
+  road::ExpectTheWardrobeWholeAndLargeInView(*manager, *panel);
   // Back to the body page, as a user leaves it, and to the room.
   engine::Transform* bodyTab = panel->GetTransform().Find("Корпус");
   ASSERT_NE(bodyTab, nullptr);

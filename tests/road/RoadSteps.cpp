@@ -30,6 +30,7 @@
 #include "editor/RoomTestGUI.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
@@ -120,6 +121,17 @@ bool WaitForCatalogs(StartSceneFixture& program) {
 }
 
 namespace {
+
+// Where the made-to-order wardrobe's and kitchen's cards are let go: over the floor of the start's
+// room.
+const engine::Vector2 kWardrobeDrop(1920 * 0.35f, 1080 * 0.45f), kKitchenDrop(1920 * 0.55f, 1080 * 0.5f);
+
+// A shown button of the interface by its name, or none.
+engine::SceneObject* ShownButton(const std::string& name) {
+  for (engine::ui::RectTransform* t : engine::World::Current().FindObjectsOfType<engine::ui::RectTransform>())
+    if (t->GetSceneObject().GetName() == name && t->GetSceneObject().ActiveInHierarchy()) return &t->GetSceneObject();
+  return nullptr;
+}
 
 // What a user types into a size field: the value in the field's units.
 std::string InUnits(const SizeValueInput& field, float metres) {
@@ -294,6 +306,28 @@ void TurnAndSizeInTheTransformPanel(StartSceneFixture& program, RoomObject& piec
   program.Play(ClickAt(panel->positionTab->GetSceneObject()) + "move 1500 300\nwait 2\n", 3);
 }
 
+void ExpectTheWardrobeWholeAndLargeInView(const CupboardManager& manager, const CupboardPanel& panel) {
+  const Cupboard::CupboardArea* area = manager.GetCupboardArea();
+  ASSERT_NE(area, nullptr);
+  const engine::Bounds bounds = area->GetAllBounds();
+  engine::Camera* eye = engine::Camera::GetMain();
+  ASSERT_NE(eye, nullptr);
+  const float panelLeft = engine::ui::RectTransform::Of(panel.GetSceneObject())->GetScreenRect().xMin();
+  const float screenHeight = static_cast<float>(engine::Camera::GetScreenHeight());
+  const engine::Vector3 lo = bounds.min(), hi = bounds.max();
+  float top = -1e9f, bottom = 1e9f;
+  for (int corner = 0; corner < 8; ++corner) {
+    const engine::Vector3 p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
+    const engine::Vector3 s = eye->WorldToScreenPoint(p);
+    EXPECT_GT(s.z, 0) << "corner " << corner << " in front of the camera";
+    EXPECT_TRUE(s.x >= 0 && s.x <= panelLeft && s.y >= 0 && s.y <= screenHeight)
+        << "corner " << corner << " of the wardrobe at " << s.x << ", " << s.y << " (the panel begins at " << panelLeft << ")";
+    top = std::max(top, s.y);
+    bottom = std::min(bottom, s.y);
+  }
+  EXPECT_GT((top - bottom) / screenHeight, 0.4f) << "the wardrobe fills a good share of the view, not a speck";
+}
+
 void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, const std::filesystem::path& dataFolder,
                               std::vector<RoomObject*>& placed) {
   // Two pictures of the user's own among the local textures.
@@ -303,8 +337,6 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   ProjectManager* modes = ProjectManager::inst();
   ASSERT_NE(modes, nullptr);
   IProjectManager* room = modes->CurrentProjectmanager();
-  FurnitureData* registry = FurnitureData::inst();
-  ASSERT_NE(registry, nullptr);
 
   // The wardrobe of the catalog browser ("Спальня", its made-to-order wardrobes), made to size in
   // the wardrobe constructor: 1.6 m wide typed into its body panel.
@@ -315,15 +347,15 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   ASSERT_NE(wardrobeCard, nullptr);
   const Furniture* wardrobeItem = wardrobeCard->furniture;
   ASSERT_EQ(wardrobeItem->type, FurnitureType::ModularCupboard);
-  // The wardrobe constructor opened on the catalog's wardrobe.
-  modes->ShowCupboardManager(wardrobeItem);
-  program.Frames(5);
-  CupboardManager* manager = nullptr;
-  for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) manager = m;
-  ASSERT_TRUE(manager && manager->GetCupboardArea()) << "the constructor holds a new wardrobe";
+  // Its card dragged into the room: the wardrobe is made where it is let go and the wardrobe
+  // constructor opens on it over the room.
+  program.Play(Gesture(Centre(wardrobeCard->GetSceneObject()), kWardrobeDrop, 12), 10);
+  CupboardManager* manager = CupboardManager::inst.Get();
+  ASSERT_TRUE(manager && manager->GetSceneObject().ActiveInHierarchy() && manager->GetCupboardArea())
+      << "the dropped wardrobe opens the constructor";
   CupboardPanel* panel = CupboardPanel::inst();
   ASSERT_TRUE(panel && panel->IsShown());
-  EXPECT_FALSE(catalogs->catalogPanel->ActiveInHierarchy()) << "the room's catalog browser leaves with the room";
+  EXPECT_EQ(modes->CurrentProjectmanager(), room) << "over the room, in no mode of its own";
   SizeValueInput& width = *panel->bodyPanel->widthInput.Get();
   program.Play(TypeInto(Centre(width.input->GetSceneObject()), InUnits(width, 1.6f)), 5);
   EXPECT_NEAR(manager->width, 1.6f, 0.01f) << width.input->GetText();
@@ -346,15 +378,18 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   program.Play(ClickTextures("TexturesItemsPanel/Назад"), 3);
   EXPECT_FALSE(textures->IsShown()) << "back to the wardrobe's panel";
   const float edited = manager->GetCupboardArea()->GetAllBounds().size().x;
+  // The camera frames the wardrobe as it was made.
+  program.Frames(30);
+  ExpectTheWardrobeWholeAndLargeInView(*manager, *panel);
   shot("5-wardrobe");
 
-  // Closed with "Закрыть": the saver asks, "ДА" stores it and places it in the room.
-  engine::Transform* close = panel->GetTransform().Find("Закрыть");
-  ASSERT_NE(close, nullptr);
-  program.Play(ClickAt(close->GetSceneObject()), 3);
-  AnswerYes(program, "Сохранить текущий шкаф?");
-  EXPECT_EQ(modes->CurrentProjectmanager(), room) << "back in the room";
-  EXPECT_TRUE(catalogs->catalogPanel->ActiveInHierarchy()) << "and its catalog browser with it";
+  // Kept with the toolbar's "Сохранить": the wardrobe is stored and stands in the room.
+  engine::SceneObject* save = engine::SceneObject::Find("SaveFurnitureButton");
+  ASSERT_TRUE(save && save->ActiveInHierarchy()) << "the constructor's save button";
+  program.Play(ClickAt(*save), 10);
+  EXPECT_FALSE(panel->IsShown()) << "the constructor closes";
+  EXPECT_EQ(modes->CurrentProjectmanager(), room) << "in the room";
+  EXPECT_TRUE(catalogs->catalogPanel->ActiveInHierarchy()) << "with its catalog browser";
   CupboardRoomObject* wardrobe = nullptr;
   ASSERT_TRUE(StepsUntil(program, [&] { return (wardrobe = NewestWardrobe(wardrobesBefore)) != nullptr; }))
       << "the wardrobe stands in the room";
@@ -366,17 +401,25 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
       << "a saved wardrobe of the catalog's: " << wardrobeFc->furnitureModel->name;
   placed.push_back(wardrobe);
 
-  // The kitchen mode on the catalog's kitchen set ("Кухня", its made-to-order kitchens): the kitchen
-  // menu lists the set's modules; a click on each places it, three in a run along x.
-  Furniture* kitchenItem = nullptr;
-  for (Catalog* c : registry->Catalogs())
-    for (SubCatalog& sub : c->subCatatlogs)
-      for (Furniture& item : sub.furnitures)
-        if (item.name == demo_factory::kKitchenName) kitchenItem = &item;
-  ASSERT_NE(kitchenItem, nullptr) << "the demo factory's kitchen set";
+  // The catalog's kitchen set ("Кухня", its made-to-order kitchens) dragged into the room; the
+  // placed set's "Edit" opens the kitchen mode on it. Its kitchen menu lists the set's modules; a
+  // click on each places it, three in a run along x.
+  FurnitureItem* kitchenCard = OpenCard(program, "Кухня", demo_factory::kKitchenSubcatalog, demo_factory::kKitchenName);
+  ASSERT_NE(kitchenCard, nullptr);
+  const Furniture* kitchenItem = kitchenCard->furniture;
   ASSERT_EQ(kitchenItem->type, FurnitureType::ModularKitchen);
-  modes->ShowKitchenManager(kitchenItem);
-  program.Frames(5);
+  program.Play(Gesture(Centre(kitchenCard->GetSceneObject()), kKitchenDrop, 12), 10);
+  RoomTestGUI* editor = RoomTestGUI::inst();
+  ASSERT_NE(editor, nullptr);
+  engine::SceneObject* editButton = nullptr;
+  ASSERT_TRUE(StepsUntil(program, [&] {
+    const FurnitureController* fc = editor->currentFurnitureController.Get();
+    editButton = ShownButton("EditButton");
+    return dynamic_cast<ComplexObject*>(editor->CurrentRoomObject.Get()) && fc && fc->furnitureModel == kitchenItem &&
+           editButton;
+  }, 60)) << "the dropped set stands selected, its menu offers \"Edit\"";
+  program.Play(ClickAt(*editButton), 5);
+  EXPECT_NE(modes->CurrentProjectmanager(), room) << "the kitchen mode";
   KitchenController* kitchen = KitchenController::inst();
   ASSERT_TRUE(kitchen && kitchen->IsEnabled()) << "the kitchen mode";
   ASSERT_TRUE(KitchenPanel::inst() && KitchenPanel::inst()->IsShown());
@@ -428,8 +471,6 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
       const FurnitureController* mfc = ro->furnitureController.Get();
       EXPECT_TRUE(mfc && mfc->furnitureModel && !mfc->furnitureModel->name.empty()) << "a module with its element";
     }
-  RoomTestGUI* editor = RoomTestGUI::inst();
-  ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->CurrentRoomObject.Get(), set) << "the placed set is selected";
   if (editor->CurrentRoomObject.Get() == set) {
     EXPECT_TRUE(HasButton(editor->ContextMenuButtons(), CircleButtons::Edit)) << "its ring offers \"Edit\"";

@@ -11,6 +11,8 @@
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace DuduverudIzeriv {
+class CupboardManager;
+class CupboardPanel;
 class RoomItem;
 class RoomObject;
 }
@@ -46,6 +48,11 @@ bool WaitForCatalogs(testing_support::StartSceneFixture& program);
 // The selected piece turned by a value typed into the "Поворот" tab of the transform panel in the
 // bottom strip, the turn undone and done again; its "Размер" tab shows its catalog size.
 void TurnAndSizeInTheTransformPanel(testing_support::StartSceneFixture& program, DuduverudIzeriv::RoomObject& piece);
+
+// The open wardrobe constructor's view: all eight corners of the wardrobe inside the screen left
+// of the wardrobe's panel, and its picture at least two fifths of the screen high.
+void ExpectTheWardrobeWholeAndLargeInView(const DuduverudIzeriv::CupboardManager& manager,
+                                          const DuduverudIzeriv::CupboardPanel& panel);
 
 // A wardrobe made to size in the wardrobe constructor and a kitchen run made in the kitchen mode,
 // each closed with "ДА" and so placed in the room. The placed pieces are added to `placed`.

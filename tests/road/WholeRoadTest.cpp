@@ -7,18 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
 #include <typeinfo>
 #include <utility>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/lib/ContentRoot.h"
@@ -82,20 +79,11 @@ using namespace DuduverudIzeriv;
 using namespace testing_support;
 using road::ClickMenuRow;
 using road::ProjectTile;
-
-bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
+using road::StepsUntil;
 
 // Waits for the model of a placed item to arrive from the pack (and a few frames more).
 bool ModelArrived(StartSceneFixture& program, const Furniture& item) {
-  const bool done = StepUntil(program, [&] {
+  const bool done = StepsUntil(program, [&] {
     const auto c = BundlesLoader::Instance()->FindContainer(item.GetUrl());
     return c && c->IsDone();
   });
@@ -172,14 +160,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
     // 1. A new user's start: the catalogs of the demo factory, their prices, a new room project.
-    ASSERT_TRUE(StepUntil(program, [] {
-      const CatalogLoader* loader = CatalogLoader::Instance();
-      return loader && loader->CatalogLoaded && !loader->IsLoading();
-    }));
-    ASSERT_TRUE(StepUntil(program, [] {
-      const auto* router = ExelManager::Instance()->FindExelRouter(demo_factory::kPriceRouter);
-      return router && router->Working;
-    }));
+    ASSERT_TRUE(WaitForContent(program));
     // The category strip: each catalog's tab on the screen shows its icon from the pack.
     auto tabsOnScreen = [] {
       std::vector<CatalogCategoryPanelItem*> tabs;
@@ -191,7 +172,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
       return tabs;
     };
     EXPECT_FALSE(tabsOnScreen().empty()) << "the category strip shows the catalogs";
-    EXPECT_TRUE(StepUntil(program, [&] {
+    EXPECT_TRUE(StepsUntil(program, [&] {
       for (CatalogCategoryPanelItem* tab : tabsOnScreen())
         if (!tab->itemSpriteLoader->texture.Exists()) return false;
       return true;
@@ -497,7 +478,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     Shot(again, "8-projects-window");
     again.Play(ClickAt(tile->roomPoolItem->GetSceneObject()), 10);
     // Every object back with its model, then the price list's answers.
-    ASSERT_TRUE(StepUntil(again, [&] {
+    ASSERT_TRUE(StepsUntil(again, [&] {
       int arrived = 0;
       for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) arrived += ro->SkinTrs() != nullptr;
       return FirstFloor().RoomsCount() == beforeQuit.rooms &&
@@ -556,10 +537,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
 }
 
 bool WaitForContent(StartSceneFixture& program) {
-  return StepUntil(program, [] {
-    const CatalogLoader* loader = CatalogLoader::Instance();
-    return loader && loader->CatalogLoaded && !loader->IsLoading();
-  }) && StepUntil(program, [] {
+  return road::WaitForCatalogs(program) && StepsUntil(program, [] {
     const auto* router = ExelManager::Instance()->FindExelRouter(demo_factory::kPriceRouter);
     return router && router->Working;
   });

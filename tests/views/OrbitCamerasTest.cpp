@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -102,6 +104,54 @@ TEST_F(OrbitCameras, TheDisplayCameraTakesTheWheelOnlyAtAFieldOfViewOfSixty) {
   EXPECT_FLOAT_EQ(display->DesiredDistance(), 7);
   display->Step({10, 0}, true, 0);
   EXPECT_FLOAT_EQ(display->X(), 3);
+}
+
+// A ball fitted into the view: every corner of the box inside it is on the screen, and the box is
+// no speck (its height a good share of the screen's), for boxes from a shelf to a wall of cupboards.
+TEST_F(OrbitCameras, AFittedBoxIsWholeInTheViewAndFillsAGoodShareOfIt) {
+  SceneObject* eye = SceneObject::Create("Main Camera");
+  eye->SetTag(engine::kMainCameraTag);
+  engine::Camera* camera = eye->AddComponent<engine::Camera>();
+  camera->SetFieldOfView(60);
+  auto* orbit = eye->AddComponent<CameraController>();
+  orbit->target = &targetObject->GetTransform();
+  orbit->EnableCameraLinecast = false;
+  orbit->targetYOffset = 0;
+  orbit->rotateYOffset = 0;
+  orbit->minDistance = 0.5f;
+  orbit->maxDistance = 20;
+  orbit->x = 30;
+  orbit->y = 25;
+  const float width = static_cast<float>(camera->GetPixelWidth()), height = static_cast<float>(camera->GetPixelHeight());
+  ASSERT_GE(width, height);
+  struct Case {
+    Vector3 centre, size;
+  } cases[] = {{{0, 0.3f, 0}, {0.6f, 0.6f, 0.4f}}, {{2, 1.2f, -1}, {1.6f, 2.4f, 0.6f}}, {{-3, 1.35f, 4}, {3.2f, 2.7f, 0.7f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size.x);
+    const float radius = c.size.Magnitude() / 2;
+    orbit->FitTo(c.centre, radius, 0.8f, camera->GetFieldOfView());
+    Step(60);
+    EXPECT_NEAR(orbit->currentDistance, CameraController::FittingDistance(radius, 0.8f, 60), 1e-3f);
+    float top = -1e9f, bottom = 1e9f;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 p = c.centre + Vector3::Scale(Vector3((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                                                          (corner & 4) ? 0.5f : -0.5f),
+                                                  c.size);
+      const Vector3 s = camera->WorldToScreenPoint(p);
+      EXPECT_GT(s.z, 0);
+      EXPECT_TRUE(s.x >= 0 && s.x <= width && s.y >= 0 && s.y <= height) << "corner " << corner << " at " << s.x << ", " << s.y;
+      top = std::max(top, s.y);
+      bottom = std::min(bottom, s.y);
+    }
+    EXPECT_GT((top - bottom) / height, 0.35f) << "the box fills a good share of the view";
+  }
+  // Fitted before its first frame, the camera starts at the fitted distance.
+  auto* fresh = SceneObject::Create("Fresh")->AddComponent<CameraController>();
+  fresh->target = &targetObject->GetTransform();
+  fresh->FitTo({0, 1, 0}, 1.5f, 0.8f, 60);
+  Step();
+  EXPECT_NEAR(fresh->DesiredDistance(), 5, 1e-4f) << "within its limits";
 }
 
 }  // namespace
