@@ -9,8 +9,6 @@
 #include <string>
 
 #include "catalog/model/Furniture.h"
-#include "content/BundlesLoader.h"
-#include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
@@ -22,6 +20,7 @@
 #include "furniture/FurnitureController.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/CirclePointer.h"
@@ -48,15 +47,7 @@ engine::Vector2 Centre(const SceneObject& o) {
 
 // A chest of drawers placed through the editor, its model arriving through the bundle loader.
 RoomObject* PlaceChest(StartSceneFixture& program, Furniture& item) {
-  RoomTestGUI* editor = RoomTestGUI::Instance();
-  editor->CreateSimpleOrComplexFurniture(&item, false);
-  program.Frames(1);
-  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName(item.name);
-  model->AddComponent<FurnitureController>();
-  BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
-  program.Frames(5);
-  return editor->CurrentRoomObject.Get();
+  return testing_support::PlaceWithArrivingCube(program, item);
 }
 
 // The piece's screen point, with the selection and its menu cleared first.

@@ -1,6 +1,7 @@
 // Set-ups the start-scene tests share when they work on one placed piece: a served catalog
 // merged into the program's registry, a stand-in model delivered for an item, the item placed and
-// selected through the room editor, and the selected piece's settings panel shown.
+// selected through the room editor (its model delivered first, or arriving after the request), and
+// the selected piece's settings panel shown.
 #pragma once
 
 #include <string>
@@ -47,6 +48,24 @@ inline DuduverudIzeriv::RoomObject* PlaceDelivered(StartSceneFixture& program, D
   if (!editor) return nullptr;
   BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
   editor->CreateSimpleOrComplexFurniture(&item, false);
+  program.Frames(frames);
+  return editor->CurrentRoomObject.Exists() ? editor->CurrentRoomObject.Get() : nullptr;
+}
+
+// Places the item through the editor, then hands it a plain cube with a furniture component as
+// its model bundle, a model arriving after its request; lets `frames` frames run after that and
+// gives the placed piece when it is the editor's selection, else nullptr.
+inline DuduverudIzeriv::RoomObject* PlaceWithArrivingCube(StartSceneFixture& program, DuduverudIzeriv::Furniture& item,
+                                                          int frames = 5) {
+  using namespace DuduverudIzeriv;
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  if (!editor) return nullptr;
+  editor->CreateSimpleOrComplexFurniture(&item, false);
+  program.Frames(1);
+  engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->SetName(item.name);
+  model->AddComponent<FurnitureController>();
+  BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
   program.Frames(frames);
   return editor->CurrentRoomObject.Exists() ? editor->CurrentRoomObject.Get() : nullptr;
 }
