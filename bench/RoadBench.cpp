@@ -212,6 +212,14 @@ BENCHMARK(BM_RoadStepViewSwitch)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_RoadStepTurnInTheTransformPanel(benchmark::State& state) {
   Road& road = TheRoad();
   TransformPanel* panel = road.program.World().FindObjectOfType<TransformPanel>(true);
+  // The view switched to the plan and back leaves the piece selected without its panel: it is
+  // selected again, as a click on it does.
+  if (RoomTestGUI* editor = RoomTestGUI::Instance(); road.piece && panel && !panel->GetSceneObject().ActiveInHierarchy()) {
+    editor->OnChangeCurrentSelection(nullptr, false);
+    road.program.Frames(2);
+    editor->OnChangeCurrentSelection(road.piece, false);
+    road.program.Frames(3);
+  }
   if (!road.piece || !panel || !panel->rotationTab.Exists() || !panel->GetSceneObject().ActiveInHierarchy()) {
     state.SkipWithError("no selected piece with its transform panel");
     return;

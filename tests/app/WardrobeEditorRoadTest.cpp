@@ -35,11 +35,15 @@
 #include "scene/objects/CupboardRoomObject.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "tests/support/start/WorldScreenInput.h"
 #include "ui/toolkit/SizeValueInput.h"
 
 namespace {
 
 using namespace DuduverudIzeriv;
+using testing_support::CentreOf;
+using testing_support::Click;
+using testing_support::Drag;
 using testing_support::StartSceneFixture;
 
 constexpr const char* kWardrobe = "Шкаф в спальню";
@@ -49,41 +53,8 @@ CupboardManager* TheManager() {
   return nullptr;
 }
 
-std::string At(engine::Vector3 screen) {
-  return "move " + std::to_string(static_cast<int>(screen.x)) + " " + std::to_string(static_cast<int>(screen.y)) +
-         "\nwait 1\n";
-}
-
-engine::Vector3 CentreOf(const engine::SceneObject& o) {
-  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
-  return {r.x + r.width / 2, r.y + r.height / 2, 0};
-}
-
-std::string Click(engine::Vector3 screen) { return At(screen) + "down 0\nwait 1\nup 0\nwait 2\n"; }
-
-std::string Click(const engine::SceneObject& o) {
-  EXPECT_TRUE(o.ActiveInHierarchy()) << o.GetName();
-  return Click(CentreOf(o));
-}
-
-// Presses at `from`, moves to `to` in steps and lets go there.
-std::string Drag(engine::Vector3 from, engine::Vector3 to) {
-  std::string script = At(from) + "down 0\nwait 1\n";
-  for (int i = 1; i <= 12; ++i) script += At(from + (to - from) * (static_cast<float>(i) / 12));
-  return script + "wait 2\nup 0\nwait 2\n";
-}
-
-// What a user types into a size field: the old text erased, the value in the field's units.
-std::string Type(const SizeValueInput& field, float metres) {
-  std::string script;
-  for (int i = 0; i < 12; ++i) script += "tap backspace\nwait 1\n";
-  const float shown = field.currentUnits == Units::Centimeter   ? metres * 100
-                      : field.currentUnits == Units::Millimeter ? metres * 1000
-                                                                : metres;
-  std::string text = std::to_string(shown);
-  text = text.substr(0, text.find('.') + 3);
-  return script + "text " + text + "\nwait 1\ntap return\nwait 2\n";
-}
+// What a user types into a size field, to the centimetre.
+std::string Type(const SizeValueInput& field, float metres) { return testing_support::TypeSize(field, metres, 2); }
 
 // The registry's filling catalog: one shelf made without a bundle.
 void AddShelfToTheRegistry() {

@@ -11,23 +11,19 @@
 #include "constructors/cupboard/CupboardArea.h"
 #include "constructors/cupboard/CupboardManager.h"
 #include "core/base/Provider.h"
-#include "core/projects/ProjectsManager.h"
-#include "core/projects/RoomSaver.h"
-#include "editor/RoomTestGUI.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "plan/PlanManager.h"
 #include "scene/objects/CupboardRoomObject.h"
 #include "scene/objects/ICupboardGeometryBaker.h"
 #include "scene/room/RoomArea.h"
 #include "scene/store/JsonSaverManager.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/RoomProjects.h"
 #include "tests/support/start/StartSceneFixture.h"
-#include "ui/panels/RightPanelTitle.h"
 
 namespace {
 
@@ -76,31 +72,21 @@ TEST(WardrobeRoad, TheStartSceneHandsTheWardrobeManagerItsCoverStoreAndBake) {
 
 TEST(WardrobeRoad, AnOpenedRoomProjectShowsTheWardrobeBakedFromItsRecord) {
   testing_support::TempDir data;
-  {
-    StartSceneFixture program(data.Path());
-    ASSERT_TRUE(program.Built()) << program.Error();
-    program.Frames(5);
-    auto* area = dynamic_cast<RoomArea*>(RoomTestGUI::Instance()->CurrentArea());
-    ASSERT_NE(area, nullptr);
-    PlanManager* plan = engine::World::Current().FindObjectOfType<PlanManager>();
-    ASSERT_NE(plan, nullptr);
-    CupboardManager* manager = TheManager();
-    ASSERT_NE(manager, nullptr);
-    const std::string json = AWardrobeRecord(*manager);
-    ASSERT_NE(json.find("CupboardInnerObjectData"), std::string::npos);
-    CupboardRoomObject* wardrobe =
-        area->CreateNewCupboardRoomObject(json, plan->ObjectsLayer(), RoomObject::ObjectPlacement::Floor);
-    ASSERT_NE(wardrobe->SkinTrs(), nullptr) << "the room object shows the baked model";
-    program.Frames(2);
-    RightPanelTitle::inst()->SetName(kProject, true);
-    ASSERT_TRUE(ProjectSaver::RoomSaver::inst()->Save());
-  }
+  ASSERT_NO_FATAL_FAILURE(testing_support::SaveARoomProject(
+      data.Path(), kProject, [](StartSceneFixture&, RoomArea& area, int objectsLayer) {
+        CupboardManager* manager = TheManager();
+        ASSERT_NE(manager, nullptr);
+        const std::string json = AWardrobeRecord(*manager);
+        ASSERT_NE(json.find("CupboardInnerObjectData"), std::string::npos);
+        CupboardRoomObject* wardrobe =
+            area.CreateNewCupboardRoomObject(json, objectsLayer, RoomObject::ObjectPlacement::Floor);
+        ASSERT_NE(wardrobe->SkinTrs(), nullptr) << "the room object shows the baked model";
+      }));
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
   ASSERT_EQ(TheWardrobe(), nullptr);
-  ProjectsManager::Instance()->LoadProject(kProject);
-  program.Frames(120);
+  testing_support::OpenTheProject(program, kProject);
   CupboardRoomObject* wardrobe = TheWardrobe();
   ASSERT_NE(wardrobe, nullptr) << "the opened project holds the wardrobe";
   engine::Transform* skin = wardrobe->SkinTrs();

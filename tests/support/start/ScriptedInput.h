@@ -47,10 +47,11 @@ inline std::string ClickButton(const std::string& label) {
   return ClickAt(button->GetSceneObject());
 }
 
-// Pressed at `from`, moved in `steps` steps to `to`, released there.
-inline std::string Gesture(engine::Vector2 from, engine::Vector2 to, int steps = 8) {
+// Pressed at `from`, moved in `steps` steps to `to`, held there `hold` frames, released there.
+inline std::string Gesture(engine::Vector2 from, engine::Vector2 to, int steps = 8, int hold = 0) {
   std::string s = Move(from) + "wait 1\ndown 0\nwait 1\n";
   for (int i = 1; i <= steps; ++i) s += Move(from + (to - from) * (static_cast<float>(i) / steps)) + "wait 1\n";
+  if (hold > 0) s += "wait " + std::to_string(hold) + "\n";
   return s + "up 0\nwait 2\n";
 }
 
