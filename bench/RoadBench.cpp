@@ -79,6 +79,7 @@
 #include "scene/room/SurfaceController.h"
 #include "scene/room/WallController.h"
 #include "scene/room/WindowObject.h"
+#include "tests/support/CheckerPng.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/EstimateExportServer.h"
 #include "tests/support/TempDir.h"
@@ -117,17 +118,10 @@ struct DemoContent {
 // Two pictures of the user's own among the local textures, written before the program starts.
 void WriteLocalTextures(const std::filesystem::path& dataFolder) {
   std::filesystem::create_directories(dataFolder / "Textures");
-  const std::pair<const char*, engine::Color> pictures[] = {{"Кирпич.png", engine::Color(0.8f, 0.1f, 0.1f, 1)},
-                                                            {"Плитка.png", engine::Color(0.1f, 0.2f, 0.9f, 1)}};
-  for (const auto& [name, colour] : pictures) {
-    engine::Texture2D image(32, 32, engine::TextureFormat::RGBA32, false);
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) image.SetPixel(x, y, ((x / 8 + y / 8) % 2) ? colour : engine::Color(0.9f, 0.9f, 0.9f, 1));
-    image.Apply();
-    const std::vector<std::uint8_t> png = image.EncodeToPNG();
-    engine::WriteFileAtomic(dataFolder / "Textures" / name,
-                            std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-  }
+  testing_support::WriteCheckerPng(dataFolder / "Textures" / "Кирпич.png", engine::Color(0.8f, 0.1f, 0.1f, 1),
+                                   engine::Color(0.5f, 0.05f, 0.05f, 1));
+  testing_support::WriteCheckerPng(dataFolder / "Textures" / "Плитка.png", engine::Color(0.1f, 0.2f, 0.9f, 1),
+                                   engine::Color(0.9f, 0.9f, 0.9f, 1));
 }
 
 // Frames until `done`, bounded by wall time.

@@ -34,6 +34,7 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "scene/objects/CupboardRoomObject.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/SavedWardrobes.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "tests/support/start/WorldScreenInput.h"
 #include "ui/toolkit/SizeValueInput.h"
@@ -47,11 +48,6 @@ using testing_support::Drag;
 using testing_support::StartSceneFixture;
 
 constexpr const char* kWardrobe = "Шкаф в спальню";
-
-CupboardManager* TheManager() {
-  for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) return m;
-  return nullptr;
-}
 
 // What a user types into a size field, to the centimetre.
 std::string Type(const SizeValueInput& field, float metres) { return testing_support::TypeSize(field, metres, 2); }
@@ -84,15 +80,11 @@ TEST(WardrobeEditorRoad, APlacedWardrobeIsResizedBuiltInFilledAndSavedBackIntoTh
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
   program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
-  CupboardManager* manager = TheManager();
+  CupboardManager* manager = testing_support::TheWardrobeManager();
   ASSERT_NE(manager, nullptr);
-  manager->GetSceneObject().SetActive(true);
-  manager->CreateCupboard();
-  ASSERT_TRUE(manager->SaveCupboardToPlayersPrefs(kWardrobe, false, 256, 256));
-  manager->ClearCupboard();
-  manager->GetSceneObject().SetActive(false);
+  Furniture* item = testing_support::SaveANewWardrobe(*manager, kWardrobe);
+  ASSERT_NE(item, nullptr);
   AddShelfToTheRegistry();
-  Furniture* item = FurnitureData::inst()->CreateFurnitureForCupboard(kWardrobe, 0);
   RoomTestGUI* room = RoomTestGUI::inst();
   ASSERT_TRUE(room->CreateSavedCupboard(item));
   program.Frames(3);
@@ -194,7 +186,7 @@ TEST(WardrobeEditorRoad, ARegistryWardrobeOpensTheModeAndClosingWithYesStoresAnd
     IProjectManager* plan = modes->CurrentProjectmanager();
     modes->ShowCupboardManager(item);
     program.Frames(3);
-    CupboardManager* manager = TheManager();
+    CupboardManager* manager = testing_support::TheWardrobeManager();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->GetSceneObject().ActiveSelf());
     ASSERT_NE(manager->GetCupboardArea(), nullptr);

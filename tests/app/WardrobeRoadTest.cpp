@@ -23,6 +23,7 @@
 #include "scene/store/JsonSaverManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/RoomProjects.h"
+#include "tests/support/start/SavedWardrobes.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace {
@@ -31,11 +32,6 @@ using namespace DuduverudIzeriv;
 using testing_support::StartSceneFixture;
 
 constexpr const char* kProject = "Комната со шкафом";
-
-CupboardManager* TheManager() {
-  for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) return m;
-  return nullptr;
-}
 
 // The wardrobe the start scene's manager builds, as its record's JSON: one shelf, all walls.
 std::string AWardrobeRecord(CupboardManager& manager) {
@@ -61,7 +57,7 @@ TEST(WardrobeRoad, TheStartSceneHandsTheWardrobeManagerItsCoverStoreAndBake) {
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(3);
-  CupboardManager* manager = TheManager();
+  CupboardManager* manager = testing_support::TheWardrobeManager();
   ASSERT_NE(manager, nullptr);
   EXPECT_FALSE(manager->GetSceneObject().ActiveSelf()) << "shown by the wardrobe mode only";
   EXPECT_TRUE(manager->coverManager.Exists());
@@ -74,7 +70,7 @@ TEST(WardrobeRoad, AnOpenedRoomProjectShowsTheWardrobeBakedFromItsRecord) {
   testing_support::TempDir data;
   ASSERT_NO_FATAL_FAILURE(testing_support::SaveARoomProject(
       data.Path(), kProject, [](StartSceneFixture&, RoomArea& area, int objectsLayer) {
-        CupboardManager* manager = TheManager();
+        CupboardManager* manager = testing_support::TheWardrobeManager();
         ASSERT_NE(manager, nullptr);
         const std::string json = AWardrobeRecord(*manager);
         ASSERT_NE(json.find("CupboardInnerObjectData"), std::string::npos);
@@ -119,7 +115,7 @@ TEST(WardrobeRoad, ASavedWardrobeLandsInTheDataFoldersSettingsStore) {
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
     program.Frames(3);
-    CupboardManager* manager = TheManager();
+    CupboardManager* manager = testing_support::TheWardrobeManager();
     ASSERT_NE(manager, nullptr);
     manager->GetSceneObject().SetActive(true);  // as the wardrobe mode shows it
     manager->CreateCupboard();

@@ -1,7 +1,7 @@
 #pragma once
 // Lines of the program's input script (its --input text) aimed at what is on the screen now: a
-// click on a UI object or on the active button with a given label, a press-move-release gesture,
-// typing into a field. Positions are screen pixels, y up from the bottom, as the script reads them.
+// click on a UI object (also one found by its path under a canvas) or on the active button with a
+// given label, a press-move-release gesture, typing into a field. Positions are screen pixels, y up from the bottom, as the script reads them.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,32 @@ inline std::string Move(engine::Vector2 p) {
 
 inline std::string ClickAt(engine::Vector2 p) { return Move(p) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
 inline std::string ClickAt(const engine::SceneObject& o) { return ClickAt(Centre(o)); }
+
+// The UI object at `path` under the canvas named `canvas`; a test failure when there is none.
+inline engine::SceneObject* UnderCanvas(const std::string& canvas, const std::string& path) {
+  engine::SceneObject* root = engine::SceneObject::Find(canvas);
+  EXPECT_NE(root, nullptr) << canvas;
+  engine::Transform* found = root ? root->GetTransform().Find(path) : nullptr;
+  EXPECT_NE(found, nullptr) << canvas << "/" << path;
+  return found ? &found->GetSceneObject() : nullptr;
+}
+
+// The middle of that object, which should be shown; a test failure when it is not there or not
+// shown (and the screen's corner when it is not there).
+inline engine::Vector2 CentreUnder(const std::string& canvas, const std::string& path) {
+  engine::SceneObject* o = UnderCanvas(canvas, path);
+  if (!o) return {};
+  EXPECT_TRUE(o->ActiveInHierarchy()) << path;
+  return Centre(*o);
+}
+
+// A click on that object, which should be shown; a test failure and no click when it is not there.
+inline std::string ClickUnder(const std::string& canvas, const std::string& path) {
+  engine::SceneObject* o = UnderCanvas(canvas, path);
+  if (!o) return {};
+  EXPECT_TRUE(o->ActiveInHierarchy()) << path;
+  return ClickAt(*o);
+}
 
 // The active button whose label reads `label` (the first found), or none.
 inline engine::ui::Button* ButtonLabelled(const std::string& label) {
