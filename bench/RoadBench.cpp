@@ -115,15 +115,6 @@ struct DemoContent {
   }
 };
 
-// Two pictures of the user's own among the local textures, written before the program starts.
-void WriteLocalTextures(const std::filesystem::path& dataFolder) {
-  std::filesystem::create_directories(dataFolder / "Textures");
-  testing_support::WriteCheckerPng(dataFolder / "Textures" / "Кирпич.png", engine::Color(0.8f, 0.1f, 0.1f, 1),
-                                   engine::Color(0.5f, 0.05f, 0.05f, 1));
-  testing_support::WriteCheckerPng(dataFolder / "Textures" / "Плитка.png", engine::Color(0.1f, 0.2f, 0.9f, 1),
-                                   engine::Color(0.9f, 0.9f, 0.9f, 1));
-}
-
 // Frames until `done`, bounded by wall time.
 bool StepsUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -139,7 +130,7 @@ bool StepsUntil(StartSceneFixture& program, const std::function<bool()>& done, i
 struct Road {
   DemoContent content;
   testing_support::TempDir data;
-  bool written = (WriteLocalTextures(data.Path()), true);
+  bool written = testing_support::WriteBrickAndTilePictures(data.Path());  // before the program starts
   StartSceneFixture program{data.Path()};
   Furniture item{"Комод", Size(0.8f, 1.2f, 0.5f)};
   RoomObject* piece = nullptr;

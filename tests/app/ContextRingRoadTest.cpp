@@ -232,10 +232,7 @@ struct PieceWithItsHandleBar {
 TEST(ContextRingRoad, TheHandleBarFollowsTheMovingPieceAndSitsUnderTheTopOfASensorPiece) {
   PieceWithItsHandleBar road;
   ASSERT_NO_FATAL_FAILURE(road.Open());
-  StartSceneFixture& program = road.program;
-  RoomObject* piece = road.piece;
-  CustomHandleButtons* bar = road.bar;
-  const engine::Vector2 point = road.point;
+  auto& [program, item, piece, point, bar] = road;
   const auto miss = [&] { return CornerMiss(*piece, *bar); };
   const engine::Vector2 start = Centre(bar->GetSceneObject());
   EXPECT_LT(miss(), 60.0f);
@@ -273,10 +270,7 @@ TEST(ContextRingRoad, TheHandleBarFollowsTheMovingPieceAndSitsUnderTheTopOfASens
 TEST(ContextRingRoad, TheHandleBarFollowsAPieceMovedByATypedPosition) {
   PieceWithItsHandleBar road;
   ASSERT_NO_FATAL_FAILURE(road.Open());
-  StartSceneFixture& program = road.program;
-  RoomObject* piece = road.piece;
-  CustomHandleButtons* bar = road.bar;
-  const engine::Vector2 point = road.point;
+  auto& [program, item, piece, point, bar] = road;
   const auto miss = [&] { return CornerMiss(*piece, *bar); };
   EXPECT_LT(miss(), 60.0f);
   const engine::Vector2 start = Centre(bar->GetSceneObject());

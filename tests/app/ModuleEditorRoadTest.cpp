@@ -127,18 +127,23 @@ engine::SceneObject& MenuButton(FurnitureModuleMenu& menu, const std::string& la
   return t->GetSceneObject();
 }
 
+// The 3D view, and a module of the registry's module item created in the room; gives the module
+// constructor.
+FurnitureModuleManager* CreateANewModuleIn3d(StartSceneFixture& program) {
+  program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
+  const Furniture& item = AddModuleToTheRegistry();
+  RoomTestGUI::inst()->CreateSimpleOrComplexFurniture(&item, false);
+  program.Frames(3);
+  return FurnitureModuleManager::Inst();
+}
+
 TEST(ModuleEditorRoad, ANewModuleIsFilledSelectedResizedAndSavedBackIntoTheRoom) {
   testing_support::TempDir data;
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
-  const Furniture& item = AddModuleToTheRegistry();
-
   // Created in the room from the catalog item, the module opens in the constructor at once.
-  RoomTestGUI::inst()->CreateSimpleOrComplexFurniture(&item, false);
-  program.Frames(3);
-  FurnitureModuleManager* manager = FurnitureModuleManager::Inst();
+  FurnitureModuleManager* manager = CreateANewModuleIn3d(program);
   ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(manager->GetSceneObject().ActiveSelf()) << "the constructor is open";
   FurnitureModuleArea* module = manager->ModuleArea();
@@ -271,11 +276,7 @@ TEST(ModuleEditorRoad, DoNotSavePutsTheModuleBackAsItWasOpened) {
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
-  const Furniture& item = AddModuleToTheRegistry();
-  RoomTestGUI::inst()->CreateSimpleOrComplexFurniture(&item, false);
-  program.Frames(3);
-  FurnitureModuleManager* manager = FurnitureModuleManager::Inst();
+  FurnitureModuleManager* manager = CreateANewModuleIn3d(program);
   ASSERT_NE(manager, nullptr);
   FurnitureModuleArea* module = manager->ModuleArea();
   ASSERT_NE(module, nullptr);

@@ -66,11 +66,7 @@ std::string Drag(engine::Vector2 from, float sideways, engine::Vector2 to) {
 
 TEST(TextureDragRoad, ATileDraggedOntoAWallTexturesItAndTheNoTextureTileTakesItOff) {
   testing_support::TempDir data;
-  std::filesystem::create_directories(data / "Textures");
-  EXPECT_TRUE(testing_support::WriteCheckerPng(data / "Textures" / "Кирпич.png", engine::Color(0.8f, 0.1f, 0.1f, 1),
-                                               engine::Color(0.5f, 0.05f, 0.05f, 1)));
-  EXPECT_TRUE(testing_support::WriteCheckerPng(data / "Textures" / "Плитка.png", engine::Color(0.1f, 0.2f, 0.9f, 1),
-                                               engine::Color(0.9f, 0.9f, 0.9f, 1)));
+  EXPECT_TRUE(testing_support::WriteBrickAndTilePictures(data.Path()));
 
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -29,6 +30,12 @@ inline std::string Move(engine::Vector2 p) {
 inline std::string ClickAt(engine::Vector2 p) { return Move(p) + "wait 1\ndown 0\nwait 1\nup 0\nwait 2\n"; }
 inline std::string ClickAt(const engine::SceneObject& o) { return ClickAt(Centre(o)); }
 
+// A click on a UI object that should be shown; a test failure when it is not.
+inline std::string ClickShown(const engine::SceneObject& o) {
+  EXPECT_TRUE(o.ActiveInHierarchy()) << o.GetName();
+  return ClickAt(o);
+}
+
 // The UI object at `path` under the canvas named `canvas`; a test failure when there is none.
 inline engine::SceneObject* UnderCanvas(const std::string& canvas, const std::string& path) {
   engine::SceneObject* root = engine::SceneObject::Find(canvas);
@@ -36,6 +43,14 @@ inline engine::SceneObject* UnderCanvas(const std::string& canvas, const std::st
   engine::Transform* found = root ? root->GetTransform().Find(path) : nullptr;
   EXPECT_NE(found, nullptr) << canvas << "/" << path;
   return found ? &found->GetSceneObject() : nullptr;
+}
+
+// The same object where the test cannot go on without it: a missing one throws.
+inline engine::SceneObject& FoundUnder(const std::string& canvas, const std::string& path) {
+  engine::SceneObject* root = engine::SceneObject::Find(canvas);
+  engine::Transform* found = root ? root->GetTransform().Find(path) : nullptr;
+  if (!found) throw std::runtime_error("no object " + path);
+  return found->GetSceneObject();
 }
 
 // The middle of that object, which should be shown; a test failure when it is not there or not

@@ -23,10 +23,7 @@ inline engine::Vector3 CentreOf(const engine::SceneObject& o) { return engine::V
 inline std::string Click(const engine::Vector3& screen) { return ClickAt(engine::Vector2(screen)); }
 
 // A click on a UI object that should be shown; a test failure when it is not.
-inline std::string Click(const engine::SceneObject& o) {
-  EXPECT_TRUE(o.ActiveInHierarchy()) << o.GetName();
-  return Click(CentreOf(o));
-}
+inline std::string Click(const engine::SceneObject& o) { return ClickShown(o); }
 
 // Pressed at `from`, moved in twelve steps to `to`, held there two frames and released.
 inline std::string Drag(const engine::Vector3& from, const engine::Vector3& to) {
