@@ -1,39 +1,96 @@
-// Steps of a user's road through the program itself (its start scene, headless) against the same
-// steps' work done by direct calls, with no input and no frame drawn: a wall drawn in the plan's
-// walls mode, the view switched from the plan to 3D and back by its button, a piece turned by a
-// value typed into the transform panel and turned back, a wardrobe's width typed into the wardrobe
-// constructor's body panel, the textures panel opened, its walls chosen and closed, the estimate
-// window opened by its button and closed with Escape. Each benchmark
-// reports the road step's time ("ms"), the direct calls' ("bare_ms") and their ratio, so the cost
-// of the UI layer (input, layout, drawing of the frames a user waits) shows per step. The program
-// is started once, outside every timing.
+// Steps of a user's road through the program itself (its start scene, headless, on the demo
+// factory's content) against the same steps' work done by direct calls, with no input and no frame
+// drawn: a wall drawn in the plan's walls mode, a wall's length typed into the wall panel, a door
+// dragged from the catalog browser into a wall, the view switched from the plan to 3D and back by
+// its button, a piece turned by a value typed into the transform panel and turned back, a
+// wardrobe's width typed into the wardrobe constructor's body panel, a kitchen run placed from the
+// kitchen menu, the textures panel opened, its walls chosen and closed, the walls painted from the
+// colour window, the floor given a local texture, the estimate window opened by its button and
+// closed with Escape, the estimate exported as PDF and Excel to a loopback estimate server. Each
+// benchmark reports the road step's time ("ms"), the direct calls' ("bare_ms") and their ratio, so
+// the cost of the UI layer (input, layout, drawing of the frames a user waits) shows per step. The
+// program is started once, outside every timing.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "app/lib/ContentRoot.h"
 #include "bench/BenchTiming.h"
 #include "catalog/model/Furniture.h"
+#include "catalog/model/FurnitureElement.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardPanel.h"
-#include "core/app/ProjectManager.h"
+#include "constructors/kitchen/CompositeGarnitureObject.h"
+#include "constructors/kitchen/KitchenController.h"
+#include "constructors/kitchen/KitchenManager.h"
+#include "constructors/kitchen/KitchenPanel.h"
 #include "content/BundlesLoader.h"
-#include "core/utils/UtilsHierarchy.h"
+#include "content/CatalogLoader.h"
+#include "core/app/ProjectManager.h"
+#include "core/base/UtilsFiles.h"
 #include "editor/RoomTestGUI.h"
-#include "engine/render/PrimitiveMesh.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Json.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/net/WebRequest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "furniture/FurnitureController.h"
+#include "materials/TexturesItemsPanel.h"
+#include "materials/editor/ColorPickerPanel.h"
 #include "materials/textures/TexturesPanelsManager.h"
+#include "net/HttpConfig.h"
+#include "net/HttpConfigController.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
+#include "plan/PlanNode.h"
+#include "plan/PlanRoom.h"
+#include "plan/PlanRoomMono.h"
+#include "plan/PlanWall.h"
+#include "plan/PlanWallMono.h"
+#include "plan/WallPartMono.h"
+#include "prices/ExelManager.h"
 #include "prices/estimates/EstimateForm.h"
+#include "prices/export/EstimateApiNetController.h"
+#include "prices/export/EstimateExportConfig.h"
+#include "scene/materials/MaterialContainer.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/RoomArea.h"
 #include "scene/room/RoomObject.h"
+#include "scene/room/SurfaceController.h"
+#include "scene/room/WallController.h"
+#include "scene/room/WindowObject.h"
+#include "tests/support/CheckerPng.h"
+#include "tests/support/DemoContentPack.h"
+#include "tests/support/EstimateExportServer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "tools/demo_factory/lib/PackBuilder.h"
+#include "ui/catalog/CatalogItemBase.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/panels/BottomValuePanels.h"
 #include "ui/panels/TransformPanel.h"
 #include "ui/toolkit/SizeValueInput.h"
 
@@ -42,29 +99,74 @@ namespace {
 using namespace DuduverudIzeriv;
 using testing_support::StartSceneFixture;
 
-// The view switch and the walls mode at the top right of the 1920 × 1080 screen.
-constexpr float kTopRow = 1050, kViewSwitch = 1878, kWallsMode = 1632;
+// The view switch and the walls and nodes modes at the top right of the 1920 × 1080 screen.
+constexpr float kTopRow = 1050, kViewSwitch = 1878, kWallsMode = 1632, kNodesMode = 1562;
 
-// The program, started once, with one piece placed and selected.
+// The demo factory's content as the program's content root, before the program starts.
+struct DemoContent {
+  std::string error;
+  bool applied = false;
+  DemoContent() {
+    if (testing_support::DemoContentPack::Folder().empty()) {
+      error = testing_support::DemoContentPack::Error();
+      return;
+    }
+    applied = interior::ApplyContentRoot(testing_support::DemoContentPack::Folder().string(), error);
+  }
+};
+
+// Frames until `done`, bounded by wall time.
+bool StepsUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    program.Frames(1);
+  }
+  return true;
+}
+
+// The program, started once on the demo factory's content (its catalogs loaded, its price list
+// answering), with one piece placed and selected.
 struct Road {
-  StartSceneFixture program;
+  DemoContent content;
+  testing_support::TempDir data;
+  bool written = testing_support::WriteBrickAndTilePictures(data.Path());  // before the program starts
+  StartSceneFixture program{data.Path()};
   Furniture item{"Комод", Size(0.8f, 1.2f, 0.5f)};
   RoomObject* piece = nullptr;
+  std::vector<std::shared_ptr<PlanArea::Wall>> startWalls;  // the start room's
+  const Furniture* table = nullptr;  // a catalog piece of the demo factory's, with its price
 
   Road() {
     if (!program.Built()) return;
+    StepsUntil(program, [] {
+      const CatalogLoader* loader = CatalogLoader::Instance();
+      return loader && loader->CatalogLoaded && !loader->IsLoading();
+    });
+    StepsUntil(program, [] {
+      const auto* router = ExelManager::Instance()->FindExelRouter(demo_factory::kPriceRouter);
+      return router && router->Working;
+    });
     program.Frames(5);
+    if (PlanManager* plan = PlanManager::Inst.Get())
+      if (PlanArea::PlanFloor* floor = plan->planArea.Exists() ? plan->planArea->FirstFloor() : nullptr)
+        startWalls = floor->Walls();
     RoomTestGUI* editor = RoomTestGUI::Instance();
     if (!editor) return;
+    for (Catalog* c : FurnitureData::inst()->Catalogs())
+      for (SubCatalog& sub : c->subCatatlogs)
+        for (Furniture& f : sub.furnitures)
+          if (!table && c->name == "Гостиная" && f.name.rfind("Дубовый стол", 0) == 0) table = &f;
+    if (table) {
+      editor->CreateSimpleOrComplexFurniture(table, false);
+      StepsUntil(program, [&] {
+        const auto c = BundlesLoader::Instance()->FindContainer(table->GetUrl());
+        return c && c->IsDone();
+      });
+      program.Frames(10);
+    }
     item.size.typeId = SizeType::CustomSize;
-    editor->CreateSimpleOrComplexFurniture(&item, false);
-    program.Frames(1);
-    engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-    model->SetName(item.name);
-    model->AddComponent<FurnitureController>();
-    BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
-    program.Frames(3);
-    piece = editor->CurrentRoomObject.Get();
+    piece = testing_support::PlaceWithArrivingCube(program, item, 3);
   }
 };
 
@@ -95,6 +197,14 @@ BENCHMARK(BM_RoadStepViewSwitch)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_RoadStepTurnInTheTransformPanel(benchmark::State& state) {
   Road& road = TheRoad();
   TransformPanel* panel = road.program.World().FindObjectOfType<TransformPanel>(true);
+  // The view switched to the plan and back leaves the piece selected without its panel: it is
+  // selected again, as a click on it does.
+  if (RoomTestGUI* editor = RoomTestGUI::Instance(); road.piece && panel && !panel->GetSceneObject().ActiveInHierarchy()) {
+    editor->OnChangeCurrentSelection(nullptr, false);
+    road.program.Frames(2);
+    editor->OnChangeCurrentSelection(road.piece, false);
+    road.program.Frames(3);
+  }
   if (!road.piece || !panel || !panel->rotationTab.Exists() || !panel->GetSceneObject().ActiveInHierarchy()) {
     state.SkipWithError("no selected piece with its transform panel");
     return;
@@ -247,5 +357,438 @@ void BM_RoadStepTexturesPanel(benchmark::State& state) {
   if (!closed) state.SkipWithError("the textures panel stayed open");
 }
 BENCHMARK(BM_RoadStepTexturesPanel)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// What a user types into a size field: the value in the field's units.
+std::string InUnits(const SizeValueInput& field, float metres) {
+  const float shown = field.currentUnits == Units::Centimeter   ? metres * 100
+                      : field.currentUnits == Units::Millimeter ? metres * 1000
+                                                                : metres;
+  return engine::NumberFormat::ToText(std::round(shown * 100) / 100);
+}
+
+engine::Vector2 OnScreen(const engine::Vector3& p) {
+  const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(p);
+  return {s.x, s.y};
+}
+
+engine::Vector3 Middle(const PlanArea::Wall& wall) { return (wall.N1()->WorldPosition() + wall.N2()->WorldPosition()) * 0.5f; }
+
+// The start room's wall that runs most along x furthest up (`alongX`), or along z furthest left.
+PlanArea::Wall* StartWall(const Road& road, bool alongX) {
+  PlanArea::Wall* found = nullptr;
+  for (const auto& wall : road.startWalls) {
+    const engine::Vector3 a = wall->N1()->WorldPosition(), b = wall->N2()->WorldPosition();
+    if ((std::fabs(a.x - b.x) > std::fabs(a.z - b.z)) != alongX) continue;
+    if (!found || (alongX ? Middle(*wall).z > Middle(*found).z : Middle(*wall).x < Middle(*found).x)) found = wall.get();
+  }
+  return found;
+}
+
+// The plan in 2D, its nodes mode on (a click on a wall selects it).
+PlanArea::PlanFloor* PlanInNodesMode(Road& road) {
+  PlanManager* plan = PlanManager::Inst.Get();
+  PlanArea::PlanFloor* floor = plan && plan->planArea.Exists() ? plan->planArea->FirstFloor() : nullptr;
+  if (!floor) return nullptr;
+  if (!plan->Is2dMode()) {
+    plan->Set2dMode();
+    road.program.Frames(5);
+  }
+  road.program.Play(testing_support::ClickAt(engine::Vector2(kNodesMode, kTopRow)), 5);
+  return floor;
+}
+
+// Reports the medians of both sample sets and their ratio.
+void Report(benchmark::State& state, const bench::Samples& timed, const bench::Samples& bare) {
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+}
+
+// Step 2: a wall of the start room selected in the plan and its length typed into the wall panel
+// (half a metre longer each time), against the same length handed to the field's callback and the
+// floor's update of its walls; the bare call sets the wall back, so every typed value changes it.
+void BM_RoadStepTypeAWallLength(benchmark::State& state) {
+  Road& road = TheRoad();
+  PlanArea::PlanFloor* floor = PlanInNodesMode(road);
+  PlanArea::Wall* wall = StartWall(road, true);
+  if (!floor || !wall) {
+    state.SkipWithError("no start room");
+    return;
+  }
+  road.program.Play(testing_support::ClickAt(OnScreen(Middle(*wall))), 5);
+  WallPanel* panel = WallPanel::inst();
+  if (!panel || !panel->GetSceneObject().ActiveInHierarchy() || !panel->length.Exists()) {
+    state.SkipWithError("a click on the wall opened no wall panel");
+    return;
+  }
+  SizeValueInput& field = *panel->length;
+  const float shown = field.GetCurrentVal();
+  const std::string typed = testing_support::TypeInto(testing_support::Centre(field.input->GetSceneObject()), InUnits(field, shown + 0.5f));
+  bool followed = true;
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time([&] { road.program.Play(typed, 2); });
+    state.PauseTiming();
+    const float longer = wall->Length();
+    bare.Time([&] {
+      field.SetInputValue(shown);
+      field.onChangeValue.Invoke(field.GetCurrentVal());
+      floor->Update();
+    });
+    followed = followed && std::fabs(longer - wall->Length() - 0.5f) < 0.05f;
+    state.ResumeTiming();
+  }
+  Report(state, timed, bare);
+  if (!followed) state.SkipWithError("the wall did not take the typed length");
+}
+BENCHMARK(BM_RoadStepTypeAWallLength)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The door of the catalog's "Двери и окна" standing in `wall`, or none.
+WindowObject* DoorIn(const PlanArea::Wall& wall, const Furniture& door) {
+  for (WindowObject* o : engine::World::Current().FindObjectsOfType<WindowObject>()) {
+    auto* host = dynamic_cast<PlanWallMono*>(o->ParentWall());
+    const FurnitureController* fc = o->furnitureController.Get();
+    if (host && host->Wall().get() == &wall && fc && fc->furnitureModel == &door) return o;
+  }
+  return nullptr;
+}
+
+// The card of a catalog's item in the catalog browser, the browser opened at its subcatalog.
+FurnitureItem* OpenCard(StartSceneFixture& program, const std::string& catalog, const std::string& subcatalog,
+                        const std::string& name) {
+  CatalogMenuManager* menus = CatalogMenuManager::inst();
+  if (!menus || !menus->mainCatalog.Exists() || !menus->itemsPanel.Exists()) return nullptr;
+  auto entry = [&](const std::string& n) { return menus->mainCatalog->FindItem(n); };
+  for (int back = 0; back < 3 && !entry(catalog); ++back) {
+    if (menus->itemsPanel->GetSceneObject().ActiveInHierarchy() && menus->itemsPanel->title.Exists())
+      program.Play(testing_support::ClickAt(*menus->itemsPanel->title->backButton), 3);
+    else if (menus->mainCatalog->title.Exists())
+      program.Play(testing_support::ClickAt(*menus->mainCatalog->title->backButton), 3);
+  }
+  if (!entry(catalog)) return nullptr;
+  program.Play(testing_support::ClickAt(entry(catalog)->GetSceneObject()), 3);
+  if (!entry(subcatalog)) return nullptr;
+  program.Play(testing_support::ClickAt(entry(subcatalog)->GetSceneObject()), 3);
+  for (auto& h : menus->itemsPanel->furnitureItems)
+    if (h.Exists() && h->furniture && h->furniture->name == name) return h.Get();
+  return nullptr;
+}
+
+// Step 2: a door dragged from the catalog browser onto a wall of the start room in the plan, until
+// it stands in the wall with its catalog item, against the room's and the opening's own calls that
+// make the same door with a copy of its model and its catalog item and put it in the wall's middle,
+// cut through (the editor's creation waits a frame for the model; its selection, undo record and
+// estimate line are left out). Each door is deleted outside both timings; the door's model is in
+// the loader from a first drag outside them.
+void BM_RoadStepPutADoorInAWall(benchmark::State& state) {
+  Road& road = TheRoad();
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  PlanArea::PlanFloor* floor = PlanInNodesMode(road);
+  PlanArea::Wall* wall = StartWall(road, false);
+  FurnitureItem* card = OpenCard(road.program, "Двери и окна", "Двери", "Уличная дверь");
+  if (!editor || !floor || !wall || !card || !card->furniture) {
+    state.SkipWithError("no start room or no door in the catalog browser");
+    return;
+  }
+  const Furniture& door = *card->furniture;
+  auto* area = dynamic_cast<RoomArea*>(editor->CurrentArea());
+  PlanManager* plan = PlanManager::Inst.Get();
+  const std::string drag = testing_support::Gesture(testing_support::Centre(card->GetSceneObject()), OnScreen(Middle(*wall)), 12);
+  auto dropAndWait = [&] {
+    road.program.Play(drag, 5);
+    return StepsUntil(road.program, [&] { return DoorIn(*wall, door) != nullptr; }, 60);
+  };
+  auto remove = [&] {
+    while (WindowObject* o = DoorIn(*wall, door)) {
+      editor->DeleteRoomObject(o->furnitureController.Get(), true);
+      road.program.Frames(2);
+    }
+  };
+  if (!dropAndWait()) {
+    state.SkipWithError("the dragged door stands in no wall");
+    return;
+  }
+  remove();
+  const std::shared_ptr<BundleContainer> model = BundlesLoader::Instance()->FindContainer(door.GetUrl());
+  if (!area || !plan || !model || !model->IsDone()) {
+    state.SkipWithError("no room area or no door model in the loader");
+    return;
+  }
+  bool placed = true, placedBare = true;
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time([&] { placed = dropAndWait() && placed; });
+    state.PauseTiming();
+    remove();
+    bare.Time([&] {
+      WindowObject* opening = area->CreateNewWindowObject(nullptr, plan->ObjectsLayer());
+      opening->GetSceneObject().SetName(door.name);
+      opening->SetURL(door.GetUrl());
+      if (engine::SceneObject* skin = model->InstantiateMainAsset()) opening->AttachSkinGOWithMeshScale(skin);
+      FurnitureController* fc = opening->GetSceneObject().GetComponentInChildren<FurnitureController>(true);
+      if (!fc) fc = opening->GetSceneObject().AddComponent<FurnitureController>();
+      opening->AdoptFurnitureController(fc);
+      fc->SetRoomObject(opening);
+      fc->furnitureModel = const_cast<Furniture*>(&door);
+      fc->currentSize = door.size;
+      opening->FindClosestFloor();
+      opening->PlaceToClosestWall(Middle(*wall));
+      opening->BooleanUpdate();
+    });
+    placedBare = placedBare && DoorIn(*wall, door) != nullptr;
+    road.program.Frames(3);
+    remove();
+    state.ResumeTiming();
+  }
+  Report(state, timed, bare);
+  if (!placed) state.SkipWithError("a dragged door stood in no wall");
+  if (!placedBare) state.SkipWithError("the editor's calls put no door in the wall");
+}
+BENCHMARK(BM_RoadStepPutADoorInAWall)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+std::size_t ModulesOf(const ComplexObject* set) {
+  std::size_t n = 0;
+  if (set)
+    for (RoomObject* ro : set->AllObjects()) n += dynamic_cast<CompositeGarnitureObject*>(ro) != nullptr;
+  return n;
+}
+
+// Step 5: the kitchen mode on the catalog's kitchen set, a run of its modules placed by clicks on
+// their rows of the kitchen menu, against the kitchen controller's call each row makes.
+void BM_RoadStepPlaceAKitchenRun(benchmark::State& state) {
+  Road& road = TheRoad();
+  ProjectManager* modes = ProjectManager::inst();
+  FurnitureData* registry = FurnitureData::inst();
+  Furniture* set = nullptr;
+  if (registry)
+    for (Catalog* c : registry->Catalogs())
+      for (SubCatalog& sub : c->subCatatlogs)
+        for (Furniture& item : sub.furnitures)
+          if (item.name == demo_factory::kKitchenName) set = &item;
+  if (!modes || !set) {
+    state.SkipWithError("no kitchen set in the catalogs");
+    return;
+  }
+  modes->ShowKitchenManager(set);
+  road.program.Frames(5);
+  KitchenController* kitchen = KitchenController::inst();
+  KitchenMenu* menu = KitchenMenu::inst();
+  const auto elements = registry->GetElements(set);
+  if (!kitchen || !kitchen->ka.Exists() || !menu || !menu->IsOpen() || !elements || elements->empty()) {
+    state.SkipWithError("no kitchen mode");
+    return;
+  }
+  std::string clicks;
+  for (engine::SceneObject* row : menu->Items()) clicks += testing_support::ClickAt(*row);
+  const std::size_t rows = menu->Items().size();
+  bool followed = true;
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    const std::size_t before = ModulesOf(kitchen->ka->MainCO());
+    timed.Time([&] { road.program.Play(clicks, 2); });
+    state.PauseTiming();
+    followed = followed && ModulesOf(kitchen->ka->MainCO()) == before + rows;
+    bare.Time([&] {
+      for (const FurnitureElement* fe : *elements) kitchen->CreateObject(fe);
+    });
+    road.program.Frames(2);
+    state.ResumeTiming();
+  }
+  Report(state, timed, bare);
+  if (!followed) state.SkipWithError("a click on a row placed no module");
+  // Back to the room without keeping the kitchen.
+  modes->ShowCurrentMode();
+  road.program.Frames(5);
+}
+BENCHMARK(BM_RoadStepPlaceAKitchenRun)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A click on a UI object under the textures canvas (at a share of its rectangle), or none.
+std::string ClickTextures(const std::string& path, float u = 0.5f, float v = 0.5f) {
+  engine::SceneObject* canvas = engine::SceneObject::Find("TexturesCanvas");
+  engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
+  if (!found || !found->GetSceneObject().ActiveInHierarchy()) return {};
+  const engine::Rect r = engine::ui::RectTransform::Of(found->GetSceneObject())->GetScreenRect();
+  return testing_support::ClickAt(engine::Vector2(r.x + r.width * u, r.y + r.height * v));
+}
+
+// The textures panel opened on the first room ("Текстуры", the room's row); false when it is not.
+bool OpenTexturesOnTheFirstRoom(Road& road) {
+  road.program.Play(ClickTextures("Текстуры"), 3);
+  engine::SceneObject* canvas = engine::SceneObject::Find("TexturesCanvas");
+  engine::Transform* rooms = canvas ? canvas->GetTransform().Find("AdvancedTexturesPanel/Rooms") : nullptr;
+  if (!rooms || rooms->GetChildCount() == 0) return false;
+  road.program.Play(testing_support::ClickAt(rooms->GetChild(0)->GetSceneObject()), 3);
+  return true;
+}
+
+MaterialContainer* FirstRoomWall() {
+  PlanArea::PlanFloor* floor = PlanManager::Inst.Exists() ? PlanManager::Inst->planArea->FirstFloor() : nullptr;
+  if (!floor || floor->Rooms().empty()) return nullptr;
+  for (WallPartMono* part : floor->Rooms().front()->WallParts())
+    if (part && part->FC())
+      for (MaterialContainer* mc : part->FC()->GetMaterials(false)) return mc;
+  return nullptr;
+}
+
+// Step 6: the first room's walls painted from the colour window (a click on its hue strip and
+// one on its saturation and brightness square), against the colour handed to the window's change
+// as the square hands it; the bare call paints them grey, so every click changes the colour.
+void BM_RoadStepPaintTheWalls(benchmark::State& state) {
+  Road& road = TheRoad();
+  if (!OpenTexturesOnTheFirstRoom(road)) {
+    state.SkipWithError("no textures panel with the rooms");
+    return;
+  }
+  road.program.Play(ClickTextures("AdvancedTexturesPanel/Материал"), 3);
+  road.program.Play(ClickTextures("CustomMaterialsPanel/Color"), 3);
+  ColorPickerPanel* colours = ColorPickerPanel::Instance();
+  MaterialContainer* wall = FirstRoomWall();
+  const std::string pick = ClickTextures("ColorPickerPanel/ColorPicker/Hue") +
+                           ClickTextures("ColorPickerPanel/ColorPicker/SaturationBrightness", 0.9f, 0.8f);
+  if (!colours || !colours->IsShowen() || !wall || pick.empty()) {
+    state.SkipWithError("no colour window for the walls");
+    return;
+  }
+  const engine::Color grey(0.5f, 0.5f, 0.5f, 1);
+  bool followed = true;
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time([&] { road.program.Play(pick, 2); });
+    state.PauseTiming();
+    const engine::Color painted = wall->material->GetColor();
+    followed = followed && std::fabs(painted.r - painted.b) + std::fabs(painted.g - painted.b) > 0.2f;
+    bare.Time([&] { colours->ChangetColor(grey); });
+    followed = followed && std::fabs(wall->material->GetColor().r - 0.5f) < 1e-3f;
+    state.ResumeTiming();
+  }
+  Report(state, timed, bare);
+  if (!followed) state.SkipWithError("the walls did not take the colours");
+  road.program.Play(ClickTextures("ColorPickerPanel/Закрыть"), 5);
+  road.program.Play(ClickTextures("CustomMaterialsPanel/Назад"), 3);
+  road.program.Play(ClickTextures("AdvancedTexturesPanel/Закрыть"), 3);
+}
+BENCHMARK(BM_RoadStepPaintTheWalls)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+bool FloorShows(const std::string& texture) {
+  PlanArea::PlanFloor* floor = PlanManager::Inst.Exists() ? PlanManager::Inst->planArea->FirstFloor() : nullptr;
+  PlanRoomMono* mono = floor && !floor->Rooms().empty() ? floor->Rooms().front()->RoomMono() : nullptr;
+  SurfaceController* surface = mono ? mono->Floor().GO()->GetComponent<SurfaceController>() : nullptr;
+  if (!surface) return false;
+  for (MaterialContainer* mc : surface->GetMaterials(true))
+    if (mc && mc->GetTextureContainer() && mc->GetTextureContainer()->url.find(texture) != std::string::npos) return true;
+  return false;
+}
+
+// Step 6: the first room's floor given a local texture by a click on its tile in the textures
+// panel, against the panel's pick of the other tile as a click picks it.
+void BM_RoadStepTextureTheFloor(benchmark::State& state) {
+  Road& road = TheRoad();
+  if (!OpenTexturesOnTheFirstRoom(road)) {
+    state.SkipWithError("no textures panel with the rooms");
+    return;
+  }
+  road.program.Play(ClickTextures("AdvancedTexturesPanel/Пол"), 3);
+  road.program.Play(ClickTextures("TexturesItemsPanel/Catalogs/Локальные текстуры"), 3);
+  TexturesItemsPanel* view = TexturesItemsPanel::Instance();
+  const std::string tile = ClickTextures("TexturesItemsPanel/Tiles/Кирпич.png");
+  if (!view || !view->IsShown() || tile.empty()) {
+    state.SkipWithError("no local textures for the floor");
+    return;
+  }
+  bool followed = true;
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time([&] { road.program.Play(tile, 2); });
+    state.PauseTiming();
+    followed = followed && FloorShows("Кирпич.png");
+    bare.Time([&] { view->SelectTile("Плитка.png"); });
+    followed = followed && FloorShows("Плитка.png");
+    state.ResumeTiming();
+  }
+  Report(state, timed, bare);
+  if (!followed) state.SkipWithError("the floor did not take the textures");
+  road.program.Play(ClickTextures("TexturesItemsPanel/Назад"), 3);
+  road.program.Play(ClickTextures("AdvancedTexturesPanel/Закрыть"), 3);
+}
+BENCHMARK(BM_RoadStepTextureTheFloor)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Step 7: the open estimate exported by its "PDF" and "Excel" buttons to the estimate server on
+// loopback, until each answer is stored; against the same requests built from the scene's lines,
+// posted and their answers stored by direct calls, with no frame stepped.
+void BM_RoadStepExportTheEstimate(benchmark::State& state) {
+  Road& road = TheRoad();
+  testing_support::EstimateExportServer server;
+  HttpConfig& config = HttpConfigController::Config();
+  const std::string address = config.estimateServerAddress;
+  config.estimateServerAddress = server.Address();
+  engine::SceneObject* canvas = engine::SceneObject::Find("EstimateCanvas");
+  engine::Transform* open = canvas ? canvas->GetTransform().Find("Смета") : nullptr;
+  auto* settings = road.program.World().FindObjectOfType<EstimateExportConfig>(true);
+  if (open) road.program.Play(testing_support::ClickAt(open->GetSceneObject()), 3);
+  struct Format {
+    const char* button;
+    const char* file;
+    const char* field;
+    const char* head;
+    engine::SceneObject* object = nullptr;
+  } formats[] = {{"PDF", "Смета.pdf", "pdf", testing_support::EstimateExportServer::kPdfHead},
+                 {"Excel", "Смета.xlsx", "excel", testing_support::EstimateExportServer::kExcelHead}};
+  for (Format& f : formats)
+    if (engine::Transform* b = canvas ? canvas->GetTransform().Find(std::string("EstimateForm/") + f.button) : nullptr)
+      f.object = &b->GetSceneObject();
+  if (!settings || !formats[0].object || !formats[1].object || !formats[0].object->ActiveInHierarchy()) {
+    config.estimateServerAddress = address;
+    state.SkipWithError("no estimate window with its export buttons");
+    return;
+  }
+  const std::filesystem::path folder = road.program.DataDir() / "Estimate";
+  // Each stored document begins with its format's head and holds the catalog piece's row.
+  auto stored = [&](const Format& f) {
+    const std::optional<std::string> text = engine::ReadFile(folder / f.file);
+    return text && text->rfind(f.head, 0) == 0 && road.table && text->find("\n" + road.table->name + ";") != std::string::npos;
+  };
+  bool exported = true, exportedBare = true;
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    for (const Format& f : formats) std::filesystem::remove(folder / f.file);
+    timed.Time([&] {
+      for (const Format& f : formats) {
+        road.program.Play(testing_support::ClickAt(*f.object), 1);
+        exported = StepsUntil(road.program, [&] { return std::filesystem::exists(folder / f.file); }, 60) && exported;
+      }
+    });
+    state.PauseTiming();
+    for (const Format& f : formats) exported = exported && stored(f);
+    for (const Format& f : formats) std::filesystem::remove(folder / f.file);
+    bare.Time([&] {
+      for (const Format& f : formats) {
+        EstimateApiNetController::ShortEstimateRequest request;
+        request.order = EstimateApiNetController::CreateOrderRequest(EstimateApiNetController::SceneLines(false));
+        request.estimateConfiguration =
+            EstimateApiNetController::CreateShortEstimateConfigurationRequest(settings->estimateExportCommonConfig);
+        const engine::WebRequest::FormFields fields{{"data", engine::JsonDumpOrdered(nlohmann::ordered_json(request))},
+                                                    {"format", f.field}};
+        std::unique_ptr<engine::WebRequest> web =
+            engine::WebRequest::Post(HttpConfigController::ShortEstimateServerAddressApiV2(), fields);
+        web->Send();
+        while (!web->Poll()) std::this_thread::yield();
+        const std::vector<std::uint8_t> bytes = web->Bytes();
+        UtilsFiles::SaveFileAtPersistanceDatapath("Estimate", f.file, bytes);
+      }
+    });
+    for (const Format& f : formats) exportedBare = exportedBare && stored(f);
+    road.program.Frames(2);
+    state.ResumeTiming();
+  }
+  Report(state, timed, bare);
+  state.counters["requests"] = server.Requests();
+  if (!exported) state.SkipWithError("an export button stored no estimate of the rows");
+  if (!exportedBare) state.SkipWithError("the direct requests stored no estimate of the rows");
+  road.program.Play("tap escape\nwait 3\n", 2);
+  engine::ui::DialogManager::Instance().HideAll();
+  road.program.Frames(2);
+  config.estimateServerAddress = address;
+}
+BENCHMARK(BM_RoadStepExportTheEstimate)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

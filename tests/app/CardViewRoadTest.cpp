@@ -29,6 +29,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
+#include "tests/support/start/SavedWardrobes.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
@@ -191,25 +192,15 @@ TEST(CardViewRoad, AViewedPieceListsItsUpholsteryVariantsAndTheOneClickedDresses
   EXPECT_FALSE(list->GetSceneObject().ActiveInHierarchy());
 }
 
-CupboardManager* TheCupboardManager() {
-  for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) return m;
-  return nullptr;
-}
-
 TEST(CardViewRoad, ASavedWardrobeIsBakedFromItsRecordOntoTheShowroomFloor) {
   constexpr const char* kWardrobe = "Шкаф в спальню";
   testing_support::TempDir data;
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  CupboardManager* manager = TheCupboardManager();
+  CupboardManager* manager = testing_support::TheWardrobeManager();
   ASSERT_NE(manager, nullptr);
-  manager->GetSceneObject().SetActive(true);
-  manager->CreateCupboard();
-  ASSERT_TRUE(manager->SaveCupboardToPlayersPrefs(kWardrobe, false, 256, 256));
-  manager->ClearCupboard();
-  manager->GetSceneObject().SetActive(false);
-  Furniture* item = FurnitureData::inst()->CreateFurnitureForCupboard(kWardrobe, 0);
+  Furniture* item = testing_support::SaveANewWardrobe(*manager, kWardrobe);
   ASSERT_NE(item, nullptr);
   ASSERT_EQ(item->type, FurnitureType::ModularCupboard);
   ProjectManager* modes = ProjectManager::Instance();

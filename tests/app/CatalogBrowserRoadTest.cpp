@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
@@ -50,13 +51,10 @@ TEST(CatalogBrowserRoad, ACardDraggedIntoTheRoomIsSetDownAndSearchListsItsCard) 
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  FurnitureData* registry = FurnitureData::inst();
+  FurnitureData* registry = testing_support::MergeCatalogText(kCatalog);
   ASSERT_NE(registry, nullptr);
-  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
-  CatalogMenuManager* menus = CatalogMenuManager::inst();
-  ASSERT_NE(menus, nullptr) << "the start scene holds the catalog browser";
-  menus->ShowMainCatalog();  // as the project front does once a project is open
-  program.Frames(3);
+  CatalogMenuManager* menus = testing_support::ShowTheMainCatalog(program);
+  ASSERT_NE(menus, nullptr);
   CatalogItemBase* tables = Entry(*menus, "Столы");
   ASSERT_NE(tables, nullptr) << "the main list shows the catalog";
   EXPECT_EQ(menus->mainCatalog->title->GetName(), "Вся мебель");

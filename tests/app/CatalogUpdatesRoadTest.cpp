@@ -32,8 +32,8 @@
 #include "engine/ui/RectTransform.h"
 #include "projects/FileJsonSaver.h"
 #include "tests/support/GlbWriter.h"
-#include "tests/support/LocalHttpServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ProgramServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/FilterCatalogsView.h"
@@ -42,7 +42,6 @@
 namespace {
 
 using namespace DuduverudIzeriv;
-using testing_support::LocalHttpServer;
 using testing_support::StartSceneFixture;
 using Clock = std::chrono::steady_clock;
 
@@ -78,7 +77,6 @@ class Server {
   std::string functionality;  // more feature flags, each led by a comma
 
   Server() {
-    server_.Start();
     const std::string https = "https" + server_.HttpUrl().substr(4);
     const std::string folder = std::string(kRoot) + "CatalogsJson/";
     Json("/CatalogsJson/ServerConfig.json", [https] { return R"({"resourcessSeverAddress":")" + https + R"("})"; });
@@ -102,15 +100,6 @@ class Server {
     Json(std::string(kRoot) + "Textures/Icons/texture_version_control.php", [this] { return icons; });
     server_.Routes().Get(std::string(kRoot) + "Textures/Icons/Fab/chair_icon.png",
                          [this](const httplib::Request&, httplib::Response& res) { res.set_content(newIcon, "image/png"); });
-    EXPECT_TRUE(engine::WriteFileAtomic(assets_ / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server_.HttpUrl() + R"("})"));
-    engine::Paths::SetStreamingAssetsPath(assets_.Path());
-    engine::WebRequest::SetExtraTrustedCaFile(server_.CaFile().string());
-  }
-  ~Server() {
-    server_.Stop();
-    engine::WebRequest::SetExtraTrustedCaFile("");
-    engine::Paths::SetStreamingAssetsPath({});
   }
   static std::string Entry(const std::string& name, int id, const std::string& path, const std::string& more = "") {
     return R"({"name":")" + name + R"(","id":)" + std::to_string(id) + R"(,"path":")" + path + "\"" + more + "}";
@@ -118,7 +107,7 @@ class Server {
   // The requests so far, in order of arrival.
   std::vector<std::string> Paths() const {
     std::vector<std::string> paths;
-    for (const auto& r : server_.Requests()) paths.push_back(r.path);
+    for (const auto& r : server_.AllRequests()) paths.push_back(r.path);
     return paths;
   }
   int Hits(const std::string& path) const {
@@ -137,8 +126,8 @@ class Server {
       res.set_content(body(), "application/json");
     });
   }
-  LocalHttpServer server_{LocalHttpServer::Mode::Tls};
-  testing_support::TempDir assets_;
+  // The program's server (its data folder names it), stopped before the members its routes read go.
+  testing_support::ProgramServer server_{1, false};
 };
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {

@@ -142,10 +142,7 @@ TEST(CompanyEstimateRoad, TheLogoIsFittedAndTheOrderPanelExportsTheCompanyEstima
   EXPECT_EQ(opened[0], "https://company.example/");
 
   SCOPED_TRACE("the order panel's export button posts the factory's table");
-  Furniture* wardrobe = FurnitureData::inst()->GetFurnitureWithName("Мебель для спальни", "Шкафы", "Шкаф");
-  ASSERT_NE(wardrobe, nullptr);
-  ASSERT_NE(Place(program, wardrobe), nullptr);
-  program.Frames(30);
+  ASSERT_NE(PlaceTheWardrobe(program), nullptr);
   program.Play(Click(*Under("PricesCanvas", "Цены")));
   engine::SceneObject* exportButton = Under("PricesCanvas", "OrderPanel/Выгрузка сметы");
   ASSERT_NE(exportButton, nullptr);

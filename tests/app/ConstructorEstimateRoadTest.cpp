@@ -43,6 +43,7 @@
 #include "tests/app/PricesRoadSupport.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/SavedWardrobes.h"
 #include "ui/toolkit/tables/TableManager.h"
 
 namespace {
@@ -172,11 +173,6 @@ TEST(ConstructorEstimateRoad, AKitchenRowOpensItsTablesAndThePdfButtonSendsThemT
   EXPECT_EQ(sent["complexFurnituresList"][0][0], "Размер столешницы") << "the tabletop table, header first";
 }
 
-CupboardManager* TheManager() {
-  for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) return m;
-  return nullptr;
-}
-
 CupboardRoomObject* TheWardrobe() {
   for (CupboardRoomObject* o : engine::World::Current().FindObjectsOfType<CupboardRoomObject>()) return o;
   return nullptr;
@@ -189,14 +185,9 @@ TEST(ConstructorEstimateRoad, AWardrobeSavedFromItsEditorKeepsItsDoorsInItsEstim
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
   program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
-  CupboardManager* manager = TheManager();
+  CupboardManager* manager = testing_support::TheWardrobeManager();
   ASSERT_NE(manager, nullptr);
-  manager->GetSceneObject().SetActive(true);
-  manager->CreateCupboard();
-  ASSERT_TRUE(manager->SaveCupboardToPlayersPrefs(kWardrobe, false, 256, 256));
-  manager->ClearCupboard();
-  manager->GetSceneObject().SetActive(false);
-  Furniture* item = FurnitureData::inst()->CreateFurnitureForCupboard(kWardrobe, 0);
+  Furniture* item = testing_support::SaveANewWardrobe(*manager, kWardrobe);
   ASSERT_NE(item, nullptr);
   item->price = 30000;  // a priced catalog wardrobe
   RoomTestGUI* room = RoomTestGUI::inst();

@@ -35,14 +35,13 @@
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/GlbWriter.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ProgramServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace {
 
 using namespace DuduverudIzeriv;
-using testing_support::LocalHttpServer;
 using testing_support::StartSceneFixture;
 using Clock = std::chrono::steady_clock;
 
@@ -105,7 +104,6 @@ class ContentServer {
   };
 
   ContentServer() {
-    server_.Start();
     server_.Routes().set_read_timeout(10, 0);
     server_.Routes().set_write_timeout(10, 0);
     const std::string https = "https" + server_.HttpUrl().substr(4);
@@ -147,21 +145,8 @@ class ContentServer {
         res.set_content(picture, "image/png");
       });
     }
-    EXPECT_TRUE(engine::WriteFileAtomic(assets_ / "Configs" / "HttpConfig.json",
-                                        R"({"serverAddress":")" + server_.HttpUrl() + R"("})"));
-    engine::Paths::SetStreamingAssetsPath(assets_.Path());
-    engine::WebRequest::SetExtraTrustedCaFile(server_.CaFile().string());
   }
-  ~ContentServer() {
-    server_.Stop();
-    engine::WebRequest::SetExtraTrustedCaFile("");
-    engine::Paths::SetStreamingAssetsPath({});
-  }
-  int Hits(const std::string& path) const {
-    int n = 0;
-    for (const auto& r : server_.Requests()) n += r.path == path;
-    return n;
-  }
+  int Hits(const std::string& path) const { return server_.Hits(path); }
   std::vector<Timed> Models() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return models_;
@@ -177,10 +162,10 @@ class ContentServer {
       res.set_content(body, "application/json");
     });
   }
-  LocalHttpServer server_{LocalHttpServer::Mode::Tls};
-  testing_support::TempDir assets_;
   mutable std::mutex mutex_;
   std::vector<Timed> models_;
+  // The program's server (its data folder names it), stopped before the members its routes use go.
+  testing_support::ProgramServer server_{1, false};
 };
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {

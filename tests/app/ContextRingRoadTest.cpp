@@ -9,8 +9,6 @@
 #include <string>
 
 #include "catalog/model/Furniture.h"
-#include "content/BundlesLoader.h"
-#include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
@@ -22,6 +20,7 @@
 #include "furniture/FurnitureController.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/CirclePointer.h"
@@ -48,15 +47,7 @@ engine::Vector2 Centre(const SceneObject& o) {
 
 // A chest of drawers placed through the editor, its model arriving through the bundle loader.
 RoomObject* PlaceChest(StartSceneFixture& program, Furniture& item) {
-  RoomTestGUI* editor = RoomTestGUI::Instance();
-  editor->CreateSimpleOrComplexFurniture(&item, false);
-  program.Frames(1);
-  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName(item.name);
-  model->AddComponent<FurnitureController>();
-  BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
-  program.Frames(5);
-  return editor->CurrentRoomObject.Get();
+  return testing_support::PlaceWithArrivingCube(program, item);
 }
 
 // The piece's screen point, with the selection and its menu cleared first.
@@ -216,18 +207,32 @@ float CornerMiss(RoomObject& piece, CustomHandleButtons& bar) {
   return std::hypot(at.x - s.x, at.y - (s.y + 60));
 }
 
+// The program with a bedside chest placed, then deselected, selected again by a click on it and its
+// handle bar opened from the positioning button.
+struct PieceWithItsHandleBar {
+  StartSceneFixture program;
+  Furniture item{"Тумба", Size(0.7f, 0.6f, 0.45f)};
+  RoomObject* piece = nullptr;
+  engine::Vector2 point;  // the piece's screen point
+  CustomHandleButtons* bar = nullptr;
+
+  void Open() {
+    ASSERT_TRUE(program.Built()) << program.Error();
+    program.Frames(5);
+    piece = PlaceChest(program, item);
+    ASSERT_NE(piece, nullptr);
+    point = Deselected(program, *piece);
+    bar = OpenHandleBar(program, point);
+    ASSERT_NE(bar, nullptr);
+  }
+};
+
 // The handle bar stays above the piece's top-left corner while the piece moves by the arrow keys;
 // a piece carrying a sensor has the bar below the top of its bounds instead.
 TEST(ContextRingRoad, TheHandleBarFollowsTheMovingPieceAndSitsUnderTheTopOfASensorPiece) {
-  StartSceneFixture program;
-  ASSERT_TRUE(program.Built()) << program.Error();
-  program.Frames(5);
-  Furniture item("Тумба", Size(0.7f, 0.6f, 0.45f));
-  RoomObject* piece = PlaceChest(program, item);
-  ASSERT_NE(piece, nullptr);
-  const engine::Vector2 point = Deselected(program, *piece);
-  CustomHandleButtons* bar = OpenHandleBar(program, point);
-  ASSERT_NE(bar, nullptr);
+  PieceWithItsHandleBar road;
+  ASSERT_NO_FATAL_FAILURE(road.Open());
+  auto& [program, item, piece, point, bar] = road;
   const auto miss = [&] { return CornerMiss(*piece, *bar); };
   const engine::Vector2 start = Centre(bar->GetSceneObject());
   EXPECT_LT(miss(), 60.0f);
@@ -263,15 +268,9 @@ TEST(ContextRingRoad, TheHandleBarFollowsTheMovingPieceAndSitsUnderTheTopOfASens
 // With the bar shown, a position typed into the transform panel moves the piece there and the bar
 // goes with it, staying above the piece's top-left corner.
 TEST(ContextRingRoad, TheHandleBarFollowsAPieceMovedByATypedPosition) {
-  StartSceneFixture program;
-  ASSERT_TRUE(program.Built()) << program.Error();
-  program.Frames(5);
-  Furniture item("Тумба", Size(0.7f, 0.6f, 0.45f));
-  RoomObject* piece = PlaceChest(program, item);
-  ASSERT_NE(piece, nullptr);
-  const engine::Vector2 point = Deselected(program, *piece);
-  CustomHandleButtons* bar = OpenHandleBar(program, point);
-  ASSERT_NE(bar, nullptr);
+  PieceWithItsHandleBar road;
+  ASSERT_NO_FATAL_FAILURE(road.Open());
+  auto& [program, item, piece, point, bar] = road;
   const auto miss = [&] { return CornerMiss(*piece, *bar); };
   EXPECT_LT(miss(), 60.0f);
   const engine::Vector2 start = Centre(bar->GetSceneObject());

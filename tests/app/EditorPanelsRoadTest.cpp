@@ -10,9 +10,7 @@
 
 #include "app/lib/Application.h"
 #include "catalog/model/Furniture.h"
-#include "content/BundlesLoader.h"
 #include "core/app/StartPanel.h"
-#include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/plan/WallUI.h"
 #include "engine/core/Paths.h"
@@ -28,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
@@ -205,15 +204,9 @@ TEST(EditorPanelsRoad, TheTypedLengthShowsInThePlanOnTheScreen) {
 }
 
 // Places a custom-size piece through the editor and hands it a box as its model.
-void PlaceWithBoxModel(StartSceneFixture& program, RoomTestGUI& editor, Furniture& item) {
+void PlaceWithBoxModel(StartSceneFixture& program, Furniture& item) {
   item.size.typeId = SizeType::CustomSize;
-  editor.CreateSimpleOrComplexFurniture(&item, false);
-  program.Frames(1);
-  engine::SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName(item.name);
-  model->AddComponent<FurnitureController>();
-  BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
-  program.Frames(3);
+  testing_support::PlaceWithArrivingCube(program, item, 3);
 }
 
 TEST(EditorPanelsRoad, APlacedPieceShowsItsTitleAndSizesInTheSidePanel) {
@@ -223,7 +216,7 @@ TEST(EditorPanelsRoad, APlacedPieceShowsItsTitleAndSizesInTheSidePanel) {
   RoomTestGUI* editor = RoomTestGUI::Instance();
   ASSERT_NE(editor, nullptr);
   Furniture item("Комод", Size(0.8f, 1.2f, 0.5f));
-  PlaceWithBoxModel(program, *editor, item);
+  PlaceWithBoxModel(program, item);
   ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "the piece is placed and selected";
   program.Play("tap f2\nwait 2\n");  // the settings of the selection
   DescriptionMenu* menu = DescriptionMenu::inst();
@@ -256,7 +249,7 @@ TEST(EditorPanelsRoad, ThePiecesSellerAndTypedPriceShowInTheSidePanelsPriceBlock
   item.orderInformation = "Демо-фабрика";
   item.url = "https://demo.example/tumba";
   item.canEditablePrice = true;
-  PlaceWithBoxModel(program, *editor, item);
+  PlaceWithBoxModel(program, item);
   ASSERT_TRUE(editor->CurrentRoomObject.Exists());
   program.Play("tap f2\nwait 2\n");
   DescriptionMenu* menu = DescriptionMenu::inst();
@@ -285,7 +278,7 @@ TEST(EditorPanelsRoad, TheSelectedPiecesTransformPanelShowsItsTabsAndMovesItByAT
   RoomTestGUI* editor = RoomTestGUI::Instance();
   ASSERT_NE(editor, nullptr);
   Furniture item("Шкаф", Size(2.0f, 0.9f, 0.6f));  // height, width, length
-  PlaceWithBoxModel(program, *editor, item);
+  PlaceWithBoxModel(program, item);
   RoomObject* piece = editor->CurrentRoomObject.Get();
   ASSERT_NE(piece, nullptr) << "placed and selected";
   program.Frames(3);

@@ -68,10 +68,7 @@ TEST(EstimateExportRoad, ThePdfButtonStoresTheServersShortEstimateAndTheSellerNa
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
     ASSERT_TRUE(StepUntil(program, Loaded));
-    Furniture* wardrobe = FurnitureData::inst()->GetFurnitureWithName("Мебель для спальни", "Шкафы", "Шкаф");
-    ASSERT_NE(wardrobe, nullptr);
-    ASSERT_NE(Place(program, wardrobe), nullptr);
-    program.Frames(30);
+    ASSERT_NE(PlaceTheWardrobe(program), nullptr);
 
     SCOPED_TRACE("the estimate window's PDF button");
     program.Play(Click(*Under("EstimateCanvas", "Смета")));

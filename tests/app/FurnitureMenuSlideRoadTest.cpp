@@ -7,16 +7,15 @@
 #include <string>
 
 #include "catalog/model/Furniture.h"
-#include "content/BundlesLoader.h"
 #include "core/app/AppConfigManager.h"
 #include "core/app/ProjectManager.h"
-#include "core/utils/UtilsHierarchy.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "net/AppConfig.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
@@ -77,13 +76,7 @@ TEST(FurnitureMenuSlideRoad, TheMenuSlidesInWithTheViewWhileTheStripNarrowsAndTh
   RoomTestGUI* editor = RoomTestGUI::Instance();
   ASSERT_NE(editor, nullptr);
   Furniture item("Комод", Size(0.8f, 0.8f, 0.5f));
-  editor->CreateSimpleOrComplexFurniture(&item, false);
-  program.Frames(1);
-  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
-  model->SetName(item.name);
-  model->AddComponent<FurnitureController>();
-  BundlesLoader::Instance()->DeliverBundle(item.GetUrl(), model);
-  program.Frames(5);
+  testing_support::PlaceWithArrivingCube(program, item);
   ASSERT_TRUE(editor->CurrentRoomObject.Exists());
   editor->ViewCurrentFurniture();
   program.Frames(1);

@@ -14,10 +14,8 @@
 #include "constructors/modules/FMFacadeObject.h"
 #include "constructors/modules/FMPlanks.h"
 #include "constructors/modules/FurnitureModuleArea.h"
-#include "core/projects/ProjectsManager.h"
 #include "core/projects/RoomSaver.h"
 #include "core/utils/UtilsHierarchy.h"
-#include "editor/RoomTestGUI.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -25,13 +23,12 @@
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/animation/FurnitureAnimation.h"
-#include "plan/PlanManager.h"
 #include "scene/objects/ConstructorRoomObject.h"
 #include "scene/records/RoomObjectKindsData.h"
 #include "scene/room/RoomArea.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/RoomProjects.h"
 #include "tests/support/start/StartSceneFixture.h"
-#include "ui/panels/RightPanelTitle.h"
 
 namespace {
 
@@ -116,39 +113,30 @@ std::string AltClick(const Vector3& at) {
 
 TEST(FurnitureModuleRoad, AnOpenedProjectShowsTheModuleWhoseDoorSwingsOpenAndTheRecordSurvives) {
   testing_support::TempDir data;
-  {
-    StartSceneFixture program(data.Path());
-    ASSERT_TRUE(program.Built()) << program.Error();
-    program.Frames(5);
-    auto* room = dynamic_cast<RoomArea*>(RoomTestGUI::Instance()->CurrentArea());
-    ASSERT_NE(room, nullptr);
-    PlanManager* plan = engine::World::Current().FindObjectOfType<PlanManager>();
-    ASSERT_NE(plan, nullptr);
-    // 0.85 high, 0.6 deep, 0.6 wide: the factory the start scene handed makes the module.
-    ConstructorRoomObject* object = room->CreateNewFMConstructorRoomObject(0.85f, 0.6f, 0.6f, plan->ObjectsLayer(),
-                                                                          RoomObject::ObjectPlacement::Floor);
-    FurnitureModuleArea* module = TheModule();
-    ASSERT_NE(module, nullptr);
-    ASSERT_EQ(module->ParentConstructor(), object);
-    EXPECT_NEAR(module->Height(), 0.72f, 1e-3f) << "the carcass between the tabletop and the legs";
-    auto* shelf = module->CreateNewPlankObject(
-        0.018f, UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube), 0);
-    shelf->GetTransform().SetLocalPosition(Vector3(0.3f, 0.36f, 0.3f));
-    FMMultiPlanksObject* drawer =
-        module->CreateNewBoxWithFacade(nullptr, nullptr, FMInnerObject::ObjectAligment::Horizontal, 0.012f);
-    drawer->GetTransform().SetLocalPosition(Vector3(0.3f, 0.2f, 0.3f));
-    module->UpdateInnerObjects();
-    drawer->LinkedFacade()->SetActiveHandle(true);
-    auto* door = dynamic_cast<FMFacadeObject*>(module->CreateNewFacadeObject(0.016f, 0.3f, 0.2f, nullptr, 1));
-    door->InternalPlace(Vector3(0.3f, 0.58f, 0.3f), false);
-    door->SetWidthPercent(1);
-    door->SetHeightPercent(0.5f);
-    door->SetActiveHandle(true);
-    module->UpdateInnerObjects();
-    program.Frames(2);
-    RightPanelTitle::inst()->SetName(kProject, true);
-    ASSERT_TRUE(ProjectSaver::RoomSaver::inst()->Save());
-  }
+  ASSERT_NO_FATAL_FAILURE(testing_support::SaveARoomProject(
+      data.Path(), kProject, [](StartSceneFixture&, RoomArea& room, int objectsLayer) {
+        // 0.85 high, 0.6 deep, 0.6 wide: the factory the start scene handed makes the module.
+        ConstructorRoomObject* object = room.CreateNewFMConstructorRoomObject(0.85f, 0.6f, 0.6f, objectsLayer,
+                                                                              RoomObject::ObjectPlacement::Floor);
+        FurnitureModuleArea* module = TheModule();
+        ASSERT_NE(module, nullptr);
+        ASSERT_EQ(module->ParentConstructor(), object);
+        EXPECT_NEAR(module->Height(), 0.72f, 1e-3f) << "the carcass between the tabletop and the legs";
+        auto* shelf = module->CreateNewPlankObject(
+            0.018f, UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube), 0);
+        shelf->GetTransform().SetLocalPosition(Vector3(0.3f, 0.36f, 0.3f));
+        FMMultiPlanksObject* drawer =
+            module->CreateNewBoxWithFacade(nullptr, nullptr, FMInnerObject::ObjectAligment::Horizontal, 0.012f);
+        drawer->GetTransform().SetLocalPosition(Vector3(0.3f, 0.2f, 0.3f));
+        module->UpdateInnerObjects();
+        drawer->LinkedFacade()->SetActiveHandle(true);
+        auto* door = dynamic_cast<FMFacadeObject*>(module->CreateNewFacadeObject(0.016f, 0.3f, 0.2f, nullptr, 1));
+        door->InternalPlace(Vector3(0.3f, 0.58f, 0.3f), false);
+        door->SetWidthPercent(1);
+        door->SetHeightPercent(0.5f);
+        door->SetActiveHandle(true);
+        module->UpdateInnerObjects();
+      }));
 
   Serialization::FurnitureModuleAreaData saved;
   {
@@ -157,8 +145,7 @@ TEST(FurnitureModuleRoad, AnOpenedProjectShowsTheModuleWhoseDoorSwingsOpenAndThe
     ASSERT_TRUE(program.Built()) << program.Error();
     program.Frames(5);
     ASSERT_EQ(TheModule(), nullptr);
-    ProjectsManager::Instance()->LoadProject(kProject);
-    program.Frames(120);
+    testing_support::OpenTheProject(program, kProject);
     ConstructorRoomObject* object = TheModuleObject();
     FurnitureModuleArea* module = TheModule();
     ASSERT_NE(module, nullptr) << "the opened project holds the module";
@@ -223,8 +210,7 @@ TEST(FurnitureModuleRoad, AnOpenedProjectShowsTheModuleWhoseDoorSwingsOpenAndThe
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  ProjectsManager::Instance()->LoadProject(kProject);
-  program.Frames(120);
+  testing_support::OpenTheProject(program, kProject);
   ConstructorRoomObject* object = TheModuleObject();
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(Described(RecordOf(*object)), Described(saved));

@@ -10,6 +10,7 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
@@ -35,13 +36,10 @@ TEST(InformationFormRoad, ThePointerRestingOnACatalogCardOpensItsSmallFormAfterT
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  FurnitureData* registry = FurnitureData::inst();
+  FurnitureData* registry = testing_support::MergeCatalogText(kCatalog);
   ASSERT_NE(registry, nullptr);
-  registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(kCatalog));
-  CatalogMenuManager* menus = CatalogMenuManager::inst();
+  CatalogMenuManager* menus = testing_support::ShowTheMainCatalog(program);
   ASSERT_NE(menus, nullptr);
-  menus->ShowMainCatalog();
-  program.Frames(3);
   CatalogItemBase* tables = menus->mainCatalog->FindItem("Столы");
   ASSERT_NE(tables, nullptr);
   // The cards open under the resting pointer: the card there opens its form by itself.

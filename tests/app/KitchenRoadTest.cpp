@@ -50,6 +50,7 @@
 #include "scene/store/JsonSaverManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "tests/support/start/WorldScreenInput.h"
 #include "ui/panels/RightPanelTitle.h"
 #include "views/RoomCamera.h"
 #include "ui/toolkit/SizeValueInput.h"
@@ -58,6 +59,7 @@ namespace {
 
 using namespace DuduverudIzeriv;
 using engine::Vector3;
+using testing_support::Click;
 using testing_support::StartSceneFixture;
 using Module = CompositeGarnitureObject;
 
@@ -74,27 +76,8 @@ bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done) 
   return true;
 }
 
-std::string At(Vector3 screen) {
-  return "move " + std::to_string(static_cast<int>(screen.x)) + " " + std::to_string(static_cast<int>(screen.y)) +
-         "\nwait 1\n";
-}
-
-std::string Click(const engine::SceneObject& o) {
-  EXPECT_TRUE(o.ActiveInHierarchy()) << o.GetName();
-  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
-  return At({r.x + r.width / 2, r.y + r.height / 2, 0}) + "down 0\nwait 1\nup 0\nwait 2\n";
-}
-
-std::string Type(const SizeValueInput& field, float metres) {
-  std::string script;
-  for (int i = 0; i < 12; ++i) script += "tap backspace\nwait 1\n";
-  const float shown = field.currentUnits == Units::Centimeter   ? metres * 100
-                      : field.currentUnits == Units::Millimeter ? metres * 1000
-                                                                : metres;
-  std::string text = std::to_string(shown);
-  text = text.substr(0, text.find('.') + 3);
-  return script + "text " + text + "\nwait 1\ntap return\nwait 2\n";
-}
+// What a user types into a size field, to the centimetre.
+std::string Type(const SizeValueInput& field, float metres) { return testing_support::TypeSize(field, metres, 2); }
 
 engine::SceneObject* ShownText(const std::string& label) {
   for (engine::ui::Text* t : engine::World::Current().FindObjectsOfType<engine::ui::Text>())

@@ -14,6 +14,7 @@
 #include "materials/lighting/LightsManager.h"
 #include "plan/PlanRoomMono.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace {
@@ -21,18 +22,7 @@ namespace {
 using namespace DuduverudIzeriv;
 using testing_support::StartSceneFixture;
 
-std::string Click(const std::string& path) {
-  engine::SceneObject* canvas = engine::SceneObject::Find("TexturesCanvas");
-  EXPECT_NE(canvas, nullptr);
-  if (!canvas) return {};
-  engine::Transform* found = canvas->GetTransform().Find(path);
-  EXPECT_NE(found, nullptr) << path;
-  if (!found) return {};
-  EXPECT_TRUE(found->GetSceneObject().ActiveInHierarchy()) << path;
-  const engine::Rect r = engine::ui::RectTransform::Of(found->GetSceneObject())->GetScreenRect();
-  const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
-  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
-}
+std::string Click(const std::string& path) { return testing_support::ClickUnder("TexturesCanvas", path); }
 
 float Brightness(const engine::Color& c) { return c.r + c.g + c.b; }
 

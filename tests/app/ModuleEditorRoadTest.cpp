@@ -39,6 +39,7 @@
 #include "scene/records/RoomObjectKindsData.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "tests/support/start/WorldScreenInput.h"
 #include "ui/toolkit/SizeValueInput.h"
 
 namespace {
@@ -46,46 +47,16 @@ namespace {
 using namespace DuduverudIzeriv;
 using namespace DuduverudIzeriv::Module;
 using engine::Vector3;
+using testing_support::CentreOf;
+using testing_support::Click;
+using testing_support::Drag;
 using testing_support::StartSceneFixture;
 
 constexpr const char* kModule = "Тумба под мойку";
 constexpr const char* kElements = "Элементы тумбы";
 
-std::string At(Vector3 screen) {
-  return "move " + std::to_string(static_cast<int>(screen.x)) + " " + std::to_string(static_cast<int>(screen.y)) +
-         "\nwait 1\n";
-}
-
-Vector3 CentreOf(const engine::SceneObject& o) {
-  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
-  return {r.x + r.width / 2, r.y + r.height / 2, 0};
-}
-
-std::string Click(Vector3 screen) { return At(screen) + "down 0\nwait 1\nup 0\nwait 2\n"; }
-
-std::string Click(const engine::SceneObject& o) {
-  EXPECT_TRUE(o.ActiveInHierarchy()) << o.GetName();
-  return Click(CentreOf(o));
-}
-
-// Presses at `from`, moves to `to` in steps and lets go there.
-std::string Drag(Vector3 from, Vector3 to) {
-  std::string script = At(from) + "down 0\nwait 1\n";
-  for (int i = 1; i <= 12; ++i) script += At(from + (to - from) * (static_cast<float>(i) / 12));
-  return script + "wait 2\nup 0\nwait 2\n";
-}
-
-// What a user types into a size field: the old text erased, the value in the field's units.
-std::string Type(const SizeValueInput& field, float metres) {
-  std::string script;
-  for (int i = 0; i < 12; ++i) script += "tap backspace\nwait 1\n";
-  const float shown = field.currentUnits == Units::Centimeter   ? metres * 100
-                      : field.currentUnits == Units::Millimeter ? metres * 1000
-                                                                : metres;
-  std::string text = std::to_string(shown);
-  text = text.substr(0, text.find('.') + 4);
-  return script + "text " + text + "\nwait 1\ntap return\nwait 2\n";
-}
+// What a user types into a size field, to the millimetre.
+std::string Type(const SizeValueInput& field, float metres) { return testing_support::TypeSize(field, metres, 3); }
 
 // The registry's module elements (named as the constructor's create table) and a custom module
 // item that uses them.
@@ -156,18 +127,23 @@ engine::SceneObject& MenuButton(FurnitureModuleMenu& menu, const std::string& la
   return t->GetSceneObject();
 }
 
+// The 3D view, and a module of the registry's module item created in the room; gives the module
+// constructor.
+FurnitureModuleManager* CreateANewModuleIn3d(StartSceneFixture& program) {
+  program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
+  const Furniture& item = AddModuleToTheRegistry();
+  RoomTestGUI::inst()->CreateSimpleOrComplexFurniture(&item, false);
+  program.Frames(3);
+  return FurnitureModuleManager::Inst();
+}
+
 TEST(ModuleEditorRoad, ANewModuleIsFilledSelectedResizedAndSavedBackIntoTheRoom) {
   testing_support::TempDir data;
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
-  const Furniture& item = AddModuleToTheRegistry();
-
   // Created in the room from the catalog item, the module opens in the constructor at once.
-  RoomTestGUI::inst()->CreateSimpleOrComplexFurniture(&item, false);
-  program.Frames(3);
-  FurnitureModuleManager* manager = FurnitureModuleManager::Inst();
+  FurnitureModuleManager* manager = CreateANewModuleIn3d(program);
   ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(manager->GetSceneObject().ActiveSelf()) << "the constructor is open";
   FurnitureModuleArea* module = manager->ModuleArea();
@@ -300,11 +276,7 @@ TEST(ModuleEditorRoad, DoNotSavePutsTheModuleBackAsItWasOpened) {
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
-  const Furniture& item = AddModuleToTheRegistry();
-  RoomTestGUI::inst()->CreateSimpleOrComplexFurniture(&item, false);
-  program.Frames(3);
-  FurnitureModuleManager* manager = FurnitureModuleManager::Inst();
+  FurnitureModuleManager* manager = CreateANewModuleIn3d(program);
   ASSERT_NE(manager, nullptr);
   FurnitureModuleArea* module = manager->ModuleArea();
   ASSERT_NE(module, nullptr);

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "scene/room/RoomObject.h"
+#include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
@@ -116,10 +117,8 @@ TEST(ModulePanelsRoad, AKitsModulesShowInOrderedGroupsAndADraggedModuleIsSetDown
   ASSERT_NE(kit, nullptr);
   BundlesLoader::Instance()->DeliverBundle(kit->GetUrl(), Model(kit->name, true));
 
-  CatalogMenuManager* menus = CatalogMenuManager::inst();
+  CatalogMenuManager* menus = testing_support::ShowTheMainCatalog(program);
   ASSERT_NE(menus, nullptr);
-  menus->ShowMainCatalog();
-  program.Frames(3);
   CatalogItemBase* entry = menus->mainCatalog->FindItem("Кухни");
   ASSERT_NE(entry, nullptr);
   program.Play(ClickAt(entry->GetSceneObject()), 3);
@@ -252,10 +251,8 @@ TEST(ModulePanelsRoad, TheSizeFilterButtonShowsBesideTheSearchWhileTheModulesHav
   Furniture* kit = registry->GetCatalogById(81)->GetFurniture("Кухня Прима");
   ASSERT_NE(kit, nullptr);
   BundlesLoader::Instance()->DeliverBundle(kit->GetUrl(), Model(kit->name, true));
-  CatalogMenuManager* menus = CatalogMenuManager::inst();
+  CatalogMenuManager* menus = testing_support::ShowTheMainCatalog(program);
   ASSERT_NE(menus, nullptr);
-  menus->ShowMainCatalog();
-  program.Frames(3);
   auto* view = menus->complexObjectElementsPanel.Get();
   ASSERT_NE(view, nullptr);
   ElementsGroupPanels* groups = view->itemsGroups.Get();

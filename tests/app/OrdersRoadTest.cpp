@@ -123,10 +123,7 @@ TEST(OrdersRoad, AnOrderTypedInTheFormReachesTheServerWithItsEstimateAndIsListed
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
     ASSERT_TRUE(StepUntil(program, Loaded));
-    Furniture* wardrobe = FurnitureData::inst()->GetFurnitureWithName("Мебель для спальни", "Шкафы", "Шкаф");
-    ASSERT_NE(wardrobe, nullptr);
-    ASSERT_NE(Place(program, wardrobe), nullptr);
-    program.Frames(30);
+    ASSERT_NE(PlaceTheWardrobe(program), nullptr);
 
     SCOPED_TRACE("the estimate window shows the shops' order button");
     program.Play(Click(*Under("EstimateCanvas", "Смета")));

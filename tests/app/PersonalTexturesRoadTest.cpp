@@ -37,6 +37,7 @@
 #include "net/TokenUtils.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace {
@@ -56,16 +57,7 @@ std::string Png(const engine::Color& a, const engine::Color& b) {
   return std::string(reinterpret_cast<const char*>(png.data()), png.size());
 }
 
-std::string Click(const std::string& path) {
-  engine::SceneObject* canvas = engine::SceneObject::Find("TexturesCanvas");
-  engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
-  EXPECT_NE(found, nullptr) << path;
-  if (!found) return {};
-  EXPECT_TRUE(found->GetSceneObject().ActiveInHierarchy()) << path;
-  const engine::Rect r = engine::ui::RectTransform::Of(found->GetSceneObject())->GetScreenRect();
-  const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
-  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
-}
+std::string Click(const std::string& path) { return testing_support::ClickUnder("TexturesCanvas", path); }
 
 // Steps the program until `done`, bounded by wall time (TLS handshakes on a loaded machine);
 // `again` runs every 10 s meanwhile.

@@ -18,6 +18,7 @@
 #include "materials/postprocessing/PostProcessProfilesManager.h"
 #include "materials/postprocessing/PostProcessV2CustomSettings.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "views/Screenshot.h"
 
@@ -26,19 +27,9 @@ namespace {
 using namespace DuduverudIzeriv;
 using testing_support::StartSceneFixture;
 
-std::string ClickAt(const engine::SceneObject& object) {
-  EXPECT_TRUE(object.ActiveInHierarchy()) << object.GetName();
-  const engine::Rect r = engine::ui::RectTransform::Of(object)->GetScreenRect();
-  const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
-  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
-}
+std::string ClickAt(const engine::SceneObject& object) { return testing_support::ClickShown(object); }
 
-engine::SceneObject& InCanvas(const std::string& path) {
-  engine::SceneObject* canvas = engine::SceneObject::Find("TexturesCanvas");
-  engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
-  if (!found) throw std::runtime_error("no object " + path);
-  return found->GetSceneObject();
-}
+engine::SceneObject& InCanvas(const std::string& path) { return testing_support::FoundUnder("TexturesCanvas", path); }
 
 TEST(PostProcessingRoad, AnEffectSwitchedOnInTheCustomTabPutsTheCustomProfileOnTheVolumeAndIsKept) {
   testing_support::TempDir data;

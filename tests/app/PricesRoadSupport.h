@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "catalog/model/Furniture.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "content/BundlesLoader.h"
 #include "content/CatalogLoader.h"
 #include "core/utils/UtilsHierarchy.h"
@@ -225,6 +226,17 @@ inline std::vector<std::string> Toasts() {
 inline bool Toasted(const std::string& text) {
   const std::vector<std::string> texts = Toasts();
   return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The served catalog's wardrobe ("Мебель для спальни", "Шкафы", "Шкаф") placed, with thirty frames
+// for its price; gives its furniture, or nullptr with a test failure when the catalog has none.
+inline FurnitureController* PlaceTheWardrobe(StartSceneFixture& program) {
+  Furniture* wardrobe = FurnitureData::inst()->GetFurnitureWithName("Мебель для спальни", "Шкафы", "Шкаф");
+  EXPECT_NE(wardrobe, nullptr) << "the served catalog's wardrobe";
+  if (!wardrobe) return nullptr;
+  FurnitureController* placed = Place(program, wardrobe);
+  program.Frames(30);
+  return placed;
 }
 
 }  // namespace prices_road

@@ -31,6 +31,7 @@
 #include "plan/PlanRoomMono.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace {
@@ -48,12 +49,7 @@ bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done, 
   return true;
 }
 
-std::string ClickAt(const engine::SceneObject& object) {
-  EXPECT_TRUE(object.ActiveInHierarchy()) << object.GetName();
-  const engine::Rect r = engine::ui::RectTransform::Of(object)->GetScreenRect();
-  const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
-  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
-}
+std::string ClickAt(const engine::SceneObject& object) { return testing_support::ClickShown(object); }
 
 engine::ReflectionProbe* RoomProbe(StartSceneFixture& program) {
   auto* plan = program.World().FindObjectOfType<PlanManager>(true);

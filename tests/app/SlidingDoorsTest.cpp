@@ -11,20 +11,16 @@
 #include "constructors/cupboard/doors/CDCDoorAnimation.h"
 #include "constructors/cupboard/doors/CDCDoorObject.h"
 #include "constructors/cupboard/doors/CupboardDoorsConstuctor.h"
-#include "core/projects/ProjectsManager.h"
-#include "core/projects/RoomSaver.h"
-#include "editor/RoomTestGUI.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PointerPress.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "plan/PlanManager.h"
 #include "scene/objects/ConstructorRoomObject.h"
 #include "scene/room/RoomArea.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/RoomProjects.h"
 #include "tests/support/start/StartSceneFixture.h"
-#include "ui/panels/RightPanelTitle.h"
 
 namespace {
 
@@ -70,29 +66,19 @@ float Changed(const engine::Texture2D& a, const engine::Texture2D& b, const engi
 
 TEST(SlidingDoors, AClickSlidesADoorOfAnOpenedProjectAndTheNextDoorOnItsRailStays) {
   testing_support::TempDir data;
-  {
-    StartSceneFixture program(data.Path());
-    ASSERT_TRUE(program.Built()) << program.Error();
-    program.Frames(5);
-    auto* area = dynamic_cast<RoomArea*>(RoomTestGUI::Instance()->CurrentArea());
-    ASSERT_NE(area, nullptr);
-    PlanManager* plan = engine::World::Current().FindObjectOfType<PlanManager>();
-    ASSERT_NE(plan, nullptr);
-    // 2.4 m wide, 2.2 m high, two rails in 10 cm: the factory the start scene handed makes it.
-    ConstructorRoomObject* set = area->CreateNewCDConstructorRoomObject(
-        2.2f, 0.1f, 2.4f, plan->ObjectsLayer(), RoomObject::ObjectPlacement::Floor, 3, nullptr, nullptr, nullptr);
-    ASSERT_NE(set->CDConstructor(), nullptr);
-    program.Frames(2);
-    RightPanelTitle::inst()->SetName(kProject, true);
-    ASSERT_TRUE(ProjectSaver::RoomSaver::inst()->Save());
-  }
+  ASSERT_NO_FATAL_FAILURE(testing_support::SaveARoomProject(
+      data.Path(), kProject, [](StartSceneFixture&, RoomArea& area, int objectsLayer) {
+        // 2.4 m wide, 2.2 m high, two rails in 10 cm: the factory the start scene handed makes it.
+        ConstructorRoomObject* set = area.CreateNewCDConstructorRoomObject(
+            2.2f, 0.1f, 2.4f, objectsLayer, RoomObject::ObjectPlacement::Floor, 3, nullptr, nullptr, nullptr);
+        ASSERT_NE(set->CDConstructor(), nullptr);
+      }));
   // Started again: the project opened by its name through the projects front.
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
   ASSERT_EQ(TheDoorSet(), nullptr);
-  ProjectsManager::Instance()->LoadProject(kProject);
-  program.Frames(120);
+  testing_support::OpenTheProject(program, kProject);
   CupboardDoorsConstuctor* set = TheDoorSet();
   ASSERT_NE(set, nullptr) << "the opened project holds the door set";
   ASSERT_EQ(set->DoorsCount(), 3);

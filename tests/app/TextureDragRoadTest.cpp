@@ -23,7 +23,9 @@
 #include "materials/textures/TexturesColor.h"
 #include "scene/materials/MaterialContainer.h"
 #include "scene/room/WallController.h"
+#include "tests/support/CheckerPng.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace {
@@ -32,29 +34,9 @@ using namespace DuduverudIzeriv;
 using testing_support::MeanColor;
 using testing_support::StartSceneFixture;
 
-void WritePng(const std::filesystem::path& file, const engine::Color& a, const engine::Color& b) {
-  engine::Texture2D image(32, 32, engine::TextureFormat::RGBA32, false);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) image.SetPixel(x, y, ((x / 8 + y / 8) % 2) ? a : b);
-  image.Apply();
-  const std::vector<std::uint8_t> png = image.EncodeToPNG();
-  ASSERT_TRUE(engine::WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
-}
+engine::Vector2 Centre(const std::string& path) { return testing_support::CentreUnder("TexturesCanvas", path); }
 
-engine::Vector2 Centre(const std::string& path) {
-  engine::SceneObject* canvas = engine::SceneObject::Find("TexturesCanvas");
-  engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
-  EXPECT_NE(found, nullptr) << path;
-  if (!found) return {};
-  EXPECT_TRUE(found->GetSceneObject().ActiveInHierarchy()) << path;
-  const engine::Rect r = engine::ui::RectTransform::Of(found->GetSceneObject())->GetScreenRect();
-  return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-std::string Click(const std::string& path) {
-  const engine::Vector2 c = Centre(path);
-  return "move " + std::to_string(int(c.x)) + " " + std::to_string(int(c.y)) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
-}
+std::string Click(const std::string& path) { return testing_support::ClickUnder("TexturesCanvas", path); }
 
 // A screen point in the middle band whose ray from the main camera hits a wall's own collider.
 bool WallPoint(engine::Vector2& point, WallController*& wall) {
@@ -84,9 +66,7 @@ std::string Drag(engine::Vector2 from, float sideways, engine::Vector2 to) {
 
 TEST(TextureDragRoad, ATileDraggedOntoAWallTexturesItAndTheNoTextureTileTakesItOff) {
   testing_support::TempDir data;
-  std::filesystem::create_directories(data / "Textures");
-  WritePng(data / "Textures" / "Кирпич.png", engine::Color(0.8f, 0.1f, 0.1f, 1), engine::Color(0.5f, 0.05f, 0.05f, 1));
-  WritePng(data / "Textures" / "Плитка.png", engine::Color(0.1f, 0.2f, 0.9f, 1), engine::Color(0.9f, 0.9f, 0.9f, 1));
+  EXPECT_TRUE(testing_support::WriteBrickAndTilePictures(data.Path()));
 
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();

@@ -32,7 +32,9 @@
 #include "plan/WallPartMono.h"
 #include "scene/materials/MaterialContainer.h"
 #include "scene/room/WallController.h"
+#include "tests/support/CheckerPng.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace {
@@ -40,28 +42,8 @@ namespace {
 using namespace DuduverudIzeriv;
 using testing_support::StartSceneFixture;
 
-void WritePng(const std::filesystem::path& file, const engine::Color& a, const engine::Color& b) {
-  engine::Texture2D image(32, 32, engine::TextureFormat::RGBA32, false);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) image.SetPixel(x, y, ((x / 8 + y / 8) % 2) ? a : b);
-  image.Apply();
-  const std::vector<std::uint8_t> png = image.EncodeToPNG();
-  ASSERT_TRUE(engine::WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
-}
-
 // A script that clicks the middle of a UI object found by its path under the textures canvas.
-std::string Click(const std::string& path) {
-  engine::SceneObject* canvas = engine::SceneObject::Find("TexturesCanvas");
-  EXPECT_NE(canvas, nullptr);
-  if (!canvas) return {};
-  engine::Transform* found = canvas->GetTransform().Find(path);
-  EXPECT_NE(found, nullptr) << path;
-  if (!found) return {};
-  EXPECT_TRUE(found->GetSceneObject().ActiveInHierarchy()) << path;
-  const engine::Rect r = engine::ui::RectTransform::Of(found->GetSceneObject())->GetScreenRect();
-  const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
-  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
-}
+std::string Click(const std::string& path) { return testing_support::ClickUnder("TexturesCanvas", path); }
 
 std::vector<WallController*> RoomWalls() {
   PlanManager* plan = engine::World::Current().FindObjectOfType<PlanManager>();
@@ -76,9 +58,7 @@ std::vector<WallController*> RoomWalls() {
 
 TEST(TexturesRoad, ALocalTextureChosenForTheWallsPaintsEveryWallAsOneUndoableChange) {
   testing_support::TempDir data;
-  std::filesystem::create_directories(data / "Textures");
-  WritePng(data / "Textures" / "Кирпич.png", engine::Color(0.8f, 0.1f, 0.1f, 1), engine::Color(0.5f, 0.05f, 0.05f, 1));
-  WritePng(data / "Textures" / "Плитка.png", engine::Color(0.1f, 0.2f, 0.9f, 1), engine::Color(0.9f, 0.9f, 0.9f, 1));
+  EXPECT_TRUE(testing_support::WriteBrickAndTilePictures(data.Path()));
 
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();

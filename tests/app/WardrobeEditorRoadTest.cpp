@@ -34,56 +34,23 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "scene/objects/CupboardRoomObject.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/SavedWardrobes.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "tests/support/start/WorldScreenInput.h"
 #include "ui/toolkit/SizeValueInput.h"
 
 namespace {
 
 using namespace DuduverudIzeriv;
+using testing_support::CentreOf;
+using testing_support::Click;
+using testing_support::Drag;
 using testing_support::StartSceneFixture;
 
 constexpr const char* kWardrobe = "Шкаф в спальню";
 
-CupboardManager* TheManager() {
-  for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) return m;
-  return nullptr;
-}
-
-std::string At(engine::Vector3 screen) {
-  return "move " + std::to_string(static_cast<int>(screen.x)) + " " + std::to_string(static_cast<int>(screen.y)) +
-         "\nwait 1\n";
-}
-
-engine::Vector3 CentreOf(const engine::SceneObject& o) {
-  const engine::Rect r = engine::ui::RectTransform::Of(o)->GetScreenRect();
-  return {r.x + r.width / 2, r.y + r.height / 2, 0};
-}
-
-std::string Click(engine::Vector3 screen) { return At(screen) + "down 0\nwait 1\nup 0\nwait 2\n"; }
-
-std::string Click(const engine::SceneObject& o) {
-  EXPECT_TRUE(o.ActiveInHierarchy()) << o.GetName();
-  return Click(CentreOf(o));
-}
-
-// Presses at `from`, moves to `to` in steps and lets go there.
-std::string Drag(engine::Vector3 from, engine::Vector3 to) {
-  std::string script = At(from) + "down 0\nwait 1\n";
-  for (int i = 1; i <= 12; ++i) script += At(from + (to - from) * (static_cast<float>(i) / 12));
-  return script + "wait 2\nup 0\nwait 2\n";
-}
-
-// What a user types into a size field: the old text erased, the value in the field's units.
-std::string Type(const SizeValueInput& field, float metres) {
-  std::string script;
-  for (int i = 0; i < 12; ++i) script += "tap backspace\nwait 1\n";
-  const float shown = field.currentUnits == Units::Centimeter   ? metres * 100
-                      : field.currentUnits == Units::Millimeter ? metres * 1000
-                                                                : metres;
-  std::string text = std::to_string(shown);
-  text = text.substr(0, text.find('.') + 3);
-  return script + "text " + text + "\nwait 1\ntap return\nwait 2\n";
-}
+// What a user types into a size field, to the centimetre.
+std::string Type(const SizeValueInput& field, float metres) { return testing_support::TypeSize(field, metres, 2); }
 
 // The registry's filling catalog: one shelf made without a bundle.
 void AddShelfToTheRegistry() {
@@ -113,15 +80,11 @@ TEST(WardrobeEditorRoad, APlacedWardrobeIsResizedBuiltInFilledAndSavedBackIntoTh
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
   program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
-  CupboardManager* manager = TheManager();
+  CupboardManager* manager = testing_support::TheWardrobeManager();
   ASSERT_NE(manager, nullptr);
-  manager->GetSceneObject().SetActive(true);
-  manager->CreateCupboard();
-  ASSERT_TRUE(manager->SaveCupboardToPlayersPrefs(kWardrobe, false, 256, 256));
-  manager->ClearCupboard();
-  manager->GetSceneObject().SetActive(false);
+  Furniture* item = testing_support::SaveANewWardrobe(*manager, kWardrobe);
+  ASSERT_NE(item, nullptr);
   AddShelfToTheRegistry();
-  Furniture* item = FurnitureData::inst()->CreateFurnitureForCupboard(kWardrobe, 0);
   RoomTestGUI* room = RoomTestGUI::inst();
   ASSERT_TRUE(room->CreateSavedCupboard(item));
   program.Frames(3);
@@ -223,7 +186,7 @@ TEST(WardrobeEditorRoad, ARegistryWardrobeOpensTheModeAndClosingWithYesStoresAnd
     IProjectManager* plan = modes->CurrentProjectmanager();
     modes->ShowCupboardManager(item);
     program.Frames(3);
-    CupboardManager* manager = TheManager();
+    CupboardManager* manager = testing_support::TheWardrobeManager();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->GetSceneObject().ActiveSelf());
     ASSERT_NE(manager->GetCupboardArea(), nullptr);

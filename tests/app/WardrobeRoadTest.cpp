@@ -11,23 +11,20 @@
 #include "constructors/cupboard/CupboardArea.h"
 #include "constructors/cupboard/CupboardManager.h"
 #include "core/base/Provider.h"
-#include "core/projects/ProjectsManager.h"
-#include "core/projects/RoomSaver.h"
-#include "editor/RoomTestGUI.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "plan/PlanManager.h"
 #include "scene/objects/CupboardRoomObject.h"
 #include "scene/objects/ICupboardGeometryBaker.h"
 #include "scene/room/RoomArea.h"
 #include "scene/store/JsonSaverManager.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/RoomProjects.h"
+#include "tests/support/start/SavedWardrobes.h"
 #include "tests/support/start/StartSceneFixture.h"
-#include "ui/panels/RightPanelTitle.h"
 
 namespace {
 
@@ -35,11 +32,6 @@ using namespace DuduverudIzeriv;
 using testing_support::StartSceneFixture;
 
 constexpr const char* kProject = "Комната со шкафом";
-
-CupboardManager* TheManager() {
-  for (CupboardManager* m : engine::World::Current().FindObjectsOfType<CupboardManager>(true)) return m;
-  return nullptr;
-}
 
 // The wardrobe the start scene's manager builds, as its record's JSON: one shelf, all walls.
 std::string AWardrobeRecord(CupboardManager& manager) {
@@ -65,7 +57,7 @@ TEST(WardrobeRoad, TheStartSceneHandsTheWardrobeManagerItsCoverStoreAndBake) {
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(3);
-  CupboardManager* manager = TheManager();
+  CupboardManager* manager = testing_support::TheWardrobeManager();
   ASSERT_NE(manager, nullptr);
   EXPECT_FALSE(manager->GetSceneObject().ActiveSelf()) << "shown by the wardrobe mode only";
   EXPECT_TRUE(manager->coverManager.Exists());
@@ -76,31 +68,21 @@ TEST(WardrobeRoad, TheStartSceneHandsTheWardrobeManagerItsCoverStoreAndBake) {
 
 TEST(WardrobeRoad, AnOpenedRoomProjectShowsTheWardrobeBakedFromItsRecord) {
   testing_support::TempDir data;
-  {
-    StartSceneFixture program(data.Path());
-    ASSERT_TRUE(program.Built()) << program.Error();
-    program.Frames(5);
-    auto* area = dynamic_cast<RoomArea*>(RoomTestGUI::Instance()->CurrentArea());
-    ASSERT_NE(area, nullptr);
-    PlanManager* plan = engine::World::Current().FindObjectOfType<PlanManager>();
-    ASSERT_NE(plan, nullptr);
-    CupboardManager* manager = TheManager();
-    ASSERT_NE(manager, nullptr);
-    const std::string json = AWardrobeRecord(*manager);
-    ASSERT_NE(json.find("CupboardInnerObjectData"), std::string::npos);
-    CupboardRoomObject* wardrobe =
-        area->CreateNewCupboardRoomObject(json, plan->ObjectsLayer(), RoomObject::ObjectPlacement::Floor);
-    ASSERT_NE(wardrobe->SkinTrs(), nullptr) << "the room object shows the baked model";
-    program.Frames(2);
-    RightPanelTitle::inst()->SetName(kProject, true);
-    ASSERT_TRUE(ProjectSaver::RoomSaver::inst()->Save());
-  }
+  ASSERT_NO_FATAL_FAILURE(testing_support::SaveARoomProject(
+      data.Path(), kProject, [](StartSceneFixture&, RoomArea& area, int objectsLayer) {
+        CupboardManager* manager = testing_support::TheWardrobeManager();
+        ASSERT_NE(manager, nullptr);
+        const std::string json = AWardrobeRecord(*manager);
+        ASSERT_NE(json.find("CupboardInnerObjectData"), std::string::npos);
+        CupboardRoomObject* wardrobe =
+            area.CreateNewCupboardRoomObject(json, objectsLayer, RoomObject::ObjectPlacement::Floor);
+        ASSERT_NE(wardrobe->SkinTrs(), nullptr) << "the room object shows the baked model";
+      }));
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
   ASSERT_EQ(TheWardrobe(), nullptr);
-  ProjectsManager::Instance()->LoadProject(kProject);
-  program.Frames(120);
+  testing_support::OpenTheProject(program, kProject);
   CupboardRoomObject* wardrobe = TheWardrobe();
   ASSERT_NE(wardrobe, nullptr) << "the opened project holds the wardrobe";
   engine::Transform* skin = wardrobe->SkinTrs();
@@ -133,7 +115,7 @@ TEST(WardrobeRoad, ASavedWardrobeLandsInTheDataFoldersSettingsStore) {
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
     program.Frames(3);
-    CupboardManager* manager = TheManager();
+    CupboardManager* manager = testing_support::TheWardrobeManager();
     ASSERT_NE(manager, nullptr);
     manager->GetSceneObject().SetActive(true);  // as the wardrobe mode shows it
     manager->CreateCupboard();

@@ -67,6 +67,8 @@ class ProgramServer {
     });
   }
 
+  // Every request so far, in order of arrival.
+  std::vector<LocalHttpServer::Received> AllRequests() const { return server_.Requests(); }
   // The requests for `path` so far (of `method` when given).
   std::vector<LocalHttpServer::Received> Requests(const std::string& path, const std::string& method = "") const {
     std::vector<LocalHttpServer::Received> out;
