@@ -14,7 +14,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "plan/PlanArea.h"
-#include "plan/SearchMark.h"
 
 namespace DuduverudIzeriv {
 
@@ -35,7 +34,6 @@ class PlanArea::Node : public std::enable_shared_from_this<PlanArea::Node> {
   std::weak_ptr<PlanFloor> parentFloor;
   std::uint32_t m_iId = 0;  // 0: no id yet
   engine::Vector2 position;  // floor-local metres; setting it queues nothing
-  mutable SearchMark searchMark;  // the room search's scratch
   mutable std::uint32_t networkSlot = UINT32_MAX;  // its slot in the floor's WallNetwork, if any
 
   std::shared_ptr<PlanFloor> ParentFloor() const { return parentFloor.lock(); }

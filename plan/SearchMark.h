@@ -1,7 +1,7 @@
 #pragma once
-// SearchMark: what a walk over the plan's graph keeps on each wall, node or room it meets, in
-// place of a hash map beside the walk: which walk met the object last and the object's index in
-// that walk's own arrays. A mark left by an earlier walk means nothing to a later one, so no walk
+// SearchMark: what a walk over the plan's graph keeps on each room it meets (walls and nodes have
+// theirs in the floor's WallNetwork), in place of a hash map beside the walk: which walk met the
+// object last and the object's index in that walk's own arrays. A mark left by an earlier walk means nothing to a later one, so no walk
 // clears marks. Main thread only, like the plan.
 
 #include <cstdint>
