@@ -388,6 +388,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     std::vector<road::EstimateRow> rows;
     long setPrice = -1, modulesPrice = 0;
     std::set<int> moduleIds;
+    std::vector<road::EstimateRow> moduleRows;
     for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) {
       FurnitureController* fc = ro->furnitureController.Get();
       if (!fc || !fc->furnitureModel) continue;
@@ -406,6 +407,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
         EXPECT_EQ(price, demo_factory::PriceOf(fc->furnitureModel->id));
         modulesPrice += price;
         moduleIds.insert(fc->furnitureModel->id);
+        moduleRows.push_back({fc->furnitureModel->name, price});
         continue;
       }
       total += price;
@@ -422,18 +424,21 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     {
       // The estimate's rows: the set, at its price with its modules', each module a row under it.
       const std::string setName = placed[4]->furnitureController->furnitureModel->name;
-      int setRows = 0, moduleRows = 0;
+      int setRows = 0, moduleRowCount = 0;
       for (const FurnitureExportData& row : editor->GetFurnitureExportData(false, false, SortFurnituresType::None)) {
         if (row.fullName == setName && row.parentName.empty()) {
           ++setRows;
           EXPECT_EQ(std::lround(row.totalPrice), setPrice);
         }
-        if (row.parentName == setName) ++moduleRows;
+        if (row.parentName == setName) ++moduleRowCount;
       }
       EXPECT_EQ(setRows, 1) << "the set's row";
-      EXPECT_EQ(moduleRows, static_cast<int>(std::size(demo_factory::kKitchenModules))) << "a row of each module";
+      EXPECT_EQ(moduleRowCount, static_cast<int>(std::size(demo_factory::kKitchenModules))) << "a row of each module";
     }
     EXPECT_EQ(rows.size(), 5u);
+    // The exported files list the set at its price with its modules' and a row of each module.
+    rows.push_back({placed[4]->furnitureController->furnitureModel->name, setPrice});
+    rows.insert(rows.end(), moduleRows.begin(), moduleRows.end());
     engine::SceneObject* estimateCanvas = engine::SceneObject::Find("EstimateCanvas");
     ASSERT_NE(estimateCanvas, nullptr);
     engine::Transform* estimateButton = estimateCanvas->GetTransform().Find("Смета");
