@@ -1,6 +1,7 @@
 // Faults the whole road found, checked where a user sees them, through the program itself (its
 // start scene, headless, on the demo factory's content): the wardrobe panel's doors page shows
-// its captions apart, and a wardrobe and a kitchen closed with "ДА" stand in the room the user
+// its captions apart, the wardrobe's camera frames it whole and large, and a wardrobe and a
+// kitchen dragged in from the catalog and made in their constructors stand in the room the user
 // works in.
 #include <gtest/gtest.h>
 
@@ -115,7 +116,7 @@ TEST(RoadFaults, TheDoorsPageShowsItsCaptionsApartAndTheMadeWardrobeAndKitchenSt
   program.Frames(5);
   ASSERT_EQ(modes->CurrentProjectmanager(), room);
 
-  // A wardrobe and a kitchen made in their modes and closed with "ДА".
+  // A wardrobe and a kitchen dragged in from the catalog, made in their constructors and kept.
   std::vector<RoomObject*> placed;
   road::MakeAWardrobeAndAKitchen(program, [](const std::string&) {}, data.Path(), placed);
   ASSERT_EQ(placed.size(), 2u);

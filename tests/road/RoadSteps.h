@@ -54,10 +54,12 @@ void TurnAndSizeInTheTransformPanel(testing_support::StartSceneFixture& program,
 void ExpectTheWardrobeWholeAndLargeInView(const DuduverudIzeriv::CupboardManager& manager,
                                           const DuduverudIzeriv::CupboardPanel& panel);
 
-// A wardrobe made to size in the wardrobe constructor and a kitchen run made in the kitchen mode,
-// each closed with "ДА" and so placed in the room. The placed pieces are added to `placed`.
-// Its facade is given a local texture from the doors' material row; the textures are written
-// into `dataFolder`/Textures first, as a user's own pictures.
+// A wardrobe and a kitchen run, each from its catalog card dragged into the room. The dropped
+// wardrobe opens the wardrobe constructor over the room: made to size, its facade given a local
+// texture from the doors' material row, kept with the toolbar's "Сохранить". The dropped kitchen
+// set's "Edit" opens the kitchen mode: its modules placed from the kitchen menu, closed with "ДА".
+// The placed pieces are added to `placed`. The textures are written into `dataFolder`/Textures
+// first, as a user's own pictures.
 void MakeAWardrobeAndAKitchen(testing_support::StartSceneFixture& program, const ShotFn& shot,
                               const std::filesystem::path& dataFolder, std::vector<DuduverudIzeriv::RoomObject*>& placed);
 

@@ -360,8 +360,9 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     Shot(program, "4-table-settings");
     program.Play("tap escape\nwait 3\n");
 
-    // 5. A wardrobe made to size in the wardrobe constructor, its facade given a texture, and a
-    // kitchen run made in the kitchen mode; both placed in the room.
+    // 5. The catalog's made-to-order wardrobe dragged into the room, made to size in the wardrobe
+    // constructor, its facade given a texture; the catalog's kitchen set dragged in and a kitchen
+    // run made from it in the kitchen mode; both placed in the room.
     const road::ShotFn shot = [&program](const std::string& name) { Shot(program, name); };
     road::MakeAWardrobeAndAKitchen(program, shot, data.Path(), placed);
     if (HasFatalFailure()) return;
