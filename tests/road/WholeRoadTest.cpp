@@ -394,7 +394,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     }
 
     // 6. The first room's walls painted and its floor given a texture from the material panels.
-    road::ChangeMaterials(program, shot);
+    road::ChangeMaterials(program, shot, *placed[2]);
     if (HasFatalFailure()) return;
 
     // 7. The estimate: every catalog piece at its price of the demo price list, the wardrobe and
