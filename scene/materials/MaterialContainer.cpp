@@ -70,7 +70,8 @@ void MaterialContainer::RequestTexture(const std::string& url) {
       SetLoadedTextureContainer(entry);
       return;
     }
-    engine::Log::Error("MaterialContainer texture: not a local texture of this computer \"" + url + "\"");
+    engine::Log::Error("MaterialContainer texture: refused address from project \"" + url +
+                       "\": no local texture of this computer");
     return;
   }
   if (!ContentAddress::CheckProjectAddress(url, "MaterialContainer texture")) return;

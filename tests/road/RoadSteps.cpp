@@ -40,6 +40,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -448,16 +449,17 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
 
 namespace {
 
-// A point of the screen left of `leftOf` whose ray from the main camera meets `piece` first, on one
-// of its rendered triangles; false when none is in view.
-bool PointOnThePiece(RoomObject& piece, float leftOf, engine::Vector2& point) {
+// A point of the screen, off the interface, whose ray from the main camera meets `piece` first, on
+// one of its rendered triangles; false when none is in view.
+bool PointOnThePiece(RoomObject& piece, engine::Vector2& point) {
   engine::Camera* camera = engine::Camera::GetMain();
   if (!camera) return false;
   const engine::Vector3 at = camera->WorldToScreenPoint(piece.GetTransform().GetPosition());
   bool found = false;
   float best = 1e9f;
   for (int y = 60; y < 1040; y += 12)
-    for (int x = 60; x < static_cast<int>(leftOf) - 20; x += 12) {
+    for (int x = 60; x < 1860; x += 12) {
+      if (!engine::ui::EventSystem::RaycastAll({static_cast<float>(x), static_cast<float>(y)}).empty()) continue;
       const engine::Ray ray = camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y), 0});
       engine::RaycastHit hit;
       if (!engine::Physics::Raycast(ray, hit) || !hit.GetCollider()) continue;
@@ -495,6 +497,16 @@ std::vector<std::string> SavedTexturesOf(RoomObject& piece) {
     if (record.is_object()) textures.push_back(record.value("textureUrl", std::string()));
   }
   return textures;
+}
+
+int MaterialsShowing(RoomObject& piece, const std::string& name) {
+  FurnitureController* fc = piece.furnitureController.Get();
+  if (!fc) return 0;
+  int n = 0;
+  for (MaterialContainer* mc : FurnitureMaterialContainers::Of(*fc).GetMaterials(true))
+    n += HasTexture(mc, name) && mc->GetTextureContainer()->texture.Exists() && mc->material.Exists() &&
+         mc->material->GetMainTexture() == mc->GetTextureContainer()->texture.Get();
+  return n;
 }
 
 void ChangeMaterials(StartSceneFixture& program, const ShotFn& shot, RoomObject& piece) {
@@ -560,14 +572,10 @@ void ChangeMaterials(StartSceneFixture& program, const ShotFn& shot, RoomObject&
   engine::SceneObject* tile = Under("TexturesCanvas", "TexturesItemsPanel/Tiles/Кирпич.png");
   ASSERT_NE(tile, nullptr);
   engine::Vector2 onPiece;
-  ASSERT_TRUE(PointOnThePiece(piece, engine::ui::RectTransform::Of(view->GetSceneObject())->GetScreenRect().xMin(), onPiece))
-      << "the piece is in view beside the panel";
+  ASSERT_TRUE(PointOnThePiece(piece, onPiece)) << "the piece is in view beside the panels";
   const std::vector<std::string> savedBefore = SavedTexturesOf(piece);
   program.Play(DragOnto(Centre(*tile), onPiece), 5);
-  std::vector<MaterialContainer*> facade;
-  for (MaterialContainer* mc : FurnitureMaterialContainers::Of(*pieceFc).GetMaterials(true))
-    if (HasTexture(mc, "Кирпич.png")) facade.push_back(mc);
-  EXPECT_EQ(facade.size(), 1u) << "the material under the pointer takes the tile";
+  EXPECT_EQ(MaterialsShowing(piece, "Кирпич.png"), 1) << "the material under the pointer takes the tile";
   const std::vector<std::string> saved = SavedTexturesOf(piece);
   EXPECT_EQ(saved.size(), savedBefore.size() + 1) << "the piece's record keeps one changed material";
   EXPECT_EQ(std::count_if(saved.begin(), saved.end(), [](const std::string& url) { return url.find("Кирпич.png") != std::string::npos; }), 1)

@@ -61,6 +61,8 @@ void ChangeMaterials(testing_support::StartSceneFixture& program, const ShotFn& 
 
 // The texture addresses the piece's saved record gives its changed materials.
 std::vector<std::string> SavedTexturesOf(DuduverudIzeriv::RoomObject& piece);
+// The piece's materials that show the picture of the texture file `name` (loaded, not only named).
+int MaterialsShowing(DuduverudIzeriv::RoomObject& piece, const std::string& name);
 
 // One line of the estimate: the piece's name and its price.
 struct EstimateRow {
