@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Material;
+}
+
 namespace DuduverudIzeriv {
 
 class FurnitureController;
@@ -20,6 +24,9 @@ class IFurnitureMaterialContainers {
   // Applies each saved text to the first container of `fc` whose material name matches and whose
   // place equals the saved id (any place for -1). Broken texts are logged and skipped.
   virtual void DeserializeSaved(FurnitureController& fc, const std::vector<std::string>& texts) = 0;
+  // True when an existing container of `material` on `fc` holds a texture the user gave it (changed,
+  // with an address): the model's own picture arriving later leaves it.
+  virtual bool HoldsUserTexture(FurnitureController& fc, const engine::Material* material) = 0;
 };
 
 }  // namespace DuduverudIzeriv

@@ -9,12 +9,14 @@
 #include "content/TextureContainer.h"
 #include "content/TexturesLoader.h"
 #include "core/base/MaterialSettings.h"
+#include "core/base/Provider.h"
 #include "core/utils/UtilsTextures.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "furniture/FurnitureController.h"
+#include "furniture/IFurnitureMaterialContainers.h"
 
 namespace DuduverudIzeriv {
 
@@ -248,11 +250,17 @@ void TexturesDependencies::RequestMaterials(TexturesLoader& tl, bool forced) {
           engine::Texture* picture = PictureOf(*tc);
           if (!picture || (!forced && tc->loadingError)) return;
           const MaterialDependency& dep = td->materialDependencies[i];
+          const engine::Material* target = dep.targetMaterial.Get();
+          FurnitureController* fc = td->FurnController();
+          // A texture the user gave the material (also one read back with a project) stays.
+          FurnitureController* holder = fc ? fc : td->GetSceneObject().GetComponentInParent<FurnitureController>();
+          if (holder && target && dep.materialProperty == "_MainTex")
+            if (IFurnitureMaterialContainers* own = Provider<IFurnitureMaterialContainers>::Get();
+                own && own->HoldsUserTexture(*holder, target))
+              return;
           AssignTo(*tc, td->GetSceneObject());
           dep.SetLoadedTexture(*tc);
-          const engine::Material* target = dep.targetMaterial.Get();
           const std::string materialName = target ? target->GetName() : std::string();
-          FurnitureController* fc = td->FurnController();
           if (fc) {
             // These maps go on even over an upholstery preset that covers the material.
             const bool force = forced || dep.materialProperty == "_OcclusionMap" || dep.materialProperty == kMetallicGlossMap;

@@ -8,6 +8,7 @@
 
 #include "catalog/model/CatalogTexture.h"
 #include "catalog/model/registry/FurnitureData.h"
+#include "core/base/Provider.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -246,6 +247,18 @@ TextureContainer* TexturesLocal::GetTextureEntry(const MaterialTexture& texture)
   TextureContainer* result = entry.get();
   entries_[url] = std::move(entry);
   return result;
+}
+
+void TexturesLocal::OnCreate() {
+  Singleton<TexturesLocal>::OnCreate();
+  Provider<ILocalTextures>::Set([]() -> ILocalTextures* { return TexturesLocal::Instance(); });
+}
+
+TextureContainer* TexturesLocal::SavedLocalTexture(const std::string& url) {
+  if (url.rfind(kFileScheme, 0) != 0) return nullptr;
+  CatalogTexture* catalog = UpdateTexturesFromFolder();
+  const MaterialTexture* listed = catalog ? catalog->GetTexture(url) : nullptr;
+  return listed ? GetTextureEntry(*listed) : nullptr;
 }
 
 void TexturesLocal::OnDestroy() {

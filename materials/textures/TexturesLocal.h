@@ -5,7 +5,9 @@
 // subfolders (read once per run), from the file paths remembered under "LocalTextures" and from
 // files the user names (the desktop's answer to the phone's gallery pick). Each image is read
 // through the file layer with a size cap and decoded once, into a texture cache entry of its own
-// that material containers point to. Uses the Singleton creation step; main thread only.
+// that material containers point to; a project's "file:///" texture address is answered only with
+// a picture of this list (ILocalTextures). Uses the Singleton creation step, where it hands itself
+// as the project's local textures; main thread only.
 
 #include <cstddef>
 #include <filesystem>
@@ -15,6 +17,7 @@
 
 #include "content/TextureContainer.h"
 #include "core/base/Singleton.h"
+#include "scene/materials/ILocalTextures.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -28,7 +31,7 @@ struct CatalogTexture;
 struct SubcatalogTexture;
 struct MaterialTexture;
 
-class TexturesLocal : public Singleton<TexturesLocal> {
+class TexturesLocal : public Singleton<TexturesLocal>, public ILocalTextures {
  public:
   TexturesLocal() = default;
   // A copy starts with no decoded images and scans again.
@@ -72,6 +75,10 @@ class TexturesLocal : public Singleton<TexturesLocal> {
   // entry marked with a loading error when the file cannot be read or decoded.
   TextureContainer* GetTextureEntry(const MaterialTexture& texture);
 
+  // The entry of a listed local picture named by a project's `url` (the folder scanned first);
+  // null for an address the list does not hold.
+  TextureContainer* SavedLocalTexture(const std::string& url) override;
+
   CatalogTexture* LocalCatalog();
   // The catalog registry, made when the scene has none yet.
   static FurnitureData* Registry();
@@ -81,6 +88,8 @@ class TexturesLocal : public Singleton<TexturesLocal> {
   std::filesystem::path TexturesFolder() const;
 
  protected:
+  // Hands the instance as the project's local textures (Provider).
+  void OnCreate() override;
   void OnDestroy() override;
 
  private:

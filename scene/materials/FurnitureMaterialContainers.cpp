@@ -47,6 +47,13 @@ class SavedContainers : public IFurnitureMaterialContainers {
     return out;
   }
 
+  bool HoldsUserTexture(FurnitureController& fc, const engine::Material* material) override {
+    if (!material || dynamic_cast<SurfaceController*>(&fc)) return false;
+    const auto* containers = fc.GetSceneObject().GetComponent<FurnitureMaterialContainers>();
+    const MaterialContainer* mc = containers ? containers->ExistingContainerOf(material) : nullptr;
+    return mc && mc->Changed && !mc->textureUrl.empty();
+  }
+
   void DeserializeSaved(FurnitureController& fc, const std::vector<std::string>& texts) override {
     const std::vector<MaterialContainer*> list = ContainersOf(fc, true);
     for (const std::string& text : texts) {
@@ -86,6 +93,16 @@ void FurnitureMaterialContainers::Register() {
 
 FurnitureController* FurnitureMaterialContainers::Furniture() const {
   return GetSceneObject().GetComponent<FurnitureController>();
+}
+
+const MaterialContainer* FurnitureMaterialContainers::ExistingContainerOf(const engine::Material* mat) const {
+  if (!mat) return nullptr;
+  for (const auto& mc : materialsContainers_)
+    if (mc->material.Get() == mat) return mc.get();
+  // The model's own material of which the renderer holds an instance.
+  for (const auto& mc : materialsContainers_)
+    if (UtilsTextures::CompareMaterialsName(mc->materialName, mat->GetName())) return mc.get();
+  return nullptr;
 }
 
 MaterialContainer* FurnitureMaterialContainers::AppendContainer(engine::Material* mat) {

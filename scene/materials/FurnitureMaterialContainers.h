@@ -60,6 +60,8 @@ class FurnitureMaterialContainers : public engine::Component {
   // The container of `mat` takes `tc` as one undoable change.
   void SetCustomMaterialTexture(engine::Material* mat, TextureContainer* tc);
   void OnChangedMaterialContainer(MaterialContainer* container, bool lockModify) { (void)container, (void)lockModify; }
+  // The container made already for `mat` (or for a material of its name), or none; none is made.
+  const MaterialContainer* ExistingContainerOf(const engine::Material* mat) const;
   // Appends a container of `mat` holding the material's own texture.
   MaterialContainer* AppendContainer(engine::Material* mat);
 

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "content/TexturesLoader.h"
+#include "core/base/Provider.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "scene/materials/ILocalTextures.h"
 #include "scene/materials/TexturePreparer.h"
 #include "scene/records/ContentAddress.h"
 
@@ -61,6 +63,17 @@ void MaterialContainer::RaiseChanged() {
 }
 
 void MaterialContainer::RequestTexture(const std::string& url) {
+  // A picture of the user's own on this computer: only one the local textures list holds.
+  if (url.rfind("file:", 0) == 0) {
+    ILocalTextures* local = Provider<ILocalTextures>::Get();
+    if (TextureContainer* entry = local ? local->SavedLocalTexture(url) : nullptr) {
+      SetLoadedTextureContainer(entry);
+      return;
+    }
+    engine::Log::Error("MaterialContainer texture: refused address from project \"" + url +
+                       "\": no local texture of this computer");
+    return;
+  }
   if (!ContentAddress::CheckProjectAddress(url, "MaterialContainer texture")) return;
   TexturesLoader* loader = TexturesLoader::Instance();
   if (!loader) return;

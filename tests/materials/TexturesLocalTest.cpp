@@ -1,5 +1,6 @@
 // The local textures: the textures folder read into subcatalogs, remembered paths, the file
-// prompt's answer, the picked image written under a safe name, and deletion.
+// prompt's answer, the picked image written under a safe name, deletion, and the answer to a
+// project's local texture address.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "catalog/model/CatalogTexture.h"
 #include "catalog/model/registry/FurnitureData.h"
+#include "core/base/Provider.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "materials/textures/TexturesLocal.h"
+#include "scene/materials/ILocalTextures.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -212,6 +215,42 @@ TEST_F(TexturesLocalTest, AnEntryIsDecodedOnceAndAFileThatIsNoImageIsMarkedFaile
   EXPECT_TRUE(bad->loadingError);
   EXPECT_FALSE(bad->texture.Exists());
   EXPECT_TRUE(log.Has(engine::LogType::Error, "bad.png"));
+}
+
+TEST_F(TexturesLocalTest, AProjectsAddressGetsThePictureOnlyWhenTheLocalListHoldsIt) {
+  Write("Textures/brick.png", Png(8));
+  Write("Textures/Камень/one.png", Png(8));
+  Write("Textures/Камень/deeper/three.png", Png(8));
+  Write("elsewhere/secret.png", Png(8));
+  Write("picked/mine.png", Png(8));
+  ASSERT_TRUE(local->AddTextureFromOpenDialog(data / "picked/mine.png", ""));
+  ASSERT_EQ(Provider<ILocalTextures>::Get(), local) << "the instance answers for the project";
+  const std::string folder = "file://" + (data / "Textures").string();
+  struct Case {
+    std::string url;
+    bool answered;
+  };
+  const Case cases[] = {
+      {folder + "/brick.png", true},
+      {folder + "/Камень/one.png", true},
+      {"file://" + (data / "picked/mine.png").string(), true},
+      {folder + "/Камень/deeper/three.png", false},  // deeper than the subfolders
+      {"file://" + (data / "elsewhere/secret.png").string(), false},
+      {folder + "/../elsewhere/secret.png", false},
+      {folder + "/missing.png", false},
+      {"textures/brick.png", false},
+      {"https://example.com/brick.png", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    TextureContainer* entry = local->SavedLocalTexture(c.url);
+    EXPECT_EQ(entry != nullptr, c.answered);
+    if (!entry) continue;
+    EXPECT_TRUE(entry->texture.Exists()) << "decoded";
+    EXPECT_EQ(entry->url, c.url);
+    EXPECT_EQ(local->SavedLocalTexture(c.url), entry) << "one entry per picture";
+  }
 }
 
 }  // namespace

@@ -31,19 +31,26 @@
 #include "engine/core/FileUtil.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/math/Bounds.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RendererRaycast.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/dialogs/DialogManager.h"
+#include "furniture/FurnitureController.h"
 #include "materials/TexturesItemsPanel.h"
 #include "materials/editor/ColorPickerPanel.h"
 #include "materials/editor/CustomMaterialItem.h"
 #include "materials/editor/CustomMaterialsPanel.h"
+#include "materials/textures/DragTextureController.h"
 #include "materials/textures/TexturesPanelsManager.h"
 #include "net/HttpConfig.h"
 #include "net/HttpConfigController.h"
@@ -54,8 +61,10 @@
 #include "plan/WallPartMono.h"
 #include "prices/export/ExportManagers.h"
 #include "projects/RoomItem.h"
+#include "scene/materials/FurnitureMaterialContainers.h"
 #include "scene/materials/MaterialContainer.h"
 #include "scene/objects/CupboardRoomObject.h"
+#include "scene/records/FurnitureControllerData.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
 #include "scene/room/SurfaceController.h"
@@ -479,7 +488,69 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   shot("5-placed");
 }
 
-void ChangeMaterials(StartSceneFixture& program, const ShotFn& shot) {
+namespace {
+
+// A point of the screen, off the interface, whose ray from the main camera meets `piece` first, on
+// one of its rendered triangles; false when none is in view.
+bool PointOnThePiece(RoomObject& piece, engine::Vector2& point) {
+  engine::Camera* camera = engine::Camera::GetMain();
+  if (!camera) return false;
+  const engine::Vector3 at = camera->WorldToScreenPoint(piece.GetTransform().GetPosition());
+  bool found = false;
+  float best = 1e9f;
+  for (int y = 60; y < 1040; y += 12)
+    for (int x = 60; x < 1860; x += 12) {
+      if (!engine::ui::EventSystem::RaycastAll({static_cast<float>(x), static_cast<float>(y)}).empty()) continue;
+      const engine::Ray ray = camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y), 0});
+      engine::RaycastHit hit;
+      if (!engine::Physics::Raycast(ray, hit) || !hit.GetCollider()) continue;
+      if (hit.GetCollider()->GetSceneObject().GetComponentInParent<RoomObject>() != &piece) continue;
+      engine::RendererHit triangle;
+      if (!engine::RendererRaycast::Raycast(ray, piece.GetSceneObject(), triangle, engine::Mathf::kInfinity)) continue;
+      // Nearest the piece's own place on the screen.
+      const float d = std::hypot(x - at.x, y - at.y);
+      if (d < best) {
+        best = d;
+        point = {static_cast<float>(x), static_cast<float>(y)};
+        found = true;
+      }
+    }
+  return found;
+}
+
+// Pressed on `from`, moved 40 pixels sideways out of the panel's tile, on to `to` and let go there.
+std::string DragOnto(engine::Vector2 from, engine::Vector2 to) {
+  std::string s = Move(from) + "wait 1\ndown 0\nwait 2\nmove-by -40 0\nwait 2\n";
+  const engine::Vector2 start = from + engine::Vector2(-40, 0);
+  for (int i = 1; i <= 8; ++i) s += Move(start + (to - start) * (static_cast<float>(i) / 8)) + "wait 1\n";
+  return s + "up 0\nwait 3\n";
+}
+
+}  // namespace
+
+std::vector<std::string> SavedTexturesOf(RoomObject& piece) {
+  std::vector<std::string> textures;
+  FurnitureController* fc = piece.furnitureController.Get();
+  const std::shared_ptr<Serialization::FurnitureControllerData> saved = fc ? fc->Serialize() : nullptr;
+  if (!saved) return textures;
+  for (const std::string& text : saved->materialsContainers) {
+    const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+    if (record.is_object()) textures.push_back(record.value("textureUrl", std::string()));
+  }
+  return textures;
+}
+
+int MaterialsShowing(RoomObject& piece, const std::string& name) {
+  FurnitureController* fc = piece.furnitureController.Get();
+  if (!fc) return 0;
+  int n = 0;
+  for (MaterialContainer* mc : FurnitureMaterialContainers::Of(*fc).GetMaterials(true))
+    n += HasTexture(mc, name) && mc->GetTextureContainer()->texture.Exists() && mc->material.Exists() &&
+         mc->material->GetMainTexture() == mc->GetTextureContainer()->texture.Get();
+  return n;
+}
+
+void ChangeMaterials(StartSceneFixture& program, const ShotFn& shot, RoomObject& piece) {
   PlanArea::PlanFloor& floor = *PlanManager::Inst->planArea->FirstFloor();
   ASSERT_FALSE(floor.Rooms().empty());
   const std::shared_ptr<PlanRoom> room = floor.Rooms().front();
@@ -532,7 +603,30 @@ void ChangeMaterials(StartSceneFixture& program, const ShotFn& shot) {
   for (MaterialContainer* mc : surface->GetMaterials(true)) floorTextured = floorTextured || HasTexture(mc, "Плитка.png");
   EXPECT_TRUE(floorTextured) << "the floor shows the tiles";
   program.Play(ClickTextures("TexturesItemsPanel/Назад"), 3);
-  program.Play(ClickTextures("AdvancedTexturesPanel/Закрыть"), 3);
+
+  // The piece's facade: the catalog of textures in drag mode, its "Кирпич.png" tile dragged onto it.
+  FurnitureController* pieceFc = piece.furnitureController.Get();
+  ASSERT_TRUE(pieceFc && pieceFc->EnableCustomMaterials()) << "the piece takes the user's own materials";
+  program.Play(ClickTextures("AdvancedTexturesPanel/Каталог текстур"), 3);
+  ASSERT_TRUE(view->IsShown() && view->InDragMode()) << "the catalog of textures hands its tiles to drags";
+  program.Play(ClickTextures("TexturesItemsPanel/Catalogs/Локальные текстуры"), 3);
+  engine::SceneObject* tile = Under("TexturesCanvas", "TexturesItemsPanel/Tiles/Кирпич.png");
+  ASSERT_NE(tile, nullptr);
+  engine::Vector2 onPiece;
+  ASSERT_TRUE(PointOnThePiece(piece, onPiece)) << "the piece is in view beside the panels";
+  const std::vector<std::string> savedBefore = SavedTexturesOf(piece);
+  program.Play(DragOnto(Centre(*tile), onPiece), 5);
+  EXPECT_EQ(MaterialsShowing(piece, "Кирпич.png"), 1) << "the material under the pointer takes the tile";
+  const std::vector<std::string> saved = SavedTexturesOf(piece);
+  EXPECT_EQ(saved.size(), savedBefore.size() + 1) << "the piece's record keeps one changed material";
+  EXPECT_EQ(std::count_if(saved.begin(), saved.end(), [](const std::string& url) { return url.find("Кирпич.png") != std::string::npos; }), 1)
+      << "and names the tile's texture";
+  shot("6-facade");
+  // The catalog of textures, shown on its own, closes with its "Закрыть".
+  program.Play(ClickTextures("TexturesItemsPanel/Закрыть"), 3);
+  EXPECT_FALSE(view->IsShown());
+  if (manager->advancedTexturesPanel->IsShown()) program.Play(ClickTextures("AdvancedTexturesPanel/Закрыть"), 3);
+  EXPECT_FALSE(manager->advancedTexturesPanel->IsShown()) << "the material panels are closed";
   const engine::Texture2D after = program.Shot();
   EXPECT_GT(ChangedShare(before, after, 0, 0, 1920, 1080), 0.05f) << "the walls and the floor look different";
   shot("6-materials");

@@ -63,8 +63,15 @@ void ExpectTheWardrobeWholeAndLargeInView(const DuduverudIzeriv::CupboardManager
 void MakeAWardrobeAndAKitchen(testing_support::StartSceneFixture& program, const ShotFn& shot,
                               const std::filesystem::path& dataFolder, std::vector<DuduverudIzeriv::RoomObject*>& placed);
 
-// From the material panels: the walls of the first room painted, its floor given a local texture.
-void ChangeMaterials(testing_support::StartSceneFixture& program, const ShotFn& shot);
+// From the material panels: the walls of the first room painted, its floor given a local texture,
+// and the catalog of textures' "Кирпич.png" tile dragged onto `piece` (one that takes the user's
+// own materials), whose saved record then names it.
+void ChangeMaterials(testing_support::StartSceneFixture& program, const ShotFn& shot, DuduverudIzeriv::RoomObject& piece);
+
+// The texture addresses the piece's saved record gives its changed materials.
+std::vector<std::string> SavedTexturesOf(DuduverudIzeriv::RoomObject& piece);
+// The piece's materials that show the picture of the texture file `name` (loaded, not only named).
+int MaterialsShowing(DuduverudIzeriv::RoomObject& piece, const std::string& name);
 
 // One line of the estimate: the piece's name and its price.
 struct EstimateRow {

@@ -25,6 +25,7 @@
 #include "content/CatalogLoader.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/World.h"
@@ -35,8 +36,11 @@
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
 #include "plan/PlanWallMono.h"
+#include "scene/RoomManager.h"
 #include "plan/WallPartMono.h"
 #include "engine/render/Light.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "materials/lighting/AutoIntensity.h"
 #include "materials/MaterialsInstaller.h"
 #include "plan/PlanRoomMono.h"
@@ -110,6 +114,28 @@ engine::Vector2 OnScreen(const engine::Vector3& p) {
   return {s.x, s.y};
 }
 
+// The screen point nearest `wanted` whose ray from the main camera meets a floor first (a piece let
+// go over a wall's face does not go into the room).
+engine::Vector2 OnTheFloor(engine::Vector2 wanted) {
+  const engine::Camera* camera = engine::Camera::GetMain();
+  engine::Vector2 best = wanted;
+  float nearest = 1e9f;
+  for (int y = 40; y < 1040; y += 10)
+    for (int x = 200; x < 1500; x += 10) {
+      engine::RaycastHit hit;
+      if (!engine::Physics::Raycast(camera->ScreenPointToRay({float(x), float(y), 0}), hit) || !hit.GetCollider() ||
+          !hit.GetCollider()->GetSceneObject().CompareTag(RoomManager::FloorTag))
+        continue;
+      const float d = std::hypot(x - wanted.x, y - wanted.y);
+      if (d < nearest) {
+        nearest = d;
+        best = {float(x), float(y)};
+      }
+    }
+  EXPECT_LT(nearest, 1e9f) << "a floor in view";
+  return best;
+}
+
 // Where the wall drawn last ends.
 engine::Vector3 NewestWallEnd() {
   const auto& walls = FirstFloor().Walls();
@@ -155,6 +181,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
   TempDir data;
   SavedScene beforeQuit;
   long tableWidthMm = 0;  // the width typed for the table
+  std::string tableItem;  // the table's catalog item; its facade takes a texture in step 6
   std::string wardrobeFullName;  // the catalog item the placed wardrobe is a stored wardrobe of
   {
     StartSceneFixture program(data.Path());
@@ -301,10 +328,11 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     struct Piece {
       const char* catalog;
       const char* name;  // the first item of the catalog whose name begins so
-      float x, y;        // where it is let go, as shares of the screen
-    } pieces[] = {{"Спальня", "Кровать", 0.45f, 0.4f},
-                  {"Гостиная", "Угловой диван", 0.6f, 0.35f},
-                  {"Гостиная", "Дубовый стол", 0.5f, 0.3f}};
+      float x, z;        // where it is let go: shares of the first room's floor, along x and z
+    } pieces[] = {{"Спальня", "Кровать", 0.8f, 0.65f},
+                  {"Гостиная", "Угловой диван", 0.5f, 0.8f},
+                  {"Гостиная", "Дубовый стол", 0.18f, 0.65f}};
+    const engine::Bounds firstRoom = FirstFloor().Rooms().front()->NodesBounds();
     std::vector<RoomObject*> placed;
     for (const Piece& piece : pieces) {
       SCOPED_TRACE(piece.name);
@@ -317,8 +345,11 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
       program.Play(ClickAt(entry(subcatalog)->GetSceneObject()), 3);
       FurnitureItem* c = card(item);
       ASSERT_NE(c, nullptr);
-      program.Play(Gesture(Centre(c->GetSceneObject()), {1920 * piece.x, 1080 * piece.y}, 12), 5);
+      // Held over the floor until the piece shows there, then let go.
+      const std::string drag = Gesture(Centre(c->GetSceneObject()), OnTheFloor(OnScreen(firstRoom.min() + engine::Vector3(firstRoom.size().x * piece.x, 0, firstRoom.size().z * piece.z))), 12);
+      program.Play(drag.substr(0, drag.rfind("up 0")));
       ASSERT_TRUE(ModelArrived(program, *c->furniture));
+      program.Play("move-by 2 0\nwait 2\nmove-by -2 0\nwait 2\nup 0\nwait 2\n", 5);
       ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "the editor holds the new piece";
       placed.push_back(editor->CurrentRoomObject.Get());
       program.Play(ClickAt(*menus->itemsPanel->title->backButton), 3);
@@ -376,9 +407,11 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
       EXPECT_EQ(catalogWardrobe->name, demo_factory::kWardrobeName);
     }
 
-    // 6. The first room's walls painted and its floor given a texture from the material panels.
-    road::ChangeMaterials(program, shot);
+    // 6. The first room's walls painted and its floor given a texture from the material panels, the
+    // table's facade a texture dragged onto it.
+    road::ChangeMaterials(program, shot, *placed[2]);
     if (HasFatalFailure()) return;
+    tableItem = table->furnitureController->furnitureModel->GetFullName();
 
     // 7. The estimate: every catalog piece at its price of the demo price list, the wardrobe at what
     // its constructor counts, the kitchen set at its own price and its modules', the total in the
@@ -523,6 +556,16 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
                             [&](const std::string& o) { return o.find(" " + std::to_string(tableWidthMm) + "x") != std::string::npos; }),
               1)
         << "the table comes back as wide as it was typed, " << tableWidthMm << " mm";
+    // The table's facade of step 6: one changed material, showing the dragged texture.
+    int tables = 0;
+    for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>())
+      if (ro->furnitureController.Exists() && ro->furnitureController->furnitureModel &&
+          ro->furnitureController->furnitureModel->GetFullName() == tableItem) {
+        ++tables;
+        EXPECT_EQ(road::SavedTexturesOf(*ro).size(), 1u) << "the table keeps its one changed material";
+        EXPECT_EQ(road::MaterialsShowing(*ro, "Кирпич.png"), 1) << "its facade shows the dragged texture";
+      }
+    EXPECT_EQ(tables, 1) << tableItem;
     ExpectSameScene(beforeQuit, reopened);
 
     // The estimate gives the same total.

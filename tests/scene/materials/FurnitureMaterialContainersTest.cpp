@@ -1,7 +1,8 @@
 // Tests of the editable material containers of placed furniture: made once from the pieces' own
 // materials without dimension lines, the custom list of a composite joined by material name,
 // added materials, a dropped texture as one recorded change, and the changed containers written
-// with the saved state and read back by name and place.
+// with the saved state and read back by name and place; a texture the user gave a material is held
+// against the model's own picture.
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,25 @@ TEST_F(FurnitureMaterialContainersTest, ChangedContainersAreSavedByPlaceAndReadB
   FurnitureController* fixed = Piece("Мойка", plain, {"Металл"});
   FurnitureMaterialContainers::Of(*fixed).GetMaterials(true)[0]->SetColor(engine::Color(0, 1, 0, 1), false);
   EXPECT_TRUE(fixed->Serialize()->materialsContainers.empty());
+}
+
+TEST_F(FurnitureMaterialContainersTest, OnlyAMaterialTheUserGaveATextureHoldsItAgainstTheModelsOwnPicture) {
+  FurnitureController* fc = Piece("Стол", custom, {"Столешница", "Ножки"});
+  IFurnitureMaterialContainers* service = Provider<IFurnitureMaterialContainers>::Get();
+  ASSERT_NE(service, nullptr);
+  engine::Material* top = fc->GetSceneObject().GetComponentInChildren<engine::MeshRenderer>()->GetSharedMaterials()[0];
+  // Before any container is made none holds, and asking makes none.
+  EXPECT_FALSE(service->HoldsUserTexture(*fc, top));
+  EXPECT_EQ(fc->GetSceneObject().GetComponent<FurnitureMaterialContainers>(), nullptr);
+  const std::vector<MaterialContainer*> list = FurnitureMaterialContainers::Of(*fc).GetMaterials(true);
+  EXPECT_FALSE(service->HoldsUserTexture(*fc, top)) << "the model's own materials as they came";
+  TextureContainer brick("file:///home/user/Textures/brick.png");
+  brick.texture = engine::Texture2D::Create(2, 2);
+  FurnitureMaterialContainers::Of(*fc).SetCustomMaterialTexture(list[0]->material.Get(), &brick);
+  EXPECT_TRUE(service->HoldsUserTexture(*fc, list[0]->material.Get()));
+  EXPECT_TRUE(service->HoldsUserTexture(*fc, Named("Столешница"))) << "the model's material of that name";
+  EXPECT_FALSE(service->HoldsUserTexture(*fc, list[1]->material.Get()));
+  EXPECT_FALSE(service->HoldsUserTexture(*fc, nullptr));
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "content/TextureContainer.h"
 #include "content/TexturesLoader.h"
+#include "core/base/Provider.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "scene/materials/ILocalTextures.h"
 #include "scene/materials/MaterialContainer.h"
 #include "scene/materials/MaterialController.h"
 #include "scene/materials/TexturePreparer.h"
@@ -198,6 +201,51 @@ TEST_F(MaterialContainerTest, DeserializeRequestsOnlyContentTexturesUnderTheLock
   EXPECT_EQ(loader->asked, std::vector<std::string>{"textures/oak.png"});
   EXPECT_EQ(log.Count(LogType::Error, "refused address"), 3);
   mc.Deserialize(nullptr);
+}
+
+// The user's local textures: one listed picture.
+class OneLocalTexture : public ILocalTextures {
+ public:
+  TextureContainer entry{"file:///home/user/Textures/brick.png"};
+  std::vector<std::string> asked;
+  TextureContainer* SavedLocalTexture(const std::string& url) override {
+    asked.push_back(url);
+    return url == entry.url ? &entry : nullptr;
+  }
+};
+
+TEST_F(MaterialContainerTest, AProjectsLocalTextureAddressIsTakenOnlyFromTheLocalTexturesList) {
+  OneLocalTexture local;
+  local.entry.texture = engine::Texture2D::Create(2, 2);
+  Provider<ILocalTextures>::Set([&local]() -> ILocalTextures* { return &local; });
+  MaterialContainer stored;
+  MaterialContainer mc(standard);
+  std::vector<bool> locks;
+  mc.onChanged += [&](MaterialContainer*, bool locked) { locks.push_back(locked); };
+  // Not listed (another folder, a way out of the textures folder): refused, nothing loaded.
+  for (const char* url : {"file:///home/user/secret.png", "file:///home/user/Textures/../secret.png"}) {
+    stored.textureUrl = url;
+    mc.Deserialize(&stored);
+    EXPECT_EQ(mc.GetTextureContainer(), nullptr) << url;
+  }
+  EXPECT_EQ(log.Count(LogType::Error, "refused address"), 2);
+  // The listed picture: its entry, under the lock, without asking the content loader.
+  stored.textureUrl = local.entry.url;
+  locks.clear();
+  mc.Deserialize(&stored);
+  EXPECT_EQ(mc.GetTextureContainer(), &local.entry);
+  EXPECT_EQ(standard->GetMainTexture(), local.entry.texture.Get());
+  EXPECT_EQ(mc.textureUrl, local.entry.url);
+  ASSERT_FALSE(locks.empty());
+  for (bool l : locks) EXPECT_TRUE(l);
+  EXPECT_EQ(local.asked.size(), 3u);
+  EXPECT_TRUE(loader->asked.empty());
+  // Without the list nothing is taken either.
+  Provider<ILocalTextures>::Set({});
+  MaterialContainer other(Material::Create(Shader::Find("Standard")));
+  other.Deserialize(&stored);
+  EXPECT_EQ(other.GetTextureContainer(), nullptr);
+  EXPECT_EQ(log.Count(LogType::Error, "refused address"), 3);
 }
 
 TEST_F(MaterialContainerTest, FromJsonRestoresValuesWithoutReloadingTheTexture) {
