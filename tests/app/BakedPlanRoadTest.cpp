@@ -99,13 +99,7 @@ class Servers {
 };
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 90) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return testing_support::StepFramesUntil(program, done, seconds);
 }
 
 bool Visible(const engine::Handle<engine::ui::Button>& button) {

@@ -34,13 +34,7 @@ using testing_support::StartSceneFixture;
 namespace fs = std::filesystem;
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (done()) return true;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return done();
+  return testing_support::StepFramesUntil(program, done, 90);
 }
 
 std::string ClickOn(const engine::SceneObject& o) {

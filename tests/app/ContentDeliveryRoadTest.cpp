@@ -169,13 +169,7 @@ class ContentServer {
 };
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
-  const auto deadline = Clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return testing_support::StepFramesUntil(program, done, seconds);
 }
 
 bool WaitFor(const std::function<bool()>& done, int seconds) {

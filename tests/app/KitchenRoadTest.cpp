@@ -67,13 +67,7 @@ constexpr const char* kProject = "Кухня у стены";
 
 // Frames until `done`, bounded by wall time (a loaded machine runs slowly).
 bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done) {
-  const auto start = std::chrono::steady_clock::now();
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > start + std::chrono::seconds(90)) return false;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return testing_support::StepFramesUntil(program, done, 90);
 }
 
 // What a user types into a size field, to the centimetre.

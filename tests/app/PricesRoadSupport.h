@@ -43,13 +43,7 @@ using namespace DuduverudIzeriv;
 using testing_support::StartSceneFixture;
 
 inline bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (done()) return true;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return done();
+  return testing_support::StepFramesUntil(program, done, 90);
 }
 
 inline bool Loaded() {

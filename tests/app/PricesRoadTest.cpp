@@ -61,13 +61,7 @@ struct Seen {
 
 // Steps the program until `done`, bounded by wall time (TLS handshakes on a loaded machine).
 bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done) {
-  const auto start = std::chrono::steady_clock::now();
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > start + std::chrono::seconds(90)) return false;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return testing_support::StepFramesUntil(program, done, 90);
 }
 
 std::string Click(const std::string& path) {

@@ -159,13 +159,7 @@ class NewsServer {
 };
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return testing_support::StepFramesUntil(program, done, seconds);
 }
 
 NewsView* News() { return engine::World::Current().FindObjectOfType<NewsView>(true); }

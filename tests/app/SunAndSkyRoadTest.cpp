@@ -59,13 +59,7 @@ float ShareOf(const engine::Texture2D& shot, const engine::Color& c) {
 
 // Steps the program until `done`, bounded by wall time (TLS handshakes on a loaded machine).
 bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return testing_support::StepFramesUntil(program, done, 90);
 }
 
 // A TLS server answering the light configuration of the sun's preset, the program's addresses

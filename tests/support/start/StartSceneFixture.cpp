@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <span>
+#include <thread>
 
 #include "app/lib/InputScript.h"
 #include "app/lib/ProgramState.h"
@@ -105,6 +107,16 @@ engine::Texture2D StartSceneFixture::Shot(bool withUi) {
       render_->Screenshot(*camera, engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight(), withUi);
   EXPECT_TRUE(image.LoadImage(std::span(png.data(), png.size())));
   return image;
+}
+
+bool StepFramesUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    program.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
 }
 
 float ChangedShare(const engine::Texture2D& a, const engine::Texture2D& b, int x0, int y0, int x1, int y1, int step) {

@@ -7,6 +7,7 @@
 // to Logs/engine.log in the data folder, as the program's does, and is printed when a test failed.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,11 @@ class StartSceneFixture {
   bool built_ = false;
   std::string error_;
 };
+
+// Steps the program frame by frame, with a 2 ms pause after each for its worker threads and
+// loopback servers, until `done`; false when `seconds` of wall time ran out first (bounded by
+// time, not frames: a loaded machine runs slowly).
+bool StepFramesUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds);
 
 // The share of sampled pixels (every `step`-th in each direction) of a screen rectangle that
 // differ between two pictures by more than 0.1 in the sum of their colour channels.
