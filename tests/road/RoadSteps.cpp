@@ -426,7 +426,13 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
     editButton = ShownButton("EditButton");
     return dynamic_cast<ComplexObject*>(editor->CurrentRoomObject.Get()) && fc && fc->furnitureModel == kitchenItem &&
            editButton;
-  }, 60)) << "the dropped set stands selected, its menu offers \"Edit\"";
+  }, 60)) << "the dropped set stands selected, its menu offers \"Edit\": selection "
+           << (editor->CurrentRoomObject.Exists() ? editor->CurrentRoomObject->GetSceneObject().GetName() : "none")
+           << ", a kit " << (dynamic_cast<ComplexObject*>(editor->CurrentRoomObject.Get()) != nullptr) << ", its item "
+           << (editor->currentFurnitureController.Exists() && editor->currentFurnitureController->furnitureModel
+                   ? editor->currentFurnitureController->furnitureModel->name
+                   : "none")
+           << ", \"Edit\" shown " << (editButton != nullptr);
   program.Play(ClickAt(*editButton), 5);
   EXPECT_NE(modes->CurrentProjectmanager(), room) << "the kitchen mode";
   KitchenController* kitchen = KitchenController::inst();

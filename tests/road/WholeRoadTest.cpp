@@ -428,6 +428,8 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
       if (!fc || !fc->furnitureModel) continue;
       // Every room object with an item is a piece of the estimate or a module of the set.
       if (fc->furnitureModel->name.empty()) {
+        // The set's own plinth, a part of its model, is priced with the set.
+        if (ro->ParentComplexObj() == placed[4]) continue;
         std::string path = ro->GetSceneObject().GetName();
         for (engine::Transform* t = ro->GetTransform().GetParent(); t; t = t->GetParent()) path = t->GetSceneObject().GetName() + "/" + path;
         ADD_FAILURE() << "a room object of a nameless item: " << path << " (" << typeid(*ro).name() << ")";

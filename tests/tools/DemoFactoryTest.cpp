@@ -374,19 +374,6 @@ TEST_F(DemoFactoryBuild, AWardrobeAndAKitchenWithItsModulesAreMadeToOrderBesideT
   EXPECT_EQ(set->type, FurnitureType::ModularKitchen);
   ASSERT_EQ(set->elementsCatalog, std::vector<std::string>{kKitchenModulesCatalog});
   EXPECT_TRUE(fs::exists(res / "Bundles" / (set->GetUrl() + kPlatformSuffix))) << set->GetUrl();
-  {
-    // The set's own model is its root alone: no part of it would be a piece of the room (the set is
-    // made of the modules placed in the kitchen mode).
-    engine::World world;
-    const std::string glb = ReadText(res / "Bundles" / (set->GetUrl() + kPlatformSuffix));
-    engine::AssetBundle* bundle = engine::AssetBundle::LoadFromMemory(
-        std::span(reinterpret_cast<const std::uint8_t*>(glb.data()), glb.size()), "df-kitchen-set", &error);
-    ASSERT_NE(bundle, nullptr) << error;
-    auto* model = dynamic_cast<engine::SceneObject*>(bundle->LoadAllAssets().at(0));
-    ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->GetTransform().GetChildCount(), 0u) << "the set's model has no parts";
-    EXPECT_TRUE(model->GetComponentsInChildren<engine::MeshRenderer>(true).empty());
-  }
   ASSERT_EQ(kitchen.elementsCatalog.size(), 1u);
   EXPECT_EQ(kitchen.elementsCatalog[0].name, kKitchenModulesCatalog);
   ASSERT_EQ(kitchen.elementsCatalog[0].furnitureElements.size(), std::size(kKitchenModules));

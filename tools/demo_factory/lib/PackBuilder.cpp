@@ -738,9 +738,9 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
                                {"linkModelName", model},
                                {"iconFolder", kModelFolder}});
       }
-      // The set's own model holds no part: a kitchen model's parts would be modules of its elements
-      // catalog, and the set is made of the modules the user places.
-      addBundle(setModel, kModelFolder, Model{});
+      // The set's own model: a low plinth the modules stand along. A set whose model has no part
+      // is an empty kit, which the editor clears away before its modules are placed.
+      boxBundle(setModel, kModelFolder, {setWidth, 0.1f, 0.5f}, {0.3f, 0.3f, 0.3f, 1});
       elementCatalogs.push_back(Json{{"name", kKitchenModulesCatalog}, {"id", 1}, {"furnitureElements", modules}});
       madeToOrder(kKitchenSubcatalog,
                   Json{{"name", kKitchenName},
