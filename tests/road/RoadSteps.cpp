@@ -218,7 +218,9 @@ ComplexObject* KitchenSetOf(std::size_t modules) {
   return nullptr;
 }
 
-// The catalog browser opened at a subcatalog of a catalog from its main list: the item's card.
+
+}  // namespace
+
 FurnitureItem* OpenCard(StartSceneFixture& program, const std::string& catalog, const std::string& subcatalog,
                         const std::string& name) {
   CatalogMenuManager* menus = CatalogMenuManager::inst();
@@ -240,8 +242,6 @@ FurnitureItem* OpenCard(StartSceneFixture& program, const std::string& catalog, 
   ADD_FAILURE() << "no card " << name;
   return nullptr;
 }
-
-}  // namespace
 
 bool ClickMenuRow(StartSceneFixture& program, const std::string& group, const std::string& row) {
   ShowupMenuButton* button = nullptr;

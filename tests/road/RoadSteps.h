@@ -13,6 +13,7 @@
 namespace DuduverudIzeriv {
 class CupboardManager;
 class CupboardPanel;
+class FurnitureItem;
 class RoomItem;
 class RoomObject;
 }
@@ -21,6 +22,11 @@ namespace road {
 
 // Opens a group of the main menu and clicks one of its rows; false when either is not there.
 bool ClickMenuRow(testing_support::StartSceneFixture& program, const std::string& group, const std::string& row);
+
+// The catalog browser opened at a subcatalog of a catalog from its main list: the item's card
+// (a test failure and none when any of them is not there).
+DuduverudIzeriv::FurnitureItem* OpenCard(testing_support::StartSceneFixture& program, const std::string& catalog,
+                                         const std::string& subcatalog, const std::string& name);
 
 // The projects window's shown tile of a project, or none.
 DuduverudIzeriv::RoomItem* ProjectTile(const std::string& name);
