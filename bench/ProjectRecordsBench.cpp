@@ -7,7 +7,9 @@
 // inner text. The rebuild reads its records on worker threads while it destroys and builds
 // objects; the records step reads them in turn on one thread, for their cost alone. The scene is
 // built once, before any timing. Between two opens a frame ends outside the timing, as it does in
-// the program, so the objects the previous open destroyed are freed.
+// the program, so the objects the previous open destroyed are freed. Besides the wall-time ratio,
+// `cpu_x_floor` sets the process CPU time of the open (its record readers included) against the
+// floor's, which a loaded machine moves far less.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +47,14 @@ double RunMs(F&& f) {
   const auto start = std::chrono::steady_clock::now();
   f();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// CPU time of the whole process (every thread, the open's record readers included), in ms: on a
+// loaded machine wall times mostly measure waits for a core.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 struct Fixture {
@@ -160,9 +171,10 @@ BENCHMARK(BM_WriteRoom)->Unit(benchmark::kMillisecond)->Iterations(5);
 // nothing the open reads.
 void BM_OpenRoom(benchmark::State& state) {
   Fixture& f = Scene(static_cast<int>(state.range(0)));
-  bench::Samples container, json, records, scene, whole, floor;
+  bench::Samples container, json, records, scene, whole, floor, wholeCpu, floorCpu;
   for (auto _ : state) {
     double c = 0, j = 0, s = 0;
+    const double cpuStart = ProcessCpuMs();
     whole.Time([&] {
       std::string text;
       Serialization::RoomAreaData data;
@@ -170,6 +182,7 @@ void BM_OpenRoom(benchmark::State& state) {
       j = RunMs([&] { engine::JsonUtility::FromJsonOverwrite(text, data); });
       s = RunMs([&] { f.manager->Room()->Deserialize(data); });
     });
+    wholeCpu.Add(ProcessCpuMs() - cpuStart);
     container.Add(c);
     json.Add(j);
     scene.Add(s);
@@ -185,7 +198,9 @@ void BM_OpenRoom(benchmark::State& state) {
         for (const Serialization::ObjectData& od : data.objects) benchmark::DoNotOptimize(od.ToBoxObjectData());
       });
     }
+    const double floorCpuStart = ProcessCpuMs();
     floor.Add(FloorMs(f));
+    floorCpu.Add(ProcessCpuMs() - floorCpuStart);
     state.ResumeTiming();
   }
   state.counters["objects"] = static_cast<double>(state.range(0) + kComplex * (1 + kMembers));
@@ -196,6 +211,7 @@ void BM_OpenRoom(benchmark::State& state) {
   state.counters["whole_ms"] = whole.Median();
   state.counters["floor_ms"] = floor.Median();
   state.counters["x_floor"] = whole.Median() / floor.Median();
+  state.counters["cpu_x_floor"] = wholeCpu.Median() / floorCpu.Median();
   state.counters["x_floor_without_scene"] = (container.Median() + json.Median() + records.Median()) / floor.Median();
 }
 BENCHMARK(BM_OpenRoom)->Arg(1400)->Arg(29200)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "core/undo/EntitiesManager.h"
 #include "engine/core/JsonError.h"
 #include "engine/physics/Physics.h"
 #include "furniture/FurnitureController.h"
@@ -141,6 +142,8 @@ bool BoxArea::Deserialize(const Serialization::BoxAreaData& data) {
   Serialization::RecordsReadAhead records(data.objects);
   DestroyBoxObjects();
   SetSize(data.height, data.length, data.width);
+  // The id table grows once, not by doublings that move every entry already in it.
+  EntitiesManager::ReserveIDs(EntitiesManager::RegisteredCount() + data.objects.size());
   int failures = 0;
   DeserializeObjects(records, *this, &failures);
   return failures == 0;
