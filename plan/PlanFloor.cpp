@@ -81,19 +81,7 @@ std::vector<PlanArea::PlanFloor::NodePtr> PlanArea::PlanFloor::Nodes() const {
 
 engine::Bounds PlanArea::PlanFloor::GetLocalBoundsToPlan() const {
   engine::Bounds b = bounds;
-  engine::Transform* t = trs.Get();
-  if (t) b.center += t->GetLocalPosition();
-  // The rooms drawn may reach past the area's box (the start's room stands about the plan's
-  // origin, the box starts there): the box takes in every node of the floor, so a piece let go
-  // in a room is not pushed out of it to the box's corner.
-  const engine::Transform* space = t ? t->GetParent() : nullptr;
-  for (const NodePtr& node : Nodes()) {
-    if (!node) continue;
-    Vector3 p = node->WorldPosition();
-    if (space) p = space->InverseTransformPoint(p);
-    p.y = b.center.y;
-    b.Encapsulate(p);
-  }
+  if (engine::Transform* t = trs.Get()) b.center += t->GetLocalPosition();
   return b;
 }
 

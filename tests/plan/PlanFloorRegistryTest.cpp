@@ -247,27 +247,5 @@ TEST_F(PlanAreaSizeTest, WallDistancesOfAnObjectAreMeasuredToItsFloorsBoxInThePl
   EXPECT_FLOAT_EQ(high.forward, low.forward);
 }
 
-TEST_F(PlanAreaSizeTest, TheFloorsBoxTakesInItsRoomsWhereTheyReachPastTheArea) {
-  // The area's box runs from its origin to 10 × 10 m; the room stands about the origin.
-  Ring({{-2.5f, 2.5f}, {2.5f, 2.5f}, {2.5f, -2.5f}, {-2.5f, -2.5f}});
-  const engine::Bounds box = floor->GetLocalBoundsToPlan();
-  EXPECT_LE(box.min().x, -2.5f + 1e-4f);
-  EXPECT_LE(box.min().z, -2.5f + 1e-4f);
-  EXPECT_GE(box.max().x, 10.0f - 1e-4f) << "the area's own box is kept";
-  EXPECT_GE(box.max().z, 10.0f - 1e-4f);
-  EXPECT_NEAR(box.min().y, 0.0f, 1e-4f) << "its height stays the floor's";
-  EXPECT_NEAR(box.max().y, 2.7f, 1e-4f);
-  // A piece in the room's far quarter is inside the floor's box: nothing pushes it out.
-  RoomObject* ro = area->CreateNewRoomObject();
-  ASSERT_NE(ro, nullptr);
-  ro->SetScale(0.7f, 1.2f, 1.2f);
-  ro->GetTransform().SetLocalPosition(Vector3(-1.5f, 0.5f, -1.5f));
-  const auto d = floor->GetWallDistances(*ro);
-  EXPECT_GE(d.left, 0.0f);
-  EXPECT_GE(d.back, 0.0f);
-  EXPECT_GE(d.right, 0.0f);
-  EXPECT_GE(d.forward, 0.0f);
-}
-
 }  // namespace
 }  // namespace plan_testing

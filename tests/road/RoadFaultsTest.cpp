@@ -2,33 +2,25 @@
 // start scene, headless, on the demo factory's content): the wardrobe panel's doors page shows
 // its captions apart, the wardrobe's camera frames it whole and large, and a wardrobe and a
 // kitchen dragged in from the catalog and made in their constructors stand in the room the user
-// works in; a made-to-size table dragged from its card stands where it is let go.
+// works in.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/lib/ContentRoot.h"
-#include "catalog/model/Catalog.h"
-#include "catalog/model/Furniture.h"
-#include "catalog/model/SubCatalog.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "constructors/cupboard/CupboardArea.h"
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/doors/CupboardDoorsPanel.h"
-#include "content/BundlesLoader.h"
 #include "content/CatalogLoader.h"
 #include "core/app/ProjectManager.h"
-#include "editor/RoomTestGUI.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -40,15 +32,12 @@
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanRoom.h"
-#include "scene/RoomManager.h"
 #include "scene/room/RoomObject.h"
 #include "tests/road/RoadSteps.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
-#include "furniture/FurnitureController.h"
-#include "ui/catalog/SubcatalogItemsPanel.h"
 
 namespace {
 
@@ -137,72 +126,6 @@ TEST(RoadFaults, TheDoorsPageShowsItsCaptionsApartAndTheMadeWardrobeAndKitchenSt
   EXPECT_TRUE(InARoom(*placed[1])) << "the kitchen stands in the room, at "
                                    << placed[1]->GetTransform().GetPosition().x << ", "
                                    << placed[1]->GetTransform().GetPosition().z;
-}
-
-TEST(RoadFaults, AMadeToSizeTableDraggedFromItsCardStandsWhereItIsLetGo) {
-  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  road::ContentRootScope root(DemoContentPack::Folder().string());
-  TempDir data;
-  StartSceneFixture program(data.Path());
-  ASSERT_TRUE(program.Built()) << program.Error();
-  ASSERT_TRUE(road::WaitForCatalogs(program));
-  program.Frames(10);
-  engine::ui::DialogManager::Instance().HideAll();
-  PlanArea::PlanFloor* floor = PlanManager::Inst->planArea->FirstFloor();
-  ASSERT_GT(floor->RoomsCount(), 0) << "the start's room";
-  ASSERT_FALSE(PlanManager::Inst->Is2dMode()) << "the start shows the room in 3D";
-
-  // The oak table of the living room, made to size.
-  std::string subcatalog, name;
-  for (Catalog* c : FurnitureData::inst()->Catalogs())
-    if (c->name == "Гостиная")
-      for (SubCatalog& sub : c->subCatatlogs)
-        for (Furniture& item : sub.furnitures)
-          if (name.empty() && item.name.rfind("Дубовый стол", 0) == 0) {
-            subcatalog = sub.name;
-            name = item.name;
-            EXPECT_EQ(item.size.typeId, SizeType::CustomSize) << "the demo's tables are made to size";
-          }
-  ASSERT_FALSE(name.empty()) << "the demo factory has an oak table";
-  FurnitureItem* card = road::OpenCard(program, "Гостиная", subcatalog, name);
-  ASSERT_NE(card, nullptr);
-
-  // Let go over the first room's floor, left of its middle: the floor point under the pointer.
-  const engine::Bounds room = floor->Rooms().front()->NodesBounds();
-  const engine::Vector3 aim = room.min() + engine::Vector3(room.size().x * 0.3f, 0, room.size().z * 0.6f);
-  engine::Camera* camera = engine::Camera::GetMain();
-  ASSERT_NE(camera, nullptr);
-  const engine::Vector3 s = camera->WorldToScreenPoint(aim);
-  const engine::Vector2 drop(s.x, s.y);
-  engine::RaycastHit hit;
-  ASSERT_TRUE(engine::Physics::Raycast(camera->ScreenPointToRay({drop.x, drop.y, 0}), hit) && hit.GetCollider() &&
-              hit.GetCollider()->GetSceneObject().CompareTag(RoomManager::FloorTag))
-      << "the floor is under the drop point";
-  const engine::Vector3 floorPoint = hit.point;
-
-  // Held over the floor until its model arrives and the table shows there, then let go.
-  const std::string drag = Gesture(Centre(card->GetSceneObject()), drop, 12);
-  program.Play(drag.substr(0, drag.rfind("up 0")));
-  const Furniture* item = card->furniture;
-  ASSERT_TRUE(road::StepsUntil(program, [&] {
-    const auto c = BundlesLoader::Instance()->FindContainer(item->GetUrl());
-    return c && c->IsDone();
-  })) << "the table's model arrives";
-  program.Frames(10);
-  program.Play("move-by 2 0\nwait 2\nmove-by -2 0\nwait 2\nup 0\nwait 2\n", 5);
-  RoomTestGUI* editor = RoomTestGUI::Instance();
-  ASSERT_TRUE(editor && editor->CurrentRoomObject.Exists()) << "the editor holds the new table";
-  RoomObject& table = *editor->CurrentRoomObject;
-  ASSERT_TRUE(table.furnitureController.Exists() && table.furnitureController->furnitureModel);
-  EXPECT_EQ(table.furnitureController->furnitureModel->name, name);
-  const engine::Vector3 at = table.GetTransform().GetPosition();
-  EXPECT_LT(std::hypot(at.x - floorPoint.x, at.z - floorPoint.z), 0.05f)
-      << "the table stands under the pointer: at " << at.x << ", " << at.y << ", " << at.z << ", the floor point "
-      << floorPoint.x << ", " << floorPoint.z;
-  // The piece's transform stands at the middle of its box.
-  const float bottom = table.GetTransform().TransformPoint(table.LocalBounds().min()).y;
-  EXPECT_NEAR(bottom, floorPoint.y, 0.02f) << "its bottom on the floor";
-  EXPECT_TRUE(InARoom(table)) << "the table stands in the room";
 }
 
 }  // namespace

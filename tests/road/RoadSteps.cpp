@@ -4,12 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <mutex>
-#include <thread>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "app/lib/ContentRoot.h"
@@ -69,7 +66,7 @@
 #include "scene/room/RoomObject.h"
 #include "scene/room/SurfaceController.h"
 #include "scene/room/WallController.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/EstimateExportServer.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
@@ -106,13 +103,7 @@ engine::Texture2D HalfSize(const engine::Texture2D& picture) {
 }
 
 bool StepsUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    program.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return StepFramesUntil(program, done, seconds);
 }
 
 ContentRootScope::ContentRootScope(const std::string& root) {
@@ -641,39 +632,18 @@ void ChangeMaterials(StartSceneFixture& program, const ShotFn& shot, RoomObject&
 void ExportTheEstimate(StartSceneFixture& program, const std::filesystem::path& dataFolder,
                        const std::vector<EstimateRow>& rows) {
   // The estimate server, on loopback: it answers each format with a document of the rows it got.
-  LocalHttpServer server;
-  server.Routes().Post("/est/api/v2/short_estimation", [](const httplib::Request& req, httplib::Response& res) {
-    std::string data, format;
-    std::size_t start = 0;
-    const std::string& body = req.body;
-    while (start < body.size()) {
-      const std::size_t end = std::min(body.find('&', start), body.size());
-      const std::string pair = body.substr(start, end - start);
-      const std::size_t eq = pair.find('=');
-      const std::string key = httplib::detail::decode_url(pair.substr(0, eq), true);
-      const std::string value = eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true);
-      if (key == "data") data = value;
-      if (key == "format") format = value;
-      start = end + 1;
-    }
-    std::string document = format == "pdf" ? "%PDF-1.4\n" : "xlsx\n";
-    const nlohmann::json sent = nlohmann::json::parse(data, nullptr, false);
-    if (sent.is_object() && sent.contains("order"))
-      for (const auto& line : sent["order"])
-        document += line.value("name", std::string()) + ";" + std::to_string(std::lround(line.value("price", 0.0))) + "\n";
-    res.set_content(document, format == "pdf" ? "application/pdf" : "application/vnd.ms-excel");
-  });
-  server.Start();
+  EstimateExportServer server;
   HttpConfig& config = HttpConfigController::Config();
   const std::string before = config.estimateServerAddress;
-  config.estimateServerAddress = server.HttpUrl() + "/est/";
+  config.estimateServerAddress = server.Address();
 
   struct Format {
     const char* button;
     const char* file;
     const char* head;
   };
-  for (const Format& f : {Format{"PDF", "Смета.pdf", "%PDF-1.4\n"}, Format{"Excel", "Смета.xlsx", "xlsx\n"}}) {
+  for (const Format& f : {Format{"PDF", "Смета.pdf", EstimateExportServer::kPdfHead},
+                          Format{"Excel", "Смета.xlsx", EstimateExportServer::kExcelHead}}) {
     SCOPED_TRACE(f.button);
     const std::filesystem::path stored = dataFolder / "Estimate" / f.file;
     std::error_code ec;
