@@ -319,6 +319,9 @@ TEST_F(Lifecycle, ObjectsMadeAndDestroyedInTurnAreListedWhileAliveAndFreedAfterT
     ASSERT_EQ(listed.size(), alive.size());
     for (const auto& h : alive) EXPECT_NE(std::find(listed.begin(), listed.end(), h.Get()), listed.end());
   }
+  // The rest go while the count they write to still lives.
+  for (const auto& h : alive) Object::DestroyImmediate(h.Get());
+  world.Step(0.016f);
 }
 
 }  // namespace
