@@ -13,6 +13,21 @@ class CatalogDragTest : public InputTest {
     area = plan->GetSceneObject().AddComponent<PlanArea>();
     plan->planArea = area;
   }
+  // The item's card dragged in, its model delivered and let go: `piece` is the piece set down.
+  void SetDownAPiece(RoomObject*& piece) {
+    drive.MoveMouse({500, 100});
+    Frame();
+    editor->OnDraggingObjectToCreate(&item);
+    piece = editor->CurrentRoomObject.Get();
+    ASSERT_NE(piece, nullptr);
+    DeliverModel(item.GetUrl());
+    Frame();
+    Frame();
+    editor->OnDraggingObjectToCreate(&item);
+    editor->OnSetObjectToScene(&item);
+    editor->OnCancelDraggingObject(&item);
+  }
+
   PlanArea* area = nullptr;
   Furniture item{"Стул", Size()};
 };
@@ -76,17 +91,8 @@ TEST_F(CatalogDragTest, AFailedModelEndsTheDrag) {
 }
 
 TEST_F(CatalogDragTest, ANewCardDraggedInLeavesThePieceSelectedBeforeWhereItIs) {
-  drive.MoveMouse({500, 100});
-  Frame();
-  editor->OnDraggingObjectToCreate(&item);
-  RoomObject* first = editor->CurrentRoomObject.Get();
-  ASSERT_NE(first, nullptr);
-  DeliverModel(item.GetUrl());
-  Frame();
-  Frame();
-  editor->OnDraggingObjectToCreate(&item);
-  editor->OnSetObjectToScene(&item);
-  editor->OnCancelDraggingObject(&item);
+  RoomObject* first = nullptr;
+  ASSERT_NO_FATAL_FAILURE(SetDownAPiece(first));
   ASSERT_EQ(editor->CurrentRoomObject.Get(), first) << "the set-down piece stays selected";
   const Vector3 at = first->GetTransform().GetPosition();
 
@@ -105,17 +111,8 @@ TEST_F(CatalogDragTest, ANewCardDraggedInLeavesThePieceSelectedBeforeWhereItIs) 
 // A card made only at the drop (a wardrobe) dragged while a piece is selected: the selection goes,
 // the card's drag does not (resetting it left the drop without an item, and nothing was made).
 TEST_F(CatalogDragTest, ADropOnlyCardDraggedWhileAPieceIsSelectedKeepsItsDrag) {
-  drive.MoveMouse({500, 100});
-  Frame();
-  editor->OnDraggingObjectToCreate(&item);
-  RoomObject* first = editor->CurrentRoomObject.Get();
-  ASSERT_NE(first, nullptr);
-  DeliverModel(item.GetUrl());
-  Frame();
-  Frame();
-  editor->OnDraggingObjectToCreate(&item);
-  editor->OnSetObjectToScene(&item);
-  editor->OnCancelDraggingObject(&item);
+  RoomObject* first = nullptr;
+  ASSERT_NO_FATAL_FAILURE(SetDownAPiece(first));
   ASSERT_EQ(editor->CurrentRoomObject.Get(), first);
   const Vector3 at = first->GetTransform().GetPosition();
 

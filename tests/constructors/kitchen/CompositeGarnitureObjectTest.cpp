@@ -65,6 +65,16 @@ class KitchenModules : public ::testing::Test {
     return m.GetTransform().InverseTransformPoint(world);
   }
   void Frame() { world.Step(0.02f); }
+  // A registry with the kitchen catalog `json` read in; `kitchen` is its set 50 of «Кухни на заказ».
+  static void ReadKitchenCatalog(const char* json, FurnitureData*& registry, Furniture*& kitchen) {
+    registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+    FurnitureDataJson file;
+    std::string error;
+    ASSERT_TRUE(FurnitureDataJson::TryRead(json, file, error)) << error;
+    registry->MergeFromJsonData(file);
+    kitchen = registry->GetFurniture("Кухня", "Кухни на заказ", 50);
+    ASSERT_NE(kitchen, nullptr);
+  }
 
   engine::World world;
   KitchenArea* room = nullptr;
@@ -372,13 +382,9 @@ constexpr const char* kKitchenCatalog = R"({"catalogName":"Fab","catalogs":[
 // A set placed from the kitchen mode: its modules' records name their elements, and a module made
 // afresh for a record (no item yet) takes its element again; the set's record names its item.
 TEST_F(KitchenModules, AStoredSetAndItsModulesKeepTheirItems) {
-  auto* registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
-  FurnitureDataJson file;
-  std::string error;
-  ASSERT_TRUE(FurnitureDataJson::TryRead(kKitchenCatalog, file, error)) << error;
-  registry->MergeFromJsonData(file);
-  Furniture* kitchenItem = registry->GetFurniture("Кухня", "Кухни на заказ", 50);
-  ASSERT_NE(kitchenItem, nullptr);
+  FurnitureData* registry = nullptr;
+  Furniture* kitchenItem = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ReadKitchenCatalog(kKitchenCatalog, registry, kitchenItem));
   const auto elements = registry->GetElements(kitchenItem);
   ASSERT_TRUE(elements && elements->size() == 2u);
   ComplexObject* set = room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
@@ -425,13 +431,9 @@ TEST_F(KitchenModules, AStoredSetAndItsModulesKeepTheirItems) {
 // it again): the set's own record, naming the catalog kitchen, leaves the copy in place, and the
 // project's record of it brings the copy back under its saved name.
 TEST_F(KitchenModules, APlacedSetKeepsItsStoredKitchenThroughItsRecords) {
-  auto* registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
-  FurnitureDataJson file;
-  std::string error;
-  ASSERT_TRUE(FurnitureDataJson::TryRead(kKitchenCatalog, file, error)) << error;
-  registry->MergeFromJsonData(file);
-  Furniture* kitchenItem = registry->GetFurniture("Кухня", "Кухни на заказ", 50);
-  ASSERT_NE(kitchenItem, nullptr);
+  FurnitureData* registry = nullptr;
+  Furniture* kitchenItem = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ReadKitchenCatalog(kKitchenCatalog, registry, kitchenItem));
   ASSERT_EQ(kitchenItem->type, FurnitureType::ModularKitchen);
   Furniture* stored = registry->CreateStoredCopy(*kitchenItem, "Моя кухня", FurnitureType::ModularKitchen);
   EXPECT_TRUE(stored->loadFromJson);
@@ -492,13 +494,9 @@ constexpr const char* kPricedKitchenCatalog = R"({"catalogName":"Fab","catalogs"
 // catalogs of one set with elements of the same id are told apart, and a record without it (an
 // older one) still finds an element of that id.
 TEST_F(KitchenModules, TheSetIsPricedWithItsModulesAndEachModuleKeepsItsElementsCatalog) {
-  auto* registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
-  FurnitureDataJson file;
-  std::string error;
-  ASSERT_TRUE(FurnitureDataJson::TryRead(kPricedKitchenCatalog, file, error)) << error;
-  registry->MergeFromJsonData(file);
-  Furniture* kitchenItem = registry->GetFurniture("Кухня", "Кухни на заказ", 50);
-  ASSERT_NE(kitchenItem, nullptr);
+  FurnitureData* registry = nullptr;
+  Furniture* kitchenItem = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ReadKitchenCatalog(kPricedKitchenCatalog, registry, kitchenItem));
   const auto elements = registry->GetElements(kitchenItem);
   ASSERT_TRUE(elements && elements->size() == 3u);
   ComplexObject* set = room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
