@@ -82,7 +82,7 @@ World* World::CurrentOrNull() { return current_; }
 void World::DestroyAll() {
   // By handle, and nothing is freed before the end: a destroy step may destroy other roots.
   std::vector<Handle<SceneObject>> roots;
-  roots.reserve(objectCount_);
+  roots.reserve(LiveObjectCount());
   for (auto& scene : scenes_)
     for (Transform* t : scene->roots_.Live()) roots.emplace_back(&t->GetSceneObject());
   for (const auto& h : roots)
@@ -91,7 +91,6 @@ void World::DestroyAll() {
   graveyard_.clear();
   objects_.clear();
   freeObjectSlots_.clear();
-  objectCount_ = 0;
   components_.clear();
   for (std::vector<Component*>& list : phaseLists_) list.clear();
   buckets_.clear();
@@ -292,7 +291,7 @@ void World::MoveToPersistentScene(SceneObject& root) {
 
 std::vector<SceneObject*> World::AllObjects() const {
   std::vector<SceneObject*> out;
-  out.reserve(objectCount_);
+  out.reserve(LiveObjectCount());
   for (auto& s : scenes_) {
     if (!s->loaded_) continue;
     for (Transform* root : s->roots_.Live())
@@ -449,7 +448,6 @@ void World::AdoptObject(std::unique_ptr<SceneObject> object) {
   }
   object->worldSlot_ = slot;
   objects_[slot] = std::move(object);
-  ++objectCount_;
 }
 
 void World::RegisterComponent(Component& component) {
@@ -575,7 +573,6 @@ void World::DestroyObjectNow(SceneObject& object) {
     if (slot < objects_.size() && objects_[slot].get() == o) {
       graveyard_.push_back(std::move(objects_[slot]));
       freeObjectSlots_.push_back(slot);
-      --objectCount_;
     }
   }
   if (Transform* p = parent.Get()) p->Notify(&Component::OnTransformChildrenChanged);

@@ -150,7 +150,7 @@ class World {
   // slot behind for the next new object, so no other object moves.
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<std::uint32_t> freeObjectSlots_;
-  std::size_t objectCount_ = 0;
+  std::size_t LiveObjectCount() const { return objects_.size() - freeObjectSlots_.size(); }
   // Destroyed objects and components are freed here at the end of the frame, so code that
   // destroyed its own object can still return safely.
   std::vector<std::unique_ptr<Object>> graveyard_;
