@@ -91,6 +91,7 @@ void RoomTestGUI::OnEnable() {
 }
 
 void RoomTestGUI::OnDisable() {
+  viewSeenFlat_.reset();
   renderSubscription_.Reset();
   for (engine::Subscription& s : dragSubscriptions_) s.Reset();
 }
@@ -98,6 +99,7 @@ void RoomTestGUI::OnDisable() {
 void RoomTestGUI::OnUpdate() {
   // Back from the kitchen mode without a kitchen: the set it was given stands again.
   if (kitchenInEdit_.Exists()) TakeBackKitchenInEdit();
+  ShowTransformPanelBackFromThePlan();
   IRoomEditorHost* host = Host();
   RoomObject* ro = CurrentRoomObject.Get();
   if (!host || !ro || !currentFurnitureController.Exists() || !host->HasTransformPanel()) return;

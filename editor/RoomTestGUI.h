@@ -599,6 +599,12 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   engine::Subscription elementsPanelClose_;
   // The catalog drag's events while the editor is enabled.
   engine::Subscription dragSubscriptions_[3];
+  // The plan's 2D view puts its own panel into the bottom slot in place of the selection's
+  // transform panel; once the view is back in 3D the panel shows again for the piece still
+  // selected. The view last seen by this editor's frames (none before its first frame and after
+  // it is disabled).
+  std::optional<bool> viewSeenFlat_;
+  void ShowTransformPanelBackFromThePlan();
 };
 
 }  // namespace DuduverudIzeriv

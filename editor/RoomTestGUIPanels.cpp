@@ -191,6 +191,24 @@ void RoomTestGUI::ShowTransformPanel() {
   host->ShowTransformPanel(values);
 }
 
+void RoomTestGUI::ShowTransformPanelBackFromThePlan() {
+  const PlanManager* plan = roomManager.Get();
+  if (!plan) {
+    viewSeenFlat_.reset();
+    return;
+  }
+  const bool flat = plan->Is2dMode();
+  const bool backIn3d = viewSeenFlat_.value_or(false) && !flat;
+  viewSeenFlat_ = flat;
+  RoomObject* ro = CurrentRoomObject.Get();
+  if (!backIn3d || !ro) return;
+  // As on a selection: with the alignment panel in the scene, a kit holding nothing has no
+  // transform panel.
+  if (const auto* kit = dynamic_cast<const ComplexObject*>(ro); kit && aligmentPanel.Exists() && !kit->HaveObjects())
+    return;
+  ShowTransformPanel();
+}
+
 void RoomTestGUI::UpdateCurrentHandle(HandlesManager::HandleType type, bool force) {
   using HT = HandlesManager::HandleType;
   RoomObject* ro = CurrentRoomObject.Get();

@@ -194,6 +194,50 @@ TEST_F(PanelsTest, TheTransformPanelShowsSizePositionAndRotationWithTheirUnitsAn
   EXPECT_EQ(panels.transformShown, 0);
 }
 
+// The plan's 2D view takes the bottom slot from the selection's transform panel; back in 3D the
+// panel shows again, filled for the piece still selected and acting on it. Only a return from 2D
+// brings it: a 3D switch in 3D, no selection, or an editor switched off meanwhile bring none.
+TEST_F(PanelsTest, BackFromThePlanTheSelectedPieceGetsItsTransformPanelAgain) {
+  RoomObject* chair = Placed("chair", &chairItem, {1, 0.5f, 2});
+  plan->Set3dMode();
+  world.Step(0.02f);
+  editor->SelectRoomObject(chair);
+  world.Step(0.02f);
+  const auto shownAfter = [&](const std::function<void()>& step) {
+    panels.transformShown = 0;
+    step();
+    world.Step(0.02f);
+    world.Step(0.02f);
+    return panels.transformShown;
+  };
+  EXPECT_EQ(shownAfter([&] { plan->Set2dMode(); }), 0) << "the plan's own panel holds the slot in 2D";
+  ASSERT_EQ(shownAfter([&] { plan->Set3dMode(); }), 1);
+  const TransformPanelValues& v = panels.transform;
+  EXPECT_NEAR(v.position.value.x, 1, 1e-4f);
+  EXPECT_NEAR(v.position.value.z, 2, 1e-4f);
+  EXPECT_TRUE(v.showAndSelectPosition);
+  ASSERT_TRUE(v.position.z);
+  v.position.z(-0.5f);
+  EXPECT_NEAR(chair->GetTransform().GetPosition().z, -0.5f, 1e-3f) << "the panel acts on the piece";
+
+  EXPECT_EQ(shownAfter([&] { plan->Set3dMode(); }), 0) << "already in 3D";
+  plan->Set2dMode();
+  world.Step(0.02f);
+  editor->OnChangeCurrentSelection(nullptr, false);
+  EXPECT_EQ(shownAfter([&] { plan->Set3dMode(); }), 0) << "nothing selected";
+
+  editor->SelectRoomObject(chair);
+  plan->Set2dMode();
+  world.Step(0.02f);
+  EXPECT_EQ(shownAfter([&] {
+              editor->SetEnabled(false);
+              plan->Set3dMode();
+            }),
+            0)
+      << "an editor switched off shows nothing";
+  EXPECT_EQ(shownAfter([&] { editor->SetEnabled(true); }), 0) << "nor once it is on again in 3D";
+}
+
 TEST_F(PanelsTest, OpeningASecondSurfaceReleasesTheFirst) {
   auto* first = SceneObject::Create("Стена 1")->AddComponent<WallController>();
   auto* second = SceneObject::Create("Стена 2")->AddComponent<WallController>();
