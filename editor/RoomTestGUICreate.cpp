@@ -2,6 +2,7 @@
 // of a catalog layer, the drop-only kinds, the load-failure check and the kitchen question.
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "catalog/model/FurnitureElement.h"
@@ -154,7 +155,7 @@ void RoomTestGUI::ShowKitchenOptions(ComplexObject* kitchen, FurnitureController
     binder->SetUpNewKitchen(*kitchen, *fc, fc->furnitureModel);
 }
 
-bool RoomTestGUI::CreateSavedKitchen(const Furniture* item) {
+bool RoomTestGUI::CreateSavedKitchen(const Furniture* item, const KitchenPlace* place) {
   RoomArea* room = dynamic_cast<RoomArea*>(CurrentArea());
   if (!item || !room) return false;
   PlayersPrefsJSONSaver& store = JsonSaverManager::KitchenSaver();
@@ -169,7 +170,10 @@ bool RoomTestGUI::CreateSavedKitchen(const Furniture* item) {
   try {
     const auto data = engine::JsonUtility::FromJson<Serialization::KitchenAreaData>(record);
     Serialization::KitchenAreaData placed = data;
-    placed.mainComplexObject.localPosition = room->GetCornerPosition(RoomArea::Corner::Center);
+    if (place)
+      KitchenArea::PlaceGarniture(placed, place->localPosition, place->yaw);
+    else
+      placed.mainComplexObject.localPosition = room->GetCornerPosition(RoomArea::Corner::Center);
     kitchen = KitchenArea::DeserializeGarniture(placed, *room);
   } catch (const std::exception& e) {
     engine::Log::Error("The saved kitchen " + item->name + " does not open: " + e.what());
@@ -191,16 +195,19 @@ bool RoomTestGUI::CreateSavedKitchen(const Furniture* item) {
 }
 
 void RoomTestGUI::CreateKitchen(const Furniture* furniture) {
-  // The kitchen the kitchen mode made replaces the set it was given.
+  // The kitchen the kitchen mode made replaces the set it was given, and takes its place.
+  std::optional<KitchenPlace> place;
   if (RoomObject* edited = kitchenInEdit_.Get()) {
     kitchenInEdit_.Reset();
+    const engine::Transform& t = edited->GetTransform();
+    place = KitchenPlace{t.GetLocalPosition(), t.GetLocalRotation().EulerAngles().y};
     if (CurrentRoomObject.Get() == edited) OnChangeCurrentSelection(nullptr, false);
     if (FurnitureController* fc = edited->furnitureController.Get())
       DeleteRoomObject(fc, true);
     else
       engine::Object::DestroyImmediate(&edited->GetSceneObject());
   }
-  if (furniture && furniture->loadFromJson && CreateSavedKitchen(furniture)) return;
+  if (furniture && furniture->loadFromJson && CreateSavedKitchen(furniture, place ? &*place : nullptr)) return;
   const engine::Handle<RoomTestGUI> self(this);
   StartTask([](engine::Handle<RoomTestGUI> editor, const Furniture* item) -> engine::Task {
     co_await editor->CreateComplexFurnitureCoroutine(item);
