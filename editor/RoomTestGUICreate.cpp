@@ -20,6 +20,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
 #include "scene/handles/HandlesManager.h"
 #include "ui/toolkit/CustomInput.h"
 #include "scene/box/BoxArea.h"
@@ -200,7 +204,14 @@ void RoomTestGUI::CreateKitchen(const Furniture* furniture) {
   if (RoomObject* edited = kitchenInEdit_.Get()) {
     kitchenInEdit_.Reset();
     const engine::Transform& t = edited->GetTransform();
-    place = KitchenPlace{t.GetLocalPosition(), t.GetLocalRotation().EulerAngles().y};
+    // A set standing in none of the plan's rooms (in a wall, off the rooms) leaves its kitchen
+    // the room's centre, where a kitchen placed from elsewhere stands.
+    bool inARoom = false;
+    PlanManager* manager = roomManager.Get();
+    if (PlanArea::PlanFloor* floor = manager && manager->Area() ? manager->Area()->SelectedFloor() : nullptr)
+      for (const PlanArea::PlanFloor::RoomPtr& room : floor->Rooms())
+        inARoom = inARoom || (room && room->IsPointInsideRoom(t.GetPosition()));
+    if (inARoom) place = KitchenPlace{t.GetLocalPosition(), t.GetLocalRotation().EulerAngles().y};
     if (CurrentRoomObject.Get() == edited) OnChangeCurrentSelection(nullptr, false);
     if (FurnitureController* fc = edited->furnitureController.Get())
       DeleteRoomObject(fc, true);

@@ -186,8 +186,10 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       missingItemName_ = obj->name;
       item = missingItem_.get();
     }
-    if (item) SetFurniture(item);
-    if (item) currentSize = item->size.CloneSize();
+    if (item) {
+      SetFurniture(item);
+      currentSize = item->size.CloneSize();
+    }
     // The saved size of a made-to-size piece; a value that does not read leaves the catalog's.
     if (const std::optional<std::string> size = obj->GetParamData("size"); size && item && item->IsCustomSize()) {
       std::istringstream in(*size);
