@@ -440,10 +440,16 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void StartCreateComplexFurniture(const Furniture* furniture);
   // The kit task, then the kitchen becomes the current complex object and shows its options.
   void CreateKitchen(const Furniture* furniture);
+  // Where a kitchen made in the kitchen mode stands: the place of the set it was made from (its
+  // local position and its turn about the vertical).
+  struct KitchenPlace {
+    engine::Vector3 localPosition;
+    float yaw = 0;
+  };
   // A kitchen saved in the kitchens store under the item's name (or, for older items, at the
-  // item's id in its list of names) at the room's centre; false when there is none or it does
-  // not open.
-  bool CreateSavedKitchen(const Furniture* item);
+  // item's id in its list of names), at `place` when given, else at the room's centre; false
+  // when there is none or it does not open.
+  bool CreateSavedKitchen(const Furniture* item, const KitchenPlace* place = nullptr);
   /* DELETE, COPY, REPLACE, GROUP, CLEAR (RoomTestGUIOperations.cpp) */
   // Deletes the selection: each member of a multi-selection through the undo stack, a group's
   // members, then the object itself; a kit left with at most one object goes too. With `force`

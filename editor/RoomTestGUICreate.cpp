@@ -2,6 +2,7 @@
 // of a catalog layer, the drop-only kinds, the load-failure check and the kitchen question.
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "catalog/model/FurnitureElement.h"
@@ -19,6 +20,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
 #include "scene/handles/HandlesManager.h"
 #include "ui/toolkit/CustomInput.h"
 #include "scene/box/BoxArea.h"
@@ -154,7 +159,7 @@ void RoomTestGUI::ShowKitchenOptions(ComplexObject* kitchen, FurnitureController
     binder->SetUpNewKitchen(*kitchen, *fc, fc->furnitureModel);
 }
 
-bool RoomTestGUI::CreateSavedKitchen(const Furniture* item) {
+bool RoomTestGUI::CreateSavedKitchen(const Furniture* item, const KitchenPlace* place) {
   RoomArea* room = dynamic_cast<RoomArea*>(CurrentArea());
   if (!item || !room) return false;
   PlayersPrefsJSONSaver& store = JsonSaverManager::KitchenSaver();
@@ -169,7 +174,10 @@ bool RoomTestGUI::CreateSavedKitchen(const Furniture* item) {
   try {
     const auto data = engine::JsonUtility::FromJson<Serialization::KitchenAreaData>(record);
     Serialization::KitchenAreaData placed = data;
-    placed.mainComplexObject.localPosition = room->GetCornerPosition(RoomArea::Corner::Center);
+    if (place)
+      KitchenArea::PlaceGarniture(placed, place->localPosition, place->yaw);
+    else
+      placed.mainComplexObject.localPosition = room->GetCornerPosition(RoomArea::Corner::Center);
     kitchen = KitchenArea::DeserializeGarniture(placed, *room);
   } catch (const std::exception& e) {
     engine::Log::Error("The saved kitchen " + item->name + " does not open: " + e.what());
@@ -191,16 +199,26 @@ bool RoomTestGUI::CreateSavedKitchen(const Furniture* item) {
 }
 
 void RoomTestGUI::CreateKitchen(const Furniture* furniture) {
-  // The kitchen the kitchen mode made replaces the set it was given.
+  // The kitchen the kitchen mode made replaces the set it was given, and takes its place.
+  std::optional<KitchenPlace> place;
   if (RoomObject* edited = kitchenInEdit_.Get()) {
     kitchenInEdit_.Reset();
+    const engine::Transform& t = edited->GetTransform();
+    // A set standing in none of the plan's rooms (in a wall, off the rooms) leaves its kitchen
+    // the room's centre, where a kitchen placed from elsewhere stands.
+    bool inARoom = false;
+    PlanManager* manager = roomManager.Get();
+    if (PlanArea::PlanFloor* floor = manager && manager->Area() ? manager->Area()->SelectedFloor() : nullptr)
+      for (const PlanArea::PlanFloor::RoomPtr& room : floor->Rooms())
+        inARoom = inARoom || (room && room->IsPointInsideRoom(t.GetPosition()));
+    if (inARoom) place = KitchenPlace{t.GetLocalPosition(), t.GetLocalRotation().EulerAngles().y};
     if (CurrentRoomObject.Get() == edited) OnChangeCurrentSelection(nullptr, false);
     if (FurnitureController* fc = edited->furnitureController.Get())
       DeleteRoomObject(fc, true);
     else
       engine::Object::DestroyImmediate(&edited->GetSceneObject());
   }
-  if (furniture && furniture->loadFromJson && CreateSavedKitchen(furniture)) return;
+  if (furniture && furniture->loadFromJson && CreateSavedKitchen(furniture, place ? &*place : nullptr)) return;
   const engine::Handle<RoomTestGUI> self(this);
   StartTask([](engine::Handle<RoomTestGUI> editor, const Furniture* item) -> engine::Task {
     co_await editor->CreateComplexFurnitureCoroutine(item);

@@ -177,16 +177,21 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     if (!item && furnitureModel && furnitureModel != missingItem_.get() && !obj->id.empty() &&
         furnitureModel->GetFullName() == obj->id)
       item = furnitureModel;
-    if (!item) {
+    // A part of a set's own model (a plinth of a kitchen set's model) was saved without an item of
+    // its own: it comes back without one, not as a nameless piece of the set.
+    const bool partWithoutItem = !item && complex && !furnitureModel && obj->id.empty() && obj->name.empty();
+    if (!item && !partWithoutItem) {
       missingItem_ = std::make_shared<Furniture>();
       missingItemId_ = obj->id;
       missingItemName_ = obj->name;
       item = missingItem_.get();
     }
-    SetFurniture(item);
-    currentSize = item->size.CloneSize();
+    if (item) {
+      SetFurniture(item);
+      currentSize = item->size.CloneSize();
+    }
     // The saved size of a made-to-size piece; a value that does not read leaves the catalog's.
-    if (const std::optional<std::string> size = obj->GetParamData("size"); size && item->IsCustomSize()) {
+    if (const std::optional<std::string> size = obj->GetParamData("size"); size && item && item->IsCustomSize()) {
       std::istringstream in(*size);
       std::string w, h, l;
       float dims[3] = {0, 0, 0};
@@ -197,7 +202,7 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
         currentSize.length = dims[2];
       }
     }
-    if (registry) registry->GetElements(item);
+    if (registry && item) registry->GetElements(item);
 
     if (!obj->additionalParts.empty()) {
       PartsDictionary saved;

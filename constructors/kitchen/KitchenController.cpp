@@ -214,6 +214,9 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
 bool KitchenController::SaveKitchen() {
   KitchenManager* manager = kitchen.Get();
   if (!manager || !ka.Exists()) return false;
+  // The set's own place is the middle of its members as they stand now: the room the kitchen is
+  // placed in puts it there (a refit still waiting for the frame's end would leave it behind).
+  if (ComplexObject* set = ka->MainCO()) set->UpdateBounds();
   try {
     return manager->SaveCurrentRoomToPlayersPrefs(CurrentName(), true, false, kIconSize, kIconSize);
   } catch (const std::exception& e) {

@@ -1,10 +1,14 @@
 #include "scene/room/KitchenArea.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/core/Log.h"
 #include "scene/RecordCreation.h"
+#include "scene/records/ObjectData.h"
+#include "scene/records/RoomObjectData.h"
 
 namespace DuduverudIzeriv {
 
@@ -82,6 +86,43 @@ ComplexObject* KitchenArea::DeserializeGarniture(const Serialization::KitchenAre
   if (!data.HasMainComplexObject()) throw std::runtime_error("Kitchen Serialized Data Corrupted");
   Serialization::ComplexObjectData record = data.mainComplexObject;
   return dynamic_cast<ComplexObject*>(RecordCreation::CreateAndDeserialize(record, &area));
+}
+
+namespace {
+
+float Degrees360(float degrees) {
+  const float d = std::fmod(degrees, 360.0f);
+  return d < 0 ? d + 360.0f : d;
+}
+
+}  // namespace
+
+void KitchenArea::PlaceGarniture(Serialization::KitchenAreaData& data, const engine::Vector3& localPosition,
+                                 float yawDegrees) {
+  if (!data.HasMainComplexObject()) return;
+  Serialization::ComplexObjectData& set = data.mainComplexObject;
+  const engine::Vector3 from = set.localPosition;
+  const float turn = yawDegrees - set.localRotation.EulerAngles().y;
+  const engine::Quaternion r = engine::Quaternion::AngleAxis(turn, engine::Vector3::Up());
+  auto move = [&](Serialization::BoxObjectData& member) {
+    const engine::Vector3 p = member.localPosition;
+    const engine::Vector3 along = r * engine::Vector3(p.x - from.x, 0, p.z - from.z);
+    member.localPosition = engine::Vector3(localPosition.x + along.x, p.y, localPosition.z + along.z);
+    member.localRotation = r * member.localRotation;
+    if (auto* ro = dynamic_cast<Serialization::RoomObjectData*>(&member))
+      ro->currentRotation.y = Degrees360(ro->currentRotation.y + turn);
+  };
+  for (Serialization::RoomObjectData& skin : set.skinObjects) move(skin);
+  for (Serialization::ObjectData& wrapped : set.innerObjects) {
+    const std::shared_ptr<Serialization::BoxObjectData> member = wrapped.ToBoxObjectData();
+    if (!member) {
+      engine::Log::Warning("KitchenArea: a member record of the kitchen does not read; it stays where it was");
+      continue;
+    }
+    move(*member);
+    wrapped = member->ToObjectData();
+  }
+  move(set);
 }
 
 }  // namespace DuduverudIzeriv

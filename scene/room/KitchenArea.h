@@ -36,6 +36,10 @@ class KitchenArea : public RoomArea {
   void DeserializeGarniture(const Serialization::BoxAreaData& data);
   // The main complex object of the record made and restored in `area`.
   static ComplexObject* DeserializeGarniture(const Serialization::KitchenAreaData& data, RoomArea& area);
+  // The record's kitchen moved as one piece before it is made: its set to `localPosition` across
+  // the floor (the heights kept) and turned to `yawDegrees` about the vertical, every member kept
+  // where it stands against the set. A member record that does not read stays as it is.
+  static void PlaceGarniture(Serialization::KitchenAreaData& data, const engine::Vector3& localPosition, float yawDegrees);
 
  private:
   ComplexObject& RequireMainCO() const;

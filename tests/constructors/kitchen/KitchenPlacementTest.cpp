@@ -1,0 +1,225 @@
+// A kitchen made in the kitchen room and placed in another room in the place of the set it was
+// made from: its set stands where that set stood, turned as it was, every module kept where it
+// stood against the set; a member record that does not read stays as it was. A part of the set's
+// own model, saved without an item, comes back without one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "constructors/kitchen/CompositeGarnitureObject.h"
+#include "constructors/kitchen/KitchenInstaller.h"
+#include "core/utils/UtilsHierarchy.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "furniture/FurnitureController.h"
+#include "scene/records/ComplexObjectData.h"
+#include "scene/records/FurnitureControllerData.h"
+#include "scene/records/ObjectData.h"
+#include "scene/records/RoomAreaData.h"
+#include "scene/records/RoomObjectData.h"
+#include "scene/room/ComplexObject.h"
+#include "scene/room/KitchenArea.h"
+#include "scene/room/RoomArea.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using engine::SceneObject;
+using engine::Vector3;
+using Module = CompositeGarnitureObject;
+
+constexpr float kEps = 2e-3f;
+
+float Yaw(const engine::Transform& t) { return t.GetRotation().EulerAngles().y; }
+
+// The difference of two angles in degrees, in (-180, 180].
+float AngleBetween(float a, float b) {
+  float d = std::fmod(a - b, 360.0f);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
+class KitchenPlacement : public ::testing::Test {
+ protected:
+  KitchenPlacement() {
+    HandKitchenSeams();
+    kitchenRoom = SceneObject::Create("KitchenRoom")->AddComponent<KitchenArea>();
+    kitchenRoom->Init(2.5f, 4, 3, nullptr, false, 0.15f);
+    // The room the kitchen goes to stands elsewhere in the world.
+    SceneObject* plan = SceneObject::Create("Plan");
+    plan->GetTransform().SetPosition(Vector3(-5, 0, -5));
+    room = plan->AddComponent<RoomArea>();
+    room->Init(3, 10, 10, nullptr, false, 0.15f);
+    world.Step(0.02f);
+  }
+
+  // The kitchen room's set with three modules in a run, turned by `runYaw`; its record as the
+  // kitchens store keeps it.
+  Serialization::KitchenAreaData MakeKitchen(float runYaw) {
+    ComplexObject* set = kitchenRoom->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+    float x = 0.6f;
+    for (float width : {0.6f, 0.4f, 0.6f}) {
+      RoomObject* m = kitchenRoom->CreateNewCompositeGarnitureObject(0.85f, 0.56f, width, nullptr,
+                                                                     RoomObjectPlacement::Floor, 16);
+      m->GetTransform().SetRotation(engine::Quaternion::Euler(0, runYaw, 0));
+      m->GetTransform().SetPosition(Vector3(x + width / 2, 0.425f, 0.3f));
+      x += width;
+    }
+    set->UpdateBounds();
+    for (RoomObject* m : set->AllObjects()) {
+      kitchenOffsets.push_back(set->GetTransform().InverseTransformPoint(m->WPos()));
+      kitchenTurns.push_back(m->CurrentRotation());
+    }
+    kitchenYaw = Yaw(set->GetTransform());
+    kitchenHeight = set->GetTransform().GetPosition().y;
+    const auto record = std::dynamic_pointer_cast<Serialization::KitchenAreaData>(kitchenRoom->Serialize());
+    EXPECT_NE(record, nullptr);
+    return engine::JsonUtility::FromJson<Serialization::KitchenAreaData>(engine::JsonUtility::ToJson(*record));
+  }
+
+  void Frame() { world.Step(0.02f); }
+
+  engine::World world;
+  KitchenArea* kitchenRoom = nullptr;
+  RoomArea* room = nullptr;
+  std::vector<Vector3> kitchenOffsets;  // each module against the set, in the kitchen room
+  std::vector<float> kitchenTurns;  // each module's shown turn there
+  float kitchenYaw = 0;
+  float kitchenHeight = 0;
+};
+
+// The set stands at the place given, turned as asked, each module where it stood against the set,
+// for sets turned every way and runs turned in the kitchen room.
+TEST_F(KitchenPlacement, TheKitchenTakesThePlaceAndTheTurnOfTheSetItReplaces) {
+  struct Case {
+    Vector3 at;  // in the room's own space
+    float yaw;
+    float runYaw;
+  };
+  const Case cases[] = {{{2, 0.05f, 7}, 0, 0}, {{8, 0.05f, 2.5f}, 90, 0}, {{5, 0.05f, 9}, 180, 0},
+                        {{1.5f, 0.05f, 4}, 270, 0}, {{6, 0.05f, 6}, 30, 0}, {{3, 0.05f, 3}, 90, 180}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("at " + std::to_string(c.at.x) + " " + std::to_string(c.at.z) + " turned " + std::to_string(c.yaw) +
+                 ", the run " + std::to_string(c.runYaw));
+    kitchenOffsets.clear();
+    kitchenTurns.clear();
+    Serialization::KitchenAreaData placed = MakeKitchen(c.runYaw);
+    KitchenArea::PlaceGarniture(placed, c.at, c.yaw);
+    ComplexObject* kitchen = KitchenArea::DeserializeGarniture(placed, *room);
+    ASSERT_NE(kitchen, nullptr);
+    Frame();
+    kitchen->UpdateBounds();
+    const Vector3 where = room->GetTransform().InverseTransformPoint(kitchen->GetTransform().GetPosition());
+    EXPECT_NEAR(where.x, c.at.x, kEps) << "the set stands where the set it replaces stood";
+    EXPECT_NEAR(where.z, c.at.z, kEps);
+    EXPECT_NEAR(kitchen->GetTransform().GetPosition().y, kitchenHeight, kEps) << "on the floor as it stood";
+    EXPECT_NEAR(AngleBetween(Yaw(kitchen->GetTransform()), c.yaw), 0, 0.05f) << "turned as that set";
+    const std::vector<RoomObject*> members = kitchen->AllObjects();
+    ASSERT_EQ(members.size(), kitchenOffsets.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      const Vector3 against = kitchen->GetTransform().InverseTransformPoint(members[i]->WPos());
+      EXPECT_NEAR(against.x, kitchenOffsets[i].x, kEps) << "module " << i << " where it stood against the set";
+      EXPECT_NEAR(against.y, kitchenOffsets[i].y, kEps) << "module " << i;
+      EXPECT_NEAR(against.z, kitchenOffsets[i].z, kEps) << "module " << i;
+      EXPECT_NEAR(AngleBetween(Yaw(members[i]->GetTransform()), c.yaw + c.runYaw - kitchenYaw), 0, 0.05f)
+          << "module " << i << " turned with the set";
+      EXPECT_NEAR(AngleBetween(members[i]->CurrentRotation(), kitchenTurns[i] + c.yaw - kitchenYaw), 0, 0.05f)
+          << "module " << i << " shows its turn";
+    }
+    kitchenRoom->DestroyBoxObjects();
+    if (ComplexObject* set = kitchenRoom->MainCO()) engine::Object::DestroyImmediate(&set->GetSceneObject());
+    kitchenRoom->mainComplexObject.Reset();
+    engine::Object::DestroyImmediate(&kitchen->GetSceneObject());
+    Frame();
+  }
+}
+
+// Moving the record moves the set's own model parts with it; a member record that does not read
+// stays as it was and the others move; a record without a set is left alone.
+TEST_F(KitchenPlacement, PartsMoveWithTheSetAndAMemberThatDoesNotReadStays) {
+  Serialization::KitchenAreaData record = MakeKitchen(0);
+  Serialization::ComplexObjectData& set = record.mainComplexObject;
+  Serialization::RoomObjectData plinth;
+  plinth.localPosition = set.localPosition + Vector3(0.5f, -0.375f, 0);
+  set.skinObjects.push_back(plinth);
+  Serialization::ObjectData broken;
+  broken.dataType = std::string(Serialization::kRecordNamespace) + "NoSuchRecord";
+  broken.jsonData = "{\"localPosition\":{\"x\":1,\"y\":2,\"z\":3}}";
+  set.innerObjects.push_back(broken);
+  const std::size_t members = set.innerObjects.size();
+  const Vector3 from = set.localPosition;
+
+  testing_support::LogCapture log;
+  KitchenArea::PlaceGarniture(record, Vector3(7, 0, 2), 90);
+  EXPECT_NEAR(set.localPosition.x, 7, kEps);
+  EXPECT_NEAR(set.localPosition.y, from.y, kEps) << "the height kept";
+  EXPECT_NEAR(set.localPosition.z, 2, kEps);
+  const Vector3 turned = engine::Quaternion::Euler(0, 90, 0) * Vector3(0.5f, 0, 0);
+  EXPECT_NEAR(set.skinObjects.back().localPosition.x, 7 + turned.x, kEps) << "the plinth turned round the set";
+  EXPECT_NEAR(set.skinObjects.back().localPosition.y, plinth.localPosition.y, kEps);
+  EXPECT_NEAR(set.skinObjects.back().localPosition.z, 2 + turned.z, kEps);
+  ASSERT_EQ(set.innerObjects.size(), members) << "no member lost";
+  EXPECT_EQ(set.innerObjects.back().dataType, broken.dataType);
+  EXPECT_EQ(set.innerObjects.back().jsonData, broken.jsonData) << "the unread member as it was";
+  const auto module = std::dynamic_pointer_cast<Serialization::CompositeGarnitureObjectData>(
+      set.innerObjects.front().ToBoxObjectData());
+  ASSERT_NE(module, nullptr) << "a module keeps its own record kind";
+  EXPECT_GT(std::abs(module->localPosition.x - 7) + std::abs(module->localPosition.z - 2), 0.0f);
+  EXPECT_TRUE(log.Has(engine::LogType::Warning, "does not read"));
+
+  Serialization::KitchenAreaData none;
+  KitchenArea::PlaceGarniture(none, Vector3(7, 0, 2), 90);
+  EXPECT_FALSE(none.HasMainComplexObject());
+}
+
+// The set's own model part carries a furniture component without an item; its record, read back
+// into the part of a set, gives no nameless item. A module whose element is gone keeps a stand-in
+// that remembers the saved item for the next save.
+TEST_F(KitchenPlacement, APartOfTheSetsModelComesBackWithoutAnItem) {
+  ComplexObject* set = kitchenRoom->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+  ASSERT_NE(set->furnitureController.Get(), nullptr);
+  static Furniture kitchen("Кухонный гарнитур", Size());
+  kitchen.type = FurnitureType::ModularKitchen;
+  set->furnitureController->furnitureModel = &kitchen;
+  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  SceneObject* part = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  part->SetName("Plinth");
+  part->GetTransform().SetParent(&model->GetTransform(), false);
+  model->AddComponent<FurnitureController>()->SetChilds();
+  set->AddObjectsFromSkin(model, *kitchenRoom, 16);
+  ASSERT_EQ(set->skinObjects.size(), 1u);
+  RoomObject* plinth = set->skinObjects.front().Get();
+  FurnitureController* fc = part->GetComponent<FurnitureController>();
+  ASSERT_NE(fc, nullptr);
+  if (!fc->roomObject.Exists()) fc->SetRoomObject(plinth);
+  ASSERT_EQ(fc->furnitureModel, nullptr);
+  const std::shared_ptr<Serialization::FurnitureControllerData> record = fc->Serialize();
+  ASSERT_NE(record, nullptr);
+  fc->Deserialize(record.get());
+  EXPECT_EQ(fc->furnitureModel, nullptr) << "no nameless item";
+  const auto again = fc->Serialize();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->id, "");
+  EXPECT_EQ(again->name, "");
+
+  // A module whose element the catalogs no longer have: a stand-in keeping its saved name.
+  Serialization::FurnitureControllerData gone = *record;
+  gone.name = "Снятый модуль";
+  gone.id = "Fab_Модули_77";
+  fc->Deserialize(&gone);
+  ASSERT_NE(fc->furnitureModel, nullptr) << "a stand-in for the missing element";
+  const auto kept = fc->Serialize();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->name, "Снятый модуль");
+  EXPECT_EQ(kept->id, "Fab_Модули_77");
+}
+
+}  // namespace
