@@ -68,7 +68,7 @@
 #include "scene/room/WallController.h"
 #include "tests/support/CheckerPng.h"
 #include "tests/support/EstimateExportServer.h"
-#include "tests/support/start/CatalogCards.h"
+#include "tests/support/start/RoadControls.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
@@ -461,34 +461,6 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
 }
 
 namespace {
-
-// A point of the screen, off the interface, whose ray from the main camera meets `piece` first, on
-// one of its rendered triangles; false when none is in view.
-bool PointOnThePiece(RoomObject& piece, engine::Vector2& point) {
-  engine::Camera* camera = engine::Camera::GetMain();
-  if (!camera) return false;
-  const engine::Vector3 at = camera->WorldToScreenPoint(piece.GetTransform().GetPosition());
-  bool found = false;
-  float best = 1e9f;
-  for (int y = 60; y < 1040; y += 12)
-    for (int x = 60; x < 1860; x += 12) {
-      if (!engine::ui::EventSystem::RaycastAll({static_cast<float>(x), static_cast<float>(y)}).empty()) continue;
-      const engine::Ray ray = camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y), 0});
-      engine::RaycastHit hit;
-      if (!engine::Physics::Raycast(ray, hit) || !hit.GetCollider()) continue;
-      if (hit.GetCollider()->GetSceneObject().GetComponentInParent<RoomObject>() != &piece) continue;
-      engine::RendererHit triangle;
-      if (!engine::RendererRaycast::Raycast(ray, piece.GetSceneObject(), triangle, engine::Mathf::kInfinity)) continue;
-      // Nearest the piece's own place on the screen.
-      const float d = std::hypot(x - at.x, y - at.y);
-      if (d < best) {
-        best = d;
-        point = {static_cast<float>(x), static_cast<float>(y)};
-        found = true;
-      }
-    }
-  return found;
-}
 
 // Pressed on `from`, moved 40 pixels sideways out of the panel's tile, on to `to` and let go there.
 std::string DragOnto(engine::Vector2 from, engine::Vector2 to) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the start-scene roads and benches share to reach a piece as a user does: the catalog
 // browser opened at an item's card by clicks on its lists, a point of the screen over a room's
-// floor to let a dragged card go at, and a shown button of the interface by its name.
+// floor to let a dragged card go at, a point of the screen on a placed piece to click it at, a
+// shown button of the interface by its name, and an open alert answered by its button.
 
 #include <cmath>
 #include <string>
@@ -9,11 +10,18 @@
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RendererRaycast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/dialogs/DialogAlert.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/RoomManager.h"
+#include "scene/room/RoomObject.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogItemBase.h"
@@ -67,12 +75,53 @@ inline bool FloorPointNear(engine::Vector2 wanted, engine::Vector2& point) {
   return nearest < 1e9f;
 }
 
+// A point of the screen, off the interface, whose ray from the main camera meets `piece` first, on
+// one of its rendered triangles, the nearest such point to the piece's own place on the screen;
+// false when none is in view.
+inline bool PointOnThePiece(DuduverudIzeriv::RoomObject& piece, engine::Vector2& point) {
+  engine::Camera* camera = engine::Camera::GetMain();
+  if (!camera) return false;
+  const engine::Vector3 at = camera->WorldToScreenPoint(piece.GetTransform().GetPosition());
+  bool found = false;
+  float best = 1e9f;
+  for (int y = 60; y < 1040; y += 12)
+    for (int x = 60; x < 1860; x += 12) {
+      if (!engine::ui::EventSystem::RaycastAll({static_cast<float>(x), static_cast<float>(y)}).empty()) continue;
+      const engine::Ray ray = camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y), 0});
+      engine::RaycastHit hit;
+      if (!engine::Physics::Raycast(ray, hit) || !hit.GetCollider()) continue;
+      if (hit.GetCollider()->GetSceneObject().GetComponentInParent<DuduverudIzeriv::RoomObject>() != &piece) continue;
+      engine::RendererHit triangle;
+      if (!engine::RendererRaycast::Raycast(ray, piece.GetSceneObject(), triangle, engine::Mathf::kInfinity)) continue;
+      const float d = std::hypot(x - at.x, y - at.y);
+      if (d < best) {
+        best = d;
+        point = {static_cast<float>(x), static_cast<float>(y)};
+        found = true;
+      }
+    }
+  return found;
+}
+
 // A shown UI object of the interface by its name (a button of the selection's ring, a toolbar's
 // button), or none.
 inline engine::SceneObject* ShownUiObject(const std::string& name) {
   for (engine::ui::RectTransform* t : engine::World::Current().FindObjectsOfType<engine::ui::RectTransform>())
     if (t->GetSceneObject().GetName() == name && t->GetSceneObject().ActiveInHierarchy()) return &t->GetSceneObject();
   return nullptr;
+}
+
+// The open alert that offers the button `label` ("OK", "ДА", "НЕТ") answered by a click on it, and
+// `frames` frames after; false when no open alert shows such a button.
+inline bool AnswerAlert(StartSceneFixture& program, const std::string& label, int frames = 10) {
+  for (engine::ui::DialogAlert* alert : engine::ui::DialogManager::Instance().OpenDialogs())
+    for (engine::ui::Text* text : alert->GetSceneObject().GetComponentsInChildren<engine::ui::Text>(false))
+      if (text->GetText() == label && text->GetSceneObject().ActiveInHierarchy()) {
+        engine::Transform* button = text->GetTransform().GetParent();
+        program.Play(ClickAt(button ? button->GetSceneObject() : text->GetSceneObject()), frames);
+        return true;
+      }
+  return false;
 }
 
 }  // namespace testing_support
