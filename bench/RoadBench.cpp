@@ -2,14 +2,17 @@
 // factory's content) against the same steps' work done by direct calls, with no input and no frame
 // drawn: a wall drawn in the plan's walls mode, a wall's length typed into the wall panel, a door
 // dragged from the catalog browser into a wall, the view switched from the plan to 3D and back by
-// its button, a piece turned by a value typed into the transform panel and turned back, a
-// wardrobe's width typed into the wardrobe constructor's body panel, a kitchen run placed from the
-// kitchen menu, the textures panel opened, its walls chosen and closed, the walls painted from the
+// its button, a piece turned by a value typed into the transform panel and turned back, the
+// made-to-order wardrobe's width typed into the wardrobe constructor's body panel (the constructor
+// opened by its card dragged into the room), a kitchen run placed from the kitchen menu (the
+// kitchen mode opened by the set's card dragged into the room and its ring's "Edit"), the textures
+// panel opened, its walls chosen and closed, the walls painted from the
 // colour window, the floor given a local texture, the estimate window opened by its button and
 // closed with Escape, the estimate exported as PDF and Excel to a loopback estimate server. Each
 // benchmark reports the road step's time ("ms"), the direct calls' ("bare_ms") and their ratio, so
 // the cost of the UI layer (input, layout, drawing of the frames a user waits) shows per step. The
-// program is started once, outside every timing.
+// program is started once, outside every timing; what a step works on is reached through the
+// program's controls, as a user reaches it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -141,10 +144,19 @@ void Report(benchmark::State& state, const bench::Samples& timed, const bench::S
   state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
 }
 
-// The view in 3D, switched by its button when the plan shows.
-void In3d(StartSceneFixture& program) {
+// The view in 3D, switched by its button when the plan shows; true when it was the plan.
+bool In3d(StartSceneFixture& program) {
   PlanManager* plan = PlanManager::Inst.Get();
-  if (plan && plan->Is2dMode()) program.Play(testing_support::ClickAt(engine::Vector2(kViewSwitch, kTopRow)), 10);
+  if (!plan || !plan->Is2dMode()) return false;
+  program.Play(testing_support::ClickAt(engine::Vector2(kViewSwitch, kTopRow)), 10);
+  return true;
+}
+
+// The plan shown again by the view switch when `wasPlan` (a step that needed the 3D view leaves the
+// view as it found it, so the steps after it are measured in the same view).
+void BackToThePlan(StartSceneFixture& program, bool wasPlan) {
+  PlanManager* plan = PlanManager::Inst.Get();
+  if (wasPlan && plan && !plan->Is2dMode()) program.Play(testing_support::ClickAt(engine::Vector2(kViewSwitch, kTopRow)), 10);
 }
 
 // The program, started once on the demo factory's content (its catalogs loaded, its price list
@@ -317,7 +329,7 @@ BENCHMARK(BM_RoadStepDrawAWall)->Unit(benchmark::kMillisecond)->Iterations(10);
 // turn), against the same width handed to the field's change.
 void BM_RoadStepTypeAWardrobeWidth(benchmark::State& state) {
   Road& road = TheRoad();
-  In3d(road.program);
+  const bool wasPlan = In3d(road.program);
   FurnitureItem* card =
       testing_support::OpenCatalogCard(road.program, "Спальня", demo_factory::kWardrobeSubcatalog, demo_factory::kWardrobeName);
   engine::Vector2 drop;
@@ -353,6 +365,7 @@ void BM_RoadStepTypeAWardrobeWidth(benchmark::State& state) {
   if (engine::Transform* close = panel->GetTransform().Find("Закрыть"))
     road.program.Play(testing_support::ClickAt(close->GetSceneObject()), 5);
   if (panel->IsShown()) state.SkipWithError("\"Закрыть\" left the wardrobe constructor open");
+  BackToThePlan(road.program, wasPlan);
 }
 BENCHMARK(BM_RoadStepTypeAWardrobeWidth)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -561,7 +574,7 @@ void BM_RoadStepPlaceAKitchenRun(benchmark::State& state) {
   ProjectManager* modes = ProjectManager::inst();
   FurnitureData* registry = FurnitureData::inst();
   RoomTestGUI* editor = RoomTestGUI::Instance();
-  In3d(road.program);
+  const bool wasPlan = In3d(road.program);
   FurnitureItem* card =
       testing_support::OpenCatalogCard(road.program, "Кухня", demo_factory::kKitchenSubcatalog, demo_factory::kKitchenName);
   engine::Vector2 drop;
@@ -618,6 +631,7 @@ void BM_RoadStepPlaceAKitchenRun(benchmark::State& state) {
   if (!no) no = ShownText("Нет");
   if (no) road.program.Play(testing_support::ClickAt(no->GetTransform().GetParent()->GetSceneObject()), 10);
   if (modes->CurrentProjectmanager() != room) state.SkipWithError("\"Закрыть\" left the kitchen mode open");
+  BackToThePlan(road.program, wasPlan);
 }
 BENCHMARK(BM_RoadStepPlaceAKitchenRun)->Unit(benchmark::kMillisecond)->Iterations(10);
 
