@@ -2,14 +2,17 @@
 // factory's content) against the same steps' work done by direct calls, with no input and no frame
 // drawn: a wall drawn in the plan's walls mode, a wall's length typed into the wall panel, a door
 // dragged from the catalog browser into a wall, the view switched from the plan to 3D and back by
-// its button, a piece turned by a value typed into the transform panel and turned back, a
-// wardrobe's width typed into the wardrobe constructor's body panel, a kitchen run placed from the
-// kitchen menu, the textures panel opened, its walls chosen and closed, the walls painted from the
+// its button, a piece turned by a value typed into the transform panel and turned back, the
+// made-to-order wardrobe's width typed into the wardrobe constructor's body panel (the constructor
+// opened by its card dragged into the room), a kitchen run placed from the kitchen menu (the
+// kitchen mode opened by the set's card dragged into the room and its ring's "Edit"), the textures
+// panel opened, its walls chosen and closed, the walls painted from the
 // colour window, the floor given a local texture, the estimate window opened by its button and
 // closed with Escape, the estimate exported as PDF and Excel to a loopback estimate server. Each
 // benchmark reports the road step's time ("ms"), the direct calls' ("bare_ms") and their ratio, so
 // the cost of the UI layer (input, layout, drawing of the frames a user waits) shows per step. The
-// program is started once, outside every timing.
+// program is started once, outside every timing; what a step works on is reached through the
+// program's controls, as a user reaches it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -52,6 +55,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "furniture/FurnitureController.h"
 #include "materials/TexturesItemsPanel.h"
@@ -83,7 +87,7 @@
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/EstimateExportServer.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/start/RoadPieces.h"
+#include "tests/support/start/RoadControls.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
@@ -125,15 +129,45 @@ bool StepsUntil(StartSceneFixture& program, const std::function<bool()>& done, i
   return true;
 }
 
+// What a user types into a size field: the value in the field's units.
+std::string InUnits(const SizeValueInput& field, float metres) {
+  const float shown = field.currentUnits == Units::Centimeter   ? metres * 100
+                      : field.currentUnits == Units::Millimeter ? metres * 1000
+                                                                : metres;
+  return engine::NumberFormat::ToText(std::round(shown * 100) / 100);
+}
+
+// Reports the medians of both sample sets and their ratio.
+void Report(benchmark::State& state, const bench::Samples& timed, const bench::Samples& bare) {
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+}
+
+// The view in 3D, switched by its button when the plan shows; true when it was the plan.
+bool In3d(StartSceneFixture& program) {
+  PlanManager* plan = PlanManager::Inst.Get();
+  if (!plan || !plan->Is2dMode()) return false;
+  program.Play(testing_support::ClickAt(engine::Vector2(kViewSwitch, kTopRow)), 10);
+  return true;
+}
+
+// The plan shown again by the view switch when `wasPlan` (a step that needed the 3D view leaves the
+// view as it found it, so the steps after it are measured in the same view).
+void BackToThePlan(StartSceneFixture& program, bool wasPlan) {
+  PlanManager* plan = PlanManager::Inst.Get();
+  if (wasPlan && plan && !plan->Is2dMode()) program.Play(testing_support::ClickAt(engine::Vector2(kViewSwitch, kTopRow)), 10);
+}
+
 // The program, started once on the demo factory's content (its catalogs loaded, its price list
-// answering), with one piece placed and selected.
+// answering), with a catalog table dragged in from its card in the catalog browser, placed and
+// selected.
 struct Road {
   DemoContent content;
   testing_support::TempDir data;
   bool written = testing_support::WriteBrickAndTilePictures(data.Path());  // before the program starts
   StartSceneFixture program{data.Path()};
-  Furniture item{"Комод", Size(0.8f, 1.2f, 0.5f)};
-  RoomObject* piece = nullptr;
+  RoomObject* piece = nullptr;  // the table
   std::vector<std::shared_ptr<PlanArea::Wall>> startWalls;  // the start room's
   const Furniture* table = nullptr;  // a catalog piece of the demo factory's, with its price
 
@@ -153,20 +187,30 @@ struct Road {
         startWalls = floor->Walls();
     RoomTestGUI* editor = RoomTestGUI::Instance();
     if (!editor) return;
+    std::string subcatalog;
     for (Catalog* c : FurnitureData::inst()->Catalogs())
       for (SubCatalog& sub : c->subCatatlogs)
         for (Furniture& f : sub.furnitures)
-          if (!table && c->name == "Гостиная" && f.name.rfind("Дубовый стол", 0) == 0) table = &f;
-    if (table) {
-      editor->CreateSimpleOrComplexFurniture(table, false);
-      StepsUntil(program, [&] {
-        const auto c = BundlesLoader::Instance()->FindContainer(table->GetUrl());
-        return c && c->IsDone();
-      });
-      program.Frames(10);
-    }
-    item.size.typeId = SizeType::CustomSize;
-    piece = testing_support::PlaceWithArrivingCube(program, item, 3);
+          if (!table && c->name == "Гостиная" && f.name.rfind("Дубовый стол", 0) == 0) {
+            table = &f;
+            subcatalog = sub.name;
+          }
+    if (!table) return;
+    // Its card held over the start room's floor until the table shows there, then let go.
+    In3d(program);
+    FurnitureItem* card = testing_support::OpenCatalogCard(program, "Гостиная", subcatalog, table->name);
+    engine::Vector2 drop;
+    if (!card || !testing_support::FloorPointNear({1920 * 0.4f, 1080 * 0.45f}, drop)) return;
+    const std::string drag = testing_support::Gesture(testing_support::Centre(card->GetSceneObject()), drop, 12);
+    program.Play(drag.substr(0, drag.rfind("up 0")));
+    StepsUntil(program, [&] {
+      const auto c = BundlesLoader::Instance()->FindContainer(table->GetUrl());
+      return c && c->IsDone();
+    });
+    program.Frames(10);
+    program.Play("move-by 2 0\nwait 2\nmove-by -2 0\nwait 2\nup 0\nwait 2\n", 5);
+    const FurnitureController* fc = editor->currentFurnitureController.Get();
+    if (editor->CurrentRoomObject.Exists() && fc && fc->furnitureModel == table) piece = editor->CurrentRoomObject.Get();
   }
 };
 
@@ -197,14 +241,14 @@ BENCHMARK(BM_RoadStepViewSwitch)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_RoadStepTurnInTheTransformPanel(benchmark::State& state) {
   Road& road = TheRoad();
   TransformPanel* panel = road.program.World().FindObjectOfType<TransformPanel>(true);
-  // The view switched to the plan and back leaves the piece selected without its panel: it is
-  // selected again, as a click on it does.
-  if (RoomTestGUI* editor = RoomTestGUI::Instance(); road.piece && panel && !panel->GetSceneObject().ActiveInHierarchy()) {
-    editor->OnChangeCurrentSelection(nullptr, false);
-    road.program.Frames(2);
-    editor->OnChangeCurrentSelection(road.piece, false);
-    road.program.Frames(3);
-  }
+  // The view switched to the plan and back may leave the piece selected without its panel: a user
+  // clicks on the floor beside it and on the piece again.
+  In3d(road.program);
+  engine::Vector2 onPiece, onFloor;
+  if (road.piece && panel && !panel->GetSceneObject().ActiveInHierarchy() &&
+      testing_support::PointOnThePiece(*road.piece, onPiece) &&
+      testing_support::FloorPointNear(onPiece + engine::Vector2(0, -250), onFloor))
+    road.program.Play(testing_support::ClickAt(onFloor) + testing_support::ClickAt(onPiece), 5);
   if (!road.piece || !panel || !panel->rotationTab.Exists() || !panel->GetSceneObject().ActiveInHierarchy()) {
     state.SkipWithError("no selected piece with its transform panel");
     return;
@@ -254,11 +298,12 @@ void BM_RoadStepDrawAWall(benchmark::State& state) {
     state.SkipWithError("no plan");
     return;
   }
-  if (!plan->Is2dMode()) {
-    plan->Set2dMode();
-    road.program.Frames(5);
-  }
+  // The walls mode's button shows the plan.
   road.program.Play(testing_support::ClickAt(engine::Vector2(kWallsMode, kTopRow)), 5);
+  if (!plan->Is2dMode()) {
+    state.SkipWithError("the walls mode shows no plan");
+    return;
+  }
   const std::size_t before = floor->Walls().size();
   int drawn = 0;
   bench::Samples timed, bare;
@@ -279,30 +324,30 @@ void BM_RoadStepDrawAWall(benchmark::State& state) {
 }
 BENCHMARK(BM_RoadStepDrawAWall)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Step 5: the wardrobe constructor on a new wardrobe, its width typed into the body panel (two
-// widths in turn), against the same width handed to the field's change.
+// Step 5: the catalog's made-to-order wardrobe dragged from its card into the room, the wardrobe
+// constructor opened on it over the room, its width typed into the body panel (two widths in
+// turn), against the same width handed to the field's change.
 void BM_RoadStepTypeAWardrobeWidth(benchmark::State& state) {
   Road& road = TheRoad();
-  ProjectManager* modes = ProjectManager::inst();
-  FurnitureData* registry = FurnitureData::inst();
-  if (!modes || !registry) {
-    state.SkipWithError("no modes");
+  const bool wasPlan = In3d(road.program);
+  FurnitureItem* card =
+      testing_support::OpenCatalogCard(road.program, "Спальня", demo_factory::kWardrobeSubcatalog, demo_factory::kWardrobeName);
+  engine::Vector2 drop;
+  if (!card || !testing_support::FloorPointNear({1920 * 0.35f, 1080 * 0.45f}, drop)) {
+    state.SkipWithError("no wardrobe card or no floor in view");
     return;
   }
-  IProjectManager* room = modes->CurrentProjectmanager();
-  Furniture* item = registry->CreateFurnitureForCupboard("Шкаф для замера", 0);
-  item->loadFromJson = false;
-  modes->ShowCupboardManager(item);
-  road.program.Frames(5);
+  road.program.Play(testing_support::Gesture(testing_support::Centre(card->GetSceneObject()), drop, 12), 10);
   CupboardPanel* panel = CupboardPanel::inst();
   CupboardManager* manager = CupboardManager::inst.Get();
-  SizeValueInput* width = panel && panel->bodyPanel.Exists() ? panel->bodyPanel->widthInput.Get() : nullptr;
-  if (!manager || !width || !width->input.Exists()) {
-    state.SkipWithError("no wardrobe constructor");
+  SizeValueInput* width = panel && panel->IsShown() && panel->bodyPanel.Exists() ? panel->bodyPanel->widthInput.Get() : nullptr;
+  if (!manager || !manager->GetCupboardArea() || !width || !width->input.Exists()) {
+    state.SkipWithError("the dropped wardrobe opened no wardrobe constructor");
     return;
   }
   const engine::Vector2 field = testing_support::Centre(width->input->GetSceneObject());
-  const std::string typed[2] = {testing_support::TypeInto(field, "1.6"), testing_support::TypeInto(field, "1.2")};
+  const std::string typed[2] = {testing_support::TypeInto(field, InUnits(*width, 1.6f)),
+                                testing_support::TypeInto(field, InUnits(*width, 1.2f))};
   int turn = 0;
   bool followed = true;
   bench::Samples timed, bare;
@@ -314,13 +359,13 @@ void BM_RoadStepTypeAWardrobeWidth(benchmark::State& state) {
     bare.Time([&] { width->SetInputValueAndChange(i == 0 ? 1.2f : 1.6f); });
     state.ResumeTiming();
   }
-  state.counters["ms"] = timed.Median();
-  state.counters["bare_ms"] = bare.Median();
-  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+  Report(state, timed, bare);
   if (!followed) state.SkipWithError("the wardrobe did not take the typed width");
-  // Back to the room without keeping the wardrobe.
-  if (room) modes->ShowCurrentMode();
-  road.program.Frames(5);
+  // Back to the room with the panel's "Закрыть", without keeping the wardrobe.
+  if (engine::Transform* close = panel->GetTransform().Find("Закрыть"))
+    road.program.Play(testing_support::ClickAt(close->GetSceneObject()), 5);
+  if (panel->IsShown()) state.SkipWithError("\"Закрыть\" left the wardrobe constructor open");
+  BackToThePlan(road.program, wasPlan);
 }
 BENCHMARK(BM_RoadStepTypeAWardrobeWidth)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -358,14 +403,6 @@ void BM_RoadStepTexturesPanel(benchmark::State& state) {
 }
 BENCHMARK(BM_RoadStepTexturesPanel)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// What a user types into a size field: the value in the field's units.
-std::string InUnits(const SizeValueInput& field, float metres) {
-  const float shown = field.currentUnits == Units::Centimeter   ? metres * 100
-                      : field.currentUnits == Units::Millimeter ? metres * 1000
-                                                                : metres;
-  return engine::NumberFormat::ToText(std::round(shown * 100) / 100);
-}
-
 engine::Vector2 OnScreen(const engine::Vector3& p) {
   const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(p);
   return {s.x, s.y};
@@ -389,19 +426,9 @@ PlanArea::PlanFloor* PlanInNodesMode(Road& road) {
   PlanManager* plan = PlanManager::Inst.Get();
   PlanArea::PlanFloor* floor = plan && plan->planArea.Exists() ? plan->planArea->FirstFloor() : nullptr;
   if (!floor) return nullptr;
-  if (!plan->Is2dMode()) {
-    plan->Set2dMode();
-    road.program.Frames(5);
-  }
+  if (!plan->Is2dMode()) road.program.Play(testing_support::ClickAt(engine::Vector2(kViewSwitch, kTopRow)), 10);
   road.program.Play(testing_support::ClickAt(engine::Vector2(kNodesMode, kTopRow)), 5);
-  return floor;
-}
-
-// Reports the medians of both sample sets and their ratio.
-void Report(benchmark::State& state, const bench::Samples& timed, const bench::Samples& bare) {
-  state.counters["ms"] = timed.Median();
-  state.counters["bare_ms"] = bare.Median();
-  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+  return plan->Is2dMode() ? floor : nullptr;
 }
 
 // Step 2: a wall of the start room selected in the plan and its length typed into the wall panel
@@ -453,27 +480,6 @@ WindowObject* DoorIn(const PlanArea::Wall& wall, const Furniture& door) {
   return nullptr;
 }
 
-// The card of a catalog's item in the catalog browser, the browser opened at its subcatalog.
-FurnitureItem* OpenCard(StartSceneFixture& program, const std::string& catalog, const std::string& subcatalog,
-                        const std::string& name) {
-  CatalogMenuManager* menus = CatalogMenuManager::inst();
-  if (!menus || !menus->mainCatalog.Exists() || !menus->itemsPanel.Exists()) return nullptr;
-  auto entry = [&](const std::string& n) { return menus->mainCatalog->FindItem(n); };
-  for (int back = 0; back < 3 && !entry(catalog); ++back) {
-    if (menus->itemsPanel->GetSceneObject().ActiveInHierarchy() && menus->itemsPanel->title.Exists())
-      program.Play(testing_support::ClickAt(*menus->itemsPanel->title->backButton), 3);
-    else if (menus->mainCatalog->title.Exists())
-      program.Play(testing_support::ClickAt(*menus->mainCatalog->title->backButton), 3);
-  }
-  if (!entry(catalog)) return nullptr;
-  program.Play(testing_support::ClickAt(entry(catalog)->GetSceneObject()), 3);
-  if (!entry(subcatalog)) return nullptr;
-  program.Play(testing_support::ClickAt(entry(subcatalog)->GetSceneObject()), 3);
-  for (auto& h : menus->itemsPanel->furnitureItems)
-    if (h.Exists() && h->furniture && h->furniture->name == name) return h.Get();
-  return nullptr;
-}
-
 // Step 2: a door dragged from the catalog browser onto a wall of the start room in the plan, until
 // it stands in the wall with its catalog item, against the room's and the opening's own calls that
 // make the same door with a copy of its model and its catalog item and put it in the wall's middle,
@@ -485,7 +491,7 @@ void BM_RoadStepPutADoorInAWall(benchmark::State& state) {
   RoomTestGUI* editor = RoomTestGUI::Instance();
   PlanArea::PlanFloor* floor = PlanInNodesMode(road);
   PlanArea::Wall* wall = StartWall(road, false);
-  FurnitureItem* card = OpenCard(road.program, "Двери и окна", "Двери", "Уличная дверь");
+  FurnitureItem* card = testing_support::OpenCatalogCard(road.program, "Двери и окна", "Двери", "Уличная дверь");
   if (!editor || !floor || !wall || !card || !card->furniture) {
     state.SkipWithError("no start room or no door in the catalog browser");
     return;
@@ -553,24 +559,44 @@ std::size_t ModulesOf(const ComplexObject* set) {
   return n;
 }
 
-// Step 5: the kitchen mode on the catalog's kitchen set, a run of its modules placed by clicks on
-// their rows of the kitchen menu, against the kitchen controller's call each row makes.
+// The shown text `label` of an open dialog's button, or none.
+engine::SceneObject* ShownText(const std::string& label) {
+  for (engine::ui::Text* t : engine::World::Current().FindObjectsOfType<engine::ui::Text>())
+    if (t->GetText() == label && t->GetSceneObject().ActiveInHierarchy()) return &t->GetSceneObject();
+  return nullptr;
+}
+
+// Step 5: the catalog's kitchen set dragged from its card into the room and its ring's "Edit"
+// clicked, the kitchen mode opened on it; a run of its modules placed by clicks on their rows of
+// the kitchen menu, against the kitchen controller's call each row makes.
 void BM_RoadStepPlaceAKitchenRun(benchmark::State& state) {
   Road& road = TheRoad();
   ProjectManager* modes = ProjectManager::inst();
   FurnitureData* registry = FurnitureData::inst();
-  Furniture* set = nullptr;
-  if (registry)
-    for (Catalog* c : registry->Catalogs())
-      for (SubCatalog& sub : c->subCatatlogs)
-        for (Furniture& item : sub.furnitures)
-          if (item.name == demo_factory::kKitchenName) set = &item;
-  if (!modes || !set) {
-    state.SkipWithError("no kitchen set in the catalogs");
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  const bool wasPlan = In3d(road.program);
+  FurnitureItem* card =
+      testing_support::OpenCatalogCard(road.program, "Кухня", demo_factory::kKitchenSubcatalog, demo_factory::kKitchenName);
+  engine::Vector2 drop;
+  if (!modes || !registry || !editor || !card || !card->furniture ||
+      !testing_support::FloorPointNear({1920 * 0.55f, 1080 * 0.5f}, drop)) {
+    state.SkipWithError("no kitchen set in the catalog browser or no floor in view");
     return;
   }
-  modes->ShowKitchenManager(set);
-  road.program.Frames(5);
+  Furniture* set = card->furniture;
+  IProjectManager* room = modes->CurrentProjectmanager();
+  road.program.Play(testing_support::Gesture(testing_support::Centre(card->GetSceneObject()), drop, 12), 10);
+  engine::SceneObject* edit = nullptr;
+  const bool offered = StepsUntil(road.program, [&] {
+    const FurnitureController* fc = editor->currentFurnitureController.Get();
+    edit = testing_support::ShownUiObject("EditButton");
+    return dynamic_cast<ComplexObject*>(editor->CurrentRoomObject.Get()) && fc && fc->furnitureModel == set && edit;
+  }, 60);
+  if (!offered) {
+    state.SkipWithError("the dropped set stands unselected or its ring offers no \"Edit\"");
+    return;
+  }
+  road.program.Play(testing_support::ClickAt(*edit), 5);
   KitchenController* kitchen = KitchenController::inst();
   KitchenMenu* menu = KitchenMenu::inst();
   const auto elements = registry->GetElements(set);
@@ -596,9 +622,16 @@ void BM_RoadStepPlaceAKitchenRun(benchmark::State& state) {
   }
   Report(state, timed, bare);
   if (!followed) state.SkipWithError("a click on a row placed no module");
-  // Back to the room without keeping the kitchen.
-  modes->ShowCurrentMode();
-  road.program.Frames(5);
+  // Back to the room with the kitchen panel's "Закрыть", its question answered "НЕТ" (or the
+  // name's question "Нет"): the run is not kept, the dropped set stays.
+  if (KitchenPanel* panel = KitchenPanel::inst())
+    if (engine::Transform* close = panel->GetTransform().Find("Закрыть"))
+      road.program.Play(testing_support::ClickAt(close->GetSceneObject()), 5);
+  engine::SceneObject* no = ShownText("НЕТ");
+  if (!no) no = ShownText("Нет");
+  if (no) road.program.Play(testing_support::ClickAt(no->GetTransform().GetParent()->GetSceneObject()), 10);
+  if (modes->CurrentProjectmanager() != room) state.SkipWithError("\"Закрыть\" left the kitchen mode open");
+  BackToThePlan(road.program, wasPlan);
 }
 BENCHMARK(BM_RoadStepPlaceAKitchenRun)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -47,6 +47,7 @@
 #include "projects/RoomItem.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/RoadControls.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/road/RoadSteps.h"
 #include "tests/support/start/StartSceneFixture.h"
@@ -90,6 +91,18 @@ std::string PlanShape() {
   return shape;
 }
 
+// The open project saved from the file menu's `row`, the name asked for typed and confirmed; it is
+// stored under that name.
+void SaveFromTheFileMenu(StartSceneFixture& program, const std::string& name, const std::string& row = "SaveProjectButton") {
+  ASSERT_TRUE(ClickMenuRow(program, "FileButton", row));
+  auto* prompt = dynamic_cast<engine::ui::DialogPrompt*>(engine::ui::DialogManager::Instance().TopDialog());
+  ASSERT_NE(prompt, nullptr) << row << " asks for a name";
+  program.Play(TypeInto(Centre(prompt->GetInputField()->GetSceneObject()), name), 3);
+  program.Play(ClickAt(*prompt->GetAffirmativeButton()), 10);
+  const std::vector<std::string> names = PlanManager::PlanSaver().Names();
+  ASSERT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is stored";
+}
+
 TEST(RoadErrorPaths, ATruncatedProjectGivesTheClearAlertAndLosesNothingElse) {
   ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
   road::ContentRootScope root(DemoContentPack::Folder().string());
@@ -101,8 +114,10 @@ TEST(RoadErrorPaths, ATruncatedProjectGivesTheClearAlertAndLosesNothingElse) {
     ASSERT_TRUE(road::WaitForCatalogs(program));
     program.Frames(10);
     PlayersPrefsJSONSaver& store = PlanManager::PlanSaver();
-    ASSERT_TRUE(PlanManager::Inst->SaveCurrentRoomToPlayersPrefs("Целый", false, false, 0, 0));
-    ASSERT_TRUE(PlanManager::Inst->SaveCurrentRoomToPlayersPrefs("Обрезанный", false, false, 0, 0));
+    // Saved from the file menu, then under a second name with its "Сохранить как".
+    SaveFromTheFileMenu(program, "Целый");
+    SaveFromTheFileMenu(program, "Обрезанный", "SaveProjectAsButton");
+    if (HasFatalFailure()) return;
     // The second project's text cut in the middle, as a half-written copy leaves it.
     whole = store.GetDataJSON("Целый");
     const std::string full = store.GetDataJSON("Обрезанный");
@@ -119,7 +134,8 @@ TEST(RoadErrorPaths, ATruncatedProjectGivesTheClearAlertAndLosesNothingElse) {
     engine::Transform* fresh = engine::SceneObject::Find("ProjectsWindow")->GetTransform().Find("Новый проект");
     ASSERT_NE(fresh, nullptr);
     again.Play(ClickAt(fresh->GetSceneObject()), 20);
-    engine::ui::DialogManager::Instance().HideAll();
+    // The open project is not kept.
+    ASSERT_TRUE(AnswerAlert(again, "НЕТ")) << "a new project asks whether to save the open one: " << TopAlert();
     again.Frames(5);
     ASSERT_FALSE(ProjectsWindowShown()) << "a new project closes the start window";
   }
@@ -143,8 +159,9 @@ TEST(RoadErrorPaths, ATruncatedProjectGivesTheClearAlertAndLosesNothingElse) {
   EXPECT_NE(std::find(names.begin(), names.end(), "Целый"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "Обрезанный"), names.end());
 
-  // The alert closed, the other project opens.
-  engine::ui::DialogManager::Instance().HideAll();
+  // The alert closed by its "OK", the other project opens.
+  ASSERT_TRUE(AnswerAlert(again, "OK"));
+  EXPECT_EQ(TopAlert(), "<none>");
   OpenFromProjectsWindow(again, "Целый");
   ASSERT_TRUE(road::StepsUntil(again, [] { return PlanManager::Inst->GetCurrentProjectName() == "Целый"; }, 30));
   again.Frames(120);
@@ -209,7 +226,7 @@ TEST(RoadErrorPaths, APieceWhoseModelIsMissingFromThePackShowsAsABoxAndTheRoadGo
     program.Frames(10);
     DragIn(program, "Спальня", "Кровать", {1920 * 0.45f, 1080 * 0.4f});
     DragIn(program, "Гостиная", "Угловой диван", {1920 * 0.6f, 1080 * 0.35f});
-    ASSERT_TRUE(PlanManager::Inst->SaveCurrentRoomToPlayersPrefs("Спальня", false, false, 0, 0));
+    SaveFromTheFileMenu(program, "Спальня");
     model = FindItem("Спальня", "Кровать").second->linkModelName;
   }
   // The bed's model gone from the pack (and from what the program keeps of it).
@@ -255,7 +272,9 @@ TEST(RoadErrorPaths, APieceWhoseModelIsMissingFromThePackShowsAsABoxAndTheRoadGo
   for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>())
     pieces += ro->furnitureController.Exists() && ro->furnitureController->furnitureModel != nullptr;
   EXPECT_EQ(pieces, 3);
-  ASSERT_TRUE(PlanManager::Inst->SaveCurrentRoomToPlayersPrefs("Спальня", false, false, 0, 0));
+  // Saved from the file menu under the name it was opened by.
+  ASSERT_EQ(PlanManager::Inst->GetCurrentProjectName(), "Спальня");
+  ASSERT_TRUE(ClickMenuRow(again, "FileButton", "SaveProjectButton"));
   EXPECT_NE(PlanManager::PlanSaver().GetDataJSON("Спальня").find(bed->GetUrl()), std::string::npos);
 }
 

@@ -1,6 +1,6 @@
 // Faults the whole road found, checked where a user sees them, through the program itself (its
-// start scene, headless, on the demo factory's content): the wardrobe panel's doors page shows
-// its captions apart, the wardrobe's camera frames it whole and large, and a wardrobe and a
+// start scene, headless, on the demo factory's content, reached through its controls): the
+// wardrobe panel's doors page shows its captions apart, the wardrobe's camera frames it whole and large, and a wardrobe and a
 // kitchen dragged in from the catalog and made in their constructors stand in the room the user
 // works in.
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/lib/ContentRoot.h"
-#include "catalog/model/registry/FurnitureData.h"
 #include "constructors/cupboard/CupboardArea.h"
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardPanel.h"
@@ -84,16 +83,15 @@ TEST(RoadFaults, TheDoorsPageShowsItsCaptionsApartAndTheMadeWardrobeAndKitchenSt
   engine::ui::DialogManager::Instance().HideAll();
   ASSERT_GT(PlanManager::Inst->planArea->FirstFloor()->RoomsCount(), 0) << "the start's room";
 
-  // The doors page of a new wardrobe, opened by its tab.
+  // The catalog's made-to-order wardrobe dragged into the room opens the wardrobe constructor over
+  // it; the doors page of its panel, opened by its tab.
   ProjectManager* modes = ProjectManager::inst();
   ASSERT_NE(modes, nullptr);
   IProjectManager* room = modes->CurrentProjectmanager();
-  Furniture* item = FurnitureData::inst()->CreateFurnitureForCupboard("Шкаф на замер", 0);
-  item->loadFromJson = false;
-  modes->ShowCupboardManager(item);
-  program.Frames(5);
-  CupboardPanel* panel = CupboardPanel::inst();
-  ASSERT_TRUE(panel && panel->IsShown());
+  const std::vector<RoomObject*> objectsBefore = engine::World::Current().FindObjectsOfType<RoomObject>();
+  CupboardPanel* panel = road::DragInTheMadeToOrderWardrobe(program);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(modes->CurrentProjectmanager(), room) << "over the room";
   engine::Transform* doorsTab = panel->GetTransform().Find("Двери");
   ASSERT_NE(doorsTab, nullptr);
   program.Play(ClickAt(doorsTab->GetSceneObject()), 5);
@@ -108,13 +106,18 @@ TEST(RoadFaults, TheDoorsPageShowsItsCaptionsApartAndTheMadeWardrobeAndKitchenSt
   ASSERT_TRUE(manager && manager->GetCupboardArea());
   ASSERT_GT(manager->GetCupboardArea()->GetAllBounds().size().y, 1.0f);
   road::ExpectTheWardrobeWholeAndLargeInView(*manager, *panel);
-  // Back to the body page, as a user leaves it, and to the room.
+  // Back to the body page, as a user leaves it, and to the room with the panel's "Закрыть",
+  // without keeping the wardrobe.
   engine::Transform* bodyTab = panel->GetTransform().Find("Корпус");
   ASSERT_NE(bodyTab, nullptr);
   program.Play(ClickAt(bodyTab->GetSceneObject()), 3);
-  modes->ShowCurrentMode();
-  program.Frames(5);
+  engine::Transform* close = panel->GetTransform().Find("Закрыть");
+  ASSERT_NE(close, nullptr);
+  program.Play(ClickAt(close->GetSceneObject()), 5);
+  EXPECT_FALSE(panel->IsShown()) << "the constructor closes";
   ASSERT_EQ(modes->CurrentProjectmanager(), room);
+  EXPECT_EQ(engine::World::Current().FindObjectsOfType<RoomObject>().size(), objectsBefore.size())
+      << "the wardrobe let go unkept leaves the room as it was";
 
   // A wardrobe and a kitchen dragged in from the catalog, made in their constructors and kept.
   std::vector<RoomObject*> placed;

@@ -66,7 +66,9 @@
 #include "scene/room/RoomObject.h"
 #include "scene/room/SurfaceController.h"
 #include "scene/room/WallController.h"
+#include "tests/support/CheckerPng.h"
 #include "tests/support/EstimateExportServer.h"
+#include "tests/support/start/RoadControls.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
@@ -126,13 +128,6 @@ namespace {
 // room.
 const engine::Vector2 kWardrobeDrop(1920 * 0.35f, 1080 * 0.45f), kKitchenDrop(1920 * 0.55f, 1080 * 0.5f);
 
-// A shown button of the interface by its name, or none.
-engine::SceneObject* ShownButton(const std::string& name) {
-  for (engine::ui::RectTransform* t : engine::World::Current().FindObjectsOfType<engine::ui::RectTransform>())
-    if (t->GetSceneObject().GetName() == name && t->GetSceneObject().ActiveInHierarchy()) return &t->GetSceneObject();
-  return nullptr;
-}
-
 // What a user types into a size field: the value in the field's units.
 std::string InUnits(const SizeValueInput& field, float metres) {
   const float shown = field.currentUnits == Units::Centimeter   ? metres * 100
@@ -178,15 +173,6 @@ std::string ClickTexturesAt(const std::string& path, float u, float v) {
   return ClickAt(engine::Vector2(r.x + r.width * u, r.y + r.height * v));
 }
 
-void WritePng(const std::filesystem::path& file, const engine::Color& a, const engine::Color& b) {
-  engine::Texture2D image(32, 32, engine::TextureFormat::RGBA32, false);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) image.SetPixel(x, y, ((x / 8 + y / 8) % 2) ? a : b);
-  image.Apply();
-  const std::vector<std::uint8_t> png = image.EncodeToPNG();
-  ASSERT_TRUE(engine::WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
-}
-
 bool HasTexture(const MaterialContainer* mc, const std::string& name) {
   return mc && mc->GetTextureContainer() && mc->GetTextureContainer()->url.find(name) != std::string::npos;
 }
@@ -214,24 +200,9 @@ ComplexObject* KitchenSetOf(std::size_t modules) {
 
 FurnitureItem* OpenCard(StartSceneFixture& program, const std::string& catalog, const std::string& subcatalog,
                         const std::string& name) {
-  CatalogMenuManager* menus = CatalogMenuManager::inst();
-  auto entry = [&](const std::string& n) { return menus->mainCatalog->FindItem(n); };
-  for (int back = 0; back < 3 && !entry(catalog); ++back) {
-    if (menus->itemsPanel->GetSceneObject().ActiveInHierarchy() && menus->itemsPanel->title.Exists())
-      program.Play(ClickAt(*menus->itemsPanel->title->backButton), 3);
-    else if (menus->mainCatalog->title.Exists())
-      program.Play(ClickAt(*menus->mainCatalog->title->backButton), 3);
-  }
-  EXPECT_NE(entry(catalog), nullptr) << catalog;
-  if (!entry(catalog)) return nullptr;
-  program.Play(ClickAt(entry(catalog)->GetSceneObject()), 3);
-  EXPECT_NE(entry(subcatalog), nullptr) << subcatalog;
-  if (!entry(subcatalog)) return nullptr;
-  program.Play(ClickAt(entry(subcatalog)->GetSceneObject()), 3);
-  for (auto& h : menus->itemsPanel->furnitureItems)
-    if (h.Exists() && h->furniture && h->furniture->name == name) return h.Get();
-  ADD_FAILURE() << "no card " << name;
-  return nullptr;
+  FurnitureItem* card = OpenCatalogCard(program, catalog, subcatalog, name);
+  EXPECT_NE(card, nullptr) << "the card " << catalog << " / " << subcatalog << " / " << name;
+  return card;
 }
 
 bool ClickMenuRow(StartSceneFixture& program, const std::string& group, const std::string& row) {
@@ -328,12 +299,25 @@ void ExpectTheWardrobeWholeAndLargeInView(const CupboardManager& manager, const 
   EXPECT_GT((top - bottom) / screenHeight, 0.4f) << "the wardrobe fills a good share of the view, not a speck";
 }
 
+CupboardPanel* DragInTheMadeToOrderWardrobe(StartSceneFixture& program) {
+  FurnitureItem* card = OpenCard(program, "Спальня", demo_factory::kWardrobeSubcatalog, demo_factory::kWardrobeName);
+  if (!card) return nullptr;
+  EXPECT_EQ(card->furniture->type, FurnitureType::ModularCupboard);
+  // Its card dragged into the room: the wardrobe is made where it is let go and the wardrobe
+  // constructor opens on it over the room.
+  program.Play(Gesture(Centre(card->GetSceneObject()), kWardrobeDrop, 12), 10);
+  CupboardManager* manager = CupboardManager::inst.Get();
+  const bool open = manager && manager->GetSceneObject().ActiveInHierarchy() && manager->GetCupboardArea();
+  EXPECT_TRUE(open) << "the dropped wardrobe opens the constructor";
+  CupboardPanel* panel = CupboardPanel::inst();
+  EXPECT_TRUE(panel && panel->IsShown()) << "with its panel";
+  return open && panel && panel->IsShown() ? panel : nullptr;
+}
+
 void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, const std::filesystem::path& dataFolder,
                               std::vector<RoomObject*>& placed) {
   // Two pictures of the user's own among the local textures.
-  std::filesystem::create_directories(dataFolder / "Textures");
-  WritePng(dataFolder / "Textures" / "Кирпич.png", engine::Color(0.8f, 0.1f, 0.1f, 1), engine::Color(0.5f, 0.05f, 0.05f, 1));
-  WritePng(dataFolder / "Textures" / "Плитка.png", engine::Color(0.1f, 0.2f, 0.9f, 1), engine::Color(0.9f, 0.9f, 0.9f, 1));
+  ASSERT_TRUE(WriteBrickAndTilePictures(dataFolder));
   ProjectManager* modes = ProjectManager::inst();
   ASSERT_NE(modes, nullptr);
   IProjectManager* room = modes->CurrentProjectmanager();
@@ -343,18 +327,9 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   const std::vector<CupboardRoomObject*> wardrobesBefore = engine::World::Current().FindObjectsOfType<CupboardRoomObject>();
   CatalogMenuManager* catalogs = CatalogMenuManager::inst();
   ASSERT_TRUE(catalogs && catalogs->catalogPanel.Exists());
-  FurnitureItem* wardrobeCard = OpenCard(program, "Спальня", demo_factory::kWardrobeSubcatalog, demo_factory::kWardrobeName);
-  ASSERT_NE(wardrobeCard, nullptr);
-  const Furniture* wardrobeItem = wardrobeCard->furniture;
-  ASSERT_EQ(wardrobeItem->type, FurnitureType::ModularCupboard);
-  // Its card dragged into the room: the wardrobe is made where it is let go and the wardrobe
-  // constructor opens on it over the room.
-  program.Play(Gesture(Centre(wardrobeCard->GetSceneObject()), kWardrobeDrop, 12), 10);
+  CupboardPanel* panel = DragInTheMadeToOrderWardrobe(program);
+  ASSERT_NE(panel, nullptr);
   CupboardManager* manager = CupboardManager::inst.Get();
-  ASSERT_TRUE(manager && manager->GetSceneObject().ActiveInHierarchy() && manager->GetCupboardArea())
-      << "the dropped wardrobe opens the constructor";
-  CupboardPanel* panel = CupboardPanel::inst();
-  ASSERT_TRUE(panel && panel->IsShown());
   EXPECT_EQ(modes->CurrentProjectmanager(), room) << "over the room, in no mode of its own";
   SizeValueInput& width = *panel->bodyPanel->widthInput.Get();
   program.Play(TypeInto(Centre(width.input->GetSceneObject()), InUnits(width, 1.6f)), 5);
@@ -414,7 +389,7 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   engine::SceneObject* editButton = nullptr;
   ASSERT_TRUE(StepsUntil(program, [&] {
     const FurnitureController* fc = editor->currentFurnitureController.Get();
-    editButton = ShownButton("EditButton");
+    editButton = ShownUiObject("EditButton");
     return dynamic_cast<ComplexObject*>(editor->CurrentRoomObject.Get()) && fc && fc->furnitureModel == kitchenItem &&
            editButton;
   }, 60)) << "the dropped set stands selected, its menu offers \"Edit\": selection "
@@ -486,34 +461,6 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
 }
 
 namespace {
-
-// A point of the screen, off the interface, whose ray from the main camera meets `piece` first, on
-// one of its rendered triangles; false when none is in view.
-bool PointOnThePiece(RoomObject& piece, engine::Vector2& point) {
-  engine::Camera* camera = engine::Camera::GetMain();
-  if (!camera) return false;
-  const engine::Vector3 at = camera->WorldToScreenPoint(piece.GetTransform().GetPosition());
-  bool found = false;
-  float best = 1e9f;
-  for (int y = 60; y < 1040; y += 12)
-    for (int x = 60; x < 1860; x += 12) {
-      if (!engine::ui::EventSystem::RaycastAll({static_cast<float>(x), static_cast<float>(y)}).empty()) continue;
-      const engine::Ray ray = camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y), 0});
-      engine::RaycastHit hit;
-      if (!engine::Physics::Raycast(ray, hit) || !hit.GetCollider()) continue;
-      if (hit.GetCollider()->GetSceneObject().GetComponentInParent<RoomObject>() != &piece) continue;
-      engine::RendererHit triangle;
-      if (!engine::RendererRaycast::Raycast(ray, piece.GetSceneObject(), triangle, engine::Mathf::kInfinity)) continue;
-      // Nearest the piece's own place on the screen.
-      const float d = std::hypot(x - at.x, y - at.y);
-      if (d < best) {
-        best = d;
-        point = {static_cast<float>(x), static_cast<float>(y)};
-        found = true;
-      }
-    }
-  return found;
-}
 
 // Pressed on `from`, moved 40 pixels sideways out of the panel's tile, on to `to` and let go there.
 std::string DragOnto(engine::Vector2 from, engine::Vector2 to) {

@@ -60,6 +60,11 @@ void TurnAndSizeInTheTransformPanel(testing_support::StartSceneFixture& program,
 void ExpectTheWardrobeWholeAndLargeInView(const DuduverudIzeriv::CupboardManager& manager,
                                           const DuduverudIzeriv::CupboardPanel& panel);
 
+// The catalog's made-to-order wardrobe ("Спальня", its made-to-order wardrobes) dragged from its
+// card into the start room: the wardrobe constructor opens on it over the room. Gives the
+// constructor's panel (a test failure and none when it does not open).
+DuduverudIzeriv::CupboardPanel* DragInTheMadeToOrderWardrobe(testing_support::StartSceneFixture& program);
+
 // A wardrobe and a kitchen run, each from its catalog card dragged into the room. The dropped
 // wardrobe opens the wardrobe constructor over the room: made to size, its facade given a local
 // texture from the doors' material row, kept with the toolbar's "Сохранить". The dropped kitchen
