@@ -103,8 +103,9 @@ namespace {
 using namespace DuduverudIzeriv;
 using testing_support::StartSceneFixture;
 
-// The view switch and the walls and nodes modes at the top right of the 1920 × 1080 screen.
-constexpr float kTopRow = 1050, kViewSwitch = 1878, kWallsMode = 1632, kNodesMode = 1562;
+// The view's "3D" and "2D" buttons and the walls and nodes modes at the top right of the 1920 × 1080
+// screen.
+constexpr float kTopRow = 1050, k3dButton = 1878, k2dButton = 1808, kWallsMode = 1632, kNodesMode = 1562;
 
 // The demo factory's content as the program's content root, before the program starts.
 struct DemoContent {
@@ -148,7 +149,7 @@ void Report(benchmark::State& state, const bench::Samples& timed, const bench::S
 bool In3d(StartSceneFixture& program) {
   PlanManager* plan = PlanManager::Inst.Get();
   if (!plan || !plan->Is2dMode()) return false;
-  program.Play(testing_support::ClickAt(engine::Vector2(kViewSwitch, kTopRow)), 10);
+  program.Play(testing_support::ClickAt(engine::Vector2(k3dButton, kTopRow)), 10);
   return true;
 }
 
@@ -156,7 +157,7 @@ bool In3d(StartSceneFixture& program) {
 // view as it found it, so the steps after it are measured in the same view).
 void BackToThePlan(StartSceneFixture& program, bool wasPlan) {
   PlanManager* plan = PlanManager::Inst.Get();
-  if (wasPlan && plan && !plan->Is2dMode()) program.Play(testing_support::ClickAt(engine::Vector2(kViewSwitch, kTopRow)), 10);
+  if (wasPlan && plan && !plan->Is2dMode()) program.Play(testing_support::ClickAt(engine::Vector2(k2dButton, kTopRow)), 10);
 }
 
 // The program, started once on the demo factory's content (its catalogs loaded, its price list
@@ -227,7 +228,7 @@ void BM_RoadStepViewSwitch(benchmark::State& state) {
     return;
   }
   const std::string twice =
-      testing_support::ClickAt(engine::Vector2(kViewSwitch, kTopRow)) + testing_support::ClickAt(engine::Vector2(kViewSwitch, kTopRow));
+      testing_support::ClickAt(engine::Vector2(k2dButton, kTopRow)) + testing_support::ClickAt(engine::Vector2(k3dButton, kTopRow));
   bench::MeasureBesideBare(
       state, [&] { road.program.Play(twice, 2); },
       [&] {
@@ -241,14 +242,8 @@ BENCHMARK(BM_RoadStepViewSwitch)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_RoadStepTurnInTheTransformPanel(benchmark::State& state) {
   Road& road = TheRoad();
   TransformPanel* panel = road.program.World().FindObjectOfType<TransformPanel>(true);
-  // The view switched to the plan and back may leave the piece selected without its panel: a user
-  // clicks on the floor beside it and on the piece again.
+  // Back in 3D from the plan the piece still selected has its panel again.
   In3d(road.program);
-  engine::Vector2 onPiece, onFloor;
-  if (road.piece && panel && !panel->GetSceneObject().ActiveInHierarchy() &&
-      testing_support::PointOnThePiece(*road.piece, onPiece) &&
-      testing_support::FloorPointNear(onPiece + engine::Vector2(0, -250), onFloor))
-    road.program.Play(testing_support::ClickAt(onFloor) + testing_support::ClickAt(onPiece), 5);
   if (!road.piece || !panel || !panel->rotationTab.Exists() || !panel->GetSceneObject().ActiveInHierarchy()) {
     state.SkipWithError("no selected piece with its transform panel");
     return;
@@ -426,7 +421,7 @@ PlanArea::PlanFloor* PlanInNodesMode(Road& road) {
   PlanManager* plan = PlanManager::Inst.Get();
   PlanArea::PlanFloor* floor = plan && plan->planArea.Exists() ? plan->planArea->FirstFloor() : nullptr;
   if (!floor) return nullptr;
-  if (!plan->Is2dMode()) road.program.Play(testing_support::ClickAt(engine::Vector2(kViewSwitch, kTopRow)), 10);
+  if (!plan->Is2dMode()) road.program.Play(testing_support::ClickAt(engine::Vector2(k2dButton, kTopRow)), 10);
   road.program.Play(testing_support::ClickAt(engine::Vector2(kNodesMode, kTopRow)), 5);
   return plan->Is2dMode() ? floor : nullptr;
 }
