@@ -233,6 +233,16 @@ std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainer(const std:
   return container;
 }
 
+std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainerFor(const std::string& url,
+                                                                         IBundleCallback& receiver,
+                                                                         engine::Object& receiverObject) {
+  std::shared_ptr<BundleContainer> container = url.empty() ? FailedForEmptyUrl(*this, url) : EntryOf(url);
+  if (container->bundleLoaded) container->UpdateUsingTime();
+  if (!url.empty()) receiver.SetURL(url);
+  pendingRequests.push_back({url, engine::Handle<engine::Object>(&receiverObject), {}, container});
+  return container;
+}
+
 std::shared_ptr<BundleContainer> BundlesLoader::FindContainer(const std::string& url) const {
   const auto it = bundleContainers_.find(url);
   return it == bundleContainers_.end() ? nullptr : it->second;

@@ -106,6 +106,10 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   // failed. A destroyed receiver is skipped.
   std::shared_ptr<BundleContainer> TryGetBundleContainer(const std::string& url, IBundleCallback* receiver,
                                                          std::function<void(const BundleContainer&)> onLoaded = {});
+  // The same for a receiver that is the engine object `receiverObject` (no cast to find it): a
+  // room being opened asks once per object.
+  std::shared_ptr<BundleContainer> TryGetBundleContainerFor(const std::string& url, IBundleCallback& receiver,
+                                                            engine::Object& receiverObject);
   // The container of a key, or none when it was never asked for (or has been released since).
   std::shared_ptr<BundleContainer> FindContainer(const std::string& url) const;
   // Every container held, in no particular order.
