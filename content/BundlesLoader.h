@@ -19,6 +19,7 @@
 // (a request for a loaded container: the next frame). Uses the auto-instantiated singleton base.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -95,7 +96,8 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
     std::shared_ptr<BundleContainer> container;
     // Further receivers of the same model that asked in turn (TryGetBundleContainerFor): one
     // request per model, not per object; each is handed the container after `receiver`.
-    std::vector<engine::Handle<engine::Object>> moreReceivers;
+    // A deque: its handles stay where they are while it grows (a copied handle counts again).
+    std::deque<engine::Handle<engine::Object>> moreReceivers;
   };
   std::vector<BundleRequest> pendingRequests;
 
