@@ -229,7 +229,27 @@ std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainer(const std:
   if (container->bundleLoaded) container->UpdateUsingTime();
   if (receiver && !url.empty()) receiver->SetURL(url);
   pendingRequests.push_back(
-      {url, engine::Handle<engine::Object>(dynamic_cast<engine::Object*>(receiver)), std::move(onLoaded), container});
+      {url, engine::Handle<engine::Object>(dynamic_cast<engine::Object*>(receiver)), std::move(onLoaded), container, {}});
+  return container;
+}
+
+std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainerFor(const std::string& url,
+                                                                         IBundleCallback& receiver,
+                                                                         engine::Object& receiverObject) {
+  std::shared_ptr<BundleContainer> container = url.empty() ? FailedForEmptyUrl(*this, url) : EntryOf(url);
+  if (container->bundleLoaded) container->UpdateUsingTime();
+  if (!url.empty()) receiver.SetURL(url);
+  const engine::Handle<engine::Object> handle(&receiverObject);
+  const auto known = sharedRequestOf_.find(container.get());
+  if (known != sharedRequestOf_.end() && known->second < pendingRequests.size()) {
+    BundleRequest& shared = pendingRequests[known->second];
+    if (shared.container == container && !shared.onLoaded) {
+      shared.moreReceivers.push_back(handle);
+      return container;
+    }
+  }
+  sharedRequestOf_[container.get()] = pendingRequests.size();
+  pendingRequests.push_back({url, handle, {}, container, {}});
   return container;
 }
 
@@ -540,19 +560,36 @@ void BundlesLoader::OnUpdate() {
   // Handed over from a copy: a receiver may ask for more models while it is called.
   std::vector<BundleRequest> ready;
   std::erase_if(pendingRequests, [&](BundleRequest& r) {
-    // Nobody is left to hand the container to: a destroyed receiver without a callback.
-    if (!r.onLoaded && !r.receiver.Exists()) return true;
+    // Nobody is left to hand the container to: destroyed receivers without a callback.
+    if (!r.onLoaded && !r.receiver.Exists() &&
+        std::none_of(r.moreReceivers.begin(), r.moreReceivers.end(),
+                     [](const engine::Handle<engine::Object>& h) { return h.Exists(); }))
+      return true;
     if (!r.container || !r.container->IsDone()) return false;
     ready.push_back(std::move(r));
     return true;
   });
+  // The places moved; requests still waiting are found again for receivers that join them.
+  sharedRequestOf_.clear();
+  for (std::size_t i = 0; i < pendingRequests.size(); ++i)
+    if (!pendingRequests[i].onLoaded) sharedRequestOf_.try_emplace(pendingRequests[i].container.get(), i);
+  auto hand = [](const engine::Handle<engine::Object>& h, const BundleRequest& r) {
+    if (engine::Object* o = h.Get())
+      if (auto* receiver = dynamic_cast<IBundleCallback*>(o)) receiver->OnBundleLoaded(*r.container);
+  };
   for (BundleRequest& r : ready) {
     try {
-      if (engine::Object* o = r.receiver.Get())
-        if (auto* receiver = dynamic_cast<IBundleCallback*>(o)) receiver->OnBundleLoaded(*r.container);
+      hand(r.receiver, r);
       if (r.onLoaded) r.onLoaded(*r.container);
     } catch (const std::exception&) {
       engine::Log::Exception(std::current_exception(), "bundle receiver " + r.url);
+    }
+    for (const engine::Handle<engine::Object>& h : r.moreReceivers) {
+      try {
+        hand(h, r);
+      } catch (const std::exception&) {
+        engine::Log::Exception(std::current_exception(), "bundle receiver " + r.url);
+      }
     }
   }
 }

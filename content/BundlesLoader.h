@@ -19,6 +19,7 @@
 // (a request for a loaded container: the next frame). Uses the auto-instantiated singleton base.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -93,6 +94,10 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
     engine::Handle<engine::Object> receiver;  // the receiver as an engine object; may be empty
     std::function<void(const BundleContainer&)> onLoaded;
     std::shared_ptr<BundleContainer> container;
+    // Further receivers of the same model that asked in turn (TryGetBundleContainerFor): one
+    // request per model, not per object; each is handed the container after `receiver`.
+    // A deque: its handles stay where they are while it grows (a copied handle counts again).
+    std::deque<engine::Handle<engine::Object>> moreReceivers;
   };
   std::vector<BundleRequest> pendingRequests;
 
@@ -106,6 +111,11 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   // failed. A destroyed receiver is skipped.
   std::shared_ptr<BundleContainer> TryGetBundleContainer(const std::string& url, IBundleCallback* receiver,
                                                          std::function<void(const BundleContainer&)> onLoaded = {});
+  // The same for a receiver that is the engine object `receiverObject` (no cast to find it), with
+  // no callback: a room being opened asks once per object. Receivers of one model waiting
+  // together share one request (its `moreReceivers`), served in the order they asked.
+  std::shared_ptr<BundleContainer> TryGetBundleContainerFor(const std::string& url, IBundleCallback& receiver,
+                                                            engine::Object& receiverObject);
   // The container of a key, or none when it was never asked for (or has been released since).
   std::shared_ptr<BundleContainer> FindContainer(const std::string& url) const;
   // Every container held, in no particular order.
@@ -182,6 +192,9 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   engine::TaskHandle loadRoutine_;
   // Load-only callbacks of bundles already in memory, called in the next frame.
   std::vector<std::pair<std::shared_ptr<BundleContainer>, LoadOnlyCallback>> nextFrame_;
+  // The place in pendingRequests of the shared request of each container (checked before use:
+  // the list is public and changes).
+  std::unordered_map<const BundleContainer*, std::size_t> sharedRequestOf_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/scene/detail/Notices.h"
 
 namespace engine {
 
@@ -209,20 +210,35 @@ void Transform::RemoveFromParentList() {
 void Transform::Notify(void (Component::*notification)()) {
   World* world = World::CurrentOrNull();
   if (!world) return;
+  // Only the components whose type has a step of its own are called: most objects (a room under
+  // its many pieces too) have none, and then nothing is done.
+  // A component the world has not indexed hears everything.
+  const unsigned bit = notification == &Component::OnTransformParentChanged     ? detail::kHearsParentChanged
+                       : notification == &Component::OnTransformChildrenChanged ? detail::kHearsChildrenChanged
+                                                                                 : 0;
+  auto hears = [bit](const Component& c) {
+    return bit == 0 || !c.bucket_ || !c.bucket_->phasesKnown || (c.bucket_->phases & bit) != 0;
+  };
+  const auto& components = GetSceneObject().Components();
+  const std::size_t all = components.size();
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < all; ++i)
+    if (hears(*components[i])) ++count;
+  if (count == 0) return;
   // Handles, as a notification may destroy components of the object; on the stack for the
   // usual few components.
-  const auto& components = GetSceneObject().Components();
   constexpr std::size_t kInline = 8;
   std::array<Handle<Component>, kInline> inlineTargets;
   std::vector<Handle<Component>> moreTargets;
   Handle<Component>* targets = inlineTargets.data();
-  if (components.size() > kInline) {
-    moreTargets.resize(components.size());
+  if (count > kInline) {
+    moreTargets.resize(count);
     targets = moreTargets.data();
   }
-  const std::size_t count = components.size();
-  for (std::size_t i = 0; i < count; ++i) targets[i] = components[i].get();
-  for (std::size_t i = 0; i < count; ++i)
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < all && n < count; ++i)
+    if (hears(*components[i])) targets[n++] = components[i].get();
+  for (std::size_t i = 0; i < n; ++i)
     if (Component* c = targets[i].Get()) world->Guard(*c, "hierarchy notification", notification);
 }
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/scene/BulkDestroy.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/detail/Notices.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
@@ -15,7 +18,12 @@ namespace engine {
 namespace {
 
 // Host of tasks that belong to no scene object; lives as long as the world.
-class TaskHostComponent final : public Component {};
+class TaskHostComponent final : public Component {
+ public:
+  using Step = void (Component::*)();
+  static Step ParentChangedStep() { return &TaskHostComponent::OnTransformParentChanged; }
+  static Step ChildrenChangedStep() { return &TaskHostComponent::OnTransformChildrenChanged; }
+};
 
 constexpr int kMaxFixedStepsPerFrame = 1000;
 
@@ -50,6 +58,18 @@ bool Findable(const Component& c, bool includeInactive) {
   if (o.IsDestroyed() || !o.GetScene() || !o.GetScene()->IsLoaded()) return false;
   return includeInactive || o.ActiveInHierarchy();
 }
+
+// While a bulk destroy runs on this thread: the parents of the objects it destroyed, each once,
+// told at its end that their children changed.
+struct DeferredParents {
+  std::vector<Handle<Transform>> parents;
+  std::unordered_set<const Transform*> seen;
+  void Add(Transform* p) {
+    if (!p || (!parents.empty() && parents.back().Raw() == p) || !seen.insert(p).second) return;
+    parents.emplace_back(p);
+  }
+};
+thread_local DeferredParents* deferredParents = nullptr;
 
 }  // namespace
 
@@ -211,6 +231,25 @@ unsigned World::PhasesOf(Component& component) {
   (void)component;
   (void)steps;
   return (1u << kPhaseCount) - 1;
+#endif
+}
+
+// The hierarchy notifications (detail::kHears* bits) the type of `component` has a step of its
+// own for; both when overrides cannot be told apart.
+static unsigned NoticesOf(Component& component) {
+#if defined(__GNUC__) && !defined(__clang__)
+  static const std::array<StepFunction, 2> empty = [] {
+    TaskHostComponent probe;
+    return std::array<StepFunction, 2>{StepOf(probe, TaskHostComponent::ParentChangedStep()),
+                                       StepOf(probe, TaskHostComponent::ChildrenChangedStep())};
+  }();
+  unsigned notices = 0;
+  if (StepOf(component, TaskHostComponent::ParentChangedStep()) != empty[0]) notices |= detail::kHearsParentChanged;
+  if (StepOf(component, TaskHostComponent::ChildrenChangedStep()) != empty[1]) notices |= detail::kHearsChildrenChanged;
+  return notices;
+#else
+  (void)component;
+  return detail::kHearsParentChanged | detail::kHearsChildrenChanged;
 #endif
 }
 
@@ -467,7 +506,7 @@ void World::RegisterComponent(Component& component) {
   component.bucketSlot_ = bucket->items.size();
   bucket->items.push_back(&component);
   if (!bucket->phasesKnown) {
-    bucket->phases = PhasesOf(component);
+    bucket->phases = PhasesOf(component) | NoticesOf(component);
     bucket->phasesKnown = true;
   }
   for (unsigned p = 0; p < kPhaseCount; ++p) {
@@ -560,8 +599,13 @@ void World::DestroyObjectNow(SceneObject& object) {
     for (auto& c : o->components_)
       if (c->created_) Guard(*c, "OnDestroy", &Component::OnDestroy);
 
-  // 4. Unlink and hand the memory to the graveyard.
-  const Handle<Transform> parent(object.GetTransform().parent_);
+  // 4. Unlink and hand the memory to the graveyard. In a bulk destroy the parent hears at its end.
+  Transform* const parentNow = object.GetTransform().parent_;
+  Handle<Transform> parent;
+  if (deferredParents)
+    deferredParents->Add(parentNow);
+  else
+    parent = parentNow;
   object.GetTransform().RemoveFromParentList();
   object.GetTransform().parent_ = nullptr;
   for (SceneObject* o : subtree) {
@@ -576,6 +620,29 @@ void World::DestroyObjectNow(SceneObject& object) {
     }
   }
   if (Transform* p = parent.Get()) p->Notify(&Component::OnTransformChildrenChanged);
+}
+
+void DestroyObjectsNow(World& world, std::span<SceneObject* const> objects) {
+  DeferredParents deferred;
+  DeferredParents* const outer = deferredParents;
+  deferredParents = &deferred;
+  try {
+    for (SceneObject* o : objects)
+      if (o && !o->IsDestroyed()) world.DestroyObjectNow(*o);
+  } catch (...) {
+    deferredParents = outer;
+    throw;
+  }
+  deferredParents = outer;
+  // As Transform::Notify does, by handles: a notification may destroy components.
+  for (const Handle<Transform>& h : deferred.parents) {
+    Transform* p = h.Get();
+    if (!p) continue;
+    std::vector<Handle<Component>> targets;
+    for (const auto& c : p->GetSceneObject().Components()) targets.emplace_back(c.get());
+    for (const Handle<Component>& target : targets)
+      if (Component* c = target.Get()) world.Guard(*c, "hierarchy notification", TaskHostComponent::ChildrenChangedStep());
+  }
 }
 
 void World::DestroyComponentNow(Component& c) {

@@ -4,10 +4,13 @@
 #include <exception>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "core/undo/EntitiesManager.h"
 #include "engine/core/JsonError.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/BulkDestroy.h"
+#include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "scene/RecordCreation.h"
 #include "scene/records/BoxAreaData.h"
@@ -116,8 +119,12 @@ void BoxArea::AddFurnitureController(RoomObject& object) {
 void BoxArea::DestroyBoxObjects() {
   const std::vector<engine::Handle<BoxObject>> listed = std::move(boxObjects);
   boxObjects.clear();
+  // In one go: the area's own object hears once that its children changed, not once per object.
+  std::vector<engine::SceneObject*> objects;
+  objects.reserve(listed.size());
   for (const auto& h : listed)
-    if (BoxObject* bo = h.Get()) engine::Object::DestroyImmediate(&bo->GetSceneObject());
+    if (BoxObject* bo = h.Get()) objects.push_back(&bo->GetSceneObject());
+  if (!objects.empty()) engine::DestroyObjectsNow(engine::World::Current(), objects);
 }
 
 /* RECORDS */

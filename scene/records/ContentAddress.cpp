@@ -1,6 +1,5 @@
 #include "scene/records/ContentAddress.h"
 
-#include <cctype>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -9,15 +8,23 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
+// "..", or a dot written as "%2e" (either case) in it; nothing is copied.
 bool IsParentSegment(std::string_view segment) {
-  const std::string s = Lower(segment);
-  return s == ".." || s == "%2e." || s == ".%2e" || s == "%2e%2e";
+  auto dot = [&segment](std::size_t& at) {
+    if (at < segment.size() && segment[at] == '.') {
+      ++at;
+      return true;
+    }
+    if (at + 3 <= segment.size() && segment[at] == '%' && segment[at + 1] == '2' &&
+        (segment[at + 2] == 'e' || segment[at + 2] == 'E')) {
+      at += 3;
+      return true;
+    }
+    return false;
+  };
+  if (segment.size() < 2 || segment.size() > 6) return false;
+  std::size_t at = 0;
+  return dot(at) && dot(at) && at == segment.size();
 }
 
 }  // namespace

@@ -383,7 +383,7 @@ void RoomObject::Deserialize_RoomObject(const Serialization::RoomObjectData* rod
     if (rod->URL.empty()) {
       engine::Log::Error("Incorrect URL");
     } else if (ContentAddress::CheckProjectAddress(rod->URL, "RoomObject model")) {
-      BundlesLoader::Instance()->TryGetBundleContainer(rod->URL, this);
+      BundlesLoader::Instance()->TryGetBundleContainerFor(rod->URL, *this, *this);
     }
     ApplyFlipScale(engine::Vector3(static_cast<float>(rod->flipScale.x), static_cast<float>(rod->flipScale.y),
                                    static_cast<float>(rod->flipScale.z)));

@@ -96,5 +96,44 @@ TEST_F(BundlesLoaderTest, RequestsOfDestroyedReceiversAreDroppedWhileTheBundleNe
   EXPECT_TRUE(loader->pendingRequests.empty());
 }
 
+TEST_F(BundlesLoaderTest, ReceiversOfOneModelShareOneRequestAndEachIsServed) {
+  std::vector<Receiver*> chairs, tables;
+  for (int i = 0; i < 6; ++i) {
+    Receiver* r = NewReceiver();
+    (i % 3 == 2 ? tables : chairs).push_back(r);
+    loader->TryGetBundleContainerFor(i % 3 == 2 ? "m/table" : "m/chair", *r, *r);
+  }
+  ASSERT_EQ(loader->pendingRequests.size(), 2u);
+  EXPECT_EQ(loader->pendingRequests[0].url, "m/chair");
+  EXPECT_EQ(loader->pendingRequests[0].moreReceivers.size(), 3u);
+  EXPECT_EQ(loader->pendingRequests[1].url, "m/table");
+  // A gone receiver is skipped; its group waits on for the others, first one gone too.
+  engine::Object::DestroyImmediate(&chairs[0]->GetSceneObject());
+  engine::Object::DestroyImmediate(&chairs[2]->GetSceneObject());
+  world.StepFrames(1);
+  ASSERT_EQ(loader->pendingRequests.size(), 2u);
+  // One asking after a frame joins the waiting request, found again.
+  Receiver* late = NewReceiver();
+  loader->TryGetBundleContainerFor("m/chair", *late, *late);
+  EXPECT_EQ(loader->pendingRequests.size(), 2u);
+  loader->DeliverBundle("m/chair", nullptr);
+  loader->FailBundle("m/table", "HTTP 404");
+  world.StepFrames(1);
+  EXPECT_EQ(chairs[1]->got, std::vector<std::string>{"ok"});
+  EXPECT_EQ(chairs[3]->got, std::vector<std::string>{"ok"});
+  EXPECT_EQ(late->got, std::vector<std::string>{"ok"});
+  for (Receiver* t : tables) EXPECT_EQ(t->got, std::vector<std::string>{"error HTTP 404"});
+  EXPECT_TRUE(loader->pendingRequests.empty());
+  // All of a group gone: the request is dropped while the bundle never comes.
+  Receiver* lone = NewReceiver();
+  Receiver* second = NewReceiver();
+  loader->TryGetBundleContainerFor("m/sofa", *lone, *lone);
+  loader->TryGetBundleContainerFor("m/sofa", *second, *second);
+  engine::Object::DestroyImmediate(&lone->GetSceneObject());
+  engine::Object::DestroyImmediate(&second->GetSceneObject());
+  world.StepFrames(1);
+  EXPECT_TRUE(loader->pendingRequests.empty());
+}
+
 }  // namespace
 }  // namespace DuduverudIzeriv

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/BulkDestroy.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -134,6 +135,72 @@ TEST_F(Hierarchy, ParentAndChildrenChangesAreNotified) {
   c->GetTransform().SetAsFirstSibling();
   Object::DestroyImmediate(d);
   EXPECT_EQ(log, (std::vector<std::string>{"a:children", "a:children"}));
+}
+
+// Counts every step it sees without overriding the hierarchy notifications: a transform skips it.
+class DeafCounter : public Component {
+ public:
+  int* updates = nullptr;
+  void OnUpdate() override { ++*updates; }
+};
+
+TEST_F(Hierarchy, NotificationsReachTheComponentsThatHearThemBesideOnesThatDoNot) {
+  std::vector<std::string> log;
+  int updates = 0;
+  SceneObject* room = SceneObject::Create("room");
+  room->AddComponent<DeafCounter>()->updates = &updates;
+  room->AddComponent<Marker>();
+  room->AddComponent<HierarchyRecorder>()->log = &log;
+  room->AddComponent<DeafCounter>()->updates = &updates;
+  SceneObject* piece = SceneObject::Create("piece");
+  piece->AddComponent<DeafCounter>()->updates = &updates;
+  piece->AddComponent<HierarchyRecorder>()->log = &log;
+  piece->GetTransform().SetParent(&room->GetTransform());
+  EXPECT_EQ(log, (std::vector<std::string>{"piece:parent", "room:children"}));
+  // A hearing component added after the type was first seen hears too.
+  SceneObject* other = SceneObject::Create("other");
+  other->AddComponent<HierarchyRecorder>()->log = &log;
+  log.clear();
+  piece->GetTransform().SetParent(&other->GetTransform());
+  EXPECT_EQ(log, (std::vector<std::string>{"piece:parent", "room:children", "other:children"}));
+  world.Step(0.016f);
+  EXPECT_EQ(updates, 3);  // the deaf ones still run their own steps
+}
+
+TEST_F(Hierarchy, ABulkDestroyTellsEachParentOnceAtTheEnd) {
+  std::vector<std::string> log;
+  SceneObject* a = SceneObject::Create("a");
+  SceneObject* b = SceneObject::Create("b");
+  a->AddComponent<HierarchyRecorder>()->log = &log;
+  b->AddComponent<HierarchyRecorder>()->log = &log;
+  std::vector<SceneObject*> pieces;
+  for (int i = 0; i < 6; ++i) {
+    SceneObject* o = SceneObject::Create("p" + std::to_string(i));
+    o->GetTransform().SetParent(&(i % 3 == 2 ? b : a)->GetTransform());
+    pieces.push_back(o);
+  }
+  SceneObject* grandchild = SceneObject::Create("g");
+  grandchild->GetTransform().SetParent(&pieces[0]->GetTransform());
+  SceneObject* kept = SceneObject::Create("kept");
+  kept->GetTransform().SetParent(&a->GetTransform());
+  // One of the list destroyed before the bulk destroy, one listed twice, a null: all skipped.
+  Object::DestroyImmediate(pieces[4]);
+  pieces.push_back(pieces[1]);
+  pieces.push_back(nullptr);
+  const Handle<SceneObject> g(grandchild);
+  log.clear();
+  DestroyObjectsNow(world, pieces);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:children", "b:children"}));
+  EXPECT_FALSE(g.Exists());
+  for (SceneObject* o : pieces) EXPECT_TRUE(o == nullptr || o->IsDestroyed());
+  ASSERT_EQ(a->GetTransform().GetChildCount(), 1u);
+  EXPECT_EQ(a->GetTransform().GetChild(0), &kept->GetTransform());
+  EXPECT_EQ(b->GetTransform().GetChildCount(), 0u);
+  // Single destroys tell the parent at once, as before.
+  log.clear();
+  Object::DestroyImmediate(kept);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:children"}));
+  world.Step(0.016f);
 }
 
 TEST_F(Hierarchy, CannotParentToOwnDescendant) {
