@@ -101,7 +101,7 @@ std::string BaseFurniture::GetUrl() const {
 std::string BaseFurniture::GetPrice() const { return price != 0 ? std::to_string(price) : ""; }
 
 std::string BaseFurniture::GetFullName() const {
-  return _savedCatalogName + ":" + _savedSubcatalogName + ":" + std::to_string(id);
+  return _savedCatalogName.str() + ":" + _savedSubcatalogName.str() + ":" + std::to_string(id);
 }
 
 std::string BaseFurniture::GetIconPath() {
@@ -123,8 +123,8 @@ bool BaseFurniture::ParseFullName(const std::string& text) {
   if (text.empty()) return false;
   const std::vector<std::string> pieces = Split(text, ':');
   if (pieces.size() < 3) return false;
-  _savedCatalogName = pieces[0];
-  _savedSubcatalogName = pieces[1];
+  _savedCatalogName = InternedName(pieces[0]);
+  _savedSubcatalogName = InternedName(pieces[1]);
   id = ParseInt(pieces[2]);
   return true;
 }
@@ -156,8 +156,8 @@ void BaseFurniture::SetCatatlogAndSubcatalogId(int catalog, int subcatalog) {
 }
 
 void BaseFurniture::SetCatatlogAndSubcatalogName(const std::string& catalog, const std::string& subcatalog) {
-  _savedCatalogName = catalog;
-  _savedSubcatalogName = subcatalog;
+  _savedCatalogName = InternedName(catalog);
+  _savedSubcatalogName = InternedName(subcatalog);
 }
 
 std::string BaseFurniture::FullName() const { return !fullName.empty() ? fullName : NameWithoutSubcatatlogName(); }

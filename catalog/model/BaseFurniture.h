@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/model/InternedName.h"
+#include "catalog/model/SideBlock.h"
 #include "catalog/model/Size.h"
 #include "engine/core/JsonRecord.h"
 
@@ -56,13 +58,12 @@ enum class EstimateModelGroup : std::int32_t {
 };
 
 struct BaseFurniture : engine::JsonRecord {
+  // Texts and lists first, then numbers, then flags: no padding between them.
   std::string name;
   std::string linkModelName;
-  int id = 0;
   std::string vendorCode;
   std::string factoryPath;
   std::string fullName;
-  bool legacyPathVersion = false;
   std::string description;
   std::string orderInformation;
   std::string catalogName;
@@ -70,29 +71,31 @@ struct BaseFurniture : engine::JsonRecord {
   std::string elementsCatalogName;
   std::string overrideCatalogName;
   std::string overrideSubcatalogName;
-  FurniturePlacementLayer layer = FurniturePlacementLayer::Floor;
-  Size size;  // metres
-  int price = 0;  // 0: no price
-  float costOfWork = 0.0f;
   std::string currency = "руб.";
   std::string url;
-  FurnitureType type = FurnitureType::Simple;
-  int roomCorner = 0;
-  bool disableFreeMovement = false;
-  bool disableFreeRotation = false;
-  bool enableCustomMaterials = false;
-  int catalogId = 0;
-  int subcatalogId = 0;
   std::string textureFolder;
   std::string iconFolder;
   std::string modelPath;
+  std::string tag;
+  std::vector<std::string> attributes;
+  Size size;  // metres
+  int id = 0;
+  FurniturePlacementLayer layer = FurniturePlacementLayer::Floor;
+  int price = 0;  // 0: no price
+  float costOfWork = 0.0f;
+  FurnitureType type = FurnitureType::Simple;
+  int roomCorner = 0;
+  int catalogId = 0;
+  int subcatalogId = 0;
+  int UID = 0;
+  bool legacyPathVersion = false;
+  bool disableFreeMovement = false;
+  bool disableFreeRotation = false;
+  bool enableCustomMaterials = false;
   bool notActiveInCatalog = false;
   bool visible = true;
   bool estimate = false;
   bool favorite = false;
-  std::string tag;
-  std::vector<std::string> attributes;
-  int UID = 0;
 
   BaseFurniture() = default;
   explicit BaseFurniture(int id) : id(id) {}
@@ -120,10 +123,16 @@ struct BaseFurniture : engine::JsonRecord {
   void SetCatatlogAndSubcatalogId(int catalog, int subcatalog);
   void SetCatatlogAndSubcatalogName(const std::string& catalog, const std::string& subcatalog);
 
-  const std::string& SavedCatalogName() const { return _savedCatalogName; }
-  void SavedCatalogName(const std::string& value) { _savedCatalogName = value; }
-  const std::string& SavedSubcatalogName() const { return _savedSubcatalogName; }
-  void SavedSubcatalogName(const std::string& value) { _savedSubcatalogName = value; }
+  // The same kept names for many items cost no allocation (the registry's merge passes its own).
+  void SetCatatlogAndSubcatalogName(InternedName catalog, InternedName subcatalog) {
+    _savedCatalogName = catalog;
+    _savedSubcatalogName = subcatalog;
+  }
+
+  const std::string& SavedCatalogName() const { return _savedCatalogName.str(); }
+  void SavedCatalogName(const std::string& value) { _savedCatalogName = InternedName(value); }
+  const std::string& SavedSubcatalogName() const { return _savedSubcatalogName.str(); }
+  void SavedSubcatalogName(const std::string& value) { _savedSubcatalogName = InternedName(value); }
 
   std::string FullName() const;
   std::string NameWithoutSubcatatlogName() const;
@@ -137,8 +146,10 @@ struct BaseFurniture : engine::JsonRecord {
   // "w x h x l"; empty for a zero size.
   std::string SizeDescription() const;
   bool VisibleAndActive() const { return visible && !notActiveInCatalog; }
-  const std::string& FullDescription() const { return fullDescription_; }
-  void FullDescription(const std::string& value) { fullDescription_ = value; }
+  const std::string& FullDescription() const { return fullDescription_.get(); }
+  void FullDescription(const std::string& value) {
+    if (fullDescription_.made() || !value.empty()) fullDescription_.edit() = value;
+  }
   bool Estimate() const;
 
  protected:
@@ -148,9 +159,9 @@ struct BaseFurniture : engine::JsonRecord {
   std::string factory;
 
  private:
-  std::string fullDescription_;
-  std::string _savedCatalogName;
-  std::string _savedSubcatalogName;
+  SideBlock<std::string> fullDescription_;  // set by the estimate only
+  InternedName _savedCatalogName;
+  InternedName _savedSubcatalogName;
 };
 
 }  // namespace DuduverudIzeriv

@@ -74,7 +74,7 @@ void Furniture::Fields(engine::JsonFields& f) {
 }
 
 std::string Furniture::GetPrice() const {
-  return _editablePrice != 0 ? std::to_string(_editablePrice) : BaseFurniture::GetPrice();
+  return editablePrice() != 0 ? std::to_string(editablePrice()) : BaseFurniture::GetPrice();
 }
 
 void Furniture::Copy(Furniture& fur) const {
@@ -124,7 +124,7 @@ float Furniture::GetFullPrice(const IPlacedFurniture* fc, const PartsDictionary*
   float extra = 0.0f;
   PartsDictionary& merged = MergeWithAdditionalParts(fc, selectedParts, partsDescription ? *partsDescription : scratch,
                                                      additionalPartsForPrice, extra);
-  if (_editablePrice != 0) return static_cast<float>(_editablePrice) + extra;
+  if (editablePrice() != 0) return static_cast<float>(editablePrice()) + extra;
   if (!furnitureCalculator) return static_cast<float>(price) + extra;
   if (furnitureCalculator->UseVendorCode()) return furnitureCalculator->GetModulePrice(vendorCode);
   if (furnitureCalculator->UseVenderCodeAndDescription()) return furnitureCalculator->GetModulePrice(vendorCode, merged);

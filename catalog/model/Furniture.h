@@ -23,19 +23,11 @@ class IFurnitureCalculator;
 class IPlacedFurniture;
 
 struct Furniture : BaseFurniture {
-  int bd_id = 0;
-  int subcatalogBdId = 0;
-  int catalogBdId = 0;
+  // Lists and texts first, then numbers, then flags: no padding between them.
   std::vector<std::string> elementsCatalog;  // non-empty makes the item modular
   std::vector<std::string> elementsExclustion;
-  bool modular = false;
-  bool loadFromJson = false;
   std::string texturesCatalogName;
-  bool canEditablePrice = false;
   std::string defaultUpholsteryPresetId;
-  float bindDistanceFromFloor = 0.0f;
-  bool corner = false;
-  EstimateModelGroup estimateGroup = EstimateModelGroup::None;
   std::vector<Accessory> accesories;  // not in catalog files
   std::vector<AditionalPartsGroup> additionalParts;
   std::vector<CupboardSlidingSystem> slidingSystem;
@@ -43,17 +35,26 @@ struct Furniture : BaseFurniture {
   std::vector<FurnitureTextures> furnitureTextures;
   std::vector<std::string> altenatives;  // full names of alternative items
   std::vector<FurnitureComposition> compositions;
-  float power = 0.0f;
-  SensorModel::ConnectionType powerType = SensorModel::ConnectionType::None;
-  bool addPreserverConfig = false;
   std::string replaceName;
   std::string categoryName;
-  bool disableCollision = false;
-  bool bigSizeIcon = false;
-  int sortId = 0;
-  bool elementsSeparateIconUrl = false;
   // Bound by the prices subsystem; not owned.
   IFurnitureCalculator* furnitureCalculator = nullptr;
+  int bd_id = 0;
+  int subcatalogBdId = 0;
+  int catalogBdId = 0;
+  float bindDistanceFromFloor = 0.0f;
+  EstimateModelGroup estimateGroup = EstimateModelGroup::None;
+  float power = 0.0f;
+  SensorModel::ConnectionType powerType = SensorModel::ConnectionType::None;
+  int sortId = 0;
+  bool modular = false;
+  bool loadFromJson = false;
+  bool canEditablePrice = false;
+  bool corner = false;
+  bool addPreserverConfig = false;
+  bool disableCollision = false;
+  bool bigSizeIcon = false;
+  bool elementsSeparateIconUrl = false;
 
   Furniture() = default;
   explicit Furniture(int id) : BaseFurniture(id) {}
@@ -80,8 +81,10 @@ struct Furniture : BaseFurniture {
   void SetFurnitureCalculator(IFurnitureCalculator* calculator) { furnitureCalculator = calculator; }
   bool IsCustomCalculator() const { return furnitureCalculator != nullptr; }
   void SetCurrentCalculatedFurniture(FurnitureController* fc);
-  int editablePrice() const { return _editablePrice; }
-  void editablePrice(int value) { _editablePrice = value; }
+  int editablePrice() const { return rare_.get().editablePrice; }
+  void editablePrice(int value) {
+    if (rare_.made() || value != 0) rare_.edit().editablePrice = value;
+  }
 
   std::string UniqueId() const;
   bool IsModular() const { return !elementsCatalog.empty(); }
@@ -104,20 +107,27 @@ struct Furniture : BaseFurniture {
   // A new record read from this record's JSON: serialised fields only.
   void CopyTo(Furniture& fur) const;
 
-  const std::string& SavedName() const { return savedName_; }
-  void SavedName(const std::string& value) { savedName_ = value; }
-  int ElementsCount() const { return _elementsCount; }
-  void ElementsCount(int value) { _elementsCount = value; }
+  const std::string& SavedName() const { return rare_.get().savedName; }
+  void SavedName(const std::string& value) {
+    if (rare_.made() || !value.empty()) rare_.edit().savedName = value;
+  }
+  int ElementsCount() const { return rare_.get().elementsCount; }
+  void ElementsCount(int value) {
+    if (rare_.made() || value != -1) rare_.edit().elementsCount = value;
+  }
 
  private:
   PartsDictionary& MergeWithAdditionalParts(const IPlacedFurniture* fc, const PartsDictionary* selectedParts,
                                             PartsDictionary& partsDescription,
                                             const AdditionalPartsForPrice* additionalPartsForPrice, float& extra);
 
-  std::vector<AdditionalPartForEstimate> additionalPartForEstimates;
-  int _editablePrice = 0;
-  std::string savedName_;
-  int _elementsCount = -1;
+  // What few items are given after the read: kept beside the record, made on the first write.
+  struct Rare {
+    std::string savedName;
+    int editablePrice = 0;
+    int elementsCount = -1;
+  };
+  SideBlock<Rare> rare_;
 };
 
 }  // namespace DuduverudIzeriv

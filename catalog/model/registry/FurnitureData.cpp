@@ -381,6 +381,8 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
       InitSubcatalogLevel(k, s);
       SubcatalogState& state = subcatalogStates_[&s];
       if (state.initialised > s.furnitures.size()) state.initialised = 0;  // shrank elsewhere: all again
+      // The saved names every item of the subcatalog shares, looked up once.
+      const InternedName catalogName(k.name), subcatalogName(s.name);
       for (std::size_t i = state.initialised; i < s.furnitures.size(); ++i) {
         if (i + kPrefetchAhead < s.furnitures.size()) PrefetchInitialised(s.furnitures[i + kPrefetchAhead]);
         Furniture& f = s.furnitures[i];
@@ -390,7 +392,7 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
         }
         added.push_back(&f);
         if (f.type == FurnitureType::Sensor) catalogHaveSensors_ = true;
-        InitItem(k, s, f);
+        InitItem(k, s, f, catalogName, subcatalogName);
       }
       state.initialised = s.furnitures.size();
     }
@@ -456,16 +458,18 @@ void FurnitureData::InitFurniture(bool addedOnly) {
     for (SubCatalog& s : k.subCatatlogs) {
       InitSubcatalogLevel(k, s);
       SubcatalogState& state = subcatalogStates_[&s];
+      const InternedName catalogName(k.name), subcatalogName(s.name);
       for (std::size_t i = addedOnly ? state.initialised : 0; i < s.furnitures.size(); ++i)
-        InitItem(k, s, s.furnitures[i]);
+        InitItem(k, s, s.furnitures[i], catalogName, subcatalogName);
       state.initialised = s.furnitures.size();
     }
   }
 }
 
-void FurnitureData::InitItem(Catalog& k, SubCatalog& s, Furniture& f) {
+void FurnitureData::InitItem(Catalog& k, SubCatalog& s, Furniture& f, InternedName catalogName,
+                             InternedName subcatalogName) {
   f.SetCatatlogAndSubcatalogId(k.id, s.id);
-  f.SetCatatlogAndSubcatalogName(k.name, s.name);
+  f.SetCatatlogAndSubcatalogName(catalogName, subcatalogName);
   if (f.estimateGroup == EstimateModelGroup::None) f.estimateGroup = s.estimateGroup;
   f.visible = true;
   if (f.Factory().empty()) f.Factory(s.factory);

@@ -278,7 +278,8 @@ class FurnitureData : public Singleton<FurnitureData> {
   // item of the same name came with the merge. hashBefore is the size of the flat cache before it.
   void InitMerged(std::size_t hashBefore);
   void InitCatalogLevels();
-  void InitItem(Catalog& catalog, SubCatalog& sub, Furniture& item);
+  // `catalogName` and `subcatalogName` are the kept copies of the catalog's and subcatalog's names.
+  void InitItem(Catalog& catalog, SubCatalog& sub, Furniture& item, InternedName catalogName, InternedName subcatalogName);
   void InitElementCatalog(ElementCatalog& ec, Furniture* owner, bool cache);
   // The kept state of a subcatalog, its names built again when the list's size moved since.
   SubcatalogState& StateOf(SubCatalog& sub);

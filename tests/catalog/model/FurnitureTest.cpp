@@ -303,5 +303,55 @@ TEST(Furniture, CopyToCarriesSerialisedFieldsOnly) {
   EXPECT_FALSE(copy.IsCustomCalculator());
 }
 
+
+// The names and seldom-set values an item keeps beside its serialised fields: a copy has them and
+// changes apart from the original; a new item reads their defaults.
+TEST(Furniture, CopiesCarryKeptNamesAndSeldomSetValues) {
+  Furniture fresh;
+  EXPECT_EQ(fresh.SavedName(), "");
+  EXPECT_EQ(fresh.editablePrice(), 0);
+  EXPECT_EQ(fresh.ElementsCount(), -1);
+  EXPECT_EQ(fresh.FullDescription(), "");
+  EXPECT_EQ(fresh.SavedCatalogName(), "");
+  EXPECT_EQ(fresh.GetFullName(), "::0");
+
+  Furniture item(7);
+  item.SetCatatlogAndSubcatalogName("Кухни", "Модули нижние");
+  item.SavedName("Шкаф 1");
+  item.editablePrice(1500);
+  item.ElementsCount(3);
+  item.FullDescription("Размер: 600x720");
+  Furniture copy = item;
+  item.SavedName("Шкаф 2");
+  item.editablePrice(0);
+  item.ElementsCount(-1);
+  item.FullDescription("");
+  item.SavedSubcatalogName("Пеналы");
+  EXPECT_EQ(copy.SavedName(), "Шкаф 1");
+  EXPECT_EQ(copy.editablePrice(), 1500);
+  EXPECT_EQ(copy.GetPrice(), "1500");
+  EXPECT_EQ(copy.ElementsCount(), 3);
+  EXPECT_EQ(copy.FullDescription(), "Размер: 600x720");
+  EXPECT_EQ(copy.GetFullName(), "Кухни:Модули нижние:7");
+  EXPECT_EQ(item.SavedName(), "Шкаф 2");
+  EXPECT_EQ(item.editablePrice(), 0);
+  EXPECT_EQ(item.ElementsCount(), -1);
+  EXPECT_EQ(item.FullDescription(), "");
+  EXPECT_EQ(item.GetFullName(), "Кухни:Пеналы:7");
+
+  // The same saved name given to two items is one kept text.
+  Furniture other;
+  other.SetCatatlogAndSubcatalogName(std::string("Кухни"), std::string("Пеналы"));
+  EXPECT_EQ(&other.SavedCatalogName(), &copy.SavedCatalogName());
+  EXPECT_EQ(&other.SavedSubcatalogName(), &item.SavedSubcatalogName());
+
+  Furniture assigned;
+  assigned = copy;
+  EXPECT_EQ(assigned.SavedName(), "Шкаф 1");
+  Furniture moved = std::move(assigned);
+  EXPECT_EQ(moved.SavedName(), "Шкаф 1");
+  EXPECT_EQ(moved.editablePrice(), 1500);
+}
+
 }  // namespace
 }  // namespace DuduverudIzeriv
