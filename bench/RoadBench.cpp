@@ -242,8 +242,15 @@ BENCHMARK(BM_RoadStepViewSwitch)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_RoadStepTurnInTheTransformPanel(benchmark::State& state) {
   Road& road = TheRoad();
   TransformPanel* panel = road.program.World().FindObjectOfType<TransformPanel>(true);
-  // Back in 3D from the plan the piece still selected has its panel again.
+  // Back in 3D from the plan the piece still selected has its panel again; the view switch's direct
+  // calls, with no frame between them, hide it unseen: a user clicks on the floor beside the piece and
+  // on the piece again.
   In3d(road.program);
+  engine::Vector2 onPiece, onFloor;
+  if (road.piece && panel && !panel->GetSceneObject().ActiveInHierarchy() &&
+      testing_support::PointOnThePiece(*road.piece, onPiece) &&
+      testing_support::FloorPointNear(onPiece + engine::Vector2(0, -250), onFloor))
+    road.program.Play(testing_support::ClickAt(onFloor) + testing_support::ClickAt(onPiece), 5);
   if (!road.piece || !panel || !panel->rotationTab.Exists() || !panel->GetSceneObject().ActiveInHierarchy()) {
     state.SkipWithError("no selected piece with its transform panel");
     return;
