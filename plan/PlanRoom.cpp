@@ -106,11 +106,27 @@ void PlanRoom::Register(const std::shared_ptr<PlanRoom>& room, const std::shared
   room->roomHash_ = room->CalculateRoomHash();
   room->EnterHashMap();
 
+  // "Room_go" waits for its first use: the floor's next rebuild or late step builds it at the
+  // latest, so it is drawn and picked as before.
+  room->objectPending_ = true;
+  room->UpdateFloor();
+  floor->AddRoom(room);
+}
+
+PlanRoomMono* PlanRoom::RoomMono() const {
+  if (PlanRoomMono* mono = roomMono_.Get()) return mono;
+  return objectPending_ && !disposed_ ? const_cast<PlanRoom*>(this)->BuildObject() : nullptr;
+}
+
+PlanRoomMono* PlanRoom::BuildObject() {
+  const auto floor = ParentFloor();
+  if (!floor) return nullptr;
+  objectPending_ = false;
   engine::SceneObject* go = engine::SceneObject::Create("Room_go");
   auto* mono = go->AddComponent<PlanRoomMono>();
-  room->roomMono_ = mono;
+  roomMono_ = mono;
   PlanArea* area = floor->parentArea.Get();
-  mono->Initialize(room, area ? area->areaBoundLayer : 0, area ? area->floorTag : std::string("floor"),
+  mono->Initialize(shared_from_this(), area ? area->areaBoundLayer : 0, area ? area->floorTag : std::string("floor"),
                    area ? area->roofTag : std::string("roof"));
   engine::Transform& t = go->GetTransform();
   if (engine::Transform* parent = floor->trs.Get()) t.SetParent(parent, false);
@@ -118,9 +134,20 @@ void PlanRoom::Register(const std::shared_ptr<PlanRoom>& room, const std::shared
   // The planes' local (x, y) lie on the floor's (x, z).
   t.SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
   t.SetLocalScale(Vector3::One());
-
-  room->UpdateFloor();
-  floor->AddRoom(room);
+  mono->SetEnableCeilShadows(floor->CeilShadowsEnabled);
+  // What the last rebuild would have given the object: the ceiling's height, the planes' meshes
+  // of the outline as it stands, probe, lights and baked lightmaps.
+  mono->OnFloorUpdate(*this);
+  try {
+    auto outline = NodesToPolyLineIncludeWallsShape();
+    Triangulator triangulator(outline);
+    mono->OnTriangulate(triangulator);
+  } catch (...) {
+    engine::Log::Exception(std::current_exception(), "Room_go");
+  }
+  if (ILightmapsApplier* lightmaps = Provider<ILightmapsApplier>::Get())
+    lightmaps->ApplyBakedLightmaps(&mono->GetSceneObject(), false);
+  return mono;
 }
 
 void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
@@ -259,6 +286,7 @@ void PlanRoom::Destroy() {
   LeaveHashMap();
   for (const auto& wall : Walls()) wall->RemoveRoom(self);
   if (auto floor = ParentFloor()) floor->RemoveRoom(this);
+  objectPending_ = false;
   if (PlanRoomMono* mono = roomMono_.Get()) engine::Object::DestroyImmediate(&mono->GetSceneObject());
 }
 
@@ -388,6 +416,7 @@ void PlanRoom::UpdateFloor() {
   // Asked for only by the room's size tools: read from the walls' renderers then.
   wallRendsBoundsKnown_ = false;
   RecalculateInnerBoundsByWallParts();  // with the inner sides of the previous rebuild
+  // A room still without its scene object gets it built from this state when first used.
   PlanRoomMono* mono = roomMono_.Get();
   if (mono) mono->OnFloorUpdate(*this);
   auto outline = NodesToPolyLineIncludeWallsShape();
@@ -671,7 +700,7 @@ EstimateRoomData PlanRoom::EstimateRoom() const {
     data.roomRepair.push_back(std::move(row));
   }
   const Vector3 size = NodesBounds().size();
-  PlanRoomMono* mono = roomMono_.Get();
+  PlanRoomMono* mono = RoomMono();
   float floorPrice = 0.0f, ceilPrice = 0.0f;
   for (PlanRoomMono::PlaneType type : {PlanRoomMono::PlaneType::Floor, PlanRoomMono::PlaneType::Ceil}) {
     const bool isFloor = type == PlanRoomMono::PlaneType::Floor;
@@ -720,7 +749,7 @@ engine::SceneObject* PlanRoom::BakeWallsToMesh() const {
   };
   for (const auto& wall : walls)
     if (const PlanWallMono* mono = wall->wallMono.Get()) collect(&mono->GetSceneObject());
-  if (PlanRoomMono* mono = roomMono_.Get())
+  if (PlanRoomMono* mono = RoomMono())
     if (const engine::SceneObject* plane = mono->Floor().GO()) collect(plane);
   return MeshUtils::CombineMeshes(renderers, "BakedRoomWalls");
 }

@@ -2,7 +2,10 @@
 // PlanRoom: a room of a floor, the area enclosed by a closed loop of walls. Room detection
 // creates, re-outlines and destroys rooms; the floor keeps them and asks them to rebuild. A room
 // knows its walls and the loop of their nodes, its areas, bounds, name and label offset, and owns
-// its scene object "Room_go" (PlanRoomMono) with the floor and ceiling planes. Its identity
+// its scene object "Room_go" (PlanRoomMono) with the floor and ceiling planes. A room found by
+// the search has no scene object yet: it is built when first asked for (RoomMono) or by the
+// floor's next rebuild step or late step, whichever comes first, so a plan is drawn, picked and
+// saved with every room's planes while a search that finds thousands of rooms builds none. Its identity
 // (RoomHash) is the MD5 of its walls' ids, by which it is found again (GetRoom).
 // Held by its floor and its walls through shared pointers; it sees its walls weakly. Main thread.
 
@@ -93,7 +96,13 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // The area of the node loop, m², two decimals.
   float NodesSquare() const;
   std::shared_ptr<PlanArea::PlanFloor> ParentFloor() const { return parentFloor_.lock(); }
-  PlanRoomMono* RoomMono() const { return roomMono_.Get(); }
+  // The scene object, built first when the room has none yet; null once destroyed or without a
+  // floor.
+  PlanRoomMono* RoomMono() const;
+  // The scene object when it is built; never builds.
+  PlanRoomMono* BuiltRoomMono() const { return roomMono_.Get(); }
+  // The room waits for its scene object (found, not yet asked for or stepped).
+  bool ObjectPending() const { return objectPending_ && !disposed_; }
   // The live walls, in set order.
   std::vector<WallPtr> Walls() const;
   const std::vector<NodePtr>& PolyNodes() const { return polyNodes_; }
@@ -187,6 +196,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
 
  private:
   void StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes);
+  // Builds "Room_go" with both planes as the last rebuild left the room.
+  PlanRoomMono* BuildObject();
   void EnterHashMap();
   void LeaveHashMap();
   void QueueModified();
@@ -196,6 +207,7 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
 
   std::weak_ptr<PlanArea::PlanFloor> parentFloor_;
   engine::Handle<PlanRoomMono> roomMono_;
+  bool objectPending_ = false;  // found, "Room_go" not built yet
   std::vector<std::weak_ptr<PlanArea::Wall>> wallsSet_;  // set order
   std::unordered_set<const PlanArea::Wall*> wallIndex_;
   std::vector<const PlanArea::Wall*> wallOrder_;                 // the same walls in set order
