@@ -153,6 +153,7 @@ PlanRoomMono* PlanRoom::BuildObject() {
 void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
   const auto set = WallSet(walls);
   auto nodes = GetPolyNodes(set);  // throws before anything changes
+  ResolveWallParts();  // the inner sides of the loop as it was, for the next rebuild's inner box
 
   auto self = shared_from_this();
   for (const auto& wall : Walls()) wall->RemoveRoom(self);
@@ -275,6 +276,7 @@ int PlanRoom::CompareWalls(const std::vector<WallPtr>& walls) const {
 bool PlanRoom::IsWallInside(const PlanArea::Wall* wall) const { return wall && wallIndex_.contains(wall); }
 
 bool PlanRoom::IsWallInside(const WallPartMono* part) const {
+  ResolveWallParts();
   // A live side is one of them when its id is: a destroyed one's handle no longer matches anything.
   return part && !part->IsDestroyed() && wallPartIds_.contains(part->GetId());
 }
@@ -292,7 +294,10 @@ void PlanRoom::Destroy() {
 
 /* PROPERTIES */
 
-float PlanRoom::Square() const { return RoundTo2(innerSquare_); }
+float PlanRoom::Square() const {
+  ResolveWallParts();
+  return RoundTo2(innerSquare_);
+}
 
 float PlanRoom::NodesSquare() const { return RoundTo2(nodesSquare_); }
 
@@ -411,18 +416,39 @@ std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
 /* REBUILD */
 
 void PlanRoom::UpdateFloor() {
+  // The first rebuild has no earlier inner sides to take the inner box from: the sides and the
+  // areas of a room found by the search are read when first asked for.
+  const bool firstRebuild = !wallPartsKnown_ && !wallPartsPending_;
+  ResolveWallParts();
   inboundRect_ = CalculareInBoundRect(Walls());
   RecalculateNodesBounds();
   // Asked for only by the room's size tools: read from the walls' renderers then.
   wallRendsBoundsKnown_ = false;
   RecalculateInnerBoundsByWallParts();  // with the inner sides of the previous rebuild
-  // A room still without its scene object gets it built from this state when first used.
+  // A room still without its scene object gets it built from this state when first used; its
+  // outline's area is the one the triangulation measures, without triangulating.
   PlanRoomMono* mono = roomMono_.Get();
-  if (mono) mono->OnFloorUpdate(*this);
   auto outline = NodesToPolyLineIncludeWallsShape();
-  Triangulator triangulator(outline);
-  nodesSquare_ = triangulator.square;
-  if (mono) mono->OnTriangulate(triangulator);
+  if (mono) {
+    mono->OnFloorUpdate(*this);
+    Triangulator triangulator(outline);
+    nodesSquare_ = triangulator.square;
+    mono->OnTriangulate(triangulator);
+  } else {
+    nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline) * 0.5f) : 0.0f;
+  }
+  if (firstRebuild)
+    wallPartsPending_ = true;
+  else
+    FindWallParts();
+  // A baked plan's lightmaps light the rebuilt floor (each floor once).
+  if (mono)
+    if (ILightmapsApplier* lightmaps = Provider<ILightmapsApplier>::Get())
+      lightmaps->ApplyBakedLightmaps(&mono->GetSceneObject(), false);
+}
+
+void PlanRoom::FindWallParts() const {
+  wallPartsPending_ = false;
   wallParts_.clear();
   wallPartIds_.clear();
   for (WallPartMono* part : GetInnerWallParts(polyNodes_)) {
@@ -431,13 +457,14 @@ void PlanRoom::UpdateFloor() {
   }
   wallPartsKnown_ = true;
   innerSquare_ = std::fabs(CalculateInnerDoubleSquare(polyNodes_)) * 0.5f;
-  // A baked plan's lightmaps light the rebuilt floor (each floor once).
-  if (mono)
-    if (ILightmapsApplier* lightmaps = Provider<ILightmapsApplier>::Get())
-      lightmaps->ApplyBakedLightmaps(&mono->GetSceneObject(), false);
+}
+
+void PlanRoom::ResolveWallParts() const {
+  if (wallPartsPending_ && !disposed_) FindWallParts();
 }
 
 void PlanRoom::UpdateOnlySquare() {
+  ResolveWallParts();
   inboundRect_ = CalculareInBoundRect(Walls());
   const auto outline = NodesToPolyLine();
   nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline)) * 0.5f : 0.0f;
@@ -447,6 +474,7 @@ void PlanRoom::UpdateOnlySquare() {
 /* INNER WALL SIDES */
 
 std::vector<WallPartMono*> PlanRoom::WallParts() const {
+  ResolveWallParts();
   std::vector<WallPartMono*> out;
   for (const auto& h : wallParts_)
     if (WallPartMono* p = h.Get()) out.push_back(p);

@@ -150,7 +150,10 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   /* INNER WALL SIDES: the sides facing into the room, found at each rebuild */
   // The live inner sides, in ring order.
   std::vector<WallPartMono*> WallParts() const;
-  bool WallPartsKnown() const { return wallPartsKnown_; }
+  bool WallPartsKnown() const {
+    ResolveWallParts();
+    return wallPartsKnown_;
+  }
   // The side of the loop's last wall that faces inside, with the ring of sides joined to it;
   // empty when no side faces inside.
   static std::vector<WallPartMono*> GetInnerWallParts(const std::vector<NodePtr>& nodes);
@@ -196,6 +199,10 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
 
  private:
   void StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes);
+  // The inner sides and the inner area, found now.
+  void FindWallParts() const;
+  // FindWallParts when the first rebuild left them to first use.
+  void ResolveWallParts() const;
   // Builds "Room_go" with both planes as the last rebuild left the room.
   PlanRoomMono* BuildObject();
   void EnterHashMap();
@@ -214,11 +221,12 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   std::vector<PlanWallKey> wallKeys_;                            // their serials and nodes when stored
   bool loopVisitsNodesOnce_ = false;                             // no node of the loop twice
   std::vector<NodePtr> polyNodes_;
-  std::vector<engine::Handle<WallPartMono>> wallParts_;
-  std::unordered_set<engine::ObjectId> wallPartIds_;  // the same sides, for IsWallInside
-  bool wallPartsKnown_ = false;
+  mutable std::vector<engine::Handle<WallPartMono>> wallParts_;
+  mutable std::unordered_set<engine::ObjectId> wallPartIds_;  // the same sides, for IsWallInside
+  mutable bool wallPartsKnown_ = false;
+  mutable bool wallPartsPending_ = false;  // left by the first rebuild to first use
   float nodesSquare_ = 0.0f;
-  float innerSquare_ = 0.0f;
+  mutable float innerSquare_ = 0.0f;
   engine::Rect inboundRect_;
   engine::Vector3 localBoundCenter_;
   engine::Vector3 boundSize_;
