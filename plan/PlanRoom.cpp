@@ -82,7 +82,9 @@ std::vector<PlanRoom::WallPtr> WallSet(const std::vector<PlanRoom::WallPtr>& wal
 PlanRoom::~PlanRoom() {
   // A room dropped without Destroy leaves no stale entry; another live room under the same hash
   // keeps its own.
-  if (auto it = s_roomsMap.find(roomHash_); it != s_roomsMap.end() && it->second.expired()) s_roomsMap.erase(it);
+  Digest digest;
+  if (!DigestOf(roomHash_, digest)) return;
+  if (auto it = s_roomsMap.find(digest); it != s_roomsMap.end() && it->second.expired()) s_roomsMap.erase(it);
 }
 
 /* CREATION AND IDENTITY */
@@ -103,7 +105,7 @@ void PlanRoom::Register(const std::shared_ptr<PlanRoom>& room, const std::shared
   room->parentFloor_ = floor;
   room->StoreLoop(set, std::move(nodes));
   for (const auto& wall : set) wall->AddRoom(room);
-  room->roomHash_ = room->CalculateRoomHash();
+  room->roomHash_ = HexOf(WallsDigest(set));
   room->EnterHashMap();
 
   // "Room_go" waits for its first use: the floor's next rebuild or late step builds it at the
@@ -160,14 +162,13 @@ void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
   for (const auto& wall : set) wall->AddRoom(self);
   LeaveHashMap();
   StoreLoop(set, std::move(nodes));
-  roomHash_ = CalculateRoomHash();
+  roomHash_ = HexOf(WallsDigest(set));
   EnterHashMap();
   UpdateFloor();
 }
 
 void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes) {
   wallsSet_.clear();
-  wallIndex_.clear();
   wallOrder_.clear();
   wallKeys_.clear();
   wallKeys_.reserve(walls.size());
@@ -175,16 +176,29 @@ void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr>
   wallOrder_.reserve(walls.size());
   for (const auto& w : walls) {
     wallsSet_.push_back(w);
-    wallIndex_.insert(w.get());
     wallOrder_.push_back(w.get());
     wallKeys_.push_back({w->Serial(), {w->N1().get(), w->N2().get()}});
   }
+  wallIndex_ = wallOrder_;
+  std::sort(wallIndex_.begin(), wallIndex_.end());
   polyNodes_ = std::move(nodes);
-  std::vector<const PlanArea::Node*> distinct;
-  distinct.reserve(polyNodes_.size());
-  for (const auto& n : polyNodes_) distinct.push_back(n.get());
-  std::sort(distinct.begin(), distinct.end());
-  loopVisitsNodesOnce_ = std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
+  // A node met twice: pairwise for the usual few corners, sorted beyond.
+  const std::size_t n = polyNodes_.size();
+  loopVisitsNodesOnce_ = true;
+  if (n <= 16) {
+    for (std::size_t i = 0; i < n && loopVisitsNodesOnce_; ++i)
+      for (std::size_t j = i + 1; j < n; ++j)
+        if (polyNodes_[i] == polyNodes_[j]) {
+          loopVisitsNodesOnce_ = false;
+          break;
+        }
+  } else {
+    std::vector<const PlanArea::Node*> distinct;
+    distinct.reserve(n);
+    for (const auto& node : polyNodes_) distinct.push_back(node.get());
+    std::sort(distinct.begin(), distinct.end());
+    loopVisitsNodesOnce_ = std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
+  }
 }
 
 bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const { return HoldsLoop(walls, {}); }
@@ -227,53 +241,106 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const
   }
 }
 
-void PlanRoom::EnterHashMap() { s_roomsMap[roomHash_] = weak_from_this(); }
+std::size_t PlanRoom::DigestHash::operator()(const Digest& d) const noexcept {
+  // An MD5 is spread well already: its first eight bytes are the hash.
+  std::size_t h = 0;
+  for (std::size_t i = 0; i < sizeof(std::size_t) && i < d.size(); ++i) h = (h << 8) | d[i];
+  return h;
+}
+
+void PlanRoom::EnterHashMap() {
+  Digest digest;
+  if (DigestOf(roomHash_, digest)) s_roomsMap[digest] = weak_from_this();
+}
 
 void PlanRoom::LeaveHashMap() {
   // Only our own entry: another room built from the same walls keeps its place.
-  auto it = s_roomsMap.find(roomHash_);
+  Digest digest;
+  if (!DigestOf(roomHash_, digest)) return;
+  auto it = s_roomsMap.find(digest);
   if (it == s_roomsMap.end()) return;
   if (auto held = it->second.lock(); !held || held.get() == this) s_roomsMap.erase(it);
 }
 
 std::shared_ptr<PlanRoom> PlanRoom::GetRoom(const std::string& hash) {
-  auto it = s_roomsMap.find(hash);
+  Digest digest;
+  if (!DigestOf(hash, digest)) return nullptr;
+  auto it = s_roomsMap.find(digest);
   if (it == s_roomsMap.end()) return nullptr;
   auto room = it->second.lock();
   return room && !room->disposed_ ? room : nullptr;
 }
 
-std::array<std::uint8_t, 16> PlanRoom::CalculateRoomMD5() const {
-  std::vector<engine::Guid> ids;
-  for (const auto& wall : Walls()) ids.push_back(wall->ObjectID());
+PlanRoom::Digest PlanRoom::WallsDigest(std::span<const WallPtr> walls) {
+  // The ids of a room's few walls sort on the stack.
+  constexpr std::size_t kOnStack = 16;
+  std::array<engine::Guid, kOnStack> small;
+  std::vector<engine::Guid> large;
+  std::span<engine::Guid> ids;
+  std::size_t count = 0;
+  if (walls.size() <= kOnStack) {
+    for (const auto& wall : walls)
+      if (wall) small[count++] = wall->ObjectID();
+    ids = std::span<engine::Guid>(small.data(), count);
+  } else {
+    large.reserve(walls.size());
+    for (const auto& wall : walls)
+      if (wall) large.push_back(wall->ObjectID());
+    ids = large;
+  }
   std::sort(ids.begin(), ids.end(), GuidLess);
   md5_ctx ctx;
   md5_init(&ctx);
   for (const auto& id : ids) md5_update(&ctx, id.bytes.size(), id.bytes.data());
-  std::array<std::uint8_t, 16> digest{};
+  Digest digest{};
   md5_digest(&ctx, digest.size(), digest.data());
   return digest;
 }
 
-std::string PlanRoom::CalculateRoomHash() const {
+std::string PlanRoom::HexOf(const Digest& digest) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(32);
-  for (std::uint8_t b : CalculateRoomMD5()) {
+  for (std::uint8_t b : digest) {
     out.push_back(kHex[b >> 4]);
     out.push_back(kHex[b & 0x0f]);
   }
   return out;
 }
 
+bool PlanRoom::DigestOf(const std::string& hash, Digest& digest) {
+  if (hash.size() != 2 * digest.size()) return false;
+  const auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < digest.size(); ++i) {
+    const int hi = nibble(hash[2 * i]), lo = nibble(hash[2 * i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    digest[i] = static_cast<std::uint8_t>(hi << 4 | lo);
+  }
+  return true;
+}
+
+std::array<std::uint8_t, 16> PlanRoom::CalculateRoomMD5() const {
+  const auto walls = Walls();
+  return WallsDigest(walls);
+}
+
+std::string PlanRoom::CalculateRoomHash() const { return HexOf(CalculateRoomMD5()); }
+
 int PlanRoom::CompareWalls(const std::vector<WallPtr>& walls) const {
   int count = 0;
   for (const auto& w : walls)
-    if (w && wallIndex_.contains(w.get())) ++count;
+    if (w && std::binary_search(wallIndex_.begin(), wallIndex_.end(), w.get())) ++count;
   return count;
 }
 
-bool PlanRoom::IsWallInside(const PlanArea::Wall* wall) const { return wall && wallIndex_.contains(wall); }
+bool PlanRoom::IsWallInside(const PlanArea::Wall* wall) const {
+  return wall && std::binary_search(wallIndex_.begin(), wallIndex_.end(), wall);
+}
 
 bool PlanRoom::IsWallInside(const WallPartMono* part) const {
   ResolveWallParts();
@@ -380,13 +447,18 @@ std::vector<PlanRoom::NodePtr> PlanRoom::GetPolyNodes(const std::vector<WallPtr>
   return nodes;
 }
 
-PlanRoom::WallPtr PlanRoom::GetWallFromNodes(const PlanArea::Node& n1, const PlanArea::Node& n2) {
+PlanArea::Wall* PlanRoom::WallBetween(const PlanArea::Node& n1, const PlanArea::Node& n2) {
   PlanArea::Wall* found = nullptr;
   n1.ForEachLiveWall([&](PlanArea::Wall* w) {
     if (found) return;
     const PlanArea::Node* far = w->N1().get() == &n1 ? w->N2().get() : w->N2().get() == &n1 ? w->N1().get() : nullptr;
     if (far == &n2) found = w;
   });
+  return found;
+}
+
+PlanRoom::WallPtr PlanRoom::GetWallFromNodes(const PlanArea::Node& n1, const PlanArea::Node& n2) {
+  PlanArea::Wall* found = WallBetween(n1, n2);
   return found ? found->shared_from_this() : nullptr;
 }
 
@@ -399,11 +471,12 @@ std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
 
 std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
   std::vector<Vector2> out;
+  out.reserve(polyNodes_.size());
   for (std::size_t i = 0; i < polyNodes_.size(); ++i) {
     const auto& n1 = polyNodes_[i];
     const auto& n2 = polyNodes_[(i + 1) % polyNodes_.size()];
     out.push_back(n1->position);
-    const auto wall = GetWallFromNodes(*n1, *n2);
+    const PlanArea::Wall* wall = WallBetween(*n1, *n2);
     const PlanWallMono* mono = wall ? wall->wallMono.Get() : nullptr;
     if (mono && mono->ShapeBehaviour()) {
       const auto inner = mono->ShapeBehaviour()->GetShapeInnerPoints(*n1, *n2);
@@ -420,7 +493,7 @@ void PlanRoom::UpdateFloor() {
   // areas of a room found by the search are read when first asked for.
   const bool firstRebuild = !wallPartsKnown_ && !wallPartsPending_;
   ResolveWallParts();
-  inboundRect_ = CalculareInBoundRect(Walls());
+  inboundRect_ = LiveWallsInBoundRect();
   RecalculateNodesBounds();
   // Asked for only by the room's size tools: read from the walls' renderers then.
   wallRendsBoundsKnown_ = false;
@@ -544,6 +617,20 @@ float PlanRoom::GetWallPartsSquare(bool excludeWallObjects) const {
   float sum = 0.0f;
   for (const WallPartMono* part : WallParts()) sum += excludeWallObjects ? part->GetSquareExcludeWallObjects() : part->Square();
   return sum;
+}
+
+engine::Rect PlanRoom::LiveWallsInBoundRect() const {
+  bool any = false;
+  Vector2 mn, mx;
+  for (const auto& weak : wallsSet_) {
+    const auto w = weak.lock();
+    if (!w) continue;
+    const Vector2 c = w->CenterNode();
+    mn = any ? Vector2(std::min(mn.x, c.x), std::min(mn.y, c.y)) : c;
+    mx = any ? Vector2(std::max(mx.x, c.x), std::max(mx.y, c.y)) : c;
+    any = true;
+  }
+  return any ? engine::Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y) : engine::Rect{};
 }
 
 engine::Rect PlanRoom::CalculareInBoundRect(const std::vector<WallPtr>& walls) {

@@ -79,8 +79,6 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // How many of the walls belong to this room.
   int CompareWalls(const std::vector<WallPtr>& walls) const;
   bool IsWallInside(const PlanArea::Wall* wall) const;
-  // The walls CompareWalls counts, by address.
-  const std::unordered_set<const PlanArea::Wall*>& WallIndex() const { return wallIndex_; }
   // The side is one of the inner sides (false while they are unknown).
   bool IsWallInside(const WallPartMono* part) const;
   // Leaves the hash map, its walls and its floor and destroys its scene object; idempotent.
@@ -130,6 +128,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   static std::vector<NodePtr> GetPolyNodes(const std::vector<WallPtr>& mainSet);
   // The first wall among n1's walls whose other node is n2.
   static WallPtr GetWallFromNodes(const PlanArea::Node& n1, const PlanArea::Node& n2);
+  // The same wall by address.
+  static PlanArea::Wall* WallBetween(const PlanArea::Node& n1, const PlanArea::Node& n2);
   std::vector<engine::Vector2> NodesToPolyLine() const;
   // The node loop with the inner points of curved walls.
   std::vector<engine::Vector2> NodesToPolyLineIncludeWallsShape() const;
@@ -199,6 +199,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
 
  private:
   void StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes);
+  // CalculareInBoundRect of the live walls, with no list made.
+  engine::Rect LiveWallsInBoundRect() const;
   // The inner sides and the inner area, found now.
   void FindWallParts() const;
   // FindWallParts when the first rebuild left them to first use.
@@ -210,13 +212,24 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   void QueueModified();
   const engine::Bounds& ChosenBounds(bool inner);
 
-  static inline std::unordered_map<std::string, std::weak_ptr<PlanRoom>> s_roomsMap;
+  using Digest = std::array<std::uint8_t, 16>;
+  struct DigestHash {
+    std::size_t operator()(const Digest& d) const noexcept;
+  };
+  // The MD5 of the walls' ids as CalculateRoomMD5 gives it, from the walls at hand.
+  static Digest WallsDigest(std::span<const WallPtr> walls);
+  static std::string HexOf(const Digest& digest);
+  // False for a text that is not 32 hex digits.
+  static bool DigestOf(const std::string& hash, Digest& digest);
+
+  // By the digest the hash spells: no text kept per entry.
+  static inline std::unordered_map<Digest, std::weak_ptr<PlanRoom>, DigestHash> s_roomsMap;
 
   std::weak_ptr<PlanArea::PlanFloor> parentFloor_;
   engine::Handle<PlanRoomMono> roomMono_;
   bool objectPending_ = false;  // found, "Room_go" not built yet
   std::vector<std::weak_ptr<PlanArea::Wall>> wallsSet_;  // set order
-  std::unordered_set<const PlanArea::Wall*> wallIndex_;
+  std::vector<const PlanArea::Wall*> wallIndex_;  // the same walls by address, ascending
   std::vector<const PlanArea::Wall*> wallOrder_;                 // the same walls in set order
   std::vector<PlanWallKey> wallKeys_;                            // their serials and nodes when stored
   bool loopVisitsNodesOnce_ = false;                             // no node of the loop twice
