@@ -364,7 +364,10 @@ struct HalfEdges {
 // (the rooms destroyed again between iterations), true the re-solve of rooms that exist. Beside
 // each iteration, outside the timing, the bare face walk and the same finding by the contour's
 // own steps (`Contour::SolveRooms`, the search the floor ran before its flat face walk) on the
-// same state, and the flat search alone (`Contour::WalkFaces`: the loops, no room built).
+// same state, and the flat search alone (`Contour::WalkFaces`: the loops, no room built). A found
+// room builds its scene object with the floor and ceiling planes on first use (the floor's next
+// step at the latest): after each first finding, outside the timing, those objects are built as
+// the next frame would build them (`objects_on_first_use_ms`).
 void RoomsTimed(benchmark::State& state, bool resolve) {
   const int k = static_cast<int>(state.range(0));
   Scene scene;
@@ -378,7 +381,7 @@ void RoomsTimed(benchmark::State& state, bool resolve) {
       for (const auto& room : floor.Rooms()) room->Destroy();
     scene.world.Step(0.02f);
   };
-  double bestMs = 1e300, bestBare = 1e300, bestSteps = 1e300, bestSearch = 1e300, peak = 0.0;
+  double bestMs = 1e300, bestBare = 1e300, bestSteps = 1e300, bestSearch = 1e300, bestObjects = 1e300, peak = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     clear();
@@ -398,6 +401,13 @@ void RoomsTimed(benchmark::State& state, bool resolve) {
       bestMs = ms;
       peak = heap.PeakBytes();
     }
+    if (!resolve) {
+      state.PauseTiming();
+      const auto b = Clock::now();
+      floor.BuildRoomObjects();
+      bestObjects = std::min(bestObjects, MsSince(b));
+      state.ResumeTiming();
+    }
   }
   if (floor.RoomsCount() != k * k) state.SkipWithError("the grid did not make k * k rooms");
   const double walls = 2.0 * k * (k + 1);
@@ -408,6 +418,7 @@ void RoomsTimed(benchmark::State& state, bool resolve) {
   state.counters["search_ms"] = bestSearch;
   state.counters["search_x_face_walk"] = bestSearch / bestBare;
   state.counters["contour_steps_ms"] = bestSteps;
+  if (!resolve) state.counters["objects_on_first_use_ms"] = bestObjects;
   state.counters["x_contour_steps"] = bestMs / bestSteps;
 }
 

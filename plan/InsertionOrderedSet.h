@@ -3,7 +3,9 @@
 // added again keeps its place). The plan's collections use it because several tie-breaks depend
 // on a stable enumeration order. Adding, removing and looking up take constant time: a removed
 // element leaves a gap that enumeration skips, and the gaps are closed once they are as many as
-// the elements left, so a floor of a hundred thousand walls can be torn down wall by wall.
+// the elements left, so a floor of a hundred thousand walls can be torn down wall by wall. A set of
+// a few elements (a wall's rooms, a room's queue) keeps no hash index: it is searched in turn until
+// it outgrows kSmall slots, so making one allocates a single list.
 
 #include <cstddef>
 #include <iterator>
@@ -56,31 +58,49 @@ class InsertionOrderedSet {
 
   // False when the element was already there.
   bool Add(const T& item) {
+    if (!indexed_) {
+      if (FindSlot(item) != kNone) return false;
+      if (slots_.size() == kSmall) {
+        if (gaps_ > 0) CompactSmall();
+        if (slots_.size() == kSmall) BuildIndex();
+      }
+      if (!indexed_) {
+        slots_.push_back({item, true});
+        ++live_;
+        return true;
+      }
+    }
     if (!index_.emplace(item, slots_.size()).second) return false;
     slots_.push_back({item, true});
+    ++live_;
     return true;
   }
   // False when the element was not there.
   bool Remove(const T& item) {
+    if (!indexed_) {
+      const std::size_t at = FindSlot(item);
+      if (at == kNone) return false;
+      Kill(slots_[at]);
+      return true;
+    }
     auto it = index_.find(item);
     if (it == index_.end()) return false;
-    Slot& slot = slots_[it->second];
-    slot.live = false;
-    slot.item = T();  // no reference is kept past removal
+    Kill(slots_[it->second]);
     index_.erase(it);
-    ++gaps_;
     if (gaps_ > 16 && gaps_ >= index_.size()) Compact();
     return true;
   }
-  bool Contains(const T& item) const { return index_.contains(item); }
+  bool Contains(const T& item) const { return indexed_ ? index_.contains(item) : FindSlot(item) != kNone; }
   void Clear() {
     slots_.clear();
     index_.clear();
     gaps_ = 0;
+    live_ = 0;
+    indexed_ = false;
   }
 
-  std::size_t Size() const { return index_.size(); }
-  bool Empty() const { return index_.empty(); }
+  std::size_t Size() const { return live_; }
+  bool Empty() const { return live_ == 0; }
   const_iterator begin() const { return const_iterator(slots_.data(), slots_.data() + slots_.size()); }
   const_iterator end() const {
     const Slot* e = slots_.data() + slots_.size();
@@ -89,13 +109,44 @@ class InsertionOrderedSet {
   // A copy, so callers may change the set while they walk it.
   std::vector<T> ToVector() const {
     std::vector<T> out;
-    out.reserve(index_.size());
+    out.reserve(live_);
     for (const Slot& s : slots_)
       if (s.live) out.push_back(s.item);
     return out;
   }
 
  private:
+  static constexpr std::size_t kSmall = 16;
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  std::size_t FindSlot(const T& item) const {
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].live && slots_[i].item == item) return i;
+    return kNone;
+  }
+  void Kill(Slot& slot) {
+    slot.live = false;
+    slot.item = T();  // no reference is kept past removal
+    ++gaps_;
+    --live_;
+  }
+  // Drops the gaps of an unindexed set, order kept.
+  void CompactSmall() {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < slots_.size(); ++r) {
+      if (!slots_[r].live) continue;
+      if (w != r) slots_[w] = std::move(slots_[r]);
+      ++w;
+    }
+    slots_.resize(w);
+    gaps_ = 0;
+  }
+  void BuildIndex() {
+    indexed_ = true;
+    index_.reserve(2 * kSmall);
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].live) index_.emplace(slots_[i].item, i);
+  }
   void Compact() {
     std::size_t w = 0;
     for (std::size_t r = 0; r < slots_.size(); ++r) {
@@ -109,8 +160,10 @@ class InsertionOrderedSet {
   }
 
   std::vector<Slot> slots_;
-  std::unordered_map<T, std::size_t, Hash> index_;
+  std::unordered_map<T, std::size_t, Hash> index_;  // filled once the set outgrows kSmall slots
   std::size_t gaps_ = 0;
+  std::size_t live_ = 0;
+  bool indexed_ = false;
 };
 
 }  // namespace DuduverudIzeriv

@@ -366,6 +366,10 @@ void PlanArea::UpdateFloors() {
 
 void PlanArea::OnUpdate() { UpdateFloors(); }
 
+void PlanArea::OnLateUpdate() {
+  for (const auto& floor : Floors()) floor->BuildRoomObjects();
+}
+
 void PlanArea::RaiseFloorModified(PlanFloor* floor, int index, FloorModifyAction action) {
   try {
     onFloorModified.Invoke(floor, index, action);

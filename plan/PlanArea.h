@@ -2,7 +2,8 @@
 // PlanArea: the floor plan of a flat or house: a stack of storeys (PlanFloor), each with its own
 // nodes, walls and rooms, and the plan-wide events. Storeys are stacked in list order, floor k
 // standing at the sum of the heights of floors 0..k-1.
-// Lifecycle: OnUpdate runs the per-frame step (every floor's rebuild step, bottom up). Besides the
+// Lifecycle: OnUpdate runs the per-frame step (every floor's rebuild step, bottom up); OnLateUpdate
+// builds the scene objects of rooms found after it in the same frame, before the frame is drawn. Besides the
 // floors the area owns a ground slab and a white backdrop plane, both inactive until the plan
 // manager shows them.
 
@@ -224,6 +225,7 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   // The per-frame step: the area lives on its plan manager's object, so it runs once per frame
   // before the manager's after-all-updates step.
   void OnUpdate() override;
+  void OnLateUpdate() override;
 
  private:
   // GetFloorsHeights, read off the top floor's place once the floors are stacked.

@@ -203,7 +203,9 @@ PlanArea::PlanFloor::WallPtr PlanArea::PlanFloor::CreateWallFromData(const Seria
 
 void PlanArea::PlanFloor::AddRoom(const RoomPtr& r) {
   if (!r || !rooms.Add(r)) return;
-  if (PlanRoomMono* mono = r->RoomMono()) mono->SetEnableCeilShadows(CeilShadowsEnabled);
+  // A room built later takes the ceiling shadows over when it is built.
+  if (PlanRoomMono* mono = r->BuiltRoomMono()) mono->SetEnableCeilShadows(CeilShadowsEnabled);
+  else if (r->ObjectPending()) roomsWithoutObjects.push_back(r);
   roomAddEvent.Invoke(r.get());
   addedRooms.Add(r);
 }
@@ -355,6 +357,24 @@ void PlanArea::PlanFloor::Update() {
   }
   modifiedRooms.Clear();
   roomsToUpdate.Clear();
+  BuildRoomObjects();
+}
+
+void PlanArea::PlanFloor::BuildRoomObjects() {
+  if (roomsWithoutObjects.empty()) return;
+  auto self = shared_from_this();
+  const std::string context = trs.Exists() ? trs->GetSceneObject().GetName() : "Floor";
+  const auto pending = std::move(roomsWithoutObjects);
+  roomsWithoutObjects.clear();
+  for (const auto& weak : pending) {
+    const auto room = weak.lock();
+    if (!room || !room->ObjectPending()) continue;
+    try {
+      room->RoomMono();
+    } catch (...) {
+      engine::Log::Exception(std::current_exception(), context);
+    }
+  }
 }
 
 /* QUERIES */

@@ -67,6 +67,7 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   InsertionOrderedSet<RoomPtr> modifiedRooms;
   InsertionOrderedSet<RoomPtr> addedRooms;
   InsertionOrderedSet<RoomPtr> roomsToUpdate;
+  std::vector<std::weak_ptr<PlanRoom>> roomsWithoutObjects;  // found, "Room_go" not built yet
 
   /* EVENTS, raised at the moment of the change; pointers are good for the call only */
   engine::Event<Node*> nodeAddEvent;
@@ -200,8 +201,11 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   static InsertionOrderedSet<WallPtr> GetContourWalls(const Node* n);
 
   // The rebuild step: queued walls, then their rooms, then the node, room-added and
-  // room-modified events; a failing element is logged and the queues are emptied anyway.
+  // room-modified events, then the scene objects of rooms found since; a failing element is
+  // logged and the queues are emptied anyway.
   void Update();
+  // Builds the scene object of every room found since the last call that has none yet.
+  void BuildRoomObjects();
 
   /* QUERIES, in the floor plane (floor-local x, z); ties go to the lowest id or first met */
   NodePtr GetClosestNode(const engine::Vector2& lp) const { return GetClosestNodeExclude(lp, nullptr); }

@@ -82,7 +82,9 @@ std::vector<PlanRoom::WallPtr> WallSet(const std::vector<PlanRoom::WallPtr>& wal
 PlanRoom::~PlanRoom() {
   // A room dropped without Destroy leaves no stale entry; another live room under the same hash
   // keeps its own.
-  if (auto it = s_roomsMap.find(roomHash_); it != s_roomsMap.end() && it->second.expired()) s_roomsMap.erase(it);
+  Digest digest;
+  if (!DigestOf(roomHash_, digest)) return;
+  if (auto it = s_roomsMap.find(digest); it != s_roomsMap.end() && it->second.expired()) s_roomsMap.erase(it);
 }
 
 /* CREATION AND IDENTITY */
@@ -103,14 +105,30 @@ void PlanRoom::Register(const std::shared_ptr<PlanRoom>& room, const std::shared
   room->parentFloor_ = floor;
   room->StoreLoop(set, std::move(nodes));
   for (const auto& wall : set) wall->AddRoom(room);
-  room->roomHash_ = room->CalculateRoomHash();
+  room->roomHash_ = HexOf(WallsDigest(set));
   room->EnterHashMap();
 
+  // "Room_go" waits for its first use: the floor's next rebuild or late step builds it at the
+  // latest, so it is drawn and picked as before.
+  room->objectPending_ = true;
+  room->UpdateFloor();
+  floor->AddRoom(room);
+}
+
+PlanRoomMono* PlanRoom::RoomMono() const {
+  if (PlanRoomMono* mono = roomMono_.Get()) return mono;
+  return objectPending_ && !disposed_ ? const_cast<PlanRoom*>(this)->BuildObject() : nullptr;
+}
+
+PlanRoomMono* PlanRoom::BuildObject() {
+  const auto floor = ParentFloor();
+  if (!floor) return nullptr;
+  objectPending_ = false;
   engine::SceneObject* go = engine::SceneObject::Create("Room_go");
   auto* mono = go->AddComponent<PlanRoomMono>();
-  room->roomMono_ = mono;
+  roomMono_ = mono;
   PlanArea* area = floor->parentArea.Get();
-  mono->Initialize(room, area ? area->areaBoundLayer : 0, area ? area->floorTag : std::string("floor"),
+  mono->Initialize(shared_from_this(), area ? area->areaBoundLayer : 0, area ? area->floorTag : std::string("floor"),
                    area ? area->roofTag : std::string("roof"));
   engine::Transform& t = go->GetTransform();
   if (engine::Transform* parent = floor->trs.Get()) t.SetParent(parent, false);
@@ -118,28 +136,39 @@ void PlanRoom::Register(const std::shared_ptr<PlanRoom>& room, const std::shared
   // The planes' local (x, y) lie on the floor's (x, z).
   t.SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
   t.SetLocalScale(Vector3::One());
-
-  room->UpdateFloor();
-  floor->AddRoom(room);
+  mono->SetEnableCeilShadows(floor->CeilShadowsEnabled);
+  // What the last rebuild would have given the object: the ceiling's height, the planes' meshes
+  // of the outline as it stands, probe, lights and baked lightmaps.
+  mono->OnFloorUpdate(*this);
+  try {
+    auto outline = NodesToPolyLineIncludeWallsShape();
+    Triangulator triangulator(outline);
+    mono->OnTriangulate(triangulator);
+  } catch (...) {
+    engine::Log::Exception(std::current_exception(), "Room_go");
+  }
+  if (ILightmapsApplier* lightmaps = Provider<ILightmapsApplier>::Get())
+    lightmaps->ApplyBakedLightmaps(&mono->GetSceneObject(), false);
+  return mono;
 }
 
 void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
   const auto set = WallSet(walls);
   auto nodes = GetPolyNodes(set);  // throws before anything changes
+  ResolveWallParts();  // the inner sides of the loop as it was, for the next rebuild's inner box
 
   auto self = shared_from_this();
   for (const auto& wall : Walls()) wall->RemoveRoom(self);
   for (const auto& wall : set) wall->AddRoom(self);
   LeaveHashMap();
   StoreLoop(set, std::move(nodes));
-  roomHash_ = CalculateRoomHash();
+  roomHash_ = HexOf(WallsDigest(set));
   EnterHashMap();
   UpdateFloor();
 }
 
 void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes) {
   wallsSet_.clear();
-  wallIndex_.clear();
   wallOrder_.clear();
   wallKeys_.clear();
   wallKeys_.reserve(walls.size());
@@ -147,16 +176,29 @@ void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr>
   wallOrder_.reserve(walls.size());
   for (const auto& w : walls) {
     wallsSet_.push_back(w);
-    wallIndex_.insert(w.get());
     wallOrder_.push_back(w.get());
     wallKeys_.push_back({w->Serial(), {w->N1().get(), w->N2().get()}});
   }
+  wallIndex_ = wallOrder_;
+  std::sort(wallIndex_.begin(), wallIndex_.end());
   polyNodes_ = std::move(nodes);
-  std::vector<const PlanArea::Node*> distinct;
-  distinct.reserve(polyNodes_.size());
-  for (const auto& n : polyNodes_) distinct.push_back(n.get());
-  std::sort(distinct.begin(), distinct.end());
-  loopVisitsNodesOnce_ = std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
+  // A node met twice: pairwise for the usual few corners, sorted beyond.
+  const std::size_t n = polyNodes_.size();
+  loopVisitsNodesOnce_ = true;
+  if (n <= 16) {
+    for (std::size_t i = 0; i < n && loopVisitsNodesOnce_; ++i)
+      for (std::size_t j = i + 1; j < n; ++j)
+        if (polyNodes_[i] == polyNodes_[j]) {
+          loopVisitsNodesOnce_ = false;
+          break;
+        }
+  } else {
+    std::vector<const PlanArea::Node*> distinct;
+    distinct.reserve(n);
+    for (const auto& node : polyNodes_) distinct.push_back(node.get());
+    std::sort(distinct.begin(), distinct.end());
+    loopVisitsNodesOnce_ = std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
+  }
 }
 
 bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const { return HoldsLoop(walls, {}); }
@@ -199,55 +241,109 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const
   }
 }
 
-void PlanRoom::EnterHashMap() { s_roomsMap[roomHash_] = weak_from_this(); }
+std::size_t PlanRoom::DigestHash::operator()(const Digest& d) const noexcept {
+  // An MD5 is spread well already: its first eight bytes are the hash.
+  std::size_t h = 0;
+  for (std::size_t i = 0; i < sizeof(std::size_t) && i < d.size(); ++i) h = (h << 8) | d[i];
+  return h;
+}
+
+void PlanRoom::EnterHashMap() {
+  Digest digest;
+  if (DigestOf(roomHash_, digest)) s_roomsMap[digest] = weak_from_this();
+}
 
 void PlanRoom::LeaveHashMap() {
   // Only our own entry: another room built from the same walls keeps its place.
-  auto it = s_roomsMap.find(roomHash_);
+  Digest digest;
+  if (!DigestOf(roomHash_, digest)) return;
+  auto it = s_roomsMap.find(digest);
   if (it == s_roomsMap.end()) return;
   if (auto held = it->second.lock(); !held || held.get() == this) s_roomsMap.erase(it);
 }
 
 std::shared_ptr<PlanRoom> PlanRoom::GetRoom(const std::string& hash) {
-  auto it = s_roomsMap.find(hash);
+  Digest digest;
+  if (!DigestOf(hash, digest)) return nullptr;
+  auto it = s_roomsMap.find(digest);
   if (it == s_roomsMap.end()) return nullptr;
   auto room = it->second.lock();
   return room && !room->disposed_ ? room : nullptr;
 }
 
-std::array<std::uint8_t, 16> PlanRoom::CalculateRoomMD5() const {
-  std::vector<engine::Guid> ids;
-  for (const auto& wall : Walls()) ids.push_back(wall->ObjectID());
+PlanRoom::Digest PlanRoom::WallsDigest(std::span<const WallPtr> walls) {
+  // The ids of a room's few walls sort on the stack.
+  constexpr std::size_t kOnStack = 16;
+  std::array<engine::Guid, kOnStack> small;
+  std::vector<engine::Guid> large;
+  std::span<engine::Guid> ids;
+  std::size_t count = 0;
+  if (walls.size() <= kOnStack) {
+    for (const auto& wall : walls)
+      if (wall) small[count++] = wall->ObjectID();
+    ids = std::span<engine::Guid>(small.data(), count);
+  } else {
+    large.reserve(walls.size());
+    for (const auto& wall : walls)
+      if (wall) large.push_back(wall->ObjectID());
+    ids = large;
+  }
   std::sort(ids.begin(), ids.end(), GuidLess);
   md5_ctx ctx;
   md5_init(&ctx);
   for (const auto& id : ids) md5_update(&ctx, id.bytes.size(), id.bytes.data());
-  std::array<std::uint8_t, 16> digest{};
+  Digest digest{};
   md5_digest(&ctx, digest.size(), digest.data());
   return digest;
 }
 
-std::string PlanRoom::CalculateRoomHash() const {
+std::string PlanRoom::HexOf(const Digest& digest) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(32);
-  for (std::uint8_t b : CalculateRoomMD5()) {
+  for (std::uint8_t b : digest) {
     out.push_back(kHex[b >> 4]);
     out.push_back(kHex[b & 0x0f]);
   }
   return out;
 }
 
+bool PlanRoom::DigestOf(const std::string& hash, Digest& digest) {
+  if (hash.size() != 2 * digest.size()) return false;
+  const auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < digest.size(); ++i) {
+    const int hi = nibble(hash[2 * i]), lo = nibble(hash[2 * i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    digest[i] = static_cast<std::uint8_t>(hi << 4 | lo);
+  }
+  return true;
+}
+
+std::array<std::uint8_t, 16> PlanRoom::CalculateRoomMD5() const {
+  const auto walls = Walls();
+  return WallsDigest(walls);
+}
+
+std::string PlanRoom::CalculateRoomHash() const { return HexOf(CalculateRoomMD5()); }
+
 int PlanRoom::CompareWalls(const std::vector<WallPtr>& walls) const {
   int count = 0;
   for (const auto& w : walls)
-    if (w && wallIndex_.contains(w.get())) ++count;
+    if (w && std::binary_search(wallIndex_.begin(), wallIndex_.end(), w.get())) ++count;
   return count;
 }
 
-bool PlanRoom::IsWallInside(const PlanArea::Wall* wall) const { return wall && wallIndex_.contains(wall); }
+bool PlanRoom::IsWallInside(const PlanArea::Wall* wall) const {
+  return wall && std::binary_search(wallIndex_.begin(), wallIndex_.end(), wall);
+}
 
 bool PlanRoom::IsWallInside(const WallPartMono* part) const {
+  ResolveWallParts();
   // A live side is one of them when its id is: a destroyed one's handle no longer matches anything.
   return part && !part->IsDestroyed() && wallPartIds_.contains(part->GetId());
 }
@@ -259,12 +355,16 @@ void PlanRoom::Destroy() {
   LeaveHashMap();
   for (const auto& wall : Walls()) wall->RemoveRoom(self);
   if (auto floor = ParentFloor()) floor->RemoveRoom(this);
+  objectPending_ = false;
   if (PlanRoomMono* mono = roomMono_.Get()) engine::Object::DestroyImmediate(&mono->GetSceneObject());
 }
 
 /* PROPERTIES */
 
-float PlanRoom::Square() const { return RoundTo2(innerSquare_); }
+float PlanRoom::Square() const {
+  ResolveWallParts();
+  return RoundTo2(innerSquare_);
+}
 
 float PlanRoom::NodesSquare() const { return RoundTo2(nodesSquare_); }
 
@@ -347,13 +447,18 @@ std::vector<PlanRoom::NodePtr> PlanRoom::GetPolyNodes(const std::vector<WallPtr>
   return nodes;
 }
 
-PlanRoom::WallPtr PlanRoom::GetWallFromNodes(const PlanArea::Node& n1, const PlanArea::Node& n2) {
+PlanArea::Wall* PlanRoom::WallBetween(const PlanArea::Node& n1, const PlanArea::Node& n2) {
   PlanArea::Wall* found = nullptr;
   n1.ForEachLiveWall([&](PlanArea::Wall* w) {
     if (found) return;
     const PlanArea::Node* far = w->N1().get() == &n1 ? w->N2().get() : w->N2().get() == &n1 ? w->N1().get() : nullptr;
     if (far == &n2) found = w;
   });
+  return found;
+}
+
+PlanRoom::WallPtr PlanRoom::GetWallFromNodes(const PlanArea::Node& n1, const PlanArea::Node& n2) {
+  PlanArea::Wall* found = WallBetween(n1, n2);
   return found ? found->shared_from_this() : nullptr;
 }
 
@@ -366,11 +471,12 @@ std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
 
 std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
   std::vector<Vector2> out;
+  out.reserve(polyNodes_.size());
   for (std::size_t i = 0; i < polyNodes_.size(); ++i) {
     const auto& n1 = polyNodes_[i];
     const auto& n2 = polyNodes_[(i + 1) % polyNodes_.size()];
     out.push_back(n1->position);
-    const auto wall = GetWallFromNodes(*n1, *n2);
+    const PlanArea::Wall* wall = WallBetween(*n1, *n2);
     const PlanWallMono* mono = wall ? wall->wallMono.Get() : nullptr;
     if (mono && mono->ShapeBehaviour()) {
       const auto inner = mono->ShapeBehaviour()->GetShapeInnerPoints(*n1, *n2);
@@ -383,17 +489,39 @@ std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
 /* REBUILD */
 
 void PlanRoom::UpdateFloor() {
-  inboundRect_ = CalculareInBoundRect(Walls());
+  // The first rebuild has no earlier inner sides to take the inner box from: the sides and the
+  // areas of a room found by the search are read when first asked for.
+  const bool firstRebuild = !wallPartsKnown_ && !wallPartsPending_;
+  ResolveWallParts();
+  inboundRect_ = LiveWallsInBoundRect();
   RecalculateNodesBounds();
   // Asked for only by the room's size tools: read from the walls' renderers then.
   wallRendsBoundsKnown_ = false;
   RecalculateInnerBoundsByWallParts();  // with the inner sides of the previous rebuild
+  // A room still without its scene object gets it built from this state when first used; its
+  // outline's area is the one the triangulation measures, without triangulating.
   PlanRoomMono* mono = roomMono_.Get();
-  if (mono) mono->OnFloorUpdate(*this);
   auto outline = NodesToPolyLineIncludeWallsShape();
-  Triangulator triangulator(outline);
-  nodesSquare_ = triangulator.square;
-  if (mono) mono->OnTriangulate(triangulator);
+  if (mono) {
+    mono->OnFloorUpdate(*this);
+    Triangulator triangulator(outline);
+    nodesSquare_ = triangulator.square;
+    mono->OnTriangulate(triangulator);
+  } else {
+    nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline) * 0.5f) : 0.0f;
+  }
+  if (firstRebuild)
+    wallPartsPending_ = true;
+  else
+    FindWallParts();
+  // A baked plan's lightmaps light the rebuilt floor (each floor once).
+  if (mono)
+    if (ILightmapsApplier* lightmaps = Provider<ILightmapsApplier>::Get())
+      lightmaps->ApplyBakedLightmaps(&mono->GetSceneObject(), false);
+}
+
+void PlanRoom::FindWallParts() const {
+  wallPartsPending_ = false;
   wallParts_.clear();
   wallPartIds_.clear();
   for (WallPartMono* part : GetInnerWallParts(polyNodes_)) {
@@ -402,13 +530,14 @@ void PlanRoom::UpdateFloor() {
   }
   wallPartsKnown_ = true;
   innerSquare_ = std::fabs(CalculateInnerDoubleSquare(polyNodes_)) * 0.5f;
-  // A baked plan's lightmaps light the rebuilt floor (each floor once).
-  if (mono)
-    if (ILightmapsApplier* lightmaps = Provider<ILightmapsApplier>::Get())
-      lightmaps->ApplyBakedLightmaps(&mono->GetSceneObject(), false);
+}
+
+void PlanRoom::ResolveWallParts() const {
+  if (wallPartsPending_ && !disposed_) FindWallParts();
 }
 
 void PlanRoom::UpdateOnlySquare() {
+  ResolveWallParts();
   inboundRect_ = CalculareInBoundRect(Walls());
   const auto outline = NodesToPolyLine();
   nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline)) * 0.5f : 0.0f;
@@ -418,6 +547,7 @@ void PlanRoom::UpdateOnlySquare() {
 /* INNER WALL SIDES */
 
 std::vector<WallPartMono*> PlanRoom::WallParts() const {
+  ResolveWallParts();
   std::vector<WallPartMono*> out;
   for (const auto& h : wallParts_)
     if (WallPartMono* p = h.Get()) out.push_back(p);
@@ -487,6 +617,20 @@ float PlanRoom::GetWallPartsSquare(bool excludeWallObjects) const {
   float sum = 0.0f;
   for (const WallPartMono* part : WallParts()) sum += excludeWallObjects ? part->GetSquareExcludeWallObjects() : part->Square();
   return sum;
+}
+
+engine::Rect PlanRoom::LiveWallsInBoundRect() const {
+  bool any = false;
+  Vector2 mn, mx;
+  for (const auto& weak : wallsSet_) {
+    const auto w = weak.lock();
+    if (!w) continue;
+    const Vector2 c = w->CenterNode();
+    mn = any ? Vector2(std::min(mn.x, c.x), std::min(mn.y, c.y)) : c;
+    mx = any ? Vector2(std::max(mx.x, c.x), std::max(mx.y, c.y)) : c;
+    any = true;
+  }
+  return any ? engine::Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y) : engine::Rect{};
 }
 
 engine::Rect PlanRoom::CalculareInBoundRect(const std::vector<WallPtr>& walls) {
@@ -671,7 +815,7 @@ EstimateRoomData PlanRoom::EstimateRoom() const {
     data.roomRepair.push_back(std::move(row));
   }
   const Vector3 size = NodesBounds().size();
-  PlanRoomMono* mono = roomMono_.Get();
+  PlanRoomMono* mono = RoomMono();
   float floorPrice = 0.0f, ceilPrice = 0.0f;
   for (PlanRoomMono::PlaneType type : {PlanRoomMono::PlaneType::Floor, PlanRoomMono::PlaneType::Ceil}) {
     const bool isFloor = type == PlanRoomMono::PlaneType::Floor;
@@ -720,7 +864,7 @@ engine::SceneObject* PlanRoom::BakeWallsToMesh() const {
   };
   for (const auto& wall : walls)
     if (const PlanWallMono* mono = wall->wallMono.Get()) collect(&mono->GetSceneObject());
-  if (PlanRoomMono* mono = roomMono_.Get())
+  if (PlanRoomMono* mono = RoomMono())
     if (const engine::SceneObject* plane = mono->Floor().GO()) collect(plane);
   return MeshUtils::CombineMeshes(renderers, "BakedRoomWalls");
 }

@@ -2,7 +2,10 @@
 // PlanRoom: a room of a floor, the area enclosed by a closed loop of walls. Room detection
 // creates, re-outlines and destroys rooms; the floor keeps them and asks them to rebuild. A room
 // knows its walls and the loop of their nodes, its areas, bounds, name and label offset, and owns
-// its scene object "Room_go" (PlanRoomMono) with the floor and ceiling planes. Its identity
+// its scene object "Room_go" (PlanRoomMono) with the floor and ceiling planes. A room found by
+// the search has no scene object yet: it is built when first asked for (RoomMono) or by the
+// floor's next rebuild step or late step, whichever comes first, so a plan is drawn, picked and
+// saved with every room's planes while a search that finds thousands of rooms builds none. Its identity
 // (RoomHash) is the MD5 of its walls' ids, by which it is found again (GetRoom).
 // Held by its floor and its walls through shared pointers; it sees its walls weakly. Main thread.
 
@@ -76,8 +79,6 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // How many of the walls belong to this room.
   int CompareWalls(const std::vector<WallPtr>& walls) const;
   bool IsWallInside(const PlanArea::Wall* wall) const;
-  // The walls CompareWalls counts, by address.
-  const std::unordered_set<const PlanArea::Wall*>& WallIndex() const { return wallIndex_; }
   // The side is one of the inner sides (false while they are unknown).
   bool IsWallInside(const WallPartMono* part) const;
   // Leaves the hash map, its walls and its floor and destroys its scene object; idempotent.
@@ -93,7 +94,13 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // The area of the node loop, m², two decimals.
   float NodesSquare() const;
   std::shared_ptr<PlanArea::PlanFloor> ParentFloor() const { return parentFloor_.lock(); }
-  PlanRoomMono* RoomMono() const { return roomMono_.Get(); }
+  // The scene object, built first when the room has none yet; null once destroyed or without a
+  // floor.
+  PlanRoomMono* RoomMono() const;
+  // The scene object when it is built; never builds.
+  PlanRoomMono* BuiltRoomMono() const { return roomMono_.Get(); }
+  // The room waits for its scene object (found, not yet asked for or stepped).
+  bool ObjectPending() const { return objectPending_ && !disposed_; }
   // The live walls, in set order.
   std::vector<WallPtr> Walls() const;
   const std::vector<NodePtr>& PolyNodes() const { return polyNodes_; }
@@ -121,6 +128,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   static std::vector<NodePtr> GetPolyNodes(const std::vector<WallPtr>& mainSet);
   // The first wall among n1's walls whose other node is n2.
   static WallPtr GetWallFromNodes(const PlanArea::Node& n1, const PlanArea::Node& n2);
+  // The same wall by address.
+  static PlanArea::Wall* WallBetween(const PlanArea::Node& n1, const PlanArea::Node& n2);
   std::vector<engine::Vector2> NodesToPolyLine() const;
   // The node loop with the inner points of curved walls.
   std::vector<engine::Vector2> NodesToPolyLineIncludeWallsShape() const;
@@ -141,7 +150,10 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   /* INNER WALL SIDES: the sides facing into the room, found at each rebuild */
   // The live inner sides, in ring order.
   std::vector<WallPartMono*> WallParts() const;
-  bool WallPartsKnown() const { return wallPartsKnown_; }
+  bool WallPartsKnown() const {
+    ResolveWallParts();
+    return wallPartsKnown_;
+  }
   // The side of the loop's last wall that faces inside, with the ring of sides joined to it;
   // empty when no side faces inside.
   static std::vector<WallPartMono*> GetInnerWallParts(const std::vector<NodePtr>& nodes);
@@ -187,26 +199,47 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
 
  private:
   void StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes);
+  // CalculareInBoundRect of the live walls, with no list made.
+  engine::Rect LiveWallsInBoundRect() const;
+  // The inner sides and the inner area, found now.
+  void FindWallParts() const;
+  // FindWallParts when the first rebuild left them to first use.
+  void ResolveWallParts() const;
+  // Builds "Room_go" with both planes as the last rebuild left the room.
+  PlanRoomMono* BuildObject();
   void EnterHashMap();
   void LeaveHashMap();
   void QueueModified();
   const engine::Bounds& ChosenBounds(bool inner);
 
-  static inline std::unordered_map<std::string, std::weak_ptr<PlanRoom>> s_roomsMap;
+  using Digest = std::array<std::uint8_t, 16>;
+  struct DigestHash {
+    std::size_t operator()(const Digest& d) const noexcept;
+  };
+  // The MD5 of the walls' ids as CalculateRoomMD5 gives it, from the walls at hand.
+  static Digest WallsDigest(std::span<const WallPtr> walls);
+  static std::string HexOf(const Digest& digest);
+  // False for a text that is not 32 hex digits.
+  static bool DigestOf(const std::string& hash, Digest& digest);
+
+  // By the digest the hash spells: no text kept per entry.
+  static inline std::unordered_map<Digest, std::weak_ptr<PlanRoom>, DigestHash> s_roomsMap;
 
   std::weak_ptr<PlanArea::PlanFloor> parentFloor_;
   engine::Handle<PlanRoomMono> roomMono_;
+  bool objectPending_ = false;  // found, "Room_go" not built yet
   std::vector<std::weak_ptr<PlanArea::Wall>> wallsSet_;  // set order
-  std::unordered_set<const PlanArea::Wall*> wallIndex_;
+  std::vector<const PlanArea::Wall*> wallIndex_;  // the same walls by address, ascending
   std::vector<const PlanArea::Wall*> wallOrder_;                 // the same walls in set order
   std::vector<PlanWallKey> wallKeys_;                            // their serials and nodes when stored
   bool loopVisitsNodesOnce_ = false;                             // no node of the loop twice
   std::vector<NodePtr> polyNodes_;
-  std::vector<engine::Handle<WallPartMono>> wallParts_;
-  std::unordered_set<engine::ObjectId> wallPartIds_;  // the same sides, for IsWallInside
-  bool wallPartsKnown_ = false;
+  mutable std::vector<engine::Handle<WallPartMono>> wallParts_;
+  mutable std::unordered_set<engine::ObjectId> wallPartIds_;  // the same sides, for IsWallInside
+  mutable bool wallPartsKnown_ = false;
+  mutable bool wallPartsPending_ = false;  // left by the first rebuild to first use
   float nodesSquare_ = 0.0f;
-  float innerSquare_ = 0.0f;
+  mutable float innerSquare_ = 0.0f;
   engine::Rect inboundRect_;
   engine::Vector3 localBoundCenter_;
   engine::Vector3 boundSize_;

@@ -22,7 +22,7 @@ Serialization::PlanRoomData PlanRoom::Serialize() const {
   Serialization::PlanRoomData data;
   data.name = m_sRoomName;
   data.uiOffs = m_vUiOffset;
-  if (PlanRoomMono* mono = roomMono_.Get()) {
+  if (PlanRoomMono* mono = RoomMono()) {
     if (const MaterialContainer* mc = mono->Floor().FirstMaterial()) data.floorMC = *mc;
     if (const MaterialContainer* mc = mono->Ceil().FirstMaterial()) data.roofMC = *mc;
   }
@@ -34,7 +34,7 @@ void PlanRoom::Deserialize(const Serialization::PlanRoomData* data) {
   SetRoomName(data->name);
   const engine::Vector3& offs = data->uiOffs;
   if (std::isfinite(offs.x) && std::isfinite(offs.z)) SetUiOffset(offs);
-  if (PlanRoomMono* mono = roomMono_.Get()) {
+  if (PlanRoomMono* mono = RoomMono()) {
     ReadWrittenMaterial(mono->Floor().FirstMaterial(), data->floorMC);
     ReadWrittenMaterial(mono->Ceil().FirstMaterial(), data->roofMC);
   }
