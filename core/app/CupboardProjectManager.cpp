@@ -190,6 +190,7 @@ void CupboardProjectManager::ShowMenu() {
 void CupboardProjectManager::ShowInPlanCupboard(const Furniture* fur, engine::SceneObject* backedCupboard,
                                                 const engine::Vector3& position, PlanManager* plan) {
   cameraFitted_ = false;
+  KeepRoomCameraPose();
   if (cupboardPanel.Exists()) cupboardPanel->ShowCupboardPanel(fur);
   SetConstructorActive(true);
   if (cameraController.Exists() && backedCupboard)
@@ -216,6 +217,7 @@ const Furniture* CupboardProjectManager::HideCupboardInPlan(bool save) {
   if (!cupboardManager.Exists() || !cupboardManager->GetSceneObject().ActiveSelf()) return nullptr;
   if (cupboardPanel.Exists()) cupboardPanel->Hide();
   SetConstructorActive(false);
+  RestoreRoomCameraPose();
   if (save && cupboardTestGui.Exists()) cupboardTestGui->SaveCupboard();
   cupboardManager->ClearCupboard();
   if (currentEditCupboard.Exists()) engine::Object::Destroy(currentEditCupboard.Get());
@@ -225,6 +227,25 @@ const Furniture* CupboardProjectManager::HideCupboardInPlan(bool save) {
   UnsubscribeDescriptionMenu();
   if (TexturesItemsPanel* textures = TexturesItemsPanel::inst()) textures->Hide();
   return cupboardTestGui.Exists() ? cupboardTestGui->currentFurniture : nullptr;
+}
+
+void CupboardProjectManager::KeepRoomCameraPose() {
+  // Opened again over an open one: the first opening's pose is the user's.
+  if (roomCameraKept_) return;
+  const RoomCamera* room = RoomCamera::inst();
+  if (!room) return;
+  roomCameraPose_ = room->GetCachedCameraPosition();
+  roomCamera2dTarget_ = room->target2dPosition;
+  roomCameraKept_ = true;
+}
+
+void CupboardProjectManager::RestoreRoomCameraPose() {
+  if (!roomCameraKept_) return;
+  roomCameraKept_ = false;
+  RoomCamera* room = RoomCamera::inst();
+  if (!room) return;
+  room->SetCameraPositionFromCachedPosition(roomCameraPose_);
+  room->target2dPosition = roomCamera2dTarget_;
 }
 
 void CupboardProjectManager::SetCupboardCatalogMenu() {

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Task.h"
+#include "views/CameraPosition.h"
 
 namespace DuduverudIzeriv {
 
@@ -53,7 +54,8 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
   void ShowInPlanCupboard(const Furniture* fur, engine::SceneObject* backedCupboard, const engine::Vector3& position,
                           PlanManager* plan);
   // Closes the constructor opened in the plan, storing the wardrobe when `save`; returns the edited
-  // item. Null and nothing done when the constructor is not open.
+  // item. Null and nothing done when the constructor is not open. The room camera comes back to
+  // the pose it had when the constructor opened.
   const Furniture* HideCupboardInPlan(bool save);
 
   /* ICupboardEditorHost */
@@ -90,6 +92,13 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
     bool wasActive = false;
   };
   std::vector<HiddenPanel> hiddenPanels_;
+  // The room camera's pose when the constructor opened over the plan: the constructor's orbit
+  // camera turns the same rig, and leaving puts the rig back where the user left it.
+  void KeepRoomCameraPose();
+  void RestoreRoomCameraPose();
+  bool roomCameraKept_ = false;
+  CameraPosition roomCameraPose_;
+  engine::Vector3 roomCamera2dTarget_;
   // The wardrobe size the camera was last fitted to; none until the first fit of a showing.
   bool cameraFitted_ = false;
   engine::Vector3 fittedSize_;

@@ -84,6 +84,45 @@ TEST_F(WardrobeModes, EditingAPlacedWardrobeReturnsTheItemWithOrWithoutSaving) {
   }
 }
 
+// The constructor's orbit camera turns the room camera's rig about the wardrobe; leaving it, with
+// or without keeping the wardrobe, puts the rig back in the pose the user left it in.
+TEST_F(WardrobeModes, LeavingTheConstructorPutsTheRoomCameraBackWhereItWas) {
+  auto* room = Add<RoomCamera>("roomCamera");
+  CameraPosition left;
+  left.cameraPosition = {-5, 8.9f, -10.6f};
+  left.cameraRotation = engine::Quaternion::Euler(35, 25, 0);
+  left.targetPosition = {1, 0, 2};
+  left.mouseRotation = {35, 25};
+  left.desiredDistance = 12;
+  room->SetCameraPositionFromCachedPosition(left);
+  room->target2dPosition = {4, 20, 6};
+  for (bool save : {true, false}) {
+    SCOPED_TRACE(save ? "save" : "don't save");
+    mode->ShowInPlanCupboard(&wardrobe, SceneObject::Create("placedWardrobe"), {3, 0, 0}, nullptr);
+    EXPECT_FALSE(room->IsEnabled()) << "the room camera rests while the constructor is open";
+    // The constructor's camera frames the wardrobe: the rig moves and turns.
+    room->GetTransform().SetPosition({-8.6f, 5.7f, -13.1f});
+    room->GetTransform().SetRotation(engine::Quaternion::Euler(20, 60, 0));
+    room->xRot = 20;
+    room->yRot = 60;
+    room->desiredDistance = 4;
+    EXPECT_EQ(mode->HideCupboardInPlan(save), &wardrobe);
+    EXPECT_TRUE(room->IsEnabled());
+    const CameraPosition back = room->GetCachedCameraPosition();
+    EXPECT_LT((back.cameraPosition - left.cameraPosition).Magnitude(), 1e-4f);
+    EXPECT_LT(engine::Quaternion::Angle(back.cameraRotation, left.cameraRotation), 0.01f);
+    EXPECT_LT((back.targetPosition - left.targetPosition).Magnitude(), 1e-4f);
+    EXPECT_FLOAT_EQ(back.mouseRotation.x, 35);
+    EXPECT_FLOAT_EQ(back.mouseRotation.y, 25);
+    EXPECT_FLOAT_EQ(back.desiredDistance, 12);
+    EXPECT_LT((room->target2dPosition - engine::Vector3(4, 20, 6)).Magnitude(), 1e-4f) << "the plan's view too";
+  }
+  // Closing when nothing is open leaves the camera alone.
+  room->GetTransform().SetPosition({7, 7, 7});
+  EXPECT_EQ(mode->HideCupboardInPlan(false), nullptr);
+  EXPECT_LT((room->GetTransform().GetPosition() - engine::Vector3(7, 7, 7)).Magnitude(), 1e-4f);
+}
+
 TEST_F(WardrobeModes, ShowKeepsOtherCatalogCallbacksAndDropsItsOwnOnHide) {
   auto* loader = Add<CatalogLoader>("loader");
   auto* saver = Add<CupboardSaver>("cupboardSaver");
