@@ -11,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "app/lib/ContentRoot.h"
 #include "catalog/model/FurnitureDataJson.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/DemoContentPack.h"
+#include "tests/support/start/ContentRootScope.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/CatalogGroupsFilter.h"
 #include "ui/catalog/CatalogGroupsFilterManager.h"
@@ -57,11 +57,8 @@ const char* kAppliances = R"({"catalogName":"Техника","catalogs":[{"name"
 
 TEST(CatalogFiltersRoad, TheToolRowsGroupsTabsFilterPanelAndCatalogsPopupWorkFromTheBrowser) {
   ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  std::string error;
-  ASSERT_TRUE(interior::ApplyContentRoot(DemoContentPack::Folder().string(), error)) << error;
-  struct Reset {
-    ~Reset() { interior::ResetContentRoot(); }
-  } reset;
+  testing_support::ContentRootScope root(DemoContentPack::Folder().string());
+  ASSERT_FALSE(::testing::Test::HasFailure());
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   ASSERT_TRUE(StepUntil(program, [] {

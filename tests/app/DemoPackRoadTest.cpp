@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/lib/ContentRoot.h"
 #include "catalog/model/Furniture.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/BundlesLoader.h"
@@ -38,6 +37,7 @@
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ContentRootScope.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "ui/catalog/CatalogItemBase.h"
@@ -46,6 +46,8 @@
 #include "ui/toolkit/DragItemController.h"
 
 namespace {
+
+using testing_support::ContentRootScope;
 
 using namespace DuduverudIzeriv;
 using testing_support::DemoContentPack;
@@ -59,14 +61,6 @@ bool Loaded() {
   const CatalogLoader* loader = CatalogLoader::Instance();
   return loader && loader->CatalogLoaded && !loader->IsLoading();
 }
-
-struct ContentRootScope {
-  explicit ContentRootScope(const std::string& root) {
-    std::string error;
-    EXPECT_TRUE(interior::ApplyContentRoot(root, error)) << error;
-  }
-  ~ContentRootScope() { interior::ResetContentRoot(); }
-};
 
 const char* const kCatalogs[] = {"Гостиная", "Кухня", "Спальня", "Ванная", "Кабинет", "Свет", "Двери и окна"};
 

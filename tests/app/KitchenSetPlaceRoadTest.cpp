@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/lib/ContentRoot.h"
 #include "catalog/model/FurnitureExportData.h"
 #include "constructors/kitchen/CompositeGarnitureObject.h"
 #include "constructors/kitchen/KitchenController.h"
@@ -37,6 +36,7 @@
 #include "scene/room/RoomObject.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ContentRootScope.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
@@ -50,14 +50,6 @@ using namespace DuduverudIzeriv;
 using namespace testing_support;
 using engine::Vector2;
 using engine::Vector3;
-
-struct ContentRootScope {
-  explicit ContentRootScope(const std::string& root) {
-    std::string error;
-    EXPECT_TRUE(interior::ApplyContentRoot(root, error)) << error;
-  }
-  ~ContentRootScope() { interior::ResetContentRoot(); }
-};
 
 bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
   return StepFramesUntil(program, done, seconds);

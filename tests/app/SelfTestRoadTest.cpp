@@ -21,9 +21,12 @@
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
+#include "tests/support/start/ContentRootScope.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace {
+
+using testing_support::ContentRootScope;
 
 using namespace DuduverudIzeriv;
 using testing_support::DemoContentPack;
@@ -35,14 +38,6 @@ constexpr const char* kDemo = "Демо-фабрика";
 struct Named {
   std::string catalog, subcatalog, name;
   int id;
-};
-
-struct ContentRootScope {
-  explicit ContentRootScope(const std::string& root) {
-    std::string error;
-    EXPECT_TRUE(interior::ApplyContentRoot(root, error)) << error;
-  }
-  ~ContentRootScope() { interior::ResetContentRoot(); }
 };
 
 bool Loaded() {

@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "app/lib/ContentRoot.h"
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardPanel.h"
 #include "content/CatalogLoader.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ContentRootScope.h"
 #include "tests/support/start/RoadControls.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
@@ -70,11 +70,8 @@ std::string Difference(const std::map<std::string, int>& before, const std::map<
 
 TEST(WardrobeCloseRoad, ClosingTheConstructorOfADroppedWardrobeLeavesTheRoomAndItsCameraAsTheyWere) {
   ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  std::string error;
-  ASSERT_TRUE(interior::ApplyContentRoot(DemoContentPack::Folder().string(), error)) << error;
-  struct Reset {
-    ~Reset() { interior::ResetContentRoot(); }
-  } reset;
+  testing_support::ContentRootScope root(DemoContentPack::Folder().string());
+  ASSERT_FALSE(::testing::Test::HasFailure());
   testing_support::TempDir data;
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();

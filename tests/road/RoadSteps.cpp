@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/lib/ContentRoot.h"
 #include "catalog/model/FurnitureElement.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "constructors/cupboard/CupboardArea.h"
@@ -107,13 +106,6 @@ engine::Texture2D HalfSize(const engine::Texture2D& picture) {
 bool StepsUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds) {
   return StepFramesUntil(program, done, seconds);
 }
-
-ContentRootScope::ContentRootScope(const std::string& root) {
-  std::string error;
-  EXPECT_TRUE(interior::ApplyContentRoot(root, error)) << error;
-}
-
-ContentRootScope::~ContentRootScope() { interior::ResetContentRoot(); }
 
 bool WaitForCatalogs(StartSceneFixture& program) {
   return StepsUntil(program, [] {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
+#include "tests/support/start/ContentRootScope.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 namespace DuduverudIzeriv {
@@ -41,12 +42,7 @@ engine::Texture2D HalfSize(const engine::Texture2D& picture);
 bool StepsUntil(testing_support::StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120);
 
 // The program's content root set for one test (as `--content` sets it) and set back after it.
-struct ContentRootScope {
-  explicit ContentRootScope(const std::string& root);
-  ~ContentRootScope();
-  ContentRootScope(const ContentRootScope&) = delete;
-  ContentRootScope& operator=(const ContentRootScope&) = delete;
-};
+using testing_support::ContentRootScope;
 
 // Frames until the catalog loader has loaded the catalogs and is idle.
 bool WaitForCatalogs(testing_support::StartSceneFixture& program);

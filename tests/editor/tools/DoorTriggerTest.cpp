@@ -149,6 +149,7 @@ TEST(DoorInAWall, AnAvatarSwitchesTheWallsMeshCollidersOnWhilePassing) {
   auto* plan = SceneObject::Create("PlanManager")->AddComponent<PlanManager>();
   plan->height = 2.7f;
   plan->CreateRoom();
+  world.Step(0.02f);  // the room's floor and ceiling, with their colliders, are built by the first step
   std::vector<PlanWallMono*> walls = world.FindObjectsOfType<PlanWallMono>();
   ASSERT_FALSE(walls.empty());
   PlanWallMono* wall = walls.front();
