@@ -1,11 +1,11 @@
 #include "scene/room/KitchenArea.h"
 
-#include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/core/Log.h"
 #include "scene/RecordCreation.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RoomObjectData.h"
@@ -88,15 +88,6 @@ ComplexObject* KitchenArea::DeserializeGarniture(const Serialization::KitchenAre
   return dynamic_cast<ComplexObject*>(RecordCreation::CreateAndDeserialize(record, &area));
 }
 
-namespace {
-
-float Degrees360(float degrees) {
-  const float d = std::fmod(degrees, 360.0f);
-  return d < 0 ? d + 360.0f : d;
-}
-
-}  // namespace
-
 void KitchenArea::PlaceGarniture(Serialization::KitchenAreaData& data, const engine::Vector3& localPosition,
                                  float yawDegrees) {
   if (!data.HasMainComplexObject()) return;
@@ -110,7 +101,7 @@ void KitchenArea::PlaceGarniture(Serialization::KitchenAreaData& data, const eng
     member.localPosition = engine::Vector3(localPosition.x + along.x, p.y, localPosition.z + along.z);
     member.localRotation = r * member.localRotation;
     if (auto* ro = dynamic_cast<Serialization::RoomObjectData*>(&member))
-      ro->currentRotation.y = Degrees360(ro->currentRotation.y + turn);
+      ro->currentRotation.y = engine::Mathf::Repeat(ro->currentRotation.y + turn, 360.0f);
   };
   for (Serialization::RoomObjectData& skin : set.skinObjects) move(skin);
   for (Serialization::ObjectData& wrapped : set.innerObjects) {
