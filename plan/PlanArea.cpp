@@ -367,7 +367,9 @@ void PlanArea::UpdateFloors() {
 void PlanArea::OnUpdate() { UpdateFloors(); }
 
 void PlanArea::OnLateUpdate() {
-  for (const auto& floor : Floors()) floor->BuildRoomObjects();
+  // Each frame: the floors are walked in place, with no copy of their list.
+  for (std::size_t i = 0; i < floorsList.size(); ++i)
+    if (const std::shared_ptr<PlanFloor> floor = floorsList[i]) floor->BuildRoomObjects();
 }
 
 void PlanArea::RaiseFloorModified(PlanFloor* floor, int index, FloorModifyAction action) {
