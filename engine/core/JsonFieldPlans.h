@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -82,15 +83,32 @@ class JsonFieldPlan {
 
  private:
   static constexpr std::size_t kBuckets = 256;
-  // Equal names; short ones, the most, compared here without a call.
+  // Equal names; those of up to 16 bytes, the most, compared here in two overlapping words
+  // without a call.
   static bool Named(const std::string& name, std::string_view key) {
     const std::size_t n = key.size();
-    if (name.size() != n || name[0] != key[0]) return false;
-    if (n > 16) return name.compare(1, name.npos, key.data() + 1, n - 1) == 0;
-    for (std::size_t i = 1; i < n; ++i) {
-      if (name[i] != key[i]) return false;
+    if (name.size() != n) return false;
+    const char* a = name.data();
+    const char* b = key.data();
+    if (n >= 8) {
+      if (n > 16) return std::memcmp(a, b, n) == 0;
+      return Load<std::uint64_t>(a) == Load<std::uint64_t>(b) &&
+             Load<std::uint64_t>(a + n - 8) == Load<std::uint64_t>(b + n - 8);
+    }
+    if (n >= 4) {
+      return Load<std::uint32_t>(a) == Load<std::uint32_t>(b) &&
+             Load<std::uint32_t>(a + n - 4) == Load<std::uint32_t>(b + n - 4);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      if (a[i] != b[i]) return false;
     }
     return true;
+  }
+  template <class Word>
+  static Word Load(const char* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
   }
   static std::size_t Bucket(std::string_view key) {
     const auto first = static_cast<unsigned char>(key.front());

@@ -9,6 +9,7 @@
 // ("NaN", "Infinity"): each of those gives one line to JsonReadNotes; of two equal keys the last
 // one counts.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -142,58 +143,52 @@ class RecordReader final : public JsonFields {
   };
 
   // The same rules through the plan of the record's type: only the keys of the object are looked
-  // at, each found through the plan's index; the fields found are read in declaration order.
+  // at, each found through the plan's index and its value kept in the slot of its field; the
+  // fields found are then read in declaration order by walking the marks of the slots set.
   void ReadPlanned(Value object, JsonRecord& record, const JsonFieldPlan& plan) {
-    std::vector<Found>& found = FoundScratch();
-    const std::size_t base = found.size();
-    // A read cut short by an exception leaves nothing on the thread's list.
+    SlotStack& stack = Slots();
+    const std::size_t count = plan.Size();
+    const std::size_t base = stack.top;
+    // Slots are only written before they are read, so a record asks for room, not for cleared memory.
+    if (stack.values.size() < base + count) stack.values.resize(base + count);
+    stack.top = base + count;
+    // A read cut short by an exception leaves nothing on the thread's stack.
     struct Unwind {
-      std::vector<Found>& list;
+      SlotStack& stack;
       std::size_t base;
-      ~Unwind() { list.resize(base); }
-    } unwind{found, base};
-    std::uint64_t seen[JsonFieldPlan::kMaxFields / 64] = {};
-    bool sorted = true;
+      ~Unwind() { stack.top = base; }
+    } unwind{stack, base};
+    constexpr std::size_t kWords = JsonFieldPlan::kMaxFields / 64;
+    std::uint64_t seen[kWords] = {};
+    Value* slots = stack.values.data() + base;
     std::size_t member = 0;
     doc_.Members(object, [&](std::string_view key, Value value) {
       const int at = plan.FindAt(member++, key);
       if (at < 0) return;
-      const auto index = static_cast<std::uint32_t>(at);
-      std::uint64_t& word = seen[index / 64];
-      const std::uint64_t bit = std::uint64_t{1} << (index % 64);
-      if (word & bit) {  // of two equal keys the last counts
-        for (std::size_t k = base; k < found.size(); ++k) {
-          if (found[k].order == index) found[k].value = value;
-        }
-        return;
-      }
-      word |= bit;
-      if (found.size() > base && found.back().order > index) sorted = false;
-      found.push_back({value, index});
+      const auto index = static_cast<std::size_t>(at);
+      seen[index / 64] |= std::uint64_t{1} << (index % 64);
+      slots[index] = value;  // of two equal keys the last counts
     });
-    if (!sorted) {
-      for (std::size_t k = base + 1; k < found.size(); ++k) {
-        const Found moving = found[k];
-        std::size_t j = k;
-        for (; j > base && found[j - 1].order > moving.order; --j) found[j] = found[j - 1];
-        found[j] = moving;
+    const std::size_t words = (count + 63) / 64;
+    for (std::size_t w = 0; w < words; ++w) {
+      for (std::uint64_t bits = seen[w]; bits != 0; bits &= bits - 1) {
+        const std::size_t index = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        // Reading a nested record may move the stack's memory, so the value is copied out first.
+        const Value value = stack.values[base + index];
+        Read(value, plan.At(index, record), plan.Field(index).name);
       }
-    }
-    // Reading a nested record grows the list, so each entry is copied out first.
-    for (std::size_t k = base; k < found.size(); ++k) {
-      const Found field = found[k];
-      Read(field.value, plan.At(field.order, record), plan.Field(field.order).name);
     }
   }
 
-  // A key of a record read through a plan: its value and its field's place in the plan.
-  struct Found {
-    Value value;
-    std::uint32_t order;
+  // The values of the keys of the records read through plans, one slot per field of each, the
+  // innermost record's on top; kept by the thread so that a read allocates nothing for it.
+  struct SlotStack {
+    std::vector<Value> values;
+    std::size_t top = 0;
   };
-  static std::vector<Found>& FoundScratch() {
-    thread_local std::vector<Found> found;
-    return found;
+  static SlotStack& Slots() {
+    thread_local SlotStack stack;
+    return stack;
   }
 
   // The fields of the records being read, innermost last; kept by the thread so that a read
