@@ -308,5 +308,58 @@ TEST(JsonFieldPlans, AListIsBuiltOnlyByTheBuilderOfItsOwnTypeWhileThePlansLive) 
   EXPECT_EQ(JsonFieldPlans::BuilderFor(knobs), nullptr);
 }
 
+// A record of more fields than one word of marks holds, with names of every length the plan
+// compares in its own way (1–3, 4–7, 8–16 and more bytes), one of its kind nested in it.
+struct Wide : JsonRecord {
+  static constexpr int kCount = 150;
+  static const std::vector<std::string>& Names() {
+    static const std::vector<std::string> names = [] {
+      std::vector<std::string> list;
+      for (int i = 0; i < kCount; ++i) list.push_back(std::string(static_cast<std::size_t>(i % 23), 'k') + std::to_string(i));
+      return list;
+    }();
+    return names;
+  }
+  int values[kCount] = {};
+  std::vector<Wide> inner;
+  void Fields(JsonFields& f) override {
+    JsonRecord::Fields(f);
+    for (int i = 0; i < kCount; ++i) f(Names()[static_cast<std::size_t>(i)], values[i]);
+    f("inner", inner);
+  }
+};
+
+TEST(JsonFieldPlans, AWideRecordReadsItsKeysInAnyOrderAsWithoutPlans) {
+  const std::vector<std::string>& names = Wide::Names();
+  // Every field from the last to the first, the fields past the first words given twice (the
+  // last counts), a note from one past 64, and a nested record in the middle.
+  std::string object = "{";
+  for (int i = Wide::kCount - 1; i >= 0; --i) {
+    object += "\"" + names[static_cast<std::size_t>(i)] + "\":" + std::to_string(i * 3) + ",";
+    if (i == 75) object += "\"inner\":[{\"" + names[130] + "\":5,\"" + names[2] + "\":6,\"" + names[130] + "\":7}],";
+  }
+  object += "\"" + names[70] + "\":1e20,\"" + names[140] + "\":-1,\"" + names[1] + "\":2,\"zz\":0}";
+  for (const NamedReader& reader : kReaders) {
+    SCOPED_TRACE(reader.name);
+    Wide plain;
+    JsonReadNotes plainNotes;
+    reader.read(object, plain);
+    Wide planned;
+    JsonReadNotes plannedNotes;
+    {
+      JsonFieldPlans plans({&typeid(Wide)}, {&JsonListBuilderFor<std::vector<Wide>>});
+      reader.read(object, planned);
+    }
+    EXPECT_EQ(JsonUtility::ToJson(planned), JsonUtility::ToJson(plain));
+    EXPECT_EQ(plannedNotes.Take(), plainNotes.Take());
+    EXPECT_EQ(planned.values[140], -1);
+    EXPECT_EQ(planned.values[70], 0);  // the last of its keys counts, 1e20, which does not fit
+    EXPECT_EQ(planned.values[1], 2);
+    ASSERT_EQ(planned.inner.size(), 1u);
+    EXPECT_EQ(planned.inner[0].values[130], 7);
+    EXPECT_EQ(planned.inner[0].values[2], 6);
+  }
+}
+
 }  // namespace
 }  // namespace engine
