@@ -79,6 +79,9 @@ const JsonListBuilder* JsonFieldPlans::BuilderFor(const JsonListOps* ops) {
 
 const detail::JsonFieldPlan* JsonFieldPlans::Find(JsonRecord& record) {
   const std::type_info& type = typeid(record);
+  // Records of one type mostly come one after another (a list's elements, each one's nested
+  // record), so the type found last is tried first.
+  if (last_ && last_->type == &type) return last_->plan.get();
   // By address first: comparing two type_info objects may compare their names.
   Type* found = nullptr;
   for (Type& t : types_) {
@@ -101,6 +104,7 @@ const detail::JsonFieldPlan* JsonFieldPlans::Find(JsonRecord& record) {
     found->tried = true;
     found->plan = detail::JsonFieldPlan::Make(record);
   }
+  last_ = found;
   return found->plan.get();
 }
 

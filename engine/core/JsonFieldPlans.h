@@ -171,7 +171,8 @@ class JsonFieldPlans {
     std::unique_ptr<detail::JsonFieldPlan> plan;  // made at the first record of the type
     bool tried = false;
   };
-  std::vector<Type> types_;
+  std::vector<Type> types_;  // made once: last_ points into it
+  Type* last_ = nullptr;     // the type found last
   std::vector<const JsonListBuilder*> builders_;
   JsonFieldPlans* previous_;
 };

@@ -194,6 +194,14 @@ namespace {
 // How many entries ahead a run of index inserts asks the cache for its slot.
 constexpr std::size_t kPrefetchAhead = 8;
 
+// A copy made at its own length: assigned to an empty string, a text a little longer than what
+// the string keeps inline would get twice that room, and the registry makes two such copies an
+// item.
+void CopyName(std::string& to, const std::string& from) {
+  if (to.capacity() < from.size()) to = std::string(from);
+  else to = from;
+}
+
 // Asks the cache for the parts of an item record its initialisation reads and writes.
 void PrefetchInitialised(const Furniture& f) {
   __builtin_prefetch(&f.legacyPathVersion, 1);
@@ -387,8 +395,8 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
         if (i + kPrefetchAhead < s.furnitures.size()) PrefetchInitialised(s.furnitures[i + kPrefetchAhead]);
         Furniture& f = s.furnitures[i];
         if (!f.legacyPathVersion) {
-          f.catalogName = k.name;
-          f.subCatalogName = s.name;
+          CopyName(f.catalogName, k.name);
+          CopyName(f.subCatalogName, s.name);
         }
         added.push_back(&f);
         if (f.type == FurnitureType::Sensor) catalogHaveSensors_ = true;
@@ -442,8 +450,8 @@ void FurnitureData::CacheAllFurnitures(std::vector<Catalog*> catalogArray) {
     for (SubCatalog& s : k->subCatatlogs) {
       for (Furniture& f : s.furnitures) {
         if (!f.legacyPathVersion) {
-          f.catalogName = k->name;
-          f.subCatalogName = s.name;
+          CopyName(f.catalogName, k->name);
+          CopyName(f.subCatalogName, s.name);
         }
         AddToHash(&f);
         if (f.type == FurnitureType::Sensor) catalogHaveSensors_ = true;

@@ -259,6 +259,8 @@ class RecordReader final : public JsonFields {
       s.assign(v);
       s.append(kJsonPadding, ' ');
       s.resize(v.size());
+    } else if (s.capacity() < v.size()) {
+      s = std::string(v);  // made at its length, as a new record's field mostly is
     } else {
       s.assign(v);
     }
