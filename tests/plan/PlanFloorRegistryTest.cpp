@@ -247,5 +247,42 @@ TEST_F(PlanAreaSizeTest, WallDistancesOfAnObjectAreMeasuredToItsFloorsBoxInThePl
   EXPECT_FLOAT_EQ(high.forward, low.forward);
 }
 
+TEST_F(PlanAreaSizeTest, TheFloorsBoxTakesInItsWallsWithAMarginWhereTheyReachPastTheArea) {
+  // The area's box runs from its origin to 10 × 10 m.
+  struct Case {
+    const char* what;
+    std::vector<Vector2> ring;  // empty: no walls
+    Vector3 min, max;           // the floor's box, in the plan's space (height 0 .. 2.7)
+  };
+  const Case cases[] = {
+      {"no walls: the area's box", {}, {0, 0, 0}, {10, 2.7f, 10}},
+      {"a room inside the area: the area's box", {{2, 2}, {6, 2}, {6, 5}, {2, 5}}, {0, 0, 0}, {10, 2.7f, 10}},
+      {"a room past the far corner", {{8, 8}, {12, 8}, {12, 11}, {8, 11}}, {0, 0, 0}, {12.5f, 2.7f, 11.5f}},
+      {"a room about the origin", {{-2.5f, 2.5f}, {2.5f, 2.5f}, {2.5f, -2.5f}, {-2.5f, -2.5f}}, {-3, 0, -3}, {10, 2.7f, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    floor->DestroyWalls();
+    if (!c.ring.empty()) Ring(c.ring);
+    const engine::Bounds box = floor->GetLocalBoundsToPlan();
+    EXPECT_NEAR(box.min().x, c.min.x, 1e-4f);
+    EXPECT_NEAR(box.min().y, c.min.y, 1e-4f);
+    EXPECT_NEAR(box.min().z, c.min.z, 1e-4f);
+    EXPECT_NEAR(box.max().x, c.max.x, 1e-4f);
+    EXPECT_NEAR(box.max().y, c.max.y, 1e-4f);
+    EXPECT_NEAR(box.max().z, c.max.z, 1e-4f);
+  }
+  // A piece in the last room's quarter before the area is inside the floor's box: nothing pushes it.
+  RoomObject* ro = area->CreateNewRoomObject();
+  ASSERT_NE(ro, nullptr);
+  ro->SetScale(0.7f, 1.2f, 1.2f);
+  ro->GetTransform().SetLocalPosition(Vector3(-1.5f, 0.5f, -1.5f));
+  const auto d = floor->GetWallDistances(*ro);
+  EXPECT_GE(d.left, 0.0f);
+  EXPECT_GE(d.back, 0.0f);
+  EXPECT_GE(d.right, 0.0f);
+  EXPECT_GE(d.forward, 0.0f);
+}
+
 }  // namespace
 }  // namespace plan_testing
