@@ -7,6 +7,7 @@
 #include "core/undo/ITransformCommands.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/RotationButton.h"
+#include "editor/split/RoomObjectsPlacer.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Plane.h"
@@ -114,14 +115,17 @@ bool RoomTestGUI::PlaceCurrentRoomObject(const engine::Vector3& worldPosition) {
   PlanManager* manager = roomManager.Get();
   if (!ro || !camera || !manager) return false;
   const engine::Transform& ct = camera->GetTransform();
+  PlanArea* area = manager->Area();
+  PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
   RoomManager::PlacementHit hit;
-  if (manager->PlacementRaycast(ct.GetPosition(), ct.GetForward(), hit, PlacementMask(*ro))) {
+  // A view that passes over a wall's top meets that wall's outer face: a piece set there would stand
+  // outside every room, so it is aimed at the floor's middle as when nothing is met.
+  if (manager->PlacementRaycast(ct.GetPosition(), ct.GetForward(), hit, PlacementMask(*ro)) &&
+      !RoomConstructor::UIWork::RoomObjectsPlacer::OutsideEveryRoom(manager, hit.point + hit.normal * 0.05f)) {
     PlaceRO(ro, hit);
     engine::Collider* col = hit.collider.Get();
     return col && col->GetSceneObject().GetComponentInParent<RoomObject>(true);
   }
-  PlanArea* area = manager->Area();
-  PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
   engine::Vector3 target = worldPosition;
   if (floor) target = floor->WorldCenter();
   const engine::Vector3 towards = target - ct.GetPosition();

@@ -17,6 +17,7 @@
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
 #include "scene/handles/HandlesManager.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/IRoomObjectsFloor.h"
@@ -176,15 +177,31 @@ void RoomObjectsPlacer::PlaceCurrentRoomObject(const engine::Vector3& p) {
   RoomManager::PlacementHit hit;
   const bool found = PlacementRay(ct.GetPosition(), ct.GetForward(), hit);
   const engine::Collider* col = hit.collider.Get();
-  if (!found || !col || !col->GetSceneObject().GetComponent<FurnitureController>()) {
-    auto* plan = dynamic_cast<PlanManager*>(RoomMgr());
-    PlanArea* area = plan ? plan->Area() : nullptr;
-    PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
+  auto* plan = dynamic_cast<PlanManager*>(RoomMgr());
+  PlanArea* area = plan ? plan->Area() : nullptr;
+  PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
+  // A view that passes over a wall's top meets that wall's outer face: a piece set there would stand
+  // outside every room, so it is aimed at the floor's middle as when nothing is met.
+  const bool outside = found && OutsideEveryRoom(plan, hit.point + hit.normal * 0.05f);
+  if (!found || outside || !col || !col->GetSceneObject().GetComponent<FurnitureController>()) {
     const engine::Vector3 target = floor ? floor->WorldCenter() : p;
     const engine::Vector3 towards = target - ct.GetPosition();
     if (towards.SqrMagnitude() <= 0 || !PlacementRay(ct.GetPosition(), towards.Normalized(), hit)) return;
   }
   Place(hit);
+}
+
+bool RoomObjectsPlacer::OutsideEveryRoom(const PlanManager* plan, const engine::Vector3& worldPoint) {
+  const PlanArea* area = plan ? plan->Area() : nullptr;
+  const PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
+  if (!floor) return false;
+  bool any = false;
+  for (const PlanArea::PlanFloor::RoomPtr& room : floor->Rooms()) {
+    if (!room) continue;
+    if (room->IsPointInsideRoom(worldPoint)) return false;
+    any = true;
+  }
+  return any;
 }
 
 void RoomObjectsPlacer::PlaceCreatedObject(bool moveToMouse) {

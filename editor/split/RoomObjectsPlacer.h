@@ -30,6 +30,7 @@ class Transform;
 namespace DuduverudIzeriv {
 
 class ComplexObject;
+class PlanManager;
 class ITransformCommand;
 
 namespace RoomConstructor::UIWork {
@@ -72,6 +73,9 @@ class RoomObjectsPlacer : public engine::Component {
   // a ray that finds nothing leaves the object and answers true.
   bool MoveCurrentRoomObject(const engine::Vector3& screenPosition, bool checkFloor);
   void PlaceCurrentRoomObject(const engine::Vector3& worldPoint);
+  // True when the plan's selected floor has rooms and the world point lies in none of them (a view
+  // ray that met a wall's outer face, over the wall's top).
+  static bool OutsideEveryRoom(const PlanManager* plan, const engine::Vector3& worldPoint);
   void PlaceCreatedObject(bool moveToMouse);
   // Places the object at a room-space hit by its own placement flags.
   static void PlaceRO(RoomObject* ro, engine::Vector3 point, engine::Vector3 normal, engine::Collider* collider,
