@@ -119,7 +119,7 @@ bool RoomTestGUI::PlaceCurrentRoomObject(const engine::Vector3& worldPosition) {
   PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
   RoomManager::PlacementHit hit;
   // A view that passes over a wall's top meets that wall's outer face: a piece set there would stand
-  // outside every room, so it is aimed at the floor's middle as when nothing is met.
+  // outside every room, so it is aimed at the nearest room's centre as when nothing is met.
   if (manager->PlacementRaycast(ct.GetPosition(), ct.GetForward(), hit, PlacementMask(*ro)) &&
       !RoomConstructor::UIWork::RoomObjectsPlacer::OutsideEveryRoom(manager, hit.point + hit.normal * 0.05f)) {
     PlaceRO(ro, hit);
@@ -127,7 +127,7 @@ bool RoomTestGUI::PlaceCurrentRoomObject(const engine::Vector3& worldPosition) {
     return col && col->GetSceneObject().GetComponentInParent<RoomObject>(true);
   }
   engine::Vector3 target = worldPosition;
-  if (floor) target = floor->WorldCenter();
+  if (floor) target = floor->GetClosestRoomCenter(worldPosition);
   const engine::Vector3 towards = target - ct.GetPosition();
   if (towards.SqrMagnitude() > 0 && manager->PlacementRaycast(ct.GetPosition(), towards.Normalized(), hit, PlacementMask(*ro)))
     PlaceRO(ro, hit);

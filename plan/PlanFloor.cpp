@@ -114,6 +114,26 @@ Vector3 PlanArea::PlanFloor::WorldCenter() const {
   return t ? t->TransformPoint(bounds.center) : bounds.center;
 }
 
+Vector3 PlanArea::PlanFloor::GetClosestRoomCenter(const Vector3& worldPos) const {
+  bool found = false;
+  Vector3 best;
+  float nearest = 0;
+  for (const RoomPtr& room : rooms) {
+    if (!room) continue;
+    const Vector3 c = room->WorldInboundCenter();
+    const float d = Vector3::Distance(c, worldPos);
+    if (!found || d < nearest) {
+      found = true;
+      best = c;
+      nearest = d;
+    }
+  }
+  if (found) return best;
+  const Vector3 base(bounds.center.x, bounds.min().y, bounds.center.z);
+  engine::Transform* t = trs.Get();
+  return t ? t->TransformPoint(base) : base;
+}
+
 /* TEARDOWN */
 
 void PlanArea::PlanFloor::DestroyWalls() {

@@ -181,10 +181,10 @@ void RoomObjectsPlacer::PlaceCurrentRoomObject(const engine::Vector3& p) {
   PlanArea* area = plan ? plan->Area() : nullptr;
   PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
   // A view that passes over a wall's top meets that wall's outer face: a piece set there would stand
-  // outside every room, so it is aimed at the floor's middle as when nothing is met.
+  // outside every room, so it is aimed at the nearest room's centre as when nothing is met.
   const bool outside = found && OutsideEveryRoom(plan, hit.point + hit.normal * 0.05f);
   if (!found || outside || !col || !col->GetSceneObject().GetComponent<FurnitureController>()) {
-    const engine::Vector3 target = floor ? floor->WorldCenter() : p;
+    const engine::Vector3 target = floor ? floor->GetClosestRoomCenter(p) : p;
     const engine::Vector3 towards = target - ct.GetPosition();
     if (towards.SqrMagnitude() <= 0 || !PlacementRay(ct.GetPosition(), towards.Normalized(), hit)) return;
   }

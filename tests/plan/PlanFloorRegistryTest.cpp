@@ -2,7 +2,9 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "plan/PlanRoom.h"
 #include "scene/room/RoomObject.h"
 #include "tests/plan/PlanFixture.h"
 
@@ -282,6 +284,34 @@ TEST_F(PlanAreaSizeTest, TheFloorsBoxTakesInItsWallsWithAMarginWhereTheyReachPas
   EXPECT_GE(d.back, 0.0f);
   EXPECT_GE(d.right, 0.0f);
   EXPECT_GE(d.forward, 0.0f);
+}
+
+TEST_F(PlanAreaSizeTest, NewObjectsGoToTheNearestRoomsCentreOrTheFloorsMiddleWithoutRooms) {
+  // Without rooms: the middle of the floor's box at floor level, in the world.
+  const Vector3 none = floor->GetClosestRoomCenter(Vector3(100, 5, 100));
+  const Vector3 middle = floor->trs->TransformPoint(Vector3(5, 0, 5));
+  EXPECT_NEAR(none.x, middle.x, 1e-4f);
+  EXPECT_NEAR(none.y, middle.y, 1e-4f);
+  EXPECT_NEAR(none.z, middle.z, 1e-4f);
+  // Two rooms: the inner centre of the one nearer the point.
+  Ring({{1, 1}, {3, 1}, {3, 3}, {1, 3}});
+  Ring({{6, 6}, {9, 6}, {9, 9}, {6, 9}});
+  Step();
+  ASSERT_EQ(floor->RoomsCount(), 2);
+  const std::vector<PlanArea::PlanFloor::RoomPtr> rooms = floor->Rooms();
+  struct Case {
+    const char* what;
+    Vector3 plan;  // the asking point, in the plan's space
+    int room;
+  };
+  const Case cases[] = {{"beside the first", {0, 0, 0}, 0}, {"beside the second", {10, 0, 10}, 1}, {"inside the second", {7, 1, 7}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Vector3 got = floor->GetClosestRoomCenter(floor->trs->TransformPoint(c.plan));
+    const Vector3 want = rooms[static_cast<std::size_t>(c.room)]->WorldInboundCenter();
+    EXPECT_NEAR(got.x, want.x, 1e-4f);
+    EXPECT_NEAR(got.z, want.z, 1e-4f);
+  }
 }
 
 }  // namespace
