@@ -109,29 +109,21 @@ void RoomTestGUI::PlaceRO(RoomObject* ro, const RoomManager::PlacementHit& hit) 
 }
 
 bool RoomTestGUI::PlaceCurrentRoomObject(const engine::Vector3& worldPosition) {
+  using Placer = RoomConstructor::UIWork::RoomObjectsPlacer;
   RoomObject* ro = CurrentRoomObject.Get();
   const engine::Camera* camera = cam.Get();
   if (!camera) camera = engine::Camera::GetMain();
   PlanManager* manager = roomManager.Get();
   if (!ro || !camera || !manager) return false;
   const engine::Transform& ct = camera->GetTransform();
-  PlanArea* area = manager->Area();
-  PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
   RoomManager::PlacementHit hit;
-  // A view that passes over a wall's top meets that wall's outer face: a piece set there would stand
-  // outside every room, so it is aimed at the nearest room's centre as when nothing is met.
-  if (manager->PlacementRaycast(ct.GetPosition(), ct.GetForward(), hit, PlacementMask(*ro)) &&
-      !RoomConstructor::UIWork::RoomObjectsPlacer::OutsideEveryRoom(manager, hit.point + hit.normal * 0.05f)) {
-    PlaceRO(ro, hit);
-    engine::Collider* col = hit.collider.Get();
-    return col && col->GetSceneObject().GetComponentInParent<RoomObject>(true);
-  }
-  engine::Vector3 target = worldPosition;
-  if (floor) target = floor->GetClosestRoomCenter(worldPosition);
-  const engine::Vector3 towards = target - ct.GetPosition();
-  if (towards.SqrMagnitude() > 0 && manager->PlacementRaycast(ct.GetPosition(), towards.Normalized(), hit, PlacementMask(*ro)))
-    PlaceRO(ro, hit);
-  return false;
+  // Any surface in view is kept, as long as it lies in a room.
+  const Placer::ViewPlace found =
+      Placer::FindPlaceInView(*manager, ct.GetPosition(), ct.GetForward(), worldPosition, PlacementMask(*ro), nullptr, hit);
+  if (found == Placer::ViewPlace::None) return false;
+  PlaceRO(ro, hit);
+  engine::Collider* col = hit.collider.Get();
+  return found == Placer::ViewPlace::First && col && col->GetSceneObject().GetComponentInParent<RoomObject>(true);
 }
 
 bool RoomTestGUI::PlaceOpeningAtScreenPoint(RoomObject* ro, const engine::Vector3& screenPosition) {

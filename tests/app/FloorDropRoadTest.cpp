@@ -3,6 +3,7 @@
 // under the pointer; the floor's box that keeps every piece on the floor takes the room in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -131,6 +132,53 @@ TEST(FloorDropRoad, AChairLetGoOverAnyPartOfTheNewRoomsFloorStandsUnderThePointe
         << "its bottom on the floor";
     EXPECT_TRUE(floor->Rooms().front()->IsPointInsideRoom(at)) << "in the room";
   }
+}
+
+// A click on a chair's card makes the chair and sets it down in front of the start's camera, whose
+// view passes close over the room's near wall to the room's middle: it stands in the room, on its
+// floor, wholly within the walls (against the inner face of the wall it looks at), never outside
+// them against the near wall.
+TEST(FloorDropRoad, AChairMadeByAClickOnItsCardStandsInsideTheNewRoom) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  ASSERT_NE(testing_support::MergeCatalogText(kCatalog), nullptr);
+  CatalogMenuManager* menus = testing_support::ShowTheMainCatalog(program);
+  ASSERT_NE(menus, nullptr);
+  PlanArea::PlanFloor* floor = PlanManager::Inst->planArea->FirstFloor();
+  ASSERT_EQ(floor->RoomsCount(), 1) << "the new project's room";
+  const PlanArea::PlanFloor::RoomPtr room = floor->Rooms().front();
+  const engine::Bounds outline = room->NodesBounds();  // in the world, along the walls' middles
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  ASSERT_NE(editor, nullptr);
+
+  FurnitureItem* card = ChairCard(program, *menus, "Стул 1");
+  ASSERT_NE(card, nullptr) << "the chair's card";
+  BundlesLoader::Instance()->DeliverBundle(card->furniture->GetUrl(), testing_support::CubeModel("Стул 1"));
+  program.Play(ClickAt(card->GetSceneObject()), 5);
+  ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "the click made the chair";
+  RoomObject& chair = *editor->CurrentRoomObject;
+  ASSERT_TRUE(chair.furnitureController.Exists() && chair.furnitureController->furnitureModel);
+  EXPECT_EQ(chair.furnitureController->furnitureModel->name, "Стул 1");
+  const engine::Vector3 at = chair.GetTransform().GetPosition();
+  EXPECT_TRUE(room->IsPointInsideRoom(at)) << "in the room: at " << at.x << ", " << at.z;
+  const engine::Bounds own = chair.LocalBounds();
+  float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f, bottom = 1e9f;
+  for (int corner = 0; corner < 8; ++corner) {
+    const engine::Vector3 local(corner & 1 ? own.max().x : own.min().x, corner & 2 ? own.max().y : own.min().y,
+                                corner & 4 ? own.max().z : own.min().z);
+    const engine::Vector3 w = chair.GetTransform().TransformPoint(local);
+    minX = std::min(minX, w.x);
+    maxX = std::max(maxX, w.x);
+    minZ = std::min(minZ, w.z);
+    maxZ = std::max(maxZ, w.z);
+    bottom = std::min(bottom, w.y);
+  }
+  EXPECT_GT(minX, outline.min().x) << "within the walls along x";
+  EXPECT_LT(maxX, outline.max().x);
+  EXPECT_GT(minZ, outline.min().z) << "within the walls along z: " << minZ << " .. " << maxZ;
+  EXPECT_LT(maxZ, outline.max().z);
+  EXPECT_NEAR(bottom, outline.min().y, 0.02f) << "on the floor";
 }
 
 }  // namespace
