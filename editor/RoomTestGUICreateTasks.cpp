@@ -271,14 +271,15 @@ void RoomTestGUI::InitComplexFurniture(ComplexObject* object, const Furniture* i
       engine::Transform* ct = CameraTransform(cam);
       const engine::Vector3 forward = ct ? ct->GetForward() : engine::Vector3::Forward();
       if (!object->SmartAutoPlacement(forward)) {
-        if (ct) PlaceCurrentRoomObject(ct->GetPosition());
+        // Set down in front of the camera; stuck to a wall in view unless it landed on another piece.
+        const bool onAnother = ct && PlaceCurrentRoomObject(ct->GetPosition());
         if (object->HaveStaticComposition()) {
-          object->CheckCompositionsSkinsCoroutine([self, kit] {
+          object->CheckCompositionsSkinsCoroutine([self, kit, onAnother] {
             // Only while it is still the selection: stuck in its own forward direction.
-            if (self.Exists() && kit.Exists() && self->CurrentRoomObject == kit)
+            if (!onAnother && self.Exists() && kit.Exists() && self->CurrentRoomObject == kit)
               kit->TryStickToWallByDirection(kit->ForwardDirection());
           });
-        } else {
+        } else if (!onAnother) {
           object->TryStickToWallByDirection(forward);
         }
       }
@@ -450,7 +451,8 @@ void RoomTestGUI::InitCustomRo(RoomObject* object, const Furniture* item) {
   engine::Transform* ct = CameraTransform(cam);
   const engine::Vector3 forward = ct ? ct->GetForward() : engine::Vector3::Forward();
   if (object->SmartAutoPlacement(forward)) return;
-  if (ct) PlaceCurrentRoomObject(ct->GetPosition());
+  // Set down in front of the camera; stuck to a wall in view unless it landed on another piece.
+  if (ct && PlaceCurrentRoomObject(ct->GetPosition())) return;
   object->TryStickToWallByDirection(forward);
 }
 

@@ -7,6 +7,7 @@
 #include "core/undo/ITransformCommands.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/RotationButton.h"
+#include "editor/split/RoomObjectsPlacer.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Plane.h"
@@ -108,6 +109,7 @@ void RoomTestGUI::PlaceRO(RoomObject* ro, const RoomManager::PlacementHit& hit) 
 }
 
 bool RoomTestGUI::PlaceCurrentRoomObject(const engine::Vector3& worldPosition) {
+  using Placer = RoomConstructor::UIWork::RoomObjectsPlacer;
   RoomObject* ro = CurrentRoomObject.Get();
   const engine::Camera* camera = cam.Get();
   if (!camera) camera = engine::Camera::GetMain();
@@ -115,19 +117,13 @@ bool RoomTestGUI::PlaceCurrentRoomObject(const engine::Vector3& worldPosition) {
   if (!ro || !camera || !manager) return false;
   const engine::Transform& ct = camera->GetTransform();
   RoomManager::PlacementHit hit;
-  if (manager->PlacementRaycast(ct.GetPosition(), ct.GetForward(), hit, PlacementMask(*ro))) {
-    PlaceRO(ro, hit);
-    engine::Collider* col = hit.collider.Get();
-    return col && col->GetSceneObject().GetComponentInParent<RoomObject>(true);
-  }
-  PlanArea* area = manager->Area();
-  PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
-  engine::Vector3 target = worldPosition;
-  if (floor) target = floor->WorldCenter();
-  const engine::Vector3 towards = target - ct.GetPosition();
-  if (towards.SqrMagnitude() > 0 && manager->PlacementRaycast(ct.GetPosition(), towards.Normalized(), hit, PlacementMask(*ro)))
-    PlaceRO(ro, hit);
-  return false;
+  // Any surface in view is kept, as long as it lies in a room.
+  const Placer::ViewPlace found =
+      Placer::FindPlaceInView(*manager, ct.GetPosition(), ct.GetForward(), worldPosition, PlacementMask(*ro), nullptr, hit);
+  if (found == Placer::ViewPlace::None) return false;
+  PlaceRO(ro, hit);
+  engine::Collider* col = hit.collider.Get();
+  return found == Placer::ViewPlace::First && col && col->GetSceneObject().GetComponentInParent<RoomObject>(true);
 }
 
 bool RoomTestGUI::PlaceOpeningAtScreenPoint(RoomObject* ro, const engine::Vector3& screenPosition) {

@@ -18,6 +18,7 @@
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -249,7 +250,20 @@ engine::Task RoomTestGUI::ReplaceObjectCoroutine(const Furniture* furniture) {
   created->SetWorldPosition(position);
   co_await engine::NextFrame();
   if (!created.Exists()) co_return;
-  PlaceCurrentRoomObject(position);
+  // Set down on what lies under the place the old piece held (a cast along the camera's view, the
+  // way a new piece is set down, would take it to wherever the camera looks); the old piece, which
+  // stands there until it is deleted below, neither takes the cast nor keeps the new one off.
+  PlanManager* manager = roomManager.Get();
+  RoomObject* oldObject = oldFc.Exists() ? oldFc->roomObject.Get() : nullptr;
+  engine::BoxCollider* oldBox = oldObject && oldObject != created.Get() ? oldObject->GetBoxCollider() : nullptr;
+  const bool oldBoxOn = oldBox && oldBox->IsEnabled();
+  if (oldBoxOn) oldBox->SetEnabled(false);
+  RoomManager::PlacementHit hit;
+  if (manager && manager->PlacementRaycast(position, engine::Vector3::Down(), hit, PlacementMask(*created)))
+    PlaceRO(created.Get(), hit);
+  else
+    PlaceCurrentRoomObject(position);
+  if (oldBoxOn) oldBox->SetEnabled(true);
   created->UpdateRotation(rotation);
   if (oldFc.Exists()) DeleteRoomObject(oldFc.Get(), false);
 }

@@ -30,6 +30,10 @@ using engine::Vector3;
 
 namespace {
 
+// How far the floor's box reaches past the plan's outermost nodes: beyond a wall's outer face and
+// the floor placement's stick offset.
+constexpr float kNodesMargin = 0.5f;
+
 std::string ExceptionText(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
@@ -81,13 +85,53 @@ std::vector<PlanArea::PlanFloor::NodePtr> PlanArea::PlanFloor::Nodes() const {
 
 engine::Bounds PlanArea::PlanFloor::GetLocalBoundsToPlan() const {
   engine::Bounds b = bounds;
-  if (engine::Transform* t = trs.Get()) b.center += t->GetLocalPosition();
+  engine::Transform* t = trs.Get();
+  if (t) b.center += t->GetLocalPosition();
+  // The plan's walls may reach past the area's box (a new project's room stands about the plan's
+  // origin, where the box starts): the box takes in every node with a margin beyond the walls'
+  // outer faces, so a piece let go in a room, or beside a wall, is not pushed across the room
+  // to the box's corner, and no side of the box runs along a wall.
+  if (m_nodesMap.empty()) return b;
+  engine::Bounds nodes;
+  bool first = true;
+  for (const auto& [id, node] : m_nodesMap) {
+    if (!node) continue;
+    Vector3 p(node->Position().x, 0.0f, node->Position().y);
+    if (t) p += t->GetLocalPosition();
+    if (first) nodes = engine::Bounds(p, Vector3::Zero());
+    nodes.Encapsulate(p);
+    first = false;
+  }
+  if (first) return b;
+  const Vector3 lo = Vector3::Min(b.min(), nodes.min() - Vector3(kNodesMargin, 0.0f, kNodesMargin));
+  const Vector3 hi = Vector3::Max(b.max(), nodes.max() + Vector3(kNodesMargin, 0.0f, kNodesMargin));
+  b.SetMinMax(Vector3(lo.x, b.min().y, lo.z), Vector3(hi.x, b.max().y, hi.z));
   return b;
 }
 
 Vector3 PlanArea::PlanFloor::WorldCenter() const {
   engine::Transform* t = trs.Get();
   return t ? t->TransformPoint(bounds.center) : bounds.center;
+}
+
+Vector3 PlanArea::PlanFloor::GetClosestRoomCenter(const Vector3& worldPos) const {
+  bool found = false;
+  Vector3 best;
+  float nearest = 0;
+  for (const RoomPtr& room : rooms) {
+    if (!room) continue;
+    const Vector3 c = room->WorldInboundCenter();
+    const float d = Vector3::Distance(c, worldPos);
+    if (!found || d < nearest) {
+      found = true;
+      best = c;
+      nearest = d;
+    }
+  }
+  if (found) return best;
+  const Vector3 base(bounds.center.x, bounds.min().y, bounds.center.z);
+  engine::Transform* t = trs.Get();
+  return t ? t->TransformPoint(base) : base;
 }
 
 /* TEARDOWN */

@@ -100,6 +100,9 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   engine::Bounds GetLocalBoundsToPlan() const;
   engine::Bounds PlanLocalBounds() const { return GetLocalBoundsToPlan(); }
   engine::Vector3 WorldCenter() const;
+  // The inner centre of the room nearest to a world point (the first of equally near ones), or the
+  // centre of the floor's box at floor level when it has no rooms; new objects go there by default.
+  engine::Vector3 GetClosestRoomCenter(const engine::Vector3& worldPos) const;
   float Height() const { return bounds.size().y; }
   float Width() const { return bounds.size().x; }
   float Length() const { return bounds.size().z; }

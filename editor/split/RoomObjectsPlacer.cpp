@@ -17,6 +17,7 @@
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
 #include "scene/handles/HandlesManager.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/IRoomObjectsFloor.h"
@@ -171,20 +172,70 @@ bool RoomObjectsPlacer::MoveCurrentRoomObject(const engine::Vector3& s, bool che
 
 void RoomObjectsPlacer::PlaceCurrentRoomObject(const engine::Vector3& p) {
   const engine::Camera* camera = Camera();
-  if (!camera || !CurrentRoomObject()) return;
+  const RoomManager* manager = RoomMgr();
+  const RoomObject* ro = CurrentRoomObject();
+  if (!camera || !manager || !ro) return;
   const engine::Transform& ct = camera->GetTransform();
+  // Only a hit on a piece of furniture is kept; any other goes to the nearest room's centre.
+  const auto onFurniture = [](const RoomManager::PlacementHit& h) {
+    const engine::Collider* col = h.collider.Get();
+    return col && col->GetSceneObject().GetComponent<FurnitureController>() != nullptr;
+  };
   RoomManager::PlacementHit hit;
-  const bool found = PlacementRay(ct.GetPosition(), ct.GetForward(), hit);
-  const engine::Collider* col = hit.collider.Get();
-  if (!found || !col || !col->GetSceneObject().GetComponent<FurnitureController>()) {
-    auto* plan = dynamic_cast<PlanManager*>(RoomMgr());
-    PlanArea* area = plan ? plan->Area() : nullptr;
-    PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
-    const engine::Vector3 target = floor ? floor->WorldCenter() : p;
-    const engine::Vector3 towards = target - ct.GetPosition();
-    if (towards.SqrMagnitude() <= 0 || !PlacementRay(ct.GetPosition(), towards.Normalized(), hit)) return;
+  if (FindPlaceInView(*manager, ct.GetPosition(), ct.GetForward(), p, PlacementMask(*ro), onFurniture, hit) !=
+      ViewPlace::None)
+    Place(hit);
+}
+
+namespace {
+
+// How far off a hit's surface the rooms check takes its point: off a wall's face to the side it
+// faces, above a floor.
+constexpr float kOffSurface = 0.05f;
+
+const PlanArea::PlanFloor* SelectedPlanFloor(const RoomManager& manager) {
+  const auto* plan = dynamic_cast<const PlanManager*>(&manager);
+  const PlanArea* area = plan ? plan->Area() : nullptr;
+  return area ? area->SelectedFloor() : nullptr;
+}
+
+}  // namespace
+
+bool RoomObjectsPlacer::OutsideEveryRoom(const RoomManager& manager, const RoomManager::PlacementHit& hit) {
+  const PlanArea::PlanFloor* floor = SelectedPlanFloor(manager);
+  if (!floor) return false;
+  const engine::Transform& t = manager.GetTransform();
+  const engine::Vector3 normal = t.TransformDirection(hit.normal);
+  const engine::Vector3 point = t.TransformPoint(hit.point) + normal.Normalized() * kOffSurface;
+  bool any = false;
+  for (const PlanArea::PlanFloor::RoomPtr& room : floor->Rooms()) {
+    if (!room) continue;
+    if (room->IsPointInsideRoom(point)) return false;
+    any = true;
   }
-  Place(hit);
+  return any;
+}
+
+RoomObjectsPlacer::ViewPlace RoomObjectsPlacer::FindPlaceInView(
+    const RoomManager& manager, const engine::Vector3& origin, const engine::Vector3& direction,
+    const engine::Vector3& reference, int mask, const std::function<bool(const RoomManager::PlacementHit&)>& takeFirst,
+    RoomManager::PlacementHit& hit) {
+  if (manager.PlacementRaycast(origin, direction, hit, mask) && (!takeFirst || takeFirst(hit)) &&
+      !OutsideEveryRoom(manager, hit))
+    return ViewPlace::First;
+  const PlanArea::PlanFloor* floor = SelectedPlanFloor(manager);
+  const engine::Vector3 target = floor ? floor->GetClosestRoomCenter(reference) : reference;
+  const engine::Vector3 towards = target - origin;
+  const bool aimed = towards.SqrMagnitude() > 0 && manager.PlacementRaycast(origin, towards.Normalized(), hit, mask);
+  if (aimed && !OutsideEveryRoom(manager, hit)) return ViewPlace::Aimed;
+  // The room's centre is seen only over a wall: down onto it from halfway up the room.
+  if (floor && floor->RoomsCount() > 0) {
+    const engine::Vector3 above = target + engine::Vector3::Up() * (floor->Height() * 0.5f);
+    if (manager.PlacementRaycast(above, engine::Vector3::Down(), hit, mask) && !OutsideEveryRoom(manager, hit))
+      return ViewPlace::Aimed;
+    return ViewPlace::None;
+  }
+  return aimed ? ViewPlace::Aimed : ViewPlace::None;
 }
 
 void RoomObjectsPlacer::PlaceCreatedObject(bool moveToMouse) {

@@ -9,6 +9,7 @@
 // bounds drawing into the render system's render-object callback (drawn for cameras whose culling
 // mask has layer 5, bit 32).
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,6 +73,21 @@ class RoomObjectsPlacer : public engine::Component {
   // a ray that finds nothing leaves the object and answers true.
   bool MoveCurrentRoomObject(const engine::Vector3& screenPosition, bool checkFloor);
   void PlaceCurrentRoomObject(const engine::Vector3& worldPoint);
+  // How a place in front of the camera was found.
+  enum class ViewPlace { None, First, Aimed };
+  // Where an object is set down in front of the camera, for both room editors: the hit of the cast
+  // from `origin` along `direction` (with the placement `mask`) when `takeFirst` takes it and it
+  // lies in a room of the plan's selected floor (First). Otherwise the cast goes towards the centre
+  // of that floor's room nearest to `reference` (Aimed); when its hit too lies outside every room
+  // (the view passes over a wall's top and meets the wall from outside), the object goes down onto
+  // that room's centre instead. `hit` is in the room manager's space; None when nothing is met.
+  static ViewPlace FindPlaceInView(const RoomManager& manager, const engine::Vector3& origin,
+                                   const engine::Vector3& direction, const engine::Vector3& reference, int mask,
+                                   const std::function<bool(const RoomManager::PlacementHit&)>& takeFirst,
+                                   RoomManager::PlacementHit& hit);
+  // True when the room manager is a plan whose selected floor has rooms and the hit (in the room
+  // manager's space), taken a little off its surface, lies in none of them.
+  static bool OutsideEveryRoom(const RoomManager& manager, const RoomManager::PlacementHit& hit);
   void PlaceCreatedObject(bool moveToMouse);
   // Places the object at a room-space hit by its own placement flags.
   static void PlaceRO(RoomObject* ro, engine::Vector3 point, engine::Vector3 normal, engine::Collider* collider,

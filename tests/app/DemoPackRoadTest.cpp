@@ -32,6 +32,10 @@
 #include "engine/scene/World.h"
 #include "prices/ExelManager.h"
 #include "furniture/FurnitureController.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
 #include "scene/box/BoxObject.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/DemoContentPack.h"
@@ -326,11 +330,14 @@ TEST(DemoPackRoad, ABedDraggedFromTheCatalogBrowserStandsInTheRoomInItsModelsCol
   ASSERT_TRUE(card->HasPoolView());
   EXPECT_EQ(card->price->GetText(), std::to_string(demo_factory::PriceOf(card->furniture->id)));
 
-  // Press on the card, drag it right into the room and let go there.
+  // Press on the card, drag it right into the room and let go there, over the middle of the
+  // room's floor (the piece stands where it is let go).
   const int width = engine::Input::State().ScreenWidth(), height = engine::Input::State().ScreenHeight();
   const engine::Texture2D before = program.Shot();
   const engine::Vector2 start = Centre(card->GetSceneObject());
-  const engine::Vector2 target(width * 0.62f, height * 0.45f);
+  const engine::Bounds room = PlanManager::Inst->planArea->FirstFloor()->Rooms().front()->NodesBounds();
+  const engine::Vector3 middle = engine::Camera::GetMain()->WorldToScreenPoint(room.center);
+  const engine::Vector2 target(middle.x, middle.y);
   std::string moves = Move(start) + "wait 1\ndown 0\nwait 2\n";
   for (int i = 1; i <= 12; ++i) moves += Move(start + (target - start) * (i / 12.0f)) + "wait 1\n";
   program.Play(moves, 1);

@@ -6,6 +6,7 @@
 
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
+#include "plan/PlanRoom.h"
 #include "tests/editor/InputFixture.h"
 
 namespace editor_test {
@@ -222,6 +223,84 @@ TEST_F(MovingTest, AStepMoveShiftsTheSelectionAndRecordsOneMoveCommand) {
   editor->OnChangeCurrentSelection(nullptr, false);
   editor->MoveCurrentRoomObjectByStep(Vector3(1, 0, 0), 0.01f);  // nothing selected: nothing recorded
   EXPECT_EQ(stack.Count("move"), 1);
+}
+
+}  // namespace
+}  // namespace editor_test
+
+namespace editor_test {
+namespace {
+
+// A new piece set down in front of the camera in the plan's new room (5 × 5 m about the plan's
+// origin, at world x and z from -7.5 to -2.5): where the view meets the room it stands there; a
+// view that meets something outside every room (a wall from outside, a piece left outside) sends
+// it to the room's centre, also when that centre is seen only over the wall.
+TEST_F(MovingTest, APieceSetDownInFrontOfTheCameraStandsInTheRoomItLooksAt) {
+  plan->CreateRoom();
+  Frame();
+  PlanArea* area = plan->Area();
+  ASSERT_NE(area, nullptr);
+  PlanArea::PlanFloor* floor = area->SelectedFloor();
+  ASSERT_TRUE(floor && floor->RoomsCount() == 1);
+  const PlanArea::PlanFloor::RoomPtr theRoom = floor->Rooms().front();
+  const engine::Bounds nodes = theRoom->NodesBounds();
+  ASSERT_NEAR(nodes.min().z, -7.5f, 1e-3f);
+  const Vector3 centre = theRoom->WorldInboundCenter();
+  // The fixture's wall across the view and its ceiling stand off the plan: away with them.
+  engine::Object::DestroyImmediate(wall);
+  engine::Object::DestroyImmediate(ceiling);
+  struct Case {
+    const char* what;
+    Vector3 eye, look;  // the camera and the point it looks at, in the world
+    bool nearWall;      // a wall outside the room before its near side, 3 m high
+    float wallTo;       // how far along x it runs, from x = -7.6
+    int piece;          // 0: none; 1: a piece in the room at (-4, -4); 2: one outside, at (-5, -10)
+    Vector3 want;       // where the new piece stands (x, z)
+    float within;       // how near to it
+    bool onAnother;
+  };
+  const Case cases[] = {
+      {"the room's floor in view", {-5, 3, -6}, {-4, 0, -4}, false, 0, 0, {-4, 0, -4}, 0.05f, false},
+      {"nothing in view", {-5, 2, -12}, {-5, 3, -14}, false, 0, 0, {-5, 0, -5}, 0.05f, false},
+      {"a wall met from outside, the centre seen beside it", {-7, 2, -12}, {-7, 1.5f, -7.7f}, true, -6.0f, 0, {-5, 0, -5}, 0.05f, false},
+      {"a wall met from outside, the centre seen only over it", {-5, 2, -12}, {-5, 1.5f, -7.7f}, true, -2.4f, 0, {-5, 0, -5}, 0.05f, false},
+      {"a piece in the room in view", {-5, 3, -6}, {-4, 0.5f, -4}, false, 0, 1, {-4, 0, -4}, 0.8f, true},  // on its side or top
+      {"a piece outside every room in view", {-5, 2, -13}, {-5, 0.5f, -10}, false, 0, 2, {-5, 0, -5}, 0.05f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject* nearWall = nullptr;
+    if (c.nearWall) {
+      const float from = -7.6f;
+      nearWall = Surface("near wall", RoomManager::WallTag, {(from + c.wallTo) / 2, 1.5f, -7.65f}, {c.wallTo - from, 3, 0.1f});
+    }
+    RoomObject* other = nullptr;
+    if (c.piece) {
+      other = area->CreateNewRoomObject(1, 1, 1, nullptr, Placement::Floor, kObjectsLayer);
+      other->GetTransform().SetPosition(c.piece == 1 ? Vector3(-4, 0.5f, -4) : Vector3(-5, 0.5f, -10));
+    }
+    RoomObject* ro = area->CreateNewRoomObject(0.5f, 0.5f, 0.5f, nullptr,
+                                               static_cast<Placement>(static_cast<int>(Placement::Floor) |
+                                                                      static_cast<int>(Placement::OtherObjects)),
+                                               kObjectsLayer);
+    ro->GetTransform().SetPosition({0, 2, 0});
+    editor->OnChangeCurrentSelection(ro, false);
+    cam->GetTransform().SetPosition(c.eye);
+    cam->GetTransform().LookAt(c.look);
+    Frame();
+    EXPECT_EQ(editor->PlaceCurrentRoomObject(c.eye), c.onAnother);
+    const Vector3 at = ro->GetTransform().GetPosition();
+    EXPECT_NEAR(at.x, c.want.x, c.within) << at.x << ", " << at.z;
+    EXPECT_NEAR(at.z, c.want.z, c.within) << at.x << ", " << at.z;
+    EXPECT_TRUE(theRoom->IsPointInsideRoom(at));
+    editor->OnChangeCurrentSelection(nullptr, false);
+    engine::Object::DestroyImmediate(&ro->GetSceneObject());
+    if (other) engine::Object::DestroyImmediate(&other->GetSceneObject());
+    if (nearWall) engine::Object::DestroyImmediate(nearWall);
+    Frame();
+  }
+  EXPECT_NEAR(centre.x, -5, 1e-3f);
+  EXPECT_NEAR(centre.z, -5, 1e-3f);
 }
 
 }  // namespace

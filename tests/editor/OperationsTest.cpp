@@ -139,6 +139,11 @@ TEST_F(OperationsTest, AReplacementKeepsThePlaceAndRotationAndDeletesTheOldObjec
   EXPECT_EQ(replacement->GetSceneObject().GetName(), "Стол");
   EXPECT_NEAR(replacement->EulerRotation().y, 90, 1e-3f);
   EXPECT_EQ(commands.destroyed, std::vector<std::string>{"chair"});
+  // Where the old one stood, on the floor under it, not where the camera looks (the wall ahead).
+  const Vector3 at = replacement->GetTransform().GetPosition();
+  EXPECT_NEAR(at.x, 1, 1e-3f);
+  EXPECT_NEAR(at.z, 1, 1e-3f);
+  EXPECT_NEAR(replacement->GetTransform().TransformPoint(replacement->LocalBounds().min()).y, 0, 0.01f) << "on the floor";
 }
 
 TEST_F(OperationsTest, GroupingAndUngroupingLeaveTheMembersInTheRoom) {

@@ -2,7 +2,9 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "plan/PlanRoom.h"
 #include "scene/room/RoomObject.h"
 #include "tests/plan/PlanFixture.h"
 
@@ -245,6 +247,71 @@ TEST_F(PlanAreaSizeTest, WallDistancesOfAnObjectAreMeasuredToItsFloorsBoxInThePl
   EXPECT_NEAR(high.bottom, low.bottom - 2.7f, 1e-5f);
   EXPECT_FLOAT_EQ(high.left, low.left);
   EXPECT_FLOAT_EQ(high.forward, low.forward);
+}
+
+TEST_F(PlanAreaSizeTest, TheFloorsBoxTakesInItsWallsWithAMarginWhereTheyReachPastTheArea) {
+  // The area's box runs from its origin to 10 × 10 m.
+  struct Case {
+    const char* what;
+    std::vector<Vector2> ring;  // empty: no walls
+    Vector3 min, max;           // the floor's box, in the plan's space (height 0 .. 2.7)
+  };
+  const Case cases[] = {
+      {"no walls: the area's box", {}, {0, 0, 0}, {10, 2.7f, 10}},
+      {"a room inside the area: the area's box", {{2, 2}, {6, 2}, {6, 5}, {2, 5}}, {0, 0, 0}, {10, 2.7f, 10}},
+      {"a room past the far corner", {{8, 8}, {12, 8}, {12, 11}, {8, 11}}, {0, 0, 0}, {12.5f, 2.7f, 11.5f}},
+      {"a room about the origin", {{-2.5f, 2.5f}, {2.5f, 2.5f}, {2.5f, -2.5f}, {-2.5f, -2.5f}}, {-3, 0, -3}, {10, 2.7f, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    floor->DestroyWalls();
+    if (!c.ring.empty()) Ring(c.ring);
+    const engine::Bounds box = floor->GetLocalBoundsToPlan();
+    EXPECT_NEAR(box.min().x, c.min.x, 1e-4f);
+    EXPECT_NEAR(box.min().y, c.min.y, 1e-4f);
+    EXPECT_NEAR(box.min().z, c.min.z, 1e-4f);
+    EXPECT_NEAR(box.max().x, c.max.x, 1e-4f);
+    EXPECT_NEAR(box.max().y, c.max.y, 1e-4f);
+    EXPECT_NEAR(box.max().z, c.max.z, 1e-4f);
+  }
+  // A piece in the last room's quarter before the area is inside the floor's box: nothing pushes it.
+  RoomObject* ro = area->CreateNewRoomObject();
+  ASSERT_NE(ro, nullptr);
+  ro->SetScale(0.7f, 1.2f, 1.2f);
+  ro->GetTransform().SetLocalPosition(Vector3(-1.5f, 0.5f, -1.5f));
+  const auto d = floor->GetWallDistances(*ro);
+  EXPECT_GE(d.left, 0.0f);
+  EXPECT_GE(d.back, 0.0f);
+  EXPECT_GE(d.right, 0.0f);
+  EXPECT_GE(d.forward, 0.0f);
+}
+
+TEST_F(PlanAreaSizeTest, NewObjectsGoToTheNearestRoomsCentreOrTheFloorsMiddleWithoutRooms) {
+  // Without rooms: the middle of the floor's box at floor level, in the world.
+  const Vector3 none = floor->GetClosestRoomCenter(Vector3(100, 5, 100));
+  const Vector3 middle = floor->trs->TransformPoint(Vector3(5, 0, 5));
+  EXPECT_NEAR(none.x, middle.x, 1e-4f);
+  EXPECT_NEAR(none.y, middle.y, 1e-4f);
+  EXPECT_NEAR(none.z, middle.z, 1e-4f);
+  // Two rooms: the inner centre of the one nearer the point.
+  Ring({{1, 1}, {3, 1}, {3, 3}, {1, 3}});
+  Ring({{6, 6}, {9, 6}, {9, 9}, {6, 9}});
+  Step();
+  ASSERT_EQ(floor->RoomsCount(), 2);
+  const std::vector<PlanArea::PlanFloor::RoomPtr> rooms = floor->Rooms();
+  struct Case {
+    const char* what;
+    Vector3 plan;  // the asking point, in the plan's space
+    int room;
+  };
+  const Case cases[] = {{"beside the first", {0, 0, 0}, 0}, {"beside the second", {10, 0, 10}, 1}, {"inside the second", {7, 1, 7}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Vector3 got = floor->GetClosestRoomCenter(floor->trs->TransformPoint(c.plan));
+    const Vector3 want = rooms[static_cast<std::size_t>(c.room)]->WorldInboundCenter();
+    EXPECT_NEAR(got.x, want.x, 1e-4f);
+    EXPECT_NEAR(got.z, want.z, 1e-4f);
+  }
 }
 
 }  // namespace

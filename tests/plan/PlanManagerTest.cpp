@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "plan/PlanNode.h"
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
+#include "scene/room/RoomObject.h"
 #include "tests/plan/PlanManagerFixture.h"
 
 namespace plan_testing {
@@ -49,6 +51,47 @@ TEST_F(PlanManagerRooms, ANewProjectWithoutTemplatesGetsTheFiveMetreSquareRoom) 
   manager->CreateRoom();
   EXPECT_EQ(changed.size(), 1u);
   EXPECT_EQ(created, 2);
+}
+
+// The new project's room stands about the plan's origin, three quarters of it before the area's
+// box, which starts there: the floor's box takes the room in, so a piece set down anywhere in the
+// room stays where it was set down; one set down off the plan is kept in the floor's box.
+TEST_F(PlanManagerRooms, APieceSetDownInTheNewRoomStaysThereAndOneOffThePlanIsKeptInTheFloorsBox) {
+  manager->CreateRoom();
+  PlanArea* area = Area();
+  ASSERT_NE(area, nullptr);
+  ASSERT_EQ(FirstFloor()->RoomsCount(), 1);
+  const engine::Bounds box = FirstFloor()->GetLocalBoundsToPlan();
+  EXPECT_NEAR(box.min().x, -3.0f, 1e-4f) << "half a metre beyond the room's nodes";
+  EXPECT_NEAR(box.min().z, -3.0f, 1e-4f);
+  EXPECT_NEAR(box.max().x, 10.0f, 1e-4f) << "the area's own box is kept";
+  EXPECT_NEAR(box.max().z, 10.0f, 1e-4f);
+  EXPECT_NEAR(box.min().y, 0.0f, 1e-4f) << "its height stays the floor's";
+  EXPECT_NEAR(box.max().y, 2.7f, 1e-4f);
+  struct Case {
+    const char* where;
+    Vector3 planAt;   // where it is let go, on the floor, in the plan's space
+    Vector3 planEnd;  // where it stands (its centre, the height left out)
+  };
+  // 0.6 × 0.6 m: a side 0.3 m from its centre.
+  const Case cases[] = {{"the room's near left quarter", {-1.25f, 0, -1.25f}, {-1.25f, 0, -1.25f}},
+                        {"the room's near right quarter", {1.25f, 0, -1.25f}, {1.25f, 0, -1.25f}},
+                        {"the room's far left quarter", {-1.25f, 0, 1.25f}, {-1.25f, 0, 1.25f}},
+                        {"the room's far right quarter", {1.25f, 0, 1.25f}, {1.25f, 0, 1.25f}},
+                        {"the room's middle", {0, 0, 0}, {0, 0, 0}},
+                        {"off the plan before the room", {-7, 0, -6}, {-2.699f, 0, -2.699f}},
+                        {"off the plan beyond the area's far side", {3, 0, 12}, {3, 0, 9.699f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    RoomObject* ro = area->CreateNewRoomObject(0.5f, 0.6f, 0.6f, nullptr, RoomObject::ObjectPlacement::Floor, 16);
+    ASSERT_NE(ro, nullptr);
+    ro->PlaceToFloor(c.planAt, Vector3::Up());
+    const Vector3 at = area->Trs()->InverseTransformPoint(ro->GetTransform().GetPosition());
+    EXPECT_NEAR(at.x, c.planEnd.x, 2e-3f);
+    EXPECT_NEAR(at.z, c.planEnd.z, 2e-3f);
+    EXPECT_NEAR(at.y, 0.25f, 2e-3f) << "on the floor";
+    engine::Object::DestroyImmediate(&ro->GetSceneObject());
+  }
 }
 
 TEST_F(PlanManagerRooms, TemplatesTheManagerCannotUseGiveTheDefaultRoom) {

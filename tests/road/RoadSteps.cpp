@@ -117,8 +117,8 @@ bool WaitForCatalogs(StartSceneFixture& program) {
 namespace {
 
 // Where the made-to-order wardrobe's and kitchen's cards are let go: over the floor of the start's
-// room.
-const engine::Vector2 kWardrobeDrop(1920 * 0.35f, 1080 * 0.45f), kKitchenDrop(1920 * 0.55f, 1080 * 0.5f);
+// room, beyond its near wall from the start's camera (a piece stands where it is let go).
+const engine::Vector2 kWardrobeDrop(1920 * 0.47f, 1080 * 0.58f), kKitchenDrop(1920 * 0.55f, 1080 * 0.5f);
 
 // What a user types into a size field: the value in the field's units.
 std::string InUnits(const SizeValueInput& field, float metres) {

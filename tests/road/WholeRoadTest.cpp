@@ -331,7 +331,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
       float x, z;        // where it is let go: shares of the first room's floor, along x and z
     } pieces[] = {{"Спальня", "Кровать", 0.8f, 0.65f},
                   {"Гостиная", "Угловой диван", 0.5f, 0.8f},
-                  {"Гостиная", "Дубовый стол", 0.18f, 0.65f}};
+                  {"Гостиная", "Дубовый стол", 0.45f, 0.55f}};
     const engine::Bounds firstRoom = FirstFloor().Rooms().front()->NodesBounds();
     std::vector<RoomObject*> placed;
     for (const Piece& piece : pieces) {
