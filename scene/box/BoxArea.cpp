@@ -168,6 +168,9 @@ std::vector<BoxObject*> BoxArea::DeserializeObjects(Serialization::RecordsReadAh
   // A record type the scene cannot make is logged once per list.
   RecordCreation::MissingSteps missing;
   const std::span<const Serialization::ObjectData> objects = records.Objects();
+  // The lists grow once: a growing list of handles copies (and counts) every handle in it.
+  created.reserve(objects.size());
+  area.boxObjects.reserve(area.boxObjects.size() + objects.size());
   for (std::size_t i = 0; i < objects.size(); ++i) {
     // One object that fails must not drop the rest of the project.
     try {
