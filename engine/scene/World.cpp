@@ -184,6 +184,11 @@ void World::RunStartSteps() {
       c->started_ = true;
       Guard(*c, "OnStart", &Component::OnStart);
     }
+    // The queue keeps its room for the next batch: a project's open queues a start for each of
+    // its tens of thousands of components, and a growing list of handles copies and counts every
+    // handle already in it.
+    batch.clear();
+    if (startQueue_.empty()) startQueue_.swap(batch);
   }
 }
 
