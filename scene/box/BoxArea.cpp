@@ -148,12 +148,13 @@ std::vector<Serialization::ObjectData> BoxArea::SerializeObjects(const std::vect
 
 namespace {
 
-void FetchLines(const void* at, std::size_t bytes) {
+// Inlined: a call that only prefetches has no effect the compiler must keep, and would be dropped.
+[[gnu::always_inline]] inline void FetchLines(const void* at, std::size_t bytes) {
   const auto* p = static_cast<const char*>(at);
   for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
 }
 
-void FetchText(const std::string& text) {
+[[gnu::always_inline]] inline void FetchText(const std::string& text) {
   // A short text lives inside its string, whose lines are fetched with the record's.
   if (text.size() >= sizeof(std::string)) FetchLines(text.data(), std::min<std::size_t>(text.size(), 128));
 }
@@ -162,7 +163,7 @@ void FetchText(const std::string& text) {
 // to come from another core. Before an object is built, the memory of the records two and one
 // ahead is asked for: the lines of the record two ahead, and the texts of the one ahead, whose
 // own lines came in one object ago.
-void FetchAhead(const Serialization::RecordsReadAhead& records, std::size_t index) {
+[[gnu::always_inline]] inline void FetchAhead(const Serialization::RecordsReadAhead& records, std::size_t index) {
   if (const Serialization::BoxObjectData* later = records.Peek(index + 2))
     FetchLines(later, sizeof(Serialization::RoomObjectData));
   if (const Serialization::BoxObjectData* next = records.Peek(index + 1)) {
