@@ -11,23 +11,31 @@ namespace {
 constexpr std::array<int, 16> kTextOrder = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr char kHex[] = "0123456789abcdef";
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// Value of each byte as a hex digit, -1 for the others: a Guid is parsed for every object an open
+// reads, so without a branch per digit.
+constexpr std::array<std::int8_t, 256> kHexValue = [] {
+  std::array<std::int8_t, 256> t{};
+  for (auto& v : t) v = -1;
+  for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
+  return t;
+}();
+
+int HexValue(char c) { return kHexValue[static_cast<unsigned char>(c)]; }
 
 // 32 hex digits, in text order, into the byte layout.
 bool ParseDigits(std::string_view digits, Guid& out) {
   if (digits.size() != 32) return false;
   Guid g;
+  int bad = 0;
   for (std::size_t i = 0; i < 16; ++i) {
     const int hi = HexValue(digits[2 * i]);
     const int lo = HexValue(digits[2 * i + 1]);
-    if (hi < 0 || lo < 0) return false;
+    bad |= hi | lo;
     g.bytes[static_cast<std::size_t>(kTextOrder[i])] = static_cast<std::uint8_t>(hi * 16 + lo);
   }
+  if (bad < 0) return false;
   out = g;
   return true;
 }
@@ -78,14 +86,14 @@ bool Guid::TryParse(std::string_view text, Guid& out) {
     text = text.substr(1, 36);
   }
   if (text.size() != 36) return false;
-  std::string digits;
-  digits.reserve(32);
+  std::array<char, 32> digits{};
+  std::size_t n = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool hyphenPlace = i == 8 || i == 13 || i == 18 || i == 23;
     if (hyphenPlace != (text[i] == '-')) return false;
-    if (!hyphenPlace) digits += text[i];
+    if (!hyphenPlace) digits[n++] = text[i];
   }
-  return ParseDigits(digits, out);
+  return ParseDigits(std::string_view(digits.data(), digits.size()), out);
 }
 
 Guid Guid::Parse(std::string_view text) {

@@ -303,8 +303,10 @@ class SimdView {
 };
 
 // A parser for one read. The thread keeps one, with its buffers, for texts up to kKeptParserBytes,
-// so a run of reads (a project's records, the catalog files) allocates once; a larger text, or a
-// read inside a read, gets a parser of its own that goes when the read ends.
+// so a run of reads (a project's records, the catalog files) allocates once, and a large project's
+// outer record (tens of MB) lands on pages the previous open already touched instead of on fresh
+// ones, which also spares the rebuild after it the kernel's page work; a larger text, or a read
+// inside a read, gets a parser of its own that goes when the read ends.
 class ParserLease {
  public:
   explicit ParserLease(std::size_t bytes) {
@@ -325,7 +327,7 @@ class ParserLease {
   simdjson::dom::parser& Parser() { return kept_ ? kept_->parser : *own_; }
 
  private:
-  static constexpr std::size_t kKeptParserBytes = std::size_t{32} << 20;
+  static constexpr std::size_t kKeptParserBytes = std::size_t{64} << 20;
   struct Kept {
     simdjson::dom::parser parser;
     bool busy = false;

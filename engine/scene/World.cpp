@@ -184,6 +184,11 @@ void World::RunStartSteps() {
       c->started_ = true;
       Guard(*c, "OnStart", &Component::OnStart);
     }
+    // The queue keeps its room for the next batch: a project's open queues a start for each of
+    // its tens of thousands of components, and a growing list of handles copies and counts every
+    // handle already in it.
+    batch.clear();
+    if (startQueue_.empty()) startQueue_.swap(batch);
   }
 }
 
@@ -622,13 +627,41 @@ void World::DestroyObjectNow(SceneObject& object) {
   if (Transform* p = parent.Get()) p->Notify(&Component::OnTransformChildrenChanged);
 }
 
+namespace {
+
+// Inlined: a call that only prefetches has no effect the compiler must keep, and would be dropped.
+[[gnu::always_inline]] inline void FetchLines(const void* at, std::size_t bytes) {
+  const auto* p = static_cast<const char*>(at);
+  for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+}
+
+// A bulk destroy walks objects made one by one, scattered over the heap, and each step of it waits
+// for an object's memory. Before an object goes, the memory of the three after it is asked for,
+// one level of each a step: the object three ahead, the list of components of the one two ahead
+// (its object came a step ago), the components of the next one. Objects destroyed meanwhile are
+// still in memory until the frame ends, so looking at them is safe.
+[[gnu::always_inline]] inline void FetchAhead(std::span<SceneObject* const> objects, std::size_t index) {
+  if (index + 3 < objects.size() && objects[index + 3]) FetchLines(objects[index + 3], sizeof(SceneObject));
+  if (index + 2 < objects.size() && objects[index + 2]) {
+    const auto& components = objects[index + 2]->Components();
+    FetchLines(components.data(), components.size() * sizeof(components[0]));
+  }
+  if (index + 1 < objects.size() && objects[index + 1])
+    for (const auto& c : objects[index + 1]->Components()) FetchLines(c.get(), 128);
+}
+
+}  // namespace
+
 void DestroyObjectsNow(World& world, std::span<SceneObject* const> objects) {
   DeferredParents deferred;
   DeferredParents* const outer = deferredParents;
   deferredParents = &deferred;
   try {
-    for (SceneObject* o : objects)
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      FetchAhead(objects, i);
+      SceneObject* const o = objects[i];
       if (o && !o->IsDestroyed()) world.DestroyObjectNow(*o);
+    }
   } catch (...) {
     deferredParents = outer;
     throw;

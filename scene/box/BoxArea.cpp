@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "scene/records/BoxObjectData.h"
 #include "scene/records/ObjectData.h"
 #include "scene/records/RecordsReadAhead.h"
+#include "scene/records/RoomObjectData.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
@@ -144,6 +146,34 @@ std::vector<Serialization::ObjectData> BoxArea::SerializeObjects(const std::vect
   return result;
 }
 
+namespace {
+
+// Inlined: a call that only prefetches has no effect the compiler must keep, and would be dropped.
+[[gnu::always_inline]] inline void FetchLines(const void* at, std::size_t bytes) {
+  const auto* p = static_cast<const char*>(at);
+  for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+}
+
+[[gnu::always_inline]] inline void FetchText(const std::string& text) {
+  // A short text lives inside its string, whose lines are fetched with the record's.
+  if (text.size() >= sizeof(std::string)) FetchLines(text.data(), std::min<std::size_t>(text.size(), 128));
+}
+
+// Records are read on other threads, so each one the rebuild takes is first a wait for its memory
+// to come from another core. Before an object is built, the memory of the records two and one
+// ahead is asked for: the lines of the record two ahead, and the texts of the one ahead, whose
+// own lines came in one object ago.
+[[gnu::always_inline]] inline void FetchAhead(const Serialization::RecordsReadAhead& records, std::size_t index) {
+  if (const Serialization::BoxObjectData* later = records.Peek(index + 2))
+    FetchLines(later, sizeof(Serialization::RoomObjectData));
+  if (const Serialization::BoxObjectData* next = records.Peek(index + 1)) {
+    FetchText(next->objId);
+    FetchText(next->URL);
+  }
+}
+
+}  // namespace
+
 bool BoxArea::Deserialize(const Serialization::BoxAreaData& data) {
   // The new records read on other threads while the old objects go.
   Serialization::RecordsReadAhead records(data.objects);
@@ -168,7 +198,11 @@ std::vector<BoxObject*> BoxArea::DeserializeObjects(Serialization::RecordsReadAh
   // A record type the scene cannot make is logged once per list.
   RecordCreation::MissingSteps missing;
   const std::span<const Serialization::ObjectData> objects = records.Objects();
+  // The lists grow once: a growing list of handles copies (and counts) every handle in it.
+  created.reserve(objects.size());
+  area.boxObjects.reserve(area.boxObjects.size() + objects.size());
   for (std::size_t i = 0; i < objects.size(); ++i) {
+    FetchAhead(records, i);
     // One object that fails must not drop the rest of the project.
     try {
       if (BoxObject* bo = CreateAndDeserializeBoxObject(records.Take(i), area)) created.push_back(bo);

@@ -65,6 +65,13 @@ void RecordsReadAhead::Read(std::size_t index) {
   slot.state.notify_all();
 }
 
+const BoxObjectData* RecordsReadAhead::Peek(std::size_t index) const {
+  if (index >= objects_.size()) return nullptr;
+  const Slot& slot = slots_[index];
+  // Once read, only the taking thread touches the slot again.
+  return slot.state.load(std::memory_order_acquire) == kRead ? slot.record.get() : nullptr;
+}
+
 std::shared_ptr<BoxObjectData> RecordsReadAhead::Take(std::size_t index) {
   if (index >= objects_.size()) return nullptr;
   Slot& slot = slots_[index];

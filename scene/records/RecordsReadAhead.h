@@ -36,6 +36,10 @@ class RecordsReadAhead {
   // The record of Objects()[index], once; what reading it found wrong is logged now, and what it
   // threw is thrown now. The caller reads it itself when no worker has started on it.
   std::shared_ptr<BoxObjectData> Take(std::size_t index);
+  // The record of Objects()[index] when a worker has finished it and it is not taken yet, else
+  // null; it stays in place for Take. For the taking thread only, to fetch the memory of the
+  // records it takes next while it still works on the one before.
+  const BoxObjectData* Peek(std::size_t index) const;
 
  private:
   enum State : int { kWaiting, kReading, kRead, kTaken };

@@ -115,6 +115,46 @@ TEST(RecordsReadAhead, GivesWhatTheCallerWouldReadItselfInTheSameOrder) {
   EXPECT_NE(expectedLog[2].find("does not read"), std::string::npos);
 }
 
+// The rebuild looks at the records it takes next while it builds the one before: a look changes
+// neither what is taken nor what is logged, and shows only records read and not yet taken.
+TEST(RecordsReadAhead, ALookAheadLeavesTheRecordsAsTheyAre) {
+  const std::vector<ObjectData> list = MixedList();
+  LogCapture alone;
+  const std::vector<Outcome> expected = ReadAll(list.size(), [&](std::size_t i) { return list[i].ToBoxObjectData(); });
+  const std::vector<std::string> expectedLog = Messages(alone);
+  alone.Clear();
+
+  for (int round = 0; round < 5; ++round) {
+    LogCapture log;
+    RecordsReadAhead ahead(list);
+    const std::vector<Outcome> got = ReadAll(list.size(), [&](std::size_t i) {
+      for (std::size_t later = i + 1; later <= i + 2; ++later) {
+        if (const BoxObjectData* seen = ahead.Peek(later)) {
+          EXPECT_LT(later, list.size());
+          EXPECT_EQ(seen->URL, expected[later].url) << later;
+        }
+      }
+      std::shared_ptr<BoxObjectData> taken = ahead.Take(i);
+      EXPECT_EQ(ahead.Peek(i), nullptr) << i;  // taken
+      return taken;
+    });
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].url, expected[i].url) << i;
+      EXPECT_EQ(got[i].thrown, expected[i].thrown) << i;
+    }
+    EXPECT_EQ(Messages(log), expectedLog);
+    EXPECT_EQ(ahead.Peek(list.size()), nullptr);
+  }
+
+  // Without workers nothing is read before it is taken.
+  const std::vector<ObjectData> shortList(list.begin(), list.begin() + RecordsReadAhead::kMinObjects - 1);
+  RecordsReadAhead alonePass(shortList);
+  EXPECT_EQ(alonePass.Peek(1), nullptr);
+  EXPECT_EQ(alonePass.Take(1)->URL, "Models/m1");
+  EXPECT_EQ(alonePass.Peek(1), nullptr);
+}
+
 TEST(RecordsReadAhead, EachRecordIsGivenOnceAndUntakenOnesAreDropped) {
   const std::vector<ObjectData> list = MixedList();
   {
