@@ -50,8 +50,8 @@ class KitchenArea : public RoomArea {
   };
   // The record's kitchen stood with the back of its run against the side nearest `near` (the
   // area's space) and turned to face the room, as PlaceGarniture moves it: the run is the modules
-  // facing one way with the greatest width (their front is their +z), its footprint every
-  // member's box. Along the side the run stands as near `near` as the side's length lets it, at
+  // facing one way with the greatest width (their front is their +z), its footprint the modules'
+  // boxes (the set's own box without modules). Along the side the run stands as near `near` as the side's length lets it, at
   // the side's middle when it is the longer. False, changing nothing, without a set or a side.
   static bool PlaceGarnitureAgainstWall(Serialization::KitchenAreaData& data, std::span<const WallSide> sides,
                                         const engine::Vector3& near);

@@ -327,4 +327,38 @@ TEST_F(KitchenPlacement, WithoutASetOrAWallTheKitchenIsLeftAsItWas) {
   EXPECT_EQ(engine::JsonUtility::ToJson(record), before);
 }
 
+// A footprint shifted onto a side: its back on the side, its middle along the side as near the
+// point as the side's length lets it (the side's middle when the footprint is the longer), for
+// sides every way.
+TEST(KitchenWallShift, AFootprintIsShiftedWithItsBackOntoTheSideAndAlongItAsNearThePointAsItFits) {
+  using engine::Vector2;
+  struct Case {
+    const char* name;
+    KitchenArea::WallSide side;
+    std::vector<Vector2> footprint;
+    Vector2 near;
+    Vector2 shift;
+  };
+  const std::vector<Vector2> square = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};  // 2 along x, 1 deep
+  const Case cases[] = {
+      {"beside the point", {{0, 5}, {10, 5}, {0, -1}}, square, {6, 7}, {5, 4}},
+      {"held at the side's end", {{0, 5}, {10, 5}, {0, -1}}, square, {9.8f, 7}, {8, 4}},
+      {"held at the side's start", {{0, 5}, {10, 5}, {0, -1}}, square, {-3, 7}, {0, 4}},
+      {"a side shorter than the run", {{0, 0}, {1, 0}, {0, 1}}, square, {3, -1}, {-0.5f, 0}},
+      {"a side running down x = 4, the run across it", {{4, 10}, {4, 0}, {-1, 0}}, {{0, 0}, {1, 0}, {1, 2}, {0, 2}}, {5, 3}, {3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Vector2 shift = KitchenArea::ShiftAgainstWall(c.side, c.footprint, c.near);
+    EXPECT_NEAR(shift.x, c.shift.x, 1e-4f);
+    EXPECT_NEAR(shift.y, c.shift.y, 1e-4f);
+  }
+  const KitchenArea::WallSide side{{0, 0}, {1, 0}, {0, 1}};
+  EXPECT_EQ(KitchenArea::ShiftAgainstWall(side, {}, Vector2(0, 0)), Vector2::Zero()) << "nothing to shift";
+  const KitchenArea::WallSide sides[] = {{{0, 0}, {10, 0}, {0, 1}}, {{0, 3}, {10, 3}, {0, -1}}, {{5, 5}, {5, 5}, {0, 1}}};
+  EXPECT_EQ(KitchenArea::NearestWallSide(sides, Vector2(4, 2)), &sides[1]);
+  EXPECT_EQ(KitchenArea::NearestWallSide(sides, Vector2(-1, -1)), &sides[0]);
+  EXPECT_EQ(KitchenArea::NearestWallSide(std::span(sides).subspan(2), Vector2(5, 5)), nullptr) << "a side of no length";
+}
+
 }  // namespace
