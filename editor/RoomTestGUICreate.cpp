@@ -69,9 +69,9 @@ std::vector<KitchenArea::WallSide> RoomWallSides(PlanManager* manager, const eng
   return sides;
 }
 
-// The kitchen's run stood with its back against the side nearest `near` (both in the kitchen's
-// area space) by the models of its members once every member's model is in or has failed: the
-// models the most members face with, shifted as one across the floor.
+// The kitchen stood with its back against the side nearest `near` (both in the kitchen's area
+// space) by what its members' models show, once every member's model is in or has failed: the
+// whole kitchen shifted as one across the floor.
 engine::Task FitKitchenToWall(ComplexObject* kitchen, std::vector<KitchenArea::WallSide> sides, engine::Vector3 near) {
   const engine::Handle<ComplexObject> set(kitchen);
   auto ready = [](const ComplexObject& co) {
@@ -90,19 +90,25 @@ engine::Task FitKitchenToWall(ComplexObject* kitchen, std::vector<KitchenArea::W
     if (ready(*set)) break;
   }
   ComplexObject* co = set.Get();
-  engine::Bounds models;
-  engine::Vector3 facing;
-  if (!co || !co->GetMostForwardDirection(models, facing)) co_return;
+  if (!co) co_return;
   const engine::Transform* space = co->GetTransform().GetParent();
   auto local = [space](const engine::Vector3& world) { return space ? space->InverseTransformPoint(world) : world; };
   const KitchenArea::WallSide* side = KitchenArea::NearestWallSide(sides, engine::Vector2(near.x, near.z));
   if (!side) co_return;
+  // What stands of the kitchen: every member's model (the set's own parts too).
   std::vector<engine::Vector2> footprint;
-  for (float x : {models.min().x, models.max().x})
-    for (float z : {models.min().z, models.max().z}) {
-      const engine::Vector3 p = local(engine::Vector3(x, models.min().y, z));
-      footprint.emplace_back(p.x, p.z);
+  for (const RoomObject* member : co->AllObjects()) {
+    const engine::Transform* skin = member->SkinTrs();
+    if (!skin) continue;
+    for (const engine::Renderer* r : skin->GetSceneObject().GetComponentsInChildren<engine::Renderer>(true)) {
+      const engine::Bounds b = r->GetBounds();
+      for (float x : {b.min().x, b.max().x})
+        for (float z : {b.min().z, b.max().z}) {
+          const engine::Vector3 p = local(engine::Vector3(x, b.min().y, z));
+          footprint.emplace_back(p.x, p.z);
+        }
     }
+  }
   const engine::Vector2 shift = KitchenArea::ShiftAgainstWall(*side, footprint, engine::Vector2(near.x, near.z));
   if (shift.SqrMagnitude() < 1e-8f) co_return;
   const engine::Vector3 by = space ? space->TransformVector(engine::Vector3(shift.x, 0, shift.y))

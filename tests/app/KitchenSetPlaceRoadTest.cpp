@@ -295,25 +295,28 @@ TEST(KitchenSetPlaceRoad, AKitchenForASetOffTheRoomsStandsAgainstTheWallItWasNea
       if (dynamic_cast<CompositeGarnitureObject*>(member)) out.push_back(member);
     return out;
   };
-  // The run is stood against the wall by its models once they are in.
+  // The kitchen is stood against the wall by what its models show, once they are in.
   engine::Bounds run;
   ASSERT_TRUE(StepUntil(program, [&] {
     bool first = true;
-    for (RoomObject* member : modulesOf(*placed)) {
+    for (RoomObject* member : placed->AllObjects()) {
       engine::Bounds box;
       if (!shown(*member, box)) return false;
       if (first) run = box, first = false;
       run.Encapsulate(box);
     }
     return !first && std::abs(run.max().x - inner.max().x) < 0.01f;
-  }, 60)) << "the run's back against the wall: its models reach x " << run.max().x << ", the wall's inner side is at "
+  }, 60)) << "the kitchen's back against the wall: its models reach x " << run.max().x << ", the wall's inner side is at "
           << inner.max().x;
+  EXPECT_TRUE(home->IsPointInsideRoom(placed->GetTransform().GetPosition())) << "the kitchen's own place is in the room";
   const std::vector<RoomObject*> modules = modulesOf(*placed);
   EXPECT_EQ(modules.size(), std::size(demo_factory::kKitchenModules));
   for (RoomObject* member : modules) {
     const Vector3 front = member->GetWorldForwardByFacialDirection();
     EXPECT_NEAR(front.x, -1, 1e-3f) << member->GetSceneObject().GetName() << " faces the room, away from the wall";
     EXPECT_NEAR(front.z, 0, 1e-3f);
+  }
+  for (RoomObject* member : placed->AllObjects()) {
     engine::Bounds box;
     ASSERT_TRUE(shown(*member, box));
     EXPECT_GE(box.min().x, inner.min().x - 0.01f) << member->GetSceneObject().GetName() << " inside the room";
@@ -322,7 +325,7 @@ TEST(KitchenSetPlaceRoad, AKitchenForASetOffTheRoomsStandsAgainstTheWallItWasNea
     EXPECT_LE(box.max().z, inner.max().z + 0.01f);
   }
   EXPECT_TRUE(home->IsPointInsideRoom(run.center)) << "the kitchen stands in the room";
-  EXPECT_NEAR(run.center.z, besideZ, 0.02f) << "the run along the wall beside where the set stood";
+  EXPECT_NEAR(run.center.z, besideZ, 0.02f) << "along the wall beside where the set stood";
 }
 
 }  // namespace
