@@ -445,6 +445,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   struct KitchenPlace {
     engine::Vector3 localPosition;
     float yaw = 0;
+    // Stood instead with its back against the rooms' wall nearest `localPosition`, facing into
+    // the room (for a place in none of the rooms).
+    bool againstWall = false;
   };
   // A kitchen saved in the kitchens store under the item's name (or, for older items, at the
   // item's id in its list of names), at `place` when given, else at the room's centre; false

@@ -1,16 +1,19 @@
 // Creating room objects from catalog items: the create operation per type, the placement flags
 // of a catalog layer, the drop-only kinds, the load-failure check and the kitchen question.
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
 
 #include "catalog/model/FurnitureElement.h"
+#include "content/BundlesLoader.h"
 #include "core/base/Provider.h"
 #include "core/undo/IObjectCommands.h"
 #include "editor/IRoomEditorHost.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
+#include "engine/math/Bounds.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -24,6 +27,7 @@
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanRoom.h"
+#include "plan/WallPartMono.h"
 #include "scene/handles/HandlesManager.h"
 #include "ui/toolkit/CustomInput.h"
 #include "scene/box/BoxArea.h"
@@ -38,6 +42,80 @@
 namespace DuduverudIzeriv {
 
 namespace {
+
+// The inner sides of the walls of the selected floor's rooms, in `space` (x, z).
+std::vector<KitchenArea::WallSide> RoomWallSides(PlanManager* manager, const engine::Transform& space) {
+  std::vector<KitchenArea::WallSide> sides;
+  PlanArea::PlanFloor* floor = manager && manager->Area() ? manager->Area()->SelectedFloor() : nullptr;
+  if (!floor) return sides;
+  for (const PlanArea::PlanFloor::RoomPtr& room : floor->Rooms()) {
+    if (!room) continue;
+    // A probe a wall's width off the side's middle is in the room on its inner side only.
+    const float probe = std::max(room->GetWallsWidth(), 0.05f);
+    for (WallPartMono* part : room->WallParts()) {
+      if (!part) continue;
+      const engine::Vector3 c1 = part->WorldCorner1(), c2 = part->WorldCorner2();
+      const engine::Vector3 run = c2 - c1;
+      const engine::Vector3 normal = engine::Vector3::Normalize(engine::Vector3(-run.z, 0, run.x));
+      if (normal.SqrMagnitude() <= 0) continue;
+      const engine::Vector3 middle = (c1 + c2) * 0.5f;
+      const bool ahead = room->IsPointInsideRoom(middle + normal * probe);
+      if (ahead == room->IsPointInsideRoom(middle - normal * probe)) continue;
+      const engine::Vector3 a = space.InverseTransformPoint(c1), b = space.InverseTransformPoint(c2);
+      const engine::Vector3 in = space.InverseTransformDirection(ahead ? normal : -normal);
+      sides.push_back({{a.x, a.z}, {b.x, b.z}, engine::Vector2::Normalize({in.x, in.z})});
+    }
+  }
+  return sides;
+}
+
+// The kitchen stood with its back against the side nearest `near` (both in the kitchen's area
+// space) by what its members' models show, once every member's model is in or has failed: the
+// whole kitchen shifted as one across the floor.
+engine::Task FitKitchenToWall(ComplexObject* kitchen, std::vector<KitchenArea::WallSide> sides, engine::Vector3 near) {
+  const engine::Handle<ComplexObject> set(kitchen);
+  auto ready = [](const ComplexObject& co) {
+    for (const RoomObject* member : co.AllObjects()) {
+      if (member->SkinTrs() || member->url.empty()) continue;
+      const BundlesLoader* loader = BundlesLoader::Instance();
+      const auto container = loader ? loader->FindContainer(member->url) : nullptr;
+      if (!container || !container->error) return false;
+    }
+    return true;
+  };
+  // A model that never answers leaves the kitchen as its record placed it.
+  for (int frame = 0; frame < 3600; ++frame) {
+    co_await engine::NextFrame();
+    if (!set.Exists()) co_return;
+    if (ready(*set)) break;
+  }
+  ComplexObject* co = set.Get();
+  if (!co) co_return;
+  const engine::Transform* space = co->GetTransform().GetParent();
+  auto local = [space](const engine::Vector3& world) { return space ? space->InverseTransformPoint(world) : world; };
+  const KitchenArea::WallSide* side = KitchenArea::NearestWallSide(sides, engine::Vector2(near.x, near.z));
+  if (!side) co_return;
+  // What stands of the kitchen: every member's model (the set's own parts too).
+  std::vector<engine::Vector2> footprint;
+  for (const RoomObject* member : co->AllObjects()) {
+    const engine::Transform* skin = member->SkinTrs();
+    if (!skin) continue;
+    for (const engine::Renderer* r : skin->GetSceneObject().GetComponentsInChildren<engine::Renderer>(true)) {
+      const engine::Bounds b = r->GetBounds();
+      for (float x : {b.min().x, b.max().x})
+        for (float z : {b.min().z, b.max().z}) {
+          const engine::Vector3 p = local(engine::Vector3(x, b.min().y, z));
+          footprint.emplace_back(p.x, p.z);
+        }
+    }
+  }
+  const engine::Vector2 shift = KitchenArea::ShiftAgainstWall(*side, footprint, engine::Vector2(near.x, near.z));
+  if (shift.SqrMagnitude() < 1e-8f) co_return;
+  const engine::Vector3 by = space ? space->TransformVector(engine::Vector3(shift.x, 0, shift.y))
+                                   : engine::Vector3(shift.x, 0, shift.y);
+  co->SetWPos(co->WPos() + by);
+  co->UpdateBounds();
+}
 
 using P = RoomObject::ObjectPlacement;
 
@@ -171,19 +249,30 @@ bool RoomTestGUI::CreateSavedKitchen(const Furniture* item, const KitchenPlace* 
   }
   if (record.empty()) return false;
   ComplexObject* kitchen = nullptr;
+  std::vector<KitchenArea::WallSide> sides;
   try {
     const auto data = engine::JsonUtility::FromJson<Serialization::KitchenAreaData>(record);
     Serialization::KitchenAreaData placed = data;
-    if (place)
+    if (place && place->againstWall) {
+      sides = RoomWallSides(roomManager.Get(), room->GetTransform());
+      if (!KitchenArea::PlaceGarnitureAgainstWall(placed, sides, place->localPosition)) {
+        sides.clear();
+        placed.mainComplexObject.localPosition = room->GetCornerPosition(RoomArea::Corner::Center);
+      }
+    } else if (place) {
       KitchenArea::PlaceGarniture(placed, place->localPosition, place->yaw);
-    else
+    } else {
       placed.mainComplexObject.localPosition = room->GetCornerPosition(RoomArea::Corner::Center);
+    }
     kitchen = KitchenArea::DeserializeGarniture(placed, *room);
   } catch (const std::exception& e) {
     engine::Log::Error("The saved kitchen " + item->name + " does not open: " + e.what());
     return false;
   }
   if (!kitchen) return false;
+  // The record's boxes are the modules as the kitchen mode saved them; the run is stood against
+  // its wall again by its models once they are in.
+  if (!sides.empty()) StartTask(FitKitchenToWall(kitchen, std::move(sides), place->localPosition));
   FurnitureController* fc = kitchen->furnitureController.Get();
   if (!fc) fc = kitchen->GetSceneObject().AddComponent<FurnitureController>();
   fc->furnitureModel = const_cast<Furniture*>(item);
@@ -204,14 +293,14 @@ void RoomTestGUI::CreateKitchen(const Furniture* furniture) {
   if (RoomObject* edited = kitchenInEdit_.Get()) {
     kitchenInEdit_.Reset();
     const engine::Transform& t = edited->GetTransform();
-    // A set standing in none of the plan's rooms (in a wall, off the rooms) leaves its kitchen
-    // the room's centre, where a kitchen placed from elsewhere stands.
+    // A set standing in none of the plan's rooms (in a wall, off the rooms) has its kitchen
+    // stood against the wall it is nearest to, inside that wall's room.
     bool inARoom = false;
     PlanManager* manager = roomManager.Get();
     if (PlanArea::PlanFloor* floor = manager && manager->Area() ? manager->Area()->SelectedFloor() : nullptr)
       for (const PlanArea::PlanFloor::RoomPtr& room : floor->Rooms())
         inARoom = inARoom || (room && room->IsPointInsideRoom(t.GetPosition()));
-    if (inARoom) place = KitchenPlace{t.GetLocalPosition(), t.GetLocalRotation().EulerAngles().y};
+    place = KitchenPlace{t.GetLocalPosition(), t.GetLocalRotation().EulerAngles().y, !inARoom};
     if (CurrentRoomObject.Get() == edited) OnChangeCurrentSelection(nullptr, false);
     if (FurnitureController* fc = edited->furnitureController.Get())
       DeleteRoomObject(fc, true);

@@ -238,8 +238,7 @@ void MaterialContainer::SetEmission(const engine::Color& color, bool apply) {
     }
     m->SetColor(kEmissionColor, color);
   }
-  emission.FromColor(color);
-  emission.Color = color;
+  emission.FromColor(color);  // the record's own "Color" is kept as it was read
   if (alwaysWithRelated || apply)
     for (const auto& h : relatedMateialsContainer)
       if (MaterialContainer* mc = h.Get(); mc && mc != this) mc->SetEmission(color, false);
@@ -408,6 +407,7 @@ void MaterialContainer::CopyProperties(const Serialization::MaterialContainerDat
   textureOrientationY = other.textureOrientationY;
   textureAngle = other.textureAngle;
   emptyTexture = other.emptyTexture;
+  emission.Color = other.emission.Color;  // only kept, so a record is written again as it was read
   SetColor(engine::Color(albedoColorR, albedoColorG, albedoColorB, albedoColorA), false);
   SetTextureScale(engine::Vector2(other.textureScaleX, other.textureScaleY), false);
   SetTextureOffset(engine::Vector2(other.textureOffsetX, other.textureOffsetY), false);

@@ -7,7 +7,9 @@
 // "Kitchen Serialized Data Corrupted". Main thread only.
 
 #include <memory>
+#include <span>
 
+#include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "scene/records/RoomAreaData.h"
 #include "scene/room/ComplexObject.h"
@@ -40,6 +42,25 @@ class KitchenArea : public RoomArea {
   // the floor (the heights kept) and turned to `yawDegrees` about the vertical, every member kept
   // where it stands against the set. A member record that does not read stays as it is.
   static void PlaceGarniture(Serialization::KitchenAreaData& data, const engine::Vector3& localPosition, float yawDegrees);
+
+  // One straight inner side of a room's wall across the floor, in the area's space (x, z): from
+  // `a` to `b`, `inward` its unit normal into the room.
+  struct WallSide {
+    engine::Vector2 a, b, inward;
+  };
+  // The record's kitchen stood with the back of its run against the side nearest `near` (the
+  // area's space) and turned to face the room, as PlaceGarniture moves it: the run is the modules
+  // facing one way with the greatest width (their front is their +z), its footprint the modules'
+  // boxes (the set's own box without modules). Along the side the run stands as near `near` as the side's length lets it, at
+  // the side's middle when it is the longer. False, changing nothing, without a set or a side.
+  static bool PlaceGarnitureAgainstWall(Serialization::KitchenAreaData& data, std::span<const WallSide> sides,
+                                        const engine::Vector3& near);
+  // The side nearest the point, none without a side of some length.
+  static const WallSide* NearestWallSide(std::span<const WallSide> sides, const engine::Vector2& near);
+  // The shift across the floor that takes a footprint's back (its points furthest out of the room)
+  // onto the side and its middle along the side as near `near` as the side's length lets it.
+  static engine::Vector2 ShiftAgainstWall(const WallSide& side, std::span<const engine::Vector2> footprint,
+                                          const engine::Vector2& near);
 
  private:
   ComplexObject& RequireMainCO() const;

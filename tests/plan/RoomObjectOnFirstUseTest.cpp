@@ -147,14 +147,13 @@ TEST_F(RoomObjectOnFirstUse, ARoomBuiltByTheStepIsTheRoomBuiltAtOnceAndReopensTh
   ASSERT_EQ(other->FirstFloor()->RoomsCount(), 2);
   EXPECT_NE(other->FirstFloor()->Rooms().front()->BuiltRoomMono(), nullptr);  // an open draws its rooms at once
   Step();
-  // The second plan's walls take new ids beside the first plan's own; the emission's copy as a
-  // colour ("Color", beside its own r, g, b, a) is written from the colour and not read back.
+  // The second plan's walls take new ids beside the first plan's own; everything else, the
+  // materials' emission records whole, is written again as it was.
   const auto withoutWallIds = [](const std::string& text) {
-    const std::string noIds = std::regex_replace(text, std::regex("\"sId\":\"[0-9a-f]*\""), "\"sId\":\"\"");
-    return std::regex_replace(noIds, std::regex(",\"Color\":\\{[^}]*\\}"), "");
+    return std::regex_replace(text, std::regex("\"sId\":\"[0-9a-f]*\""), "\"sId\":\"\"");
   };
   const std::string reopened = withoutWallIds(Text(*other)), drawnAgain = withoutWallIds(Text(*area));
-  EXPECT_TRUE(reopened == drawnAgain);
+  EXPECT_EQ(reopened, drawnAgain);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // A kitchen made in the kitchen room and placed in another room in the place of the set it was
 // made from: its set stands where that set stood, turned as it was, every module kept where it
-// stood against the set; a member record that does not read stays as it was. A part of the set's
-// own model, saved without an item, comes back without one.
+// stood against the set; a member record that does not read stays as it was. A set that stood in
+// none of the rooms has its kitchen stood with its back against the wall it was nearest to, facing
+// the room. A part of the set's own model, saved without an item, comes back without one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -220,6 +222,143 @@ TEST_F(KitchenPlacement, APartOfTheSetsModelComesBackWithoutAnItem) {
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(kept->name, "Снятый модуль");
   EXPECT_EQ(kept->id, "Fab_Модули_77");
+}
+
+// The inner sides of a square room of `size` from the area's origin, each with its normal into
+// the room.
+std::vector<KitchenArea::WallSide> SquareRoom(float size) {
+  using engine::Vector2;
+  return {{Vector2(0, 0), Vector2(size, 0), Vector2(0, 1)},
+          {Vector2(size, 0), Vector2(size, size), Vector2(-1, 0)},
+          {Vector2(size, size), Vector2(0, size), Vector2(0, -1)},
+          {Vector2(0, size), Vector2(0, 0), Vector2(1, 0)}};
+}
+
+// A kitchen whose set stood off the rooms: the run's back against the nearest side, every module
+// facing into the room, the run along the side as near the set as the side lets it, all inside.
+TEST_F(KitchenPlacement, AKitchenOffTheRoomsStandsWithItsBackAgainstTheNearestWallFacingTheRoom) {
+  using engine::Vector2;
+  struct Case {
+    const char* name;
+    Vector3 near;  // where the set stood, in the area's space
+    float runYaw;  // the modules' turn in the kitchen room
+    std::vector<KitchenArea::WallSide> sides;
+    int side;  // the side the run stands against
+    float middle;  // the run's middle along that side, or below 0 when it only has to lie on it
+  };
+  const std::vector<KitchenArea::WallSide> square = SquareRoom(10);
+  const Case cases[] = {
+      {"beyond the left wall", {-0.4f, 0.05f, 4}, 0, square, 3, 6},
+      {"beyond the far wall, the run turned", {5, 0.05f, 10.3f}, 180, square, 2, 5},
+      {"in the near wall", {7, 0.05f, -0.05f}, 90, square, 0, 7},
+      {"off the right wall by a corner", {10.6f, 0.05f, 9.9f}, 0, square, 1, -1},
+      {"beyond a corner, nearer the near wall", {-0.2f, 0.05f, -0.5f}, 270, square, 0, -1},
+      {"at a side shorter than the run", {1, 0.05f, -0.3f}, 0, {{Vector2(0, 0), Vector2(1, 0), Vector2(0, 1)}}, 0, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kitchenOffsets.clear();
+    kitchenTurns.clear();
+    Serialization::KitchenAreaData placed = MakeKitchen(c.runYaw);
+    const Vector3 setFrom = placed.mainComplexObject.localPosition;
+    ASSERT_TRUE(KitchenArea::PlaceGarnitureAgainstWall(placed, c.sides, c.near));
+    const KitchenArea::WallSide& side = c.sides[c.side];
+    const Vector2 along = Vector2::Normalize(side.b - side.a);
+    const float length = (side.b - side.a).Magnitude();
+    EXPECT_NEAR(placed.mainComplexObject.localPosition.y, setFrom.y, kEps) << "the height kept";
+    // Every module's box: its front into the room, its corners on the room's side of the wall.
+    float back = 1e9f, from = 1e9f, to = -1e9f;
+    int modules = 0;
+    for (const Serialization::ObjectData& wrapped : placed.mainComplexObject.innerObjects) {
+      const auto module = wrapped.ToBoxObjectData();
+      ASSERT_NE(module, nullptr);
+      ++modules;
+      const Vector3 front = module->localRotation * Vector3::Forward();
+      EXPECT_NEAR(front.x, side.inward.x, 1e-3f) << "module " << modules << " faces the room";
+      EXPECT_NEAR(front.z, side.inward.y, 1e-3f) << "module " << modules;
+      for (float sx : {-0.5f, 0.5f})
+        for (float sz : {-0.5f, 0.5f}) {
+          const Vector3 corner =
+              module->localPosition + module->localRotation * Vector3(module->boxScale.x * sx, 0, module->boxScale.z * sz);
+          const Vector2 p = Vector2(corner.x, corner.z) - side.a;
+          back = std::min(back, Vector2::Dot(p, side.inward));
+          from = std::min(from, Vector2::Dot(p, along));
+          to = std::max(to, Vector2::Dot(p, along));
+        }
+    }
+    EXPECT_EQ(modules, 3);
+    EXPECT_NEAR(back, 0, kEps) << "the run's back against the wall";
+    if (c.middle >= 0) {
+      EXPECT_NEAR((from + to) / 2, c.middle, kEps) << "the run's middle along the wall";
+    }
+    if (to - from <= length) {
+      EXPECT_GE(from, -kEps) << "the run within the wall's length";
+      EXPECT_LE(to, length + kEps);
+    }
+    // Made in the room, the modules stand where their records say.
+    ComplexObject* kitchen = KitchenArea::DeserializeGarniture(placed, *room);
+    ASSERT_NE(kitchen, nullptr);
+    Frame();
+    const std::vector<RoomObject*> members = kitchen->AllObjects();
+    ASSERT_EQ(members.size(), 3u);
+    for (RoomObject* m : members) {
+      const Vector3 forward = room->GetTransform().InverseTransformDirection(m->GetTransform().GetForward());
+      EXPECT_NEAR(forward.x, side.inward.x, 1e-3f) << "shown facing the room";
+      EXPECT_NEAR(forward.z, side.inward.y, 1e-3f);
+    }
+    kitchenRoom->DestroyBoxObjects();
+    if (ComplexObject* set = kitchenRoom->MainCO()) engine::Object::DestroyImmediate(&set->GetSceneObject());
+    kitchenRoom->mainComplexObject.Reset();
+    engine::Object::DestroyImmediate(&kitchen->GetSceneObject());
+    Frame();
+  }
+}
+
+// Without a set or without a wall the record is left as it was.
+TEST_F(KitchenPlacement, WithoutASetOrAWallTheKitchenIsLeftAsItWas) {
+  Serialization::KitchenAreaData none;
+  EXPECT_FALSE(KitchenArea::PlaceGarnitureAgainstWall(none, SquareRoom(10), Vector3(1, 0, 1)));
+  EXPECT_FALSE(none.HasMainComplexObject());
+  Serialization::KitchenAreaData record = MakeKitchen(0);
+  const std::string before = engine::JsonUtility::ToJson(record);
+  EXPECT_FALSE(KitchenArea::PlaceGarnitureAgainstWall(record, {}, Vector3(1, 0, 1)));
+  const KitchenArea::WallSide point[] = {{engine::Vector2(2, 2), engine::Vector2(2, 2), engine::Vector2(0, 1)}};
+  EXPECT_FALSE(KitchenArea::PlaceGarnitureAgainstWall(record, point, Vector3(1, 0, 1))) << "a side of no length";
+  EXPECT_EQ(engine::JsonUtility::ToJson(record), before);
+}
+
+// A footprint shifted onto a side: its back on the side, its middle along the side as near the
+// point as the side's length lets it (the side's middle when the footprint is the longer), for
+// sides every way.
+TEST(KitchenWallShift, AFootprintIsShiftedWithItsBackOntoTheSideAndAlongItAsNearThePointAsItFits) {
+  using engine::Vector2;
+  struct Case {
+    const char* name;
+    KitchenArea::WallSide side;
+    std::vector<Vector2> footprint;
+    Vector2 near;
+    Vector2 shift;
+  };
+  const std::vector<Vector2> square = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};  // 2 along x, 1 deep
+  const Case cases[] = {
+      {"beside the point", {{0, 5}, {10, 5}, {0, -1}}, square, {6, 7}, {5, 4}},
+      {"held at the side's end", {{0, 5}, {10, 5}, {0, -1}}, square, {9.8f, 7}, {8, 4}},
+      {"held at the side's start", {{0, 5}, {10, 5}, {0, -1}}, square, {-3, 7}, {0, 4}},
+      {"a side shorter than the run", {{0, 0}, {1, 0}, {0, 1}}, square, {3, -1}, {-0.5f, 0}},
+      {"a side running down x = 4, the run across it", {{4, 10}, {4, 0}, {-1, 0}}, {{0, 0}, {1, 0}, {1, 2}, {0, 2}}, {5, 3}, {3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Vector2 shift = KitchenArea::ShiftAgainstWall(c.side, c.footprint, c.near);
+    EXPECT_NEAR(shift.x, c.shift.x, 1e-4f);
+    EXPECT_NEAR(shift.y, c.shift.y, 1e-4f);
+  }
+  const KitchenArea::WallSide side{{0, 0}, {1, 0}, {0, 1}};
+  EXPECT_EQ(KitchenArea::ShiftAgainstWall(side, {}, Vector2(0, 0)), Vector2::Zero()) << "nothing to shift";
+  const KitchenArea::WallSide sides[] = {{{0, 0}, {10, 0}, {0, 1}}, {{0, 3}, {10, 3}, {0, -1}}, {{5, 5}, {5, 5}, {0, 1}}};
+  EXPECT_EQ(KitchenArea::NearestWallSide(sides, Vector2(4, 2)), &sides[1]);
+  EXPECT_EQ(KitchenArea::NearestWallSide(sides, Vector2(-1, -1)), &sides[0]);
+  EXPECT_EQ(KitchenArea::NearestWallSide(std::span(sides).subspan(2), Vector2(5, 5)), nullptr) << "a side of no length";
 }
 
 }  // namespace

@@ -282,18 +282,65 @@ TEST_F(MaterialContainerTest, EmissionComesBackWithItsAlphaOnEveryRestore) {
       {"FromJson", [](MaterialContainer& mc, const std::string& json) { mc.FromJson(json); }},
       {"FromJson without texture", [](MaterialContainer& mc, const std::string& json) { mc.FromJson(json, false); }},
   };
+  // A container's emission is set by the user, or taken from its material as walls and rooms
+  // take theirs.
+  const struct {
+    const char* name;
+    void (*make)(MaterialContainer&, const Color&);
+  } sources[] = {
+      {"set", [](MaterialContainer& mc, const Color& c) { mc.SetEmission(c, false); }},
+      {"material's own",
+       [](MaterialContainer& mc, const Color& c) {
+         Material* m = Material::Create(Shader::Find("Standard"));
+         m->SetColor("_EmissionColor", c);
+         mc.SetMaterial(m);
+       }},
+  };
   for (const Color& color : colors) {
-    for (const auto& way : ways) {
-      SCOPED_TRACE(std::string(way.name) + " a=" + std::to_string(color.a));
-      MaterialContainer source(Material::Create(Shader::Find("Standard")));
-      source.SetEmission(color, false);
-      const std::string saved = source.ToJson();
-      MaterialContainer restored(Material::Create(Shader::Find("Standard")));
-      way.restore(restored, saved);
-      const nlohmann::json before = nlohmann::json::parse(saved), after = nlohmann::json::parse(restored.ToJson());
-      EXPECT_EQ(after["emission"], before["emission"]);
-      EXPECT_FLOAT_EQ(restored.material.Get()->GetColor("_EmissionColor").a, color.a);
+    for (const auto& source : sources) {
+      for (const auto& way : ways) {
+        SCOPED_TRACE(std::string(source.name) + ", " + way.name + " a=" + std::to_string(color.a));
+        MaterialContainer first(Material::Create(Shader::Find("Standard")));
+        source.make(first, color);
+        const std::string saved = first.ToJson();
+        MaterialContainer restored(Material::Create(Shader::Find("Standard")));
+        way.restore(restored, saved);
+        const nlohmann::json before = nlohmann::json::parse(saved), after = nlohmann::json::parse(restored.ToJson());
+        EXPECT_EQ(after["emission"], before["emission"]);
+        EXPECT_EQ(before["emission"]["Color"], nlohmann::json::parse(R"({"r":0,"g":0,"b":0,"a":0})"));
+        EXPECT_FLOAT_EQ(restored.material.Get()->GetColor("_EmissionColor").a, color.a);
+        // Saved, opened and saved again, then opened once more: the same record each time.
+        MaterialContainer again(Material::Create(Shader::Find("Standard")));
+        way.restore(again, restored.ToJson());
+        EXPECT_EQ(again.ToJson(), restored.ToJson());
+      }
     }
+  }
+}
+
+// A record written before, whose emission "Color" copies its colour, is read and written back as
+// it was, and its colour, not that copy, lights the material.
+TEST_F(MaterialContainerTest, AnOlderEmissionRecordWithItsColourCopiedIsKeptAsItWas) {
+  const struct {
+    const char* emission;
+    float glow;
+  } cases[] = {
+      {R"({"a":1,"r":0,"g":0,"b":0,"Color":{"r":0,"g":0,"b":0,"a":1}})", 0},
+      {R"({"a":1,"r":0.5,"g":0.25,"b":0,"Color":{"r":0.5,"g":0.25,"b":0,"a":1}})", 0.5f},
+      {R"({"a":0,"r":0.5,"g":0,"b":0,"Color":{"r":1,"g":1,"b":1,"a":1}})", 0.5f},
+      {R"({"a":1,"r":0,"g":0,"b":0})", 0},  // without its copy: a copy of zeros
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.emission);
+    MaterialContainer source;
+    nlohmann::json record = nlohmann::json::parse(source.ToJson());
+    record["emission"] = nlohmann::json::parse(c.emission);
+    MaterialContainer mc(Material::Create(Shader::Find("Standard")));
+    mc.FromJson(record.dump(), false);
+    nlohmann::json expected = record["emission"];
+    if (!expected.contains("Color")) expected["Color"] = nlohmann::json::parse(R"({"r":0,"g":0,"b":0,"a":0})");
+    EXPECT_EQ(nlohmann::json::parse(mc.ToJson())["emission"], expected);
+    EXPECT_FLOAT_EQ(mc.material.Get()->GetColor("_EmissionColor").r, c.glow);
   }
 }
 
