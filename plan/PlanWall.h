@@ -70,6 +70,9 @@ class PlanArea::Wall : public engine::Object,
   bool m_bLockModify = false;  // set while a record is applied: changes open no modification
   engine::Guid m_objectId;
   engine::Handle<PlanWallMono> wallMono;
+  // Its scene object was last given a curved shape: only then do its sides bend a room's outline,
+  // so an outline of straight walls reads none of their scene objects.
+  bool curvedShape = false;
   WallLengthAnchor lengthAnchor = WallLengthAnchor::Center;
   bool DragStatic = false;
   std::uint32_t networkSlot = UINT32_MAX;  // its slot in the floor's WallNetwork, if any
