@@ -62,9 +62,11 @@ class InsertionOrderedSet {
   bool Add(const T& item) {
     if (!indexed_) {
       if (FindSlot(item) != kNone) return false;
+      // The gaps of a few slots are closed at once, so a set that keeps changing its one or two
+      // elements keeps its list.
+      if (gaps_ > 0) CompactSmall();
       if (slots_.size() == kSmall) {
-        if (gaps_ > 0) CompactSmall();
-        if (slots_.size() == kSmall) BuildIndex();
+        BuildIndex();
       }
       if (!indexed_) {
         // Most small sets hold one or two: room for two at once.
@@ -90,7 +92,7 @@ class InsertionOrderedSet {
     }
     const std::size_t at = FindPosition(item);
     if (at == kNone) return false;
-    const std::uint32_t slot = index_[at];
+    const std::uint32_t slot = SlotOf(index_[at]);
     EraseIndexAt(at);
     Kill(slots_[slot]);
     if (gaps_ > 16 && gaps_ >= live_) Compact();
@@ -124,20 +126,25 @@ class InsertionOrderedSet {
  private:
   static constexpr std::size_t kSmall = 16;
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  static constexpr std::uint32_t kFree = UINT32_MAX;  // an empty place of the index
+  static constexpr std::uint64_t kFree = UINT64_MAX;  // an empty place of the index
 
-  // The item's first place in the index: its hash spread over the index's bits.
-  std::size_t Home(const T& item) const {
+  // An index entry: the item's spread hash in the high half, its slot in the low half. The
+  // hash's top bits are its home place, and an entry of another item is mostly told apart by
+  // them without reading its slot.
+  static std::uint64_t EntryOf(const T& item, std::uint32_t slot) {
     const std::uint64_t h = static_cast<std::uint64_t>(Hash{}(item)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h >> (64 - indexBits_));
+    return (h & 0xFFFFFFFF00000000ull) | slot;
   }
+  static std::uint32_t SlotOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry); }
+  std::size_t HomeOf(std::uint64_t entry) const { return static_cast<std::size_t>((entry >> 32) >> (32 - indexBits_)); }
   // The index place holding the item's slot, or kNone.
   std::size_t FindPosition(const T& item) const {
+    const std::uint64_t probe = EntryOf(item, 0);
     const std::size_t mask = index_.size() - 1;
-    for (std::size_t at = Home(item);; at = (at + 1) & mask) {
-      const std::uint32_t slot = index_[at];
-      if (slot == kFree) return kNone;
-      if (slots_[slot].item == item) return at;
+    for (std::size_t at = HomeOf(probe);; at = (at + 1) & mask) {
+      const std::uint64_t entry = index_[at];
+      if (entry == kFree) return kNone;
+      if ((entry >> 32) == (probe >> 32) && slots_[SlotOf(entry)].item == item) return at;
     }
   }
   // Enters a live slot not in the index yet; an index that would be over half full is doubled
@@ -149,10 +156,11 @@ class InsertionOrderedSet {
       PlaceInIndex(slot);
   }
   void PlaceInIndex(std::uint32_t slot) {
+    const std::uint64_t entry = EntryOf(slots_[slot].item, slot);
     const std::size_t mask = index_.size() - 1;
-    std::size_t at = Home(slots_[slot].item);
+    std::size_t at = HomeOf(entry);
     while (index_[at] != kFree) at = (at + 1) & mask;
-    index_[at] = slot;
+    index_[at] = entry;
   }
   // Empties an index place and moves later entries of the same run back into it, so every entry
   // stays reachable from its home without markers for removed ones.
@@ -160,7 +168,7 @@ class InsertionOrderedSet {
     const std::size_t mask = index_.size() - 1;
     index_[at] = kFree;
     for (std::size_t next = (at + 1) & mask; index_[next] != kFree; next = (next + 1) & mask) {
-      const std::size_t home = Home(slots_[index_[next]].item);
+      const std::size_t home = HomeOf(index_[next]);
       // The entry may move back when its home is not after the emptied place along its run.
       if (((next - home) & mask) >= ((next - at) & mask)) {
         index_[at] = index_[next];
@@ -220,7 +228,7 @@ class InsertionOrderedSet {
   }
 
   std::vector<Slot> slots_;
-  std::vector<std::uint32_t> index_;  // slot numbers, kFree where empty; made once the set outgrows kSmall slots
+  std::vector<std::uint64_t> index_;  // entries, kFree where empty; made once the set outgrows kSmall slots
   std::size_t indexBits_ = 1;         // index_ has 2^indexBits_ places
   std::size_t gaps_ = 0;
   std::size_t live_ = 0;

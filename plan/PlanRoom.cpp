@@ -68,13 +68,25 @@ Bounds WallObjectBounds(const PlanArea::Wall& wall) {
   return mono->GetWallBounds();
 }
 
-// The distinct walls in first-given order; fewer than three fail.
-std::vector<PlanRoom::WallPtr> WallSet(const std::vector<PlanRoom::WallPtr>& walls) {
+// The distinct walls in first-given order; fewer than three fail. A few walls, none null or
+// listed twice (what the search gives), are the list itself; otherwise they are gathered in
+// `storage`.
+const std::vector<PlanRoom::WallPtr>& WallSet(const std::vector<PlanRoom::WallPtr>& walls,
+                                              std::vector<PlanRoom::WallPtr>& storage) {
+  if (walls.size() >= 3 && walls.size() <= 16) {
+    bool distinct = true;
+    for (std::size_t i = 0; i < walls.size() && distinct; ++i) {
+      if (!walls[i]) distinct = false;
+      for (std::size_t j = i + 1; j < walls.size() && distinct; ++j) distinct = walls[i] != walls[j];
+    }
+    if (distinct) return walls;
+  }
   InsertionOrderedSet<PlanRoom::WallPtr> set;
   for (const auto& w : walls)
     if (w) set.Add(w);
   if (set.Size() < 3) throw std::invalid_argument("Not enough Walls for room");
-  return set.ToVector();
+  storage = set.ToVector();
+  return storage;
 }
 
 }  // namespace
@@ -188,7 +200,8 @@ std::shared_ptr<PlanRoom> PlanRoom::InstantiateRoom(const std::shared_ptr<PlanAr
 void PlanRoom::Register(const std::shared_ptr<PlanRoom>& room, const std::shared_ptr<PlanArea::PlanFloor>& floor,
                         const std::vector<WallPtr>& walls) {
   if (!floor) throw std::invalid_argument("PlanArea is null");
-  const auto set = WallSet(walls);
+  std::vector<WallPtr> storage;
+  const auto& set = WallSet(walls, storage);
   auto nodes = GetPolyNodes(set);
 
   room->parentFloor_ = floor;
@@ -242,7 +255,8 @@ PlanRoomMono* PlanRoom::BuildObject() {
 }
 
 void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
-  const auto set = WallSet(walls);
+  std::vector<WallPtr> storage;
+  const auto& set = WallSet(walls, storage);
   auto nodes = GetPolyNodes(set);  // throws before anything changes
   ResolveWallParts();  // the inner sides of the loop as it was, for the next rebuild's inner box
 
@@ -616,6 +630,8 @@ std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
 }
 
 std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
+  // Only curved walls add points: with none, no wall between the nodes is looked for.
+  if (PlanArea::Wall::NoCurvedWalls()) return NodesToPolyLine();
   std::vector<Vector2> out;
   out.reserve(polyNodes_.size());
   for (std::size_t i = 0; i < polyNodes_.size(); ++i) {
@@ -623,7 +639,7 @@ std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
     const auto& n2 = polyNodes_[(i + 1) % polyNodes_.size()];
     out.push_back(n1->position);
     const PlanArea::Wall* wall = WallBetween(*n1, *n2);
-    const PlanWallMono* mono = wall && wall->curvedShape ? wall->wallMono.Get() : nullptr;
+    const PlanWallMono* mono = wall && wall->CurvedShape() ? wall->wallMono.Get() : nullptr;
     if (mono && mono->ShapeBehaviour()) {
       const auto inner = mono->ShapeBehaviour()->GetShapeInnerPoints(*n1, *n2);
       out.insert(out.end(), inner.begin(), inner.end());

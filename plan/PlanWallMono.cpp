@@ -96,7 +96,7 @@ bool PlanWallMono::SetShape(WallShape s) {
     if (part) part->SetShape(shapeBeh_->GetPartShapeInstance());
   shape_ = static_cast<int>(s);
   if (auto wall = ParentWall()) {
-    wall->curvedShape = s == WallShape::Bezier;
+    wall->SetCurvedShape(s == WallShape::Bezier);
     if (!initializing_) wall->EnqueueRelativeWallsUpdate();
   }
   return true;
