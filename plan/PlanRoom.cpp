@@ -663,13 +663,17 @@ void PlanRoom::UpdateFloor() {
   // A room still without its scene object gets it built from this state when first used; its
   // outline's area is the one the triangulation measures, without triangulating.
   PlanRoomMono* mono = roomMono_.Get();
-  auto outline = NodesToPolyLineIncludeWallsShape();
   if (mono) {
+    auto outline = NodesToPolyLineIncludeWallsShape();
     mono->OnFloorUpdate(*this);
     Triangulator triangulator(outline);
     nodesSquare_ = triangulator.square;
     mono->OnTriangulate(triangulator);
+  } else if (PlanArea::Wall::NoCurvedWalls()) {
+    // The outline is the node loop: measured over the nodes, with no list made.
+    nodesSquare_ = polyNodes_.size() >= 3 ? std::fabs(NodesDoubleSquare() * 0.5f) : 0.0f;
   } else {
+    const auto outline = NodesToPolyLineIncludeWallsShape();
     nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline) * 0.5f) : 0.0f;
   }
   if (firstRebuild)
@@ -820,11 +824,40 @@ Bounds PlanRoom::CalculateGlobalBounds(const std::vector<NodePtr>& nodes, const 
   return b;
 }
 
+float PlanRoom::NodesDoubleSquare() const {
+  // Triangulator::GetDoubleSquare of NodesToPolyLine, step for step.
+  float sum = 0.0f;
+  const Vector2 origin = polyNodes_[0]->position;
+  for (std::size_t k = 1; k + 1 < polyNodes_.size(); ++k) {
+    const Vector2 dk = polyNodes_[k]->position - origin;
+    const Vector2 dn = polyNodes_[k + 1]->position - origin;
+    sum += dn.x * dk.y - dn.y * dk.x;
+  }
+  return sum;
+}
+
 void PlanRoom::RecalculateNodesBounds() {
   const auto floor = ParentFloor();
   engine::Transform* t = FloorTransform(floor);
   const Vector3 height = t ? t->GetUp() * floor->Height() : Vector3::Zero();
-  const Bounds b = CalculateGlobalBounds(polyNodes_, height);
+  // CalculateGlobalBounds, with the transform of the room's floor looked up once for the nodes
+  // on that floor (the world position each node gives).
+  const auto worldOf = [&](const PlanArea::Node& n) {
+    if (t && !n.parentFloor.owner_before(parentFloor_) && !parentFloor_.owner_before(n.parentFloor))
+      return t->TransformPoint(Vector3(n.position.x, 0.0f, n.position.y));
+    return n.WorldPosition();
+  };
+  Bounds b;
+  if (!polyNodes_.empty()) {
+    Vector3 mn = worldOf(*polyNodes_.front()), mx = mn;
+    for (const auto& n : polyNodes_) {
+      const Vector3 p = worldOf(*n);
+      mn = Vector3::Min(mn, p);
+      mx = Vector3::Max(mx, p);
+    }
+    b.SetMinMax(mn, mx);
+    b.Encapsulate(mn + height);
+  }
   boundSize_ = b.size();
   localBoundCenter_ = t ? t->InverseTransformPoint(b.center) : b.center;
 }

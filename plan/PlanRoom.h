@@ -199,6 +199,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
 
  private:
   void StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes);
+  // The doubled signed area of the node loop (at least three nodes).
+  float NodesDoubleSquare() const;
   // CalculareInBoundRect of the live walls, with no list made.
   engine::Rect LiveWallsInBoundRect() const;
   // The inner sides and the inner area, found now.
