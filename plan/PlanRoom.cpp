@@ -68,23 +68,124 @@ Bounds WallObjectBounds(const PlanArea::Wall& wall) {
   return mono->GetWallBounds();
 }
 
-// The distinct walls in first-given order; fewer than three fail.
-std::vector<PlanRoom::WallPtr> WallSet(const std::vector<PlanRoom::WallPtr>& walls) {
+// The distinct walls in first-given order; fewer than three fail. A few walls, none null or
+// listed twice (what the search gives), are the list itself; otherwise they are gathered in
+// `storage`.
+const std::vector<PlanRoom::WallPtr>& WallSet(const std::vector<PlanRoom::WallPtr>& walls,
+                                              std::vector<PlanRoom::WallPtr>& storage) {
+  if (walls.size() >= 3 && walls.size() <= 16) {
+    bool distinct = true;
+    for (std::size_t i = 0; i < walls.size() && distinct; ++i) {
+      if (!walls[i]) distinct = false;
+      for (std::size_t j = i + 1; j < walls.size() && distinct; ++j) distinct = walls[i] != walls[j];
+    }
+    if (distinct) return walls;
+  }
   InsertionOrderedSet<PlanRoom::WallPtr> set;
   for (const auto& w : walls)
     if (w) set.Add(w);
   if (set.Size() < 3) throw std::invalid_argument("Not enough Walls for room");
-  return set.ToVector();
+  storage = set.ToVector();
+  return storage;
 }
 
 }  // namespace
 
+/* THE ROOMS BY DIGEST */
+
+class PlanRoom::RoomsByDigest {
+ public:
+  // The entry of that digest, or null.
+  std::weak_ptr<PlanRoom>* Find(const Digest& digest) {
+    const std::size_t at = Position(digest);
+    return at == kNone ? nullptr : &entries_[at].room;
+  }
+  // Enters or overwrites.
+  void Set(const Digest& digest, std::weak_ptr<PlanRoom> room) {
+    if (std::weak_ptr<PlanRoom>* held = Find(digest)) {
+      *held = std::move(room);
+      return;
+    }
+    if (2 * (count_ + 1) > entries_.size()) Grow();
+    Entry& entry = entries_[FreePlace(digest)];
+    entry.key = digest;
+    entry.used = true;
+    entry.room = std::move(room);
+    ++count_;
+  }
+  void Erase(const Digest& digest) {
+    std::size_t at = Position(digest);
+    if (at == kNone) return;
+    --count_;
+    // Linear probing: later entries of the run move back into the emptied place, so no entry
+    // needs a marker for removed ones.
+    const std::size_t mask = entries_.size() - 1;
+    entries_[at] = Entry{};
+    for (std::size_t next = (at + 1) & mask; entries_[next].used; next = (next + 1) & mask) {
+      const std::size_t home = Home(entries_[next].key);
+      if (((next - home) & mask) >= ((next - at) & mask)) {
+        entries_[at] = std::move(entries_[next]);
+        entries_[next] = Entry{};
+        at = next;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  struct Entry {
+    Digest key{};
+    bool used = false;
+    std::weak_ptr<PlanRoom> room;
+  };
+
+  std::size_t Home(const Digest& digest) const {
+    // An MD5 is spread well already: its first eight bytes, spread over the table's bits.
+    std::uint64_t h = 0;
+    for (std::size_t i = 0; i < 8; ++i) h = (h << 8) | digest[i];
+    return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+  }
+  std::size_t Position(const Digest& digest) const {
+    if (entries_.empty()) return kNone;
+    const std::size_t mask = entries_.size() - 1;
+    for (std::size_t at = Home(digest); entries_[at].used; at = (at + 1) & mask)
+      if (entries_[at].key == digest) return at;
+    return kNone;
+  }
+  std::size_t FreePlace(const Digest& digest) const {
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t at = Home(digest);
+    while (entries_[at].used) at = (at + 1) & mask;
+    return at;
+  }
+  void Grow() {
+    std::vector<Entry> old = std::move(entries_);
+    bits_ = old.empty() ? 6 : bits_ + 1;
+    entries_.assign(std::size_t{1} << bits_, Entry{});
+    for (Entry& e : old)
+      if (e.used) {
+        Entry& to = entries_[FreePlace(e.key)];
+        to = std::move(e);
+      }
+  }
+
+  std::vector<Entry> entries_;  // 2^bits_ places, at most half used
+  std::size_t bits_ = 0;
+  std::size_t count_ = 0;
+};
+
+PlanRoom::RoomsByDigest& PlanRoom::RoomsMap() {
+  // Never destroyed: a room outliving the program's statics still leaves it safely.
+  static RoomsByDigest* const map = new RoomsByDigest;
+  return *map;
+}
+
 PlanRoom::~PlanRoom() {
   // A room dropped without Destroy leaves no stale entry; another live room under the same hash
   // keeps its own.
-  Digest digest;
-  if (!DigestOf(roomHash_, digest)) return;
-  if (auto it = s_roomsMap.find(digest); it != s_roomsMap.end() && it->second.expired()) s_roomsMap.erase(it);
+  if (!digestKnown_) return;
+  RoomsByDigest& map = RoomsMap();
+  if (const auto* held = map.Find(digest_); held && held->expired()) map.Erase(digest_);
 }
 
 /* CREATION AND IDENTITY */
@@ -99,13 +200,14 @@ std::shared_ptr<PlanRoom> PlanRoom::InstantiateRoom(const std::shared_ptr<PlanAr
 void PlanRoom::Register(const std::shared_ptr<PlanRoom>& room, const std::shared_ptr<PlanArea::PlanFloor>& floor,
                         const std::vector<WallPtr>& walls) {
   if (!floor) throw std::invalid_argument("PlanArea is null");
-  const auto set = WallSet(walls);
+  std::vector<WallPtr> storage;
+  const auto& set = WallSet(walls, storage);
   auto nodes = GetPolyNodes(set);
 
   room->parentFloor_ = floor;
   room->StoreLoop(set, std::move(nodes));
   for (const auto& wall : set) wall->AddRoom(room);
-  room->roomHash_ = HexOf(WallsDigest(set));
+  room->SetDigest(WallsDigest(set));
   room->EnterHashMap();
 
   // "Room_go" waits for its first use: the floor's next rebuild or late step builds it at the
@@ -153,7 +255,8 @@ PlanRoomMono* PlanRoom::BuildObject() {
 }
 
 void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
-  const auto set = WallSet(walls);
+  std::vector<WallPtr> storage;
+  const auto& set = WallSet(walls, storage);
   auto nodes = GetPolyNodes(set);  // throws before anything changes
   ResolveWallParts();  // the inner sides of the loop as it was, for the next rebuild's inner box
 
@@ -162,7 +265,7 @@ void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
   for (const auto& wall : set) wall->AddRoom(self);
   LeaveHashMap();
   StoreLoop(set, std::move(nodes));
-  roomHash_ = HexOf(WallsDigest(set));
+  SetDigest(WallsDigest(set));
   EnterHashMap();
   UpdateFloor();
 }
@@ -170,17 +273,17 @@ void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
 void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes) {
   wallsSet_.clear();
   wallOrder_.clear();
-  wallKeys_.clear();
-  wallKeys_.reserve(walls.size());
   wallsSet_.reserve(walls.size());
   wallOrder_.reserve(walls.size());
   for (const auto& w : walls) {
-    wallsSet_.push_back(w);
+    wallsSet_.push_back({w, {w->Serial(), {w->N1().get(), w->N2().get()}}});
     wallOrder_.push_back(w.get());
-    wallKeys_.push_back({w->Serial(), {w->N1().get(), w->N2().get()}});
   }
-  wallIndex_ = wallOrder_;
-  std::sort(wallIndex_.begin(), wallIndex_.end());
+  wallIndex_.clear();
+  if (wallOrder_.size() > kFewWalls) {
+    wallIndex_ = wallOrder_;
+    std::sort(wallIndex_.begin(), wallIndex_.end());
+  }
   polyNodes_ = std::move(nodes);
   // A node met twice: pairwise for the usual few corners, sorted beyond.
   const std::size_t n = polyNodes_.size();
@@ -218,14 +321,15 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const
       if (w != wallOrder_[at]) return false;
       if (keyed) {
         // A serial is never given twice, so a new wall at a destroyed one's address differs.
-        const PlanWallKey& stored = wallKeys_[at];
+        const PlanWallKey& stored = wallsSet_[at].key;
         if (keys[i].serial != stored.serial || keys[i].ends[0] != stored.ends[0] || keys[i].ends[1] != stored.ends[1])
           return false;
         continue;
       }
       // An expired entry is a wall destroyed since, whose address a new wall may have taken.
-      if (wallsSet_[at].expired()) return false;
-      if (w->N1().get() != wallKeys_[at].ends[0] || w->N2().get() != wallKeys_[at].ends[1]) return false;
+      if (wallsSet_[at].wall.expired()) return false;
+      const PlanWallKey& stored = wallsSet_[at].key;
+      if (w->N1().get() != stored.ends[0] || w->N2().get() != stored.ends[1]) return false;
     }
     return true;
   };
@@ -241,33 +345,45 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const
   }
 }
 
-std::size_t PlanRoom::DigestHash::operator()(const Digest& d) const noexcept {
-  // An MD5 is spread well already: its first eight bytes are the hash.
-  std::size_t h = 0;
-  for (std::size_t i = 0; i < sizeof(std::size_t) && i < d.size(); ++i) h = (h << 8) | d[i];
-  return h;
+const std::string& PlanRoom::RoomHash() const {
+  if (hashTextPending_) {
+    hashTextPending_ = false;
+    roomHash_ = HexOf(digest_);
+  }
+  return roomHash_;
+}
+
+void PlanRoom::SetRoomHash(const std::string& hash) {
+  roomHash_ = hash;
+  hashTextPending_ = false;
+  digestKnown_ = DigestOf(hash, digest_);
+}
+
+void PlanRoom::SetDigest(const Digest& digest) {
+  digest_ = digest;
+  digestKnown_ = true;
+  hashTextPending_ = true;
 }
 
 void PlanRoom::EnterHashMap() {
-  Digest digest;
-  if (DigestOf(roomHash_, digest)) s_roomsMap[digest] = weak_from_this();
+  if (digestKnown_) RoomsMap().Set(digest_, weak_from_this());
 }
 
 void PlanRoom::LeaveHashMap() {
   // Only our own entry: another room built from the same walls keeps its place.
-  Digest digest;
-  if (!DigestOf(roomHash_, digest)) return;
-  auto it = s_roomsMap.find(digest);
-  if (it == s_roomsMap.end()) return;
-  if (auto held = it->second.lock(); !held || held.get() == this) s_roomsMap.erase(it);
+  if (!digestKnown_) return;
+  RoomsByDigest& map = RoomsMap();
+  const auto* entry = map.Find(digest_);
+  if (!entry) return;
+  if (auto held = entry->lock(); !held || held.get() == this) map.Erase(digest_);
 }
 
 std::shared_ptr<PlanRoom> PlanRoom::GetRoom(const std::string& hash) {
   Digest digest;
   if (!DigestOf(hash, digest)) return nullptr;
-  auto it = s_roomsMap.find(digest);
-  if (it == s_roomsMap.end()) return nullptr;
-  auto room = it->second.lock();
+  const auto* entry = RoomsMap().Find(digest);
+  if (!entry) return nullptr;
+  auto room = entry->lock();
   return room && !room->disposed_ ? room : nullptr;
 }
 
@@ -334,12 +450,17 @@ std::string PlanRoom::CalculateRoomHash() const { return HexOf(CalculateRoomMD5(
 int PlanRoom::CompareWalls(const std::vector<WallPtr>& walls) const {
   int count = 0;
   for (const auto& w : walls)
-    if (w && std::binary_search(wallIndex_.begin(), wallIndex_.end(), w.get())) ++count;
+    if (w && HasWall(w.get())) ++count;
   return count;
 }
 
 bool PlanRoom::IsWallInside(const PlanArea::Wall* wall) const {
-  return wall && std::binary_search(wallIndex_.begin(), wallIndex_.end(), wall);
+  return wall && HasWall(wall);
+}
+
+bool PlanRoom::HasWall(const PlanArea::Wall* wall) const {
+  if (wallOrder_.size() <= kFewWalls) return std::find(wallOrder_.begin(), wallOrder_.end(), wall) != wallOrder_.end();
+  return std::binary_search(wallIndex_.begin(), wallIndex_.end(), wall);
 }
 
 bool PlanRoom::IsWallInside(const WallPartMono* part) const {
@@ -372,7 +493,7 @@ std::vector<PlanRoom::WallPtr> PlanRoom::Walls() const {
   std::vector<WallPtr> out;
   out.reserve(wallsSet_.size());
   for (const auto& w : wallsSet_)
-    if (auto wall = w.lock()) out.push_back(std::move(wall));
+    if (auto wall = w.wall.lock()) out.push_back(std::move(wall));
   return out;
 }
 
@@ -416,9 +537,48 @@ bool PlanRoom::SetUiOffset(const Vector3& value) {
 
 /* LOOP */
 
+namespace {
+
+// The node two walls share; null for none, or when they share both.
+const PlanRoom::NodePtr* SharedNode(const PlanArea::Wall& a, const PlanArea::Wall& b) {
+  const bool first = a.N1() == b.N1() || a.N1() == b.N2();
+  const bool second = a.N2() == b.N1() || a.N2() == b.N2();
+  if (first == second) return nullptr;
+  return first ? &a.N1() : &a.N2();
+}
+
+// The walk below for walls listed in loop order round a loop that meets each node once: at each
+// node the loop has just the two walls, so the walk from the first wall's first node away from
+// that wall gives the corners in order, found from the walls' ends alone. False otherwise.
+bool ListedLoopNodes(const std::vector<PlanRoom::WallPtr>& walls, std::vector<PlanRoom::NodePtr>& nodes) {
+  constexpr std::size_t kMost = 16;
+  const std::size_t n = walls.size();
+  if (n < 3 || n > kMost) return false;
+  std::array<const PlanRoom::NodePtr*, kMost> corner{};  // corner[i]: walls i and i + 1 share it
+  for (std::size_t i = 0; i < n; ++i) {
+    corner[i] = SharedNode(*walls[i], *walls[(i + 1) % n]);
+    if (!corner[i] || !*corner[i]) return false;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (*corner[i] == *corner[j]) return false;
+  nodes.clear();
+  nodes.reserve(n);
+  if (*corner[n - 1] == walls.front()->N1()) {
+    // The first node is shared with the last wall: the walk goes round the list backwards.
+    for (std::size_t k = 0; k < n; ++k) nodes.push_back(*corner[(2 * n - 1 - k) % n]);
+  } else {
+    for (std::size_t k = 0; k < n; ++k) nodes.push_back(*corner[k]);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<PlanRoom::NodePtr> PlanRoom::GetPolyNodes(const std::vector<WallPtr>& mainSet) {
   std::vector<NodePtr> nodes;
   if (mainSet.empty()) return nodes;
+  if (ListedLoopNodes(mainSet, nodes)) return nodes;
   // The loop's walls sorted by address, each with its walked mark: no set per room.
   std::vector<const PlanArea::Wall*> members;
   members.reserve(mainSet.size());
@@ -470,6 +630,8 @@ std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
 }
 
 std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
+  // Only curved walls add points: with none, no wall between the nodes is looked for.
+  if (PlanArea::Wall::NoCurvedWalls()) return NodesToPolyLine();
   std::vector<Vector2> out;
   out.reserve(polyNodes_.size());
   for (std::size_t i = 0; i < polyNodes_.size(); ++i) {
@@ -477,7 +639,7 @@ std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
     const auto& n2 = polyNodes_[(i + 1) % polyNodes_.size()];
     out.push_back(n1->position);
     const PlanArea::Wall* wall = WallBetween(*n1, *n2);
-    const PlanWallMono* mono = wall ? wall->wallMono.Get() : nullptr;
+    const PlanWallMono* mono = wall && wall->CurvedShape() ? wall->wallMono.Get() : nullptr;
     if (mono && mono->ShapeBehaviour()) {
       const auto inner = mono->ShapeBehaviour()->GetShapeInnerPoints(*n1, *n2);
       out.insert(out.end(), inner.begin(), inner.end());
@@ -501,13 +663,17 @@ void PlanRoom::UpdateFloor() {
   // A room still without its scene object gets it built from this state when first used; its
   // outline's area is the one the triangulation measures, without triangulating.
   PlanRoomMono* mono = roomMono_.Get();
-  auto outline = NodesToPolyLineIncludeWallsShape();
   if (mono) {
+    auto outline = NodesToPolyLineIncludeWallsShape();
     mono->OnFloorUpdate(*this);
     Triangulator triangulator(outline);
     nodesSquare_ = triangulator.square;
     mono->OnTriangulate(triangulator);
+  } else if (PlanArea::Wall::NoCurvedWalls()) {
+    // The outline is the node loop: measured over the nodes, with no list made.
+    nodesSquare_ = polyNodes_.size() >= 3 ? std::fabs(NodesDoubleSquare() * 0.5f) : 0.0f;
   } else {
+    const auto outline = NodesToPolyLineIncludeWallsShape();
     nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline) * 0.5f) : 0.0f;
   }
   if (firstRebuild)
@@ -622,8 +788,8 @@ float PlanRoom::GetWallPartsSquare(bool excludeWallObjects) const {
 engine::Rect PlanRoom::LiveWallsInBoundRect() const {
   bool any = false;
   Vector2 mn, mx;
-  for (const auto& weak : wallsSet_) {
-    const auto w = weak.lock();
+  for (const auto& stored : wallsSet_) {
+    const auto w = stored.wall.lock();
     if (!w) continue;
     const Vector2 c = w->CenterNode();
     mn = any ? Vector2(std::min(mn.x, c.x), std::min(mn.y, c.y)) : c;
@@ -658,11 +824,40 @@ Bounds PlanRoom::CalculateGlobalBounds(const std::vector<NodePtr>& nodes, const 
   return b;
 }
 
+float PlanRoom::NodesDoubleSquare() const {
+  // Triangulator::GetDoubleSquare of NodesToPolyLine, step for step.
+  float sum = 0.0f;
+  const Vector2 origin = polyNodes_[0]->position;
+  for (std::size_t k = 1; k + 1 < polyNodes_.size(); ++k) {
+    const Vector2 dk = polyNodes_[k]->position - origin;
+    const Vector2 dn = polyNodes_[k + 1]->position - origin;
+    sum += dn.x * dk.y - dn.y * dk.x;
+  }
+  return sum;
+}
+
 void PlanRoom::RecalculateNodesBounds() {
   const auto floor = ParentFloor();
   engine::Transform* t = FloorTransform(floor);
   const Vector3 height = t ? t->GetUp() * floor->Height() : Vector3::Zero();
-  const Bounds b = CalculateGlobalBounds(polyNodes_, height);
+  // CalculateGlobalBounds, with the transform of the room's floor looked up once for the nodes
+  // on that floor (the world position each node gives).
+  const auto worldOf = [&](const PlanArea::Node& n) {
+    if (t && !n.parentFloor.owner_before(parentFloor_) && !parentFloor_.owner_before(n.parentFloor))
+      return t->TransformPoint(Vector3(n.position.x, 0.0f, n.position.y));
+    return n.WorldPosition();
+  };
+  Bounds b;
+  if (!polyNodes_.empty()) {
+    Vector3 mn = worldOf(*polyNodes_.front()), mx = mn;
+    for (const auto& n : polyNodes_) {
+      const Vector3 p = worldOf(*n);
+      mn = Vector3::Min(mn, p);
+      mx = Vector3::Max(mx, p);
+    }
+    b.SetMinMax(mn, mx);
+    b.Encapsulate(mn + height);
+  }
   boundSize_ = b.size();
   localBoundCenter_ = t ? t->InverseTransformPoint(b.center) : b.center;
 }

@@ -87,8 +87,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   /* PROPERTIES */
   const std::string& RoomName() const { return m_sRoomName; }
   const engine::Vector3& UiOffset() const { return m_vUiOffset; }
-  const std::string& RoomHash() const { return roomHash_; }
-  void SetRoomHash(const std::string& hash) { roomHash_ = hash; }
+  const std::string& RoomHash() const;
+  void SetRoomHash(const std::string& hash);
   // The area inside the inner wall sides, m², two decimals; 0 while fewer than three are known.
   float Square() const;
   // The area of the node loop, m², two decimals.
@@ -199,6 +199,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
 
  private:
   void StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes);
+  // The doubled signed area of the node loop (at least three nodes).
+  float NodesDoubleSquare() const;
   // CalculareInBoundRect of the live walls, with no list made.
   engine::Rect LiveWallsInBoundRect() const;
   // The inner sides and the inner area, found now.
@@ -213,25 +215,33 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   const engine::Bounds& ChosenBounds(bool inner);
 
   using Digest = std::array<std::uint8_t, 16>;
-  struct DigestHash {
-    std::size_t operator()(const Digest& d) const noexcept;
-  };
+  // The live rooms by the digest their hash spells: one open-addressing array, no text or node
+  // kept per entry.
+  class RoomsByDigest;
+  static RoomsByDigest& RoomsMap();
   // The MD5 of the walls' ids as CalculateRoomMD5 gives it, from the walls at hand.
   static Digest WallsDigest(std::span<const WallPtr> walls);
   static std::string HexOf(const Digest& digest);
+  // The walls' digest becomes the hash.
+  void SetDigest(const Digest& digest);
   // False for a text that is not 32 hex digits.
   static bool DigestOf(const std::string& hash, Digest& digest);
 
-  // By the digest the hash spells: no text kept per entry.
-  static inline std::unordered_map<Digest, std::weak_ptr<PlanRoom>, DigestHash> s_roomsMap;
 
   std::weak_ptr<PlanArea::PlanFloor> parentFloor_;
   engine::Handle<PlanRoomMono> roomMono_;
   bool objectPending_ = false;  // found, "Room_go" not built yet
-  std::vector<std::weak_ptr<PlanArea::Wall>> wallsSet_;  // set order
-  std::vector<const PlanArea::Wall*> wallIndex_;  // the same walls by address, ascending
-  std::vector<const PlanArea::Wall*> wallOrder_;                 // the same walls in set order
-  std::vector<PlanWallKey> wallKeys_;                            // their serials and nodes when stored
+  // A wall as stored: held weakly, with its serial and nodes then.
+  struct StoredWall {
+    std::weak_ptr<PlanArea::Wall> wall;
+    PlanWallKey key;
+  };
+  std::vector<StoredWall> wallsSet_;                // set order
+  std::vector<const PlanArea::Wall*> wallOrder_;    // the same walls by address, set order
+  std::vector<const PlanArea::Wall*> wallIndex_;    // by address, ascending; kept beyond kFewWalls only
+  static constexpr std::size_t kFewWalls = 16;      // up to this many are searched in turn
+  // The wall is one of the stored ones (by address).
+  bool HasWall(const PlanArea::Wall* wall) const;
   bool loopVisitsNodesOnce_ = false;                             // no node of the loop twice
   std::vector<NodePtr> polyNodes_;
   mutable std::vector<engine::Handle<WallPartMono>> wallParts_;
@@ -248,7 +258,12 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   engine::Bounds m_innerBounds;
   std::string m_sRoomName;
   engine::Vector3 m_vUiOffset;
-  std::string roomHash_;
+  // The hash as its digest (`digestKnown_` false for a text that spells none), and as text,
+  // written from the digest when first asked for.
+  Digest digest_{};
+  bool digestKnown_ = false;
+  mutable std::string roomHash_;
+  mutable bool hashTextPending_ = false;
   bool disposed_ = false;
 };
 

@@ -100,6 +100,7 @@ void PlanArea::Wall::CreateWallMono() {
 }
 
 PlanArea::Wall::~Wall() {
+  SetCurvedShape(false);
   if (!disposed_ && !m_objectId.IsEmpty()) EntitiesManager::RemoveObject(m_objectId);
   if (networkSlot != UINT32_MAX)
     if (auto floor = parentFloor.lock()) floor->network.ForgetWall(*this);
@@ -113,6 +114,15 @@ std::uint64_t PlanArea::Wall::NextSerial() {
 void PlanArea::Wall::MarkInNetwork() {
   if (disposed_ && networkSlot == UINT32_MAX) return;  // it left the floor's network
   if (auto floor = parentFloor.lock()) floor->network.MarkWall(*this);
+}
+
+void PlanArea::Wall::SetCurvedShape(bool curved) {
+  if (curved == curvedShape_) return;
+  curvedShape_ = curved;
+  if (curved)
+    ++s_curvedWalls;
+  else
+    --s_curvedWalls;
 }
 
 void PlanArea::Wall::AddRoom(const std::shared_ptr<PlanRoom>& room) {

@@ -74,6 +74,13 @@ class PlanArea::Wall : public engine::Object,
   bool DragStatic = false;
   std::uint32_t networkSlot = UINT32_MAX;  // its slot in the floor's WallNetwork, if any
 
+  // Its scene object was last given a curved shape: only then do its sides bend a room's outline,
+  // so an outline of straight walls reads none of their scene objects.
+  bool CurvedShape() const { return curvedShape_; }
+  void SetCurvedShape(bool curved);
+  // No wall of the program is curved now.
+  static bool NoCurvedWalls() { return s_curvedWalls == 0; }
+
   /* QUERIES */
   const NodePtr& N1() const { return nodes_[0]; }
   const NodePtr& N2() const { return nodes_[1]; }
@@ -207,6 +214,8 @@ class PlanArea::Wall : public engine::Object,
   bool disposed_ = false;
   std::array<NodePtr, 2> nodes_;
   InsertionOrderedSet<std::shared_ptr<PlanRoom>> parentRooms_;
+  bool curvedShape_ = false;
+  static inline std::size_t s_curvedWalls = 0;  // live walls with a curved shape
   float m_width = kInitialWidth;
   WallNodeAnchor m_nodeAnchor = WallNodeAnchor::Center;
   Segment2D m_cachedTop, m_cachedBottom, m_cachedAxis;

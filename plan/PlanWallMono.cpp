@@ -95,7 +95,10 @@ bool PlanWallMono::SetShape(WallShape s) {
   for (WallPartMono* part : Parts())
     if (part) part->SetShape(shapeBeh_->GetPartShapeInstance());
   shape_ = static_cast<int>(s);
-  if (auto wall = ParentWall(); wall && !initializing_) wall->EnqueueRelativeWallsUpdate();
+  if (auto wall = ParentWall()) {
+    wall->SetCurvedShape(s == WallShape::Bezier);
+    if (!initializing_) wall->EnqueueRelativeWallsUpdate();
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 // after every step.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,41 @@ TEST(InsertionOrderedSet, KeepsTheOrderOfFirstAddsAcrossItsIndexThreshold) {
       Join({Adds(0, 50), Removes(0, 50, 1), Adds(10, 30), Removes(15, 25, 1), Adds(0, 12)}),
   };
   for (const auto& steps : cases) RunSteps(steps);
+}
+
+// Thousands of elements of a few hundred values added and removed in a fixed pseudo-random
+// order, so the index doubles, runs of colliding entries are cut in the middle and the slots are
+// compacted many times; pointers as elements, whose hashes share their low bits.
+TEST(InsertionOrderedSet, StaysTheListBesideItThroughManyMixedAddsAndRemoves) {
+  std::vector<std::shared_ptr<int>> values;
+  for (int i = 0; i < 700; ++i) values.push_back(std::make_shared<int>(i));
+  InsertionOrderedSet<std::shared_ptr<int>> set;
+  std::vector<std::shared_ptr<int>> model;
+  std::uint32_t state = 12345;
+  const auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  for (int step = 0; step < 20000; ++step) {
+    // Adds outweigh removes in the first half, the other way round in the second.
+    const bool add = next() % 100 < (step < 10000 ? 70u : 30u);
+    const auto& v = values[next() % values.size()];
+    const auto at = std::find(model.begin(), model.end(), v);
+    if (add) {
+      ASSERT_EQ(set.Add(v), at == model.end()) << step;
+      if (at == model.end()) model.push_back(v);
+    } else {
+      ASSERT_EQ(set.Remove(v), at != model.end()) << step;
+      if (at != model.end()) model.erase(at);
+    }
+    ASSERT_EQ(set.Size(), model.size()) << step;
+    if (step % 500 == 0) {
+      ASSERT_EQ(set.ToVector(), model) << step;
+      for (const auto& p : values)
+        ASSERT_EQ(set.Contains(p), std::find(model.begin(), model.end(), p) != model.end()) << step;
+    }
+  }
+  EXPECT_EQ(set.ToVector(), model);
 }
 
 TEST(InsertionOrderedSet, ClearForgetsEverythingAndDropsItsReferences) {
