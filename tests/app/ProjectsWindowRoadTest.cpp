@@ -182,7 +182,7 @@ TEST(ProjectsWindowRoad, ThreeTilesASearchAndATemplateThatOpensItsPlan) {
   Click(program, input->GetSceneObject());
   program.Play("text ОБЛ\nwait 2\n");
   EXPECT_EQ(VisibleTiles(*list).size(), 3u) << "nothing filtered yet";
-  ASSERT_TRUE(StepUntil(program, [&] { return VisibleTiles(*list).size() == 1; }, 5))
+  ASSERT_TRUE(StepUntil(program, [&] { return VisibleTiles(*list).size() == 1; }))
       << "typed: " << input->GetText() << " focused " << input->IsFocused() << " hit " << [&] {
            const engine::Rect r = engine::ui::RectTransform::Of(input->GetSceneObject())->GetScreenRect();
            std::string hits;
