@@ -177,12 +177,23 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
   KitchenArea* area = ka.Get();
   KitchenManager* manager = kitchen.Get();
   if (!fe || !area || !manager || !area->MainCO()) return nullptr;
+  // The module stands at its catalog size; its model is fitted into that box when it arrives.
+  const BaseSize size = fe->size.GetCurrentSize();
+  // The last module of the run, which the new one joins: a member chosen from the menu (the parts
+  // of the set's own model carry no item).
+  RoomObject* last = nullptr;
+  for (RoomObject* member : area->MainCO()->AllObjects()) {
+    const FurnitureController* fc = member ? member->furnitureController.Get() : nullptr;
+    if (fc && fc->furnitureModel && member->Size().x > 0) last = member;
+  }
   RoomObject* ro = nullptr;
   try {
     if (fe->type == FurnitureType::CompositeGarniture)
-      ro = area->CreateNewCompositeGarnitureObject(0, 0, 0, nullptr, RoomObjectPlacement::Floor, manager->ObjectsLayer());
+      ro = area->CreateNewCompositeGarnitureObject(size.height, size.length, size.width, nullptr, RoomObjectPlacement::Floor,
+                                                   manager->ObjectsLayer());
     else
-      ro = area->CreateNewRoomObject(0, 0, 0, nullptr, RoomObjectPlacement::Floor, manager->ObjectsLayer());
+      ro = area->CreateNewRoomObject(size.height, size.length, size.width, nullptr, RoomObjectPlacement::Floor,
+                                     manager->ObjectsLayer());
   } catch (const std::exception& e) {
     engine::Log::Exception(std::string("KitchenController.CreateObject: ") + e.what());
     return nullptr;
@@ -191,7 +202,15 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
   ro->GetSceneObject().SetName(fe->name);
   if (FurnitureController* fc = ro->furnitureController.Get()) fc->furnitureModel = const_cast<FurnitureElement*>(fe);
   if (auto* module = dynamic_cast<CompositeGarnitureObject*>(ro)) module->JoinSetFurniture();
-  ro->GetTransform().SetPosition(area->GetCornerPosition(RoomArea::Corner::Center));
+  // The first module stands on the floor in the middle of the kitchen room.
+  const engine::Vector3 centre = area->GetTransform().TransformPoint(area->GetCornerPosition(RoomArea::Corner::Center));
+  const float floor = area->GetTransform().TransformPoint(area->GetCornerPosition(RoomArea::Corner::BackLeft)).y;
+  ro->GetTransform().SetPosition(centre);
+  ro->GetTransform().SetPosition(centre + engine::Vector3(0, floor - ro->WorldBoundsMin().y, 0));
+  // Side by side with the last module, backs and bottoms in one plane, on its right where there
+  // is room, else on its left; with no room on either side it stays where it was made.
+  if (last && last != ro && !ro->TryPlaceNearOtherObjectAlignBottomPlane(last, engine::Vector3::Right()))
+    ro->TryPlaceNearOtherObjectAlignBottomPlane(last, engine::Vector3::Left());
   if (!fe->GetUrl().empty())
     if (BundlesLoader* loader = BundlesLoader::Instance()) {
       const engine::Handle<RoomObject> object(ro);
@@ -202,12 +221,14 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
           if (auto* fc = skin->GetSceneObject().GetComponentInChildren<FurnitureController>(true)) {
             placed->SetFurnitureController(fc);
             fc->furnitureModel = const_cast<FurnitureElement*>(fe);
+            if (!fe->size.IsZero()) fc->currentSize = fe->size;
             if (auto* module = dynamic_cast<CompositeGarnitureObject*>(placed)) module->JoinSetFurniture();
           }
       });
     }
   CurrentRoomObject = ro;
   currentFurnitureController = ro->furnitureController.Get();
+  if (FurnitureController* fc = currentFurnitureController.Get(); fc && !fe->size.IsZero()) fc->currentSize = fe->size;
   return ro;
 }
 

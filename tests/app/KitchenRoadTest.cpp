@@ -307,4 +307,65 @@ TEST(KitchenRoad, ACatalogKitchenOpensTheModeAndClosingWithYesStoresAndPlacesIt)
   EXPECT_FALSE(store->GetString("Kitchens_icon_Кухня-студия").empty()) << "with its 256 × 256 icon";
 }
 
+// Modules chosen one after another in the kitchen menu stand at their catalog sizes, a line along
+// the set: each one turned as the one before it and beside it, touching it, not on top of it.
+TEST(KitchenRoad, ModulesChosenInTheMenuStandAtTheirCatalogSizesSideBySide) {
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  Furniture* item = FurnitureData::inst()->CreateFurnitureForKitchen("Кухня в линию", 4);
+  item->loadFromJson = false;
+  ProjectManager::inst()->ShowKitchenManager(item);
+  program.Frames(3);
+  KitchenController* controller = KitchenController::inst();
+  ASSERT_NE(controller, nullptr);
+  KitchenArea* area = controller->kitchen->Kitchen();
+  ASSERT_TRUE(area && area->MainCO());
+
+  struct Case {
+    const char* name;
+    float height, width, length;
+  };
+  static const Case kCases[] = {
+      {"Модуль 60", 0.85f, 0.6f, 0.56f}, {"Модуль 40", 0.85f, 0.4f, 0.56f}, {"Пенал 45", 2.1f, 0.45f, 0.56f}};
+  static std::vector<FurnitureElement> elements(std::size(kCases));
+  std::vector<RoomObject*> run;
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const Case& c = kCases[i];
+    SCOPED_TRACE(c.name);
+    FurnitureElement& element = elements[i];
+    element.name = c.name;
+    element.type = FurnitureType::CompositeGarniture;
+    element.size = Size(c.height, c.width, c.length);
+    RoomObject* ro = controller->CreateObject(&element);
+    ASSERT_NE(dynamic_cast<Module*>(ro), nullptr);
+    EXPECT_TRUE(area->MainCO()->ContainsRoomObject(ro));
+    const Vector3 size = ro->Size();
+    EXPECT_NEAR(size.x, c.width, 1e-4f);
+    EXPECT_NEAR(size.y, c.height, 1e-4f);
+    EXPECT_NEAR(size.z, c.length, 1e-4f);
+    if (FurnitureController* fc = ro->furnitureController.Get()) {
+      EXPECT_NEAR(fc->currentSize.width, c.width, 1e-4f);
+    }
+    if (run.empty()) {
+      const float floor = area->GetTransform().TransformPoint(area->GetCornerPosition(RoomArea::Corner::BackLeft)).y;
+      EXPECT_NEAR(ro->WorldBoundsMin().y, floor, 1e-3f) << "the first one on the kitchen room's floor";
+    } else {
+      const RoomObject* before = run.back();
+      const Vector3 right = before->GetTransform().GetRight();
+      const Vector3 step = ro->WPos() - before->WPos();
+      EXPECT_NEAR(Vector3::Dot(step, right), (before->Size().x + c.width) / 2, 2e-3f) << "touching, not on top";
+      EXPECT_NEAR(ro->WorldBoundsMin().y, before->WorldBoundsMin().y, 1e-3f) << "on the same floor";
+      EXPECT_NEAR(Vector3::Angle(ro->GetTransform().GetForward(), before->GetTransform().GetForward()), 0, 0.1f);
+    }
+    run.push_back(ro);
+  }
+  program.Frames(2);
+  // The set spans the run.
+  const Vector3 setSize = area->MainCO()->WorldSize();
+  EXPECT_NEAR(std::max(setSize.x, setSize.z), 0.6f + 0.4f + 0.45f, 0.02f);
+  controller->ClearKitchen();
+}
+
 }  // namespace

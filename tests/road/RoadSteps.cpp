@@ -22,6 +22,7 @@
 #include "constructors/kitchen/KitchenPanel.h"
 #include "content/CatalogLoader.h"
 #include "core/app/ProjectManager.h"
+#include "core/utils/UtilsObjectBounds.h"
 #include "editor/CircleButtons.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/FileUtil.h"
@@ -62,6 +63,7 @@
 #include "scene/objects/CupboardRoomObject.h"
 #include "scene/records/FurnitureControllerData.h"
 #include "scene/room/ComplexObject.h"
+#include "scene/room/KitchenArea.h"
 #include "scene/room/RoomObject.h"
 #include "scene/room/SurfaceController.h"
 #include "scene/room/WallController.h"
@@ -370,7 +372,7 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
 
   // The catalog's kitchen set ("Кухня", its made-to-order kitchens) dragged into the room; the
   // placed set's "Edit" opens the kitchen mode on it. Its kitchen menu lists the set's modules; a
-  // click on each places it, three in a run along x.
+  // click on each places it at its catalog size beside the one before it: a run of three.
   FurnitureItem* kitchenCard = OpenCard(program, "Кухня", demo_factory::kKitchenSubcatalog, demo_factory::kKitchenName);
   ASSERT_NE(kitchenCard, nullptr);
   const Furniture* kitchenItem = kitchenCard->furniture;
@@ -399,7 +401,7 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
   KitchenMenu* menu = KitchenMenu::inst();
   ASSERT_TRUE(menu && menu->IsOpen()) << "the kitchen menu";
   ASSERT_EQ(menu->Items().size(), std::size(demo_factory::kKitchenModules)) << "every module of the set";
-  float x = 0;
+  std::vector<RoomObject*> run;
   for (const demo_factory::KitchenModule& m : demo_factory::kKitchenModules) {
     SCOPED_TRACE(m.name);
     engine::SceneObject* row = nullptr;
@@ -417,12 +419,36 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
     ASSERT_NE(dynamic_cast<CompositeGarnitureObject*>(module), nullptr);
     FurnitureController* fc = module->furnitureController.Get();
     ASSERT_TRUE(fc && fc->furnitureModel && fc->furnitureModel->name == m.name) << "with its catalog element";
-    const float width = static_cast<float>(m.widthCm) / 100;
-    module->SetScale(0.85f, 0.56f, width);
-    module->SetWorldPosition(module->WPos() + engine::Vector3(x + width / 2, 0, 0), false);
-    x += width;
+    // At its catalog size, beside the module before it.
+    const engine::Vector3 size = module->Size();
+    EXPECT_NEAR(size.x, static_cast<float>(m.widthCm) / 100, 1e-3f);
+    EXPECT_NEAR(size.y, 0.85f, 1e-3f);
+    EXPECT_NEAR(size.z, 0.56f, 1e-3f);
+    if (!run.empty()) {
+      const RoomObject* before = run.back();
+      EXPECT_NEAR(engine::Vector3::Dot(module->WPos() - before->WPos(), before->GetTransform().GetRight()),
+                  (before->Size().x + size.x) / 2, 2e-3f)
+          << "side by side with the module before it";
+    }
+    run.push_back(module);
   }
   program.Frames(3);
+  // The run's models stand at their modules' sizes, one after another: a line, not a pile.
+  float runWidth = 0;
+  for (RoomObject* module : run) {
+    const engine::Transform* skin = module->SkinTrs();
+    ASSERT_NE(skin, nullptr) << "the module's model has come";
+    const engine::Bounds seen = UtilsObjectBounds::CalculateGlobalBoundsOfObject(&skin->GetSceneObject(), BoxObject::SKIN_IGNORE_TAG);
+    EXPECT_GT(seen.size().y, 0.8f) << module->GetSceneObject().GetName();
+    runWidth += module->Size().x;
+  }
+  const engine::Vector3 span = run.back()->WPos() - run.front()->WPos();
+  EXPECT_NEAR(engine::Vector3::Dot(span, run.front()->GetTransform().GetRight()) +
+                  (run.front()->Size().x + run.back()->Size().x) / 2,
+              runWidth, 0.01f)
+      << "one run from the first module to the last";
+  const float floor = kitchen->ka->GetTransform().TransformPoint(kitchen->ka->GetCornerPosition(RoomArea::Corner::BackLeft)).y;
+  EXPECT_NEAR(run.front()->WorldBoundsMin().y, floor, 1e-3f) << "on the kitchen room's floor";
   shot("5-kitchen");
   ASSERT_TRUE(KitchenPanel::inst()->GetSceneObject().ActiveInHierarchy());
   engine::Transform* closeKitchen = KitchenPanel::inst()->GetTransform().Find("Закрыть");
