@@ -176,9 +176,12 @@ TEST(ProjectsWindowRoad, ThreeTilesASearchAndATemplateThatOpensItsPlan) {
         << r->GetName();
   }
 
-  // A typed search, then half a second.
+  // A typed search, then its pause. The pause runs in real time: the test makes it long enough that
+  // the two frames after the typing end inside it on a loaded machine too.
   engine::ui::InputField* input = window->projectsWindowView->searchView->searchInput.Get();
   ASSERT_NE(input, nullptr);
+  ASSERT_TRUE(list->searchController.Exists());
+  list->searchController->searchTimeout = 3.0f;
   Click(program, input->GetSceneObject());
   program.Play("text ОБЛ\nwait 2\n");
   EXPECT_EQ(VisibleTiles(*list).size(), 3u) << "nothing filtered yet";
