@@ -14,6 +14,7 @@
 #include "editor/IRoomEditorHost.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -209,8 +210,19 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
   ro->GetTransform().SetPosition(centre + engine::Vector3(0, floor - ro->WorldBoundsMin().y, 0));
   // Side by side with the last module, backs and bottoms in one plane, on its right where there
   // is room, else on its left; with no room on either side it stays where it was made.
-  if (last && last != ro && !ro->TryPlaceNearOtherObjectAlignBottomPlane(last, engine::Vector3::Right()))
-    ro->TryPlaceNearOtherObjectAlignBottomPlane(last, engine::Vector3::Left());
+  // The set's own model (its plinth along the run) lies under the modules: it keeps none of them
+  // off its place beside the last one.
+  if (last && last != ro) {
+    std::vector<engine::Collider*> setModel;
+    for (const auto& h : area->MainCO()->skinObjects)
+      if (RoomObject* part = h.Get())
+        for (engine::Collider* c : part->GetSceneObject().GetComponentsInChildren<engine::Collider>())
+          if (c->IsEnabled()) setModel.push_back(c);
+    for (engine::Collider* c : setModel) c->SetEnabled(false);
+    if (!ro->TryPlaceNearOtherObjectAlignBottomPlane(last, engine::Vector3::Right()))
+      ro->TryPlaceNearOtherObjectAlignBottomPlane(last, engine::Vector3::Left());
+    for (engine::Collider* c : setModel) c->SetEnabled(true);
+  }
   if (!fe->GetUrl().empty())
     if (BundlesLoader* loader = BundlesLoader::Instance()) {
       const engine::Handle<RoomObject> object(ro);

@@ -166,7 +166,9 @@ void ComplexObject::AddObjectsFromSkin(engine::SceneObject* model, RoomArea& are
   if (!model) return;
   engine::Transform& mt = model->GetTransform();
   skinTrs = &mt;
-  mt.SetPositionAndRotation(Vector3::Zero(), engine::Quaternion::Identity());
+  // The model's parts stand where the set stands: its members move with the set from there on.
+  const engine::Transform& own = GetTransform();
+  mt.SetPositionAndRotation(own.GetPosition(), own.GetRotation());
   facialDir = model->GetComponentInChildren<FacialDirection>(true);
   std::vector<engine::Handle<engine::Transform>> parts;
   for (std::size_t i = 0; i < mt.GetChildCount(); ++i) parts.emplace_back(mt.GetChild(i));

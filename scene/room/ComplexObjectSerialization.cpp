@@ -99,6 +99,8 @@ void ComplexObject::OnInstantiateObjectFromBundle(engine::SceneObject* model) {
     }
     const engine::Vector3 lp = GetTransform().GetLocalPosition();
     AddObjectsFromSkin(model, *room, roomObjectsLayer);
+    // The set's box fits its model's parts before it rests on the floor: its bottom is theirs.
+    UpdateBounds();
     PlaceToFloor(engine::Vector3(lp.x, room->Bounds().min().y, lp.z), engine::Vector3::Up());
     return;
   }

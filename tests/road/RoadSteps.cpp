@@ -449,6 +449,34 @@ void MakeAWardrobeAndAKitchen(StartSceneFixture& program, const ShotFn& shot, co
       << "one run from the first module to the last";
   const float floor = kitchen->ka->GetTransform().TransformPoint(kitchen->ka->GetCornerPosition(RoomArea::Corner::BackLeft)).y;
   EXPECT_NEAR(run.front()->WorldBoundsMin().y, floor, 1e-3f) << "on the kitchen room's floor";
+  // The set's own model stands in the kitchen room, on its floor, and the room's floor is drawn.
+  {
+    const KitchenArea& area = *kitchen->ka;
+    const engine::Vector3 roomMin = area.GetTransform().TransformPoint(area.Bounds().min());
+    const engine::Vector3 roomMax = area.GetTransform().TransformPoint(area.Bounds().max());
+    const ComplexObject& kit = *kitchen->ka->MainCO();
+    ASSERT_FALSE(kit.skinObjects.empty()) << "the set's own model has come";
+    for (const auto& h : kit.skinObjects) {
+      const RoomObject* part = h.Get();
+      ASSERT_NE(part, nullptr);
+      const engine::Transform* skin = part->SkinTrs();
+      ASSERT_NE(skin, nullptr);
+      const engine::Bounds seen = UtilsObjectBounds::CalculateGlobalBoundsOfObject(&skin->GetSceneObject(), BoxObject::SKIN_IGNORE_TAG);
+      SCOPED_TRACE(part->GetSceneObject().GetName());
+      EXPECT_GE(seen.min().x, roomMin.x - 0.01f) << "inside the kitchen room";
+      EXPECT_LE(seen.max().x, roomMax.x + 0.01f) << "inside the kitchen room";
+      EXPECT_GE(seen.min().z, roomMin.z - 0.01f) << "inside the kitchen room";
+      EXPECT_LE(seen.max().z, roomMax.z + 0.01f) << "inside the kitchen room";
+      EXPECT_GE(seen.min().y, floor - 0.01f) << "not below the kitchen room's floor; its centre " << seen.center.y;
+      EXPECT_LE(seen.min().y, floor + 0.02f) << "on the kitchen room's floor; its centre " << seen.center.y;
+    }
+    const engine::SceneObject* kitchenFloor = kitchen->kitchen->floor.Get();
+    ASSERT_NE(kitchenFloor, nullptr) << "the kitchen room's floor";
+    EXPECT_TRUE(kitchenFloor->ActiveInHierarchy());
+    const engine::Renderer* floorRenderer = kitchenFloor->GetComponent<engine::Renderer>();
+    ASSERT_NE(floorRenderer, nullptr);
+    EXPECT_TRUE(floorRenderer->IsEnabled()) << "the kitchen room's floor is drawn";
+  }
   shot("5-kitchen");
   ASSERT_TRUE(KitchenPanel::inst()->GetSceneObject().ActiveInHierarchy());
   engine::Transform* closeKitchen = KitchenPanel::inst()->GetTransform().Find("Закрыть");

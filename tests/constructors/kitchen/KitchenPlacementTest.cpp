@@ -224,6 +224,42 @@ TEST_F(KitchenPlacement, APartOfTheSetsModelComesBackWithoutAnItem) {
   EXPECT_EQ(kept->id, "Fab_Модули_77");
 }
 
+// The set's own model arrives while the set stands at the kitchen room's centre: its parts stand
+// with the set, and once the set rests on the floor they are inside the room, on its floor.
+TEST_F(KitchenPlacement, TheSetsOwnModelPartsStandInsideTheKitchenRoomOnItsFloor) {
+  ComplexObject* set = kitchenRoom->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+  const Vector3 centre = set->GetTransform().GetPosition();
+  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->GetTransform().SetPosition(Vector3(-5, -3, 7));  // wherever the loader left it
+  SceneObject* part = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  part->SetName("Base");
+  part->GetTransform().SetParent(&model->GetTransform(), false);
+  part->GetTransform().SetLocalScale(Vector3(1.6f, 0.5f, 0.5f));
+  part->GetTransform().SetLocalPosition(Vector3(0, 0.25f, 0));
+  set->AddObjectsFromSkin(model, *kitchenRoom, 16);
+  ASSERT_EQ(set->skinObjects.size(), 1u);
+  RoomObject* base = set->skinObjects.front().Get();
+  ASSERT_NE(base, nullptr);
+  EXPECT_NEAR(base->WorldBoundsCenter().x, centre.x, 1e-3f) << "the part stands where the set stands";
+  EXPECT_NEAR(base->WorldBoundsCenter().z, centre.z, 1e-3f);
+
+  const Vector3 lp = set->GetTransform().GetLocalPosition();
+  set->UpdateBounds();
+  set->PlaceToFloor(Vector3(lp.x, kitchenRoom->Bounds().min().y, lp.z), Vector3::Up());
+  const Vector3 roomMin = kitchenRoom->GetTransform().TransformPoint(kitchenRoom->Bounds().min());
+  const Vector3 roomMax = kitchenRoom->GetTransform().TransformPoint(kitchenRoom->Bounds().max());
+  const Vector3 lo = base->WorldBoundsMin();
+  const Vector3 hi = base->WorldBoundMax();
+  constexpr float kGap = 0.01f;
+  EXPECT_GE(lo.x, roomMin.x - kGap);
+  EXPECT_LE(hi.x, roomMax.x + kGap);
+  EXPECT_GE(lo.z, roomMin.z - kGap);
+  EXPECT_LE(hi.z, roomMax.z + kGap);
+  EXPECT_GE(lo.y, roomMin.y - kGap) << "not below the kitchen room's floor";
+  EXPECT_LE(lo.y, roomMin.y + 0.1f) << "on the floor";
+  EXPECT_LE(hi.y, roomMax.y + kGap);
+}
+
 // The inner sides of a square room of `size` from the area's origin, each with its normal into
 // the room.
 std::vector<KitchenArea::WallSide> SquareRoom(float size) {
