@@ -7,29 +7,12 @@
 #include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace DuduverudIzeriv {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 std::string Utf16ToUtf8(const std::vector<std::uint8_t>& bytes, bool bigEndian) {
   std::string out;
@@ -45,7 +28,7 @@ std::string Utf16ToUtf8(const std::vector<std::uint8_t>& bytes, bool bigEndian) 
         i += 2;
       }
     }
-    AppendUtf8(out, c);
+    engine::Utf8::Append(out, c);
   }
   return out;
 }

@@ -2,36 +2,13 @@
 
 #include <cstdint>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-void PutUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 constexpr std::uint32_t kReplacement = 0xFFFD;
 
@@ -60,7 +37,7 @@ std::string PercentDecode(std::string_view text, bool plusIsSpace) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '%' && i + 2 < text.size()) {
-      const int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
+      const int high = Utf8::HexDigit(text[i + 1]), low = Utf8::HexDigit(text[i + 2]);
       if (high >= 0 && low >= 0) {
         out += static_cast<char>(high * 16 + low);
         i += 2;
@@ -136,14 +113,14 @@ std::string Utf16LeToUtf8(std::string_view utf16le) {
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units) {
       const std::uint32_t next = p[2 * i + 2] | (p[2 * i + 3] << 8);
       if (next >= 0xDC00 && next <= 0xDFFF) {
-        PutUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
+        Utf8::Append(out, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
         ++i;
         continue;
       }
     }
-    PutUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
+    Utf8::Append(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
   }
-  if (utf16le.size() % 2) PutUtf8(out, kReplacement);
+  if (utf16le.size() % 2) Utf8::Append(out, kReplacement);
   return out;
 }
 

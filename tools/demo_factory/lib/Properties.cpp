@@ -3,34 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace demo_factory {
 
 namespace {
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // One logical line's escapes decoded into code points.
 std::vector<std::uint32_t> Decode(const std::string& line) {
@@ -46,7 +23,7 @@ std::vector<std::uint32_t> Decode(const std::string& line) {
       std::uint32_t v = 0;
       bool ok = true;
       for (std::size_t k = 1; ok && k <= 4; ++k) {
-        const int h = i + k < line.size() ? Hex(line[i + k]) : -1;
+        const int h = i + k < line.size() ? engine::Utf8::HexDigit(line[i + k]) : -1;
         if (h < 0) ok = false;
         else v = v * 16 + static_cast<std::uint32_t>(h);
       }
@@ -81,7 +58,7 @@ std::string ToUtf8(const std::vector<std::uint32_t>& cps, std::size_t from, std:
     } else if (cp >= 0xD800 && cp < 0xE000) {
       cp = 0xFFFD;
     }
-    AppendUtf8(out, cp);
+    engine::Utf8::Append(out, cp);
   }
   return out;
 }
