@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/toolkit/FormControls.h"
 #include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv::price_ui {
@@ -22,14 +23,7 @@ namespace DuduverudIzeriv::price_ui {
 inline constexpr float kPad = 10, kRow = 36;
 inline const engine::Color kInk(0.1f, 0.1f, 0.1f, 1);
 
-inline void Place(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size, engine::Vector2 anchor = {0, 1}) {
-  auto* rect = engine::ui::RectTransform::Of(o);
-  rect->SetAnchorMin(anchor);
-  rect->SetAnchorMax(anchor);
-  rect->SetPivot(anchor);
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(size);
-}
+using form::Place;
 
 // A light window panel centred in its parent.
 inline engine::SceneObject& AddWindow(engine::SceneObject& parent, const char* name, engine::Vector2 size) {
@@ -64,22 +58,7 @@ engine::SceneObject& AddButton(engine::SceneObject& parent, const char* label, e
 inline engine::ui::Text* ButtonLabel(engine::SceneObject& button) { return button.GetComponentInChildren<engine::ui::Text>(); }
 
 inline engine::ui::InputField& AddInput(engine::SceneObject& parent, const char* name, engine::Vector2 at, float width) {
-  engine::SceneObject& field = engine::ui::CreateUIObject(name, &parent.GetTransform());
-  Place(field, at, {width, kRow - 4});
-  field.AddComponent<engine::ui::Image>()->SetColor(engine::Color::White());
-  engine::SceneObject& textObject = engine::ui::CreateUIObject("Text", &field.GetTransform());
-  auto* textRect = engine::ui::RectTransform::Of(textObject);
-  textRect->SetAnchorMin({0, 0});
-  textRect->SetAnchorMax({1, 1});
-  textRect->SetSizeDelta({-8, 0});
-  auto* text = textObject.AddComponent<engine::ui::Text>();
-  text->SetColor(kInk);
-  text->fontSize = 15;
-  text->alignment = engine::ui::TextAnchor::MiddleLeft;
-  text->SetRaycastTarget(false);
-  auto* input = field.AddComponent<engine::ui::InputField>();
-  input->textComponent = text;
-  return *input;
+  return form::AddInput(parent, name, at, {width, kRow - 4}, kInk);
 }
 
 inline engine::ui::Toggle& AddToggle(engine::SceneObject& parent, const char* label, engine::Vector2 at, float width) {

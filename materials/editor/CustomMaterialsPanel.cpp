@@ -13,6 +13,7 @@
 #include "materials/editor/ColorPickerPanel.h"
 #include "materials/editor/CustomMaterialItem.h"
 #include "scene/materials/MaterialContainer.h"
+#include "ui/toolkit/FormControls.h"
 #include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv {
@@ -132,14 +133,7 @@ namespace {
 constexpr float kWidth = 300, kPad = 10, kRow = 34;
 const engine::Color kInk(0.1f, 0.1f, 0.1f, 1);
 
-void Place(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size) {
-  auto* rect = engine::ui::RectTransform::Of(o);
-  rect->SetAnchorMin({0, 1});
-  rect->SetAnchorMax({0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(size);
-}
+using form::Place;
 
 engine::ui::Text& AddText(engine::SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
                           float width) {
@@ -173,22 +167,7 @@ engine::SceneObject& AddButton(engine::SceneObject& parent, const char* name, co
 }
 
 engine::ui::InputField& AddInput(engine::SceneObject& parent, const char* name, engine::Vector2 at, float width) {
-  engine::SceneObject& field = engine::ui::CreateUIObject(name, &parent.GetTransform());
-  Place(field, at, {width, kRow - 4});
-  field.AddComponent<engine::ui::Image>()->SetColor(engine::Color::White());
-  engine::SceneObject& textObject = engine::ui::CreateUIObject("Text", &field.GetTransform());
-  auto* textRect = engine::ui::RectTransform::Of(textObject);
-  textRect->SetAnchorMin({0, 0});
-  textRect->SetAnchorMax({1, 1});
-  textRect->SetSizeDelta({-8, 0});
-  auto* text = textObject.AddComponent<engine::ui::Text>();
-  text->SetColor(kInk);
-  text->fontSize = 15;
-  text->alignment = engine::ui::TextAnchor::MiddleLeft;
-  text->SetRaycastTarget(false);
-  auto* input = field.AddComponent<engine::ui::InputField>();
-  input->textComponent = text;
-  return *input;
+  return form::AddInput(parent, name, at, {width, kRow - 4}, kInk);
 }
 
 engine::ui::Slider& AddSlider(engine::SceneObject& row) {

@@ -1,0 +1,40 @@
+#include "ui/toolkit/FormControls.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace DuduverudIzeriv::form {
+
+void Place(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size, engine::Vector2 anchor) {
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetPivot(anchor);
+  rect->SetAnchoredPosition(at);
+  rect->SetSizeDelta(size);
+}
+
+engine::ui::InputField& AddInput(engine::SceneObject& parent, const char* name, engine::Vector2 at, engine::Vector2 size,
+                                 engine::Color ink) {
+  engine::SceneObject& field = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(field, at, size);
+  field.AddComponent<engine::ui::Image>()->SetColor(engine::Color::White());
+  engine::SceneObject& textObject = engine::ui::CreateUIObject("Text", &field.GetTransform());
+  auto* textRect = engine::ui::RectTransform::Of(textObject);
+  textRect->SetAnchorMin({0, 0});
+  textRect->SetAnchorMax({1, 1});
+  textRect->SetSizeDelta({-8, 0});
+  auto* text = textObject.AddComponent<engine::ui::Text>();
+  text->SetColor(ink);
+  text->fontSize = 15;
+  text->alignment = engine::ui::TextAnchor::MiddleLeft;
+  text->SetRaycastTarget(false);
+  auto* input = field.AddComponent<engine::ui::InputField>();
+  input->textComponent = text;
+  return *input;
+}
+
+}  // namespace DuduverudIzeriv::form

@@ -1,0 +1,25 @@
+#pragma once
+// The plain controls of the program's small forms: an object placed in canvas units from its
+// anchor corner, and a white text input with a dark left-aligned line.
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class SceneObject;
+namespace ui {
+class InputField;
+}
+}  // namespace engine
+
+namespace DuduverudIzeriv::form {
+
+// Anchors, pivots and places `o` at `at` from the `anchor` corner (0/1 per axis), `size` large.
+void Place(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size, engine::Vector2 anchor = {0, 1});
+
+// An input field named `name` under `parent`, placed from the top-left corner; its text is `ink`,
+// 15 high, with 4 units of margin on each side.
+engine::ui::InputField& AddInput(engine::SceneObject& parent, const char* name, engine::Vector2 at, engine::Vector2 size,
+                                 engine::Color ink);
+
+}  // namespace DuduverudIzeriv::form
