@@ -4,16 +4,23 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class SceneObject;
 namespace ui {
+class Dropdown;
 class InputField;
 class Text;
 }  // namespace ui
 }  // namespace engine
+
+namespace DuduverudIzeriv {
+class TypeInput;
+}
 
 namespace DuduverudIzeriv::texture_form {
 
@@ -26,6 +33,24 @@ engine::ui::Text& Label(engine::SceneObject& parent, const char* name, const std
 engine::ui::InputField& Field(engine::SceneObject& parent, const char* name, const char* caption, float y);
 engine::SceneObject& FormButton(engine::SceneObject& parent, const char* label, engine::Vector2 at, float width,
                                 std::function<void()> onClick);
+// A captioned dropdown row named `name` at `y` holding `options`, the first shown.
+engine::ui::Dropdown& DropdownRow(engine::SceneObject& parent, const char* name, const char* caption, float y,
+                                  const std::vector<std::string>& options);
+// The repair types in the order of their dropdown: "Обои", "Плитка для пола", "Плитка для стен",
+// "Ламинат", "Краска", "Другое".
+const std::vector<std::string>& RepairTypeNames();
+
+// The input groups of the repair types that carry numbers (wallpaper with its offset, floor tile,
+// wall tile, laminate), each three rows high, placed at `at` under `parent`; each group's inputs go
+// into its slot. Groups are left hidden when `hidden`.
+struct RepairTypeSlots {
+  engine::Handle<TypeInput>* wallpaper;
+  engine::Handle<TypeInput>* floorTile;
+  engine::Handle<TypeInput>* floorWall;
+  engine::Handle<TypeInput>* laminate;
+};
+void AddRepairTypeGroups(engine::SceneObject& parent, engine::Vector2 at, const RepairTypeSlots& slots, bool hidden);
+
 // The alert "Повторите ввод" titled `message`, icon "pan_tool".
 void Alert(const char* message);
 // "file:///" + an absolute path, "file://" + a path, or a bare path: the file's path; else empty.

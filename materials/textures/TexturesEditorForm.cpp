@@ -509,23 +509,8 @@ TexturesEditorForm& CreateTexturesEditorForm(engine::SceneObject& canvas) {
   form->width = &Field(root, "Width", "Ширина, м", y -= kRow);
   form->height = &Field(root, "Height", "Высота, м", y -= kRow);
 
-  auto dropdownRow = [&root](const char* name, const char* caption, float at, const std::vector<std::string>& options) {
-    engine::SceneObject& row = engine::ui::CreateUIObject(name, &root.GetTransform());
-    Place(row, {0, at}, {kFormWidth, kRow});
-    Label(row, "Caption", caption, {kPad, -3}, {150, kRow - 6});
-    engine::SceneObject& object = engine::ui::CreateUIObject("Dropdown", &row.GetTransform());
-    Place(object, {170, -3}, {kFormWidth - 170 - kPad, kRow - 6});
-    object.AddComponent<engine::ui::Image>()->SetColor(engine::Color::White());
-    auto* dropdown = object.AddComponent<engine::ui::Dropdown>();
-    dropdown->captionText = &Label(object, "Label", "", {4, 0}, {kFormWidth - 170 - kPad - 8, kRow - 6});
-    dropdown->AddOptions(options);
-    dropdown->SetValueWithoutNotify(0);
-    dropdown->RefreshShownValue();
-    return dropdown;
-  };
-  form->subcatalog = dropdownRow("Subcatalog", "Раздел", y -= kRow, {});
-  form->repairTypeDropdown =
-      dropdownRow("RepairType", "Тип", y -= kRow, {"Обои", "Плитка для пола", "Плитка для стен", "Ламинат", "Краска", "Другое"});
+  form->subcatalog = &DropdownRow(root, "Subcatalog", "Раздел", y -= kRow, {});
+  form->repairTypeDropdown = &DropdownRow(root, "RepairType", "Тип", y -= kRow, RepairTypeNames());
   form->repairTypeDropdown->onValueChanged.AddListener([self](int) {
     if (self.Exists()) self->SetTypeValue();
   });
@@ -533,25 +518,7 @@ TexturesEditorForm& CreateTexturesEditorForm(engine::SceneObject& canvas) {
   engine::SceneObject& repair = engine::ui::CreateUIObject("RepairSize", &root.GetTransform());
   Place(repair, {0, y}, {kFormWidth, 3 * kRow});
   form->repairSizePanel = &repair;
-  struct Group {
-    const char* name;
-    engine::Handle<TypeInput>* slot;
-    bool offset;
-  } groups[] = {{"Wallpaper", &form->wallpaper, true},
-                {"FloorTile", &form->floorTile, false},
-                {"FloorWall", &form->floorWall, false},
-                {"Laminate", &form->laminate, false}};
-  for (const Group& g : groups) {
-    engine::SceneObject& group = engine::ui::CreateUIObject(g.name, &repair.GetTransform());
-    Place(group, {0, 0}, {kFormWidth, 3 * kRow});
-    auto* inputs = group.AddComponent<TypeInput>();
-    float gy = 0;
-    inputs->inputPackSize = &Field(group, "PackSize", "В упаковке, шт.", gy);
-    if (g.offset) inputs->inputOffset = &Field(group, "Offset", "Раппорт, м", gy -= kRow);
-    inputs->inputPrice = &Field(group, "Price", "Стоимость, руб.", gy -= kRow);
-    *g.slot = inputs;
-    group.SetActive(false);
-  }
+  AddRepairTypeGroups(repair, {0, 0}, {&form->wallpaper, &form->floorTile, &form->floorWall, &form->laminate}, true);
   // Type 0 (the first) keeps its panel hidden; its inputs are checked all the same.
   repair.SetActive(false);
   form->textureRepairTypevalues = {{0, form->wallpaper}, {1, form->floorTile}, {2, form->floorWall},

@@ -288,6 +288,49 @@ engine::SceneObject& FormButton(engine::SceneObject& parent, const char* label, 
   return button;
 }
 
+engine::ui::Dropdown& DropdownRow(engine::SceneObject& parent, const char* name, const char* caption, float y,
+                                  const std::vector<std::string>& options) {
+  engine::SceneObject& row = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(row, {0, y}, {kFormWidth, kRow});
+  Label(row, "Caption", caption, {kPad, -3}, {150, kRow - 6});
+  engine::SceneObject& object = engine::ui::CreateUIObject("Dropdown", &row.GetTransform());
+  Place(object, {170, -3}, {kFormWidth - 170 - kPad, kRow - 6});
+  object.AddComponent<engine::ui::Image>()->SetColor(engine::Color::White());
+  auto* dropdown = object.AddComponent<engine::ui::Dropdown>();
+  dropdown->captionText = &Label(object, "Label", "", {4, 0}, {kFormWidth - 170 - kPad - 8, kRow - 6});
+  dropdown->AddOptions(options);
+  dropdown->SetValueWithoutNotify(0);
+  dropdown->RefreshShownValue();
+  return *dropdown;
+}
+
+const std::vector<std::string>& RepairTypeNames() {
+  static const std::vector<std::string> names{"Обои", "Плитка для пола", "Плитка для стен", "Ламинат", "Краска", "Другое"};
+  return names;
+}
+
+void AddRepairTypeGroups(engine::SceneObject& parent, engine::Vector2 at, const RepairTypeSlots& slots, bool hidden) {
+  struct Group {
+    const char* name;
+    engine::Handle<TypeInput>* slot;
+    bool offset;
+  } groups[] = {{"Wallpaper", slots.wallpaper, true},
+                {"FloorTile", slots.floorTile, false},
+                {"FloorWall", slots.floorWall, false},
+                {"Laminate", slots.laminate, false}};
+  for (const Group& g : groups) {
+    engine::SceneObject& group = engine::ui::CreateUIObject(g.name, &parent.GetTransform());
+    Place(group, at, {kFormWidth, 3 * kRow});
+    auto* inputs = group.AddComponent<TypeInput>();
+    float gy = 0;
+    inputs->inputPackSize = &Field(group, "PackSize", "В упаковке, шт.", gy);
+    if (g.offset) inputs->inputOffset = &Field(group, "Offset", "Раппорт, м", gy -= kRow);
+    inputs->inputPrice = &Field(group, "Price", "Стоимость, руб.", gy -= kRow);
+    *g.slot = inputs;
+    if (hidden) group.SetActive(false);
+  }
+}
+
 }  // namespace texture_form
 
 using namespace texture_form;
@@ -339,40 +382,13 @@ TexturesLoaderForm& CreateTexturesLoaderForm(engine::SceneObject& canvas) {
 
   // The repair type and its group of inputs.
   y -= kRow;
-  engine::SceneObject& typeRow = engine::ui::CreateUIObject("Type", &root.GetTransform());
-  Place(typeRow, {0, y}, {kFormWidth, kRow});
-  Label(typeRow, "Caption", "Тип", {kPad, -3}, {150, kRow - 6});
-  engine::SceneObject& dropdownObject = engine::ui::CreateUIObject("Dropdown", &typeRow.GetTransform());
-  Place(dropdownObject, {170, -3}, {kFormWidth - 170 - kPad, kRow - 6});
-  dropdownObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color::White());
-  auto* dropdown = dropdownObject.AddComponent<engine::ui::Dropdown>();
-  dropdown->captionText = &Label(dropdownObject, "Label", "", {4, 0}, {kFormWidth - 170 - kPad - 8, kRow - 6});
-  dropdown->AddOptions({"Обои", "Плитка для пола", "Плитка для стен", "Ламинат", "Краска", "Другое"});
-  dropdown->SetValueWithoutNotify(0);
-  dropdown->RefreshShownValue();
+  engine::ui::Dropdown* dropdown = &DropdownRow(root, "Type", "Тип", y, RepairTypeNames());
   dropdown->onValueChanged.AddListener([self](int) {
     if (self.Exists()) self->SetTypeValue();
   });
   form->dropdownValue = dropdown;
   y -= kRow;
-  struct Group {
-    const char* name;
-    engine::Handle<TypeInput>* slot;
-    bool offset;
-  } groups[] = {{"Wallpaper", &form->wallpaper, true},
-                {"FloorTile", &form->floorTile, false},
-                {"FloorWall", &form->floorWall, false},
-                {"Laminate", &form->laminate, false}};
-  for (const Group& g : groups) {
-    engine::SceneObject& group = engine::ui::CreateUIObject(g.name, &root.GetTransform());
-    Place(group, {0, y}, {kFormWidth, 3 * kRow});
-    auto* inputs = group.AddComponent<TypeInput>();
-    float gy = 0;
-    inputs->inputPackSize = &Field(group, "PackSize", "В упаковке, шт.", gy);
-    if (g.offset) inputs->inputOffset = &Field(group, "Offset", "Раппорт, м", gy -= kRow);
-    inputs->inputPrice = &Field(group, "Price", "Стоимость, руб.", gy -= kRow);
-    *g.slot = inputs;
-  }
+  AddRepairTypeGroups(root, {0, y}, {&form->wallpaper, &form->floorTile, &form->floorWall, &form->laminate}, false);
   FormButton(root, "Отправить", {kPad, -600 + kPad + kRow}, 180, [self] {
     if (self.Exists()) self->CheckField();
   });
