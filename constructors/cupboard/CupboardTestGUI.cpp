@@ -729,6 +729,22 @@ engine::Task CupboardTestGUI::LoadSkin(const FurnitureElement* item, engine::Sce
   if (engine::SceneObject* asset = container->mainAsset.Get()) skin = CreateResourcesGO(*asset);
 }
 
+engine::Task CupboardTestGUI::LoadSkinForArea(const FurnitureElement* item, engine::SceneObject*& skin,
+                                              CupboardArea*& area) {
+  const engine::Handle<CupboardTestGUI> self(this);
+  area = nullptr;
+  co_await LoadSkin(item, skin);
+  if (!self.Exists() || !skin) {
+    skin = nullptr;
+    co_return;
+  }
+  area = EditedArea(cpbManager.Get());
+  if (!area) {
+    engine::Object::Destroy(skin);
+    skin = nullptr;
+  }
+}
+
 void CupboardTestGUI::AfterCreation(CupboardInnerObject* filling, const FurnitureElement* item, bool joinsBoxObjects) {
   if (!filling) return;
   filling->SetURL(item->GetUrl());
@@ -738,7 +754,6 @@ void CupboardTestGUI::AfterCreation(CupboardInnerObject* filling, const Furnitur
 }
 
 engine::Task CupboardTestGUI::CreatePlankObject(ObjectAligment aligment, const FurnitureElement* item) {
-  const engine::Handle<CupboardTestGUI> self(this);
   CupboardArea* area = EditedArea(cpbManager.Get());
   if (!area) co_return;
   const int layer = cpbManager->ObjectsLayer();
@@ -747,13 +762,8 @@ engine::Task CupboardTestGUI::CreatePlankObject(ObjectAligment aligment, const F
     plank = area->CreateNewPlankObject(height, 1, made, aligment, layer);
   } else {
     engine::SceneObject* skin = nullptr;
-    co_await LoadSkin(item, skin);
-    if (!self.Exists() || !skin) co_return;
-    area = EditedArea(cpbManager.Get());
-    if (!area) {
-      engine::Object::Destroy(skin);
-      co_return;
-    }
+    co_await LoadSkinForArea(item, skin, area);
+    if (!area) co_return;
     plank = area->CreateNewPlankObject(skin, aligment, layer);
   }
   AfterCreation(plank, item, false);
@@ -767,60 +777,40 @@ engine::Task CupboardTestGUI::CreatePlankObject(ObjectAligment aligment, const F
 }
 
 engine::Task CupboardTestGUI::CreateBoxObject(ObjectAligment aligment, const FurnitureElement* item) {
-  const engine::Handle<CupboardTestGUI> self(this);
   // The box keeps its own size: a custom size held by its constraints.
   Furniture* element = const_cast<FurnitureElement*>(item);  // the registry's record
   element->size.typeId = SizeType::CustomSize;
   element->size.constraints = static_cast<VectorConstraints>(5);
   engine::SceneObject* skin = nullptr;
-  co_await LoadSkin(item, skin);
-  if (!self.Exists() || !skin) co_return;
-  CupboardArea* area = EditedArea(cpbManager.Get());
-  if (!area) {
-    engine::Object::Destroy(skin);
-    co_return;
-  }
+  CupboardArea* area = nullptr;
+  co_await LoadSkinForArea(item, skin, area);
+  if (!area) co_return;
   AfterCreation(area->CreateNewPlankObject(skin, aligment, cpbManager->ObjectsLayer()), item, true);
 }
 
 engine::Task CupboardTestGUI::CreatePipeObject(ObjectAligment aligment, const FurnitureElement* item) {
-  const engine::Handle<CupboardTestGUI> self(this);
   engine::SceneObject* skin = nullptr;
-  co_await LoadSkin(item, skin);
-  if (!self.Exists() || !skin) co_return;
-  CupboardArea* area = EditedArea(cpbManager.Get());
-  if (!area) {
-    engine::Object::Destroy(skin);
-    co_return;
-  }
+  CupboardArea* area = nullptr;
+  co_await LoadSkinForArea(item, skin, area);
+  if (!area) co_return;
   AfterCreation(area->CreateNewPipeObject(height + 0.01f, skin, aligment, cpbManager->ObjectsLayer()), item, true);
 }
 
 engine::Task CupboardTestGUI::CreateAttachedObject(ObjectAligment aligment, const FurnitureElement* item) {
-  const engine::Handle<CupboardTestGUI> self(this);
   engine::SceneObject* skin = nullptr;
-  co_await LoadSkin(item, skin);
-  if (!self.Exists() || !skin) co_return;
-  CupboardArea* area = EditedArea(cpbManager.Get());
-  if (!area) {
-    engine::Object::Destroy(skin);
-    co_return;
-  }
+  CupboardArea* area = nullptr;
+  co_await LoadSkinForArea(item, skin, area);
+  if (!area) co_return;
   AfterCreation(area->CreateNewAttachedObject(item->size.height, item->size.width, item->size.length, skin, aligment,
                                               cpbManager->ObjectsLayer()),
                 item, true);
 }
 
 engine::Task CupboardTestGUI::CreateHangerObject(ObjectAligment, const FurnitureElement* item) {
-  const engine::Handle<CupboardTestGUI> self(this);
   engine::SceneObject* skin = nullptr;
-  co_await LoadSkin(item, skin);
-  if (!self.Exists() || !skin) co_return;
-  CupboardArea* area = EditedArea(cpbManager.Get());
-  if (!area) {
-    engine::Object::Destroy(skin);
-    co_return;
-  }
+  CupboardArea* area = nullptr;
+  co_await LoadSkinForArea(item, skin, area);
+  if (!area) co_return;
   AfterCreation(area->CreateHangerObject(skin, cpbManager->ObjectsLayer()), item, true);
 }
 

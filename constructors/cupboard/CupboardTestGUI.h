@@ -163,6 +163,10 @@ class CupboardTestGUI : public Singleton<CupboardTestGUI> {
   engine::Task CreateHangerObject(Cupboard::ObjectAligment aligment, const FurnitureElement* item);
   // The skin of the element's bundle: null when it failed (alerted) or the editor went away.
   engine::Task LoadSkin(const FurnitureElement* item, engine::SceneObject*& skin);
+  // LoadSkin, then the edited area to put it in: both set, or both null (the skin destroyed when
+  // the area is gone, nothing touched when this editor is).
+  engine::Task LoadSkinForArea(const FurnitureElement* item, engine::SceneObject*& skin,
+                               Cupboard::CupboardArea*& area);
   void AfterCreation(Cupboard::CupboardInnerObject* filling, const FurnitureElement* item, bool joinsBoxObjects);
   void InitCreateMethods();
   void BindPanel();
