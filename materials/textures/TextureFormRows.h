@@ -51,6 +51,12 @@ struct RepairTypeSlots {
 };
 void AddRepairTypeGroups(engine::SceneObject& parent, engine::Vector2 at, const RepairTypeSlots& slots, bool hidden);
 
+// The numbers of a texture read from their fields: metal, reflection, width and height. The first
+// field that is empty or holds no decimal number stops the read with its own alert when `alert`.
+bool ReadTextureNumbers(const engine::ui::InputField* metallic, const engine::ui::InputField* smoothness,
+                        const engine::ui::InputField* width, const engine::ui::InputField* height, float& m, float& s,
+                        float& w, float& h, bool alert);
+
 // The alert "Повторите ввод" titled `message`, icon "pan_tool".
 void Alert(const char* message);
 // "file:///" + an absolute path, "file://" + a path, or a bare path: the file's path; else empty.

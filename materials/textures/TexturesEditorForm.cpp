@@ -287,21 +287,8 @@ void TexturesEditorForm::CloseTexturesLoaderForm() {
 /* Saving */
 
 bool TexturesEditorForm::ReadNumbers(float& m, float& s, float& w, float& h, bool alert) const {
-  const std::pair<const engine::ui::InputField*, const char*> checks[] = {
-      {metallic.Get(), "Необходимо ввести значение металла"},
-      {smoothness.Get(), "Необходимо ввести значение отражения"},
-      {width.Get(), "Необходимо ввести ширину"},
-      {height.Get(), "Необходимо ввести высоту"}};
-  float* values[] = {&m, &s, &w, &h};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const auto& [field, message] = checks[i];
-    // An empty field and one that is no decimal number alike stop the save.
-    if (!field || field->GetText().empty() || !ParseUserNumber(field->GetText(), *values[i])) {
-      if (alert) texture_form::Alert(message);
-      return false;
-    }
-  }
-  return true;
+  return texture_form::ReadTextureNumbers(metallic.Get(), smoothness.Get(), width.Get(), height.Get(), m, s, w, h,
+                                          alert);
 }
 
 bool TexturesEditorForm::CheckField() {

@@ -26,6 +26,26 @@ namespace DuduverudIzeriv {
 
 namespace texture_form {
 
+bool ReadTextureNumbers(const engine::ui::InputField* metallic, const engine::ui::InputField* smoothness,
+                        const engine::ui::InputField* width, const engine::ui::InputField* height, float& m, float& s,
+                        float& w, float& h, bool alert) {
+  const std::pair<const engine::ui::InputField*, const char*> checks[] = {
+      {metallic, "Необходимо ввести значение металла"},
+      {smoothness, "Необходимо ввести значение отражения"},
+      {width, "Необходимо ввести ширину"},
+      {height, "Необходимо ввести высоту"}};
+  float* values[] = {&m, &s, &w, &h};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto& [field, message] = checks[i];
+    // An empty field and one that is no decimal number alike stop the read.
+    if (!field || field->GetText().empty() || !ParseUserNumber(field->GetText(), *values[i])) {
+      if (alert) Alert(message);
+      return false;
+    }
+  }
+  return true;
+}
+
 void Alert(const char* message) {
   engine::ui::DialogManager::ShowAlert(TexturesLoaderForm::kRetry, "Понятно", {}, message, TexturesLoaderForm::kIcon);
 }
@@ -38,12 +58,6 @@ std::string LocalFilePath(const std::string& url) {
 }
 
 }  // namespace texture_form
-
-namespace {
-
-bool Empty(const engine::ui::InputField* field) { return !field || field->GetText().empty(); }
-
-}  // namespace
 
 using texture_form::Alert;
 
@@ -173,22 +187,13 @@ void TexturesLoaderForm::SetTypeValue() {
   if (typeData.Exists()) typeData->GetSceneObject().SetActive(true);
 }
 
-bool TexturesLoaderForm::ReadNumber(engine::ui::InputField* field, const char* message, float& value) {
-  if (!Empty(field) && ParseUserNumber(field->GetText(), value)) return true;
-  Alert(message);  // an empty field and one that is no number alike
-  return false;
-}
-
 bool TexturesLoaderForm::CheckField() {
   if (!image.Exists()) {
     Alert("Необходимо загрузить текстуру");
     return false;
   }
   float m = 0, s = 0, w = 0, h = 0;
-  if (!ReadNumber(metallic.Get(), "Необходимо ввести значение металла", m)) return false;
-  if (!ReadNumber(smoothness.Get(), "Необходимо ввести значение отражения", s)) return false;
-  if (!ReadNumber(width.Get(), "Необходимо ввести ширину", w)) return false;
-  if (!ReadNumber(height.Get(), "Необходимо ввести высоту", h)) return false;
+  if (!texture_form::ReadTextureNumbers(metallic.Get(), smoothness.Get(), width.Get(), height.Get(), m, s, w, h, true)) return false;
   std::int32_t p = 0;
   float o = 0, c = 0;
   if (TypeInput* group = typeData.Get()) {

@@ -86,10 +86,6 @@ class TexturesLoaderForm : public engine::Component {
 
  protected:
   void OnStart() override;
-
- private:
-  // A field whose text is empty or no number alerts `message`; false then.
-  static bool ReadNumber(engine::ui::InputField* field, const char* message, float& value);
 };
 
 // Builds the form on `canvas`, hidden, with its upload loader.

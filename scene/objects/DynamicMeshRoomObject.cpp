@@ -193,15 +193,7 @@ void DynamicMeshRoomObject::Deserialize(const Serialization::BoxObjectData& data
   }
   RoomObject::Deserialize(data);
   if (!dd) return;
-  engine::Transform* skin = SkinTrs();
-  if (!skin) return;
-  FurnitureController* fc = skin->GetSceneObject().GetComponent<FurnitureController>();
-  if (!fc) fc = skin->GetSceneObject().AddComponent<FurnitureController>();
-  SetFurnitureController(fc);
-  SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);
-  fc->Deserialize(&dd->furnControllerData);
-  SetLockFlag(LockModifyFlags::DeserializeFurnitureController, false);
-  AddToEditorObjects(fc);
+  DeserializeSkinController(dd->furnControllerData);
 }
 
 }  // namespace DuduverudIzeriv

@@ -153,15 +153,7 @@ void PartitionRoomObject::Deserialize(const Serialization::BoxObjectData& data) 
   const auto* pd = dynamic_cast<const Serialization::PartitionRoomObjectData*>(&data);
   if (!pd) return;
   SetPrimitive(static_cast<ExtendedPrimitiveType>(pd->currentPrimitive));
-  engine::Transform* skin = SkinTrs();
-  if (!skin) return;
-  FurnitureController* fc = skin->GetSceneObject().GetComponent<FurnitureController>();
-  if (!fc) fc = skin->GetSceneObject().AddComponent<FurnitureController>();
-  SetFurnitureController(fc);
-  SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);
-  fc->Deserialize(&pd->furnControllerData);
-  SetLockFlag(LockModifyFlags::DeserializeFurnitureController, false);
-  AddToEditorObjects(fc);
+  DeserializeSkinController(pd->furnControllerData);
 }
 
 }  // namespace DuduverudIzeriv

@@ -296,6 +296,18 @@ void RoomObject::TryDeserializeSkinFurnitureController() {
 
 /* RECORDS */
 
+void RoomObject::DeserializeSkinController(const Serialization::FurnitureControllerData& data) {
+  engine::Transform* skin = SkinTrs();
+  if (!skin) return;
+  FurnitureController* fc = skin->GetSceneObject().GetComponent<FurnitureController>();
+  if (!fc) fc = skin->GetSceneObject().AddComponent<FurnitureController>();
+  SetFurnitureController(fc);
+  SetLockFlag(LockModifyFlags::DeserializeFurnitureController, true);
+  fc->Deserialize(&data);
+  SetLockFlag(LockModifyFlags::DeserializeFurnitureController, false);
+  AddToEditorObjects(fc);
+}
+
 void RoomObject::AddToEditorObjects(FurnitureController* fc) {
   if (!fc) return;
   if (IRoomObjectsRegistry* registry = Provider<IRoomObjectsRegistry>::Get()) registry->AddToRoomObjects(fc);

@@ -41,6 +41,7 @@ class FacadeObject;
 class FacialDirection;
 class FurnitureController;
 namespace Serialization {
+struct FurnitureControllerData;
 struct RoomObjectData;
 struct Vector3Int;
 }  // namespace Serialization
@@ -453,6 +454,9 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   void Deserialize_RoomObject(const Serialization::RoomObjectData* rod);
   // With a skin and a record of this kind: the furniture component takes its saved state.
   virtual void TryDeserializeSkinFurnitureController();
+  // The skin's own furniture component (added when it has none) becomes this object's and takes
+  // `data`, then the editor counts it in. Nothing without a skin.
+  void DeserializeSkinController(const Serialization::FurnitureControllerData& data);
   // Registers the component with the scene editor when there is one (IRoomObjectsRegistry).
   static void AddToEditorObjects(FurnitureController* fc);
   // The record the object is being restored from, when it is a room-object record.
