@@ -50,8 +50,9 @@ KitchenArea* KitchenManager::CreateKitchenRoom(float roomHeight, float roomLengt
   kitchenArea = area;
   room = area;
   CreateWalls(area->Bounds(), wallWidth);
-  // The kitchen is looked at from above: the ceiling (kept for what stands on it) is not drawn.
-  SetDrawn(roof.Get(), false);
+  // The kitchen is looked at from above: its ceiling is hidden (neither drawn nor in the way of
+  // the pointer's ray).
+  if (engine::SceneObject* ceiling = roof.Get()) ceiling->SetActive(false);
   return area;
 }
 

@@ -3,7 +3,7 @@
 // made once and reused at its first size) and the local kitchens store (main key "Kitchens",
 // never the cloud) that saved kitchens and their icons go to.
 // Lifecycle: the room manager's; the kitchen room is made by CreateRoom / CreateKitchenRoom.
-// The room is looked into from above: it has no ceiling drawn, and each frame the walls between
+// The room is looked into from above: its ceiling is hidden, and each frame the walls between
 // the main camera and the room are not drawn (their colliders stay).
 
 #include <memory>
