@@ -33,6 +33,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "furniture/FurnitureController.h"
+#include "engine/math/Matrix4x4.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
+#include "plan/PlanSchemeData.h"
+#include "plan/WallPartMono.h"
 #include "prices/ExelManager.h"
 #include "scene/RoomManager.h"
 #include "scene/room/ComplexObject.h"
@@ -197,6 +204,16 @@ KitchenController* OpenTheKitchenMode(StartSceneFixture& program, const DroppedS
   return kitchen;
 }
 
+// «Закрыть» and the saver's "ДА": back in the mode the user came from, the kitchen placed there.
+void CloseWithYes(StartSceneFixture& program) {
+  engine::Transform* close = KitchenPanel::inst()->GetTransform().Find("Закрыть");
+  ASSERT_NE(close, nullptr);
+  program.Play(ClickAt(close->GetSceneObject()), 3);
+  engine::SceneObject* yes = ShownText("ДА");
+  ASSERT_NE(yes, nullptr);
+  program.Play(ClickAt(yes->GetTransform().GetParent()->GetSceneObject()), 10);
+}
+
 // The kitchen room's slab or wall the screen point's ray meets first, none when it meets none.
 const engine::SceneObject* RoomSurfaceAt(const KitchenManager& manager, const Vector2& point) {
   engine::RaycastHit hit;
@@ -354,12 +371,8 @@ TEST(KitchenViewRoad, AKitchenForATurnedSetStandsTurnedWithItsOwnModelPart) {
   }, 60)) << "the models in the kitchen mode";
   for (RoomObject* member : kitchen->ka->MainCO()->AllObjects())
     madeTurns.push_back(member->GetTransform().GetRotation().EulerAngles().y);
-  engine::Transform* close = KitchenPanel::inst()->GetTransform().Find("Закрыть");
-  ASSERT_NE(close, nullptr);
-  program.Play(ClickAt(close->GetSceneObject()), 3);
-  engine::SceneObject* yes = ShownText("ДА");
-  ASSERT_NE(yes, nullptr);
-  program.Play(ClickAt(yes->GetTransform().GetParent()->GetSceneObject()), 10);
+  CloseWithYes(program);
+  if (HasFatalFailure()) return;
   ASSERT_EQ(modes->CurrentProjectmanager(), plan) << "back in the room";
   const std::size_t modules = std::size(demo_factory::kKitchenModules);
   ComplexObject* placed = nullptr;
@@ -385,6 +398,110 @@ TEST(KitchenViewRoad, AKitchenForATurnedSetStandsTurnedWithItsOwnModelPart) {
                                             << " × " << part.size().z;
   }
   EXPECT_LT(seenRun.size().x, seenRun.size().z) << "the run goes along z";
+}
+
+// The start room with one wall slanted (its far end moved out across the floor): a set pushed
+// beyond that wall has its kitchen stood against it, every module's back flush on the wall's
+// inner side and none of it through the wall.
+TEST(KitchenViewRoad, AKitchenAgainstAWallNotSquareToTheAxesStandsFlushOnIt) {
+  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
+  ContentRootScope root(DemoContentPack::Folder().string());
+  TempDir data;
+  StartSceneFixture program(data.Path());
+  Start(program);
+  if (HasFatalFailure()) return;
+  PlanManager* plans = PlanManager::Inst.Get();
+  ASSERT_TRUE(plans && plans->planArea && plans->planArea->SelectedFloor());
+  PlanArea::PlanFloor& floor = *plans->planArea->SelectedFloor();
+  // The node furthest along +x and +z goes out by a metre along x: the wall at +x slants.
+  Serialization::FloorSchemeData scheme = floor.SerializeScheme();
+  ASSERT_FALSE(scheme.nodesD.empty());
+  Serialization::PlanNodeData* corner = &scheme.nodesD.front();
+  for (Serialization::PlanNodeData& n : scheme.nodesD)
+    if (n.pos.x + n.pos.y > corner->pos.x + corner->pos.y) corner = &n;
+  corner->pos.x += 1.0f;
+  floor.DestroyWalls();
+  floor.DeserializeScheme(scheme);
+  program.Frames(10);
+  ASSERT_FALSE(floor.Rooms().empty()) << "the room is there again";
+
+  DroppedSet dropped;
+  DropTheSet(program, dropped);
+  if (HasFatalFailure()) return;
+  std::shared_ptr<PlanRoom> home;
+  for (const auto& r : floor.Rooms())
+    if (r && r->IsPointInsideRoom(dropped.set->GetTransform().GetPosition())) home = r;
+  ASSERT_NE(home, nullptr) << "the set was let go in a room";
+  // The slanted wall's inner side, with its normal into the room.
+  Vector2 a, b, inward;
+  bool slanted = false;
+  const float probe = std::max(home->GetWallsWidth(), 0.05f);
+  for (WallPartMono* part : home->WallParts()) {
+    const Vector3 c1 = part->WorldCorner1(), c2 = part->WorldCorner2();
+    const Vector3 run = c2 - c1;
+    if (std::abs(run.x) < 0.2f || std::abs(run.z) < 0.2f) continue;
+    const Vector3 normal = Vector3::Normalize(Vector3(-run.z, 0, run.x));
+    const Vector3 middle = (c1 + c2) * 0.5f;
+    const bool ahead = home->IsPointInsideRoom(middle + normal * probe);
+    if (ahead == home->IsPointInsideRoom(middle - normal * probe)) continue;
+    a = {c1.x, c1.z}, b = {c2.x, c2.z};
+    inward = ahead ? Vector2(normal.x, normal.z) : Vector2(-normal.x, -normal.z);
+    slanted = true;
+  }
+  ASSERT_TRUE(slanted) << "the room has a wall not square to the axes";
+  // The set pushed beyond the slanted wall, off its middle.
+  const Vector2 beyond = (a + b) * 0.5f - inward * 0.45f;
+  dropped.set->GetTransform().SetPosition(Vector3(beyond.x, dropped.set->GetTransform().GetPosition().y, beyond.y));
+  program.Frames(3);
+
+  KitchenController* kitchen = OpenTheKitchenMode(program, dropped);
+  ASSERT_NE(kitchen, nullptr);
+  program.Frames(5);
+  CloseWithYes(program);
+  if (HasFatalFailure()) return;
+  const std::size_t modules = std::size(demo_factory::kKitchenModules);
+  // Each module's nearest model corner off the wall's inner side (below 0: through the wall).
+  auto offsets = [&](const ComplexObject& set, std::vector<float>& nearest) {
+    nearest.clear();
+    for (RoomObject* member : set.AllObjects()) {
+      if (!dynamic_cast<CompositeGarnitureObject*>(member)) continue;
+      const engine::Transform* skin = member->SkinTrs();
+      if (!skin) return false;
+      float n = 1e9f;
+      for (const engine::Renderer* r : skin->GetSceneObject().GetComponentsInChildren<engine::Renderer>(true)) {
+        engine::Bounds local;
+        if (!r->GetLocalBounds(local)) continue;
+        const engine::Matrix4x4 m = r->GetLocalToWorldMatrix();
+        for (float x : {local.min().x, local.max().x})
+          for (float y : {local.min().y, local.max().y})
+            for (float z : {local.min().z, local.max().z}) {
+              const Vector3 p = m.MultiplyPoint3x4(Vector3(x, y, z));
+              n = std::min(n, Vector2::Dot(Vector2(p.x, p.z) - a, inward));
+            }
+      }
+      nearest.push_back(n);
+    }
+    return nearest.size() == modules;
+  };
+  std::vector<float> nearest;
+  ComplexObject* placed = nullptr;
+  ASSERT_TRUE(StepUntil(program, [&] {
+    placed = KitchenOf(modules);
+    if (!placed || !offsets(*placed, nearest)) return false;
+    for (float n : nearest)
+      if (std::abs(n) > 0.01f) return false;
+    return true;
+  }, 60)) << "every module's back flush on the slanted wall; the modules' nearest corners stand off it by "
+          << testing::PrintToString(nearest);
+  program.Frames(30);
+  ASSERT_TRUE(offsets(*placed, nearest));
+  for (float n : nearest) EXPECT_NEAR(n, 0, 0.01f) << "flush on the wall, not through it nor off it";
+  for (RoomObject* member : placed->AllObjects())
+    if (dynamic_cast<CompositeGarnitureObject*>(member)) {
+      const Vector3 front = member->GetWorldForwardByFacialDirection();
+      EXPECT_NEAR(front.x, inward.x, 1e-2f) << "faces the room, square to the wall";
+      EXPECT_NEAR(front.z, inward.y, 1e-2f);
+    }
 }
 
 }  // namespace
