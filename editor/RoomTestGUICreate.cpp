@@ -92,23 +92,10 @@ engine::Task FitKitchenToWall(ComplexObject* kitchen, std::vector<KitchenArea::W
   ComplexObject* co = set.Get();
   if (!co) co_return;
   const engine::Transform* space = co->GetTransform().GetParent();
-  auto local = [space](const engine::Vector3& world) { return space ? space->InverseTransformPoint(world) : world; };
   const KitchenArea::WallSide* side = KitchenArea::NearestWallSide(sides, engine::Vector2(near.x, near.z));
   if (!side) co_return;
-  // What stands of the kitchen: every member's model (the set's own parts too).
-  std::vector<engine::Vector2> footprint;
-  for (const RoomObject* member : co->AllObjects()) {
-    const engine::Transform* skin = member->SkinTrs();
-    if (!skin) continue;
-    for (const engine::Renderer* r : skin->GetSceneObject().GetComponentsInChildren<engine::Renderer>(true)) {
-      const engine::Bounds b = r->GetBounds();
-      for (float x : {b.min().x, b.max().x})
-        for (float z : {b.min().z, b.max().z}) {
-          const engine::Vector3 p = local(engine::Vector3(x, b.min().y, z));
-          footprint.emplace_back(p.x, p.z);
-        }
-    }
-  }
+  // What stands of the kitchen: every member's model (the set's own parts too), each box as turned.
+  const std::vector<engine::Vector2> footprint = KitchenArea::SeenFootprint(*co, space);
   const engine::Vector2 shift = KitchenArea::ShiftAgainstWall(*side, footprint, engine::Vector2(near.x, near.z));
   if (shift.SqrMagnitude() < 1e-8f) co_return;
   const engine::Vector3 by = space ? space->TransformVector(engine::Vector3(shift.x, 0, shift.y))

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
 namespace DuduverudIzeriv {
@@ -22,6 +23,8 @@ class IKitchenEditorHost {
   virtual void ShowCurrentMode(const Furniture* fur) = 0;
   // Aims the mode's camera at a world point.
   virtual void SetCameraTarget(const engine::Vector3& worldPoint) = 0;
+  // Aims the mode's camera at the box's centre, from a distance that shows the whole box.
+  virtual void FrameCamera(const engine::Bounds& worldBounds) = 0;
 };
 
 }  // namespace DuduverudIzeriv

@@ -15,7 +15,9 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Task.h"
@@ -33,6 +35,34 @@ constexpr int kIconSize = 256;
 void PrepareKitchenModel(const BundleContainer& c) {
   if (engine::SceneObject* asset = c.mainAsset.Get())
     if (auto* fc = asset->GetComponentInChildren<FurnitureController>(true)) fc->SetChilds();
+}
+
+// What the user sees of the set: its drawn models' world box; the set's own box while none is in.
+engine::Bounds SeenBounds(const ComplexObject& set) {
+  engine::Bounds seen(set.WorldBoundsCenter(), set.WorldBoundMax() - set.WorldBoundsMin());
+  bool first = true;
+  for (const RoomObject* member : set.AllObjects()) {
+    const engine::Transform* skin = member ? member->SkinTrs() : nullptr;
+    if (!skin) continue;
+    for (const engine::Renderer* r : skin->GetSceneObject().GetComponentsInChildren<engine::Renderer>(false)) {
+      if (!r->IsEnabled()) continue;
+      const engine::Bounds b = r->GetBounds();
+      if (first) seen = b, first = false;
+      seen.Encapsulate(b);
+    }
+  }
+  return seen;
+}
+
+// Every member's model is in, or its load failed: nothing more of the set is coming.
+bool ModelsIn(const ComplexObject& set) {
+  const BundlesLoader* loader = BundlesLoader::Instance();
+  for (const RoomObject* member : set.AllObjects()) {
+    if (!member || member->SkinTrs() || member->url.empty()) continue;
+    const auto container = loader ? loader->FindContainer(member->url) : nullptr;
+    if (!container || !container->error) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -69,7 +99,17 @@ void KitchenController::ClearKitchen() {
 void KitchenController::AimCamera() {
   ComplexObject* set = co.Get();
   if (!set) return;
-  if (IKitchenEditorHost* host = Provider<IKitchenEditorHost>::Get()) host->SetCameraTarget(set->WorldBoundsCenter());
+  const engine::Bounds seen = SeenBounds(*set);
+  aimedSize_ = seen.size();
+  if (IKitchenEditorHost* host = Provider<IKitchenEditorHost>::Get()) host->FrameCamera(seen);
+}
+
+void KitchenController::FollowSetWithCamera() {
+  ComplexObject* set = co.Get();
+  if (!set || IsCurrentSelectedGameObjectMoving() || !ModelsIn(*set)) return;
+  const engine::Vector3 size = SeenBounds(*set).size();
+  if ((size - aimedSize_).Magnitude() < 0.02f) return;
+  AimCamera();
 }
 
 void KitchenController::CreateKitchen(const Furniture* fur, float height, float length, float width) {

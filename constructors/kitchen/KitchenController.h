@@ -58,6 +58,10 @@ class KitchenController : public RoomTestGUI {
   void ResetDescriptionMenu();
   // The right panel's title.
   static std::string CurrentName();
+  // Called each frame while the mode is shown: once the set's model and its modules' models are in
+  // (or failed) and nothing is being moved, the camera is aimed again when what is seen of the set
+  // changed its size (a model came in, a module was added or removed).
+  void FollowSetWithCamera();
 
  protected:
   void OnCreate() override;
@@ -66,7 +70,9 @@ class KitchenController : public RoomTestGUI {
 
  private:
   engine::Task InitMenu();
+  // The camera aimed at what is seen of the set (its models' box, the set's box while none is in).
   void AimCamera();
+  engine::Vector3 aimedSize_;
 };
 
 }  // namespace DuduverudIzeriv

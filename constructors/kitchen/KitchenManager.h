@@ -3,6 +3,8 @@
 // made once and reused at its first size) and the local kitchens store (main key "Kitchens",
 // never the cloud) that saved kitchens and their icons go to.
 // Lifecycle: the room manager's; the kitchen room is made by CreateRoom / CreateKitchenRoom.
+// The room is looked into from above: its ceiling is hidden, and each frame the walls between
+// the main camera and the room are not drawn (their colliders stay).
 
 #include <memory>
 #include <string>
@@ -34,8 +36,11 @@ class KitchenManager : public RoomManager {
   bool SaveCurrentRoomToPlayersPrefs(const std::string& roomName, bool takeScreenshot, bool isAutoSave, int scrWidth,
                                      int scrHeight);
   void LoadRoomFromPlayersPrefs(const std::string& roomName) override;
+  // The walls and plinths drawn but those whose outer side faces the point (world space).
+  void CullWallsFacing(const engine::Vector3& eye);
 
  protected:
+  void OnLateUpdate() override;
   std::shared_ptr<Serialization::RoomAreaData> ReadRecord(const std::string& json) override;
 };
 

@@ -368,6 +368,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   for (KitchenManager* m : scene.World().FindObjectsOfType<KitchenManager>(true)) kitchens->kitchenManager = m;
   kitchens->kitchenController = KitchenController::inst();
   kitchens->kitchenPanel = KitchenPanel::inst();
+  // Its camera: the orbit camera of the room camera's rig, as the wardrobe mode's.
+  kitchens->furnitureCamera = wardrobes->cameraController;
   modes->kitchenProjectManger = kitchens;
   if (KitchenSaver* kitchenSaver = KitchenSaver::inst()) kitchenSaver->kitchenController = KitchenController::inst();
 

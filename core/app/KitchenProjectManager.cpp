@@ -3,9 +3,12 @@
 #include "constructors/kitchen/KitchenController.h"
 #include "constructors/kitchen/KitchenManager.h"
 #include "constructors/kitchen/KitchenPanel.h"
+#include <algorithm>
 #include "core/app/ProjectManager.h"
 #include "core/base/Provider.h"
 #include "core/projects/KitchenSaver.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/catalog/FurnitureMenu.h"
@@ -31,10 +34,23 @@ void KitchenProjectManager::OnDestroy() {
   if (Provider<IKitchenEditorHost>::Get() == this) Provider<IKitchenEditorHost>::Set({});
 }
 
+void KitchenProjectManager::OnUpdate() {
+  KitchenController* editor = kitchenController.Get();
+  if (!editor || !editor->IsEnabled() || !kitchenManager.Exists() || !kitchenManager->GetSceneObject().ActiveInHierarchy())
+    return;
+  editor->FollowSetWithCamera();
+}
+
 void KitchenProjectManager::Show() { engine::Log::Warning("KitchenProjectManager: the kitchen mode opens for an item only"); }
 
 void KitchenProjectManager::Show(const Furniture* fur) {
-  if (furnitureCamera.Exists()) furnitureCamera->SetEnabled(true);
+  if (furnitureCamera.Exists()) {
+    furnitureCamera->SetEnabled(true);
+    // Looked at from above the walls' height, into the room.
+    furnitureCamera->y = std::max(furnitureCamera->y, 35.0f);
+    // Both move the same rig: the room camera rests while the kitchen's camera turns it.
+    if (RoomCamera* room = RoomCamera::inst()) room->SetEnabled(false);
+  }
   if (FurnitureMenu* menu = FurnitureMenu::inst()) menu->ShowFurnitureMenu(false);
   if (kitchenManager.Exists()) kitchenManager->GetSceneObject().SetActive(true);
   if (!kitchenController.Exists()) {
@@ -47,7 +63,10 @@ void KitchenProjectManager::Show(const Furniture* fur) {
 
 void KitchenProjectManager::Hide() {
   if (kitchenManager.Exists()) kitchenManager->GetSceneObject().SetActive(false);
-  if (furnitureCamera.Exists()) furnitureCamera->SetEnabled(false);
+  if (furnitureCamera.Exists()) {
+    furnitureCamera->SetEnabled(false);
+    if (RoomCamera* room = RoomCamera::inst()) room->SetEnabled(true);
+  }
   if (kitchenController.Exists()) kitchenController->SetEnabled(false);
   if (kitchenPanel.Exists()) kitchenPanel->Hide();
 }
@@ -86,6 +105,25 @@ void KitchenProjectManager::SetCameraTarget(const engine::Vector3& worldPoint) {
     furnitureCamera->SetTargetPosition(worldPoint);
   else if (RoomCamera* camera = RoomCamera::inst())
     camera->MoveTargetToObject(worldPoint, 0);
+}
+
+void KitchenProjectManager::FrameCamera(const engine::Bounds& worldBounds) {
+  CameraController* orbit = furnitureCamera.Get();
+  const engine::Camera* eye = engine::Camera::GetMain();
+  const float width = static_cast<float>(engine::Camera::GetScreenWidth());
+  const float height = static_cast<float>(engine::Camera::GetScreenHeight());
+  if (!orbit || !eye || width <= 0 || height <= 0) {
+    SetCameraTarget(worldBounds.center);
+    return;
+  }
+  // The box's picture, about the screen's middle, stays clear of the kitchen panel on the right.
+  float freeRight = width;
+  if (kitchenPanel.Exists() && kitchenPanel->IsShown())
+    if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(kitchenPanel->GetSceneObject()))
+      freeRight = std::clamp(rect->GetScreenRect().xMin(), width * 0.6f, width);
+  const float share = 0.8f * std::min(1.0f, (freeRight - width / 2) / (height / 2));
+  // A small set is still seen standing in its room.
+  orbit->FitTo(worldBounds.center, std::max(worldBounds.size().Magnitude() / 2, 1.0f), share, eye->GetFieldOfView());
 }
 
 }  // namespace DuduverudIzeriv

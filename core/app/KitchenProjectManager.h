@@ -1,7 +1,8 @@
 #pragma once
 // KitchenProjectManager: the kitchen mode: builds the kitchen set of an item in a kitchen room of
 // 2.5 by 4 by 3 metres and hands the kitchen editor its way back (IKitchenEditorHost): the kitchen
-// saver's question, the previous mode and the mode's camera. Show() without an item and
+// saver's question, the previous mode and the mode's camera (the orbit camera of the room camera's
+// rig, which rests while the mode is shown). Show() without an item and
 // ReplaceFurniture log a warning and do nothing. The creation step hands the host.
 
 #include <functional>
@@ -39,10 +40,13 @@ class KitchenProjectManager : public engine::Component, public IProjectManager, 
   void SaveBeforeClose(const std::string& name, std::function<void()> onSave, std::function<void()> onCancel) override;
   void ShowCurrentMode(const Furniture* fur) override;
   void SetCameraTarget(const engine::Vector3& worldPoint) override;
+  void FrameCamera(const engine::Bounds& worldBounds) override;
 
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  // While the mode is shown, its camera follows the set as its models come in.
+  void OnUpdate() override;
 };
 
 }  // namespace DuduverudIzeriv

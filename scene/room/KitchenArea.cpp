@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "scene/RecordCreation.h"
@@ -148,6 +151,28 @@ const KitchenArea::WallSide* KitchenArea::NearestWallSide(std::span<const WallSi
     if (d < nearest) nearest = d, side = &s;
   }
   return side;
+}
+
+std::vector<engine::Vector2> KitchenArea::SeenFootprint(const ComplexObject& kitchen, const engine::Transform* space) {
+  std::vector<engine::Vector2> footprint;
+  for (const RoomObject* member : kitchen.AllObjects()) {
+    const engine::Transform* skin = member ? member->SkinTrs() : nullptr;
+    if (!skin) continue;
+    for (const engine::Renderer* r : skin->GetSceneObject().GetComponentsInChildren<engine::Renderer>(true)) {
+      engine::Bounds local;
+      if (!r->GetLocalBounds(local)) continue;
+      const engine::Matrix4x4 toWorld = r->GetLocalToWorldMatrix();
+      const engine::Vector3 lo = local.min(), hi = local.max();
+      for (float x : {lo.x, hi.x})
+        for (float y : {lo.y, hi.y})
+          for (float z : {lo.z, hi.z}) {
+            const engine::Vector3 world = toWorld.MultiplyPoint3x4(engine::Vector3(x, y, z));
+            const engine::Vector3 p = space ? space->InverseTransformPoint(world) : world;
+            footprint.emplace_back(p.x, p.z);
+          }
+    }
+  }
+  return footprint;
 }
 
 engine::Vector2 KitchenArea::ShiftAgainstWall(const WallSide& side, std::span<const engine::Vector2> footprint,

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
@@ -57,6 +58,11 @@ class KitchenArea : public RoomArea {
                                         const engine::Vector3& near);
   // The side nearest the point, none without a side of some length.
   static const WallSide* NearestWallSide(std::span<const WallSide> sides, const engine::Vector2& near);
+  // What stands of the kitchen across the floor: the corners of every member's drawn model boxes
+  // (the set's own parts too), each box turned as its model stands, in `space` (x, z; the world
+  // without one). A box is taken as it is turned, not as the world's axes round it, so a run
+  // turned to a wall not square to the axes fits that wall flush.
+  static std::vector<engine::Vector2> SeenFootprint(const ComplexObject& kitchen, const engine::Transform* space);
   // The shift across the floor that takes a footprint's back (its points furthest out of the room)
   // onto the side and its middle along the side as near `near` as the side's length lets it.
   static engine::Vector2 ShiftAgainstWall(const WallSide& side, std::span<const engine::Vector2> footprint,

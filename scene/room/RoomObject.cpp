@@ -288,7 +288,14 @@ void RoomObject::TryDeserializeSkinFurnitureController() {
     // The component knows its piece, as one placed from the catalog does (the editor counts the
     // opened project's pieces by it).
     if (!fc->roomObject.Exists()) fc->SetRoomObject(this);
+    // The object's own component sits on the object's own transform, which its box record has
+    // turned already: a record turned as a whole before it is made (a kitchen turned as its set)
+    // turns the box, not the component's copy of the turn.
+    engine::Transform& own = GetTransform();
+    const bool onOwnTransform = &fc->GetTransform() == &own;
+    const engine::Quaternion turned = own.GetLocalRotation();
     fc->Deserialize(&rod->furnControllerData);
+    if (onOwnTransform) own.SetLocalRotation(turned);
     BooleanUpdate();
     SetLockFlag(LockModifyFlags::DeserializeFurnitureController, false);
   }

@@ -15,6 +15,7 @@
 #include "constructors/kitchen/KitchenInstaller.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "engine/core/JsonUtility.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -290,6 +291,8 @@ TEST_F(KitchenPlacement, AKitchenOffTheRoomsStandsWithItsBackAgainstTheNearestWa
       {"off the right wall by a corner", {10.6f, 0.05f, 9.9f}, 0, square, 1, -1},
       {"beyond a corner, nearer the near wall", {-0.2f, 0.05f, -0.5f}, 270, square, 0, -1},
       {"at a side shorter than the run", {1, 0.05f, -0.3f}, 0, {{Vector2(0, 0), Vector2(1, 0), Vector2(0, 1)}}, 0, 0.5f},
+      {"beyond a wall at thirty degrees to the axes", {4.48f, 0.05f, 2.24f}, 90,
+       {{Vector2(0, 0), Vector2(8.660254f, 5), Vector2(-0.5f, 0.8660254f)}}, 0, 5.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -361,6 +364,56 @@ TEST_F(KitchenPlacement, WithoutASetOrAWallTheKitchenIsLeftAsItWas) {
   const KitchenArea::WallSide point[] = {{engine::Vector2(2, 2), engine::Vector2(2, 2), engine::Vector2(0, 1)}};
   EXPECT_FALSE(KitchenArea::PlaceGarnitureAgainstWall(record, point, Vector3(1, 0, 1))) << "a side of no length";
   EXPECT_EQ(engine::JsonUtility::ToJson(record), before);
+}
+
+// A run of modules turned to face a wall that is not square to the plan's axes: what stands of
+// it is taken box by box as each model is turned, so that shifted onto that wall every module's
+// back lies flush on it (the world's axis-aligned boxes would leave the run standing off it).
+TEST_F(KitchenPlacement, ARunTurnedToAWallNotSquareToTheAxesFitsItFlush) {
+  using engine::Vector2;
+  for (const float wallDegrees : {0.0f, 30.0f, 45.0f, 117.0f}) {
+    SCOPED_TRACE(wallDegrees);
+    const float a = wallDegrees * engine::Mathf::kDeg2Rad;
+    const Vector2 along(std::cos(a), std::sin(a));
+    const Vector2 inward(-along.y, along.x);
+    const KitchenArea::WallSide side{Vector2(1, 1), Vector2(1, 1) + along * 8.0f, inward};
+    // The modules face into the room, side by side, half a metre off the wall.
+    const float yaw = std::atan2(inward.x, inward.y) * engine::Mathf::kRad2Deg;
+    ComplexObject* set = room->CreateNewComplexObject(19);
+    std::vector<SceneObject*> models;
+    float offset = 2;
+    for (float width : {0.6f, 0.4f, 0.6f}) {
+      RoomObject* m = room->CreateNewRoomObject(0.85f, 0.56f, width, nullptr, RoomObjectPlacement::Floor, 16);
+      ASSERT_TRUE(set->AttachRoomObject(m, true));
+      SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+      m->AttachSkinGO(model);
+      model->GetTransform().SetLocalScale(Vector3(width, 0.85f, 0.56f));
+      const Vector2 at = side.a + along * (offset + width / 2) + inward * 0.5f;
+      m->GetTransform().SetPositionAndRotation(Vector3(at.x, 0.425f, at.y), engine::Quaternion::Euler(0, yaw, 0));
+      models.push_back(model);
+      offset += width;
+    }
+    const std::vector<Vector2> footprint = KitchenArea::SeenFootprint(*set, nullptr);
+    ASSERT_EQ(footprint.size(), 3u * 8u) << "every corner of every model's box";
+    const Vector2 shift = KitchenArea::ShiftAgainstWall(side, footprint, side.a + along * 2.8f);
+    for (SceneObject* model : models) {
+      // The model's own corners, shifted: the nearest on the wall, its back face (four corners) flush.
+      float nearest = 1e9f;
+      int onTheWall = 0;
+      for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+          for (float z : {-0.5f, 0.5f}) {
+            const Vector3 c = model->GetTransform().TransformPoint(Vector3(x, y, z));
+            const float off = Vector2::Dot(Vector2(c.x, c.z) + shift - side.a, inward);
+            nearest = std::min(nearest, off);
+            onTheWall += std::abs(off) < 1e-3f;
+          }
+      EXPECT_NEAR(nearest, 0, 1e-3f) << "the module's back on the wall";
+      EXPECT_EQ(onTheWall, 4) << "its whole back flush on the wall";
+    }
+    engine::Object::DestroyImmediate(&set->GetSceneObject());
+    Frame();
+  }
 }
 
 // A footprint shifted onto a side: its back on the side, its middle along the side as near the

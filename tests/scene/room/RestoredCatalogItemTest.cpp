@@ -102,6 +102,31 @@ TEST_F(RestoredCatalogItem, AModelWithoutAComponentOfItsOwnBringsBackTheItem) {
   }
 }
 
+// A record turned as a whole before it is made (a kitchen placed turned as the set it replaces)
+// turns its box; the copy of the turn its furniture component keeps is the old one. A model with
+// no component of its own stands as its box is turned, whether it arrives before or after.
+TEST_F(RestoredCatalogItem, AModelWithoutAComponentOfItsOwnStandsTurnedAsItsBox) {
+  for (const bool modelFirst : {false, true}) {
+    SCOPED_TRACE(modelFirst ? "the model in before the record" : "the record before the model");
+    Serialization::RoomObjectData record;
+    record.URL = modelFirst ? "bundles/set_part_first" : "bundles/set_part_later";
+    record.furnControllerData.initialized = true;
+    record.furnControllerData.id = "Спальня:Кровати:12";
+    record.furnControllerData.rotation = engine::Vector3(0, 0, 0);
+    record.localPosition = engine::Vector3(1, 0.05f, 2);
+    record.localRotation = engine::Quaternion::Euler(0, 90, 0);
+    record.boxScale = engine::Vector3(1.6f, 0.1f, 0.5f);
+    RoomObject* ro = room->CreateNewRoomObject(1, 1, 1, nullptr, RoomObject::ObjectPlacement::Floor, 0);
+    if (modelFirst) ro->AttachSkinGOWithMeshScale(engine::Primitive::Create(engine::PrimitiveType::Cube));
+    ro->Deserialize(record);
+    DeliverModels();
+    ASSERT_NE(ro->SkinTrs(), nullptr) << "the model arrived";
+    ASSERT_NE(ro->furnitureController.Get(), nullptr);
+    EXPECT_NEAR(engine::Quaternion::Angle(ro->GetTransform().GetRotation(), engine::Quaternion::Euler(0, 90, 0)), 0, 0.1f)
+        << "turned as its box, yaw " << ro->GetTransform().GetRotation().EulerAngles().y;
+  }
+}
+
 TEST_F(RestoredCatalogItem, AnItemTheCatalogsNoLongerHaveKeepsItsSavedNames) {
   Serialization::RoomObjectData record;
   record.URL = "bundles/bed_01";
