@@ -395,6 +395,14 @@ TEST(KitchenSetPlaceRoad, AChosenModuleFollowsThePointerUntilAPressLetsItGoAndTh
   const Vector3 middle = area.GetTransform().TransformPoint(area.GetCornerPosition(RoomArea::Corner::Center));
   host->SetCameraTarget(Vector3(middle.x, floor, middle.z));
   program.Frames(40);
+  // Seen from inside the room, under its ceiling.
+  {
+    engine::Transform& eye = engine::Camera::GetMain()->GetTransform();
+    const Vector3 target(middle.x, floor, middle.z + 0.3f);
+    eye.SetPosition(Vector3(middle.x, floor + 2.1f, middle.z - 1.6f));
+    eye.SetRotation(engine::Quaternion::LookRotation(target - eye.GetPosition(), Vector3::Up()));
+    program.Frames(3);
+  }
 
   // Chosen: it is in hand while the pointer is still over the menu.
   program.Play(ClickAt(*rows[0]), 5);
