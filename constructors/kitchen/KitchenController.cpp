@@ -75,7 +75,7 @@ void KitchenController::CarryChosenModule() {
   }
   // Over the menu or a panel it waits where it stands.
   if (CustomInput::IsPointerOverUI()) return;
-  MoveCurrentRoomObjectToMousePosition();
+  if (MoveCurrentRoomObject(false) == MoveResult::Moved) carriedMoved_ = true;
   if (CustomInput::GetMouseButtonDown(0)) {
     carried_.Reset();
     if (ComplexObject* set = ro->parentComplexObj.Get()) set->UpdateBoundsInNextFrame();
@@ -296,7 +296,8 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
           }
           // Sized now: it takes its place in the run unless the user has it in hand.
           KitchenController* controller = self.Get();
-          if (controller && controller->carried_.Get() != placed) controller->StandBeside(*placed, before.Get());
+          if (controller && !(controller->carried_.Get() == placed && controller->carriedMoved_))
+            controller->StandBeside(*placed, before.Get());
           if (ComplexObject* set = placed->parentComplexObj.Get()) set->UpdateBoundsInNextFrame();
         });
       }
@@ -308,7 +309,7 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
   // first frame it is.
   moveCreatedObjectToMousePosition = true;
   carried_ = ro;
-  MoveCurrentRoomObjectToMousePosition();
+  carriedMoved_ = MoveCurrentRoomObject(false) == MoveResult::Moved;
   return ro;
 }
 

@@ -80,6 +80,8 @@ class KitchenController : public RoomTestGUI {
   // Each frame: the carried module under the pointer over the kitchen room; a press there lets it go.
   void CarryChosenModule();
   engine::Handle<RoomObject> carried_;
+  // The carried module has been under the pointer over the room (it left its place in the run).
+  bool carriedMoved_ = false;
 };
 
 }  // namespace DuduverudIzeriv
