@@ -353,9 +353,11 @@ void RoomTestGUI::DestroyTemporaryPlacementRoomObject() {
 /* CREATE, DELETE, SAVE */
 
 BoxArea* RoomTestGUI::CurrentArea() const {
-  PlanManager* manager = roomManager.Get();
+  RoomManager* manager = PlacementManager();
   return manager ? manager->Room() : nullptr;
 }
+
+RoomManager* RoomTestGUI::PlacementManager() const { return roomManager.Get(); }
 
 RoomTestGUI::SavedRoom RoomTestGUI::SaveRoom(bool isAutoSave) {
   if (!IsEnabled() || !roomManager.Exists() || !roomManager->Room()) return {};

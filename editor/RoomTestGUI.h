@@ -512,8 +512,11 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   void AlignObjectsInCurrentComplexObject();
   // Every module is detached, attached again and placed anew; bounds next frame.
   void AlignObjectsInComplexObject(ComplexObject* co);
-  // The area new objects go into: the plan manager's plan area.
-  BoxArea* CurrentArea() const;
+  // The area new objects go into: the room of PlacementManager().
+  virtual BoxArea* CurrentArea() const;
+  // The room manager whose room new objects go into and whose surfaces the pointer and the camera
+  // place the selection on: the plan manager here, the kitchen room's manager in the kitchen mode.
+  virtual RoomManager* PlacementManager() const;
   bool MovesNewObject() const { return moveCreatedObjectToMousePosition; }
   bool moveCreatedObjectToMousePosition = false;
   // Replaces the current kit (or the given one) by the kit item: each module takes the matching

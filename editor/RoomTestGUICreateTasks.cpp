@@ -122,7 +122,7 @@ FurnitureController* RoomTestGUI::TakeSkinFurniture(RoomObject* object, const Fu
 
 engine::Task RoomTestGUI::CreateFurnitureCoroutine(const Furniture* furniture) {
   RoomArea* area = dynamic_cast<RoomArea*>(CurrentArea());
-  PlanManager* manager = roomManager.Get();
+  RoomManager* manager = PlacementManager();
   if (!area || !manager) throw std::runtime_error("no room to place the object in");
   SmallLoader::Show();
   const Size& size = furniture->size;
@@ -214,7 +214,7 @@ engine::Task RoomTestGUI::CreateComplexFurnitureCoroutine(const Furniture* furni
     co_return;
   }
   RoomArea* area = dynamic_cast<RoomArea*>(CurrentArea());
-  PlanManager* manager = roomManager.Get();
+  RoomManager* manager = PlacementManager();
   if (!area || !manager) throw std::runtime_error("no room to place the kit in");
   SmallLoader::Show();
   ComplexObject* kit = area->CreateNewComplexObject(manager->ComplexObjectLayer());
@@ -299,7 +299,7 @@ void RoomTestGUI::InitComplexFurniture(ComplexObject* object, const Furniture* i
 
 engine::Task RoomTestGUI::CreateDoorOrWindowCoroutine(const Furniture* furniture) {
   RoomArea* area = dynamic_cast<RoomArea*>(CurrentArea());
-  PlanManager* manager = roomManager.Get();
+  RoomManager* manager = PlacementManager();
   if (!area || !manager) throw std::runtime_error("no room to place the opening in");
   SmallLoader::Show();
   WindowObject* window = area->CreateNewWindowObject(nullptr, manager->ObjectsLayer());
@@ -351,7 +351,7 @@ void RoomTestGUI::CreateDoorOrWindow(const Furniture* furniture) { StartTask(Cre
 
 engine::Task RoomTestGUI::CreateCompositeGarnitureCoroutine(const Furniture* furniture) {
   RoomArea* area = dynamic_cast<RoomArea*>(CurrentArea());
-  PlanManager* manager = roomManager.Get();
+  RoomManager* manager = PlacementManager();
   if (!area || !manager) throw std::runtime_error("no room to place the object in");
   SmallLoader::Show();
   RoomObject* composite = area->CreateNewCompositeGarnitureObject(0, 0, 0, nullptr, SetPlacementLayer(furniture->layer),

@@ -56,7 +56,7 @@ RoomTestGUI::MoveResult RoomTestGUI::MoveCurrentRoomObject(const engine::Vector3
     return MoveResult::Refused;
   const engine::Camera* camera = cam.Get();
   if (!camera) camera = engine::Camera::GetMain();
-  PlanManager* manager = roomManager.Get();
+  RoomManager* manager = PlacementManager();
   if (!camera || !manager) return MoveResult::Refused;
   // A door or a window under the pointer over the plan follows the wall nearest it, as it goes
   // in when let go (the plan's walls take no ray).
@@ -79,9 +79,17 @@ void RoomTestGUI::PlaceRO(RoomObject* ro, const RoomManager::PlacementHit& hit) 
   engine::Vector3 p = hit.point;
   const engine::Vector3& n = hit.normal;
   const bool onObjects = (hit.placement == P::OtherObjects && Has(flags, P::OtherObjects)) || flags == 7;
-  PlanManager* manager = roomManager.Get();
-  PlanArea::PlanFloor* floor = manager && manager->Area() ? manager->Area()->SelectedFloor() : nullptr;
-  const float floorLevel = floor && floor->trs.Exists() ? floor->trs->GetLocalPosition().y : 0;
+  RoomManager* manager = PlacementManager();
+  PlanManager* plan = manager == roomManager.Get() ? roomManager.Get() : nullptr;
+  PlanArea::PlanFloor* floor = plan && plan->Area() ? plan->Area()->SelectedFloor() : nullptr;
+  float floorLevel = floor && floor->trs.Exists() ? floor->trs->GetLocalPosition().y : 0;
+  // A room of its own (the kitchen mode's) has its floor at its bottom face, in its manager's space.
+  RoomArea* ownRoom = !plan && manager ? manager->Room() : nullptr;
+  if (ownRoom)
+    floorLevel = manager->GetTransform()
+                     .InverseTransformPoint(ownRoom->GetTransform().TransformPoint(
+                         ownRoom->GetCornerPosition(RoomArea::Corner::BackLeft)))
+                     .y;
   if (flags != 3 && Has(flags, P::Floor) && !onObjects) {
     if (hit.placement != P::Floor) {
       p.y = floorLevel + 0.001f;
@@ -113,7 +121,7 @@ bool RoomTestGUI::PlaceCurrentRoomObject(const engine::Vector3& worldPosition) {
   RoomObject* ro = CurrentRoomObject.Get();
   const engine::Camera* camera = cam.Get();
   if (!camera) camera = engine::Camera::GetMain();
-  PlanManager* manager = roomManager.Get();
+  RoomManager* manager = PlacementManager();
   if (!ro || !camera || !manager) return false;
   const engine::Transform& ct = camera->GetTransform();
   RoomManager::PlacementHit hit;

@@ -150,7 +150,10 @@ void RoomTestGUI::ShowTransformPanel() {
     });
   };
   TransformPanelValues values;
-  values.scale = {fc->CurrentScale(), call(&FurnitureController::SetSizeX), call(&FurnitureController::SetSizeY),
+  // A piece without a size record of its own (a kitchen set made in the kitchen mode) shows its box,
+  // as the panel's refresh of every frame does.
+  const engine::Vector3 shownSize = fc->currentSize.IsZero() ? ro->CurrentScale() : fc->CurrentScale();
+  values.scale = {shownSize, call(&FurnitureController::SetSizeX), call(&FurnitureController::SetSizeY),
                   call(&FurnitureController::SetSizeZ), TransformUnits::Meters};
   values.sizeRules = fc->GetSize();
   if (fc->furnitureModel) {

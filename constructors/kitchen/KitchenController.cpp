@@ -1,6 +1,7 @@
 #include "constructors/kitchen/KitchenController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalog/model/FurnitureElement.h"
 #include "catalog/model/registry/FurnitureData.h"
@@ -14,6 +15,7 @@
 #include "editor/IRoomEditorHost.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Camera.h"
@@ -24,12 +26,17 @@
 #include "furniture/FurnitureController.h"
 #include "scene/room/KitchenArea.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
+#include "ui/toolkit/CustomInput.h"
 
 namespace DuduverudIzeriv {
 
 namespace {
 
 constexpr int kIconSize = 256;
+// What is left between two carcasses of a run (the snap's own tenth of a millimetre), and how far
+// a tabletop may keep two carcasses apart.
+constexpr float kCarcassGap = 0.0001f;
+constexpr float kTabletopReach = 0.005f;
 
 // The set's model: its bundle's main asset prepares its children first.
 void PrepareKitchenModel(const BundleContainer& c) {
@@ -81,6 +88,30 @@ void KitchenController::OnDestroy() {
   if (instance.Get() == this) instance.Reset();
 }
 
+void KitchenController::OnUpdate() {
+  RoomTestGUI::OnUpdate();
+  CarryChosenModule();
+}
+
+RoomManager* KitchenController::PlacementManager() const { return kitchen.Get(); }
+
+void KitchenController::CarryChosenModule() {
+  RoomObject* ro = carried_.Get();
+  if (!ro) return;
+  // Another selection (or none) ends the carrying where the module stands.
+  if (CurrentRoomObject.Get() != ro) {
+    carried_.Reset();
+    return;
+  }
+  // Over the menu or a panel it waits where it stands.
+  if (CustomInput::IsPointerOverUI()) return;
+  if (MoveCurrentRoomObject(false) == MoveResult::Moved) carriedMoved_ = true;
+  if (CustomInput::GetMouseButtonDown(0)) {
+    carried_.Reset();
+    if (ComplexObject* set = ro->parentComplexObj.Get()) set->UpdateBoundsInNextFrame();
+  }
+}
+
 std::string KitchenController::CurrentName() {
   const IProjectTitle* title = Provider<IProjectTitle>::Get();
   return title ? title->GetName() : std::string();
@@ -94,6 +125,7 @@ void KitchenController::ClearKitchen() {
   if (ComplexObject* set = area->MainCO()) engine::Object::DestroyImmediate(&set->GetSceneObject());
   area->mainComplexObject.Reset();
   co.Reset();
+  carried_.Reset();
 }
 
 void KitchenController::AimCamera() {
@@ -106,7 +138,8 @@ void KitchenController::AimCamera() {
 
 void KitchenController::FollowSetWithCamera() {
   ComplexObject* set = co.Get();
-  if (!set || IsCurrentSelectedGameObjectMoving() || !ModelsIn(*set)) return;
+  // Not while a module is moved or carried under the pointer: the view would run away from it.
+  if (!set || IsCurrentSelectedGameObjectMoving() || carried_.Exists() || !ModelsIn(*set)) return;
   const engine::Vector3 size = SeenBounds(*set).size();
   if ((size - aimedSize_).Magnitude() < 0.02f) return;
   AimCamera();
@@ -218,8 +251,15 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
   KitchenArea* area = ka.Get();
   KitchenManager* manager = kitchen.Get();
   if (!fe || !area || !manager || !area->MainCO()) return nullptr;
-  // The module stands at its catalog size; its model is fitted into that box when it arrives.
+  // The module stands at its catalog size; its model is fitted into that box when it arrives. An
+  // element without a size takes its model's own size; with no model either there is nothing to
+  // size a module by.
   const BaseSize size = fe->size.GetCurrentSize();
+  const bool modelSized = size.IsZero();
+  if (modelSized && fe->GetUrl().empty()) {
+    engine::Log::Error("KitchenController.CreateObject: " + fe->name + " has neither a size nor a model");
+    return nullptr;
+  }
   // The last module of the run, which the new one joins: a member chosen from the menu (the parts
   // of the set's own model carry no item).
   RoomObject* last = nullptr;
@@ -243,30 +283,13 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
   ro->GetSceneObject().SetName(fe->name);
   if (FurnitureController* fc = ro->furnitureController.Get()) fc->furnitureModel = const_cast<FurnitureElement*>(fe);
   if (auto* module = dynamic_cast<CompositeGarnitureObject*>(ro)) module->JoinSetFurniture();
-  // The first module stands on the floor in the middle of the kitchen room.
-  const engine::Vector3 centre = area->GetTransform().TransformPoint(area->GetCornerPosition(RoomArea::Corner::Center));
-  const float floor = area->GetTransform().TransformPoint(area->GetCornerPosition(RoomArea::Corner::BackLeft)).y;
-  ro->GetTransform().SetPosition(centre);
-  ro->GetTransform().SetPosition(centre + engine::Vector3(0, floor - ro->WorldBoundsMin().y, 0));
-  // Side by side with the last module, backs and bottoms in one plane, on its right where there
-  // is room, else on its left; with no room on either side it stays where it was made.
-  // The set's own model (its plinth along the run) lies under the modules: it keeps none of them
-  // off its place beside the last one.
-  if (last && last != ro) {
-    std::vector<engine::Collider*> setModel;
-    for (const auto& h : area->MainCO()->skinObjects)
-      if (RoomObject* part = h.Get())
-        for (engine::Collider* c : part->GetSceneObject().GetComponentsInChildren<engine::Collider>())
-          if (c->IsEnabled()) setModel.push_back(c);
-    for (engine::Collider* c : setModel) c->SetEnabled(false);
-    if (!ro->TryPlaceNearOtherObjectAlignBottomPlane(last, engine::Vector3::Right()))
-      ro->TryPlaceNearOtherObjectAlignBottomPlane(last, engine::Vector3::Left());
-    for (engine::Collider* c : setModel) c->SetEnabled(true);
-  }
+  StandBeside(*ro, last);
   if (!fe->GetUrl().empty())
     if (BundlesLoader* loader = BundlesLoader::Instance()) {
       const engine::Handle<RoomObject> object(ro);
-      loader->TryGetBundleContainer(fe->GetUrl(), ro, [object, fe](const BundleContainer& c) {
+      const engine::Handle<RoomObject> before(last);
+      const engine::Handle<KitchenController> self(this);
+      auto adopt = [object, fe](const BundleContainer& c) {
         RoomObject* placed = object.Get();
         if (!placed || c.error) return;
         if (engine::Transform* skin = placed->SkinTrs())
@@ -276,12 +299,105 @@ RoomObject* KitchenController::CreateObject(const FurnitureElement* fe) {
             if (!fe->size.IsZero()) fc->currentSize = fe->size;
             if (auto* module = dynamic_cast<CompositeGarnitureObject*>(placed)) module->JoinSetFurniture();
           }
-      });
+      };
+      if (!modelSized) {
+        loader->TryGetBundleContainer(fe->GetUrl(), ro, adopt);
+      } else {
+        // The model comes at its own size and the module's box is fitted to it.
+        ro->SetURL(fe->GetUrl());
+        loader->TryGetBundleContainer(fe->GetUrl(), nullptr, [object, before, self, adopt](const BundleContainer& c) {
+          RoomObject* placed = object.Get();
+          if (!placed) return;
+          placed->BundleError = c.error;
+          if (!placed->SkinTrs() && !c.error)
+            if (engine::SceneObject* model = c.InstantiateMainAsset()) placed->AttachSkinGOWithMeshScale(model);
+          adopt(c);
+          if (!placed->SkinTrs()) {
+            // Nothing to size it by: the module made for it goes again.
+            engine::Log::Error("KitchenController.CreateObject: the model " + c.url + " did not come; the module without a size is removed");
+            KitchenController* controller = self.Get();
+            if (controller) {
+              if (controller->carried_.Get() == placed) controller->carried_.Reset();
+              if (controller->CurrentRoomObject.Get() == placed) {
+                controller->CurrentRoomObject.Reset();
+                controller->currentFurnitureController.Reset();
+              }
+            }
+            ComplexObject* set = placed->parentComplexObj.Get();
+            if (set) set->RemoveRoomObject(placed);
+            engine::Object::DestroyImmediate(&placed->GetSceneObject());
+            if (set) set->UpdateBoundsInNextFrame();
+            return;
+          }
+          placed->SetSizesLikeSkin();
+          if (FurnitureController* fc = placed->furnitureController.Get()) {
+            fc->currentSize.width = placed->WidthFD();
+            fc->currentSize.height = placed->HeightFD();
+            fc->currentSize.length = placed->DepthFD();
+          }
+          // Sized now: it takes its place in the run unless the user has it in hand.
+          KitchenController* controller = self.Get();
+          if (controller && !(controller->carried_.Get() == placed && controller->carriedMoved_))
+            controller->StandBeside(*placed, before.Get());
+          if (ComplexObject* set = placed->parentComplexObj.Get()) set->UpdateBoundsInNextFrame();
+        });
+      }
     }
   CurrentRoomObject = ro;
   currentFurnitureController = ro->furnitureController.Get();
   if (FurnitureController* fc = currentFurnitureController.Get(); fc && !fe->size.IsZero()) fc->currentSize = fe->size;
+  // Chosen to follow the pointer: under it at once when it is over the kitchen room, else from the
+  // first frame it is.
+  moveCreatedObjectToMousePosition = true;
+  carried_ = ro;
+  carriedMoved_ = MoveCurrentRoomObject(false) == MoveResult::Moved;
   return ro;
+}
+
+void KitchenController::StandBeside(RoomObject& module, RoomObject* last) {
+  KitchenArea* area = ka.Get();
+  if (!area || !area->MainCO()) return;
+  RoomObject* ro = &module;
+  // The first module stands on the floor in the middle of the kitchen room.
+  const engine::Vector3 centre = area->GetTransform().TransformPoint(area->GetCornerPosition(RoomArea::Corner::Center));
+  const float floor = area->GetTransform().TransformPoint(area->GetCornerPosition(RoomArea::Corner::BackLeft)).y;
+  ro->GetTransform().SetPosition(centre);
+  ro->GetTransform().SetPosition(centre + engine::Vector3(0, floor - ro->WorldBoundsMin().y, 0));
+  if (!last || last == ro || ro->Size().x <= 0) return;
+  // Side by side with the last module, backs and bottoms in one plane, on its right where there
+  // is room, else on its left; with no room on either side it stays where it was made.
+  // The set's own model (its plinth along the run) lies under the modules: it keeps none of them
+  // off its place beside the last one.
+  std::vector<engine::Collider*> setModel;
+  for (const auto& h : area->MainCO()->skinObjects)
+    if (RoomObject* part = h.Get())
+      for (engine::Collider* c : part->GetSceneObject().GetComponentsInChildren<engine::Collider>())
+        if (c->IsEnabled()) setModel.push_back(c);
+  for (engine::Collider* c : setModel) c->SetEnabled(false);
+  const bool placed = ro->TryPlaceNearOtherObjectAlignBottomPlane(last, engine::Vector3::Right()) ||
+                      ro->TryPlaceNearOtherObjectAlignBottomPlane(last, engine::Vector3::Left());
+  for (engine::Collider* c : setModel) c->SetEnabled(true);
+  if (!placed) return;
+  // The snap measures each module with its tabletop, which overhangs the carcass by half a
+  // millimetre on each side: the carcasses are closed up to stand flush, the tabletops meeting.
+  const engine::Vector3 side = engine::Vector3::Normalize(last->GetTransform().GetRight());
+  auto carcass = [&side](const RoomObject& o, engine::Vector3& centreOut) {
+    const engine::BoxCollider* box = o.GetBoxCollider();
+    const engine::Transform& t = o.GetTransform();
+    centreOut = t.TransformPoint(box->GetCenter());
+    const engine::Vector3 s = box->GetSize();
+    const engine::Vector3 half = t.TransformVector(engine::Vector3::Right()) * (s.x / 2);
+    const engine::Vector3 up = t.TransformVector(engine::Vector3::Up()) * (s.y / 2);
+    const engine::Vector3 fwd = t.TransformVector(engine::Vector3::Forward()) * (s.z / 2);
+    return std::fabs(engine::Vector3::Dot(half, side)) + std::fabs(engine::Vector3::Dot(up, side)) +
+           std::fabs(engine::Vector3::Dot(fwd, side));
+  };
+  engine::Vector3 a, b;
+  const float reach = carcass(*last, a) + carcass(*ro, b) + kCarcassGap;
+  const float along = engine::Vector3::Dot(b - a, side);
+  const float closeBy = std::fabs(along) - reach;
+  if (closeBy > 0 && closeBy < kTabletopReach)
+    ro->GetTransform().SetPosition(ro->GetTransform().GetPosition() - side * (along > 0 ? closeBy : -closeBy));
 }
 
 bool KitchenController::SaveKitchen() {

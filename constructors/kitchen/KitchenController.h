@@ -43,8 +43,15 @@ class KitchenController : public RoomTestGUI {
   // Destroys the room's objects and the set with its scene object.
   void ClearKitchen();
   void OnObjectLoaded(const BundleContainer& bundleContainer);
-  // Makes the chosen element a member of the set; its model is asked for at once.
+  // Makes the chosen element a member of the set; its model is asked for at once. It stands at its
+  // catalog size (an element without one takes its model's size), flush beside the last module,
+  // and then follows the pointer over the kitchen room until a press there lets it go. None for an
+  // element with neither a size nor a model.
   RoomObject* CreateObject(const FurnitureElement* fe);
+  // The module that follows the pointer, or none.
+  RoomObject* CarriedModule() const { return carried_.Get(); }
+  // The kitchen room's manager: the editor's moves and new objects work on the kitchen room.
+  RoomManager* PlacementManager() const override;
   // Under the right panel's title, with a 256 × 256 icon; false when the store refused it.
   bool SaveKitchen();
   void CloseAndSave();
@@ -67,12 +74,20 @@ class KitchenController : public RoomTestGUI {
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+  void OnUpdate() override;
 
  private:
   engine::Task InitMenu();
   // The camera aimed at what is seen of the set (its models' box, the set's box while none is in).
   void AimCamera();
   engine::Vector3 aimedSize_;
+  // Beside the last module of the run, carcasses flush.
+  void StandBeside(RoomObject& module, RoomObject* last);
+  // Each frame: the carried module under the pointer over the kitchen room; a press there lets it go.
+  void CarryChosenModule();
+  engine::Handle<RoomObject> carried_;
+  // The carried module has been under the pointer over the room (it left its place in the run).
+  bool carriedMoved_ = false;
 };
 
 }  // namespace DuduverudIzeriv

@@ -49,6 +49,7 @@
 #include "scene/room/KitchenArea.h"
 #include "scene/store/JsonSaverManager.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "tests/support/start/WorldScreenInput.h"
 #include "ui/panels/RightPanelTitle.h"
@@ -253,6 +254,8 @@ TEST(KitchenRoad, ACatalogKitchenOpensTheModeAndClosingWithYesStoresAndPlacesIt)
     IProjectManager* plan = modes->CurrentProjectmanager();
     modes->ShowKitchenManager(item);
     program.Frames(3);
+    // The pointer rests on the kitchen menu, as after a choice there.
+    program.Play(testing_support::Move(testing_support::Centre(*KitchenMenu::inst()->returnToRoomButton)) + "wait 1\n", 1);
     KitchenController* controller = KitchenController::inst();
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(controller->IsEnabled());
@@ -274,6 +277,7 @@ TEST(KitchenRoad, ACatalogKitchenOpensTheModeAndClosingWithYesStoresAndPlacesIt)
     static FurnitureElement element;
     element.name = "Модуль 60";
     element.type = FurnitureType::CompositeGarniture;
+    element.size = Size(0.85f, 0.6f, 0.56f);  // a module is made only with a size or a model
     RoomObject* ro = controller->CreateObject(&element);
     ASSERT_NE(dynamic_cast<Module*>(ro), nullptr);
     ro->SetScale(0.85f, 0.56f, 0.6f);
@@ -318,6 +322,8 @@ TEST(KitchenRoad, ModulesChosenInTheMenuStandAtTheirCatalogSizesSideBySide) {
   item->loadFromJson = false;
   ProjectManager::inst()->ShowKitchenManager(item);
   program.Frames(3);
+  // The pointer rests on the kitchen menu, as after a choice there.
+  program.Play(testing_support::Move(testing_support::Centre(*KitchenMenu::inst()->returnToRoomButton)) + "wait 1\n", 1);
   KitchenController* controller = KitchenController::inst();
   ASSERT_NE(controller, nullptr);
   KitchenArea* area = controller->kitchen->Kitchen();
@@ -355,7 +361,7 @@ TEST(KitchenRoad, ModulesChosenInTheMenuStandAtTheirCatalogSizesSideBySide) {
       const RoomObject* before = run.back();
       const Vector3 right = before->GetTransform().GetRight();
       const Vector3 step = ro->WPos() - before->WPos();
-      EXPECT_NEAR(Vector3::Dot(step, right), (before->Size().x + c.width) / 2, 2e-3f) << "touching, not on top";
+      EXPECT_NEAR(Vector3::Dot(step, right), (before->Size().x + c.width) / 2, 2e-4f) << "carcass against carcass";
       EXPECT_NEAR(ro->WorldBoundsMin().y, before->WorldBoundsMin().y, 1e-3f) << "on the same floor";
       EXPECT_NEAR(Vector3::Angle(ro->GetTransform().GetForward(), before->GetTransform().GetForward()), 0, 0.1f);
     }

@@ -13,11 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "catalog/model/FurnitureElement.h"
 #include "catalog/model/FurnitureExportData.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "constructors/kitchen/CompositeGarnitureObject.h"
+#include "constructors/kitchen/IKitchenEditorHost.h"
 #include "constructors/kitchen/KitchenController.h"
 #include "constructors/kitchen/KitchenPanel.h"
 #include "content/CatalogLoader.h"
+#include "core/base/Provider.h"
 #include "core/app/ProjectManager.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/physics/Collider.h"
@@ -29,6 +33,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "furniture/FurnitureController.h"
@@ -49,6 +54,9 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "ui/catalog/CatalogItemBase.h"
+#include "ui/panels/TransformPanel.h"
+#include "ui/panels/TransformParamsValues.h"
+#include "ui/toolkit/SizeValueInput.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
@@ -326,6 +334,228 @@ TEST(KitchenSetPlaceRoad, AKitchenForASetOffTheRoomsStandsAgainstTheWallItWasNea
   }
   EXPECT_TRUE(home->IsPointInsideRoom(run.center)) << "the kitchen stands in the room";
   EXPECT_NEAR(run.center.z, besideZ, 0.02f) << "along the wall beside where the set stood";
+}
+
+// A floor point of the kitchen room in view of the main camera, off the interface, with its screen
+// point; false when none of the points tried is.
+bool KitchenFloorInView(const KitchenArea& area, const Vector3& offset, Vector3& world, Vector2& point) {
+  const Vector3 centre = area.GetTransform().TransformPoint(area.GetCornerPosition(RoomArea::Corner::Center));
+  const float floor = area.GetTransform().TransformPoint(area.GetCornerPosition(RoomArea::Corner::BackLeft)).y;
+  world = Vector3(centre.x, floor, centre.z) + offset;
+  const engine::Camera* camera = engine::Camera::GetMain();
+  const Vector3 s = camera->WorldToScreenPoint(world);
+  if (s.z <= 0 || s.x < 420 || s.x > 1500 || s.y < 150 || s.y > 950) return false;
+  point = {s.x, s.y};
+  if (!engine::ui::EventSystem::RaycastAll(point).empty()) return false;
+  engine::RaycastHit hit;
+  return engine::Physics::Raycast(camera->ScreenPointToRay({s.x, s.y, 0}), hit) && hit.GetCollider() &&
+         hit.GetCollider()->GetSceneObject().CompareTag(RoomManager::FloorTag);
+}
+
+// The gap between two modules' carcasses (their boxes) along the first one's right.
+float CarcassGap(const RoomObject& a, const RoomObject& b) {
+  const Vector3 side = Vector3::Normalize(a.GetTransform().GetRight());
+  const float along = std::abs(Vector3::Dot(b.WPos() - a.WPos(), side));
+  return along - (a.Size().x + b.Size().x) / 2;
+}
+
+// The kitchen mode opened from the dropped set's «Edit».
+KitchenController* OpenTheKitchenMode(StartSceneFixture& program, const DroppedSet& dropped) {
+  program.Play(ClickAt(*dropped.edit), 5);
+  KitchenController* kitchen = KitchenController::inst();
+  EXPECT_TRUE(kitchen && kitchen->IsEnabled() && kitchen->ka.Exists() && kitchen->ka->MainCO()) << "the kitchen mode";
+  EXPECT_TRUE(KitchenMenu::inst() && KitchenMenu::inst()->IsOpen());
+  return kitchen && kitchen->IsEnabled() && kitchen->ka.Exists() && kitchen->ka->MainCO() && KitchenMenu::inst() &&
+                 KitchenMenu::inst()->IsOpen()
+             ? kitchen
+             : nullptr;
+}
+
+// A module chosen in the kitchen menu follows the pointer over the kitchen room and stays where
+// a press lets it go; the next ones chosen stand beside the last one, carcass against carcass.
+TEST(KitchenSetPlaceRoad, AChosenModuleFollowsThePointerUntilAPressLetsItGoAndTheNextOnesStandFlush) {
+  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
+  ContentRootScope root(DemoContentPack::Folder().string());
+  TempDir data;
+  StartSceneFixture program(data.Path());
+  Start(program);
+  if (HasFatalFailure()) return;
+  DroppedSet dropped;
+  DropTheSet(program, dropped);
+  if (HasFatalFailure()) return;
+  KitchenController* kitchen = OpenTheKitchenMode(program, dropped);
+  ASSERT_NE(kitchen, nullptr);
+  const std::vector<engine::SceneObject*> rows = KitchenMenu::inst()->Items();
+  ASSERT_GE(rows.size(), 3u);
+  const KitchenArea& area = *kitchen->ka;
+  const float floor = area.GetTransform().TransformPoint(area.GetCornerPosition(RoomArea::Corner::BackLeft)).y;
+  // The mode's camera looks at the middle of the kitchen room's floor.
+  IKitchenEditorHost* host = Provider<IKitchenEditorHost>::Get();
+  ASSERT_NE(host, nullptr);
+  const Vector3 middle = area.GetTransform().TransformPoint(area.GetCornerPosition(RoomArea::Corner::Center));
+  host->SetCameraTarget(Vector3(middle.x, floor, middle.z));
+  program.Frames(40);
+  // Seen from inside the room, under its ceiling.
+  {
+    engine::Transform& eye = engine::Camera::GetMain()->GetTransform();
+    const Vector3 target(middle.x, floor, middle.z + 0.3f);
+    eye.SetPosition(Vector3(middle.x, floor + 2.1f, middle.z - 1.6f));
+    eye.SetRotation(engine::Quaternion::LookRotation(target - eye.GetPosition(), Vector3::Up()));
+    program.Frames(3);
+  }
+
+  // Chosen: it is in hand while the pointer is still over the menu.
+  program.Play(ClickAt(*rows[0]), 5);
+  RoomObject* first = kitchen->CurrentRoomObject.Get();
+  ASSERT_NE(dynamic_cast<CompositeGarnitureObject*>(first), nullptr);
+  EXPECT_EQ(kitchen->CarriedModule(), first) << "the chosen module follows the pointer";
+
+  // Over the kitchen room's floor it stands under the pointer, on the floor.
+  Vector3 at, other;
+  Vector2 point, otherPoint;
+  bool found = false, foundOther = false;
+  const Vector3 roomSize = area.Bounds().size();
+  for (float dz = -roomSize.z / 2 + 0.4f; dz < roomSize.z / 2 - 0.4f && !foundOther; dz += 0.2f)
+    for (float dx = -roomSize.x / 2 + 0.4f; dx < roomSize.x / 2 - 0.4f && !foundOther; dx += 0.2f) {
+      Vector3 w;
+      Vector2 p;
+      if (!KitchenFloorInView(area, Vector3(dx, 0, dz), w, p)) continue;
+      if (!found) {
+        at = w, point = p, found = true;
+      } else if (Horizontal(w, at) > 0.9f) {
+        other = w, otherPoint = p, foundOther = true;
+      }
+    }
+  ASSERT_TRUE(found && foundOther) << "two points of the kitchen room's floor in view";
+  program.Play(Move(point) + "wait 1\n" + Move(point + Vector2(2, 0)) + "wait 1\n", 2);
+  auto under = [](const RoomObject& ro, const Vector3& p) {
+    const Vector3 mn = ro.WorldBoundsMin(), mx = ro.WorldBoundMax();
+    return p.x > mn.x - 0.02f && p.x < mx.x + 0.02f && p.z > mn.z - 0.02f && p.z < mx.z + 0.02f;
+  };
+  EXPECT_TRUE(under(*first, at)) << "under the pointer: the module's box from (" << first->WorldBoundsMin().x << ", "
+                                 << first->WorldBoundsMin().z << ") to (" << first->WorldBoundMax().x << ", "
+                                 << first->WorldBoundMax().z << "), the floor point (" << at.x << ", " << at.z << ")";
+  EXPECT_NEAR(first->WorldBoundsMin().y, floor, 2e-3f) << "on the kitchen room's floor";
+
+  // A press there lets it go: the pointer moving on leaves it where it is.
+  program.Play(ClickAt(point), 3);
+  EXPECT_EQ(kitchen->CarriedModule(), nullptr) << "let go";
+  const Vector3 letGo = first->GetTransform().GetPosition();
+  EXPECT_TRUE(under(*first, at)) << "where it was let go";
+  program.Play(Move(otherPoint) + "wait 1\n" + Move(otherPoint + Vector2(3, 3)) + "wait 1\n", 3);
+  EXPECT_LT((first->GetTransform().GetPosition() - letGo).Magnitude(), 1e-4f) << "it stays where it was let go";
+  EXPECT_TRUE(kitchen->ka->MainCO()->ContainsRoomObject(first)) << "a member of the set";
+
+  // The next two, chosen one after the other, stand beside the last one, carcasses flush.
+  program.Play(ClickAt(*rows[1]), 5);
+  RoomObject* second = kitchen->CurrentRoomObject.Get();
+  ASSERT_TRUE(second && second != first);
+  program.Play(ClickAt(*rows[2]), 5);
+  RoomObject* third = kitchen->CurrentRoomObject.Get();
+  ASSERT_TRUE(third && third != second);
+  EXPECT_EQ(kitchen->CarriedModule(), third) << "the last one chosen is in hand";
+  for (auto [a, b] : {std::pair<RoomObject*, RoomObject*>{first, second}, {second, third}}) {
+    SCOPED_TRACE(b->GetSceneObject().GetName());
+    const float gap = CarcassGap(*a, *b);
+    EXPECT_GE(gap, -1e-5f) << "not into the one before it";
+    EXPECT_LT(gap, 2e-4f) << "carcass against carcass";
+    EXPECT_NEAR(b->WorldBoundsMin().y, a->WorldBoundsMin().y, 1e-3f);
+  }
+}
+
+// An element without a size takes its model's size; one with neither a size nor a model makes no
+// module.
+TEST(KitchenSetPlaceRoad, AnElementWithoutASizeTakesItsModelsSizeAndOneWithoutAModelMakesNone) {
+  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
+  ContentRootScope root(DemoContentPack::Folder().string());
+  TempDir data;
+  StartSceneFixture program(data.Path());
+  Start(program);
+  if (HasFatalFailure()) return;
+  DroppedSet dropped;
+  DropTheSet(program, dropped);
+  if (HasFatalFailure()) return;
+  KitchenController* kitchen = OpenTheKitchenMode(program, dropped);
+  ASSERT_NE(kitchen, nullptr);
+  const auto elements = FurnitureData::inst()->GetElements(const_cast<Furniture*>(kitchen->furniture));
+  ASSERT_TRUE(elements && !elements->empty());
+  const FurnitureElement& module = *elements->front();
+  ASSERT_FALSE(module.GetUrl().empty()) << "the demo's modules have models";
+
+  static FurnitureElement unsized;
+  unsized = module;
+  unsized.size = Size();
+  RoomObject* ro = kitchen->CreateObject(&unsized);
+  ASSERT_NE(ro, nullptr);
+  ASSERT_TRUE(StepUntil(program, [&] { return ro->SkinTrs() && ro->Size().x > 0; }, 60)) << "its model has come";
+  program.Frames(3);
+  const Vector3 size = ro->Size();
+  const engine::Bounds seen = [&] {
+    const std::vector<engine::Renderer*> renderers = ro->SkinTrs()->GetSceneObject().GetComponentsInChildren<engine::Renderer>(true);
+    engine::Bounds b = renderers.empty() ? engine::Bounds() : renderers.front()->GetBounds();
+    for (const engine::Renderer* r : renderers) b.Encapsulate(r->GetBounds());
+    return b;
+  }();
+  EXPECT_GT(size.x, 0.1f);
+  EXPECT_GT(size.y, 0.1f);
+  EXPECT_GT(size.z, 0.1f);
+  EXPECT_NEAR(size.y, seen.size().y, 0.02f) << "the module's box is its model's";
+  const FurnitureController* fc = ro->furnitureController.Get();
+  ASSERT_NE(fc, nullptr);
+  EXPECT_GT(fc->currentSize.width, 0.1f) << "its size record too";
+  EXPECT_GT(fc->currentSize.height, 0.1f);
+  EXPECT_GT(fc->currentSize.length, 0.1f);
+
+  // Without a size, and its model not in the pack: the module waiting for it goes again.
+  static FurnitureElement nothing;
+  nothing = module;
+  nothing.name = "Без размера и модели";
+  nothing.linkModelName.clear();
+  nothing.size = Size();
+  const std::size_t members = kitchen->ka->MainCO()->AllObjects().size();
+  const engine::Handle<RoomObject> waiting(kitchen->CreateObject(&nothing));
+  EXPECT_TRUE(StepUntil(program, [&] { return !waiting.Exists(); }, 60)) << "no zero-size module is left";
+  program.Frames(2);
+  EXPECT_EQ(kitchen->ka->MainCO()->AllObjects().size(), members);
+  EXPECT_EQ(kitchen->CarriedModule(), nullptr);
+}
+
+// The kitchen placed in the room shows its own sizes in the size tab of the selection's panel.
+TEST(KitchenSetPlaceRoad, ThePlacedKitchensSizeTabShowsItsSizes) {
+  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
+  ContentRootScope root(DemoContentPack::Folder().string());
+  TempDir data;
+  StartSceneFixture program(data.Path());
+  Start(program);
+  if (HasFatalFailure()) return;
+  DroppedSet dropped;
+  DropTheSet(program, dropped);
+  if (HasFatalFailure()) return;
+  ComplexObject* placed = MakeTheKitchen(program, dropped);
+  ASSERT_NE(placed, nullptr);
+  RoomTestGUI* editor = RoomTestGUI::inst();
+  if (editor->CurrentRoomObject.Get() != placed) editor->SelectRoomObject(placed);
+  program.Frames(3);
+  TransformPanel* panel = engine::World::Current().FindObjectOfType<TransformPanel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->scaleTab.Exists() && panel->scaleTab->GetSceneObject().ActiveInHierarchy()) << "its size tab";
+  program.Play(ClickAt(panel->scaleTab->GetSceneObject()), 3);
+  TransformParamsValues* sizes = panel->scale.Get();
+  ASSERT_TRUE(sizes && sizes->GetSceneObject().ActiveInHierarchy()) << "the size tab is open";
+  const Vector3 expected(placed->WidthFD(), placed->HeightFD(), placed->DepthFD());
+  for (int axis = 0; axis < 3; ++axis) {
+    SizeValueInput* field = (axis == 0 ? sizes->xInput : axis == 1 ? sizes->yInput : sizes->zInput).Get();
+    ASSERT_NE(field, nullptr);
+    std::string shown;
+    if (field->input.Exists() && field->input->GetSceneObject().ActiveInHierarchy()) shown = field->input->GetText();
+    else if (field->fixedSizeText.Exists()) shown = field->fixedSizeText->GetText();
+    std::replace(shown.begin(), shown.end(), ',', '.');
+    SCOPED_TRACE("axis " + std::to_string(axis) + " shows \"" + shown + "\"");
+    const float value = shown.empty() ? 0 : std::strtof(shown.c_str(), nullptr);
+    const float metres = value / 1000;  // the panel shows millimetres
+    EXPECT_GT(metres, 0.3f) << "a size, not 0";
+    EXPECT_NEAR(metres, expected[axis], 0.01f);
+  }
 }
 
 }  // namespace

@@ -104,6 +104,59 @@ TEST_F(MovingTest, ACeilingObjectStaysAtTheFloorsRoomHeight) {
   EXPECT_EQ(ro->asked[0], "roof " + Text({1, level, 2}) + " (0.000 1.000 0.000)");
 }
 
+// An editor working on a room of its own (as the kitchen mode's does), not the plan's.
+class OwnRoomEditor : public RoomTestGUI {
+ public:
+  engine::Handle<RoomManager> own;
+  RoomManager* PlacementManager() const override { return own.Get(); }
+
+ protected:
+  // Not the scene's room editor.
+  void OnCreate() override {}
+};
+
+TEST_F(MovingTest, AnEditorOfARoomOfItsOwnPlacesOnThatRoomAndMakesItsObjectsThere) {
+  auto* manager = SceneObject::Create("OwnRoom")->AddComponent<RoomManager>();
+  manager->height = 2.5f;
+  manager->length = 4;
+  manager->width = 3;
+  manager->CreateRoom();
+  RoomArea* own = manager->Room();
+  ASSERT_NE(own, nullptr);
+  auto* editorOfOwn = SceneObject::Create("OwnEditor")->AddComponent<OwnRoomEditor>();
+  editorOfOwn->own = manager;
+  EXPECT_EQ(editorOfOwn->CurrentArea(), own) << "new objects go into its room";
+  EXPECT_EQ(RoomTestGUI::Instance(), editor) << "the scene's editor stays the plan's";
+  const float floor =
+      manager->GetTransform().InverseTransformPoint(own->GetTransform().TransformPoint(own->GetCornerPosition(RoomArea::Corner::BackLeft))).y;
+  // A ceiling object goes to that room's ceiling, a floor object over a wall to that room's floor.
+  RecordingObject* lamp = Recording(Placement::Roof);
+  editorOfOwn->PlaceRO(lamp, On(Placement::Floor, {1, floor, 2}, {0, 1, 0}));
+  ASSERT_EQ(lamp->asked.size(), 1u);
+  EXPECT_EQ(lamp->asked[0], "roof " + Text({1, floor + 2.5f, 2}) + " (0.000 1.000 0.000)");
+  RecordingObject* chair = Recording(Placement::Floor);
+  editorOfOwn->PlaceRO(chair, On(Placement::Wall, {1, 1.5f, 3.9f}, {0, 0, -1}));
+  ASSERT_EQ(chair->asked.size(), 1u);
+  EXPECT_EQ(chair->asked[0], "floor " + Text({1, floor + 0.001f, 3.9f}) + " (0.000 0.000 -1.000)");
+  // The pointer over that room's floor moves the selection there, with no plan behind it.
+  editorOfOwn->roomManager.Reset();
+  RoomObject* box = own->CreateNewRoomObject(0.5f, 0.5f, 0.5f, nullptr, Placement::Floor, manager->ObjectsLayer());
+  box->GetTransform().SetPosition(own->GetTransform().TransformPoint(own->GetCornerPosition(RoomArea::Corner::Center)));
+  editorOfOwn->CurrentRoomObject = box;
+  const Vector3 middle = own->GetTransform().TransformPoint(own->GetCornerPosition(RoomArea::Corner::Center));
+  const Vector3 target(middle.x + 0.6f, manager->GetTransform().TransformPoint(Vector3(0, floor, 0)).y, middle.z + 0.4f);
+  cam->GetTransform().SetPosition(target + Vector3(0, 2, -1));
+  cam->GetTransform().SetRotation(engine::Quaternion::LookRotation(target - cam->GetTransform().GetPosition(), Vector3::Up()));
+  const Vector3 screen = cam->WorldToScreenPoint(target);
+  drive.MoveMouse({screen.x, screen.y});
+  Frame();
+  EXPECT_EQ(editorOfOwn->MoveCurrentRoomObject(false), RoomTestGUI::MoveResult::Moved);
+  const Vector3 mn = box->WorldBoundsMin(), mx = box->WorldBoundMax();
+  EXPECT_TRUE(target.x > mn.x && target.x < mx.x && target.z > mn.z && target.z < mx.z)
+      << "under the pointer: from " << Text(mn) << " to " << Text(mx) << ", the point " << Text(target);
+  EXPECT_NEAR(mn.y, target.y, 1e-3f) << "on that room's floor";
+}
+
 TEST_F(MovingTest, AMoveTellsMovedRefusedAndNoHitApart) {
   RoomObject* ro = Box("chair", {0, 0.5f, 0});
   struct Case {

@@ -194,6 +194,23 @@ TEST_F(PanelsTest, TheTransformPanelShowsSizePositionAndRotationWithTheirUnitsAn
   EXPECT_EQ(panels.transformShown, 0);
 }
 
+// A piece whose size record is empty (a kitchen set made in the kitchen mode) shows its box's size,
+// as the panel's refresh of every frame does; one with a record shows the record.
+TEST_F(PanelsTest, APieceWithoutASizeRecordShowsItsBoxInTheSizeTab) {
+  Furniture noSize("Набор", Size());
+  RoomObject* set = Placed("set", &noSize, {0, 0.5f, 0});
+  set->SetScale(0.85f, 0.6f, 2.2f);
+  set->furnitureController->currentSize = Size();
+  editor->SelectRoomObject(set);
+  editor->ShowTransformPanel();
+  EXPECT_NEAR(panels.transform.scale.value.x, 2.2f, 1e-4f);
+  EXPECT_NEAR(panels.transform.scale.value.y, 0.85f, 1e-4f);
+  EXPECT_NEAR(panels.transform.scale.value.z, 0.6f, 1e-4f);
+  set->furnitureController->currentSize = Size(0.9f, 1.5f, 0.5f);
+  editor->ShowTransformPanel();
+  EXPECT_NEAR(panels.transform.scale.value.x, 1.5f, 1e-4f) << "the record's width";
+}
+
 // The plan's 2D view takes the bottom slot from the selection's transform panel; back in 3D the
 // panel shows again, filled for the piece still selected and acting on it. Only a return from 2D
 // brings it: a 3D switch in 3D, no selection, or an editor switched off meanwhile bring none.

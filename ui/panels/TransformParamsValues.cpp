@@ -213,15 +213,16 @@ bool TransformParamsValues::Refresh(float x, float y, float z, const Units* unit
     for (int axis = 0; axis < 3; ++axis) {
       SizeValueInput* input = Axis(axis);
       if (!input) continue;
-      if (hasCallback_[axis]) {
+      // A field shown as a fixed size gets its value there: its hidden input would keep it unseen.
+      if (hasCallback_[axis] && !input->ShowsFixedSize()) {
         if (units)
           input->SetInputValue(values[axis], *units);
         else
           input->SetInputValue(values[axis]);
       } else if (units) {
-        input->SetFixedSize(values[axis], *units);
+        input->SetFixedSize(Rounded(values[axis]), *units);
       } else {
-        input->SetFixedSize(values[axis]);
+        input->SetFixedSize(Rounded(values[axis]));
       }
     }
     pushed_ = true;

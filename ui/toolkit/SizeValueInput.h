@@ -56,6 +56,8 @@ class SizeValueInput : public engine::Component {
   void SetFixedSize(float currentSize);
   void SetFixedSize(float currentSize, Units units);
   void ConvertToFixedSize();
+  // The value is shown as a fixed size (not as an input, a list or a list with an input).
+  bool ShowsFixedSize() const { return fixedSize.Exists() && currentInput.Get() == fixedSize.Get(); }
   void SetDropdownWithInput(std::span<const float> sizes, float currentSize);
   void SetDropdownWithInput(std::span<const float> sizes, float currentSize, Units units);
 

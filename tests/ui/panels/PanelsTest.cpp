@@ -257,6 +257,32 @@ TEST_F(Panels, AVectorRefreshTellsAChangeAlsoWhileHidden) {
   EXPECT_FALSE(group.zInput->GetSceneObject().ActiveSelf());
 }
 
+// A size that may not be typed shows as fixed text; the refresh of every frame writes the value
+// there (a stored set whose item has no size of its own showed 0 while its box was 2.2 m wide).
+TEST_F(Panels, ARefreshedFixedSizeShowsTheNewValueInItsFixedText) {
+  TransformParamsValues& group = Group("Size", false);
+  Size size;  // no size of its own
+  size.typeId = SizeType::FixedSize;
+  group.SetSize(size, Units::Millimeter);
+  group.SetCallbacks([](float) {}, [](float) {}, [](float) {}, nullptr);
+  ASSERT_TRUE(IsFixed(*group.xInput));
+  group.SetVectorIfActive(2.2007f, 0.875f, 0.601f, Units::Millimeter);
+  const SizeValueInput* axes[3] = {group.xInput.Get(), group.yInput.Get(), group.zInput.Get()};
+  const char* shown[3] = {"2200,7", "875", "601"};
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_TRUE(IsFixed(*axes[axis])) << axis;
+    ASSERT_TRUE(axes[axis]->fixedSizeText.Exists()) << axis;
+    EXPECT_EQ(axes[axis]->fixedSizeText->GetText(), shown[axis]) << axis;
+  }
+  // A field that may be typed gets it in its input as before.
+  Size custom(0.5f, 0.5f, 0.5f);
+  custom.typeId = SizeType::CustomSize;
+  group.SetSize(custom, Units::Millimeter);
+  ASSERT_TRUE(IsField(*group.xInput));
+  group.SetVectorIfActive(0.7f, 0.5f, 0.5f, Units::Millimeter);
+  EXPECT_EQ(group.xInput->input->GetText(), "700");
+}
+
 TEST_F(Panels, TheTabTheGizmoChangesComesForwardNotByClick) {
   SceneObject& root = Ui("Transform");
   auto* panel = root.AddComponent<TransformPanel>();
