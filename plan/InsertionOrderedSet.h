@@ -107,6 +107,10 @@ class InsertionOrderedSet {
     indexed_ = false;
   }
 
+  // Asks for the first line of the elements' list to be fetched into the cache (a hint only).
+  void Prefetch() const {
+    if (!slots_.empty()) __builtin_prefetch(slots_.data());
+  }
   std::size_t Size() const { return live_; }
   bool Empty() const { return live_ == 0; }
   const_iterator begin() const { return const_iterator(slots_.data(), slots_.data() + slots_.size()); }

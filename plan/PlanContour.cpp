@@ -837,6 +837,28 @@ class LoopsOfWall {
   std::vector<std::uint32_t> loops_;
 };
 
+// Asks for the lines of a wall a room's making reads: its object's start, its id, ends and room set.
+void PrefetchWall(const PlanArea::Wall* w) {
+  if (!w) return;
+  __builtin_prefetch(w);
+  __builtin_prefetch(static_cast<const std::enable_shared_from_this<PlanArea::Wall>*>(w));
+  __builtin_prefetch(&w->ObjectID());
+  __builtin_prefetch(&w->N1());
+  __builtin_prefetch(&w->ParentRoomSet());
+}
+
+// The wall's fetched lines lead to its list of rooms, which the room is entered in next.
+void PrefetchWallSecond(const PlanArea::Wall* w) {
+  if (w) w->ParentRoomSet().Prefetch();
+}
+
+// The node object and the line before it (where a shared node's count lies).
+void PrefetchNode(const PlanArea::Node* n) {
+  if (!n) return;
+  __builtin_prefetch(n);
+  __builtin_prefetch(reinterpret_cast<const char*>(n) - 32);
+}
+
 template <class Loop>
 bool RoomHolds(const PlanRoom& room, const Loop& loop, std::span<const PlanWallKey> keys) {
   if constexpr (std::is_same_v<Loop, std::span<PlanArea::Wall* const>>) {
@@ -863,8 +885,8 @@ void PlanArea::Contour::MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existi
   std::vector<std::uint32_t> met;
   for (const RoomPtr& room : existingRooms) {
     met.clear();
-    for (const Wall* w : room->WallOrder())
-      for (const std::uint32_t j : loopsOfWall.Of(w))
+    for (std::size_t i = 0; i < room->StoredWallsCount(); ++i)
+      for (const std::uint32_t j : loopsOfWall.Of(room->StoredWallAt(i)))
         if (!taken[j] && counts[j]++ == 0) met.push_back(j);
     // The loop sharing the most walls; on a tie the earliest. A room never moves to a loop it
     // shares no wall with: its name and materials would jump to an unrelated place.
@@ -886,6 +908,32 @@ void PlanArea::Contour::MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existi
       room->ReplaceWalls(Held(newRooms[best]));
   }
   DestroyRooms(left);
+  if constexpr (std::is_same_v<Loop, std::span<PlanArea::Wall* const>>) {
+    if (keys) {
+      // The loops the search gave, with the serials and ends it saw. The walls and nodes of the
+      // rooms a few loops ahead are fetched into the cache while this one is made: each lies among
+      // its own scene objects, so a first touch is a wait on memory.
+      const auto floorPtr = floor.shared_from_this();
+      constexpr std::size_t kAhead = 3;
+      const auto prefetch = [&](std::size_t j) {
+        if (j >= newRooms.size() || taken[j]) return;
+        for (PlanArea::Wall* w : newRooms[j]) PrefetchWall(w);
+        for (const PlanWallKey& key : (*keys)[j]) PrefetchNode(key.ends[0]);
+      };
+      // A loop's walls fetched already lead to their room sets' lists one loop ahead.
+      const auto prefetchRoomSets = [&](std::size_t j) {
+        if (j >= newRooms.size() || taken[j]) return;
+        for (PlanArea::Wall* w : newRooms[j]) PrefetchWallSecond(w);
+      };
+      for (std::size_t j = 0; j < kAhead; ++j) prefetch(j);
+      for (std::size_t j = 0; j < newRooms.size(); ++j) {
+        prefetch(j + kAhead);
+        prefetchRoomSets(j + 1);
+        if (!taken[j]) PlanRoom::InstantiateFound(floorPtr, newRooms[j], (*keys)[j]);
+      }
+      return;
+    }
+  }
   for (std::size_t j = 0; j < newRooms.size(); ++j)
     if (!taken[j]) floor.CreateNewRoom(Held(newRooms[j]));
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -88,6 +90,77 @@ const std::vector<PlanRoom::WallPtr>& WallSet(const std::vector<PlanRoom::WallPt
   storage = set.ToVector();
   return storage;
 }
+
+// The rooms' records in blocks of one size, carved from chunks of many and kept on a free list when
+// a room goes: a search makes and drops thousands of rooms at once, which the C heap serves from
+// its slow paths (its bins split and merged again), while a freed block here is the next one
+// handed out. The blocks are kept for the next rooms, never given back. Under AddressSanitizer
+// every record is its own heap block, so a use after free is still caught.
+template <std::size_t Size, std::size_t Align>
+class RoomBlocks {
+ public:
+  static RoomBlocks& Get() {
+    static RoomBlocks* const blocks = new RoomBlocks;  // never destroyed: a room may outlive the statics
+    return *blocks;
+  }
+  void* Take() {
+    std::lock_guard lock(mutex_);
+    if (!free_) {
+      auto* chunk = static_cast<std::byte*>(::operator new(kBlock * kPerChunk, std::align_val_t(kAlign)));
+      for (std::size_t i = kPerChunk; i-- > 0;) {
+        auto* block = reinterpret_cast<FreeBlock*>(chunk + i * kBlock);
+        block->next = free_;
+        free_ = block;
+      }
+    }
+    FreeBlock* block = free_;
+    free_ = block->next;
+    return block;
+  }
+  void Give(void* p) {
+    std::lock_guard lock(mutex_);
+    auto* block = static_cast<FreeBlock*>(p);
+    block->next = free_;
+    free_ = block;
+  }
+
+ private:
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  static constexpr std::size_t kAlign = Align > alignof(FreeBlock) ? Align : alignof(FreeBlock);
+  static constexpr std::size_t kBlock = (Size + kAlign - 1) / kAlign * kAlign;
+  static constexpr std::size_t kPerChunk = 64;
+  std::mutex mutex_;
+  FreeBlock* free_ = nullptr;
+};
+
+template <class T>
+struct RoomAllocator {
+  using value_type = T;
+  RoomAllocator() = default;
+  template <class U>
+  RoomAllocator(const RoomAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+#if !defined(__SANITIZE_ADDRESS__)
+    if (n == 1) return static_cast<T*>(RoomBlocks<sizeof(T), alignof(T)>::Get().Take());
+#endif
+    return std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* p, std::size_t n) {
+#if !defined(__SANITIZE_ADDRESS__)
+    if (n == 1) {
+      RoomBlocks<sizeof(T), alignof(T)>::Get().Give(p);
+      return;
+    }
+#endif
+    std::allocator<T>().deallocate(p, n);
+  }
+  template <class U>
+  bool operator==(const RoomAllocator<U>&) const {
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -180,7 +253,54 @@ PlanRoom::RoomsByDigest& PlanRoom::RoomsMap() {
   return *map;
 }
 
+namespace {
+
+// The node lists of rooms gone, emptied, for the next rooms found: a search that drops and makes
+// thousands of rooms takes their lists back instead of asking the C heap for each. At most
+// kSpareNodeLists are kept; none under AddressSanitizer.
+constexpr std::size_t kSpareNodeLists = 1 << 14;
+
+struct SpareNodeLists {
+  std::mutex mutex;
+  std::vector<std::vector<PlanRoom::NodePtr>> lists;
+};
+
+SpareNodeLists& Spares() {
+  static SpareNodeLists* const spares = new SpareNodeLists;  // never destroyed, as the rooms' blocks
+  return *spares;
+}
+
+void GiveNodeList(std::vector<PlanRoom::NodePtr>& list) {
+#if !defined(__SANITIZE_ADDRESS__)
+  if (list.capacity() == 0 || list.capacity() > 16) return;
+  list.clear();
+  SpareNodeLists& spares = Spares();
+  std::lock_guard lock(spares.mutex);
+  if (spares.lists.size() < kSpareNodeLists) spares.lists.push_back(std::move(list));
+#else
+  (void)list;
+#endif
+}
+
+// An empty list, with room for `n` nodes.
+std::vector<PlanRoom::NodePtr> TakeNodeList(std::size_t n) {
+  std::vector<PlanRoom::NodePtr> list;
+#if !defined(__SANITIZE_ADDRESS__)
+  SpareNodeLists& spares = Spares();
+  std::lock_guard lock(spares.mutex);
+  if (!spares.lists.empty() && spares.lists.back().capacity() >= n) {
+    list = std::move(spares.lists.back());
+    spares.lists.pop_back();
+  }
+#endif
+  list.reserve(n);
+  return list;
+}
+
+}  // namespace
+
 PlanRoom::~PlanRoom() {
+  GiveNodeList(polyNodes_);
   // A room dropped without Destroy leaves no stale entry; another live room under the same hash
   // keeps its own.
   if (!digestKnown_) return;
@@ -190,9 +310,31 @@ PlanRoom::~PlanRoom() {
 
 /* CREATION AND IDENTITY */
 
+PlanRoom::StoredWall* PlanRoom::WallListAllocator::allocate(std::size_t n) {
+#if !defined(__SANITIZE_ADDRESS__)
+  constexpr std::size_t kSize = sizeof(StoredWall), kAlign = alignof(StoredWall);
+  if (n <= 4) return static_cast<StoredWall*>(RoomBlocks<4 * kSize, kAlign>::Get().Take());
+  if (n <= 8) return static_cast<StoredWall*>(RoomBlocks<8 * kSize, kAlign>::Get().Take());
+  if (n <= 16) return static_cast<StoredWall*>(RoomBlocks<16 * kSize, kAlign>::Get().Take());
+#endif
+  return std::allocator<StoredWall>().allocate(n);
+}
+
+void PlanRoom::WallListAllocator::deallocate(StoredWall* p, std::size_t n) {
+#if !defined(__SANITIZE_ADDRESS__)
+  constexpr std::size_t kSize = sizeof(StoredWall), kAlign = alignof(StoredWall);
+  if (n <= 4) return RoomBlocks<4 * kSize, kAlign>::Get().Give(p);
+  if (n <= 8) return RoomBlocks<8 * kSize, kAlign>::Get().Give(p);
+  if (n <= 16) return RoomBlocks<16 * kSize, kAlign>::Get().Give(p);
+#endif
+  std::allocator<StoredWall>().deallocate(p, n);
+}
+
+std::shared_ptr<PlanRoom> PlanRoom::NewRoom() { return std::allocate_shared<PlanRoom>(RoomAllocator<PlanRoom>()); }
+
 std::shared_ptr<PlanRoom> PlanRoom::InstantiateRoom(const std::shared_ptr<PlanArea::PlanFloor>& floor,
                                                     const std::vector<WallPtr>& walls) {
-  auto room = std::make_shared<PlanRoom>();
+  auto room = NewRoom();
   Register(room, floor, walls);
   return room;
 }
@@ -208,8 +350,11 @@ void PlanRoom::Register(const std::shared_ptr<PlanRoom>& room, const std::shared
   room->StoreLoop(set, std::move(nodes));
   for (const auto& wall : set) wall->AddRoom(room);
   room->SetDigest(WallsDigest(set));
-  room->EnterHashMap();
+  FinishRegister(room, floor);
+}
 
+void PlanRoom::FinishRegister(const std::shared_ptr<PlanRoom>& room, const std::shared_ptr<PlanArea::PlanFloor>& floor) {
+  room->EnterHashMap();
   // "Room_go" waits for its first use: the floor's next rebuild or late step builds it at the
   // latest, so it is drawn and picked as before.
   room->objectPending_ = true;
@@ -272,19 +417,28 @@ void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
 
 void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes) {
   wallsSet_.clear();
-  wallOrder_.clear();
   wallsSet_.reserve(walls.size());
-  wallOrder_.reserve(walls.size());
-  for (const auto& w : walls) {
-    wallsSet_.push_back({w, {w->Serial(), {w->N1().get(), w->N2().get()}}});
-    wallOrder_.push_back(w.get());
-  }
+  for (const auto& w : walls) wallsSet_.push_back({w.get(), w, {w->Serial(), {w->N1().get(), w->N2().get()}}});
+  polyNodes_ = std::move(nodes);
+  IndexStoredLoop();
+}
+
+void PlanRoom::StoreFoundLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys,
+                              std::vector<NodePtr> nodes) {
+  wallsSet_.clear();
+  wallsSet_.reserve(walls.size());
+  for (std::size_t i = 0; i < walls.size(); ++i) wallsSet_.push_back({walls[i], walls[i]->weak_from_this(), keys[i]});
+  polyNodes_ = std::move(nodes);
+  IndexStoredLoop();
+}
+
+void PlanRoom::IndexStoredLoop() {
   wallIndex_.clear();
-  if (wallOrder_.size() > kFewWalls) {
-    wallIndex_ = wallOrder_;
+  if (wallsSet_.size() > kFewWalls) {
+    wallIndex_.reserve(wallsSet_.size());
+    for (const StoredWall& w : wallsSet_) wallIndex_.push_back(w.address);
     std::sort(wallIndex_.begin(), wallIndex_.end());
   }
-  polyNodes_ = std::move(nodes);
   // A node met twice: pairwise for the usual few corners, sorted beyond.
   const std::size_t n = polyNodes_.size();
   loopVisitsNodesOnce_ = true;
@@ -307,18 +461,19 @@ void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr>
 bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls) const { return HoldsLoop(walls, {}); }
 
 bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys) const {
-  const std::size_t n = wallOrder_.size();
+  const std::size_t n = wallsSet_.size();
   if (disposed_ || walls.size() != n || n == 0) return false;
   const bool keyed = keys.size() == n;
   // A walk begun elsewhere lists the same loop from another wall, or the other way round.
-  const auto start = std::find(wallOrder_.begin(), wallOrder_.end(), walls.front());
-  if (start == wallOrder_.end()) return false;
-  const std::size_t k = static_cast<std::size_t>(start - wallOrder_.begin());
+  const auto start = std::find_if(wallsSet_.begin(), wallsSet_.end(),
+                                  [first = walls.front()](const StoredWall& w) { return w.address == first; });
+  if (start == wallsSet_.end()) return false;
+  const std::size_t k = static_cast<std::size_t>(start - wallsSet_.begin());
   const auto sameFrom = [&](bool forward) {
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t at = forward ? (k + i) % n : (k + n - i) % n;
       const PlanArea::Wall* w = walls[i];
-      if (w != wallOrder_[at]) return false;
+      if (w != wallsSet_[at].address) return false;
       if (keyed) {
         // A serial is never given twice, so a new wall at a destroyed one's address differs.
         const PlanWallKey& stored = wallsSet_[at].key;
@@ -387,7 +542,8 @@ std::shared_ptr<PlanRoom> PlanRoom::GetRoom(const std::string& hash) {
   return room && !room->disposed_ ? room : nullptr;
 }
 
-PlanRoom::Digest PlanRoom::WallsDigest(std::span<const WallPtr> walls) {
+template <class WallList>
+PlanRoom::Digest PlanRoom::DigestOfWalls(const WallList& walls) {
   // The ids of a room's few walls sort on the stack.
   constexpr std::size_t kOnStack = 16;
   std::array<engine::Guid, kOnStack> small;
@@ -412,6 +568,9 @@ PlanRoom::Digest PlanRoom::WallsDigest(std::span<const WallPtr> walls) {
   md5_digest(&ctx, digest.size(), digest.data());
   return digest;
 }
+
+PlanRoom::Digest PlanRoom::WallsDigest(std::span<const WallPtr> walls) { return DigestOfWalls(walls); }
+PlanRoom::Digest PlanRoom::WallsDigest(std::span<PlanArea::Wall* const> walls) { return DigestOfWalls(walls); }
 
 std::string PlanRoom::HexOf(const Digest& digest) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -459,7 +618,8 @@ bool PlanRoom::IsWallInside(const PlanArea::Wall* wall) const {
 }
 
 bool PlanRoom::HasWall(const PlanArea::Wall* wall) const {
-  if (wallOrder_.size() <= kFewWalls) return std::find(wallOrder_.begin(), wallOrder_.end(), wall) != wallOrder_.end();
+  if (wallsSet_.size() <= kFewWalls)
+    return std::any_of(wallsSet_.begin(), wallsSet_.end(), [wall](const StoredWall& w) { return w.address == wall; });
   return std::binary_search(wallIndex_.begin(), wallIndex_.end(), wall);
 }
 
@@ -573,7 +733,65 @@ bool ListedLoopNodes(const std::vector<PlanRoom::WallPtr>& walls, std::vector<Pl
   return true;
 }
 
+// ListedLoopNodes for a loop the search gave, from the ends it saw (`keys`): no wall is read. False
+// unless it is a loop of three to sixteen distinct walls that meets each node once.
+bool FoundLoopNodes(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys,
+                    std::vector<PlanRoom::NodePtr>& nodes) {
+  constexpr std::size_t kMost = 16;
+  const std::size_t n = walls.size();
+  if (n < 3 || n > kMost || keys.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!walls[i]) return false;
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (walls[i] == walls[j]) return false;
+  }
+  std::array<const PlanArea::Node*, kMost> corner{};  // corner[i]: walls i and i + 1 share it
+  for (std::size_t i = 0; i < n; ++i) {
+    const PlanWallKey& a = keys[i];
+    const PlanWallKey& b = keys[(i + 1) % n];
+    const bool first = a.ends[0] == b.ends[0] || a.ends[0] == b.ends[1];
+    const bool second = a.ends[1] == b.ends[0] || a.ends[1] == b.ends[1];
+    if (first == second) return false;
+    corner[i] = first ? a.ends[0] : a.ends[1];
+    if (!corner[i]) return false;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (corner[i] == corner[j]) return false;
+  const auto held = [](const PlanArea::Node* node) {
+    return std::const_pointer_cast<PlanArea::Node>(node->shared_from_this());
+  };
+  nodes = TakeNodeList(n);
+  if (corner[n - 1] == keys.front().ends[0]) {
+    for (std::size_t k = 0; k < n; ++k) nodes.push_back(held(corner[(2 * n - 1 - k) % n]));
+  } else {
+    for (std::size_t k = 0; k < n; ++k) nodes.push_back(held(corner[k]));
+  }
+  return true;
+}
+
 }  // namespace
+
+std::shared_ptr<PlanRoom> PlanRoom::InstantiateFound(const std::shared_ptr<PlanArea::PlanFloor>& floor,
+                                                     std::span<PlanArea::Wall* const> walls,
+                                                     std::span<const PlanWallKey> keys) {
+  std::vector<NodePtr> nodes;
+  if (!floor || !FoundLoopNodes(walls, keys, nodes)) {
+    // Any other loop goes the general way, its walls held.
+    std::vector<WallPtr> held;
+    held.reserve(walls.size());
+    for (PlanArea::Wall* w : walls)
+      if (w) held.push_back(w->shared_from_this());
+    return InstantiateRoom(floor, held);
+  }
+  auto room = NewRoom();
+  room->parentFloor_ = floor;
+  room->StoreFoundLoop(walls, keys, std::move(nodes));
+  for (PlanArea::Wall* w : walls) w->AddRoom(room);
+  room->SetDigest(WallsDigest(walls));
+  FinishRegister(room, floor);
+  return room;
+}
 
 std::vector<PlanRoom::NodePtr> PlanRoom::GetPolyNodes(const std::vector<WallPtr>& mainSet) {
   std::vector<NodePtr> nodes;

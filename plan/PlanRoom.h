@@ -59,6 +59,12 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // Makes `room` a room of `walls` on `floor`, as InstantiateRoom does for a new room.
   static void Register(const std::shared_ptr<PlanRoom>& room, const std::shared_ptr<PlanArea::PlanFloor>& floor,
                        const std::vector<WallPtr>& walls);
+  // InstantiateRoom for a loop as the room search gives it: its walls in loop order, each with the
+  // serial and ends the search saw (`keys`, one per wall), so the walls' serials and ends are not
+  // read again. The room is the one InstantiateRoom makes of the same walls.
+  static std::shared_ptr<PlanRoom> InstantiateFound(const std::shared_ptr<PlanArea::PlanFloor>& floor,
+                                                    std::span<PlanArea::Wall* const> walls,
+                                                    std::span<const PlanWallKey> keys);
   // A new loop; throws as InstantiateRoom, before anything changes.
   void ReplaceWalls(const std::vector<WallPtr>& walls);
   // The room already lies on exactly this loop: its own live walls round the same loop (listed
@@ -70,7 +76,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   bool HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys) const;
   // The walls as stored, in set order, by address only: an entry may be a wall destroyed since,
   // so the addresses are compared, never followed.
-  const std::vector<const PlanArea::Wall*>& WallOrder() const { return wallOrder_; }
+  std::size_t StoredWallsCount() const { return wallsSet_.size(); }
+  const PlanArea::Wall* StoredWallAt(std::size_t i) const { return wallsSet_[i].address; }
   // The live room of that hash, or null.
   static std::shared_ptr<PlanRoom> GetRoom(const std::string& hash);
   // MD5 of the walls' ids in ascending GUID order, each in its 16-byte form.
@@ -199,6 +206,16 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
 
  private:
   void StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes);
+  // The same for a loop the search gave, with the serials and ends it saw.
+  void StoreFoundLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys,
+                      std::vector<NodePtr> nodes);
+  // The node-once check and the address index of the walls just stored.
+  void IndexStoredLoop();
+  // What Register does once the loop is stored: the walls' room sets, the hash, the first rebuild
+  // and the floor's sets.
+  static void FinishRegister(const std::shared_ptr<PlanRoom>& room, const std::shared_ptr<PlanArea::PlanFloor>& floor);
+  // A new room record, from the rooms' own pool of blocks.
+  static std::shared_ptr<PlanRoom> NewRoom();
   // The doubled signed area of the node loop (at least three nodes).
   float NodesDoubleSquare() const;
   // CalculareInBoundRect of the live walls, with no list made.
@@ -221,6 +238,9 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   static RoomsByDigest& RoomsMap();
   // The MD5 of the walls' ids as CalculateRoomMD5 gives it, from the walls at hand.
   static Digest WallsDigest(std::span<const WallPtr> walls);
+  static Digest WallsDigest(std::span<PlanArea::Wall* const> walls);
+  template <class WallList>
+  static Digest DigestOfWalls(const WallList& walls);
   static std::string HexOf(const Digest& digest);
   // The walls' digest becomes the hash.
   void SetDigest(const Digest& digest);
@@ -231,13 +251,25 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   std::weak_ptr<PlanArea::PlanFloor> parentFloor_;
   engine::Handle<PlanRoomMono> roomMono_;
   bool objectPending_ = false;  // found, "Room_go" not built yet
-  // A wall as stored: held weakly, with its serial and nodes then.
+  // A wall as stored: held weakly, with its address, serial and nodes then.
   struct StoredWall {
+    const PlanArea::Wall* address;
     std::weak_ptr<PlanArea::Wall> wall;
     PlanWallKey key;
   };
-  std::vector<StoredWall> wallsSet_;                // set order
-  std::vector<const PlanArea::Wall*> wallOrder_;    // the same walls by address, set order
+  // A room's list of walls in the rooms' blocks by its size (up to sixteen walls), from the heap
+  // beyond.
+  struct WallListAllocator {
+    using value_type = StoredWall;
+    template <class U>
+    struct rebind {
+      using other = WallListAllocator;
+    };
+    StoredWall* allocate(std::size_t n);
+    void deallocate(StoredWall* p, std::size_t n);
+    bool operator==(const WallListAllocator&) const { return true; }
+  };
+  std::vector<StoredWall, WallListAllocator> wallsSet_;  // set order
   std::vector<const PlanArea::Wall*> wallIndex_;    // by address, ascending; kept beyond kFewWalls only
   static constexpr std::size_t kFewWalls = 16;      // up to this many are searched in turn
   // The wall is one of the stored ones (by address).
