@@ -138,8 +138,9 @@ void KitchenController::AimCamera() {
 
 void KitchenController::FollowSetWithCamera() {
   ComplexObject* set = co.Get();
-  // Not while a module is moved or carried under the pointer: the view would run away from it.
-  if (!set || IsCurrentSelectedGameObjectMoving() || carried_.Exists() || !ModelsIn(*set)) return;
+  // Not while a module is moved or carried off its place under the pointer: the view would run
+  // away from it (it follows again once the module is let go).
+  if (!set || IsCurrentSelectedGameObjectMoving() || (carried_.Exists() && carriedMoved_) || !ModelsIn(*set)) return;
   const engine::Vector3 size = SeenBounds(*set).size();
   if ((size - aimedSize_).Magnitude() < 0.02f) return;
   AimCamera();
