@@ -61,6 +61,19 @@ engine::Bounds SeenBounds(const ComplexObject& set) {
   return seen;
 }
 
+// The drawn bounds of the set's own model (its parts, not its modules); false while none is in.
+bool SetModelBounds(const ComplexObject& set, engine::Bounds& bounds) {
+  bool any = false;
+  for (const auto& h : set.skinObjects)
+    if (const RoomObject* part = h.Get())
+      for (const engine::Renderer* r : part->GetSceneObject().GetComponentsInChildren<engine::Renderer>(false)) {
+        if (!r->IsEnabled()) continue;
+        if (!any) bounds = r->GetBounds(), any = true;
+        bounds.Encapsulate(r->GetBounds());
+      }
+  return any;
+}
+
 // Every member's model is in, or its load failed: nothing more of the set is coming.
 bool ModelsIn(const ComplexObject& set) {
   const BundlesLoader* loader = BundlesLoader::Instance();
@@ -359,11 +372,19 @@ void KitchenController::StandBeside(RoomObject& module, RoomObject* last) {
   KitchenArea* area = ka.Get();
   if (!area || !area->MainCO()) return;
   RoomObject* ro = &module;
-  // The first module stands on the floor in the middle of the kitchen room.
+  // The first module stands on the floor at the left end of the set's own model (its plinth,
+  // along which the run grows to the right), or in the middle of the kitchen room while the set
+  // has no model in.
   const engine::Vector3 centre = area->GetTransform().TransformPoint(area->GetCornerPosition(RoomArea::Corner::Center));
   const float floor = area->GetTransform().TransformPoint(area->GetCornerPosition(RoomArea::Corner::BackLeft)).y;
   ro->GetTransform().SetPosition(centre);
-  ro->GetTransform().SetPosition(centre + engine::Vector3(0, floor - ro->WorldBoundsMin().y, 0));
+  engine::Vector3 shift(0, floor - ro->WorldBoundsMin().y, 0);
+  engine::Bounds model;
+  if (SetModelBounds(*area->MainCO(), model)) {
+    shift.x = model.min().x - ro->WorldBoundsMin().x;
+    shift.z = model.center.z - ro->WorldBoundsCenter().z;
+  }
+  ro->GetTransform().SetPosition(centre + shift);
   if (!last || last == ro || ro->Size().x <= 0) return;
   // Side by side with the last module, backs and bottoms in one plane, on its right where there
   // is room, else on its left; with no room on either side it stays where it was made.

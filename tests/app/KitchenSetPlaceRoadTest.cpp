@@ -463,6 +463,44 @@ TEST(KitchenSetPlaceRoad, AChosenModuleFollowsThePointerUntilAPressLetsItGoAndTh
   }
 }
 
+// The first module chosen stands on the set's own model (its plinth), at its left end, on the
+// floor: the run grows along the plinth, not beside it in the middle of the room.
+TEST(KitchenSetPlaceRoad, TheFirstChosenModuleStandsOnTheSetsOwnModelAtItsLeftEnd) {
+  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
+  ContentRootScope root(DemoContentPack::Folder().string());
+  TempDir data;
+  StartSceneFixture program(data.Path());
+  Start(program);
+  if (HasFatalFailure()) return;
+  DroppedSet dropped;
+  DropTheSet(program, dropped);
+  if (HasFatalFailure()) return;
+  KitchenController* kitchen = OpenTheKitchenMode(program, dropped);
+  ASSERT_NE(kitchen, nullptr);
+  const KitchenArea& area = *kitchen->ka;
+  engine::Bounds model;
+  auto modelIn = [&area, &model] {
+    bool any = false;
+    for (const auto& h : area.MainCO()->skinObjects)
+      if (const RoomObject* part = h.Get())
+        for (const engine::Renderer* r : part->GetSceneObject().GetComponentsInChildren<engine::Renderer>(false)) {
+          if (!any) model = r->GetBounds(), any = true;
+          model.Encapsulate(r->GetBounds());
+        }
+    return any;
+  };
+  ASSERT_TRUE(StepFramesUntil(program, modelIn, 20)) << "the set's own model comes";
+  const std::vector<engine::SceneObject*> rows = KitchenMenu::inst()->Items();
+  ASSERT_FALSE(rows.empty());
+  program.Play(ClickAt(*rows[0]), 5);
+  RoomObject* first = kitchen->CurrentRoomObject.Get();
+  ASSERT_NE(dynamic_cast<CompositeGarnitureObject*>(first), nullptr);
+  const float floor = area.GetTransform().TransformPoint(area.GetCornerPosition(RoomArea::Corner::BackLeft)).y;
+  EXPECT_NEAR(first->WorldBoundsMin().x, model.min().x, 0.01f) << "at the model's left end";
+  EXPECT_NEAR(first->WorldBoundsCenter().z, model.center.z, 0.01f) << "along the model";
+  EXPECT_NEAR(first->WorldBoundsMin().y, floor, 0.01f) << "on the floor";
+}
+
 // An element without a size takes its model's size; one with neither a size nor a model makes no
 // module.
 TEST(KitchenSetPlaceRoad, AnElementWithoutASizeTakesItsModelsSizeAndOneWithoutAModelMakesNone) {
