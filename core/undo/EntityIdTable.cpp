@@ -113,6 +113,13 @@ bool EntityIdTable::Erase(const engine::Guid& id, engine::Handle<engine::Object>
   return true;
 }
 
+void EntityIdTable::Prefetch(const engine::Guid& id) const {
+  if (tags_.empty()) return;
+  const std::size_t slot = HomeOf(TagOf(id));
+  __builtin_prefetch(&tags_[slot]);
+  __builtin_prefetch(rooms_[slot].bytes);
+}
+
 void EntityIdTable::Reserve(std::size_t count) {
   std::size_t slots = tags_.empty() ? kFirstSlots : tags_.size();
   while (Crowded(count, slots)) slots *= 2;

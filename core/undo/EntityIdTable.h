@@ -36,6 +36,9 @@ class EntityIdTable {
   bool Erase(const engine::Guid& id, engine::Handle<engine::Object>& taken);
 
   std::size_t Size() const { return count_; }
+  // Asks for the memory a later insert or erase of `id` reads first (its home slot's tag and
+  // entry), so that it is there by then; changes nothing.
+  void Prefetch(const engine::Guid& id) const;
   // Room for `count` entries without growing.
   void Reserve(std::size_t count);
 
