@@ -9,7 +9,8 @@
 // built once, before any timing. Between two opens a frame ends outside the timing, as it does in
 // the program, so the objects the previous open destroyed are freed. Besides the wall-time ratio,
 // `cpu_x_floor` sets the process CPU time of the open (its record readers included) against the
-// floor's, which a loaded machine moves far less.
+// floor's, which a loaded machine moves far less; `x_floor_best_round` and `x_floor_worst_round`
+// give the spread of the single rounds' ratios.
 
 #include <benchmark/benchmark.h>
 
