@@ -233,10 +233,11 @@ std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainer(const std:
   return container;
 }
 
-std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainerFor(const std::string& url,
-                                                                         IBundleCallback& receiver,
-                                                                         engine::Object& receiverObject) {
-  std::shared_ptr<BundleContainer> container = url.empty() ? FailedForEmptyUrl(*this, url) : EntryOf(url);
+const std::shared_ptr<BundleContainer>& BundlesLoader::TryGetBundleContainerFor(const std::string& url,
+                                                                                IBundleCallback& receiver,
+                                                                                engine::Object& receiverObject) {
+  const std::shared_ptr<BundleContainer>& container =
+      url.empty() ? (failedForEmptyUrl_ = FailedForEmptyUrl(*this, url)) : EntryOf(url);
   if (container->bundleLoaded) container->UpdateUsingTime();
   if (!url.empty()) receiver.SetURL(url);
   // The receiver's handle is made where it is kept (a copy would count and uncount it again).

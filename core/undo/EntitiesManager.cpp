@@ -24,7 +24,8 @@ EntitiesManager::EntityEvent MakeEntityEvent() {
   return e;
 }
 
-bool IsAlive(engine::Object* entity) { return entity && engine::Handle<engine::Object>(entity).Exists(); }
+// As a handle's Exists(), without making (and counting) one.
+bool IsAlive(engine::Object* entity) { return entity && engine::Object::Find(entity->GetId()) == entity; }
 
 }  // namespace
 

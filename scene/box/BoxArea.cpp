@@ -11,6 +11,7 @@
 #include "engine/core/JsonError.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/BulkDestroy.h"
+#include "engine/scene/HandlePoint.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "scene/RecordCreation.h"
@@ -115,7 +116,7 @@ void BoxArea::RemoveBoxObject(BoxObject* bo) {
 RoomObject* BoxArea::CreateNewRoomObject() { return CreateNewRoomObject<RoomObject>(); }
 
 void BoxArea::AddFurnitureController(RoomObject& object) {
-  object.furnitureController = object.GetSceneObject().AddComponent<FurnitureController>();
+  engine::PointHandle(object.furnitureController, object.GetSceneObject().AddComponent<FurnitureController>());
 }
 
 void BoxArea::DestroyBoxObjects() {
