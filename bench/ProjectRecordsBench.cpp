@@ -9,7 +9,8 @@
 // built once, before any timing. Between two opens a frame ends outside the timing, as it does in
 // the program, so the objects the previous open destroyed are freed. Besides the wall-time ratio,
 // `cpu_x_floor` sets the process CPU time of the open (its record readers included) against the
-// floor's, which a loaded machine moves far less.
+// floor's, which a loaded machine moves far less; `x_floor_best_round` and `x_floor_worst_round`
+// give the spread of the single rounds' ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -172,16 +173,20 @@ BENCHMARK(BM_WriteRoom)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_OpenRoom(benchmark::State& state) {
   Fixture& f = Scene(static_cast<int>(state.range(0)));
   bench::Samples container, json, records, scene, whole, floor, wholeCpu, floorCpu;
+  // Each round's open against the floor measured beside it: a goal on the ratio holds for every
+  // round, not only for the median.
+  std::vector<double> rounds;
   for (auto _ : state) {
-    double c = 0, j = 0, s = 0;
+    double c = 0, j = 0, s = 0, w = 0;
     const double cpuStart = ProcessCpuMs();
-    whole.Time([&] {
+    w = RunMs([&] {
       std::string text;
       Serialization::RoomAreaData data;
       c = RunMs([&] { text = OnlineUtils::StrFromGzipArray(f.container).value(); });
       j = RunMs([&] { engine::JsonUtility::FromJsonOverwrite(text, data); });
       s = RunMs([&] { f.manager->Room()->Deserialize(data); });
     });
+    whole.Add(w);
     wholeCpu.Add(ProcessCpuMs() - cpuStart);
     container.Add(c);
     json.Add(j);
@@ -199,8 +204,10 @@ void BM_OpenRoom(benchmark::State& state) {
       });
     }
     const double floorCpuStart = ProcessCpuMs();
-    floor.Add(FloorMs(f));
+    const double bare = FloorMs(f);
+    floor.Add(bare);
     floorCpu.Add(ProcessCpuMs() - floorCpuStart);
+    rounds.push_back(w / bare);
     state.ResumeTiming();
   }
   state.counters["objects"] = static_cast<double>(state.range(0) + kComplex * (1 + kMembers));
@@ -211,6 +218,8 @@ void BM_OpenRoom(benchmark::State& state) {
   state.counters["whole_ms"] = whole.Median();
   state.counters["floor_ms"] = floor.Median();
   state.counters["x_floor"] = whole.Median() / floor.Median();
+  state.counters["x_floor_best_round"] = *std::min_element(rounds.begin(), rounds.end());
+  state.counters["x_floor_worst_round"] = *std::max_element(rounds.begin(), rounds.end());
   state.counters["cpu_x_floor"] = wholeCpu.Median() / floorCpu.Median();
   state.counters["x_floor_without_scene"] = (container.Median() + json.Median() + records.Median()) / floor.Median();
 }

@@ -233,23 +233,24 @@ std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainer(const std:
   return container;
 }
 
-std::shared_ptr<BundleContainer> BundlesLoader::TryGetBundleContainerFor(const std::string& url,
-                                                                         IBundleCallback& receiver,
-                                                                         engine::Object& receiverObject) {
-  std::shared_ptr<BundleContainer> container = url.empty() ? FailedForEmptyUrl(*this, url) : EntryOf(url);
+const std::shared_ptr<BundleContainer>& BundlesLoader::TryGetBundleContainerFor(const std::string& url,
+                                                                                IBundleCallback& receiver,
+                                                                                engine::Object& receiverObject) {
+  const std::shared_ptr<BundleContainer>& container =
+      url.empty() ? (failedForEmptyUrl_ = FailedForEmptyUrl(*this, url)) : EntryOf(url);
   if (container->bundleLoaded) container->UpdateUsingTime();
   if (!url.empty()) receiver.SetURL(url);
-  const engine::Handle<engine::Object> handle(&receiverObject);
+  // The receiver's handle is made where it is kept (a copy would count and uncount it again).
   const auto known = sharedRequestOf_.find(container.get());
   if (known != sharedRequestOf_.end() && known->second < pendingRequests.size()) {
     BundleRequest& shared = pendingRequests[known->second];
     if (shared.container == container && !shared.onLoaded) {
-      shared.moreReceivers.push_back(handle);
+      shared.moreReceivers.emplace_back(&receiverObject);
       return container;
     }
   }
   sharedRequestOf_[container.get()] = pendingRequests.size();
-  pendingRequests.push_back({url, handle, {}, container, {}});
+  pendingRequests.push_back({url, engine::Handle<engine::Object>(&receiverObject), {}, container, {}});
   return container;
 }
 

@@ -113,9 +113,11 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
                                                          std::function<void(const BundleContainer&)> onLoaded = {});
   // The same for a receiver that is the engine object `receiverObject` (no cast to find it), with
   // no callback: a room being opened asks once per object. Receivers of one model waiting
-  // together share one request (its `moreReceivers`), served in the order they asked.
-  std::shared_ptr<BundleContainer> TryGetBundleContainerFor(const std::string& url, IBundleCallback& receiver,
-                                                            engine::Object& receiverObject);
+  // together share one request (its `moreReceivers`), served in the order they asked. Answers
+  // the loader's own handle of the container, good until the loader next changes its containers
+  // (copy it to keep it): a copy that the caller drops would count and uncount it per object.
+  const std::shared_ptr<BundleContainer>& TryGetBundleContainerFor(const std::string& url, IBundleCallback& receiver,
+                                                                   engine::Object& receiverObject);
   // The container of a key, or none when it was never asked for (or has been released since).
   std::shared_ptr<BundleContainer> FindContainer(const std::string& url) const;
   // Every container held, in no particular order.
@@ -195,6 +197,8 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   // The place in pendingRequests of the shared request of each container (checked before use:
   // the list is public and changes).
   std::unordered_map<const BundleContainer*, std::size_t> sharedRequestOf_;
+  // The failed container answered last for an empty key by TryGetBundleContainerFor.
+  std::shared_ptr<BundleContainer> failedForEmptyUrl_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -24,7 +24,8 @@ EntitiesManager::EntityEvent MakeEntityEvent() {
   return e;
 }
 
-bool IsAlive(engine::Object* entity) { return entity && engine::Handle<engine::Object>(entity).Exists(); }
+// As a handle's Exists(), without making (and counting) one.
+bool IsAlive(engine::Object* entity) { return entity && engine::Object::Find(entity->GetId()) == entity; }
 
 }  // namespace
 
@@ -75,7 +76,7 @@ bool EntitiesManager::TryRegisterObject(engine::Object* entity, engine::Guid& id
   constexpr int kAttempts = 10;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const engine::Guid candidate = engine::Guid::NewGuid();
-    if (!s_entities.TryInsert(candidate, engine::Handle<engine::Object>(entity))) continue;
+    if (!s_entities.TryInsert(candidate, entity)) continue;
     id = candidate;
     if (attempt != 0) engine::Log::Error("Guid collisions count " + std::to_string(attempt));
     InvokeRegisterEvent(id, entity, false);
@@ -92,7 +93,7 @@ bool EntitiesManager::TryParseGuidAndRegisterObject(std::string_view text, engin
   }
   engine::Guid parsed;
   if (TryParseGuid(text, parsed) && !parsed.IsEmpty()) {
-    if (!s_entities.TryInsert(parsed, engine::Handle<engine::Object>(entity))) {
+    if (!s_entities.TryInsert(parsed, entity)) {
       engine::Log::Error("Parsed Guid already exist, try to register new Guid");
     } else {
       id = parsed;

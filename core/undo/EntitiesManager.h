@@ -69,6 +69,13 @@ class EntitiesManager : public MonoSingletonAutoInstantiated<EntitiesManager> {
   static std::size_t RegisteredCount() { return s_entities.Size(); }
   // Room for `count` registered entities in all, ahead of a bulk registration (a project's open).
   static void ReserveIDs(std::size_t count) { s_entities.Reserve(count); }
+  // Asks for the memory that registering or removing this id reads first; changes nothing. For
+  // a bulk build or teardown, an object or two before it reaches the id.
+  static void PrefetchID(const engine::Guid& id) { s_entities.Prefetch(id); }
+  static void PrefetchID(std::string_view text) {
+    engine::Guid id;
+    if (TryParseGuid(text, id)) s_entities.Prefetch(id);
+  }
 
  protected:
   void OnUpdate() override;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace DuduverudIzeriv {
@@ -23,6 +24,12 @@ bool SameId(const engine::Guid& a, const engine::Guid& b) {
   std::memcpy(&b1, b.bytes.data() + 8, 8);
   return ((a0 ^ b0) | (a1 ^ b1)) == 0;
 }
+
+// Handles and entries are moved bitwise (see Room): no member points into its own object.
+static_assert(sizeof(engine::Handle<engine::Object>) == sizeof(engine::ObjectId) + sizeof(engine::Object*));
+static_assert(std::is_trivially_copyable_v<engine::Guid>);
+
+void MoveBitwise(void* to, const void* from, std::size_t size) { std::memcpy(to, from, size); }
 
 }  // namespace
 
@@ -54,17 +61,31 @@ const engine::Handle<engine::Object>* EntityIdTable::Find(const engine::Guid& id
   return tags_[slot] == 0 ? nullptr : &At(slot).entity;
 }
 
-bool EntityIdTable::TryInsert(const engine::Guid& id, const engine::Handle<engine::Object>& entity) {
-  if (id.IsEmpty()) return false;
+std::optional<std::size_t> EntityIdTable::SlotForNew(const engine::Guid& id) {
+  if (id.IsEmpty()) return std::nullopt;
   if (tags_.empty() || Crowded(count_ + 1, tags_.size())) {
-    if (Find(id)) return false;
+    if (Find(id)) return std::nullopt;
     Rehash(tags_.empty() ? kFirstSlots : tags_.size() * 2);
   }
-  const std::uint32_t tag = TagOf(id);
-  const std::size_t slot = Probe(id, tag);
-  if (tags_[slot] != 0) return false;
-  ::new (rooms_[slot].bytes) Entry{id, entity};
-  tags_[slot] = tag;
+  const std::size_t slot = Probe(id, TagOf(id));
+  if (tags_[slot] != 0) return std::nullopt;
+  return slot;
+}
+
+bool EntityIdTable::TryInsert(const engine::Guid& id, const engine::Handle<engine::Object>& entity) {
+  const std::optional<std::size_t> slot = SlotForNew(id);
+  if (!slot) return false;
+  ::new (rooms_[*slot].bytes) Entry{id, entity};
+  tags_[*slot] = TagOf(id);
+  ++count_;
+  return true;
+}
+
+bool EntityIdTable::TryInsert(const engine::Guid& id, engine::Object* entity) {
+  const std::optional<std::size_t> slot = SlotForNew(id);
+  if (!slot) return false;
+  ::new (rooms_[*slot].bytes) Entry{id, engine::Handle<engine::Object>(entity)};
+  tags_[*slot] = TagOf(id);
   ++count_;
   return true;
 }
@@ -73,8 +94,9 @@ bool EntityIdTable::Erase(const engine::Guid& id, engine::Handle<engine::Object>
   if (count_ == 0 || id.IsEmpty()) return false;
   std::size_t hole = Probe(id, TagOf(id));
   if (tags_[hole] == 0) return false;
-  taken = At(hole).entity;
-  At(hole).~Entry();
+  // The entry's handle, with its count, goes to `taken`; the room is then raw again.
+  taken.Reset();
+  MoveBitwise(static_cast<void*>(&taken), &At(hole).entity, sizeof(taken));
   // Entries after the hole whose probe passes through it move back into it, so every probe still
   // ends at its entry or at a free slot.
   for (std::size_t next = (hole + 1) & mask_; tags_[next] != 0; next = (next + 1) & mask_) {
@@ -82,14 +104,20 @@ bool EntityIdTable::Erase(const engine::Guid& id, engine::Handle<engine::Object>
     // The entry stays when its home lies cyclically in (hole, next].
     const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
     if (stays) continue;
-    ::new (rooms_[hole].bytes) Entry(At(next));
-    At(next).~Entry();
+    MoveBitwise(rooms_[hole].bytes, rooms_[next].bytes, sizeof(Entry));
     tags_[hole] = tags_[next];
     hole = next;
   }
   tags_[hole] = 0;
   --count_;
   return true;
+}
+
+void EntityIdTable::Prefetch(const engine::Guid& id) const {
+  if (tags_.empty()) return;
+  const std::size_t slot = HomeOf(TagOf(id));
+  __builtin_prefetch(&tags_[slot]);
+  __builtin_prefetch(rooms_[slot].bytes);
 }
 
 void EntityIdTable::Reserve(std::size_t count) {
@@ -106,9 +134,8 @@ void EntityIdTable::Rehash(std::size_t slots) {
     if (oldTags[i] == 0) continue;
     Entry& from = *std::launder(reinterpret_cast<Entry*>(oldRooms[i].bytes));
     const std::size_t slot = Probe(from.id, oldTags[i]);
-    ::new (rooms_[slot].bytes) Entry(from);
+    MoveBitwise(rooms_[slot].bytes, oldRooms[i].bytes, sizeof(Entry));
     tags_[slot] = oldTags[i];
-    from.~Entry();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Object.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstdint>
@@ -19,8 +20,10 @@ namespace {
 
 // Slot table behind every ObjectId. A slot's generation grows when its object goes away, so old
 // ids stop resolving. Objects are made and dropped on the main thread, but records read on worker
-// threads hold objects of their own, so adding and removing take a lock; the slots live in chunks
-// that never move, and a lookup reads them without the lock.
+// threads hold objects of their own. Each thread takes its free slots from a small cache of its
+// own and gives freed ones back to it, so making and dropping an object takes no lock; only a
+// cache that runs dry or overflows trades a batch of slots with the shared free list under the
+// lock. The slots live in chunks that never move, and a lookup reads them without the lock.
 struct Slot {
   std::atomic<Object*> object{nullptr};
   std::atomic<std::uint32_t> generation{1};
@@ -30,29 +33,30 @@ struct Slot {
 
 class ObjectTable {
  public:
+  // Slots a thread's cache trades with the shared list at a time; it holds up to twice as many.
+  static constexpr std::uint32_t kBatch = 64;
+
+  // The free slots one thread holds. Trivially destroyed, so objects dropped late in a thread's
+  // end (after its keeper gave the slots back) still find it; their few slots are then lost.
+  struct Cache {
+    std::uint32_t free[2 * kBatch];
+    std::uint32_t count;
+    bool kept;
+  };
+
   ObjectTable() { ChunkFor(0); }  // index 0 is never used
 
   ObjectId Add(Object* o) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::uint32_t index;
-    if (!free_.empty()) {
-      index = free_.back();
-      free_.pop_back();
-    } else {
-      index = count_.load(std::memory_order_relaxed);
-      if (index == std::numeric_limits<std::uint32_t>::max()) throw std::length_error("engine::Object: no ids left");
-      ChunkFor(index);
-    }
+    Cache& cache = LocalCache();
+    if (cache.count == 0) Refill(cache);
+    const std::uint32_t index = cache.free[--cache.count];
     Slot& s = At(index);
     s.object.store(o, std::memory_order_release);
-    const ObjectId id{index, s.generation.load(std::memory_order_relaxed)};
-    if (index == count_.load(std::memory_order_relaxed)) count_.store(index + 1, std::memory_order_release);
-    return id;
+    return ObjectId{index, s.generation.load(std::memory_order_relaxed)};
   }
 
   void Remove(ObjectId id) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (id.index == 0 || id.index >= count_.load(std::memory_order_relaxed)) return;
+    if (id.index == 0 || id.index >= count_.load(std::memory_order_acquire)) return;
     Slot& s = At(id.index);
     if (s.generation.load(std::memory_order_relaxed) != id.generation) return;
     s.object.store(nullptr, std::memory_order_release);
@@ -60,7 +64,12 @@ class ObjectTable {
     std::uint32_t next = id.generation + 1;
     if (next == 0) next = 1;
     s.generation.store(next, std::memory_order_release);
-    free_.push_back(id.index);
+    Cache& cache = LocalCache();
+    if (cache.count == 2 * kBatch) {
+      // The older half goes back; the latest freed, likelier in the cache, stay for the next objects.
+      Drain(cache, kBatch);
+    }
+    cache.free[cache.count++] = id.index;
   }
 
   // Counts only handles of the slot's current generation: a handle outliving its object neither
@@ -94,11 +103,40 @@ class ObjectTable {
     return s.generation.load(std::memory_order_acquire) == id.generation ? o : nullptr;
   }
 
+  // Gives the cache's `n` oldest slots back to the shared list.
+  void Drain(Cache& cache, std::uint32_t n) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      free_.insert(free_.end(), cache.free, cache.free + n);
+    }
+    std::copy(cache.free + n, cache.free + cache.count, cache.free);
+    cache.count -= n;
+  }
+
  private:
   // Chunk k holds kFirst << k slots, so 23 chunks cover every 32-bit index.
   static constexpr unsigned kFirstBits = 10;
   static constexpr std::uint64_t kFirst = std::uint64_t{1} << kFirstBits;
   static constexpr unsigned kChunks = 64 - kFirstBits;
+
+  static Cache& LocalCache();
+
+  // A batch of free slots for an empty cache: freed ones first (the most recently freed taken
+  // first, as they are the likeliest in the cache), then new ones at the end of the table. New
+  // slots hold no object and their first generation, which no id names yet.
+  void Refill(Cache& cache) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::size_t reused = std::min<std::size_t>(free_.size(), kBatch);
+    for (std::size_t i = 0; i < reused; ++i) cache.free[cache.count++] = free_[free_.size() - reused + i];
+    free_.resize(free_.size() - reused);
+    if (cache.count > 0) return;
+    const std::uint32_t first = count_.load(std::memory_order_relaxed);
+    if (first > std::numeric_limits<std::uint32_t>::max() - kBatch) throw std::length_error("engine::Object: no ids left");
+    for (std::uint32_t index = first; index < first + kBatch; ++index) ChunkFor(index);
+    // Taken from the top of the cache, so the lowest index goes first.
+    for (std::uint32_t i = 0; i < kBatch; ++i) cache.free[cache.count++] = first + kBatch - 1 - i;
+    count_.store(first + kBatch, std::memory_order_release);
+  }
 
   static unsigned ChunkOf(std::uint32_t index) {
     return static_cast<unsigned>(std::bit_width(index + kFirst)) - 1 - kFirstBits;
@@ -124,6 +162,24 @@ class ObjectTable {
 ObjectTable& Table() {
   static ObjectTable* table = new ObjectTable();
   return *table;
+}
+
+thread_local ObjectTable::Cache t_cache{};
+
+// Gives the thread's cached slots back to the shared list when the thread ends.
+struct CacheKeeper {
+  ~CacheKeeper() {
+    if (t_cache.count > 0) Table().Drain(t_cache, t_cache.count);
+  }
+};
+thread_local CacheKeeper t_keeper;
+
+ObjectTable::Cache& ObjectTable::LocalCache() {
+  if (!t_cache.kept) {
+    t_cache.kept = true;
+    static_cast<void>(&t_keeper);  // its first use in the thread sets up its end-of-thread step
+  }
+  return t_cache;
 }
 
 }  // namespace

@@ -652,13 +652,17 @@ namespace {
 
 }  // namespace
 
-void DestroyObjectsNow(World& world, std::span<SceneObject* const> objects) {
+void DestroyObjectsNow(World& world, std::span<SceneObject* const> objects) { DestroyObjectsNow(world, objects, {}); }
+
+void DestroyObjectsNow(World& world, std::span<SceneObject* const> objects,
+                       const std::function<void(std::size_t)>& ahead) {
   DeferredParents deferred;
   DeferredParents* const outer = deferredParents;
   deferredParents = &deferred;
   try {
     for (std::size_t i = 0; i < objects.size(); ++i) {
       FetchAhead(objects, i);
+      if (ahead) ahead(i);
       SceneObject* const o = objects[i];
       if (o && !o->IsDestroyed()) world.DestroyObjectNow(*o);
     }

@@ -11,6 +11,7 @@
 #include "engine/core/JsonError.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/BulkDestroy.h"
+#include "engine/scene/HandlePoint.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "scene/RecordCreation.h"
@@ -115,7 +116,7 @@ void BoxArea::RemoveBoxObject(BoxObject* bo) {
 RoomObject* BoxArea::CreateNewRoomObject() { return CreateNewRoomObject<RoomObject>(); }
 
 void BoxArea::AddFurnitureController(RoomObject& object) {
-  object.furnitureController = object.GetSceneObject().AddComponent<FurnitureController>();
+  engine::PointHandle(object.furnitureController, object.GetSceneObject().AddComponent<FurnitureController>());
 }
 
 void BoxArea::DestroyBoxObjects() {
@@ -123,10 +124,22 @@ void BoxArea::DestroyBoxObjects() {
   boxObjects.clear();
   // In one go: the area's own object hears once that its children changed, not once per object.
   std::vector<engine::SceneObject*> objects;
+  std::vector<const BoxObject*> boxes;
   objects.reserve(listed.size());
+  boxes.reserve(listed.size());
   for (const auto& h : listed)
-    if (BoxObject* bo = h.Get()) objects.push_back(&bo->GetSceneObject());
-  if (!objects.empty()) engine::DestroyObjectsNow(engine::World::Current(), objects);
+    if (BoxObject* bo = h.Get()) {
+      objects.push_back(&bo->GetSceneObject());
+      boxes.push_back(bo);
+    }
+  if (objects.empty()) return;
+  // Each object's destroy removes its id from the id table, a read far off in memory: the id of
+  // the object two ahead is asked for there, its object's id having been fetched two before.
+  // (Objects destroyed meanwhile stay in memory until the frame ends.)
+  engine::DestroyObjectsNow(engine::World::Current(), objects, [&boxes](std::size_t i) {
+    if (i + 4 < boxes.size()) __builtin_prefetch(&boxes[i + 4]->ObjectID());
+    if (i + 2 < boxes.size()) EntitiesManager::PrefetchID(boxes[i + 2]->ObjectID());
+  });
 }
 
 /* RECORDS */
@@ -160,16 +173,18 @@ namespace {
 }
 
 // Records are read on other threads, so each one the rebuild takes is first a wait for its memory
-// to come from another core. Before an object is built, the memory of the records two and one
-// ahead is asked for: the lines of the record two ahead, and the texts of the one ahead, whose
-// own lines came in one object ago.
+// to come from another core. Before an object is built, the memory of the records ahead is asked
+// for, a step at a time: the lines of the record three ahead, the texts of the one two ahead
+// (whose own lines came in one object ago), and the id table's slot of the id one ahead (whose
+// text came in one object ago): registering the id is otherwise a read far off in memory.
 [[gnu::always_inline]] inline void FetchAhead(const Serialization::RecordsReadAhead& records, std::size_t index) {
-  if (const Serialization::BoxObjectData* later = records.Peek(index + 2))
+  if (const Serialization::BoxObjectData* later = records.Peek(index + 3))
     FetchLines(later, sizeof(Serialization::RoomObjectData));
-  if (const Serialization::BoxObjectData* next = records.Peek(index + 1)) {
-    FetchText(next->objId);
-    FetchText(next->URL);
+  if (const Serialization::BoxObjectData* soon = records.Peek(index + 2)) {
+    FetchText(soon->objId);
+    FetchText(soon->URL);
   }
+  if (const Serialization::BoxObjectData* next = records.Peek(index + 1)) EntitiesManager::PrefetchID(next->objId);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "core/base/Provider.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/HandlePoint.h"
 #include "engine/scene/SceneObject.h"
 #include "furniture/resize/ScalePreserver.h"
 #include "scene/ILightmapsApplier.h"
@@ -107,11 +108,11 @@ void BoxObject::OnCreate() {
 
 void BoxObject::EnsureCached() const {
   auto* self = const_cast<BoxObject*>(this);
-  if (!self->trs.Exists()) self->trs = &GetTransform();
+  if (!self->trs.Exists()) engine::PointHandle(self->trs, &GetTransform());
   if (!self->_boxCollider.Exists()) {
     engine::BoxCollider* box = GetSceneObject().GetComponent<engine::BoxCollider>();
     if (!box) box = GetSceneObject().AddComponent<engine::BoxCollider>();
-    self->_boxCollider = box;
+    engine::PointHandle(self->_boxCollider, box);
   }
 }
 
@@ -147,7 +148,7 @@ bool BoxObject::SetOrCreateEntityID(const std::string& sReservedId) {
 BoxArea* BoxObject::ParentArea() const { return parentArea.Get(); }
 
 void BoxObject::SetParentArea(BoxArea* area) {
-  parentArea = area;
+  engine::PointHandle(parentArea, area);
   OnInitializeParentArea();
 }
 

@@ -76,4 +76,22 @@ TEST(ObjectTable, AnIdOfAGoneObjectNeverResolvesToItsSuccessorInTheSameSlot) {
   EXPECT_EQ(engine::Object::Find(engine::ObjectId{0xFFFFFFF0u, 1}), nullptr);
 }
 
+TEST(ObjectTable, AThreadThatEndsGivesItsFreeSlotsBackForTheNextThreads) {
+  // Threads in turn (as each open's record readers are), each making and dropping a few objects:
+  // the slots a thread held go back when it ends, so the next ones reuse them and the table does
+  // not grow by a batch per thread.
+  constexpr int kThreads = 200, kPerThread = 3;
+  std::unordered_set<std::uint32_t> indices;
+  for (int t = 0; t < kThreads; ++t) {
+    std::thread([&] {
+      for (int i = 0; i < kPerThread; ++i) {
+        auto o = std::make_unique<Plain>();
+        indices.insert(o->GetId().index);
+        EXPECT_EQ(engine::Object::Find(o->GetId()), o.get());
+      }
+    }).join();
+  }
+  EXPECT_LE(indices.size(), 2u * 64u);
+}
+
 }  // namespace
