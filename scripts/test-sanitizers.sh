@@ -27,8 +27,9 @@ if [ -n "$DRI_DRIVER" ]; then
 fi
 ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 600
 
-# ThreadSanitizer over what runs on more than one thread: the object ids, the records read ahead
-# and the threaded open of a room. Only those test programs are built, in their own tree.
+# ThreadSanitizer over what runs on more than one thread: the object ids, the records read ahead,
+# the threaded open of a room and the objects' lifecycle. Only those test programs are built, in
+# their own tree.
 TSAN_BUILD_DIR="${TSAN_BUILD_DIR:-build-tsan}"
 TSAN_TESTS=(engine_scene_tests scene_tests)
 cmake -S . -B "$TSAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DID_BUILD_BENCH=OFF -DID_WERROR=OFF \
@@ -39,5 +40,5 @@ cmake --build "$TSAN_BUILD_DIR" --parallel "$(nproc)" --target "${TSAN_TESTS[@]}
   unset LD_PRELOAD
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
   ctest --test-dir "$TSAN_BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 900 \
-    -R '^(ObjectTable|RecordsReadAhead|ThreadedOpen)\.'
+    -R '^(ObjectTable|RecordsReadAhead|ThreadedOpen|Lifecycle)\.'
 )
