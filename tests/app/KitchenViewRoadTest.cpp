@@ -46,6 +46,7 @@
 #include "scene/room/KitchenArea.h"
 #include "scene/room/RoomArea.h"
 #include "scene/room/RoomObject.h"
+#include "tests/app/KitchenRoadSupport.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/ContentRootScope.h"
@@ -60,36 +61,9 @@ namespace {
 
 using namespace DuduverudIzeriv;
 using namespace testing_support;
+using namespace kitchen_road;
 using engine::Vector2;
 using engine::Vector3;
-
-bool StepUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds = 120) {
-  return StepFramesUntil(program, done, seconds);
-}
-
-engine::SceneObject* ShownButton(const std::string& name) {
-  for (engine::ui::RectTransform* t : engine::World::Current().FindObjectsOfType<engine::ui::RectTransform>())
-    if (t->GetSceneObject().GetName() == name && t->GetSceneObject().ActiveInHierarchy()) return &t->GetSceneObject();
-  return nullptr;
-}
-
-engine::SceneObject* ShownText(const std::string& label) {
-  for (engine::ui::Text* t : engine::World::Current().FindObjectsOfType<engine::ui::Text>())
-    if (t->GetText() == label && t->GetSceneObject().ActiveInHierarchy()) return &t->GetSceneObject();
-  return nullptr;
-}
-
-std::size_t ModulesOf(const ComplexObject& set) {
-  std::size_t n = 0;
-  for (RoomObject* ro : set.AllObjects()) n += dynamic_cast<CompositeGarnitureObject*>(ro) != nullptr;
-  return n;
-}
-
-ComplexObject* KitchenOf(std::size_t modules) {
-  for (ComplexObject* co : engine::World::Current().FindObjectsOfType<ComplexObject>())
-    if (ModulesOf(*co) == modules) return co;
-  return nullptr;
-}
 
 // What the user sees of a member: its model's drawn world box; false before its model is in.
 bool Seen(const RoomObject& member, engine::Bounds& box) {
@@ -114,77 +88,6 @@ bool SeenSet(const ComplexObject& set, engine::Bounds& box) {
     box.Encapsulate(b);
   }
   return !first;
-}
-
-float AngleBetween(float a, float b) {
-  float d = std::fmod(a - b, 360.0f);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
-}
-
-// A screen point off the interface whose ray from the main camera meets the floor first, over the
-// floor point `world`; false when it is not in view.
-bool OverTheFloor(const Vector3& world, Vector2& point) {
-  const engine::Camera* camera = engine::Camera::GetMain();
-  const Vector3 s = camera->WorldToScreenPoint(world);
-  if (s.z <= 0 || s.x < 400 || s.x > 1500 || s.y < 150 || s.y > 900) return false;
-  point = {s.x, s.y};
-  if (!engine::ui::EventSystem::RaycastAll(point).empty()) return false;
-  engine::RaycastHit hit;
-  return engine::Physics::Raycast(camera->ScreenPointToRay({s.x, s.y, 0}), hit) && hit.GetCollider() &&
-         hit.GetCollider()->GetSceneObject().CompareTag(RoomManager::FloorTag);
-}
-
-void Start(StartSceneFixture& program) {
-  ASSERT_TRUE(program.Built()) << program.Error();
-  ASSERT_TRUE(StepUntil(program, [] {
-    const CatalogLoader* loader = CatalogLoader::Instance();
-    const auto* router = ExelManager::Instance()->FindExelRouter(demo_factory::kPriceRouter);
-    return loader && loader->CatalogLoaded && !loader->IsLoading() && router && router->Working;
-  })) << "the demo factory's catalogs and prices";
-  program.Frames(10);
-}
-
-// The set dragged from its card in the kitchen's made-to-order sets and let go over the floor off
-// the room's middle: it stands selected, its ring offering «Edit».
-struct DroppedSet {
-  RoomObject* set = nullptr;
-  engine::SceneObject* edit = nullptr;
-};
-void DropTheSet(StartSceneFixture& program, DroppedSet& dropped) {
-  RoomTestGUI* editor = RoomTestGUI::inst();
-  ASSERT_NE(editor, nullptr);
-  auto* room = dynamic_cast<RoomArea*>(editor->CurrentArea());
-  ASSERT_NE(room, nullptr);
-  const Vector3 centre = room->GetTransform().TransformPoint(room->GetCornerPosition(RoomArea::Corner::Center));
-  CatalogMenuManager* menus = CatalogMenuManager::inst();
-  ASSERT_NE(menus, nullptr);
-  if (!menus->mainCatalog->FindItem("Кухня")) menus->ShowMainCatalog();
-  program.Frames(3);
-  ASSERT_NE(menus->mainCatalog->FindItem("Кухня"), nullptr);
-  program.Play(ClickAt(menus->mainCatalog->FindItem("Кухня")->GetSceneObject()), 3);
-  ASSERT_NE(menus->mainCatalog->FindItem(demo_factory::kKitchenSubcatalog), nullptr);
-  program.Play(ClickAt(menus->mainCatalog->FindItem(demo_factory::kKitchenSubcatalog)->GetSceneObject()), 3);
-  FurnitureItem* card = nullptr;
-  for (auto& h : menus->itemsPanel->furnitureItems)
-    if (h.Exists() && h->furniture && h->furniture->name == demo_factory::kKitchenName) card = h.Get();
-  ASSERT_NE(card, nullptr) << "the set's card";
-  const Furniture* item = card->furniture;
-  Vector2 drop;
-  bool found = false;
-  for (const Vector3 off : {Vector3(2, 0, -2), Vector3(2, 0, 2), Vector3(-2, 0, -2), Vector3(-2, 0, 2),
-                            Vector3(1.5f, 0, 0), Vector3(-1.5f, 0, 0)})
-    if (!found) found = OverTheFloor(Vector3(centre.x, room->GetTransform().GetPosition().y, centre.z) + off, drop);
-  ASSERT_TRUE(found) << "a floor point off the room's middle in view";
-  program.Play(Gesture(Centre(card->GetSceneObject()), drop, 12), 10);
-  ASSERT_TRUE(StepUntil(program, [&] {
-    const FurnitureController* fc = editor->currentFurnitureController.Get();
-    dropped.edit = ShownButton("EditButton");
-    return dynamic_cast<ComplexObject*>(editor->CurrentRoomObject.Get()) && fc && fc->furnitureModel == item && dropped.edit;
-  }, 60)) << "the dropped set stands selected, its ring offers «Edit»";
-  program.Frames(5);
-  dropped.set = editor->CurrentRoomObject.Get();
 }
 
 // «Edit»: the kitchen mode; a click on each row of its menu places a run of the set's modules.
