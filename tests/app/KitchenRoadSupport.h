@@ -1,8 +1,8 @@
 #pragma once
 // What the kitchen roads through the program's start scene share: stepping until a condition
 // holds, shown buttons and texts, a set's modules, a floor point in view off the interface, the
-// program started on the demo factory's content, and the demo kitchen set dragged from its card
-// into the room and let go off the room's middle.
+// program started on the demo factory's content (and a test fixture that starts it), and the demo
+// kitchen set dragged from its card into the room and let go off the room's middle.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,9 @@
 #include "scene/room/ComplexObject.h"
 #include "scene/room/RoomArea.h"
 #include "scene/room/RoomObject.h"
+#include "tests/support/DemoContentPack.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/start/ContentRootScope.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
@@ -152,5 +155,19 @@ inline void DropTheSet(StartSceneFixture& program, DroppedSet& dropped) {
   dropped.set = editor->CurrentRoomObject.Get();
   EXPECT_GT(Horizontal(dropped.set->GetTransform().GetPosition(), centre), 0.5f) << "the set stands off the room's middle";
 }
+
+// A kitchen road's test: the program started on the demo factory's content (its catalogs and
+// prices in) before the test's body runs.
+class KitchenRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
+    Start(program);
+  }
+
+  ContentRootScope root{DemoContentPack::Folder().string()};
+  TempDir data;
+  StartSceneFixture program{data.Path()};
+};
 
 }  // namespace kitchen_road

@@ -69,6 +69,8 @@ using namespace kitchen_road;
 using engine::Vector2;
 using engine::Vector3;
 
+class KitchenSetPlaceRoad : public KitchenRoadTest {};
+
 // «Edit»: the kitchen mode, a run of every module of the set's menu, closed with «Закрыть» and the
 // saver's "ДА": back in the room, the kitchen made replaces the set.
 ComplexObject* MakeTheKitchen(StartSceneFixture& program, const DroppedSet& dropped) {
@@ -114,13 +116,7 @@ ComplexObject* MakeTheKitchen(StartSceneFixture& program, const DroppedSet& drop
   return KitchenOf(modules);
 }
 
-TEST(KitchenSetPlaceRoad, TheKitchenMadeFromADroppedSetStandsWhereTheSetStood) {
-  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
-  TempDir data;
-  StartSceneFixture program(data.Path());
-  Start(program);
-  if (HasFatalFailure()) return;
+TEST_F(KitchenSetPlaceRoad, TheKitchenMadeFromADroppedSetStandsWhereTheSetStood) {
   RoomTestGUI* editor = RoomTestGUI::inst();
   auto* room = dynamic_cast<RoomArea*>(editor->CurrentArea());
   const Vector3 centre = room->GetTransform().TransformPoint(room->GetCornerPosition(RoomArea::Corner::Center));
@@ -151,13 +147,7 @@ TEST(KitchenSetPlaceRoad, TheKitchenMadeFromADroppedSetStandsWhereTheSetStood) {
 // A set standing off the rooms (beyond a wall, as a drop past the walls leaves it): its kitchen
 // stands in the room with the back of its run against the wall the set was nearest to, every
 // module facing the room, the run along the wall beside where the set stood.
-TEST(KitchenSetPlaceRoad, AKitchenForASetOffTheRoomsStandsAgainstTheWallItWasNearestFacingTheRoom) {
-  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
-  TempDir data;
-  StartSceneFixture program(data.Path());
-  Start(program);
-  if (HasFatalFailure()) return;
+TEST_F(KitchenSetPlaceRoad, AKitchenForASetOffTheRoomsStandsAgainstTheWallItWasNearestFacingTheRoom) {
   DroppedSet dropped;
   DropTheSet(program, dropped);
   if (HasFatalFailure()) return;
@@ -266,13 +256,7 @@ KitchenController* OpenTheKitchenMode(StartSceneFixture& program, const DroppedS
 
 // A module chosen in the kitchen menu follows the pointer over the kitchen room and stays where
 // a press lets it go; the next ones chosen stand beside the last one, carcass against carcass.
-TEST(KitchenSetPlaceRoad, AChosenModuleFollowsThePointerUntilAPressLetsItGoAndTheNextOnesStandFlush) {
-  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
-  TempDir data;
-  StartSceneFixture program(data.Path());
-  Start(program);
-  if (HasFatalFailure()) return;
+TEST_F(KitchenSetPlaceRoad, AChosenModuleFollowsThePointerUntilAPressLetsItGoAndTheNextOnesStandFlush) {
   DroppedSet dropped;
   DropTheSet(program, dropped);
   if (HasFatalFailure()) return;
@@ -358,13 +342,7 @@ TEST(KitchenSetPlaceRoad, AChosenModuleFollowsThePointerUntilAPressLetsItGoAndTh
 
 // The first module chosen stands on the set's own model (its plinth), at its left end, on the
 // floor: the run grows along the plinth, not beside it in the middle of the room.
-TEST(KitchenSetPlaceRoad, TheFirstChosenModuleStandsOnTheSetsOwnModelAtItsLeftEnd) {
-  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
-  TempDir data;
-  StartSceneFixture program(data.Path());
-  Start(program);
-  if (HasFatalFailure()) return;
+TEST_F(KitchenSetPlaceRoad, TheFirstChosenModuleStandsOnTheSetsOwnModelAtItsLeftEnd) {
   DroppedSet dropped;
   DropTheSet(program, dropped);
   if (HasFatalFailure()) return;
@@ -396,13 +374,7 @@ TEST(KitchenSetPlaceRoad, TheFirstChosenModuleStandsOnTheSetsOwnModelAtItsLeftEn
 
 // An element without a size takes its model's size; one with neither a size nor a model makes no
 // module.
-TEST(KitchenSetPlaceRoad, AnElementWithoutASizeTakesItsModelsSizeAndOneWithoutAModelMakesNone) {
-  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
-  TempDir data;
-  StartSceneFixture program(data.Path());
-  Start(program);
-  if (HasFatalFailure()) return;
+TEST_F(KitchenSetPlaceRoad, AnElementWithoutASizeTakesItsModelsSizeAndOneWithoutAModelMakesNone) {
   DroppedSet dropped;
   DropTheSet(program, dropped);
   if (HasFatalFailure()) return;
@@ -452,13 +424,7 @@ TEST(KitchenSetPlaceRoad, AnElementWithoutASizeTakesItsModelsSizeAndOneWithoutAM
 }
 
 // The kitchen placed in the room shows its own sizes in the size tab of the selection's panel.
-TEST(KitchenSetPlaceRoad, ThePlacedKitchensSizeTabShowsItsSizes) {
-  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
-  TempDir data;
-  StartSceneFixture program(data.Path());
-  Start(program);
-  if (HasFatalFailure()) return;
+TEST_F(KitchenSetPlaceRoad, ThePlacedKitchensSizeTabShowsItsSizes) {
   DroppedSet dropped;
   DropTheSet(program, dropped);
   if (HasFatalFailure()) return;

@@ -65,6 +65,8 @@ using namespace kitchen_road;
 using engine::Vector2;
 using engine::Vector3;
 
+class KitchenViewRoad : public KitchenRoadTest {};
+
 // What the user sees of a member: its model's drawn world box; false before its model is in.
 bool Seen(const RoomObject& member, engine::Bounds& box) {
   const engine::Transform* skin = member.SkinTrs();
@@ -129,13 +131,7 @@ const engine::SceneObject* RoomSurfaceAt(const KitchenManager& manager, const Ve
   return nullptr;
 }
 
-TEST(KitchenViewRoad, TheRunStandsInTheMiddleOfTheViewInItsRoom) {
-  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
-  TempDir data;
-  StartSceneFixture program(data.Path());
-  Start(program);
-  if (HasFatalFailure()) return;
+TEST_F(KitchenViewRoad, TheRunStandsInTheMiddleOfTheViewInItsRoom) {
   DroppedSet dropped;
   DropTheSet(program, dropped);
   if (HasFatalFailure()) return;
@@ -248,13 +244,7 @@ TEST(KitchenViewRoad, TheRunStandsInTheMiddleOfTheViewInItsRoom) {
 
 // A set turned a quarter round before its kitchen is made: the kitchen placed in its stead stands
 // turned as the set stood, every module and the set's own model part with it.
-TEST(KitchenViewRoad, AKitchenForATurnedSetStandsTurnedWithItsOwnModelPart) {
-  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
-  TempDir data;
-  StartSceneFixture program(data.Path());
-  Start(program);
-  if (HasFatalFailure()) return;
+TEST_F(KitchenViewRoad, AKitchenForATurnedSetStandsTurnedWithItsOwnModelPart) {
   DroppedSet dropped;
   DropTheSet(program, dropped);
   if (HasFatalFailure()) return;
@@ -306,13 +296,7 @@ TEST(KitchenViewRoad, AKitchenForATurnedSetStandsTurnedWithItsOwnModelPart) {
 // The start room with one wall slanted (its far end moved out across the floor): a set pushed
 // beyond that wall has its kitchen stood against it, every module's back flush on the wall's
 // inner side and none of it through the wall.
-TEST(KitchenViewRoad, AKitchenAgainstAWallNotSquareToTheAxesStandsFlushOnIt) {
-  ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  ContentRootScope root(DemoContentPack::Folder().string());
-  TempDir data;
-  StartSceneFixture program(data.Path());
-  Start(program);
-  if (HasFatalFailure()) return;
+TEST_F(KitchenViewRoad, AKitchenAgainstAWallNotSquareToTheAxesStandsFlushOnIt) {
   PlanManager* plans = PlanManager::Inst.Get();
   ASSERT_TRUE(plans && plans->planArea && plans->planArea->SelectedFloor());
   PlanArea::PlanFloor& floor = *plans->planArea->SelectedFloor();
