@@ -44,20 +44,24 @@ void PrepareKitchenModel(const BundleContainer& c) {
     if (auto* fc = asset->GetComponentInChildren<FurnitureController>(true)) fc->SetChilds();
 }
 
+// Takes the world boxes of the drawn renderers under `object` into `box`; `any` tells whether
+// `box` holds one yet.
+void EncapsulateDrawn(const engine::SceneObject& object, engine::Bounds& box, bool& any) {
+  for (const engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>(false)) {
+    if (!r->IsEnabled()) continue;
+    const engine::Bounds b = r->GetBounds();
+    if (!any) box = b, any = true;
+    box.Encapsulate(b);
+  }
+}
+
 // What the user sees of the set: its drawn models' world box; the set's own box while none is in.
 engine::Bounds SeenBounds(const ComplexObject& set) {
   engine::Bounds seen(set.WorldBoundsCenter(), set.WorldBoundMax() - set.WorldBoundsMin());
-  bool first = true;
-  for (const RoomObject* member : set.AllObjects()) {
-    const engine::Transform* skin = member ? member->SkinTrs() : nullptr;
-    if (!skin) continue;
-    for (const engine::Renderer* r : skin->GetSceneObject().GetComponentsInChildren<engine::Renderer>(false)) {
-      if (!r->IsEnabled()) continue;
-      const engine::Bounds b = r->GetBounds();
-      if (first) seen = b, first = false;
-      seen.Encapsulate(b);
-    }
-  }
+  bool any = false;
+  for (const RoomObject* member : set.AllObjects())
+    if (const engine::Transform* skin = member ? member->SkinTrs() : nullptr)
+      EncapsulateDrawn(skin->GetSceneObject(), seen, any);
   return seen;
 }
 
@@ -65,12 +69,7 @@ engine::Bounds SeenBounds(const ComplexObject& set) {
 bool SetModelBounds(const ComplexObject& set, engine::Bounds& bounds) {
   bool any = false;
   for (const auto& h : set.skinObjects)
-    if (const RoomObject* part = h.Get())
-      for (const engine::Renderer* r : part->GetSceneObject().GetComponentsInChildren<engine::Renderer>(false)) {
-        if (!r->IsEnabled()) continue;
-        if (!any) bounds = r->GetBounds(), any = true;
-        bounds.Encapsulate(r->GetBounds());
-      }
+    if (const RoomObject* part = h.Get()) EncapsulateDrawn(part->GetSceneObject(), bounds, any);
   return any;
 }
 

@@ -1,16 +1,17 @@
 #include "core/app/KitchenProjectManager.h"
 
+#include <algorithm>
+
 #include "constructors/kitchen/KitchenController.h"
 #include "constructors/kitchen/KitchenManager.h"
 #include "constructors/kitchen/KitchenPanel.h"
-#include <algorithm>
 #include "core/app/ProjectManager.h"
 #include "core/base/Provider.h"
 #include "core/projects/KitchenSaver.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/catalog/FurnitureMenu.h"
 #include "views/CameraController.h"
 #include "views/RoomCamera.h"
