@@ -310,6 +310,9 @@ int RunApplication(const std::vector<std::string>& args) {
     if (graphics.context) {
       engine::Log::Info("Drawing with " + graphics.context->Describe() + (graphics.window ? "" : ", headless"));
       render = std::make_unique<engine::RenderSystem>(world, *graphics.context);
+      // Nobody sees a headless screen: screenshots draw their own picture. Drawing it in software
+      // every frame was nearly all the time of a scripted headless run.
+      if (!graphics.window) render->SetHeadlessScreenEvery(engine::RenderSystem::kHeadlessScreenEvery);
     }
     if (graphics.window)
       engine::RenderSystem::SetScreenSize(graphics.window->Width(), graphics.window->Height());

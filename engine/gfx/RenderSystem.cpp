@@ -1120,12 +1120,15 @@ void RenderSystem::SetScreenSize(int width, int height) {
 void RenderSystem::RenderFrame() {
   context_.MakeCurrent();
   ++frames_;
+  const bool drawScreen = !context_.IsHeadless() || headlessScreenEvery_ <= 1 || frames_ % headlessScreenEvery_ == 0;
   const Surface screen = impl_->Screen();
-  glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (drawScreen) {
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
 
   RenderProbes();
   std::vector<Camera*> cameras = Camera::GetAllCameras();
@@ -1136,9 +1139,9 @@ void RenderSystem::RenderFrame() {
     if (!camera) continue;
     auto* target = camera->GetComponent<CameraTarget>();
     RenderTexture* texture = target && target->IsEnabled() ? target->GetTargetTexture() : nullptr;
-    RenderCamera(*camera, texture);
+    if (texture || drawScreen) RenderCamera(*camera, texture);
   }
-  RenderCanvases(nullptr);
+  if (drawScreen) RenderCanvases(nullptr);
   GL::ClearFrame();
 
   if (!context_.IsHeadless()) {

@@ -45,6 +45,14 @@ class RenderSystem {
 
   // What the rendering phase runs: every camera, the UI, then the window (if any).
   void RenderFrame();
+  // A headless context shows its screen to nobody: with n > 1 the screen's cameras and the UI are
+  // drawn only every n-th frame (cameras with a target texture, reflection probes and their
+  // callbacks still run every frame; screenshots and read-backs draw or read as before). 1, the
+  // default, draws every frame; a window always does.
+  void SetHeadlessScreenEvery(int n) { headlessScreenEvery_ = n > 1 ? n : 1; }
+  // What the program's headless runs take: the screen's path is still drawn several times a
+  // second of frames, at a quarter of the cost.
+  static constexpr int kHeadlessScreenEvery = 4;
   // Draws one camera (its clear, scene, lines) into `target`, or the screen when null.
   void RenderCamera(Camera& camera, RenderTexture* target);
   // From now on `camera` draws every renderer with `shader` instead of its own (the material's
@@ -107,6 +115,7 @@ class RenderSystem {
   Subscription hook_;
   Event<Camera*> preRender_, renderObject_, postRender_;
   std::uint64_t frames_ = 0;
+  int headlessScreenEvery_ = 1;
   Shader* replacementShader_ = nullptr;  // during RenderWithShader only
   bool probePass_ = false;               // while a reflection probe's faces are drawn
   std::string replacementTag_;

@@ -43,7 +43,11 @@ StartSceneFixture::StartSceneFixture(const std::filesystem::path& dataDir, std::
   std::string error;
   context_ = engine::GraphicsContext::CreateHeadless(error);
   world_ = std::make_unique<engine::World>();
-  if (context_) render_ = std::make_unique<engine::RenderSystem>(*world_, *context_);
+  if (context_) {
+    render_ = std::make_unique<engine::RenderSystem>(*world_, *context_);
+    // As the program's headless runs: screenshots draw their own picture.
+    render_->SetHeadlessScreenEvery(engine::RenderSystem::kHeadlessScreenEvery);
+  }
   drive_ = std::make_unique<engine::InputDriver>(engine::InputSystem::Instance().State());
   built_ = interior::BuildStartScene(*world_, arguments, error_);
 }
