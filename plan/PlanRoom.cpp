@@ -349,6 +349,7 @@ void PlanRoom::Register(const std::shared_ptr<PlanRoom>& room, const std::shared
   room->parentFloor_ = floor;
   room->StoreLoop(set, std::move(nodes));
   for (const auto& wall : set) wall->AddRoom(room);
+  room->wallsTracked_ = true;
   room->SetDigest(WallsDigest(set));
   FinishRegister(room, floor);
 }
@@ -410,6 +411,7 @@ void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
   for (const auto& wall : set) wall->AddRoom(self);
   LeaveHashMap();
   StoreLoop(set, std::move(nodes));
+  wallsTracked_ = true;
   SetDigest(WallsDigest(set));
   EnterHashMap();
   UpdateFloor();
@@ -418,7 +420,7 @@ void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
 void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes) {
   wallsSet_.clear();
   wallsSet_.reserve(walls.size());
-  for (const auto& w : walls) wallsSet_.push_back({w.get(), w, {w->Serial(), {w->N1().get(), w->N2().get()}}});
+  for (const auto& w : walls) wallsSet_.push_back({w.get(), {w->Serial(), {w->N1().get(), w->N2().get()}}, false, {}});
   polyNodes_ = std::move(nodes);
   IndexStoredLoop();
 }
@@ -427,7 +429,7 @@ void PlanRoom::StoreFoundLoop(std::span<PlanArea::Wall* const> walls, std::span<
                               std::vector<NodePtr> nodes) {
   wallsSet_.clear();
   wallsSet_.reserve(walls.size());
-  for (std::size_t i = 0; i < walls.size(); ++i) wallsSet_.push_back({walls[i], walls[i]->weak_from_this(), keys[i]});
+  for (std::size_t i = 0; i < walls.size(); ++i) wallsSet_.push_back({walls[i], keys[i], false, {}});
   polyNodes_ = std::move(nodes);
   IndexStoredLoop();
 }
@@ -482,7 +484,7 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const
         continue;
       }
       // An expired entry is a wall destroyed since, whose address a new wall may have taken.
-      if (wallsSet_[at].wall.expired()) return false;
+      if (!LiveWall(wallsSet_[at])) return false;
       const PlanWallKey& stored = wallsSet_[at].key;
       if (w->N1().get() != stored.ends[0] || w->N2().get() != stored.ends[1]) return false;
     }
@@ -634,7 +636,9 @@ void PlanRoom::Destroy() {
   disposed_ = true;
   auto self = shared_from_this();  // the floor may hold the last reference
   LeaveHashMap();
-  for (const auto& wall : Walls()) wall->RemoveRoom(self);
+  const auto walls = Walls();
+  UntrackWalls();
+  for (const auto& wall : walls) wall->RemoveRoom(self);
   if (auto floor = ParentFloor()) floor->RemoveRoom(this);
   objectPending_ = false;
   if (PlanRoomMono* mono = roomMono_.Get()) engine::Object::DestroyImmediate(&mono->GetSceneObject());
@@ -653,8 +657,21 @@ std::vector<PlanRoom::WallPtr> PlanRoom::Walls() const {
   std::vector<WallPtr> out;
   out.reserve(wallsSet_.size());
   for (const auto& w : wallsSet_)
-    if (auto wall = w.wall.lock()) out.push_back(std::move(wall));
+    if (PlanArea::Wall* wall = LiveWall(w)) out.push_back(wall->shared_from_this());
   return out;
+}
+
+void PlanRoom::UntrackWalls() {
+  if (!wallsTracked_) return;
+  for (StoredWall& w : wallsSet_)
+    if (!w.gone) w.wall = const_cast<PlanArea::Wall*>(w.address)->weak_from_this();
+  wallsTracked_ = false;
+}
+
+void PlanRoom::OnWallGone(const PlanArea::Wall* wall) {
+  if (!wallsTracked_) return;
+  for (StoredWall& w : wallsSet_)
+    if (w.address == wall && w.key.serial == wall->Serial()) w.gone = true;
 }
 
 Bounds PlanRoom::NodesBounds() const {
@@ -788,6 +805,7 @@ std::shared_ptr<PlanRoom> PlanRoom::InstantiateFound(const std::shared_ptr<PlanA
   room->parentFloor_ = floor;
   room->StoreFoundLoop(walls, keys, std::move(nodes));
   for (PlanArea::Wall* w : walls) w->AddRoom(room);
+  room->wallsTracked_ = true;
   room->SetDigest(WallsDigest(walls));
   FinishRegister(room, floor);
   return room;
@@ -1007,7 +1025,7 @@ engine::Rect PlanRoom::LiveWallsInBoundRect() const {
   bool any = false;
   Vector2 mn, mx;
   for (const auto& stored : wallsSet_) {
-    const auto w = stored.wall.lock();
+    const PlanArea::Wall* w = LiveWall(stored);
     if (!w) continue;
     const Vector2 c = w->CenterNode();
     mn = any ? Vector2(std::min(mn.x, c.x), std::min(mn.y, c.y)) : c;

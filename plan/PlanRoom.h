@@ -90,6 +90,11 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   bool IsWallInside(const WallPartMono* part) const;
   // Leaves the hash map, its walls and its floor and destroys its scene object; idempotent.
   void Destroy();
+  // A wall that lists this room among its rooms is being destroyed.
+  void OnWallGone(const PlanArea::Wall* wall);
+  // A wall is about to drop this room from its rooms: from now on the room holds each of its live
+  // walls weakly instead of hearing from them.
+  void UntrackWalls();
 
   /* PROPERTIES */
   const std::string& RoomName() const { return m_sRoomName; }
@@ -251,12 +256,21 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   std::weak_ptr<PlanArea::PlanFloor> parentFloor_;
   engine::Handle<PlanRoomMono> roomMono_;
   bool objectPending_ = false;  // found, "Room_go" not built yet
-  // A wall as stored: held weakly, with its address, serial and nodes then.
+  // A wall as stored: its address, serial and nodes then. While the wall lists this room among
+  // its rooms (`wallsTracked_`) it says when it goes (`gone`), so no weak pointer is made for it;
+  // once the room left its walls (destroyed) each wall still live is held weakly instead.
   struct StoredWall {
     const PlanArea::Wall* address;
-    std::weak_ptr<PlanArea::Wall> wall;
     PlanWallKey key;
+    bool gone = false;
+    std::weak_ptr<PlanArea::Wall> wall;
   };
+  // The stored wall when it is still live, else null.
+  PlanArea::Wall* LiveWall(const StoredWall& w) const {
+    if (wallsTracked_) return w.gone ? nullptr : const_cast<PlanArea::Wall*>(w.address);
+    return w.wall.expired() ? nullptr : const_cast<PlanArea::Wall*>(w.address);
+  }
+  bool wallsTracked_ = false;
   // A room's list of walls in the rooms' blocks by its size (up to sixteen walls), from the heap
   // beyond.
   struct WallListAllocator {

@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanNode.h"
+#include "plan/PlanRoom.h"
 #include "plan/PlanWallData.h"
 #include "plan/PlanWallMono.h"
 #include "plan/WallPartMono.h"
@@ -100,6 +101,9 @@ void PlanArea::Wall::CreateWallMono() {
 }
 
 PlanArea::Wall::~Wall() {
+  // The rooms lying on the wall keep it by address: they hear that it went.
+  for (const auto& room : parentRooms_)
+    if (room) room->OnWallGone(this);
   SetCurvedShape(false);
   if (!disposed_ && !m_objectId.IsEmpty()) EntitiesManager::RemoveObject(m_objectId);
   if (networkSlot != UINT32_MAX)
@@ -125,12 +129,55 @@ void PlanArea::Wall::SetCurvedShape(bool curved) {
     --s_curvedWalls;
 }
 
+bool WallRoomList::Add(const RoomPtr& room) {
+  if (Contains(room)) return false;
+  if (count_ >= kInline) {
+    if (!more_) more_ = std::make_unique<std::vector<RoomPtr>>();
+    more_->push_back(room);
+  } else {
+    few_[count_] = room;
+  }
+  ++count_;
+  return true;
+}
+
+bool WallRoomList::Remove(const RoomPtr& room) {
+  std::size_t at = 0;
+  while (at < count_ && (*this)[at] != room) ++at;
+  if (at == count_) return false;
+  // The later rooms move up one place, so the order stays.
+  for (std::size_t i = at; i + 1 < count_; ++i) At(i) = std::move(At(i + 1));
+  --count_;
+  if (count_ >= kInline)
+    more_->pop_back();
+  else
+    few_[count_].reset();  // no reference is kept past removal
+  return true;
+}
+
+bool WallRoomList::Contains(const RoomPtr& room) const {
+  for (std::size_t i = 0; i < count_; ++i)
+    if ((*this)[i] == room) return true;
+  return false;
+}
+
+std::vector<WallRoomList::RoomPtr> WallRoomList::ToVector() const {
+  std::vector<RoomPtr> out;
+  out.reserve(count_);
+  for (std::size_t i = 0; i < count_; ++i) out.push_back((*this)[i]);
+  return out;
+}
+
 void PlanArea::Wall::AddRoom(const std::shared_ptr<PlanRoom>& room) {
   if (parentRooms_.Add(room)) MarkInNetwork();
 }
 
 void PlanArea::Wall::RemoveRoom(const std::shared_ptr<PlanRoom>& room) {
-  if (parentRooms_.Remove(room)) MarkInNetwork();
+  if (!room || !parentRooms_.Contains(room)) return;
+  // The room stops hearing from this wall when it goes.
+  room->UntrackWalls();
+  parentRooms_.Remove(room);
+  MarkInNetwork();
 }
 
 /* QUERIES */
