@@ -422,15 +422,20 @@ void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr>
   wallsSet_.reserve(walls.size());
   for (const auto& w : walls) wallsSet_.push_back({w.get(), {w->Serial(), {w->N1().get(), w->N2().get()}}, false, {}});
   polyNodes_ = std::move(nodes);
+  nodesHeld_ = true;
   IndexStoredLoop();
 }
 
 void PlanRoom::StoreFoundLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys,
-                              std::vector<NodePtr> nodes) {
+                              std::span<const PlanArea::Node* const> nodes) {
   wallsSet_.clear();
   wallsSet_.reserve(walls.size());
   for (std::size_t i = 0; i < walls.size(); ++i) wallsSet_.push_back({walls[i], keys[i], false, {}});
-  polyNodes_ = std::move(nodes);
+  GiveNodeList(polyNodes_);
+  polyNodes_.clear();
+  std::copy(nodes.begin(), nodes.end(), foundNodes_.begin());
+  foundNodeCount_ = static_cast<std::uint8_t>(nodes.size());
+  nodesHeld_ = false;
   IndexStoredLoop();
 }
 
@@ -442,19 +447,19 @@ void PlanRoom::IndexStoredLoop() {
     std::sort(wallIndex_.begin(), wallIndex_.end());
   }
   // A node met twice: pairwise for the usual few corners, sorted beyond.
-  const std::size_t n = polyNodes_.size();
+  const std::size_t n = NodeCount();
   loopVisitsNodesOnce_ = true;
   if (n <= 16) {
     for (std::size_t i = 0; i < n && loopVisitsNodesOnce_; ++i)
       for (std::size_t j = i + 1; j < n; ++j)
-        if (polyNodes_[i] == polyNodes_[j]) {
+        if (NodeAt(i) == NodeAt(j)) {
           loopVisitsNodesOnce_ = false;
           break;
         }
   } else {
     std::vector<const PlanArea::Node*> distinct;
     distinct.reserve(n);
-    for (const auto& node : polyNodes_) distinct.push_back(node.get());
+    for (std::size_t i = 0; i < n; ++i) distinct.push_back(NodeAt(i));
     std::sort(distinct.begin(), distinct.end());
     loopVisitsNodesOnce_ = std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
   }
@@ -496,7 +501,7 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const
   // met twice depends on the nodes' wall order, so the node loop is walked again.
   if (loopVisitsNodesOnce_) return true;
   try {
-    return GetPolyNodes(Walls()) == polyNodes_;
+    return GetPolyNodes(Walls()) == PolyNodes();
   } catch (const std::runtime_error&) {
     return false;
   }
@@ -663,6 +668,7 @@ std::vector<PlanRoom::WallPtr> PlanRoom::Walls() const {
 
 void PlanRoom::UntrackWalls() {
   if (!wallsTracked_) return;
+  HoldNodes();
   for (StoredWall& w : wallsSet_)
     if (!w.gone) w.wall = const_cast<PlanArea::Wall*>(w.address)->weak_from_this();
   wallsTracked_ = false;
@@ -671,7 +677,18 @@ void PlanRoom::UntrackWalls() {
 void PlanRoom::OnWallGone(const PlanArea::Wall* wall) {
   if (!wallsTracked_) return;
   for (StoredWall& w : wallsSet_)
-    if (w.address == wall && w.key.serial == wall->Serial()) w.gone = true;
+    if (w.address == wall && w.key.serial == wall->Serial()) {
+      HoldNodes();  // while the wall still holds its ends
+      w.gone = true;
+    }
+}
+
+void PlanRoom::HoldNodes() const {
+  if (nodesHeld_) return;
+  nodesHeld_ = true;
+  polyNodes_ = TakeNodeList(foundNodeCount_);
+  for (std::size_t i = 0; i < foundNodeCount_; ++i)
+    polyNodes_.push_back(std::const_pointer_cast<PlanArea::Node>(foundNodes_[i]->shared_from_this()));
 }
 
 Bounds PlanRoom::NodesBounds() const {
@@ -753,7 +770,7 @@ bool ListedLoopNodes(const std::vector<PlanRoom::WallPtr>& walls, std::vector<Pl
 // ListedLoopNodes for a loop the search gave, from the ends it saw (`keys`): no wall is read. False
 // unless it is a loop of three to sixteen distinct walls that meets each node once.
 bool FoundLoopNodes(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys,
-                    std::vector<PlanRoom::NodePtr>& nodes) {
+                    std::array<const PlanArea::Node*, 16>& nodes) {
   constexpr std::size_t kMost = 16;
   const std::size_t n = walls.size();
   if (n < 3 || n > kMost || keys.size() != n) return false;
@@ -775,14 +792,10 @@ bool FoundLoopNodes(std::span<PlanArea::Wall* const> walls, std::span<const Plan
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j)
       if (corner[i] == corner[j]) return false;
-  const auto held = [](const PlanArea::Node* node) {
-    return std::const_pointer_cast<PlanArea::Node>(node->shared_from_this());
-  };
-  nodes = TakeNodeList(n);
   if (corner[n - 1] == keys.front().ends[0]) {
-    for (std::size_t k = 0; k < n; ++k) nodes.push_back(held(corner[(2 * n - 1 - k) % n]));
+    for (std::size_t k = 0; k < n; ++k) nodes[k] = corner[(2 * n - 1 - k) % n];
   } else {
-    for (std::size_t k = 0; k < n; ++k) nodes.push_back(held(corner[k]));
+    for (std::size_t k = 0; k < n; ++k) nodes[k] = corner[k];
   }
   return true;
 }
@@ -792,7 +805,7 @@ bool FoundLoopNodes(std::span<PlanArea::Wall* const> walls, std::span<const Plan
 std::shared_ptr<PlanRoom> PlanRoom::InstantiateFound(const std::shared_ptr<PlanArea::PlanFloor>& floor,
                                                      std::span<PlanArea::Wall* const> walls,
                                                      std::span<const PlanWallKey> keys) {
-  std::vector<NodePtr> nodes;
+  std::array<const PlanArea::Node*, 16> nodes{};
   if (!floor || !FoundLoopNodes(walls, keys, nodes)) {
     // Any other loop goes the general way, its walls held.
     std::vector<WallPtr> held;
@@ -803,7 +816,7 @@ std::shared_ptr<PlanRoom> PlanRoom::InstantiateFound(const std::shared_ptr<PlanA
   }
   auto room = NewRoom();
   room->parentFloor_ = floor;
-  room->StoreFoundLoop(walls, keys, std::move(nodes));
+  room->StoreFoundLoop(walls, keys, std::span<const PlanArea::Node* const>(nodes.data(), walls.size()));
   for (PlanArea::Wall* w : walls) w->AddRoom(room);
   room->wallsTracked_ = true;
   room->SetDigest(WallsDigest(walls));
@@ -860,8 +873,9 @@ PlanRoom::WallPtr PlanRoom::GetWallFromNodes(const PlanArea::Node& n1, const Pla
 
 std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
   std::vector<Vector2> out;
-  out.reserve(polyNodes_.size());
-  for (const auto& n : polyNodes_) out.push_back(n->position);
+  const std::size_t n = NodeCount();
+  out.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) out.push_back(NodeAt(i)->position);
   return out;
 }
 
@@ -869,10 +883,11 @@ std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
   // Only curved walls add points: with none, no wall between the nodes is looked for.
   if (PlanArea::Wall::NoCurvedWalls()) return NodesToPolyLine();
   std::vector<Vector2> out;
-  out.reserve(polyNodes_.size());
-  for (std::size_t i = 0; i < polyNodes_.size(); ++i) {
-    const auto& n1 = polyNodes_[i];
-    const auto& n2 = polyNodes_[(i + 1) % polyNodes_.size()];
+  const auto& nodes = PolyNodes();
+  out.reserve(nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const auto& n1 = nodes[i];
+    const auto& n2 = nodes[(i + 1) % nodes.size()];
     out.push_back(n1->position);
     const PlanArea::Wall* wall = WallBetween(*n1, *n2);
     const PlanWallMono* mono = wall && wall->CurvedShape() ? wall->wallMono.Get() : nullptr;
@@ -907,7 +922,7 @@ void PlanRoom::UpdateFloor() {
     mono->OnTriangulate(triangulator);
   } else if (PlanArea::Wall::NoCurvedWalls()) {
     // The outline is the node loop: measured over the nodes, with no list made.
-    nodesSquare_ = polyNodes_.size() >= 3 ? std::fabs(NodesDoubleSquare() * 0.5f) : 0.0f;
+    nodesSquare_ = NodeCount() >= 3 ? std::fabs(NodesDoubleSquare() * 0.5f) : 0.0f;
   } else {
     const auto outline = NodesToPolyLineIncludeWallsShape();
     nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline) * 0.5f) : 0.0f;
@@ -926,12 +941,12 @@ void PlanRoom::FindWallParts() const {
   wallPartsPending_ = false;
   wallParts_.clear();
   wallPartIds_.clear();
-  for (WallPartMono* part : GetInnerWallParts(polyNodes_)) {
+  for (WallPartMono* part : GetInnerWallParts(PolyNodes())) {
     wallParts_.emplace_back(part);
     wallPartIds_.insert(part->GetId());
   }
   wallPartsKnown_ = true;
-  innerSquare_ = std::fabs(CalculateInnerDoubleSquare(polyNodes_)) * 0.5f;
+  innerSquare_ = std::fabs(CalculateInnerDoubleSquare(PolyNodes())) * 0.5f;
 }
 
 void PlanRoom::ResolveWallParts() const {
@@ -943,7 +958,7 @@ void PlanRoom::UpdateOnlySquare() {
   inboundRect_ = CalculareInBoundRect(Walls());
   const auto outline = NodesToPolyLine();
   nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline)) * 0.5f : 0.0f;
-  innerSquare_ = std::fabs(CalculateInnerDoubleSquare(polyNodes_)) * 0.5f;
+  innerSquare_ = std::fabs(CalculateInnerDoubleSquare(PolyNodes())) * 0.5f;
 }
 
 /* INNER WALL SIDES */
@@ -1063,10 +1078,10 @@ Bounds PlanRoom::CalculateGlobalBounds(const std::vector<NodePtr>& nodes, const 
 float PlanRoom::NodesDoubleSquare() const {
   // Triangulator::GetDoubleSquare of NodesToPolyLine, step for step.
   float sum = 0.0f;
-  const Vector2 origin = polyNodes_[0]->position;
-  for (std::size_t k = 1; k + 1 < polyNodes_.size(); ++k) {
-    const Vector2 dk = polyNodes_[k]->position - origin;
-    const Vector2 dn = polyNodes_[k + 1]->position - origin;
+  const Vector2 origin = NodeAt(0)->position;
+  for (std::size_t k = 1; k + 1 < NodeCount(); ++k) {
+    const Vector2 dk = NodeAt(k)->position - origin;
+    const Vector2 dn = NodeAt(k + 1)->position - origin;
     sum += dn.x * dk.y - dn.y * dk.x;
   }
   return sum;
@@ -1084,10 +1099,10 @@ void PlanRoom::RecalculateNodesBounds() {
     return n.WorldPosition();
   };
   Bounds b;
-  if (!polyNodes_.empty()) {
-    Vector3 mn = worldOf(*polyNodes_.front()), mx = mn;
-    for (const auto& n : polyNodes_) {
-      const Vector3 p = worldOf(*n);
+  if (NodeCount() > 0) {
+    Vector3 mn = worldOf(*NodeAt(0)), mx = mn;
+    for (std::size_t i = 0; i < NodeCount(); ++i) {
+      const Vector3 p = worldOf(*NodeAt(i));
       mn = Vector3::Min(mn, p);
       mx = Vector3::Max(mx, p);
     }
@@ -1190,16 +1205,17 @@ bool PlanRoom::SetSizeByBounds(float x, float z, bool inner) {
   // A flat box has no scale to apply: dividing by its size would put the nodes at infinity.
   if (engine::Mathf::Approximately(s.x, 0.0f) || engine::Mathf::Approximately(s.z, 0.0f)) return false;
   std::vector<std::pair<Vector3, Vector3>> moves;
-  moves.reserve(polyNodes_.size());
-  for (const auto& n : polyNodes_) {
+  const auto& nodes = PolyNodes();
+  moves.reserve(nodes.size());
+  for (const auto& n : nodes) {
     const Vector3 p = n->WorldPosition();
     const Vector3 q = b.ClosestPoint(p);
     moves.emplace_back(q - Vector3(c.x, 0.0f, c.z), p - q);
   }
-  for (std::size_t i = 0; i < polyNodes_.size(); ++i) {
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
     const auto& [local, offset] = moves[i];
-    polyNodes_[i]->SetWorldPosition(Vector3(c.x + local.x * x / s.x, local.y, c.z + local.z * z / s.z) + offset);
-    polyNodes_[i]->EnqueueRelativeWallsUpdate();
+    nodes[i]->SetWorldPosition(Vector3(c.x + local.x * x / s.x, local.y, c.z + local.z * z / s.z) + offset);
+    nodes[i]->EnqueueRelativeWallsUpdate();
   }
   return true;
 }

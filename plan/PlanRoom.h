@@ -115,7 +115,14 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   bool ObjectPending() const { return objectPending_ && !disposed_; }
   // The live walls, in set order.
   std::vector<WallPtr> Walls() const;
-  const std::vector<NodePtr>& PolyNodes() const { return polyNodes_; }
+  const std::vector<NodePtr>& PolyNodes() const {
+    HoldNodes();
+    return polyNodes_;
+  }
+  // A room the search found keeps its loop's nodes by address until its node list is first asked
+  // for; its walls hold those nodes meanwhile, and a wall about to change an end or go tells its
+  // rooms first (this), so the list is made while every node is there.
+  void HoldNodes() const;
   // The box of the walls' renderers, read from them when first asked after a rebuild.
   const engine::Bounds& WallRenderersBounds() const;
   const engine::Bounds& InnerBounds() const { return m_innerBounds; }
@@ -213,7 +220,10 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   void StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes);
   // The same for a loop the search gave, with the serials and ends it saw.
   void StoreFoundLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys,
-                      std::vector<NodePtr> nodes);
+                      std::span<const PlanArea::Node* const> nodes);
+  // The node loop by place, whether held yet or not.
+  std::size_t NodeCount() const { return nodesHeld_ ? polyNodes_.size() : foundNodeCount_; }
+  const PlanArea::Node* NodeAt(std::size_t i) const { return nodesHeld_ ? polyNodes_[i].get() : foundNodes_[i]; }
   // The node-once check and the address index of the walls just stored.
   void IndexStoredLoop();
   // What Register does once the loop is stored: the walls' room sets, the hash, the first rebuild
@@ -289,7 +299,10 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // The wall is one of the stored ones (by address).
   bool HasWall(const PlanArea::Wall* wall) const;
   bool loopVisitsNodesOnce_ = false;                             // no node of the loop twice
-  std::vector<NodePtr> polyNodes_;
+  mutable std::vector<NodePtr> polyNodes_;  // made from foundNodes_ when first asked for
+  std::array<const PlanArea::Node*, 16> foundNodes_{};
+  std::uint8_t foundNodeCount_ = 0;
+  mutable bool nodesHeld_ = true;
   mutable std::vector<engine::Handle<WallPartMono>> wallParts_;
   mutable std::unordered_set<engine::ObjectId> wallPartIds_;  // the same sides, for IsWallInside
   mutable bool wallPartsKnown_ = false;

@@ -168,6 +168,11 @@ std::vector<WallRoomList::RoomPtr> WallRoomList::ToVector() const {
   return out;
 }
 
+void PlanArea::Wall::HoldRoomsNodes() {
+  for (const auto& room : parentRooms_)
+    if (room) room->HoldNodes();
+}
+
 void PlanArea::Wall::AddRoom(const std::shared_ptr<PlanRoom>& room) {
   if (parentRooms_.Add(room)) MarkInNetwork();
 }
@@ -464,6 +469,7 @@ bool PlanArea::Wall::SetNode(int idx, const NodePtr& n) {
   auto& slot = nodes_[idx == 0 ? 0 : 1];
   if (slot == n) return false;
   TryModify();
+  HoldRoomsNodes();
   slot = n;
   MarkInNetwork();
   return true;
@@ -637,6 +643,7 @@ bool PlanArea::Wall::TryDeserializeNode(int idx, std::uint32_t id) {
   NodePtr node = floor->GetNodeByID(id);
   // The other end would make the wall start and end on one node.
   if (!node || node == nodes_[1 - slot]) return false;
+  HoldRoomsNodes();
   nodes_[slot] = node;
   MarkInNetwork();
   node->AttachWall(shared_from_this());

@@ -276,6 +276,8 @@ class PlanArea::Wall : public engine::Object,
   void CreateWallMono();
   // The ends or rooms changed: the floor's wall network reads the wall again before its next search.
   void MarkInNetwork();
+  // An end is about to change: the rooms on the wall that keep their nodes by address hold them now.
+  void HoldRoomsNodes();
   static std::uint64_t NextSerial();
 
   const std::uint64_t serial_ = NextSerial();
