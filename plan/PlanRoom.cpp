@@ -46,17 +46,27 @@ float RoundTo2(float value) {
 }
 
 // The standard GUID order: the 32-bit first field, the two 16-bit fields (each stored
-// little-endian), then the last eight bytes one by one, all unsigned.
-bool GuidLess(const engine::Guid& a, const engine::Guid& b) {
-  const auto field = [](const engine::Guid& g, int at, int size) {
-    std::uint32_t v = 0;
+// little-endian), then the last eight bytes one by one, all unsigned; as two numbers compared in
+// turn.
+struct GuidOrderKey {
+  std::uint64_t high = 0, low = 0;
+  engine::Guid id;
+  bool operator<(const GuidOrderKey& other) const {
+    return high != other.high ? high < other.high : low < other.low;
+  }
+};
+
+GuidOrderKey OrderKeyOf(const engine::Guid& g) {
+  const auto field = [&g](int at, int size) {
+    std::uint64_t v = 0;
     for (int i = size - 1; i >= 0; --i) v = (v << 8) | g.bytes[static_cast<std::size_t>(at + i)];
     return v;
   };
-  if (field(a, 0, 4) != field(b, 0, 4)) return field(a, 0, 4) < field(b, 0, 4);
-  if (field(a, 4, 2) != field(b, 4, 2)) return field(a, 4, 2) < field(b, 4, 2);
-  if (field(a, 6, 2) != field(b, 6, 2)) return field(a, 6, 2) < field(b, 6, 2);
-  return std::lexicographical_compare(a.bytes.begin() + 8, a.bytes.end(), b.bytes.begin() + 8, b.bytes.end());
+  GuidOrderKey key;
+  key.high = field(0, 4) << 32 | field(4, 2) << 16 | field(6, 2);
+  for (std::size_t i = 8; i < 16; ++i) key.low = (key.low << 8) | g.bytes[i];
+  key.id = g;
+  return key;
 }
 
 engine::Transform* FloorTransform(const std::shared_ptr<PlanArea::PlanFloor>& floor) {
@@ -553,24 +563,24 @@ template <class WallList>
 PlanRoom::Digest PlanRoom::DigestOfWalls(const WallList& walls) {
   // The ids of a room's few walls sort on the stack.
   constexpr std::size_t kOnStack = 16;
-  std::array<engine::Guid, kOnStack> small;
-  std::vector<engine::Guid> large;
-  std::span<engine::Guid> ids;
+  std::array<GuidOrderKey, kOnStack> small;
+  std::vector<GuidOrderKey> large;
+  std::span<GuidOrderKey> ids;
   std::size_t count = 0;
   if (walls.size() <= kOnStack) {
     for (const auto& wall : walls)
-      if (wall) small[count++] = wall->ObjectID();
-    ids = std::span<engine::Guid>(small.data(), count);
+      if (wall) small[count++] = OrderKeyOf(wall->ObjectID());
+    ids = std::span<GuidOrderKey>(small.data(), count);
   } else {
     large.reserve(walls.size());
     for (const auto& wall : walls)
-      if (wall) large.push_back(wall->ObjectID());
+      if (wall) large.push_back(OrderKeyOf(wall->ObjectID()));
     ids = large;
   }
-  std::sort(ids.begin(), ids.end(), GuidLess);
+  std::sort(ids.begin(), ids.end());
   md5_ctx ctx;
   md5_init(&ctx);
-  for (const auto& id : ids) md5_update(&ctx, id.bytes.size(), id.bytes.data());
+  for (const auto& key : ids) md5_update(&ctx, key.id.bytes.size(), key.id.bytes.data());
   Digest digest{};
   md5_digest(&ctx, digest.size(), digest.data());
   return digest;
@@ -817,7 +827,7 @@ std::shared_ptr<PlanRoom> PlanRoom::InstantiateFound(const std::shared_ptr<PlanA
   auto room = NewRoom();
   room->parentFloor_ = floor;
   room->StoreFoundLoop(walls, keys, std::span<const PlanArea::Node* const>(nodes.data(), walls.size()));
-  for (PlanArea::Wall* w : walls) w->AddRoom(room);
+  for (PlanArea::Wall* w : walls) w->AddRoom(room, floor->network);
   room->wallsTracked_ = true;
   room->SetDigest(WallsDigest(walls));
   FinishRegister(room, floor);
@@ -1039,10 +1049,16 @@ float PlanRoom::GetWallPartsSquare(bool excludeWallObjects) const {
 engine::Rect PlanRoom::LiveWallsInBoundRect() const {
   bool any = false;
   Vector2 mn, mx;
+  // While the node loop is kept by address the walls still have the ends they were stored with
+  // (a wall about to change one makes the room hold its nodes first), so their midpoints come
+  // from those ends as CenterNode gives them, without reading the walls.
+  const bool storedEnds = !nodesHeld_ && wallsTracked_;
   for (const auto& stored : wallsSet_) {
     const PlanArea::Wall* w = LiveWall(stored);
     if (!w) continue;
-    const Vector2 c = w->CenterNode();
+    const Vector2 c = storedEnds && stored.key.ends[0] && stored.key.ends[1]
+                          ? stored.key.ends[0]->position + (stored.key.ends[1]->position - stored.key.ends[0]->position) * 0.5f
+                          : w->CenterNode();
     mn = any ? Vector2(std::min(mn.x, c.x), std::min(mn.y, c.y)) : c;
     mx = any ? Vector2(std::max(mx.x, c.x), std::max(mx.y, c.y)) : c;
     any = true;

@@ -20,6 +20,7 @@
 #include "plan/PlanWallData.h"
 #include "plan/PlanWallMono.h"
 #include "plan/WallPartMono.h"
+#include "plan/WallNetwork.h"
 
 namespace DuduverudIzeriv {
 
@@ -175,6 +176,12 @@ void PlanArea::Wall::HoldRoomsNodes() {
 
 void PlanArea::Wall::AddRoom(const std::shared_ptr<PlanRoom>& room) {
   if (parentRooms_.Add(room)) MarkInNetwork();
+}
+
+void PlanArea::Wall::AddRoom(const std::shared_ptr<PlanRoom>& room, WallNetwork& network) {
+  if (!parentRooms_.Add(room)) return;
+  if (disposed_ && networkSlot == UINT32_MAX) return;  // it left the floor's network
+  network.AddRoomOn(*this, room.get());
 }
 
 void PlanArea::Wall::RemoveRoom(const std::shared_ptr<PlanRoom>& room) {

@@ -33,6 +33,7 @@
 namespace DuduverudIzeriv {
 
 class PlanWallMono;
+class WallNetwork;
 
 namespace Serialization {
 struct PlanWallData;
@@ -241,6 +242,8 @@ class PlanArea::Wall : public engine::Object,
   // Drops a node onto the wall; false for no node or one already joined to a neighbour.
   bool MergeWithNode(const NodePtr& node);
   void AddRoom(const std::shared_ptr<PlanRoom>& room);
+  // The same for the room search, which holds the network of the wall's floor.
+  void AddRoom(const std::shared_ptr<PlanRoom>& room, WallNetwork& network);
   void RemoveRoom(const std::shared_ptr<PlanRoom>& room);
 
   /* VISIBILITY */
