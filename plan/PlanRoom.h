@@ -7,7 +7,8 @@
 // floor's next rebuild step or late step, whichever comes first, so a plan is drawn, picked and
 // saved with every room's planes while a search that finds thousands of rooms builds none. Its identity
 // (RoomHash) is the MD5 of its walls' ids, by which it is found again (GetRoom).
-// Held by its floor and its walls through shared pointers; it sees its walls weakly. Main thread.
+// Held by its floor and its walls through shared pointers; it keeps its walls by address, told by
+// them when they go (held weakly once it left them). Main thread.
 
 #include <array>
 #include <cstdint>
