@@ -4,7 +4,7 @@
 // on a stable enumeration order. Adding, removing and looking up take constant time: a removed
 // element leaves a gap that enumeration skips, and the gaps are closed once they are as many as
 // the elements left, so a floor of a hundred thousand walls can be torn down wall by wall. A set of
-// a few elements (a wall's rooms, a room's queue) keeps no hash index: it is searched in turn until
+// a few elements (a room's queue) keeps no hash index: it is searched in turn until
 // it outgrows kSmall slots, so making one allocates a single list. The index of a larger set is
 // one open-addressing array of slot numbers (linear probing, at most half full), so adding an
 // element allocates nothing but the occasional doubling.

@@ -837,14 +837,11 @@ class LoopsOfWall {
   std::vector<std::uint32_t> loops_;
 };
 
-// Asks for the lines of a wall a room's making reads: its object's start, its id, ends and room set.
+// Asks for the lines of a wall a room's making reads: its room list and its id.
 void PrefetchWall(const PlanArea::Wall* w) {
   if (!w) return;
-  __builtin_prefetch(w);
-  __builtin_prefetch(static_cast<const std::enable_shared_from_this<PlanArea::Wall>*>(w));
-  __builtin_prefetch(&w->ObjectID());
-  __builtin_prefetch(&w->N1());
   __builtin_prefetch(&w->ParentRoomSet());
+  __builtin_prefetch(&w->ObjectID());
 }
 
 // The wall's fetched lines lead to its list of rooms, which the room is entered in next.
@@ -918,7 +915,10 @@ void PlanArea::Contour::MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existi
       const auto prefetch = [&](std::size_t j) {
         if (j >= newRooms.size() || taken[j]) return;
         for (PlanArea::Wall* w : newRooms[j]) PrefetchWall(w);
-        for (const PlanWallKey& key : (*keys)[j]) PrefetchNode(key.ends[0]);
+        for (const PlanWallKey& key : (*keys)[j]) {
+          PrefetchNode(key.ends[0]);
+          PrefetchNode(key.ends[1]);
+        }
       };
       // A loop's walls fetched already lead to their room sets' lists one loop ahead.
       const auto prefetchRoomSets = [&](std::size_t j) {

@@ -46,17 +46,27 @@ float RoundTo2(float value) {
 }
 
 // The standard GUID order: the 32-bit first field, the two 16-bit fields (each stored
-// little-endian), then the last eight bytes one by one, all unsigned.
-bool GuidLess(const engine::Guid& a, const engine::Guid& b) {
-  const auto field = [](const engine::Guid& g, int at, int size) {
-    std::uint32_t v = 0;
+// little-endian), then the last eight bytes one by one, all unsigned; as two numbers compared in
+// turn.
+struct GuidOrderKey {
+  std::uint64_t high = 0, low = 0;
+  engine::Guid id;
+  bool operator<(const GuidOrderKey& other) const {
+    return high != other.high ? high < other.high : low < other.low;
+  }
+};
+
+GuidOrderKey OrderKeyOf(const engine::Guid& g) {
+  const auto field = [&g](int at, int size) {
+    std::uint64_t v = 0;
     for (int i = size - 1; i >= 0; --i) v = (v << 8) | g.bytes[static_cast<std::size_t>(at + i)];
     return v;
   };
-  if (field(a, 0, 4) != field(b, 0, 4)) return field(a, 0, 4) < field(b, 0, 4);
-  if (field(a, 4, 2) != field(b, 4, 2)) return field(a, 4, 2) < field(b, 4, 2);
-  if (field(a, 6, 2) != field(b, 6, 2)) return field(a, 6, 2) < field(b, 6, 2);
-  return std::lexicographical_compare(a.bytes.begin() + 8, a.bytes.end(), b.bytes.begin() + 8, b.bytes.end());
+  GuidOrderKey key;
+  key.high = field(0, 4) << 32 | field(4, 2) << 16 | field(6, 2);
+  for (std::size_t i = 8; i < 16; ++i) key.low = (key.low << 8) | g.bytes[i];
+  key.id = g;
+  return key;
 }
 
 engine::Transform* FloorTransform(const std::shared_ptr<PlanArea::PlanFloor>& floor) {
@@ -349,6 +359,7 @@ void PlanRoom::Register(const std::shared_ptr<PlanRoom>& room, const std::shared
   room->parentFloor_ = floor;
   room->StoreLoop(set, std::move(nodes));
   for (const auto& wall : set) wall->AddRoom(room);
+  room->wallsTracked_ = true;
   room->SetDigest(WallsDigest(set));
   FinishRegister(room, floor);
 }
@@ -410,6 +421,7 @@ void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
   for (const auto& wall : set) wall->AddRoom(self);
   LeaveHashMap();
   StoreLoop(set, std::move(nodes));
+  wallsTracked_ = true;
   SetDigest(WallsDigest(set));
   EnterHashMap();
   UpdateFloor();
@@ -418,17 +430,22 @@ void PlanRoom::ReplaceWalls(const std::vector<WallPtr>& walls) {
 void PlanRoom::StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes) {
   wallsSet_.clear();
   wallsSet_.reserve(walls.size());
-  for (const auto& w : walls) wallsSet_.push_back({w.get(), w, {w->Serial(), {w->N1().get(), w->N2().get()}}});
+  for (const auto& w : walls) wallsSet_.push_back({w.get(), {w->Serial(), {w->N1().get(), w->N2().get()}}, false, {}});
   polyNodes_ = std::move(nodes);
+  nodesHeld_ = true;
   IndexStoredLoop();
 }
 
 void PlanRoom::StoreFoundLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys,
-                              std::vector<NodePtr> nodes) {
+                              std::span<const PlanArea::Node* const> nodes) {
   wallsSet_.clear();
   wallsSet_.reserve(walls.size());
-  for (std::size_t i = 0; i < walls.size(); ++i) wallsSet_.push_back({walls[i], walls[i]->weak_from_this(), keys[i]});
-  polyNodes_ = std::move(nodes);
+  for (std::size_t i = 0; i < walls.size(); ++i) wallsSet_.push_back({walls[i], keys[i], false, {}});
+  GiveNodeList(polyNodes_);
+  polyNodes_.clear();
+  std::copy(nodes.begin(), nodes.end(), foundNodes_.begin());
+  foundNodeCount_ = static_cast<std::uint8_t>(nodes.size());
+  nodesHeld_ = false;
   IndexStoredLoop();
 }
 
@@ -440,19 +457,19 @@ void PlanRoom::IndexStoredLoop() {
     std::sort(wallIndex_.begin(), wallIndex_.end());
   }
   // A node met twice: pairwise for the usual few corners, sorted beyond.
-  const std::size_t n = polyNodes_.size();
+  const std::size_t n = NodeCount();
   loopVisitsNodesOnce_ = true;
   if (n <= 16) {
     for (std::size_t i = 0; i < n && loopVisitsNodesOnce_; ++i)
       for (std::size_t j = i + 1; j < n; ++j)
-        if (polyNodes_[i] == polyNodes_[j]) {
+        if (NodeAt(i) == NodeAt(j)) {
           loopVisitsNodesOnce_ = false;
           break;
         }
   } else {
     std::vector<const PlanArea::Node*> distinct;
     distinct.reserve(n);
-    for (const auto& node : polyNodes_) distinct.push_back(node.get());
+    for (std::size_t i = 0; i < n; ++i) distinct.push_back(NodeAt(i));
     std::sort(distinct.begin(), distinct.end());
     loopVisitsNodesOnce_ = std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
   }
@@ -482,7 +499,7 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const
         continue;
       }
       // An expired entry is a wall destroyed since, whose address a new wall may have taken.
-      if (wallsSet_[at].wall.expired()) return false;
+      if (!LiveWall(wallsSet_[at])) return false;
       const PlanWallKey& stored = wallsSet_[at].key;
       if (w->N1().get() != stored.ends[0] || w->N2().get() != stored.ends[1]) return false;
     }
@@ -494,7 +511,7 @@ bool PlanRoom::HoldsLoop(std::span<PlanArea::Wall* const> walls, std::span<const
   // met twice depends on the nodes' wall order, so the node loop is walked again.
   if (loopVisitsNodesOnce_) return true;
   try {
-    return GetPolyNodes(Walls()) == polyNodes_;
+    return GetPolyNodes(Walls()) == PolyNodes();
   } catch (const std::runtime_error&) {
     return false;
   }
@@ -546,24 +563,24 @@ template <class WallList>
 PlanRoom::Digest PlanRoom::DigestOfWalls(const WallList& walls) {
   // The ids of a room's few walls sort on the stack.
   constexpr std::size_t kOnStack = 16;
-  std::array<engine::Guid, kOnStack> small;
-  std::vector<engine::Guid> large;
-  std::span<engine::Guid> ids;
+  std::array<GuidOrderKey, kOnStack> small;
+  std::vector<GuidOrderKey> large;
+  std::span<GuidOrderKey> ids;
   std::size_t count = 0;
   if (walls.size() <= kOnStack) {
     for (const auto& wall : walls)
-      if (wall) small[count++] = wall->ObjectID();
-    ids = std::span<engine::Guid>(small.data(), count);
+      if (wall) small[count++] = OrderKeyOf(wall->ObjectID());
+    ids = std::span<GuidOrderKey>(small.data(), count);
   } else {
     large.reserve(walls.size());
     for (const auto& wall : walls)
-      if (wall) large.push_back(wall->ObjectID());
+      if (wall) large.push_back(OrderKeyOf(wall->ObjectID()));
     ids = large;
   }
-  std::sort(ids.begin(), ids.end(), GuidLess);
+  std::sort(ids.begin(), ids.end());
   md5_ctx ctx;
   md5_init(&ctx);
-  for (const auto& id : ids) md5_update(&ctx, id.bytes.size(), id.bytes.data());
+  for (const auto& key : ids) md5_update(&ctx, key.id.bytes.size(), key.id.bytes.data());
   Digest digest{};
   md5_digest(&ctx, digest.size(), digest.data());
   return digest;
@@ -634,7 +651,9 @@ void PlanRoom::Destroy() {
   disposed_ = true;
   auto self = shared_from_this();  // the floor may hold the last reference
   LeaveHashMap();
-  for (const auto& wall : Walls()) wall->RemoveRoom(self);
+  const auto walls = Walls();
+  UntrackWalls();
+  for (const auto& wall : walls) wall->RemoveRoom(self);
   if (auto floor = ParentFloor()) floor->RemoveRoom(this);
   objectPending_ = false;
   if (PlanRoomMono* mono = roomMono_.Get()) engine::Object::DestroyImmediate(&mono->GetSceneObject());
@@ -653,8 +672,33 @@ std::vector<PlanRoom::WallPtr> PlanRoom::Walls() const {
   std::vector<WallPtr> out;
   out.reserve(wallsSet_.size());
   for (const auto& w : wallsSet_)
-    if (auto wall = w.wall.lock()) out.push_back(std::move(wall));
+    if (PlanArea::Wall* wall = LiveWall(w)) out.push_back(wall->shared_from_this());
   return out;
+}
+
+void PlanRoom::UntrackWalls() {
+  if (!wallsTracked_) return;
+  HoldNodes();
+  for (StoredWall& w : wallsSet_)
+    if (!w.gone) w.wall = const_cast<PlanArea::Wall*>(w.address)->weak_from_this();
+  wallsTracked_ = false;
+}
+
+void PlanRoom::OnWallGone(const PlanArea::Wall* wall) {
+  if (!wallsTracked_) return;
+  for (StoredWall& w : wallsSet_)
+    if (w.address == wall && w.key.serial == wall->Serial()) {
+      HoldNodes();  // while the wall still holds its ends
+      w.gone = true;
+    }
+}
+
+void PlanRoom::HoldNodes() const {
+  if (nodesHeld_) return;
+  nodesHeld_ = true;
+  polyNodes_ = TakeNodeList(foundNodeCount_);
+  for (std::size_t i = 0; i < foundNodeCount_; ++i)
+    polyNodes_.push_back(std::const_pointer_cast<PlanArea::Node>(foundNodes_[i]->shared_from_this()));
 }
 
 Bounds PlanRoom::NodesBounds() const {
@@ -736,7 +780,7 @@ bool ListedLoopNodes(const std::vector<PlanRoom::WallPtr>& walls, std::vector<Pl
 // ListedLoopNodes for a loop the search gave, from the ends it saw (`keys`): no wall is read. False
 // unless it is a loop of three to sixteen distinct walls that meets each node once.
 bool FoundLoopNodes(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys,
-                    std::vector<PlanRoom::NodePtr>& nodes) {
+                    std::array<const PlanArea::Node*, 16>& nodes) {
   constexpr std::size_t kMost = 16;
   const std::size_t n = walls.size();
   if (n < 3 || n > kMost || keys.size() != n) return false;
@@ -758,14 +802,10 @@ bool FoundLoopNodes(std::span<PlanArea::Wall* const> walls, std::span<const Plan
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j)
       if (corner[i] == corner[j]) return false;
-  const auto held = [](const PlanArea::Node* node) {
-    return std::const_pointer_cast<PlanArea::Node>(node->shared_from_this());
-  };
-  nodes = TakeNodeList(n);
   if (corner[n - 1] == keys.front().ends[0]) {
-    for (std::size_t k = 0; k < n; ++k) nodes.push_back(held(corner[(2 * n - 1 - k) % n]));
+    for (std::size_t k = 0; k < n; ++k) nodes[k] = corner[(2 * n - 1 - k) % n];
   } else {
-    for (std::size_t k = 0; k < n; ++k) nodes.push_back(held(corner[k]));
+    for (std::size_t k = 0; k < n; ++k) nodes[k] = corner[k];
   }
   return true;
 }
@@ -775,7 +815,7 @@ bool FoundLoopNodes(std::span<PlanArea::Wall* const> walls, std::span<const Plan
 std::shared_ptr<PlanRoom> PlanRoom::InstantiateFound(const std::shared_ptr<PlanArea::PlanFloor>& floor,
                                                      std::span<PlanArea::Wall* const> walls,
                                                      std::span<const PlanWallKey> keys) {
-  std::vector<NodePtr> nodes;
+  std::array<const PlanArea::Node*, 16> nodes{};
   if (!floor || !FoundLoopNodes(walls, keys, nodes)) {
     // Any other loop goes the general way, its walls held.
     std::vector<WallPtr> held;
@@ -786,8 +826,9 @@ std::shared_ptr<PlanRoom> PlanRoom::InstantiateFound(const std::shared_ptr<PlanA
   }
   auto room = NewRoom();
   room->parentFloor_ = floor;
-  room->StoreFoundLoop(walls, keys, std::move(nodes));
-  for (PlanArea::Wall* w : walls) w->AddRoom(room);
+  room->StoreFoundLoop(walls, keys, std::span<const PlanArea::Node* const>(nodes.data(), walls.size()));
+  for (PlanArea::Wall* w : walls) w->AddRoom(room, floor->network);
+  room->wallsTracked_ = true;
   room->SetDigest(WallsDigest(walls));
   FinishRegister(room, floor);
   return room;
@@ -842,8 +883,9 @@ PlanRoom::WallPtr PlanRoom::GetWallFromNodes(const PlanArea::Node& n1, const Pla
 
 std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
   std::vector<Vector2> out;
-  out.reserve(polyNodes_.size());
-  for (const auto& n : polyNodes_) out.push_back(n->position);
+  const std::size_t n = NodeCount();
+  out.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) out.push_back(NodeAt(i)->position);
   return out;
 }
 
@@ -851,10 +893,11 @@ std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
   // Only curved walls add points: with none, no wall between the nodes is looked for.
   if (PlanArea::Wall::NoCurvedWalls()) return NodesToPolyLine();
   std::vector<Vector2> out;
-  out.reserve(polyNodes_.size());
-  for (std::size_t i = 0; i < polyNodes_.size(); ++i) {
-    const auto& n1 = polyNodes_[i];
-    const auto& n2 = polyNodes_[(i + 1) % polyNodes_.size()];
+  const auto& nodes = PolyNodes();
+  out.reserve(nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const auto& n1 = nodes[i];
+    const auto& n2 = nodes[(i + 1) % nodes.size()];
     out.push_back(n1->position);
     const PlanArea::Wall* wall = WallBetween(*n1, *n2);
     const PlanWallMono* mono = wall && wall->CurvedShape() ? wall->wallMono.Get() : nullptr;
@@ -889,7 +932,7 @@ void PlanRoom::UpdateFloor() {
     mono->OnTriangulate(triangulator);
   } else if (PlanArea::Wall::NoCurvedWalls()) {
     // The outline is the node loop: measured over the nodes, with no list made.
-    nodesSquare_ = polyNodes_.size() >= 3 ? std::fabs(NodesDoubleSquare() * 0.5f) : 0.0f;
+    nodesSquare_ = NodeCount() >= 3 ? std::fabs(NodesDoubleSquare() * 0.5f) : 0.0f;
   } else {
     const auto outline = NodesToPolyLineIncludeWallsShape();
     nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline) * 0.5f) : 0.0f;
@@ -908,12 +951,12 @@ void PlanRoom::FindWallParts() const {
   wallPartsPending_ = false;
   wallParts_.clear();
   wallPartIds_.clear();
-  for (WallPartMono* part : GetInnerWallParts(polyNodes_)) {
+  for (WallPartMono* part : GetInnerWallParts(PolyNodes())) {
     wallParts_.emplace_back(part);
     wallPartIds_.insert(part->GetId());
   }
   wallPartsKnown_ = true;
-  innerSquare_ = std::fabs(CalculateInnerDoubleSquare(polyNodes_)) * 0.5f;
+  innerSquare_ = std::fabs(CalculateInnerDoubleSquare(PolyNodes())) * 0.5f;
 }
 
 void PlanRoom::ResolveWallParts() const {
@@ -925,7 +968,7 @@ void PlanRoom::UpdateOnlySquare() {
   inboundRect_ = CalculareInBoundRect(Walls());
   const auto outline = NodesToPolyLine();
   nodesSquare_ = outline.size() >= 3 ? std::fabs(Triangulator::GetDoubleSquare(outline)) * 0.5f : 0.0f;
-  innerSquare_ = std::fabs(CalculateInnerDoubleSquare(polyNodes_)) * 0.5f;
+  innerSquare_ = std::fabs(CalculateInnerDoubleSquare(PolyNodes())) * 0.5f;
 }
 
 /* INNER WALL SIDES */
@@ -1006,10 +1049,16 @@ float PlanRoom::GetWallPartsSquare(bool excludeWallObjects) const {
 engine::Rect PlanRoom::LiveWallsInBoundRect() const {
   bool any = false;
   Vector2 mn, mx;
+  // While the node loop is kept by address the walls still have the ends they were stored with
+  // (a wall about to change one makes the room hold its nodes first), so their midpoints come
+  // from those ends as CenterNode gives them, without reading the walls.
+  const bool storedEnds = !nodesHeld_ && wallsTracked_;
   for (const auto& stored : wallsSet_) {
-    const auto w = stored.wall.lock();
+    const PlanArea::Wall* w = LiveWall(stored);
     if (!w) continue;
-    const Vector2 c = w->CenterNode();
+    const Vector2 c = storedEnds && stored.key.ends[0] && stored.key.ends[1]
+                          ? stored.key.ends[0]->position + (stored.key.ends[1]->position - stored.key.ends[0]->position) * 0.5f
+                          : w->CenterNode();
     mn = any ? Vector2(std::min(mn.x, c.x), std::min(mn.y, c.y)) : c;
     mx = any ? Vector2(std::max(mx.x, c.x), std::max(mx.y, c.y)) : c;
     any = true;
@@ -1045,10 +1094,10 @@ Bounds PlanRoom::CalculateGlobalBounds(const std::vector<NodePtr>& nodes, const 
 float PlanRoom::NodesDoubleSquare() const {
   // Triangulator::GetDoubleSquare of NodesToPolyLine, step for step.
   float sum = 0.0f;
-  const Vector2 origin = polyNodes_[0]->position;
-  for (std::size_t k = 1; k + 1 < polyNodes_.size(); ++k) {
-    const Vector2 dk = polyNodes_[k]->position - origin;
-    const Vector2 dn = polyNodes_[k + 1]->position - origin;
+  const Vector2 origin = NodeAt(0)->position;
+  for (std::size_t k = 1; k + 1 < NodeCount(); ++k) {
+    const Vector2 dk = NodeAt(k)->position - origin;
+    const Vector2 dn = NodeAt(k + 1)->position - origin;
     sum += dn.x * dk.y - dn.y * dk.x;
   }
   return sum;
@@ -1066,10 +1115,10 @@ void PlanRoom::RecalculateNodesBounds() {
     return n.WorldPosition();
   };
   Bounds b;
-  if (!polyNodes_.empty()) {
-    Vector3 mn = worldOf(*polyNodes_.front()), mx = mn;
-    for (const auto& n : polyNodes_) {
-      const Vector3 p = worldOf(*n);
+  if (NodeCount() > 0) {
+    Vector3 mn = worldOf(*NodeAt(0)), mx = mn;
+    for (std::size_t i = 0; i < NodeCount(); ++i) {
+      const Vector3 p = worldOf(*NodeAt(i));
       mn = Vector3::Min(mn, p);
       mx = Vector3::Max(mx, p);
     }
@@ -1172,16 +1221,17 @@ bool PlanRoom::SetSizeByBounds(float x, float z, bool inner) {
   // A flat box has no scale to apply: dividing by its size would put the nodes at infinity.
   if (engine::Mathf::Approximately(s.x, 0.0f) || engine::Mathf::Approximately(s.z, 0.0f)) return false;
   std::vector<std::pair<Vector3, Vector3>> moves;
-  moves.reserve(polyNodes_.size());
-  for (const auto& n : polyNodes_) {
+  const auto& nodes = PolyNodes();
+  moves.reserve(nodes.size());
+  for (const auto& n : nodes) {
     const Vector3 p = n->WorldPosition();
     const Vector3 q = b.ClosestPoint(p);
     moves.emplace_back(q - Vector3(c.x, 0.0f, c.z), p - q);
   }
-  for (std::size_t i = 0; i < polyNodes_.size(); ++i) {
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
     const auto& [local, offset] = moves[i];
-    polyNodes_[i]->SetWorldPosition(Vector3(c.x + local.x * x / s.x, local.y, c.z + local.z * z / s.z) + offset);
-    polyNodes_[i]->EnqueueRelativeWallsUpdate();
+    nodes[i]->SetWorldPosition(Vector3(c.x + local.x * x / s.x, local.y, c.z + local.z * z / s.z) + offset);
+    nodes[i]->EnqueueRelativeWallsUpdate();
   }
   return true;
 }

@@ -7,7 +7,8 @@
 // floor's next rebuild step or late step, whichever comes first, so a plan is drawn, picked and
 // saved with every room's planes while a search that finds thousands of rooms builds none. Its identity
 // (RoomHash) is the MD5 of its walls' ids, by which it is found again (GetRoom).
-// Held by its floor and its walls through shared pointers; it sees its walls weakly. Main thread.
+// Held by its floor and its walls through shared pointers; it keeps its walls by address, told by
+// them when they go (held weakly once it left them). Main thread.
 
 #include <array>
 #include <cstdint>
@@ -90,6 +91,11 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   bool IsWallInside(const WallPartMono* part) const;
   // Leaves the hash map, its walls and its floor and destroys its scene object; idempotent.
   void Destroy();
+  // A wall that lists this room among its rooms is being destroyed.
+  void OnWallGone(const PlanArea::Wall* wall);
+  // A wall is about to drop this room from its rooms: from now on the room holds each of its live
+  // walls weakly instead of hearing from them.
+  void UntrackWalls();
 
   /* PROPERTIES */
   const std::string& RoomName() const { return m_sRoomName; }
@@ -110,7 +116,14 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   bool ObjectPending() const { return objectPending_ && !disposed_; }
   // The live walls, in set order.
   std::vector<WallPtr> Walls() const;
-  const std::vector<NodePtr>& PolyNodes() const { return polyNodes_; }
+  const std::vector<NodePtr>& PolyNodes() const {
+    HoldNodes();
+    return polyNodes_;
+  }
+  // A room the search found keeps its loop's nodes by address until its node list is first asked
+  // for; its walls hold those nodes meanwhile, and a wall about to change an end or go tells its
+  // rooms first (this), so the list is made while every node is there.
+  void HoldNodes() const;
   // The box of the walls' renderers, read from them when first asked after a rebuild.
   const engine::Bounds& WallRenderersBounds() const;
   const engine::Bounds& InnerBounds() const { return m_innerBounds; }
@@ -208,7 +221,10 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   void StoreLoop(const std::vector<WallPtr>& walls, std::vector<NodePtr> nodes);
   // The same for a loop the search gave, with the serials and ends it saw.
   void StoreFoundLoop(std::span<PlanArea::Wall* const> walls, std::span<const PlanWallKey> keys,
-                      std::vector<NodePtr> nodes);
+                      std::span<const PlanArea::Node* const> nodes);
+  // The node loop by place, whether held yet or not.
+  std::size_t NodeCount() const { return nodesHeld_ ? polyNodes_.size() : foundNodeCount_; }
+  const PlanArea::Node* NodeAt(std::size_t i) const { return nodesHeld_ ? polyNodes_[i].get() : foundNodes_[i]; }
   // The node-once check and the address index of the walls just stored.
   void IndexStoredLoop();
   // What Register does once the loop is stored: the walls' room sets, the hash, the first rebuild
@@ -251,12 +267,21 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   std::weak_ptr<PlanArea::PlanFloor> parentFloor_;
   engine::Handle<PlanRoomMono> roomMono_;
   bool objectPending_ = false;  // found, "Room_go" not built yet
-  // A wall as stored: held weakly, with its address, serial and nodes then.
+  // A wall as stored: its address, serial and nodes then. While the wall lists this room among
+  // its rooms (`wallsTracked_`) it says when it goes (`gone`), so no weak pointer is made for it;
+  // once the room left its walls (destroyed) each wall still live is held weakly instead.
   struct StoredWall {
     const PlanArea::Wall* address;
-    std::weak_ptr<PlanArea::Wall> wall;
     PlanWallKey key;
+    bool gone = false;
+    std::weak_ptr<PlanArea::Wall> wall;
   };
+  // The stored wall when it is still live, else null.
+  PlanArea::Wall* LiveWall(const StoredWall& w) const {
+    if (wallsTracked_) return w.gone ? nullptr : const_cast<PlanArea::Wall*>(w.address);
+    return w.wall.expired() ? nullptr : const_cast<PlanArea::Wall*>(w.address);
+  }
+  bool wallsTracked_ = false;
   // A room's list of walls in the rooms' blocks by its size (up to sixteen walls), from the heap
   // beyond.
   struct WallListAllocator {
@@ -275,7 +300,10 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // The wall is one of the stored ones (by address).
   bool HasWall(const PlanArea::Wall* wall) const;
   bool loopVisitsNodesOnce_ = false;                             // no node of the loop twice
-  std::vector<NodePtr> polyNodes_;
+  mutable std::vector<NodePtr> polyNodes_;  // made from foundNodes_ when first asked for
+  std::array<const PlanArea::Node*, 16> foundNodes_{};
+  std::uint8_t foundNodeCount_ = 0;
+  mutable bool nodesHeld_ = true;
   mutable std::vector<engine::Handle<WallPartMono>> wallParts_;
   mutable std::unordered_set<engine::ObjectId> wallPartIds_;  // the same sides, for IsWallInside
   mutable bool wallPartsKnown_ = false;

@@ -16,9 +16,11 @@
 #include "engine/scene/Transform.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanNode.h"
+#include "plan/PlanRoom.h"
 #include "plan/PlanWallData.h"
 #include "plan/PlanWallMono.h"
 #include "plan/WallPartMono.h"
+#include "plan/WallNetwork.h"
 
 namespace DuduverudIzeriv {
 
@@ -100,6 +102,9 @@ void PlanArea::Wall::CreateWallMono() {
 }
 
 PlanArea::Wall::~Wall() {
+  // The rooms lying on the wall keep it by address: they hear that it went.
+  for (const auto& room : parentRooms_)
+    if (room) room->OnWallGone(this);
   SetCurvedShape(false);
   if (!disposed_ && !m_objectId.IsEmpty()) EntitiesManager::RemoveObject(m_objectId);
   if (networkSlot != UINT32_MAX)
@@ -125,12 +130,66 @@ void PlanArea::Wall::SetCurvedShape(bool curved) {
     --s_curvedWalls;
 }
 
+bool WallRoomList::Add(const RoomPtr& room) {
+  if (Contains(room)) return false;
+  if (count_ >= kInline) {
+    if (!more_) more_ = std::make_unique<std::vector<RoomPtr>>();
+    more_->push_back(room);
+  } else {
+    few_[count_] = room;
+  }
+  ++count_;
+  return true;
+}
+
+bool WallRoomList::Remove(const RoomPtr& room) {
+  std::size_t at = 0;
+  while (at < count_ && (*this)[at] != room) ++at;
+  if (at == count_) return false;
+  // The later rooms move up one place, so the order stays.
+  for (std::size_t i = at; i + 1 < count_; ++i) At(i) = std::move(At(i + 1));
+  --count_;
+  if (count_ >= kInline)
+    more_->pop_back();
+  else
+    few_[count_].reset();  // no reference is kept past removal
+  return true;
+}
+
+bool WallRoomList::Contains(const RoomPtr& room) const {
+  for (std::size_t i = 0; i < count_; ++i)
+    if ((*this)[i] == room) return true;
+  return false;
+}
+
+std::vector<WallRoomList::RoomPtr> WallRoomList::ToVector() const {
+  std::vector<RoomPtr> out;
+  out.reserve(count_);
+  for (std::size_t i = 0; i < count_; ++i) out.push_back((*this)[i]);
+  return out;
+}
+
+void PlanArea::Wall::HoldRoomsNodes() {
+  for (const auto& room : parentRooms_)
+    if (room) room->HoldNodes();
+}
+
 void PlanArea::Wall::AddRoom(const std::shared_ptr<PlanRoom>& room) {
   if (parentRooms_.Add(room)) MarkInNetwork();
 }
 
+void PlanArea::Wall::AddRoom(const std::shared_ptr<PlanRoom>& room, WallNetwork& network) {
+  if (!parentRooms_.Add(room)) return;
+  if (disposed_ && networkSlot == UINT32_MAX) return;  // it left the floor's network
+  network.AddRoomOn(*this, room.get());
+}
+
 void PlanArea::Wall::RemoveRoom(const std::shared_ptr<PlanRoom>& room) {
-  if (parentRooms_.Remove(room)) MarkInNetwork();
+  if (!room || !parentRooms_.Contains(room)) return;
+  // The room stops hearing from this wall when it goes.
+  room->UntrackWalls();
+  parentRooms_.Remove(room);
+  MarkInNetwork();
 }
 
 /* QUERIES */
@@ -417,6 +476,7 @@ bool PlanArea::Wall::SetNode(int idx, const NodePtr& n) {
   auto& slot = nodes_[idx == 0 ? 0 : 1];
   if (slot == n) return false;
   TryModify();
+  HoldRoomsNodes();
   slot = n;
   MarkInNetwork();
   return true;
@@ -590,6 +650,7 @@ bool PlanArea::Wall::TryDeserializeNode(int idx, std::uint32_t id) {
   NodePtr node = floor->GetNodeByID(id);
   // The other end would make the wall start and end on one node.
   if (!node || node == nodes_[1 - slot]) return false;
+  HoldRoomsNodes();
   nodes_[slot] = node;
   MarkInNetwork();
   node->AttachWall(shared_from_this());

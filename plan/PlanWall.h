@@ -10,7 +10,9 @@
 // the top face lies on the normal side, the bottom face on the other.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -31,6 +33,7 @@
 namespace DuduverudIzeriv {
 
 class PlanWallMono;
+class WallNetwork;
 
 namespace Serialization {
 struct PlanWallData;
@@ -47,9 +50,75 @@ struct PlanArea::AngleWall {
   float angle = 0.0f;
 };
 
+// The rooms lying on a wall, in the order they came (one added again keeps its place). The first two
+// are kept in the wall object itself, since a wall lies on one room or two; any more in a list of
+// their own. A room's making enters it in each of its walls' lists, so this touches no memory
+// beyond the wall's own lines.
+class WallRoomList {
+ public:
+  using RoomPtr = std::shared_ptr<PlanRoom>;
+
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = RoomPtr;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const RoomPtr*;
+    using reference = const RoomPtr&;
+
+    const_iterator() = default;
+    reference operator*() const { return (*list_)[at_]; }
+    pointer operator->() const { return &(*list_)[at_]; }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++at_;
+      return before;
+    }
+    bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+
+   private:
+    friend class WallRoomList;
+    const_iterator(const WallRoomList* list, std::size_t at) : list_(list), at_(at) {}
+    const WallRoomList* list_ = nullptr;
+    std::size_t at_ = 0;
+  };
+
+  // False when the room was there already.
+  bool Add(const RoomPtr& room);
+  // False when the room was not there.
+  bool Remove(const RoomPtr& room);
+  bool Contains(const RoomPtr& room) const;
+  std::size_t Size() const { return count_; }
+  bool Empty() const { return count_ == 0; }
+  const RoomPtr& operator[](std::size_t i) const { return i < kInline ? few_[i] : (*more_)[i - kInline]; }
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, count_); }
+  // A copy, so callers may change the list while they walk it.
+  std::vector<RoomPtr> ToVector() const;
+  // Asks for the rooms beyond the first two to be fetched into the cache (a hint only).
+  void Prefetch() const {
+    if (more_ && !more_->empty()) __builtin_prefetch(more_->data());
+  }
+
+ private:
+  static constexpr std::size_t kInline = 2;
+  RoomPtr& At(std::size_t i) { return i < kInline ? few_[i] : (*more_)[i - kInline]; }
+  std::array<RoomPtr, kInline> few_;
+  std::unique_ptr<std::vector<RoomPtr>> more_;  // from the third on
+  std::size_t count_ = 0;
+};
+
 class PlanArea::Wall : public engine::Object,
                        public ISerializableEntity,
                        public std::enable_shared_from_this<PlanArea::Wall> {
+  // The fields a room's making reads first, beside the object's shared-pointer link: its rooms,
+  // and (below) its floor and id.
+  WallRoomList parentRooms_;
+
  public:
   using NodePtr = std::shared_ptr<Node>;
   using WallPtr = std::shared_ptr<Wall>;
@@ -98,7 +167,7 @@ class PlanArea::Wall : public engine::Object,
   std::vector<WallPtr> RelativeWalls() const;
   std::vector<std::shared_ptr<PlanRoom>> ParentRooms() const { return parentRooms_.ToVector(); }
   // The same rooms without a copy.
-  const InsertionOrderedSet<std::shared_ptr<PlanRoom>>& ParentRoomSet() const { return parentRooms_; }
+  const WallRoomList& ParentRoomSet() const { return parentRooms_; }
   bool InRoom() const { return !parentRooms_.Empty(); }
   PlanArea* ParentArea() const;
   const engine::Guid& ObjectID() const { return m_objectId; }
@@ -173,6 +242,8 @@ class PlanArea::Wall : public engine::Object,
   // Drops a node onto the wall; false for no node or one already joined to a neighbour.
   bool MergeWithNode(const NodePtr& node);
   void AddRoom(const std::shared_ptr<PlanRoom>& room);
+  // The same for the room search, which holds the network of the wall's floor.
+  void AddRoom(const std::shared_ptr<PlanRoom>& room, WallNetwork& network);
   void RemoveRoom(const std::shared_ptr<PlanRoom>& room);
 
   /* VISIBILITY */
@@ -208,12 +279,13 @@ class PlanArea::Wall : public engine::Object,
   void CreateWallMono();
   // The ends or rooms changed: the floor's wall network reads the wall again before its next search.
   void MarkInNetwork();
+  // An end is about to change: the rooms on the wall that keep their nodes by address hold them now.
+  void HoldRoomsNodes();
   static std::uint64_t NextSerial();
 
   const std::uint64_t serial_ = NextSerial();
   bool disposed_ = false;
   std::array<NodePtr, 2> nodes_;
-  InsertionOrderedSet<std::shared_ptr<PlanRoom>> parentRooms_;
   bool curvedShape_ = false;
   static inline std::size_t s_curvedWalls = 0;  // live walls with a curved shape
   float m_width = kInitialWidth;

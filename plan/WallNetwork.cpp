@@ -92,6 +92,26 @@ void WallNetwork::ForgetNode(const PlanArea::Node& n) {
   --liveNodes_;
 }
 
+void WallNetwork::AddRoomOn(PlanArea::Wall& w, PlanRoom* room) {
+  const std::uint32_t s = w.networkSlot;
+  if (s == kNone || s >= wallPtr_.size() || wallPtr_[s] != &w) {
+    MarkWall(w);
+    return;
+  }
+  if (wallMarked_[s]) return;
+  Range& r = wallRooms_[s];
+  if (r.first + r.count != rooms_.size()) {
+    // The wall's rooms move to the end of the list, where there is room for one more; the old
+    // copy is dropped when the list is packed.
+    const auto first = static_cast<std::uint32_t>(rooms_.size());
+    for (std::uint32_t i = 0; i < r.count; ++i) rooms_.push_back(rooms_[r.first + i]);
+    r.first = first;
+  }
+  rooms_.push_back(room);
+  ++r.count;
+  ++liveRooms_;
+}
+
 void WallNetwork::ReadWall(std::uint32_t s) {
   PlanArea::Wall* w = wallPtr_[s];
   if (!w) return;

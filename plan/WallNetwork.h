@@ -47,6 +47,9 @@ class WallNetwork {
   // a wall are re-read.
   void ForgetWall(PlanArea::Wall& w);
   void ForgetNode(const PlanArea::Node& n);
+  // The room was just added last to the wall's own rooms: the copy takes it at once (no re-read of
+  // the wall), unless the wall waits to be re-read anyway.
+  void AddRoomOn(PlanArea::Wall& w, PlanRoom* room);
 
   // Re-reads every marked object, and whatever new walls and nodes they lead to.
   void Refresh();

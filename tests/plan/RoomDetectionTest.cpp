@@ -1,3 +1,5 @@
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -303,6 +305,67 @@ TEST_F(RoomDetectionTest, ARoomHoldsOnlyItsOwnWallsRoundItsLoopBetweenTheSameNod
   EXPECT_TRUE(room->HoldsLoop(loop));
   room->Destroy();
   EXPECT_FALSE(room->HoldsLoop(loop));
+}
+
+TEST_F(RoomDetectionTest, AFoundRoomKeepsItsLoopWhenItsWallsGoBeforeItsNodesAreAskedFor) {
+  auto walls = Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)});
+  ASSERT_EQ(floor->RoomsCount(), 1);
+  const RoomPtr room = floor->Rooms().front();
+  const std::vector<WallPtr> kept = {walls[2], walls[3]};
+  // Two walls meeting at (4, 0) go without a re-solve, so the node between them goes with them.
+  std::weak_ptr<Wall> first = walls[0], second = walls[1];
+  std::weak_ptr<Node> corner = NodeAt(walls, Vector2(4, 0));
+  walls[0]->Destroy(false);
+  walls[1]->Destroy(false);
+  walls.clear();
+  Step();
+  ASSERT_TRUE(first.expired());
+  ASSERT_TRUE(second.expired());
+  EXPECT_EQ(WallsOf(room), SetOf(kept));
+  // The room's node list still has the loop's four corners, the one at (4, 0) held by the room.
+  const auto& nodes = room->PolyNodes();
+  ASSERT_EQ(nodes.size(), 4u);
+  std::set<std::pair<float, float>> corners;
+  for (const auto& n : nodes) corners.insert({n->position.x, n->position.y});
+  EXPECT_EQ(corners, (std::set<std::pair<float, float>>{{0, 0}, {4, 0}, {4, 4}, {0, 4}}));
+  EXPECT_FALSE(corner.expired());
+  EXPECT_FLOAT_EQ(room->NodesSquare(), 16.0f);
+}
+
+TEST_F(RoomDetectionTest, ADestroyedRoomStillListsItsLiveWallsAndDropsOnesThatGoLater) {
+  auto walls = Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)});
+  const RoomPtr room = floor->Rooms().front();
+  room->Destroy();
+  for (const auto& w : walls) EXPECT_TRUE(w->ParentRooms().empty());
+  EXPECT_EQ(WallsOf(room), SetOf(walls));
+  std::weak_ptr<Wall> gone = walls[0];
+  walls[0]->Destroy(false);
+  walls.erase(walls.begin());
+  Step();
+  ASSERT_TRUE(gone.expired());
+  EXPECT_EQ(WallsOf(room), SetOf(walls));
+}
+
+TEST_F(RoomDetectionTest, AWallListsItsRoomsInTheOrderTheyCameBeyondTheFirstTwo) {
+  auto walls = Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)});
+  const WallPtr wall = walls[0];
+  const RoomPtr own = floor->Rooms().front();
+  std::vector<RoomPtr> more;
+  for (int i = 0; i < 3; ++i) more.push_back(std::make_shared<PlanRoom>());
+  for (const auto& r : more) wall->AddRoom(r);
+  wall->AddRoom(more[0]);  // already there: keeps its place
+  EXPECT_EQ(wall->ParentRooms(), (std::vector<RoomPtr>{own, more[0], more[1], more[2]}));
+  wall->RemoveRoom(more[0]);
+  wall->RemoveRoom(own);
+  EXPECT_EQ(wall->ParentRooms(), (std::vector<RoomPtr>{more[1], more[2]}));
+  wall->AddRoom(own);
+  EXPECT_EQ(wall->ParentRooms(), (std::vector<RoomPtr>{more[1], more[2], own}));
+  EXPECT_EQ(wall->ParentRoomSet().Size(), 3u);
+  for (const auto& r : more) wall->RemoveRoom(r);
+  EXPECT_EQ(wall->ParentRooms(), std::vector<RoomPtr>{own});
+  EXPECT_TRUE(wall->InRoom());
+  // The room was dropped by one of its walls: it holds its walls weakly from then on.
+  EXPECT_EQ(WallsOf(own), SetOf(walls));
 }
 
 }  // namespace
