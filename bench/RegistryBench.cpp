@@ -155,9 +155,9 @@ void BM_ReadOnlyFiles(benchmark::State& state) {
 BENCHMARK(BM_ReadOnlyFiles)->Args({1, 5000})->Args({20, 5000})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // What any read into the item records pays before it reads a key: for the same files, each item's
-// record made in its own allocation, with its name, address and attribute list, the merge's copies
-// of its catalog, subcatalog and factory names, and its saved catalog and subcatalog names (kept
-// texts the subcatalog's items share, as the merge gives them); beside a bare simdjson parse.
+// record made in its own allocation, with its name, address and attribute list, and its catalog,
+// subcatalog, factory and saved catalog and subcatalog names (kept texts the subcatalog's items
+// share, as the merge gives them); beside a bare simdjson parse.
 void BM_RecordsAloneOfFiles(benchmark::State& state) {
   const int files = static_cast<int>(state.range(0));
   const int items = static_cast<int>(state.range(1));
@@ -168,15 +168,14 @@ void BM_RecordsAloneOfFiles(benchmark::State& state) {
     std::vector<std::unique_ptr<Furniture>> records;
     make.Time([&] {
       records.reserve(static_cast<std::size_t>(files) * static_cast<std::size_t>(items));
-      const std::string catalog = "Каталог 1", sub = "Подкаталог 1", factory = "Фабрика 1";
-      const InternedName savedCatalog(catalog), savedSub(sub);
+      const InternedName savedCatalog("Каталог 1"), savedSub("Подкаталог 1"), factory("Фабрика 1");
       for (int i = 0; i < files * items; ++i) {
         auto& f = *records.emplace_back(std::make_unique<Furniture>());
         f.name = "Кухня Модель " + std::to_string(i);
         f.url = "bundles/model" + std::to_string(i);
         f.attributes = {"a", "b"};
-        f.catalogName = catalog;
-        f.subCatalogName = sub;
+        f.catalogName = savedCatalog;
+        f.subCatalogName = savedSub;
         f.SetCatatlogAndSubcatalogName(savedCatalog, savedSub);
         f.Factory(factory);
       }

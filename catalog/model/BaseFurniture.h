@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/model/InternedName.h"
+#include "catalog/model/ItemText.h"
 #include "catalog/model/SideBlock.h"
 #include "catalog/model/Size.h"
 #include "engine/core/JsonRecord.h"
@@ -58,25 +59,27 @@ enum class EstimateModelGroup : std::int32_t {
 };
 
 struct BaseFurniture : engine::JsonRecord {
-  // Texts and lists first, then numbers, then flags: no padding between them.
+  // Texts and lists first, then numbers, then flags: no padding between them. The texts most
+  // items leave empty, and the catalog, subcatalog and factory names every item of a subcatalog
+  // shares, are ItemText: one word each.
   std::string name;
-  std::string linkModelName;
+  ItemText linkModelName;
   std::string vendorCode;
-  std::string factoryPath;
+  ItemText factoryPath;
   std::string fullName;
   std::string description;
-  std::string orderInformation;
-  std::string catalogName;
-  std::string subCatalogName;
-  std::string elementsCatalogName;
-  std::string overrideCatalogName;
-  std::string overrideSubcatalogName;
+  ItemText orderInformation;
+  ItemText catalogName;
+  ItemText subCatalogName;
+  ItemText elementsCatalogName;
+  ItemText overrideCatalogName;
+  ItemText overrideSubcatalogName;
   std::string currency = "руб.";
   std::string url;
-  std::string textureFolder;
-  std::string iconFolder;
-  std::string modelPath;
-  std::string tag;
+  ItemText textureFolder;
+  ItemText iconFolder;
+  ItemText modelPath;
+  ItemText tag;
   std::vector<std::string> attributes;
   Size size;  // metres
   int id = 0;
@@ -139,8 +142,10 @@ struct BaseFurniture : engine::JsonRecord {
   std::string GetIconName() const { return name + "_icon.png"; }
   int Id() const { return id; }
   void Id(int value) { id = value; }
-  const std::string& Factory() const { return factory; }
+  const std::string& Factory() const { return factory.str(); }
   void Factory(const std::string& value) { factory = value; }
+  // The kept name many items share: no allocation.
+  void Factory(InternedName value) { factory = value; }
   // currency, else the registry's default currency.
   std::string Currency() const;
   // "w x h x l"; empty for a zero size.
@@ -156,7 +161,7 @@ struct BaseFurniture : engine::JsonRecord {
   // The prefix factoryPath/catalogName/subCatalogName/ of empty-skipping parts.
   std::string CatalogPrefix(bool withFactory = true) const;
 
-  std::string factory;
+  ItemText factory;
 
  private:
   SideBlock<std::string> fullDescription_;  // set by the estimate only

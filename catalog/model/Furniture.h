@@ -23,20 +23,21 @@ class IFurnitureCalculator;
 class IPlacedFurniture;
 
 struct Furniture : BaseFurniture {
-  // Lists and texts first, then numbers, then flags: no padding between them.
+  // Lists and texts first, then numbers, then flags: no padding between them. The texts few items
+  // set are ItemText: one word each.
   std::vector<std::string> elementsCatalog;  // non-empty makes the item modular
   std::vector<std::string> elementsExclustion;
-  std::string texturesCatalogName;
-  std::string defaultUpholsteryPresetId;
+  ItemText texturesCatalogName;
+  ItemText defaultUpholsteryPresetId;
   std::vector<Accessory> accesories;  // not in catalog files
   std::vector<AditionalPartsGroup> additionalParts;
   std::vector<CupboardSlidingSystem> slidingSystem;
-  std::string currentSlydingSystemName;
+  ItemText currentSlydingSystemName;
   std::vector<FurnitureTextures> furnitureTextures;
   std::vector<std::string> altenatives;  // full names of alternative items
   std::vector<FurnitureComposition> compositions;
-  std::string replaceName;
-  std::string categoryName;
+  ItemText replaceName;
+  ItemText categoryName;
   // Bound by the prices subsystem; not owned.
   IFurnitureCalculator* furnitureCalculator = nullptr;
   int bd_id = 0;

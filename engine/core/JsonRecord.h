@@ -29,7 +29,7 @@ struct JsonRecord {
   virtual void Fields(JsonFields& f) { (void)f; }
 };
 
-enum class JsonValueKind : std::uint8_t { Bool, Signed, Unsigned, Float, Double, String, Record, List, FloatStruct };
+enum class JsonValueKind : std::uint8_t { Bool, Signed, Unsigned, Float, Double, String, Record, List, FloatStruct, Text };
 
 struct JsonValueRef;
 
@@ -47,6 +47,14 @@ struct JsonFloatStructOps {
   float* (*component)(void* value, int index);
 };
 
+// A text member of a type of its own (a compact text a record seldom sets), read and written as a
+// JSON string exactly as a std::string member is.
+struct JsonTextOps {
+  const std::string& (*get)(const void* text);
+  std::string& (*edit)(void* text);  // the text's own string, made when it has none
+  void (*clear)(void* text);
+};
+
 struct JsonValueRef {
   JsonValueKind kind;
   std::uint8_t bytes = 0;  // width of an integer
@@ -54,6 +62,7 @@ struct JsonValueRef {
   const JsonListOps* list = nullptr;
   const JsonFloatStructOps* floats = nullptr;
   void (*resetRecord)(JsonRecord& record) = nullptr;  // assigns a default-constructed record
+  const JsonTextOps* text = nullptr;
 };
 
 // The fixed structs of floats; another type is added with its own JsonFloatStruct<T>.
@@ -76,6 +85,13 @@ ENGINE_JSON_FLOAT_STRUCT(Vector4, "x", "y", "z", "w");
 ENGINE_JSON_FLOAT_STRUCT(Quaternion, "x", "y", "z", "w");
 ENGINE_JSON_FLOAT_STRUCT(Color, "r", "g", "b", "a");
 #undef ENGINE_JSON_FLOAT_STRUCT
+
+// The text types read and written as strings: a type T is one when JsonTextMember<T> is
+// specialised with kSupported = true and static Get(const T&), Edit(T&) and Clear(T&).
+template <class T>
+struct JsonTextMember {
+  static constexpr bool kSupported = false;
+};
 
 namespace detail {
 
@@ -116,6 +132,13 @@ inline constexpr JsonFloatStructOps kFloatStructOps = {
 };
 
 template <class T>
+inline constexpr JsonTextOps kTextOps = {
+    [](const void* text) -> const std::string& { return JsonTextMember<T>::Get(*static_cast<const T*>(text)); },
+    [](void* text) -> std::string& { return JsonTextMember<T>::Edit(*static_cast<T*>(text)); },
+    [](void* text) { JsonTextMember<T>::Clear(*static_cast<T*>(text)); },
+};
+
+template <class T>
 JsonValueRef MakeJsonValueRef(T& value) {
   static_assert(!std::is_const_v<T>, "JsonFields: a field must not be const");
   void* p = &value;
@@ -149,10 +172,15 @@ JsonValueRef MakeJsonValueRef(T& value) {
     JsonValueRef ref{JsonValueKind::FloatStruct, 0, p};
     ref.floats = &kFloatStructOps<T>;
     return ref;
+  } else if constexpr (JsonTextMember<T>::kSupported) {
+    JsonValueRef ref{JsonValueKind::Text, 0, p};
+    ref.text = &kTextOps<T>;
+    return ref;
   } else {
     static_assert(kAlwaysFalse<T>,
                   "JsonFields: unsupported field type. Use bool, an integer, float, double, std::string, an enum, "
-                  "a JsonRecord-derived record, std::vector or StableVector of these, Vector2/3/4, Quaternion or Color.");
+                  "a JsonRecord-derived record, std::vector or StableVector of these, Vector2/3/4, Quaternion, Color "
+                  "or a text type (JsonTextMember).");
     return {};
   }
 }

@@ -165,6 +165,7 @@ class RecordWriter final : public JsonFields {
       case JsonValueKind::Float: AppendFloating(out_, *static_cast<const float*>(ref.value)); break;
       case JsonValueKind::Double: AppendFloating(out_, *static_cast<const double*>(ref.value)); break;
       case JsonValueKind::String: AppendString(out_, *static_cast<const std::string*>(ref.value)); break;
+      case JsonValueKind::Text: AppendString(out_, ref.text->get(ref.value)); break;
       case JsonValueKind::Record: WriteRecord(*static_cast<JsonRecord*>(ref.value)); break;
       case JsonValueKind::List: {
         Begin('[');

@@ -194,14 +194,6 @@ namespace {
 // How many entries ahead a run of index inserts asks the cache for its slot.
 constexpr std::size_t kPrefetchAhead = 8;
 
-// A copy made at its own length: assigned to an empty string, a text a little longer than what
-// the string keeps inline would get twice that room, and the registry makes two such copies an
-// item.
-void CopyName(std::string& to, const std::string& from) {
-  if (to.capacity() < from.size()) to = std::string(from);
-  else to = from;
-}
-
 // Asks the cache for the parts of an item record its initialisation reads and writes.
 void PrefetchInitialised(const Furniture& f) {
   __builtin_prefetch(&f.legacyPathVersion, 1);
@@ -303,6 +295,8 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
   // Kept by the thread between merges, so a run of files does not free and make it each time.
   thread_local std::vector<std::uint64_t> nameHashes;
 
+  // The file's factory name, which every item it adds to a subcatalog read before shares.
+  const InternedName factory(data.catalogName);
   for (Catalog& incoming : data.catalogs) {
     if (incoming.factory.empty()) incoming.factory = data.catalogName;
     incoming.ConfigId(data.id);
@@ -338,7 +332,7 @@ void FurnitureData::MergeFromJsonData(FurnitureDataJson data) {
         // The earlier record of the name stays; a new name is kept at the position it joins.
         const std::size_t at = target->furnitures.size();
         if (state.names.Insert(nameHashes[i], item->name, at, NameInList(target->furnitures)) != at) continue;
-        item->Factory(data.catalogName);
+        item->Factory(factory);
         target->furnitures.adopt(std::move(item));
       }
       state.named = target->furnitures.size();
@@ -389,18 +383,18 @@ void FurnitureData::InitMerged(std::size_t hashBefore) {
       InitSubcatalogLevel(k, s);
       SubcatalogState& state = subcatalogStates_[&s];
       if (state.initialised > s.furnitures.size()) state.initialised = 0;  // shrank elsewhere: all again
-      // The saved names every item of the subcatalog shares, looked up once.
-      const InternedName catalogName(k.name), subcatalogName(s.name);
+      // The names every item of the subcatalog shares, looked up once.
+      const SharedNames names(k, s);
       for (std::size_t i = state.initialised; i < s.furnitures.size(); ++i) {
         if (i + kPrefetchAhead < s.furnitures.size()) PrefetchInitialised(s.furnitures[i + kPrefetchAhead]);
         Furniture& f = s.furnitures[i];
         if (!f.legacyPathVersion) {
-          CopyName(f.catalogName, k.name);
-          CopyName(f.subCatalogName, s.name);
+          f.catalogName = names.catalog;
+          f.subCatalogName = names.subcatalog;
         }
         added.push_back(&f);
         if (f.type == FurnitureType::Sensor) catalogHaveSensors_ = true;
-        InitItem(k, s, f, catalogName, subcatalogName);
+        InitItem(s, f, names);
       }
       state.initialised = s.furnitures.size();
     }
@@ -448,10 +442,11 @@ void FurnitureData::CacheAllFurnitures(std::vector<Catalog*> catalogArray) {
   for (Catalog* k : catalogArray) {
     if (!k) continue;
     for (SubCatalog& s : k->subCatatlogs) {
+      const InternedName catalogName(k->name), subcatalogName(s.name);
       for (Furniture& f : s.furnitures) {
         if (!f.legacyPathVersion) {
-          CopyName(f.catalogName, k->name);
-          CopyName(f.subCatalogName, s.name);
+          f.catalogName = catalogName;
+          f.subCatalogName = subcatalogName;
         }
         AddToHash(&f);
         if (f.type == FurnitureType::Sensor) catalogHaveSensors_ = true;
@@ -466,21 +461,22 @@ void FurnitureData::InitFurniture(bool addedOnly) {
     for (SubCatalog& s : k.subCatatlogs) {
       InitSubcatalogLevel(k, s);
       SubcatalogState& state = subcatalogStates_[&s];
-      const InternedName catalogName(k.name), subcatalogName(s.name);
-      for (std::size_t i = addedOnly ? state.initialised : 0; i < s.furnitures.size(); ++i)
-        InitItem(k, s, s.furnitures[i], catalogName, subcatalogName);
+      const SharedNames names(k, s);
+      for (std::size_t i = addedOnly ? state.initialised : 0; i < s.furnitures.size(); ++i) InitItem(s, s.furnitures[i], names);
       state.initialised = s.furnitures.size();
     }
   }
 }
 
-void FurnitureData::InitItem(Catalog& k, SubCatalog& s, Furniture& f, InternedName catalogName,
-                             InternedName subcatalogName) {
-  f.SetCatatlogAndSubcatalogId(k.id, s.id);
-  f.SetCatatlogAndSubcatalogName(catalogName, subcatalogName);
+FurnitureData::SharedNames::SharedNames(const Catalog& k, const SubCatalog& s)
+    : catalog(k.name), subcatalog(s.name), factory(s.factory), catalogId(k.id), subcatalogId(s.id) {}
+
+void FurnitureData::InitItem(SubCatalog& s, Furniture& f, const SharedNames& names) {
+  f.SetCatatlogAndSubcatalogId(names.catalogId, names.subcatalogId);
+  f.SetCatatlogAndSubcatalogName(names.catalog, names.subcatalog);
   if (f.estimateGroup == EstimateModelGroup::None) f.estimateGroup = s.estimateGroup;
   f.visible = true;
-  if (f.Factory().empty()) f.Factory(s.factory);
+  if (f.Factory().empty()) f.Factory(names.factory);
   CacheAdditionalParts(&f);
 }
 

@@ -279,7 +279,13 @@ class FurnitureData : public Singleton<FurnitureData> {
   void InitMerged(std::size_t hashBefore);
   void InitCatalogLevels();
   // `catalogName` and `subcatalogName` are the kept copies of the catalog's and subcatalog's names.
-  void InitItem(Catalog& catalog, SubCatalog& sub, Furniture& item, InternedName catalogName, InternedName subcatalogName);
+  // What every item of a subcatalog is given alike, looked up once per subcatalog.
+  struct SharedNames {
+    SharedNames(const Catalog& catalog, const SubCatalog& sub);
+    InternedName catalog, subcatalog, factory;
+    int catalogId, subcatalogId;
+  };
+  void InitItem(SubCatalog& sub, Furniture& item, const SharedNames& names);
   void InitElementCatalog(ElementCatalog& ec, Furniture* owner, bool cache);
   // The kept state of a subcatalog, its names built again when the list's size moved since.
   SubcatalogState& StateOf(SubCatalog& sub);

@@ -283,6 +283,16 @@ class RecordReader final : public JsonFields {
         if (type == JsonNodeType::String) AssignString(*static_cast<std::string*>(ref.value), doc_.String(v));
         else if (type == JsonNodeType::Null) static_cast<std::string*>(ref.value)->clear();
         break;
+      case JsonValueKind::Text:
+        // An empty text holds nothing, as a text never set.
+        if (type == JsonNodeType::String) {
+          const std::string_view text = doc_.String(v);
+          if (text.empty()) ref.text->clear(ref.value);
+          else AssignString(ref.text->edit(ref.value), text);
+        } else if (type == JsonNodeType::Null) {
+          ref.text->clear(ref.value);
+        }
+        break;
       case JsonValueKind::Record: {
         auto& record = *static_cast<JsonRecord*>(ref.value);
         if (type == JsonNodeType::Object) ReadRecord(v, record);
