@@ -49,6 +49,8 @@ std::vector<std::string> FurnitureController::DefaultDynamicCreateChangebleParts
   return parts;
 }
 
+const std::vector<std::string> FurnitureController::dynamicCreateChangebleParts = DefaultDynamicCreateChangebleParts();
+
 void FurnitureController::OnCreate() {
   InitUpholstery();
   InitChangableParts();

@@ -90,8 +90,39 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   Presets::FurnitureMilling millingPressets;  // model
   // The children's materials as last collected by GetMaterialsInChilds.
   std::vector<engine::Handle<engine::Material>> materials;
-  // The material preset applied last (a copy); none until one is applied.
-  std::optional<Presets::MaterialPreset> currentMaterialPresset;
+  // The material preset applied last (a copy); none until one is applied. Read and set like an
+  // optional; held behind a pointer made when one is applied, since most pieces of a project never
+  // get one and the component is made for each of them.
+  class MaterialPresetBox {
+   public:
+    MaterialPresetBox() = default;
+    MaterialPresetBox(const MaterialPresetBox& other) : preset_(Copy(other)) {}
+    MaterialPresetBox& operator=(const MaterialPresetBox& other) {
+      if (this != &other) preset_ = Copy(other);
+      return *this;
+    }
+    MaterialPresetBox& operator=(const Presets::MaterialPreset& preset) {
+      if (preset_)
+        *preset_ = preset;
+      else
+        preset_ = std::make_unique<Presets::MaterialPreset>(preset);
+      return *this;
+    }
+    bool has_value() const { return preset_ != nullptr; }
+    explicit operator bool() const { return has_value(); }
+    void reset() { preset_.reset(); }
+    Presets::MaterialPreset* operator->() { return preset_.get(); }
+    const Presets::MaterialPreset* operator->() const { return preset_.get(); }
+    Presets::MaterialPreset& operator*() { return *preset_; }
+    const Presets::MaterialPreset& operator*() const { return *preset_; }
+
+   private:
+    static std::unique_ptr<Presets::MaterialPreset> Copy(const MaterialPresetBox& other) {
+      return other.preset_ ? std::make_unique<Presets::MaterialPreset>(*other.preset_) : nullptr;
+    }
+    std::unique_ptr<Presets::MaterialPreset> preset_;
+  };
+  MaterialPresetBox currentMaterialPresset;
   engine::Handle<engine::Component> currentActivator;  // an IFurnitureActivator
   std::function<void()> onSizeChanged;
   std::vector<engine::Handle<FurnitureChangeblePart>> changeblesParts;
@@ -119,7 +150,8 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   // The description map handed with every price request.
   PartsDictionary carcassFacadeAndCountertop;
   AdditionalPartsForPrice additionalPartsForPrice;
-  std::vector<std::string> dynamicCreateChangebleParts = DefaultDynamicCreateChangebleParts();
+  // The same list for every piece (never changed): one copy, not two allocations per piece.
+  static const std::vector<std::string> dynamicCreateChangebleParts;
   std::vector<engine::Handle<FurnitureChangeblePart>> createdChangebleParts;
   // The room object that carries the piece (kept by GetRoomObject) and the nearest box object
   // (an IFurnitureBox).

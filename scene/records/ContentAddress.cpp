@@ -32,21 +32,33 @@ bool IsParentSegment(std::string_view segment) {
 bool ContentAddress::IsRelativeContentPath(std::string_view address) {
   if (address.empty()) return false;
   if (address.front() == '/' || address.front() == '\\') return false;
-  for (char c : address)
+  // One walk (each model of a project is checked as it is read): no control character; a scheme
+  // or drive letter (letters, digits, '+', '-', '.' up to a ':' before any of "/\\?#") refused;
+  // no parent segment between the separators.
+  bool pastSchemePart = false;
+  std::size_t segmentStart = 0;
+  for (std::size_t i = 0; i < address.size(); ++i) {
+    const char c = address[i];
     if (static_cast<unsigned char>(c) < 0x20) return false;
-  // A scheme or drive letter: letters, digits, '+', '-', '.' up to the first ':' before any '/'.
-  const std::size_t colon = address.find(':');
-  const std::size_t slash = address.find_first_of("/\\?#");
-  if (colon != std::string_view::npos && (slash == std::string_view::npos || colon < slash)) return false;
-  std::size_t start = 0;
-  while (start <= address.size()) {
-    const std::size_t end = address.find_first_of("/\\", start);
-    const std::string_view segment = address.substr(start, end == std::string_view::npos ? end : end - start);
-    if (IsParentSegment(segment)) return false;
-    if (end == std::string_view::npos) break;
-    start = end + 1;
+    switch (c) {
+      case ':':
+        if (!pastSchemePart) return false;
+        break;
+      case '?':
+      case '#':
+        pastSchemePart = true;
+        break;
+      case '/':
+      case '\\':
+        pastSchemePart = true;
+        if (IsParentSegment(address.substr(segmentStart, i - segmentStart))) return false;
+        segmentStart = i + 1;
+        break;
+      default:
+        break;
+    }
   }
-  return true;
+  return !IsParentSegment(address.substr(segmentStart));
 }
 
 bool ContentAddress::CheckProjectAddress(std::string_view address, std::string_view what) {

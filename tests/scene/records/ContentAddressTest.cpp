@@ -22,6 +22,10 @@ TEST(ContentAddress, TakesOnlyRelativePathsWithoutParentSegments) {
       {"Models/.../chair", true},
       {"Models/%2e/chair", true},
       {"Models/%2e%2e%2e/chair", true},
+      {"Models/chair:2", true},
+      {"Models?v=1:2", true},
+      {"Models#a:b", true},
+      {"Models/chair/", true},
       {"", false},
       {"/etc/passwd", false},
       {"\\\\host\\share", false},
@@ -36,6 +40,10 @@ TEST(ContentAddress, TakesOnlyRelativePathsWithoutParentSegments) {
       {"Models/.%2E/chair", false},
       {"Models/%2e./chair", false},
       {"Models/chair\n", false},
+      {"chair:2/x", false},
+      {"Models/..", false},
+      {"Models#x/../chair", false},
+      {"Models/\tchair", false},
   };
   for (const AddressCase& c : cases)
     EXPECT_EQ(ContentAddress::IsRelativeContentPath(c.address), c.relative) << c.address;
