@@ -57,6 +57,12 @@ function(project_tests target)
     return()
   endif()
   add_executable(${target} ${sources})
+  # Test files share most of their headers: compiled eight to a unit they build in well under
+  # half the time. A file whose local names clash with another's opts out with the source
+  # property SKIP_UNITY_BUILD_INCLUSION.
+  if(ID_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   # Little debug info for test bodies: line tables are enough for failures and stack traces. Under
   # the sanitizers the test bodies are not optimised: instrumented, optimised test code takes twice
   # the compile time of the rest, and the code under test keeps the build's own level.
