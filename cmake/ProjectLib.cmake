@@ -62,6 +62,9 @@ function(project_tests target)
   # property SKIP_UNITY_BUILD_INCLUSION.
   if(ID_UNITY_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # Included into a unit, a file's own fixtures (in its unnamed namespace) read to GCC as a
+    # header's, and every test on one of them would be warned about.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   # Little debug info for test bodies: line tables are enough for failures and stack traces. Under
   # the sanitizers the test bodies are not optimised: instrumented, optimised test code takes twice

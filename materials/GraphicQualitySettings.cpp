@@ -245,7 +245,7 @@ engine::Task GraphicQualitySettings::InitQuality() {
     menu->SetResolutions(GetResolutionsNames(), GetIndexOfCurrentResolution());
     if (engine::ui::Toggle* t = menu->toggleShadows.Get())
       t->SetIsOnWithoutNotify(engine::QualitySettings::GetShadows() != engine::ShadowQuality::Disable);
-    if (engine::ui::Toggle* t = menu->switchFullscreen.Get()) t->SetIsOnWithoutNotify(engine::Screen::IsFullScreen());
+    if (engine::ui::Toggle* t = menu->switchFullscreen.Get()) t->SetIsOnWithoutNotify(engine::ScreenModes::IsFullScreen());
     if (engine::ui::Toggle* t = menu->toggleDefaultSkybox.Get())
       t->SetIsOnWithoutNotify(engine::Settings::GetInt("ActiveDefaultSkybox", 0) != 0);
   }
@@ -347,19 +347,19 @@ void GraphicQualitySettings::ResetDpiOptimization() {
 }
 
 void GraphicQualitySettings::SwitchFullscreen(bool fullscreen) {
-  if (engine::Screen::IsFullScreen() == fullscreen) return;
+  if (engine::ScreenModes::IsFullScreen() == fullscreen) return;
   if (resolutions.empty()) SetAvailableResolutions();
-  const engine::Resolution current = engine::Screen::GetCurrentResolution();
+  const engine::Resolution current = engine::ScreenModes::GetCurrentResolution();
   if (fullscreen) {
     const engine::Resolution& r = resolutions.empty() ? current : resolutions.back();
-    engine::Screen::SetResolution(r.width, r.height, true);
+    engine::ScreenModes::SetResolution(r.width, r.height, true);
   } else {
-    engine::Screen::SetResolution(current.width, current.height, false);
+    engine::ScreenModes::SetResolution(current.width, current.height, false);
   }
   engine::QualitySettings::SetQualityLevel(engine::QualitySettings::GetQualityLevel());
-  engine::Settings::SetInt("Fullscreen", engine::Screen::IsFullScreen() ? 1 : 0);
-  onUpdateFullScreen.Invoke(engine::Screen::IsFullScreen());
-  if (GraphicMenu* menu = graphicMenu.Get(); menu && IsEnabled()) menu->ToggleFullscreen(engine::Screen::IsFullScreen());
+  engine::Settings::SetInt("Fullscreen", engine::ScreenModes::IsFullScreen() ? 1 : 0);
+  onUpdateFullScreen.Invoke(engine::ScreenModes::IsFullScreen());
+  if (GraphicMenu* menu = graphicMenu.Get(); menu && IsEnabled()) menu->ToggleFullscreen(engine::ScreenModes::IsFullScreen());
 }
 
 void GraphicQualitySettings::SetDeffuseMaterialsAndReflection(bool isActive) {
@@ -541,15 +541,15 @@ void GraphicQualitySettings::SetGridQuality(int index) {
 }
 
 void GraphicQualitySettings::SetAvailableResolutions() {
-  resolutions = engine::Screen::GetResolutions();
-  currentResolution_ = engine::Screen::GetCurrentResolution();
+  resolutions = engine::ScreenModes::GetResolutions();
+  currentResolution_ = engine::ScreenModes::GetCurrentResolution();
 }
 
 void GraphicQualitySettings::SetResolution(int index) {
   if (index < 0 || index >= static_cast<int>(resolutions.size())) return;
   const engine::Resolution& r = resolutions[static_cast<std::size_t>(index)];
   if (r.width == currentResolution_.width && r.height == currentResolution_.height) return;
-  engine::Screen::SetResolution(r.width, r.height, engine::Screen::IsFullScreen());
+  engine::ScreenModes::SetResolution(r.width, r.height, engine::ScreenModes::IsFullScreen());
   engine::Settings::SetInt("Resolution", index);
   currentResolution_ = r;
 }

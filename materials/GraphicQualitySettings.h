@@ -140,7 +140,7 @@ class GraphicQualitySettings : public MonoSingleton<GraphicQualitySettings>, pub
   // Full screen (the largest resolution of the list) or windowed; nothing when already so. The
   // engine's level is applied again, "Fullscreen" stored and onUpdateFullScreen raised.
   virtual void SwitchFullscreen(bool fullscreen);
-  bool IsFullscreen() const { return engine::Screen::IsFullScreen(); }
+  bool IsFullscreen() const { return engine::ScreenModes::IsFullScreen(); }
 
   // 0 lines, 1 simple texture, 2 texture grid, 3 hidden as the user's choice; others nothing.
   void SetGridQuality(int index);

@@ -10,7 +10,7 @@ void FullscreenManager::RegisterCallback(Callback callback) {
 
 void FullscreenManager::OnCreate() { inst_ = this; }
 
-bool FullscreenManager::IsWindowFullscreen() const { return engine::Screen::IsFullScreen(); }
+bool FullscreenManager::IsWindowFullscreen() const { return engine::ScreenModes::IsFullScreen(); }
 
 void FullscreenManager::OnUpdate() {
   const bool fullscreen = IsWindowFullscreen();

@@ -7,24 +7,24 @@
 
 namespace engine {
 
-Screen::Values& Screen::State() {
+ScreenModes::Values& ScreenModes::State() {
   static Values values;
   return values;
 }
 
-std::vector<Resolution> Screen::GetResolutions() {
+std::vector<Resolution> ScreenModes::GetResolutions() {
   if (!State().modes.empty()) return State().modes;
   return {GetCurrentResolution()};
 }
 
-Resolution Screen::GetCurrentResolution() {
+Resolution ScreenModes::GetCurrentResolution() {
   Resolution current{Camera::GetScreenWidth(), Camera::GetScreenHeight(), 60};
   for (const Resolution& mode : State().modes)
     if (mode.width == current.width && mode.height == current.height) current.refreshRate = mode.refreshRate;
   return current;
 }
 
-void Screen::SetResolution(int width, int height, bool fullScreen) {
+void ScreenModes::SetResolution(int width, int height, bool fullScreen) {
   if (width < 1 || height < 1) return;
   State().fullScreen = fullScreen;
   if (State().handler)
@@ -33,8 +33,8 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     RenderSystem::SetScreenSize(width, height);
 }
 
-void Screen::SetDisplayModes(std::vector<Resolution> modes) { State().modes = std::move(modes); }
+void ScreenModes::SetDisplayModes(std::vector<Resolution> modes) { State().modes = std::move(modes); }
 
-void Screen::SetResolutionHandler(std::function<void(int, int, bool)> handler) { State().handler = std::move(handler); }
+void ScreenModes::SetResolutionHandler(std::function<void(int, int, bool)> handler) { State().handler = std::move(handler); }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Screen: the display modes the program may draw at and the one in force. A window lists its
+// ScreenModes: the display modes the program may draw at and the one in force. A window lists its
 // display's modes (size and refresh rate) when it opens and applies a chosen size to itself; a
 // headless program has one mode, the screen size at 60 Hz. Values are process-wide.
 
@@ -15,7 +15,7 @@ struct Resolution {
   bool operator==(const Resolution&) const = default;
 };
 
-class Screen {
+class ScreenModes {
  public:
   // The display's modes, smallest first; one entry (the screen size, 60 Hz) without a window.
   static std::vector<Resolution> GetResolutions();

@@ -22,8 +22,8 @@ bool NonEmpty(const char* name) {
 
 Window::~Window() {
   if (window_) {
-    Screen::SetResolutionHandler({});
-    Screen::SetDisplayModes({});
+    ScreenModes::SetResolutionHandler({});
+    ScreenModes::SetDisplayModes({});
   }
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
@@ -74,9 +74,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     const Resolution r{mode.w, mode.h, mode.refresh_rate};
     if (std::find(modes.begin(), modes.end(), r) == modes.end()) modes.push_back(r);
   }
-  Screen::SetDisplayModes(std::move(modes));
+  ScreenModes::SetDisplayModes(std::move(modes));
   SDL_Window* sdl = w->window_;
-  Screen::SetResolutionHandler([sdl](int width, int height, bool fullScreen) {
+  ScreenModes::SetResolutionHandler([sdl](int width, int height, bool fullScreen) {
     SDL_SetWindowFullscreen(sdl, fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
     SDL_SetWindowSize(sdl, width, height);
   });

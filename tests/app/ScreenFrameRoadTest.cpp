@@ -548,10 +548,10 @@ TEST(ScreenFrameRoad, AKitchenCompanyGetsItsToolbarAndTheCameraControlsSwitchFul
   ASSERT_TRUE(quick->m_fullscreenButton.Exists());
   engine::SceneObject& quickFull = quick->m_fullscreenButton->GetSceneObject();
   ASSERT_TRUE(quickFull.ActiveInHierarchy()) << "the reduced set shows the full-screen button";
-  const bool full = engine::Screen::IsFullScreen();
+  const bool full = engine::ScreenModes::IsFullScreen();
   EXPECT_EQ(quick->m_fullscreenButton->CurrentStateIndex(), full ? 1 : 0);
   program.Play(ClickOn(quickFull), 5);
-  EXPECT_NE(engine::Screen::IsFullScreen(), full);
+  EXPECT_NE(engine::ScreenModes::IsFullScreen(), full);
   EXPECT_EQ(quick->m_fullscreenButton->CurrentStateIndex(), full ? 0 : 1);
 
   // The camera menu's full-screen row switches back; without a VR viewer it offers no VR.
@@ -562,7 +562,7 @@ TEST(ScreenFrameRoad, AKitchenCompanyGetsItsToolbarAndTheCameraControlsSwitchFul
   EXPECT_FALSE(Named("VrModeButton").ActiveSelf());
   ASSERT_TRUE(Named("FullscreenButton").ActiveInHierarchy());
   program.Play(ClickOn(Named("FullscreenButton")), 5);
-  EXPECT_EQ(engine::Screen::IsFullScreen(), full);
+  EXPECT_EQ(engine::ScreenModes::IsFullScreen(), full);
   EXPECT_EQ(quick->m_fullscreenButton->CurrentStateIndex(), full ? 1 : 0) << "the quick button hears the window";
 
   // One click on the quick grid button is one step: the grid switches.

@@ -40,7 +40,7 @@ class GraphicQualitySettingsTest : public ::testing::Test {
   }
   ~GraphicQualitySettingsTest() override {
     engine::QualitySettings::Reset();
-    engine::Screen::SetDisplayModes({});
+    engine::ScreenModes::SetDisplayModes({});
     GraphicQualitySettings::UseDiffuseShaders = false;
   }
 
@@ -119,7 +119,7 @@ TEST_F(GraphicQualitySettingsTest, StoredEffectLevelsAreFoundUnderTheKeysTheCont
 }
 
 TEST_F(GraphicQualitySettingsTest, EveryIndexOfTheListAppliesAResolutionDifferingInEitherDimension) {
-  engine::Screen::SetDisplayModes({{1280, 720, 60}, {1920, 720, 60}, {1920, 1080, 60}});
+  engine::ScreenModes::SetDisplayModes({{1280, 720, 60}, {1920, 720, 60}, {1920, 1080, 60}});
   quality->SetAvailableResolutions();
   ASSERT_EQ(quality->resolutions.size(), 3u);
   const engine::Resolution start = quality->CurrentResolution();
@@ -141,13 +141,13 @@ TEST_F(GraphicQualitySettingsTest, EveryIndexOfTheListAppliesAResolutionDifferin
 
   int raised = 0;
   quality->onUpdateFullScreen.Add([&](bool) { ++raised; });
-  const bool was = engine::Screen::IsFullScreen();
+  const bool was = engine::ScreenModes::IsFullScreen();
   quality->SwitchFullscreen(!was);
   quality->SwitchFullscreen(!was);
   EXPECT_EQ(raised, 1) << "the second time changes nothing";
   EXPECT_EQ(engine::Settings::GetInt("Fullscreen", -1), was ? 0 : 1);
   quality->SwitchFullscreen(was);
-  engine::Screen::SetResolution(start.width, start.height, was);
+  engine::ScreenModes::SetResolution(start.width, start.height, was);
 }
 
 TEST_F(GraphicQualitySettingsTest, TwoDSuppressesTheEffectsTheUserLeftOnAndThreeDBringsThemBack) {

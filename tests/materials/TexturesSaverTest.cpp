@@ -150,11 +150,10 @@ TEST_F(TexturesSaverTest, SavesAskedBeforeTheFirstAnswerWaitAndCarryEveryChange)
 TEST_F(TexturesSaverTest, AFetchedRecordOfAnotherUserIsNotAdopted) {
   stored = R"({"userId":99,"id":"theirs","data":"[]"})";
   ASSERT_TRUE(net->GetTexturesRequest());
-  ASSERT_TRUE(StepUntil([&] { return server.Requests().size() == 1; }));
-  world.StepFrames(10);
+  ASSERT_TRUE(StepUntil([&] { return log.Has(engine::LogType::Warning, "another user"); }));
+  EXPECT_EQ(server.Requests().size(), 1u);
   EXPECT_FALSE(net->isExsist);
   EXPECT_FALSE(net->textures.has_value());
-  EXPECT_TRUE(log.Has(engine::LogType::Warning, "another user"));
 }
 
 TEST_F(TexturesSaverTest, AFailedSaveTellsTheUserAndMarksTheListUnsynced) {

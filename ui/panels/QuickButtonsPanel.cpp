@@ -55,7 +55,7 @@ void QuickButtonsPanel::OnStart() {
       if (self.Exists()) self->OnFullScreen(on);
     });
   }
-  OnFullScreen(engine::Screen::IsFullScreen());
+  OnFullScreen(engine::ScreenModes::IsFullScreen());
   ShowButton(m_fullscreenButton, false);
   Show(m_vrModeButton, false);
 }
