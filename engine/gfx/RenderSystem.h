@@ -50,8 +50,8 @@ class RenderSystem {
   // callbacks still run every frame; screenshots and read-backs draw or read as before). 1, the
   // default, draws every frame; a window always does.
   void SetHeadlessScreenEvery(int n) { headlessScreenEvery_ = n > 1 ? n : 1; }
-  // What the program's headless runs take: the screen's path is still drawn several times a
-  // second of frames, at a quarter of the cost.
+  // What the program's headless runs and the start-scene tests take: the screen's path still
+  // runs, at a quarter of the cost.
   static constexpr int kHeadlessScreenEvery = 4;
   // Draws one camera (its clear, scene, lines) into `target`, or the screen when null.
   void RenderCamera(Camera& camera, RenderTexture* target);

@@ -52,6 +52,36 @@ TEST_F(RenderTargets, TargetReadBackMatchesTheScreen) {
   EXPECT_EQ(into.GetPixel(0, 0), Color::Clear());
 }
 
+// A headless screen drawn every fourth frame keeps the last picture between its frames, while a
+// camera with a target texture draws every frame and a screenshot draws the scene as it is now.
+TEST_F(RenderTargets, AHeadlessScreenEveryFourthFrameKeepsTargetsAndScreenshotsCurrent) {
+  SceneObject* side = SceneObject::Create("Side Camera");
+  Camera* sideCamera = side->AddComponent<Camera>();
+  sideCamera->SetClearFlags(CameraClearFlags::SolidColor);
+  RenderTexture* target = RenderTexture::Create(kWidth, kHeight, 24);
+  side->AddComponent<CameraTarget>()->SetTargetTexture(target);
+  render->SetHeadlessScreenEvery(RenderSystem::kHeadlessScreenEvery);
+
+  Color drawn = Color::Black();  // the set-up's frame, before any camera
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(::testing::Message() << "frame " << i);
+    const Color now(0.1f * static_cast<float>(i), 0.5f, 0.2f, 1.0f);
+    camera->SetBackgroundColor(now);
+    sideCamera->SetBackgroundColor(now);
+    world->Step(1.0f / 60);
+    if (render->FrameCount() % RenderSystem::kHeadlessScreenEvery == 0) drawn = now;
+    EXPECT_TRUE(Near(render->ReadPixels(target, 0, 0, 1, 1).at(0), now)) << "the target camera draws every frame";
+    EXPECT_TRUE(Near(render->ReadScreen().at(0), drawn));
+    const std::vector<std::uint8_t> png = render->Screenshot(*camera, kWidth, kHeight);
+    Texture2D image(2, 2);
+    ASSERT_TRUE(image.LoadImage(png));
+    EXPECT_TRUE(Near(Color32(image.GetPixel(0, 0)), now)) << "a screenshot draws the scene as it is";
+  }
+  render->SetHeadlessScreenEvery(1);
+  camera->SetBackgroundColor(Color::White());
+  EXPECT_TRUE(Near(Frame().at(0), Color::White())) << "every frame again";
+}
+
 TEST_F(RenderTargets, ScreenshotHasTheAskedSize) {
   struct Case {
     int width, height;
