@@ -516,7 +516,7 @@ class FlatNetwork {
 
   PlanWallKey KeyOf(std::uint32_t w) const {
     const WallEntry& e = walls_[w];
-    return {e.serial, {nodes_[e.ends[0]].node, nodes_[e.ends[1]].node}};
+    return {e.serial, {nodes_[e.ends[0]].node, nodes_[e.ends[1]].node}, e.slot};
   }
 
   std::uint32_t NodeOf(std::uint32_t s) {
@@ -837,18 +837,6 @@ class LoopsOfWall {
   std::vector<std::uint32_t> loops_;
 };
 
-// Asks for the lines of a wall a room's making reads: its room list and its id.
-void PrefetchWall(const PlanArea::Wall* w) {
-  if (!w) return;
-  __builtin_prefetch(&w->ParentRoomSet());
-  __builtin_prefetch(&w->ObjectID());
-}
-
-// The wall's fetched lines lead to its list of rooms, which the room is entered in next.
-void PrefetchWallSecond(const PlanArea::Wall* w) {
-  if (w) w->ParentRoomSet().Prefetch();
-}
-
 // The node object and the line before it (where a shared node's count lies).
 void PrefetchNode(const PlanArea::Node* n) {
   if (!n) return;
@@ -907,28 +895,22 @@ void PlanArea::Contour::MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existi
   DestroyRooms(left);
   if constexpr (std::is_same_v<Loop, std::span<PlanArea::Wall* const>>) {
     if (keys) {
-      // The loops the search gave, with the serials and ends it saw. The walls and nodes of the
-      // rooms a few loops ahead are fetched into the cache while this one is made: each lies among
-      // its own scene objects, so a first touch is a wait on memory.
+      // The loops the search gave, with the serials, ends and slots it saw: a room is entered in
+      // the network's copy of its walls' rooms, so no wall object is read. The nodes of the rooms
+      // a few loops ahead are fetched into the cache while this one is made: each lies among its
+      // walls' scene objects, so a first touch is a wait on memory.
       const auto floorPtr = floor.shared_from_this();
       constexpr std::size_t kAhead = 3;
       const auto prefetch = [&](std::size_t j) {
         if (j >= newRooms.size() || taken[j]) return;
-        for (PlanArea::Wall* w : newRooms[j]) PrefetchWall(w);
         for (const PlanWallKey& key : (*keys)[j]) {
           PrefetchNode(key.ends[0]);
           PrefetchNode(key.ends[1]);
         }
       };
-      // A loop's walls fetched already lead to their room sets' lists one loop ahead.
-      const auto prefetchRoomSets = [&](std::size_t j) {
-        if (j >= newRooms.size() || taken[j]) return;
-        for (PlanArea::Wall* w : newRooms[j]) PrefetchWallSecond(w);
-      };
       for (std::size_t j = 0; j < kAhead; ++j) prefetch(j);
       for (std::size_t j = 0; j < newRooms.size(); ++j) {
         prefetch(j + kAhead);
-        prefetchRoomSets(j + 1);
         if (!taken[j]) PlanRoom::InstantiateFound(floorPtr, newRooms[j], (*keys)[j]);
       }
       return;

@@ -69,6 +69,17 @@ GuidOrderKey OrderKeyOf(const engine::Guid& g) {
   return key;
 }
 
+// The MD5 of the ids in the standard GUID order.
+std::array<std::uint8_t, 16> DigestOfKeys(std::span<GuidOrderKey> ids) {
+  std::sort(ids.begin(), ids.end());
+  md5_ctx ctx;
+  md5_init(&ctx);
+  for (const auto& key : ids) md5_update(&ctx, key.id.bytes.size(), key.id.bytes.data());
+  std::array<std::uint8_t, 16> digest{};
+  md5_digest(&ctx, digest.size(), digest.data());
+  return digest;
+}
+
 engine::Transform* FloorTransform(const std::shared_ptr<PlanArea::PlanFloor>& floor) {
   return floor ? floor->trs.Get() : nullptr;
 }
@@ -182,6 +193,10 @@ class PlanRoom::RoomsByDigest {
   std::weak_ptr<PlanRoom>* Find(const Digest& digest) {
     const std::size_t at = Position(digest);
     return at == kNone ? nullptr : &entries_[at].room;
+  }
+  // Asks for the digest's first place to be fetched into the cache (a hint only).
+  void Prefetch(const Digest& digest) const {
+    if (!entries_.empty()) __builtin_prefetch(&entries_[Home(digest)]);
   }
   // Enters or overwrites.
   void Set(const Digest& digest, std::weak_ptr<PlanRoom> room) {
@@ -577,13 +592,22 @@ PlanRoom::Digest PlanRoom::DigestOfWalls(const WallList& walls) {
       if (wall) large.push_back(OrderKeyOf(wall->ObjectID()));
     ids = large;
   }
-  std::sort(ids.begin(), ids.end());
-  md5_ctx ctx;
-  md5_init(&ctx);
-  for (const auto& key : ids) md5_update(&ctx, key.id.bytes.size(), key.id.bytes.data());
-  Digest digest{};
-  md5_digest(&ctx, digest.size(), digest.data());
-  return digest;
+  return DigestOfKeys(ids);
+}
+
+PlanRoom::Digest PlanRoom::FoundWallsDigest(const WallNetwork& network, std::span<PlanArea::Wall* const> walls,
+                                            std::span<const PlanWallKey> keys) {
+  // The ids as the network read them, each wall's own where its slot does not hold it.
+  constexpr std::size_t kOnStack = 16;
+  if (walls.size() > kOnStack || keys.size() != walls.size()) return WallsDigest(walls);
+  std::array<GuidOrderKey, kOnStack> ids;
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < walls.size(); ++i) {
+    if (!walls[i]) continue;
+    const engine::Guid* id = network.IdOf(keys[i].slot, walls[i], keys[i].serial);
+    ids[count++] = OrderKeyOf(id ? *id : walls[i]->ObjectID());
+  }
+  return DigestOfKeys(std::span<GuidOrderKey>(ids.data(), count));
 }
 
 PlanRoom::Digest PlanRoom::WallsDigest(std::span<const WallPtr> walls) { return DigestOfWalls(walls); }
@@ -824,12 +848,20 @@ std::shared_ptr<PlanRoom> PlanRoom::InstantiateFound(const std::shared_ptr<PlanA
       if (w) held.push_back(w->shared_from_this());
     return InstantiateRoom(floor, held);
   }
+  WallNetwork& network = floor->network;
+  // The digest first: its place in the rooms' table is fetched while the room is made.
+  const Digest digest = FoundWallsDigest(network, walls, keys);
+  RoomsMap().Prefetch(digest);
   auto room = NewRoom();
   room->parentFloor_ = floor;
   room->StoreFoundLoop(walls, keys, std::span<const PlanArea::Node* const>(nodes.data(), walls.size()));
-  for (PlanArea::Wall* w : walls) w->AddRoom(room, floor->network);
+  // Entered in the network's copy of each wall's rooms, the wall objects left untouched (each lies
+  // among tens of kilobytes of its scene objects); a wall not there as the search saw it takes
+  // the room itself.
+  for (std::size_t i = 0; i < walls.size(); ++i)
+    if (!network.AddFoundRoom(keys[i].slot, walls[i], keys[i].serial, room.get())) walls[i]->AddRoom(room, network);
   room->wallsTracked_ = true;
-  room->SetDigest(WallsDigest(walls));
+  room->SetDigest(digest);
   FinishRegister(room, floor);
   return room;
 }

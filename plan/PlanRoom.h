@@ -255,6 +255,9 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // The MD5 of the walls' ids as CalculateRoomMD5 gives it, from the walls at hand.
   static Digest WallsDigest(std::span<const WallPtr> walls);
   static Digest WallsDigest(std::span<PlanArea::Wall* const> walls);
+  // The same for a loop the search gave, each wall's id as the network read it.
+  static Digest FoundWallsDigest(const WallNetwork& network, std::span<PlanArea::Wall* const> walls,
+                                 std::span<const PlanWallKey> keys);
   template <class WallList>
   static Digest DigestOfWalls(const WallList& walls);
   static std::string HexOf(const Digest& digest);

@@ -103,7 +103,7 @@ void PlanArea::Wall::CreateWallMono() {
 
 PlanArea::Wall::~Wall() {
   // The rooms lying on the wall keep it by address: they hear that it went.
-  for (const auto& room : parentRooms_)
+  for (const auto& room : Rooms())
     if (room) room->OnWallGone(this);
   SetCurvedShape(false);
   if (!disposed_ && !m_objectId.IsEmpty()) EntitiesManager::RemoveObject(m_objectId);
@@ -143,9 +143,19 @@ bool WallRoomList::Add(const RoomPtr& room) {
 }
 
 bool WallRoomList::Remove(const RoomPtr& room) {
+  const std::size_t at = IndexOf(room);
+  if (at == count_) return false;
+  RemoveAt(at);
+  return true;
+}
+
+std::size_t WallRoomList::IndexOf(const RoomPtr& room) const {
   std::size_t at = 0;
   while (at < count_ && (*this)[at] != room) ++at;
-  if (at == count_) return false;
+  return at;
+}
+
+void WallRoomList::RemoveAt(std::size_t at) {
   // The later rooms move up one place, so the order stays.
   for (std::size_t i = at; i + 1 < count_; ++i) At(i) = std::move(At(i + 1));
   --count_;
@@ -153,14 +163,9 @@ bool WallRoomList::Remove(const RoomPtr& room) {
     more_->pop_back();
   else
     few_[count_].reset();  // no reference is kept past removal
-  return true;
 }
 
-bool WallRoomList::Contains(const RoomPtr& room) const {
-  for (std::size_t i = 0; i < count_; ++i)
-    if ((*this)[i] == room) return true;
-  return false;
-}
+bool WallRoomList::Contains(const RoomPtr& room) const { return IndexOf(room) != count_; }
 
 std::vector<WallRoomList::RoomPtr> WallRoomList::ToVector() const {
   std::vector<RoomPtr> out;
@@ -170,25 +175,35 @@ std::vector<WallRoomList::RoomPtr> WallRoomList::ToVector() const {
 }
 
 void PlanArea::Wall::HoldRoomsNodes() {
-  for (const auto& room : parentRooms_)
+  for (const auto& room : Rooms())
     if (room) room->HoldNodes();
 }
 
+void PlanArea::Wall::SettleRooms() const {
+  if (auto floor = parentFloor.lock()) floor->network.Settle(const_cast<Wall&>(*this));
+}
+
+void PlanArea::Wall::TakeFoundRoom(PlanRoom& room) const { parentRooms_.Add(room.shared_from_this()); }
+
 void PlanArea::Wall::AddRoom(const std::shared_ptr<PlanRoom>& room) {
+  Rooms();  // the found rooms first, so the order stays
   if (parentRooms_.Add(room)) MarkInNetwork();
 }
 
 void PlanArea::Wall::AddRoom(const std::shared_ptr<PlanRoom>& room, WallNetwork& network) {
+  Rooms();
   if (!parentRooms_.Add(room)) return;
   if (disposed_ && networkSlot == UINT32_MAX) return;  // it left the floor's network
   network.AddRoomOn(*this, room.get());
 }
 
 void PlanArea::Wall::RemoveRoom(const std::shared_ptr<PlanRoom>& room) {
-  if (!room || !parentRooms_.Contains(room)) return;
+  if (!room) return;
+  const std::size_t at = Rooms().IndexOf(room);
+  if (at == parentRooms_.Size()) return;
   // The room stops hearing from this wall when it goes.
   room->UntrackWalls();
-  parentRooms_.Remove(room);
+  parentRooms_.RemoveAt(at);
   MarkInNetwork();
 }
 

@@ -29,6 +29,7 @@
 #include "engine/scene/Object.h"
 #include "plan/InsertionOrderedSet.h"
 #include "plan/PlanArea.h"
+#include "plan/WallNetwork.h"
 
 namespace DuduverudIzeriv {
 
@@ -52,8 +53,8 @@ struct PlanArea::AngleWall {
 
 // The rooms lying on a wall, in the order they came (one added again keeps its place). The first two
 // are kept in the wall object itself, since a wall lies on one room or two; any more in a list of
-// their own. A room's making enters it in each of its walls' lists, so this touches no memory
-// beyond the wall's own lines.
+// their own. The rooms the search finds wait in the floor's network until the wall's rooms are
+// next read (WallNetwork::Settle).
 class WallRoomList {
  public:
   using RoomPtr = std::shared_ptr<PlanRoom>;
@@ -91,6 +92,9 @@ class WallRoomList {
   bool Add(const RoomPtr& room);
   // False when the room was not there.
   bool Remove(const RoomPtr& room);
+  // The room's place, or Size() when it is not there.
+  std::size_t IndexOf(const RoomPtr& room) const;
+  void RemoveAt(std::size_t at);
   bool Contains(const RoomPtr& room) const;
   std::size_t Size() const { return count_; }
   bool Empty() const { return count_ == 0; }
@@ -99,10 +103,6 @@ class WallRoomList {
   const_iterator end() const { return const_iterator(this, count_); }
   // A copy, so callers may change the list while they walk it.
   std::vector<RoomPtr> ToVector() const;
-  // Asks for the rooms beyond the first two to be fetched into the cache (a hint only).
-  void Prefetch() const {
-    if (more_ && !more_->empty()) __builtin_prefetch(more_->data());
-  }
 
  private:
   static constexpr std::size_t kInline = 2;
@@ -115,9 +115,8 @@ class WallRoomList {
 class PlanArea::Wall : public engine::Object,
                        public ISerializableEntity,
                        public std::enable_shared_from_this<PlanArea::Wall> {
-  // The fields a room's making reads first, beside the object's shared-pointer link: its rooms,
-  // and (below) its floor and id.
-  WallRoomList parentRooms_;
+  // Its rooms; those the room search found wait in the floor's network until read (Rooms()).
+  mutable WallRoomList parentRooms_;
 
  public:
   using NodePtr = std::shared_ptr<Node>;
@@ -165,10 +164,10 @@ class PlanArea::Wall : public engine::Object,
   float Square() const;
   // The other walls at N1, then at N2.
   std::vector<WallPtr> RelativeWalls() const;
-  std::vector<std::shared_ptr<PlanRoom>> ParentRooms() const { return parentRooms_.ToVector(); }
+  std::vector<std::shared_ptr<PlanRoom>> ParentRooms() const { return Rooms().ToVector(); }
   // The same rooms without a copy.
-  const WallRoomList& ParentRoomSet() const { return parentRooms_; }
-  bool InRoom() const { return !parentRooms_.Empty(); }
+  const WallRoomList& ParentRoomSet() const { return Rooms(); }
+  bool InRoom() const { return !Rooms().Empty(); }
   PlanArea* ParentArea() const;
   const engine::Guid& ObjectID() const { return m_objectId; }
   bool Disposed() const { return disposed_; }
@@ -281,6 +280,16 @@ class PlanArea::Wall : public engine::Object,
   void MarkInNetwork();
   // An end is about to change: the rooms on the wall that keep their nodes by address hold them now.
   void HoldRoomsNodes();
+  // The wall's rooms, with those the floor's network keeps for it taken in first.
+  const WallRoomList& Rooms() const {
+    if (WallNetworkPending()) SettleRooms();
+    return parentRooms_;
+  }
+  bool WallNetworkPending() const { return WallNetwork::AnyPending() && networkSlot != UINT32_MAX; }
+  void SettleRooms() const;
+  // The network hands over a room the search found on this wall.
+  friend class WallNetwork;
+  void TakeFoundRoom(PlanRoom& room) const;
   static std::uint64_t NextSerial();
 
   const std::uint64_t serial_ = NextSerial();

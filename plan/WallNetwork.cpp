@@ -27,6 +27,8 @@ std::uint32_t WallNetwork::EnsureWall(PlanArea::Wall& w) {
   const auto s = static_cast<std::uint32_t>(wallPtr_.size());
   wallPtr_.push_back(&w);
   wallSerial_.push_back(w.Serial());
+  wallId_.push_back(w.ObjectID());
+  wallPending_.push_back(0);
   wallEnds_.push_back({kNone, kNone});
   wallRooms_.push_back({});
   wallMarked_.push_back(1);
@@ -69,6 +71,7 @@ void WallNetwork::MarkNode(const PlanArea::Node& n) {
 void WallNetwork::ForgetWall(PlanArea::Wall& w) {
   const std::uint32_t s = w.networkSlot;
   if (s == kNone || s >= wallPtr_.size() || wallPtr_[s] != &w) return;
+  Settle(w);
   // The nodes that listed the wall: its ends as last read, and as they are now.
   for (const std::uint32_t end : wallEnds_[s])
     if (end != kNone && nodePtr_[end]) MarkNode(*nodePtr_[end]);
@@ -112,9 +115,56 @@ void WallNetwork::AddRoomOn(PlanArea::Wall& w, PlanRoom* room) {
   ++liveRooms_;
 }
 
+bool WallNetwork::AddFoundRoom(std::uint32_t s, const PlanArea::Wall* w, std::uint64_t serial, PlanRoom* room) {
+  if (s >= wallPtr_.size() || wallPtr_[s] != w || wallSerial_[s] != serial || wallMarked_[s]) return false;
+  // The copy is the wall's whole list here (its own list and what waits for it).
+  for (PlanRoom* r : RoomsOn(s))
+    if (r == room) return true;
+  Range& r = wallRooms_[s];
+  if (r.first + r.count != rooms_.size()) {
+    const auto first = static_cast<std::uint32_t>(rooms_.size());
+    for (std::uint32_t i = 0; i < r.count; ++i) rooms_.push_back(rooms_[r.first + i]);
+    r.first = first;
+  }
+  rooms_.push_back(room);
+  ++r.count;
+  ++liveRooms_;
+  if (wallPending_[s]++ == 0) {
+    pendingSlots_.push_back(s);
+    ++pendingWalls_;
+    ++s_pendingWalls;
+  }
+  return true;
+}
+
+void WallNetwork::Settle(PlanArea::Wall& w) {
+  const std::uint32_t s = w.networkSlot;
+  if (s == kNone || s >= wallPtr_.size() || wallPtr_[s] != &w) return;
+  const std::uint32_t n = wallPending_[s];
+  if (n == 0) return;
+  wallPending_[s] = 0;
+  --pendingWalls_;
+  --s_pendingWalls;
+  const Range r = wallRooms_[s];
+  for (std::uint32_t i = r.count - n; i < r.count; ++i) w.TakeFoundRoom(*rooms_[r.first + i]);
+  if (pendingWalls_ == 0) pendingSlots_.clear();
+}
+
+void WallNetwork::SettleAll() {
+  // A wall may settle others' lists only through this network, so the list is taken first.
+  const std::vector<std::uint32_t> slots = std::move(pendingSlots_);
+  pendingSlots_.clear();
+  for (const std::uint32_t s : slots)
+    if (s < wallPtr_.size() && wallPtr_[s] && wallPending_[s]) Settle(*wallPtr_[s]);
+}
+
+WallNetwork::~WallNetwork() { SettleAll(); }
+
 void WallNetwork::ReadWall(std::uint32_t s) {
   PlanArea::Wall* w = wallPtr_[s];
   if (!w) return;
+  Settle(*w);
+  wallId_[s] = w->ObjectID();
   const std::uint32_t a = w->N1() ? EnsureNode(*w->N1()) : kNone;
   const std::uint32_t b = w->N2() ? EnsureNode(*w->N2()) : kNone;
   wallEnds_[s] = {a, b};
@@ -159,6 +209,9 @@ void WallNetwork::Refresh() {
 void WallNetwork::Clear() {
   wallPtr_.clear();
   wallSerial_.clear();
+  wallId_.clear();
+  wallPending_.clear();
+  pendingSlots_.clear();
   wallEnds_.clear();
   wallRooms_.clear();
   wallMarked_.clear();
@@ -174,12 +227,15 @@ void WallNetwork::Clear() {
   markedWalls_.clear();
   markedNodes_.clear();
   liveWalls_ = liveNodes_ = liveAround_ = liveRooms_ = 0;
+  s_pendingWalls -= pendingWalls_;
+  pendingWalls_ = 0;
 }
 
 void WallNetwork::CompactIfSparse() {
   constexpr std::size_t kSlack = 4096;
   if (wallPtr_.size() > 2 * liveWalls_ + kSlack || nodePtr_.size() > 2 * liveNodes_ + kSlack) {
-    // Every live object is read again into fresh slots.
+    // Every live object is read again into fresh slots, each wall with its whole list of rooms.
+    SettleAll();
     std::vector<PlanArea::Wall*> walls;
     std::vector<const PlanArea::Node*> nodes;
     walls.reserve(liveWalls_);

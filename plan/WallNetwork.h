@@ -4,6 +4,12 @@
 // flat arrays, so a search over thousands of walls reads a few contiguous arrays instead of every
 // wall and node object (each of which sits among tens of kilobytes of its own scene objects).
 //
+// The rooms a search finds are entered here first (`AddFoundRoom`), without touching the wall
+// objects; a wall takes them into its own list when its rooms are next read or changed (`Settle`,
+// which every reader of a wall's rooms runs), when it leaves the network, and when the network
+// goes. The floor holds every room while it is pending here: a room leaves the floor only by
+// Destroy, which drops it from each wall (settling the wall first).
+//
 // The copy is kept by marks: every edit of a node's wall list, of a wall's ends or rooms, and a
 // wall or node going away marks the slot, and `Refresh` re-reads just the marked objects before a
 // search. Node positions are not copied (they are written in many places); a search reads them
@@ -16,15 +22,17 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Guid.h"
 #include "plan/PlanArea.h"
 
 namespace DuduverudIzeriv {
 
-// A wall of a loop as the room search saw it: which wall object (its serial, never reused) and
-// its two end nodes then.
+// A wall of a loop as the room search saw it: which wall object (its serial, never reused), its
+// two end nodes then, and its slot in the floor's network (none when not given).
 struct PlanWallKey {
   std::uint64_t serial = 0;
   const PlanArea::Node* ends[2] = {nullptr, nullptr};
+  std::uint32_t slot = UINT32_MAX;
 };
 
 class WallNetwork {
@@ -37,6 +45,8 @@ class WallNetwork {
   };
 
   WallNetwork() = default;
+  // The walls take the rooms still pending for them.
+  ~WallNetwork();
   WallNetwork(const WallNetwork&) = delete;
   WallNetwork& operator=(const WallNetwork&) = delete;
 
@@ -50,6 +60,15 @@ class WallNetwork {
   // The room was just added last to the wall's own rooms: the copy takes it at once (no re-read of
   // the wall), unless the wall waits to be re-read anyway.
   void AddRoomOn(PlanArea::Wall& w, PlanRoom* room);
+  // A room the search found, on the wall of slot `s` it saw (with that serial): entered here
+  // only, the wall taking it on its next Settle. False when the slot does not hold that wall as
+  // read (the caller adds the room to the wall itself then); true also when it lay there already.
+  bool AddFoundRoom(std::uint32_t s, const PlanArea::Wall* w, std::uint64_t serial, PlanRoom* room);
+  // The wall takes the rooms pending for it into its own list, in their order.
+  void Settle(PlanArea::Wall& w);
+  void SettleAll();
+  // Some wall of some network has rooms pending (main thread only, like the plan).
+  static bool AnyPending() { return s_pendingWalls != 0; }
 
   // Re-reads every marked object, and whatever new walls and nodes they lead to.
   void Refresh();
@@ -61,6 +80,12 @@ class WallNetwork {
   // Each slot's data, in flat arrays of their own so a walk reads only what it needs.
   PlanArea::Wall* WallAt(std::uint32_t s) const { return wallPtr_[s]; }  // null: went away
   std::uint64_t SerialAt(std::uint32_t s) const { return wallSerial_[s]; }
+  // The wall's id as read (a wall's id never changes; a new wall's is read by the Refresh that
+  // gives it its slot): when the slot holds that wall (by address and serial), else null.
+  const engine::Guid* IdOf(std::uint32_t s, const PlanArea::Wall* w, std::uint64_t serial) const {
+    if (s >= wallPtr_.size() || wallPtr_[s] != w || wallSerial_[s] != serial) return nullptr;
+    return !wallMarked_[s] || !wallId_[s].IsEmpty() ? &wallId_[s] : nullptr;
+  }
   const std::uint32_t* EndsAt(std::uint32_t s) const { return wallEnds_[s].data(); }  // node slots
   const PlanArea::Node* NodeAt(std::uint32_t n) const { return nodePtr_[n]; }  // null: went away
   // The node's live walls in its own order.
@@ -98,6 +123,8 @@ class WallNetwork {
   // Per wall slot.
   std::vector<PlanArea::Wall*> wallPtr_;
   std::vector<std::uint64_t> wallSerial_;
+  std::vector<engine::Guid> wallId_;
+  std::vector<std::uint32_t> wallPending_;  // the last this many of its rooms wait for the wall
   std::vector<std::array<std::uint32_t, 2>> wallEnds_;
   std::vector<Range> wallRooms_;  // in rooms_
   std::vector<char> wallMarked_;
@@ -111,6 +138,9 @@ class WallNetwork {
   std::vector<std::uint32_t> around_;
   std::vector<PlanRoom*> rooms_;
   std::vector<std::uint32_t> markedWalls_, markedNodes_;
+  std::vector<std::uint32_t> pendingSlots_;  // slots given pending rooms (some settled since)
+  std::size_t pendingWalls_ = 0;
+  static inline std::size_t s_pendingWalls = 0;
   std::size_t liveWalls_ = 0, liveNodes_ = 0;
   std::size_t liveAround_ = 0, liveRooms_ = 0;
   std::uint32_t lastWalk_ = 0;

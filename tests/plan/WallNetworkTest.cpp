@@ -123,5 +123,40 @@ TEST_F(WallNetworkTest, ARoomIsMatchedToItsLoopByTheWallsSerialsAndEnds) {
   EXPECT_FALSE(room->HoldsLoop(loops.Loop(0), keys));
 }
 
+// The rooms a search finds wait in the floor's network until a wall's rooms are read: a read
+// gives each wall its rooms in the order found, and a wall destroyed before any read still tells
+// its rooms that it went.
+TEST_F(WallNetworkTest, FoundRoomsReachTheWallsWhateverMeetsThemFirst) {
+  PlanArea::PlanFloor::s_solveRooms = [](PlanArea::PlanFloor&, Node&) {};
+  auto ring = Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)});
+  WallPtr half;
+  const NodePtr a = ring[0]->Split(Vector2(2, 0), half);
+  const NodePtr b = ring[2]->SplitByHalf();
+  const WallPtr across = Connect(a, b);
+  PlanArea::PlanFloor::s_solveRooms = nullptr;
+  floor->RcalculateRooms(*a);
+  ASSERT_EQ(floor->RoomsCount(), 2);
+  EXPECT_TRUE(WallNetwork::AnyPending());
+  // The wall across lies on both rooms, in the order they were found.
+  EXPECT_EQ(across->ParentRooms(), floor->Rooms());
+  // A wall of one room destroyed with no search after it, its rooms never read before.
+  RoomPtr side;
+  for (const auto& room : floor->Rooms())
+    if (room->IsWallInside(ring[1].get())) side = room;
+  ASSERT_NE(side, nullptr);
+  const std::size_t before = side->Walls().size();
+  const std::weak_ptr<Wall> gone = ring[1];
+  ASSERT_TRUE(ring[1]->Destroy(false));
+  EXPECT_TRUE(ring[1]->ParentRoomSet().Contains(side));
+  ring[1].reset();
+  Step();  // the floor's queues let the wall go
+  ASSERT_TRUE(gone.expired());
+  EXPECT_EQ(side->Walls().size(), before - 1);
+  ExpectTheCopyMatchesTheObjects();
+  for (const auto& w : floor->Walls())
+    for (const auto& room : w->ParentRooms()) EXPECT_TRUE(room->IsWallInside(w.get()));
+  EXPECT_FALSE(WallNetwork::AnyPending());
+}
+
 }  // namespace
 }  // namespace plan_testing
