@@ -906,6 +906,7 @@ void PlanArea::Contour::MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existi
         for (const PlanWallKey& key : (*keys)[j]) {
           PrefetchNode(key.ends[0]);
           PrefetchNode(key.ends[1]);
+          floor.network.PrefetchForFound(key.slot);
         }
       };
       for (std::size_t j = 0; j < kAhead; ++j) prefetch(j);

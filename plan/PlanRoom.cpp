@@ -136,6 +136,10 @@ class RoomBlocks {
     }
     FreeBlock* block = free_;
     free_ = block->next;
+    // The next block handed out is fetched for writing now: a search makes its rooms one after
+    // another, and a block freed a while ago has left the caches.
+    if (free_)
+      for (std::size_t at = 0; at < kBlock; at += 64) __builtin_prefetch(reinterpret_cast<const char*>(free_) + at, 1);
     return block;
   }
   void Give(void* p) {

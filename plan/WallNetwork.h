@@ -80,6 +80,16 @@ class WallNetwork {
   // Each slot's data, in flat arrays of their own so a walk reads only what it needs.
   PlanArea::Wall* WallAt(std::uint32_t s) const { return wallPtr_[s]; }  // null: went away
   std::uint64_t SerialAt(std::uint32_t s) const { return wallSerial_[s]; }
+  // Asks for what a found room's making reads of the slot to be fetched into the cache (a hint).
+  void PrefetchForFound(std::uint32_t s) const {
+    if (s >= wallPtr_.size()) return;
+    __builtin_prefetch(&wallPtr_[s]);
+    __builtin_prefetch(&wallSerial_[s]);
+    __builtin_prefetch(&wallId_[s]);
+    __builtin_prefetch(&wallMarked_[s]);
+    __builtin_prefetch(&wallRooms_[s]);
+    __builtin_prefetch(&wallPending_[s]);
+  }
   // The wall's id as read (a wall's id never changes; a new wall's is read by the Refresh that
   // gives it its slot): when the slot holds that wall (by address and serial), else null.
   const engine::Guid* IdOf(std::uint32_t s, const PlanArea::Wall* w, std::uint64_t serial) const {
