@@ -60,14 +60,14 @@ enum class EstimateModelGroup : std::int32_t {
 
 struct BaseFurniture : engine::JsonRecord {
   // Texts and lists first, then numbers, then flags: no padding between them. The texts most
-  // items leave empty, and the catalog, subcatalog and factory names every item of a subcatalog
-  // shares, are ItemText: one word each.
+  // items leave empty (the full name and description among them), and the catalog, subcatalog
+  // and factory names every item of a subcatalog shares, are ItemText: one word each.
   std::string name;
   ItemText linkModelName;
   std::string vendorCode;
   ItemText factoryPath;
-  std::string fullName;
-  std::string description;
+  ItemText fullName;
+  ItemText description;
   ItemText orderInformation;
   ItemText catalogName;
   ItemText subCatalogName;

@@ -3,6 +3,7 @@
 // the price calculator bound to it, answers its full price with the chosen parts, and tells how the
 // editor treats it (complex, kitchen, modular, constructor, custom size).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "catalog/model/CupboardSlidingSystem.h"
 #include "catalog/model/FurnitureComposition.h"
 #include "catalog/model/FurnitureTextures.h"
+#include "catalog/model/ItemList.h"
+#include "catalog/model/ItemRecordPool.h"
 #include "prices/model/PartsDictionary.h"
 #include "smarthome/model/SensorModel.h"
 
@@ -23,18 +26,18 @@ class IFurnitureCalculator;
 class IPlacedFurniture;
 
 struct Furniture : BaseFurniture {
-  // Lists and texts first, then numbers, then flags: no padding between them. The texts few items
-  // set are ItemText: one word each.
+  // Lists and texts first, then numbers, then flags: no padding between them. The texts and lists
+  // few items set are ItemText and ItemList: one word each.
   std::vector<std::string> elementsCatalog;  // non-empty makes the item modular
-  std::vector<std::string> elementsExclustion;
+  ItemList<std::string> elementsExclustion;
   ItemText texturesCatalogName;
   ItemText defaultUpholsteryPresetId;
-  std::vector<Accessory> accesories;  // not in catalog files
+  ItemList<Accessory> accesories;  // not in catalog files
   std::vector<AditionalPartsGroup> additionalParts;
-  std::vector<CupboardSlidingSystem> slidingSystem;
+  ItemList<CupboardSlidingSystem> slidingSystem;
   ItemText currentSlydingSystemName;
-  std::vector<FurnitureTextures> furnitureTextures;
-  std::vector<std::string> altenatives;  // full names of alternative items
+  ItemList<FurnitureTextures> furnitureTextures;
+  ItemList<std::string> altenatives;  // full names of alternative items
   std::vector<FurnitureComposition> compositions;
   ItemText replaceName;
   ItemText categoryName;
@@ -64,6 +67,10 @@ struct Furniture : BaseFurniture {
   explicit Furniture(const BaseFurniture& baseFurniture);
 
   void Fields(engine::JsonFields& f) override;
+
+  // Records made with `new` (each item of a catalog list) come from the item record pool.
+  static void* operator new(std::size_t size) { return ItemRecordPool::Allocate(size); }
+  static void operator delete(void* record, std::size_t size) noexcept { ItemRecordPool::Free(record, size); }
 
   // The typed-in price when set, else the base price.
   std::string GetPrice() const override;

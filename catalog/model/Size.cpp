@@ -66,7 +66,7 @@ std::string Size::SizeText() const {
 
 Size Size::CloneSize() const {
   Size copy = *this;
-  copy.currentSelectedSize_ = BaseSize();
+  copy.ResetCurrentSelectedScale();
   return copy;
 }
 
@@ -74,9 +74,9 @@ void Size::SetSize(float h, float w, float l) {
   height = h;
   width = w;
   length = l;
-  if (currentSelectedSize_.width == 0.0f) currentSelectedSize_.width = w;
-  if (currentSelectedSize_.height == 0.0f) currentSelectedSize_.height = h;
-  if (currentSelectedSize_.length == 0.0f) currentSelectedSize_.length = l;
+  if (selectedWidth_ == 0.0f) selectedWidth_ = w;
+  if (selectedHeight_ == 0.0f) selectedHeight_ = h;
+  if (selectedLength_ == 0.0f) selectedLength_ = l;
 }
 
 void Size::SetSize(const engine::Vector3& size) {
@@ -86,8 +86,7 @@ void Size::SetSize(const engine::Vector3& size) {
 }
 
 engine::Vector3 Size::GetSize() {
-  vectorSize_ = {width, height, length};
-  return vectorSize_;
+  return {width, height, length};
 }
 
 bool Size::IsEnable() const {
@@ -96,15 +95,16 @@ bool Size::IsEnable() const {
 }
 
 void Size::SetCurrentSelectedWidth(float w, Units units) {
-  currentSelectedSize_.width = MetricsUnits::UnitsTransiction(w, units, Units::Meter);
+  selectedWidth_ = MetricsUnits::UnitsTransiction(w, units, Units::Meter);
 }
 
 BaseSize Size::GetCurrentSize() const {
-  if (currentSelectedSize_.IsZero()) return *this;
-  BaseSize selection = currentSelectedSize_;
-  if (selection.width == 0.0f) selection.width = width;
-  if (selection.height == 0.0f) selection.height = height;
-  if (selection.length == 0.0f) selection.length = length;
+  if (NothingSelected()) return *this;
+  // The selection as a size of its own: no offset, no description flag.
+  BaseSize selection;
+  selection.width = selectedWidth_ != 0.0f ? selectedWidth_ : width;
+  selection.height = selectedHeight_ != 0.0f ? selectedHeight_ : height;
+  selection.length = selectedLength_ != 0.0f ? selectedLength_ : length;
   return selection;
 }
 
@@ -115,13 +115,13 @@ std::vector<float> Size::GetHeightVariants(Units units) const { return Scaled(Ge
 
 bool Size::ApplyFilterHeight(float h, Units sourceUnits) {
   if (h == 0.0f) {
-    currentSelectedSize_.height = 0.0f;
+    selectedHeight_ = 0.0f;
     return true;
   }
   const float metres = MetricsUnits::UnitsTransiction(h, sourceUnits, Units::Meter);
   for (float variant : GetHeightVariants()) {
     if (variant == metres) {
-      currentSelectedSize_.height = metres;
+      selectedHeight_ = metres;
       return true;
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/model/BaseSize.h"
+#include "catalog/model/ItemText.h"
 #include "core/base/MetricsUnits.h"
 
 namespace DuduverudIzeriv {
@@ -26,11 +27,11 @@ enum class VectorConstraints : std::int32_t { None = 0, X = 1, Y = 2, Z = 4 };
 struct Size : BaseSize {
   SizeType typeId = SizeType::FixedSize;
   std::vector<BaseSize> variants;  // in catalog order; empty when the file has none
+  ItemText sizeDescription;  // seldom set: one word
   bool enableFlipX = false;
   bool enableFlipZ = false;
   VectorConstraints constraints = VectorConstraints::None;
   float scaleStep = 0.0f;
-  std::string sizeDescription;
 
   Size() = default;
   Size(float height, float width, float length) : BaseSize(height, width, length) {}
@@ -42,7 +43,7 @@ struct Size : BaseSize {
   std::string SizeText() const;
   bool HaveVariants() const { return !variants.empty(); }
   bool HasVariants() const { return !variants.empty(); }
-  engine::Vector3 CurrentSelectedSize() const { return currentSelectedSize_.Vector3Size(); }
+  engine::Vector3 CurrentSelectedSize() const { return {selectedWidth_, selectedHeight_, selectedLength_}; }
 
   // A copy with a new zero selection.
   Size CloneSize() const;
@@ -55,9 +56,9 @@ struct Size : BaseSize {
   bool IsEnable() const;
 
   void SetCurrentSelectedWidth(float width, Units units);
-  void SetCurrentSelectedWidth(float width) { currentSelectedSize_.width = width; }
-  void SetCurrentSelectedHeight(float height) { currentSelectedSize_.height = height; }
-  void SetCurrentSelectedLength(float length) { currentSelectedSize_.length = length; }
+  void SetCurrentSelectedWidth(float width) { selectedWidth_ = width; }
+  void SetCurrentSelectedHeight(float height) { selectedHeight_ = height; }
+  void SetCurrentSelectedLength(float length) { selectedLength_ = length; }
   // This size when nothing is chosen, else the selection completed from this size.
   BaseSize GetCurrentSize() const;
 
@@ -82,11 +83,15 @@ struct Size : BaseSize {
 
   // (width, height, length), each true when that axis is not locked.
   std::array<bool, 3> GetConstrainsMask() const;
-  void ResetCurrentSelectedScale() { currentSelectedSize_ = BaseSize(); }
+  void ResetCurrentSelectedScale() { selectedWidth_ = selectedHeight_ = selectedLength_ = 0.0f; }
 
  private:
-  BaseSize currentSelectedSize_;
-  engine::Vector3 vectorSize_;
+  bool NothingSelected() const { return selectedWidth_ == 0.0f && selectedHeight_ == 0.0f && selectedLength_ == 0.0f; }
+
+  // The chosen size of a placed piece, metres; 0: not chosen.
+  float selectedWidth_ = 0.0f;
+  float selectedHeight_ = 0.0f;
+  float selectedLength_ = 0.0f;
 };
 
 }  // namespace DuduverudIzeriv
