@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,16 @@ void BM_BareJsonParseOfCatalog(benchmark::State& state) {
 }
 BENCHMARK(BM_BareJsonParseOfCatalog)->Unit(benchmark::kMillisecond);
 
+// The C allocator merges the small blocks freed since its last merge on the next request of a
+// kilobyte or more. The bare nlohmann parse frees some hundred thousand of them just before the
+// read; one such request here, outside the timing, merges them, so the read pays only for the
+// blocks it frees itself.
+void SettleFreedSmallBlocks() {
+  void* large = std::malloc(4096);
+  benchmark::DoNotOptimize(large);
+  std::free(large);
+}
+
 void BM_Read5000ItemCatalogFile(benchmark::State& state) {
   const std::string& text = CatalogText();
   bench::Samples read, nlohmannParse, simdjsonParse;
@@ -115,6 +126,7 @@ void BM_Read5000ItemCatalogFile(benchmark::State& state) {
     file = {};
     nlohmannParse.Time(ParseNlohmann);
     simdjsonParse.Time(ParseSimdjson);
+    SettleFreedSmallBlocks();
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
