@@ -10,7 +10,9 @@
 // the program, so the objects the previous open destroyed are freed. Besides the wall-time ratio,
 // `cpu_x_floor` sets the process CPU time of the open (its record readers included) against the
 // floor's, which a loaded machine moves far less; `x_floor_best_round` and `x_floor_worst_round`
-// give the spread of the single rounds' ratios.
+// give the spread of the single rounds' ratios. `*_faults_first` and `*_faults_later` count the
+// new pages the kernel gave the process (every thread) in the container and scene steps, in the
+// first round and at most in any later one: where a round's memory comes from moves its time.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <sys/resource.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +59,13 @@ double ProcessCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// New pages the kernel has given the process so far (minor faults, every thread).
+double PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt);
 }
 
 struct Fixture {
@@ -175,17 +185,23 @@ void BM_OpenRoom(benchmark::State& state) {
   bench::Samples container, json, records, scene, whole, floor, wholeCpu, floorCpu;
   // Each round's open against the floor measured beside it: a goal on the ratio holds for every
   // round, not only for the median.
-  std::vector<double> rounds;
+  std::vector<double> rounds, containerFaults, sceneFaults;
   for (auto _ : state) {
-    double c = 0, j = 0, s = 0, w = 0;
+    double c = 0, j = 0, s = 0, w = 0, cf = 0, sf = 0;
     const double cpuStart = ProcessCpuMs();
     w = RunMs([&] {
       std::string text;
       Serialization::RoomAreaData data;
+      cf = PageFaults();
       c = RunMs([&] { text = OnlineUtils::StrFromGzipArray(f.container).value(); });
+      cf = PageFaults() - cf;
       j = RunMs([&] { engine::JsonUtility::FromJsonOverwrite(text, data); });
+      sf = PageFaults();
       s = RunMs([&] { f.manager->Room()->Deserialize(data); });
+      sf = PageFaults() - sf;
     });
+    containerFaults.push_back(cf);
+    sceneFaults.push_back(sf);
     whole.Add(w);
     wholeCpu.Add(ProcessCpuMs() - cpuStart);
     container.Add(c);
@@ -221,6 +237,13 @@ void BM_OpenRoom(benchmark::State& state) {
   state.counters["x_floor_best_round"] = *std::min_element(rounds.begin(), rounds.end());
   state.counters["x_floor_worst_round"] = *std::max_element(rounds.begin(), rounds.end());
   state.counters["cpu_x_floor"] = wholeCpu.Median() / floorCpu.Median();
+  const auto later = [](const std::vector<double>& v) {
+    return v.size() > 1 ? *std::max_element(v.begin() + 1, v.end()) : 0.0;
+  };
+  state.counters["container_faults_first"] = containerFaults.front();
+  state.counters["container_faults_later"] = later(containerFaults);
+  state.counters["scene_faults_first"] = sceneFaults.front();
+  state.counters["scene_faults_later"] = later(sceneFaults);
   state.counters["x_floor_without_scene"] = (container.Median() + json.Median() + records.Median()) / floor.Median();
 }
 BENCHMARK(BM_OpenRoom)->Arg(1400)->Arg(29200)->Unit(benchmark::kMillisecond)->Iterations(5);

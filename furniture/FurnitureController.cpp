@@ -77,7 +77,7 @@ void FurnitureController::OnCloned(const engine::CloneMap& map) {
   ownSensorController = map.Remap(ownSensorController);
   notOwnSensorController = map.Remap(notOwnSensorController);
   SetRoomObject(map.Remap(roomComponent_).Get());
-  renderers_.clear();
+  if (seldom_.Find()) seldom_.Get().renderers.clear();
   renderersDirty_ = true;
 }
 
@@ -369,18 +369,30 @@ void FurnitureController::ResetAnimation() {
   if (FurnitureAnimation* a = furAnimation.Get(); a && a->Opened()) a->Reset();
 }
 
+const std::string& FurnitureController::AttachedSensorController() const {
+  static const std::string none;
+  const Seldom* seldom = seldom_.Find();
+  return seldom ? seldom->attachedSensorController : none;
+}
+
+void FurnitureController::AttachedSensorController(const std::string& id) {
+  // No block is made to hold "no sensor".
+  if (!id.empty() || seldom_.Find()) seldom_.Get().attachedSensorController = id;
+}
+
 void FurnitureController::CreateTweenAnimation() { furAnimation = FurnitureAnimation::CreateTweenAnimation(GetSceneObject()); }
 
 /* MESHES AND VISIBILITY */
 
 bool FurnitureController::IsRendererVisible() {
-  std::erase_if(renderers_, [](const engine::Handle<engine::Renderer>& h) { return !h.Exists(); });
-  if (renderers_.empty() || renderersDirty_) {
-    renderers_.clear();
-    for (engine::Renderer* r : InChildren<engine::Renderer>(*this, true)) renderers_.emplace_back(r);
+  std::vector<engine::Handle<engine::Renderer>>& renderers = seldom_.Get().renderers;
+  std::erase_if(renderers, [](const engine::Handle<engine::Renderer>& h) { return !h.Exists(); });
+  if (renderers.empty() || renderersDirty_) {
+    renderers.clear();
+    for (engine::Renderer* r : InChildren<engine::Renderer>(*this, true)) renderers.emplace_back(r);
     renderersDirty_ = false;
   }
-  for (const auto& h : renderers_)
+  for (const auto& h : renderers)
     if (const engine::Renderer* r = h.Get(); r && r->IsEnabled() && r->IsVisible()) return true;
   return false;
 }

@@ -31,6 +31,8 @@
 #include "furniture/FurnitureControllerData.h"
 #include "furniture/IFacadeAttachment.h"
 #include "furniture/IFurnitureRoomObject.h"
+#include "furniture/LazyEvent.h"
+#include "furniture/LazyValue.h"
 #include "prices/model/AdditionalPartForPrice.h"
 #include "prices/model/PartsDictionary.h"
 
@@ -67,9 +69,9 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   void SetLockFlag(LockModifyFlags flag, bool on);
   LockModifyFlags m__lockModFalgs = LockModifyFlags::None;
   Size currentSize;  // metres
-  engine::Event<> OnDeselect;
-  engine::Event<> OnSelect;
-  engine::Event<> onUpdateRelatedAdditionalParts;
+  LazyEvent<> OnDeselect;
+  LazyEvent<> OnSelect;
+  LazyEvent<> onUpdateRelatedAdditionalParts;
   float normalOffset = 0.0f;  // model
   engine::Handle<FurnitureAnimation> furAnimation;
   // The catalog item; owned by the catalog registry.
@@ -82,7 +84,9 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   std::vector<Presets::SizePreset> sizePresets;
   std::vector<Presets::MaterialPreset> materialPresets;
   std::vector<Presets::UpholsteryPreset> upholsteryPresets;  // the model's upholstery presets
-  Presets::UpholsteryPreset currentPreset;                   // in force when its name is set
+  // The upholstery preset in force when its name is set; read through `->` (an empty preset while
+  // none was set), changed in place through `Edit`. Made when first set: most pieces never get one.
+  LazyValue<Presets::UpholsteryPreset> currentPreset;
   std::vector<Presets::MaterialPreset> parentPresets;
   // The single-material choices, at most one per material name, in the order first chosen;
   // saved with the project.
@@ -126,22 +130,22 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   engine::Handle<engine::Component> currentActivator;  // an IFurnitureActivator
   std::function<void()> onSizeChanged;
   std::vector<engine::Handle<FurnitureChangeblePart>> changeblesParts;
-  engine::Event<> onUpdateComposition;
+  LazyEvent<> onUpdateComposition;
   engine::Vector3 defaultBoxColliderSize;
   // The chosen part name per additional-parts group name, in the order chosen.
   PartsDictionary additionalParts;
   bool haveBooleanOperator = false;  // model
   std::function<void(FurnitureController*)> onUpdateTexturePresset;
-  engine::Event<> onUpdateUpholsteryPreset;
-  engine::Event<> onUpdateTexture;
-  engine::Event<> onUpdateAdditionakParts;
-  engine::Event<FurnitureController*> onUpdatePrice;
-  engine::Event<> onAddChild;
-  engine::Event<> onRemoveChild;
-  engine::Event<float> onPriceUpdated;
-  engine::Event<> onDragging;
-  engine::Event<> onStopDragging;  // never raised
-  engine::Event<FacadeSide> onUpdateFacadeSide;
+  LazyEvent<> onUpdateUpholsteryPreset;
+  LazyEvent<> onUpdateTexture;
+  LazyEvent<> onUpdateAdditionakParts;
+  LazyEvent<FurnitureController*> onUpdatePrice;
+  LazyEvent<> onAddChild;
+  LazyEvent<> onRemoveChild;
+  LazyEvent<float> onPriceUpdated;
+  LazyEvent<> onDragging;
+  LazyEvent<> onStopDragging;  // never raised
+  LazyEvent<FacadeSide> onUpdateFacadeSide;
   std::string guid;  // model
   // Material name to the texture name it shows, in the order recorded.
   PartsDictionary currentUsedMaterials;
@@ -168,9 +172,9 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   Size& GetSize();
   FurnitureAnimation* FurnAnim();
   void FurnAnim(FurnitureAnimation* value);
-  const Presets::UpholsteryPreset& CurrentPreset() const { return currentPreset; }
+  const Presets::UpholsteryPreset& CurrentPreset() const { return *currentPreset; }
   void CurrentPreset(const Presets::UpholsteryPreset& value) { currentPreset = value; }
-  bool HasCurrentPreset() const { return !currentPreset.presetName.empty(); }
+  bool HasCurrentPreset() const { return !currentPreset->presetName.empty(); }
   // A copy of the upholstery presets the piece offers.
   std::vector<Presets::UpholsteryPreset> UpholsteryPresetsArray() const { return upholsteryPresets; }
   // Drops destroyed entries; the children whose room object is found.
@@ -185,11 +189,11 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   void Attached(bool value) { attached_ = value; }
   bool IsReady() const { return isReady_; }
   void IsReady(bool value) { isReady_ = value; }
-  const std::string& AttachedSensorController() const { return attachedSensorController_; }
-  void AttachedSensorController(const std::string& id) { attachedSensorController_ = id; }
+  const std::string& AttachedSensorController() const;
+  void AttachedSensorController(const std::string& id);
   engine::Handle<engine::Component> ownSensorController;
   engine::Handle<engine::Component> notOwnSensorController;
-  bool HaveSensor() const { return !attachedSensorController_.empty() || ownSensorController.Exists(); }
+  bool HaveSensor() const { return !AttachedSensorController().empty() || ownSensorController.Exists(); }
   // Made and stored on first reading when empty ("D" form).
   const std::string& GUID();
   void GUID(const std::string& value) { guid = value; }
@@ -529,15 +533,43 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   // The names of currentUsedMaterials lower-cased for the material lookups, in the map's order;
   // made again only when the map's names changed since.
   const std::vector<std::string>& LoweredMaterialNames() const;
-  mutable std::vector<std::string> loweredFrom_;  // the names they were made from
-  mutable std::vector<std::string> loweredNames_;
 
   // The restored power of this piece; below 0 while none was restored.
   float power_ = -1.0f;
-  // The empty item that stands in for a saved catalog item no longer found, and the item's saved
-  // full name and name, written again as they were read.
-  std::shared_ptr<Furniture> missingItem_;
-  std::string missingItemId_, missingItemName_;
+  // What few pieces have or need, made on first use (a copy of the component copies it):
+  // the empty item that stands in for a saved catalog item no longer found, and the item's saved
+  // full name and name, written again as they were read; the smart-home sensor the piece is
+  // attached to; the lowered material names and the names they were made from
+  // (LoweredMaterialNames); the renderers of the model for IsRendererVisible (destroyed ones are
+  // dropped).
+  struct Seldom {
+    std::shared_ptr<Furniture> missingItem;
+    std::string missingItemId, missingItemName;
+    std::string attachedSensorController;
+    std::vector<std::string> loweredFrom, loweredNames;
+    std::vector<engine::Handle<engine::Renderer>> renderers;
+  };
+  class SeldomBox {
+   public:
+    SeldomBox() = default;
+    SeldomBox(const SeldomBox& other) : seldom_(other.seldom_ ? std::make_unique<Seldom>(*other.seldom_) : nullptr) {}
+    SeldomBox& operator=(const SeldomBox& other) {
+      if (this != &other) seldom_ = other.seldom_ ? std::make_unique<Seldom>(*other.seldom_) : nullptr;
+      return *this;
+    }
+    // Null while nothing was made.
+    const Seldom* Find() const { return seldom_.get(); }
+    Seldom& Get() {
+      if (!seldom_) seldom_ = std::make_unique<Seldom>();
+      return *seldom_;
+    }
+
+   private:
+    std::unique_ptr<Seldom> seldom_;
+  };
+  mutable SeldomBox seldom_;
+  // The stand-in item, or null.
+  const Furniture* MissingItem() const { return seldom_.Find() ? seldom_.Find()->missingItem.get() : nullptr; }
   // The room object as a component: also one that is not a scene RoomObject.
   engine::Handle<engine::Component> roomComponent_;
   bool useOutline_ = false;
@@ -545,11 +577,8 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   bool attached_ = false;
   bool isReady_ = false;
   bool canBeDeleteOnlyWithParent_ = false;
-  std::string attachedSensorController_;
   FacadeSide facadeSide_ = FacadeSide::Unknown;
-  // Renderers of the model for IsRendererVisible; destroyed ones are dropped.
-  std::vector<engine::Handle<engine::Renderer>> renderers_;
-  bool renderersDirty_ = true;
+  bool renderersDirty_ = true;  // the kept renderers are to be found again
   // The sizes a composite reports for its children, made on first use: most pieces have no
   // children. A copy of the component copies them.
   struct ChildsSizes;

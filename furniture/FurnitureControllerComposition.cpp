@@ -70,7 +70,7 @@ void FurnitureController::AttachChild(FurnitureController* fc, bool updateMateri
   fc->InitChild(millingPressets);
   // The child takes over the root's additional parts with the additional-part component.
   if (!Listed(childs, fc)) childs.emplace_back(fc);
-  if (HasCurrentPreset()) fc->SetUpholsteryPresetInNoAppliedMaterials(&currentPreset);
+  if (HasCurrentPreset()) fc->SetUpholsteryPresetInNoAppliedMaterials(&*currentPreset);
   if (updateMaterials)
     for (Presets::MaterialPreset& preset : materialPresets) fc->ChangeTexture(&preset);
   onUpdateComposition.Invoke();

@@ -110,19 +110,21 @@ constexpr float kDoorRatio = 0.962f;
 /* MATERIAL LOOKUPS */
 
 const std::vector<std::string>& FurnitureController::LoweredMaterialNames() const {
-  bool same = loweredFrom_.size() == currentUsedMaterials.size();
+  Seldom& seldom = seldom_.Get();
+  std::vector<std::string>& from = seldom.loweredFrom;
+  bool same = from.size() == currentUsedMaterials.size();
   std::size_t i = 0;
   for (auto it = currentUsedMaterials.begin(); same && it != currentUsedMaterials.end(); ++it, ++i)
-    same = loweredFrom_[i] == it->first;
+    same = from[i] == it->first;
   if (!same) {
-    loweredFrom_.clear();
-    loweredNames_.clear();
+    from.clear();
+    seldom.loweredNames.clear();
     for (const auto& [material, tex] : currentUsedMaterials) {
-      loweredFrom_.push_back(material);
-      loweredNames_.push_back(Lower(material));
+      from.push_back(material);
+      seldom.loweredNames.push_back(Lower(material));
     }
   }
-  return loweredNames_;
+  return seldom.loweredNames;
 }
 
 bool FurnitureController::FindSelectedMaterial(const std::string& name, std::string& texture) const {
@@ -270,7 +272,7 @@ void FurnitureController::VisitModuleFormInputs(ModuleFormInputs& in, Visit&& vi
   visit(in.size, Bits(currentSize));
   visit(in.usedMaterials, currentUsedMaterials);
   visit(in.parts, additionalParts);
-  visit(in.presetName, currentPreset.presetName);
+  visit(in.presetName, currentPreset->presetName);
   visit(in.facadeSide, facadeSide_);
   IFurnitureRoomObject* ro = GetRoomObject();
   visit(in.roomObject, static_cast<const void*>(ro));
@@ -403,7 +405,7 @@ const engine::Transform* FurnitureController::FindTabletopObject() {
 
 void FurnitureController::BuildSetForm(PartsDictionary& map) {
   const std::string& itemName = furnitureModel->name;
-  std::string variant = HasCurrentPreset() ? currentPreset.presetName : "";
+  std::string variant = HasCurrentPreset() ? currentPreset->presetName : "";
   if (const std::vector<std::string> pieces = Split(itemName, '_'); pieces.size() >= 2) variant += " " + pieces[1];
   const std::string lowered = Lower(itemName);
   map[Contains(lowered, "фотопечать") ? "Фотопечать" : "Комплексный объект"] = variant;
@@ -583,7 +585,7 @@ void FurnitureController::BuildModuleForm(PartsDictionary& map) {
     extras += part;
   }
   map["Добавочные элементы"] = extras;
-  SetOrErase(map, "Вариант исполнения", HasCurrentPreset() ? currentPreset.presetName : "");
+  SetOrErase(map, "Вариант исполнения", HasCurrentPreset() ? currentPreset->presetName : "");
 
   IFurnitureRoomObject* ro = GetRoomObject();
   const FurnitureController* complex = ro ? ro->ParentComplexFurniture() : nullptr;

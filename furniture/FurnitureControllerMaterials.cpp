@@ -485,8 +485,8 @@ void FurnitureController::OnUpdateTexturesInPressets(int mpId, int txId, engine:
                                                      const std::string& materialPresetName, const MaterialPreset* mp,
                                                      const std::string& textureName) {
   OnUpdateTexturePresset();
-  if (HasCurrentPreset() && currentPreset.IsTextureIdInThisPresset(mpId, txId)) {
-    const Presets::UpholsteryPreset preset = currentPreset;
+  if (HasCurrentPreset() && currentPreset->IsTextureIdInThisPresset(mpId, txId)) {
+    const Presets::UpholsteryPreset preset = *currentPreset;
     ApplyUpholsteryPreset(&preset, false);
     for (FurnitureController* child : LiveChildren(childs)) child->ApplyUpholsteryPreset(&preset, false);
   }
@@ -554,7 +554,7 @@ void FurnitureController::SetTexture(engine::Texture* texture, const std::string
 
 void FurnitureController::SetLoadedTexture(engine::Texture* texture, const std::string& materialName,
                                            const std::string& propertyName, bool forceApply) {
-  if (!HasCurrentPreset() || !currentPreset.ContainsMaterial(materialName) || forceApply)
+  if (!HasCurrentPreset() || !currentPreset->ContainsMaterial(materialName) || forceApply)
     SetTexture(texture, materialName, propertyName);
 }
 

@@ -56,7 +56,7 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
     data->rotation = GetTransform().GetLocalEulerAngles();
     if (HasCurrentPreset())
       for (std::size_t i = 0; i < upholsteryPresets.size(); ++i)
-        if (upholsteryPresets[i].presetName == currentPreset.presetName) {
+        if (upholsteryPresets[i].presetName == currentPreset->presetName) {
           data->presetId = static_cast<std::int32_t>(i);
           break;
         }
@@ -68,9 +68,9 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
     if (EnableCustomMaterials())
       if (IFurnitureMaterialContainers* containers = Provider<IFurnitureMaterialContainers>::Get())
         data->materialsContainers = containers->SerializeChanged(*this);
-    if (furnitureModel && furnitureModel == missingItem_.get()) {
-      data->id = missingItemId_;
-      data->name = missingItemName_;
+    if (furnitureModel && furnitureModel == MissingItem()) {
+      data->id = seldom_.Find()->missingItemId;
+      data->name = seldom_.Find()->missingItemName;
     } else if (furnitureModel) {
       data->id = furnitureModel->GetFullName();
       data->name = furnitureModel->name;
@@ -79,17 +79,17 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
       SesnorSerializeData sensor;
       if (sensors->SerializeOwnSensor(*this, sensor)) data->sensorData = sensor;
     }
-    data->attachedSensorId = attachedSensorController_;
+    data->attachedSensorId = AttachedSensorController();
     if (const engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) data->lightProperties = LightPropertiesOf(*light);
     if (const float power = Power(); power != 0) data->paramsData.emplace_back("power", FloatText(power));
     // A stored piece of a constructor (read from its store, not the catalog's own item).
-    if (furnitureModel && furnitureModel != missingItem_.get() && furnitureModel->loadFromJson &&
+    if (furnitureModel && furnitureModel != MissingItem() && furnitureModel->loadFromJson &&
         (furnitureModel->type == FurnitureType::ModularKitchen || furnitureModel->type == FurnitureType::ModularCupboard))
       data->paramsData.emplace_back("stored", "1");
     // A module of a set names the elements catalog its element is from: the full name names the
     // set's subcatalog, which several catalogs of one set share.
     if (const auto* element = dynamic_cast<const FurnitureElement*>(furnitureModel);
-        element && furnitureModel != missingItem_.get() && !element->ElementCatalogName().empty())
+        element && furnitureModel != MissingItem() && !element->ElementCatalogName().empty())
       data->paramsData.emplace_back("elementCatalog", element->ElementCatalogName());
     // A made-to-size piece keeps the size the user gave it: width, height and length.
     if (furnitureModel && furnitureModel->IsCustomSize() && !currentSize.IsZero())
@@ -121,7 +121,7 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     GetTransform().SetLocalRotation(engine::Quaternion::Euler(obj->rotation));
     if (obj->presetId >= 0 && obj->presetId < static_cast<std::int32_t>(upholsteryPresets.size())) {
       currentPreset = upholsteryPresets[obj->presetId];
-      if (!currentPreset.textureIds.empty()) ChangeTexture(currentPreset);
+      if (!currentPreset->textureIds.empty()) ChangeTexture(*currentPreset);
     }
 
     if (obj->millingId >= 0) {
@@ -166,7 +166,7 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       // catalog item: the copy it already has stays, and a record of it under its own saved name
       // comes back as such a copy.
       const bool constructorPiece = item->type == FurnitureType::ModularKitchen || item->type == FurnitureType::ModularCupboard;
-      if (furnitureModel && furnitureModel != missingItem_.get() && furnitureModel->loadFromJson &&
+      if (furnitureModel && furnitureModel != MissingItem() && furnitureModel->loadFromJson &&
           furnitureModel->type == item->type && furnitureModel->GetFullName() == item->GetFullName())
         item = furnitureModel;
       else if (constructorPiece && !obj->name.empty() && (obj->name != item->name || obj->GetParamData("stored")))
@@ -174,17 +174,18 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     }
     // A piece that already has the saved item keeps it (a create undone and done again, an item the
     // catalogs do not list).
-    if (!item && furnitureModel && furnitureModel != missingItem_.get() && !obj->id.empty() &&
+    if (!item && furnitureModel && furnitureModel != MissingItem() && !obj->id.empty() &&
         furnitureModel->GetFullName() == obj->id)
       item = furnitureModel;
     // A part of a set's own model (a plinth of a kitchen set's model) was saved without an item of
     // its own: it comes back without one, not as a nameless piece of the set.
     const bool partWithoutItem = !item && complex && !furnitureModel && obj->id.empty() && obj->name.empty();
     if (!item && !partWithoutItem) {
-      missingItem_ = std::make_shared<Furniture>();
-      missingItemId_ = obj->id;
-      missingItemName_ = obj->name;
-      item = missingItem_.get();
+      Seldom& seldom = seldom_.Get();
+      seldom.missingItem = std::make_shared<Furniture>();
+      seldom.missingItemId = obj->id;
+      seldom.missingItemName = obj->name;
+      item = seldom.missingItem.get();
     }
     if (item) {
       SetFurniture(item);
@@ -222,7 +223,7 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     if (obj->transformationValue != 0)
       if (ObjectTransformation* t = GetSceneObject().GetComponentInChildren<ObjectTransformation>())
         t->SetValueWithDelay(obj->transformationValue);
-    attachedSensorController_ = obj->attachedSensorId;
+    AttachedSensorController(obj->attachedSensorId);
     InitLight(obj->lightProperties, GetSceneObject().GetComponentInChildren<engine::Light>(), true);
     // A saved power belongs to this piece; the catalog record stays as the catalog gave it.
     if (const std::optional<std::string> power = obj->GetParamData("power")) {

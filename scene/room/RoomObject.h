@@ -21,6 +21,7 @@
 #include "core/undo/ITransformCommands.h"
 #include "scene/box/BoxArea.h"
 #include "furniture/IFurnitureRoomObject.h"
+#include "furniture/LazyValue.h"
 #include "scene/box/BoxObject.h"
 #include "scene/handles/HandlesManager.h"
 #include "scene/handles/TransformGizmo.h"
@@ -398,7 +399,8 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   /* METRICS AND SELECTION (scene/placement/RoomObjectMetrics.cpp) */
   std::shared_ptr<IBoundsMetrics> mainMetrics;
   std::shared_ptr<IWallDistancesMetrics> wallsMetrics;
-  BoxArea::WallSegments segms;  // last shown by the wall metrics
+  // Last shown by the wall metrics (none shown: all inactive); made when first shown.
+  LazyValue<BoxArea::WallSegments> segms;
   bool ReadyForRaycastAnimation = false;
   // Raised by UpdateWallMetrics with the segments just shown.
   static inline engine::Event<BoxArea::WallSegments> onUpdateWallsMetrics;

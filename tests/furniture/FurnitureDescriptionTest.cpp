@@ -223,7 +223,7 @@ TEST_F(FurnitureDescriptionTest, ASetWithTheEstimateFlagNamesItsVariant) {
   item.type = FurnitureType::Complex;
   item.estimate = true;
   item.name = "Гостиная_Фотопечать лес";
-  fc->currentPreset.presetName = "Велюр";
+  fc->currentPreset.Edit().presetName = "Велюр";
   engine::SceneObject* child = engine::SceneObject::Create("Модуль");
   child->GetTransform().SetParent(&fc->GetTransform(), false);
   auto* part = child->AddComponent<FurnitureController>();
@@ -282,7 +282,7 @@ TEST_F(FurnitureDescriptionTest, EveryChangeTheModuleFormReadsReachesTheNextPric
       {"item's catalog", [&] { fc->furnitureModel->catalogName = "Шкафы"; }, "НазваниеКаталога", "Шкафы"},
       {"corner item", [&] { fc->furnitureModel->corner = true; }, "Угловой", "yes"},
       {"item's size", [&] { fc->furnitureModel->size.width = 0.5f; }, "СтандартныйРазмер", "500x0x0"},
-      {"upholstery", [&] { fc->currentPreset.presetName = "Люкс"; }, "Вариант исполнения", "Люкс"},
+      {"upholstery", [&] { fc->currentPreset.Edit().presetName = "Люкс"; }, "Вариант исполнения", "Люкс"},
       {"facade side", [&] { fc->FacadeSideValue(IFacadeAttachment::Side::Left); }, "Ориентация", "лев."},
       {"room orientation",
        [&] {

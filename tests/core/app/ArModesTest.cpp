@@ -133,7 +133,7 @@ TEST_F(ArModes, CompositeObjectIsHeldTogetherAndAPieceGetsTheMaterialsPanel) {
   ar->SetARObject(complex, {1, 2, 3});
   EXPECT_EQ(calls, (Calls{"complex.ParentChilds", "backEnd.SetARObject(sofaSet,123)", "arMenu.Materials(2,sofaSet)"}));
   static_cast<FakeArMenu*>(ar->arMenu.Get())->choose(leather);
-  EXPECT_EQ(piece->currentPreset.presetName, "Кожа");
+  EXPECT_EQ(piece->currentPreset->presetName, "Кожа");
 
   calls.clear();
   ar->Hide();

@@ -98,7 +98,7 @@ TEST_F(RoomObjectMetrics, ABackAgainstTheWallHidesTheDistanceInFront) {
     ro->UpdateWallMetrics();
     EXPECT_EQ(shown.back.isActive, c.back);
     EXPECT_EQ(shown.forward.isActive, c.forward);
-    EXPECT_EQ(ro->segms.forward.isActive, c.forward);
+    EXPECT_EQ(ro->segms->forward.isActive, c.forward);
     EXPECT_TRUE(shown.top.isActive);
     EXPECT_FALSE(shown.right.isActive);  // no wall at the sides
     engine::Object::DestroyImmediate(&ro->GetSceneObject());
