@@ -1,11 +1,13 @@
 #include "core/base/container/OnlineUtils.h"
 
 #include <libdeflate.h>
+#include <sys/mman.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace DuduverudIzeriv::Network {
@@ -256,6 +258,21 @@ std::optional<PayloadLayout> PayloadHeadOf(const std::uint8_t* payload, std::siz
 // The fast pass: libdeflate inflates the whole member at once into a buffer of the trailer's
 // size, the head is checked there, and the checksum is taken while the text moves to the front.
 // Nothing when anything is off; the streaming pass then tells what.
+// A text of several megabytes is a fresh mapping of its own: asking for huge pages over it (a hint
+// the system may ignore) faults it in a few pages instead of one every 4 KB.
+void AskHugePagesFor(std::string& text) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  if (text.capacity() < 2 * kHugePage) return;
+  const auto first = reinterpret_cast<std::uintptr_t>(text.data());
+  const std::uintptr_t begin = (first + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t end = (first + text.capacity()) & ~(kHugePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)text;
+#endif
+}
+
 std::optional<std::string> InflateWhole(const Member& member, std::size_t maxTextBytes) {
   const std::size_t payload = member.size;
   // A payload shorter than a head and its message end, or too long for the limit, is left to the
@@ -269,6 +286,7 @@ std::optional<std::string> InflateWhole(const Member& member, std::size_t maxTex
   if (!decompressor.d) return std::nullopt;
   std::string text;
   text.reserve(payload + kSpareAfterText);
+  AskHugePagesFor(text);
   text.resize(payload);
   auto* bytes = reinterpret_cast<std::uint8_t*>(text.data());
   std::size_t used = 0, produced = 0;
