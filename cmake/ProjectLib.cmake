@@ -1,9 +1,12 @@
 # Helpers that turn a folder into a library or a test program.
 # Sources are globbed per folder so that adding a file needs no CMake edit.
 
-# project_library(<target> DIRS <dir>... [DEPS <target>...])
+# project_library(<target> DIRS <dir>... [DEPS <target>...] [OUTSIDE_UNITY <file>...])
+# With ID_UNITY_LIBS the library's files are compiled eight to a unit; OUTSIDE_UNITY names the
+# files (relative to the project's root, as DIRS) whose file-local names or macros clash with
+# another file's: they are compiled on their own.
 function(project_library target)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;OUTSIDE_UNITY" ${ARGN})
   # Kept for the check that DEPS match the includes (cmake/CheckLibraryDeps.cmake).
   set_property(GLOBAL APPEND PROPERTY PROJECT_LIBRARIES ${target})
   set_property(GLOBAL PROPERTY PROJECT_LIBRARY_DIRS_${target} ${ARG_DIRS})
@@ -17,11 +20,32 @@ function(project_library target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    project_unity_build(${target} ${ARG_OUTSIDE_UNITY})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
+endfunction()
+
+# project_unity_build(<target> [<file outside the units>...])
+# A library's files share most of their headers: compiled eight to a unit (ID_UNITY_LIBS) the
+# libraries build in a fraction of the CPU time. The named files (relative to the project's root)
+# stay out of the units.
+function(project_unity_build target)
+  if(NOT ID_UNITY_LIBS)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ID_UNITY_LIBS_BATCH})
+  foreach(file IN LISTS ARGN)
+    if(NOT EXISTS "${PROJECT_SOURCE_DIR}/${file}")
+      message(FATAL_ERROR "${target}: OUTSIDE_UNITY names a file that does not exist: ${file}")
+    endif()
+    set_source_files_properties("${PROJECT_SOURCE_DIR}/${file}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+  # Included into a unit, a file's types in its unnamed namespace read to GCC as a header's, and
+  # every member of such a type would be warned about.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # project_sub_libraries(<dir>)

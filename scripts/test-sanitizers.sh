@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ (no
 # benchmarks, -O1 -g1 to stay quick) and runs them through CTest; then the threaded tests under
-# ThreadSanitizer in build-tsan/. Any sanitizer report fails the run.
+# ThreadSanitizer in build-tsan/. Any sanitizer report fails the run. JOBS sets the build's and the
+# test run's parallelism (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+JOBS="${JOBS:-$(nproc)}"
 ASAN_BUILD_DIR="${ASAN_BUILD_DIR:-build-asan}"
 # Warnings stay warnings here: the plain build holds them as errors, and GCC's flow warnings
 # (maybe-uninitialized, stringop-overflow) give false alarms inside the standard library under the
@@ -11,7 +13,7 @@ ASAN_BUILD_DIR="${ASAN_BUILD_DIR:-build-asan}"
 FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1 -Wno-maybe-uninitialized"
 cmake -S . -B "$ASAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DID_BUILD_BENCH=OFF \
   -DID_WERROR=OFF -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-cmake --build "$ASAN_BUILD_DIR" --parallel "$(nproc)"
+cmake --build "$ASAN_BUILD_DIR" --parallel "$JOBS"
 
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
@@ -25,7 +27,7 @@ if [ -n "$DRI_DRIVER" ]; then
   # The preloaded driver comes before the sanitizer runtime; it replaces no allocator.
   export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
 fi
-ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 600
 
 # ThreadSanitizer over what runs on more than one thread: the object ids, the records read ahead,
 # the threaded open of a room and the objects' lifecycle. Only those test programs are built, in
@@ -35,10 +37,10 @@ TSAN_TESTS=(engine_scene_tests scene_tests)
 cmake -S . -B "$TSAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DID_BUILD_BENCH=OFF -DID_WERROR=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=thread -O1 -g1 -Wno-maybe-uninitialized -Wno-tsan" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
-cmake --build "$TSAN_BUILD_DIR" --parallel "$(nproc)" --target "${TSAN_TESTS[@]}"
+cmake --build "$TSAN_BUILD_DIR" --parallel "$JOBS" --target "${TSAN_TESTS[@]}"
 (
   unset LD_PRELOAD
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
-  ctest --test-dir "$TSAN_BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 900 \
+  ctest --test-dir "$TSAN_BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 900 \
     -R '^(ObjectTable|RecordsReadAhead|ThreadedOpen|Lifecycle)\.'
 )
