@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -153,6 +154,25 @@ TEST(OnlineUtils, LeavesRoomAfterTheTextForInPlaceParsing) {
     const std::optional<std::string> read = OnlineUtils::StrFromGzipArray(Encode(text));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, text);
+    EXPECT_GE(read->capacity() - read->size(), 64u);
+  }
+}
+
+// A text of several megabytes is inflated into memory asked to be backed by large pages: it reads
+// back whole, byte for byte, at sizes on and off the 2 MB lines.
+TEST(OnlineUtils, ReadsTextsOfSeveralMegabytesWhole) {
+  for (const std::size_t size : {std::size_t{4} << 20, (std::size_t{9} << 20) + 12345}) {
+    SCOPED_TRACE(size);
+    std::string text(size, ' ');
+    std::uint32_t x = 12345;
+    for (char& c : text) {
+      x = x * 1103515245u + 12345u;
+      c = static_cast<char>('a' + (x >> 16) % 26);
+    }
+    const std::optional<std::string> read = OnlineUtils::StrFromGzipArray(Encode(text));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->size(), text.size());
+    EXPECT_TRUE(*read == text);
     EXPECT_GE(read->capacity() - read->size(), 64u);
   }
 }
