@@ -102,6 +102,10 @@ void WallNetwork::AddRoomOn(PlanArea::Wall& w, PlanRoom* room) {
     return;
   }
   if (wallMarked_[s]) return;
+  AppendRoom(s, room);
+}
+
+void WallNetwork::AppendRoom(std::uint32_t s, PlanRoom* room) {
   Range& r = wallRooms_[s];
   if (r.first + r.count != rooms_.size()) {
     // The wall's rooms move to the end of the list, where there is room for one more; the old
@@ -120,15 +124,7 @@ bool WallNetwork::AddFoundRoom(std::uint32_t s, const PlanArea::Wall* w, std::ui
   // The copy is the wall's whole list here (its own list and what waits for it).
   for (PlanRoom* r : RoomsOn(s))
     if (r == room) return true;
-  Range& r = wallRooms_[s];
-  if (r.first + r.count != rooms_.size()) {
-    const auto first = static_cast<std::uint32_t>(rooms_.size());
-    for (std::uint32_t i = 0; i < r.count; ++i) rooms_.push_back(rooms_[r.first + i]);
-    r.first = first;
-  }
-  rooms_.push_back(room);
-  ++r.count;
-  ++liveRooms_;
+  AppendRoom(s, room);
   if (wallPending_[s]++ == 0) {
     pendingSlots_.push_back(s);
     ++pendingWalls_;

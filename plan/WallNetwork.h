@@ -126,6 +126,8 @@ class WallNetwork {
   std::uint32_t EnsureNode(const PlanArea::Node& n);
   void ReadWall(std::uint32_t s);
   void ReadNode(std::uint32_t n);
+  // Puts the room last in the copy of slot `s`'s rooms.
+  void AppendRoom(std::uint32_t s, PlanRoom* room);
   // Drops the empty slots and the lists' old copies once they outnumber what is live.
   void CompactIfSparse();
   void Clear();

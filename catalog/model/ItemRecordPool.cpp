@@ -209,6 +209,8 @@ void Free(void* record, std::size_t size) noexcept {
   --pools.blocks;
 }
 
+bool Pooled() { return kPooled; }
+
 std::size_t BlocksHeld() {
   Pools& pools = ThePools();
   Guard guard(pools.lock);

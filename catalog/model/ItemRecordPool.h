@@ -17,6 +17,9 @@ void* Allocate(std::size_t size);
 // Gives back memory from Allocate with the same `size`.
 void Free(void* record, std::size_t size) noexcept;
 
+// False in builds with the address sanitizer, where every record is an allocation of its own.
+bool Pooled();
+
 // How many blocks are held now (the kept empty ones included), for tests.
 std::size_t BlocksHeld();
 

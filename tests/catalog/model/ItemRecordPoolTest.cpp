@@ -21,6 +21,7 @@ constexpr std::uintptr_t kBlock = std::uintptr_t{2} << 20;
 std::uintptr_t BlockOf(const void* p) { return reinterpret_cast<std::uintptr_t>(p) & ~(kBlock - 1); }
 
 TEST(ItemRecordPool, RecordsShareBlocksAndFreedSlotsAreReused) {
+  if (!ItemRecordPool::Pooled()) GTEST_SKIP() << "records are allocations of their own in this build";
   constexpr std::size_t kSize = 4000;  // about 500 to a block
   std::vector<void*> records;
   for (int i = 0; i < 1200; ++i) records.push_back(ItemRecordPool::Allocate(kSize));
@@ -64,8 +65,10 @@ TEST(ItemRecordPool, ItemsMadeWithNewComeFromIt) {
   element->name = "Полка";
   const std::uintptr_t itemBlock = BlockOf(item.get());
   auto other = std::make_unique<Furniture>();
-  EXPECT_EQ(BlockOf(other.get()), itemBlock);  // records of one size share a block
-  EXPECT_NE(BlockOf(element.get()), itemBlock);  // another size, another block
+  if (ItemRecordPool::Pooled()) {
+    EXPECT_EQ(BlockOf(other.get()), itemBlock);  // records of one size share a block
+    EXPECT_NE(BlockOf(element.get()), itemBlock);  // another size, another block
+  }
   // Deleted through a base, a record goes back by the size it was made with.
   std::unique_ptr<BaseFurniture> base(std::move(element));
   base.reset();
