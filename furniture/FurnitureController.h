@@ -549,23 +549,11 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
     std::vector<std::string> loweredFrom, loweredNames;
     std::vector<engine::Handle<engine::Renderer>> renderers;
   };
-  class SeldomBox {
+  // Made on first use (a SideBlock read through a pointer: null while nothing was made).
+  class SeldomBox : SideBlock<Seldom> {
    public:
-    SeldomBox() = default;
-    SeldomBox(const SeldomBox& other) : seldom_(other.seldom_ ? std::make_unique<Seldom>(*other.seldom_) : nullptr) {}
-    SeldomBox& operator=(const SeldomBox& other) {
-      if (this != &other) seldom_ = other.seldom_ ? std::make_unique<Seldom>(*other.seldom_) : nullptr;
-      return *this;
-    }
-    // Null while nothing was made.
-    const Seldom* Find() const { return seldom_.get(); }
-    Seldom& Get() {
-      if (!seldom_) seldom_ = std::make_unique<Seldom>();
-      return *seldom_;
-    }
-
-   private:
-    std::unique_ptr<Seldom> seldom_;
+    const Seldom* Find() const { return made() ? &get() : nullptr; }
+    Seldom& Get() { return edit(); }
   };
   mutable SeldomBox seldom_;
   // The stand-in item, or null.
