@@ -42,6 +42,10 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
   engine::Handle<CustomCubemapLoader> cubemapLoader;  // optional
   bool showAtStart = false;
 
+  // The wardrobe's bounds in the world: its body's box is in the body's own space, and the body
+  // stands where the wardrobe was let go in the room, turned as it was.
+  static engine::Bounds WorldBounds(const Cupboard::CupboardArea& area);
+
   engine::SceneObject* CurrentEditCupboard() const { return currentEditCupboard.Get(); }
 
   /* IProjectManager; Show() and ReplaceFurniture are not offered: they log a warning */
@@ -74,9 +78,6 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
   void OnUpdate() override;
   void OnDestroy() override;
 
-  // The wardrobe's bounds in the world: its body's box is in the body's own space, and the body
-  // stands where the wardrobe was let go in the room, turned as it was.
-  static engine::Bounds WorldBounds(const Cupboard::CupboardArea& area);
 
  private:
   // The orbit camera frames the open wardrobe: it looks at its middle from the distance at which
