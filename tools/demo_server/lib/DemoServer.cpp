@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <mutex>
@@ -201,6 +203,50 @@ bool FlagOf(const Json& object, const char* key) {
   return it->is_number() && it->get<double>() != 0;
 }
 
+using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+// A POST or PUT handler of form fields. cpp-httplib refuses a URL-encoded body of more than 8 KB
+// before routing (a limit fixed when the library is built), far under a saved project or an
+// estimate of many rows, so the body is read here (the server's payload cap still applies: over it
+// the answer is 413) and its fields decoded into a copy of the request.
+httplib::Server::HandlerWithContentReader FormHandler(std::size_t maxBody, Handler handler) {
+  return [maxBody, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                                 const httplib::ContentReader& reader) {
+    httplib::Request form = req;
+    form.body.clear();
+    const bool whole = reader([&form, maxBody](const char* data, std::size_t length) {
+      if (form.body.size() + length > maxBody) return false;
+      form.body.append(data, length);
+      return true;
+    });
+    if (!whole || form.body.size() > maxBody) {
+      // Over the cap (or cut off): nothing of it is used.
+      Refuse(res, 413, "the request is larger than the server takes");
+      return;
+    }
+    if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
+      std::size_t start = 0;
+      while (start < form.body.size()) {
+        const std::size_t end = std::min(form.body.find('&', start), form.body.size());
+        const std::string pair = form.body.substr(start, end - start);
+        start = end + 1;
+        if (pair.empty()) continue;
+        const std::size_t eq = pair.find('=');
+        form.params.emplace(httplib::detail::decode_url(pair.substr(0, eq), true),
+                            eq == std::string::npos ? std::string() : httplib::detail::decode_url(pair.substr(eq + 1), true));
+      }
+    }
+    handler(form, res);
+  };
+}
+
+// Like httplib's own socket options, but without SO_REUSEPORT: a port another server listens on
+// is taken, and the next one is tried.
+void ExclusiveSocketOptions(socket_t sock) {
+  int yes = 1;
+  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
 }  // namespace
 
 DemoServer::DemoServer(DemoServerOptions options) : options_(std::move(options)) {}
@@ -264,6 +310,7 @@ bool DemoServer::Start(std::string& error) {
   }
   server_ = std::move(tls);
   server_->set_payload_max_length(options_.maxBody);
+  server_->set_socket_options(ExclusiveSocketOptions);
   server_->set_keep_alive_timeout(5);
   server_->set_read_timeout(30, 0);
   server_->set_write_timeout(30, 0);
@@ -331,40 +378,40 @@ void DemoServer::Routes() {
   };
 
   // --- Accounts ---
-  s.Post("/api/v2/auth/register", [&store](const httplib::Request& req, httplib::Response& res) {
+  s.Post("/api/v2/auth/register", FormHandler(options_.maxBody, [&store](const httplib::Request& req, httplib::Response& res) {
     const std::string email = req.get_param_value("email"), password = req.get_param_value("password");
     std::string name = req.get_param_value("name");
     if (name.empty()) name = req.get_param_value("login");
     std::string field, error;
     if (!store.Register(email, name, password, field, error)) return Reply(res, 422, Json{{field, error}});
     Reply(res, 200, Json{{"message", "Регистрация выполнена"}, {"user", {{"name", name}, {"email", email}}}});
-  });
-  s.Post("/api/v2/auth/login", [&store](const httplib::Request& req, httplib::Response& res) {
+  }));
+  s.Post("/api/v2/auth/login", FormHandler(options_.maxBody, [&store](const httplib::Request& req, httplib::Response& res) {
     const std::optional<Account> a = store.Login(req.get_param_value("email"), req.get_param_value("password"));
     if (!a) return Refuse(res, 401, "Неверная почта или пароль");
     Reply(res, 200, UserReply(*a, store.IssueToken(a->id)));
-  });
-  s.Post("/api/v2/auth/token", [account](const httplib::Request& req, httplib::Response& res) {
+  }));
+  s.Post("/api/v2/auth/token", FormHandler(options_.maxBody, [account](const httplib::Request& req, httplib::Response& res) {
     if (const auto a = account(req, res)) Reply(res, 200, UserReply(*a, BearerOf(req)));
-  });
-  s.Post("/api/v2/auth/logout", [&store](const httplib::Request& req, httplib::Response& res) {
+  }));
+  s.Post("/api/v2/auth/logout", FormHandler(options_.maxBody, [&store](const httplib::Request& req, httplib::Response& res) {
     store.RevokeToken(BearerOf(req));
     Reply(res, 200, Json{{"message", "Выход выполнен"}});
-  });
+  }));
   const auto profile = [account](const httplib::Request& req, httplib::Response& res) {
     if (const auto a = account(req, res))
       Reply(res, 200, Json{{"name", a->name}, {"email", a->email}, {"role", 0}, {"icon", ""}, {"phone", ""},
                            {"address", ""}, {"description", ""}, {"site", ""}, {"company", "Демо-фабрика"},
                            {"company_site", ""}, {"points", a->points}, {"bonus_points", a->bonusPoints}});
   };
-  s.Post("/api/v2/auth/profile", profile);
+  s.Post("/api/v2/auth/profile", FormHandler(options_.maxBody, profile));
   s.Get("/api/v2/auth/profile", profile);
   const auto balance = [account](const httplib::Request& req, httplib::Response& res) {
     if (const auto a = account(req, res))
       Reply(res, 200, Json{{"points", a->points}, {"bonus_points", a->bonusPoints}, {"balance", a->points + a->bonusPoints}});
   };
   s.Get("/api/v2/balance", balance);
-  s.Post("/api/v2/balance", balance);
+  s.Post("/api/v2/balance", FormHandler(options_.maxBody, balance));
   // The user's cloud textures: the demo has none.
   s.Get(R"(/api/v2/personal_textures.*)", [](const httplib::Request&, httplib::Response& res) { Reply(res, 200, Json::array()); });
 
@@ -399,13 +446,13 @@ void DemoServer::Routes() {
     if (!p) return Refuse(res, 404, "Проект не найден");
     res.set_content(p->icon, "text/plain");
   });
-  s.Put(R"(/api/v2/projects/(\d+)/share)", [&store, account](const httplib::Request& req, httplib::Response& res) {
+  s.Put(R"(/api/v2/projects/(\d+)/share)", FormHandler(options_.maxBody, [&store, account](const httplib::Request& req, httplib::Response& res) {
     const auto a = account(req, res);
     if (!a) return;
     const auto p = store.ShareProject(a->id, IdOf(req.matches[1]), req.get_param_value("reference") == "True");
     if (!p) return Refuse(res, 404, "Проект не найден");
     Reply(res, 200, ProjectReply(*p, false));
-  });
+  }));
   s.Get(R"(/api/v2/projects/([^/]+)/(\d+))", [&store, account](const httplib::Request& req, httplib::Response& res) {
     const auto a = account(req, res);
     if (!a) return;
@@ -413,7 +460,7 @@ void DemoServer::Routes() {
     if (!p) return Refuse(res, 404, "Проект не найден");
     Reply(res, 200, ProjectReply(*p, true));
   });
-  s.Post("/api/v2/projects", [&store, account](const httplib::Request& req, httplib::Response& res) {
+  s.Post("/api/v2/projects", FormHandler(options_.maxBody, [&store, account](const httplib::Request& req, httplib::Response& res) {
     const auto a = account(req, res);
     if (!a) return;
     const Json meta = Json::parse(req.get_param_value("meta_data"), nullptr, false);
@@ -433,7 +480,7 @@ void DemoServer::Routes() {
     p.isVr = FlagOf(meta, "is_vr");
     p.isStatic = FlagOf(meta, "is_static");
     Reply(res, 200, ProjectReply(store.SaveProject(std::move(p)), false));
-  });
+  }));
   s.Delete(R"(/api/v2/projects/([^/]+))", [&store, account](const httplib::Request& req, httplib::Response& res) {
     const auto a = account(req, res);
     if (!a) return;
@@ -442,7 +489,7 @@ void DemoServer::Routes() {
   });
 
   // --- Orders ---
-  s.Post("/api/v2/orders", [&store](const httplib::Request& req, httplib::Response& res) {
+  s.Post("/api/v2/orders", FormHandler(options_.maxBody, [&store](const httplib::Request& req, httplib::Response& res) {
     const Json dto = Json::parse(req.get_param_value("data"), nullptr, false);
     if (!dto.is_object()) return Refuse(res, 400, "the order (\"data\") is no JSON object");
     StoredOrder o;
@@ -456,7 +503,7 @@ void DemoServer::Routes() {
     o.isSend = FlagOf(dto, "is_send");
     const StoredOrder stored = store.AddOrder(std::move(o));
     Reply(res, 200, Json{{"id", stored.id}, {"message", "Заказ принят"}});
-  });
+  }));
   s.Get("/api/v2/orders", [&store, account](const httplib::Request& req, httplib::Response& res) {
     const auto a = account(req, res);
     if (!a) return;
@@ -508,8 +555,8 @@ void DemoServer::Routes() {
     if (document.empty()) return Refuse(res, 500, error);
     res.set_content(std::move(document), format == "pdf" ? kPdf : kXlsx);
   };
-  s.Post("/est/api/v2/short_estimation", estimate);
-  s.Post("/est/api/v2/estimation", estimate);
+  s.Post("/est/api/v2/short_estimation", FormHandler(options_.maxBody, estimate));
+  s.Post("/est/api/v2/estimation", FormHandler(options_.maxBody, estimate));
 
   // --- Statistics and bug reports, size-capped ---
   s.Get(R"(/api/statistics/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
@@ -525,7 +572,7 @@ void DemoServer::Routes() {
     }
     res.set_content("ok", "text/plain");
   });
-  s.Post(R"(/api/bug-reports)", [this](const httplib::Request& req, httplib::Response& res) {
+  s.Post(R"(/api/bug-reports)", FormHandler(options_.maxBody, [this](const httplib::Request& req, httplib::Response& res) {
     static std::mutex mutex;
     std::lock_guard lock(mutex);
     const fs::path folder = options_.data / "bug-reports";
@@ -542,7 +589,7 @@ void DemoServer::Routes() {
                       std::ios::binary);
     out << req.body;
     Reply(res, 200, Json{{"message", "Отчёт получен"}});
-  });
+  }));
 
   // --- The content tree ---
   s.Get("/CatalogsJson/ServerConfig.json", [this](const httplib::Request&, httplib::Response& res) {
