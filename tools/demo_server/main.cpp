@@ -15,8 +15,8 @@ namespace {
 demo_server::DemoServer* gServer = nullptr;
 
 void OnSignal(int) {
-  // httplib's stop only flips flags and shuts the listening socket down.
-  if (gServer) gServer->Stop();
+  // Only flips the server's flag and shuts its listening socket down; main then returns.
+  if (gServer) gServer->RequestStop();
 }
 
 const char* kUsage =

@@ -341,6 +341,10 @@ void DemoServer::Stop() {
   if (thread_.joinable()) thread_.join();
 }
 
+void DemoServer::RequestStop() {
+  if (server_) server_->stop();
+}
+
 void DemoServer::Wait() {
   if (thread_.joinable()) thread_.join();
 }
@@ -412,7 +416,8 @@ void DemoServer::Routes() {
   };
   s.Get("/api/v2/balance", balance);
   s.Post("/api/v2/balance", FormHandler(options_.maxBody, balance));
-  // The user's cloud textures: the demo has none.
+  // The user's cloud textures and texture catalogs: the demo has none.
+  s.Get("/api/textures", [](const httplib::Request&, httplib::Response& res) { Reply(res, 200, Json::array()); });
   s.Get(R"(/api/v2/personal_textures.*)", [](const httplib::Request&, httplib::Response& res) { Reply(res, 200, Json::array()); });
 
   // --- Cloud projects ---

@@ -51,7 +51,10 @@ class DemoServer {
   // Prepares the data folder, binds and serves on a thread of its own. False with `error` set (a
   // data folder that cannot be written, a content folder that is missing, no free port).
   bool Start(std::string& error);
+  // Stops serving and waits for the serving thread.
   void Stop();
+  // Only asks the server to stop (Wait returns soon after): safe in a signal handler.
+  void RequestStop();
   // Blocks until the server stops.
   void Wait();
 
