@@ -14,11 +14,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <map>
 #include <regex>
 #include <string>
 
+#include "tests/support/EstimateDocuments.h"
 #include "tests/support/TempDir.h"
-#include "tools/demo_factory/lib/ZipArchive.h"
 #include "tools/demo_server/lib/DemoServer.h"
 #include "tools/demo_server/lib/EstimateDocuments.h"
 
@@ -37,56 +38,6 @@ std::string ReadFile(const fs::path& file) {
 void WriteFile(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
-}
-
-// The PDF's literal strings, octal and character escapes undone, in the order they are drawn.
-std::vector<std::string> PdfStrings(const std::string& pdf) {
-  std::vector<std::string> out;
-  for (std::size_t at = pdf.find('('); at != std::string::npos; at = pdf.find('(', at)) {
-    std::string text;
-    std::size_t i = at + 1;
-    for (int depth = 1; i < pdf.size(); ++i) {
-      const char c = pdf[i];
-      if (c == '\\' && i + 1 < pdf.size()) {
-        const char n = pdf[++i];
-        if (n >= '0' && n <= '7') {
-          int value = 0, digits = 0;
-          while (digits < 3 && i < pdf.size() && pdf[i] >= '0' && pdf[i] <= '7') value = value * 8 + (pdf[i++] - '0'), ++digits;
-          --i;
-          text += static_cast<char>(value);
-        } else {
-          text += n == 'n' ? '\n' : n == 'r' ? '\r' : n == 't' ? '\t' : n;
-        }
-        continue;
-      }
-      if (c == '(') ++depth;
-      if (c == ')' && --depth == 0) break;
-      text += c;
-    }
-    out.push_back(text);
-    at = i + 1;
-  }
-  return out;
-}
-
-int PdfPages(const std::string& pdf) {
-  const std::regex page(R"(/Type\s*/Page[^s])");
-  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
-
-// The cells of the workbook's first sheet by reference ("B2"): inline strings and numbers.
-std::map<std::string, std::string> SheetCells(const std::string& xlsx) {
-  std::string error;
-  const auto zip = demo_factory::ZipArchive::FromBytes(xlsx, error);
-  EXPECT_TRUE(zip) << error;
-  if (!zip) return {};
-  const auto sheet = zip->Read("xl/worksheets/sheet1.xml", error);
-  EXPECT_TRUE(sheet) << error;
-  std::map<std::string, std::string> cells;
-  const std::regex cell(R"re(<c r="([A-Z]+[0-9]+)"[^>]*>(?:<v>([^<]*)</v>|<is><t>([^<]*)</t></is>))re");
-  for (std::sregex_iterator it(sheet->begin(), sheet->end(), cell), end; it != end; ++it)
-    cells[(*it)[1]] = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
-  return cells;
 }
 
 std::string EstimateJson(int rows) {
@@ -155,6 +106,13 @@ TEST_F(DemoServerTest, ContentFilesAreServedWithTheirDateAndTheServerConfigurati
   for (const char* key : {"mainServerAddress", "resourcessSeverAddress", "apiServerPath"}) EXPECT_EQ(served[key], server->Url()) << key;
   EXPECT_EQ(served["estimateServerAddress"], server->Url() + "/est/");
   EXPECT_EQ(server->Url().rfind("http://127.0.0.1:", 0), 0u);
+
+  // Without a shops description of the tree's own, the own-server shop takes the orders.
+  auto shops = client->Get("/Configs/Shops.json");
+  ASSERT_TRUE(shops);
+  EXPECT_EQ(Json::parse(shops->body)["shops"][0]["type"], "QuenvaleShop");
+  WriteFile(content.Path() / "Configs" / "Shops.json", R"({"shops":[]})");
+  EXPECT_EQ(client->Get("/Configs/Shops.json")->body, R"({"shops":[]})");
 }
 
 TEST_F(DemoServerTest, PathsThatLeaveTheContentTreeAreRefused) {
@@ -298,11 +256,8 @@ TEST_F(DemoServerTest, ThePdfEstimateHasItsPagesAndRowsInACyrillicFont) {
   const std::string& pdf = res->body;
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   EXPECT_NE(pdf.find("/FontFile2"), std::string::npos) << "the TrueType font is embedded";
-  EXPECT_EQ(PdfPages(pdf), 3) << "120 rows at 45 to a page";
-  const std::vector<std::string> strings = PdfStrings(pdf);
-  const auto has = [&](const std::string& utf8) {
-    return std::find(strings.begin(), strings.end(), demo_server::ToCp1251(utf8)) != strings.end();
-  };
+  EXPECT_EQ(testing_support::PdfPages(pdf), 3) << "120 rows at 45 to a page";
+  const auto has = [&](const std::string& utf8) { return testing_support::PdfDraws(pdf, utf8); };
   EXPECT_TRUE(has("Кровать «Соня» №77"));
   EXPECT_TRUE(has("1 500,50"));
   EXPECT_TRUE(has("360 120,00")) << "the total of 120 rows of 3001";
@@ -313,7 +268,7 @@ TEST_F(DemoServerTest, TheExcelEstimateHoldsTheRowsAsCells) {
   auto res = Estimate(EstimateJson(3), "excel");
   ASSERT_TRUE(res);
   ASSERT_EQ(res->status, 200) << res->body;
-  const auto cells = SheetCells(res->body);
+  const auto cells = testing_support::SheetCells(res->body);
   EXPECT_EQ(cells.at("B1"), "Наименование");
   EXPECT_EQ(cells.at("B3"), "Кровать «Соня» №2");
   EXPECT_EQ(cells.at("C3"), "2");

@@ -5,6 +5,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <nlohmann/json.hpp>
@@ -103,9 +105,14 @@ std::string ContentType(const fs::path& file) {
 }
 
 std::optional<std::string> ReadWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return std::nullopt;
+  return bytes;
 }
 
 // The file of the content tree a request path names: its segments, none of them "." or "..",
@@ -240,11 +247,13 @@ httplib::Server::HandlerWithContentReader FormHandler(std::size_t maxBody, Handl
   };
 }
 
-// Like httplib's own socket options, but without SO_REUSEPORT: a port another server listens on
-// is taken, and the next one is tried.
+// Like httplib's own socket options, but without SO_REUSEPORT (a port another server listens on
+// is taken, and the next one is tried) and with TCP_NODELAY (inherited by the accepted sockets),
+// so that the last piece of an answer is not held back for the client's delayed acknowledgement.
 void ExclusiveSocketOptions(socket_t sock) {
   int yes = 1;
   setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
 }
 
 }  // namespace
@@ -595,6 +604,12 @@ void DemoServer::Routes() {
     out << req.body;
     Reply(res, 200, Json{{"message", "Отчёт получен"}});
   }));
+
+  // --- The own-server shop: orders go to this server's order endpoints ---
+  s.Get("/Configs/Shops.json", [this](const httplib::Request&, httplib::Response& res) {
+    if (const auto text = ReadWhole(options_.content / "Configs" / "Shops.json")) return res.set_content(*text, kJson);
+    Reply(res, 200, Json{{"shops", Json::array({Json{{"type", "QuenvaleShop"}, {"config", {{"useAlways", true}}}}})}});
+  });
 
   // --- The content tree ---
   s.Get("/CatalogsJson/ServerConfig.json", [this](const httplib::Request&, httplib::Response& res) {
