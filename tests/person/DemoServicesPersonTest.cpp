@@ -88,7 +88,7 @@ TEST(DemoServicesPersonTest, TheDemoAccountLogsInSavesToTheCloudAndExportsTheEst
   ASSERT_TRUE(session.ClickText("Сохранить проект"));
   ASSERT_TRUE(session.WaitForText("Сохранить как", 20s));
   ASSERT_TRUE(session.ClickText("Название проекта"));
-  session.Type("Дача");
+  session.Type("Dacha");  // Latin: xdotool types Cyrillic through a remapped key and may drop letters
   ASSERT_TRUE(session.ClickText("Да"));
   httplib::SSLClient client("127.0.0.1", server.Port());
   client.set_ca_cert_path(server.CaFile().c_str());
@@ -104,7 +104,7 @@ TEST(DemoServicesPersonTest, TheDemoAccountLogsInSavesToTheCloudAndExportsTheEst
     return projects.size() == 1;
   }, 60s)) << projects.dump();
   if (projects.size() == 1) {
-    EXPECT_EQ(projects[0]["name"], "Дача");
+    EXPECT_EQ(projects[0]["name"], "Dacha");
   }
   session.Screenshot(session.WorkDir() / "saved.png");
   session.Key("Escape");
