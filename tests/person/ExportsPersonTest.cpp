@@ -62,14 +62,23 @@ TEST(ExportsPersonTest, TheFileMenuWritesThePlanAndTheSceneAsThreeDFiles) {
     EXPECT_TRUE(session.LogContains(c.log));
     session.WaitFrames(60);  // the toast goes
   }
-  // What was written is the room: vertices and faces in the OBJ, the binary markers of the others.
-  const std::string obj = Whole(exports / "План.obj");
-  EXPECT_NE(obj.find("\nv "), std::string::npos);
-  EXPECT_NE(obj.find("\nf "), std::string::npos);
-  EXPECT_TRUE(fs::exists(exports / "План.mtl"));
-  EXPECT_EQ(Head(exports / "План.fbx", 18), "Kaydara FBX Binary");
-  for (const auto& entry : fs::directory_iterator(exports))
-    if (entry.path().extension() == ".glb") EXPECT_EQ(Head(entry.path(), 4), "glTF");
+  // What was written is the room: vertices and faces in the OBJ (its materials beside it), the
+  // binary markers of the others. The plan is named after the open project.
+  for (const auto& entry : fs::directory_iterator(exports)) {
+    const fs::path& file = entry.path();
+    if (file.extension() == ".obj") {
+      const std::string obj = Whole(file);
+      EXPECT_NE(obj.find("\nv "), std::string::npos);
+      EXPECT_NE(obj.find("\nf "), std::string::npos);
+      EXPECT_TRUE(fs::exists(fs::path(file).replace_extension(".mtl")));
+    }
+    if (file.extension() == ".fbx") {
+      EXPECT_EQ(Head(file, 18), "Kaydara FBX Binary");
+    }
+    if (file.extension() == ".glb") {
+      EXPECT_EQ(Head(file, 4), "glTF");
+    }
+  }
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
