@@ -391,7 +391,7 @@ engine::Object* TexturesLoader::Decode(const std::vector<std::uint8_t>& bytes, c
   }
   const std::optional<TextureSettings>& use = ts ? ts : settings;
   engine::Texture2D* texture = CreateEmptyTexture(GetTextureFormat(url), use);
-  if (!texture->LoadImage(bytes, use && use->markNonReadable && !use->globalNonReadable)) {
+  if (!texture->LoadImage(bytes, use && use->markNonReadable && !use->globalNonReadable, url)) {
     engine::Object::DestroyImmediate(texture);
     error = "the picture does not decode";
     return nullptr;

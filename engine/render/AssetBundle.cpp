@@ -328,7 +328,7 @@ struct GltfReader {
            " pixels is beyond 8192 a side or 64 MB");
     Texture2D* texture = Texture2D::Create(1, 1, TextureFormat::RGBA32, false);
     made.emplace_back(texture);
-    if (!texture->LoadImage(bytes)) Fail(label + " does not decode");
+    if (!texture->LoadImage(bytes, false, label)) Fail(label + " does not decode");
     return texture;
   }
 };
