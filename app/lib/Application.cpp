@@ -218,7 +218,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.bakeServer = *v;
     } else if (a == "--self-test") {
       auto v = value("--self-test");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
         error = "--self-test needs a factory name";
+        return std::nullopt;
+      }
       options.selfTest = *v;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;

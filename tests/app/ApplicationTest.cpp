@@ -64,7 +64,8 @@ TEST_F(Application, BadOptionsAreRefused) {
                         {{"--content", "/no/such/content/folder"}}, {{"--content", "ftp://127.0.0.1/content"}},
                         {{"--bake-host"}}, {{"--bake-host", "port"}}, {{"--bake-host", "70000"}},
                         {{"--bake-peer-port", "0"}}, {{"--bake-peer-root", ""}},
-                        {{"--bake-server", "file:///tmp/listener"}}, {{"--color-space"}}, {{"--color-space", "srgb"}}};
+                        {{"--bake-server", "file:///tmp/listener"}}, {{"--color-space"}}, {{"--color-space", "srgb"}},
+                        {{"--self-test"}}, {{"--self-test", ""}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
     std::vector<std::string> args = c.args;
