@@ -297,6 +297,13 @@ int RunApplication(const std::vector<std::string>& args) {
       return 2;
     }
   }
+  // A root this run applied is its own: back to none when the run ends.
+  struct ContentRootOfTheRun {
+    bool applied;
+    ~ContentRootOfTheRun() {
+      if (applied) ResetContentRoot();
+    }
+  } contentRootOfTheRun{!options->content.empty()};
 
   // The baking settings the start scene reads; back to none when the run ends.
   struct BakingSettings {
