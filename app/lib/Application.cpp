@@ -245,7 +245,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.bakeServer = *v;
     } else if (a == "--self-test") {
       auto v = value("--self-test");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
         error = "--self-test needs a factory name";
+        return std::nullopt;
+      }
       options.selfTest = *v;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;
@@ -313,6 +317,13 @@ int RunApplication(const std::vector<std::string>& args) {
       return 2;
     }
   }
+  // A root this run applied is its own: back to none when the run ends.
+  struct ContentRootOfTheRun {
+    bool applied;
+    ~ContentRootOfTheRun() {
+      if (applied) ResetContentRoot();
+    }
+  } contentRootOfTheRun{!options->content.empty()};
 
   // The baking settings the start scene reads; back to none when the run ends.
   struct BakingSettings {

@@ -65,7 +65,8 @@ TEST_F(Application, BadOptionsAreRefused) {
                         {{"--bake-host"}}, {{"--bake-host", "port"}}, {{"--bake-host", "70000"}},
                         {{"--bake-peer-port", "0"}}, {{"--bake-peer-root", ""}},
                         {{"--bake-server", "file:///tmp/listener"}}, {{"--color-space"}}, {{"--color-space", "srgb"}},
-                        {{"--trust-ca"}}, {{"--trust-ca", ""}}, {{"--trust-ca", "/no/such/certificate.pem"}}};
+                        {{"--trust-ca"}}, {{"--trust-ca", ""}}, {{"--trust-ca", "/no/such/certificate.pem"}},
+                        {{"--self-test"}}, {{"--self-test", ""}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
     std::vector<std::string> args = c.args;
