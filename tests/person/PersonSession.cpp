@@ -253,6 +253,33 @@ std::vector<Overlap> Overlaps(const UiBoxes& boxes, int tolerance) {
   return found;
 }
 
+std::vector<Overlap> Covered(const UiBoxes& boxes, int tolerance) {
+  std::vector<Overlap> found;
+  for (const UiBox* control : boxes.Controls(true))
+    for (const UiBox& cover : boxes.boxes) {
+      if (cover.order <= control->order || cover.IsText() || cover.Within(*control) || control->Within(cover)) continue;
+      if (control->Seen().Overlaps(cover.Seen(), tolerance)) found.push_back({control, &cover});
+    }
+  return found;
+}
+
+std::vector<Overlap> OutOfPanel(const UiBoxes& boxes, int tolerance) {
+  std::vector<Overlap> found;
+  for (const UiBox* control : boxes.Controls(true)) {
+    // The nearest image above it in the tree: the longest key that is a prefix of its own.
+    const UiBox* panel = nullptr;
+    for (const UiBox& b : boxes.boxes)
+      if (b.type != "Text" && &b != control && control->Within(b) && (!panel || b.key.size() > panel->key.size()))
+        panel = &b;
+    if (!panel) continue;
+    const Box c = control->Seen(), p = panel->Seen();
+    if (c.x < p.x - tolerance || c.y < p.y - tolerance || c.Right() > p.Right() + tolerance ||
+        c.Bottom() > p.Bottom() + tolerance)
+      found.push_back({control, panel});
+  }
+  return found;
+}
+
 std::vector<const UiBox*> OutsideWindow(const UiBoxes& boxes, int width, int height) {
   const Box window{0, 0, width, height};
   std::vector<const UiBox*> out;
