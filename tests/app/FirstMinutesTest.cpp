@@ -234,9 +234,11 @@ TEST_F(FirstMinutes, TheTopButtonsKeepToTheTopRightCornerAtEverySize) {
     const engine::Texture2D image = Run("size", 10, "2 size " + std::to_string(s.w) + " " + std::to_string(s.h) + "\n");
     ASSERT_EQ(image.GetWidth(), s.w);
     ASSERT_EQ(image.GetHeight(), s.h);
-    // The faces of the 3D and 2D buttons, beside their labels, 10 px from the right edge.
-    for (int x : {s.w - 16, s.w - 86}) {
-      const Rgb p = At(image, x, s.h - 40);
+    // The faces of the 3D and 2D buttons, beside their labels, 10 px from the right edge; below
+    // 1920 x 1080 the interface is scaled down with the window.
+    const float k = std::min({1.0f, s.w / 1920.0f, s.h / 1080.0f});
+    for (int x : {s.w - static_cast<int>(16 * k), s.w - static_cast<int>(86 * k)}) {
+      const Rgb p = At(image, x, s.h - static_cast<int>(36 * k));
       EXPECT_TRUE(p.r > 225 && p.g > 225 && p.b > 225) << x;
     }
   }

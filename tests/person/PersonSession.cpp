@@ -255,11 +255,18 @@ std::vector<Overlap> Overlaps(const UiBoxes& boxes, int tolerance) {
 
 std::vector<Overlap> Covered(const UiBoxes& boxes, int tolerance) {
   std::vector<Overlap> found;
-  for (const UiBox* control : boxes.Controls(true))
+  std::vector<const UiBox*> covered = boxes.Controls(true);
+  for (const UiBox* text : boxes.Texts()) covered.push_back(text);
+  for (const UiBox* control : covered) {
+    // The control a text belongs to: what else is drawn of it is its own.
+    const UiBox* owner = control;
+    for (const UiBox& b : boxes.boxes)
+      if (b.IsControl() && control->Within(b) && b.key.size() < owner->key.size()) owner = &b;
     for (const UiBox& cover : boxes.boxes) {
-      if (cover.order <= control->order || cover.IsText() || cover.Within(*control) || control->Within(cover)) continue;
+      if (cover.order <= control->order || cover.IsText() || cover.Within(*owner) || control->Within(cover)) continue;
       if (control->Seen().Overlaps(cover.Seen(), tolerance)) found.push_back({control, &cover});
     }
+  }
   return found;
 }
 

@@ -187,8 +187,8 @@ struct Overlap {
 // Pairs of interactable controls, and pairs of texts, that overlap by more than `tolerance`
 // pixels each way (a box and what lies inside it excepted).
 std::vector<Overlap> Overlaps(const UiBoxes& boxes, int tolerance = 1);
-// Interactable controls that an image drawn after them (not a part of the control) covers by more
-// than `tolerance` pixels each way: {control, cover}.
+// Interactable controls and texts that an image drawn after them (not a part of the same control)
+// covers by more than `tolerance` pixels each way: {control or text, cover}.
 std::vector<Overlap> Covered(const UiBoxes& boxes, int tolerance = 1);
 // Interactable controls that stick out of the nearest image they lie on (their panel) by more than
 // `tolerance` pixels: {control, panel}.

@@ -360,9 +360,12 @@ struct UiPass::Impl {
       const float baseline = top - slack - lineStep * static_cast<float>(i) - ascender;
       Use(atlasTexture, true);
       for (const GlyphAtlas::PlacedGlyph& g : glyphs) {
-        const float lx = std::round(x0 + g.x), ly = std::round(baseline + g.y);
-        const Vector3 q[4] = {c[0] + px * lx + py * ly, c[0] + px * lx + py * (ly + g.height),
-                              c[0] + px * (lx + g.width) + py * (ly + g.height), c[0] + px * (lx + g.width) + py * ly};
+        // Each glyph on whole screen pixels: a glyph between two pixel rows reads as cut or blurred.
+        Vector3 o = c[0] + px * (x0 + g.x) + py * (baseline + g.y);
+        o.x = std::round(o.x);
+        o.y = std::round(o.y);
+        const Vector3 w = px * g.width, h = py * g.height;
+        const Vector3 q[4] = {o, o + h, o + w + h, o + w};
         // Atlas rows run top-down: the glyph's top edge is at uv.y.
         Quad(q, g.uv.x, g.uv.y + g.uv.height, g.uv.x + g.uv.width, g.uv.y, color);
       }
