@@ -2,6 +2,7 @@
 // names of the program's own, no text running into another.
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 // Latin words a Russian interface still writes as they are.
 bool KnownLatin(const std::string& word) {
   static const std::vector<std::string> known{"2D", "3D", "PDF", "Excel", "VR", "Email", "HDR", "SSAO", "FPS", "URL",
-                                              "ID", "Wi-Fi", "PNG", "JPEG", "m", "m2", "cm", "mm", "x", "X", "Y", "Z"};
+                                              "ID", "Wi-Fi", "PNG", "JPEG", "Alt", "Ctrl", "Shift", "m", "m2", "cm", "mm", "x", "X", "Y", "Z"};
   for (const std::string& k : known)
     if (word == k) return true;
   return false;
@@ -72,7 +75,65 @@ TEST(InterfaceTextsPersonTest, TheModesShowNoObjectNamesAndNoEnglishWords) {
     EXPECT_TRUE(covered.empty()) << "after «" << step << "»: " << covered.size() << " covered, the first "
                                  << (covered.empty() ? "" : person::Describe(*covered[0].a) + " under " +
                                                                 person::Describe(*covered[0].b));
+    // The plan draws its grid, and the grid's button says so.
+    if (std::string(step) == "Узлы") {
+      EXPECT_NE(boxes.FindText("Сетка: видна", true), nullptr);
+    }
     session.Screenshot(session.WorkDir() / (std::string("mode-") + (*step ? step : "start") + ".png"));
+  }
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The panels a person opens first from the top rows, each on its own over the room: their texts
+// are Russian, inside the window, and none runs into another or hides under another panel.
+TEST(InterfaceTextsPersonTest, TheUsualPanelsAreRussianAndInsideTheWindow) {
+  person::SessionOptions options;
+  options.screenWidth = 1280;
+  options.screenHeight = 720;
+  PERSON_SESSION_OR_SKIP(session, options);
+  // The texts on the screen by their place in the interface's tree (a text that changes in place
+  // stays the same one).
+  auto shownTexts = [](const person::UiBoxes& boxes) {
+    std::set<std::string> texts;
+    for (const person::UiBox* t : boxes.Texts()) texts.insert(t->path);
+    return texts;
+  };
+  for (const char* button : {"Освещение", "Настройки", "Параметры", "Мебель"}) {
+    SCOPED_TRACE(button);
+    const person::UiBoxes shown = session.Boxes();
+    const std::set<std::string> before = shownTexts(shown);
+    const person::UiBox* control = shown.FindText(button, true);
+    ASSERT_NE(control, nullptr) << button;
+    const person::Box place = control->Seen();
+    session.Click(place.CenterX(), place.CenterY());
+    session.WaitFrames(10);
+    // What lies under an opened menu is out of reach, not in the way.
+    const person::UiBoxes boxes = person::Uncovered(session.Boxes());
+    std::set<std::string> opened;
+    for (const std::string& t : shownTexts(boxes))
+      if (!before.count(t)) opened.insert(t);
+    ASSERT_FALSE(boxes.Empty());
+    session.Screenshot(session.WorkDir() / (std::string("panel-") + button + ".png"));
+    const auto offending = Offending(boxes);
+    EXPECT_TRUE(offending.empty()) << Join(offending);
+    const auto outside = person::OutsideWindow(boxes, boxes.screenWidth, boxes.screenHeight);
+    EXPECT_TRUE(outside.empty()) << outside.size() << " outside, the first "
+                                 << (outside.empty() ? "" : person::Describe(*outside[0]));
+    const auto overlaps = person::Overlaps(boxes);
+    EXPECT_TRUE(overlaps.empty()) << overlaps.size() << " pairs overlap, the first "
+                                  << (overlaps.empty() ? "" : person::Describe(*overlaps[0].a) + " over " +
+                                                                  person::Describe(*overlaps[0].b));
+    // The same button closes what it opened: its texts go.
+    session.Click(place.CenterX(), place.CenterY());
+    auto gone = [&](const person::UiBoxes& b) {
+      const std::set<std::string> now = shownTexts(b);
+      return std::none_of(opened.begin(), opened.end(), [&](const std::string& t) { return now.count(t) > 0; });
+    };
+    const std::set<std::string> after = shownTexts(session.WaitForBoxes(gone, 30s));
+    std::vector<std::string> stays;
+    for (const std::string& t : opened)
+      if (after.count(t)) stays.push_back(t);
+    EXPECT_TRUE(stays.empty()) << "what it opened stays after the second click:" << Join(stays);
   }
   EXPECT_EQ(session.Stop(), 0);
 }

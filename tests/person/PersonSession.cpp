@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -268,6 +269,16 @@ std::vector<Overlap> Covered(const UiBoxes& boxes, int tolerance) {
     }
   }
   return found;
+}
+
+UiBoxes Uncovered(const UiBoxes& boxes, int tolerance) {
+  std::set<std::string> covered;
+  for (const Overlap& o : Covered(boxes, tolerance)) covered.insert(o.a->key);
+  UiBoxes out = boxes;
+  out.boxes.clear();
+  for (const UiBox& b : boxes.boxes)
+    if (!covered.count(b.key)) out.boxes.push_back(b);
+  return out;
 }
 
 std::vector<Overlap> OutOfPanel(const UiBoxes& boxes, int tolerance) {

@@ -193,6 +193,9 @@ std::vector<Overlap> Covered(const UiBoxes& boxes, int tolerance = 1);
 // Interactable controls that stick out of the nearest image they lie on (their panel) by more than
 // `tolerance` pixels: {control, panel}.
 std::vector<Overlap> OutOfPanel(const UiBoxes& boxes, int tolerance = 1);
+// The boxes without the controls and texts that something drawn after them covers (see Covered):
+// what a person can still see and reach, under an opened menu say.
+UiBoxes Uncovered(const UiBoxes& boxes, int tolerance = 1);
 // Boxes that are not wholly inside `window` (0, 0, width, height).
 std::vector<const UiBox*> OutsideWindow(const UiBoxes& boxes, int width, int height);
 std::string Describe(const UiBox& box);
