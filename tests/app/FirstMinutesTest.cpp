@@ -249,8 +249,9 @@ TEST_F(FirstMinutes, ASettingsProblemShowsAToastOnScreen) {
   auto white = [](const Rgb& p) { return p.r > 235 && p.g > 235 && p.b > 235; };
   const engine::Texture2D bad = Run("bad-data", 30, "", {"--data-dir", (dir / "a-file").string()});
   const engine::Texture2D sound = Run("sound-data", 30, "");
-  // The toast's text on its dark bar at the bottom centre, only when the settings are kept in memory.
-  const Box text = Find(bad, white, 500, 75, 1420, 118);
+  // The toast's text on its dark bar at the bottom centre, only when the settings are kept in memory
+  // (searched between the catalog and the camera panel, whose faces are white too: the whole line).
+  const Box text = Find(bad, white, 340, 75, 1500, 118);
   ASSERT_FALSE(text.Empty());
   EXPECT_GT(text.Width(), 300);
   const Rgb bar = At(bad, text.x0 - 8, (text.y0 + text.y1) / 2);

@@ -344,9 +344,12 @@ struct UiPass::Impl {
     const float sx = ex.Magnitude(), sy = ey.Magnitude();
     if (sx <= 0 || sy <= 0) return;
     const int drawSize = std::fabs(sy - 1) < 1e-3f ? size : std::max(1, static_cast<int>(std::lround(size * sy)));
-    const Vector3 px = ex * (1.0f / sx), py = ey * (1.0f / sy);
-    const float width = rect.width * sx, height = rect.height * sy;
-    const float lineStep = lineHeight * sy;
+    // The whole-pixel size's glyphs stretched by what rounding it left, so that the lines keep the
+    // width the layout measured (f is 1 on an unscaled canvas).
+    const float f = static_cast<float>(size) * sy / static_cast<float>(drawSize);
+    const Vector3 px = ex * (f / sx), py = ey * (f / sy);
+    const float width = rect.width * sx / f, height = rect.height * sy / f;
+    const float lineStep = lineHeight * sy / f;
     const float block = lineStep * static_cast<float>(lines.size());
     const float top = height - (height - block) * ui::AnchorFractionFromTop(text.alignment);
     const float ascender = atlas.Ascender(path, drawSize);
