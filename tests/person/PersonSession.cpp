@@ -343,7 +343,9 @@ bool PersonSession::StartScreen(std::string& error) {
     const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
     if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0) continue;
-    const int pid = Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+    // No key repeats: a key held across slow frames would type its letter many times.
+    const int pid = Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
+                           "-ardelay", "600000", "-arinterval", "600000"},
                           ChildEnvironment(""), {}, work_ / "xvfb.log");
     if (pid <= 0) {
       error = "Xvfb could not be started";
@@ -558,7 +560,8 @@ void PersonSession::Key(const std::string& keys) {
 }
 
 void PersonSession::Type(const std::string& text) {
-  const int delay = std::max(30, static_cast<int>(frameSeconds_ * 2000));
+  // A key's press lasts half the delay: about a frame, short whatever the frame rate.
+  const int delay = std::clamp(static_cast<int>(frameSeconds_ * 2000), 30, 300);
   Xdo({"type", "--delay", std::to_string(delay), text});
   WaitFrames(2);
 }
