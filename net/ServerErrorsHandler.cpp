@@ -38,7 +38,7 @@ void ServerErrorsHandler::RouteError(const std::string& jsonError) {
   if (jsonError.find("<html>") != std::string::npos) {
     key = "badgateway";
   } else if (jsonError.find('{') == std::string::npos) {
-    ShowAlert(jsonError);
+    ShowAlert(UserText(jsonError));
     return;
   } else {
     try {
@@ -69,6 +69,27 @@ void ServerErrorsHandler::RouteError(const std::map<std::string, std::string>& h
 std::string ServerErrorsHandler::GetErrorText(const std::string& key) const {
   const auto found = errors.find(key);
   return found == errors.end() ? std::string() : found->second;
+}
+
+std::string ServerErrorsHandler::UserText(const std::string& plainError) {
+  // Text with letters beyond ASCII is the server's or the program's own message for a person.
+  if (std::any_of(plainError.begin(), plainError.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return plainError;
+  std::string lower(plainError);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  auto has = [&lower](const char* part) { return lower.find(part) != std::string::npos; };
+  if (has("malformed url") || has("unsupported url") || has("url using bad") || has("bad url"))
+    return "Адрес сервера в настройках программы записан неверно. Сообщите об этом поставщику программы.";
+  if (has("resolve"))
+    return "Сервер не найден. Проверьте подключение к интернету и попробуйте ещё раз.";
+  if (has("timed out") || has("timeout"))
+    return "Сервер не ответил вовремя. Попробуйте ещё раз чуть позже.";
+  if (has("ssl") || has("certificate") || has("tls"))
+    return "Не удалось установить защищённое соединение с сервером. Проверьте дату и время на компьютере и попробуйте "
+           "ещё раз.";
+  if (has("http/1.1 5") || has("http/2 5"))
+    return "Сервер сейчас недоступен. Попробуйте ещё раз позже.";
+  return "Не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте ещё раз.";
 }
 
 void ServerErrorsHandler::ShowAlert(const std::string& text) {

@@ -41,6 +41,10 @@ class ServerErrorsHandler : public MonoSingleton<ServerErrorsHandler> {
   void RouteError(const std::map<std::string, std::string>& headers);
   // The message of the key; empty for a key the map lacks.
   std::string GetErrorText(const std::string& key) const;
+  // What a person reads for a plain-text error: a text in the interface's language as it is; a
+  // request's own failure (a bad address, no network, no answer, a refused secure connection, a
+  // server fault), which the request layer words in English, in Russian words saying what to do.
+  static std::string UserText(const std::string& plainError);
 
  protected:
   void OnCreate() override;

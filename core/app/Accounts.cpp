@@ -366,11 +366,11 @@ void InstallAccounts(StartScene& scene) {
   engine::SceneObject& canvasObject = engine::ui::CreateUIObject("AccountCanvas", nullptr);
   canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(10);
 
-  // The account button, top middle (the textures button holds the top left corner, the view
-  // buttons the top right one).
-  engine::SceneObject& button = CreateLabelledButton(canvasObject, "Гость", {0, -12}, {0.5f, 1});
+  // The account button, in the top row left of the plan's mode and view buttons (the top left
+  // row's buttons run from the left corner towards the middle).
+  engine::SceneObject& button = CreateLabelledButton(canvasObject, "Гость", {-400, -12}, {1, 1});
   auto* buttonRect = engine::ui::RectTransform::Of(button);
-  buttonRect->SetPivot({0.5f, 1});
+  buttonRect->SetPivot({1, 1});
   buttonRect->SetSizeDelta({220, 36});
   auto* view = button.AddComponent<UserAccountStatusView>();
   view->userName = button.GetComponentInChildren<engine::ui::Text>();

@@ -40,6 +40,10 @@ void SubstrateSegmentUI::OnCloned(const engine::CloneMap& map) {
   text = map.Remap(text);
 }
 
+namespace {
+constexpr float kLabelOffset = 24;
+}  // namespace
+
 void SubstrateSegmentUI::UpdateLayout() {
   const SubstrateRoomObject* substrate = SRO();
   const engine::ui::Canvas* canvas = canvas_.Get();
@@ -53,7 +57,18 @@ void SubstrateSegmentUI::UpdateLayout() {
       marker->SetAnchoredPosition(at);
     }
   label_ = MetresLabel(substrate->SegmentSize());
-  if (engine::ui::Text* t = text.Get()) t->SetText(label_);
+  if (engine::ui::Text* t = text.Get()) {
+    t->SetText(label_);
+    // Beside the segment's middle, off the line on its upper side, clear of the labels at the
+    // middle of the room under it.
+    const engine::Vector2 along = c2 - c1;
+    engine::Vector2 side = along.SqrMagnitude() > 1e-6f ? engine::Vector2(-along.y, along.x).Normalized() : engine::Vector2(0, 1);
+    if (side.y < 0) side = side * -1.0f;
+    auto* rect = engine::ui::RectTransform::Of(t->GetSceneObject());
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetAnchoredPosition((c1 + c2) * 0.5f + side * kLabelOffset);
+  }
   if (engine::ui::RectTransform* bar = line.Get()) {
     bar->SetAnchorMin({0, 0});
     bar->SetAnchorMax({0, 0});

@@ -1,5 +1,6 @@
 #include "materials/lighting/LightSettings.h"
 
+#include <cctype>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -26,8 +27,10 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-constexpr const char* kColor = "Color";
-constexpr const char* kSkybox = "Skybox";
+// The ambient light's sources and the sky that comes with the program, as the panel names them.
+constexpr const char* kColor = "Цвет";
+constexpr const char* kSkybox = "Небо";
+constexpr const char* kDefaultSky = "Стандартное";
 
 PlanManager* Plan() {
   engine::World* world = engine::World::CurrentOrNull();
@@ -170,7 +173,7 @@ void LightSettingsController::InitLightSettings() {
 }
 
 void LightSettingsController::InitSkyboxes() {
-  std::vector<std::string> names{"Default"};
+  std::vector<std::string> names{kDefaultSky};
   if (const SkyBoxManager* sky = SkyBoxManager::Instance()) names.insert(names.end(), sky->skyboxes.begin(), sky->skyboxes.end());
   const engine::Handle<LightSettingsController> self(this);
   view->SetAvailableSkyboxes(names, [self](int index) {
@@ -210,7 +213,11 @@ void LightSettingsController::UpdateCurrentPostprocessProfile() {
 void LightSettingsController::SetCurrentSkybox() {
   LightSettingsView* v = view.Get();
   const SkyBoxManager* sky = SkyBoxManager::Instance();
-  if (v && sky) v->SetCurrentSkybox(sky->CurrentSkybox);
+  if (!v || !sky) return;
+  // The sky that comes with the program goes by its own name in the panel.
+  std::string lower = sky->CurrentSkybox;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  v->SetCurrentSkybox(lower.empty() || lower.find("default") != std::string::npos ? kDefaultSky : sky->CurrentSkybox);
 }
 
 void LightSettingsController::SetAmbientModeIndex(int index) {

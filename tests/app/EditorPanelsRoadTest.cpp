@@ -150,7 +150,7 @@ TEST(EditorPanelsRoad, AWallClickedInTheTwoDPlanGetsTheWallPanelWhoseLengthField
   ASSERT_NE(wall, nullptr) << "the drawn wall is selected";
   BottomPanelManager* bottom = BottomPanelManager::inst();
   ASSERT_NE(bottom, nullptr);
-  EXPECT_EQ(bottom->TitleText(), "WallPanel");
+  EXPECT_EQ(bottom->TitleText(), "Стена");
   WallPanel* panel = WallPanel::inst();
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
@@ -164,7 +164,7 @@ TEST(EditorPanelsRoad, AWallClickedInTheTwoDPlanGetsTheWallPanelWhoseLengthField
 
   // Switching to 3D takes the wall panel away.
   program.Play(Click(0, 1878, kTopRow), 5);
-  EXPECT_NE(bottom->TitleText(), "WallPanel");
+  EXPECT_NE(bottom->TitleText(), "Стена");
 }
 
 TEST(EditorPanelsRoad, TheTypedLengthShowsInThePlanOnTheScreen) {
@@ -284,7 +284,7 @@ TEST(EditorPanelsRoad, TheSelectedPiecesTransformPanelShowsItsTabsAndMovesItByAT
   program.Frames(3);
   BottomPanelManager* bottom = BottomPanelManager::inst();
   ASSERT_NE(bottom, nullptr);
-  EXPECT_EQ(bottom->TitleText(), "TransformPanel");
+  EXPECT_EQ(bottom->TitleText(), "Положение и размер");
   TransformPanel* panel = program.World().FindObjectOfType<TransformPanel>(true);
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
@@ -322,7 +322,7 @@ TEST(EditorPanelsRoad, TheSelectedPiecesTransformPanelShowsItsTabsAndMovesItByAT
   editor->OnChangeCurrentSelection(nullptr, false);
   program.Frames(2);
   EXPECT_FALSE(panel->GetSceneObject().ActiveInHierarchy());
-  EXPECT_NE(bottom->TitleText(), "TransformPanel");
+  EXPECT_NE(bottom->TitleText(), "Положение и размер");
 }
 
 // The floor's rooms panel in the bottom slot, opened from the selected floor's side panel: the
@@ -341,7 +341,7 @@ TEST(EditorPanelsRoad, TheFloorsRoomsPanelSetsTheWallsThicknessAndAsksWhenTheyDi
   RoomsPanelView* view = program.World().FindObjectOfType<RoomsPanelView>(true);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->GetSceneObject().ActiveInHierarchy()) << "in the bottom slot";
-  EXPECT_EQ(BottomPanelManager::inst()->TitleText(), "RoomsPanel");
+  EXPECT_EQ(BottomPanelManager::inst()->TitleText(), "Комнаты");
   EXPECT_EQ(view->RoomsNamesAmount(), 1);
   EXPECT_FALSE(view->roomsDropdownPanel->ActiveSelf()) << "no choice for one room";
   ASSERT_GT(FirstRoomWidth(), 0);

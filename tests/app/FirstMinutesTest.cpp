@@ -234,9 +234,11 @@ TEST_F(FirstMinutes, TheTopButtonsKeepToTheTopRightCornerAtEverySize) {
     const engine::Texture2D image = Run("size", 10, "2 size " + std::to_string(s.w) + " " + std::to_string(s.h) + "\n");
     ASSERT_EQ(image.GetWidth(), s.w);
     ASSERT_EQ(image.GetHeight(), s.h);
-    // The faces of the 3D and 2D buttons, beside their labels, 10 px from the right edge.
-    for (int x : {s.w - 16, s.w - 86}) {
-      const Rgb p = At(image, x, s.h - 40);
+    // The faces of the 3D and 2D buttons, beside their labels, 10 px from the right edge; below
+    // 1920 x 1080 the interface is scaled down with the window.
+    const float k = std::min({1.0f, s.w / 1920.0f, s.h / 1080.0f});
+    for (int x : {s.w - static_cast<int>(16 * k), s.w - static_cast<int>(86 * k)}) {
+      const Rgb p = At(image, x, s.h - static_cast<int>(36 * k));
       EXPECT_TRUE(p.r > 225 && p.g > 225 && p.b > 225) << x;
     }
   }
@@ -247,8 +249,9 @@ TEST_F(FirstMinutes, ASettingsProblemShowsAToastOnScreen) {
   auto white = [](const Rgb& p) { return p.r > 235 && p.g > 235 && p.b > 235; };
   const engine::Texture2D bad = Run("bad-data", 30, "", {"--data-dir", (dir / "a-file").string()});
   const engine::Texture2D sound = Run("sound-data", 30, "");
-  // The toast's text on its dark bar at the bottom centre, only when the settings are kept in memory.
-  const Box text = Find(bad, white, 500, 75, 1420, 118);
+  // The toast's text on its dark bar at the bottom centre, only when the settings are kept in memory
+  // (searched between the catalog and the camera panel, whose faces are white too: the whole line).
+  const Box text = Find(bad, white, 340, 75, 1500, 118);
   ASSERT_FALSE(text.Empty());
   EXPECT_GT(text.Width(), 300);
   const Rgb bar = At(bad, text.x0 - 8, (text.y0 + text.y1) / 2);

@@ -45,7 +45,7 @@ TEST(LightSettingsRoad, TheRoomPointLightsSwitchedOnInTheWindowLightTheRoomFromI
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->ambientLightMode.Get(), nullptr);
     EXPECT_EQ(view->ambientLightMode->options.size(), 2u);
-    EXPECT_EQ(view->skyboxes->options.front().text, "Default");
+    EXPECT_EQ(view->skyboxes->options.front().text, "Стандартное");
     EXPECT_EQ(view->postprocessProfiles->options.size(), 3u);
 
     program.Play(Click("LightSettingsPanel/Свет в комнатах"), 3);

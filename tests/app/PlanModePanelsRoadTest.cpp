@@ -64,7 +64,7 @@ TEST(PlanModePanelsRoad, TwoDShowsTheBottomPanelWhoseFieldsSetTheWallsAndWhoseSw
   program.Play(ClickAt(*engine::SceneObject::Find("2D")), 10);
   ASSERT_TRUE(bottom->GetSceneObject().ActiveInHierarchy());
   EXPECT_TRUE(slot->currentPanel.Is(bottom));
-  EXPECT_EQ(slot->TitleText(), "PlanBottomPanel");
+  EXPECT_EQ(slot->TitleText(), "План");
   PlanArea::PlanFloor* floor = Floor();
   ASSERT_NE(floor, nullptr);
   ASSERT_GT(floor->WallsCount(), 0);

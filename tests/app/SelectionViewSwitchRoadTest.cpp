@@ -83,7 +83,7 @@ TEST(SelectionViewSwitchRoad, APieceSelectedIn3dHasItsTransformPanelBackAfterThe
   program.Play(ClickAt(OnScreen(piece->WorldBoundsCenter())), 5);
   ASSERT_EQ(editor->CurrentRoomObject.Get(), piece);
   ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
-  EXPECT_EQ(BottomTitle(), "TransformPanel");
+  EXPECT_EQ(BottomTitle(), "Положение и размер");
   const engine::Texture2D selected = program.Shot(true);
   EXPECT_GT(ChangedOver(panel->GetSceneObject(), unselected, selected), 0.1f) << "the panel is seen";
 
@@ -92,14 +92,14 @@ TEST(SelectionViewSwitchRoad, APieceSelectedIn3dHasItsTransformPanelBackAfterThe
   ASSERT_TRUE(plan->Is2dMode());
   EXPECT_EQ(editor->CurrentRoomObject.Get(), piece);
   EXPECT_FALSE(panel->GetSceneObject().ActiveInHierarchy());
-  EXPECT_EQ(BottomTitle(), "PlanBottomPanel");
+  EXPECT_EQ(BottomTitle(), "План");
 
   // Back in 3D the piece's panel is there again, as it was seen before, with the piece's values.
   program.Play(ClickButton("3D"), 5);
   ASSERT_FALSE(plan->Is2dMode());
   ASSERT_EQ(editor->CurrentRoomObject.Get(), piece);
   ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy()) << "the selected piece's transform panel";
-  EXPECT_EQ(BottomTitle(), "TransformPanel");
+  EXPECT_EQ(BottomTitle(), "Положение и размер");
   ASSERT_EQ(panel->GetCurrentActivePanel(), panel->position.Get());
   const engine::Vector3 at = piece->GetTransform().GetPosition();
   EXPECT_NEAR(panel->position->xInput->GetCurrentVal(), at.x, 0.001f);
@@ -131,7 +131,7 @@ TEST(SelectionViewSwitchRoad, AWallSelectedInThePlanIsNotShownSelectedWithoutIts
   program.Play(ClickAt(middle()), 5);
   ASSERT_EQ(SelectedWalls(), 1);
   ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
-  EXPECT_EQ(BottomTitle(), "WallPanel");
+  EXPECT_EQ(BottomTitle(), "Стена");
 
   program.Play(ClickButton("3D"), 5);
   ASSERT_FALSE(plan->Is2dMode());
@@ -142,13 +142,13 @@ TEST(SelectionViewSwitchRoad, AWallSelectedInThePlanIsNotShownSelectedWithoutIts
   ASSERT_TRUE(plan->Is2dMode());
   EXPECT_EQ(SelectedWalls(), 0);
   EXPECT_FALSE(panel->GetSceneObject().ActiveInHierarchy());
-  EXPECT_EQ(BottomTitle(), "PlanBottomPanel");
+  EXPECT_EQ(BottomTitle(), "План");
 
   // A click selects the wall again, with its panel and its length.
   program.Play(ClickAt(middle()), 5);
   EXPECT_EQ(SelectedWalls(), 1);
   ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
-  EXPECT_EQ(BottomTitle(), "WallPanel");
+  EXPECT_EQ(BottomTitle(), "Стена");
   ASSERT_TRUE(panel->length.Exists());
   EXPECT_NEAR(panel->length->GetCurrentVal(), wall->Length(), 0.01f);
 }

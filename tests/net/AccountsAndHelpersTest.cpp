@@ -90,6 +90,32 @@ TEST_F(Accounts, ServerErrorsShowTheirMessageInTheErrorAlert) {
   EXPECT_TRUE(log.Has(engine::LogType::Error, "has no X-VAZAZUZAZOVIRAZAVI-ERROR header"));
 }
 
+TEST_F(Accounts, ARequestsOwnFailureIsToldInRussianWithWhatToDo) {
+  auto* handler = engine::SceneObject::Create("Errors")->AddComponent<ServerErrorsHandler>();
+  struct Case {
+    const char* error;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"Malformed URL", "Адрес сервера в настройках программы записан неверно"},
+      {"Unsupported URL scheme: ftp", "Адрес сервера в настройках программы записан неверно"},
+      {"Could not resolve host: api.example", "Сервер не найден. Проверьте подключение к интернету"},
+      {"Operation timed out after 10000 milliseconds", "Сервер не ответил вовремя"},
+      {"SSL certificate problem: self-signed certificate", "защищённое соединение"},
+      {"HTTP/1.1 503 Service Unavailable", "Сервер сейчас недоступен"},
+      {"Failed to connect to 127.0.0.1 port 9: Connection refused", "Не удалось связаться с сервером"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    engine::ui::DialogManager::Instance().HideAll();
+    handler->RouteError(std::string(c.error));
+    engine::ui::DialogAlert* alert = engine::ui::DialogManager::Instance().TopDialog();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_NE(alert->GetBody().find(c.says), std::string::npos) << alert->GetBody();
+    EXPECT_EQ(alert->GetBody().find(c.error), std::string::npos) << "the request layer's own words";
+  }
+}
+
 TEST_F(Accounts, FormPostHelpersFailFromStatus400AndKeepTheBodyInTheLog) {
   testing_support::LocalHttpServer server;
   int status = 404;

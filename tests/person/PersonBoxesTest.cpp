@@ -55,6 +55,35 @@ TEST(PersonBoxesTest, OverlapsAreCountedBetweenInteractableControlsAndBetweenTex
   }
 }
 
+TEST(PersonBoxesTest, AControlIsCoveredByAnImageDrawnAfterItThatIsNotItsOwn) {
+  auto image = [](const std::string& key, person::Box rect, int order) {
+    person::UiBox b;
+    b.key = key;
+    b.type = "Image";
+    b.rect = b.shown = rect;
+    b.order = order;
+    return b;
+  };
+  person::UiBox button = Control("0/1", {0, 0, 100, 30});
+  button.order = 1;
+  struct Cover {
+    const char* what;
+    person::UiBox cover;
+    bool covers;
+  };
+  const Cover cases[] = {
+      {"a panel drawn after it", image("0/2", {50, 10, 200, 100}, 2), true},
+      {"a panel drawn before it", image("0/0", {50, 10, 200, 100}, 0), false},
+      {"its own icon", image("0/1/0", {5, 5, 20, 20}, 2), false},
+      {"a panel beside it", image("0/2", {100, 0, 200, 100}, 2), false},
+  };
+  for (const Cover& c : cases) {
+    person::UiBoxes boxes;
+    boxes.boxes = {button, c.cover};
+    EXPECT_EQ(person::Covered(boxes).size(), c.covers ? 1u : 0u) << c.what;
+  }
+}
+
 TEST(PersonBoxesTest, BoxesReachingOutOfTheWindowAreNamed) {
   person::UiBoxes boxes;
   boxes.boxes = {Control("0/1", {0, 0, 100, 30}), Control("0/2", {1250, 0, 40, 30}),

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -253,6 +254,50 @@ std::vector<Overlap> Overlaps(const UiBoxes& boxes, int tolerance) {
   return found;
 }
 
+std::vector<Overlap> Covered(const UiBoxes& boxes, int tolerance) {
+  std::vector<Overlap> found;
+  std::vector<const UiBox*> covered = boxes.Controls(true);
+  for (const UiBox* text : boxes.Texts()) covered.push_back(text);
+  for (const UiBox* control : covered) {
+    // The control a text belongs to: what else is drawn of it is its own.
+    const UiBox* owner = control;
+    for (const UiBox& b : boxes.boxes)
+      if (b.IsControl() && control->Within(b) && b.key.size() < owner->key.size()) owner = &b;
+    for (const UiBox& cover : boxes.boxes) {
+      if (cover.order <= control->order || cover.IsText() || cover.Within(*owner) || control->Within(cover)) continue;
+      if (control->Seen().Overlaps(cover.Seen(), tolerance)) found.push_back({control, &cover});
+    }
+  }
+  return found;
+}
+
+UiBoxes Uncovered(const UiBoxes& boxes, int tolerance) {
+  std::set<std::string> covered;
+  for (const Overlap& o : Covered(boxes, tolerance)) covered.insert(o.a->key);
+  UiBoxes out = boxes;
+  out.boxes.clear();
+  for (const UiBox& b : boxes.boxes)
+    if (!covered.count(b.key)) out.boxes.push_back(b);
+  return out;
+}
+
+std::vector<Overlap> OutOfPanel(const UiBoxes& boxes, int tolerance) {
+  std::vector<Overlap> found;
+  for (const UiBox* control : boxes.Controls(true)) {
+    // The nearest image above it in the tree: the longest key that is a prefix of its own.
+    const UiBox* panel = nullptr;
+    for (const UiBox& b : boxes.boxes)
+      if (b.type != "Text" && &b != control && control->Within(b) && (!panel || b.key.size() > panel->key.size()))
+        panel = &b;
+    if (!panel) continue;
+    const Box c = control->Seen(), p = panel->Seen();
+    if (c.x < p.x - tolerance || c.y < p.y - tolerance || c.Right() > p.Right() + tolerance ||
+        c.Bottom() > p.Bottom() + tolerance)
+      found.push_back({control, panel});
+  }
+  return found;
+}
+
 std::vector<const UiBox*> OutsideWindow(const UiBoxes& boxes, int width, int height) {
   const Box window{0, 0, width, height};
   std::vector<const UiBox*> out;
@@ -298,7 +343,9 @@ bool PersonSession::StartScreen(std::string& error) {
     const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
     if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0) continue;
-    const int pid = Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+    // No key repeats: a key held across slow frames would type its letter many times.
+    const int pid = Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
+                           "-ardelay", "600000", "-arinterval", "600000"},
                           ChildEnvironment(""), {}, work_ / "xvfb.log");
     if (pid <= 0) {
       error = "Xvfb could not be started";
@@ -513,7 +560,8 @@ void PersonSession::Key(const std::string& keys) {
 }
 
 void PersonSession::Type(const std::string& text) {
-  const int delay = std::max(30, static_cast<int>(frameSeconds_ * 2000));
+  // A key's press lasts half the delay: about a frame, short whatever the frame rate.
+  const int delay = std::clamp(static_cast<int>(frameSeconds_ * 2000), 30, 300);
   Xdo({"type", "--delay", std::to_string(delay), text});
   WaitFrames(2);
 }

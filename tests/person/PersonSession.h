@@ -187,6 +187,15 @@ struct Overlap {
 // Pairs of interactable controls, and pairs of texts, that overlap by more than `tolerance`
 // pixels each way (a box and what lies inside it excepted).
 std::vector<Overlap> Overlaps(const UiBoxes& boxes, int tolerance = 1);
+// Interactable controls and texts that an image drawn after them (not a part of the same control)
+// covers by more than `tolerance` pixels each way: {control or text, cover}.
+std::vector<Overlap> Covered(const UiBoxes& boxes, int tolerance = 1);
+// Interactable controls that stick out of the nearest image they lie on (their panel) by more than
+// `tolerance` pixels: {control, panel}.
+std::vector<Overlap> OutOfPanel(const UiBoxes& boxes, int tolerance = 1);
+// The boxes without the controls and texts that something drawn after them covers (see Covered):
+// what a person can still see and reach, under an opened menu say.
+UiBoxes Uncovered(const UiBoxes& boxes, int tolerance = 1);
 // Boxes that are not wholly inside `window` (0, 0, width, height).
 std::vector<const UiBox*> OutsideWindow(const UiBoxes& boxes, int width, int height);
 std::string Describe(const UiBox& box);

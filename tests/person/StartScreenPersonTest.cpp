@@ -1,4 +1,5 @@
 // The start screen as a person first sees it, on screens of the usual sizes.
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -57,6 +58,55 @@ TEST_P(StartScreenPersonTest, TheWindowOpensToFitTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartScreenPersonTest, ::testing::Values(Screen{1280, 720}, Screen{1920, 1080}),
+                         ScreenName);
+
+std::string List(const std::vector<const person::UiBox*>& boxes) {
+  std::string out;
+  for (const person::UiBox* b : boxes) out += "\n  " + person::Describe(*b);
+  return out;
+}
+
+std::string List(const std::vector<person::Overlap>& overlaps) {
+  std::string out;
+  for (const person::Overlap& o : overlaps)
+    out += "\n  " + person::Describe(*o.a) + "\n    over " + person::Describe(*o.b);
+  return out;
+}
+
+class StartScreenLayoutPersonTest : public ::testing::TestWithParam<Screen> {};
+
+// Below the size the interface is laid out for it scales down with the window; above it, it keeps
+// its size. Either way every control and text is wholly inside the window and none runs into
+// another.
+TEST_P(StartScreenLayoutPersonTest, EveryControlIsInsideTheWindowAndNoneOverlaps) {
+  const Screen screen = GetParam();
+  person::SessionOptions options;
+  options.screenWidth = screen.width;
+  options.screenHeight = screen.height;
+  PERSON_SESSION_OR_SKIP(session, options);
+  const person::UiBoxes boxes = session.Boxes();
+  ASSERT_FALSE(boxes.Empty());
+  session.Screenshot(session.WorkDir() / "start.png");
+
+  const auto outside = person::OutsideWindow(boxes, boxes.screenWidth, boxes.screenHeight);
+  EXPECT_TRUE(outside.empty()) << outside.size() << " boxes reach out of the window:" << List(outside);
+  const auto overlaps = person::Overlaps(boxes);
+  EXPECT_TRUE(overlaps.empty()) << overlaps.size() << " pairs overlap:" << List(overlaps);
+  const auto covered = person::Covered(boxes);
+  EXPECT_TRUE(covered.empty()) << covered.size() << " controls are covered:" << List(covered);
+  const auto out = person::OutOfPanel(boxes);
+  EXPECT_TRUE(out.empty()) << out.size() << " controls stick out of their panels:" << List(out);
+
+  // The top row's first button keeps its share of the window.
+  const person::UiBox* textures = boxes.FindText("Текстуры", true);
+  ASSERT_NE(textures, nullptr);
+  const double scale = std::min({1.0, screen.width / 1920.0, screen.height / 1080.0});
+  EXPECT_NEAR(textures->rect.h, 36 * scale, 1.5);
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StartScreenLayoutPersonTest,
+                         ::testing::Values(Screen{1280, 720}, Screen{1600, 900}, Screen{1920, 1080}, Screen{2560, 1440}),
                          ScreenName);
 
 // The size the window had when it closed is the size it opens at next time, cut to the screen.

@@ -250,8 +250,12 @@ CatalogCategoryPanelItem& TabTemplate(SceneObject& templates) {
   SceneObject& icon = Box("Icon", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {-16, -16}, {16, 16});
   tab->icon = icon.AddComponent<ui::RawImage>();
   tab->icon->SetRaycastTarget(false);
-  tab->title = Label("Title", o, 10, ui::TextAnchor::LowerCenter);
-  (void)tab;
+  // The title along the tab's foot: a taller tab gives it a 30 high strip there, under the icon.
+  tab->title = Label("Title", o, 10, ui::TextAnchor::LowerCenter, {0, 0}, {1, 0}, 2);
+  auto* titleRect = ui::RectTransform::Of(tab->title->GetSceneObject());
+  titleRect->SetPivot({0.5f, 0});
+  titleRect->SetAnchoredPosition({0, 3});
+  titleRect->SetSizeDelta({-4, 30});
   o.SetActive(false);
   return *tab;
 }

@@ -1,5 +1,8 @@
 #include "ui/panels/BottomPanelManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "plan/PlanManager.h"
@@ -24,6 +27,20 @@ void BottomPanelManager::TakeDefaultPanels() {
   _defaultPanel3d.Set(PanelOn(defaultPanel3d.Get()));
 }
 
+std::string BottomPanelManager::TitleFor(const std::string& panelName) {
+  static const std::pair<const char*, const char*> kTitles[] = {
+      {"WallPanel", "Стена"},           {"TransformPanel", "Положение и размер"}, {"SubstratePanel", "Подложка"},
+      {"InputValuePanel", "Значение"},  {"CustomValuesPanel", "Размеры"},         {"CameraBottomPanel", "Камера"},
+      {"RoomsPanel", "Комнаты"},        {"PlanBottomPanel", "План"},              {"Textures", "Текстуры"},
+  };
+  for (const auto& [name, title] : kTitles)
+    if (panelName == name) return title;
+  // Program names are plain ASCII; a person's title has letters of the interface's language.
+  const bool plainAscii = std::all_of(panelName.begin(), panelName.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return plainAscii ? std::string() : panelName;
+}
+
 void BottomPanelManager::SetTitle(const std::string& text) {
   if (engine::ui::Text* line = title.Get()) line->SetText(text);
 }
@@ -33,7 +50,7 @@ void BottomPanelManager::ShowCurrentPanel(IPanel* panel) {
   currentPanel.Set(panel);
   if (panel) {
     panel->Show();
-    SetTitle(panel->GetPanelName());
+    SetTitle(TitleFor(panel->GetPanelName()));
   }
   GetSceneObject().SetActive(true);
   SetActiveDefaultPanel(false);

@@ -37,6 +37,10 @@ class BottomPanelManager : public Singleton<BottomPanelManager>, public IBottomP
   bool IsDefaultActivePanel(const IPanel* panel) const { return panel && _currentDefaultPanel.Is(panel); }
   // Only the 3D default is recognised, whatever the view mode.
   bool IsDefaultPanelForThisMode(const IPanel* panel) const;
+  // The title line a panel of this name gets: a person's words for the known panels, a name that
+  // is already one as it is, and nothing for any other name of the program's own (an object's or
+  // a class's name is never shown).
+  static std::string TitleFor(const std::string& panelName);
   // The title line's text; empty without one.
   std::string TitleText() const { return title.Exists() ? title->GetText() : std::string(); }
   // Takes the default panels' components (done once on the first frame).

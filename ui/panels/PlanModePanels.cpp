@@ -58,7 +58,7 @@ ui::Text& Label(SceneObject& parent, const std::string& name, const std::string&
 // A titled length input in the current length units: caption, field and units side by side.
 SizeValueInput& Length(SceneObject& parent, const std::string& name, const std::string& caption, engine::Vector2 at,
                        float captionWidth) {
-  constexpr float kFieldWidth = 60, kUnitsWidth = 24;
+  constexpr float kFieldWidth = 60, kUnitsWidth = 30;
   SceneObject& row = Block(parent, name, at, {captionWidth + kFieldWidth + kUnitsWidth, 30});
   Label(row, "Caption", caption, {0, 0}, {captionWidth, 30}, 13);
   auto* input = row.AddComponent<SizeValueInput>();
@@ -96,7 +96,7 @@ ui::Toggle& Switch(SceneObject& parent, const std::string& name, const std::stri
 PlanBottomPanel& BuildBottomPanel(BottomPanelManager& slot) {
   // One low row at the foot of the slot's strip, so that the 2D plan above it and the messages
   // shown over the bottom of the screen stay clear.
-  const engine::Vector2 size{560, 44};
+  const engine::Vector2 size{580, 44};
   const float top = ui::RectTransform::Of(slot.GetSceneObject())->GetSizeDelta().y - size.y;
   SceneObject& object = Block(slot.GetSceneObject(), "PlanBottomPanel", {0, top}, size);
   object.AddComponent<ui::Image>()->SetColor(kPanel);
@@ -172,7 +172,7 @@ PlanModePanels BuildPlanModePanels(SceneObject& managers, BottomPanelManager* bo
     panels.bottomPanel = &BuildBottomPanel(*bottomSlot);
     // The bottom panel's switch opens and closes the draw modes.
     SceneObject& bottom = panels.bottomPanel->GetSceneObject();
-    ui::Toggle& toggle = Switch(bottom, "DrawModesToggle", "Режимы отображения", {380, 8}, 176, false, 12);
+    ui::Toggle& toggle = Switch(bottom, "DrawModesToggle", "Режимы отображения", {396, 8}, 176, false, 12);
     toggle.onValueChanged.AddListener([drawModes](bool on) {
       if (DrawModesPanel* p = drawModes.Get()) p->SwitchPanel(on);
     });

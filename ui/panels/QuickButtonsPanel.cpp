@@ -24,10 +24,12 @@ void QuickButtonsPanel::OnStart() {
     fps_ = fps->onFPSMode.Subscribe([self](bool on) {
       if (self.Exists()) self->OnFirstPerson(on);
     });
-  if (GridManager* grid = GridManager::inst())
+  if (GridManager* grid = GridManager::inst()) {
     grid_ = grid->onGridActive.Subscribe([self](bool on) {
       if (self.Exists()) self->OnGridActive(on);
     });
+    OnGridActive(grid->IsActive());
+  }
   if (PlanManager* plan = PlanManager::Inst.Get()) {
     cullHeight_ = plan->onUpdateCameraHeight.Subscribe([self](float h) {
       if (self.Exists()) self->OnCullCameraHeight(h);
@@ -155,6 +157,9 @@ void QuickButtonsPanel::OnSubstrateActive(bool shown) {
 void QuickButtonsPanel::OnViewMode(PlanViewMode mode) {
   if (m_orthoButton.Exists() && m_orthoButton->IsEnabled())
     m_orthoButton->GetSceneObject().SetActive(mode == PlanViewMode::_3D);
+  // The view's switch shows or hides the grid without its event: the grid button tells what is
+  // drawn now.
+  if (GridManager* grid = GridManager::inst()) OnGridActive(grid->IsActive());
 }
 
 void QuickButtonsPanel::OnGroundActive(bool on) {

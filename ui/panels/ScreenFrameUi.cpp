@@ -577,9 +577,11 @@ void BuildCameraMenu(SceneObject& canvasObject, SceneObject& managers, TopPanelB
   menu.AddComponent<ui::Mask>();
   SceneObject& handleObject = ui::CreateUIObject("CameraMenuHandle", &menu.GetTransform());
   Place(handleObject, {0, 1}, {0, 1}, {0, 0}, {200, 30});
+  // The handle reads as a menu that opens: a button's face, its caption and a mark pointing down.
   auto* handle = handleObject.AddComponent<CameraMenuHandleImage>();
-  handle->SetColor(engine::Color(1, 1, 1, 1));
-  Label(handleObject, "Caption", "Камера", 14, ui::TextAnchor::MiddleLeft, {10, -2}, {180, 26});
+  handle->SetColor(engine::Color(0.95f, 0.95f, 0.95f, 1));
+  Label(handleObject, "Caption", "Камера", 14, ui::TextAnchor::MiddleLeft, {10, -2}, {150, 26});
+  Label(handleObject, "OpensMark", "▾", 14, ui::TextAnchor::MiddleRight, {160, -2}, {30, 26});
   float y = -34;
   auto row = [&](const char* name, const char* label) -> SceneObject& {
     SceneObject& b = NamedButton(menu, name, label, {10, y}, {0, 1});
@@ -933,7 +935,9 @@ void BuildCameraPanel(SceneObject& canvasObject, SceneObject& managers, BottomPa
   Place(sliderObject, {0, 1}, {0, 1}, {190, -10}, {196, 18});
   sliderObject.AddComponent<ui::Image>()->SetColor(engine::Color(0.82f, 0.84f, 0.88f, 1));
   auto* slider = sliderObject.AddComponent<ui::Slider>();
-  SceneObject& reset = NamedButton(panel, "ResetCameraSettings", "Сбросить", {12, 4}, {0, 0});
+  // Under the caption, inside the panel.
+  SceneObject& reset = NamedButton(panel, "ResetCameraSettings", "Сбросить", {12, 6}, {0, 0});
+  ui::RectTransform::Of(reset)->SetPivot({0, 0});
   ui::RectTransform::Of(reset)->SetSizeDelta({110, 28});
 
   auto* view = panel.AddComponent<CameraSettingsView>();

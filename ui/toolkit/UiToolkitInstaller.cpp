@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "ui/toolkit/WindowCanvasScaler.h"
 
 namespace DuduverudIzeriv {
 
@@ -14,6 +15,7 @@ void InstallUiToolkit(StartScene&) {
     StartScene::Fail("the interface", std::string("the font ") + engine::ui::kDefaultFontPath +
                                           " could not be read (it comes with the package fonts-dejavu-core)");
   engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  engine::SceneObject::Create("WindowCanvasScaler")->AddComponent<WindowCanvasScaler>();
 }
 
 }  // namespace DuduverudIzeriv

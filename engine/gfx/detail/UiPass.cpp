@@ -339,22 +339,36 @@ struct UiPass::Impl {
       if (lines.size() > fit) lines.resize(fit);
     }
     if (lines.empty()) return;
-    const float block = lineHeight * static_cast<float>(lines.size());
-    const float top = rect.height - (rect.height - block) * ui::AnchorFractionFromTop(text.alignment);
-    const float ascender = atlas.Ascender(path, size);
+    // Glyphs are drawn at the size they take on the screen (a scaled canvas draws them smaller,
+    // not blurred): the lines are placed in screen pixels from the rectangle's lower left.
+    const float sx = ex.Magnitude(), sy = ey.Magnitude();
+    if (sx <= 0 || sy <= 0) return;
+    const int drawSize = std::fabs(sy - 1) < 1e-3f ? size : std::max(1, static_cast<int>(std::lround(size * sy)));
+    // The whole-pixel size's glyphs stretched by what rounding it left, so that the lines keep the
+    // width the layout measured (f is 1 on an unscaled canvas).
+    const float f = static_cast<float>(size) * sy / static_cast<float>(drawSize);
+    const Vector3 px = ex * (f / sx), py = ey * (f / sy);
+    const float width = rect.width * sx / f, height = rect.height * sy / f;
+    const float lineStep = lineHeight * sy / f;
+    const float block = lineStep * static_cast<float>(lines.size());
+    const float top = height - (height - block) * ui::AnchorFractionFromTop(text.alignment);
+    const float ascender = atlas.Ascender(path, drawSize);
     // Descent below the baseline that the line height leaves, split to centre the glyphs.
-    const float slack = (lineHeight - font->LineHeight(size)) * 0.5f;
+    const float slack = (lineStep - font->LineHeight(drawSize)) * 0.5f;
     std::vector<GlyphAtlas::PlacedGlyph> glyphs;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       float advance = 0;
-      if (!atlas.Shape(path, lines[i], size, glyphs, advance)) return;
-      const float x0 = (rect.width - advance) * ui::AnchorFractionX(text.alignment);
-      const float baseline = top - slack - lineHeight * static_cast<float>(i) - ascender;
+      if (!atlas.Shape(path, lines[i], drawSize, glyphs, advance)) return;
+      const float x0 = (width - advance) * ui::AnchorFractionX(text.alignment);
+      const float baseline = top - slack - lineStep * static_cast<float>(i) - ascender;
       Use(atlasTexture, true);
       for (const GlyphAtlas::PlacedGlyph& g : glyphs) {
-        const float lx = std::round(x0 + g.x), ly = std::round(baseline + g.y);
-        const Vector3 q[4] = {c[0] + ex * lx + ey * ly, c[0] + ex * lx + ey * (ly + g.height),
-                              c[0] + ex * (lx + g.width) + ey * (ly + g.height), c[0] + ex * (lx + g.width) + ey * ly};
+        // Each glyph on whole screen pixels: a glyph between two pixel rows reads as cut or blurred.
+        Vector3 o = c[0] + px * (x0 + g.x) + py * (baseline + g.y);
+        o.x = std::round(o.x);
+        o.y = std::round(o.y);
+        const Vector3 w = px * g.width, h = py * g.height;
+        const Vector3 q[4] = {o, o + h, o + w + h, o + w};
         // Atlas rows run top-down: the glyph's top edge is at uv.y.
         Quad(q, g.uv.x, g.uv.y + g.uv.height, g.uv.x + g.uv.width, g.uv.y, color);
       }

@@ -83,7 +83,7 @@ TEST(RoomEditorHost, TheTransformPanelKeepsTheTabInUseAndLeavesOtherPanelsOfTheS
   host->ShowTransformPanel(values);
   EXPECT_EQ(host->ActiveTransformPanelTab(), TransformPanelTab::Position);
   EXPECT_EQ(calls, std::vector<std::string>{"move click"});
-  EXPECT_EQ(BottomPanelManager::inst()->TitleText(), "TransformPanel");
+  EXPECT_EQ(BottomPanelManager::inst()->TitleText(), "Положение и размер");
   panel->SelectRoatation();
   values.showAndSelectPosition = false;
   values.reactivate = host->ActiveTransformPanelTab();
@@ -97,7 +97,7 @@ TEST(RoomEditorHost, TheTransformPanelKeepsTheTabInUseAndLeavesOtherPanelsOfTheS
   ASSERT_NE(wall, nullptr);
   BottomPanelManager::inst()->ShowCurrentPanel(wall);
   host->HideTransformPanel();
-  EXPECT_EQ(BottomPanelManager::inst()->TitleText(), "WallPanel");
+  EXPECT_EQ(BottomPanelManager::inst()->TitleText(), "Стена");
   EXPECT_TRUE(wall->GetSceneObject().ActiveSelf());
 }
 

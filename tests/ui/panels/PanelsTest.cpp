@@ -133,6 +133,15 @@ TEST_F(Panels, TheRightSlotKeepsOnePanelAndTheOneBefore) {
   EXPECT_FALSE(empty->currentPanel);
 }
 
+TEST(BottomPanelTitles, APanelsTitleIsAPersonsWordsNeverAProgramName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"WallPanel", "Стена"},       {"TransformPanel", "Положение и размер"}, {"PlanBottomPanel", "План"},
+      {"Материалы", "Материалы"},   {"Параметры комнаты", "Параметры комнаты"}, {"LightSettingsPanel", ""},
+      {"SomeNewPanel", ""},         {"", ""},
+  };
+  for (const auto& [name, title] : cases) EXPECT_EQ(BottomPanelManager::TitleFor(name), title) << name;
+}
+
 TEST_F(Panels, TheBottomSlotTitlesItsPanelAndFallsBackToTheDefaultPanel) {
   SceneObject& slotObject = Ui("Bottom");
   auto* slot = slotObject.AddComponent<BottomPanelManager>();
@@ -147,7 +156,7 @@ TEST_F(Panels, TheBottomSlotTitlesItsPanelAndFallsBackToTheDefaultPanel) {
   PlanManager::currentViewMode = PlanViewMode::_2D;
 
   slot->ShowCurrentPanel(&wall);
-  EXPECT_EQ(slot->TitleText(), "WallPanel");
+  EXPECT_EQ(slot->TitleText(), "Стена");
   EXPECT_TRUE(wall.GetSceneObject().ActiveSelf());
   // Hiding a panel that is not current clears the title and leaves the rest.
   slot->HidePanel(&other);
