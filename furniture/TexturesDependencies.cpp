@@ -125,6 +125,11 @@ void TexturesDependencies::OnEnable() {
   if (!loading) StartLoad();
 }
 
+void TexturesDependencies::OnDisable() {
+  // A hidden object's tasks stop: a load still waiting for its frame starts again when shown.
+  loadQueued_ = false;
+}
+
 void TexturesDependencies::LoadFromPath(const std::string& path) {
   texturesPath = path;
   StartLoad();

@@ -130,6 +130,7 @@ class TexturesDependencies : public engine::Component {
  protected:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void LinkRecords();

@@ -475,6 +475,9 @@ void GraphicQualitySettings::SetQualityLevel(int level) {
   engine::Settings::SetInt("Quality", level);
   SetActiveForwardCamera(level < 2);
   UpdateShadowsLevel();
+  // Each cascade draws every caster again: the lower levels keep the sun's shadows in one or two
+  // maps over the same distance (the same shadows, coarser), the upper ones in four.
+  engine::QualitySettings::SetShadowCascades(level <= 2 ? 1 : level == 3 ? 2 : 4);
   // Samples and the resolution-scaling wish by level; above 5 the samples stay.
   int samples = engine::QualitySettings::GetAntiAliasing();
   if (level <= 1)

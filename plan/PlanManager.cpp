@@ -20,6 +20,7 @@
 #include "plan/PlanRoom.h"
 #include "plan/PlanWall.h"
 #include "plan/WallPartMono.h"
+#include "plan/RoomSurfaceLook.h"
 #include "scene/room/CompositionLoader.h"
 #include "scene/room/WallController.h"
 
@@ -32,9 +33,14 @@ namespace {
 
 IPlanViewHost* Host() { return Provider<IPlanViewHost>::Get(); }
 
+// The room's surfaces start matte, as paint and plaster are: a smooth default mirrors the sky
+// and the sun in every wall.
 engine::Material* DefaultMaterial(const engine::Color& color) {
   engine::Material* material = UtilsTextures::CreateDefaultMaterialInstance();
-  if (material) material->SetColor(color);
+  if (material) {
+    material->SetColor(color);
+    material->SetFloat("_Glossiness", kRoomSurfaceSmoothness);
+  }
   return material;
 }
 

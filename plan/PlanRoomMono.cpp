@@ -19,6 +19,7 @@
 #include "plan/PlanRoom.h"
 #include "plan/boolean/BooleanSurface.h"
 #include "plan/surfaces/FloorController.h"
+#include "plan/RoomSurfaceLook.h"
 #include "scene/materials/IFirstMaterialContainer.h"
 
 namespace DuduverudIzeriv {
@@ -26,6 +27,8 @@ namespace DuduverudIzeriv {
 using engine::Vector3;
 
 namespace {
+
+constexpr float kProbeMargin = 0.01f;
 
 engine::SceneObject* ChildObject(const char* name, engine::Transform& parent) {
   engine::SceneObject* go = engine::SceneObject::Create(name);
@@ -43,7 +46,9 @@ PlanRoomMono::RoomPlane::RoomPlane(PlanRoomMono& parent, const char* name, Plane
   go_ = go;
   mf_ = go->AddComponent<engine::MeshFilter>();
   auto* renderer = go->AddComponent<engine::MeshRenderer>();
-  renderer->SetSharedMaterial(Utils::CreateDefaultMaterialInstance());
+  engine::Material* material = Utils::CreateDefaultMaterialInstance();
+  material->SetFloat("_Glossiness", planeType == PlaneType::Floor ? kFloorSmoothness : kRoomSurfaceSmoothness);
+  renderer->SetSharedMaterial(material);
   mr_ = renderer;
   mc_ = go->AddComponent<engine::MeshCollider>();
   auto* bs = go->AddComponent<Boolean::BooleanSurface>();
@@ -242,7 +247,9 @@ void PlanRoomMono::UpdateReflectionProbe() {
   const engine::Rect& r = room->InBoundRect();
   probe->GetTransform().SetLocalPosition(Vector3(r.center().x, r.center().y, -h * 0.5f));
   const engine::Bounds nodes = room->NodesBounds();
-  probe->SetSize(nodes.size());
+  // A little beyond the room, so that its own floor and ceiling planes (a fraction of a
+  // millimetre off the slabs) lie inside the box and reflect the room.
+  probe->SetSize(nodes.size() + Vector3(kProbeMargin, kProbeMargin, kProbeMargin) * 2.0f);
   probe->SetCenter(nodes.center - probe->GetTransform().GetPosition());
   BakeProbe(128, true);
 }

@@ -369,8 +369,8 @@ int RunApplication(const std::vector<std::string>& args) {
       engine::Log::SetFile({});
       return 3;
     }
-    if (graphics.window || (!options->screenshot.empty() && !options->frames))
-      DuduverudIzeriv::ShowLightingEffects(world);
+    // Headless runs draw what a window shows: the same light, shadows and effects.
+    if (graphics.context) DuduverudIzeriv::ShowLightingEffects(world);
     engine::Log::Info("Application started, data folder " + data.string());
     if (!options->selfTest.empty()) {
       if (auto* selfTest = world.FindObjectOfType<DuduverudIzeriv::PriceAndObjectsIntegrationTest>(true))

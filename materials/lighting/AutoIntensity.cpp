@@ -13,7 +13,9 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "materials/GraphicQualitySettings.h"
 #include "materials/occlusion/ProbesManager.h"
+#include "materials/settings/GraphicMenu.h"
 #include "net/HttpConfigController.h"
 
 namespace DuduverudIzeriv {
@@ -506,6 +508,16 @@ void AutoIntensity::SetActiveMainLight(bool active) {
 void AutoIntensity::SetActiveMainLightShadows(bool active) {
   if (engine::Light* sun = mainLight.Get())
     sun->SetShadows(active ? engine::LightShadows::Soft : engine::LightShadows::None);
+  // The user asks for the sun's shadows: a quality level that drew none (the automatic step on a
+  // slow machine) draws them from now on, kept as the graphics settings' shadows choice.
+  if (active && engine::QualitySettings::GetShadows() == engine::ShadowQuality::Disable) {
+    if (GraphicQualitySettings* quality = GraphicQualitySettings::Instance()) {
+      quality->SetEnableShadows(true);
+      if (GraphicMenu* menu = quality->graphicMenu.Get()) menu->SetShadowsToggle(true);
+    } else {
+      engine::QualitySettings::SetShadows(engine::ShadowQuality::All);
+    }
+  }
 }
 
 /* RECORDS */

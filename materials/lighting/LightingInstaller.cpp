@@ -1,5 +1,6 @@
 #include "materials/lighting/LightingInstaller.h"
 
+#include "engine/gfx/RenderSettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/scene/SceneObject.h"
@@ -41,6 +42,14 @@ namespace DuduverudIzeriv {
 
 namespace {
 
+// The room's light in 3D, chosen to stay inside the display range without tone mapping (the
+// lower quality levels draw none): a white wall facing the sun shows about 0.8, one in shadow
+// about 0.4, the default floor under the sun just below white. The ambient light is one
+// neutral colour ("Color" in the light settings window): the procedural sky's light is blue and,
+// on top of the sun, washed the walls out.
+constexpr float kSunIntensity = 0.68f;
+const engine::Color kRoomAmbient(0.42f, 0.42f, 0.43f, 1);
+
 // A controller made on an inactive child of `parent`, so that its key is set before its creation
 // step reads the stored level.
 template <typename T>
@@ -59,6 +68,10 @@ T* AddController(engine::SceneObject& parent, const char* key, GraphicMenu* menu
 
 void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   engine::SceneObject::Create("LightsManager")->AddComponent<LightsManager>();
+  sun.SetIntensity(kSunIntensity);
+  engine::RenderSettings::SetAmbientMode(engine::AmbientMode::Flat);
+  engine::RenderSettings::SetAmbientLight(kRoomAmbient);
+  engine::RenderSettings::SetAmbientIntensity(1);
   // The sun controller is set up on its inactive object, so that its creation step finds its
   // presets. One preset for the desktop in linear colour: a cool night and a warm day; its name
   // is the server's name of the tuned light.
@@ -73,8 +86,7 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   desktop.platform = AutoIntensity::kRunningPlatform;
   desktop.colorSpace = ColorSpace::Linear;
   desktop.nightDayColor.keys = {{0.0f, engine::Color(0.25f, 0.3f, 0.45f, 1)}, {1.0f, engine::Color(1, 0.96f, 0.9f, 1)}};
-  desktop.ambientNightDatColor.keys = {{0.0f, engine::Color(0.08f, 0.09f, 0.12f, 1)},
-                                       {1.0f, engine::Color(0.212f, 0.227f, 0.259f, 1)}};
+  desktop.ambientNightDatColor.keys = {{0.0f, engine::Color(0.08f, 0.09f, 0.12f, 1)}, {1.0f, kRoomAmbient}};
   desktop.minLightIntesityRestriction = {0, 1};
   desktop.maxLightIntesityRestriction = {0, 3};
   desktop.maxIntensity = 1;
@@ -85,7 +97,8 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   LightSettingsPreset gamma = desktop;
   gamma.name = "desktop_gamma";
   gamma.colorSpace = ColorSpace::Gamma;
-  gamma.minIntensity = 1;
+  gamma.minIntensity = kSunIntensity;
+  gamma.maxIntensity = kSunIntensity;
   sunLight->lightPressets = {desktop, gamma};
   // The 3D background is the one the main camera starts with.
   if (engine::Camera* main = engine::Camera::GetMain()) sunLight->cameraBackgroundColor3d = main->GetBackgroundColor();
@@ -181,7 +194,9 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   probesObject.SetActive(true);
   quality->probesManager = probes;
   // The frame rate, the automatic quality (measured once when no level was ever chosen; the
-  // patterns best first, the first keeping the program's own look) and resolution scaling.
+  // patterns best first, the first keeping the program's own look) and resolution scaling. Every
+  // pattern keeps the desktop materials and the grid: a slower machine loses shadows and effects,
+  // never the room's look (the light stays in the display range without tone mapping).
   engine::SceneObject& qualityObject = *engine::SceneObject::Create("GraphicQualityManager");
   qualityObject.AddComponent<engine::FrameRateCounter>();
   auto* automatic = qualityObject.AddComponent<GraphicQualityManager>();
@@ -189,7 +204,7 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   automatic->measureAtStart = true;
   automatic->patterns = {{3, 0, 1, false, false, false, 0, 0, 2}, {3, 0, 1, false, false, false, 0, 0, 2},
                          {2, 0, 1, false, false, false, 0, 0, 2}, {2, 0, 0, false, false, false, 0, 0, 2},
-                         {1, 0, 0, false, false, false, 0, 0, 2}, {0, 0, 0, false, false, false, 0, 0, 0}};
+                         {1, 0, 0, false, false, false, 0, 0, 2}, {0, 0, 0, false, false, false, 0, 0, 2}};
   auto* dpi = qualityObject.AddComponent<GraphicDpiManager>();
   dpi->dpiOptions.options = {{{0, 20}, 0.7f}, {{20, 40}, 0.85f}};
   // A quality change measures the frame rate again while scaling is on; the full-screen switch

@@ -55,6 +55,30 @@ TEST_F(Application, HeadlessScreenshotWritesWhatTheMainCameraSees) {
   EXPECT_TRUE(logs.Has(engine::LogType::Error, "The screenshot could not be written"));
 }
 
+TEST_F(Application, AHeadlessRunOfManyFramesDrawsTheLightAWindowShows) {
+  // The sun's shadow of the default room's right wall on its floor, as in a window: headless
+  // runs of many frames (the scripted ones) draw the same picture.
+  const auto file = dir / "frame.png";
+  ASSERT_EQ(interior::RunApplication({"--headless", "--frames", "8", "--screenshot", file.string(), "--data-dir",
+                                      dir.Path().string()}),
+            0);
+  std::ifstream f(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(f)), {});
+  engine::Texture2D image(2, 2);
+  ASSERT_TRUE(image.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+  auto brightness = [&](int x0, int y0, int x1, int y1) {
+    float sum = 0;
+    int n = 0;
+    for (int y = y0; y < y1; y += 4)
+      for (int x = x0; x < x1; x += 4, ++n) {
+        const engine::Color c = image.GetPixel(x, y);
+        sum += c.r + c.g + c.b;
+      }
+    return sum / static_cast<float>(n);
+  };
+  EXPECT_GT(brightness(800, 620, 960, 680), brightness(1060, 600, 1140, 660) + 0.6f) << "the floor lit and in shadow";
+}
+
 TEST_F(Application, BadOptionsAreRefused) {
   struct Case {
     std::vector<std::string> args;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/QualitySettings.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/render/ReflectionProbe.h"
 #include "materials/MaterialsInstaller.h"
 #include "plan/PlanFloor.h"
@@ -53,6 +56,13 @@ TEST(StartLighting, TheRoomsProbeIsDrawnWhenTheFloorSwitchesItOnAndTheRoomReflec
   engine::QualitySettings::Reset();
   DuduverudIzeriv::ShowLightingEffects(program.World());
   program.Frames(3);
+  // The room's surfaces start matte; a mirror-like floor shows what it reflects.
+  for (engine::MeshRenderer* r : program.World().FindObjectsOfType<engine::MeshRenderer>())
+    if (engine::Material* m = r->GetSharedMaterial(); m && r->GetSceneObject().GetName() == "Пол") {
+      m->SetFloat("_Glossiness", 0.9f);
+      m->SetFloat("_Metallic", 1.0f);
+    }
+  program.Frames(1);
   const engine::Texture2D before = program.Shot();
   auto* plan = program.World().FindObjectOfType<DuduverudIzeriv::PlanManager>();
   ASSERT_NE(plan, nullptr);

@@ -113,6 +113,27 @@ TEST_F(TexturesDependenciesTest, AShownModelAsksForItsPicturesAFrameLaterAndPuts
   EXPECT_EQ(loader->requests.size(), 2u);
 }
 
+TEST_F(TexturesDependenciesTest, AModelHiddenBeforeItsFrameAsksForItsPicturesWhenShownAgain) {
+  // A model is shown, hidden and shown again within one frame (a catalog card's model picked up
+  // and dropped into the room): hiding it stops its waiting load, showing it again loads.
+  TD* td = Dependencies(*Model(true));
+  model->SetActive(false);
+  world.StepFrames(1);
+  EXPECT_TRUE(loader->requests.empty()) << "a hidden model asks for nothing";
+  model->SetActive(true);
+  world.StepFrames(1);
+  EXPECT_TRUE(td->loading);
+  ASSERT_EQ(Asked().size(), 3u);
+  engine::Texture* picture = loader->Deliver("Furniture/Fab/Комоды/oak.png", "oak");
+  EXPECT_EQ(OakShown("_MainTex"), (std::vector<engine::Texture*>{picture, picture}));
+  // Hidden and shown again once loaded, it does not ask again.
+  const std::size_t waiting = loader->requests.size();
+  model->SetActive(false);
+  model->SetActive(true);
+  world.StepFrames(2);
+  EXPECT_EQ(loader->requests.size(), waiting);
+}
+
 TEST_F(TexturesDependenciesTest, TheFolderIsTheOwnOneElseTheItemsFolderElseItsTexturePathElseTheName) {
   struct Case {
     std::string own, folder;

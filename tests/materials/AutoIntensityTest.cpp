@@ -103,6 +103,19 @@ TEST(AutoIntensityColorSpace, TheEnginesColourSpaceChoosesThePresetAndTheGammaSt
   EXPECT_EQ(engine::QualitySettings::GetActiveColorSpace(), engine::ColorSpace::Gamma) << "gamma by default";
 }
 
+TEST_F(AutoIntensityTest, TheSunsShadowsSwitchedOnAreDrawnAtALevelThatDrewNone) {
+  engine::QualitySettings::Reset();
+  engine::QualitySettings::SetShadows(engine::ShadowQuality::Disable);
+  light->SetActiveMainLightShadows(true);
+  EXPECT_EQ(sun->GetShadows(), engine::LightShadows::Soft);
+  EXPECT_EQ(engine::QualitySettings::GetShadows(), engine::ShadowQuality::All) << "the user's choice is drawn";
+  // Switched off, the sun casts none; the level's shadows stay for the lamps.
+  light->SetActiveMainLightShadows(false);
+  EXPECT_EQ(sun->GetShadows(), engine::LightShadows::None);
+  EXPECT_EQ(engine::QualitySettings::GetShadows(), engine::ShadowQuality::All);
+  engine::QualitySettings::Reset();
+}
+
 TEST_F(AutoIntensityTest, TheSunsIntensityRisesOverItsHeightFromTheMinimumPoint) {
   light->minIntensity = 0.5f;
   light->maxIntensity = 3;

@@ -6,7 +6,9 @@
 #include "engine/gfx/QualitySettings.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Light.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/scene/Transform.h"
 #include "plan/PlanRoomMono.h"
@@ -143,7 +145,16 @@ TEST_F(RoomPlanesTest, TheProbeFillsTheRoomAndRendersOnlyWhenEnabledAndAllowed) 
   EXPECT_EQ(probe->GetRefreshMode(), engine::ReflectionProbeRefreshMode::ViaScripting);
   EXPECT_FALSE(probe->GetSceneObject().ActiveSelf());
   EXPECT_EQ(probe->RenderCount(), 0);
-  EXPECT_TRUE((probe->GetSize() - Vector3(4, 2.7f, 5)).SqrMagnitude() < 1e-6f);
+  // The room and 1 cm beyond each side: the room's own floor and ceiling planes lie inside.
+  EXPECT_TRUE((probe->GetSize() - Vector3(4.02f, 2.72f, 5.02f)).SqrMagnitude() < 1e-6f);
+  const engine::Bounds box(probe->GetTransform().GetPosition() + probe->GetCenter(), probe->GetSize());
+  int planes = 0;
+  for (engine::MeshRenderer* r : mono->GetSceneObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+    if (r->GetSceneObject().GetName() == "Пол" || r->GetSceneObject().GetName() == "Потолок") {
+      ++planes;
+      EXPECT_TRUE(box.Contains(r->GetBounds().center)) << r->GetSceneObject().GetName();
+    }
+  EXPECT_EQ(planes, 2);
   // The middle of the room at half its height.
   const Vector3 p = probe->GetTransform().GetPosition();
   EXPECT_NEAR(p.x, 2.0f, kEps);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <libdeflate.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -308,6 +310,17 @@ TEST_F(DemoFactoryBuild, TheTreeIsReadByTheProgramsOwnReaders) {
   EXPECT_FLOAT_EQ(items[0].size.length, 0.4f);
   EXPECT_FLOAT_EQ(items[0].size.height, 0.6f);
   EXPECT_EQ(items[0].price, PriceOf(1001));
+  // The description a user reads is Russian; the library's English name and author stay in the
+  // credits with its licence.
+  EXPECT_EQ(items[0].description.str(), "Кровать из раздела «Гостиная», 80 × 40 × 60 см");
+  for (const auto& item : items)
+    EXPECT_FALSE(std::any_of(item.description.view().begin(), item.description.view().end(),
+                             [](unsigned char c) { return std::isalpha(c) != 0; }))
+        << item.description.str();
+  const std::string credits = ReadText(out / "CREDITS.txt");
+  EXPECT_NE(credits.find("Public domain"), std::string::npos) << credits;
+  EXPECT_NE(credits.find("- Кровать 2 — "), std::string::npos) << credits;
+  EXPECT_NE(credits.find(", Tester ("), std::string::npos) << credits;
   // The icons lie where the program's texture loader looks for an item's icon.
   for (const auto& item : items) {
     auto copy = item;

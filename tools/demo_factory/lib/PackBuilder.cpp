@@ -439,6 +439,12 @@ bool IsMadeToSize(const std::string& englishName, bool doorOrWindow) {
                      [&](const char* kind) { return lower.find(kind) != std::string::npos; });
 }
 
+std::string DescriptionOf(const std::string& name, const std::string& catalog, double widthCm, double depthCm,
+                          double heightCm) {
+  auto cm = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
+  return name + " из раздела «" + catalog + "», " + cm(widthCm) + " × " + cm(depthCm) + " × " + cm(heightCm) + " см";
+}
+
 int PriceOf(int itemId) {
   // 1 500 … 99 990 roubles in steps of 10.
   const std::uint32_t h = Fnv1a("demo-factory-price:" + std::to_string(itemId));
@@ -526,6 +532,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
     Item item;
     std::int64_t bundleSize = 0;
     std::uint32_t bundleHash = 0;
+    std::string libraryName;  // the item's Russian name before it was made unique
   };
   std::vector<Placed> placed;
   std::set<std::string> models;
@@ -591,7 +598,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
       files.erase(".build/" + item.model + ".stamp");
       continue;
     }
-    Placed p{item, static_cast<std::int64_t>(converted->bundle.size()), Fnv1a(converted->bundle)};
+    Placed p{item, static_cast<std::int64_t>(converted->bundle.size()), Fnv1a(converted->bundle), item.name};
     files[bundlePath] = std::move(converted->bundle);
     files["icon:" + item.model] = std::move(*icon);  // named once the item's name is final
     placed.push_back(std::move(p));
@@ -639,13 +646,13 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
       for (const Placed* p : inCatalog) {
         const Item& item = p->item;
         if (subOf(item) != subs[s]) continue;
-        const Library& lib = libraries[item.library];
         const int type = item.catalog == CatalogOf("Doors and windows")
                              ? (item.englishName.find("indow") != std::string::npos ? 4 : 3)
                              : 0;
-        std::string description = item.englishName;
-        if (!item.creator.empty()) description += " — " + item.creator;
-        description += " (" + lib.source.archive.stem().string() + ")";
+        // A user's text: what the piece is, where it is listed and its size. Its author and its
+        // library's licence are in the pack's credits.
+        const std::string description = DescriptionOf(p->libraryName, kCatalogs[item.catalog].name, item.width, item.depth,
+                                                      item.height);
         // Metres, to the millimetre: the libraries give centimetres.
         Json size{{"width", std::round(item.width * 10) / 1000},
                   {"height", std::round(item.height * 10) / 1000},
@@ -840,9 +847,15 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
                                                {"exelRouters", Json::array({Json{{"router", kPriceRouter},
                                                                                  {"type", "Quenvale3dPriceRouter"},
                                                                                  {"serverPath", priceFile}}})}}})}});
-  std::string credits = "Демо-фабрика: furniture models of the Debian package sweethome3d-furniture.\n\n";
+  std::string credits = "Демо-фабрика: модели мебели из пакета Debian sweethome3d-furniture.\n\n";
   for (const Library& lib : libraries)
     credits += "- " + lib.source.credit + (lib.license.empty() ? "" : "\n  Licence of the library: " + lib.license) + "\n";
+  // Each piece: its name in the catalogs, its name and author in its library.
+  credits += "\nМодели / Models:\n";
+  for (const Placed& p : placed)
+    credits += "- " + p.item.name + " — " + p.item.englishName +
+               (p.item.creator.empty() ? "" : ", " + p.item.creator) + " (" +
+               libraries[p.item.library].source.archive.filename().string() + ")\n";
   files["CREDITS.txt"] = credits;
   files[kMarker] = std::string(kBuilderVersion) + "\n";
 

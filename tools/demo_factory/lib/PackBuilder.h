@@ -110,5 +110,9 @@ int PriceOf(int itemId);
 
 // Whether a library item of this English name is made to size (and takes custom materials).
 bool IsMadeToSize(const std::string& englishName, bool doorOrWindow);
+// The Russian description a catalog item shows in its card, the furniture list and the estimate:
+// its name, its catalog and its size in whole centimetres (width × depth × height).
+std::string DescriptionOf(const std::string& name, const std::string& catalog, double widthCm, double depthCm,
+                          double heightCm);
 
 }  // namespace demo_factory

@@ -1,0 +1,176 @@
+// The 3D frame a person waits for in the window: the program's start scene (its default room) on
+// the demo factory's content with 50 pieces of the catalog placed in the room, drawn on the
+// software OpenGL of the machine at the window's default size (1280 × 720), every frame drawn as
+// a window draws them. Measured at the quality level the program picks for that frame rate (its
+// own measure at start, the same band table) against the same frame without post effects (the
+// camera's post layer off, no shadow maps). Counters: "fps" and "ms" of the picked level's
+// frame, "bare_ms" of the frame without effects, "ratio" of the two, "level" the picked level.
+// The program is started and furnished once, outside every timing.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/BenchTiming.h"
+#include "catalog/model/Furniture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "content/BundlesLoader.h"
+#include "content/CatalogLoader.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/gfx/QualitySettings.h"
+#include "engine/gfx/RenderSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "materials/GraphicQualityManager.h"
+#include "materials/MaterialsInstaller.h"
+#include "scene/room/RoomObject.h"
+#include "tests/support/DemoContentPack.h"
+#include "tests/support/start/ContentRootScope.h"
+#include "tests/support/start/StartSceneFixture.h"
+#include "tools/demo_factory/lib/PackBuilder.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+using testing_support::StartSceneFixture;
+
+constexpr int kPieces = 50;
+
+// The program at the window's size with the lighting a window shows, 50 pieces placed on a grid
+// over the default room's floor; null when the content or a model did not come.
+struct FurnishedProgram {
+  std::unique_ptr<testing_support::ContentRootScope> root;
+  std::unique_ptr<StartSceneFixture> program;
+  std::string error;
+
+  FurnishedProgram() {
+    if (testing_support::DemoContentPack::Folder().empty()) {
+      error = "no demo pack: " + testing_support::DemoContentPack::Error();
+      return;
+    }
+    root = std::make_unique<testing_support::ContentRootScope>(testing_support::DemoContentPack::Folder().string());
+    program = std::make_unique<StartSceneFixture>();
+    if (!program->Built()) {
+      error = program->Error();
+      return;
+    }
+    engine::RenderSystem::SetScreenSize(1280, 720);
+    if (engine::RenderSystem* render = engine::RenderSystem::Current()) render->SetHeadlessScreenEvery(1);
+    if (!testing_support::StepFramesUntil(*program, [] {
+          const CatalogLoader* l = CatalogLoader::Instance();
+          return l && l->CatalogLoaded && !l->IsLoading();
+        }, 120)) {
+      error = "the catalogs did not load";
+      return;
+    }
+    std::vector<Furniture*> items;
+    for (Catalog* catalog : FurnitureData::inst()->Catalogs())
+      for (SubCatalog& sub : catalog->subCatatlogs)
+        for (Furniture& item : sub.furnitures)
+          if (item.Factory() == demo_factory::kCompanyName && item.type == FurnitureType::Simple &&
+              catalog->name != "Двери и окна")
+            items.push_back(&item);
+    if (items.empty()) {
+      error = "the demo catalogs hold no pieces";
+      return;
+    }
+    std::vector<std::string> urls;
+    for (int i = 0; i < kPieces; ++i) {
+      Furniture* item = items[static_cast<std::size_t>(i) % items.size()];
+      RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(item, false);
+      if (RoomObject* placed = RoomTestGUI::Instance()->CurrentRoomObject.Get()) {
+        const engine::Vector3 p = placed->GetTransform().GetPosition();
+        placed->GetTransform().SetPosition({p.x - 2.0f + (i % 10) * 0.45f, p.y, p.z - 1.5f + (i / 10) * 0.75f});
+      }
+      urls.push_back(item->GetUrl());
+      program->Frames(1);
+    }
+    if (!testing_support::StepFramesUntil(*program, [&] {
+          for (const std::string& url : urls) {
+            const auto c = BundlesLoader::Instance()->FindContainer(url);
+            if (!c || !c->IsDone()) return false;
+          }
+          return true;
+        }, 240)) {
+      error = "the models did not arrive";
+      return;
+    }
+    ShowLightingEffects(program->World());
+    program->Frames(30);
+  }
+};
+
+FurnishedProgram& Program() {
+  static FurnishedProgram program;
+  return program;
+}
+
+// One frame, its pixels finished (a read-back of one pixel waits for the drawing).
+double FrameMs(StartSceneFixture& program) {
+  return bench::TimeMs([&] {
+    program.Frames(1);
+    if (engine::RenderSystem* render = engine::RenderSystem::Current()) render->ReadPixels(nullptr, 0, 0, 1, 1);
+  });
+}
+
+double MedianFrameMs(StartSceneFixture& program, int frames) {
+  bench::Samples samples;
+  for (int i = 0; i < frames; ++i) samples.Add(FrameMs(program));
+  return samples.Median();
+}
+
+// The frame without post effects: no post layer, no shadow maps; everything put back after.
+double BareFrameMs(StartSceneFixture& program, int frames) {
+  engine::Camera* camera = engine::Camera::GetMain();
+  engine::PostProcessLayer* layer = camera ? camera->GetSceneObject().GetComponent<engine::PostProcessLayer>() : nullptr;
+  const bool layerWas = layer && layer->IsEnabled();
+  const engine::ShadowQuality shadowsWere = engine::QualitySettings::GetShadows();
+  if (layer) layer->SetEnabled(false);
+  engine::QualitySettings::SetShadows(engine::ShadowQuality::Disable);
+  program.Frames(2);
+  const double ms = MedianFrameMs(program, frames);
+  if (layer) layer->SetEnabled(layerWas);
+  engine::QualitySettings::SetShadows(shadowsWere);
+  program.Frames(2);
+  return ms;
+}
+
+void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
+  FurnishedProgram& furnished = Program();
+  if (!furnished.error.empty()) {
+    state.SkipWithError(furnished.error.c_str());
+    return;
+  }
+  StartSceneFixture& program = *furnished.program;
+  GraphicQualityManager* quality = program.World().FindObjectOfType<GraphicQualityManager>();
+  if (!quality) {
+    state.SkipWithError("the program has no automatic quality");
+    return;
+  }
+  // The program's pick: the frame rate of its start look, then the level of the band table.
+  quality->SetQualityLevel(0);
+  program.Frames(5);
+  const double startMs = MedianFrameMs(program, 15);
+  const int level = GraphicQualityManager::LevelForFps(static_cast<int>(1000.0 / startMs), false);
+  quality->SetQualityLevel(level);
+  program.Frames(5);
+  bench::Samples picked, bare;
+  for (auto _ : state) {
+    picked.Add(MedianFrameMs(program, 10));
+    bare.Add(BareFrameMs(program, 10));
+  }
+  state.counters["level"] = level;
+  state.counters["start_ms"] = startMs;
+  state.counters["ms"] = picked.Median();
+  state.counters["fps"] = picked.Median() > 0 ? 1000.0 / picked.Median() : 0;
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio"] = bare.Median() > 0 ? picked.Median() / bare.Median() : 0;
+}
+BENCHMARK(BM_RoomFrameAtThePickedLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
