@@ -27,6 +27,7 @@ void ServerConfig::Fields(engine::JsonFields& f) {
   f("apiServerPath", apiServerPath);
   f("apiV", apiV);
   f("adminPanelServerAddress", adminPanelServerAddress);
+  f("estimateServerAddress", estimateServerAddress);
 }
 
 void HttpConfig::Fields(engine::JsonFields& f) {
@@ -148,6 +149,7 @@ void HttpConfig::SetServerConfig(const ServerConfig& config) {
   apply(config.protocol, protocol, "");
   apply(config.apiServerPath, apiServerPath, "apiServerPath");
   apply(config.adminPanelServerAddress, adminPanelServerAddress, "adminPanelServerAddress");
+  apply(config.estimateServerAddress, estimateServerAddress, "estimateServerAddress");
   apply(config.apiV, apiV2, "");
   protocolInited = false;
   InitProtocol();

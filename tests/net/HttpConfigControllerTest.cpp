@@ -148,6 +148,8 @@ TEST_F(HttpConfigBuilders, AServerConfigurationOverridesOnlyItsNonEmptyValuesAnd
   C::SetHttpConfig(R"({"apiServerPath":"http://other.example","resourcessSeverAddress":"http://cdn.example"})");
   EXPECT_EQ(C::OrdersUrl(), "https://other.example/api/v3/orders");
   EXPECT_EQ(C::ResourcesServerAddress(), "https://cdn.example/DirazuvudOzezavo/");
+  C::SetHttpConfig(R"({"estimateServerAddress":"http://est.example/est/"})");
+  EXPECT_EQ(C::ShortEstimateServerAddressApiV2(), "https://est.example/est/api/v2/short_estimation");
 }
 
 TEST_F(HttpConfigBuilders, ABrokenServerConfigurationIsLoggedAndChangesNothing) {
