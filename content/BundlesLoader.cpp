@@ -331,15 +331,16 @@ void BundlesLoader::DeliverBundleAsset(const std::string& url, engine::Object* m
 void BundlesLoader::FailBundle(const std::string& url, const std::string& error) {
   auto it = bundleContainers_.find(url);
   if (it == bundleContainers_.end() || it->second->bundleLoaded) return;
-  MarkFailed(it->second, error);
+  MarkFailed(it->second, error, GetBundleUrl(url));
 }
 
-void BundlesLoader::MarkFailed(const std::shared_ptr<BundleContainer>& container, const std::string& error) {
+void BundlesLoader::MarkFailed(const std::shared_ptr<BundleContainer>& container, const std::string& error,
+                               const std::string& address) {
   std::erase(queue_, container);
   container->error = true;
   container->errorText = error;
   container->delegateCallbacks.clear();
-  OnErrorLoadBundle.Invoke(container->url);
+  OnErrorLoadBundle.Invoke(address);
 }
 
 /* LOADING */
@@ -520,7 +521,7 @@ void BundlesLoader::OnLoadError(const std::string& error, const std::string& url
   if (!request) return;
   // A local copy reads the same bytes every time: it fails at once, logged once.
   if (IsFileAddress(url)) {
-    MarkFailed(request, error);
+    MarkFailed(request, error, url);
     return;
   }
   if (request->loadRetryCount < kMaxRetries) {
@@ -528,7 +529,7 @@ void BundlesLoader::OnLoadError(const std::string& error, const std::string& url
     TryEnqueue(request);
     return;
   }
-  MarkFailed(request, error);
+  MarkFailed(request, error, url);
 }
 
 void BundlesLoader::OnUpdate() {
@@ -685,7 +686,7 @@ void BundlesLoader::DisposeNotPersistents() {
     if (waiting) {
       container->error = true;
       container->errorText = "released while waiting";
-      OnErrorLoadBundle.Invoke(container->url);
+      OnErrorLoadBundle.Invoke(GetBundleUrl(container->url));
     }
   }
   if (released > 0) UtilsUrls::ClearUnusedMemory();

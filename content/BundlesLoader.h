@@ -6,7 +6,8 @@
 // version list gives (the `time` of the file's first variant) and plainly when it gives none. The
 // version list is the first load: it waits for the catalog loader's server configuration, whose
 // addresses it uses. A failed load goes back to the tail of the queue four times; the fifth
-// failure marks the container `error` and raises OnErrorLoadBundle once; a local ("file://") copy
+// failure marks the container `error` and raises OnErrorLoadBundle once with the full bundle
+// address; a local ("file://") copy
 // that cannot be read or is no bundle fails at once. Loaded containers wait
 // in the release queue, one examined a second; an idle one is released after
 // max(timeToDisposeBundleMins, 1) minutes, or at once while more than maxCacheSize wait, unless it
@@ -176,7 +177,8 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   bool SharesAssets(const BundleContainer& container) const;
   void OnBundleLoaded(engine::AssetBundle* bundle, const std::shared_ptr<BundleContainer>& request,
                       const std::vector<std::uint8_t>& bytes, const std::string& address);
-  void MarkFailed(const std::shared_ptr<BundleContainer>& container, const std::string& error);
+  // Marks the container failed and raises OnErrorLoadBundle with `address`, the full address asked.
+  void MarkFailed(const std::shared_ptr<BundleContainer>& container, const std::string& error, const std::string& address);
   void ForgetAndDispose(const std::shared_ptr<BundleContainer>& container, bool clearCache);
   void TryStartRoutine(engine::Task task);
   engine::Task LoadVersions();

@@ -393,8 +393,11 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   /* ESTIMATE ROWS (RoomTestGUIEstimate.cpp) */
   // The size of a kit's row is the size enclosing its children.
   bool complexSizeByChilds = false;
-  // The placed furniture, each followed by its children, after the emptied kits were deleted.
+  // The placed furniture in scene order (or by `sort`), each followed by its children, after the
+  // emptied kits were deleted.
   std::vector<FurnitureController*> GetFurnituresWithChilds(bool takeAll, SortFurnituresType sort);
+  // The placed pieces that still exist, in scene order (the name-keyed map is for look-ups).
+  std::vector<FurnitureController*> Furnitures() const;
   // One row per kind of object (equal full name, description and parent merge; a merged row's
   // total is the sum of its objects' prices), numbered 1, 1.01, 2 …; then the additional-part and
   // project-wide rows.

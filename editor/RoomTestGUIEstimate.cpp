@@ -12,6 +12,7 @@
 #include "editor/IRoomEditorHost.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "scene/room/ComplexObject.h"
 
@@ -70,12 +71,21 @@ std::string RowKey(const std::string& fullName, const std::string& description, 
 
 }  // namespace
 
-std::vector<FurnitureController*> RoomTestGUI::GetFurnituresWithChilds(bool takeAll, SortFurnituresType sort) {
-  ClearEmptyFurnitures();
+std::vector<FurnitureController*> RoomTestGUI::Furnitures() const {
   std::vector<FurnitureController*> placed;
   placed.reserve(furnitures.size());
   for (const auto& [name, h] : furnitures)
     if (FurnitureController* fc = h.Get()) placed.push_back(fc);
+  const engine::World& world = engine::World::Current();
+  std::stable_sort(placed.begin(), placed.end(), [&world](const FurnitureController* a, const FurnitureController* b) {
+    return world.PrecedesInSceneOrder(a->GetSceneObject(), b->GetSceneObject());
+  });
+  return placed;
+}
+
+std::vector<FurnitureController*> RoomTestGUI::GetFurnituresWithChilds(bool takeAll, SortFurnituresType sort) {
+  ClearEmptyFurnitures();
+  std::vector<FurnitureController*> placed = Furnitures();
   Sort(placed, sort);
   std::vector<FurnitureController*> result;
   result.reserve(placed.size());
@@ -227,9 +237,8 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportDataForAdditiona
 
 std::vector<std::string> RoomTestGUI::GetFurnituresCatalogsNames() const {
   std::vector<std::string> names;
-  for (const auto& [name, h] : furnitures) {
-    const FurnitureController* fc = h.Get();
-    if (!fc || !fc->furnitureModel) continue;
+  for (const FurnitureController* fc : Furnitures()) {
+    if (!fc->furnitureModel) continue;
     const std::string factory = fc->furnitureModel->Factory();
     if (std::find(names.begin(), names.end(), factory) == names.end()) names.push_back(factory);
   }

@@ -130,8 +130,8 @@ void RoomTestGUI::SelectComplexObjectAndShowMaterials() {
 
 std::vector<FurnitureController*> RoomTestGUI::GetComplexFurnituresWithMaterialsList() {
   std::vector<FurnitureController*> kits;
-  for (const auto& [name, h] : furnitures)
-    if (FurnitureController* fc = h.Get(); fc && fc->IsComplex() && fc->HaveEditableMaterials()) kits.push_back(fc);
+  for (FurnitureController* fc : Furnitures())
+    if (fc->IsComplex() && fc->HaveEditableMaterials()) kits.push_back(fc);
   return kits;
 }
 

@@ -60,8 +60,10 @@ std::string FileJsonSaver::BinLoadFromPath(std::string& json, const std::string&
 }
 
 void FileJsonSaver::WriteProjectFile(const std::string& filePath, const std::string& json) {
-  if (json.empty()) throw FileWriteError("an empty project is not written: " + filePath);
-  UtilsFiles::SaveToTextFile(json, filePath, true);
+  const std::vector<std::uint8_t> bytes = Network::OnlineUtils::StrToGzipMember(json);
+  std::string error;
+  if (!engine::WriteFileAtomic(filePath, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, &error))
+    throw FileWriteError("cannot write " + filePath + ": " + error);
 }
 
 bool FileJsonSaver::SaveToFile(const std::string& filePath, const std::string& json) {

@@ -52,7 +52,8 @@ class FileJsonSaver {
   static void ExportMobileFile(const std::string& filePath);
   // true: the toast "Проект успешно сохранен"; false: the alert "Не удалось сохранить проект!".
   static void RouteFileSavingResult(bool success);
-  // Writes the project file only, throwing FileWriteError on failure (backups).
+  // Writes the project file only, throwing FileWriteError on failure (backups). An empty text is
+  // stored as a string of length 0.
   static void WriteProjectFile(const std::string& filePath, const std::string& json);
 
   // The two inner layers in memory; none for an empty text.

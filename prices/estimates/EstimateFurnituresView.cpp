@@ -81,9 +81,7 @@ void EstimateFurnituresView::FillItemsWithFurnitureControllers() {
   int number = 0;
   Money total;
   std::string currency;
-  for (const auto& [name, placed] : editor->furnitures) {
-    FurnitureController* fc = placed.Get();
-    if (!fc) continue;
+  for (FurnitureController* fc : editor->Furnitures()) {
     ++number;
     FurnitureItemDescription* line = Line(furnitureExportDescriptionTemplate.Get());
     if (!line) return;

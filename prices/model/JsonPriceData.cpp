@@ -88,13 +88,14 @@ bool JsonPriceData::TryRead(const std::string& text, JsonPriceData& out, std::st
       error = "pricesAndDescriptionsDictionary is not an object";
       return false;
     }
+    auto& described = data.pricesAndDescriptionsDictionary.emplace();
     for (auto entry = it->begin(); entry != it->end(); ++entry) {
       if (!entry.value().is_object()) {
         error = "the entry \"" + entry.key() + "\" is not an object";
         return false;
       }
       const Json& e = entry.value();
-      data.pricesAndDescriptionsDictionary.emplace(
+      described.emplace(
           entry.key(), FurniturePriceAndDescription(TextOf(e, "price"), TextOf(e, "description"), TextOf(e, "color"),
                                                     TextOf(e, "vendorCode")));
     }
@@ -105,20 +106,24 @@ bool JsonPriceData::TryRead(const std::string& text, JsonPriceData& out, std::st
 }
 
 std::string JsonPriceData::ToJson() const {
-  Json root = Json::object();
+  using Ordered = nlohmann::ordered_json;
+  Ordered root = Ordered::object();
   root["title"] = title;
-  Json prices = Json::object();
+  Ordered prices = Ordered::object();
   for (const auto& [key, price] : pricesDictionary) prices[key] = price;
   root["pricesDictionary"] = std::move(prices);
-  Json described = Json::object();
-  for (const auto& [key, entry] : pricesAndDescriptionsDictionary)
-    described[key] = {{"price", entry.price},
-                      {"description", entry.description},
-                      {"color", entry.color},
-                      {"vendorCode", entry.vendorCode}};
+  Ordered described = nullptr;
+  if (pricesAndDescriptionsDictionary) {
+    described = Ordered::object();
+    for (const auto& [key, entry] : *pricesAndDescriptionsDictionary)
+      described[key] = Ordered{{"price", entry.price},
+                               {"description", entry.description},
+                               {"color", entry.color},
+                               {"vendorCode", entry.vendorCode}};
+  }
   root["pricesAndDescriptionsDictionary"] = std::move(described);
-  if (!json.empty()) root["json"] = json;
-  return root.dump(-1, ' ', false, Json::error_handler_t::replace);
+  root["json"] = json ? Ordered(*json) : Ordered(nullptr);
+  return root.dump(-1, ' ', false, Ordered::error_handler_t::replace);
 }
 
 }  // namespace DuduverudIzeriv

@@ -3,6 +3,7 @@
 // key -> price, key -> price with description, and the whole text it was read from (routers with
 // a format of their own read `json`).
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -31,13 +32,15 @@ bool IsPrice(double value);
 struct JsonPriceData {
   std::string title;
   std::unordered_map<std::string, float> pricesDictionary;
-  std::unordered_map<std::string, FurniturePriceAndDescription> pricesAndDescriptionsDictionary;
-  std::string json;
+  // Unset (written as null) unless a price list carries them.
+  std::optional<std::unordered_map<std::string, FurniturePriceAndDescription>> pricesAndDescriptionsDictionary;
+  std::optional<std::string> json;
 
   // Reads an envelope; false with the reason when the text is not one (an object whose members,
   // where present, have the envelope's types). Prices written as texts are read with "." or ",".
   static bool TryRead(const std::string& text, JsonPriceData& out, std::string& error);
-  // The envelope as one JSON object; `json` is written only when not empty.
+  // The envelope as one JSON object with its members in declaration order; an unset member is
+  // written as null, a set dictionary (even an empty one) as an object.
   std::string ToJson() const;
 };
 

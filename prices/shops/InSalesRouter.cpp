@@ -109,7 +109,7 @@ bool InSalesRouter::FromJson(const std::string& json) {
     JsonPriceData envelope;
     std::string error;
     if (!JsonPriceData::TryRead(json, envelope, error)) throw std::runtime_error(error);
-    const nlohmann::json table = engine::JsonParse(envelope.json);
+    const nlohmann::json table = engine::JsonParse(envelope.json.value_or(std::string()));
     if (!table.is_array()) throw std::runtime_error("the mapper table is not an array");
     SetMapperData(table.get<std::vector<NrxFullMapperData>>());
     return true;
@@ -167,7 +167,7 @@ std::string InSalesRouter::ToJson(std::string& routerName) {
 
 void InSalesRouter::FillDictionary(const JsonPriceData& data) {
   try {
-    if (FromJson(data.json)) FinishLoading();
+    if (FromJson(data.json.value_or(std::string()))) FinishLoading();
   } catch (const std::exception& e) {
     engine::Log::Error(std::string(kTag) + e.what());
   }

@@ -229,7 +229,9 @@ TEST_F(BundlesDownloadTest, FiveFailedTriesMarkTheContainerFailedAndRaiseTheErro
     EXPECT_NE(container->errorText.find(c.reason), std::string::npos) << container->errorText;
     EXPECT_EQ(container->loadRetryCount, 4);
     EXPECT_EQ(Hits(std::string(kFolder) + c.name + "_android"), 5);
-    EXPECT_EQ(errors.size(), 1u);
+    // The event names the full address asked, not the short name.
+    EXPECT_EQ(errors, std::vector<std::string>{server.Url() + kFolder + c.name + "_android"});
+    EXPECT_EQ(errors.front(), loader.GetBundleUrl(c.name));
     EXPECT_EQ(callbacks, 0);
     // The failed container stays: a later request gets it back and starts nothing.
     EXPECT_EQ(loader.TryGetBundleContainer(c.name, nullptr), container);
@@ -424,7 +426,7 @@ TEST_F(BundlesDownloadTest, ClearingTheRoomAtTheMemoryLimitReleasesWhatNothingUs
   EXPECT_TRUE(chair->Disposed());
   EXPECT_FALSE(lamp->Disposed()) << "a living copy keeps it";
   EXPECT_TRUE(sofa->Disposed());
-  EXPECT_EQ(errors, std::vector<std::string>{"sofa"}) << "the waiting request is answered";
+  EXPECT_EQ(errors, std::vector<std::string>{loader.GetBundleUrl("sofa")}) << "the waiting request is answered";
   world.StepFrames(2);
   EXPECT_EQ(waiting->got, std::vector<std::string>{"error"});
   EXPECT_EQ(loader.LeftBundlesToLoad(), 0);

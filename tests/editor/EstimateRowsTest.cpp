@@ -118,6 +118,29 @@ TEST_F(EstimateRowsTest, ProjectWidePartsMergeIntoEqualRowsAndTheRestAreAppended
   EXPECT_FLOAT_EQ(rows[1].number, 3);  // numbered before the merge: 2 went into the chair row
 }
 
+TEST_F(EstimateRowsTest, ThePlacedPiecesComeInSceneOrderNotInTheOrderOfTheirNames) {
+  // Names sorted alphabetically run against the order the pieces stand in the scene.
+  Furniture sofa{"Диван", Size(0.8f, 2, 0.9f)};
+  Furniture bed{"Кровать", Size(0.5f, 2, 1.6f)};
+  Furniture armchair{"Ящик", Size(0.5f, 0.5f, 0.5f)};
+  for (Furniture* item : {&sofa, &bed, &armchair}) item->price = 100;
+  FurnitureController* first = Placed(&armchair, {0, 0.5f, 0});
+  FurnitureController* second = Placed(&bed, {2, 0.5f, 0});
+  FurnitureController* third = Placed(&sofa, {4, 0.5f, 0});
+  using List = std::vector<FurnitureController*>;
+  EXPECT_EQ(editor->Furnitures(), (List{first, second, third}));
+  EXPECT_EQ(editor->GetFurnituresWithChilds(true, SortFurnituresType::None), (List{first, second, third}));
+  std::vector<std::string> names;
+  for (const FurnitureExportData& row : editor->GetFurnitureExportData(true, false, SortFurnituresType::None))
+    names.push_back(row.fullName);
+  EXPECT_EQ(names, (std::vector<std::string>{armchair.FullName(), bed.FullName(), sofa.FullName()}));
+  // Moved to the front of its siblings, the last piece comes first; a sort still wins.
+  third->roomObject->GetTransform().SetSiblingIndex(0);
+  EXPECT_EQ(editor->GetFurnituresWithChilds(true, SortFurnituresType::None), (List{third, first, second}));
+  EXPECT_EQ(editor->GetFurnituresWithChilds(true, SortFurnituresType::PositionDecendingX), (List{third, second, first}));
+  EXPECT_EQ(editor->GetFurnituresWithChilds(true, SortFurnituresType::Name), (List{third, second, first}));
+}
+
 TEST_F(EstimateRowsTest, AdditionalPartsMergeByGroupAndNameAndAreNumberedOn) {
   float n = 3.02f;
   const std::vector<AdditionalPartForEstimate> parts = {

@@ -90,6 +90,53 @@ TEST_F(RouterTest, TheEnvelopeRoundTripsThroughToJsonAndFillDictionary) {
   EXPECT_FLOAT_EQ(other->GetModulePrice(std::string("шкаф")), 5);
 }
 
+TEST_F(RouterTest, ToJsonWritesTheTitleAndTheTableInOrderAndTheUnsetMembersAsNull) {
+  struct Case {
+    std::vector<std::vector<std::string>> sheet;
+    const char* json;
+  } cases[] = {
+      {{{"Стол", "2,5"}}, R"({"title":"DefaultRouter","pricesDictionary":{"стол":2.5},)"
+                          R"("pricesAndDescriptionsDictionary":null,"json":null})"},
+      {{}, R"({"title":"DefaultRouter","pricesDictionary":{},"pricesAndDescriptionsDictionary":null,"json":null})"},
+  };
+  for (const Case& c : cases) {
+    router->furnituresPrices.clear();
+    if (!c.sheet.empty()) {
+      ASSERT_TRUE(router->Read(Sheet(c.sheet)));
+    }
+    std::string name;
+    EXPECT_EQ(router->ToJson(name), c.json);
+    EXPECT_EQ(name, "DefaultRouter");
+  }
+}
+
+TEST(JsonPriceData, WritesSetMembersAsValuesAndUnsetOnesAsNull) {
+  JsonPriceData described;
+  described.title = "R";
+  described.pricesAndDescriptionsDictionary.emplace();
+  (*described.pricesAndDescriptionsDictionary)["k"] = FurniturePriceAndDescription("3", "Дуб", "", "V");
+  described.json = "";
+  JsonPriceData emptySet;
+  emptySet.pricesAndDescriptionsDictionary.emplace();
+  struct Case {
+    JsonPriceData data;
+    const char* json;
+  } cases[] = {
+      {JsonPriceData(), R"({"title":"","pricesDictionary":{},"pricesAndDescriptionsDictionary":null,"json":null})"},
+      {emptySet, R"({"title":"","pricesDictionary":{},"pricesAndDescriptionsDictionary":{},"json":null})"},
+      {described, R"({"title":"R","pricesDictionary":{},"pricesAndDescriptionsDictionary":)"
+                  R"({"k":{"price":"3","description":"Дуб","color":"","vendorCode":"V"}},"json":""})"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.data.ToJson(), c.json);
+    // What is written reads back with the same members set.
+    JsonPriceData back;
+    std::string error;
+    ASSERT_TRUE(JsonPriceData::TryRead(c.json, back, error)) << error;
+    EXPECT_EQ(back.ToJson(), c.json);
+  }
+}
+
 TEST(JsonPriceData, ReadsPricesAsNumbersOrTextsAndRefusesOtherShapes) {
   JsonPriceData data;
   std::string error;
@@ -99,7 +146,7 @@ TEST(JsonPriceData, ReadsPricesAsNumbersOrTextsAndRefusesOtherShapes) {
       << error;
   EXPECT_FLOAT_EQ(data.pricesDictionary.at("a"), 1.5f);
   EXPECT_FLOAT_EQ(data.pricesDictionary.at("b"), 2.5f);
-  EXPECT_EQ(data.pricesAndDescriptionsDictionary.at("c").vendorCode, "V");
+  EXPECT_EQ(data.pricesAndDescriptionsDictionary->at("c").vendorCode, "V");
   for (const char* bad : {"[1,2]", "{\"pricesDictionary\":[]}", "{\"pricesDictionary\":{\"a\":\"x\"}}", "{"}) {
     EXPECT_FALSE(JsonPriceData::TryRead(bad, data, error)) << bad;
     EXPECT_FALSE(error.empty());

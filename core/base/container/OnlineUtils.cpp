@@ -336,6 +336,10 @@ std::string InflateStreaming(Inflater& inflater, const Member& member, const Pay
 
 std::optional<std::vector<std::uint8_t>> OnlineUtils::StrToGzipArray(std::string_view str) {
   if (str.empty()) return std::nullopt;
+  return StrToGzipMember(str);
+}
+
+std::vector<std::uint8_t> OnlineUtils::StrToGzipMember(std::string_view str) {
   if (str.size() > static_cast<std::size_t>(INT32_MAX)) throw ContainerError("the text is too long for the container");
   std::array<std::uint8_t, 32> prefix{};
   const std::size_t prefixSize = WritePrefix(prefix.data(), static_cast<std::uint32_t>(str.size()));

@@ -31,6 +31,8 @@ class OnlineUtils {
 
   // None for an empty text; otherwise the container (one pass over the text, no copy of it).
   static std::optional<std::vector<std::uint8_t>> StrToGzipArray(std::string_view str);
+  // The container of any text, an empty one included (a string of length 0).
+  static std::vector<std::uint8_t> StrToGzipMember(std::string_view str);
 
   // None for no bytes; otherwise the container's text. Throws ContainerError for anything that is
   // not exactly one such container, or whose text is longer than `maxTextBytes`.

@@ -139,6 +139,23 @@ TEST_F(Storage, TheFileIsOneGzipMemberOfExactlyTheThreeStringRecords) {
   EXPECT_TRUE(ToastTexts().empty()) << "writing a file shows nothing";
 }
 
+TEST_F(Storage, AnEmptyTextIsStoredAsAStringOfLengthZeroAndReadsBackAsSuccess) {
+  const fs::path file = data / "empty.qzx";
+  ASSERT_TRUE(engine::WriteFileAtomic(file, "an older, longer file"));
+  ASSERT_TRUE(FileJsonSaver::SaveToFile(file.string(), ""));
+  const std::vector<unsigned char> expected = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00,
+                                               0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00, 0x00, 0x0B};
+  EXPECT_EQ(Gunzip(ReadAll(file)), std::string(expected.begin(), expected.end()));
+  EXPECT_EQ(TopAlert(), "<none>") << "an empty project is no failure";
+  std::string json = "left over";
+  EXPECT_TRUE(FileJsonSaver::LoadFromFile(file.string(), json));
+  EXPECT_EQ(json, "");
+  // The backups write through the same form.
+  const fs::path backup = data / "backup.qzx";
+  FileJsonSaver::WriteProjectFile(backup.string(), "");
+  EXPECT_EQ(ReadAll(backup), ReadAll(file));
+}
+
 TEST_F(Storage, UnreadableFilesGiveFalseAndAnEmptyText) {
   const std::string good = ReadAll([&] {
     const fs::path f = data / "good.qzx";

@@ -324,7 +324,7 @@ TEST_F(Saver, NothingIsSavedWithoutARoom) {
   EXPECT_FALSE(PlanManager::PlanSaver().HaveProjectWithName("Кухня"));
 }
 
-TEST_F(Saver, SavingToAFileWritesAProjectFileOrShowsTheError) {
+TEST_F(Saver, SavingToAFileWritesAProjectFileEvenOfAnEmptyText) {
   Start();
   front->SaveToFile();
   const fs::path file = engine::Paths::TemporaryCachePath() / "Кухня.qzx";
@@ -333,13 +333,12 @@ TEST_F(Saver, SavingToAFileWritesAProjectFileOrShowsTheError) {
   EXPECT_EQ(DialogManager::Instance().Toasts().size(), 1u);
   DialogManager::Instance().ClearToasts();
 
-  plan->json.clear();  // nothing to write
+  plan->json.clear();  // an empty project text is stored as a text of length 0
   front->SaveToFile();
-  EXPECT_EQ(DialogManager::Instance().CurrentToast(), nullptr);
-  ASSERT_NE(DialogManager::Instance().TopDialog(), nullptr);
-  EXPECT_EQ(DialogManager::Instance().TopDialog()->GetTitle(), "Не удалось сохранить проект!");
-  EXPECT_EQ(DialogManager::Instance().TopDialog()->GetBody(), "Ошибка сохранения проекта!");
-  EXPECT_EQ(Network::OnlineUtils::StrFromGzipArray(engine::ReadFile(file).value()), "{\"floors\":[]}");
+  EXPECT_EQ(DialogManager::Instance().TopDialog(), nullptr);
+  ASSERT_NE(DialogManager::Instance().CurrentToast(), nullptr);
+  EXPECT_EQ(Network::OnlineUtils::StrFromGzipArray(engine::ReadFile(file).value()), std::optional<std::string>(""));
+  DialogManager::Instance().ClearToasts();
   fs::remove(file);
 }
 
