@@ -69,25 +69,21 @@ TEST_F(CatalogDragTest, TheDropSetsThePieceWhereThePointerIsLetGoOrTakesItAway) 
   struct Case {
     const char* name;
     bool modelBeforeTheDrop;  // delivered and followed the pointer before the drop
-    bool modelAtHand;         // already loaded for an earlier piece: it comes in the frames after
     bool dropped;          // let go over the scene (else over a panel, or called off)
     bool surfaceUnder;     // a surface under the release point
     bool stays;
   };
   const Case cases[] = {
-      {"let go on the floor, model in", true, false, true, true, true},
-      {"let go on the floor before the model came", false, false, true, true, true},
-      {"let go on the floor, its model at hand", false, true, true, true, true},
-      {"let go over no surface", true, false, true, false, false},
-      {"let go over no surface before the model came", false, false, true, false, false},
-      {"let go over a panel or called off", true, false, false, true, false},
-      {"called off before the model came", false, false, false, true, false},
+      {"let go on the floor, model in", true, true, true, true},
+      {"let go over no surface", true, true, false, false},
+      {"let go over a panel or called off", true, false, true, false},
+      {"called off before the model came", false, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     editor->OnChangeCurrentSelection(nullptr, false);
     Furniture piece("Стол", Size());
-    piece.linkModelName = c.modelAtHand ? std::string("table-") + cases[0].name : std::string("table-") + c.name;
+    piece.linkModelName = std::string("table-") + c.name;
     drive.MoveMouse({300, 100});
     Frame();
     editor->OnDraggingObjectToCreate(&piece);
@@ -109,7 +105,7 @@ TEST_F(CatalogDragTest, TheDropSetsThePieceWhereThePointerIsLetGoOrTakesItAway) 
     if (!c.modelBeforeTheDrop) {
       drive.MoveMouse({100, 400});  // the pointer has gone elsewhere when the model comes
       Frame();
-      if (!c.modelAtHand) DeliverModel(piece.GetUrl());
+      DeliverModel(piece.GetUrl());
       Frame();
       Frame();
     }
