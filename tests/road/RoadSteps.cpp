@@ -21,6 +21,7 @@
 #include "constructors/kitchen/KitchenManager.h"
 #include "constructors/kitchen/KitchenPanel.h"
 #include "content/CatalogLoader.h"
+#include "core/app/CupboardProjectManager.h"
 #include "core/app/ProjectManager.h"
 #include "core/utils/UtilsObjectBounds.h"
 #include "editor/CircleButtons.h"
@@ -274,7 +275,7 @@ void TurnAndSizeInTheTransformPanel(StartSceneFixture& program, RoomObject& piec
 void ExpectTheWardrobeWholeAndLargeInView(const CupboardManager& manager, const CupboardPanel& panel) {
   const Cupboard::CupboardArea* area = manager.GetCupboardArea();
   ASSERT_NE(area, nullptr);
-  const engine::Bounds bounds = area->GetAllBounds();
+  const engine::Bounds bounds = CupboardProjectManager::WorldBounds(*area);
   engine::Camera* eye = engine::Camera::GetMain();
   ASSERT_NE(eye, nullptr);
   const float panelLeft = engine::ui::RectTransform::Of(panel.GetSceneObject())->GetScreenRect().xMin();
