@@ -9,6 +9,7 @@
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
+#include "plan/PlanNode.h"
 #include "tests/support/LogCapture.h"
 #include "views/RoomCamera.h"
 #include "views/ViewsInstaller.h"
