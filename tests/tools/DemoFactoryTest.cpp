@@ -128,7 +128,7 @@ struct Library {
             "\ndoorOrWindow" + k + "=" + (openings.count(r.folder) ? "true" : "false") + "\ncreator" + k + "=Tester\n";
       if (elevations.count(r.folder)) en += "elevation" + k + "=" + elevations.at(r.folder) + "\n";
       // «Кровать» for every item unless told otherwise, so that names repeat.
-      ru += "name" + k + "=" + r.ruName + "\ntags" + k + "=Test, \u0421\u0438\u0434\n";
+      ru += "name" + k + "=" + r.ruName + "\ntags" + k + "=Test, \\u0421\\u0438\\u0434\n";
     }
     std::map<std::string, std::string> all = files;
     all["PluginFurnitureCatalog.properties"] = en;
