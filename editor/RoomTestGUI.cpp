@@ -147,6 +147,7 @@ void RoomTestGUI::SetActiveAlignmentPanel(bool active) {
 }
 
 void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClick) {
+  if (droppedCreation_.Get() != newSelection) droppedCreation_.Reset();
   IRoomEditorHost* host = Host();
   // A click on a group member selects the group and lists its members.
   if (byClick && newSelection) {

@@ -197,6 +197,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // `screenPosition` on the floor's level (the plan's walls take no ray there); false for another
   // object or without a floor under the camera.
   bool PlaceOpeningAtScreenPoint(RoomObject* ro, const engine::Vector3& screenPosition);
+  // A new window or door standing on the floor in its wall is raised so that its bottom stands at
+  // its catalog item's sill height (bindDistanceFromFloor); nothing without one.
+  void SeatOpeningAtSill(RoomObject* ro, const Furniture& item);
   // Places the object at a placement hit (room space) by the rules of its placement flags.
   void PlaceRO(RoomObject* ro, const RoomManager::PlacementHit& hit);
   // 15 when the object may stand on other objects, else 11.
@@ -594,6 +597,19 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // The items of the module objects made here, each edited apart from the catalog.
   std::vector<std::unique_ptr<Furniture>> moduleItems_;
   engine::Handle<RoomObject> draggedCreation_;
+  // The card's drag was let go over the scene (set in the drop, read by the end of the drag that
+  // follows it); a piece made for a drag that ends otherwise goes away with it.
+  bool dragDropped_ = false;
+  // A piece let go before it was set up (its model came or not), and the screen point it was let
+  // go at: its setting up sets it down there, wherever the pointer is by then. Forgotten when the
+  // selection goes to another object.
+  engine::Handle<RoomObject> droppedCreation_;
+  engine::Vector3 dropPoint_;
+  // Casts the placement ray at the screen point and sets the selection down where it meets a
+  // surface (NoHit: it met none). Unlike MoveCurrentRoomObject, the pointer may be anywhere.
+  MoveResult PlaceCurrentRoomObjectAtScreenPoint(const engine::Vector3& screenPosition, bool checkFloor);
+  // The piece made for the card's drag is taken away (the drag ended with no surface for it).
+  void DiscardDraggedCreation();
   // Set while the drag of a card made only at the drop takes the selection off the piece selected
   // before: the card's drag goes on, so the drop makes its item.
   bool keepCatalogDrag_ = false;

@@ -340,7 +340,8 @@ void RoomTestGUI::StartCreateComplexFurniture(const Furniture* furniture) {
 
 void RoomTestGUI::PlaceNewObject(RoomObject* ro) {
   if (!ro || CurrentRoomObject.Get() != ro) return;
-  if (moveCreatedObjectToMousePosition) {
+  // Let go before it was set up: it goes where it was let go.
+  if (moveCreatedObjectToMousePosition || droppedCreation_.Get() == ro) {
     MoveCurrentRoomObjectToMousePosition();
     return;
   }
@@ -413,6 +414,10 @@ void RoomTestGUI::OnDraggingObjectToCreate(const Furniture* furniture) {
 }
 
 void RoomTestGUI::OnSetObjectToScene(const Furniture* furniture) {
+  // The point the card was let go at, read now: the piece goes there however the pointer moved
+  // between the frames of the drag, and wherever it is when the model comes.
+  const engine::Vector3 drop = PointerPosition();
+  dragDropped_ = true;
   if (furniture) {
     if (dynamic_cast<const FurnitureElement*>(furniture)) return;
     if (NotCreateWhileDrag(furniture)) {
@@ -429,8 +434,19 @@ void RoomTestGUI::OnSetObjectToScene(const Furniture* furniture) {
     openingDropPoint_ = PointerPosition();
     PlaceOpeningAtScreenPoint(selection, openingDropPoint_);
   }
+  const bool madeForTheDrag = selection == draggedCreation_.Get() && droppedOpening_ != selection;
+  if (madeForTheDrag) {
+    // Remembered until the piece is set up: its setting up puts it here again.
+    droppedCreation_ = selection;
+    dropPoint_ = drop;
+  }
   if (!ModelLoaded(*selection)) {
     SmallLoader::SetActiveCircle(true);
+    return;
+  }
+  if (madeForTheDrag && PlaceCurrentRoomObjectAtScreenPoint(drop, false) == MoveResult::NoHit) {
+    // Let go over no surface (outside the rooms): nothing stays behind.
+    DiscardDraggedCreation();
     return;
   }
   if (auto* kit = dynamic_cast<ComplexObject*>(selection)) {
@@ -441,6 +457,13 @@ void RoomTestGUI::OnSetObjectToScene(const Furniture* furniture) {
 }
 
 void RoomTestGUI::OnCancelDraggingObject(const Furniture*) {
+  const bool dropped = dragDropped_;
+  dragDropped_ = false;
+  // Released over a panel or cancelled: the piece made for the drag goes with it.
+  if (!dropped && draggedCreation_.Exists()) {
+    DiscardDraggedCreation();
+    return;
+  }
   draggedCreation_.Reset();
   RoomObject* selection = CurrentRoomObject.Get();
   if (!selection) return;
@@ -448,6 +471,23 @@ void RoomTestGUI::OnCancelDraggingObject(const Furniture*) {
   SmallLoader::SetActiveCircle(true);
   selection->BooleanUpdate();
   if (!dynamic_cast<ComplexObject*>(selection) && ModelLoaded(*selection)) SetMenuForCreatedObject();
+}
+
+void RoomTestGUI::DiscardDraggedCreation() {
+  const engine::Handle<RoomObject> piece = draggedCreation_.Exists() ? draggedCreation_ : droppedCreation_;
+  draggedCreation_.Reset();
+  droppedCreation_.Reset();
+  RoomObject* ro = piece.Get();
+  if (!ro) return;
+  SmallLoader::Hide();
+  if (CurrentRoomObject.Get() == ro) {
+    if (FurnitureController* fc = currentFurnitureController.Get(); fc && ro->furnitureController.Get() == fc) {
+      DeleteRoomObject(true);
+      return;
+    }
+    OnChangeCurrentSelection(nullptr, false);
+  }
+  engine::Object::DestroyImmediate(&ro->GetSceneObject());
 }
 
 void RoomTestGUI::SetMenuForCreatedObject() {

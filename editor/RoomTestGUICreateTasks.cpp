@@ -336,6 +336,7 @@ engine::Task RoomTestGUI::CreateDoorOrWindowCoroutine(const Furniture* furniture
   }
   if (furniture->size.IsZero()) SizeFromBounds(*Mutable(furniture), *ro);
   if (fc) fc->currentSize = furniture->size;
+  SeatOpeningAtSill(ro, *furniture);
   const bool visible = ro->GetSceneObject().ActiveSelf();
   if (visible) ro->BooleanUpdate();
   SmallLoader::Hide();

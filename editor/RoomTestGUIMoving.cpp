@@ -44,16 +44,29 @@ RoomTestGUI::MoveResult RoomTestGUI::MoveCurrentRoomObject(bool checkFloor) {
   return MoveCurrentRoomObject(PointerPosition(), checkFloor);
 }
 
-void RoomTestGUI::MoveCurrentRoomObjectToMousePosition() { MoveCurrentRoomObject(PointerPosition(), false); }
+void RoomTestGUI::MoveCurrentRoomObjectToMousePosition() {
+  // A piece let go before it was set up goes where it was let go.
+  if (RoomObject* dropped = droppedCreation_.Get(); dropped && dropped == CurrentRoomObject.Get()) {
+    droppedCreation_.Reset();
+    if (PlaceCurrentRoomObjectAtScreenPoint(dropPoint_, false) == MoveResult::NoHit) DiscardDraggedCreation();
+    return;
+  }
+  MoveCurrentRoomObject(PointerPosition(), false);
+}
 
 void RoomTestGUI::MoveCurrentRoomObjectToMousePosition(const engine::Vector2& screenPosition) {
   MoveCurrentRoomObject(engine::Vector3(screenPosition.x, screenPosition.y, 0), false);
 }
 
 RoomTestGUI::MoveResult RoomTestGUI::MoveCurrentRoomObject(const engine::Vector3& screenPosition, bool checkFloor) {
+  if (CustomInput::IsPointerOverUI()) return MoveResult::Refused;
+  return PlaceCurrentRoomObjectAtScreenPoint(screenPosition, checkFloor);
+}
+
+RoomTestGUI::MoveResult RoomTestGUI::PlaceCurrentRoomObjectAtScreenPoint(const engine::Vector3& screenPosition,
+                                                                         bool checkFloor) {
   RoomObject* ro = CurrentRoomObject.Get();
-  if (!ro || CustomInput::IsPointerOverUI() || ro->IsDragStatic() || GizmoDragState::IsDragging())
-    return MoveResult::Refused;
+  if (!ro || ro->IsDragStatic() || GizmoDragState::IsDragging()) return MoveResult::Refused;
   const engine::Camera* camera = cam.Get();
   if (!camera) camera = engine::Camera::GetMain();
   RoomManager* manager = PlacementManager();
@@ -134,6 +147,21 @@ bool RoomTestGUI::PlaceCurrentRoomObject(const engine::Vector3& worldPosition) {
   return found == Placer::ViewPlace::First && col && col->GetSceneObject().GetComponentInParent<RoomObject>(true);
 }
 
+void RoomTestGUI::SeatOpeningAtSill(RoomObject* ro, const Furniture& item) {
+  auto* opening = dynamic_cast<WindowObject*>(ro);
+  PlanManager* manager = roomManager.Get();
+  PlanArea* area = manager ? manager->Area() : nullptr;
+  PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
+  if (!opening || !floor || item.bindDistanceFromFloor <= 0 || !opening->ParentWall()) return;
+  const float level = floor->trs.Exists() ? floor->trs->GetPosition().y : 0.0f;
+  const float half = opening->LocalBounds().size().y * 0.5f;
+  engine::Vector3 at = opening->GetTransform().GetPosition();
+  // Only an opening standing on the floor (as the plan sets a new one) is raised.
+  if (std::fabs(at.y - half - level) > 0.01f) return;
+  at.y = level + item.bindDistanceFromFloor + half;
+  opening->PlaceToClosestWall(at);
+}
+
 bool RoomTestGUI::PlaceOpeningAtScreenPoint(RoomObject* ro, const engine::Vector3& screenPosition) {
   auto* opening = dynamic_cast<WindowObject*>(ro);
   const engine::Camera* camera = cam.Get();
@@ -148,7 +176,8 @@ bool RoomTestGUI::PlaceOpeningAtScreenPoint(RoomObject* ro, const engine::Vector
   float enter = 0;
   if (!ground.Raycast(ray, enter)) return false;
   engine::Vector3 at = ray.GetPoint(enter);
-  // The opening keeps its height in the wall.
+  // The opening keeps its height in the wall (a new one is raised to its sill height when its item
+  // is known, SeatOpeningAtSill).
   if (opening->ParentWall()) at.y = opening->GetTransform().GetPosition().y;
   if (!opening->ParentFloor()) opening->FindClosestFloor();
   opening->PlaceToClosestWall(at);

@@ -293,6 +293,15 @@ void PlanArea::Wall::SetInnerLength(float value) {
   const auto at1 = N1()->OtherWalls(this);
   const auto at2 = N2()->OtherWalls(this);
   if (at1.size() == 1 && at2.size() == 1) value += at1[0]->Width() * 0.5f + at2[0]->Width() * 0.5f;
+  // A centred wall with one end where walls of other rooms meet (more than one other wall there)
+  // keeps that end and moves its free one: moving both dragged the neighbouring rooms' walls.
+  const bool shared1 = at1.size() > 1, shared2 = at2.size() > 1;
+  if (lengthAnchor == WallLengthAnchor::Center && shared1 != shared2) {
+    lengthAnchor = shared1 ? WallLengthAnchor::Left : WallLengthAnchor::Right;
+    SetLength(value);
+    lengthAnchor = WallLengthAnchor::Center;
+    return;
+  }
   SetLength(value);
 }
 

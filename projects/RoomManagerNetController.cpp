@@ -360,7 +360,8 @@ bool RoomManagerNetController::GetProjectRequest(const std::string& projectName)
   const auto found = std::find_if(projects.begin(), projects.end(),
                                   [&](const ProjectData& p) { return !p.isTemplate && p.name == projectName; });
   if (found == projects.end()) {
-    engine::Log::Error("Project not found " + projectName);
+    // Not a fault: the local store reads its own copy next.
+    engine::Log::Info("Project not found " + projectName);
     return false;
   }
   RequestProjectById(found->id, true);
@@ -371,7 +372,7 @@ bool RoomManagerNetController::GetTemplateProjectRequest(const std::string& proj
   const auto found = std::find_if(projects.begin(), projects.end(),
                                   [&](const ProjectData& p) { return p.isTemplate && p.name == projectName; });
   if (found == projects.end()) {
-    engine::Log::Error("Project not found " + projectName);
+    engine::Log::Info("Project not found " + projectName);
     return false;
   }
   RequestProjectById(found->id, true);

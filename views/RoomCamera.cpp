@@ -4,6 +4,7 @@
 
 #include "core/base/Provider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/utils/Utils.h"
@@ -40,6 +41,28 @@ float SignedPitch(const Quaternion& q) {
   float pitch = q.EulerAngles().x;
   if (pitch > 180 && pitch < 360) pitch -= 360;
   return pitch;
+}
+
+bool AnyMouseButtonDown() {
+  return engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonDown(1) ||
+         engine::Input::GetMouseButtonDown(2);
+}
+
+void ClearUiFocus() {
+  if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current())
+    if (events->GetCurrentSelectedGameObject()) events->SetSelectedGameObject(nullptr);
+}
+
+// A focused field keeps the keys: the arrow and letter keys move the view only without one.
+float KeyAxis(const char* axis) {
+  return CustomInput::GetLastSelectedUIObject() ? 0.0f : engine::Input::GetAxis(axis);
+}
+
+// Pixels of a turning drag as turn input: a drag across the whole view is 36 units, so the
+// default rotate step of 5 turns it half round, at any window size.
+Vector2 TurnInput(Vector2 dragPixels) {
+  const float width = static_cast<float>(std::max(engine::Screen::Width(), 1));
+  return dragPixels * (36.0f / width);
 }
 
 engine::Task ClearDraggingLater() {
@@ -478,10 +501,14 @@ void RoomCamera::ReadInput() {
     return;
   }
   const RoomTestGUI* editor = roomController.Get();
-  const bool taken = (!CustomInput::IsPointerOverUI() || dragging) &&
-                     !(editor && editor->IsCurrentSelectedGameObjectMoving()) &&
+  const bool overView = !CustomInput::IsPointerOverUI();
+  // A press in the view ends the focus of a field, whichever button presses.
+  if (overView && AnyMouseButtonDown()) ClearUiFocus();
+  // The pointer belongs to the view whenever it is over it and nothing else holds it; a focused
+  // field keeps only the keys (see KeysHeldByField).
+  const bool taken = (overView || dragging) && !(editor && editor->IsCurrentSelectedGameObjectMoving()) &&
                      !(CameraController::isEditorDragging && CameraController::isEditorDragging()) &&
-                     CustomInput::GetLastSelectedUIObject() == nullptr && !GizmoDragState::IsDragging();
+                     !GizmoDragState::IsDragging();
   engine::Camera& c = *cam_;
   if (!taken) {
     dragging = dragging2 = false;
@@ -508,7 +535,7 @@ bool RoomCamera::TurnByTouch(const RoomCameraGestures& g) {
     dragging = true;
     return true;
   }
-  const Vector2 d = g.multiDrag / 20.0f;
+  const Vector2 d = TurnInput(g.multiDrag);
   xRot -= d.y * rotateStep * rotationDumping;
   yRot += d.x * rotateStep * rotationDumping;
   if (d.SqrMagnitude() >= 1e-10f) dragging = true;
@@ -520,8 +547,9 @@ void RoomCamera::TurnByPointer(const RoomCameraGestures& g) {
   if (!CustomInput::GetButton(rotateButton, true) || g.singleDrag.SqrMagnitude() <= 0.05f ||
       !CustomInput::IsMouseMoveEnough(0.05f))
     return;
-  float mx = CustomInput::GetAxis("Mouse X");
-  float my = CustomInput::GetAxis("Mouse Y");
+  const Vector2 turn = TurnInput(g.singleDrag);
+  float mx = turn.x;
+  float my = turn.y;
   if (Mathf::Abs(mx) <= 0.05f) mx = 0;
   if (Mathf::Abs(my) <= 0.05f) my = 0;
   yRot += mx * rotateStep * rotationDumping;
@@ -548,7 +576,7 @@ void RoomCamera::Orbit3dInput(const RoomCameraGestures& g) {
   } else if (engine::Input::GetMouseButton(2)) {
     PlanePan(-d.x, -d.y);
   } else {
-    TargetPan(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
+    TargetPan(KeyAxis("Horizontal"), KeyAxis("Vertical"));
   }
   desiredDistance = Mathf::Clamp(desiredDistance - w * zoomStep * dumpingFromDistance, -heightFromFloor, maxDistance);
   if (CustomInput::GetButtonUp(moveButton, true) || CustomInput::GetButtonUp(rotateButton, true)) RestartDraggingReset();
@@ -572,7 +600,7 @@ void RoomCamera::Ortho3dInput(const RoomCameraGestures& g) {
     TargetPan(d.x / -20, d.y / -20);
     dragging = dragging2 = true;
   } else {
-    TargetPan(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
+    TargetPan(KeyAxis("Horizontal"), KeyAxis("Vertical"));
   }
   if (CustomInput::GetButtonUp(moveButton, true) || CustomInput::GetButtonUp(rotateButton, true)) RestartDraggingReset();
 }
@@ -624,7 +652,7 @@ void RoomCamera::Input2d(const RoomCameraGestures& g) {
         Mathf::Clamp(c.GetOrthographicSize() - w * zoom2dStep, cam2dZoomMinMax.x, cam2dZoomMinMax.y);
     if (_useMobileInput) dragging = true;
   } else {
-    Pan2d(-engine::Input::GetAxis("Horizontal"), -engine::Input::GetAxis("Vertical"));
+    Pan2d(-KeyAxis("Horizontal"), -KeyAxis("Vertical"));
   }
   ZoomToPointer();
   engine::Transform& t = GetTransform();

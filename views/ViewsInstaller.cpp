@@ -106,12 +106,16 @@ void AddSavedViewsPanel(SaveCameraPositionController& views) {
 }  // namespace
 
 void FrameStartView(PlanManager& manager) {
-  constexpr float kPitch = 58;  // degrees below the horizon
   if (manager.Is2dMode()) manager.Set3dMode();
+  FramePlanView(manager);
+}
+
+void FramePlanView(PlanManager& manager) {
+  constexpr float kPitch = 58;  // degrees below the horizon
   engine::Camera* camera = engine::Camera::GetMain();
   const PlanArea* area = manager.Area();
   const PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr;
-  if (!camera || !floor || floor->NodesCount() == 0) return;
+  if (!floor || floor->NodesCount() == 0) return;
   engine::Bounds box, planBox;
   bool first = true;
   for (const auto& node : floor->Nodes()) {
@@ -136,18 +140,31 @@ void FrameStartView(PlanManager& manager) {
   }
   // The room camera orbits the outline's centre from there.
   if (RoomCamera* rig = RoomCamera::inst()) {
+    engine::Camera* view = rig->Cam();
+    const bool plan2d = view && view->GetOrthographic() && !rig->m_bOrtho3dMode;
     rig->MoveTargetToObject(box.center, 0);
     rig->desiredDistance = rig->currentDesiredDistance = distance;
-    rig->SetRotation(look);
-    rig->GetTransform().SetPosition(eye);
-    rig->camera2dLastPosition = engine::Vector3(box.center.x, rig->camera2dLastPosition.y, box.center.z);
-    if (engine::Camera* view = rig->Cam()) {
+    const engine::Vector3 over(box.center.x, plan2d ? rig->GetTransform().GetPosition().y : rig->camera2dLastPosition.y,
+                               box.center.z);
+    rig->camera2dLastPosition = over;
+    if (plan2d) {
+      // The plan form stays: straight down over the outline's centre.
+      rig->target2dPosition = over;
+      rig->GetTransform().SetPosition(over);
+    } else {
+      rig->SetRotation(look);
+      rig->GetTransform().SetPosition(eye);
+    }
+    if (view) {
       const float aspect = view->GetAspect() > 0 ? view->GetAspect() : 16.0f / 9.0f;
       const float half = std::max(box.size().z * 0.5f, box.size().x * 0.5f / aspect) * 1.2f + 0.5f;
       view->SetOrthographicSize(std::clamp(half, rig->cam2dZoomMinMax.x, rig->cam2dZoomMinMax.y));
+      rig->targetOrthographicSize = view->GetOrthographicSize();
     }
+    if (plan2d) rig->OnUpdate2dCameraNextFrame();
     return;
   }
+  if (!camera) return;
   engine::Transform& t = camera->GetTransform();
   t.SetPosition(eye);
   t.LookAt(box.center);

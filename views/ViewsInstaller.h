@@ -17,5 +17,8 @@ void InstallViews(StartScene& scene, PlanManager& plan);
 // outline. The 2D view, when first opened, is centred on the outline at a scale that shows it
 // whole (within the camera's zoom limits), and the floor grid lies under it.
 void FrameStartView(PlanManager& plan);
+// The same framing in the form in force (an opened project is seen whole and centred): the 2D
+// view straight down over the outline's centre at a scale that shows it, the 3D orbit around it.
+void FramePlanView(PlanManager& plan);
 
 }  // namespace DuduverudIzeriv

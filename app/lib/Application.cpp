@@ -13,6 +13,7 @@
 #include "app/lib/StartScene.h"
 #include "app/lib/UiBoxesFile.h"
 #include "core/app/PriceAndObjectsIntegrationTest.h"
+#include "core/app/ProjectManager.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -37,6 +38,13 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 std::atomic<bool> gStopRequested{false};
 
 void OnSignal(int) { gStopRequested = true; }
+
+// Hands the window's close request to the mode switcher's quit question; false without one.
+bool AskBeforeQuit() {
+  if (!DuduverudIzeriv::ProjectManager::inst()) return false;
+  DuduverudIzeriv::ProjectManager::OnWantsToQuit();
+  return true;
+}
 
 // The window's size when it last closed; the window opens at it (cut to the display) or, the
 // first time, fills the display's usable bounds.
@@ -384,7 +392,12 @@ int RunApplication(const std::vector<std::string>& args) {
     auto previousTerm = std::signal(SIGTERM, OnSignal);
     engine::InputState& input = engine::InputSystem::Instance().State();
     auto running = [&] {
-      if (graphics.window && !graphics.window->PumpEvents(input)) world.Quit();
+      if (graphics.window) {
+        graphics.window->PumpEvents(input);
+        // Closing the window goes through the program's quit question (the save before closing
+        // with unsaved changes); without the mode switcher it closes at once.
+        if (graphics.window->TakeCloseRequest() && !AskBeforeQuit()) world.Quit();
+      }
       return !world.QuitRequested() && !gStopRequested;
     };
     std::optional<long long> frames = options->frames;

@@ -84,6 +84,7 @@
 #include "ui/panels/RightPanelTitle.h"
 #include "views/CameraController.h"
 #include "views/RoomCamera.h"
+#include "views/ViewsInstaller.h"
 #include "prices/PriceManager.h"
 
 namespace DuduverudIzeriv {
@@ -296,8 +297,14 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   start->projectsWindowCotroller = scene.World().FindObjectOfType<ProjectsWindowCotroller>(true);
   start->roomManager = &plan;
   // The loaded project reaches the application's event (prices, autosave) through the bar.
-  if (ProjectLoaderStatus* status = ProjectLoaderStatus::inst())
+  if (ProjectLoaderStatus* status = ProjectLoaderStatus::inst()) {
     status->onProjectLoaded.Add([] { GlobalEventsDispatcher::DispatchProjectLoadedEvent(); });
+    // An opened project is seen whole: the view the open leaves is centred on its plan.
+    const engine::Handle<PlanManager> framed(&plan);
+    status->onProjectLoaded.Add([framed] {
+      if (framed.Exists()) FramePlanView(*framed.Get());
+    });
+  }
   auto* planMode = managers.AddComponent<PlanProjectManager>();
   planMode->startController = start;
   // The template popup of the panels: a chosen template makes the new project.

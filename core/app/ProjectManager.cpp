@@ -9,6 +9,8 @@
 #include "core/app/DirazuvudOzezavoManager.h"
 #include "core/app/PlanProjectManager.h"
 #include "core/base/Provider.h"
+#include "core/commands/CommandsHandler.h"
+#include "core/projects/ProjectsManager.h"
 #include "core/utils/Utils.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
@@ -266,9 +268,57 @@ engine::Task ProjectManager::QuitNextFrame() {
   co_await engine::NextFrame();
   co_await engine::EndOfFrame();
   if (!self.Exists()) co_return;
+  if (HasUnsavedChanges()) {
+    self->AskSaveBeforeQuit();
+    co_return;
+  }
   self->OnQuit(false);
   co_await engine::EndOfFrame();
   if (self.Exists()) self->MakeAlertGreateAgain();
+}
+
+bool ProjectManager::HasUnsavedChanges() {
+  const CommandsHandler* commands = CommandsHandler::Instance();
+  if (!commands || !commands->HasChanges()) return false;
+  const ProjectsManager* projects = ProjectsManager::inst();
+  return !projects || commands->LastChangeTime() > projects->LastSave();
+}
+
+bool ProjectManager::IsSaveBeforeQuitOpen() const { return saveQuestion_.Exists() && saveQuestion_->IsOpen(); }
+
+void ProjectManager::AskSaveBeforeQuit() {
+  if (IsSaveBeforeQuitOpen() || quitOnceSaved_.IsRunning()) return;
+  const engine::Handle<ProjectManager> self(this);
+  saveQuestion_ = engine::ui::DialogManager::ShowAlert(
+      "Сохранить текущий проект?", "ДА",
+      [self] {
+        if (!self.Exists()) return;
+        self->saveQuestion_.Reset();
+        ProjectsManager* projects = ProjectsManager::inst();
+        if (!projects) return;
+        projects->SaveProject();
+        self->quitOnceSaved_ = self->StartTask(self->QuitOnceSaved());
+      },
+      "Внимание", engine::ui::DialogManager::RandomIcon(), "НЕТ", [] { ForceQuit(); });
+}
+
+engine::Task ProjectManager::QuitOnceSaved() {
+  // A new project asks its name first: the quit waits for that question to close.
+  const engine::Handle<ProjectManager> self(this);
+  co_await engine::NextFrame();
+  auto asking = [] {
+    const ProjectsManager* projects = ProjectsManager::inst();
+    const engine::ui::DialogAlert* alert = projects ? projects->LastAlert() : nullptr;
+    return alert && alert->GetSceneObject().ActiveSelf() && alert->IsOpen();
+  };
+  while (asking()) {
+    co_await engine::NextFrame();
+    if (!self.Exists()) co_return;
+  }
+  if (!HasUnsavedChanges())
+    ForceQuit();
+  else
+    engine::Log::Warning("The project was not saved; the program stays open");
 }
 
 void ProjectManager::OnWantsToQuit() {

@@ -93,8 +93,14 @@ class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwi
   bool IsQuitAlertOpen() const;
   // One frame, end of frame, OnQuit(false), end of frame, MakeAlertGreateAgain().
   engine::Task QuitNextFrame();
-  // The handler of the system's quit request: QuitNextFrame on the instance.
+  // The handler of the system's quit request (the window closed): QuitNextFrame on the
+  // instance. With unsaved changes the question is the save before closing instead: "ДА" saves
+  // (asking a name for a new project) and quits once saved, "НЕТ" quits, a save that does not
+  // happen leaves the program open.
   static void OnWantsToQuit();
+  // A command was recorded, undone or redone since the project was opened, begun or last saved.
+  static bool HasUnsavedChanges();
+  bool IsSaveBeforeQuitOpen() const;
   // Puts the open quit dialog's container under the main 2D canvas on the UI layer.
   void MakeAlertGreateAgain();
   // Quits at once, without a dialog.
@@ -119,6 +125,10 @@ class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwi
   engine::Handle<engine::Component> currentProjectManager;
   engine::Handle<engine::Component> previousProjectManger;
   engine::Handle<engine::ui::DialogAlert> quitAlert;  // the open quit dialog, empty when none
+  engine::Handle<engine::ui::DialogAlert> saveQuestion_;  // the save question before quitting
+  void AskSaveBeforeQuit();
+  engine::Task QuitOnceSaved();
+  engine::TaskHandle quitOnceSaved_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -10,6 +10,7 @@
 #include "core/commands/WallCommands.h"
 #include "core/base/Provider.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "scene/materials/FurnitureMaterialContainers.h"
@@ -50,6 +51,7 @@ void CommandsHandler::OnUpdate() {
 
 void CommandsHandler::Undo() {
   if (currentCommandNumber <= 0) return;
+  NoteChange();
   --currentCommandNumber;  // before the call: a failing command stays counted as undone
   std::shared_ptr<ICommnad> command = commands[static_cast<std::size_t>(currentCommandNumber)];
   if (command) command->UnExecute();
@@ -58,19 +60,27 @@ void CommandsHandler::Undo() {
 void CommandsHandler::Redo() {
   engine::Log::Info("Redo " + std::to_string(currentCommandNumber) + " " + std::to_string(commands.size()));
   if (currentCommandNumber >= static_cast<int>(commands.size())) return;
+  NoteChange();
   std::shared_ptr<ICommnad> command = commands[static_cast<std::size_t>(currentCommandNumber)];
   if (command) command->Execute();
   ++currentCommandNumber;  // after the call: a failing command stays counted as undone
 }
 
 void CommandsHandler::AddCommandToStack(std::shared_ptr<ICommnad> command) {
+  NoteChange();
   commands.resize(static_cast<std::size_t>(std::clamp(currentCommandNumber, 0, static_cast<int>(commands.size()))));
   if (static_cast<int>(commands.size()) > stackSize && !commands.empty()) commands.erase(commands.begin());
   commands.push_back(std::move(command));
   currentCommandNumber = static_cast<int>(commands.size());
 }
 
+void CommandsHandler::NoteChange() {
+  changed_ = true;
+  lastChangeTime_ = engine::Time::GetTime();
+}
+
 void CommandsHandler::ClearCommands() {
+  changed_ = false;
   for (auto& command : commands) command.reset();
   commands.clear();
   currentCommandNumber = 0;

@@ -64,6 +64,10 @@ class CommandsHandler : public MonoSingleton<CommandsHandler>,
   // Records a command that has already taken effect; undone commands are discarded first.
   void AddCommandToStack(std::shared_ptr<ICommnad> command);
   void ClearCommands();
+  // Whether a command was recorded, undone or redone since the stack was last cleared (a project
+  // opened or begun), and the game time of the last such change.
+  bool HasChanges() const { return changed_; }
+  float LastChangeTime() const { return lastChangeTime_; }
   void RemoveCommandFromStack(const ICommnad* command);
   // Drops every floor-plan command (after a plan edit that cannot be undone, so that no entry
   // refers to merged or disposed nodes and walls).
@@ -118,7 +122,10 @@ class CommandsHandler : public MonoSingleton<CommandsHandler>,
   void OnUpdate() override;
 
  private:
+  void NoteChange();
   bool lockCreateCommand_ = false;
+  bool changed_ = false;
+  float lastChangeTime_ = 0;
 };
 
 }  // namespace DuduverudIzeriv

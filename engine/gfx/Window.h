@@ -31,6 +31,13 @@ class Window final : public GraphicsContext {
   // Sends every pending window event to `state` and sets the screen size; false once the user
   // asked to close the window.
   bool PumpEvents(InputState& state);
+  // Whether the user asked to close the window since the last call; the request is taken, so
+  // PumpEvents answers true again (the program may ask before it closes).
+  bool TakeCloseRequest() {
+    const bool requested = closeRequested_;
+    closeRequested_ = false;
+    return requested;
+  }
   int Width() const { return width_; }
   int Height() const { return height_; }
 

@@ -59,8 +59,64 @@ TEST_F(CatalogDragTest, TheObjectStaysHiddenUntilASurfaceIsInFrontOfTheCamera) {
   Frame();
   editor->OnDraggingObjectToCreate(&item);
   EXPECT_GT((ro->GetTransform().GetPosition() - before).SqrMagnitude(), 0.01f);  // follows the pointer
+  editor->OnSetObjectToScene(&item);
   editor->OnCancelDraggingObject(&item);
   EXPECT_TRUE(ro->GetSceneObject().ActiveSelf());
+}
+
+// How a card's drag ends: where the piece made for it stands, or that it is gone.
+TEST_F(CatalogDragTest, TheDropSetsThePieceWhereThePointerIsLetGoOrTakesItAway) {
+  struct Case {
+    const char* name;
+    bool modelBeforeTheDrop;  // delivered and followed the pointer before the drop
+    bool dropped;          // let go over the scene (else over a panel, or called off)
+    bool surfaceUnder;     // a surface under the release point
+    bool stays;
+  };
+  const Case cases[] = {
+      {"let go on the floor, model in", true, true, true, true},
+      {"let go over no surface", true, true, false, false},
+      {"let go over a panel or called off", true, false, true, false},
+      {"called off before the model came", false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editor->OnChangeCurrentSelection(nullptr, false);
+    Furniture piece("Стол", Size());
+    piece.linkModelName = std::string("table-") + c.name;
+    drive.MoveMouse({300, 100});
+    Frame();
+    editor->OnDraggingObjectToCreate(&piece);
+    const engine::Handle<RoomObject> made(editor->CurrentRoomObject.Get());
+    ASSERT_TRUE(made.Exists());
+    if (c.modelBeforeTheDrop) {
+      DeliverModel(piece.GetUrl());
+      Frame();
+      Frame();
+      editor->OnDraggingObjectToCreate(&piece);  // it follows the pointer on the left
+      ASSERT_LT(made->GetTransform().GetPosition().x, -0.5f);
+    }
+    // Let go on the right, with no drag frame between: the drop reads the release point.
+    drive.MoveMouse({700, 100});
+    Frame();
+    if (!c.surfaceUnder) engine::Object::DestroyImmediate(floorSlab);
+    if (c.dropped) editor->OnSetObjectToScene(&piece);
+    editor->OnCancelDraggingObject(&piece);
+    if (!c.modelBeforeTheDrop) {
+      drive.MoveMouse({100, 400});  // the pointer has gone elsewhere when the model comes
+      Frame();
+      DeliverModel(piece.GetUrl());
+      Frame();
+      Frame();
+    }
+    EXPECT_EQ(made.Exists(), c.stays);
+    if (c.stays && made.Exists()) {
+      EXPECT_TRUE(made->GetSceneObject().ActiveSelf());
+      EXPECT_GT(made->GetTransform().GetPosition().x, 0.5f) << "where it was let go";
+      EXPECT_NEAR(made->GetTransform().GetPosition().y, 0.5f, 0.05f) << "standing on the floor";
+    }
+    if (!c.surfaceUnder) floorSlab = Surface("floor", RoomManager::FloorTag, {0, -0.05f, 0}, {40, 0.1f, 40});
+  }
 }
 
 TEST_F(CatalogDragTest, DropOnlyKindsAreMadeAtTheDrop) {

@@ -41,6 +41,35 @@ TEST_F(PlanWallEditTest, InnerLengthAddsHalfTheCrossingWallsOnlyBetweenTwoCorner
   EXPECT_FLOAT_EQ(walls[1]->Length(), 3.0f);
 }
 
+// Two rooms side by side sharing the wall x = 2: the bottom wall of the left room runs from its
+// own corner (0, 0) to the node (2, 0) where the shared wall and the right room's wall meet it.
+TEST_F(PlanWallEditTest, ATypedLengthOfACentredWallMovesItsFreeEndAndLeavesTheOtherRoomsWalls) {
+  struct Case {
+    const char* name;
+    bool sharedAtN2;  // the shared node is the wall's N2 (else its N1)
+    float y;          // each case stands apart on the floor
+  } cases[] = {{"shared node at the end", true, 0}, {"shared node at the start", false, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Vector2 own(0, c.y), joint(2, c.y);
+    auto wall = c.sharedAtN2 ? floor->CreateNewWall(own, joint) : floor->CreateNewWall(joint, own);
+    auto* shared = (c.sharedAtN2 ? wall->N2() : wall->N1()).get();
+    auto* free = (c.sharedAtN2 ? wall->N1() : wall->N2()).get();
+    auto sharedWall = shared->ExpandWall(Vector2(2, c.y + 3));
+    auto rightRoomWall = shared->ExpandWall(Vector2(5, c.y));
+    free->ExpandWall(Vector2(0, c.y + 3));
+    Step();
+    const float rightLength = rightRoomWall->Length();
+    wall->SetInnerLength(3.0f);
+    EXPECT_EQ(shared->position, joint);
+    EXPECT_NEAR(free->position.x, -1, 1e-5f);
+    EXPECT_FLOAT_EQ(wall->Length(), 3.0f);
+    EXPECT_FLOAT_EQ(rightRoomWall->Length(), rightLength);
+    EXPECT_NEAR(sharedWall->LengthVector().x, 0, 1e-5f) << "the shared wall stays upright";
+    EXPECT_EQ(wall->lengthAnchor, WallLengthAnchor::Center);
+  }
+}
+
 TEST_F(PlanWallEditTest, SquareIsHeightTimesLengthToTwoDecimals) {
   auto wall = floor->CreateNewWall(Vector2(0, 0), Vector2(3.333f, 0));
   EXPECT_FLOAT_EQ(wall->Square(), 9.0f);

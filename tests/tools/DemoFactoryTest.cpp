@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,6 +102,9 @@ struct Record {
 struct Library {
   std::vector<Record> records;
   std::map<std::string, std::string> files;
+  // By folder: the doors and windows, and the elevations (centimetres) given.
+  std::set<std::string> openings;
+  std::map<std::string, std::string> elevations;
 
   void Add(const Record& r, bool model = true, bool icon = true, bool picture = true, const std::string& obj = {},
            const std::string& mtl = "newmtl wood\nKd 0.6 0.4 0.2\nmap_Kd wood.png\n") {
@@ -123,7 +127,8 @@ struct Library {
       en += "id" + k + "=Test#" + r.folder + "\nname" + k + "=" + r.name + "\ncategory" + k + "=" + r.category +
             "\nicon" + k + "=/lib/" + r.folder + ".png\nmodel" + k + "=/lib/" + r.folder + "/" + r.folder +
             ".obj\nwidth" + k + "=" + r.width + "\ndepth" + k + "=" + r.depth + "\nheight" + k + "=" + r.height +
-            "\ndoorOrWindow" + k + "=false\ncreator" + k + "=Tester\n";
+            "\ndoorOrWindow" + k + "=" + (openings.count(r.folder) ? "true" : "false") + "\ncreator" + k + "=Tester\n";
+      if (elevations.count(r.folder)) en += "elevation" + k + "=" + elevations.at(r.folder) + "\n";
       // «Кровать» for every item unless told otherwise, so that names repeat.
       ru += "name" + k + "=" + r.ruName + "\ntags" + k + "=Test, \\u0421\\u0438\\u0434\n";
     }
@@ -366,6 +371,36 @@ TEST_F(DemoFactoryBuild, TheTreeIsReadByTheProgramsOwnReaders) {
   ASSERT_EQ(textures->texturesNames.size(), 1u);
   ASSERT_EQ(textures->materialDependencies.size(), 1u);
   EXPECT_EQ(textures->materialDependencies[0].targetMaterial.Get(), renderers[0]->GetSharedMaterial());
+}
+
+TEST_F(DemoFactoryBuild, AWindowCarriesItsSillHeightAndOtherPiecesNone) {
+  Library lib;
+  lib.Add({"Double-hung window", "Doors and windows", "window", "80", "10", "120"});
+  lib.Add({"Front door", "Doors and windows", "door", "90", "10", "210"});
+  lib.Add({"Towel rack", "Bathroom", "rack", "60", "10", "40"});
+  lib.openings = {"window", "door"};
+  lib.elevations = {{"window", "91.0"}, {"door", "0"}, {"rack", "80.0"}};
+  Write(lib);
+  testing_support::TempDir out;
+  BuildReport report;
+  std::string error;
+  std::ostringstream log;
+  ASSERT_TRUE(BuildPack(Options(out.Path()), report, error, log)) << error;
+  const fs::path res = out / kResourcesFolder;
+  DuduverudIzeriv::MainConfig main;
+  main.ParsFromJson(ReadText(res / "CatalogsJson/MainConfig.json"));
+  std::map<std::string, float> sill;
+  for (const auto& catalog : main.currentCatalogs.furnituresCatalogs) {
+    DuduverudIzeriv::FurnitureDataJson data;
+    ASSERT_TRUE(DuduverudIzeriv::FurnitureDataJson::TryRead(ReadText(res / "CatalogsJson" / catalog.path), data, error)) << error;
+    for (const auto& c : data.catalogs)
+      for (const auto& sub : c.subCatatlogs)
+        for (const auto& item : sub.furnitures) sill[item.GetUrl()] = item.bindDistanceFromFloor;
+  }
+  ASSERT_EQ(sill.size(), 3u);
+  EXPECT_FLOAT_EQ(sill.at("DemoFactory/t-window"), 0.91f);
+  EXPECT_FLOAT_EQ(sill.at("DemoFactory/t-door"), 0);
+  EXPECT_FLOAT_EQ(sill.at("DemoFactory/t-rack"), 0) << "only windows";
 }
 
 // The picture at `path` as the program reads it; 0 × 0 when it does not read.

@@ -73,13 +73,13 @@ TEST_F(RoomCameraTest, ATwistAboveFiveDegreesTurnsTheYawAndSetsDragging) {
 
 TEST_F(RoomCameraTest, TheRightMouseButtonFeedsTheTwoFingerTurn) {
   Drag(1, {40, -20});
-  // (dx, dy) = drag / 20; yaw += dx × rotateStep, pitch -= dy × rotateStep.
-  EXPECT_FLOAT_EQ(camera->yRot, 20);
-  EXPECT_FLOAT_EQ(camera->xRot, 30 + 10);
+  // (dx, dy) = drag × 36 / view width; yaw += dx × rotateStep, pitch -= dy × rotateStep.
+  EXPECT_FLOAT_EQ(camera->yRot, 40 * 36 / 1000.0f * 10);
+  EXPECT_FLOAT_EQ(camera->xRot, 30 + 20 * 36 / 1000.0f * 10);
   EXPECT_TRUE(RoomCamera::dragging);
   EXPECT_FALSE(RoomCamera::dragging2);
   Step(300);  // the turn is smoothed at rotateSpeed (a share of 1 per second)
-  EXPECT_NEAR(rig->GetTransform().GetEulerAngles().y, 20, 0.1f);
+  EXPECT_NEAR(rig->GetTransform().GetEulerAngles().y, 14.4f, 0.1f);
 }
 
 TEST_F(RoomCameraTest, TheLeftButtonPansTheTargetAndKeepsDraggingFor0_1SecondsAfterRelease) {
@@ -126,7 +126,6 @@ TEST_F(RoomCameraTest, InputIsNotTakenWhileSomethingElseOwnsThePointer) {
   SceneObject* editorObject = SceneObject::Create("Editor");
   auto* editor = editorObject->AddComponent<RoomTestGUI>();
   camera->roomController = editor;
-  SceneObject* field = SceneObject::Create("Field");
   struct Blocker {
     std::string name;
     std::function<void(bool)> set;
@@ -135,7 +134,6 @@ TEST_F(RoomCameraTest, InputIsNotTakenWhileSomethingElseOwnsThePointer) {
       {"gizmo drag", [](bool on) { GizmoDragState::isDragging = on; }},
       {"selection moved", [&](bool on) { editor->moving = on; }},
       {"selection under the pointer", [&](bool on) { editor->underObject = on; }},
-      {"focused UI element", [&](bool on) { events->SetSelectedGameObject(on ? field : nullptr); }},
   };
   for (const Blocker& b : blockers) {
     SCOPED_TRACE(b.name);
@@ -147,6 +145,43 @@ TEST_F(RoomCameraTest, InputIsNotTakenWhileSomethingElseOwnsThePointer) {
     EXPECT_FLOAT_EQ(camera->desiredDistance, before);
     EXPECT_FALSE(RoomCamera::dragging);
     b.set(false);
+  }
+}
+
+TEST_F(RoomCameraTest, AFocusedFieldKeepsOnlyTheKeysAndAPressInTheViewEndsItsFocus) {
+  SceneObject* field = SceneObject::Create("Field");
+  events->SetSelectedGameObject(field);
+  const float distance = camera->desiredDistance;
+  drive.Scroll(1);
+  Step();
+  EXPECT_FLOAT_EQ(camera->desiredDistance, distance - camera->zoomStep) << "the wheel zooms";
+  const Vector3 target = camera->m_targetPosition;
+  drive.KeyDown(engine::KeyCode::RightArrow);
+  Step(3);
+  EXPECT_EQ(camera->m_targetPosition, target) << "the keys stay with the field";
+  drive.KeyUp(engine::KeyCode::RightArrow);
+  Step(10);
+  // A right-button turn works with the focus held, and its press ends the focus.
+  const float yaw = camera->yRot;
+  Drag(1, {100, 0});
+  EXPECT_GT(camera->yRot, yaw);
+  EXPECT_EQ(events->GetCurrentSelectedGameObject(), nullptr);
+  Release(1);
+}
+
+TEST_F(RoomCameraTest, HalfATurnTakesADragAcrossTheViewWhateverItsWidth) {
+  camera->rotateStep = 5;  // the camera settings' default
+  for (int width : {800, 1280, 1920}) {
+    SCOPED_TRACE(width);
+    engine::Camera::SetScreenSize(width, 720);
+    drive.SetScreen(width, 720);
+    drive.MoveMouse({0, 360});
+    Step();
+    const float yaw = camera->yRot;
+    Drag(1, {static_cast<float>(width), 0});
+    EXPECT_NEAR(camera->yRot - yaw, 180, 0.5f);
+    Release(1);
+    Step(10);
   }
 }
 
@@ -180,7 +215,7 @@ TEST_F(RoomCameraTest, TheOrthographic3dFormTurnsButDoesNotChangeTheOrbitDistanc
   EXPECT_TRUE(camera->IsCam3D());
   const float distance = camera->desiredDistance;
   Drag(1, {40, 0});
-  EXPECT_FLOAT_EQ(camera->yRot, 20);
+  EXPECT_FLOAT_EQ(camera->yRot, 40 * 36 / 1000.0f * 10);
   drive.Scroll(1);
   Step();
   EXPECT_FLOAT_EQ(camera->desiredDistance, distance);

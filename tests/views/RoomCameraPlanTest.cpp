@@ -9,8 +9,10 @@
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
+#include "plan/PlanNode.h"
 #include "tests/support/LogCapture.h"
 #include "views/RoomCamera.h"
+#include "views/ViewsInstaller.h"
 
 namespace {
 
@@ -64,6 +66,45 @@ TEST_F(RoomCameraOverAPlan, SelectingAFloorMovesTheTargetToItsLevel) {
   const float level = floor->WorldCenter().y - floor->Height() / 2 + 0.5f;
   EXPECT_NEAR(camera->floorLevel, level, 1e-4f);
   EXPECT_NEAR(target->GetTransform().GetPosition().y, level, 1e-4f);
+}
+
+// An opened project's plan is seen whole in the form the open leaves: its outline's centre under
+// the 2D view (the form kept) or at the 3D orbit's target.
+TEST_F(RoomCameraOverAPlan, FramingThePlanCentresTheViewOnItsOutlineInTheFormInForce) {
+  PlanArea::PlanFloor* floor = plan->Area()->FirstFloor();
+  ASSERT_NE(floor, nullptr);
+  floor->CreateNewWall(engine::Vector2(20, 10), engine::Vector2(24, 10));
+  world.Step(0.02f);
+  engine::Bounds outline;
+  bool first = true;
+  for (const auto& node : floor->Nodes()) {
+    const engine::Vector3 p = node->WorldPosition();
+    if (first) outline = engine::Bounds(p, engine::Vector3::Zero());
+    outline.Encapsulate(p);
+    first = false;
+  }
+  for (bool plan2d : {true, false}) {
+    SCOPED_TRACE(plan2d ? "2D" : "3D");
+    if (plan2d) {
+      camera->Set2dCamera();
+      camera->ResetCamera();  // the open resets the camera first
+    } else {
+      camera->Set3dCamera();
+    }
+    FramePlanView(*plan);
+    EXPECT_NEAR(camera->m_targetPosition.x, outline.center.x, 1e-3f);
+    EXPECT_NEAR(camera->m_targetPosition.z, outline.center.z, 1e-3f);
+    if (plan2d) {
+      const engine::Vector3 at = camera->GetTransform().GetPosition();
+      EXPECT_NEAR(at.x, outline.center.x, 1e-3f);
+      EXPECT_NEAR(at.z, outline.center.z, 1e-3f);
+      EXPECT_TRUE(camera->Cam()->GetOrthographic()) << "the plan form stays";
+      EXPECT_NEAR(camera->GetTransform().GetEulerAngles().x, 90, 1e-3f);
+      EXPECT_FLOAT_EQ(camera->targetOrthographicSize, camera->Cam()->GetOrthographicSize());
+    } else {
+      EXPECT_FALSE(camera->Cam()->GetOrthographic());
+    }
+  }
 }
 
 }  // namespace

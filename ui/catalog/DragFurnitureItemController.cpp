@@ -14,7 +14,8 @@ void DragItemDriver::OnEnable() {
 void DragItemDriver::OnUpdate() {
   controller_.canvas = canvas;
   controller_.furIcon = furIcon;
-  controller_.Step(engine::Input::MousePosition(), engine::Input::GetMouseButtonUp(0));
+  controller_.Step(engine::Input::MousePosition(), engine::Input::GetMouseButtonUp(0),
+                   engine::Input::GetKeyDown(engine::KeyCode::Escape));
 }
 
 void DragItemDriver::OnDestroy() { controller_.Clear(); }
@@ -27,7 +28,8 @@ void DragItemDriver::SetCurrent(IDragItem* item, const engine::ui::Image* sprite
       icon->SetRawImage(texture->GetTexture(), texture->GetTextureSize());
     else if (sprite)
       icon->SetSprite(sprite->GetSprite());
-    icon->SetEnabled(true);
+    // The picture shows once the card is dragged out (a click shows none), at the pointer.
+    icon->SetEnabled(false);
   }
   controller_.SetCurrentItem(item, engine::Input::MousePosition());
 }

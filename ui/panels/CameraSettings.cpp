@@ -144,37 +144,27 @@ engine::Vector2 CameraSettingsController::SetValue(float newStep, float defaultS
   return {newStep, newStep / defaultStep * defaultSpeed * 0.9f};
 }
 
-void CameraSettingsController::TakeCameraTuning() {
-  const RoomCamera* camera = roomCamera.Get();
-  if (!camera || tuningTaken_) return;
-  tuningTaken_ = true;
-  tuning_ = {camera->moveStep,   camera->moveSpeed,   camera->rotateStep,  camera->rotateSpeed,
-             camera->zoomStep,   camera->zoomSpeed,   camera->move2dStep,  camera->move2dSpeed,
-             camera->zoom2dStep, camera->zoom2dSpeed, camera->DumpingFactor(), camera->EnableDumping(),
-             camera->moveStepSizeByUIButtons};
-}
-
 void CameraSettingsController::ApplyToCamera() {
   RoomCamera* camera = roomCamera.Get();
   if (!camera) return;
-  TakeCameraTuning();
   const CameraSettings& d = cameraDefaultSettings;
   const CameraSettings& s = cameraSettings;
-  // The record's values count relative to its defaults, on the camera's own tuning: the defaults
-  // leave the camera as built, half the default step halves its step and its speed.
-  auto ratio = [](float value, float byDefault) { return byDefault != 0 ? value / byDefault : 1.0f; };
-  const float move = ratio(s.moveStep, d.moveStep), rotate = ratio(s.rotateStep, d.rotateStep),
-              zoom = ratio(s.zoomStep, d.zoomStep), move2d = ratio(s.move2dStep, d.move2dStep),
-              zoom2d = ratio(s.zoom2dStep, d.zoom2dStep);
-  camera->moveStep = tuning_.moveStep * move, camera->moveSpeed = tuning_.moveSpeed * move;
-  camera->rotateStep = tuning_.rotateStep * rotate, camera->rotateSpeed = tuning_.rotateSpeed * rotate;
-  camera->zoomStep = tuning_.zoomStep * zoom, camera->zoomSpeed = tuning_.zoomSpeed * zoom;
-  camera->move2dStep = tuning_.move2dStep * move2d, camera->move2dSpeed = tuning_.move2dSpeed * move2d;
-  camera->zoom2dStep = tuning_.zoom2dStep * zoom2d, camera->zoom2dSpeed = tuning_.zoom2dSpeed * zoom2d;
-  camera->SetDumpingFactor(tuning_.dumping * ratio(s.dumpingValue, d.dumpingValue));
+  // Each step as set; each speed the default speed scaled by the step's share of its default.
+  auto apply = [](float step, float defaultStep, float defaultSpeed, float& cameraStep, float& cameraSpeed) {
+    const engine::Vector2 v = defaultStep != 0 ? SetValue(step, defaultStep, defaultSpeed)
+                                               : engine::Vector2(step, defaultSpeed * 0.9f);
+    cameraStep = v.x;
+    cameraSpeed = v.y;
+  };
+  apply(s.moveStep, d.moveStep, d.moveSpeed, camera->moveStep, camera->moveSpeed);
+  apply(s.rotateStep, d.rotateStep, d.rotateSpeed, camera->rotateStep, camera->rotateSpeed);
+  apply(s.zoomStep, d.zoomStep, d.zoomSpeed, camera->zoomStep, camera->zoomSpeed);
+  apply(s.move2dStep, d.move2dStep, d.move2dSpeed, camera->move2dStep, camera->move2dSpeed);
+  apply(s.zoom2dStep, d.zoom2dStep, d.zoom2dSpeed, camera->zoom2dStep, camera->zoom2dSpeed);
+  camera->SetDumpingFactor(s.dumpingValue);
   camera->heightFromFloor = s.distanceFromFloor;
-  camera->SetEnableDumping(s.enableDumping == d.enableDumping ? tuning_.enableDumping : s.enableDumping);
-  camera->moveStepSizeByUIButtons = tuning_.moveByButtons * ratio(s.moveSpeedByButtons, d.moveSpeedByButtons);
+  camera->SetEnableDumping(s.enableDumping);
+  camera->moveStepSizeByUIButtons = s.moveSpeedByButtons;
 }
 
 void CameraSettingsController::OnSettingsUpdated() {

@@ -2,10 +2,10 @@
 // Camera settings: how the room camera reacts to input (move, rotate and zoom steps in 3D, move and
 // zoom steps in the 2D plan, distance from the floor, smoothing and the speed of the on-screen move
 // buttons). CameraSettingsController keeps the record under "CameraSettings", applies it to the
-// room camera at start and after every change and fills the sliders of CameraSettingsView. The
-// record's values count relative to its defaults on the camera's own tuning (taken when first
-// applied): the defaults leave the camera as built, a step of half the default halves the
-// camera's step and the speed that goes with it.
+// room camera at start and after every change and fills the sliders of CameraSettingsView. Each
+// step goes to the camera as set; each speed is the default speed scaled by the step's share of its
+// default, times 0.9 (so the defaults give a move speed of 13.5, a rotate speed of 9 and 4.5 for
+// the others).
 
 #include <functional>
 
@@ -97,16 +97,7 @@ class CameraSettingsController : public engine::Component {
   void OnStart() override;
 
  private:
-  struct Tuning {
-    float moveStep, moveSpeed, rotateStep, rotateSpeed, zoomStep, zoomSpeed, move2dStep, move2dSpeed, zoom2dStep,
-        zoom2dSpeed, dumping;
-    bool enableDumping;
-    float moveByButtons;
-  };
   void InitView();
-  void TakeCameraTuning();
-  Tuning tuning_{};
-  bool tuningTaken_ = false;
 };
 
 }  // namespace DuduverudIzeriv

@@ -48,13 +48,17 @@ bool DragItemController::IsScrolling(engine::Vector3 pointer) const {
   return (dx < 0 ? -dx : dx) < scrollThreshold;
 }
 
-void DragItemController::Step(engine::Vector3 pointer, bool released) {
+void DragItemController::Step(engine::Vector3 pointer, bool released, bool cancelled) {
   if (resetPending_) {
     resetPending_ = false;
     isDragging = false;
     CurrentItem = nullptr;
   }
   if (!currentFurnitureItem) return;
+  if (cancelled) {
+    ResetIcon();
+    return;
+  }
   if (IsScrolling(pointer)) {
     SetIconShown(false);
     isDragging = false;

@@ -5,7 +5,7 @@
 // canvas and the drag icon. A card becomes current on pointer down (SetCurrentItem); a drag counts
 // only once the pointer is scrollThreshold pixels away horizontally (a vertical swipe scrolls the
 // list); the release ends it: over the scene (or over a wall label, "WallUI") the item is set to
-// the scene, then the drag is always reported ended. Events, in order: onBeginDrag (a card became
+// the scene, then the drag is always reported ended; Escape ends it with nothing set to the scene. Events, in order: onBeginDrag (a card became
 // current), onCurrentItemDragging (every frame past the threshold), onStartDraging (once, the first
 // such frame off the interface), onCurrentItemSetToScene (drop), onCurrentItemCanceld (every end).
 // Their argument is the record of the current drag's card, empty once the scene editor has taken
@@ -54,8 +54,10 @@ class DragItemController {
 
   // The card becomes current at the pointer position `pointer`.
   void SetCurrentItem(IDragItem* item, engine::Vector3 pointer);
-  // The per-frame step: the pointer now and whether the primary button was released this frame.
-  void Step(engine::Vector3 pointer, bool released);
+  // The per-frame step: the pointer now, whether the primary button was released this frame and
+  // whether the drag was called off (Escape): a called-off drag ends as a release over the
+  // interface does, with nothing set to the scene.
+  void Step(engine::Vector3 pointer, bool released, bool cancelled = false);
   // Ends the drag; drops when the pointer is over the scene or a wall label.
   virtual void EndDragCurrentItem();
   // A drop nobody takes: the card places its item itself.

@@ -1,5 +1,12 @@
 #include "tests/core/app/ModeSwitchFixture.h"
 
+#include <memory>
+#include <span>
+
+#include "core/commands/CommandsHandler.h"
+#include "core/projects/ISaver.h"
+#include "core/projects/ProjectsManager.h"
+
 namespace mode_switch_test {
 
 TEST_F(ModeSwitch, StartHidesTheOtherModesAndOpensTheStartMode) {
@@ -196,4 +203,123 @@ TEST_F(ModeSwitch, CtrlAltRightShiftTogglesTheMainCanvas) {
   }
 }
 
+}  // namespace mode_switch_test
+
+namespace mode_switch_test {
+namespace {
+
+struct NoCommand : DuduverudIzeriv::ICommnad {
+  void Execute() override {}
+  void UnExecute() override {}
+};
+
+// A saver that saves when told to, or fails.
+class CountingSaver : public engine::Component, public DuduverudIzeriv::ISaver {
+ public:
+  int saves = 0;
+  bool succeed = true;
+  std::string GetDefaultName() override { return "Помещение 1"; }
+  bool Save() override {
+    ++saves;
+    return succeed;
+  }
+  void Load(const std::string&) override {}
+  void NewProject() override {}
+  void DeleteProject(const std::string&) override {}
+  void ShowProjectsPanel() override {}
+  void AutoSave() override {}
+  bool SaveToFile() override { return false; }
+  void LoadFromFile() override {}
+  void LoadLastProject() override {}
+  void LoadFromJson(const std::string&) override {}
+  bool LoadFromFile(Callback, Callback) override { return false; }
+  void LoadBakedPlan(const std::string&) override {}
+  void LoadTemplateBakedPlan(const std::string&) override {}
+};
+
+class QuitQuestion : public ModeSwitch {
+ protected:
+  QuitQuestion() {
+    pm = MakeSwitcher(CurrentMode::Kitchen);
+    commands = SceneObject::Create("Commands")->AddComponent<DuduverudIzeriv::CommandsHandler>();
+    projects = SceneObject::Create("Projects")->AddComponent<DuduverudIzeriv::ProjectsManager>();
+    saver = SceneObject::Create("Saver")->AddComponent<CountingSaver>();
+    projects->SetSaver(saver);
+    world.StepFrames(3, 0.02f);
+  }
+  // The window's close request and the frames the question takes to come.
+  engine::ui::DialogAlert* CloseTheWindow() {
+    ProjectManager::OnWantsToQuit();
+    world.StepFrames(3, 0.02f);
+    auto& dialogs = engine::ui::DialogManager::Instance();
+    return dialogs.OpenDialogs().empty() ? nullptr : dialogs.TopDialog();
+  }
+
+  struct Case {
+    const char* name;
+    bool changed, savedAfter, answerYes, saveSucceeds;
+    const char* question;
+    int saves;
+    bool quits;
+  };
+  void RunCases(std::span<const Case> cases);
+
+  ProjectManager* pm = nullptr;
+  DuduverudIzeriv::CommandsHandler* commands = nullptr;
+  DuduverudIzeriv::ProjectsManager* projects = nullptr;
+  CountingSaver* saver = nullptr;
+};
+
+TEST_F(QuitQuestion, ClosingWithUnsavedChangesAsksToSaveFirst) {
+  const Case cases[] = {
+      {"nothing changed", false, false, false, true, "Выйти из приложения?", 0, false},
+      {"changed, then saved", true, true, false, true, "Выйти из приложения?", 1, false},
+      {"changed, ДА, the save fails", true, false, true, false, "Сохранить текущий проект?", 1, false},
+      // Quitting ends the world: these come last, one per test.
+      {"changed, НЕТ", true, false, false, true, "Сохранить текущий проект?", 0, true},
+  };
+  RunCases(cases);
+}
+
+TEST_F(QuitQuestion, AYesSavesThenQuits) {
+  const Case cases[] = {{"changed, ДА", true, false, true, true, "Сохранить текущий проект?", 1, true}};
+  RunCases(cases);
+}
+
+void QuitQuestion::RunCases(std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    commands->ClearCommands();
+    saver->saves = 0;
+    saver->succeed = c.saveSucceeds;
+    if (c.changed) commands->AddCommandToStack(std::make_shared<NoCommand>());
+    world.StepFrames(2, 0.02f);
+    if (c.savedAfter) projects->SaveProject();
+    world.StepFrames(2, 0.02f);
+    engine::ui::DialogAlert* question = CloseTheWindow();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->GetBody(), c.question);
+    if (std::string(c.question) == "Сохранить текущий проект?") {
+      EXPECT_EQ(question->GetAffirmativeText(), "ДА");
+      EXPECT_EQ(question->GetDismissiveText(), "НЕТ");
+      EXPECT_EQ(CloseTheWindow(), question) << "a second close asks nothing more";
+      EXPECT_EQ(engine::ui::DialogManager::Instance().OpenDialogs().size(), 1u);
+      if (c.answerYes)
+        question->PressAffirmative();
+      else
+        question->PressDismissive();
+      world.StepFrames(3, 0.02f);
+    }
+    EXPECT_EQ(saver->saves, c.saves);
+    EXPECT_EQ(world.QuitRequested(), c.quits);
+    if (world.QuitRequested()) return;  // the world ends here
+    auto& dialogs = engine::ui::DialogManager::Instance();
+    while (!dialogs.OpenDialogs().empty()) {
+      dialogs.TopDialog()->PressDismissive();
+      world.StepFrames(2, 0.02f);
+    }
+  }
+}
+
+}  // namespace
 }  // namespace mode_switch_test

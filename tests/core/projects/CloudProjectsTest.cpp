@@ -191,7 +191,9 @@ TEST_F(Cloud, OpeningByNameDeliversTheTextAndTitleAndAFailedOpenShowsItsAlert) {
   EXPECT_EQ(title->GetEditableName(), "Кухня");
   EXPECT_EQ(cloud->openedProject.id, 11);
   EXPECT_FALSE(cloud->GetProjectRequest("Нет такого"));
-  EXPECT_TRUE(log.Has(engine::LogType::Error, "Project not found Нет такого"));
+  // A name the cloud list lacks is no fault: the local store reads its own copy next.
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "Project not found Нет такого"));
+  EXPECT_FALSE(log.Has(engine::LogType::Error, "Project not found Нет такого"));
   openStatus = 404;
   ASSERT_TRUE(cloud->GetProjectRequest("Спальня"));
   ASSERT_TRUE(StepUntil([&] { return TopAlert() != "<none>"; }));

@@ -1,6 +1,7 @@
 // Edge cases of the plan editor: a door mirrored once while dragged in front of it, the curved
 // wall's control point drag, a room label dragged, drops after a node went and a wall that
 // refuses a node.
+#include "catalog/model/Furniture.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/plan/EditNodesMode.h"
 #include "editor/plan/NodeUI.h"
@@ -100,6 +101,39 @@ TEST_F(PlanEdgeCasesTest, AnOpeningDraggedOverThePlanShowsInTheWallUnderThePoint
   EXPECT_EQ(window->ParentWall(), side->wallMono.Get());
   EXPECT_EQ(near->wallMono->WallObjects().size() + far->wallMono->WallObjects().size(), 0u)
       << "the walls it passed let it go";
+}
+
+TEST_F(PlanEdgeCasesTest, ANewWindowOnTheFloorRisesToItsItemsSillHeight) {
+  auto* editor = engine::SceneObject::Create("Editor")->AddComponent<RoomTestGUI>();
+  editor->roomManager = plan;
+  editor->cam = camera;
+  AddWall({0, 0}, {4, 0});
+  struct Case {
+    const char* name;
+    float sill;     // the item's
+    float centreY;  // where it stands before
+    float wanted;
+  };
+  const Case cases[] = {
+      {"on the floor with a sill height", 0.91f, 0.6f, 0.91f + 0.6f},
+      {"on the floor without one", 0, 0.6f, 0.6f},
+      {"set higher by the user", 0.91f, 1.5f, 1.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowObject* window = plan->Area()->CreateNewWindowObject(nullptr, 0);
+    window->SetScale(1.2f, 0.2f, 0.8f);
+    Frame();
+    window->PlaceToClosestWall({2, c.centreY, 0});
+    ASSERT_NE(window->ParentWall(), nullptr);
+    ASSERT_NEAR(window->GetTransform().GetPosition().y, c.centreY, 1e-4f);
+    Furniture item("Окно", Size());
+    item.bindDistanceFromFloor = c.sill;
+    editor->SeatOpeningAtSill(window, item);
+    EXPECT_NEAR(window->GetTransform().GetPosition().y, c.wanted, 1e-4f);
+    EXPECT_NEAR(window->GetTransform().GetPosition().x, 2, 1e-4f) << "it stays where it was along the wall";
+    engine::Object::DestroyImmediate(&window->GetSceneObject());
+  }
 }
 
 TEST_F(PlanEdgeCasesTest, DraggingTheControlPointBendsTheCurvedWall) {

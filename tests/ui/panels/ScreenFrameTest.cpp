@@ -668,13 +668,28 @@ TEST_F(Camera, AStoredRecordWithAnOtherRangeIsResetAndAnUnreadableOneGivesTheDef
   }
 }
 
-TEST_F(Camera, TheDefaultsLeaveTheCameraAsBuiltAndTheSlidersTakeTheirValuesWithoutReporting) {
-  camera->moveStep = 10, camera->moveSpeed = 1, camera->zoomSpeed = 100, camera->move2dStep = 10;
+TEST_F(Camera, TheDefaultsGiveEachStepAndNineTenthsOfItsSpeedAndTheSlidersTakeTheirValuesWithoutReporting) {
   CameraSettingsController& c = Controller();
-  EXPECT_FLOAT_EQ(camera->moveStep, 10);
-  EXPECT_FLOAT_EQ(camera->moveSpeed, 1);
-  EXPECT_FLOAT_EQ(camera->zoomSpeed, 100);
-  EXPECT_FLOAT_EQ(camera->move2dStep, 10);
+  struct Case {
+    const char* name;
+    float step, speed, wantedStep, wantedSpeed;
+  };
+  const Case cases[] = {
+      {"move", camera->moveStep, camera->moveSpeed, 15, 13.5f},
+      {"rotate", camera->rotateStep, camera->rotateSpeed, 5, 9},
+      {"zoom", camera->zoomStep, camera->zoomSpeed, 0.5f, 4.5f},
+      {"2D move", camera->move2dStep, camera->move2dSpeed, 0.25f, 4.5f},
+      {"2D zoom", camera->zoom2dStep, camera->zoom2dSpeed, 0.5f, 4.5f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_FLOAT_EQ(k.step, k.wantedStep);
+    EXPECT_FLOAT_EQ(k.speed, k.wantedSpeed);
+  }
+  EXPECT_FLOAT_EQ(camera->DumpingFactor(), 4);
+  EXPECT_TRUE(camera->EnableDumping());
+  EXPECT_FLOAT_EQ(camera->heightFromFloor, 0.5f);
+  EXPECT_FLOAT_EQ(camera->moveStepSizeByUIButtons, 10);
   EXPECT_FLOAT_EQ(view->moveStepSlider->GetValue(), 15);
   EXPECT_FLOAT_EQ(view->moveStepSlider->GetMaxValue(), 20);
   EXPECT_FALSE(engine::Settings::HasKey("CameraSettings")) << "filling the sliders stores nothing";
@@ -686,17 +701,18 @@ TEST_F(Camera, TheDefaultsLeaveTheCameraAsBuiltAndTheSlidersTakeTheirValuesWitho
   EXPECT_FLOAT_EQ(stepAndSpeed.y, 6.75f);
 }
 
-TEST_F(Camera, ASliderStoresAndAppliesOnlyItsValueRelativeToTheDefault) {
-  camera->moveStep = 10, camera->moveSpeed = 1, camera->SetDumpingFactor(5);
+TEST_F(Camera, ASliderStoresAndAppliesOnlyItsValueAndTheSpeedFollowsTheStep) {
   Controller();
   view->distanceFromFloorSlider->SetValue(0.8f);
   EXPECT_FLOAT_EQ(camera->heightFromFloor, 0.8f);
-  EXPECT_FLOAT_EQ(camera->DumpingFactor(), 5);
+  EXPECT_FLOAT_EQ(camera->DumpingFactor(), 4);
   view->moveStepSlider->SetValue(5);
-  EXPECT_FLOAT_EQ(camera->moveStep, 10 * 5.0f / 15);
-  EXPECT_FLOAT_EQ(camera->moveSpeed, 5.0f / 15);
+  EXPECT_FLOAT_EQ(camera->moveStep, 5);
+  EXPECT_FLOAT_EQ(camera->moveSpeed, 15 * (5.0f / 15) * 0.9f);
+  view->dumpingFactorSlider->SetValue(6);
+  EXPECT_FLOAT_EQ(camera->DumpingFactor(), 6);
   view->moveStepSlider->SetValue(15);
-  EXPECT_FLOAT_EQ(camera->moveStep, 10) << "back at the default: the camera as built";
+  EXPECT_FLOAT_EQ(camera->moveSpeed, 13.5f) << "back at the default";
   view->moveStepSlider->SetValue(5);
   const CameraSettings stored = engine::JsonUtility::FromJson<CameraSettings>(engine::Settings::GetString("CameraSettings"));
   EXPECT_FLOAT_EQ(stored.moveStep, 5);
@@ -704,6 +720,7 @@ TEST_F(Camera, ASliderStoresAndAppliesOnlyItsValueRelativeToTheDefault) {
   // The next start takes the stored steps.
   CameraSettingsController& again = Controller();
   EXPECT_FLOAT_EQ(again.cameraSettings.moveStep, 5);
+  EXPECT_FLOAT_EQ(camera->moveStep, 5);
 }
 
 TEST_F(Camera, TheCameraPanelShowsOnlyWhilePermanentlyActive) {

@@ -1,6 +1,6 @@
 // The drag protocol of catalog cards: a press makes a card current, only a horizontal move past
 // 32.5 px drags it, the release over the scene (or a wall label) drops it, every end is reported,
-// and the scene editor's ResetItem lets the drag run on without an item.
+// Escape calls it off, and the scene editor's ResetItem lets the drag run on without an item.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -200,3 +200,21 @@ TEST_F(DragProtocol, TheDirectDriveOfCardsThatFollowThePointerThemselves) {
 }
 
 }  // namespace
+
+TEST_F(DragProtocol, EscapeCallsTheDragOffWithNoDropAndTheReleaseAfterItDoesNothing) {
+  int drops = 0;
+  engine::Subscription dropped = controller.onCurrentItemSetToScene.Subscribe([&](const DraggedItem&) { ++drops; });
+  Press({150, 300});
+  Frame({400, 300});
+  ASSERT_TRUE(DragItemController::isDragging);
+  drive.MoveMouse({500, 300});
+  world.Step(1.0f / 60);
+  controller.Step(Vector3(500, 300, 0), false, true);
+  EXPECT_EQ(events, (std::vector<std::string>{"dragging 7", "cancelled 7"}));
+  EXPECT_EQ(controller.currentFurnitureItem, nullptr);
+  Frame({520, 300}, true);
+  EXPECT_EQ(drops, 0);
+  EXPECT_EQ(card.selected, 0);
+  EXPECT_EQ(Count("cancelled"), 1);
+  EXPECT_FALSE(DragItemController::isDragging);
+}

@@ -66,6 +66,7 @@ struct Item {
   std::string name;  // Russian, made unique later
   std::string englishName, subcatalog, creator, icon, modelEntry, model;
   double width = 0, depth = 0, height = 0;
+  double elevation = 0;  // of its bottom above the floor
   bool doorOrWindow = false;
   std::optional<std::array<float, 9>> rotation;
 };
@@ -407,6 +408,7 @@ bool ReadLibrary(const LibrarySource& source, Library& lib, std::vector<Item>& i
     item.width = Number(Get(p, "width" + k)).value_or(0);
     item.depth = Number(Get(p, "depth" + k)).value_or(0);
     item.height = Number(Get(p, "height" + k)).value_or(0);
+    item.elevation = Number(Get(p, "elevation" + k)).value_or(0);
     if (const std::string rot = Get(p, "modelRotation" + k); !rot.empty()) {
       std::istringstream in(rot);
       std::array<float, 9> m{};
@@ -672,6 +674,8 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
                     {"modelPath", kModelFolder},
                     {"linkModelName", item.model},
                     {"iconFolder", kModelFolder}};
+        // A window's sill height: the plan sets a new window into its wall at it.
+        if (type == 4 && item.elevation > 0) record["bindDistanceFromFloor"] = std::round(item.elevation * 10) / 1000;
         if (madeToSize) {
           record["enableCustomMaterials"] = true;
           // Priced and listed in the estimate like every other piece.

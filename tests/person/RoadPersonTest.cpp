@@ -1,0 +1,120 @@
+// A person's road through the room: a catalog card dragged fast onto the floor, a drag called off
+// with Escape, and the view answering the wheel after typing in a field.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/person/PersonSession.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Where the start view shows the room's floor, and a place of the view clear of every panel.
+constexpr int kFloorX = 640, kFloorY = 300;
+
+// Pixels of the blue chair ("Стул") around a point of the window (it may be stuck to a wall near it).
+int BluePixelsAround(const person::Image& shot, int cx, int cy, int radius = 130) {
+  int count = 0;
+  for (int y = std::max(0, cy - radius); y < std::min(shot.height, cy + radius); ++y)
+    for (int x = std::max(0, cx - radius); x < std::min(shot.width, cx + radius); ++x) {
+      const std::uint8_t* p = shot.At(x, y);
+      if (p[2] > 120 && p[0] < 70 && p[1] < 70) ++count;
+    }
+  return count;
+}
+
+// The catalog's chairs shown (the living room's seats, at their places in a 1280 × 720 window);
+// the chair card's box.
+std::optional<person::Box> OpenTheChairs(person::PersonSession& session) {
+  if (!session.WaitForText("Гостиная")) return std::nullopt;
+  session.Click(155, 193);
+  person::PersonSession::Wait(2s);
+  session.Click(150, 577);
+  person::PersonSession::Wait(3s);
+  return person::Box{209, 185, 118, 170};
+}
+
+// A drag of the card in three long jumps (a fast hand on a slow frame), held at the end.
+void DragFastAndHold(person::PersonSession& session, const person::Box& card, int x, int y) {
+  session.Move(card.CenterX(), card.CenterY() - 40);
+  session.WaitFrames(2);
+  session.Press(1);
+  session.WaitFrames(1);
+  session.Move(card.CenterX() + 60, card.CenterY() - 38);
+  person::PersonSession::Wait(60ms);
+  session.Move((card.CenterX() + x) / 2, (card.CenterY() + y) / 2);
+  person::PersonSession::Wait(60ms);
+  session.Move(x, y);
+  person::PersonSession::Wait(30ms);
+}
+
+TEST(CatalogDragPersonTest, ACardDraggedFastOntoTheFloorStandsWhereItWasLetGo) {
+  PERSON_SESSION_OR_SKIP(session);
+  const std::optional<person::Box> card = OpenTheChairs(session);
+  ASSERT_TRUE(card) << session.Log();
+  const int before = BluePixelsAround(session.Screenshot(), kFloorX, kFloorY);
+  DragFastAndHold(session, *card, kFloorX, kFloorY);
+  session.Release(1);
+  ASSERT_TRUE(session.WaitForText("Положение", 90s)) << "the set-down chair is selected\n" << session.Log();
+  session.WaitFrames(10);
+  const person::Image shot = session.Screenshot(session.WorkDir() / "dropped.png");
+  EXPECT_GT(BluePixelsAround(shot, kFloorX, kFloorY), before + 200) << "the chair stands under the release point";
+}
+
+TEST(CatalogDragPersonTest, EscapeCallsTheDragOffAndLeavesNothingBehind) {
+  PERSON_SESSION_OR_SKIP(session);
+  const std::optional<person::Box> card = OpenTheChairs(session);
+  ASSERT_TRUE(card) << session.Log();
+  DragFastAndHold(session, *card, kFloorX, kFloorY);
+  session.WaitFrames(20);  // its model comes while the card is held
+  session.Key("Escape");
+  session.WaitFrames(3);
+  session.Release(1);
+  session.WaitFrames(30);
+  const person::UiBoxes boxes = session.Boxes();
+  EXPECT_EQ(boxes.FindText("Положение"), nullptr) << "nothing was set down";
+  const person::Image shot = session.Screenshot(session.WorkDir() / "called-off.png");
+  EXPECT_LT(BluePixelsAround(shot, kFloorX, kFloorY), 50) << "no chair and no drag picture are left";
+}
+
+// The share of sampled pixels of the view that differ between two pictures.
+double ViewChange(const person::Image& a, const person::Image& b) {
+  int changed = 0, total = 0;
+  for (int y = 120; y < std::min(a.height, b.height) - 150; y += 6)
+    for (int x = 380; x < std::min(a.width, b.width) - 300; x += 6) {
+      const std::uint8_t* p = a.At(x, y);
+      const std::uint8_t* q = b.At(x, y);
+      ++total;
+      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30) ++changed;
+    }
+  return total ? static_cast<double>(changed) / total : 0;
+}
+
+TEST(CameraPersonTest, TheViewAnswersTheWheelAndATurnRightAfterTypingInAField) {
+  PERSON_SESSION_OR_SKIP(session);
+  ASSERT_TRUE(session.WaitForText("Найти")) << session.Log();
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* find = boxes.FindText("Найти", true);
+  ASSERT_NE(find, nullptr);
+  // The search field left of its button: typed into, and left focused.
+  session.Click(find->Seen().x - 100, find->Seen().CenterY());
+  session.WaitFrames(2);
+  session.Type("стул");
+  session.WaitFrames(5);
+  const person::Image typed = session.Screenshot();
+  session.Scroll(kFloorX, kFloorY + 60, -3);
+  session.WaitFrames(40);
+  const person::Image zoomed = session.Screenshot(session.WorkDir() / "zoomed.png");
+  EXPECT_GT(ViewChange(typed, zoomed), 0.05) << "the wheel over the view zooms";
+  session.Drag(kFloorX - 100, kFloorY + 60, kFloorX + 100, kFloorY + 60, 3, 10);
+  session.WaitFrames(40);
+  const person::Image turned = session.Screenshot(session.WorkDir() / "turned.png");
+  EXPECT_GT(ViewChange(zoomed, turned), 0.05) << "a right-button drag over the view turns it";
+}
+
+}  // namespace
