@@ -36,7 +36,7 @@ class CupboardRoomObject : public RoomObject {
   bool SetCupboardWithinFrameBudget(const std::string& json);
   // A bake is waiting for a frame with room.
   bool BakePending() const { return bakePending_; }
-  static constexpr double kFrameBakeBudgetMs = 40;
+  static constexpr double kFrameBakeBudgetMs = 25;
   // The wardrobe record read from the kept text; none when it is empty or does not read.
   std::optional<Serialization::CupboardAreaData> GetCupboardAreaData() const;
 
