@@ -11,6 +11,7 @@
 #include "app/lib/InputScript.h"
 #include "app/lib/ProgramState.h"
 #include "app/lib/StartScene.h"
+#include "app/lib/UiBoxesFile.h"
 #include "core/app/PriceAndObjectsIntegrationTest.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
@@ -36,14 +37,16 @@ std::atomic<bool> gStopRequested{false};
 
 void OnSignal(int) { gStopRequested = true; }
 
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
+// The window's size when it last closed; the window opens at it (cut to the display) or, the
+// first time, fills the display's usable bounds.
+constexpr const char* kWindowWidthKey = "WindowWidth";
+constexpr const char* kWindowHeightKey = "WindowHeight";
 
 const char* kUsage =
     "Usage: interior-designer [--frames N] [--data-dir DIR] [--content DIR|URL] [--headless] [--screenshot FILE]\n"
     "                         [--input FILE] [--self-test FACTORY] [--color-space gamma|linear]\n"
     "                         [--bake-host PORT [--bake-peer-port PORT] [--bake-peer-root DIR]]\n"
-    "                         [--bake-server URL] [PROJECT]\n"
+    "                         [--bake-server URL] [--ui-boxes FILE] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
     "  --content DIR|URL  take the catalogs, models, pictures and prices from the content tree in\n"
     "                     DIR (read directly) or from the content server at URL\n"
@@ -61,6 +64,8 @@ const char* kUsage =
     "  --bake-peer-root DIR   the folder the peer's assets folder must lie under\n"
     "  --bake-server URL  post this instance's bakes to the baking host at URL\n"
     "                     (http://127.0.0.1:8888/server/), with $INTERIOR_BAKE_SECRET\n"
+    "  --ui-boxes FILE    whenever FILE is missing, write to it (as JSON) every control and text\n"
+    "                     the interface draws, with its screen box in pixels from the top left\n"
     "  --color-space gamma|linear  light in the gamma colour space (the default) or the linear one\n"
     "  --self-test FACTORY  (developer) test the prices and objects of FACTORY's catalog with the\n"
     "                     configurations in DATA/IntegrationTestConfigs/*.json, write the results to\n"
@@ -79,7 +84,9 @@ Graphics OpenGraphics(bool wantHeadless) {
   std::string error;
   if (!wantHeadless) {
     if (engine::Window::DisplayAvailable()) {
-      g.window = engine::Window::Open("Interior Designer", kWindowWidth, kWindowHeight, error);
+      const int width = engine::Settings::GetInt(kWindowWidthKey, 0), height = engine::Settings::GetInt(kWindowHeightKey, 0);
+      g.window = engine::Window::Open("Interior Designer", width > 0 && height > 0 ? width : 0,
+                                      width > 0 && height > 0 ? height : 0, error);
       if (g.window) {
         g.context = g.window.get();
         return g;
@@ -181,6 +188,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.input = *v;
+    } else if (a == "--ui-boxes") {
+      auto v = value("--ui-boxes");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--ui-boxes needs a file name";
+        return std::nullopt;
+      }
+      options.uiBoxes = *v;
     } else if (a == "--bake-host" || a == "--bake-peer-port") {
       auto v = value(a.c_str());
       if (!v) return std::nullopt;
@@ -345,12 +360,17 @@ int RunApplication(const std::vector<std::string>& args) {
     if (!frames && !options->screenshot.empty()) frames = 1;
     engine::InputDriver drive(input);
     long long frame = 0;
+    std::filesystem::path uiBoxes = options->uiBoxes;
     auto step = [&](float seconds) {
       if (script) script->Send(frame, drive);
       world.Step(seconds);
       if (script)
         for (const std::filesystem::path& shot : script->ShotsAfter(frame))
           if (!WriteScreenshot(render.get(), shot)) exitCode = 1;
+      // A file that cannot be written is told once, not every frame.
+      if (!uiBoxes.empty() && !WriteUiBoxesWhenAsked(uiBoxes, world, frame, engine::Camera::GetScreenWidth(),
+                                                     engine::Camera::GetScreenHeight()))
+        uiBoxes.clear();
       ++frame;
     };
     if (frames) {
@@ -367,6 +387,10 @@ int RunApplication(const std::vector<std::string>& args) {
     }
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
+    if (graphics.window && graphics.window->Width() > 0 && graphics.window->Height() > 0) {
+      engine::Settings::SetInt(kWindowWidthKey, graphics.window->Width());
+      engine::Settings::SetInt(kWindowHeightKey, graphics.window->Height());
+    }
     if (!options->screenshot.empty() && !WriteScreenshot(render.get(), options->screenshot)) exitCode = 1;
     world.Quit();
     engine::Log::Info("Application finished after " + std::to_string(world.GetTimeState().frameCount) + " frames");

@@ -15,6 +15,7 @@ struct Options {
   bool headless = false;            // draw offscreen even when a display is present
   std::filesystem::path screenshot; // PNG of what the main camera sees after the frames
   std::filesystem::path input;      // pointer input to play, frame by frame (InputScript)
+  std::filesystem::path uiBoxes;    // the interface's drawn boxes, written whenever the file is missing
   std::string content;              // the content root: a folder or an http(s) address
   // A baking host: its listener's port (0: a free one), its peer's port and the folder the peer's
   // assets folder must lie under. The listener's shared secret comes from $INTERIOR_BAKE_SECRET.

@@ -19,7 +19,9 @@ class Window final : public GraphicsContext {
 
   // True when the environment names a display (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER).
   static bool DisplayAvailable();
-  // A shown window of this size, or null with `error` telling why.
+  // A shown window of this size, or null with `error` telling why. The window fits the usable
+  // bounds of the display it opens on (the screen less its panels): a size of 0 takes them whole,
+  // a larger size is cut to them; it is centred in them.
   static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& error);
 
   bool MakeCurrent() override;

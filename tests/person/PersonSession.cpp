@@ -1,0 +1,608 @@
+#include "tests/person/PersonSession.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+#include <stb_image.h>
+
+#include "tests/support/TempDir.h"
+
+extern char** environ;
+
+namespace person {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool OnPath(const std::string& tool) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':'))
+    if (!dir.empty() && access((std::filesystem::path(dir) / tool).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+// The environment of a child on display `display`: the parent's, with the display named and no
+// other way to a screen.
+std::vector<std::string> ChildEnvironment(const std::string& display) {
+  std::vector<std::string> env;
+  for (char** e = environ; e && *e; ++e) {
+    const std::string entry(*e);
+    if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+        entry.rfind("SDL_VIDEODRIVER=", 0) == 0)
+      continue;
+    env.push_back(entry);
+  }
+  if (!display.empty()) env.push_back("DISPLAY=" + display);
+  return env;
+}
+
+// Starts `argv` with its output in the files (none: /dev/null); the process id or -1.
+int Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+          const std::filesystem::path& out, const std::filesystem::path& err) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out.empty() ? "/dev/null" : out.c_str(),
+                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.empty() ? "/dev/null" : err.c_str(),
+                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
+  std::vector<char*> args, envp;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  const int failed = posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return failed ? -1 : pid;
+}
+
+// The exit code of a finished process (128 + signal), or nothing while it runs.
+std::optional<int> Reap(int pid, bool block) {
+  int status = 0;
+  const pid_t done = waitpid(pid, &status, block ? 0 : WNOHANG);
+  if (done != pid) return std::nullopt;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+// Ends a process: SIGTERM, then SIGKILL after `grace`; its exit code.
+int EndProcess(int pid, std::chrono::milliseconds grace) {
+  if (pid <= 0) return -1;
+  if (auto code = Reap(pid, false)) return *code;
+  kill(pid, SIGTERM);
+  const auto until = Clock::now() + grace;
+  while (Clock::now() < until) {
+    if (auto code = Reap(pid, false)) return *code;
+    std::this_thread::sleep_for(20ms);
+  }
+  kill(pid, SIGKILL);
+  return Reap(pid, true).value_or(-1);
+}
+
+Box BoxOf(const nlohmann::json& j) {
+  Box b;
+  if (!j.is_array() || j.size() != 4) return b;
+  const double x = j[0].get<double>(), y = j[1].get<double>(), w = j[2].get<double>(), h = j[3].get<double>();
+  // Whole pixels the element covers at least half of.
+  b.x = static_cast<int>(std::lround(x));
+  b.y = static_cast<int>(std::lround(y));
+  b.w = static_cast<int>(std::lround(x + w)) - b.x;
+  b.h = static_cast<int>(std::lround(y + h)) - b.y;
+  return b;
+}
+
+std::optional<UiBoxes> ParseBoxes(const std::string& text) {
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(text);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  UiBoxes boxes;
+  boxes.frame = j.value("frame", -1LL);
+  if (auto s = j.find("screen"); s != j.end() && s->is_array() && s->size() == 2) {
+    boxes.screenWidth = (*s)[0].get<int>();
+    boxes.screenHeight = (*s)[1].get<int>();
+  }
+  for (const nlohmann::json& e : j.value("boxes", nlohmann::json::array())) {
+    UiBox b;
+    b.name = e.value("name", "");
+    b.path = e.value("path", "");
+    b.key = e.value("key", "");
+    b.type = e.value("type", "");
+    b.control = e.value("control", "");
+    b.text = e.value("text", "");
+    b.rect = BoxOf(e.value("rect", nlohmann::json()));
+    b.shown = BoxOf(e.value("shown", nlohmann::json()));
+    b.textBox = BoxOf(e.value("textBox", nlohmann::json()));
+    b.textCut = e.value("textCut", false);
+    b.interactable = e.value("interactable", false);
+    b.raycastTarget = e.value("raycastTarget", false);
+    b.order = e.value("order", 0);
+    boxes.boxes.push_back(std::move(b));
+  }
+  return boxes;
+}
+
+// The demo factory's content, built once for the test program (or $PERSON_CONTENT).
+struct Content {
+  std::unique_ptr<testing_support::TempDir> dir;
+  std::filesystem::path folder;
+  Content() {
+    if (const char* given = std::getenv("PERSON_CONTENT"); given && *given) {
+      folder = given;
+      return;
+    }
+    dir = std::make_unique<testing_support::TempDir>();
+    const std::filesystem::path out = dir->Path() / "demo-content";
+    const int pid = Spawn({ID_DEMO_FACTORY, "--out", out.string()}, ChildEnvironment(""), dir->Path() / "factory.log",
+                          dir->Path() / "factory.log");
+    if (pid > 0 && Reap(pid, true) == 0) folder = out;
+  }
+};
+
+Content& SharedContent() {
+  static Content content;
+  return content;
+}
+
+}  // namespace
+
+bool Box::Overlaps(const Box& o, int tolerance) const {
+  if (Empty() || o.Empty()) return false;
+  const int dx = std::min(Right(), o.Right()) - std::max(x, o.x);
+  const int dy = std::min(Bottom(), o.Bottom()) - std::max(y, o.y);
+  return dx > tolerance && dy > tolerance;
+}
+
+bool Box::Inside(const Box& o) const { return x >= o.x && y >= o.y && Right() <= o.Right() && Bottom() <= o.Bottom(); }
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "(" << b.x << ", " << b.y << ", " << b.w << " x " << b.h << ")";
+}
+
+bool UiBox::Within(const UiBox& other) const {
+  return key == other.key || key.rfind(other.key + "/", 0) == 0;
+}
+
+Box UiBox::Seen() const {
+  if (!IsText() || textBox.Empty()) return shown;
+  // The drawn lines, as far as the masks above let them show.
+  Box b;
+  b.x = std::max(textBox.x, shown.x);
+  b.y = std::max(textBox.y, shown.y);
+  b.w = std::min(textBox.Right(), shown.Right()) - b.x;
+  b.h = std::min(textBox.Bottom(), shown.Bottom()) - b.y;
+  if (b.w < 0) b.w = 0;
+  if (b.h < 0) b.h = 0;
+  return b;
+}
+
+const UiBox* UiBoxes::FindText(const std::string& text, bool exact) const {
+  for (const UiBox& b : boxes)
+    if (b.IsText() && (exact ? b.text == text : b.text.find(text) != std::string::npos)) return &b;
+  return nullptr;
+}
+
+const UiBox* UiBoxes::FindName(const std::string& name) const {
+  for (const UiBox& b : boxes)
+    if (b.name == name) return &b;
+  return nullptr;
+}
+
+std::vector<const UiBox*> UiBoxes::Controls(bool interactableOnly) const {
+  std::vector<const UiBox*> out;
+  for (const UiBox& b : boxes)
+    if (b.IsControl() && (!interactableOnly || b.interactable)) out.push_back(&b);
+  return out;
+}
+
+std::vector<const UiBox*> UiBoxes::Texts() const {
+  std::vector<const UiBox*> out;
+  for (const UiBox& b : boxes)
+    if (b.IsText()) out.push_back(&b);
+  return out;
+}
+
+std::string Describe(const UiBox& b) {
+  std::ostringstream out;
+  out << b.type << (b.control.empty() ? "" : " " + b.control) << " '" << b.path << "'";
+  if (b.IsText()) out << " \"" << b.text << "\"";
+  out << " at " << b.Seen();
+  return out.str();
+}
+
+std::vector<Overlap> Overlaps(const UiBoxes& boxes, int tolerance) {
+  std::vector<Overlap> found;
+  auto check = [&](const std::vector<const UiBox*>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+      for (std::size_t j = i + 1; j < list.size(); ++j) {
+        const UiBox& a = *list[i];
+        const UiBox& b = *list[j];
+        if (a.Within(b) || b.Within(a)) continue;
+        if (a.Seen().Overlaps(b.Seen(), tolerance)) found.push_back({&a, &b});
+      }
+  };
+  check(boxes.Controls(true));
+  check(boxes.Texts());
+  return found;
+}
+
+std::vector<const UiBox*> OutsideWindow(const UiBoxes& boxes, int width, int height) {
+  const Box window{0, 0, width, height};
+  std::vector<const UiBox*> out;
+  for (const UiBox& b : boxes.boxes)
+    if ((b.IsControl() || b.IsText()) && !b.Seen().Empty() && !b.Seen().Inside(window)) out.push_back(&b);
+  return out;
+}
+
+PersonSession::PersonSession(SessionOptions options) : options_(std::move(options)) {
+  char pattern[] = "/tmp/person-session-XXXXXX";
+  if (const char* made = mkdtemp(pattern)) work_ = made;
+  dataDir_ = options_.dataDir.empty() ? work_ / "data" : options_.dataDir;
+  boxesFile_ = work_ / "boxes.json";
+}
+
+PersonSession::~PersonSession() {
+  Stop(10s);
+  StopScreen();
+  // Kept when the test failed, for the screenshots and the log.
+  const bool failed = ::testing::UnitTest::GetInstance()->current_test_info() &&
+                      ::testing::UnitTest::GetInstance()->current_test_info()->result()->Failed();
+  std::error_code code;
+  if (!work_.empty() && !failed && std::getenv("PERSON_KEEP") == nullptr) std::filesystem::remove_all(work_, code);
+  if (failed) std::fprintf(stderr, "person session files kept in %s\n", work_.c_str());
+}
+
+std::string PersonSession::Unavailable() {
+  for (const char* tool : {"Xvfb", "xdotool", "import"})
+    if (!OnPath(tool)) return std::string(tool) + " is not installed (scripts/install-deps.sh installs it)";
+  return {};
+}
+
+const std::filesystem::path& PersonSession::ContentDir() const { return SharedContent().folder; }
+
+bool PersonSession::StartScreen(std::string& error) {
+  // Display numbers far from the ones people use, spread by process so that parallel tests rarely
+  // try the same one; a number whose lock is taken is passed over.
+  int first = 300 + static_cast<int>(getpid() % 500);
+  if (const char* given = std::getenv("PERSON_DISPLAY_FIRST"); given && *given) first = std::atoi(given);
+  const std::string screen =
+      std::to_string(options_.screenWidth) + "x" + std::to_string(options_.screenHeight) + "x24";
+  for (int n = first; n < first + 40; ++n) {
+    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+    if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0) continue;
+    const int pid = Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                          ChildEnvironment(""), {}, work_ / "xvfb.log");
+    if (pid <= 0) {
+      error = "Xvfb could not be started";
+      return false;
+    }
+    const auto until = Clock::now() + 20s;
+    bool up = false;
+    while (Clock::now() < until) {
+      if (Reap(pid, false)) break;  // another server took the number
+      if (access(socket.c_str(), F_OK) == 0) {
+        up = true;
+        break;
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+    if (!up) {
+      EndProcess(pid, 2s);
+      continue;
+    }
+    screenPid_ = pid;
+    display_ = n;
+    // The server answers once a client can talk to it.
+    for (auto until2 = Clock::now() + 20s; Clock::now() < until2; std::this_thread::sleep_for(50ms))
+      if (RunTool({"xdotool", "getmouselocation"})) return true;
+    error = "Xvfb on :" + std::to_string(n) + " does not answer";
+    return false;
+  }
+  error = "no free X display number from :" + std::to_string(first);
+  return false;
+}
+
+void PersonSession::StopScreen() {
+  if (screenPid_ > 0) EndProcess(screenPid_, 5s);
+  screenPid_ = -1;
+}
+
+std::optional<std::string> PersonSession::RunTool(const std::vector<std::string>& argv) const {
+  const std::filesystem::path out = work_ / "tool.out";
+  std::error_code code;
+  std::filesystem::remove(out, code);
+  const int pid = Spawn(argv, ChildEnvironment(Display()), out, work_ / "tool.err");
+  if (pid <= 0) return std::nullopt;
+  // Tools finish at once; one that hangs is ended.
+  const auto until = Clock::now() + 30s;
+  std::optional<int> status;
+  while (!(status = Reap(pid, false)) && Clock::now() < until) std::this_thread::sleep_for(5ms);
+  if (!status) status = EndProcess(pid, 1s);
+  if (*status != 0) return std::nullopt;
+  return ReadAll(out);
+}
+
+bool PersonSession::FindWindow(std::chrono::milliseconds timeout) {
+  const auto until = Clock::now() + timeout;
+  while (Clock::now() < until) {
+    if (!Running()) return false;
+    if (auto ids = RunTool({"xdotool", "search", "--onlyvisible", "--name", "^Interior Designer$"})) {
+      std::istringstream in(*ids);
+      std::string id;
+      if (in >> id) {
+        windowId_ = id;
+        const Box w = Window();
+        originX_ = w.x;
+        originY_ = w.y;
+        return true;
+      }
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+bool PersonSession::Start(std::string& error) {
+  if (work_.empty()) {
+    error = "no working folder could be made";
+    return false;
+  }
+  if (ContentDir().empty()) {
+    error = "the demo content could not be built with " + std::string(ID_DEMO_FACTORY);
+    return false;
+  }
+  if (!StartScreen(error)) return false;
+  std::vector<std::string> argv{ID_PROGRAM,  "--content",  ContentDir().string(), "--data-dir",
+                                dataDir_.string(), "--ui-boxes", boxesFile_.string()};
+  argv.insert(argv.end(), options_.args.begin(), options_.args.end());
+  programPid_ = Spawn(argv, ChildEnvironment(Display()), work_ / "stdout.txt", work_ / "stderr.txt");
+  if (programPid_ <= 0) {
+    error = "the program could not be started: " + std::string(ID_PROGRAM);
+    return false;
+  }
+  const auto started = Clock::now();
+  auto tail = [this] {
+    const std::string log = Log();
+    return "\n--- log tail ---\n" + log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+  };
+  if (!FindWindow(options_.startTimeout)) {
+    error = Running() ? "the program's window did not show" : "the program ended before its window showed";
+    error += tail();
+    return false;
+  }
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(options_.startTimeout - (Clock::now() - started));
+  const UiBoxes first = WaitForBoxes(
+      [this](const UiBoxes& b) {
+        return !b.Empty() && (options_.readyText.empty() || b.FindText(options_.readyText) != nullptr) &&
+               (options_.loadingText.empty() || b.FindText(options_.loadingText) == nullptr);
+      },
+      std::max(left, std::chrono::milliseconds(1000)));
+  if (first.Empty() || (!options_.readyText.empty() && !first.FindText(options_.readyText)) ||
+      (!options_.loadingText.empty() && first.FindText(options_.loadingText))) {
+    error = "the start screen did not show" +
+            (options_.readyText.empty() ? std::string() : " \"" + options_.readyText + "\"") + tail();
+    return false;
+  }
+  MeasureFrameRate();
+  return true;
+}
+
+void PersonSession::MeasureFrameRate() {
+  const UiBoxes a = Boxes(30s);
+  const auto t0 = Clock::now();
+  Wait(1000ms);
+  const UiBoxes b = Boxes(30s);
+  const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  if (a.frame >= 0 && b.frame > a.frame) frameSeconds_ = std::clamp(seconds / static_cast<double>(b.frame - a.frame), 0.005, 2.0);
+}
+
+bool PersonSession::Running() {
+  if (programPid_ <= 0) return false;
+  if (auto code = Reap(programPid_, false)) {
+    exitCode_ = *code;
+    programPid_ = -1;
+    return false;
+  }
+  return true;
+}
+
+int PersonSession::Stop(std::chrono::milliseconds grace) {
+  if (programPid_ > 0) {
+    exitCode_ = EndProcess(programPid_, grace);
+    programPid_ = -1;
+  }
+  return exitCode_;
+}
+
+void PersonSession::Wait(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
+
+void PersonSession::WaitFrames(int frames) {
+  const auto time = std::chrono::duration<double>(frameSeconds_ * frames);
+  Wait(std::max(30ms, std::chrono::duration_cast<std::chrono::milliseconds>(time)));
+}
+
+void PersonSession::Xdo(const std::vector<std::string>& args) const {
+  std::vector<std::string> argv{"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  RunTool(argv);
+}
+
+void PersonSession::Move(int x, int y) {
+  Xdo({"mousemove", "--sync", std::to_string(originX_ + x), std::to_string(originY_ + y)});
+  WaitFrames(2);
+}
+
+void PersonSession::Press(int button) {
+  Xdo({"mousedown", std::to_string(button)});
+  WaitFrames(2);
+}
+
+void PersonSession::Release(int button) {
+  Xdo({"mouseup", std::to_string(button)});
+  WaitFrames(2);
+}
+
+void PersonSession::Click(int x, int y, int button) {
+  Move(x, y);
+  Press(button);
+  Release(button);
+}
+
+void PersonSession::DoubleClick(int x, int y) {
+  Move(x, y);
+  Xdo({"click", "--repeat", "2", "--delay", "80", "1"});
+  WaitFrames(2);
+}
+
+void PersonSession::Drag(int x0, int y0, int x1, int y1, int button, int steps) {
+  Move(x0, y0);
+  Press(button);
+  steps = std::max(1, steps);
+  for (int i = 1; i <= steps; ++i) {
+    const int x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
+    Xdo({"mousemove", "--sync", std::to_string(originX_ + x), std::to_string(originY_ + y)});
+    WaitFrames(1);
+  }
+  WaitFrames(1);
+  Release(button);
+}
+
+void PersonSession::Scroll(int x, int y, int clicks) {
+  Move(x, y);
+  const std::string button = clicks > 0 ? "4" : "5";
+  for (int i = 0; i < std::abs(clicks); ++i) {
+    Xdo({"click", button});
+    WaitFrames(1);
+  }
+  WaitFrames(1);
+}
+
+void PersonSession::Key(const std::string& keys) {
+  Xdo({"keydown", keys});
+  WaitFrames(2);
+  Xdo({"keyup", keys});
+  WaitFrames(2);
+}
+
+void PersonSession::Type(const std::string& text) {
+  const int delay = std::max(30, static_cast<int>(frameSeconds_ * 2000));
+  Xdo({"type", "--delay", std::to_string(delay), text});
+  WaitFrames(2);
+}
+
+bool PersonSession::ClickText(const std::string& text, bool exact) {
+  const UiBoxes boxes = Boxes();
+  const UiBox* box = boxes.FindText(text, exact);
+  if (!box) return false;
+  const Box seen = box->Seen();
+  Click(seen.CenterX(), seen.CenterY());
+  return true;
+}
+
+Box PersonSession::Window() const {
+  Box b;
+  if (windowId_.empty()) return b;
+  const std::optional<std::string> shell = RunTool({"xdotool", "getwindowgeometry", "--shell", windowId_});
+  if (!shell) return b;
+  std::istringstream in(*shell);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = line.substr(0, eq);
+    const int value = std::atoi(line.c_str() + eq + 1);
+    if (key == "X") b.x = value;
+    else if (key == "Y") b.y = value;
+    else if (key == "WIDTH") b.w = value;
+    else if (key == "HEIGHT") b.h = value;
+  }
+  return b;
+}
+
+Image PersonSession::Screenshot(const std::filesystem::path& savedAs) {
+  Image image;
+  const std::filesystem::path file = savedAs.empty() ? work_ / "screenshot.png" : savedAs;
+  if (windowId_.empty() || !RunTool({"import", "-window", windowId_, "png:" + file.string()})) return image;
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 3);
+  if (!pixels) return image;
+  image.width = w;
+  image.height = h;
+  image.rgb.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 3);
+  stbi_image_free(pixels);
+  return image;
+}
+
+UiBoxes PersonSession::Boxes(std::chrono::milliseconds timeout) {
+  std::error_code code;
+  std::filesystem::remove(boxesFile_, code);
+  const auto until = Clock::now() + timeout;
+  while (Clock::now() < until) {
+    if (std::filesystem::exists(boxesFile_, code)) {
+      if (auto boxes = ParseBoxes(ReadAll(boxesFile_))) return *boxes;
+    }
+    if (!Running()) break;
+    std::this_thread::sleep_for(10ms);
+  }
+  return {};
+}
+
+UiBoxes PersonSession::WaitForBoxes(const std::function<bool(const UiBoxes&)>& until, std::chrono::milliseconds timeout) {
+  const auto end = Clock::now() + timeout;
+  UiBoxes last;
+  do {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+    last = Boxes(std::max(left, std::chrono::milliseconds(100)));
+    if (until(last)) return last;
+    if (!Running()) break;
+    std::this_thread::sleep_for(100ms);
+  } while (Clock::now() < end);
+  return last;
+}
+
+bool PersonSession::WaitForText(const std::string& text, std::chrono::milliseconds timeout) {
+  return WaitForBoxes([&](const UiBoxes& b) { return b.FindText(text) != nullptr; }, timeout).FindText(text) != nullptr;
+}
+
+std::string PersonSession::Log() const {
+  return ReadAll(dataDir_ / "Logs" / "engine.log") + ReadAll(work_ / "stdout.txt") + ReadAll(work_ / "stderr.txt");
+}
+
+bool PersonSession::WaitForLog(const std::string& text, std::chrono::milliseconds timeout) const {
+  const auto end = Clock::now() + timeout;
+  do {
+    if (LogContains(text)) return true;
+    std::this_thread::sleep_for(100ms);
+  } while (Clock::now() < end);
+  return false;
+}
+
+}  // namespace person
