@@ -623,14 +623,25 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     EXPECT_TRUE(storeSave1 == storeSave2) << "byte for byte";
   }
   // The same through project files: the first one opened at the start and written into a second,
-  // that one opened and written into a third, the same file.
+  // that one opened on another computer (another data folder, the user's textures copied along)
+  // and written into a third, the same file.
   std::vector<std::filesystem::path> files = {projectFile0};
+  TempDir elsewhere;
+  std::filesystem::copy(data / "Textures", elsewhere / "Textures", std::filesystem::copy_options::recursive);
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE("the project file opened and written again, round " + std::to_string(round));
-    StartSceneFixture program(data.Path(), {files.back().string()});
+    StartSceneFixture program(round == 1 ? data.Path() : elsewhere.Path(), {files.back().string()});
     ASSERT_TRUE(program.Built()) << program.Error();
     ASSERT_TRUE(WaitForContent(program));
     ASSERT_TRUE(ProjectOpened(program, beforeQuit)) << "the project file opens";
+    int tables = 0;
+    for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>())
+      if (ro->furnitureController.Exists() && ro->furnitureController->furnitureModel &&
+          ro->furnitureController->furnitureModel->GetFullName() == tableItem) {
+        ++tables;
+        EXPECT_EQ(road::MaterialsShowing(*ro, "Кирпич.png"), 1) << "the table's facade shows the user's texture";
+      }
+    EXPECT_EQ(tables, 1);
     files.push_back(data / ("Моя квартира " + std::to_string(round) + ".qzx"));
     ProjectSaver::RoomSaver::inst()->AutoSaveToFile(files.back().string());
     ASSERT_TRUE(std::filesystem::is_regular_file(files.back()));
