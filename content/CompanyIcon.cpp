@@ -72,7 +72,7 @@ std::shared_ptr<engine::ui::Sprite> DecodeCompanyIcon(const std::string& base64,
     return nullptr;
   }
   engine::Texture2D* texture = engine::Texture2D::Create(1, 1, engine::TextureFormat::RGB24, false);
-  if (!texture->LoadImage(*bytes)) {
+  if (!texture->LoadImage(*bytes, false, tag + "company icon")) {
     engine::Object::Destroy(texture);
     engine::Log::Error(tag + "The company icon does not decode; no icon");
     return nullptr;

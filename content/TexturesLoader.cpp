@@ -9,6 +9,7 @@
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/net/UrlEncoding.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Time.h"
@@ -87,7 +88,13 @@ void TexturesLoader::OnStart() {
 std::string TexturesLoader::GetFullUrl(const std::string& url) const {
   if (url.empty()) return {};
   if (url.find("file:///") != std::string::npos || url.find("http") != std::string::npos) return url;
-  return HttpConfigController::ResourcesServerAddress() + texturesUrl + url;
+  const std::string root = HttpConfigController::ResourcesServerAddress() + texturesUrl;
+  // A name on a web server is a path of segments, each encoded ("Стул мягкий_icon.png"); a local
+  // root names files as they are.
+  if (root.rfind("file://", 0) == 0) return root + url;
+  const std::size_t query = url.find_first_of("?#");
+  return root + engine::PercentEncodePath(std::string_view(url).substr(0, query)) +
+         (query == std::string::npos ? std::string() : url.substr(query));
 }
 
 std::string TexturesLoader::GetTexturesUrlFromServer(const std::string& url) const {
@@ -391,7 +398,7 @@ engine::Object* TexturesLoader::Decode(const std::vector<std::uint8_t>& bytes, c
   }
   const std::optional<TextureSettings>& use = ts ? ts : settings;
   engine::Texture2D* texture = CreateEmptyTexture(GetTextureFormat(url), use);
-  if (!texture->LoadImage(bytes, use && use->markNonReadable && !use->globalNonReadable)) {
+  if (!texture->LoadImage(bytes, use && use->markNonReadable && !use->globalNonReadable, url)) {
     engine::Object::DestroyImmediate(texture);
     error = "the picture does not decode";
     return nullptr;

@@ -1,5 +1,6 @@
 #include "net/ApiUserController.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -80,8 +81,15 @@ User ApiUserController::UserFromReply(const std::string& text) {
     user.profileSetting.isRenderCompleteSend = Integer(*settings, "is_render_complete_send") != 0;
     user.profileSetting.isPanoramaCompleteSend = Integer(*settings, "is_panorama_complete_send") != 0;
   }
-  // Read last, so that a reply that fails on another key saves no token.
-  user.Token(Text(reply, "access_token"));
+  // Read last, so that a reply that fails on another key saves no token. A token travels in
+  // headers and is stored: it must be one there is, of a bounded size, of printable ASCII.
+  const std::string token = Text(reply, "access_token");
+  if (token.empty()) throw std::runtime_error("the reply holds no access token");
+  if (token.size() > kMaxTokenBytes)
+    throw std::runtime_error("the access token is longer than " + std::to_string(kMaxTokenBytes) + " bytes");
+  if (!std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; }))
+    throw std::runtime_error("the access token holds characters a header cannot carry");
+  user.Token(token);
   return user;
 }
 

@@ -6,6 +6,7 @@
 // reply that cannot be read is an error too: the login callbacks get the status and a parse-error
 // text.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,6 +57,8 @@ class ApiUserController : public engine::Component {
   using TextCallback = std::function<void(const std::string&)>;
 
   static constexpr const char* kParseError = "the server reply cannot be read";
+  // The longest access token a login reply may hand over.
+  static constexpr std::size_t kMaxTokenBytes = 8192;
 
   // POST AuthorizationUrl() with the form fields "email", "password", "company".
   engine::Task authorize(std::string email, std::string password, std::string company, UserCallback OnSuccess,
@@ -71,8 +74,9 @@ class ApiUserController : public engine::Component {
   engine::Task register_(std::string email, std::string password, std::string name, std::string login,
                          TextCallback OnSuccess, std::function<void(const std::string&, const std::string&)> OnError);
 
-  // The user of a login reply (ApiUserResponse); its token is saved at once. Throws on a reply
-  // that cannot be read.
+  // The user of a login reply (ApiUserResponse); its token is saved at once. Throws with the
+  // reason on a reply that cannot be read, or whose access token is empty, longer than
+  // kMaxTokenBytes or not of printable ASCII (nothing is saved then).
   static User UserFromReply(const std::string& text);
 };
 

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/JsonUtility.h"
@@ -27,6 +30,7 @@ void ServerConfig::Fields(engine::JsonFields& f) {
   f("apiServerPath", apiServerPath);
   f("apiV", apiV);
   f("adminPanelServerAddress", adminPanelServerAddress);
+  f("estimateServerAddress", estimateServerAddress);
 }
 
 void HttpConfig::Fields(engine::JsonFields& f) {
@@ -136,19 +140,59 @@ void HttpConfig::SetServerConfig(const std::string& json) {
   SetServerConfig(config);
 }
 
+namespace {
+
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+
+bool HasControlOrSpace(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
+}
+
+// A server names other servers only by web addresses: local folders come from the content root alone.
+bool IsWebAddress(const std::string& value) {
+  return (StartsWithNoCase(value, "http://") || StartsWithNoCase(value, "https://")) && !HasControlOrSpace(value);
+}
+
+// A folder or path piece put between parts of an address: no scheme, no way up, no back slash.
+bool IsAddressPiece(const std::string& value) {
+  if (HasControlOrSpace(value) || value.find("://") != std::string::npos || value.find('\\') != std::string::npos)
+    return false;
+  std::size_t start = 0;
+  while (start <= value.size()) {
+    const std::size_t end = std::min(value.find('/', start), value.size());
+    if (value.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
 void HttpConfig::SetServerConfig(const ServerConfig& config) {
-  auto apply = [this](const std::string& value, std::string& field, const char* name) {
+  auto apply = [this](const std::string& value, std::string& field, const char* name, bool (*valid)(const std::string&)) {
     if (value.empty()) return;
+    if (!valid(value)) {
+      engine::Log::Error(std::string("[HttpConfig] The server configuration's ") + (*name ? name : "value") + " \"" +
+                         value.substr(0, 200) + "\" is refused: a server names only http or https addresses");
+      return;
+    }
     field = value;
-    missingAddresses.erase(name);
+    if (*name) missingAddresses.erase(name);
   };
-  apply(config.resourcessSeverAddress, resourcesServerAddress, "resourcesServerAddress");
-  apply(config.mainServerAddress, serverAddress, "serverAddress");
-  apply(config.resourcesFolderAddress, resourcesServerFolder, "");
-  apply(config.protocol, protocol, "");
-  apply(config.apiServerPath, apiServerPath, "apiServerPath");
-  apply(config.adminPanelServerAddress, adminPanelServerAddress, "adminPanelServerAddress");
-  apply(config.apiV, apiV2, "");
+  const auto protocolValid = [](const std::string& value) { return value == "http://" || value == "https://"; };
+  apply(config.resourcessSeverAddress, resourcesServerAddress, "resourcesServerAddress", IsWebAddress);
+  apply(config.mainServerAddress, serverAddress, "serverAddress", IsWebAddress);
+  apply(config.resourcesFolderAddress, resourcesServerFolder, "", IsAddressPiece);
+  apply(config.protocol, protocol, "", protocolValid);
+  apply(config.apiServerPath, apiServerPath, "apiServerPath", IsWebAddress);
+  apply(config.adminPanelServerAddress, adminPanelServerAddress, "adminPanelServerAddress", IsWebAddress);
+  apply(config.estimateServerAddress, estimateServerAddress, "estimateServerAddress", IsWebAddress);
+  apply(config.apiV, apiV2, "", IsAddressPiece);
   protocolInited = false;
   InitProtocol();
 }

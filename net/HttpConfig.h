@@ -19,6 +19,7 @@ struct ServerConfig : engine::JsonRecord {
   std::string apiServerPath;
   std::string apiV;
   std::string adminPanelServerAddress;
+  std::string estimateServerAddress;
 
   void Fields(engine::JsonFields& f) override;
 };

@@ -72,7 +72,7 @@ engine::Handle<engine::Texture2D> UserProfileDto::DecodeIcon(const std::string& 
     return {};
   }
   engine::Texture2D* texture = engine::Texture2D::Create(200, 200);
-  if (!texture->LoadImage(bytes)) {
+  if (!texture->LoadImage(bytes, false, "the profile picture")) {
     engine::Object::Destroy(texture);
     return {};
   }

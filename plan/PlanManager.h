@@ -9,6 +9,7 @@
 // listeners), OnUpdate (camera blocking while drawing), OnLateUpdate (ceilings and culling),
 // OnDestroy (unsubscribes).
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -197,10 +198,16 @@ class PlanManager : public RoomManager, public IEntityFabric, public IPlinthMesh
   std::string GetCurrentProjectName() const;
 
   /* EXPORTS */
-  // Not built yet: the FBX and OBJ exporters; ExportToFBX only warns, the other two do nothing.
+  // The scene as a 3D file in the exports folder (UtilsFiles::ExportFilePath of the project's
+  // name, "План" without one): every root object of the active scene but the interface's
+  // canvases, through the scene file exporter. A toast names the file; a failure is logged and
+  // shown in an alert.
   void ExportToFBX();
   void ExportToObj();
-  bool StartExportToOBJ() { return false; }
+  // The OBJ export itself; false when nothing was written.
+  bool StartExportToOBJ();
+  // The file the last export wrote; empty when it wrote none.
+  std::filesystem::path lastExportPath;
 
   /* DRAWING, immediate mode (call from a camera's render callback) */
   static void DrawGL(const engine::Transform* trs, const std::function<void()>& drawAction, const engine::Color& color,

@@ -1,7 +1,12 @@
 // PlanManager: the 2D and 3D views, the plan UI's modes, substrate, ground, white plane and grid,
 // the export warnings and the immediate-mode drawing helpers.
 
+#include "core/base/ISceneFileExport.h"
 #include "core/base/Provider.h"
+#include "core/base/UtilsFiles.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/gfx/GL.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -252,14 +257,50 @@ void PlanManager::InitGLGrid(const Vector2& position, const Vector2& size) {
 
 /* EXPORTS */
 
-void PlanManager::ExportToFBX() {
-  engine::ui::DialogManager::ShowAlert("Экспорт в FBX поддерживается только в 64-битных ПК версиях программы!", "OK", {},
-                                       "Внимание!");
+namespace {
+
+// What a plan export writes: the active scene's root objects, the interface's canvases left out.
+std::vector<engine::SceneObject*> ExportedRoots() {
+  std::vector<engine::SceneObject*> roots;
+  engine::World* world = engine::World::CurrentOrNull();
+  if (!world) return roots;
+  for (engine::SceneObject* root : world->GetActiveScene().GetRootObjects())
+    if (root->ActiveInHierarchy() && !root->GetComponentInChildren<engine::ui::Canvas>(true)) roots.push_back(root);
+  return roots;
 }
+
+// Writes the plan's scene in one of the exporter's formats; the path written, or empty.
+std::filesystem::path ExportPlanScene(const std::string& projectName, const char* extension, const char* title) {
+  ISceneFileExport* exporter = Provider<ISceneFileExport>::Get();
+  const std::filesystem::path file = UtilsFiles::ExportFilePath(projectName.empty() ? "План" : projectName, extension);
+  std::string error = "the program has no scene file exporter";
+  const std::vector<engine::SceneObject*> roots = ExportedRoots();
+  const bool fbx = std::string_view(extension) == ".fbx";
+  const bool written = exporter && (fbx ? exporter->ExportFBX(roots, file, error) : exporter->ExportOBJ(roots, file, error));
+  if (!written) {
+    engine::Log::Error(std::string("PlanManager: could not export ") + file.string() + ": " + error);
+    engine::ui::DialogManager::ShowAlert("Не удалось сохранить файл " + file.filename().string() + ": " + error, "OK", {},
+                                         title);
+    return {};
+  }
+  engine::Log::Info("PlanManager: wrote " + file.string());
+  engine::ui::DialogManager::ShowToast("Экспорт сохранён: " + file.string(), engine::ui::kToastLongSeconds);
+  return file;
+}
+
+}  // namespace
+
+void PlanManager::ExportToFBX() { lastExportPath = ExportPlanScene(GetCurrentProjectName(), ".fbx", "Экспорт в FBX"); }
 
 void PlanManager::ExportToObj() {
   // The memory-saving mode of the graphics settings is never on in this build, so there is
-  // nothing to warn about and the export itself is not part of the plan.
+  // nothing to warn about before the export.
+  StartExportToOBJ();
+}
+
+bool PlanManager::StartExportToOBJ() {
+  lastExportPath = ExportPlanScene(GetCurrentProjectName(), ".obj", "Экспорт в OBJ");
+  return !lastExportPath.empty();
 }
 
 /* DRAWING */

@@ -91,7 +91,7 @@ engine::Task BakedPlanViewItem::LoadPicture(std::string url) {
   }
   engine::Texture2D* texture = engine::Texture2D::Create(256, 256);
   const std::vector<std::uint8_t> bytes = request->Bytes();
-  if (!texture->LoadImage(bytes)) {
+  if (!texture->LoadImage(bytes, false, url)) {
     engine::Object::Destroy(texture);
     engine::Log::Error("[BakedPlanViewItem] The picture " + url + " cannot be read");
     co_return;

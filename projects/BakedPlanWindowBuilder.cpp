@@ -18,6 +18,7 @@
 #include "projects/BakedPlanView.h"
 #include "projects/BakingHttpClient.h"
 #include "projects/BakingHttpServer.h"
+#include "projects/PlanLightBaker.h"
 #include "projects/RoomManagerNetController.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/PopupPanel.h"
@@ -165,6 +166,8 @@ BakingHttpServer* InstallBakingHost(const BakingOptions& options) {
   server->m_iPort = options.port;
   server->m_secret = options.secret;
   server->m_sPeerRoot = options.peerRoot;
+  // The host's own bake, unless the program was handed another before the scene was built.
+  if (!BakingHttpServer::s_bakeInEditorAction) BakingHttpServer::s_bakeInEditorAction = &PlanLightBaker::BakeIntoDataFolder;
   auto peer = std::make_shared<EditorP2PClient>();
   peer->m_iPort = options.peerPort;
   if (peer->Open()) server->m_editorP2P = std::move(peer);

@@ -38,17 +38,17 @@ engine::Texture2D* ReadPicture(const fs::path& path) {
   if (!bytes) return nullptr;
   engine::Texture2D* texture = engine::Texture2D::Create(256, 256);
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-  if (!texture->LoadImage(std::span<const std::uint8_t>(data, bytes->size()))) {
+  if (!texture->LoadImage(std::span<const std::uint8_t>(data, bytes->size()), false, path.string())) {
     engine::Object::Destroy(texture);
     return nullptr;
   }
   return texture;
 }
 
-engine::Texture2D* DecodePicture(const std::vector<std::uint8_t>& bytes) {
+engine::Texture2D* DecodePicture(const std::vector<std::uint8_t>& bytes, const std::string& address) {
   if (bytes.empty()) return nullptr;
   engine::Texture2D* texture = engine::Texture2D::Create(256, 256);
-  if (!texture->LoadImage(bytes)) {
+  if (!texture->LoadImage(bytes, false, address)) {
     engine::Object::Destroy(texture);
     return nullptr;
   }
@@ -191,7 +191,7 @@ void PlanTemplates::OnLoadProjectTemplatesSuccess(const std::vector<ProjectData>
     t.name = project.name;
     if (!project.icon.empty())
       if (const std::optional<std::vector<std::uint8_t>> bytes = UtilsFiles::FromBase64(project.icon))
-        t.icon = DecodePicture(*bytes);
+        t.icon = DecodePicture(*bytes, "the icon of the template " + project.name);
     converted.push_back(std::move(t));
   }
   for (const PlanTemplate& t : converted)
@@ -316,7 +316,7 @@ engine::Task PlanTemplates::DownloadListEntry(std::string url, std::string cache
     engine::Log::Error("No Icon for template " + name + ": " + request->Error());
     co_return;
   }
-  engine::Texture2D* icon = DecodePicture(request->Bytes());
+  engine::Texture2D* icon = DecodePicture(request->Bytes(), iconUrl);
   if (!icon) {
     engine::Log::Error("No Icon for template " + name);
     co_return;
@@ -392,9 +392,10 @@ engine::Task PlanTemplates::DownloadOne(std::string templateName, Callback onTem
       onTemplateLoaded();
     co_return;
   }
-  auto request = engine::WebRequest::Get(serverTemplatesPath + engine::PercentEncode(Stem(templateName)) + ".png");
+  const std::string iconAddress = serverTemplatesPath + engine::PercentEncode(Stem(templateName)) + ".png";
+  auto request = engine::WebRequest::Get(iconAddress);
   co_await request->SendWebRequest();
-  engine::Texture2D* icon = request->HasError() ? nullptr : DecodePicture(request->Bytes());
+  engine::Texture2D* icon = request->HasError() ? nullptr : DecodePicture(request->Bytes(), iconAddress);
   if (!icon) engine::Log::Error("No Icon for template");
   SetTemplates(templateName, templateName, icon, json);
   if (onTemplateLoaded) onTemplateLoaded();

@@ -71,7 +71,7 @@ engine::Task PlanTemplatesViewItem::LoadPicture(std::string url, bool bakedPlan)
   engine::Texture2D* texture = nullptr;
   if (!request->HasError()) {
     texture = engine::Texture2D::Create(256, 256);
-    if (!texture->LoadImage(request->Bytes())) {
+    if (!texture->LoadImage(request->Bytes(), false, url)) {
       engine::Object::Destroy(texture);
       texture = nullptr;
     }

@@ -629,7 +629,7 @@ bool RoomManagerNetController::GetIconRequest(const std::string& projectName, Ro
   engine::Handle<RoomManagerNetController> self(this);
   StartTask(api->LoadProjectIcon(
       std::to_string(found->id), Token(), item,
-      [self, tile = engine::Handle<RoomItem>(item)](const std::string& text, RoomItem*) {
+      [self, tile = engine::Handle<RoomItem>(item), id = found->id](const std::string& text, RoomItem*) {
         if (!self.Exists() || !tile.Exists()) return;
         const std::string shown = tile->GetName();
         for (ProjectData& p : self->projects)
@@ -639,7 +639,7 @@ bool RoomManagerNetController::GetIconRequest(const std::string& projectName, Ro
           }
         const std::optional<std::vector<std::uint8_t>> bytes = UtilsFiles::FromBase64(text);
         engine::Texture2D* texture = engine::Texture2D::Create(2, 2);
-        if (!bytes || !texture->LoadImage(*bytes)) {
+        if (!bytes || !texture->LoadImage(*bytes, false, "the icon of the cloud project " + std::to_string(id))) {
           engine::Object::DestroyImmediate(texture);
           engine::Log::Error("Иконка не загружена");
           return;

@@ -9,7 +9,7 @@ $SUDO apt-get install -y --no-install-recommends \
   build-essential g++ cmake ninja-build pkg-config git ca-certificates lld \
   libgtest-dev libgmock-dev libbenchmark-dev \
   zlib1g-dev libdeflate-dev nlohmann-json3-dev libsimdjson-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev \
-  libcpp-httplib-dev libstb-dev libtinygltf-dev libassimp-dev sweethome3d-furniture libicu-dev nettle-dev \
+  libcpp-httplib-dev libhpdf-dev libxlsxwriter-dev libsodium-dev libstb-dev libtinygltf-dev libassimp-dev sweethome3d-furniture libicu-dev nettle-dev \
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core \
   libcgal-dev libgmp-dev libmpfr-dev libboost-dev librecast-dev \
   libsdl2-dev libepoxy-dev libegl-dev libgl-dev libegl1-mesa-dev libegl-mesa0 libgl1-mesa-dri \

@@ -6,6 +6,7 @@
 #include "core/utils/UtilsGeometry.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -71,6 +72,14 @@ void CameraController::OnUpdate() {
   const RoomCameraGestures g = RoomCameraGestures::Read();
   const bool panHeld = CustomInput::GetButton("Fire2", true) && CustomInput::GetButton("Fire1", true);
   ApplyInput(g.singleDrag, g.pinchScale, g.multiDrag, panHeld);
+  ApplyWheel(engine::Input::GetAxis("Mouse ScrollWheel"));
+}
+
+void CameraController::ApplyWheel(float wheel) {
+  // The mouse wheel stands in for the pinch: a notch forward takes a tenth of the way in.
+  if (wheel == 0) return;
+  desiredDistance = engine::Mathf::Clamp(desiredDistance * (1 - engine::Mathf::Clamp(wheel, -0.5f, 0.5f)), minDistance,
+                                         maxDistance);
 }
 
 void CameraController::UpdatePose() {

@@ -1,6 +1,6 @@
 #pragma once
 // CameraController: the orbit camera of the sub-editors (wardrobe, furniture module, kitchen and
-// furniture viewer). A one-finger drag turns it, a pinch zooms it, a two-finger drag pans its
+// furniture viewer). A one-finger drag turns it, a pinch or the wheel zooms it, a two-finger drag pans its
 // target; after all updates it smooths towards the wanted distance and target and, with the line
 // test on, stays in front of obstacles. Input waits while a catalog card or an editor's object is
 // dragged, the pointer is over the UI or a UI element is selected, or the corner gizmo is
@@ -51,6 +51,9 @@ class CameraController : public Singleton<CameraController> {
   static float FittingDistance(float radius, float share, float fieldOfView);
   // One frame of input: a single-finger drag, a pinch scale, a multi-finger drag.
   void ApplyInput(const engine::Vector2& singleDrag, float pinchScale, const engine::Vector2& multiDrag, bool panHeld);
+  // One frame of the mouse wheel (notches x 0.1): forward brings the camera closer, in proportion
+  // to its distance, within the distance limits.
+  void ApplyWheel(float wheel);
   // The after-update step: smoothing, line test and the pose.
   void UpdatePose();
 

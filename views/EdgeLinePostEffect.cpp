@@ -9,6 +9,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -91,6 +92,12 @@ void EdgeLinePostEffect::Init(bool dontDestroy) {
   if (!cam_.Exists()) cam_ = GetComponent<engine::Camera>();
   engine::Log::Info("Init " + (cam_.Exists() ? cam_->GetSceneObject().GetName() : std::string("none")));
   if (engine::Camera* c = cam_.Get()) c->SetDepthTexture(true);
+  // The renderer's own programs when none were given: depth and normals for the utility render,
+  // the edge lines for the line pass (the composite is the copy to the destination).
+  if (!depthNormalMaterial.Exists())
+    if (engine::Shader* s = engine::Shader::Find("Hidden/Camera-DepthNormalTexture")) depthNormalMaterial = engine::Material::Create(s);
+  if (!lineMaterial.Exists())
+    if (engine::Shader* s = engine::Shader::Find("Hidden/EdgeLines")) lineMaterial = engine::Material::Create(s);
   dontDestroyUtilCamera_ = dontDestroy;
   if (engine::SceneObject* utility = utilCamObject_.Get()) {
     utility->SetActive(true);

@@ -6,7 +6,8 @@
 // nothing; disabled or without a depth-normal material it passes the picture through; both
 // temporary targets are released on every road. The utility render uses the engine's
 // "Hidden/Camera-DepthNormalTexture" replacement; a line material of shader "Hidden/EdgeLines"
-// draws the lines (another shader copies the picture), and the composite step copies.
+// draws the lines (another shader copies the picture), and the composite step copies the line
+// image (twice the screen) down to the destination. Init makes both materials when unset.
 // Lifecycle: OnEnable runs Init(false); OnDisable destroys the utility object (when asked to and
 // allowed) or deactivates it; OnDestroy destroys a utility object that has left this object.
 
@@ -24,7 +25,6 @@ class Texture;
 
 namespace DuduverudIzeriv {
 
-// Not built yet: the line and composite programs; both passes copy their source.
 class EdgeLinePostEffect : public engine::Component {
  public:
   enum class Drawn { Nothing, PassedThrough, Lines };

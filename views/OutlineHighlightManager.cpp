@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "core/base/Provider.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -17,6 +18,11 @@ void DestroyAll(const std::vector<engine::Handle<Outline>>& outlines) {
 }
 
 }  // namespace
+
+void OutlineHighlightManager::OnCreate() {
+  inst = this;
+  Provider<IOutlineHighlighter>::Set([]() -> IOutlineHighlighter* { return inst.Get(); });
+}
 
 void OutlineHighlightManager::ShowOutline(const std::vector<engine::SceneObject*>& gameObjects) {
   if (!enabled) return;

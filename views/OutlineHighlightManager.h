@@ -2,14 +2,16 @@
 // OutlineHighlightManager: outlines the objects that are selected or pointed at (furniture, walls,
 // floors, ceilings) by putting an Outline component on them. It keeps the outlines of the last
 // request only, removes them on demand and switches them off in the 2D plan view. All operations
-// are static; the instance only gives the colour.
-// Lifecycle: OnCreate makes the component the instance.
+// are static; the instance only gives the colour and is the program's IOutlineHighlighter, which
+// furniture and surfaces ask to outline themselves when selected.
+// Lifecycle: OnCreate makes the component the instance and hands it.
 
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "furniture/IFurnitureServices.h"
 #include "views/Outline.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ class SceneObject;
 
 namespace DuduverudIzeriv {
 
-class OutlineHighlightManager : public engine::Component {
+class OutlineHighlightManager : public engine::Component, public IOutlineHighlighter {
  public:
   engine::Color highlighColor{0, 0, 1, 1};
 
@@ -42,8 +44,12 @@ class OutlineHighlightManager : public engine::Component {
   // Back to the start values (a new world starts with them).
   static void ResetState();
 
+  /* IOutlineHighlighter */
+  void HighlightGroup(const std::vector<engine::SceneObject*>& objects) override { ShowOutline(objects); }
+  void RemoveHighlight(engine::SceneObject* object) override { HideOutline(object); }
+
  protected:
-  void OnCreate() override { inst = this; }
+  void OnCreate() override;
 };
 
 }  // namespace DuduverudIzeriv

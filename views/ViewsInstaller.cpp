@@ -1,3 +1,4 @@
+#include "views/OutlineHighlightManager.h"
 #include "views/ViewsInstaller.h"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ void AddMainCamera() {
 // it backs.
 void AddMetricsManager() {
   engine::SceneObject::Create("MetricsManger")->AddComponent<MetricsManger>();
+  // The outlines of selected furniture and surfaces.
+  engine::SceneObject::Create("OutlineHighlightManager")->AddComponent<OutlineHighlightManager>();
   engine::SceneObject::Create("DimensionsCreator")->AddComponent<DimensionsCreator>();
   engine::SceneObject::Create("MarkNotesManager")->AddComponent<MarkNotesManager>();
   // The measuring tools; their toolbar buttons call its Start operations.

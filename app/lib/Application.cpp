@@ -23,6 +23,7 @@
 #include "engine/gfx/Window.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "materials/MaterialsInstaller.h"
@@ -43,13 +44,16 @@ constexpr const char* kWindowWidthKey = "WindowWidth";
 constexpr const char* kWindowHeightKey = "WindowHeight";
 
 const char* kUsage =
-    "Usage: interior-designer [--frames N] [--data-dir DIR] [--content DIR|URL] [--headless] [--screenshot FILE]\n"
+    "Usage: interior-designer [--frames N] [--data-dir DIR] [--content DIR|URL] [--trust-ca FILE] [--headless]\n"
+    "                         [--screenshot FILE]\n"
     "                         [--input FILE] [--self-test FACTORY] [--color-space gamma|linear]\n"
     "                         [--bake-host PORT [--bake-peer-port PORT] [--bake-peer-root DIR]]\n"
     "                         [--bake-server URL] [--ui-boxes FILE] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
     "  --content DIR|URL  take the catalogs, models, pictures and prices from the content tree in\n"
     "                     DIR (read directly) or from the content server at URL\n"
+    "  --trust-ca FILE    trust the certificate authorities of the PEM file FILE besides the system's\n"
+    "                     (a local server's own certificate); certificates are always checked\n"
     "  --data-dir DIR     keep settings, logs and projects in DIR\n"
     "  --headless         draw offscreen, without a window, even when a display is present\n"
     "  --screenshot FILE  after the frames (1 unless --frames is given), write what the window\n"
@@ -162,6 +166,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.content = *v;
+    } else if (a == "--trust-ca") {
+      auto v = value("--trust-ca");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--trust-ca needs a PEM file";
+        return std::nullopt;
+      }
+      options.trustCa = *v;
     } else if (a == "--headless") {
       options.headless = true;
     } else if (a == "--color-space") {
@@ -233,7 +245,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.bakeServer = *v;
     } else if (a == "--self-test") {
       auto v = value("--self-test");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
         error = "--self-test needs a factory name";
+        return std::nullopt;
+      }
       options.selfTest = *v;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;
@@ -286,6 +302,14 @@ int RunApplication(const std::vector<std::string>& args) {
     if (const std::size_t removed = engine::RemoveStaleAtomicWriteTemps(folder))
       engine::Log::Info("Removed " + std::to_string(removed) + " unfinished files in " + folder.string());
   engine::Settings::SetStore(engine::SettingsStore::Open(SettingsFilePath()));
+  if (!options->trustCa.empty()) {
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(options->trustCa, code)) {
+      std::fprintf(stderr, "interior-designer: the certificate file %s does not exist\n", options->trustCa.c_str());
+      return 2;
+    }
+    engine::WebRequest::SetExtraTrustedCaFile(std::filesystem::absolute(options->trustCa, code).string());
+  }
   if (!options->content.empty()) {
     std::string contentError;
     if (!ApplyContentRoot(options->content, contentError)) {
@@ -293,6 +317,13 @@ int RunApplication(const std::vector<std::string>& args) {
       return 2;
     }
   }
+  // A root this run applied is its own: back to none when the run ends.
+  struct ContentRootOfTheRun {
+    bool applied;
+    ~ContentRootOfTheRun() {
+      if (applied) ResetContentRoot();
+    }
+  } contentRootOfTheRun{!options->content.empty()};
 
   // The baking settings the start scene reads; back to none when the run ends.
   struct BakingSettings {

@@ -17,6 +17,7 @@ struct Options {
   std::filesystem::path input;      // pointer input to play, frame by frame (InputScript)
   std::filesystem::path uiBoxes;    // the interface's drawn boxes, written whenever the file is missing
   std::string content;              // the content root: a folder or an http(s) address
+  std::filesystem::path trustCa;    // a PEM file of certificate authorities trusted besides the system's
   // A baking host: its listener's port (0: a free one), its peer's port and the folder the peer's
   // assets folder must lie under. The listener's shared secret comes from $INTERIOR_BAKE_SECRET.
   std::optional<int> bakeHost;

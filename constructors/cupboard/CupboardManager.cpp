@@ -208,6 +208,16 @@ CupboardArea* CupboardManager::CreateCupboard(
   return cupboardArea.Get();
 }
 
+void CupboardManager::SetNewCupboardSize(float w, float h, float l) {
+  const auto within = [](float value, const engine::Vector2& range, float keep) {
+    if (!(value > 0)) return keep;
+    return std::clamp(value, std::min(range.x, range.y), std::max(range.x, range.y));
+  };
+  width = within(w, widthRestriction, width);
+  height = within(h, heightRestriction, height);
+  length = within(l, lengthRestriction, length);
+}
+
 void CupboardManager::SetCatalogInfo(int catalogIdValue, int subcatalogIdValue, int furnitureIdValue) {
   catalogId = catalogIdValue;
   subcatalogId = subcatalogIdValue;

@@ -108,6 +108,10 @@ class CupboardManager : public BoxAreaManager {
   void SetCatalogInfo(int catalogIdValue, int subcatalogIdValue, int furnitureIdValue);
   // Nothing for the current size.
   void SetSize(float w, float h, float l);
+  // The size the next new wardrobe is built at: a catalog item's width, height and depth, each kept
+  // within its input's range; a zero or missing one keeps the size held now. The wardrobe open
+  // now is not resized.
+  void SetNewCupboardSize(float w, float h, float l);
   void SetWidth(float value) { SetSize(value, height, length); }
   void SetHeight(float value) { SetSize(width, value, length); }
   void SetLength(float value) { SetSize(width, height, value); }

@@ -176,6 +176,9 @@ engine::Task CupboardTestGUI::InitCoroutine(const Furniture* furniture, bool loa
     if (!self.Exists() || !cpbManager.Exists()) co_return;
   }
   if (!cupboardInPlan) {
+    // A new wardrobe starts at its catalog item's size, the size its card shows.
+    if (!loadFromJson && furniture)
+      manager->SetNewCupboardSize(furniture->size.width, furniture->size.height, furniture->size.length);
     if (!loadFromJson)
       manager->CreateCupboard();
     else
@@ -230,6 +233,8 @@ engine::SceneObject* CupboardTestGUI::CreateCupboardInPlan(engine::Transform* ba
   }
   edit->GetTransform().SetPosition(position);
   const engine::Handle<CupboardTestGUI> self(this);
+  if (!furniture->loadFromJson)
+    manager->SetNewCupboardSize(furniture->size.width, furniture->size.height, furniture->size.length);
   manager->CreateCupboard(furniture->name, &edit->GetTransform(), furniture->loadFromJson,
                           [self](const std::vector<CupboardInnerObject*>& created) {
                             if (self.Exists()) self->OnCreateNewPlankObjects(created);

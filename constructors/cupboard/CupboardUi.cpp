@@ -104,6 +104,8 @@ SizeValueInput& NumberRow(engine::SceneObject& parent, const std::string& label,
   auto* input = field.AddComponent<engine::ui::InputField>();
   input->textComponent = &Caption(field, "", engine::ui::TextAnchor::MiddleLeft);
   size->input = input;
+  // A count (doors, segments) is a plain number: it carries no length unit.
+  if (plain) return *size;
   engine::SceneObject& units = Child(row, "Units");
   PlaceTopLeft(units, {width - 38, 0}, {34, kRowHeight});
   size->units = &Caption(units, "", engine::ui::TextAnchor::MiddleLeft);

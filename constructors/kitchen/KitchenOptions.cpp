@@ -160,7 +160,10 @@ void KitchenOptionsPanel::Show(KitchenOptions* options) {
   if (TabletopPanel.Exists()) TabletopPanel->SetActive(options->EditableTabletop);
   if (options->EditableTabletop) {
     if (tabletopWidth.Exists()) tabletopWidth->SetInput(options->TabletopHeight);
-    if (tabletopDepth.Exists()) tabletopDepth->SetInput(options->TabletopDepth);
+    // No depth of the options (0) leaves each module its own: the depth of the set's tabletops is
+    // shown then, not a tabletop 0 deep.
+    const float depth = options->TabletopDepth != 0 ? options->TabletopDepth : options->GetTableTopSize().width;
+    if (tabletopDepth.Exists()) tabletopDepth->SetInput(depth);
   }
   const engine::Handle<KitchenOptions> o(options);
   SetCallbacks(

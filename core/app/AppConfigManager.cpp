@@ -1,6 +1,7 @@
 #include "core/app/AppConfigManager.h"
 
 #include "core/app/ProjectCatalogs.h"
+#include "core/shell/GLTFExporter.h"
 #include "core/shell/GuidesManager.h"
 #include "core/shell/UpdateNotifyView.h"
 #include "editor/RoomTestGUI.h"
@@ -18,6 +19,7 @@
 #include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/catalog/FurnitureMenu.h"
 #include "ui/panels/QuickButtonsPanel.h"
+#include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 
 namespace DuduverudIzeriv {
@@ -78,6 +80,8 @@ void AppConfigManager::SetLayout(bool newUI) const {
 void AppConfigManager::ApplyAppConfig(const AppConfig* appConfig, const std::string& companyName) {
   if (!appConfig || !appConfig->inited) {
     SetLayout(false);
+    // No company limits the program: the glTF entries are there when the exporter is.
+    EnableGltfExportEntries();
     return;
   }
   const std::string applied = engine::Settings::GetString("CurrentAppConfig");
@@ -166,7 +170,14 @@ void AppConfigManager::ApplyAppConfig() {
   } else if (prices) {
     prices->RemoveNotWorkingRouters();
   }
-  // 20. This build has no glTF exporter, so the export entries stay off.
+  // 20.
+  if (c.canExprotToGlb) EnableGltfExportEntries();
+}
+
+void AppConfigManager::EnableGltfExportEntries() {
+  const GLTFExporter* exporter = GLTFExporter::Instance();
+  if (!exporter || !exporter->HaveGltfExporter()) return;
+  if (ShowupMenuManager* menus = ShowupMenuManager::Instance()) menus->EnableExportToGluButton();
 }
 
 void AppConfigManager::ResetCurrentAppConfigKey() { engine::Settings::DeleteKey("CurrentAppConfig"); }

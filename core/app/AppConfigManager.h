@@ -78,6 +78,8 @@ class AppConfigManager : public engine::Component, public AppConfigQueries {
   void OnDestroy() override;
 
  private:
+  // The file menu's glTF entries, when the program has a glTF exporter.
+  void EnableGltfExportEntries();
   void FindManagers();
   void SetLayout(bool newUI) const;
 };

@@ -45,6 +45,7 @@
 #include "prices/estimates/EstimateForm.h"
 #include "prices/estimates/RoomFurnituresListView.h"
 #include "core/app/ScreenshotPostEffects.h"
+#include "core/shell/GLTFExporter.h"
 #include "core/shell/ScreenshotFromWall.h"
 #include "core/shell/ScreenshotFromWallManager.h"
 #include "core/app/ProjectCatalogs.h"
@@ -227,6 +228,30 @@ void BindScreenFrame(StartScene& scene) {
       companyTemplate.clickedEvent->AddListener([] {
         if (PlanTemplatesController* templates = PlanTemplatesController::inst()) templates->UploadCompanyTemplate();
       });
+      // The 3D file exports: the plan as FBX or OBJ, the scene or the selected object as glTF.
+      if (ShowupMenuConfigItem* fbx = menus->GetShowupMenuConfigItem("FileButton", "FbxButton"))
+        fbx->clickedEvent->AddListener([] {
+          if (PlanManager* plan = PlanManager::Inst.Get()) plan->ExportToFBX();
+        });
+      ShowupMenuConfigItem obj;
+      obj.id = "ObjButton";
+      obj.name = "Экспорт в OBJ";
+      obj.clickedEvent->AddListener([] {
+        if (PlanManager* plan = PlanManager::Inst.Get()) plan->ExportToObj();
+      });
+      for (auto it = file->items.begin(); it != file->items.end(); ++it)
+        if (it->id == "FbxButton") {
+          file->items.insert(it + 1, std::move(obj));
+          break;
+        }
+      if (ShowupMenuConfigItem* scene = menus->GetShowupMenuConfigItem("FileButton", "ExportSceneGTLF"))
+        scene->clickedEvent->AddListener([] {
+          if (GLTFExporter* gltf = GLTFExporter::Instance()) gltf->ExportCurrentScene();
+        });
+      if (ShowupMenuConfigItem* object = menus->GetShowupMenuConfigItem("FileButton", "ExportCurrentObjectGTLF"))
+        object->clickedEvent->AddListener([] {
+          if (GLTFExporter* gltf = GLTFExporter::Instance()) gltf->ExportCurrentSelectedObject();
+        });
       file->items.insert(file->items.begin(), std::move(companyTemplate));
       file->items.insert(file->items.begin(), std::move(attributes));
       file->items.insert(file->items.begin(), std::move(saveAs));
@@ -259,6 +284,7 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   managers.AddComponent<BakedPlanHost>();
   // The screenshots' post-processing through the profiles (the views sit below the profiles' users).
   managers.AddComponent<ScreenshotPostEffects>();
+  managers.AddComponent<GLTFExporter>();
   // The wall photographer and its picture store (the repair estimate's wall pictures).
   engine::SceneObject& wallShots = *engine::SceneObject::Create("ScreenshotFromWallManager");
   auto* wallStore = wallShots.AddComponent<ScreenshotFromWallManager>();

@@ -43,6 +43,24 @@ void CupboardProjectManager::OnStart() {
 
 void CupboardProjectManager::OnUpdate() { FitCameraToCupboard(); }
 
+namespace {
+
+constexpr float kFramingPitch = 20;
+
+}  // namespace
+
+engine::Bounds CupboardProjectManager::WorldBounds(const Cupboard::CupboardArea& area) {
+  const engine::Bounds local = area.GetAllBounds();
+  const engine::Transform* body = area.Trs();
+  if (!body) return local;
+  const engine::Vector3 lo = local.min(), hi = local.max();
+  engine::Bounds world(body->TransformPoint(lo), engine::Vector3::Zero());
+  for (int corner = 1; corner < 8; ++corner)
+    world.Encapsulate(body->TransformPoint(
+        engine::Vector3((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z)));
+  return world;
+}
+
 void CupboardProjectManager::FitCameraToCupboard() {
   CameraController* orbit = cameraController.Get();
   CupboardManager* manager = cupboardManager.Get();
@@ -51,12 +69,20 @@ void CupboardProjectManager::FitCameraToCupboard() {
   const engine::Camera* eye = orbit->GetSceneObject().GetComponent<engine::Camera>();
   if (!eye) eye = engine::Camera::GetMain();
   if (!area || !eye) return;
-  const engine::Bounds bounds = area->GetAllBounds();
+  // The body's bounds are in its own space: the wardrobe stands wherever it was let go in the room.
+  const engine::Bounds bounds = WorldBounds(*area);
   const engine::Vector3 size = bounds.size();
   if (size.SqrMagnitude() < 1e-6f) return;
-  if (cameraFitted_ && (size - fittedSize_).Magnitude() < 0.005f) return;
+  if (cameraFitted_ && (size - fittedSize_).Magnitude() < 0.005f && (bounds.center - fittedCentre_).Magnitude() < 0.005f)
+    return;
+  if (!cameraFitted_) {
+    // First framed from its front, a little from above: its doors face the body's -z.
+    if (const engine::Transform* body = area->Trs()) orbit->x = body->GetRotation().EulerAngles().y;
+    orbit->y = std::max(orbit->yMinLimit, kFramingPitch);
+  }
   cameraFitted_ = true;
   fittedSize_ = size;
+  fittedCentre_ = bounds.center;
   // The view left of the panel: the ball's picture, about the screen's middle, stays inside it.
   const float width = static_cast<float>(engine::Camera::GetScreenWidth());
   const float height = static_cast<float>(engine::Camera::GetScreenHeight());

@@ -10,6 +10,7 @@
 #include "constructors/cupboard/ICupboardEditorHost.h"
 #include "core/base/IProjectManager.h"
 #include "core/base/MonoSingleton.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +22,9 @@ namespace DuduverudIzeriv {
 
 class CupboardManager;
 class CupboardTestGUI;
+namespace Cupboard {
+class CupboardArea;
+}
 class CameraController;
 class CupboardPanel;
 class CustomCubemapLoader;
@@ -37,6 +41,10 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
   engine::Handle<CupboardPanel> cupboardPanel;  // taken from its singleton at the first frame when not set
   engine::Handle<CustomCubemapLoader> cubemapLoader;  // optional
   bool showAtStart = false;
+
+  // The wardrobe's bounds in the world: its body's box is in the body's own space, and the body
+  // stands where the wardrobe was let go in the room, turned as it was.
+  static engine::Bounds WorldBounds(const Cupboard::CupboardArea& area);
 
   engine::SceneObject* CurrentEditCupboard() const { return currentEditCupboard.Get(); }
 
@@ -70,6 +78,7 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
   void OnUpdate() override;
   void OnDestroy() override;
 
+
  private:
   // The orbit camera frames the open wardrobe: it looks at its middle from the distance at which
   // the wardrobe's bounding ball fills most of the view left of the wardrobe's panel.
@@ -102,6 +111,7 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
   // The wardrobe size the camera was last fitted to; none until the first fit of a showing.
   bool cameraFitted_ = false;
   engine::Vector3 fittedSize_;
+  engine::Vector3 fittedCentre_;
 };
 
 }  // namespace DuduverudIzeriv

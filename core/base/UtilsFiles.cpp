@@ -6,10 +6,14 @@
 #include <system_error>
 
 #include "core/base/OnlineUtils.h"
+#include "core/base/ISceneFileExport.h"
 #include "core/base/PhoneFilePicker.h"
+#include "core/base/Provider.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace DuduverudIzeriv {
 
@@ -244,6 +248,41 @@ std::string UtilsFiles::GetCommandArgsDataFile(std::span<const std::string> args
     if (hasExtension && !arg.ends_with(".exe")) return arg;
   }
   return {};
+}
+
+fs::path UtilsFiles::ExportsFolder() { return engine::Paths::PersistentDataPath() / "Exports"; }
+
+fs::path UtilsFiles::ExportFilePath(std::string_view name, std::string_view extension) {
+  const std::string safe = engine::Paths::SafeFileName(name.empty() ? std::string_view("Export") : name);
+  return ExportsFolder() / (safe + std::string(extension));
+}
+
+bool UtilsFiles::ExportToOBJ(engine::SceneObject* obj, bool zeroPivot) {
+  if (obj == nullptr) return false;
+  ISceneFileExport* exporter = Provider<ISceneFileExport>::Get();
+  if (exporter == nullptr) {
+    engine::Log::Warning("UtilsFiles: no scene file exporter; nothing exported");
+    return false;
+  }
+  engine::Transform& t = obj->GetTransform();
+  const engine::Vector3 place = t.GetPosition();
+  // The place comes back also when the exporter throws.
+  struct PlaceBack {
+    engine::Transform& t;
+    engine::Vector3 place;
+    bool moved;
+    ~PlaceBack() {
+      if (moved) t.SetPosition(place);
+    }
+  } placeBack{t, place, zeroPivot};
+  if (zeroPivot) t.SetPosition(engine::Vector3::Zero());
+  const fs::path file = ExportFilePath(obj->GetName(), ".obj");
+  std::string error;
+  if (!exporter->ExportOBJ({obj}, file, error)) {
+    engine::Log::Error("UtilsFiles: could not export " + file.string() + ": " + error);
+    return false;
+  }
+  return true;
 }
 
 std::string UtilsFiles::ToBase64(std::span<const std::uint8_t> bytes) {

@@ -89,8 +89,14 @@ class UtilsFiles {
   static std::string PickQzxProjectFileMobile(std::string_view fileType);
   // The first argument after the program's path with an extension that does not end in ".exe".
   static std::string GetCommandArgsDataFile(std::span<const std::string> args);
-  // Not built yet: the export of objects to OBJ files; answers false.
-  static bool ExportToOBJ(engine::SceneObject* obj, bool zeroPivot) { return (void)obj, (void)zeroPivot, false; }
+  // The folder of the exported 3D files: "Exports" in the persistent data folder.
+  static std::filesystem::path ExportsFolder();
+  // The export file for a name: ExportsFolder() / "<safe name><extension>" ("Export" when empty).
+  static std::filesystem::path ExportFilePath(std::string_view name, std::string_view extension);
+  // Writes the object with its active children to ExportFilePath(its name, ".obj") through the
+  // scene file exporter; with zeroPivot the object stands at the world origin meanwhile (its
+  // place is given back afterwards). False, logged, without an object, an exporter or on failure.
+  static bool ExportToOBJ(engine::SceneObject* obj, bool zeroPivot);
 
   /* BASE64 (standard alphabet, padded) */
   static std::string ToBase64(std::span<const std::uint8_t> bytes);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/FileUtil.h"
@@ -70,6 +71,10 @@ bool OBJExporter::ExportObject(const std::string& exportPath, engine::SceneObjec
 
 void OBJExporter::Export(const std::string& exportPath, engine::SceneObject* objToExport) {
   if (!objToExport) throw std::invalid_argument("OBJ export needs an object");
+  Export(exportPath, std::vector<engine::SceneObject*>{objToExport});
+}
+
+void OBJExporter::Export(const std::string& exportPath, const std::vector<engine::SceneObject*>& objects) {
   const std::filesystem::path path(exportPath);
   const std::filesystem::path folder = path.parent_path();
   const std::string baseName = path.stem().string();
@@ -86,7 +91,14 @@ void OBJExporter::Export(const std::string& exportPath, engine::SceneObject* obj
   std::vector<ExportedMaterial> materials;
   int vertexOffset = 0;
   int rendererNumber = 0;
-  for (engine::Renderer* renderer : objToExport->GetComponentsInChildren<engine::Renderer>(false)) {
+  std::vector<engine::Renderer*> renderers;
+  std::unordered_set<const engine::Renderer*> seen;
+  for (engine::SceneObject* object : objects) {
+    if (!object) continue;
+    for (engine::Renderer* renderer : object->GetComponentsInChildren<engine::Renderer>(false))
+      if (seen.insert(renderer).second) renderers.push_back(renderer);
+  }
+  for (engine::Renderer* renderer : renderers) {
     engine::Mesh* mesh = nullptr;
     engine::Mesh* baked = nullptr;
     if (dynamic_cast<engine::MeshRenderer*>(renderer)) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Handle.h"
@@ -42,6 +43,9 @@ class OBJExporter {
   // Writes the OBJ file and, with generateMaterials, "<folder>/<name>.mtl" next to it. Each file is
   // built in memory and written with one write; a failed write throws std::runtime_error.
   void Export(const std::string& exportPath, engine::SceneObject* objToExport);
+  // The same for several objects, one after the other into one file; an object reached twice
+  // (under another one of the list) is written once. An empty list writes empty files.
+  void Export(const std::string& exportPath, const std::vector<engine::SceneObject*>& objects);
 
   std::string MaterialToString(engine::Material* material);
   // One face corner: "5/5/5" for 5.

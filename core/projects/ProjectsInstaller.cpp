@@ -6,6 +6,7 @@
 #include "core/projects/PlanSaver.h"
 #include "core/projects/ProjectsBrowserHost.h"
 #include "core/projects/ProjectsManager.h"
+#include "core/projects/SceneFileExport.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -86,6 +87,8 @@ ProjectSaver::RoomSaver& InstallProjects(StartScene& scene, RoomTestGUI& editor)
   saver->roomController = &editor;
   saver->projectLoadedStatus = &status;
   managers.AddComponent<ProjectsManager>();
+  // The OBJ and FBX writer of the plan's and the objects' exports.
+  HandSceneFileExport();
   // The wardrobe mode's saver, made current when that mode shows; the kitchen's, used when the
   // kitchen constructor closes.
   managers.AddComponent<CupboardSaver>();

@@ -1,5 +1,6 @@
 #pragma once
-// PhysicalBox2D: an axis-aligned box of the tile layout's plane as four clockwise edges.
+// PhysicalBox2D: a box of the tile layout's plane as four clockwise edges, axis-aligned until it
+// is turned about its centre.
 
 #include <array>
 #include <vector>
@@ -21,10 +22,17 @@ struct PhysicalBox2D {
 
   // Up, down, right, left.
   std::array<PhysicalSegment2D, 4> Segments() const { return {upSeg, downSeg, rightSeg, leftSeg}; }
-  // Not built yet: rotated boxes; the rotation is ignored.
-  void SetRotation(float /*rotation*/) {}
+  // Turns the box about its centre to `rotation` degrees (counter-clockwise) from its axis-aligned
+  // placement; a later call replaces the angle rather than adding to it. Size stays the same.
+  void SetRotation(float rotation);
+  float Rotation() const { return rotation_; }
+  engine::Vector2 Center() const { return center_; }
   // This box's segments that cross a segment of the other box, once per crossing pair.
   bool SegmentIntersectWith(const PhysicalBox2D& otherBox, std::vector<PhysicalSegment2D>& segmentsOnThisBox) const;
+
+ private:
+  engine::Vector2 center_;
+  float rotation_ = 0.0f;
 };
 
 }  // namespace DuduverudIzeriv

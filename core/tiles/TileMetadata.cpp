@@ -1,5 +1,8 @@
 #include "core/tiles/TileMetadata.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/tiles/TilesDistribution.h"
 #include "core/tiles/TilesRow.h"
 #include "core/tiles/detail/TileCut.h"
@@ -66,9 +69,19 @@ void TileMetadata::ResetMesh() {
 
 void TileMetadata::ClampMeshByArea(const std::vector<EdgeBooleanBrush>& edgeBrushes) {
   std::vector<engine::MeshFilter*> brushes;
-  for (const PhysicalSegment2D& side : GetPhysicalBox().Segments())
+  const PhysicalBox2D box = GetPhysicalBox();
+  for (const PhysicalSegment2D& side : box.Segments())
     for (const EdgeBooleanBrush& brush : edgeBrushes)
       if (side.IntersectsWith(brush.segment)) brushes.push_back(brush.brushMF.Get());
+  // An area edge shorter than the tile can lie wholly inside it, crossing none of its sides; the
+  // tile is cut there too, or it would show beyond that edge.
+  const Vector2 half = Size() * 0.5f;
+  for (const EdgeBooleanBrush& brush : edgeBrushes) {
+    const Vector2 c = brush.segment.Center() - localCenter;
+    const bool inside = std::fabs(c.x) < half.x && std::fabs(c.y) < half.y;
+    if (inside && std::find(brushes.begin(), brushes.end(), brush.brushMF.Get()) == brushes.end())
+      brushes.push_back(brush.brushMF.Get());
+  }
   CutMeshByBooleanBrushes(brushes);
 }
 

@@ -173,4 +173,51 @@ void TilesDistribution::RebuildAllRows() {
   if (madeBrushes) DestroyEdgesBooleanBrushes();
 }
 
+void TilesDistribution::СutOldAndAddNewRowsLoop() {
+  const float pitch = tileHeight + seamWidth;
+  if (mainRowsList.empty() || !(pitch > 0.0f) || !std::isfinite(pitch)) {
+    RebuildAllRows();
+    return;
+  }
+  const bool madeCollider = CreateAreaBoxCollider();
+  if (engine::BoxCollider* collider = areaCollider.Get()) collider->SetSize({areaWidth, areaHeight, kDepth});
+  // Brushes of an earlier size would cut along the old edges.
+  DestroyEdgesBooleanBrushes();
+  CreateBrushes();
+
+  // Main rows stand at the pitch from the first one; row k is at ref + k·pitch.
+  const float ref = mainRowsList.front()->startPosition.y;
+  const float reach = (areaHeight + tileHeight) * 0.5f;
+  const double lowest = std::floor((-reach - ref) / pitch) - 1.0;
+  const double highest = std::ceil((reach - ref) / pitch) + 1.0;
+  if (!std::isfinite(lowest) || !std::isfinite(highest) || highest - lowest > 1e6) {
+    DestroyEdgesBooleanBrushes();
+    if (madeCollider) DestroyAreaCollider();
+    RebuildAllRows();
+    return;
+  }
+  const Vector2 band(std::fabs(areaWidth), tileHeight);
+  std::vector<std::unique_ptr<TilesRow>> old = std::move(mainRowsList);
+  mainRowsList.clear();
+  for (long k = static_cast<long>(lowest); k <= static_cast<long>(highest); ++k) {
+    const Vector2 at(0.0f, ref + static_cast<float>(k) * pitch);
+    if (!Check2DBox(at, band)) continue;
+    const bool isOld = k >= 0 && k < static_cast<long>(old.size());
+    if (isOld && !old[static_cast<std::size_t>(k)]->tilesList.empty()) {
+      mainRowsList.push_back(std::move(old[static_cast<std::size_t>(k)]));
+      mainRowsList.back()->СutOldAndAddNewTilesLoop();
+      continue;
+    }
+    if (isOld) old[static_cast<std::size_t>(k)].reset();
+    mainRowsList.push_back(std::make_unique<TilesRow>(this, tileWidth, tileHeight, 0.0f));
+    mainRowsList.back()->InitTiles(at);
+  }
+  // Rows left behind are outside the area now.
+  for (const auto& row : old)
+    if (row)
+      for (const auto& tile : row->tilesList) tile->DestroyTileGO();
+  DestroyEdgesBooleanBrushes();
+  if (madeCollider) DestroyAreaCollider();
+}
+
 }  // namespace DuduverudIzeriv

@@ -39,8 +39,11 @@ class TilesDistribution : public engine::Component {
   // A further row laid from `position`; null (nothing added) when it misses the area.
   TilesRow* AddAdditionalRow(float tileWidth_, float tileHeight_, float rotation, const engine::Vector2& position);
   void RefreshAdditionalRowsMargins();
-  // Not built yet: the loop that cuts old rows and lays new ones; does nothing.
-  void СutOldAndAddNewRowsLoop() {}
+  // After a change of the area: the area box takes the new size, main rows that no longer touch
+  // the area go with their quads, new rows are laid at the row pitch wherever the area now
+  // reaches, and every kept row is extended, trimmed and cut again. Rows keep their places; with
+  // no main rows it is a rebuild.
+  void СutOldAndAddNewRowsLoop();
   PhysicalBox2D GetAreaBox() const;
   // An axis-aligned box of that centre and size touches a collider on PHYSICS_LAYER.
   bool Check2DBox(const engine::Vector2& point, const engine::Vector2& size) const;

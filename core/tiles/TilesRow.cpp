@@ -37,6 +37,7 @@ TilesDistribution* TilesRow::ParentDistrib() const { return parentDistrib.Get();
 bool TilesRow::InitTiles(const Vector2& startPos) {
   TilesDistribution* distrib = ParentDistrib();
   if (distrib == nullptr) return false;
+  startPosition = startPos;
   const bool madeCollider = distrib->CreateAreaBoxCollider();
   const Vector2 d = Direction();
   const float diagonal = distrib->AreaSize().Magnitude();

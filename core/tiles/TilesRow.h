@@ -42,6 +42,8 @@ class TilesRow {
   engine::Handle<TilesDistribution> parentDistrib;
   float rotation = 0.0f;
   float offset = 0.0f;
+  // Where InitTiles last laid the row from (its centre line), kept even when it missed the area.
+  engine::Vector2 startPosition;
   std::list<std::unique_ptr<TileMetadata>> tilesList;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 
@@ -116,15 +117,45 @@ bool HttpListener::Start(int port, std::string pathPrefix, std::string& error) {
   server_->set_write_timeout(kReadTimeoutSeconds, 0);
   server_->set_keep_alive_timeout(1);
   server_->set_payload_max_length(kMaxBodyBytes);
-  auto handle = [this](const httplib::Request& req, httplib::Response& res) {
+  // Refusals from the headers alone; the connection is closed, its unread body with it.
+  const auto refuse = [](httplib::Response& res, int status, const char* text) {
+    res.status = status;
+    res.set_header("Connection", "close");
+    res.set_content(text, "text/plain");
+  };
+  // Whether the request may go on; answers it when not. Takes a body slot when `body` is set.
+  const auto admit = [this, refuse](const httplib::Request& req, httplib::Response& res, bool body) {
+    std::lock_guard lock(mutex_);
+    if (!secret_.empty() && !SameSecret(req.get_header_value(kSecretHeader), secret_)) {
+      refuse(res, 403, "Forbidden");
+      return false;
+    }
+    if (stopping_) {
+      refuse(res, 503, "Service Unavailable");
+      return false;
+    }
+    if (!body) return true;
+    if (req.has_header("Content-Length")) {
+      const std::string declared = req.get_header_value("Content-Length");
+      unsigned long long length = 0;
+      const auto [end, failed] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
+      if (failed != std::errc() || end != declared.data() + declared.size() || length > kMaxBodyBytes) {
+        refuse(res, 413, "Payload Too Large");
+        return false;
+      }
+    }
+    if (readingBodies_ >= kMaxConcurrentBodies) {
+      refuse(res, 503, "Too many requests at once");
+      return false;
+    }
+    ++readingBodies_;
+    return true;
+  };
+  // Hands the request to the main thread and waits for its answer.
+  auto forward = [this](const httplib::Request& req, httplib::Response& res, std::string body) {
     auto shared = std::make_shared<Exchange::Shared>();
     {
       std::lock_guard lock(mutex_);
-      if (!secret_.empty() && !SameSecret(req.get_header_value(kSecretHeader), secret_)) {
-        res.status = 403;
-        res.set_content("Forbidden", "text/plain");
-        return;
-      }
       if (stopping_) {
         res.status = 503;
         return;
@@ -134,7 +165,7 @@ bool HttpListener::Start(int port, std::string pathPrefix, std::string& error) {
       request.path = req.path;
       request.query.insert(req.params.begin(), req.params.end());
       for (const auto& header : req.headers) request.headers.emplace_back(header.first, header.second);
-      request.body = req.body;
+      request.body = std::move(body);
       request.remoteAddress = req.remote_addr;
       queue_.push_back(shared);
     }
@@ -150,12 +181,46 @@ bool HttpListener::Start(int port, std::string pathPrefix, std::string& error) {
     for (const auto& [name, value] : shared->response.headers) res.set_header(name, value);
     res.set_content(shared->response.body, shared->response.contentType);
   };
+  // Every request, whatever its method, shows the secret before any body of it is read.
+  server_->set_pre_routing_handler([this, refuse](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(mutex_);
+    if (secret_.empty() || SameSecret(req.get_header_value(kSecretHeader), secret_))
+      return httplib::Server::HandlerResponse::Unhandled;
+    refuse(res, 403, "Forbidden");
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  auto handle = [admit, forward](const httplib::Request& req, httplib::Response& res) {
+    if (admit(req, res, false)) forward(req, res, req.body);
+  };
+  // Requests with bodies read them here, after the checks, within the size and the time allowed
+  // (the library's own form reader would refuse forms above 8 KB).
+  auto handleBody = [this, admit, forward, refuse](const httplib::Request& req, httplib::Response& res,
+                                                   const httplib::ContentReader& reader) {
+    if (!admit(req, res, true)) return;
+    std::string body;
+    bool tooLarge = false, tooSlow = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kBodySeconds);
+    const bool whole = reader([&](const char* data, std::size_t length) {
+      if (body.size() + length > kMaxBodyBytes) return !(tooLarge = true);
+      if (std::chrono::steady_clock::now() > deadline) return !(tooSlow = true);
+      body.append(data, length);
+      return true;
+    });
+    {
+      std::lock_guard lock(mutex_);
+      --readingBodies_;
+    }
+    if (tooLarge) return refuse(res, 413, "Payload Too Large");
+    if (tooSlow) return refuse(res, 408, "Request Timeout");
+    if (!whole) return refuse(res, 400, "Incomplete body");  // the client went away mid-body
+    forward(req, res, std::move(body));
+  };
   const std::string pattern = RegexEscape(pathPrefix) + ".*";
   server_->Get(pattern, handle);
-  server_->Post(pattern, handle);
-  server_->Put(pattern, handle);
-  server_->Delete(pattern, handle);
-  server_->Patch(pattern, handle);
+  server_->Post(pattern, httplib::Server::HandlerWithContentReader(handleBody));
+  server_->Put(pattern, httplib::Server::HandlerWithContentReader(handleBody));
+  server_->Delete(pattern, httplib::Server::HandlerWithContentReader(handleBody));
+  server_->Patch(pattern, httplib::Server::HandlerWithContentReader(handleBody));
   // Loopback only: requests from other machines never reach the program.
   if (port == 0) {
     port_ = server_->bind_to_any_port("127.0.0.1");

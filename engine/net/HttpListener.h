@@ -4,7 +4,9 @@
 // request's connection waits until the main thread answers it (Exchange::Answer, or the exchange's
 // destruction, which answers what was written so far), up to kAnswerTimeoutSeconds.
 // Only paths under the prefix are handed on (others get 404); with a shared secret set, a request
-// without the header kSecretHeader carrying it gets 403 and is not handed on either.
+// without the header kSecretHeader carrying it gets 403 and is not handed on either. The secret,
+// the declared length and the count of bodies being read are checked from the headers, before
+// any body is read.
 //
 //   engine::HttpListener listener;
 //   if (!listener.Start(8888, "/server/", error)) Log::Error(error);
@@ -29,11 +31,18 @@ namespace engine {
 class HttpListener {
  public:
   static constexpr const char* kSecretHeader = "X-Listener-Secret";
-  // A body that has not arrived within this time fails the request (408), off the main thread.
-  static constexpr int kReadTimeoutSeconds = 10;
+  // A client silent for this long, in its header or its body, is dropped: a slow sender cannot
+  // hold a worker.
+  static constexpr int kReadTimeoutSeconds = 3;
+  // A body not whole within this time fails the request (408), off the main thread.
+  static constexpr int kBodySeconds = 30;
   // A request the main thread has not answered in this time is answered 503.
   static constexpr int kAnswerTimeoutSeconds = 30;
+  // The largest body taken, of any type (forms included); larger ones are refused 413 from their
+  // declared length, before they are read.
   static constexpr std::size_t kMaxBodyBytes = 64u << 20;
+  // Bodies read at once; a request beyond them is answered 503 before its body is read.
+  static constexpr int kMaxConcurrentBodies = 4;
 
   struct Request {
     std::string method;
@@ -99,6 +108,7 @@ class HttpListener {
   mutable std::mutex mutex_;
   std::deque<std::shared_ptr<Exchange::Shared>> queue_;
   bool stopping_ = false;
+  int readingBodies_ = 0;  // under mutex_
 };
 
 }  // namespace engine

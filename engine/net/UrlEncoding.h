@@ -9,6 +9,8 @@ namespace engine {
 
 // Every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~) as %XX: one path segment or query value.
 std::string PercentEncode(std::string_view text);
+// A relative path with each of its "/"-separated segments percent-encoded; the slashes stay.
+std::string PercentEncodePath(std::string_view path);
 // %XX sequences decoded (a malformed one stays as it is); with `plusIsSpace`, "+" is a space (forms).
 std::string PercentDecode(std::string_view text, bool plusIsSpace = false);
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/FileUtil.h"
@@ -411,6 +412,11 @@ void WebRequest::Finish(int curlCode) {
   done_ = true;
   ReleaseCache();
   curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &responseCode_);
+  if (!redirectRefused_.empty()) {
+    error_ = redirectRefused_;
+    std::string().swap(body_);
+    return;
+  }
   if (bodyTooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED) {
     error_ = "Response body larger than " + std::to_string(maxBodyBytes_) + " bytes";
     std::string().swap(body_);
@@ -453,6 +459,25 @@ std::size_t WebRequestCallbacks::OnBody(char* data, std::size_t size, std::size_
   return bytes;
 }
 
+namespace {
+
+// "scheme://host[:port]" of an absolute address, lower case, the scheme's own port left out.
+std::string OriginOf(const std::string& url) {
+  const std::size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return {};
+  std::string origin = url.substr(0, url.find_first_of("/?#", scheme + 3));
+  std::transform(origin.begin(), origin.end(), origin.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (const std::size_t at = origin.rfind('@'); at != std::string::npos) origin.erase(scheme + 3, at - scheme - 2);
+  for (const char* port : {":80", ":443"}) {
+    const bool own = (origin.rfind("http://", 0) == 0 && std::string_view(port) == ":80") ||
+                     (origin.rfind("https://", 0) == 0 && std::string_view(port) == ":443");
+    if (own && origin.ends_with(port)) origin.resize(origin.size() - std::string_view(port).size());
+  }
+  return origin;
+}
+
+}  // namespace
+
 std::size_t WebRequestCallbacks::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
   auto* request = static_cast<WebRequest*>(self);
   const std::string line(data, size * count);
@@ -462,13 +487,30 @@ std::size_t WebRequestCallbacks::OnHeader(char* data, std::size_t size, std::siz
     const std::size_t first = line.find(' ');
     const std::size_t second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
     request->reason_ = second == std::string::npos ? "" : Trim(line.substr(second + 1));
+    request->headerStatus_ = first == std::string::npos ? 0 : std::atol(line.c_str() + first + 1);
     return size * count;
   }
   const std::size_t colon = line.find(':');
   if (colon != std::string::npos) {
     std::string name = line.substr(0, colon);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    request->responseHeaders_[Trim(name)] = Trim(line.substr(colon + 1));
+    const std::string value = Trim(line.substr(colon + 1));
+    // A body goes again only to the server it was meant for: a redirect of a post to another
+    // scheme or host ends the request instead.
+    const bool sendsBody = request->hasBody_ || request->method_ == "MULTIPART";
+    if (sendsBody && Trim(name) == "location" && request->headerStatus_ >= 300 && request->headerStatus_ < 400) {
+      char* current = nullptr;
+      curl_easy_getinfo(static_cast<CURL*>(request->easy_), CURLINFO_EFFECTIVE_URL, &current);
+      const std::string from = OriginOf(current ? current : request->url_);
+      std::string target = value;
+      if (target.rfind("//", 0) == 0) target = from.substr(0, from.find("://") + 1) + target;
+      if (target.find("://") != std::string::npos && OriginOf(target) != from) {
+        request->redirectRefused_ = "The server sent the request on to " + OriginOf(target) +
+                                    "; a request with a body is not sent to another scheme or server";
+        return 0;
+      }
+    }
+    request->responseHeaders_[Trim(name)] = value;
   }
   return size * count;
 }

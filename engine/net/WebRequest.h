@@ -146,6 +146,8 @@ class WebRequest {
   int lowSpeedSeconds_ = kDefaultLowSpeedSeconds;
   std::size_t maxBodyBytes_ = kDefaultMaxBodyBytes;
   bool bodyTooLarge_ = false;
+  long headerStatus_ = 0;        // the status of the response whose headers are arriving
+  std::string redirectRefused_;  // why a redirect of a request with a body was not followed
   std::string headerError_;  // the first refused header
   std::int64_t cacheVersion_ = -1;
   void* easy_ = nullptr;

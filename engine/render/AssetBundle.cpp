@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -84,11 +85,28 @@ struct GltfReader {
     return data.data() + at;
   }
 
+  // An accessor's count is only a claim: its elements must lie inside its buffer view and the
+  // view inside the bundle's bytes before anything is made for them.
+  void CheckBounds(const tinygltf::Accessor& a, std::size_t elementSize) const {
+    if (a.count == 0) return;
+    if (a.bufferView < 0 || a.bufferView >= static_cast<int>(model.bufferViews.size())) Fail("an accessor has no data");
+    const tinygltf::BufferView& view = model.bufferViews[a.bufferView];
+    if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size())) Fail("a buffer view has no buffer");
+    const std::size_t size = model.buffers[view.buffer].data.size();
+    if (view.byteOffset > size || view.byteLength > size - view.byteOffset) Fail("a buffer view reaches beyond its buffer");
+    const std::size_t stride = view.byteStride ? view.byteStride : elementSize;
+    if (a.byteOffset > view.byteLength || elementSize > view.byteLength - a.byteOffset ||
+        (a.count - 1) > (view.byteLength - a.byteOffset - elementSize) / stride)
+      Fail("an accessor of " + std::to_string(a.count) + " elements reads beyond its buffer of " +
+           std::to_string(view.byteLength) + " bytes");
+  }
+
   std::vector<float> Floats(int index, int components) const {
     if (index < 0 || index >= static_cast<int>(model.accessors.size())) Fail("a primitive names a missing accessor");
     const tinygltf::Accessor& a = model.accessors[index];
     if (a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || tinygltf::GetNumComponentsInType(a.type) != components)
       Fail("an attribute is not of " + std::to_string(components) + " floats");
+    CheckBounds(a, sizeof(float) * components);
     std::vector<float> out(a.count * components);
     for (std::size_t i = 0; i < a.count; ++i)
       std::memcpy(out.data() + i * components, Element(a, i, sizeof(float) * components), sizeof(float) * components);
@@ -100,6 +118,7 @@ struct GltfReader {
     const tinygltf::Accessor& a = model.accessors[index];
     const int size = tinygltf::GetComponentSizeInBytes(a.componentType);
     if (a.type != TINYGLTF_TYPE_SCALAR || (size != 1 && size != 2 && size != 4)) Fail("indices are not integers");
+    CheckBounds(a, static_cast<std::size_t>(size));
     std::vector<int> out(a.count);
     for (std::size_t i = 0; i < a.count; ++i) {
       const unsigned char* p = Element(a, i, size);
@@ -309,7 +328,7 @@ struct GltfReader {
            " pixels is beyond 8192 a side or 64 MB");
     Texture2D* texture = Texture2D::Create(1, 1, TextureFormat::RGBA32, false);
     made.emplace_back(texture);
-    if (!texture->LoadImage(bytes)) Fail(label + " does not decode");
+    if (!texture->LoadImage(bytes, false, label)) Fail(label + " does not decode");
     return texture;
   }
 };
@@ -445,6 +464,10 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, co
     for (Handle<Object>& o : reader.made)
       if (Object* object = o.Get()) Object::DestroyImmediate(object);
     return fail(e.text);
+  } catch (const std::bad_alloc&) {
+    for (Handle<Object>& o : reader.made)
+      if (Object* object = o.Get()) Object::DestroyImmediate(object);
+    return fail("it needs more memory than there is");
   }
   AssetBundle* raw = owned.get();
   Assets::Adopt(std::move(owned));

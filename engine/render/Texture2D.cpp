@@ -188,22 +188,35 @@ bool Texture2D::PeekImageSize(std::span<const std::uint8_t> bytes, int& width, i
          width > 0 && height > 0;
 }
 
-bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, bool markNonReadable) {
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    Log::Error("Texture " + GetName() + ": no image data to decode");
+bool Texture2D::FitsImageBound(std::span<const std::uint8_t> bytes, std::string* why) {
+  const auto say = [why](std::string text) {
+    if (why) *why = std::move(text);
+    return false;
+  };
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    return say("there are no image data to decode");
+  if (bytes.size() > kMaxImageBytes) return say("the file is larger than 64 MB");
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) || w <= 0 || h <= 0)
+    return say("the image header cannot be read");
+  if (w > kMaxImageSide || h > kMaxImageSide || static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 > kMaxImageBytes)
+    return say("the image claims " + std::to_string(w) + " x " + std::to_string(h) + " pixels, beyond " +
+               std::to_string(kMaxImageSide) + " a side or 64 MB");
+  return true;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, bool markNonReadable, const std::string& address) {
+  const std::string what = "Texture " + GetName() + (address.empty() ? std::string() : " (" + address + ")");
+  // Refused from the header, before decoding: a small file may claim a huge picture.
+  std::string why;
+  if (!FitsImageBound(bytes, &why)) {
+    Log::Error(what + ": " + why + "; the picture is refused");
     return false;
   }
   int w = 0, h = 0, channels = 0;
-  // Refuse before decoding what would not fit: a small file may claim a huge picture.
-  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
-      (w > kMaxImageDimension || h > kMaxImageDimension)) {
-    Log::Error("Texture " + GetName() + ": the image is " + std::to_string(w) + " x " + std::to_string(h) +
-               ", more than " + std::to_string(kMaxImageDimension) + " on a side");
-    return false;
-  }
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!data) {
-    Log::Error("Texture " + GetName() + ": the image could not be decoded (" + stbi_failure_reason() + ")");
+    Log::Error(what + ": the image could not be decoded (" + stbi_failure_reason() + ")");
     return false;
   }
   const bool alpha = channels == 2 || channels == 4;

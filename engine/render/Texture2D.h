@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -62,12 +63,16 @@ class Texture2D final : public Texture {
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
 
   /* IMAGE FILES */
-  // The largest side an image file may have to be decoded, pixels.
-  static constexpr int kMaxImageDimension = 16384;
-  // Decodes PNG or JPEG bytes; the texture takes the image's size. On failure (also for a side
-  // above kMaxImageDimension) the texture keeps its size and pixels, an error is logged and false
-  // returned.
-  bool LoadImage(std::span<const std::uint8_t> bytes, bool markNonReadable = false);
+  // The bound of every decoded picture: its sides, pixels, and its decoded RGBA bytes.
+  static constexpr int kMaxImageSide = 8192;
+  static constexpr std::size_t kMaxImageBytes = std::size_t{64} << 20;
+  // Decodes PNG or JPEG bytes; the texture takes the image's size. The size the header claims is
+  // checked against kMaxImageSide and kMaxImageBytes before anything is decoded. On failure the
+  // texture keeps its size and pixels, an error naming `address` (the picture's file or web
+  // address, when given) is logged and false returned.
+  bool LoadImage(std::span<const std::uint8_t> bytes, bool markNonReadable = false, const std::string& address = {});
+  // Whether a picture's header declares a size within the bound; `why` says what is wrong.
+  static bool FitsImageBound(std::span<const std::uint8_t> bytes, std::string* why = nullptr);
   // The size a PNG or JPEG file declares, read from its header without decoding; false for
   // anything else.
   static bool PeekImageSize(std::span<const std::uint8_t> bytes, int& width, int& height);

@@ -110,6 +110,47 @@ void FurnitureAnimation::Reset() {
   if (GetSceneObject().ActiveInHierarchy()) attachTask_ = StartTask(AttachLater(engine::Handle<FurnitureAnimation>(this)));
 }
 
+void FurnitureAnimation::ResetAnimImmidiate() {
+  StopTask(attachTask_);
+  attachTask_ = {};
+  const bool wasClosed = currentState == FurnitureAnimationState::Closed && !opend;
+  if (IAnimation* system = System()) system->Reset();
+  currentState = FurnitureAnimationState::Closed;
+  opend = false;
+  Attach();
+  if (!wasClosed && onStartAnimation) onStartAnimation();
+}
+
+void FurnitureAnimation::RunToStateImmidiate(FurnitureAnimationState state) {
+  switch (state) {
+    case FurnitureAnimationState::Opend:
+    case FurnitureAnimationState::Opening:
+    case FurnitureAnimationState::PauseOpening: {
+      StopTask(attachTask_);
+      attachTask_ = {};
+      Detach();
+      if (IAnimation* system = System()) {
+        // Played forward and completed at once: every part takes its end value now.
+        system->Open();
+        system->Stop();
+      }
+      // The completion normally comes through the system's events; a system without them is
+      // brought to the same end.
+      if (!opend) AnimationComplete();
+      currentState = FurnitureAnimationState::Opend;
+      Attach();
+      break;
+    }
+    case FurnitureAnimationState::Closed:
+    case FurnitureAnimationState::Closing:
+    case FurnitureAnimationState::PauseClosing:
+      ResetAnimImmidiate();
+      break;
+    default:
+      break;
+  }
+}
+
 engine::Task FurnitureAnimation::AttachLater(engine::Handle<FurnitureAnimation> animation) {
   co_await engine::WaitForSeconds(kAttachAfterResetDelay);
   if (FurnitureAnimation* a = animation.Get()) a->AttachAfterReset();

@@ -102,10 +102,14 @@ class FurnitureAnimation : public engine::Component {
   TargetPtr GetAnimationTargertByRootObject(const engine::SceneObject* object) const;
   void AttachChildToAnimation(engine::Transform* target, engine::Transform* child);
 
-  // Not built yet: jumping the animations to a state at once; the resize step calls them and
-  // both do nothing.
-  void ResetAnimImmidiate() {}
-  void RunToStateImmidiate(FurnitureAnimationState state) { (void)state; }
+  // Jumps without playing: every part at its start at once, state Closed, the piece back under
+  // its parent (onStartAnimation when it was not closed). The resize step closes an open piece
+  // this way and puts it back with RunToStateImmidiate afterwards.
+  void ResetAnimImmidiate();
+  // Opend, Opening and PauseOpening end opened at once (every part at its end, state Opend,
+  // onStopAnimation when it was not open); Closed, Closing and PauseClosing as ResetAnimImmidiate;
+  // Pause leaves the piece as it is.
+  void RunToStateImmidiate(FurnitureAnimationState state);
 
   // Adds a furniture animation with a tween system bound to it to `go`.
   static FurnitureAnimation* CreateTweenAnimation(engine::SceneObject& go);

@@ -150,10 +150,15 @@ Polyline3D::GizmoLines Polyline3D::DrawGizmos(int iExplCount) const {
 }
 
 Vector3 Polyline3D::EvalPoint(float param, int derivCount, std::vector<Vector3>& derivs) const {
-  (void)param;
-  (void)derivCount;
-  (void)derivs;
-  NotImplemented();
+  if (m_curves.empty()) {
+    if (derivCount >= 1) derivs.assign(2, Vector3::Zero());
+    return m_points.empty() ? Vector3::Zero() : m_points.front();
+  }
+  // Every curve takes an equal share of [0, 1], whatever its length (fillets measure 0).
+  const int count = CurvesCount();
+  const float s = std::isfinite(param) ? engine::Mathf::Clamp(param, 0.0f, 1.0f) * static_cast<float>(count) : 0.0f;
+  const int idx = std::min(static_cast<int>(std::floor(s)), count - 1);
+  return m_curves[static_cast<std::size_t>(idx)]->EvalPoint(s - static_cast<float>(idx), derivCount, derivs);
 }
 
 float Polyline3D::GetLength() const {
@@ -167,8 +172,26 @@ Vector3 Polyline3D::GetStartPoint() const { return m_curves.empty() ? Vector3::Z
 Vector3 Polyline3D::GetEndPoint() const { return m_curves.empty() ? Vector3::Zero() : m_curves.back()->GetEndPoint(); }
 
 bool Polyline3D::HasNormal(Vector3& normal) const {
-  (void)normal;
-  NotImplemented();
+  normal = Vector3::Zero();
+  // Everything that shapes the polyline: its vertices and its fillets' control points.
+  std::vector<Vector3> shape = m_points;
+  for (const auto& c : m_curves)
+    if (const auto* arc = dynamic_cast<const BezierArc3D*>(c.get())) shape.push_back(arc->ControlPoint());
+  Vector3 candidate;
+  for (const Vector3& n : GetPointsCrossNormals())
+    if (n.SqrMagnitude() > 0.5f) {
+      candidate = n;
+      break;
+    }
+  if (candidate.SqrMagnitude() < 0.5f) return false;
+  // The polyline has a normal only when it lies in one plane.
+  float extent = 0.0f;
+  for (const Vector3& p : shape) extent = std::max(extent, (p - shape.front()).Magnitude());
+  const float tolerance = std::max(extent, 1.0f) * 1e-5f;
+  for (const Vector3& p : shape)
+    if (std::fabs(Vector3::Dot(p - shape.front(), candidate)) > tolerance) return false;
+  normal = candidate;
+  return true;
 }
 
 }  // namespace DuduverudIzeriv::Geometry

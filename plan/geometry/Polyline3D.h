@@ -52,7 +52,8 @@ class Polyline3D final : public Curve3D {
   GizmoLines DrawGizmos(int iExplCount) const;
 
   /* Curve3D */
-  // Not built yet: evaluation along a polyline; throws std::logic_error.
+  // The point at `param` in [0, 1] (clamped), each curve taking an equal share in order; the
+  // derivatives are those of that curve. The single vertex (or zero) without curves.
   engine::Vector3 EvalPoint(float param, int derivCount, std::vector<engine::Vector3>& derivs) const override;
   using Curve3D::EvalPoint;
   // The fillets count 0.
@@ -62,7 +63,8 @@ class Polyline3D final : public Curve3D {
   engine::Vector3 GetEndPoint() const override;
   bool SetStartPoint(const engine::Vector3& point) override { return SetPointAt(point, 0); }
   bool SetEndPoint(const engine::Vector3& point) override { return SetPointAt(point, PointsCount() - 1); }
-  // Not built yet: the normal of a polyline; throws std::logic_error.
+  // The unit normal of the plane holding every vertex and fillet (the first non-zero cross normal);
+  // false with a zero vector when the polyline is straight, shorter than a corner or not flat.
   bool HasNormal(engine::Vector3& normal) const override;
   std::unique_ptr<Curve3D> Clone() const override { return std::make_unique<Polyline3D>(*this); }
 

@@ -45,11 +45,11 @@ FurnitureItemDescription* EstimateFurnituresView::AddRow(const FurnitureExportDa
 
 void EstimateFurnituresView::FillItemsWithExportData(const std::vector<FurnitureExportData>& rows) {
   ClearItems();
-  float total = 0;
+  Money total;
   std::string currency;
   for (const FurnitureExportData& row : rows) {
     FurnitureItemDescription* line = AddRow(row);
-    if (row.parentName.empty()) total += row.totalPrice;
+    if (row.parentName.empty()) total += Money::FromRubles(row.totalPrice);
     currency = row.currency;
     if (line && row.GetOnSelectCallback()) line->SetActiveChildsButton(true);
   }
@@ -79,7 +79,7 @@ void EstimateFurnituresView::FillItemsWithFurnitureControllers() {
   RoomTestGUI* editor = RoomTestGUI::Instance();
   if (!editor) return;
   int number = 0;
-  float total = 0;
+  Money total;
   std::string currency;
   for (const auto& [name, placed] : editor->furnitures) {
     FurnitureController* fc = placed.Get();
@@ -89,7 +89,7 @@ void EstimateFurnituresView::FillItemsWithFurnitureControllers() {
     if (!line) return;
     line->Init(number, fc->furnitureModel);
     if (fc->furnitureModel) {
-      total += static_cast<float>(fc->furnitureModel->price);
+      total += Money::FromRubles(fc->furnitureModel->price);
       currency = fc->furnitureModel->Currency();
     }
     if (!fc->HasChilds()) continue;
@@ -106,7 +106,7 @@ void EstimateFurnituresView::RelayOut() {
   if (engine::ui::RectTransform* lines = root.Get()) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*lines);
 }
 
-void EstimateFurnituresView::Addresult(float totalPrice, const std::string& currency,
+void EstimateFurnituresView::Addresult(Money totalPrice, const std::string& currency,
                                        const engine::SceneObject* lineTemplate) {
   engine::ui::RectTransform* parent = root.Get();
   if (!lineTemplate || !parent) return;
@@ -117,7 +117,7 @@ void EstimateFurnituresView::Addresult(float totalPrice, const std::string& curr
   if (!line) return;
   line->Init(0, nullptr);
   if (engine::ui::Text* t = line->title.Get()) t->SetText("Итого");
-  if (engine::ui::Text* p = line->price.Get()) p->SetText(engine::NumberFormat::ToText(totalPrice) + currency);
+  if (engine::ui::Text* p = line->price.Get()) p->SetText(totalPrice.ToText() + currency);
   if (engine::ui::Image* image = line->icon.Get()) image->SetEnabled(false);
   if (engine::ui::RawImage* image = line->rawIcon.Get()) image->SetEnabled(false);
   if (auto* layout = copy->GetComponent<engine::ui::LayoutElement>()) {

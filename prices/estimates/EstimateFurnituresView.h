@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "prices/model/Money.h"
 
 namespace DuduverudIzeriv {
 
@@ -36,7 +37,7 @@ class EstimateFurnituresView : public engine::Component {
   // Rows with amount buttons, without a total line.
   void FillCatatlogItemsWithExportData(const std::vector<FurnitureExportData>& rows);
   void FillItemsWithFurnitureControllers();
-  void Addresult(float totalPrice, const std::string& currency, const engine::SceneObject* lineTemplate);
+  void Addresult(Money totalPrice, const std::string& currency, const engine::SceneObject* lineTemplate);
   // The line whose number text is the row's number's text; nothing when none.
   void UpdateItem(const FurnitureExportData& row);
   FurnitureItemDescription* GetByNumber(float number) const;

@@ -1,6 +1,5 @@
 #include "prices/estimates/EstimatePlanFurnitures.h"
 
-#include "engine/core/NumberFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "prices/OrderPanel.h"
 
@@ -14,8 +13,8 @@ void ShowImage(const engine::Handle<engine::ui::Image>& image, bool active) {
 
 }  // namespace
 
-void EstimatePlanFurnitures::SetPrice(float price, const std::string& currency) {
-  text_ = engine::NumberFormat::ToText(price) + " " + currency;
+void EstimatePlanFurnitures::SetPrice(Money price, const std::string& currency) {
+  text_ = price.ToText() + " " + currency;
   if (engine::ui::Text* label = totalPrice.Get()) label->SetText(text_);
   if (OrderPanel* panel = orderPanel.Get()) panel->SetPrice(text_);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "prices/model/Money.h"
 
 namespace DuduverudIzeriv {
 
@@ -20,7 +21,8 @@ class EstimatePlanFurnitures : public engine::Component {
   engine::Handle<engine::ui::Image> ordinaryCartIcon, shopCartIcon, shopPriceBorder;
 
   // "<price> <currency>"; the order panel and form get the same text when present.
-  void SetPrice(float price, const std::string& currency);
+  void SetPrice(Money price, const std::string& currency);
+  void SetPrice(float price, const std::string& currency) { SetPrice(Money::FromRubles(price), currency); }
   void SetShopUI();
   void SetOrdinaryUI();
   const std::string& Text() const { return text_; }

@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "prices/model/Money.h"
 #include "prices/model/PriceText.h"
 #include "scene/room/RoomObject.h"
 
@@ -222,7 +223,7 @@ void FurnitureItemDescription::SetPrice(float value) {
   _price = value;
   const FurnitureController* fc = furC.Get();
   const Furniture* item = fc ? fc->furnitureModel : nullptr;
-  Write(price, Number(value) + (item ? item->Currency() : FurnitureData::defaultCurrnecy));
+  Write(price, Money::FromRubles(value).ToText() + (item ? item->Currency() : FurnitureData::defaultCurrnecy));
   if (onUpdatePrice) onUpdatePrice();
   if (_showChilds && _onShowChilds) _onShowChilds(this, true);
 }

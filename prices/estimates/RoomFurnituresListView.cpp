@@ -4,7 +4,6 @@
 
 #include "catalog/model/Furniture.h"
 #include "catalog/model/registry/FurnitureData.h"
-#include "engine/core/NumberFormat.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "furniture/FurnitureController.h"
@@ -110,34 +109,35 @@ void RoomFurnituresListView::ClearItems() {
 }
 
 void RoomFurnituresListView::UpdatePrice() {
-  float total = 0;
+  Money total;
   const FurnitureItemDescription* last = nullptr;
   for (const auto& h : itemsDesc) {
     const FurnitureItemDescription* line = h.Get();
     if (!line) continue;
-    total += line->GetPrice();
+    total += Money::FromRubles(line->GetPrice());
     last = line;
   }
   // The currency of the last line's item.
   const std::string currency = last ? last->GetCurrency() : FurnitureData::defaultCurrnecy;
-  if (const AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance()) total += parts->GetTotalPrice();
+  if (const AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance())
+    total += Money::FromRubles(parts->GetTotalPrice());
   total_ = total;
-  // Without currency: the order sending reads the total back from this text as a number.
-  if (engine::ui::Text* label = totalPrice.Get()) label->SetText(engine::NumberFormat::ToText(total));
+  // Without currency; the order takes the amount itself, not this text.
+  if (engine::ui::Text* label = totalPrice.Get()) label->SetText(total.ToText());
   if (EstimatePlanFurnitures* footer = estimate.Get()) footer->SetPrice(total, currency);
 }
 
 void RoomFurnituresListView::UpdatePrice(const std::vector<FurnitureController*>& furnitures) {
-  float total = 0;
+  Money total;
   for (FurnitureController* fc : furnitures)
-    if (fc) total += fc->GetPrice();
+    if (fc) total += Money::FromRubles(fc->GetPrice());
   total_ = total;
-  if (engine::ui::Text* label = totalPrice.Get()) label->SetText(engine::NumberFormat::ToText(total));
+  if (engine::ui::Text* label = totalPrice.Get()) label->SetText(total.ToText());
   EstimatePlanFurnitures* footer = estimate.Get();
   if (!footer) return;
   const FurnitureController* first = furnitures.empty() ? nullptr : furnitures.front();
   if (!first) {
-    footer->SetPrice(0, FurnitureData::defaultCurrnecy);
+    footer->SetPrice(Money(), FurnitureData::defaultCurrnecy);
     return;
   }
   footer->SetPrice(total, first->furnitureModel ? first->furnitureModel->Currency() : FurnitureData::defaultCurrnecy);

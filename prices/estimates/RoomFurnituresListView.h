@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "prices/model/Money.h"
 
 namespace DuduverudIzeriv {
 
@@ -50,7 +51,8 @@ class RoomFurnituresListView : public engine::Component {
   void OnShowItemChilds(FurnitureItemDescription* line, bool show);
 
   FurnitureItemDescription* FindItem(const std::string& id) const;
-  float Total() const { return total_; }
+  // The last total shown, exact to the kopeck: what an order sends.
+  Money Total() const { return total_; }
 
  protected:
   void OnEnable() override;
@@ -58,7 +60,7 @@ class RoomFurnituresListView : public engine::Component {
  private:
   FurnitureItemDescription* NewLine(const std::string& name);
   void InitTopLine(FurnitureItemDescription& line, FurnitureController* fc, bool removable);
-  float total_ = 0;
+  Money total_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace DuduverudIzeriv {
 
@@ -19,16 +21,20 @@ bool ParseInvariantPrice(std::string text, float& price) {
   if (*first == '+') ++first;
   float value = 0;
   const auto [ptr, ec] = std::from_chars(first, text.data() + end, value);
-  if (ec != std::errc() || ptr != text.data() + end) return false;
+  if (ec != std::errc() || ptr != text.data() + end || !IsPrice(value)) return false;
   price = value;
   return true;
 }
+
+bool IsPrice(double value) { return std::isfinite(value) && value >= 0 && value <= std::numeric_limits<float>::max(); }
 
 namespace {
 
 bool ReadPrice(const Json& value, float& price) {
   if (value.is_number()) {
-    price = value.get<float>();
+    const double number = value.get<double>();
+    if (!IsPrice(number)) return false;
+    price = static_cast<float>(number);
     return true;
   }
   if (value.is_string()) return ParseInvariantPrice(value.get<std::string>(), price);
@@ -71,7 +77,7 @@ bool JsonPriceData::TryRead(const std::string& text, JsonPriceData& out, std::st
     for (auto entry = it->begin(); entry != it->end(); ++entry) {
       float price = 0;
       if (!ReadPrice(entry.value(), price)) {
-        error = "the price of \"" + entry.key() + "\" is not a number";
+        error = "the price of \"" + entry.key() + "\" is not a number of zero or more";
         return false;
       }
       data.pricesDictionary.emplace(entry.key(), price);

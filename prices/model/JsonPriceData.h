@@ -22,8 +22,11 @@ struct FurniturePriceAndDescription {
 };
 
 // A price written as text: invariant digits, "." or "," as the decimal mark, blanks around
-// ignored; false (price unchanged) for anything else.
+// ignored; false (price unchanged) for anything else, and for a price that is no finite number
+// of zero or more ("NaN", "Infinity", "-5").
 bool ParseInvariantPrice(std::string text, float& price);
+// Whether a number may be a price: finite, zero or more, within a float.
+bool IsPrice(double value);
 
 struct JsonPriceData {
   std::string title;

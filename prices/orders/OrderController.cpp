@@ -1,6 +1,5 @@
 #include "prices/orders/OrderController.h"
 
-#include <charconv>
 #include <exception>
 
 #include "engine/core/JsonUtility.h"
@@ -41,13 +40,11 @@ void OrderController::SendOrder(const std::string& data) {
   }
   RoomFurnituresListView* list = roomFurnitures.Get();
   if (!list) list = engine::World::Current().FindObjectOfType<RoomFurnituresListView>(true);
-  const std::string total = list && list->totalPrice.Exists() ? list->totalPrice->GetText() : std::string();
-  float price = 0;
-  const auto [end, error] = std::from_chars(total.data(), total.data() + total.size(), price);
-  if (total.empty() || error != std::errc() || end != total.data() + total.size()) {
-    engine::Log::Error("[OrderController] The room's total \"" + total + "\" is no number; the order is not sent");
+  if (!list) {
+    engine::Log::Error("[OrderController] There is no room furniture list to total; the order is not sent");
     return;
   }
+  const double price = list->Total().Rubles();
   OrderData order;
   order.firstName = form.firstName;
   order.lastName = form.lastName;

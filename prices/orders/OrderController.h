@@ -20,7 +20,7 @@ struct HttpResult;
 // The body of the older sender.
 struct OrderData : engine::JsonRecord {
   std::string firstName, surName, lastName, email, phone, company, furnitures;
-  float price = 0;
+  double price = 0;  // rubles, exact to the kopeck
   void Fields(engine::JsonFields& f) override;
 };
 

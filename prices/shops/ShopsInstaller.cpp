@@ -8,9 +8,13 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/net/WebRequest.h"
+#include "engine/tasks/Task.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "content/CatalogLoader.h"
+#include "net/HttpConfigController.h"
 #include "prices/PriceUi.h"
 #include "prices/estimates/EstimateForm.h"
 #include "prices/estimates/EstimatePlanFurnitures.h"
@@ -100,6 +104,27 @@ bool LoadShops(ShopSystem::ShopManager& manager, const std::string& json) {
   return true;
 }
 
+namespace {
+
+constexpr std::size_t kMaxShopsBytes = 1u << 20;
+
+// The shops description of a web content root, asked for at its address (over the secure scheme,
+// as every server address is); the shops are chosen again when the catalogs are in already.
+engine::Task FetchShops(engine::Handle<ShopSystem::ShopManager> manager, std::string url) {
+  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+  request->SetMaxBodySize(kMaxShopsBytes);
+  co_await request->SendWebRequest();
+  if (request->HasError()) {
+    engine::Log::Warning("[ShopManager] No shops: " + url + " " + request->Error());
+    co_return;
+  }
+  ShopSystem::ShopManager* m = manager.Get();
+  if (!m || !LoadShops(*m, request->Text())) co_return;
+  if (const CatalogLoader* loader = CatalogLoader::Instance(); loader && loader->CatalogLoaded) m->InitShops();
+}
+
+}  // namespace
+
 ShopSystem::ShopManager& InstallShops(StartScene& scene, OrderForm* orderForm) {
   engine::SceneObject* object = engine::SceneObject::Create("ShopManager");
   auto* manager = object->AddComponent<ShopSystem::ShopManager>();
@@ -111,6 +136,10 @@ ShopSystem::ShopManager& InstallShops(StartScene& scene, OrderForm* orderForm) {
       LoadShops(*manager, *text);
     else
       engine::Log::Error("[ShopManager] " + path.string() + " cannot be read");
+  } else if (const std::string& root = HttpConfigController::ContentRoot();
+             root.rfind("http://", 0) == 0 || root.rfind("https://", 0) == 0) {
+    const std::string secure = root.rfind("http://", 0) == 0 ? "https://" + root.substr(7) : root;
+    manager->StartTask(FetchShops(engine::Handle<ShopSystem::ShopManager>(manager), secure + "/Configs/Shops.json"));
   }
   const engine::Handle<ShopSystem::ShopManager> shops(manager);
   if (orderForm) orderForm->shopManager = [shops]() -> IOrderShops* { return shops.Get(); };

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Handle.h"
 #include "core/undo/ITransformCommands.h"
+#include "furniture/animation/IAnimation.h"
 #include "scene/box/BoxArea.h"
 #include "furniture/IFurnitureRoomObject.h"
 #include "furniture/LazyValue.h"
@@ -92,6 +94,8 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   std::weak_ptr<IRoomObjectsFloor> parentFloor;
   bool enableWallAutoRotation = true;
   engine::Handle<FurnitureController> furnitureController;
+  // The animation state a skin update closed the piece from; none outside an update.
+  std::optional<FurnitureAnimationState> animationStateBeforeResize;
   engine::Handle<FacialDirection> facialDir;  // the skin's front, when the skin has one
   bool m_bFitIntoCorner = false;
   engine::Vector3 m_ls, m_scaleSign;
@@ -524,7 +528,8 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   // Finds the skin's facial direction.
   void OnSetSkinGO(engine::SceneObject* model) override;
   // Facades refitted (or taken to the root when they are not part of the skin) before the skin
-  // update; after it the others are refitted and the cornices resized.
+  // update; after it the others are refitted and the cornices resized. A piece that is open or
+  // moving is closed at once for the update and put back in its state after it.
   void OnBeforeSkinUpdated() override;
   void OnSkinUpdated() override;
   void OnCloned(const engine::CloneMap& map) override;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/Provider.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "furniture/animation/FurnitureAnimation.h"
 #include "furniture/parts/BoundedScale.h"
 #include "furniture/parts/Handles.h"
 #include "furniture/resize/ScalePreserver.h"
@@ -176,6 +178,13 @@ void RoomObject::OnCloned(const engine::CloneMap& map) {
 
 void RoomObject::OnBeforeSkinUpdated() {
   BoxObject::OnBeforeSkinUpdated();
+  // An open door would be measured and scaled out of its place.
+  if (FurnitureController* fc = furnitureController.Get())
+    if (FurnitureAnimation* animation = fc->FurnAnim();
+        animation && animation->m_bInitialized && animation->GetCurrentState() != FurnitureAnimationState::Closed) {
+      animationStateBeforeResize = animation->GetCurrentState();
+      animation->ResetAnimImmidiate();
+    }
   if (m_facadesDatas.empty()) return;
   if (m_bUseFacadesInSkin)
     UpdateFacades();
@@ -187,6 +196,9 @@ void RoomObject::OnSkinUpdated() {
   BoxObject::OnSkinUpdated();
   if (!m_bUseFacadesInSkin) UpdateFacades();
   UpdateCornices();
+  if (const std::optional<FurnitureAnimationState> state = std::exchange(animationStateBeforeResize, std::nullopt))
+    if (FurnitureController* fc = furnitureController.Get())
+      if (FurnitureAnimation* animation = fc->FurnAnim()) animation->RunToStateImmidiate(*state);
 }
 
 /* CORNICES */

@@ -64,12 +64,14 @@ TEST_F(Application, BadOptionsAreRefused) {
                         {{"--content", "/no/such/content/folder"}}, {{"--content", "ftp://127.0.0.1/content"}},
                         {{"--bake-host"}}, {{"--bake-host", "port"}}, {{"--bake-host", "70000"}},
                         {{"--bake-peer-port", "0"}}, {{"--bake-peer-root", ""}},
-                        {{"--bake-server", "file:///tmp/listener"}}, {{"--color-space"}}, {{"--color-space", "srgb"}}};
+                        {{"--bake-server", "file:///tmp/listener"}}, {{"--color-space"}}, {{"--color-space", "srgb"}},
+                        {{"--trust-ca"}}, {{"--trust-ca", ""}}, {{"--trust-ca", "/no/such/certificate.pem"}},
+                        {{"--self-test"}}, {{"--self-test", ""}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
     std::vector<std::string> args = c.args;
     // A root that is refused is refused after the data folder is set up: that one is the test's.
-    if (args.size() > 1 && args.front() == "--content") args.insert(args.begin(), {"--data-dir", dir.Path().string()});
+    if (args.size() > 1 && (args.front() == "--content" || args.front() == "--trust-ca")) args.insert(args.begin(), {"--data-dir", dir.Path().string()});
     EXPECT_EQ(interior::RunApplication(args), 2);
   }
   EXPECT_EQ(DuduverudIzeriv::HttpConfigController::ContentRoot(), "") << "a refused root leaves the addresses alone";

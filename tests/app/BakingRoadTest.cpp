@@ -6,10 +6,14 @@
 // free port) takes that very request: answered "Bake Request Enqued", its peer (a loopback socket
 // of the test) gets the path request, answers with a folder of its own, the plan is loaded and
 // baked by a stand-in for the in-editor bake, and the peer gets the start of its bake once the
-// baked folder is in its folder.
+// baked folder is in its folder. And the program's own bake: a plan with a demo piece in it,
+// posted with the secret to a host started with the demo content and no stand-in, is baked into
+// a folder of its lightmap, its lightmap record and the plan, handed to the peer; without the
+// secret, or without a plan, nothing is queued.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -23,6 +27,15 @@
 #include <thread>
 
 #include "app/lib/Application.h"
+#include "catalog/model/Catalog.h"
+#include "catalog/model/Furniture.h"
+#include "catalog/model/registry/FurnitureData.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/net/UrlEncoding.h"
+#include "furniture/FurnitureController.h"
+#include "projects/BakingHttpClient.h"
+#include "tests/support/DemoContentPack.h"
+#include "tests/support/start/ContentRootScope.h"
 #include "content/CatalogLoader.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/JsonUtility.h"
@@ -368,6 +381,155 @@ TEST(BakingRoad, ABakeOrderedInTheWindowIsBakedByTheHostAndHandedToItsPeer) {
   EXPECT_EQ(bakeCalls, 3) << "a failed bake does not hold up the next";
   const std::string hostLog = engine::ReadRegularFile(work / "host" / "Logs" / "engine.log", 1 << 22).value_or("");
   EXPECT_NE(hostLog.find("DirInfo is null"), std::string::npos);
+}
+
+// The plan of a first run with the demo content and one of its floor pieces placed, as the
+// baking host's form body; the piece's name beside it. Empty when the run could not place it.
+std::pair<std::string, std::string> FurnishedPlanJob(const std::filesystem::path& data) {
+  testing_support::ContentRootScope root(testing_support::DemoContentPack::Folder().string());
+  StartSceneFixture program(data);
+  EXPECT_TRUE(program.Built()) << program.Error();
+  if (!program.Built()) return {};
+  const auto loaded = [] {
+    const CatalogLoader* loader = CatalogLoader::Instance();
+    return loader && loader->CatalogLoaded && !loader->IsLoading();
+  };
+  EXPECT_TRUE(StepUntil(program, loaded));
+  EXPECT_TRUE(StepUntil(program, [] { return PlanManager::Inst.Get() && PlanManager::Inst->planArea.Exists(); }));
+  const Furniture* piece = nullptr;
+  for (Catalog* catalog : FurnitureData::inst()->Catalogs())
+    for (SubCatalog& sub : catalog->subCatatlogs)
+      for (Furniture& item : sub.furnitures)
+        if (!piece && !item.IsComplex() && item.visible && item.layer == FurniturePlacementLayer::Floor) piece = &item;
+  EXPECT_NE(piece, nullptr) << "the demo content has a floor piece";
+  if (!piece) return {};
+  RoomTestGUI::Instance()->CreateFurniture(piece);
+  const auto placed = [&] {
+    for (const FurnitureController* fc : engine::World::Current().FindObjectsOfType<FurnitureController>())
+      if (fc->furnitureModel && fc->furnitureModel->name == piece->name)
+        return PlanManager::Inst->SerializeToJson(false).find(piece->name) != std::string::npos;
+    return false;
+  };
+  EXPECT_TRUE(StepUntil(program, placed)) << "the piece stands in the room";
+  program.Frames(10);
+  const std::string plan = BakingHttpClient::PlanGzip(PlanManager::Inst->SerializeToJson(false));
+  return {"msgId=0&login=u-5&company=" + engine::PercentEncode("Демо") + "&bakeId=scene-91&planGzip=" +
+              engine::PercentEncode(plan),
+          piece->name};
+}
+
+TEST(BakingRoad, AFurnishedPlanWithTheSecretIsBakedByTheProgramsOwnBakeAndHandedToThePeer) {
+  struct Restore {
+    ~Restore() {
+      ProjectLoaderStatus::ProjectLoaded = true;
+      BakingOptions::Current() = {};
+      BakingHttpServer::s_bakeInEditorAction = nullptr;
+      unsetenv("INTERIOR_BAKE_SECRET");
+    }
+  } restore;
+  ASSERT_FALSE(testing_support::DemoContentPack::Folder().empty()) << testing_support::DemoContentPack::Error();
+  testing_support::TempDir work;
+  const auto [job, pieceName] = FurnishedPlanJob(work / "user");
+  ASSERT_FALSE(job.empty());
+  BakingOptions::Current() = {};
+  BakingHttpServer::s_bakeInEditorAction = nullptr;  // the host sets its own
+
+  const std::filesystem::path peerRoot = work / "peer";
+  const std::filesystem::path peerAssets = peerRoot / "Assets";
+  std::filesystem::create_directories(peerAssets);
+  std::string error;
+  auto peer = engine::UdpSocket::Open(0, error);
+  ASSERT_TRUE(peer) << error;
+  std::atomic<int> listenerPort{0};
+  engine::Subscription portWatch = engine::Log::OnMessage().Subscribe(
+      [&](const std::string& message, const std::string&, engine::LogType) {
+        const std::string prefix = "[BakingHttpServer] Listening on port ";
+        if (message.rfind(prefix, 0) == 0) listenerPort = std::atoi(message.c_str() + prefix.size());
+      });
+  setenv("INTERIOR_BAKE_SECRET", kSecret, 1);
+
+  std::atomic<bool> ended{false};
+  int withoutSecret = 0, withoutPlan = 0, answerCode = 0;
+  std::string answer, bakeStart;
+  auto previous = std::signal(SIGTERM, IgnoreStop);
+  std::thread test([&] {
+    auto waitFor = [&](const std::function<bool()>& done, int seconds) {
+      const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+      while (!done()) {
+        if (ended || Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      return true;
+    };
+    auto receive = [&](int seconds) -> std::optional<engine::UdpDatagram> {
+      peer->BeginReceive();
+      std::optional<engine::UdpDatagram> d;
+      waitFor([&] { return (d = peer->PollReceive()).has_value(); }, seconds);
+      return d;
+    };
+    if (waitFor([&] { return listenerPort > 0; }, 120)) {
+      httplib::Client client("127.0.0.1", listenerPort);
+      client.set_read_timeout(60, 0);
+      const char* form = "application/x-www-form-urlencoded";
+      if (auto r = client.Post("/server/", job, form)) withoutSecret = r->status;
+      if (auto r = client.Post("/server/", {{"X-Listener-Secret", kSecret}}, "msgId=0&bakeId=x", form)) withoutPlan = r->status;
+      if (auto r = client.Post("/server/", {{"X-Listener-Secret", kSecret}}, job, form)) {
+        answerCode = r->status;
+        answer = r->body;
+      }
+      const std::optional<engine::UdpDatagram> request = receive(60);
+      if (request && request->bytes == std::vector<std::uint8_t>{1}) {
+        const std::string reply =
+            EditorP2PClient::Datagram(EditorP2PClient::Events::GetAssetsPathResponce, peerAssets.string());
+        peer->SendTo(request->sender, std::span(reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size()));
+        if (const std::optional<engine::UdpDatagram> start = receive(240))
+          bakeStart.assign(start->bytes.begin(), start->bytes.end());
+      }
+    }
+    while (!ended) {
+      std::raise(SIGTERM);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  });
+  const int code = interior::RunApplication(
+      {"--headless", "--frames", "100000000", "--data-dir", (work / "host").string(), "--content",
+       testing_support::DemoContentPack::Folder().string(), "--bake-host", "0", "--bake-peer-port",
+       std::to_string(peer->Port()), "--bake-peer-root", peerRoot.string()});
+  ended = true;
+  test.join();
+  std::signal(SIGTERM, previous);
+  EXPECT_EQ(code, 0);
+  if (::testing::Test::HasFailure() || bakeStart.empty())
+    std::cerr << "---- the host's log ----\n"
+              << engine::ReadRegularFile(work / "host" / "Logs" / "engine.log", 1 << 22).value_or("") << "---- end ----\n";
+  EXPECT_EQ(withoutSecret, 403);
+  EXPECT_EQ(withoutPlan, 400);
+  EXPECT_EQ(answerCode, 200) << "a furnished plan is far above the form reader's 8 KB";
+  EXPECT_EQ(answer, "Bake Request Enqued");
+  ASSERT_FALSE(bakeStart.empty()) << "the peer was told to start";
+  EXPECT_EQ(bakeStart[0], 3);
+  EditorP2PClient::BakeData data;
+  ASSERT_NO_THROW(engine::JsonUtility::FromJsonOverwrite(bakeStart.substr(1), data));
+  EXPECT_EQ(data.sBakeId, "scene-91");
+  const std::filesystem::path baked(data.m_sAssetsPath);
+  EXPECT_EQ(baked.parent_path(), std::filesystem::canonical(peerAssets));
+  // The bake: the plan with its piece, a record per drawn part, and the lightmap they name.
+  const std::string plan = engine::ReadRegularFile(baked / "plan.json", 1 << 26).value_or("");
+  EXPECT_NE(plan.find(pieceName), std::string::npos);
+  const nlohmann::json record =
+      nlohmann::json::parse(engine::ReadRegularFile(baked / "LigtmapSceneData.json", 1 << 26).value_or("{}"), nullptr, false);
+  ASSERT_TRUE(record.is_object() && record.contains("m_rendererDatas"));
+  EXPECT_GT(record["m_rendererDatas"].size(), 3u) << "walls, floor and the piece";
+  for (const auto& r : record["m_rendererDatas"]) {
+    EXPECT_EQ(r["m_iLightmapIndex"], 0);
+    const float sx = r["m_lightmapScaleOffset"][0], ox = r["m_lightmapScaleOffset"][2];
+    EXPECT_TRUE(sx > 0 && ox >= 0 && ox + sx <= 1) << r.dump();
+  }
+  const std::optional<std::string> png = engine::ReadRegularFile(baked / "Lightmap-0_comp_light.png", 1 << 26);
+  ASSERT_TRUE(png);
+  engine::Texture2D lightmap(1, 1);
+  EXPECT_TRUE(lightmap.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png->data()), png->size())));
+  EXPECT_GT(lightmap.GetPixel(0, 0).r, 0.0f) << "lit";
 }
 
 }  // namespace

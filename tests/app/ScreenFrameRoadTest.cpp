@@ -240,7 +240,9 @@ TEST(ScreenFrameRoad, UnreadNewsOpenTheirWindowOnceAndTheMenuToolbarAndCameraPan
     std::vector<std::string> rows;
     for (ShowupMenuItem* row : menu->ShownItems()) rows.push_back(row->GetSceneObject().GetName());
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "ExitButton"), 0);
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), "FbxButton"), 0);
+    // The exports: the plan as FBX or OBJ, the scene and the selected object as glTF.
+    for (const char* exportRow : {"FbxButton", "ObjButton", "ExportSceneGTLF", "ExportCurrentObjectGTLF"})
+      EXPECT_EQ(std::count(rows.begin(), rows.end(), exportRow), 1) << exportRow;
     EXPECT_FALSE(rows.empty());
     program.Play(ClickAt(700, 300), 30);
     EXPECT_FALSE(menu->IsShowen()) << "a press outside closes the menu";

@@ -199,10 +199,19 @@ TEST_F(BundlesDownloadTest, FiveFailedTriesMarkTheContainerFailedAndRaiseTheErro
   struct Case {
     const char* name;
     std::function<void(httplib::Response&)> answer;
+    std::string reason;
   };
+  // A model of a few hundred bytes whose position list claims 2^31 - 1 points.
+  GlbWriter huge("model");
+  huge.AddBox(GlbBox{"Seat", "Wood"});
+  huge.Model().accessors[huge.Model().meshes.back().primitives[0].attributes.at("POSITION")].count = 2147483647;
+  const std::string hugeBytes = huge.Bytes();
   const Case cases[] = {
-      {"broken", [](httplib::Response& res) { res.status = 500; }},
-      {"notgltf", [](httplib::Response& res) { res.set_content("not a model", "application/octet-stream"); }},
+      {"broken", [](httplib::Response& res) { res.status = 500; }, ""},
+      {"notgltf", [](httplib::Response& res) { res.set_content("not a model", "application/octet-stream"); },
+       "not binary glTF"},
+      {"hugecount", [hugeBytes](httplib::Response& res) { res.set_content(hugeBytes, "model/gltf-binary"); },
+       "beyond its buffer"},
   };
   ServeVersions(R"({"files":[]})");
   for (const Case& c : cases)
@@ -217,6 +226,7 @@ TEST_F(BundlesDownloadTest, FiveFailedTriesMarkTheContainerFailedAndRaiseTheErro
     ASSERT_TRUE(StepUntil([&] { return container->IsDone(); }));
     world.StepFrames(30);
     EXPECT_TRUE(container->error);
+    EXPECT_NE(container->errorText.find(c.reason), std::string::npos) << container->errorText;
     EXPECT_EQ(container->loadRetryCount, 4);
     EXPECT_EQ(Hits(std::string(kFolder) + c.name + "_android"), 5);
     EXPECT_EQ(errors.size(), 1u);
@@ -226,7 +236,7 @@ TEST_F(BundlesDownloadTest, FiveFailedTriesMarkTheContainerFailedAndRaiseTheErro
     world.StepFrames(10);
     EXPECT_EQ(Hits(std::string(kFolder) + c.name + "_android"), 5);
   }
-  EXPECT_EQ(log.Count(engine::LogType::Error, "Bundle Load Error : "), 10);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "Bundle Load Error : "), 15);
 }
 
 TEST_F(BundlesDownloadTest, AnIdleBundleIsReleasedAfterAMinuteUnlessACopyOfItLives) {

@@ -253,6 +253,10 @@ TEST_F(TexturesLoaderTest, AddressesExtensionsEmptyPicturesAndFreeingByPicture) 
   TexturesLoader& loader = StartLoader();
   EXPECT_EQ(loader.GetTexturesUrlFromServer("http://x/a.png"), server.Url() + "/Res/Textures/http://x/a.png");
   EXPECT_EQ(loader.GetFullUrl("http://x/a.png"), "http://x/a.png");
+  // A catalog's names go to the server with each path segment encoded.
+  EXPECT_EQ(loader.GetFullUrl("Icons/Стул мягкий_icon.png"),
+            server.Url() + "/Res/Textures/Icons/%D0%A1%D1%82%D1%83%D0%BB%20%D0%BC%D1%8F%D0%B3%D0%BA%D0%B8%D0%B9_icon.png");
+  EXPECT_EQ(loader.GetFullUrl("a b/c.png?v=2"), server.Url() + "/Res/Textures/a%20b/c.png?v=2");
   EXPECT_EQ(TexturesLoader::GetTextureFormat("Furniture/FabA/wood.jpg"), ".jpg");
   EXPECT_EQ(TexturesLoader::GetTextureFormat("a/b.png?v=2"), ".png");
   TextureSettings noMips;

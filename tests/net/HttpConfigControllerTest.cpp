@@ -148,6 +148,36 @@ TEST_F(HttpConfigBuilders, AServerConfigurationOverridesOnlyItsNonEmptyValuesAnd
   C::SetHttpConfig(R"({"apiServerPath":"http://other.example","resourcessSeverAddress":"http://cdn.example"})");
   EXPECT_EQ(C::OrdersUrl(), "https://other.example/api/v3/orders");
   EXPECT_EQ(C::ResourcesServerAddress(), "https://cdn.example/DirazuvudOzezavo/");
+  C::SetHttpConfig(R"({"estimateServerAddress":"http://est.example/est/"})");
+  EXPECT_EQ(C::ShortEstimateServerAddressApiV2(), "https://est.example/est/api/v2/short_estimation");
+}
+
+TEST_F(HttpConfigBuilders, AServerNamesOnlyWebAddressesAndNeverALocalFolder) {
+  MakeController();
+  const std::string resources = C::ResourcesServerAddress();
+  const std::string orders = C::OrdersUrl();
+  const std::string server = C::ServerAddress();
+  const char* refused[] = {
+      R"({"resourcessSeverAddress":"file:///etc/../../.."})",
+      R"({"resourcessSeverAddress":"FILE:///home"})",
+      R"({"mainServerAddress":"file:///tmp"})",
+      R"({"apiServerPath":"ftp://api.example"})",
+      R"({"resourcessSeverAddress":"https://cdn.example\r\nHost: other"})",
+      R"({"resourcesFolderAddress":"../../etc"})",
+      R"({"resourcesFolderAddress":"file:///etc"})",
+      R"({"protocol":"file://"})",
+  };
+  for (const char* json : refused) {
+    SCOPED_TRACE(json);
+    log.Clear();
+    C::SetHttpConfig(json);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "is refused: a server names only http or https addresses"));
+    EXPECT_EQ(C::ResourcesServerAddress(), resources);
+    EXPECT_EQ(C::OrdersUrl(), orders);
+    EXPECT_EQ(C::ServerAddress(), server);
+  }
+  C::SetHttpConfig(R"({"resourcessSeverAddress":"HTTPS://cdn.example","resourcesFolderAddress":"Res/v2"})");
+  EXPECT_EQ(C::ResourcesServerAddress(), "HTTPS://cdn.example/Res/v2/");
 }
 
 TEST_F(HttpConfigBuilders, ABrokenServerConfigurationIsLoggedAndChangesNothing) {

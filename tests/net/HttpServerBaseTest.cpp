@@ -4,9 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/net/UrlEncoding.h"
 #include "engine/net/WebRequest.h"
@@ -71,6 +80,137 @@ class Listener : public net_testing::NetFixture {
   }
   std::string base;
 };
+
+// A plain TCP client that sends what a test tells it, byte for byte.
+class RawClient {
+ public:
+  explicit RawClient(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~RawClient() { ::close(fd_); }
+  bool Connected() const { return connected_; }
+  bool Send(const std::string& text) { return ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size()); }
+  // What arrives within `seconds`, until the server closes the connection or stops sending.
+  std::string Receive(int seconds) {
+    std::string got;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    do {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) {
+        if (!got.empty()) return got;
+        continue;
+      }
+      char buffer[4096];
+      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+      if (n <= 0) {
+        closed_ = true;
+        return got;
+      }
+      got.append(buffer, static_cast<std::size_t>(n));
+    } while (std::chrono::steady_clock::now() < until);
+    return got;
+  }
+  bool Closed() const { return closed_; }
+
+ private:
+  int fd_;
+  bool connected_ = false;
+  bool closed_ = false;
+};
+
+std::string PostHeader(const std::string& secret, std::size_t length) {
+  std::string header = "POST /server/job HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+  if (!secret.empty()) header += std::string(engine::HttpListener::kSecretHeader) + ": " + secret + "\r\n";
+  return header + "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
+TEST_F(Listener, AFormOfAHundredKilobytesReachesTheHandlerWhole) {
+  auto* server = MakeServer<RecordingServer>();
+  const std::string plan(100000, 'p');
+  auto post = Send(WebRequest::PostRaw(base + "/server/job", "msgId=0&planGzip=" + plan, "application/x-www-form-urlencoded"));
+  ASSERT_TRUE(Done({post.get()}));
+  EXPECT_EQ(post->ResponseCode(), 200) << post->Text();
+  ASSERT_EQ(server->handled.size(), 1u);
+  EXPECT_EQ(server->handled[0].second["planGzip"], plan);
+}
+
+TEST_F(Listener, TheSecretTheLengthAndTheBusyBodiesAreCheckedBeforeAnyBodyIsRead) {
+  auto* server = MakeServer<RecordingServer>();
+  const int port = server->Port();
+  // Each sends its header and none of its body: a refusal comes from the header alone.
+  struct Case {
+    const char* name;
+    std::string header;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"no secret", PostHeader("", 60u << 20), "HTTP/1.1 403"},
+      {"a wrong secret", PostHeader("shared-secret-2", 1000), "HTTP/1.1 403"},
+      {"beyond the largest body", PostHeader("shared-secret-1", engine::HttpListener::kMaxBodyBytes + 1), "HTTP/1.1 413"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawClient client(port);
+    ASSERT_TRUE(client.Connected());
+    ASSERT_TRUE(client.Send(c.header));
+    EXPECT_EQ(client.Receive(2).substr(0, 12), c.status);
+  }
+  // As many bodies as are read at once arrive slowly; one more is turned away at once.
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int i = 0; i < engine::HttpListener::kMaxConcurrentBodies; ++i) {
+    slow.push_back(std::make_unique<RawClient>(port));
+    ASSERT_TRUE(slow.back()->Send(PostHeader("shared-secret-1", 1000) + "msgId=0&"));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  RawClient extra(port);
+  ASSERT_TRUE(extra.Send(PostHeader("shared-secret-1", 8)));
+  EXPECT_EQ(extra.Receive(2).substr(0, 12), "HTTP/1.1 503");
+  slow.clear();  // their bodies end unfinished: the slots come back
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  auto next = Send(WebRequest::PostRaw(base + "/server/job", "msgId=1", "application/x-www-form-urlencoded"));
+  ASSERT_TRUE(Done({next.get()}));
+  EXPECT_EQ(next->ResponseCode(), 200);
+  EXPECT_TRUE(server->handled.size() == 1u && server->handled[0].second["msgId"] == "1");
+}
+
+TEST_F(Listener, ClientsThatSendTheirHeaderLineByLineSlowlyAreDroppedAndOthersServed) {
+  auto* server = MakeServer<RecordingServer>();
+  // More slow clients than the listener has workers, each sending a header line every 4 seconds.
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int i = 0; i < 30; ++i) {
+    slow.push_back(std::make_unique<RawClient>(server->Port()));
+    ASSERT_TRUE(slow.back()->Send("POST /server/job HTTP/1.1\r\n"));
+  }
+  std::atomic<bool> stop{false};
+  std::thread drip([&] {
+    for (int round = 0; round < 4 && !stop; ++round) {
+      for (int t = 0; t < 40 && !stop; ++t) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      for (auto& c : slow) c->Send("X-Line: " + std::to_string(round) + "\r\n");
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  auto normal = Send(WebRequest::Get(base + "/server/ok"));
+  const bool served = Done({normal.get()});
+  stop = true;
+  drip.join();
+  ASSERT_TRUE(served) << "a slow client holds no worker past the read timeout";
+  EXPECT_EQ(normal->ResponseCode(), 200);
+  // Every slow client is dropped, the last of them once a worker has waited out its silence.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int dropped = 0;
+  while (dropped < 30 && std::chrono::steady_clock::now() < until) {
+    dropped = 0;
+    for (auto& c : slow) {
+      if (!c->Closed()) c->Receive(0);
+      dropped += c->Closed();
+    }
+  }
+  EXPECT_EQ(dropped, 30);
+}
 
 TEST_F(Listener, TheBaseAnswersTheGreetingUnderItsPrefixOnly) {
   MakeServer();

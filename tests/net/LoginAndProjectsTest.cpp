@@ -73,6 +73,34 @@ TEST_F(Login, TheFormLoginSavesTheTokenUnderTheCompanyAndHoldsTheUser) {
   EXPECT_FALSE(log.Has(engine::LogType::Log, "fresh-token-0099")) << "the token never reaches the log";
 }
 
+TEST_F(Login, AReplyWhoseTokenIsEmptyHugeOrBreaksAHeaderIsNoLoginAndStoresNothing) {
+  struct Case {
+    const char* name;
+    std::string token;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"empty", "", "holds no access token"},
+      {"20 MB", std::string(20u << 20, 'a'), "longer than 8192 bytes"},
+      {"CR LF", "abc\\r\\nX-Injected: 1", "characters a header cannot carry"},
+      {"a space", "abc def", "characters a header cannot carry"},
+  };
+  Settings::SetString("token", "saved-token-0001");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reply = R"({"id":77,"name":"Мария","access_token":")" + c.token + R"("})";
+    logins.clear();
+    authorized.clear();
+    log.Clear();
+    login->LoginRequest("m@x.ru", "pass");
+    ASSERT_TRUE(StepUntil([&] { return !authorized.empty(); }));
+    EXPECT_EQ(authorized, std::vector<bool>{false});
+    EXPECT_FALSE(AuthorizationController::IsAuthorized());
+    EXPECT_TRUE(log.Has(engine::LogType::Error, c.reason));
+    EXPECT_EQ(Settings::GetString("token"), "saved-token-0001") << "nothing of the reply is stored";
+  }
+}
+
 TEST_F(Login, TheSavedTokenLogsInOnceAndTheFlagIsSetAfterTheHandlers) {
   Settings::SetString("token", "saved-token-0001");
   EXPECT_TRUE(UserDataController::IsAuthorized()) << "a saved token counts before the server answers";

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "core/base/ISceneFileExport.h"
+#include "core/base/Provider.h"
+#include "engine/core/Paths.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "engine/ui/dialogs/Dialogs.h"
 #include "plan/PlanNode.h"
@@ -15,6 +22,7 @@
 #include "plan/PlanWallMono.h"
 #include "plan/PlanWallsRaycastDisabler.h"
 #include "tests/plan/PlanManagerFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace plan_testing {
 namespace {
@@ -207,18 +215,87 @@ TEST_F(PlanManagerView, ShowingAMissingSubstrateOffersToLoadOne) {
   EXPECT_EQ(shown, (std::vector<bool>{false, false}));
 }
 
-TEST_F(PlanManagerView, TheTwoStoresAndTheExportWarning) {
+TEST_F(PlanManagerView, TheTwoStores) {
   EXPECT_EQ(PlanManager::PlanSaver().MainKey(), "Plans");
   EXPECT_TRUE(PlanManager::PlanSaver().SaveToServer());
   EXPECT_EQ(PlanManager::ComplexObjectsSaver().MainKey(), "ComplexObjs");
   EXPECT_FALSE(PlanManager::ComplexObjectsSaver().SaveToServer());
   EXPECT_EQ(&PlanManager::PlanSaver(), &PlanManager::PlanSaver());
+}
+
+// A scene file exporter that records what it is handed and answers as told.
+class RecordingExport : public ISceneFileExport {
+ public:
+  struct Call {
+    std::string format;
+    std::vector<std::string> roots;
+    std::filesystem::path file;
+  };
+  std::vector<Call> calls;
+  bool succeed = true;
+  bool ExportOBJ(const std::vector<engine::SceneObject*>& o, const std::filesystem::path& f, std::string& e) override {
+    return Record("obj", o, f, e);
+  }
+  bool ExportFBX(const std::vector<engine::SceneObject*>& o, const std::filesystem::path& f, std::string& e) override {
+    return Record("fbx", o, f, e);
+  }
+
+ private:
+  bool Record(const char* format, const std::vector<engine::SceneObject*>& objects, const std::filesystem::path& file,
+              std::string& error) {
+    Call call{format, {}, file};
+    for (const engine::SceneObject* o : objects) call.roots.push_back(o->GetName());
+    calls.push_back(call);
+    if (!succeed) error = "disk full";
+    return succeed;
+  }
+};
+
+TEST_F(PlanManagerView, ExportsHandTheSceneButTheInterfaceToTheFileExporter) {
+  testing_support::TempDir data;
+  engine::Paths::SetPersistentDataPath(data.Path());
+  RecordingExport exporter;
+  Provider<ISceneFileExport>::Set([&exporter]() -> ISceneFileExport* { return &exporter; });
+  engine::SceneObject::Create("Стол")->AddComponent<engine::MeshRenderer>();
+  engine::SceneObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+  engine::SceneObject::Create("Спрятан")->SetActive(false);
+
   manager->ExportToFBX();
+  ASSERT_TRUE(manager->StartExportToOBJ());
+  manager->ExportToObj();
+  ASSERT_EQ(exporter.calls.size(), 3u);
+  const std::vector<std::string> formats{"fbx", "obj", "obj"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(exporter.calls[i].format, formats[i]);
+    const auto& roots = exporter.calls[i].roots;
+    EXPECT_NE(std::find(roots.begin(), roots.end(), "Стол"), roots.end());
+    EXPECT_EQ(std::find(roots.begin(), roots.end(), "Canvas"), roots.end());
+    EXPECT_EQ(std::find(roots.begin(), roots.end(), "Спрятан"), roots.end());
+  }
+  // Without a project name the plan is written as "План" into the data folder's exports.
+  EXPECT_EQ(exporter.calls[0].file, data.Path() / "Exports" / "План.fbx");
+  EXPECT_EQ(exporter.calls[1].file, data.Path() / "Exports" / "План.obj");
+  EXPECT_EQ(manager->lastExportPath, exporter.calls[2].file);
+  EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog(), nullptr);
+
+  // A refused write is told in an alert and reported as such.
+  exporter.succeed = false;
+  EXPECT_FALSE(manager->StartExportToOBJ());
+  EXPECT_TRUE(manager->lastExportPath.empty());
   engine::ui::DialogAlert* alert = engine::ui::DialogManager::Instance().TopDialog();
   ASSERT_NE(alert, nullptr);
-  EXPECT_EQ(alert->GetBody(), "Экспорт в FBX поддерживается только в 64-битных ПК версиях программы!");
-  EXPECT_EQ(alert->GetTitle(), "Внимание!");
-  EXPECT_FALSE(manager->StartExportToOBJ());
+  EXPECT_EQ(alert->GetBody(), "Не удалось сохранить файл План.obj: disk full");
+  EXPECT_EQ(alert->GetTitle(), "Экспорт в OBJ");
+  alert->PressAffirmative();
+
+  // With no exporter in the program nothing claims success either.
+  Provider<ISceneFileExport>::Set({});
+  manager->ExportToFBX();
+  EXPECT_TRUE(manager->lastExportPath.empty());
+  ASSERT_NE(engine::ui::DialogManager::Instance().TopDialog(), nullptr);
+  EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog()->GetTitle(), "Экспорт в FBX");
+  engine::Paths::SetPersistentDataPath({});
 }
 
 TEST_F(PlanManagerView, TheRenderSceneIsThreeDWithWholeWallsAndShadowedCeilings) {

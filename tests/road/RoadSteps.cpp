@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,7 @@
 #include "constructors/kitchen/KitchenManager.h"
 #include "constructors/kitchen/KitchenPanel.h"
 #include "content/CatalogLoader.h"
+#include "core/app/CupboardProjectManager.h"
 #include "core/app/ProjectManager.h"
 #include "core/utils/UtilsObjectBounds.h"
 #include "editor/CircleButtons.h"
@@ -28,6 +30,7 @@
 #include "engine/core/FileUtil.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/math/Bounds.h"
+#include "engine/net/WebRequest.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -68,13 +71,15 @@
 #include "scene/room/SurfaceController.h"
 #include "scene/room/WallController.h"
 #include "tests/support/CheckerPng.h"
-#include "tests/support/EstimateExportServer.h"
+#include "tests/support/EstimateDocuments.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/start/RoadControls.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
+#include "tools/demo_server/lib/DemoServer.h"
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TransformPanel.h"
 #include "ui/toolkit/SizeValueInput.h"
@@ -274,7 +279,7 @@ void TurnAndSizeInTheTransformPanel(StartSceneFixture& program, RoomObject& piec
 void ExpectTheWardrobeWholeAndLargeInView(const CupboardManager& manager, const CupboardPanel& panel) {
   const Cupboard::CupboardArea* area = manager.GetCupboardArea();
   ASSERT_NE(area, nullptr);
-  const engine::Bounds bounds = area->GetAllBounds();
+  const engine::Bounds bounds = CupboardProjectManager::WorldBounds(*area);
   engine::Camera* eye = engine::Camera::GetMain();
   ASSERT_NE(eye, nullptr);
   const float panelLeft = engine::ui::RectTransform::Of(panel.GetSceneObject())->GetScreenRect().xMin();
@@ -624,36 +629,51 @@ void ChangeMaterials(StartSceneFixture& program, const ShotFn& shot, RoomObject&
 
 void ExportTheEstimate(StartSceneFixture& program, const std::filesystem::path& dataFolder,
                        const std::vector<EstimateRow>& rows) {
-  // The estimate server, on loopback: it answers each format with a document of the rows it got.
-  EstimateExportServer server;
+  // The demo server on a folder of its own is the estimate server: it writes real documents.
+  testing_support::TempDir serverData;
+  demo_server::DemoServerOptions options;
+  options.data = serverData.Path();
+  demo_server::DemoServer server(options);
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+  const std::string trustedBefore = engine::WebRequest::ExtraTrustedCaFile();
+  engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
   HttpConfig& config = HttpConfigController::Config();
   const std::string before = config.estimateServerAddress;
-  config.estimateServerAddress = server.Address();
+  config.estimateServerAddress = server.HttpsUrl() + "/est/";
 
-  struct Format {
-    const char* button;
-    const char* file;
-    const char* head;
-  };
-  for (const Format& f : {Format{"PDF", "Смета.pdf", EstimateExportServer::kPdfHead},
-                          Format{"Excel", "Смета.xlsx", EstimateExportServer::kExcelHead}}) {
-    SCOPED_TRACE(f.button);
-    const std::filesystem::path stored = dataFolder / "Estimate" / f.file;
+  for (const char* button : {"PDF", "Excel"}) {
+    SCOPED_TRACE(button);
+    const bool pdf = std::string(button) == "PDF";
+    const std::filesystem::path stored = dataFolder / "Estimate" / (pdf ? "Смета.pdf" : "Смета.xlsx");
     std::error_code ec;
     std::filesystem::remove(stored, ec);
-    engine::SceneObject* button = Under("EstimateCanvas", std::string("EstimateForm/") + f.button);
-    ASSERT_NE(button, nullptr);
-    program.Play(ClickAt(*button), 3);
-    ASSERT_TRUE(StepsUntil(program, [&] { return std::filesystem::exists(stored); }, 60)) << "the estimate is stored";
-    const std::optional<std::string> text = engine::ReadFile(stored);
-    ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(text->rfind(f.head, 0), 0u);
-    for (const EstimateRow& row : rows)
-      EXPECT_NE(text->find(row.name + ";" + std::to_string(row.price) + "\n"), std::string::npos)
-          << row.name << " at " << row.price << " in\n"
-          << *text;
+    engine::SceneObject* control = Under("EstimateCanvas", std::string("EstimateForm/") + button);
+    ASSERT_NE(control, nullptr);
+    program.Play(ClickAt(*control), 3);
+    ASSERT_TRUE(StepsUntil(program, [&] { return std::filesystem::exists(stored); }, 120)) << "the estimate is stored";
+    const std::optional<std::string> bytes = engine::ReadFile(stored);
+    ASSERT_TRUE(bytes.has_value());
+    if (pdf) {
+      EXPECT_EQ(bytes->rfind("%PDF-", 0), 0u);
+      EXPECT_EQ(testing_support::PdfPages(*bytes), 1) << "a few rows fit one page";
+      for (const EstimateRow& row : rows) EXPECT_TRUE(testing_support::PdfDraws(*bytes, row.name)) << row.name;
+      continue;
+    }
+    const std::map<std::string, std::string> cells = testing_support::SheetCells(*bytes);
+    for (const EstimateRow& row : rows) {
+      bool found = false;
+      for (int r = 2; r < 2 + static_cast<int>(rows.size()) + 1 && !found; ++r) {
+        const auto name = cells.find("B" + std::to_string(r));
+        const auto price = cells.find("D" + std::to_string(r));
+        found = name != cells.end() && price != cells.end() && name->second == row.name &&
+                std::lround(std::stod(price->second)) == row.price;
+      }
+      EXPECT_TRUE(found) << row.name << " at " << row.price << " in the workbook";
+    }
   }
   config.estimateServerAddress = before;
+  engine::WebRequest::SetExtraTrustedCaFile(trustedBefore);
   engine::ui::DialogManager::Instance().HideAll();
   program.Frames(2);
 }

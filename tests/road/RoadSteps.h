@@ -86,8 +86,9 @@ struct EstimateRow {
   long price = 0;
 };
 
-// The open estimate window's "PDF" and "Excel" buttons, the estimate server a loopback one that
-// answers each format with the rows it was sent; the stored files are read back and hold `rows`.
+// The open estimate window's "PDF" and "Excel" buttons, the estimate server the demo server on a
+// temporary folder; the stored PDF draws each of `rows`' names and the workbook holds each row's
+// name and price.
 void ExportTheEstimate(testing_support::StartSceneFixture& program, const std::filesystem::path& dataFolder,
                        const std::vector<EstimateRow>& rows);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <libdeflate.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -91,6 +92,7 @@ const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "picture bytes";
 
 struct Record {
   std::string name, category, folder, width = "80", depth = "40", height = "60";
+  std::string ruName = "\\u041a\\u0440\\u043e\\u0432\\u0430\\u0442\\u044c";  // «Кровать», as written in the file
 };
 
 // A library of items; each item's files are made unless the test leaves them out.
@@ -98,12 +100,13 @@ struct Library {
   std::vector<Record> records;
   std::map<std::string, std::string> files;
 
-  void Add(const Record& r, bool model = true, bool icon = true, bool picture = true, const std::string& obj = {}) {
+  void Add(const Record& r, bool model = true, bool icon = true, bool picture = true, const std::string& obj = {},
+           const std::string& mtl = "newmtl wood\nKd 0.6 0.4 0.2\nmap_Kd wood.png\n") {
     records.push_back(r);
     const std::string dir = "lib/" + r.folder + "/";
     if (model) {
       files[dir + r.folder + ".obj"] = obj.empty() ? CubeObj(r.folder + ".mtl") : obj;
-      files[dir + r.folder + ".mtl"] = "newmtl wood\nKd 0.6 0.4 0.2\nmap_Kd wood.png\n";
+      files[dir + r.folder + ".mtl"] = mtl;
     }
     if (picture) files[dir + "wood.png"] = kPng;
     if (icon) files["lib/" + r.folder + ".png"] = kPng;
@@ -119,8 +122,8 @@ struct Library {
             "\nicon" + k + "=/lib/" + r.folder + ".png\nmodel" + k + "=/lib/" + r.folder + "/" + r.folder +
             ".obj\nwidth" + k + "=" + r.width + "\ndepth" + k + "=" + r.depth + "\nheight" + k + "=" + r.height +
             "\ndoorOrWindow" + k + "=false\ncreator" + k + "=Tester\n";
-      // «Кровать» for every item, so that names repeat.
-      ru += "name" + k + "=\\u041a\\u0440\\u043e\\u0432\\u0430\\u0442\\u044c\ntags" + k + "=Test, \\u0421\\u0438\\u0434\n";
+      // «Кровать» for every item unless told otherwise, so that names repeat.
+      ru += "name" + k + "=" + r.ruName + "\ntags" + k + "=Test, \\u0421\\u0438\\u0434\n";
     }
     std::map<std::string, std::string> all = files;
     all["PluginFurnitureCatalog.properties"] = en;
@@ -233,6 +236,44 @@ TEST_F(DemoFactoryBuild, FaultyItemsAreSkippedWithOneLineEachAndTheRestIsBuilt) 
     EXPECT_EQ(line->rfind("skipped ", 0), 0u) << *line;
   }
   EXPECT_EQ(log.str().find("t-tree"), std::string::npos) << "a category of no catalog is left out silently";
+}
+
+TEST_F(DemoFactoryBuild, HostileItemsAreSkippedOrMendedAndNothingIsWrittenOutsideTheOutput) {
+  Library lib;
+  lib.Add({"Box", "Living room", "box"});
+  Record escape{"Escape", "Bedroom", "escape"};
+  escape.ruName = "../../../../../../evil";
+  lib.Add(escape);
+  // A hundred thousand material groups of one triangle each.
+  std::string groups = "mtllib groups.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\n";
+  for (int i = 0; i < 100000; ++i) groups += "usemtl m" + std::to_string(i) + "\nf 1 2 3\n";
+  lib.Add({"Groups", "Office", "groups"}, true, true, true, groups, "newmtl m0\nKd 1 1 1\n");
+  lib.Add({"Clear", "Kitchen", "clear"}, true, true, true, {}, "newmtl wood\nKd nan 0.4 0.2\nd nan\nmap_Kd wood.png\n");
+  Write(lib);
+  testing_support::TempDir out;
+  const fs::path pack = out.Path() / "pack";
+  BuildReport report;
+  std::string error;
+  std::ostringstream log;
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(BuildPack(Options(pack), report, error, log)) << error;
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60)) << "no hang on many groups";
+  EXPECT_EQ(report.items, 2u) << log.str();
+  EXPECT_NE(log.str().find("is no plain file name"), std::string::npos) << log.str();
+  EXPECT_NE(log.str().find("100000 material groups"), std::string::npos) << log.str();
+  for (const auto& entry : fs::recursive_directory_iterator(out.Path()))
+    EXPECT_EQ(entry.path().string().find("evil"), std::string::npos) << entry.path();
+  // The piece whose opacity is no number keeps an opaque colour of numbers.
+  bool seen = false;
+  for (const auto& [name, bytes] : Tree(pack))
+    if (name.find("t-clear") != std::string::npos && name.find("Bundles") != std::string::npos) {
+      seen = true;
+      const std::size_t at = bytes.find("baseColorFactor");
+      ASSERT_NE(at, std::string::npos);
+      const std::string factor = bytes.substr(at, bytes.find(']', at) - at);
+      EXPECT_EQ(factor.find("null"), std::string::npos) << factor;
+    }
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(DemoFactoryBuild, TheTreeIsReadByTheProgramsOwnReaders) {

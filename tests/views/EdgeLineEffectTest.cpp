@@ -52,7 +52,25 @@ TEST_F(EdgeLineEffect, DisablingDeactivatesOrDestroysTheUtilityObject) {
   EXPECT_EQ(effect->UtilCamObject(), nullptr);
 }
 
+TEST_F(EdgeLineEffect, EnablingGivesTheRenderersDepthNormalAndLinePrograms) {
+  ASSERT_TRUE(effect->depthNormalMaterial.Exists());
+  ASSERT_TRUE(effect->lineMaterial.Exists());
+  EXPECT_EQ(effect->depthNormalMaterial->GetShader()->GetName(), "Hidden/Camera-DepthNormalTexture");
+  EXPECT_EQ(effect->lineMaterial->GetShader()->GetName(), "Hidden/EdgeLines");
+  // Materials given before stay.
+  SceneObject* other = SceneObject::Create("Shot Camera");
+  other->SetActive(false);
+  other->AddComponent<engine::Camera>();
+  auto* shot = other->AddComponent<EdgeLinePostEffect>();
+  engine::Material* own = NewMaterial();
+  shot->lineMaterial = own;
+  other->SetActive(true);
+  EXPECT_EQ(shot->lineMaterial.Get(), own);
+  EXPECT_TRUE(shot->depthNormalMaterial.Exists());
+}
+
 TEST_F(EdgeLineEffect, AFrameWithoutUtilityCameraDrawsNothingAndWithoutMaterialPassesThrough) {
+  effect->depthNormalMaterial = {};
   EXPECT_EQ(effect->OnRenderImage(nullptr, nullptr), EdgeLinePostEffect::Drawn::PassedThrough);
   SceneObject* other = SceneObject::Create("Shot Camera");
   other->AddComponent<engine::Camera>();

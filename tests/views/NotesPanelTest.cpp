@@ -2,7 +2,10 @@
 // the depth order of notes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/NumberFormat.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/VectorExpect.h"
 #include "tests/views/MeasuringToolbarFixture.h"
 #include "views/metrics/MarkNotesPanel.h"
@@ -109,6 +112,54 @@ TEST_F(NotesPanel, ASelectedNoteOpensTheTextAndLineEditorsThatEditIt) {
   panel->OnDeleteButton();
   Step();
   EXPECT_TRUE(notes->MarkNotes().empty());
+}
+
+TEST_F(NotesPanel, ABackgroundPictureIsChosenForTheNoteAndTheBackgroundEditorSizesIt) {
+  engine::Texture2D* paper = engine::Texture2D::Create(4, 2);
+  engine::Texture2D* board = engine::Texture2D::Create(8, 6);
+  wiring->m_textBackgrounds = {paper, board};
+  MarkNote* note = notes->CreateNewMarkNote(0);
+  engine::SceneObject& raw = engine::ui::CreateUIObject("RawBackground", &note->GetTransform());
+  note->rawBackground = raw.AddComponent<engine::ui::RawImage>();
+  engine::SceneObject& image = engine::ui::CreateUIObject("Background", &note->GetTransform());
+  note->background = image.AddComponent<engine::ui::Image>();
+  notes->ChangeSelectedNote(note);
+  TextUI* text = panel->m_textUI.Get();
+  ASSERT_TRUE(text->GetSceneObject().ActiveSelf());
+
+  struct Case {
+    int index;
+    engine::Object* picture;  // what the note's raw background shows afterwards
+    engine::Vector2 size;
+  };
+  const Case cases[] = {
+      {1, board, {8, 6}},
+      {2, board, {8, 6}},   // past the list: unchanged
+      {-1, board, {8, 6}},
+      {0, paper, {4, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    text->SelectBackground(c.index);
+    EXPECT_EQ(note->rawBackground->GetTexture().Get(), c.picture);
+    EXPECT_EQ(note->rawBackground->GetTextureSize(), c.size);
+  }
+
+  // The background editor: both pictures take the size and the colour.
+  BackgroundUI* bg = panel->m_backgroundUI.Get();
+  bg->InitBackgroundUI(note->rawBackground.Get());
+  bg->InitBackgroundUI(note->background.Get());
+  const auto* rawRect = raw.GetComponent<engine::ui::RectTransform>();
+  const auto* imageRect = image.GetComponent<engine::ui::RectTransform>();
+  bg->SetSizeX(120);
+  bg->SetSizeY(40);
+  bg->SetSizeX(-5);
+  bg->SetSizeY(std::nanf(""));
+  EXPECT_EQ(rawRect->GetSizeDelta(), engine::Vector2(120, 40));
+  EXPECT_EQ(imageRect->GetSizeDelta(), engine::Vector2(120, 40));
+  bg->SetColor({0, 1, 0, 1});
+  EXPECT_EQ(note->background->GetColor(), engine::Color(0, 1, 0, 1));
+  EXPECT_EQ(note->rawBackground->GetColor(), engine::Color(0, 1, 0, 1));
 }
 
 TEST_F(NotesPanel, TheLeaderLineRunsToItsEndAndAShortOneIsHidden) {

@@ -155,3 +155,21 @@ TEST_F(OrbitCameras, AFittedBoxIsWholeInTheViewAndFillsAGoodShareOfIt) {
 }
 
 }  // namespace
+
+TEST_F(OrbitCameras, TheWheelZoomsInProportionToTheDistanceWithinItsLimits) {
+  auto* orbit = SceneObject::Create("Orbit")->AddComponent<CameraController>();
+  orbit->target = &targetObject->GetTransform();
+  orbit->EnableCameraLinecast = false;
+  Step();
+  const float start = orbit->DesiredDistance();
+  orbit->ApplyWheel(0);
+  EXPECT_FLOAT_EQ(orbit->DesiredDistance(), start);
+  orbit->ApplyWheel(0.1f);  // a notch forward: a tenth nearer
+  EXPECT_NEAR(orbit->DesiredDistance(), start * 0.9f, 1e-4f);
+  orbit->ApplyWheel(-0.1f);  // and back: farther
+  EXPECT_NEAR(orbit->DesiredDistance(), start * 0.9f * 1.1f, 1e-4f);
+  for (int i = 0; i < 100; ++i) orbit->ApplyWheel(0.3f);
+  EXPECT_FLOAT_EQ(orbit->DesiredDistance(), orbit->minDistance);
+  for (int i = 0; i < 100; ++i) orbit->ApplyWheel(-5.0f);
+  EXPECT_FLOAT_EQ(orbit->DesiredDistance(), orbit->maxDistance);
+}

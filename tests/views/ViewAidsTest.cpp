@@ -1,6 +1,7 @@
 // The outline highlight manager and the corner gizmo toggle.
 #include <gtest/gtest.h>
 
+#include "core/base/Provider.h"
 #include "engine/input/InputDriver.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "furniture/IFurnitureServices.h"
 #include "ui/toolkit/CustomInput.h"
 #include "views/GizmoManager.h"
 #include "views/OutlineHighlightManager.h"
@@ -62,6 +64,20 @@ TEST_F(OutlinesTest, InThePlanViewOnlyTheSingleObjectFormAddsAnOutlineInItsOwnCo
   EXPECT_NE(c->GetComponent<Outline>(), nullptr);
   OutlineHighlightManager::HideOutline(c);
   EXPECT_EQ(c->GetComponent<Outline>(), nullptr);
+}
+
+TEST_F(OutlinesTest, TheManagerIsTheOutlineHighlighterOfFurnitureAndSurfaces) {
+  IOutlineHighlighter* highlighter = Provider<IOutlineHighlighter>::Get();
+  ASSERT_EQ(highlighter, static_cast<IOutlineHighlighter*>(manager));
+  highlighter->HighlightGroup({a, b});
+  ASSERT_NE(a->GetComponent<Outline>(), nullptr);
+  EXPECT_EQ(b->GetComponent<Outline>()->OutlineColor, engine::Color(0, 1, 0, 1));
+  highlighter->RemoveHighlight(a);
+  EXPECT_EQ(a->GetComponent<Outline>(), nullptr);
+  EXPECT_NE(b->GetComponent<Outline>(), nullptr);
+  // Gone with its object: nobody is handed a dead highlighter.
+  engine::Object::DestroyImmediate(&manager->GetSceneObject());
+  EXPECT_EQ(Provider<IOutlineHighlighter>::Get(), nullptr);
 }
 
 TEST_F(OutlinesTest, HidingTwiceIsHarmless) {

@@ -381,7 +381,6 @@ void ShowupMenuManager::ApplyStartRules() {
   }
   if (showupMenuButtonsManager.Exists()) showupMenuButtonsManager->SetActiveUpdateButton(false);
   config->DisableButton("SettingsButton", "ControlButton", true);
-  config->DisableButton("FileButton", "FbxButton", true);
 }
 
 void ShowupMenuManager::ShowMenu(const std::string& showupMenuTitle, engine::Vector3 worldPosition,

@@ -6,6 +6,7 @@
 #include "core/utils/UIExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
 namespace DuduverudIzeriv {
@@ -104,6 +105,11 @@ void TextUI::InitTextUI(engine::ui::InputField* inputField, engine::ui::Image* b
     if (engine::ui::Image* swatch = textColor.Get()) swatch->SetColor(shown->GetColor());
   }
   m_background = background;
+  // The raw picture of the same note, which a chosen background picture goes into.
+  const engine::Component* anchor = background ? static_cast<const engine::Component*>(background)
+                                               : inputField ? static_cast<const engine::Component*>(inputField) : text;
+  if (const MarkNote* note = anchor ? anchor->GetComponentInParent<MarkNote>(true) : nullptr)
+    m_backgroundRaw = note->rawBackground;
   m_textInput = inputField;
   m_text = inputField ? inputField->textComponent.Get() : text;
   m_onRotate = std::move(onRotate);
@@ -182,6 +188,18 @@ void TextUI::SetBackgroundTexture(engine::Handle<engine::Object> texture) {
   if (engine::ui::RawImage* raw = m_backgroundRaw.Get()) raw->SetTexture(texture, raw->GetTextureSize());
 }
 
+void TextUI::SelectBackground(int index) {
+  const MarkNotesPanelManager* manager = engine::World::Current().FindObjectOfType<MarkNotesPanelManager>(true);
+  if (!manager || index < 0 || index >= static_cast<int>(manager->m_textBackgrounds.size())) return;
+  const engine::Handle<engine::Object>& picture = manager->m_textBackgrounds[static_cast<std::size_t>(index)];
+  engine::ui::RawImage* raw = m_backgroundRaw.Get();
+  if (!raw || !picture.Exists()) return;
+  engine::Vector2 size = raw->GetTextureSize();
+  if (const auto* texture = dynamic_cast<const engine::Texture*>(picture.Get()))
+    size = engine::Vector2(static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight()));
+  raw->SetTexture(picture, size);
+}
+
 void TextUI::ResetTextUI() {
   m_text = {};
   m_backgroundRaw = {};
@@ -234,6 +252,30 @@ void LineUI::SetColor(const engine::Color& color) {
 void BackgroundUI::SetColor(const engine::Color& color) {
   if (engine::ui::RawImage* raw = m_backgroundRaw.Get()) raw->SetColor(color);
   if (engine::ui::Image* image = m_background.Get()) image->SetColor(color);
+}
+
+namespace {
+
+void SetRectSize(engine::Component* graphic, float size, bool width) {
+  if (!graphic) return;
+  auto* rect = graphic->GetComponent<engine::ui::RectTransform>();
+  if (!rect) return;
+  const engine::Vector2 now = rect->GetSizeDelta();
+  rect->SetSizeDelta(width ? engine::Vector2(size, now.y) : engine::Vector2(now.x, size));
+}
+
+}  // namespace
+
+void BackgroundUI::SetSizeX(float sizeX) {
+  if (!(sizeX >= 0.0f) || !std::isfinite(sizeX)) return;
+  SetRectSize(m_backgroundRaw.Get(), sizeX, true);
+  SetRectSize(m_background.Get(), sizeX, true);
+}
+
+void BackgroundUI::SetSizeY(float sizeY) {
+  if (!(sizeY >= 0.0f) || !std::isfinite(sizeY)) return;
+  SetRectSize(m_backgroundRaw.Get(), sizeY, false);
+  SetRectSize(m_background.Get(), sizeY, false);
 }
 
 /* PANEL */

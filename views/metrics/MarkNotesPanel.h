@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
@@ -68,8 +69,9 @@ class TextUI : public engine::Component {
   void OnSelectBackgroundColor();
   void SetColorBackground(const engine::Color& color);
   void SetBackgroundTexture(engine::Handle<engine::Object> texture);
-  // Not built yet: the choice among background pictures; does nothing.
-  void SelectBackground(int index) { (void)index; }
+  // Puts the index-th of the notes panel manager's background pictures into the note's raw
+  // background at the picture's own size; an index outside them changes nothing.
+  void SelectBackground(int index);
   void ResetTextUI();
   engine::ui::Text* EditedText() const { return m_text.Get(); }
 
@@ -109,13 +111,13 @@ class BackgroundUI : public engine::Component {
   engine::Handle<engine::ui::Image> m_background;
   engine::Handle<engine::ui::RawImage> m_backgroundRaw;
 
-  // Not built yet: taking the background image and sizing it; InitBackgroundUI, SetSizeX and
-  // SetSizeY do nothing.
-  void InitBackgroundUI(engine::ui::RawImage* rawImage) { (void)rawImage; }
-  void InitBackgroundUI(engine::ui::Image* image) { (void)image; }
+  // Takes the note's background pictures to edit (either may be null).
+  void InitBackgroundUI(engine::ui::RawImage* rawImage) { m_backgroundRaw = rawImage; }
+  void InitBackgroundUI(engine::ui::Image* image) { m_background = image; }
   void SetColor(const engine::Color& color);
-  void SetSizeX(float sizeX) { (void)sizeX; }
-  void SetSizeY(float sizeY) { (void)sizeY; }
+  // The width or height of both pictures' rectangles; a negative or broken size changes nothing.
+  void SetSizeX(float sizeX);
+  void SetSizeY(float sizeY);
 };
 
 class SizeCapUI : public engine::Component {};
@@ -160,6 +162,8 @@ class MarkNotesPanel : public engine::Component {
 class MarkNotesPanelManager : public engine::Component {
  public:
   engine::Handle<MarkNotesPanel> markNotesPanel;
+  // The pictures a note's background can be chosen from (textures), in the order offered.
+  std::vector<engine::Handle<engine::Object>> m_textBackgrounds;
 
   // The selected note and the selected dimension line both go.
   void OnDeleteCurrentMetricks();

@@ -10,7 +10,9 @@
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/doors/CupboardDoorsConstuctor.h"
 #include "constructors/cupboard/legs/CupboardLegsConstructor.h"
+#include "core/utils/UtilsObjectBounds.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Renderer.h"
 #include "engine/physics/Primitive.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -308,3 +310,48 @@ TEST_F(CupboardManagerTest, CornerCoversAreMirrorImages) {
 }
 
 }  // namespace
+
+TEST_F(CupboardManagerTest, AWardrobeBakedFromItsRecordStandsWholeAtItsSizeWithItsDoors) {
+  manager->SetNewCupboardSize(1.6f, 2.4f, 0.6f);
+  manager->ClearCupboard();
+  manager->CreateCupboard();
+  area = manager->GetCupboardArea();
+  ASSERT_NE(area, nullptr);
+  const engine::Bounds live = area->GetAllBounds();
+  auto data = std::static_pointer_cast<Serialization::CupboardAreaData>(manager->Serialize());
+  SceneObject* baked = CupboardManager::BakeSerializedCupboardGeometry(*data);
+  ASSERT_NE(baked, nullptr);
+  const engine::Bounds seen = UtilsObjectBounds::CalculateGlobalBoundsOfObject(baked);
+  EXPECT_NEAR(seen.size().x, live.size().x, 0.02f);
+  EXPECT_NEAR(seen.size().y, live.size().y, 0.02f);
+  EXPECT_NEAR(seen.size().z, live.size().z, 0.05f);
+  std::size_t renderers = 0;
+  for (engine::Renderer* r : baked->GetComponentsInChildren<engine::Renderer>(true)) renderers += r->GetSceneObject().ActiveInHierarchy();
+  EXPECT_GT(renderers, 10u);
+}
+
+TEST_F(CupboardManagerTest, ANewWardrobeTakesTheGivenSizeWithinTheInputRanges) {
+  struct Case {
+    Vector3 asked, built;  // width, height, depth
+  } cases[] = {
+      {{1.6f, 2.4f, 0.6f}, {1.6f, 2.4f, 0.6f}},
+      {{9, 9, 9}, {4, 3, 0.9f}},          // beyond the ranges: their tops
+      {{0.1f, 0.1f, 0.1f}, {0.8f, 1.5f, 0.4f}},  // below: their bottoms
+      {{0, -1, 0}, {1, 2, 0.6f}},          // none given: the size held before
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked.x);
+    manager->width = 1;
+    manager->height = 2;
+    manager->length = 0.6f;
+    manager->SetNewCupboardSize(c.asked.x, c.asked.y, c.asked.z);
+    EXPECT_NEAR(manager->width, c.built.x, kEps);
+    EXPECT_NEAR(manager->height, c.built.y, kEps);
+    EXPECT_NEAR(manager->length, c.built.z, kEps);
+    EXPECT_NEAR(area->GetAllBounds().size().y, 2, 0.2f) << "the open wardrobe keeps its size";
+  }
+  manager->ClearCupboard();
+  manager->SetNewCupboardSize(1.6f, 2.4f, 0.6f);
+  manager->CreateCupboard();
+  EXPECT_NEAR(manager->GetCupboardArea()->Bounds().size().x, 1.6f, 0.01f);
+}

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/toolkit/SizeValueInput.h"
 
 namespace {
 
@@ -136,3 +137,20 @@ TEST_F(DoorsPanelLayout, APanelCountChangedOrTheSingleTemplateKeepsTheCaptionsAp
 }
 
 }  // namespace
+
+TEST_F(DoorsPanelLayout, TheCountsOfDoorsAndPanelsCarryNoLengthUnit) {
+  Show(2);
+  std::vector<SizeValueInput*> counts{panel->doorsAmountInput.Get()};
+  for (DoorView* door : panel->doors->DoorViews()) counts.push_back(door->segmentsAmountInput.Get());
+  for (SizeValueInput* count : counts) {
+    ASSERT_NE(count, nullptr);
+    count->SetUnits(Units::Meter);
+    count->SetInput(2);
+    EXPECT_FALSE(count->units.Exists());
+    // Its row shows its caption and its number, nothing more.
+    std::vector<std::string> texts;
+    for (engine::ui::Text* t : count->GetSceneObject().GetComponentsInChildren<engine::ui::Text>(false))
+      if (!t->GetText().empty()) texts.push_back(t->GetText());
+    EXPECT_EQ(texts.size(), 2u) << (texts.empty() ? std::string() : texts.back());
+  }
+}

@@ -480,6 +480,24 @@ TEST_F(KitchenModules, APlacedSetKeepsItsStoredKitchenThroughItsRecords) {
   EXPECT_EQ(modeAgain->furnitureModel, kitchenItem);
 }
 
+TEST_F(KitchenModules, TheOptionsPanelShowsTheDepthTheTabletopsHaveUntilOneIsChosen) {
+  ComplexObject* set = room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+  auto* fc = set->GetSceneObject().AddComponent<FurnitureController>();
+  auto* options = set->GetSceneObject().AddComponent<KitchenOptions>();
+  options->SetComplexObject(set, fc);
+  options->EditableTabletop = true;
+  ASSERT_NE(room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.6f, nullptr, RoomObjectPlacement::Floor, 16), nullptr);
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("Canvas", nullptr);
+  KitchenOptionsPanel& panel = CreateKitchenOptionsPanel(canvas);
+  ASSERT_TRUE(panel.tabletopDepth.Exists());
+  panel.Show(options);
+  EXPECT_NEAR(panel.tabletopDepth->GetCurrentVal(), 0.601f, kEps) << "the modules' own tabletops";
+  EXPECT_EQ(options->TabletopDepth, 0) << "showing chooses nothing";
+  options->SetTabletopDepth(0.65f);
+  panel.Show(options);
+  EXPECT_NEAR(panel.tabletopDepth->GetCurrentVal(), 0.65f, kEps);
+}
+
 }  // namespace
 
 constexpr const char* kPricedKitchenCatalog = R"({"catalogName":"Fab","catalogs":[

@@ -77,21 +77,26 @@ class GltfFront : public ::testing::Test {
   CapturingExporter* exporter = nullptr;
 };
 
-TEST(GltfFrontPhone, ThePhoneEditionHasNoExporterAndWritesNothing) {
+TEST(GltfFrontCore, EveryEntryWritesAFileWithTheObjectsMetricsHiddenMeanwhile) {
   testing_support::TempDir temp;
   engine::World world;
   auto* exporter = SceneObject::Create("Exporter")->AddComponent<GLTFExporter>();
+  exporter->exportFolder = temp.Path();
   auto* object = SceneObject::Create("Стул")->AddComponent<Recording<RoomObject>>();
   world.Step(0.02f);
-  EXPECT_FALSE(exporter->HaveGltfExporter());
+  EXPECT_TRUE(exporter->HaveGltfExporter());
   EXPECT_EQ(exporter->RetrieveTexturePath(nullptr), "");
   exporter->ExportRoomObject(object, true, "chair");
-  exporter->ExportSceneGLB();
-  exporter->ExportCurrentSelectedObject();
-  exporter->ExportCurrentScene();
-  // The object's metrics are hidden and shown again even though nothing is written.
+  EXPECT_EQ(exporter->lastExportPath, temp.Path() / "chair.glb");
   EXPECT_EQ(object->metricsCalls, (std::vector<bool>{false, true}));
-  EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
+  exporter->ExportSceneGLB();
+  EXPECT_EQ(exporter->lastExportPath.extension(), ".glb");
+  exporter->ExportCurrentScene();
+  // Nothing selected: told so, nothing written.
+  exporter->ExportCurrentSelectedObject();
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) files += entry.is_regular_file();
+  EXPECT_EQ(files, 2u);  // the scene twice under one name
 }
 
 TEST_F(GltfFront, StartUpTakesTheScenesServices) {

@@ -220,6 +220,87 @@ TEST_F(Tiles, CopyLaysItsOwnRows) {
   EXPECT_EQ(tiles->tilesParent.Get()->GetChildCount(), tiles->IenumMainTiles().size());
 }
 
+// Every main tile touches the area, every quad belongs to a tile, and no shown part of a tile
+// leaves the area.
+void ExpectLaidWithin(const TilesDistribution& tiles) {
+  EXPECT_EQ(tiles.tilesParent.Get()->GetChildCount(), tiles.IenumMainTiles().size());
+  for (const TileMetadata* tile : tiles.IenumMainTiles()) {
+    EXPECT_TRUE(tile->CheckBox2D());
+    const Extent e = ShownExtent(*tile);
+    EXPECT_GE(e.minX, -tiles.areaWidth / 2 - 1e-4f);
+    EXPECT_LE(e.maxX, tiles.areaWidth / 2 + 1e-4f);
+    EXPECT_GE(e.minY, -tiles.areaHeight / 2 - 1e-4f);
+    EXPECT_LE(e.maxY, tiles.areaHeight / 2 + 1e-4f);
+  }
+  EXPECT_TRUE(tiles.edgeBrushes.empty());
+}
+
+TEST_F(Tiles, RowsLoopFollowsTheArea) {
+  struct Case {
+    const char* name;
+    float width, height;
+    std::size_t rows;
+    std::size_t tilesPerRow;
+    float firstRowY;
+  };
+  // Rows stay at the pitch from the first row laid for 1 × 1 (y = −0.3225).
+  const Case cases[] = {
+      {"grown", 2, 2, 7, 8, -0.3225f - 0.355f * 2},  // rows from −1.0325 to 1.0975
+      {"narrowed", 0.5f, 1, 3, 3, -0.3225f},         // tiles stay where they were: 3 still touch
+      {"lowered", 1, 0.4f, 2, 4, -0.3225f},          // the row at 0.3875 leaves
+      {"lower than a tile", 1, 0.2f, 1, 4, 0.0325f}, // cut at both edges, the corners too
+      {"the same", 1, 1, 3, 4, -0.3225f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::LogCapture log;
+    TilesDistribution* tiles = Make(1, 1);
+    tiles->areaWidth = c.width;
+    tiles->areaHeight = c.height;
+    tiles->СutOldAndAddNewRowsLoop();
+    const auto rows = tiles->Rows();
+    ASSERT_EQ(rows.size(), c.rows);
+    EXPECT_NEAR(rows.front()->Tiles().front()->LocalCenter().y, c.firstRowY, 1e-4f);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      SCOPED_TRACE(r);
+      EXPECT_EQ(rows[r]->Tiles().size(), c.tilesPerRow);
+      EXPECT_NEAR(rows[r]->Tiles().front()->LocalCenter().y, c.firstRowY + 0.355f * r, 1e-4f);
+    }
+    EXPECT_EQ(tiles->areaCollider.Get()->GetSize(), Vector3(c.width, c.height, 1));
+    ExpectLaidWithin(*tiles);
+    EXPECT_FALSE(log.Has(engine::LogType::Error));
+    // The area boxes of all layouts share one layer.
+    engine::Object::DestroyImmediate(&tiles->GetSceneObject());
+  }
+}
+
+TEST_F(Tiles, RowsLoopKeepsShiftedRows) {
+  TilesDistribution* tiles = Make(1, 1);
+  TilesRow* kept = tiles->Rows()[1];
+  kept->SetOffset(0.1f);
+  const float x = kept->Tiles()[1]->LocalCenter().x;
+  tiles->areaHeight = 2;
+  tiles->СutOldAndAddNewRowsLoop();
+  ASSERT_EQ(tiles->Rows().size(), 7u);
+  EXPECT_EQ(tiles->Rows()[3], kept);  // three rows below it now, three above
+  EXPECT_EQ(kept->Tiles()[1]->LocalCenter().x, x);
+  ExpectLaidWithin(*tiles);
+}
+
+TEST_F(Tiles, RowsLoopWithoutRowsRebuilds) {
+  TilesDistribution* tiles = Make(1, 1);
+  tiles->DestroyTiles();
+  ASSERT_TRUE(tiles->Rows().empty());
+  tiles->СutOldAndAddNewRowsLoop();
+  EXPECT_EQ(tiles->Rows().size(), 3u);
+  ExpectLaidWithin(*tiles);
+  // An area shrunk to nothing leaves no row and no quad.
+  tiles->areaWidth = 0;
+  tiles->СutOldAndAddNewRowsLoop();
+  EXPECT_TRUE(tiles->IenumMainTiles().empty());
+  EXPECT_EQ(tiles->tilesParent.Get()->GetChildCount(), 0u);
+}
+
 TEST(PhysicalShapes, SegmentsIntersect) {
   struct Case {
     const char* name;
@@ -260,6 +341,53 @@ TEST(PhysicalShapes, Boxes) {
   EXPECT_EQ(crossing.size(), 2u);
   EXPECT_FALSE(PhysicalBox2D({10, 10}, {11, 11}).SegmentIntersectWith(box, crossing));
   EXPECT_TRUE(crossing.empty());
+}
+
+TEST(PhysicalShapes, TurnedBoxes) {
+  struct Case {
+    float rotation;
+    Vector2 upStart, upEnd;  // the up edge, from the left top corner to the right top corner
+  };
+  // A 4 × 2 box centred on (1, 1).
+  const Case cases[] = {
+      {0, {-1, 2}, {3, 2}},
+      {90, {0, -1}, {0, 3}},
+      {180, {3, 0}, {-1, 0}},
+      {-90, {2, 3}, {2, -1}},
+      {360, {-1, 2}, {3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rotation);
+    PhysicalBox2D box({-1, 0}, {3, 2});
+    box.SetRotation(45);  // the angle is absolute, not added
+    box.SetRotation(c.rotation);
+    EXPECT_EQ(box.Rotation(), c.rotation);
+    EXPECT_EQ(box.Size, Vector2(4, 2));
+    EXPECT_NEAR(box.upSeg.start.x, c.upStart.x, 1e-5f);
+    EXPECT_NEAR(box.upSeg.start.y, c.upStart.y, 1e-5f);
+    EXPECT_NEAR(box.upSeg.end.x, c.upEnd.x, 1e-5f);
+    EXPECT_NEAR(box.upSeg.end.y, c.upEnd.y, 1e-5f);
+    // The edges still close clockwise around the same centre.
+    EXPECT_EQ(box.upSeg.end, box.rightSeg.start);
+    EXPECT_EQ(box.rightSeg.end, box.downSeg.start);
+    EXPECT_EQ(box.downSeg.end, box.leftSeg.start);
+    EXPECT_EQ(box.leftSeg.end, box.upSeg.start);
+    EXPECT_NEAR(box.upSeg.Length(), 4, 1e-5f);
+    EXPECT_NEAR(box.leftSeg.Length(), 2, 1e-5f);
+    EXPECT_EQ(box.Center(), Vector2(1, 1));
+  }
+}
+
+TEST(PhysicalShapes, ATurnedBoxCrossesWhatItReaches) {
+  // A thin box along x touches nothing above it; turned upright it reaches the box above.
+  const PhysicalBox2D above({-0.5f, 1}, {0.5f, 2});
+  PhysicalBox2D stick({-1.5f, -0.1f}, {1.5f, 0.1f});
+  std::vector<PhysicalSegment2D> crossing;
+  EXPECT_FALSE(stick.SegmentIntersectWith(above, crossing));
+  stick.SetRotation(90);
+  EXPECT_TRUE(stick.SegmentIntersectWith(above, crossing));
+  // Its two long edges cross the lower edge of the box above and run into it.
+  EXPECT_EQ(crossing.size(), 2u);
 }
 
 }  // namespace

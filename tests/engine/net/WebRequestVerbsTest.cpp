@@ -132,3 +132,49 @@ TEST(WebRequestVerbs, AnErrorStatusIsAnHttpErrorAndKeepsItsBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// A post redirected with 307 is sent again with its body only to its own scheme and server.
+TEST(WebRequestVerbs, APostIsRedirectedOnlyWithinItsOwnSchemeAndServer) {
+  LocalHttpServer api(LocalHttpServer::Mode::Tls), other;
+  api.Routes().Post("/moved", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 307;
+    res.set_header("Location", "/echo");
+  });
+  Echo(api.Routes());
+  Echo(other.Routes());
+  other.Start();
+  const std::string otherUrl = other.Url();
+  api.Routes().Post("/to-other", [otherUrl](const httplib::Request&, httplib::Response& res) {
+    res.status = 307;
+    res.set_header("Location", otherUrl + "/echo");
+  });
+  api.Routes().Post("/to-plain", [&api](const httplib::Request&, httplib::Response& res) {
+    res.status = 308;
+    res.set_header("Location", api.HttpUrl() + "/echo");
+  });
+  api.Start();
+  WebRequest::SetExtraTrustedCaFile(api.CaFile().string());
+  struct Case {
+    const char* path;
+    bool followed;
+  };
+  for (const Case& c : {Case{"/moved", true}, Case{"/to-other", false}, Case{"/to-plain", false}}) {
+    SCOPED_TRACE(c.path);
+    auto request = WebRequest::PostRaw(api.Url() + c.path, "token=secret-body", "application/x-www-form-urlencoded");
+    Finish(*request);
+    if (c.followed) {
+      EXPECT_FALSE(request->HasError()) << request->Error();
+      EXPECT_EQ(request->Text(), "POST application/x-www-form-urlencoded token=secret-body");
+    } else {
+      EXPECT_TRUE(request->HasError());
+      EXPECT_NE(request->Error().find("is not sent to another scheme or server"), std::string::npos) << request->Error();
+      EXPECT_EQ(request->Text(), "");
+    }
+  }
+  WebRequest::SetExtraTrustedCaFile("");
+  EXPECT_TRUE(other.Requests().empty()) << "the other server never saw the body";
+}
+
+}  // namespace

@@ -142,6 +142,15 @@ TEST(AssetBundle, BrokenFilesAreRefusedWithAReasonAndLeaveNothing) {
   GlbWriter badIndex("model");
   badIndex.AddBox(GlbBox{"Box", "M"});
   badIndex.Model().accessors.back().count = 1000;  // the index list reads beyond its buffer
+  // A small file whose accessors claim two thousand million elements is refused from its
+  // bounds, before anything is made for the claim.
+  GlbWriter hugePositions("model");
+  hugePositions.AddBox(GlbBox{"Box", "M"});
+  tinygltf::Primitive& hugePrimitive = hugePositions.Model().meshes.back().primitives[0];
+  hugePositions.Model().accessors[hugePrimitive.attributes.at("POSITION")].count = 2147483647;
+  GlbWriter hugeIndices("model");
+  hugeIndices.AddBox(GlbBox{"Box", "M"});
+  hugeIndices.Model().accessors[hugeIndices.Model().meshes.back().primitives[0].indices].count = 2147483647;
   GlbWriter unknown("sofa");
   unknown.AddGroup("X");
   GlbWriter fewFaces("cubemap");
@@ -155,6 +164,8 @@ TEST(AssetBundle, BrokenFilesAreRefusedWithAReasonAndLeaveNothing) {
       {"not glTF", {'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "not binary glTF"},
       {"truncated", truncated, "cannot be read"},
       {"bad index", badIndex.Data(), "beyond its buffer"},
+      {"huge positions", hugePositions.Data(), "2147483647 elements reads beyond its buffer"},
+      {"huge indices", hugeIndices.Data(), "2147483647 elements reads beyond its buffer"},
       {"unknown kind", unknown.Data(), "\"sofa\" is unknown"},
       {"one face", fewFaces.Data(), "needs 6 images"},
   };

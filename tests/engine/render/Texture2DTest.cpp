@@ -93,6 +93,46 @@ TEST_F(Texture2DTest, BrokenImageBytesKeepTheTextureAndLogAnError) {
   }
 }
 
+// A PNG whose header claims width × height (its pixel data stays that of a 1 × 1 picture).
+std::vector<std::uint8_t> PngClaiming(std::uint32_t width, std::uint32_t height) {
+  std::vector<std::uint8_t> png = Texture2D(1, 1).EncodeToPNG();
+  const std::uint32_t sides[2] = {width, height};
+  for (int k = 0; k < 2; ++k)
+    for (int b = 0; b < 4; ++b) png[16 + k * 4 + b] = static_cast<std::uint8_t>(sides[k] >> (24 - 8 * b));
+  return png;
+}
+
+TEST_F(Texture2DTest, PicturesBeyondTheBoundAreRefusedFromTheirHeaderWithTheirAddress) {
+  // A JPEG of 21 bytes: start of image and a baseline frame of 16000 × 16000 pixels in 3 components.
+  const std::vector<std::uint8_t> jpegFrame = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x3E, 0x80, 0x3E, 0x80,
+                                               0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01};
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"jpeg frame", jpegFrame, "16000 x 16000 pixels"},
+      {"a side above the bound", PngClaiming(8193, 1), "8193 x 1 pixels"},
+      {"the largest side the decoder takes", PngClaiming(16384, 16384), "16384 x 16384 pixels"},
+      {"pixels above 64 MB", PngClaiming(4097, 4096), "4097 x 4096 pixels"},
+  };
+  Texture2D* t = Texture2D::Create(2, 2);
+  t->SetPixel(1, 1, Color::Red());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    EXPECT_FALSE(t->LoadImage(c.bytes, false, "https://pictures.example/plan.png"));
+    EXPECT_TRUE(log.Has(LogType::Error, "https://pictures.example/plan.png"));
+    EXPECT_TRUE(log.Has(LogType::Error, c.reason)) << "refused from the header, not by a failed decode";
+    EXPECT_EQ(t->GetWidth(), 2);
+    EXPECT_EQ(t->GetPixel(1, 1), Color::Red());
+  }
+  std::string why;
+  EXPECT_TRUE(Texture2D::FitsImageBound(PngClaiming(8192, 2048), &why)) << why;  // exactly 64 MB
+  EXPECT_FALSE(Texture2D::FitsImageBound(PngClaiming(8192, 2049), &why));
+}
+
 TEST_F(Texture2DTest, WrapModesAndBilinearSampling) {
   Texture2D* t = Texture2D::Create(2, 1, TextureFormat::RGBA32, false);
   t->SetPixel(0, 0, Color::Black());

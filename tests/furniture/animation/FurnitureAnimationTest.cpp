@@ -119,6 +119,66 @@ TEST_F(FurnitureAnimationTest, ResetDoesNothingWhenClosedAndOtherwiseEndsClosed)
   EXPECT_GE(started, 1);
 }
 
+TEST_F(FurnitureAnimationTest, JumpsReachTheirStateWithoutPlaying) {
+  struct Case {
+    const char* name;
+    bool openFirst;  // played open before the jump
+    State target;
+    State ends;
+    bool open;
+    int started, stopped;  // callbacks the jump itself raises
+  };
+  const Case cases[] = {
+      {"closed, to opened", false, State::Opend, State::Opend, true, 0, 1},
+      {"closed, to opening", false, State::Opening, State::Opend, true, 0, 1},
+      {"closed, to paused opening", false, State::PauseOpening, State::Opend, true, 0, 1},
+      {"opened, to closed", true, State::Closed, State::Closed, false, 1, 0},
+      {"opened, to closing", true, State::Closing, State::Closed, false, 1, 0},
+      {"opened, to opened", true, State::Opend, State::Opend, true, 0, 0},
+      {"closed, to closed", false, State::Closed, State::Closed, false, 0, 0},
+      {"opened, to a pause", true, State::Pause, State::Opend, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    animation->ResetAnimImmidiate();
+    if (c.openFirst) {
+      animation->Open();
+      Frames();
+      ASSERT_EQ(animation->GetCurrentState(), State::Opend);
+    }
+    int started = 0, stopped = 0;
+    animation->SetOnStartEvent([&] { ++started; });
+    animation->SetOnStopEvent([&] { ++stopped; });
+    animation->RunToStateImmidiate(c.target);
+    // No frame has passed: the parts are there already.
+    EXPECT_EQ(animation->GetCurrentState(), c.ends);
+    EXPECT_EQ(animation->Opened(), c.open);
+    EXPECT_EQ(left->IsOpened(), c.open);
+    EXPECT_EQ(right->IsOpened(), c.open);
+    EXPECT_EQ(left->IsClosed(), !c.open);
+    EXPECT_EQ(started, c.started);
+    EXPECT_EQ(stopped, c.stopped);
+    // Nothing keeps playing afterwards.
+    Frames();
+    EXPECT_EQ(animation->GetCurrentState(), c.ends);
+    EXPECT_EQ(left->IsOpened(), c.open);
+    animation->SetOnStartEvent({});
+    animation->SetOnStopEvent({});
+  }
+}
+
+TEST_F(FurnitureAnimationTest, AResetJumpStopsAPlayHalfWay) {
+  animation->Open();
+  Frames(3);
+  ASSERT_EQ(animation->GetCurrentState(), State::Opening);
+  animation->ResetAnimImmidiate();
+  EXPECT_EQ(animation->GetCurrentState(), State::Closed);
+  EXPECT_TRUE(left->IsClosed() && right->IsClosed());
+  Frames();
+  EXPECT_EQ(animation->GetCurrentState(), State::Closed);
+  EXPECT_TRUE(left->IsClosed());
+}
+
 TEST_F(FurnitureAnimationTest, ADetachingPieceLeavesItsParentWhileMovingAndComesBack) {
   engine::SceneObject* drawerUnit = Child(model, "Тумба");
   TargetPtr drawer = Door(drawerUnit, "Ящик", 0, AnimationType::Move);
@@ -134,6 +194,11 @@ TEST_F(FurnitureAnimationTest, ADetachingPieceLeavesItsParentWhileMovingAndComes
   // Under the nearest furniture component above it: none here, so the scene root.
   EXPECT_EQ(drawerUnit->GetTransform().GetParent(), nullptr);
   Frames();
+  EXPECT_EQ(drawerUnit->GetTransform().GetParent(), &holder->GetTransform());
+  // Jumps bring it back at once, whichever way.
+  inner->RunToStateImmidiate(State::Opend);
+  EXPECT_EQ(drawerUnit->GetTransform().GetParent(), &holder->GetTransform());
+  inner->ResetAnimImmidiate();
   EXPECT_EQ(drawerUnit->GetTransform().GetParent(), &holder->GetTransform());
   // A reset completes at once, and with it the return; the delayed return finds it back.
   inner->Close();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "plan/geometry/BezierArc3D.h"
 #include "plan/geometry/LineSeg3D.h"
@@ -155,11 +156,84 @@ TEST(Polyline3D, CloneCopiesEveryCurve) {
   EXPECT_NE(copy.GetCurveAt(1), p.GetCurveAt(1));
 }
 
-TEST(Polyline3D, EvalPointAndNormalAreNotProvided) {
-  const Polyline3D p = Line({{0, 0, 0}, {1, 0, 0}});
+TEST(Polyline3D, EvalPointSharesTheParameterAmongTheCurves) {
+  Polyline3D p = Line({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}});
+  ASSERT_TRUE(p.MakeBezierFilletAtPoint(1, 0.1f));  // segment, arc, segment
+  struct Case {
+    float param;
+    Vector3 point;
+  };
+  const Case cases[] = {
+      {-1.0f, {0, 0, 0}},                 // clamped to the start
+      {0.0f, {0, 0, 0}},
+      {1.0f / 6.0f, {0.45f, 0, 0}},       // half way along the first segment
+      {0.5f, {0.975f, 0, 0.025f}},        // the arc's middle: S/4 + C/2 + E/4
+      {5.0f / 6.0f, {1, 0, 0.55f}},       // half way along the last segment
+      {1.0f, {1, 0, 1}},
+      {2.0f, {1, 0, 1}},                  // clamped to the end
+      {std::nanf(""), {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.param);
+    ExpectNear(p.EvalPoint(c.param), c.point);
+  }
+  std::vector<Vector3> derivs;
+  p.EvalPoint(0.1f, 1, derivs);
+  ASSERT_EQ(derivs.size(), 2u);
+  ExpectNear(derivs[0], {1, 0, 0});
+  p.EvalPoint(0.9f, 1, derivs);
+  ExpectNear(derivs[0], {0, 0, 1});
+}
+
+TEST(Polyline3D, EvalPointWithoutCurves) {
+  Polyline3D empty;
+  std::vector<Vector3> derivs;
+  ExpectNear(empty.EvalPoint(0.5f, 1, derivs), Vector3::Zero());
+  EXPECT_EQ(derivs.size(), 2u);
+  const Polyline3D single = Line({{1, 2, 3}});
+  ExpectNear(single.EvalPoint(0.5f), {1, 2, 3});
+}
+
+TEST(Polyline3D, NormalOfAFlatPolyline) {
+  struct Case {
+    const char* name;
+    std::vector<Vector3> points;
+    bool has;
+    Vector3 normal;
+  };
+  const Case cases[] = {
+      {"empty", {}, false, {0, 0, 0}},
+      {"one segment", {{0, 0, 0}, {1, 0, 0}}, false, {0, 0, 0}},
+      {"in line", {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, false, {0, 0, 0}},
+      {"a floor corner", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, true, {0, 1, 0}},
+      {"the other turn", {{0, 0, 0}, {1, 0, 0}, {1, 0, -1}}, true, {0, -1, 0}},
+      {"straight, then a corner", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 0, 1}}, true, {0, 1, 0}},
+      {"a zig-zag in one plane", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 0, 1}}, true, {0, 1, 0}},
+      {"rising out of the plane", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}}, false, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polyline3D p;
+    for (const Vector3& v : c.points) p.AddPoint(v);
+    Vector3 n{9, 9, 9};
+    EXPECT_EQ(p.HasNormal(n), c.has);
+    ExpectNear(n, c.normal);
+  }
+}
+
+TEST(Polyline3D, AFilletKeepsTheNormal) {
+  Polyline3D p = Line({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}});
+  ASSERT_TRUE(p.MakeBezierFilletAtPoint(1, 0.1f));
   Vector3 n;
-  EXPECT_THROW(p.EvalPoint(0.5f), std::logic_error);
-  EXPECT_THROW(p.HasNormal(n), std::logic_error);
+  EXPECT_TRUE(p.HasNormal(n));
+  ExpectNear(n, {0, 1, 0});
+  // A vertex moved off the plane makes the whole polyline bent.
+  p.SetPointAt({1, 0.5f, 1}, 3);
+  EXPECT_FALSE(p.HasNormal(n));
+}
+
+TEST(Polyline3D, ClosestPointIsNotProvided) {
+  const Polyline3D p = Line({{0, 0, 0}, {1, 0, 0}});
   EXPECT_THROW(p.ClosestPointTo({0, 0, 0}), std::logic_error);
   const LineSeg3D* lin = nullptr;
   EXPECT_FALSE(p.IsLinear(lin));

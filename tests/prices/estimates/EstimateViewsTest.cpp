@@ -231,6 +231,30 @@ TEST_F(EstimateViewsTest, AnEmptyListCostsTheProjectWidePartsAloneInTheDefaultCu
   EXPECT_EQ(TextOf(list->totalPrice), "0");
 }
 
+TEST_F(EstimateViewsTest, ALargeTotalIsWrittenInFullToTheKopeckInTheListAndTheFooter) {
+  engine::SceneObject& listObject = ui::CreateUIObject("List", &canvas->GetTransform());
+  auto* list = listObject.AddComponent<RoomFurnituresListView>();
+  list->totalPrice = AddText(listObject, "Total");
+  engine::SceneObject& lineTemplate = Line("LineTemplate", &listObject);
+  lineTemplate.SetActive(false);
+  list->furnitureDescriptionItem = &lineTemplate;
+  list->furnituresPanel = ui::RectTransform::Of(ui::CreateUIObject("Lines", &listObject.GetTransform()));
+  engine::SceneObject& footerObject = ui::CreateUIObject("Footer", &canvas->GetTransform());
+  auto* footer = footerObject.AddComponent<EstimatePlanFurnitures>();
+  footer->totalPrice = AddText(footerObject, "Text");
+  list->estimate = footer;
+  const std::pair<const char*, float> prices[] = {{"Кухня", 42731220.0f}, {"Шкаф", 0.25f}, {"Стул", 0.5f}};
+  for (const auto& [name, price] : prices) {
+    list->AddOrUpdateRoomFurniture(name, nullptr);
+    ASSERT_NE(list->FindItem(name), nullptr);
+    list->FindItem(name)->SetPrice(price);
+  }
+  EXPECT_EQ(TextOf(list->FindItem("Кухня")->price), "42731220" + FurnitureData::defaultCurrnecy);
+  EXPECT_EQ(TextOf(list->totalPrice), "42731220,75");
+  EXPECT_EQ(TextOf(footer->totalPrice), "42731220,75 " + FurnitureData::defaultCurrnecy);
+  EXPECT_EQ(list->Total().Kopecks(), 4273122075);
+}
+
 TEST_F(EstimateViewsTest, TheAlertLineAndTheOnlineOrderControlsMoveTheTables) {
   engine::SceneObject& window = ui::CreateUIObject("Window", &canvas->GetTransform());
   auto* form = window.AddComponent<Plan::EstimateForm>();

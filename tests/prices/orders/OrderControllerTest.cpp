@@ -1,6 +1,6 @@
 // The older order sender against a real local server: the buyer's contact data and the room's
-// total as the JSON body with the JSON headers; a total that is no number or a form that does not
-// read sends nothing.
+// total, exact to the kopeck, as the JSON body with the JSON headers; without a furniture list or
+// with a form that does not read nothing is sent.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "prices/estimates/FurnitureItemDescription.h"
 #include "prices/estimates/RoomFurnituresListView.h"
 #include "prices/orders/OrderController.h"
 #include "tests/net/NetFixture.h"
@@ -40,12 +41,24 @@ class OrderControllerTest : public net_testing::NetFixture {
     engine::SceneObject& listObject = engine::ui::CreateUIObject("RoomFurnitures", nullptr);
     list = listObject.AddComponent<RoomFurnituresListView>();
     list->totalPrice = engine::ui::CreateUIObject("Total", &listObject.GetTransform()).AddComponent<engine::ui::Text>();
+    engine::SceneObject& line = engine::ui::CreateUIObject("Line", &listObject.GetTransform());
+    line.AddComponent<FurnitureItemDescription>();
+    line.SetActive(false);
+    list->furnitureDescriptionItem = &line;
+    list->furnituresPanel = engine::ui::RectTransform::Of(engine::ui::CreateUIObject("Lines", &listObject.GetTransform()));
     sender = engine::SceneObject::Create("OrderController")->AddComponent<OrderController>();
     world.Step(1.0f / 60.0f);
   }
   ~OrderControllerTest() override {
     server.Stop();
     engine::WebRequest::SetExtraTrustedCaFile("");
+  }
+  // A top line of the list whose price arrives.
+  void Priced(const std::string& name, float price) {
+    list->AddOrUpdateRoomFurniture(name, nullptr);
+    FurnitureItemDescription* line = list->FindItem(name);
+    ASSERT_NE(line, nullptr);
+    line->SetPrice(price);
   }
   std::size_t Count() {
     std::lock_guard<std::mutex> lock(mutex);
@@ -62,7 +75,11 @@ class OrderControllerTest : public net_testing::NetFixture {
 TEST_F(OrderControllerTest, TheBuyersContactsAndTheRoomsTotalArePostedAsJson) {
   EXPECT_FALSE(sender->ServerAddress.empty()) << "the main server's address, taken at start";
   sender->ServerAddress = server.Url();
-  list->totalPrice->SetText("12345.5");
+  // A total of eight digits and a half: shown whole, sent exact, whatever the label says.
+  Priced("Кухня", 42731220.0f);
+  Priced("Стул", 0.5f);
+  EXPECT_EQ(list->totalPrice->GetText(), "42731220,5");
+  list->totalPrice->SetText("4,273122E+07");
   sender->SendOrder(R"({"firstName":"Иван","surname":"Петров","lastName":"Сергеевич","email":"i@p.ru","phone":"+7 900"})");
   ASSERT_TRUE(StepUntil([&] { return Count() == 1; }));
   std::lock_guard<std::mutex> lock(mutex);
@@ -75,23 +92,17 @@ TEST_F(OrderControllerTest, TheBuyersContactsAndTheRoomsTotalArePostedAsJson) {
   EXPECT_EQ(body["lastName"], "Сергеевич");
   EXPECT_EQ(body["phone"], "+7 900");
   EXPECT_EQ(body["furnitures"], "");
-  EXPECT_FLOAT_EQ(body["price"].get<float>(), 12345.5f);
+  EXPECT_EQ(body["price"].get<double>(), 42731220.5);
   EXPECT_EQ(sender->json, seen[0].body);
 }
 
-TEST_F(OrderControllerTest, ATotalThatIsNoNumberOrAFormThatDoesNotReadSendsNothing) {
+TEST_F(OrderControllerTest, WithoutAFurnitureListOrWithAFormThatDoesNotReadNothingIsSent) {
   sender->ServerAddress = server.Url();
-  struct Case {
-    const char* total;
-    const char* form;
-    const char* logged;
-  };
-  for (const Case& c : {Case{"", "{}", "is no number"}, Case{"12 345 руб.", "{}", "is no number"},
-                        Case{"100", "{broken", "does not read"}}) {
-    list->totalPrice->SetText(c.total);
-    sender->SendOrder(c.form);
-    EXPECT_TRUE(log.Has(engine::LogType::Error, c.logged)) << c.total << " " << c.form;
-  }
+  sender->SendOrder("{broken");
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "does not read"));
+  engine::Object::DestroyImmediate(&list->GetSceneObject());
+  sender->SendOrder("{}");
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "no room furniture list"));
   for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f);
   EXPECT_EQ(Count(), 0u);
 }

@@ -358,12 +358,13 @@ TEST_F(Menu, TheSameButtonOpensThenClosesItsMenuAndItsHighlightFollows) {
 TEST_F(Menu, TheFileMenuLeavesOutTheDisabledRowsUntilEnabledAndARowOfAnInactiveButton) {
   referenced->SetActive(false);
   Click("FileButton");
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"Open"}));
+  // The FBX export stays; the exit and collapse rows are off at start.
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Open", "FbxButton"}));
   manager->EnableChangeCatalogButton();
   referenced->SetActive(true);
   Click("CommonButton");
   Click("FileButton");
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"Open", "ChangeCatalogButton", "Hidden"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Open", "FbxButton", "ChangeCatalogButton", "Hidden"}));
 }
 
 TEST_F(Menu, AnUnknownTitleOpensNothingAndTheLiteEditionDropsTheGraphicsRow) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -107,15 +108,13 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
   if (!model.meshes.empty()) gltf.buffers.emplace_back();
   // Material names are unique within the model: the pictures are bound to them by name.
   std::vector<std::string> names;
+  std::set<std::string> taken;  // the names so far, looked up without walking them all
   for (std::size_t i = 0; i < model.materials.size(); ++i) {
     const ModelMaterial& m = model.materials[i];
     tinygltf::Material out;
     out.name = m.name.empty() ? "material" : m.name;
-    for (const std::string& taken : names)
-      if (taken == out.name) {
-        out.name += "_" + std::to_string(i);
-        break;
-      }
+    if (taken.count(out.name)) out.name += "_" + std::to_string(i);
+    taken.insert(out.name);
     names.push_back(out.name);
     const bool pictured = pictures.count(static_cast<int>(i)) > 0;
     out.pbrMetallicRoughness.baseColorFactor = pictured ? std::vector<double>{1, 1, 1, m.color[3]}

@@ -8,6 +8,7 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -102,6 +103,28 @@ std::optional<Model> ReadObjModel(const ZipArchive& zip, const std::string& objE
     error = "no model file " + entry;
     return std::nullopt;
   }
+  // The reader slows to a crawl on files of very many material groups: such a file is refused
+  // from a count of its lines before it is read.
+  {
+    std::string readError;
+    const std::optional<std::string> text = zip.Read(entry, readError);
+    if (!text) {
+      error = "the model file cannot be read (" + readError + ")";
+      return std::nullopt;
+    }
+    std::size_t groups = 0;
+    for (std::size_t at = 0; at < text->size();) {
+      const std::size_t first = text->find_first_not_of(" \t", at);
+      if (first != std::string::npos && text->compare(first, 6, "usemtl") == 0) ++groups;
+      const std::size_t end = text->find('\n', at);
+      if (end == std::string::npos) break;
+      at = end + 1;
+    }
+    if (groups > kMaxMaterialGroups) {
+      error = "it has " + std::to_string(groups) + " material groups, more than " + std::to_string(kMaxMaterialGroups);
+      return std::nullopt;
+    }
+  }
   Assimp::Importer importer;
   importer.SetIOHandler(new ZipIOSystem(zip));  // owned by the importer
   importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
@@ -120,9 +143,13 @@ std::optional<Model> ReadObjModel(const ZipArchive& zip, const std::string& objE
     aiString name;
     out.name = m->Get(AI_MATKEY_NAME, name) == AI_SUCCESS ? name.C_Str() : "material";
     aiColor4D diffuse(1, 1, 1, 1);
-    if (m->Get(AI_MATKEY_COLOR_DIFFUSE, diffuse) == AI_SUCCESS) out.color = {diffuse.r, diffuse.g, diffuse.b, 1};
+    // A colour or an opacity that is no number ("d nan") keeps the default.
+    if (m->Get(AI_MATKEY_COLOR_DIFFUSE, diffuse) == AI_SUCCESS && std::isfinite(diffuse.r) && std::isfinite(diffuse.g) &&
+        std::isfinite(diffuse.b))
+      out.color = {std::clamp(diffuse.r, 0.0f, 1.0f), std::clamp(diffuse.g, 0.0f, 1.0f), std::clamp(diffuse.b, 0.0f, 1.0f), 1};
     float opacity = 1;
-    if (m->Get(AI_MATKEY_OPACITY, opacity) == AI_SUCCESS) out.color[3] = std::clamp(opacity, 0.0f, 1.0f);
+    if (m->Get(AI_MATKEY_OPACITY, opacity) == AI_SUCCESS && std::isfinite(opacity))
+      out.color[3] = std::clamp(opacity, 0.0f, 1.0f);
     aiString texture;
     if (m->GetTextureCount(aiTextureType_DIFFUSE) > 0 && m->GetTexture(aiTextureType_DIFFUSE, 0, &texture) == AI_SUCCESS &&
         texture.length > 0) {

@@ -3,6 +3,7 @@
 // straight from the library's zip archive, flattened into triangle meshes in the model's own units.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,8 +36,11 @@ struct Model {
   std::size_t VertexCount() const;
 };
 
-// The model of archive entry `objEntry`; none with `error` set when assimp cannot read it or it
-// holds no triangle. A picture named by the MTL is resolved against the model's folder.
+// The most "usemtl" lines a model file may hold.
+inline constexpr std::size_t kMaxMaterialGroups = 10000;
+
+// The model of archive entry `objEntry`; none with `error` set when assimp cannot read it, it has
+// more than kMaxMaterialGroups material groups, or it holds no triangle. A picture named by the MTL is resolved against the model's folder.
 std::optional<Model> ReadObjModel(const ZipArchive& zip, const std::string& objEntry, std::string& error);
 
 // A "/"-separated path with "." and ".." segments folded; a leading "/" dropped.

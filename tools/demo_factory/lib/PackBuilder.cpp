@@ -310,6 +310,20 @@ struct Converted {
 };
 
 // The item's bundle and pictures; none with `why` set.
+// A name that is one file name: no separator, no "." or "..", no control character.
+bool IsPlainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::none_of(name.begin(), name.end(),
+                      [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+}
+
+// A relative path of the pack without a way up or out.
+bool StaysInside(const std::string& relative) {
+  const fs::path path(relative);
+  if (relative.empty() || path.is_absolute() || path.has_root_name() || relative.find('\\') != std::string::npos) return false;
+  return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+}
+
 std::optional<Converted> Convert(const Library& lib, const Item& item, std::string& why) {
   std::string error;
   std::optional<Model> model = ReadObjModel(lib.zip, item.modelEntry, error);
@@ -480,6 +494,12 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
     }
     if (!lib.zip.Contains(item.icon)) {
       log << label << "its icon " << item.icon << " is missing\n";
+      ++report.skipped;
+      continue;
+    }
+    // The name becomes the icon's file name: it must name a file inside the pack.
+    if (!IsPlainFileName(item.name)) {
+      log << label << "its name \"" << item.name << "\" is no plain file name\n";
       ++report.skipped;
       continue;
     }
@@ -829,6 +849,10 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   // Written when changed; then whatever an earlier build left and this one did not make goes.
   fs::create_directories(out, ec);
   for (const auto& [relative, bytes] : files) {
+    if (!StaysInside(relative)) {
+      error = "the file " + relative + " would lie outside " + out.string();
+      return false;
+    }
     std::string writeError;
     if (WriteIfChanged(out / fs::path(relative), bytes, writeError)) ++report.written;
     if (!writeError.empty()) {

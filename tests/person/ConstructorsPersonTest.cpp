@@ -1,0 +1,249 @@
+// The kitchen and wardrobe constructors as a person uses them: the catalog's made-to-order kitchen
+// and wardrobe dragged into the room, made in their constructors with the mouse and the keys, and
+// closed with and without keeping what was made.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/person/PersonSession.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Shown boxes with exactly this text, in drawing order.
+std::vector<const person::UiBox*> AllWithText(const person::UiBoxes& boxes, const std::string& text) {
+  std::vector<const person::UiBox*> found;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == text && !b.Seen().Empty()) found.push_back(&b);
+  return found;
+}
+
+// The number shown on the row of the label `label` (a field's value), right of the label.
+std::string RowValue(const person::UiBoxes& boxes, const std::string& label) {
+  const person::UiBox* name = boxes.FindText(label, true);
+  if (!name) return {};
+  const person::Box row = name->Seen();
+  std::string value;
+  int nearest = 1 << 30;
+  for (const person::UiBox& b : boxes.boxes) {
+    if (!b.IsText() || &b == name || b.text.empty() || !std::isdigit(static_cast<unsigned char>(b.text[0]))) continue;
+    const person::Box seen = b.Seen();
+    if (seen.Empty() || seen.x <= row.Right() || std::abs(seen.CenterY() - row.CenterY()) > row.h / 2 + 2) continue;
+    if (seen.x - row.Right() < nearest) {
+      nearest = seen.x - row.Right();
+      value = b.text;
+    }
+  }
+  return value;
+}
+
+// Share of the pixels of `area` that differ clearly between two pictures of the same size.
+double ChangedShare(const person::Image& a, const person::Image& b, const person::Box& area) {
+  if (a.Empty() || b.Empty() || a.width != b.width || a.height != b.height) return 0;
+  long changed = 0, all = 0;
+  for (int y = std::max(0, area.y); y < std::min(a.height, area.Bottom()); y += 2)
+    for (int x = std::max(0, area.x); x < std::min(a.width, area.Right()); x += 2) {
+      const std::uint8_t* p = a.At(x, y);
+      const std::uint8_t* q = b.At(x, y);
+      const int d = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+      changed += d > 40;
+      ++all;
+    }
+  return all ? static_cast<double>(changed) / all : 0;
+}
+
+// Share of the pixels of `area` that are not the sky's colour (the colour of the window's top
+// left corner of the view, seen past the room).
+double NotSkyShare(const person::Image& shot, const person::Box& area, const std::uint8_t* sky) {
+  long other = 0, all = 0;
+  for (int y = std::max(0, area.y); y < std::min(shot.height, area.Bottom()); y += 2)
+    for (int x = std::max(0, area.x); x < std::min(shot.width, area.Right()); x += 2) {
+      const std::uint8_t* p = shot.At(x, y);
+      other += std::abs(p[0] - sky[0]) + std::abs(p[1] - sky[1]) + std::abs(p[2] - sky[2]) > 30;
+      ++all;
+    }
+  return all ? static_cast<double>(other) / all : 0;
+}
+
+// Clicks the row of the catalog browser's list with this caption (the list lies right of the
+// catalogs' icon column, whose captions repeat the catalogs' names).
+bool ClickListRow(person::PersonSession& session, const std::string& caption) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* row = nullptr;
+  for (const person::UiBox* b : AllWithText(boxes, caption))
+    if (!row || b->Seen().x > row->Seen().x) row = b;
+  if (!row) return false;
+  session.Click(row->Seen().CenterX(), row->Seen().CenterY());
+  return true;
+}
+
+class ConstructorsPersonTest : public ::testing::Test {
+ protected:
+  // Opens a catalog's subcatalog from the catalog browser's start.
+  static void OpenSubcatalog(person::PersonSession& session, const std::string& catalog, const std::string& sub) {
+    ASSERT_TRUE(session.WaitForText(catalog)) << "the catalog " << catalog;
+    // The list settles once every catalog has come.
+    session.Wait(3s);
+    ASSERT_TRUE(ClickListRow(session, catalog));
+    ASSERT_TRUE(session.WaitForText(sub)) << "its subcatalog " << sub;
+    session.Wait(2s);
+    ASSERT_TRUE(ClickListRow(session, sub));
+  }
+
+  // Drags the card whose caption starts with `caption` onto the room's floor, in front of the start
+  // camera.
+  static void DragCardIntoTheRoom(person::PersonSession& session, const std::string& caption) {
+    const person::UiBoxes boxes =
+        session.WaitForBoxes([&](const person::UiBoxes& b) { return b.FindText(caption) != nullptr; });
+    const person::UiBox* card = boxes.FindText(caption);
+    ASSERT_NE(card, nullptr) << "the card " << caption;
+    // The card's picture is above its caption.
+    const person::Box seen = card->Seen();
+    session.Wait(500ms);
+    session.Drag(seen.CenterX(), seen.y - 40, session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8, 1, 16);
+    session.Wait(1s);
+    session.Screenshot(session.WorkDir() / ("dropped-" + std::to_string(seen.x) + ".png"));
+  }
+};
+
+// The made-to-order wardrobe dropped into the room opens its constructor: the wardrobe is framed
+// in the view left of the panel, at its card's width; a drag turns the view and the wheel brings
+// it nearer. Let go unsaved, nothing is kept; made again and saved, it stands in the room at the
+// width typed.
+TEST_F(ConstructorsPersonTest, TheWardrobeIsFramedTurnedAndKeptAtTheTypedWidth) {
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  OpenSubcatalog(session, "Спальня", "Шкафы на заказ");
+  DragCardIntoTheRoom(session, "Шкаф-купе");
+  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor's panel";
+  session.Wait(2s);
+  person::UiBoxes boxes = session.Boxes();
+  EXPECT_EQ(RowValue(boxes, "Ширина"), "1,6") << "the width of its card";
+  EXPECT_EQ(RowValue(boxes, "Высота"), "2,4");
+
+  // Framed: the middle of the view left of the panel shows the wardrobe, not the sky or a wall.
+  const person::UiBox* panelLabel = boxes.FindText("Боковые секции", true);
+  ASSERT_NE(panelLabel, nullptr);
+  const int viewRight = panelLabel->Seen().x - 20;
+  const person::Box middle{viewRight / 2 - 60, session.ScreenHeight() / 2 - 80, 120, 160};
+  person::Image framed = session.Screenshot(session.WorkDir() / "wardrobe-framed.png");
+  ASSERT_FALSE(framed.Empty());
+  const std::uint8_t sky[3] = {framed.At(viewRight - 5, session.ScreenHeight() - 5)[0],
+                               framed.At(viewRight - 5, session.ScreenHeight() - 5)[1],
+                               framed.At(viewRight - 5, session.ScreenHeight() - 5)[2]};
+  EXPECT_GT(NotSkyShare(framed, middle, sky), 0.6) << "the wardrobe in the middle of the view";
+
+  // A drag across the view turns it; the wheel brings it nearer.
+  const person::Box view{0, 120, viewRight, session.ScreenHeight() - 240};
+  session.Drag(viewRight / 2 - 75, session.ScreenHeight() / 2, viewRight / 2 + 75, session.ScreenHeight() / 2, 1, 12);
+  session.Wait(1500ms);
+  const person::Image turned = session.Screenshot(session.WorkDir() / "wardrobe-turned.png");
+  EXPECT_GT(ChangedShare(framed, turned, view), 0.1) << "the drag turns the view";
+  session.Scroll(viewRight / 2, session.ScreenHeight() / 2, 3);
+  session.Wait(1500ms);
+  const person::Image nearer = session.Screenshot(session.WorkDir() / "wardrobe-nearer.png");
+  EXPECT_GT(ChangedShare(turned, nearer, view), 0.05) << "the wheel zooms";
+
+  // Let go without keeping it: the toolbar's "Не сохранять" (over the plan the constructor asks
+  // nothing).
+  ASSERT_TRUE(session.ClickText("Не сохранять"));
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Боковые секции") == nullptr; });
+  EXPECT_EQ(boxes.FindText("Боковые секции"), nullptr) << "the constructor closes";
+  EXPECT_EQ(boxes.FindText("Размер", true), nullptr) << "nothing was placed, nothing is selected";
+
+  // Made again, typed 1.6 m wide and kept with the toolbar's "Сохранить".
+  DragCardIntoTheRoom(session, "Шкаф-купе");
+  ASSERT_TRUE(session.WaitForText("Боковые секции"));
+  session.Wait(1500ms);
+  boxes = session.Boxes();
+  const std::vector<const person::UiBox*> ones = AllWithText(boxes, "1,6");
+  ASSERT_FALSE(ones.empty()) << "the width field";
+  const person::Box field = ones.front()->Seen();
+  session.Click(field.CenterX(), field.CenterY());
+  session.Wait(300ms);
+  session.Key("End");
+  for (int i = 0; i < 8; ++i) session.Key("BackSpace");
+  session.Type("1.6");
+  session.Key("Return");
+  session.Wait(800ms);
+  EXPECT_EQ(RowValue(session.Boxes(), "Ширина"), "1,6");
+  const std::vector<const person::UiBox*> saves = AllWithText(session.Boxes(), "Сохранить");
+  ASSERT_FALSE(saves.empty());
+  const person::UiBox* save = saves.front();
+  for (const person::UiBox* s : saves)
+    if (s->Seen().x < save->Seen().x) save = s;
+  session.Click(save->Seen().CenterX(), save->Seen().CenterY());
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Боковые секции") == nullptr; });
+  EXPECT_EQ(boxes.FindText("Боковые секции"), nullptr) << "the constructor closes";
+  // The placed wardrobe is selected: its size tab tells its size.
+  ASSERT_TRUE(session.WaitForText("Размер")) << "the placed wardrobe selected";
+  ASSERT_TRUE(session.ClickText("Размер"));
+  session.Wait(800ms);
+  boxes = session.Boxes();
+  const std::string width = RowValue(boxes, "Ширина");
+  EXPECT_TRUE(width == "2600" || width == "2,6") << "the body 1.6 m and its two side sections of 0.5 m: " << width;
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The made-to-order kitchen dropped into the room and opened with "Редактировать": its kitchen
+// menu lists the set's three modules; a click on each places it; "Закрыть" and "ДА" keep the
+// kitchen, which stands selected in the room with its size in the size tab.
+TEST_F(ConstructorsPersonTest, TheKitchenIsMadeOfItsThreeModulesAndClosedWithSaving) {
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  OpenSubcatalog(session, "Кухня", "Кухни на заказ");
+  DragCardIntoTheRoom(session, "Кухонный");
+  ASSERT_TRUE(session.WaitForText("Редактировать")) << "the dropped set's ring";
+  session.Wait(1s);
+  // The ring's edit button opens the kitchen mode; it comes after the settings button (also
+  // "Редактировать") in the ring's order, further right.
+  bool opened = false;
+  const person::UiBoxes ring = session.Boxes();
+  std::vector<const person::UiBox*> edits = AllWithText(ring, "Редактировать");
+  std::sort(edits.begin(), edits.end(),
+            [](const person::UiBox* a, const person::UiBox* b) { return a->Seen().x > b->Seen().x; });
+  for (const person::UiBox* edit : edits) {
+    const person::Box b = edit->Seen();
+    session.Click(b.CenterX(), b.y - 25);  // the button's icon above its caption
+    if (session.WaitForText("Вернуться в комнату", 8s)) {
+      opened = true;
+      break;
+    }
+  }
+  ASSERT_TRUE(opened) << "the kitchen mode with its menu";
+  const char* modules[] = {"Кухонный модуль 40", "Кухонный модуль 60", "Модуль с ящиками 60"};
+  for (const char* module : modules) {
+    ASSERT_TRUE(session.WaitForText(module)) << module << " in the kitchen menu";
+    ASSERT_TRUE(session.ClickText(module)) << module;
+    session.Wait(1500ms);
+  }
+  session.Screenshot(session.WorkDir() / "kitchen-modules.png");
+  // The kitchen panel's own "Закрыть" (the right one of the shown ones), then "ДА".
+  const std::vector<const person::UiBox*> closes = AllWithText(session.Boxes(), "Закрыть");
+  ASSERT_FALSE(closes.empty());
+  const person::UiBox* close = closes.front();
+  for (const person::UiBox* c : closes)
+    if (c->Seen().x > close->Seen().x) close = c;
+  session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+  ASSERT_TRUE(session.WaitForText("Сохранить кухню?")) << "the question whether to keep the kitchen";
+  ASSERT_TRUE(session.ClickText("ДА"));
+  person::UiBoxes boxes =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Вернуться в комнату") == nullptr; });
+  EXPECT_EQ(boxes.FindText("Вернуться в комнату"), nullptr) << "the kitchen mode closes";
+  ASSERT_TRUE(session.WaitForText("Размер")) << "the kitchen placed and selected";
+  ASSERT_TRUE(session.ClickText("Размер"));
+  session.Wait(800ms);
+  boxes = session.Boxes();
+  const std::string width = RowValue(boxes, "Ширина");
+  EXPECT_FALSE(width.empty());
+  EXPECT_GT(std::atof(width.c_str()), 1500) << "the three modules side by side: " << width;
+  session.Screenshot(session.WorkDir() / "kitchen-placed.png");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The demo server's services as a person reaches them in the program's window: the program started
+// against the demo server (its content, accounts, estimates and cloud projects), the demo account
+// logged in from the «Гость» button's form by pointer and keys, the project saved from the file
+// menu into the cloud, the estimate window's «PDF» and «Excel» storing real documents read back.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/person/PersonSession.h"
+#include "tests/support/EstimateDocuments.h"
+#include "tests/support/TempDir.h"
+#include "tools/demo_server/lib/DemoServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    person::PersonSession::Wait(250ms);
+  }
+  return done();
+}
+
+// Clicks the middle of the box of the object named `name`; false when it is not shown.
+bool ClickNamed(person::PersonSession& session, const std::string& name) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* box = boxes.FindName(name);
+  if (!box || box->shown.Empty()) return false;
+  session.Click(box->shown.CenterX(), box->shown.CenterY());
+  return true;
+}
+
+TEST(DemoServicesPersonTest, TheDemoAccountLogsInSavesToTheCloudAndExportsTheEstimate) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  // The harness's demo content, served by the demo server on a folder of its own.
+  const std::filesystem::path content = person::PersonSession().ContentDir();
+  ASSERT_FALSE(content.empty());
+  testing_support::TempDir serverData;
+  demo_server::DemoServerOptions serverOptions;
+  serverOptions.content = content;
+  serverOptions.data = serverData.Path();
+  demo_server::DemoServer server(serverOptions);
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Гость";
+  person::PersonSession session(options);
+  ASSERT_TRUE(session.Start(error)) << error;
+  ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << "the catalogs come from the demo server";
+
+  // «Гость» opens the login form; the demo account's e-mail and password typed, «Войти».
+  ASSERT_TRUE(session.ClickText("Гость"));
+  ASSERT_TRUE(session.WaitForText("Вход", 20s));
+  ASSERT_TRUE(ClickNamed(session, "Email"));
+  session.Type(serverOptions.demoEmail);
+  ASSERT_TRUE(ClickNamed(session, "Password"));
+  session.Type(serverOptions.demoPassword);
+  ASSERT_TRUE(session.ClickText("Войти"));
+  ASSERT_TRUE(session.WaitForText(serverOptions.demoName, 60s)) << "the account button shows the user";
+  session.Screenshot(session.WorkDir() / "logged-in.png");
+  session.Key("Escape");
+  session.WaitFrames(10);
+
+  // The file menu's «Сохранить проект»: the new project's name typed, saved into the cloud.
+  ASSERT_TRUE(session.ClickText("Файл"));
+  ASSERT_TRUE(session.WaitForText("Сохранить проект", 20s));
+  ASSERT_TRUE(session.ClickText("Сохранить проект"));
+  ASSERT_TRUE(session.WaitForText("Сохранить как", 20s));
+  ASSERT_TRUE(session.ClickText("Название проекта"));
+  session.Type("Dacha");  // Latin: xdotool types Cyrillic through a remapped key and may drop letters
+  ASSERT_TRUE(session.ClickText("Да"));
+  httplib::SSLClient client("127.0.0.1", server.Port());
+  client.set_ca_cert_path(server.CaFile().c_str());
+  client.enable_server_certificate_verification(true);
+  auto login = client.Post("/api/v2/auth/login", httplib::Params{{"email", serverOptions.demoEmail},
+                                                                 {"password", serverOptions.demoPassword}});
+  ASSERT_TRUE(login && login->status == 200);
+  const httplib::Headers bearer{{"Authorization", "Bearer " + Json::parse(login->body)["access_token"].get<std::string>()}};
+  Json projects;
+  EXPECT_TRUE(WaitFor([&] {
+    auto res = client.Get("/api/v2/projects/list/x/ALL", bearer);
+    projects = res && res->status == 200 ? Json::parse(res->body) : Json::array();
+    return projects.size() == 1;
+  }, 60s)) << projects.dump();
+  if (projects.size() == 1) {
+    EXPECT_EQ(projects[0]["name"], "Dacha");
+  }
+  session.Screenshot(session.WorkDir() / "saved.png");
+  session.Key("Escape");
+  session.WaitFrames(10);
+
+  // «Смета» → «PDF» and «Excel»: the documents stored in the data folder's Estimate/, said where.
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));
+  for (const char* format : {"PDF", "Excel"}) {
+    SCOPED_TRACE(format);
+    const bool pdf = std::string(format) == "PDF";
+    const std::filesystem::path file = session.DataDir() / "Estimate" / (pdf ? "Смета.pdf" : "Смета.xlsx");
+    ASSERT_TRUE(session.ClickText(format));
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(file); }, 60s)) << session.Log();
+    EXPECT_TRUE(session.WaitForText(file.string(), 20s)) << "the program says where the file is";
+    session.Screenshot(session.WorkDir() / (std::string("estimate-") + format + ".png"));
+    WaitFor([&] { return ReadFile(file).size() > 100; }, 10s);
+    const std::string bytes = ReadFile(file);
+    if (pdf) {
+      EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+      EXPECT_EQ(testing_support::PdfPages(bytes), 1);
+      EXPECT_TRUE(testing_support::PdfDraws(bytes, "Наименование")) << "the table's head";
+    } else {
+      const auto cells = testing_support::SheetCells(bytes);
+      ASSERT_TRUE(cells.count("B1"));
+      EXPECT_EQ(cells.at("B1"), "Наименование");
+    }
+  }
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+}  // namespace

@@ -1,0 +1,367 @@
+// The demo server through its own HTTPS interface: the content tree, the accounts, cloud projects,
+// orders, the estimate documents read back (the PDF's pages and a row's text, the workbook's
+// cells) and the refusals (size caps, malformed input, paths out of the tree, a taken port, a
+// data folder that cannot be written).
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "tests/support/EstimateDocuments.h"
+#include "tests/support/TempDir.h"
+#include "tools/demo_server/lib/DemoServer.h"
+#include "tools/demo_server/lib/EstimateDocuments.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using demo_server::DemoServer;
+using demo_server::DemoServerOptions;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string EstimateJson(int rows) {
+  Json order = Json::array();
+  for (int i = 1; i <= rows; ++i)
+    order.push_back({{"number", i}, {"iconUrl", ""}, {"name", "Кровать «Соня» №" + std::to_string(i)},
+                     {"description", "Спальня"}, {"count", 2}, {"price", 1500.5}, {"fullPrice", 3001}});
+  return Json{{"order", order}, {"estimateConfiguration", {{"icons", false}, {"screenshots", false}}}}.dump();
+}
+
+class DemoServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFile(content.Path() / "CatalogsJson" / "ServerConfig.json", R"({"resourcesFolderAddress":"DirazuvudOzezavo"})");
+    WriteFile(content.Path() / "DirazuvudOzezavo" / "CatalogsJson" / "MainConfig.json", R"({"companyName":"Демо-фабрика"})");
+    WriteFile(content.Path() / "Prices" / "DemoFactoryRouter.json", R"({"stringArray":[]})");
+    WriteFile(data.Path() / "outside.txt", "not content");
+  }
+
+  void Start(DemoServerOptions options = {}) {
+    options.content = content.Path();
+    if (options.data.empty()) options.data = data.Path() / "server";
+    server = std::make_unique<DemoServer>(options);
+    std::string error;
+    ASSERT_TRUE(server->Start(error)) << error;
+    client = std::make_unique<httplib::SSLClient>("127.0.0.1", server->Port());
+    client->set_ca_cert_path(server->CaFile().c_str());
+    client->enable_server_certificate_verification(true);
+  }
+
+  httplib::Headers Bearer(const std::string& token) const { return {{"Authorization", "Bearer " + token}}; }
+
+  std::string Login(const std::string& email = "demo@demo-factory.example", const std::string& password = "demo12345") {
+    auto res = client->Post("/api/v2/auth/login", httplib::Params{{"email", email}, {"password", password}, {"company", "x"}});
+    if (!res || res->status != 200) return {};
+    return Json::parse(res->body).value("access_token", "");
+  }
+
+  httplib::Result Estimate(const std::string& data, const std::string& format) {
+    return client->Post("/est/api/v2/short_estimation", httplib::Params{{"data", data}, {"format", format}});
+  }
+
+  testing_support::TempDir content, data;
+  std::unique_ptr<DemoServer> server;
+  std::unique_ptr<httplib::SSLClient> client;
+};
+
+TEST_F(DemoServerTest, ContentFilesAreServedWithTheirDateAndTheServerConfigurationNamesTheServer) {
+  Start();
+  auto file = client->Get("/DirazuvudOzezavo/CatalogsJson//MainConfig.json");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->status, 200);
+  EXPECT_EQ(file->body, ReadFile(content.Path() / "DirazuvudOzezavo" / "CatalogsJson" / "MainConfig.json"));
+  EXPECT_TRUE(std::regex_match(file->get_header_value("Last-Modified"),
+                               std::regex(R"([A-Z][a-z]{2}, \d\d [A-Z][a-z]{2} \d{4} \d\d:\d\d:\d\d GMT)")))
+      << file->get_header_value("Last-Modified");
+  auto head = client->Head("/Prices/DemoFactoryRouter.json");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->status, 200);
+  EXPECT_FALSE(head->get_header_value("Last-Modified").empty());
+
+  auto config = client->Get("/CatalogsJson/ServerConfig.json");
+  ASSERT_TRUE(config);
+  const Json served = Json::parse(config->body);
+  EXPECT_EQ(served["resourcesFolderAddress"], "DirazuvudOzezavo") << "the tree's own keys stay";
+  for (const char* key : {"mainServerAddress", "resourcessSeverAddress", "apiServerPath"}) EXPECT_EQ(served[key], server->Url()) << key;
+  EXPECT_EQ(served["estimateServerAddress"], server->Url() + "/est/");
+  EXPECT_EQ(server->Url().rfind("http://127.0.0.1:", 0), 0u);
+
+  // Without a shops description of the tree's own, the own-server shop takes the orders.
+  auto shops = client->Get("/Configs/Shops.json");
+  ASSERT_TRUE(shops);
+  EXPECT_EQ(Json::parse(shops->body)["shops"][0]["type"], "QuenvaleShop");
+  WriteFile(content.Path() / "Configs" / "Shops.json", R"({"shops":[]})");
+  EXPECT_EQ(client->Get("/Configs/Shops.json")->body, R"({"shops":[]})");
+}
+
+TEST_F(DemoServerTest, PathsThatLeaveTheContentTreeAreRefused) {
+  Start();
+  fs::create_symlink(data.Path() / "outside.txt", content.Path() / "link.txt");
+  for (const char* path : {"/../outside.txt", "/DirazuvudOzezavo/../../outside.txt", "/%2E%2E/outside.txt",
+                           "/..%2Foutside.txt", "/link.txt", "/no/such/file.json"}) {
+    SCOPED_TRACE(path);
+    auto res = client->Get(path);
+    ASSERT_TRUE(res);
+    EXPECT_TRUE(res->status == 400 || res->status == 404) << res->status;
+    EXPECT_EQ(res->body.find("not content"), std::string::npos);
+  }
+}
+
+TEST_F(DemoServerTest, TheDemoAccountLogsInAndRegistrationLoginTokenAndProfileWork) {
+  Start();
+  const std::string demo = Login();
+  ASSERT_EQ(demo.size(), 64u) << "a random token of 32 bytes";
+  EXPECT_NE(Login(), demo) << "each login gets a token of its own";
+  EXPECT_TRUE(Login("demo@demo-factory.example", "wrong").empty());
+
+  auto reg = client->Post("/api/v2/auth/register", httplib::Params{{"email", "ivan@example.com"}, {"password", "secret-42"},
+                                                                   {"name", "Иван"}, {"login", "ivan"}});
+  ASSERT_TRUE(reg);
+  EXPECT_EQ(reg->status, 200) << reg->body;
+  EXPECT_EQ(Json::parse(reg->body)["user"]["email"], "ivan@example.com");
+  struct Refusal {
+    std::string email, password, name, field;
+  };
+  for (const Refusal& r : {Refusal{"ivan@example.com", "secret-42", "Иван", "email"}, Refusal{"no-at-sign", "secret-42", "Иван", "email"},
+                           Refusal{"olga@example.com", "123", "Ольга", "password"}, Refusal{"olga@example.com", "secret-42", "", "name"}}) {
+    SCOPED_TRACE(r.email + " " + r.password);
+    auto res = client->Post("/api/v2/auth/register", httplib::Params{{"email", r.email}, {"password", r.password}, {"name", r.name}});
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 422);
+    EXPECT_TRUE(Json::parse(res->body).contains(r.field)) << res->body;
+  }
+
+  const std::string token = Login("ivan@example.com", "secret-42");
+  ASSERT_FALSE(token.empty());
+  auto byToken = client->Post("/api/v2/auth/token", Bearer(token), httplib::Params{{"company", "x"}});
+  ASSERT_TRUE(byToken);
+  EXPECT_EQ(Json::parse(byToken->body)["name"], "Иван");
+  auto profile = client->Post("/api/v2/auth/profile", Bearer(token), httplib::Params{{"company", "x"}});
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(Json::parse(profile->body)["email"], "ivan@example.com");
+  EXPECT_GT(Json::parse(profile->body)["points"].get<int>(), 0);
+  auto logout = client->Post("/api/v2/auth/logout", Bearer(token), "", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(logout);
+  auto after = client->Post("/api/v2/auth/token", Bearer(token), httplib::Params{{"company", "x"}});
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->status, 401) << "a token logged out is no longer taken";
+
+  // Neither the password nor a token is in the database file in the clear, nor in the log.
+  const std::string database = ReadFile(server->Options().data / "demo-server.sqlite") +
+                               ReadFile(server->Options().data / "demo-server.sqlite-wal");
+  EXPECT_EQ(database.find("secret-42"), std::string::npos);
+  EXPECT_EQ(database.find("demo12345"), std::string::npos);
+}
+
+TEST_F(DemoServerTest, CloudProjectsAreSavedListedOpenedSharedAndDeleted) {
+  Start();
+  const std::string token = Login();
+  const Json meta{{"id", 0}, {"name", "Гостиная"}, {"format", "json"}, {"icon_data", "aWNvbg=="}, {"is_public", 0}};
+  auto saved = client->Post("/api/v2/projects", Bearer(token),
+                            httplib::Params{{"meta_data", meta.dump()}, {"data", R"({"rooms":[1,2]})"}, {"company", "Демо-фабрика"}});
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->status, 200) << saved->body;
+  const int id = Json::parse(saved->body)["id"];
+  // Saved again under the same name: the same project, not a second one.
+  client->Post("/api/v2/projects", Bearer(token),
+               httplib::Params{{"meta_data", meta.dump()}, {"data", R"({"rooms":[1,2,3]})"}, {"company", "Демо-фабрика"}});
+
+  auto list = client->Get("/api/v2/projects/list/%D0%94/ALL?isEmptyData=true", Bearer(token));
+  ASSERT_TRUE(list);
+  const Json projects = Json::parse(list->body);
+  ASSERT_EQ(projects.size(), 1u);
+  EXPECT_EQ(projects[0]["name"], "Гостиная");
+  EXPECT_EQ(projects[0]["data"], "") << "the list leaves the data out";
+  auto other = client->Get("/api/v2/projects/list/x/ALL", Bearer(Login("demo@demo-factory.example", "wrong")));
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->status, 401);
+
+  auto opened = client->Get("/api/v2/projects/x/" + std::to_string(id), Bearer(token));
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(Json::parse(opened->body)["data"], R"({"rooms":[1,2,3]})");
+  auto icon = client->Get("/api/v2/projects/" + std::to_string(id) + "/icon", Bearer(token));
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->body, "aWNvbg==");
+
+  auto shared = client->Put("/api/v2/projects/" + std::to_string(id) + "/share?reference=True", Bearer(token), "data?",
+                            "application/x-www-form-urlencoded");
+  ASSERT_TRUE(shared);
+  const std::string link = Json::parse(shared->body)["access_link"];
+  ASSERT_FALSE(link.empty());
+  auto byLink = client->Get("/api/v2/projects/by/reference/" + link);
+  ASSERT_TRUE(byLink);
+  EXPECT_EQ(Json::parse(byLink->body)["name"], "Гостиная");
+
+  auto removed = client->Delete("/api/v2/projects/%D0%93%D0%BE%D1%81%D1%82%D0%B8%D0%BD%D0%B0%D1%8F", Bearer(token));
+  ASSERT_TRUE(removed);
+  EXPECT_EQ(removed->status, 200) << removed->body;
+  EXPECT_EQ(Json::parse(client->Get("/api/v2/projects/list/x/ALL", Bearer(token))->body).size(), 0u);
+  auto gone = client->Get("/api/v2/projects/by/reference/" + link);
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->status, 404);
+}
+
+TEST_F(DemoServerTest, OrdersAreStoredAndListedBackWithTheirDate) {
+  Start();
+  const std::string token = Login();
+  const Json dto{{"id", 0}, {"order_number", "A-17"}, {"company", "Демо-фабрика"}, {"project_json", R"({"plan":1})"},
+                 {"order_json", R"([{"fullName":"Стол"}])"}, {"order_info", "null"}, {"extension", "pdf"}, {"is_send", true}};
+  auto sent = client->Post("/api/v2/orders", Bearer(token), httplib::Params{{"data", dto.dump()}, {"date", "x"}, {"timezone", "+03:00"}});
+  ASSERT_TRUE(sent);
+  ASSERT_EQ(sent->status, 200) << sent->body;
+  auto list = client->Get("/api/v2/orders", Bearer(token));
+  ASSERT_TRUE(list);
+  const Json orders = Json::parse(list->body);
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_EQ(orders[0]["order_number"], "A-17");
+  EXPECT_EQ(orders[0]["order_json"], R"([{"fullName":"Стол"}])");
+  EXPECT_TRUE(std::regex_match(orders[0]["creation_date"].get<std::string>(), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
+  auto project = client->Get("/api/v2/orders/" + std::to_string(orders[0]["id"].get<int>()) + "/project", Bearer(token));
+  ASSERT_TRUE(project);
+  EXPECT_EQ(project->body, R"({"plan":1})");
+  auto bad = client->Post("/api/v2/orders", Bearer(token), httplib::Params{{"data", "[not json"}});
+  ASSERT_TRUE(bad);
+  EXPECT_EQ(bad->status, 400);
+  EXPECT_EQ(Json::parse(client->Get("/api/v2/orders", Bearer(token))->body).size(), 1u) << "a malformed order is not stored";
+}
+
+TEST_F(DemoServerTest, ThePdfEstimateHasItsPagesAndRowsInACyrillicFont) {
+  if (demo_server::FindCyrillicFont().empty()) GTEST_SKIP() << "no Cyrillic TrueType font installed";
+  Start();
+  auto res = Estimate(EstimateJson(120), "pdf");
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->status, 200) << res->body;
+  EXPECT_EQ(res->get_header_value("Content-Type"), "application/pdf");
+  const std::string& pdf = res->body;
+  EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(pdf.find("/FontFile2"), std::string::npos) << "the TrueType font is embedded";
+  EXPECT_EQ(testing_support::PdfPages(pdf), 3) << "120 rows at 45 to a page";
+  const auto has = [&](const std::string& utf8) { return testing_support::PdfDraws(pdf, utf8); };
+  EXPECT_TRUE(has("Кровать «Соня» №77"));
+  EXPECT_TRUE(has("1 500,50"));
+  EXPECT_TRUE(has("360 120,00")) << "the total of 120 rows of 3001";
+}
+
+TEST_F(DemoServerTest, TheExcelEstimateHoldsTheRowsAsCells) {
+  Start();
+  auto res = Estimate(EstimateJson(3), "excel");
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->status, 200) << res->body;
+  const auto cells = testing_support::SheetCells(res->body);
+  EXPECT_EQ(cells.at("B1"), "Наименование");
+  EXPECT_EQ(cells.at("B3"), "Кровать «Соня» №2");
+  EXPECT_EQ(cells.at("C3"), "2");
+  EXPECT_EQ(cells.at("D3"), "1500.5");
+  EXPECT_EQ(cells.at("E5"), "9003");
+  EXPECT_TRUE(fs::is_empty(server->Options().data / "scratch")) << "the workbook's file is not kept";
+}
+
+TEST_F(DemoServerTest, AMalformedEstimateIsRefusedWithItsReason) {
+  Start();
+  struct Case {
+    std::string data, format, reason;
+  };
+  const Case cases[] = {{"{bad", "pdf", "no JSON object"},
+                        {R"({"rows":[]})", "pdf", "no \"order\" list"},
+                        {R"({"order":[{"name":"Стол","price":"дорого"}]})", "excel", "\"price\" is not a number"},
+                        {R"({"order":[5]})", "excel", "row 1 is no object"},
+                        {EstimateJson(1), "doc", "\"format\" must be"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    auto res = Estimate(c.data, c.format);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400);
+    EXPECT_NE(Json::parse(res->body).value("message", "").find(c.reason), std::string::npos) << res->body;
+  }
+}
+
+TEST_F(DemoServerTest, ARequestOverTheSizeCapIsRefusedAndNothingIsStored) {
+  DemoServerOptions options;
+  options.maxBody = 4096;
+  Start(options);
+  const std::string token = Login();
+  const Json meta{{"name", "Большой"}};
+  auto res = client->Post("/api/v2/projects", Bearer(token),
+                          httplib::Params{{"meta_data", meta.dump()}, {"data", std::string(10000, 'x')}});
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 413);
+  EXPECT_EQ(Json::parse(client->Get("/api/v2/projects/list/x/ALL", Bearer(token))->body).size(), 0u);
+}
+
+TEST_F(DemoServerTest, StatisticsAndBugReportsStopGrowingAtTheirCap) {
+  DemoServerOptions options;
+  options.maxLogBytes = 300;
+  Start(options);
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(client->Get("/api/statistics/start")->status, 200);
+  EXPECT_LT(fs::file_size(server->Options().data / "logs" / "statistics.log"), 400u);
+  const std::string report = Json{{"text", std::string(120, 'a')}, {"img", ""}}.dump();
+  int stored = 0, refused = 0;
+  for (int i = 0; i < 5; ++i) {
+    const int status = client->Post("/api/bug-reports", report, "application/json")->status;
+    stored += status == 200;
+    refused += status == 413;
+  }
+  EXPECT_EQ(stored, 2);
+  EXPECT_EQ(refused, 3);
+}
+
+TEST_F(DemoServerTest, ATakenPortIsSkippedForTheNextFreeOne) {
+  DemoServerOptions first;
+  first.content = content.Path();
+  first.data = data.Path() / "first";
+  DemoServer one(first);
+  std::string error;
+  ASSERT_TRUE(one.Start(error)) << error;
+  DemoServerOptions second = first;
+  second.data = data.Path() / "second";
+  second.port = one.Port();
+  DemoServer two(second);
+  ASSERT_TRUE(two.Start(error)) << error;
+  EXPECT_GT(two.Port(), one.Port());
+}
+
+TEST_F(DemoServerTest, ADataFolderThatCannotBeWrittenIsToldAtStart) {
+  if (::geteuid() == 0) {
+    // Root writes anywhere: a data folder under a plain file cannot be made even so.
+    WriteFile(data.Path() / "file", "x");
+    DemoServerOptions options;
+    options.data = data.Path() / "file" / "server";
+    DemoServer s(options);
+    std::string error;
+    EXPECT_FALSE(s.Start(error));
+    EXPECT_NE(error.find("not writable"), std::string::npos) << error;
+    return;
+  }
+  fs::create_directories(data.Path() / "locked");
+  fs::permissions(data.Path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  DemoServerOptions options;
+  options.data = data.Path() / "locked";
+  DemoServer s(options);
+  std::string error;
+  EXPECT_FALSE(s.Start(error));
+  EXPECT_NE(error.find("not writable"), std::string::npos) << error;
+  fs::permissions(data.Path() / "locked", fs::perms::owner_all);
+}
+
+}  // namespace

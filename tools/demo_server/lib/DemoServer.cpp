@@ -1,0 +1,642 @@
+#include "tools/demo_server/lib/DemoServer.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <mutex>
+#include <system_error>
+
+#include "tools/demo_server/lib/DemoStore.h"
+#include "tools/demo_server/lib/EstimateDocuments.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace demo_server {
+
+namespace {
+
+constexpr const char* kJson = "application/json";
+constexpr const char* kPdf = "application/pdf";
+constexpr const char* kXlsx = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+// The largest content file served whole.
+constexpr std::uintmax_t kMaxContentFile = 512u << 20;
+constexpr int kPortsTried = 100;
+
+struct KeyDeleter {
+  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct CertificateDeleter {
+  void operator()(X509* certificate) const { X509_free(certificate); }
+};
+
+// A fresh P-256 key and a self-signed certificate for 127.0.0.1, valid for a year.
+bool MakeCertificate(std::unique_ptr<EVP_PKEY, KeyDeleter>& key, std::unique_ptr<X509, CertificateDeleter>& certificate) {
+  key.reset(EVP_EC_gen("P-256"));
+  certificate.reset(X509_new());
+  if (!key || !certificate) return false;
+  X509* c = certificate.get();
+  X509_set_version(c, 2);
+  std::uint64_t serial = 0;
+  const std::string random = DemoStore::RandomHex(7);
+  std::from_chars(random.data(), random.data() + random.size(), serial, 16);
+  ASN1_INTEGER_set_uint64(X509_get_serialNumber(c), serial + 1);
+  X509_gmtime_adj(X509_getm_notBefore(c), -60);
+  X509_gmtime_adj(X509_getm_notAfter(c), 365L * 24 * 3600);
+  X509_set_pubkey(c, key.get());
+  X509_NAME* name = X509_get_subject_name(c);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(c, name);
+  X509V3_CTX context;
+  X509V3_set_ctx_nodb(&context);
+  X509V3_set_ctx(&context, c, c, nullptr, nullptr, 0);
+  for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                            std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                            std::pair{NID_key_usage, "critical,digitalSignature,keyCertSign"}}) {
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    if (!extension) return false;
+    X509_add_ext(c, extension, -1);
+    X509_EXTENSION_free(extension);
+  }
+  return X509_sign(c, key.get(), EVP_sha256()) != 0;
+}
+
+bool WriteCertificate(X509* certificate, const fs::path& file) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) return false;
+  const bool written = PEM_write_X509(out, certificate) == 1;
+  return std::fclose(out) == 0 && written;
+}
+
+// "Tue, 15 Nov 1994 08:12:31 GMT".
+std::string HttpDate(fs::file_time_type time) {
+  const auto system = std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(time));
+  const std::time_t t = std::chrono::system_clock::to_time_t(system);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char buffer[64];
+  std::strftime(buffer, sizeof buffer, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+  return buffer;
+}
+
+std::string ContentType(const fs::path& file) {
+  const std::string ext = file.extension().string();
+  if (ext == ".json" || ext == ".php") return kJson;
+  if (ext == ".png") return "image/png";
+  if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+  if (ext == ".txt") return "text/plain; charset=utf-8";
+  return "application/octet-stream";
+}
+
+std::optional<std::string> ReadWhole(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
+// The file of the content tree a request path names: its segments, none of them "." or "..",
+// below the tree's canonical root (a link out of the tree is refused too). Empty when refused.
+fs::path ContentFile(const fs::path& root, const std::string& requestPath) {
+  fs::path relative;
+  std::size_t start = 0;
+  while (start <= requestPath.size()) {
+    const std::size_t end = std::min(requestPath.find('/', start), requestPath.size());
+    const std::string segment = requestPath.substr(start, end - start);
+    start = end + 1;
+    if (segment.empty()) continue;
+    if (segment == "." || segment == ".." || segment.find('\\') != std::string::npos ||
+        segment.find('\0') != std::string::npos)
+      return {};
+    relative /= segment;
+  }
+  if (relative.empty()) return {};
+  std::error_code ec;
+  const fs::path file = fs::weakly_canonical(root / relative, ec);
+  if (ec) return {};
+  const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+  if (rootEnd != root.end()) return {};
+  return file;
+}
+
+void Reply(httplib::Response& res, int status, const Json& body) {
+  res.status = status;
+  res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), kJson);
+}
+
+void Refuse(httplib::Response& res, int status, const std::string& reason) { Reply(res, status, Json{{"message", reason}}); }
+
+std::string BearerOf(const httplib::Request& req) {
+  const std::string header = req.get_header_value("Authorization");
+  constexpr std::string_view kBearer = "Bearer ";
+  return header.rfind(kBearer, 0) == 0 ? header.substr(kBearer.size()) : std::string();
+}
+
+Json UserReply(const Account& a, const std::string& token) {
+  return Json{{"id", a.id},
+              {"name", a.name},
+              {"email", a.email},
+              {"access_token", token},
+              {"is_admin", 0},
+              {"is_activated", 1},
+              {"profile_settings", {{"is_render_complete_send", 0}, {"is_panorama_complete_send", 0}}}};
+}
+
+Json ProjectReply(const StoredProject& p, bool withData) {
+  return Json{{"id", p.id},
+              {"data", withData ? p.data : std::string()},
+              {"name", p.name},
+              {"company", p.company},
+              {"format", p.format},
+              {"icon_data", p.icon},
+              {"is_public", p.isPublic ? 1 : 0},
+              {"is_template", p.isTemplate ? 1 : 0},
+              {"is_vr", p.isVr ? 1 : 0},
+              {"is_static", p.isStatic ? 1 : 0},
+              {"is_access_link", p.isAccessLink ? 1 : 0},
+              {"access_link", p.accessLink},
+              {"created_at", p.createdAt}};
+}
+
+Json OrderReply(const StoredOrder& o) {
+  const Json project = Json::parse(o.projectJson, nullptr, false);
+  return Json{{"id", o.id},
+              {"user_id", o.userId},
+              {"order_number", o.orderNumber},
+              {"company", o.company},
+              {"project_json", o.projectJson.empty() || project.is_discarded() ? Json(nullptr) : Json(o.projectJson)},
+              {"order_json", o.orderJson},
+              {"order_info", o.orderInfo},
+              {"creation_date", o.createdAt},
+              {"extension", o.extension.empty() ? Json(nullptr) : Json(o.extension)},
+              {"is_send", o.isSend}};
+}
+
+std::int64_t IdOf(const std::string& text) {
+  std::int64_t id = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+  return ec == std::errc() && end == text.data() + text.size() ? id : 0;
+}
+
+// A text field of a JSON object, or empty.
+std::string TextOf(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+bool FlagOf(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  if (it == object.end()) return false;
+  if (it->is_boolean()) return it->get<bool>();
+  return it->is_number() && it->get<double>() != 0;
+}
+
+using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+// A POST or PUT handler of form fields. cpp-httplib refuses a URL-encoded body of more than 8 KB
+// before routing (a limit fixed when the library is built), far under a saved project or an
+// estimate of many rows, so the body is read here (the server's payload cap still applies: over it
+// the answer is 413) and its fields decoded into a copy of the request.
+httplib::Server::HandlerWithContentReader FormHandler(std::size_t maxBody, Handler handler) {
+  return [maxBody, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                                 const httplib::ContentReader& reader) {
+    httplib::Request form = req;
+    form.body.clear();
+    const bool whole = reader([&form, maxBody](const char* data, std::size_t length) {
+      if (form.body.size() + length > maxBody) return false;
+      form.body.append(data, length);
+      return true;
+    });
+    if (!whole || form.body.size() > maxBody) {
+      // Over the cap (or cut off): nothing of it is used.
+      Refuse(res, 413, "the request is larger than the server takes");
+      return;
+    }
+    if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
+      std::size_t start = 0;
+      while (start < form.body.size()) {
+        const std::size_t end = std::min(form.body.find('&', start), form.body.size());
+        const std::string pair = form.body.substr(start, end - start);
+        start = end + 1;
+        if (pair.empty()) continue;
+        const std::size_t eq = pair.find('=');
+        form.params.emplace(httplib::detail::decode_url(pair.substr(0, eq), true),
+                            eq == std::string::npos ? std::string() : httplib::detail::decode_url(pair.substr(eq + 1), true));
+      }
+    }
+    handler(form, res);
+  };
+}
+
+// Like httplib's own socket options, but without SO_REUSEPORT (a port another server listens on
+// is taken, and the next one is tried) and with TCP_NODELAY (inherited by the accepted sockets),
+// so that the last piece of an answer is not held back for the client's delayed acknowledgement.
+void ExclusiveSocketOptions(socket_t sock) {
+  int yes = 1;
+  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+}
+
+}  // namespace
+
+DemoServer::DemoServer(DemoServerOptions options) : options_(std::move(options)) {}
+
+DemoServer::~DemoServer() { Stop(); }
+
+std::string DemoServer::Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string DemoServer::HttpsUrl() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+void DemoServer::Log(const std::string& line) {
+  static std::mutex mutex;
+  std::lock_guard lock(mutex);
+  std::cerr << "[demo-server] " << line << std::endl;
+}
+
+bool DemoServer::Start(std::string& error) {
+  std::error_code ec;
+  if (!options_.content.empty()) {
+    options_.content = fs::weakly_canonical(fs::absolute(options_.content, ec), ec);
+    if (ec || !fs::is_directory(options_.content, ec)) {
+      error = "the content folder " + options_.content.string() + " does not exist";
+      return false;
+    }
+  }
+  options_.data = fs::absolute(options_.data, ec);
+  fs::create_directories(options_.data / "logs", ec);
+  fs::create_directories(options_.data / "bug-reports", ec);
+  fs::create_directories(options_.data / "scratch", ec);
+  const fs::path probe = options_.data / ".writable";
+  {
+    std::ofstream out(probe);
+    out << "ok\n";
+    if (!out.flush()) {
+      error = "the data folder " + options_.data.string() + " is not writable";
+      return false;
+    }
+  }
+  fs::remove(probe, ec);
+  store_ = std::make_unique<DemoStore>();
+  if (!store_->Open((options_.data / "demo-server.sqlite").string(), error)) return false;
+  if (!store_->HasAccount(options_.demoEmail)) {
+    std::string field;
+    if (!store_->Register(options_.demoEmail, options_.demoName, options_.demoPassword, field, error)) {
+      error = "the demo account cannot be made: " + error;
+      return false;
+    }
+  }
+  font_ = FindCyrillicFont();
+  if (font_.empty()) Log("no Cyrillic TrueType font is installed (fonts-dejavu-core): PDF estimates are refused");
+
+  std::unique_ptr<EVP_PKEY, KeyDeleter> key;
+  std::unique_ptr<X509, CertificateDeleter> certificate;
+  if (!MakeCertificate(key, certificate) || !WriteCertificate(certificate.get(), CaFile())) {
+    error = "the server's certificate cannot be made in " + options_.data.string();
+    return false;
+  }
+  auto tls = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+  if (!tls->is_valid()) {
+    error = "the TLS server cannot use its certificate";
+    return false;
+  }
+  server_ = std::move(tls);
+  server_->set_payload_max_length(options_.maxBody);
+  server_->set_socket_options(ExclusiveSocketOptions);
+  server_->set_keep_alive_timeout(5);
+  server_->set_read_timeout(30, 0);
+  server_->set_write_timeout(30, 0);
+  Routes();
+
+  const int first = options_.port;
+  for (int i = 0; i < (first == 0 ? 1 : kPortsTried) && port_ <= 0; ++i) {
+    if (first == 0) {
+      port_ = server_->bind_to_any_port("127.0.0.1");
+    } else if (first + i <= 65535 && server_->bind_to_port("127.0.0.1", first + i)) {
+      port_ = first + i;
+      if (i > 0) Log("port " + std::to_string(first) + " is taken; listening on " + std::to_string(port_));
+    }
+  }
+  if (port_ <= 0) {
+    error = "no free port on 127.0.0.1 from " + std::to_string(first);
+    return false;
+  }
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  while (!server_->is_running()) std::this_thread::yield();
+  Log("serving " + (options_.content.empty() ? std::string("no content") : options_.content.string()) + " on " +
+      HttpsUrl() + " (certificate " + CaFile().string() + ")");
+  return true;
+}
+
+void DemoServer::Stop() {
+  if (server_) server_->stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+void DemoServer::RequestStop() {
+  if (server_) server_->stop();
+}
+
+void DemoServer::Wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void DemoServer::Routes() {
+  httplib::Server& s = *server_;
+  DemoStore& store = *store_;
+  // A request refused before its handler (over the size cap, say) still says why.
+  s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (!res.body.empty()) return;
+    if (res.status == 413) Refuse(res, 413, "the request is larger than the server takes");
+    else if (res.status == 404) Refuse(res, 404, "not found");
+  });
+  s.set_exception_handler([this](const httplib::Request& req, httplib::Response& res, std::exception_ptr e) {
+    std::string what = "unknown error";
+    try {
+      if (e) std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+      what = ex.what();
+    } catch (...) {
+    }
+    Log("failure on " + req.method + " " + req.path + ": " + what);
+    Refuse(res, 500, "the server failed: " + what);
+  });
+  s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+    // The path only: no query (it may carry a key), no header, no body.
+    Log(req.method + " " + req.path + " " + std::to_string(res.status));
+  });
+
+  // The account of the request's bearer token, or a 401 answer.
+  auto account = [&store](const httplib::Request& req, httplib::Response& res) -> std::optional<Account> {
+    std::optional<Account> a = store.AccountOfToken(BearerOf(req));
+    if (!a) Refuse(res, 401, "Требуется вход в аккаунт");
+    return a;
+  };
+
+  // --- Accounts ---
+  s.Post("/api/v2/auth/register", FormHandler(options_.maxBody, [&store](const httplib::Request& req, httplib::Response& res) {
+    const std::string email = req.get_param_value("email"), password = req.get_param_value("password");
+    std::string name = req.get_param_value("name");
+    if (name.empty()) name = req.get_param_value("login");
+    std::string field, error;
+    if (!store.Register(email, name, password, field, error)) return Reply(res, 422, Json{{field, error}});
+    Reply(res, 200, Json{{"message", "Регистрация выполнена"}, {"user", {{"name", name}, {"email", email}}}});
+  }));
+  s.Post("/api/v2/auth/login", FormHandler(options_.maxBody, [&store](const httplib::Request& req, httplib::Response& res) {
+    const std::optional<Account> a = store.Login(req.get_param_value("email"), req.get_param_value("password"));
+    if (!a) return Refuse(res, 401, "Неверная почта или пароль");
+    Reply(res, 200, UserReply(*a, store.IssueToken(a->id)));
+  }));
+  s.Post("/api/v2/auth/token", FormHandler(options_.maxBody, [account](const httplib::Request& req, httplib::Response& res) {
+    if (const auto a = account(req, res)) Reply(res, 200, UserReply(*a, BearerOf(req)));
+  }));
+  s.Post("/api/v2/auth/logout", FormHandler(options_.maxBody, [&store](const httplib::Request& req, httplib::Response& res) {
+    store.RevokeToken(BearerOf(req));
+    Reply(res, 200, Json{{"message", "Выход выполнен"}});
+  }));
+  const auto profile = [account](const httplib::Request& req, httplib::Response& res) {
+    if (const auto a = account(req, res))
+      Reply(res, 200, Json{{"name", a->name}, {"email", a->email}, {"role", 0}, {"icon", ""}, {"phone", ""},
+                           {"address", ""}, {"description", ""}, {"site", ""}, {"company", "Демо-фабрика"},
+                           {"company_site", ""}, {"points", a->points}, {"bonus_points", a->bonusPoints}});
+  };
+  s.Post("/api/v2/auth/profile", FormHandler(options_.maxBody, profile));
+  s.Get("/api/v2/auth/profile", profile);
+  const auto balance = [account](const httplib::Request& req, httplib::Response& res) {
+    if (const auto a = account(req, res))
+      Reply(res, 200, Json{{"points", a->points}, {"bonus_points", a->bonusPoints}, {"balance", a->points + a->bonusPoints}});
+  };
+  s.Get("/api/v2/balance", balance);
+  s.Post("/api/v2/balance", FormHandler(options_.maxBody, balance));
+  // The user's cloud textures and texture catalogs: the demo has none.
+  s.Get("/api/textures", [](const httplib::Request&, httplib::Response& res) { Reply(res, 200, Json::array()); });
+  s.Get(R"(/api/v2/personal_textures.*)", [](const httplib::Request&, httplib::Response& res) { Reply(res, 200, Json::array()); });
+
+  // --- Cloud projects ---
+  s.Get(R"(/api/v2/projects/list/([^/]+)/([A-Z_]+))", [&store, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    Json list = Json::array();
+    for (const StoredProject& p : store.Projects(a->id)) list.push_back(ProjectReply(p, req.get_param_value("isEmptyData") != "true"));
+    Reply(res, 200, list);
+  });
+  s.Get(R"(/api/v2/projects/templates/list/([^/]+))", [](const httplib::Request&, httplib::Response& res) {
+    Reply(res, 200, Json::array());
+  });
+  s.Get("/api/v2/projects/public/list", [&store](const httplib::Request&, httplib::Response& res) {
+    Json list = Json::array();
+    for (const StoredProject& p : store.PublicProjects()) list.push_back(ProjectReply(p, false));
+    Reply(res, 200, list);
+  });
+  s.Get("/api/v2/projects/public/pages", [&store](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::to_string(store.PublicProjects().empty() ? 0 : 1), "text/plain");
+  });
+  s.Get(R"(/api/v2/projects/by/reference/([^/]+))", [&store](const httplib::Request& req, httplib::Response& res) {
+    const auto p = store.ProjectByLink(req.matches[1]);
+    if (!p) return Refuse(res, 404, "Проект по ссылке не найден");
+    Reply(res, 200, ProjectReply(*p, true));
+  });
+  s.Get(R"(/api/v2/projects/(\d+)/icon)", [&store, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    const auto p = store.Project(a->id, IdOf(req.matches[1]));
+    if (!p) return Refuse(res, 404, "Проект не найден");
+    res.set_content(p->icon, "text/plain");
+  });
+  s.Put(R"(/api/v2/projects/(\d+)/share)", FormHandler(options_.maxBody, [&store, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    const auto p = store.ShareProject(a->id, IdOf(req.matches[1]), req.get_param_value("reference") == "True");
+    if (!p) return Refuse(res, 404, "Проект не найден");
+    Reply(res, 200, ProjectReply(*p, false));
+  }));
+  s.Get(R"(/api/v2/projects/([^/]+)/(\d+))", [&store, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    const auto p = store.Project(a->id, IdOf(req.matches[2]));
+    if (!p) return Refuse(res, 404, "Проект не найден");
+    Reply(res, 200, ProjectReply(*p, true));
+  });
+  s.Post("/api/v2/projects", FormHandler(options_.maxBody, [&store, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    const Json meta = Json::parse(req.get_param_value("meta_data"), nullptr, false);
+    if (!meta.is_object()) return Refuse(res, 400, "\"meta_data\" is no JSON object");
+    StoredProject p;
+    p.userId = a->id;
+    if (const auto id = meta.find("id"); id != meta.end() && id->is_number_integer()) p.id = id->get<std::int64_t>();
+    p.name = TextOf(meta, "name");
+    if (p.name.empty()) return Refuse(res, 400, "the project has no name");
+    p.company = req.has_param("company") ? req.get_param_value("company") : TextOf(meta, "company");
+    p.format = TextOf(meta, "format");
+    if (p.format.empty()) p.format = "json";
+    p.data = req.get_param_value("data");
+    p.icon = TextOf(meta, "icon_data");
+    p.isPublic = FlagOf(meta, "is_public");
+    p.isTemplate = FlagOf(meta, "is_template");
+    p.isVr = FlagOf(meta, "is_vr");
+    p.isStatic = FlagOf(meta, "is_static");
+    Reply(res, 200, ProjectReply(store.SaveProject(std::move(p)), false));
+  }));
+  s.Delete(R"(/api/v2/projects/([^/]+))", [&store, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    if (!store.DeleteProject(a->id, req.matches[1])) return Refuse(res, 404, "Проект не найден");
+    Reply(res, 200, Json{{"message", "Проект удалён"}});
+  });
+
+  // --- Orders ---
+  s.Post("/api/v2/orders", FormHandler(options_.maxBody, [&store](const httplib::Request& req, httplib::Response& res) {
+    const Json dto = Json::parse(req.get_param_value("data"), nullptr, false);
+    if (!dto.is_object()) return Refuse(res, 400, "the order (\"data\") is no JSON object");
+    StoredOrder o;
+    if (const auto a = store.AccountOfToken(BearerOf(req))) o.userId = a->id;
+    o.orderNumber = TextOf(dto, "order_number");
+    o.company = TextOf(dto, "company");
+    o.projectJson = TextOf(dto, "project_json");
+    o.orderJson = TextOf(dto, "order_json");
+    o.orderInfo = TextOf(dto, "order_info");
+    o.extension = TextOf(dto, "extension");
+    o.isSend = FlagOf(dto, "is_send");
+    const StoredOrder stored = store.AddOrder(std::move(o));
+    Reply(res, 200, Json{{"id", stored.id}, {"message", "Заказ принят"}});
+  }));
+  s.Get("/api/v2/orders", [&store, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    Json list = Json::array();
+    for (const StoredOrder& o : store.Orders(a->id)) list.push_back(OrderReply(o));
+    Reply(res, 200, list);
+  });
+  s.Get(R"(/api/v2/orders/(\d+)/project)", [&store, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    const auto o = store.Order(a->id, IdOf(req.matches[1]));
+    if (!o) return Refuse(res, 404, "Заказ не найден");
+    res.set_content(o->projectJson, kJson);
+  });
+  s.Delete(R"(/api/v2/orders/(\d+))", [&store, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    if (!store.DeleteOrder(a->id, IdOf(req.matches[1]))) return Refuse(res, 404, "Заказ не найден");
+    Reply(res, 200, Json{{"message", "Заказ удалён"}});
+  });
+
+  // --- The company's price API ---
+  s.Get(R"(/api/v2/companies/([^/]+)/price)", [this](const httplib::Request& req, httplib::Response& res) {
+    std::error_code ec;
+    fs::path sheet;
+    for (fs::directory_iterator it(options_.content / "Prices", ec), end; !ec && it != end; it.increment(ec))
+      if (it->path().extension() == ".json" && (sheet.empty() || it->path() < sheet)) sheet = it->path();
+    if (sheet.empty()) return Refuse(res, 404, "the demo company has no price");
+    Reply(res, 200, Json{{"name", "Демо-фабрика"},
+                         {"router_name", sheet.stem().string()},
+                         {"price_key", req.matches[1].str()},
+                         {"download_path", Url() + "/Prices/" + sheet.filename().string()}});
+  });
+
+  // --- The estimate server ---
+  const auto estimate = [this](const httplib::Request& req, httplib::Response& res) {
+    const std::string format = req.get_param_value("format");
+    if (format != "pdf" && format != "excel") return Refuse(res, 400, "\"format\" must be \"pdf\" or \"excel\"");
+    std::string error;
+    const std::optional<Estimate> parsed = ParseEstimate(req.get_param_value("data"), error);
+    if (!parsed) return Refuse(res, 400, "the estimate cannot be read: " + error);
+    std::string document;
+    if (format == "pdf") {
+      if (font_.empty()) return Refuse(res, 503, "the server has no Cyrillic font for PDF");
+      document = EstimatePdf(*parsed, font_, error);
+    } else {
+      document = EstimateXlsx(*parsed, options_.data / "scratch", error);
+    }
+    if (document.empty()) return Refuse(res, 500, error);
+    res.set_content(std::move(document), format == "pdf" ? kPdf : kXlsx);
+  };
+  s.Post("/est/api/v2/short_estimation", FormHandler(options_.maxBody, estimate));
+  s.Post("/est/api/v2/estimation", FormHandler(options_.maxBody, estimate));
+
+  // --- Statistics and bug reports, size-capped ---
+  s.Get(R"(/api/statistics/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    const fs::path file = options_.data / "logs" / "statistics.log";
+    std::error_code ec;
+    const std::uintmax_t size = fs::exists(file, ec) ? fs::file_size(file, ec) : 0;
+    if (size < options_.maxLogBytes) {
+      std::ofstream out(file, std::ios::app);
+      const std::time_t now = std::time(nullptr);
+      out << now << ' ' << req.matches[1].str().substr(0, 200) << '\n';
+    }
+    res.set_content("ok", "text/plain");
+  });
+  s.Post(R"(/api/bug-reports)", FormHandler(options_.maxBody, [this](const httplib::Request& req, httplib::Response& res) {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    const fs::path folder = options_.data / "bug-reports";
+    std::error_code ec;
+    std::uintmax_t used = 0;
+    std::size_t count = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      used += it->file_size(ec);
+      ++count;
+    }
+    if (used + req.body.size() > options_.maxLogBytes) return Refuse(res, 413, "the bug reports are full");
+    if (!Json::accept(req.body)) return Refuse(res, 400, "the report is no JSON");
+    std::ofstream out(folder / ("report-" + std::to_string(count + 1) + "-" + DemoStore::RandomHex(4) + ".json"),
+                      std::ios::binary);
+    out << req.body;
+    Reply(res, 200, Json{{"message", "Отчёт получен"}});
+  }));
+
+  // --- The own-server shop: orders go to this server's order endpoints ---
+  s.Get("/Configs/Shops.json", [this](const httplib::Request&, httplib::Response& res) {
+    if (const auto text = ReadWhole(options_.content / "Configs" / "Shops.json")) return res.set_content(*text, kJson);
+    Reply(res, 200, Json{{"shops", Json::array({Json{{"type", "QuenvaleShop"}, {"config", {{"useAlways", true}}}}})}});
+  });
+
+  // --- The content tree ---
+  s.Get("/CatalogsJson/ServerConfig.json", [this](const httplib::Request&, httplib::Response& res) {
+    Json config = Json::object();
+    if (const auto text = ReadWhole(options_.content / "CatalogsJson" / "ServerConfig.json")) {
+      config = Json::parse(*text, nullptr, false);
+      if (!config.is_object()) config = Json::object();
+    }
+    config["mainServerAddress"] = Url();
+    config["resourcessSeverAddress"] = Url();
+    config["apiServerPath"] = Url();
+    config["estimateServerAddress"] = Url() + "/est/";
+    Reply(res, 200, config);
+  });
+  s.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+    if (options_.content.empty()) return Refuse(res, 404, "no content is served");
+    const fs::path file = ContentFile(options_.content, req.path);
+    std::error_code ec;
+    if (file.empty()) return Refuse(res, 400, "the path leaves the content tree");
+    if (!fs::is_regular_file(file, ec)) return Refuse(res, 404, "not found");
+    if (fs::file_size(file, ec) > kMaxContentFile) return Refuse(res, 413, "the file is too large to serve");
+    std::optional<std::string> bytes = ReadWhole(file);
+    if (!bytes) return Refuse(res, 404, "not found");
+    res.set_header("Last-Modified", HttpDate(fs::last_write_time(file, ec)));
+    res.set_header("Cache-Control", "no-cache");
+    res.set_content(std::move(*bytes), ContentType(file));
+  });
+}
+
+}  // namespace demo_server

@@ -1,0 +1,81 @@
+#pragma once
+// DemoServer: the demo factory's servers in one HTTPS server on 127.0.0.1 (cpp-httplib), so that
+// every server-backed control of the program works offline. It serves, under one address:
+//   - the content tree the demo factory built (read-only, with Last-Modified dates), the server
+//     configuration naming this server as the main, API, resources and estimate server;
+//   - the estimate server (/est/api/v2/short_estimation and /est/api/v2/estimation): the posted
+//     estimate as a PDF or an XLSX workbook;
+//   - accounts (/api/v2/auth/...: register, login, token, logout, profile) and the balance;
+//   - cloud projects (/api/v2/projects...), orders (/api/v2/orders...), the company price API
+//     (/api/v2/companies/<key>/price);
+//   - statistics (/api/statistics/...) and bug reports (/api/bug-reports), logged and size-capped.
+// Its own data (the SQLite file, the certificate, the logs) lives in the data folder; nothing
+// outside the content tree and that folder is ever read or written. The TLS certificate is made
+// at start for 127.0.0.1 (a fresh key kept in memory) and written to <data>/demo-server.pem, the
+// file a client trusts the server by.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace demo_server {
+
+class DemoStore;
+
+struct DemoServerOptions {
+  std::filesystem::path content;  // the content tree (may be empty: no content served)
+  std::filesystem::path data;     // the server's own folder, made when missing
+  int port = 0;                   // the first port tried; taken ones are skipped; 0: any free port
+  // Size caps: a request body over `maxBody` is refused with 413; the statistics log and the bug
+  // reports folder stop growing at `maxLogBytes`.
+  std::size_t maxBody = 64u << 20;
+  std::size_t maxLogBytes = 8u << 20;
+  // The demo account made at the first start (its password is named in the README).
+  std::string demoEmail = "demo@demo-factory.example";
+  std::string demoPassword = "demo12345";
+  std::string demoName = "Демо-пользователь";
+};
+
+class DemoServer {
+ public:
+  explicit DemoServer(DemoServerOptions options);
+  ~DemoServer();
+  DemoServer(const DemoServer&) = delete;
+  DemoServer& operator=(const DemoServer&) = delete;
+
+  // Prepares the data folder, binds and serves on a thread of its own. False with `error` set (a
+  // data folder that cannot be written, a content folder that is missing, no free port).
+  bool Start(std::string& error);
+  // Stops serving and waits for the serving thread.
+  void Stop();
+  // Only asks the server to stop (Wait returns soon after): safe in a signal handler.
+  void RequestStop();
+  // Blocks until the server stops.
+  void Wait();
+
+  int Port() const { return port_; }
+  // "http://127.0.0.1:<port>": the address configurations name (the program switches it to https).
+  std::string Url() const;
+  std::string HttpsUrl() const;
+  // The PEM file of the server's certificate.
+  std::filesystem::path CaFile() const { return options_.data / "demo-server.pem"; }
+  const DemoServerOptions& Options() const { return options_; }
+
+ private:
+  void Routes();
+  void Log(const std::string& line);
+
+  DemoServerOptions options_;
+  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<DemoStore> store_;
+  std::filesystem::path font_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+}  // namespace demo_server

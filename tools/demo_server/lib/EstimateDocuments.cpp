@@ -1,0 +1,303 @@
+#include "tools/demo_server/lib/EstimateDocuments.h"
+
+#include <hpdf.h>
+#include <xlsxwriter.h>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+namespace demo_server {
+
+namespace {
+
+// A number of the estimate: JSON numbers only; a missing key is 0.
+bool ReadNumber(const nlohmann::json& row, const char* key, double& out, std::string& error, std::size_t index) {
+  const auto it = row.find(key);
+  if (it == row.end() || it->is_null()) return true;
+  if (!it->is_number()) {
+    error = "row " + std::to_string(index + 1) + ": \"" + key + "\" is not a number";
+    return false;
+  }
+  out = it->get<double>();
+  if (!std::isfinite(out)) {
+    error = "row " + std::to_string(index + 1) + ": \"" + key + "\" is not finite";
+    return false;
+  }
+  return true;
+}
+
+bool ReadText(const nlohmann::json& row, const char* key, std::string& out, std::string& error, std::size_t index) {
+  const auto it = row.find(key);
+  if (it == row.end() || it->is_null()) return true;
+  if (!it->is_string()) {
+    error = "row " + std::to_string(index + 1) + ": \"" + key + "\" is not text";
+    return false;
+  }
+  out = it->get<std::string>();
+  return true;
+}
+
+// "12 345,50": the Russian way, a space between thousands and a decimal comma.
+std::string Money(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.2f", std::fabs(value));
+  std::string digits(buffer);
+  const std::size_t dot = digits.find('.');
+  std::string whole = digits.substr(0, dot), out;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) out += ' ';
+    out += whole[i];
+  }
+  return (value < 0 ? "-" : "") + out + "," + digits.substr(dot + 1);
+}
+
+std::string Count(double number) {
+  char buffer[32];
+  if (number == std::floor(number)) std::snprintf(buffer, sizeof buffer, "%.0f", number);
+  else std::snprintf(buffer, sizeof buffer, "%g", number);
+  return buffer;
+}
+
+struct PdfError {
+  HPDF_STATUS code = 0;
+  HPDF_STATUS detail = 0;
+};
+
+void OnPdfError(HPDF_STATUS code, HPDF_STATUS detail, void* data) {
+  auto* error = static_cast<PdfError*>(data);
+  if (error->code == 0) *error = {code, detail};
+}
+
+struct DocDeleter {
+  void operator()(HPDF_Doc doc) const { HPDF_Free(doc); }
+};
+
+constexpr float kPageWidth = 595.0f, kPageHeight = 842.0f, kMargin = 40.0f;
+constexpr float kRow = 16.0f, kFontSize = 9.0f;
+// Column left edges and widths: №, name, count, price, sum.
+constexpr float kColumnX[] = {kMargin, kMargin + 32, kMargin + 32 + 255, kMargin + 32 + 255 + 50, kMargin + 32 + 255 + 50 + 87};
+constexpr float kColumnW[] = {32, 255, 50, 87, 91};
+
+// `text` cut (with "…" as "...") to fit `width` at the page's current font.
+std::string Fit(HPDF_Page page, std::string text, float width) {
+  if (HPDF_Page_TextWidth(page, text.c_str()) <= width) return text;
+  while (!text.empty() && HPDF_Page_TextWidth(page, (text + "...").c_str()) > width) text.pop_back();
+  return text + "...";
+}
+
+void Cell(HPDF_Page page, float x, float y, float width, const std::string& text, bool right) {
+  const std::string fitted = Fit(page, text, width - 6);
+  const float tx = right ? x + width - 3 - HPDF_Page_TextWidth(page, fitted.c_str()) : x + 3;
+  HPDF_Page_BeginText(page);
+  HPDF_Page_TextOut(page, tx, y + 4.5f, fitted.c_str());
+  HPDF_Page_EndText(page);
+}
+
+void RowLine(HPDF_Page page, float y) {
+  HPDF_Page_MoveTo(page, kMargin, y);
+  HPDF_Page_LineTo(page, kColumnX[4] + kColumnW[4], y);
+  HPDF_Page_Stroke(page);
+}
+
+}  // namespace
+
+std::optional<Estimate> ParseEstimate(const std::string& json, std::string& error) {
+  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    error = "the estimate is no JSON object";
+    return std::nullopt;
+  }
+  const auto order = parsed.find("order");
+  if (order == parsed.end() || !order->is_array()) {
+    error = "the estimate has no \"order\" list";
+    return std::nullopt;
+  }
+  Estimate estimate;
+  for (std::size_t i = 0; i < order->size(); ++i) {
+    const nlohmann::json& line = (*order)[i];
+    if (!line.is_object()) {
+      error = "row " + std::to_string(i + 1) + " is no object";
+      return std::nullopt;
+    }
+    EstimateRow row;
+    double count = 0;
+    if (!ReadNumber(line, "number", row.number, error, i) || !ReadText(line, "name", row.name, error, i) ||
+        !ReadText(line, "description", row.description, error, i) || !ReadNumber(line, "count", count, error, i) ||
+        !ReadNumber(line, "price", row.price, error, i) || !ReadNumber(line, "fullPrice", row.fullPrice, error, i))
+      return std::nullopt;
+    row.count = std::llround(count);
+    if (row.fullPrice == 0 && row.price != 0) row.fullPrice = row.price * static_cast<double>(std::max(row.count, 1LL));
+    estimate.total += row.fullPrice;
+    estimate.rows.push_back(std::move(row));
+  }
+  return estimate;
+}
+
+std::filesystem::path FindCyrillicFont() {
+  for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                           "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+                           "/usr/share/fonts/truetype/freefont/FreeSans.ttf"}) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) return path;
+  }
+  return {};
+}
+
+std::string ToCp1251(const std::string& utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    unsigned code = 0;
+    std::size_t length = 1;
+    if (c < 0x80) code = c;
+    else if ((c >> 5) == 0x6) code = c & 0x1F, length = 2;
+    else if ((c >> 4) == 0xE) code = c & 0x0F, length = 3;
+    else if ((c >> 3) == 0x1E) code = c & 0x07, length = 4;
+    else code = '?';
+    if (length > 1) {
+      if (i + length > utf8.size()) {
+        out += '?';
+        break;
+      }
+      for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    i += length;
+    if (code < 0x80) out += static_cast<char>(code);
+    else if (code >= 0x410 && code <= 0x44F) out += static_cast<char>(0xC0 + (code - 0x410));
+    else if (code == 0x401) out += static_cast<char>(0xA8);
+    else if (code == 0x451) out += static_cast<char>(0xB8);
+    else if (code == 0x2116) out += static_cast<char>(0xB9);
+    else if (code == 0xAB || code == 0xBB || code == 0xA0 || code == 0xB0) out += static_cast<char>(code);
+    else if (code == 0x2013) out += static_cast<char>(0x96);
+    else if (code == 0x2014) out += static_cast<char>(0x97);
+    else out += '?';
+  }
+  return out;
+}
+
+std::string EstimatePdf(const Estimate& estimate, const std::filesystem::path& font, std::string& error) {
+  PdfError pdfError;
+  std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, DocDeleter> doc(HPDF_New(&OnPdfError, &pdfError));
+  if (!doc) {
+    error = "the PDF document cannot be made";
+    return {};
+  }
+  HPDF_SetCompressionMode(doc.get(), HPDF_COMP_NONE);
+  const char* fontName = HPDF_LoadTTFontFromFile(doc.get(), font.c_str(), HPDF_TRUE);
+  HPDF_Font pdfFont = fontName ? HPDF_GetFont(doc.get(), fontName, "CP1251") : nullptr;
+  if (!pdfFont || pdfError.code) {
+    error = "the font " + font.string() + " cannot be used (libharu error " + std::to_string(pdfError.code) + ")";
+    return {};
+  }
+  HPDF_SetInfoAttr(doc.get(), HPDF_INFO_CREATOR, "Interior Designer demo server");
+  const std::string header[] = {ToCp1251("№"), ToCp1251("Наименование"), ToCp1251("Кол-во"), ToCp1251("Цена, руб."),
+                                ToCp1251("Сумма, руб.")};
+  HPDF_Page page = nullptr;
+  float y = 0;
+  auto newPage = [&](bool first) {
+    page = HPDF_AddPage(doc.get());
+    HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+    HPDF_Page_SetLineWidth(page, 0.5f);
+    y = kPageHeight - kMargin;
+    if (first) {
+      HPDF_Page_SetFontAndSize(page, pdfFont, 16);
+      HPDF_Page_BeginText(page);
+      HPDF_Page_TextOut(page, kMargin, y - 16, ToCp1251("Смета").c_str());
+      HPDF_Page_EndText(page);
+      y -= 30;
+    }
+    HPDF_Page_SetFontAndSize(page, pdfFont, kFontSize);
+    y -= kRow;
+    for (int c = 0; c < 5; ++c) Cell(page, kColumnX[c], y, kColumnW[c], header[c], c >= 2);
+    RowLine(page, y);
+  };
+  newPage(true);
+  for (const EstimateRow& row : estimate.rows) {
+    if (y - kRow < kMargin) newPage(false);
+    y -= kRow;
+    Cell(page, kColumnX[0], y, kColumnW[0], Count(row.number), false);
+    Cell(page, kColumnX[1], y, kColumnW[1], ToCp1251(row.name), false);
+    Cell(page, kColumnX[2], y, kColumnW[2], std::to_string(row.count), true);
+    Cell(page, kColumnX[3], y, kColumnW[3], ToCp1251(Money(row.price)), true);
+    Cell(page, kColumnX[4], y, kColumnW[4], ToCp1251(Money(row.fullPrice)), true);
+  }
+  if (y - 2 * kRow < kMargin) newPage(false);
+  RowLine(page, y);
+  y -= kRow;
+  Cell(page, kColumnX[3], y, kColumnW[3], ToCp1251("Итого:"), true);
+  Cell(page, kColumnX[4], y, kColumnW[4], ToCp1251(Money(estimate.total)), true);
+  if (HPDF_SaveToStream(doc.get()) != HPDF_OK || pdfError.code) {
+    error = "the PDF document cannot be written (libharu error " + std::to_string(pdfError.code) + ")";
+    return {};
+  }
+  HPDF_UINT32 size = HPDF_GetStreamSize(doc.get());
+  std::string bytes(size, '\0');
+  HPDF_ReadFromStream(doc.get(), reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+  if (size != bytes.size()) {
+    error = "the PDF document cannot be read back";
+    return {};
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+std::string EstimateXlsx(const Estimate& estimate, const std::filesystem::path& scratch, std::string& error) {
+  static std::atomic<unsigned> counter{0};
+  std::error_code ec;
+  std::filesystem::create_directories(scratch, ec);
+  const std::filesystem::path file =
+      scratch / ("estimate-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".xlsx");
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  std::string tmpdir = scratch.string();
+  options.tmpdir = tmpdir.data();
+  lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
+  if (!book) {
+    error = "the workbook cannot be made in " + scratch.string();
+    return {};
+  }
+  lxw_worksheet* sheet = workbook_add_worksheet(book, "Смета");
+  lxw_format* bold = workbook_add_format(book);
+  format_set_bold(bold);
+  lxw_format* money = workbook_add_format(book);
+  format_set_num_format(money, "# ##0.00");
+  worksheet_set_column(sheet, 0, 0, 6, nullptr);
+  worksheet_set_column(sheet, 1, 1, 48, nullptr);
+  worksheet_set_column(sheet, 2, 4, 14, nullptr);
+  const char* header[] = {"№", "Наименование", "Кол-во", "Цена, руб.", "Сумма, руб."};
+  for (lxw_col_t c = 0; c < 5; ++c) worksheet_write_string(sheet, 0, c, header[c], bold);
+  lxw_row_t r = 1;
+  for (const EstimateRow& row : estimate.rows) {
+    worksheet_write_number(sheet, r, 0, row.number, nullptr);
+    worksheet_write_string(sheet, r, 1, row.name.c_str(), nullptr);
+    worksheet_write_number(sheet, r, 2, static_cast<double>(row.count), nullptr);
+    worksheet_write_number(sheet, r, 3, row.price, money);
+    worksheet_write_number(sheet, r, 4, row.fullPrice, money);
+    ++r;
+  }
+  worksheet_write_string(sheet, r, 3, "Итого:", bold);
+  worksheet_write_number(sheet, r, 4, estimate.total, money);
+  const lxw_error closed = workbook_close(book);
+  std::string bytes;
+  if (closed == LXW_NO_ERROR) {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::remove(file, ec);
+  if (closed != LXW_NO_ERROR || bytes.empty()) {
+    error = std::string("the workbook cannot be written: ") + lxw_strerror(closed);
+    return {};
+  }
+  return bytes;
+}
+
+}  // namespace demo_server
