@@ -6,10 +6,18 @@
 // BM_BakeLargeRecord bakes the record of an 80-shelf wardrobe; its baseline instantiates the live
 // wardrobe's hierarchy (and destroys the copy). BM_JsonRoundTrip reads that record from its JSON
 // text and writes it back; its baseline is a bare parse of the text.
+// BM_OpenWardrobes/N/M opens N wardrobes (a 10-shelf, 3-door body each, restored from its record
+// as a project opens them, all in one frame, then frames stepped until every body is baked) in a
+// room already holding M plain pieces, and reports the longest frame; its baseline, in the same
+// room, opens N plain pieces (a cube model each). Both are left in the room until the iteration
+// ends, so each later wardrobe is laid out among the earlier ones.
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +25,7 @@
 #include "constructors/cupboard/CupboardArea.h"
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/doors/CupboardDoorsConstuctor.h"
+#include "core/base/Provider.h"
 #include "core/utils/UtilsBounds.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/physics/Physics.h"
@@ -25,6 +34,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "furniture/animation/FurnitureAnimation.h"
+#include "engine/physics/LayerMask.h"
+#include "scene/RecordCreation.h"
+#include "scene/objects/CupboardRoomObject.h"
+#include "scene/records/BoxObjectData.h"
+#include "scene/records/ObjectData.h"
+#include "scene/room/RoomArea.h"
 
 namespace {
 
@@ -143,5 +158,103 @@ void BM_JsonRoundTrip(benchmark::State& state) {
   state.counters["x_bare"] = trip.Median() / bare.Median();
 }
 BENCHMARK(BM_JsonRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace
+
+namespace {
+
+struct OpenRoom {
+  engine::World world;
+  RoomArea* room = nullptr;
+  CupboardGeometryBaker baker;
+  std::shared_ptr<Serialization::BoxObjectData> wardrobe;  // the record each wardrobe opens from
+
+  OpenRoom() {
+    engine::LayerMask::SetLayerName(16, "BoxObject");
+    Provider<ICupboardGeometryBaker>::Set([this] { return &baker; });
+    room = engine::SceneObject::Create("Room")->AddComponent<RoomArea>();
+    room->Init(3, 60, 60, nullptr, false, 0.1f);
+    std::string json;
+    {
+      Wardrobe body(10);
+      body.area->DoorsConstructor()->SetDoorsCount(3);
+      body.area->UpdateAllObjects();
+      json = engine::JsonUtility::ToJson(*body.area->SerializeCupboard(), false);
+      engine::Object::DestroyImmediate(body.root);
+    }
+    CupboardRoomObject* made = room->CreateNewCupboardRoomObject(json, 16, RoomObject::ObjectPlacement::Floor);
+    wardrobe = made->Serialize()->ToObjectData().ToBoxObjectData();
+    wardrobe->objId.clear();
+    engine::Object::DestroyImmediate(&made->GetSceneObject());
+  }
+  ~OpenRoom() { Provider<ICupboardGeometryBaker>::Set(nullptr); }
+
+  // Where the i-th piece stands: 50 to a row, 1.1 apart.
+  static Vector3 Spot(int i) { return Vector3(-27 + 1.1f * static_cast<float>(i % 50), 0, -27 + 1.1f * static_cast<float>(i / 50)); }
+
+  BoxObject* Plain(int i) {
+    engine::SceneObject* cube = engine::Primitive::Create(engine::PrimitiveType::Cube);
+    RoomObject* ro = room->CreateNewRoomObject(0.7f, 0.5f, 0.5f, cube, RoomObject::ObjectPlacement::Floor, 16);
+    ro->GetTransform().SetLocalPosition(Spot(i) + Vector3(0, 0.35f, 0));
+    return ro;
+  }
+  BoxObject* OpenWardrobe(int i) {
+    wardrobe->localPosition = Spot(i) + Vector3(0, 1.2f, 0);
+    return RecordCreation::CreateAndDeserialize(*wardrobe, room);
+  }
+};
+
+void BM_OpenWardrobes(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0)), others = static_cast<int>(state.range(1));
+  OpenRoom scene;
+  std::vector<BoxObject*> background;
+  for (int i = 0; i < others; ++i) background.push_back(scene.Plain(n + i));
+  bench::Samples open, plain;
+  double longestFrame = 0;
+  int frames = 0;
+  std::size_t opened = 0;
+  for (auto _ : state) {
+    std::vector<BoxObject*> made;
+    // The records as a project's open makes them in one frame, then frames until every body is baked.
+    open.Time([&] {
+      longestFrame = bench::TimeMs([&] {
+        for (int i = 0; i < n; ++i) made.push_back(scene.OpenWardrobe(i));
+      });
+      frames = 1;
+      auto pending = [&] {
+        return std::any_of(made.begin(), made.end(), [](BoxObject* w) {
+          auto* wardrobe = dynamic_cast<CupboardRoomObject*>(w);
+          return wardrobe && wardrobe->BakePending();
+        });
+      };
+      while (pending() && frames < 100000) {
+        longestFrame = std::max(longestFrame, bench::TimeMs([&] { scene.world.Step(0.02f); }));
+        ++frames;
+      }
+    });
+    opened = 0;
+    for (BoxObject* w : made) opened += w && w->SkinTrs() != nullptr;
+    for (BoxObject* w : made)
+      if (w) engine::Object::DestroyImmediate(&w->GetSceneObject());
+    made.clear();
+    plain.Time([&] {
+      for (int i = 0; i < n; ++i) made.push_back(scene.Plain(i));
+    });
+    for (BoxObject* p : made) engine::Object::DestroyImmediate(&p->GetSceneObject());
+  }
+  state.counters["opened"] = static_cast<double>(opened);
+  state.counters["open_ms"] = open.Median();
+  state.counters["frames"] = frames;
+  state.counters["longest_frame_ms"] = longestFrame;
+  state.counters["plain_ms"] = plain.Median();
+  state.counters["x_plain"] = open.Median() / plain.Median();
+}
+BENCHMARK(BM_OpenWardrobes)
+    ->Args({25, 0})
+    ->Args({100, 0})
+    ->Args({100, 2900})
+    ->Args({750, 2250})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

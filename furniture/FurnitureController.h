@@ -211,6 +211,8 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   bool CanBeDeleteOnlyWithParent() const { return canBeDeleteOnlyWithParent_; }
   void CanBeDeleteOnlyWithParent(bool value) { canBeDeleteOnlyWithParent_ = value; }
   FacadeSide GetFacadeSide() const { return facadeSide_; }
+  // The side as chosen, else as the hinges show it now (the piece's state is not changed).
+  FacadeSide ResolvedFacadeSide();
   void FacadeSideValue(FacadeSide value) { facadeSide_ = value; }
   float CurrentPrice() const { return currentPrice; }
   // The catalog price text while nothing was computed, else the computed price.

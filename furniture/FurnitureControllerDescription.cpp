@@ -495,7 +495,7 @@ void FurnitureController::BuildModuleForm(PartsDictionary& map) {
 
   SetOrErase(map, "Corpus Alias", item.fullName);
   map["Корпус"] = item.NameWithoutSubcatatlogName();
-  std::string orientation = OrientationName(Orientation(), facadeSide_);
+  std::string orientation = OrientationName(Orientation(), ResolvedFacadeSide());
   if (!orientation.empty()) orientation = " " + orientation;
   map["Фасад"] = ModuleFacadeText(tex("фасад"), orientation);
 
@@ -565,15 +565,15 @@ void FurnitureController::BuildModuleForm(PartsDictionary& map) {
     map["Цвет2"] = lower;
   }
 
-  if (facadeSide_ == FacadeSide::Unknown) facadeSide_ = CheckFacadeSide();
+  const FacadeSide side = ResolvedFacadeSide();
   std::string orientationText;
-  if (facadeSide_ == FacadeSide::NotDefined) {
+  if (side == FacadeSide::NotDefined) {
     IFurnitureRoomObject* ro = GetRoomObject();
     if (ro && ro->RoomOrientation() == ModuleOrientaion::None) ro->RoomUpdateOrientation();
     const ModuleOrientaion o = ro ? ro->RoomOrientation() : ModuleOrientaion::None;
     orientationText = o == ModuleOrientaion::Left ? "лев." : o == ModuleOrientaion::Right ? "прав." : "";
   } else {
-    orientationText = facadeSide_ == FacadeSide::Left ? "лев." : facadeSide_ == FacadeSide::Right ? "прав." : "";
+    orientationText = side == FacadeSide::Left ? "лев." : side == FacadeSide::Right ? "прав." : "";
   }
   map["Ориентация"] = orientationText;
   SetOrErase(map, "Угловой", item.corner ? "yes" : "");
@@ -614,7 +614,7 @@ void FurnitureController::BuildSquareForm(PartsDictionary& map, IMaterialsSquare
     return t;
   };
   map["Корпус"] = measure(furnitureModel->NameWithoutSubcatatlogName());
-  std::string orientation = OrientationName(Orientation(), facadeSide_);
+  std::string orientation = OrientationName(Orientation(), ResolvedFacadeSide());
   if (!orientation.empty()) orientation = " " + orientation;
   const std::string facadeText = ModuleFacadeText(tex("фасад"), orientation);
   map["Фасад"] = measure(facadeText);

@@ -71,8 +71,13 @@ FurnitureController::FacadeSide FurnitureController::CheckFacadeSide() {
   return result;
 }
 
+FurnitureController::FacadeSide FurnitureController::ResolvedFacadeSide() {
+  return facadeSide_ == FacadeSide::Unknown ? CheckFacadeSide() : facadeSide_;
+}
+
 void FurnitureController::SetFacadeSide(FacadeSide side) {
-  FacadeSide current = facadeSide_;
+  // A side that was never chosen, or one the facades did not agree on, is read off the hinges.
+  FacadeSide current = facadeSide_ == FacadeSide::NotDefined ? FacadeSide::Unknown : facadeSide_;
   if (current == FacadeSide::Unknown) current = CheckFacadeSide();
   if (side == current) return;
   bool anyFacade = false;

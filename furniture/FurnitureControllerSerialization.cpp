@@ -236,9 +236,14 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
         int value = 0;
         if (ParseInt(*channel, value)) activator->ChannelNumber(value);
       }
+    // A chosen hinge side mirrors the facades; any other side read is kept as it was saved, so
+    // that the next save writes it again.
     if (obj->facadeSide == static_cast<std::int32_t>(FacadeSide::Left) ||
         obj->facadeSide == static_cast<std::int32_t>(FacadeSide::Right))
       SetFacadeSide(static_cast<FacadeSide>(obj->facadeSide));
+    else if (obj->facadeSide >= static_cast<std::int32_t>(FacadeSide::Unknown) &&
+             obj->facadeSide <= static_cast<std::int32_t>(FacadeSide::NotDefined))
+      facadeSide_ = static_cast<FacadeSide>(obj->facadeSide);
   } catch (const std::exception& e) {
     engine::Log::Exception("[FurnitureController] Deserialize " + GetSceneObject().GetName() + ": " + e.what());
   }

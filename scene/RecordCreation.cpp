@@ -133,7 +133,7 @@ BoxObject* MakeConstructor(BoxObjectData& r, BoxArea& area) {
 BoxObject* MakeCupboard(BoxObjectData& r, BoxArea& area) {
   auto& d = static_cast<CupboardObjectData&>(r);
   if (RoomArea* room = Room(area))
-    return room->CreateNewCupboardRoomObject(d.jsonData, d.layer, static_cast<Placement>(d.placement));
+    return room->CreateNewCupboardRoomObject(d.jsonData, d.layer, static_cast<Placement>(d.placement), true);
   return Plain<CupboardRoomObject>(area, d.layer);
 }
 

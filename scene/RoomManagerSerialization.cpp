@@ -178,6 +178,8 @@ void RoomManager::Deserialize(std::shared_ptr<RoomAreaData> data) {
     Serialization::DeserializeLight(data->lightData, GlobalLight());
     Serialization::DeserializeSkybox(data->lightData, Provider<ISkyboxManager>::Get());
     Serialization::DeserializePostProcessProfile(data->lightData, Provider<IPostProcessProfiles>::Get());
+    // The ambient light as saved, its mode too (the light settings above reset both).
+    Serialization::DeserializeGlobalSettings(data->lightData);
   }
   if (IPlanRecordSettings* plan = Provider<IPlanRecordSettings>::Get()) {
     if (hasLight) Serialization::DeserializeCeilShadows(data->lightData, plan);

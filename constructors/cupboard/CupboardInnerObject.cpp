@@ -142,10 +142,11 @@ Vector3 CupboardInnerObject::GetBoxcastPoint(const Vector3& localPos, const Vect
   if (!bt) return localPos + localDir * dist;
   SetColliderEnabled(false);
   engine::RaycastHit hit;
+  // Only the body's own parts bound its inner objects: what else stands in the room does not.
   const bool hitSomething =
-      engine::Physics::BoxCast(bt->TransformPoint(localPos), boxSize * 0.5f, bt->TransformDirection(localDir), hit,
-                               GetTransform().GetRotation(), dist, engine::Physics::kDefaultRaycastLayers,
-                               engine::QueryTriggerInteraction::Ignore);
+      engine::Physics::BoxCastWithin(*bt, bt->TransformPoint(localPos), boxSize * 0.5f, bt->TransformDirection(localDir),
+                                     hit, GetTransform().GetRotation(), dist, engine::Physics::kDefaultRaycastLayers,
+                                     engine::QueryTriggerInteraction::Ignore);
   SetColliderEnabled(true);
   if (hitSomething) dist = hit.distance;
   return localPos + localDir * dist;
@@ -215,11 +216,19 @@ void CupboardInnerObject::StickToObjectByBoxCast(float dir, float stickOffset) {
   const float L = Length(), W = Width(), H = Height(), q = H / 4;
   engine::Transform& t = GetTransform();
   const Vector3 up = t.GetUp() * dir;
+  // The body's own parts only, as for the placement casts (the whole scene when there is no body).
+  const CupboardArea* body = ParentCupboard();
+  const engine::Transform* bt = body ? body->Trs() : nullptr;
   SetColliderEnabled(false);
   engine::RaycastHit hit;
-  const bool hitSomething = engine::Physics::BoxCast(
-      t.TransformPoint(Vector3(0, q * dir, 0)), Vector3((L - 0.001f) / 2, 0.000005f, W / 2), up, hit, t.GetRotation(),
-      std::fabs(stickOffset) + q, engine::Physics::kDefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore);
+  const Vector3 from = t.TransformPoint(Vector3(0, q * dir, 0));
+  const Vector3 half((L - 0.001f) / 2, 0.000005f, W / 2);
+  const float reach = std::fabs(stickOffset) + q;
+  const bool hitSomething =
+      bt ? engine::Physics::BoxCastWithin(*bt, from, half, up, hit, t.GetRotation(), reach,
+                                          engine::Physics::kDefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)
+         : engine::Physics::BoxCast(from, half, up, hit, t.GetRotation(), reach, engine::Physics::kDefaultRaycastLayers,
+                                    engine::QueryTriggerInteraction::Ignore);
   SetColliderEnabled(true);
   if (hitSomething) t.SetPosition(t.GetPosition() + up * (hit.distance - (q + 0.001f)));
 }

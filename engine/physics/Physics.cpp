@@ -4,6 +4,7 @@
 
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -23,11 +24,21 @@ bool Eligible(const Collider& c, int mask, QueryTriggerInteraction triggers) {
 }
 
 template <class Fn>
+void ForEligible(const std::vector<Collider*>& colliders, int mask, QueryTriggerInteraction triggers, Fn&& fn) {
+  for (Collider* c : colliders)
+    if (Eligible(*c, mask, triggers)) fn(*c);
+}
+
+template <class Fn>
 void ForEligible(int mask, QueryTriggerInteraction triggers, Fn&& fn) {
   // A copy, so that a query never walks a list that changes under it.
   const std::vector<Collider*> all = Collider::All();
-  for (Collider* c : all)
-    if (Eligible(*c, mask, triggers)) fn(*c);
+  ForEligible(all, mask, triggers, fn);
+}
+
+// The colliders on `within` and below it; an inactive branch holds none a query counts.
+std::vector<Collider*> CollidersBelow(const Transform& within) {
+  return within.GetSceneObject().GetComponentsInChildren<Collider>(false);
 }
 
 bool ByDistance(const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; }
@@ -53,9 +64,9 @@ std::vector<RaycastHit> CastAll(const Ray& ray, float maxDistance, int mask, Que
   return hits;
 }
 
-std::vector<RaycastHit> Sweep(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
-                              const Quaternion& orientation, float maxDistance, int mask, QueryTriggerInteraction triggers,
-                              bool nearestOnly) {
+std::vector<RaycastHit> Sweep(const std::vector<Collider*>& colliders, const Vector3& center, const Vector3& halfExtents,
+                              const Vector3& direction, const Quaternion& orientation, float maxDistance, int mask,
+                              QueryTriggerInteraction triggers, bool nearestOnly) {
   std::vector<RaycastHit> hits;
   const Vector3 dir = direction.Normalized();
   if (dir.SqrMagnitude() == 0.0f || maxDistance < 0.0f) return hits;
@@ -63,7 +74,7 @@ std::vector<RaycastHit> Sweep(const Vector3& center, const Vector3& halfExtents,
   Bounds swept = box.AxisAlignedBounds();
   swept.Encapsulate(detail::Box{box.center + dir * Mathf::Min(maxDistance, 1e6f), box.axis, box.half}.AxisAlignedBounds());
   float best = maxDistance;
-  ForEligible(mask, triggers, [&](const Collider& c) {
+  ForEligible(colliders, mask, triggers, [&](const Collider& c) {
     if (maxDistance < 1e6f && !swept.Intersects(c.GetBounds())) return;
     const detail::Sweep s = c.SweepBox(box, dir, nearestOnly ? best : maxDistance);
     if (s.kind != detail::Sweep::Kind::Hit) return;
@@ -117,7 +128,9 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, floa
 
 bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit& hit,
                       const Quaternion& orientation, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-  auto hits = Sweep(center, halfExtents, direction, orientation, maxDistance, layerMask, triggers, true);
+  // A copy, so that a query never walks a list that changes under it.
+  const std::vector<Collider*> all = Collider::All();
+  auto hits = Sweep(all, center, halfExtents, direction, orientation, maxDistance, layerMask, triggers, true);
   if (hits.empty()) return false;
   hit = hits[0];
   return true;
@@ -126,7 +139,18 @@ bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const V
 std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                                             const Quaternion& orientation, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
-  return Sweep(center, halfExtents, direction, orientation, maxDistance, layerMask, triggers, false);
+  const std::vector<Collider*> all = Collider::All();
+  return Sweep(all, center, halfExtents, direction, orientation, maxDistance, layerMask, triggers, false);
+}
+
+bool Physics::BoxCastWithin(const Transform& within, const Vector3& center, const Vector3& halfExtents,
+                            const Vector3& direction, RaycastHit& hit, const Quaternion& orientation, float maxDistance,
+                            int layerMask, QueryTriggerInteraction triggers) {
+  auto hits = Sweep(CollidersBelow(within), center, halfExtents, direction, orientation, maxDistance, layerMask, triggers,
+                    true);
+  if (hits.empty()) return false;
+  hit = hits[0];
+  return true;
 }
 
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,

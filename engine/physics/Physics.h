@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Transform;
+
 // Numbering kept as saved by the callers.
 enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
 
@@ -54,6 +56,12 @@ class Physics {
                                             const Quaternion& orientation = Quaternion::Identity(),
                                             float maxDistance = Mathf::kInfinity, int layerMask = kDefaultRaycastLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // BoxCast against the colliders of `within` and its descendants alone (a body laying out its
+  // own parts): what it costs grows with that subtree, not with the world.
+  static bool BoxCastWithin(const Transform& within, const Vector3& center, const Vector3& halfExtents,
+                            const Vector3& direction, RaycastHit& hit, const Quaternion& orientation = Quaternion::Identity(),
+                            float maxDistance = Mathf::kInfinity, int layerMask = kDefaultRaycastLayers,
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   /* OVERLAPS (touching does not count) */
   static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,

@@ -223,7 +223,11 @@ void AutoIntensity::Set3dLight() {
     sun->SetEnabled(true);
     sun->SetRenderMode(engine::LightRenderMode::Auto);
   }
-  if (from2d && hasCachedLight_) ApplyLightSettings(cachedLightSettings);
+  if (from2d && hasCachedLight_) {
+    ApplyLightSettings(cachedLightSettings);
+    // The 3D ambient light comes back too, not the plan's white.
+    engine::RenderSettings::SetAmbientLight(cachedLightSettings.ambientColor);
+  }
   SetEnabled(true);
   light2d = false;
   if (engine::Material* waiting = tempSkyboxMaterial.Get()) ApplySkybox(waiting);
@@ -574,9 +578,17 @@ void AutoIntensity::SaveCurrentSettingsToJson() { lightJson = LightToJson(CacheL
 
 /* ISceneAmbient */
 
-engine::Color AutoIntensity::AmbientSkyColor() const { return engine::RenderSettings::GetAmbientSkyColor(); }
+// While the plan shows its own flat light, the project's ambient light is the 3D one kept for the
+// way back.
+engine::Color AutoIntensity::AmbientSkyColor() const {
+  if (light2d && hasCachedLight_) return cachedLightSettings.ambientColor;
+  return engine::RenderSettings::GetAmbientSkyColor();
+}
 
-int AutoIntensity::AmbientMode() const { return static_cast<int>(engine::RenderSettings::GetAmbientMode()); }
+int AutoIntensity::AmbientMode() const {
+  if (light2d && hasCachedLight_) return static_cast<int>(cachedLightSettings.ambientMode);
+  return static_cast<int>(engine::RenderSettings::GetAmbientMode());
+}
 
 std::string AutoIntensity::SkyMaterialName() const {
   const engine::Material* sky = engine::RenderSettings::GetSkybox();
@@ -584,10 +596,16 @@ std::string AutoIntensity::SkyMaterialName() const {
 }
 
 void AutoIntensity::SetAmbient(const engine::Color& color, int mode) {
-  engine::RenderSettings::SetAmbientSkyColor(color);
   // Modes the engine does not number keep the scene's mode.
-  if (mode == 0 || mode == 1 || mode == 3 || mode == 4)
-    engine::RenderSettings::SetAmbientMode(static_cast<engine::AmbientMode>(mode));
+  const bool known = mode == 0 || mode == 1 || mode == 3 || mode == 4;
+  if (light2d && hasCachedLight_) {
+    // The plan's flat light stays; the 3D light comes back with this ambient light.
+    cachedLightSettings.ambientColor = color;
+    if (known) cachedLightSettings.ambientMode = static_cast<engine::AmbientMode>(mode);
+    return;
+  }
+  engine::RenderSettings::SetAmbientSkyColor(color);
+  if (known) engine::RenderSettings::SetAmbientMode(static_cast<engine::AmbientMode>(mode));
 }
 
 }  // namespace DuduverudIzeriv

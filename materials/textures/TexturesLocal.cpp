@@ -22,6 +22,8 @@ namespace DuduverudIzeriv {
 namespace {
 
 constexpr const char* kFileScheme = "file:///";
+// A picture of the textures folder is named by its path below that folder: "file:" + path.
+constexpr std::string_view kFolderScheme = "file:";
 
 bool IsImageFile(const std::filesystem::path& path) {
   std::string ext = path.extension().string();
@@ -29,10 +31,17 @@ bool IsImageFile(const std::filesystem::path& path) {
   return ext == ".jpg" || ext == ".png";
 }
 
-// The full path a "file:///" URL names; empty for another URL.
-std::string PathOfUrl(const std::string& url) {
-  if (url.rfind(kFileScheme, 0) != 0) return {};
-  return "/" + url.substr(std::char_traits<char>::length(kFileScheme));
+bool IsAbsoluteFileUrl(const std::string& url) { return url.rfind(kFileScheme, 0) == 0; }
+
+// The path below the textures folder of a "file:" + path address; empty for any other address and
+// for a path that could leave the folder (absolute, "..", a backslash).
+std::string BelowFolderOfUrl(const std::string& url) {
+  if (url.rfind(kFolderScheme, 0) != 0 || url.rfind("file://", 0) == 0) return {};
+  const std::string below = url.substr(kFolderScheme.size());
+  if (below.empty() || below.front() == '/' || below.find('\\') != std::string::npos) return {};
+  for (const auto& part : std::filesystem::path(below))
+    if (part == ".." || part == ".") return {};
+  return below;
 }
 
 std::string FileNameOfUrl(const std::string& url) {
@@ -58,6 +67,28 @@ FurnitureData* TexturesLocal::Registry() {
 
 std::filesystem::path TexturesLocal::TexturesFolder() const {
   return engine::Paths::PersistentDataPath() / defaultTexturesFolder;
+}
+
+std::string TexturesLocal::UrlOfFile(const std::filesystem::path& file) const {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(file, ec);
+  // A picture of the textures folder or of one of its direct subfolders: named below the folder,
+  // so a project names it the same in every data folder (another computer, a restored backup).
+  std::filesystem::path folder = std::filesystem::weakly_canonical(TexturesFolder(), ec);
+  if (!folder.has_filename()) folder = folder.parent_path();
+  const std::filesystem::path parent = std::filesystem::weakly_canonical(full.parent_path(), ec);
+  if (!ec && (parent == folder || parent.parent_path() == folder)) {
+    const std::filesystem::path below =
+        parent == folder ? full.filename() : parent.filename() / full.filename();
+    return std::string(kFolderScheme) + below.generic_string();
+  }
+  return kFileScheme + full.relative_path().generic_string();
+}
+
+std::string TexturesLocal::PathOfUrl(const std::string& url) const {
+  if (IsAbsoluteFileUrl(url)) return "/" + url.substr(std::char_traits<char>::length(kFileScheme));
+  const std::string below = BelowFolderOfUrl(url);
+  return below.empty() ? std::string() : (TexturesFolder() / below).string();
 }
 
 CatalogTexture* TexturesLocal::LocalCatalog() { return &Registry()->CreateTextureCatalog(defaultCatalogName); }
@@ -132,8 +163,7 @@ bool TexturesLocal::AddTextureFromPath(const std::filesystem::path& path, const 
   if (!subcatalog) return false;
   const std::filesystem::path full = std::filesystem::absolute(path, ec);
   const std::string fileName = full.filename().string();
-  const std::string url = kFileScheme + full.relative_path().generic_string();
-  subcatalog->AddTexture(fileName, full.extension().string(), url);
+  subcatalog->AddTexture(fileName, full.extension().string(), UrlOfFile(full));
   if (MaterialTexture* added = subcatalog->GetTexture(fileName)) {
     added->SetCatalog(defaultCatalogName, subcatalog->name);
     added->canDelete = true;
@@ -255,10 +285,28 @@ void TexturesLocal::OnCreate() {
 }
 
 TextureContainer* TexturesLocal::SavedLocalTexture(const std::string& url) {
-  if (url.rfind(kFileScheme, 0) != 0) return nullptr;
+  if (url.rfind(kFolderScheme, 0) != 0) return nullptr;
   CatalogTexture* catalog = UpdateTexturesFromFolder();
-  const MaterialTexture* listed = catalog ? catalog->GetTexture(url) : nullptr;
-  return listed ? GetTextureEntry(*listed) : nullptr;
+  if (!catalog) return nullptr;
+  if (const MaterialTexture* listed = catalog->GetTexture(url)) return GetTextureEntry(*listed);
+  if (!IsAbsoluteFileUrl(url)) return nullptr;
+  // The older form, a full path into the textures folder of the data folder the project was saved
+  // from: the picture of the same place in this data folder's, else of the same name in it.
+  const std::string path = url.substr(std::char_traits<char>::length(kFileScheme) - 1);
+  std::filesystem::path folderName = std::filesystem::path(defaultTexturesFolder).parent_path().filename();
+  if (folderName.empty()) folderName = std::filesystem::path(defaultTexturesFolder).filename();
+  const std::string marker = "/" + folderName.string() + "/";
+  std::vector<std::string> candidates;
+  if (const std::size_t at = path.rfind(marker); at != std::string::npos) candidates.push_back(path.substr(at + marker.size()));
+  candidates.push_back(FileNameOfUrl(path));
+  for (const std::string& below : candidates) {
+    if (below.empty()) continue;
+    if (const MaterialTexture* listed = catalog->GetTexture(std::string(kFolderScheme) + below)) {
+      engine::Log::Info("[TexturesLocal] " + url + " is the local texture " + below);
+      return GetTextureEntry(*listed);
+    }
+  }
+  return nullptr;
 }
 
 void TexturesLocal::OnDestroy() {

@@ -76,7 +76,9 @@ class TexturesLocal : public Singleton<TexturesLocal>, public ILocalTextures {
   TextureContainer* GetTextureEntry(const MaterialTexture& texture);
 
   // The entry of a listed local picture named by a project's `url` (the folder scanned first);
-  // null for an address the list does not hold.
+  // null for an address the list does not hold. A full path into a textures folder (the older
+  // form, of this data folder or of another) is the picture of the same place, else of the same
+  // name, in this one.
   TextureContainer* SavedLocalTexture(const std::string& url) override;
 
   CatalogTexture* LocalCatalog();
@@ -86,6 +88,12 @@ class TexturesLocal : public Singleton<TexturesLocal>, public ILocalTextures {
   // The remembered paths: subcatalog "/" file name → full path.
   const std::map<std::string, std::string>& PathMap() const { return localTextures_; }
   std::filesystem::path TexturesFolder() const;
+  // The address of a picture file: "file:" + its path below the textures folder for a picture of
+  // that folder or of a direct subfolder (the same in every data folder), else "file:///" + its
+  // full path.
+  std::string UrlOfFile(const std::filesystem::path& file) const;
+  // The file an address of UrlOfFile names; empty for any other address.
+  std::string PathOfUrl(const std::string& url) const;
 
  protected:
   // Hands the instance as the project's local textures (Provider).

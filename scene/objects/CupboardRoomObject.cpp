@@ -1,5 +1,7 @@
 #include "scene/objects/CupboardRoomObject.h"
 
+#include <chrono>
+#include <cstdint>
 #include <exception>
 
 #include "catalog/model/registry/FurnitureData.h"
@@ -8,12 +10,28 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "scene/objects/ICupboardGeometryBaker.h"
 #include "scene/records/RoomObjectKindsData.h"
 
 namespace DuduverudIzeriv {
+
+namespace {
+
+// The time this frame's wardrobe bakes have taken (main thread only).
+struct FrameBakes {
+  std::int64_t frame = -1;
+  double spentMs = 0;
+};
+FrameBakes& ThisFramesBakes() {
+  static FrameBakes bakes;
+  if (bakes.frame != engine::Time::FrameCount()) bakes = {engine::Time::FrameCount(), 0};
+  return bakes;
+}
+
+}  // namespace
 
 void CupboardRoomObject::OnInitializeParentArea() {
   if (furnitureController.Exists()) return;
@@ -28,8 +46,11 @@ bool CupboardRoomObject::SetCupboard(const std::string& json) {
     return false;
   }
   ICupboardGeometryBaker* baker = Provider<ICupboardGeometryBaker>::Get();
+  const auto start = std::chrono::steady_clock::now();
   engine::SceneObject* geometry = baker ? baker->BakeSerializedCupboardGeometry(json) : nullptr;
+  ThisFramesBakes().spentMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (!geometry) return false;
+  bakePending_ = false;
   TryModify();
   if (engine::Transform* skin = SkinTrs()) engine::Object::DestroyImmediate(&skin->GetSceneObject());
   engine::Transform& t = GetTransform();
@@ -41,6 +62,33 @@ bool CupboardRoomObject::SetCupboard(const std::string& json) {
   t.SetRotation(wr);
   m_jsonData = json;
   return true;
+}
+
+bool CupboardRoomObject::SetCupboardWithinFrameBudget(const std::string& json) {
+  if (json.empty() || ThisFramesBakes().spentMs < kFrameBakeBudgetMs || !GetSceneObject().ActiveInHierarchy())
+    return SetCupboard(json);
+  m_jsonData = json;
+  if (!bakePending_) {
+    bakePending_ = true;
+    StartTask(BakeWhenTheFrameAllows(engine::Handle<CupboardRoomObject>(this)));
+  }
+  return true;
+}
+
+engine::Task CupboardRoomObject::BakeWhenTheFrameAllows(engine::Handle<CupboardRoomObject> self) {
+  for (;;) {
+    co_await engine::NextFrame();
+    CupboardRoomObject* wardrobe = self.Get();
+    if (!wardrobe || !wardrobe->bakePending_) co_return;
+    if (ThisFramesBakes().spentMs >= kFrameBakeBudgetMs) continue;
+    const std::string json = wardrobe->m_jsonData;
+    if (!wardrobe->SetCupboard(json)) {
+      wardrobe->bakePending_ = false;
+      engine::Log::Warning("CupboardRoomObject: the wardrobe " + wardrobe->GetSceneObject().GetName() +
+                           " was not made from its record (kept for the next save)");
+    }
+    co_return;
+  }
 }
 
 std::optional<Serialization::CupboardAreaData> CupboardRoomObject::GetCupboardAreaData() const {
@@ -85,7 +133,8 @@ void CupboardRoomObject::Deserialize(const Serialization::BoxObjectData& data) {
     Deserialize_RoomObject(dynamic_cast<const Serialization::RoomObjectData*>(&data));
     Deserialize_BoxObject(&data);
     const auto* cd = dynamic_cast<const Serialization::CupboardObjectData*>(&data);
-    if (cd) SetCupboard(cd->jsonData);
+    // The body made from this very record when the object was created is not baked again.
+    if (cd && (cd->jsonData != m_jsonData || (!SkinTrs() && !bakePending_))) SetCupboard(cd->jsonData);
     if (FurnitureController* fc = furnitureController.Get()) {
       if (Furniture* item = cd ? FindSavedItem(*cd) : nullptr) {
         // The component knows its wardrobe: the editor counts the opened project's pieces by it.
@@ -99,6 +148,8 @@ void CupboardRoomObject::Deserialize(const Serialization::BoxObjectData& data) {
           fc->currentSize.length = DepthFD();
         }
       }
+      // The piece keeps its identity across saves (sensors and scenarios name it by it).
+      if (cd && !cd->furnControllerData.guid.empty()) fc->GUID(cd->furnControllerData.guid);
       AddToEditorObjects(fc);
     }
   } catch (const std::exception& e) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "scene/records/ConstructorRecords.h"
+#include "engine/scene/Handle.h"
+#include "engine/tasks/Task.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
@@ -27,6 +29,14 @@ class CupboardRoomObject : public RoomObject {
   // text; false, changing nothing, when no geometry can be made ("No json data for cupboard"
   // for an empty text).
   bool SetCupboard(const std::string& json);
+  // SetCupboard while this frame's wardrobe bakes have taken less than kFrameBakeBudgetMs (or the
+  // object is not shown); else the text is kept at once and the body baked in the first later
+  // frame with room, so a project of many wardrobes opens over several frames and no frame waits
+  // for all of them. True when baked now or waiting.
+  bool SetCupboardWithinFrameBudget(const std::string& json);
+  // A bake is waiting for a frame with room.
+  bool BakePending() const { return bakePending_; }
+  static constexpr double kFrameBakeBudgetMs = 25;
   // The wardrobe record read from the kept text; none when it is empty or does not read.
   std::optional<Serialization::CupboardAreaData> GetCupboardAreaData() const;
 
@@ -42,7 +52,10 @@ class CupboardRoomObject : public RoomObject {
   // wardrobe's own record keeps), as a stored wardrobe of its saved name; none when not found.
   Furniture* FindSavedItem(const Serialization::CupboardObjectData& data) const;
 
+  static engine::Task BakeWhenTheFrameAllows(engine::Handle<CupboardRoomObject> self);
+
   std::string m_jsonData;
+  bool bakePending_ = false;
 };
 
 }  // namespace DuduverudIzeriv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/undo/EntitiesManager.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -162,7 +163,8 @@ bool ComplexObject::GetMostForwardDirection(Bounds& bounds, Vector3& direction) 
 
 /* SKIN MEMBERS */
 
-void ComplexObject::AddObjectsFromSkin(engine::SceneObject* model, RoomArea& area, int layer) {
+void ComplexObject::AddObjectsFromSkin(engine::SceneObject* model, RoomArea& area, int layer,
+                                       const std::map<std::string, std::string>* savedIds) {
   if (!model) return;
   engine::Transform& mt = model->GetTransform();
   skinTrs = &mt;
@@ -177,7 +179,13 @@ void ComplexObject::AddObjectsFromSkin(engine::SceneObject* model, RoomArea& are
   for (const auto& part : parts) {
     engine::Transform* pt = part.Get();
     if (!pt) continue;
+    // A part of an opened set takes the identity it was saved with (one no other object holds).
+    if (savedIds)
+      if (const auto saved = savedIds->find(pt->GetSceneObject().GetName());
+          saved != savedIds->end() && !saved->second.empty() && !EntitiesManager::ContainsID(saved->second))
+        area.in_sReservedGuid = saved->second;
     RoomObject* member = area.InstantiateNewRoomObject(1, 1, 1, nullptr, floorAndWall, layer);
+    area.in_sReservedGuid.clear();
     member->AttachSkinGOWithMeshScale(&pt->GetSceneObject());
     member->SetMainLayer(layer);
     AttachSkinObject(member, false);

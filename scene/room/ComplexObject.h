@@ -8,6 +8,7 @@
 // bounds update is a task on it that runs at the end of the frame.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,8 +101,10 @@ class ComplexObject : public RoomObject {
 
   /* SKIN MEMBERS */
   // Each first-level part of `model` becomes a skin member of `layer`; the model goes under
-  // the object.
-  void AddObjectsFromSkin(engine::SceneObject* model, RoomArea& area, int layer);
+  // the object. A part named in `savedIds` (part name → entity id) takes that id when no other
+  // object holds it.
+  void AddObjectsFromSkin(engine::SceneObject* model, RoomArea& area, int layer,
+                          const std::map<std::string, std::string>* savedIds = nullptr);
 
   /* RECORDS */
   std::shared_ptr<Serialization::BoxObjectData> Serialize() override;

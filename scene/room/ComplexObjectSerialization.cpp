@@ -168,7 +168,9 @@ void ComplexObject::ProcessSkinDeserialize(const Serialization::ComplexObjectDat
       // Copied: the records outlive a member's restore, which replaces that member's own record.
       std::map<std::string, Serialization::RoomObjectData> records;
       for (const auto& [name, rec] : byName) records.emplace(name, *rec);
-      AddObjectsFromSkin(model, *room, data->skinObjects.front().layer);
+      std::map<std::string, std::string> savedIds;
+      for (const auto& [name, rec] : records) savedIds.emplace(name, rec.objId);
+      AddObjectsFromSkin(model, *room, data->skinObjects.front().layer, &savedIds);
       for (const auto& h : skinObjects) {
         RoomObject* ro = h.Get();
         const engine::Transform* skin = ro ? ro->SkinTrs() : nullptr;

@@ -1,6 +1,7 @@
 #include "scene/room/ContainerPoses.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
@@ -31,8 +32,18 @@ bool FitBoxToMembers(RoomObject& container, const std::vector<RoomObject*>& objs
   engine::Transform& t = container.GetTransform();
   engine::Bounds grown = objs.front()->GetBoundsLocalToTransform(&t);
   for (std::size_t i = 1; i < objs.size(); ++i) grown.Encapsulate(objs[i]->GetBoundsLocalToTransform(&t));
-  container.GetBoxCollider()->SetSize(grown.size());
-  t.SetPosition(t.TransformPoint(grown.center));
+  // A box that fits its members already stays as it is: their bounds read back through the
+  // transforms differ from it in the last digits only, and a container opened and saved again
+  // keeps its record.
+  constexpr float kFits = 1e-5f;
+  const engine::Vector3 size = grown.size(), was = container.GetBoxCollider()->GetSize();
+  const bool fits = std::fabs(size.x - was.x) < kFits && std::fabs(size.y - was.y) < kFits &&
+                    std::fabs(size.z - was.z) < kFits && std::fabs(grown.center.x) < kFits &&
+                    std::fabs(grown.center.y) < kFits && std::fabs(grown.center.z) < kFits;
+  if (!fits) {
+    container.GetBoxCollider()->SetSize(size);
+    t.SetPosition(t.TransformPoint(grown.center));
+  }
   if (container.mainMetrics) container.mainMetrics->RecalculateMetrics(container.LocalBounds(), t.GetLocalToWorldMatrix());
   return true;
 }

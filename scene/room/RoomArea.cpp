@@ -218,13 +218,16 @@ ConstructorRoomObject* RoomArea::CreateNewFMConstructorRoomObject(float height, 
 }
 
 CupboardRoomObject* RoomArea::CreateNewCupboardRoomObject(const std::string& jsonData, int layer,
-                                                          RoomObject::ObjectPlacement placement) {
+                                                          RoomObject::ObjectPlacement placement, bool withinFrameBudget) {
   auto* object = CreateNewBoxObject<CupboardRoomObject>(1, 1, 1, nullptr);
   object->SetLockFlag(LockModifyFlags::ObjectCreation, true);
   try {
     const auto record = engine::JsonUtility::FromJson<Serialization::CupboardAreaData>(jsonData);
     object->builtInWalls = record.wallsConfig == static_cast<std::int32_t>(Serialization::WallsConfiguration::BuiltIn);
-    object->SetCupboard(jsonData);
+    if (withinFrameBudget)
+      object->SetCupboardWithinFrameBudget(jsonData);
+    else
+      object->SetCupboard(jsonData);
     object->SetMainLayer(layer);
     object->SetPlacement(placement);
     object->GetTransform().SetLocalPosition(Bounds().center);

@@ -107,8 +107,10 @@ class RoomArea : public BoxArea {
                                                           RoomObjectPlacement placement);
   // A wardrobe from its saved JSON at the room's centre; built-in when its record says so. A
   // record that does not read or build is logged; the empty object is returned all the same.
+  // `withinFrameBudget` (a project's open): baked later when this frame's share of wardrobe bakes
+  // is spent (CupboardRoomObject::SetCupboardWithinFrameBudget).
   CupboardRoomObject* CreateNewCupboardRoomObject(const std::string& jsonData, int layer,
-                                                  RoomObjectPlacement placement);
+                                                  RoomObjectPlacement placement, bool withinFrameBudget = false);
   // Height 1, length 1, width 2, on the floor; the model at its origin with its mesh scale.
   LadderObject* CreateNewLadderObject(engine::SceneObject* skinGO, int layer);
   CharacterRoomObject* CreateNewCharacterObject(RoomObjectPlacement placement, int layer);

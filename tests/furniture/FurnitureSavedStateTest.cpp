@@ -205,7 +205,7 @@ TEST_F(FurnitureSavedStateTest, IgnoredRecordsAndEntriesTheModelNoLongerHas) {
   FurnitureControllerData data(true);
   data.id = "Кухни:Модули:10";
   data.presetId = 5;    // outside the preset list
-  data.facadeSide = 3;  // Center is not applied
+  data.facadeSide = 3;  // Center mirrors nothing; it is kept as saved
   data.additionalParts.emplace_back("Нет группы", "x");
   data.additionalParts.emplace_back("Ножки", "Нет таких");
   Serialization::AdditionalPartData gone;
@@ -219,11 +219,27 @@ TEST_F(FurnitureSavedStateTest, IgnoredRecordsAndEntriesTheModelNoLongerHas) {
   p.fc->Deserialize(&data);
   world.StepFrames(1);
   EXPECT_FALSE(p.fc->HasCurrentPreset());
-  EXPECT_EQ(p.fc->GetFacadeSide(), IFacadeAttachment::Side::Unknown);
+  EXPECT_EQ(p.fc->GetFacadeSide(), IFacadeAttachment::Side::Center);
   EXPECT_FALSE(p.fc->additionalParts.contains("Нет группы"));
   EXPECT_EQ(Part(p, "Ножки")->currentAnchor, 1);
   EXPECT_FLOAT_EQ(p.fc->Power(), 1.5f);
   EXPECT_FLOAT_EQ(module->power, 0);  // the shared catalog record is not written
+}
+
+TEST_F(FurnitureSavedStateTest, TheHingeSideReadIsWrittenAgainWhateverTheEstimateAskedMeanwhile) {
+  // Unknown, Center and "the facades do not agree"; the module has no facades of its own.
+  for (const std::int32_t saved : {0, 3, 4}) {
+    SCOPED_TRACE(saved);
+    testing::Placed p = Model();
+    FurnitureControllerData data(true);
+    data.id = "Кухни:Модули:10";
+    data.facadeSide = saved;
+    p.fc->Deserialize(&data);
+    world.StepFrames(1);
+    // The estimate's description reads the side off the hinges; the piece's own side stays.
+    p.fc->GetCarcassFacadeAndCountertopFullName();
+    EXPECT_EQ(p.fc->Serialize()->facadeSide, saved);
+  }
 }
 
 TEST_F(FurnitureSavedStateTest, AnItemNoLongerInTheCatalogsGivesAnEmptyItem) {

@@ -219,6 +219,34 @@ TEST_F(AutoIntensityTest, TwoDimensionalLightCachesTheSunAndThreeDimensionalLigh
   EXPECT_TRUE(light->LightConfigLoaded()) << "the first 3D light asked for the server's (once)";
 }
 
+TEST_F(AutoIntensityTest, TheProjectsAmbientLightIsTheThreeDimensionalOneWhileThePlanShowsItsOwn) {
+  const engine::Color saved(0.212f, 0.227f, 0.259f, 1), other(0.4f, 0.3f, 0.2f, 1);
+  auto expectNear = [](const engine::Color& a, const engine::Color& b) {
+    EXPECT_NEAR(a.r, b.r, 1e-6f);
+    EXPECT_NEAR(a.g, b.g, 1e-6f);
+    EXPECT_NEAR(a.b, b.b, 1e-6f);
+  };
+  light->SetAmbient(saved, 0);
+  expectNear(light->AmbientSkyColor(), saved);
+  EXPECT_EQ(light->AmbientMode(), 0);
+
+  light->Set2dLight();
+  EXPECT_EQ(engine::RenderSettings::GetAmbientMode(), engine::AmbientMode::Flat) << "the plan's own light";
+  expectNear(light->AmbientSkyColor(), saved);
+  EXPECT_EQ(light->AmbientMode(), 0) << "what a save writes is the 3D light";
+  // A project opened meanwhile hands its ambient light: the plan keeps its own.
+  light->SetAmbient(other, 1);
+  EXPECT_EQ(engine::RenderSettings::GetAmbientMode(), engine::AmbientMode::Flat);
+  expectNear(light->AmbientSkyColor(), other);
+  EXPECT_EQ(light->AmbientMode(), 1);
+
+  light->Set3dLight();
+  expectNear(engine::RenderSettings::GetAmbientSkyColor(), other);
+  EXPECT_EQ(engine::RenderSettings::GetAmbientMode(), engine::AmbientMode::Trilight);
+  expectNear(light->AmbientSkyColor(), other);
+  EXPECT_EQ(light->AmbientMode(), 1);
+}
+
 TEST_F(AutoIntensityTest, ALightJsonSetsTheSunAndAPhaseOfMinusOneKeepsTheCurrentOne) {
   light->phase = 0.3f;
   light->SetLightSettingFromJson(

@@ -80,7 +80,7 @@ TEST_F(TexturesLocalTest, TheFolderAndItsDirectSubfoldersBecomeSubcatalogsOfImag
   const MaterialTexture& one = catalog->GetSubcatalogByName("Камень")->textures.front();
   EXPECT_TRUE(one.isLocal);
   EXPECT_EQ(one.format, ".png");
-  EXPECT_EQ(one.FullUrl(), "file://" + (data / "Textures/Камень/one.png").string());
+  EXPECT_EQ(one.FullUrl(), "file:Камень/one.png") << "named below the textures folder";
   // The scan runs once: a file added later appears at the next start.
   Write("Textures/c.png", Png());
   local->UpdateTexturesFromFolder();
@@ -226,31 +226,67 @@ TEST_F(TexturesLocalTest, AProjectsAddressGetsThePictureOnlyWhenTheLocalListHold
   ASSERT_TRUE(local->AddTextureFromOpenDialog(data / "picked/mine.png", ""));
   ASSERT_EQ(Provider<ILocalTextures>::Get(), local) << "the instance answers for the project";
   const std::string folder = "file://" + (data / "Textures").string();
+  // Another data folder's textures (another computer, a restored backup), in the older full form.
+  const std::string other = "file:///home/someone/.local/share/Дизайн/Textures";
+  const std::string picked = "file://" + (data / "picked/mine.png").string();
   struct Case {
     std::string url;
-    bool answered;
+    std::string answeredAs;  // the entry's address; empty: no answer
   };
   const Case cases[] = {
-      {folder + "/brick.png", true},
-      {folder + "/Камень/one.png", true},
-      {"file://" + (data / "picked/mine.png").string(), true},
-      {folder + "/Камень/deeper/three.png", false},  // deeper than the subfolders
-      {"file://" + (data / "elsewhere/secret.png").string(), false},
-      {folder + "/../elsewhere/secret.png", false},
-      {folder + "/missing.png", false},
-      {"textures/brick.png", false},
-      {"https://example.com/brick.png", false},
-      {"", false},
+      {"file:brick.png", "file:brick.png"},
+      {"file:Камень/one.png", "file:Камень/one.png"},
+      {folder + "/brick.png", "file:brick.png"},
+      {folder + "/Камень/one.png", "file:Камень/one.png"},
+      {other + "/brick.png", "file:brick.png"},
+      {other + "/Камень/one.png", "file:Камень/one.png"},
+      {other + "/Дерево/brick.png", "file:brick.png"},  // a folder this one has not: the picture of that name
+      {picked, picked},
+      {folder + "/Камень/deeper/three.png", ""},  // deeper than the subfolders
+      {"file:Камень/deeper/three.png", ""},
+      {"file://" + (data / "elsewhere/secret.png").string(), ""},
+      {folder + "/../elsewhere/secret.png", ""},
+      {"file:../elsewhere/secret.png", ""},
+      {"file:/etc/passwd", ""},
+      {"file:", ""},
+      {folder + "/missing.png", ""},
+      {other + "/missing.png", ""},
+      {"textures/brick.png", ""},
+      {"https://example.com/brick.png", ""},
+      {"", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     TextureContainer* entry = local->SavedLocalTexture(c.url);
-    EXPECT_EQ(entry != nullptr, c.answered);
+    EXPECT_EQ(entry != nullptr, !c.answeredAs.empty());
     if (!entry) continue;
     EXPECT_TRUE(entry->texture.Exists()) << "decoded";
-    EXPECT_EQ(entry->url, c.url);
+    EXPECT_EQ(entry->url, c.answeredAs) << "what the project names from now on";
     EXPECT_EQ(local->SavedLocalTexture(c.url), entry) << "one entry per picture";
   }
+}
+
+TEST_F(TexturesLocalTest, APictureOfTheTexturesFolderIsNamedBelowItAndAPickedOneByItsPath) {
+  Write("Textures/brick.png", Png(8));
+  Write("Textures/Камень/one.png", Png(8));
+  Write("picked/mine.png", Png(8));
+  local->UpdateTexturesFromFolder();
+  struct Case {
+    std::filesystem::path file;
+    std::string url;
+  } cases[] = {
+      {data / "Textures/brick.png", "file:brick.png"},
+      {data / "Textures/Камень/one.png", "file:Камень/one.png"},
+      {data / "Textures/./Камень/../brick.png", "file:brick.png"},
+      {data / "picked/mine.png", "file://" + (data / "picked/mine.png").string()},
+      {data / "Textures/Камень/deeper/three.png", "file://" + (data / "Textures/Камень/deeper/three.png").string()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(local->UrlOfFile(c.file), c.url) << c.file;
+    EXPECT_EQ(std::filesystem::weakly_canonical(local->PathOfUrl(c.url)), std::filesystem::weakly_canonical(c.file)) << c.url;
+  }
+  for (const char* unsafe : {"file:../picked/mine.png", "file:/etc/passwd", "file:a\\..\\b.png", "https://x/brick.png", ""})
+    EXPECT_EQ(local->PathOfUrl(unsafe), "") << unsafe;
 }
 
 }  // namespace

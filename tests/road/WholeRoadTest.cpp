@@ -5,6 +5,7 @@
 // the project saved, the program started again and the project opened from the projects browser.
 // With ROAD_SHOTS naming a folder, the screen of each step is written there as a PNG.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,10 @@
 
 #include "app/lib/ContentRoot.h"
 #include "catalog/model/Furniture.h"
+#include "core/projects/RoomSaver.h"
+#include "engine/core/Settings.h"
+#include "projects/FileJsonSaver.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
 #include "constructors/kitchen/CompositeGarnitureObject.h"
 #include "content/BundlesLoader.h"
 #include "content/CatalogLoader.h"
@@ -169,6 +174,16 @@ struct SavedScene {
 };
 SavedScene SceneNow();
 void ExpectSameScene(const SavedScene& saved, const SavedScene& reopened);
+// Frames until every room object of the saved scene is back with its model, then a second more.
+bool ProjectOpened(StartSceneFixture& program, const SavedScene& saved);
+// The project saved again under its name from the file menu: the store's new text (emptied first,
+// so what is read back is this save's own).
+std::string SavedAgain(StartSceneFixture& program, const std::string& name);
+// Where two project texts differ, as JSON paths with both values (texts holding records are read
+// into too); empty when they are the same. `Loosely`: numbers within a float's last digits are the
+// same, and the camera's view is not compared.
+enum class Compare { Exactly, Loosely };
+std::string Differences(const std::string& a, const std::string& b, Compare how = Compare::Exactly);
 // The catalogs loaded and the demo price list answering.
 bool WaitForContent(StartSceneFixture& program);
 
@@ -183,6 +198,10 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
   long tableWidthMm = 0;  // the width typed for the table
   std::string tableItem;  // the table's catalog item; its facade takes a texture in step 6
   std::string wardrobeFullName;  // the catalog item the placed wardrobe is a stored wardrobe of
+  // The store's text of the project as first saved, and saved again after its first open.
+  std::string storeSave0, storeSave1;
+  // The project written into a file as first saved.
+  const std::filesystem::path projectFile0 = data / "Моя квартира.qzx";
   {
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
@@ -502,6 +521,9 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     ASSERT_NE(std::find(saved.begin(), saved.end(), kProjectName), saved.end()) << "the project is stored";
     beforeQuit = SceneNow();
     Shot(program, "8-saved");
+    storeSave0 = PlanManager::PlanSaver().GetDataJSON(kProjectName);
+    ProjectSaver::RoomSaver::inst()->AutoSaveToFile(projectFile0.string());
+    ASSERT_TRUE(std::filesystem::is_regular_file(projectFile0));
   }
 
   // The program quit and started again on the same data folder; the project opened from the
@@ -518,14 +540,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     ASSERT_TRUE(tile->roomPoolItem.Exists()) << "its tile is in view";
     Shot(again, "8-projects-window");
     again.Play(ClickAt(tile->roomPoolItem->GetSceneObject()), 10);
-    // Every object back with its model, then the price list's answers.
-    ASSERT_TRUE(StepsUntil(again, [&] {
-      int arrived = 0;
-      for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) arrived += ro->SkinTrs() != nullptr;
-      return FirstFloor().RoomsCount() == beforeQuit.rooms &&
-             arrived >= static_cast<int>(beforeQuit.objects.size());
-    })) << "the saved project opens";
-    again.Frames(60);
+    ASSERT_TRUE(ProjectOpened(again, beforeQuit)) << "the saved project opens";
     engine::SceneObject* window = engine::SceneObject::Find("ProjectsWindow");
     EXPECT_FALSE(window && window->ActiveInHierarchy()) << "the projects window closes";
     auto* start = again.World().FindObjectOfType<StartPanel>(true);
@@ -584,7 +599,127 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     Shot(again, "8-reopened-estimate");
     again.Play("tap escape\nwait 3\n");
     Shot(again, "8-reopened");
+
+    // 9. Saved again as it was opened.
+    storeSave1 = SavedAgain(again, kProjectName);
+    ASSERT_FALSE(storeSave1.empty());
+    // The first open: the view is the one the program opens projects in, and a turn read back
+    // may move in a float's last digit; everything else is as saved.
+    EXPECT_EQ(Differences(storeSave0, storeSave1, Compare::Loosely), "") << "the first open and save keep the project";
   }
+
+  // Opened and saved once more, the project is what it was: the store's text the same, byte for byte.
+  {
+    StartSceneFixture third(data.Path());
+    ASSERT_TRUE(third.Built()) << third.Error();
+    ASSERT_TRUE(WaitForContent(third));
+    third.Frames(10);
+    RoomItem* tile = ProjectTile(kProjectName);
+    ASSERT_TRUE(tile && tile->roomPoolItem.Exists()) << "the projects window lists the project";
+    third.Play(ClickAt(tile->roomPoolItem->GetSceneObject()), 10);
+    ASSERT_TRUE(ProjectOpened(third, beforeQuit)) << "the project opens a second time";
+    const std::string storeSave2 = SavedAgain(third, kProjectName);
+    EXPECT_EQ(Differences(storeSave1, storeSave2), "") << "the store's second save";
+    EXPECT_TRUE(storeSave1 == storeSave2) << "byte for byte";
+  }
+  // The same through project files: the first one opened at the start and written into a second,
+  // that one opened on another computer (another data folder, the user's textures copied along)
+  // and written into a third, the same file.
+  std::vector<std::filesystem::path> files = {projectFile0};
+  TempDir elsewhere;
+  std::filesystem::copy(data / "Textures", elsewhere / "Textures", std::filesystem::copy_options::recursive);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("the project file opened and written again, round " + std::to_string(round));
+    StartSceneFixture program(round == 1 ? data.Path() : elsewhere.Path(), {files.back().string()});
+    ASSERT_TRUE(program.Built()) << program.Error();
+    ASSERT_TRUE(WaitForContent(program));
+    ASSERT_TRUE(ProjectOpened(program, beforeQuit)) << "the project file opens";
+    int tables = 0;
+    for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>())
+      if (ro->furnitureController.Exists() && ro->furnitureController->furnitureModel &&
+          ro->furnitureController->furnitureModel->GetFullName() == tableItem) {
+        ++tables;
+        EXPECT_EQ(road::MaterialsShowing(*ro, "Кирпич.png"), 1) << "the table's facade shows the user's texture";
+      }
+    EXPECT_EQ(tables, 1);
+    files.push_back(data / ("Моя квартира " + std::to_string(round) + ".qzx"));
+    ProjectSaver::RoomSaver::inst()->AutoSaveToFile(files.back().string());
+    ASSERT_TRUE(std::filesystem::is_regular_file(files.back()));
+  }
+  std::vector<std::string> texts(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) ASSERT_TRUE(FileJsonSaver::LoadFromFile(files[i].string(), texts[i]));
+  EXPECT_EQ(Differences(texts[0], texts[1], Compare::Loosely), "") << "the file's first open and save keep the project";
+  EXPECT_EQ(Differences(texts[1], texts[2]), "") << "the file's second save";
+  EXPECT_TRUE(engine::ReadFile(files[1]) == engine::ReadFile(files[2])) << "byte for byte";
+}
+
+bool ProjectOpened(StartSceneFixture& program, const SavedScene& saved) {
+  // Every object back with its model, then the price list's answers.
+  const bool opened = StepsUntil(program, [&] {
+    int arrived = 0;
+    for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>()) arrived += ro->SkinTrs() != nullptr;
+    return FirstFloor().RoomsCount() == saved.rooms && arrived >= static_cast<int>(saved.objects.size());
+  });
+  program.Frames(60);
+  return opened;
+}
+
+std::string SavedAgain(StartSceneFixture& program, const std::string& name) {
+  PlayersPrefsJSONSaver& store = PlanManager::PlanSaver();
+  EXPECT_TRUE(engine::Settings::SetString(store.GetCorrectNameJSON(name), "{}"));
+  EXPECT_TRUE(ClickMenuRow(program, "FileButton", "SaveProjectButton"));
+  program.Frames(10);
+  const std::string text = store.GetDataJSON(name);
+  EXPECT_NE(text, "{}") << "saved again";
+  return text == "{}" ? std::string() : text;
+}
+
+void Differences(const nlohmann::json& a, const nlohmann::json& b, const std::string& where, std::string& out, int& left,
+                 Compare how) {
+  if (left <= 0 || a == b) return;
+  if (how == Compare::Loosely) {
+    if (where == "/camData") return;
+    if (a.is_number() && b.is_number()) {
+      const double x = a.get<double>(), y = b.get<double>();
+      if (std::fabs(x - y) <= 1e-6 * std::max({1.0, std::fabs(x), std::fabs(y)})) return;
+    }
+  }
+  // A text that holds a record is compared as the record.
+  if (a.is_string() && b.is_string()) {
+    const std::string& ta = a.get_ref<const std::string&>();
+    const std::string& tb = b.get_ref<const std::string&>();
+    if (!ta.empty() && !tb.empty() && (ta.front() == '{' || ta.front() == '[') && tb.front() == ta.front()) {
+      const nlohmann::json ja = nlohmann::json::parse(ta, nullptr, false), jb = nlohmann::json::parse(tb, nullptr, false);
+      if (!ja.is_discarded() && !jb.is_discarded()) return Differences(ja, jb, where + "$", out, left, how);
+    }
+  }
+  if (a.is_object() && b.is_object()) {
+    for (const auto& [key, value] : a.items())
+      Differences(value, b.contains(key) ? b[key] : nlohmann::json(), where + "/" + key, out, left, how);
+    for (const auto& [key, value] : b.items())
+      if (!a.contains(key)) Differences(nlohmann::json(), value, where + "/" + key, out, left, how);
+    return;
+  }
+  if (a.is_array() && b.is_array() && a.size() == b.size()) {
+    for (std::size_t i = 0; i < a.size(); ++i) Differences(a[i], b[i], where + "/" + std::to_string(i), out, left, how);
+    return;
+  }
+  const auto shown = [](const nlohmann::json& j) {
+    std::string text = j.dump();
+    return text.size() > 200 ? text.substr(0, 200) + "…" : text;
+  };
+  out += where + ": " + shown(a) + " → " + shown(b) + "\n";
+  --left;
+}
+
+std::string Differences(const std::string& a, const std::string& b, Compare how) {
+  if (a == b) return {};
+  const nlohmann::json ja = nlohmann::json::parse(a, nullptr, false), jb = nlohmann::json::parse(b, nullptr, false);
+  if (ja.is_discarded() || jb.is_discarded()) return "a text that does not read as JSON";
+  std::string out;
+  int left = 30;
+  Differences(ja, jb, "", out, left, how);
+  return out.empty() && how == Compare::Exactly ? "the same records written otherwise" : out;
 }
 
 bool WaitForContent(StartSceneFixture& program) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "constructors/cupboard/doors/CupboardDoorsConstuctor.h"
 #include "constructors/cupboard/legs/CupboardLegsConstructor.h"
 #include "engine/core/JsonUtility.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -153,6 +155,56 @@ TEST_F(CupboardAreaTest, PlanksStretchBetweenObstaclesAndSnap) {
   PlankObject* snapped = Shelf(0.8f, 0.97f);
   snapped->Place(Vector3(0.8f, 0.97f, 0.3f));
   EXPECT_NEAR(snapped->LocalPosition().y + 0.008f, 1.0f - 0.008f - 0.001f, 1e-4f);
+}
+
+TEST_F(CupboardAreaTest, WhatElseStandsInTheBodyBoundsNoneOfItsPlanks) {
+  // A piece of the room (a wall, another wardrobe) reaching into the body: thin and full height,
+  // right of the shelf, and a slab across its top. The body's planks reach its own walls still.
+  auto standing = [](const char* name, const Vector3& at, const Vector3& size) {
+    SceneObject* o = SceneObject::Create(name);
+    o->GetTransform().SetPosition(at);
+    o->AddComponent<engine::BoxCollider>()->SetSize(size);
+  };
+  standing("wall of the room", Vector3(0.7f, 1, 0.3f), Vector3(0.02f, 2, 0.6f));
+  standing("slab", Vector3(0.5f, 1.6f, 0.3f), Vector3(1, 0.02f, 0.6f));
+  PlankObject* shelf = Shelf(0.5f, 1.0f);
+  PlankObject* partition = Partition(0.3f, 1.3f);
+  area->UpdateInnerObjects();
+  EXPECT_NEAR(shelf->Length(), 0.94f - 0.00001f, 1e-5f) << "wall to wall of the body";
+  EXPECT_NEAR(partition->Length(), 2.0f - 0.03f - 1.0f - 0.008f - 0.00001f, 1e-4f) << "the shelf to the top wall";
+  // Dropped within 0.04 below the shelf, a plank snaps under it, not under the slab of the room.
+  PlankObject* snapped = Shelf(0.2f, 0.97f);
+  snapped->Place(Vector3(0.2f, 0.97f, 0.3f));
+  EXPECT_NEAR(snapped->LocalPosition().y + 0.008f, 1.0f - 0.008f - 0.001f, 1e-4f);
+}
+
+TEST_F(CupboardAreaTest, ABakedWardrobeIsTheSameWhateverStandsWhereItIsBaked) {
+  Shelf(0.5f, 1.0f);
+  Partition(0.5f, 0.5f);
+  area->UpdateInnerObjects();
+  const std::string json = engine::JsonUtility::ToJson(*area->SerializeCupboard(), false);
+  root->SetActive(false);  // the live body out of the way
+  auto meshBounds = [](SceneObject* baked) {
+    std::vector<std::string> out;
+    for (engine::Renderer* r : baked->GetComponentsInChildren<engine::Renderer>(true)) {
+      const engine::Bounds b = r->GetBounds();
+      char line[160];
+      std::snprintf(line, sizeof line, "%s %.4f %.4f %.4f %.4f %.4f %.4f", r->GetSceneObject().GetName().c_str(),
+                    b.min().x, b.min().y, b.min().z, b.max().x, b.max().y, b.max().z);
+      out.push_back(line);
+    }
+    engine::Object::DestroyImmediate(baked);
+    return out;
+  };
+  const std::vector<std::string> alone = meshBounds(CupboardManager::BakeSerializedCupboardGeometry(json));
+  ASSERT_FALSE(alone.empty());
+  // Pieces of the room where the bake builds, and where it lays the record out.
+  for (const Vector3& at : {Vector3(0.7f, 1, 0.3f), Vector3(1000.7f, 1001, 1000.3f)}) {
+    SceneObject* o = SceneObject::Create("piece");
+    o->GetTransform().SetPosition(at);
+    o->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.02f, 2, 0.6f));
+  }
+  EXPECT_EQ(meshBounds(CupboardManager::BakeSerializedCupboardGeometry(json)), alone);
 }
 
 TEST_F(CupboardAreaTest, APointOutsideEveryContainerLeavesTheObjectAsItWas) {

@@ -202,6 +202,34 @@ TEST_F(PhysicsTest, BoxCastTable) {
   ASSERT_EQ(all.size(), 1u);  // the neighbour it touches does not block a sweep along z
 }
 
+TEST_F(PhysicsTest, ABoxCastWithinABodySeesOnlyThatBodysColliders) {
+  // A body with a shelf 3 ahead (a grandchild) and a hidden one 1 ahead; a foreign wall 2 ahead.
+  SceneObject* body = SceneObject::Create("body");
+  SceneObject* inner = SceneObject::Create("inner");
+  inner->GetTransform().SetParent(&body->GetTransform(), false);
+  BoxCollider* shelf = Box("shelf", {0, 0, 3}, {2, 2, 0.2f});
+  shelf->GetTransform().SetParent(&inner->GetTransform(), true);
+  BoxCollider* hidden = Box("hidden", {0, 0, 1}, {2, 2, 0.2f});
+  hidden->GetTransform().SetParent(&body->GetTransform(), true);
+  hidden->GetSceneObject().SetActive(false);
+  Box("foreign", {0, 0, 2}, {2, 2, 0.2f});
+  const Vector3 half(0.25f, 0.25f, 0.25f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::BoxCast({0, 0, 0}, half, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.GetCollider()->GetSceneObject().GetName(), "foreign") << "the world's cast meets the foreign wall";
+  ASSERT_TRUE(Physics::BoxCastWithin(body->GetTransform(), {0, 0, 0}, half, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.GetCollider(), shelf) << "the body's own shelf, past the foreign wall and the hidden one";
+  EXPECT_NEAR(hit.distance, 2.65f, 2e-4f);
+  EXPECT_FALSE(Physics::BoxCastWithin(body->GetTransform(), {0, 0, 0}, half, {0, 0, 1}, hit, Quaternion::Identity(), 2.0f))
+      << "nothing of its own within reach";
+  EXPECT_FALSE(Physics::BoxCastWithin(body->GetTransform(), {0, 0, 0}, half, {0, 0, 1}, hit, Quaternion::Identity(), 100,
+                                      Physics::kDefaultRaycastLayers & ~LayerMask::Bit(0)))
+      << "the layer mask holds";
+  hidden->GetSceneObject().SetActive(true);
+  ASSERT_TRUE(Physics::BoxCastWithin(body->GetTransform(), {0, 0, 0}, half, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.GetCollider(), hidden) << "shown again, it counts";
+}
+
 TEST_F(PhysicsTest, OverlapsCountPenetrationNotTouching) {
   Box("unit", {0, 0, 0}, {1, 1, 1});
   SceneObject* s = SceneObject::Create("ball");

@@ -1,7 +1,11 @@
 // Wardrobe, facade, character, ladder, expanding and roof objects.
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +37,11 @@ using Placement = RoomObject::ObjectPlacement;
 
 class Baker : public ICupboardGeometryBaker {
  public:
+  int bakes = 0;
+  std::chrono::milliseconds takes{0};  // how long one bake takes
   SceneObject* BakeSerializedCupboardGeometry(const std::string& json) override {
+    ++bakes;
+    if (takes.count() > 0) std::this_thread::sleep_for(takes);
     if (json.find("wallsWidth") == std::string::npos) return nullptr;
     SceneObject* cube = engine::Primitive::Create(engine::PrimitiveType::Cube);
     cube->GetTransform().SetLocalScale(Vector3(2, 2.4f, 0.6f));
@@ -76,12 +84,53 @@ TEST_F(KindsTest, AWardrobeIsBakedFromItsTextKeepsItAndComesBack) {
   ASSERT_EQ(data->boxes.size(), 1u);
   EXPECT_FLOAT_EQ(data->boxes[0].ReadSize(), 0.01f);  // a box of width 0 reads back 0.01 wide
 
+  w->GetTransform().SetLocalPosition(Vector3(1, 1.2f, 2));
+  w->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
   auto record = RoundTrip(w);
   EXPECT_EQ(w->Serialize()->ToObjectData().dataType, "DuduverudIzeriv.Serialization.CupboardObjectData");
+  const int bakesBefore = baker.bakes;
   auto* copy = dynamic_cast<CupboardRoomObject*>(RecordCreation::CreateAndDeserialize(*record, room));
   ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(baker.bakes - bakesBefore, 1) << "opened from its record, the wardrobe is baked once";
   EXPECT_EQ(copy->JsonData(), kWardrobe);
+  ExpectNear(copy->Size(), Vector3(2, 2.4f, 0.6f));
+  ExpectNear(copy->GetTransform().GetLocalPosition(), Vector3(1, 1.2f, 2));  // where it was saved
+  ExpectNear(copy->GetTransform().GetLocalEulerAngles(), Vector3(0, 90, 0));
+  ASSERT_NE(copy->SkinTrs(), nullptr);
+  ExpectNear(copy->SkinTrs()->GetPosition(), w->SkinTrs()->GetPosition());
   EXPECT_FALSE(copy->HasLockFlag(LockModifyFlags::Deserialize));
+}
+
+TEST_F(KindsTest, ManyWardrobesOpenedInOneFrameAreBakedOverTheNextFramesEachWhereItWasSaved) {
+  CupboardRoomObject* w = room->CreateNewCupboardRoomObject(kWardrobe, 16, Placement::Floor);
+  auto record = RoundTrip(w);
+  engine::Object::DestroyImmediate(&w->GetSceneObject());
+  world.Step(0.02f);
+  // Each bake takes most of a frame's share: a frame bakes one or two, the rest wait their turn.
+  baker.takes = std::chrono::milliseconds(30);
+  std::vector<CupboardRoomObject*> opened;
+  for (int i = 0; i < 5; ++i) {
+    record->localPosition = Vector3(-4 + 2.0f * static_cast<float>(i), 1.2f, 3);
+    opened.push_back(dynamic_cast<CupboardRoomObject*>(RecordCreation::CreateAndDeserialize(*record, room)));
+    ASSERT_NE(opened.back(), nullptr);
+  }
+  auto baked = [&] {
+    return std::count_if(opened.begin(), opened.end(), [](CupboardRoomObject* o) { return o->SkinTrs() != nullptr; });
+  };
+  EXPECT_GE(baked(), 1) << "the frame's share is used";
+  EXPECT_LT(baked(), 5) << "the frame does not wait for all of them";
+  for (CupboardRoomObject* o : opened) {
+    EXPECT_EQ(o->JsonData(), kWardrobe) << "kept at once, saved as it was read";
+    EXPECT_EQ(o->BakePending(), o->SkinTrs() == nullptr);
+  }
+  for (int frame = 0; frame < 20 && baked() < 5; ++frame) world.Step(0.02f);
+  EXPECT_EQ(baked(), 5);
+  EXPECT_EQ(baker.bakes, 1 + 5) << "each baked once";
+  for (int i = 0; i < 5; ++i) {
+    ExpectNear(opened[i]->GetTransform().GetLocalPosition(), Vector3(-4 + 2.0f * static_cast<float>(i), 1.2f, 3));
+    ExpectNear(opened[i]->Size(), Vector3(2, 2.4f, 0.6f));
+    EXPECT_FALSE(opened[i]->BakePending());
+  }
 }
 
 TEST_F(KindsTest, AWardrobeWithoutGeometryStaysAsItWas) {
