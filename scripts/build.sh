@@ -10,3 +10,4 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDeb
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
 cmake --build "$BUILD_DIR" --parallel "$JOBS" "${targets[@]}"
+echo "build folder $BUILD_DIR: $(du -sh "$BUILD_DIR" | cut -f1)"

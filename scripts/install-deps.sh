@@ -6,7 +6,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update
 $SUDO apt-get install -y --no-install-recommends \
-  build-essential g++ cmake ninja-build pkg-config git ca-certificates lld \
+  build-essential g++ cmake ninja-build pkg-config git ca-certificates lld ccache \
   libgtest-dev libgmock-dev libbenchmark-dev \
   zlib1g-dev libdeflate-dev nlohmann-json3-dev libsimdjson-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev \
   libcpp-httplib-dev libhpdf-dev libxlsxwriter-dev libsodium-dev libstb-dev libtinygltf-dev libassimp-dev sweethome3d-furniture libicu-dev nettle-dev \

@@ -44,3 +44,12 @@ cmake --build "$TSAN_BUILD_DIR" --parallel "$JOBS" --target "${TSAN_TESTS[@]}"
   ctest --test-dir "$TSAN_BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 900 \
     -R '^(ObjectTable|RecordsReadAhead|ThreadedOpen|Lifecycle)\.'
 )
+
+# The two sanitizer trees together stay within 10 GiB (a tenth over fails the run).
+asan_kib=$(du -sk "$ASAN_BUILD_DIR" | cut -f1)
+tsan_kib=$(du -sk "$TSAN_BUILD_DIR" | cut -f1)
+echo "build folders: $ASAN_BUILD_DIR $((asan_kib / 1024)) MiB, $TSAN_BUILD_DIR $((tsan_kib / 1024)) MiB"
+if [ $((asan_kib + tsan_kib)) -gt $((10 * 1024 * 1024 * 11 / 10)) ]; then
+  echo "the sanitizer build folders take more than 10 GiB and a tenth" >&2
+  exit 1
+fi

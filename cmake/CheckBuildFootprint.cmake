@@ -1,0 +1,16 @@
+# Fails when the build folder BUILD takes more than LIMIT_GB gigabytes by more than a tenth.
+# Run as a CTest after the build, so it sees every program the build made.
+if(NOT BUILD OR NOT LIMIT_GB)
+  message(FATAL_ERROR "usage: cmake -DBUILD=<build folder> -DLIMIT_GB=<n> -P CheckBuildFootprint.cmake")
+endif()
+execute_process(COMMAND du -sk "${BUILD}" OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "could not measure ${BUILD}")
+endif()
+string(REGEX MATCH "^[0-9]+" kib "${out}")
+math(EXPR limit_kib "${LIMIT_GB} * 1024 * 1024 * 11 / 10")
+math(EXPR mib "${kib} / 1024")
+message(STATUS "${BUILD}: ${mib} MiB (limit ${LIMIT_GB} GiB and a tenth)")
+if(kib GREATER limit_kib)
+  message(FATAL_ERROR "${BUILD} takes ${mib} MiB, over its limit of ${LIMIT_GB} GiB by more than a tenth")
+endif()
