@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scene/GizmoDragState.h"
 #include "ui/toolkit/CustomInput.h"
+#include "ui/toolkit/DragItemController.h"
 
 namespace DuduverudIzeriv {
 
@@ -504,11 +505,17 @@ void RoomCamera::ReadInput() {
   const bool overView = !CustomInput::IsPointerOverUI();
   // A press in the view ends the focus of a field, whichever button presses.
   if (overView && AnyMouseButtonDown()) ClearUiFocus();
+  // A press that began over the interface (a card dragged out of the catalog, a slider) stays the
+  // interface's until it is let go, wherever the pointer goes.
+  if (AnyMouseButtonDown()) pressBeganOverUi_ = !overView;
+  const bool held = engine::Input::GetMouseButton(0) || engine::Input::GetMouseButton(1) ||
+                    engine::Input::GetMouseButton(2);
+  if (!held && !AnyMouseButtonDown()) pressBeganOverUi_ = false;
   // The pointer belongs to the view whenever it is over it and nothing else holds it; a focused
   // field keeps only the keys (see KeysHeldByField).
   const bool taken = (overView || dragging) && !(editor && editor->IsCurrentSelectedGameObjectMoving()) &&
                      !(CameraController::isEditorDragging && CameraController::isEditorDragging()) &&
-                     !GizmoDragState::IsDragging();
+                     !GizmoDragState::IsDragging() && !DragItemController::isDragging && !pressBeganOverUi_;
   engine::Camera& c = *cam_;
   if (!taken) {
     dragging = dragging2 = false;

@@ -281,6 +281,7 @@ class RoomCamera : public Singleton<RoomCamera>, public IRoomCameraRecord {
   float defaultMaxDistance_ = 20, defaultOffsetY_ = 5, default2dMaxY_ = 5, defaultHeightFromFloor_ = 0.5f;
   bool is3dModeInited_ = false;
   bool started_ = false;
+  bool pressBeganOverUi_ = false;  // a press that began over the interface, until released
   float tempInput_ = 0;
   engine::TaskHandle resetDragging_, moveToTargetRoutine_, alignRoutine_;
   engine::Subscription floorSubscription_, areaSubscription_, restoreSubscription_, gizmoSubscription_;

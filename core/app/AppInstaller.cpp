@@ -1,5 +1,7 @@
 #include "core/app/AppInstaller.h"
 
+#include <utility>
+
 #include "core/base/Provider.h"
 
 #include "core/app/Accounts.h"
@@ -299,13 +301,18 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   // The loaded project reaches the application's event (prices, autosave) through the bar.
   if (ProjectLoaderStatus* status = ProjectLoaderStatus::inst()) {
     status->onProjectLoaded.Add([] { GlobalEventsDispatcher::DispatchProjectLoadedEvent(); });
-    // An opened project is seen whole: the view the open leaves is centred on its plan.
+  }
+  auto* planMode = managers.AddComponent<PlanProjectManager>();
+  if (ProjectLoaderStatus* status = ProjectLoaderStatus::inst()) {
+    // An opened project is seen whole: the view the open leaves is centred on its plan. Loads
+    // that are no open (undo, a constructor put away) leave the view where the user has it.
     const engine::Handle<PlanManager> framed(&plan);
-    status->onProjectLoaded.Add([framed] {
+    const engine::Handle<PlanProjectManager> mode(planMode);
+    status->onProjectLoaded.Add([framed, mode] {
+      if (!mode.Exists() || !std::exchange(mode.Get()->frameWhenLoaded, false)) return;
       if (framed.Exists()) FramePlanView(*framed.Get());
     });
   }
-  auto* planMode = managers.AddComponent<PlanProjectManager>();
   planMode->startController = start;
   // The template popup of the panels: a chosen template makes the new project.
   if (TemplateSelection* templates = scene.World().FindObjectOfType<TemplateSelection>(true)) {

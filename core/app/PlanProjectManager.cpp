@@ -226,6 +226,7 @@ void PlanProjectManager::LoadProject() {
   if (CommandsHandler* commands = CommandsHandler::Instance()) commands->ClearCommands();
   ClearCachedLight();
   if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->Hide();
+  frameWhenLoaded = true;
 }
 
 void PlanProjectManager::StartNewProject() {

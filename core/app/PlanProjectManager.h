@@ -50,6 +50,9 @@ class PlanProjectManager : public MonoSingleton<PlanProjectManager>, public IPro
   // Prepares the scene before a project is opened: main catalog shown, editor's objects, held
   // deleted objects and commands cleared, menus closed, camera reset, plan in 2D. Opens nothing.
   void LoadProject() override;
+  // Set by an open of a project, taken by the first load that completes after it: only an open
+  // frames the view, not the loads that undo or a constructor's close make.
+  bool frameWhenLoaded = false;
   // Shows the template selection; the chosen template goes to CreateNewProject.
   void StartNewProject() override;
   PlanManager* ModePlanManager() const override { return planManager.Get(); }

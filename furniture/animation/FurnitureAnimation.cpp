@@ -1,5 +1,7 @@
 #include "furniture/animation/FurnitureAnimation.h"
 
+#include <utility>
+
 #include "core/base/Provider.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -114,7 +116,14 @@ void FurnitureAnimation::ResetAnimImmidiate() {
   StopTask(attachTask_);
   attachTask_ = {};
   const bool wasClosed = currentState == FurnitureAnimationState::Closed && !opend;
-  if (IAnimation* system = System()) system->Reset();
+  {
+    // What the system reports of its own reset is not told: the jump tells its start once below.
+    std::function<void()> start = std::exchange(onStartAnimation, nullptr);
+    std::function<void()> stop = std::exchange(onStopAnimation, nullptr);
+    if (IAnimation* system = System()) system->Reset();
+    onStartAnimation = std::move(start);
+    onStopAnimation = std::move(stop);
+  }
   currentState = FurnitureAnimationState::Closed;
   opend = false;
   Attach();
