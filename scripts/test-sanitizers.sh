@@ -45,11 +45,6 @@ cmake --build "$TSAN_BUILD_DIR" --parallel "$JOBS" --target "${TSAN_TESTS[@]}"
     -R '^(ObjectTable|RecordsReadAhead|ThreadedOpen|Lifecycle)\.'
 )
 
-# The two sanitizer trees together stay within 10 GiB (a tenth over fails the run).
-asan_kib=$(du -sk "$ASAN_BUILD_DIR" | cut -f1)
-tsan_kib=$(du -sk "$TSAN_BUILD_DIR" | cut -f1)
-echo "build folders: $ASAN_BUILD_DIR $((asan_kib / 1024)) MiB, $TSAN_BUILD_DIR $((tsan_kib / 1024)) MiB"
-if [ $((asan_kib + tsan_kib)) -gt $((10 * 1024 * 1024 * 11 / 10)) ]; then
-  echo "the sanitizer build folders take more than 10 GiB and a tenth" >&2
-  exit 1
-fi
+
+# The size of each sanitizer tree (the sanitizer tree's own limit is a CTest of it).
+echo "build folders: $ASAN_BUILD_DIR $(du -sh "$ASAN_BUILD_DIR" | cut -f1), $TSAN_BUILD_DIR $(du -sh "$TSAN_BUILD_DIR" | cut -f1)"

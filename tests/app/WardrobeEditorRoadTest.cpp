@@ -107,16 +107,27 @@ TEST(WardrobeEditorRoad, APlacedWardrobeIsResizedBuiltInFilledAndSavedBackIntoTh
   EXPECT_EQ(gui->saveName, kWardrobe) << "a saved wardrobe keeps its name";
   ASSERT_GT(ScreenOf(*area, area->ContainerBounds().center).z, 0) << "in front of the camera";
 
-  // Wider, through the panel's width field.
+  // Wider, through the panel's width field. The constructor's camera frames the body again, so
+  // the body is seen wider for its height, and the picture of it changes.
+  const auto seenWidthForHeight = [&] {
+    const engine::Bounds b = area->ContainerBounds();
+    const engine::Vector3 l = ScreenOf(*area, {b.min().x, b.center.y, b.center.z});
+    const engine::Vector3 r = ScreenOf(*area, {b.max().x, b.center.y, b.center.z});
+    const engine::Vector3 top = ScreenOf(*area, {b.center.x, b.max().y, b.center.z});
+    const engine::Vector3 bottom = ScreenOf(*area, {b.center.x, b.min().y, b.center.z});
+    return std::abs(r.x - l.x) / std::max(std::abs(top.y - bottom.y), 1.0f);
+  };
+  const float narrow = seenWidthForHeight();
   const engine::Texture2D before = program.Shot();
   SizeValueInput& width = *panel->bodyPanel->widthInput.Get();
   program.Play(Click(width.input->GetSceneObject()) + Type(width, 2.6f), 5);
   EXPECT_NEAR(manager->width, 2.6f, 0.01f) << width.input->GetText();
   const engine::Texture2D wider = program.Shot();
-  const engine::Vector3 rightEdge = ScreenOf(*area, {2.45f, 1.2f, 0});
-  const int x = static_cast<int>(rightEdge.x), y = static_cast<int>(rightEdge.y);
-  EXPECT_GT(testing_support::ChangedShare(before, wider, x - 10, y - 30, x + 10, y + 30, 2), 0.2f)
-      << "the body reaches further on the screen";
+  EXPECT_GT(seenWidthForHeight(), narrow * 1.1f) << "the body is seen wider";
+  const engine::Vector3 centre = ScreenOf(*area, area->ContainerBounds().center);
+  const int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y);
+  EXPECT_GT(testing_support::ChangedShare(before, wider, x - 300, y - 200, x + 300, y + 200, 4), 0.02f)
+      << "the picture of the body changes";
 
   // Built in, through the walls configuration list.
   engine::ui::Dropdown& walls = *panel->bodyPanel->wallsConfigurationDropdawn.Get();

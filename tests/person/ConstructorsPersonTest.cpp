@@ -15,7 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Shown boxes with exactly this text, in drawing order.
+// Shown boxes with exactly this text, in drawing order; they point into `boxes`, which must outlive
+// them (so no temporary is taken).
+std::vector<const person::UiBox*> AllWithText(const person::UiBoxes&& boxes, const std::string& text) = delete;
 std::vector<const person::UiBox*> AllWithText(const person::UiBoxes& boxes, const std::string& text) {
   std::vector<const person::UiBox*> found;
   for (const person::UiBox& b : boxes.boxes)
@@ -171,7 +173,8 @@ TEST_F(ConstructorsPersonTest, TheWardrobeIsFramedTurnedAndKeptAtTheTypedWidth) 
   session.Key("Return");
   session.Wait(800ms);
   EXPECT_EQ(RowValue(session.Boxes(), "Ширина"), "1,6");
-  const std::vector<const person::UiBox*> saves = AllWithText(session.Boxes(), "Сохранить");
+  boxes = session.Boxes();
+  const std::vector<const person::UiBox*> saves = AllWithText(boxes, "Сохранить");
   ASSERT_FALSE(saves.empty());
   const person::UiBox* save = saves.front();
   for (const person::UiBox* s : saves)
@@ -223,7 +226,8 @@ TEST_F(ConstructorsPersonTest, TheKitchenIsMadeOfItsThreeModulesAndClosedWithSav
   }
   session.Screenshot(session.WorkDir() / "kitchen-modules.png");
   // The kitchen panel's own "Закрыть" (the right one of the shown ones), then "ДА".
-  const std::vector<const person::UiBox*> closes = AllWithText(session.Boxes(), "Закрыть");
+  const person::UiBoxes shown = session.Boxes();
+  const std::vector<const person::UiBox*> closes = AllWithText(shown, "Закрыть");
   ASSERT_FALSE(closes.empty());
   const person::UiBox* close = closes.front();
   for (const person::UiBox* c : closes)
