@@ -294,10 +294,12 @@ struct SpareNodeLists {
   std::vector<std::vector<PlanRoom::NodePtr>> lists;
 };
 
+#if !defined(__SANITIZE_ADDRESS__)
 SpareNodeLists& Spares() {
   static SpareNodeLists* const spares = new SpareNodeLists;  // never destroyed, as the rooms' blocks
   return *spares;
 }
+#endif
 
 void GiveNodeList(std::vector<PlanRoom::NodePtr>& list) {
 #if !defined(__SANITIZE_ADDRESS__)
