@@ -27,6 +27,10 @@ if [ -n "$DRI_DRIVER" ]; then
   # The preloaded driver comes before the sanitizer runtime; it replaces no allocator.
   export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
 fi
+# Mesa's software rasteriser starts a thread per core in every drawing process; with a test per
+# core that makes the machine's load the square of its cores, and tests that wait for the screen
+# time out. Two threads each keep the load near the number of tests running.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 600
 
 # ThreadSanitizer over what runs on more than one thread: the object ids, the records read ahead,
