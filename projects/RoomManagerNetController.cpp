@@ -314,12 +314,14 @@ void RoomManagerNetController::SavingSuccessRequest(const std::string& projectNa
   const std::string pendingName = name, pendingJson = json_data, pendingIcon = icon;
   engine::Handle<RoomManagerNetController> self(this);
   auto failed = [self, pendingName, pendingJson, pendingIcon](const std::string& error) {
+    if (self.Exists() && self->uploads_ > 0) --self->uploads_;
     engine::Log::Error(error);
     ShowOneButtonAlert("Ошибка сохранения проекта на сервере: " + error + " Проект сохранен локально!",
                        "Проект сохранен локально!");
     SmallLoader::Hide();
     if (self.Exists()) self->OnDontSaved.Invoke(pendingName, pendingJson, pendingIcon);
   };
+  ++uploads_;  // answered by either callback (`failed` too when there is no client)
   if (!api) {
     failed("no cloud projects client");
     return;
@@ -329,6 +331,7 @@ void RoomManagerNetController::SavingSuccessRequest(const std::string& projectNa
       Token(), savingData,
       [self](const ProjectData& saved) {
         if (!self.Exists()) return;
+        if (self->uploads_ > 0) --self->uploads_;
         SmallLoader::Hide();
         self->isSaved = true;
         // The list knows the saved project at once, so a second save overwrites it by its id

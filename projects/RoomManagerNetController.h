@@ -133,6 +133,7 @@ class RoomManagerNetController : public engine::Component, public INetSaver {
   void GetProjectByPanoramaId(const std::string& panoramaId) override;
   bool HaveProject(const std::string& name) const override;
   void ResetOpenedProject() override { openedProject = ProjectData(); }
+  bool IsUploading() const override { return uploads_ > 0; }
 
   /* SAVE */
   void ConfirmSavingRequest(const std::string& json, const std::string& icon, const std::string& name, bool isAutosave);
@@ -177,6 +178,7 @@ class RoomManagerNetController : public engine::Component, public INetSaver {
 
   std::string json_;
   engine::Handle<engine::ui::DialogPrompt> dialog_;
+  int uploads_ = 0;  // cloud saves sent and not answered yet
   bool dialogEnabled_ = false;
   engine::Subscription authorized_, save_, resave_;
 };

@@ -122,7 +122,9 @@ void RoomCamera::OnStart() {
   defaultOffsetY_ = cameraOffsetY;
   default2dMaxY_ = cam2dZoomMinMax.y;
   defaultHeightFromFloor_ = heightFromFloor;
-  target2dPosition = trs_->GetPosition();
+  // The plan's view starts where its form first shows it (the rig itself starts at the plan's
+  // floor, where a top-down view would see nothing).
+  target2dPosition = camera2dLastPosition;
   SubscribeSceneGizmo();
   started_ = true;
 }

@@ -164,7 +164,11 @@ std::shared_ptr<Serialization::CameraData> RoomCamera::Serialize() const {
 
 bool RoomCamera::Deserialize(const Serialization::CameraData* data) {
   if (!data) return false;
-  target2dPosition = camera2dLastPosition = data->target2dPos;
+  // The plan is seen from above it: a record that put the 2D view lower (one saved before the
+  // plan's view was ever shown kept the rig's start on the floor) keeps the form's usual height.
+  engine::Vector3 over = data->target2dPos;
+  if (!(over.y >= camera2dDefaultPosition.y)) over.y = camera2dDefaultPosition.y;
+  target2dPosition = camera2dLastPosition = over;
   const bool has3dPose = data->desiredDistance != 0 || data->position != Vector3::Zero() ||
                          !(data->rotation == Quaternion::Identity());
   if (has3dPose) {

@@ -1,5 +1,6 @@
 #include "core/app/ProjectManager.h"
 
+#include <chrono>
 #include <ctime>
 #include <cstdio>
 
@@ -268,6 +269,13 @@ engine::Task ProjectManager::QuitNextFrame() {
   co_await engine::NextFrame();
   co_await engine::EndOfFrame();
   if (!self.Exists()) co_return;
+  // A save that still runs (a cloud upload) is waited for, up to a limit: the question then asks
+  // about what it left unsaved, if anything.
+  const auto waitUntil = std::chrono::steady_clock::now() + kSaveWaitLimit;
+  while (SaveRunning() && std::chrono::steady_clock::now() < waitUntil) {
+    co_await engine::NextFrame();
+    if (!self.Exists()) co_return;
+  }
   if (HasUnsavedChanges()) {
     self->AskSaveBeforeQuit();
     co_return;
@@ -275,6 +283,12 @@ engine::Task ProjectManager::QuitNextFrame() {
   self->OnQuit(false);
   co_await engine::EndOfFrame();
   if (self.Exists()) self->MakeAlertGreateAgain();
+}
+
+bool ProjectManager::SaveRunning() {
+  const ProjectsManager* projects = ProjectsManager::inst();
+  const ISaver* saver = projects ? projects->CurrentSaver() : nullptr;
+  return saver && saver->IsSaving();
 }
 
 bool ProjectManager::HasUnsavedChanges() {
@@ -311,7 +325,8 @@ engine::Task ProjectManager::QuitOnceSaved() {
     const engine::ui::DialogAlert* alert = projects ? projects->LastAlert() : nullptr;
     return alert && alert->GetSceneObject().ActiveSelf() && alert->IsOpen();
   };
-  while (asking()) {
+  const auto waitUntil = std::chrono::steady_clock::now() + kSaveWaitLimit;
+  while (asking() || (SaveRunning() && std::chrono::steady_clock::now() < waitUntil)) {
     co_await engine::NextFrame();
     if (!self.Exists()) co_return;
   }

@@ -4,6 +4,7 @@
 // Lifecycle: OnCreate (launch stamp; hands itself as the IPanoramaModeSwitch), OnStart (hides the modes, opens the start mode), OnUpdate
 // (the Left Ctrl + Left Alt + Right Shift shortcut that toggles the main 2D canvas).
 
+#include <chrono>
 #include <string>
 
 #include "catalog/model/Furniture.h"
@@ -100,6 +101,10 @@ class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwi
   static void OnWantsToQuit();
   // A command was recorded, undone or redone since the project was opened, begun or last saved.
   static bool HasUnsavedChanges();
+  // The current saver has a save running (a cloud upload not answered yet); a close waits for it.
+  static bool SaveRunning();
+  // How long a close waits for a running save before it asks anyway.
+  static constexpr std::chrono::seconds kSaveWaitLimit{30};
   bool IsSaveBeforeQuitOpen() const;
   // Puts the open quit dialog's container under the main 2D canvas on the UI layer.
   void MakeAlertGreateAgain();

@@ -29,6 +29,8 @@ class ISaver {
   virtual bool LoadFromFile(Callback onLoaded, Callback onLoadError) = 0;
   virtual void LoadBakedPlan(const std::string& name) = 0;
   virtual void LoadTemplateBakedPlan(const std::string& name) = 0;
+  // A save has started and not finished yet (a cloud upload waiting for its answer).
+  virtual bool IsSaving() const { return false; }
 };
 
 }  // namespace DuduverudIzeriv

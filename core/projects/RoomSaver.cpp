@@ -21,6 +21,8 @@
 #include "projects/FileJsonSaver.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "projects/RoomsListPanel.h"
+#include "scene/store/INetSaver.h"
+#include "scene/store/PlayersPrefsJSONSaver.h"
 #include "ui/panels/RightPanelTitle.h"
 
 namespace DuduverudIzeriv::ProjectSaver {
@@ -122,6 +124,11 @@ bool RoomSaver::Save() {
   }
   SetLastProject(result.name);
   return true;
+}
+
+bool RoomSaver::IsSaving() const {
+  const INetSaver* cloud = PlanManager::PlanSaver().NetController();
+  return cloud && cloud->IsUploading();
 }
 
 void RoomSaver::AutoSave() {

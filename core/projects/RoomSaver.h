@@ -55,6 +55,8 @@ class RoomSaver : public Singleton<RoomSaver>, public ISaver {
   /* ISaver */
   std::string GetDefaultName() override { return defaultProjectName; }
   bool Save() override;
+  // The plans' store has a cloud upload running.
+  bool IsSaving() const override;
   void Load(const std::string& name) override;
   void NewProject() override;
   void DeleteProject(const std::string& name) override;

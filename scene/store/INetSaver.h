@@ -37,6 +37,8 @@ class INetSaver {
   // The cached cloud project list has the name.
   virtual bool HaveProject(const std::string& name) const = 0;
   virtual void ResetOpenedProject() = 0;
+  // A cloud save has started and its answer has not come yet.
+  virtual bool IsUploading() const { return false; }
 
   // A downloaded project's JSON.
   engine::Event<const std::string&> OnOpened;

@@ -8,7 +8,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/SettingsStore.h"
 #include "tests/person/PersonSession.h"
 
 namespace {
@@ -189,17 +191,15 @@ TEST_F(ConstructorsPersonTest, TheWardrobeIsFramedTurnedAndKeptAtTheTypedWidth) 
   boxes = session.Boxes();
   const std::string width = RowValue(boxes, "Ширина");
   EXPECT_TRUE(width == "2600" || width == "2,6") << "the body 1.6 m and its two side sections of 0.5 m: " << width;
+  session.Screenshot(session.WorkDir() / "wardrobe-placed.png");
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
 
-// The made-to-order kitchen dropped into the room and opened with "Редактировать": its kitchen
-// menu lists the set's three modules; a click on each places it; "Закрыть" and "ДА" keep the
-// kitchen, which stands selected in the room with its size in the size tab.
-TEST_F(ConstructorsPersonTest, TheKitchenIsMadeOfItsThreeModulesAndClosedWithSaving) {
-  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
-  OpenSubcatalog(session, "Кухня", "Кухни на заказ");
-  DragCardIntoTheRoom(session, "Кухонный");
+// The made-to-order kitchen dropped into the room and opened with "Редактировать"; its kitchen
+// menu lists the set's three modules and a click on each places it. Then the kitchen panel's own
+// "Закрыть" (the right one of the shown ones) asks whether to keep the kitchen.
+void MakeTheKitchenAndClose(person::PersonSession& session) {
   ASSERT_TRUE(session.WaitForText("Редактировать")) << "the dropped set's ring";
   session.Wait(1s);
   // The ring's edit button opens the kitchen mode; it comes after the settings button (also
@@ -225,7 +225,6 @@ TEST_F(ConstructorsPersonTest, TheKitchenIsMadeOfItsThreeModulesAndClosedWithSav
     session.Wait(1500ms);
   }
   session.Screenshot(session.WorkDir() / "kitchen-modules.png");
-  // The kitchen panel's own "Закрыть" (the right one of the shown ones), then "ДА".
   const person::UiBoxes shown = session.Boxes();
   const std::vector<const person::UiBox*> closes = AllWithText(shown, "Закрыть");
   ASSERT_FALSE(closes.empty());
@@ -234,6 +233,15 @@ TEST_F(ConstructorsPersonTest, TheKitchenIsMadeOfItsThreeModulesAndClosedWithSav
     if (c->Seen().x > close->Seen().x) close = c;
   session.Click(close->Seen().CenterX(), close->Seen().CenterY());
   ASSERT_TRUE(session.WaitForText("Сохранить кухню?")) << "the question whether to keep the kitchen";
+}
+
+// Kept with "ДА": the kitchen stands selected in the room with its size in the size tab.
+TEST_F(ConstructorsPersonTest, TheKitchenIsMadeOfItsThreeModulesAndClosedWithSaving) {
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  OpenSubcatalog(session, "Кухня", "Кухни на заказ");
+  DragCardIntoTheRoom(session, "Кухонный");
+  MakeTheKitchenAndClose(session);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(session.ClickText("ДА"));
   person::UiBoxes boxes =
       session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Вернуться в комнату") == nullptr; });
@@ -248,6 +256,33 @@ TEST_F(ConstructorsPersonTest, TheKitchenIsMadeOfItsThreeModulesAndClosedWithSav
   session.Screenshot(session.WorkDir() / "kitchen-placed.png");
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
+}
+
+// Let go with "НЕТ": the kitchen mode closes, nothing is stored and no made kitchen is placed; the
+// room is the room it was.
+TEST_F(ConstructorsPersonTest, TheKitchenClosedWithNoKeepsNothing) {
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  OpenSubcatalog(session, "Кухня", "Кухни на заказ");
+  DragCardIntoTheRoom(session, "Кухонный");
+  MakeTheKitchenAndClose(session);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(session.ClickText("НЕТ"));
+  const person::UiBoxes boxes =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Вернуться в комнату") == nullptr; });
+  EXPECT_EQ(boxes.FindText("Вернуться в комнату"), nullptr) << "the kitchen mode closes";
+  EXPECT_EQ(boxes.FindText("Сохранить кухню?"), nullptr) << "the question is gone";
+  session.Wait(2s);
+  session.Screenshot(session.WorkDir() / "kitchen-let-go.png");
+  EXPECT_FALSE(session.LogContains("Кухня сохранена")) << "nothing stored";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+  const auto store = engine::SettingsStore::Open(session.DataDir() / "settings.sqlite");
+  ASSERT_NE(store, nullptr);
+  // The kitchens' name list stays empty.
+  const std::string names = store->GetString("Kitchens");
+  const nlohmann::json list = nlohmann::json::parse(names.empty() ? "{}" : names, nullptr, false);
+  ASSERT_FALSE(list.is_discarded()) << names;
+  EXPECT_TRUE(!list.contains("names") || list["names"].empty()) << "a kitchen was stored: " << names;
 }
 
 }  // namespace

@@ -69,5 +69,31 @@ TEST_F(RoomCameraTest, TheSavedPoseIsWrittenAndRestoredAndAnUpwardViewFreezesThe
   EXPECT_FLOAT_EQ(camera->xRot, -10000);
 }
 
+// The plan's view restored from a record stands above the plan: a record whose 2D position lies on
+// the floor (saved before the plan's view was ever shown) keeps the form's usual height, a higher
+// one its own; the place over the plan is the record's either way.
+TEST_F(RoomCameraTest, ARestoredPlanViewStandsAboveThePlan) {
+  cam->SetOrthographic(true);
+  struct Case {
+    Vector3 saved, restored;
+  };
+  for (const Case& c : {Case{{2, 0, -1}, {2, 10, -1}}, Case{{2, 3, -1}, {2, 10, -1}}, Case{{2, 25, -1}, {2, 25, -1}}}) {
+    SCOPED_TRACE(c.saved.y);
+    Serialization::CameraData data;
+    data.target2dPos = c.saved;
+    ASSERT_TRUE(camera->Deserialize(&data));
+    EXPECT_LT((camera->GetTransform().GetPosition() - c.restored).Magnitude(), 1e-4f);
+    EXPECT_LT((camera->target2dPosition - c.restored).Magnitude(), 1e-4f);
+    EXPECT_LT((camera->camera2dLastPosition - c.restored).Magnitude(), 1e-4f);
+  }
+}
+
+// A project saved before the plan's view was shown writes the view over the plan, not on its floor.
+TEST_F(RoomCameraTest, TheStartPlanViewIsWrittenAboveThePlan) {
+  const std::shared_ptr<Serialization::CameraData> saved = camera->Serialize();
+  ASSERT_NE(saved, nullptr);
+  EXPECT_GE(saved->target2dPos.y, camera->camera2dDefaultPosition.y);
+}
+
 }  // namespace
 }  // namespace room_camera_test

@@ -235,6 +235,8 @@ class CountingSaver : public engine::Component, public DuduverudIzeriv::ISaver {
   bool LoadFromFile(Callback, Callback) override { return false; }
   void LoadBakedPlan(const std::string&) override {}
   void LoadTemplateBakedPlan(const std::string&) override {}
+  bool running = false;  // a save that has started and not finished
+  bool IsSaving() const override { return running; }
 };
 
 class QuitQuestion : public ModeSwitch {
@@ -279,6 +281,43 @@ TEST_F(QuitQuestion, ClosingWithUnsavedChangesAsksToSaveFirst) {
       {"changed, НЕТ", true, false, false, true, "Сохранить текущий проект?", 0, true},
   };
   RunCases(cases);
+}
+
+// A close while a save runs asks nothing until the save has finished; then the question is the one
+// for what the save left: the plain quit question after a save that kept everything, the save
+// question after one that did not.
+TEST_F(QuitQuestion, ACloseWhileASaveRunsWaitsForItThenAsks) {
+  struct Case {
+    const char* name;
+    bool savedAfter;
+    const char* question;
+  };
+  for (const Case& c : {Case{"the save kept the change", true, "Выйти из приложения?"},
+                        Case{"the save kept nothing", false, "Сохранить текущий проект?"}}) {
+    SCOPED_TRACE(c.name);
+    commands->ClearCommands();
+    commands->AddCommandToStack(std::make_shared<NoCommand>());
+    world.StepFrames(2, 0.02f);
+    saver->running = true;
+    if (c.savedAfter) projects->SaveProject();
+    world.StepFrames(2, 0.02f);
+    EXPECT_EQ(CloseTheWindow(), nullptr) << "no question while the save runs";
+    world.StepFrames(20, 0.02f);
+    EXPECT_TRUE(engine::ui::DialogManager::Instance().OpenDialogs().empty());
+    EXPECT_FALSE(world.QuitRequested());
+    saver->running = false;
+    world.StepFrames(3, 0.02f);
+    auto& dialogs = engine::ui::DialogManager::Instance();
+    ASSERT_FALSE(dialogs.OpenDialogs().empty()) << "the question once the save has finished";
+    EXPECT_EQ(dialogs.TopDialog()->GetBody(), c.question);
+    EXPECT_EQ(dialogs.OpenDialogs().size(), 1u);
+    EXPECT_FALSE(world.QuitRequested());
+    while (!dialogs.OpenDialogs().empty()) {
+      dialogs.TopDialog()->PressDismissive();
+      world.StepFrames(2, 0.02f);
+      if (world.QuitRequested()) return;  // a НЕТ to the save question quits: the world ends here
+    }
+  }
 }
 
 TEST_F(QuitQuestion, AYesSavesThenQuits) {
