@@ -35,21 +35,33 @@ bool FactoryRouter::Read(const std::string& text) {
 }
 
 bool FactoryRouter::ReadEnvelope(const std::string& text) {
-  JsonPriceData envelope;
-  std::string error;
-  if (!JsonPriceData::TryRead(text, envelope, error)) {
-    engine::Log::Error("[" + RouterName() + "] The price text is no price envelope: " + error);
-  } else if (envelope.json && !envelope.json->empty()) {
-    KeepParser();
-    FillDictionary(envelope);
-    if (HasParser() && HasMainTable()) {
-      ClearAllModules();
-      return true;
-    }
-    RestoreKeptParser();
-  }
+  // One parse of the text serves both readings.
+  Json json;
   try {
-    if (!LoadParserText(text)) {
+    json = engine::JsonParseOrdered(text);
+  } catch (const std::exception& e) {
+    engine::Log::Error("[" + RouterName() + "] The price text does not read: " + e.what());
+    ClearAllModules();
+    return false;
+  }
+  // An envelope carrying the list in `json`: taken when the list has its main table.
+  if (json.is_object()) {
+    const auto carried = json.find("json");
+    if (carried != json.end() && carried->is_string() && !carried->get_ref<const std::string&>().empty()) {
+      KeepParser();
+      JsonPriceData envelope;
+      envelope.json = carried->get<std::string>();
+      FillDictionary(envelope);
+      if (HasParser() && HasMainTable()) {
+        ClearAllModules();
+        return true;
+      }
+      RestoreKeptParser();
+    }
+  }
+  // Otherwise the text itself is the list.
+  try {
+    if (json.is_null() || !LoadParser(json)) {
       engine::Log::Error("[" + RouterName() + "] The price text holds no price list");
       ClearAllModules();
       return false;
