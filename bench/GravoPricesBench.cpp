@@ -24,18 +24,14 @@ namespace {
 // A price list with `modules` module codes (carcass and facade each) and `rows` rows of the other
 // tables.
 ordered_json PriceList(int modules, int rows) {
-  ordered_json list;
-  ordered_json& prices = list["furnituresPrices"] = ordered_json::object();
+  ordered_json prices = ordered_json::object();
   for (int i = 0; i < modules; ++i) {
     prices["корпус универсальный белый шн " + std::to_string(300 + i)] = 1000 + i;
     prices["грация шн " + std::to_string(300 + i)] = 500 + i;
     prices["грация шн " + std::to_string(300 + i) + " синий"] = 650 + i;
   }
-  ordered_json& tabletops = list["tabletops"] = ordered_json::object();
-  ordered_json& cubes = list["smartCubes"] = ordered_json::object();
-  ordered_json& shelves = list["openShelfs"] = ordered_json::object();
-  ordered_json& plinths = list["plinths"] = ordered_json::object();
-  ordered_json& panels = list["panels"] = ordered_json::object();
+  ordered_json tabletops = ordered_json::object(), cubes = ordered_json::object(), shelves = ordered_json::object(),
+               plinths = ordered_json::object(), panels = ordered_json::object();
   for (int i = 0; i < rows; ++i) {
     const std::string n = std::to_string(i);
     tabletops["t" + n] = {{"size", "0," + n}, {"color", "дуб"}, {"prise", 300 + i}, {"isScos", false}, {"orient", 2}};
@@ -44,6 +40,14 @@ ordered_json PriceList(int modules, int rows) {
     plinths["p" + n] = {{"name", "цоколь " + n}, {"price", 250 + i}};
     panels["p" + n] = {{"name", "шпм " + n}, {"price", 440 + i}};
   }
+  // Built apart: a member added to an ordered object moves the members before it.
+  ordered_json list = ordered_json::object();
+  list["furnituresPrices"] = std::move(prices);
+  list["tabletops"] = std::move(tabletops);
+  list["smartCubes"] = std::move(cubes);
+  list["openShelfs"] = std::move(shelves);
+  list["plinths"] = std::move(plinths);
+  list["panels"] = std::move(panels);
   return list;
 }
 
