@@ -128,7 +128,7 @@ BENCHMARK(BM_GravoPricesOf1000DemoDictionaries)->Unit(benchmark::kMillisecond)->
 void BM_GravoReadOf5MbText(benchmark::State& state) {
   engine::World world;
   auto* router = engine::SceneObject::Create("GravoДемо")->AddComponent<GravoRouter>();
-  const std::string text = PriceList(20000, 5000).dump();
+  const std::string text = PriceList(23000, 5500).dump();
   state.counters["megabytes"] = static_cast<double>(text.size()) / 1e6;
   bool read = false;
   bench::MeasureBesideBare(

@@ -18,7 +18,7 @@ std::string FactoryRouter::RouterName() const {
 /* LOADING */
 
 bool FactoryRouter::LoadParserText(const std::string& text) {
-  const Json json = engine::JsonParseOrdered(text);
+  const Json json = router_kit::ParseJson(text);
   if (json.is_null()) return false;
   return LoadParser(json);
 }
@@ -38,7 +38,7 @@ bool FactoryRouter::ReadEnvelope(const std::string& text) {
   // One parse of the text serves both readings.
   Json json;
   try {
-    json = engine::JsonParseOrdered(text);
+    json = router_kit::ParseJson(text);
   } catch (const std::exception& e) {
     engine::Log::Error("[" + RouterName() + "] The price text does not read: " + e.what());
     ClearAllModules();

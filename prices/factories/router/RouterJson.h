@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -109,6 +110,10 @@ Json WriteValue(const OrderedMap<std::string, T>& value) {
   for (const auto& [key, element] : value) out[key] = WriteValue(element);
   return out;
 }
+
+// Parses a text into an ordered tree in one linear pass (members kept in their order, a repeated
+// member in its first place with its last value); PriceRuleError when the text is no JSON.
+Json ParseJson(std::string_view text);
 
 // Requires an object (the form of a record).
 inline const Json& NeedObject(const Json& j, const char* what) {

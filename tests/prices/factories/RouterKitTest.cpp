@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "prices/factories/router/RouterJson.h"
 #include "prices/factories/router/RouterKit.h"
 #include "prices/factories/router/RouterRegex.h"
 #include "prices/model/OrderedMap.h"
@@ -39,6 +40,18 @@ TEST(OrderedMapTest, KeepsFirstInsertionOrderThroughSetsAndErases) {
   map.clear();
   EXPECT_TRUE(map.empty());
   EXPECT_FALSE(map.contains("в"));
+}
+
+TEST(RouterJsonTest, ParsingKeepsTheMembersOrderAndARepeatedMemberTakesItsLastValueInItsFirstPlace) {
+  const Json json = ParseJson(R"({"я":1,"а":{"z":true,"b":null},"я":[2.5,"x"],"big":18446744073709551615})");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : json.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"я", "а", "big"}));
+  EXPECT_EQ(json["я"][1], "x");
+  EXPECT_EQ(json["а"].begin().key(), "z");
+  EXPECT_TRUE(json["а"]["b"].is_null());
+  EXPECT_EQ(json["big"].get<std::uint64_t>(), 18446744073709551615ull);
+  for (const char* bad : {"", "{", "{\"a\":}", "[1,]", "\xff"}) EXPECT_THROW(ParseJson(bad), PriceRuleError) << bad;
 }
 
 TEST(RouterTextTest, LowerTrimReplaceRemoveCollapseAndSplit) {
