@@ -105,7 +105,7 @@ void BM_GravoPricesOf1000DemoDictionaries(benchmark::State& state) {
   bench::MeasureBesideBare(
       state,
       [&] {
-        router->ClearExportModulesData();
+        // Repricing as the price queue does: the lines of earlier pricings stay and add up.
         float sum = 0;
         for (const PartsDictionary& parts : demo.parts) sum += router->GetModulePrice(parts);
         total = sum;

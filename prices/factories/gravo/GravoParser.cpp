@@ -204,6 +204,7 @@ GravoParser GravoParser::FromJson(const Json& json) {
   ReadMember(json, "sheetConfig", parser.sheetConfig);
   ReadMember(json, "count712", parser.count712);
   ReadMember(json, "count900", parser.count900);
+  parser.Reindex();
   return parser;
 }
 
@@ -235,12 +236,28 @@ bool NormEquals(const std::optional<std::string>& field, const std::string& want
 }
 
 template <class Row, class Field>
-const Row* FirstBy(const GravoParser::Table<Row>& table, Field field, const std::string& name) {
+const Row* FirstBy(const GravoParser::Table<Row>& table, Field field, const std::string& name,
+                   const std::unordered_map<std::string, std::size_t>* index) {
   if (!table) return nullptr;
   const std::string wanted = Norm(name);
+  if (index) {
+    const auto found = index->find(wanted);
+    return found == index->end() || found->second >= table->size() ? nullptr : &table->Entry(found->second).second;
+  }
   for (const auto& [key, row] : *table)
     if (NormEquals(row.*field, wanted)) return &row;
   return nullptr;
+}
+
+template <class Row, class Field>
+void IndexTable(const GravoParser::Table<Row>& table, Field field, std::unordered_map<std::string, std::size_t>& index) {
+  if (!table) return;
+  index.reserve(table->size());
+  std::size_t at = 0;
+  for (const auto& [key, row] : *table) {
+    if (row.*field) index.emplace(Norm(*(row.*field)), at);
+    ++at;
+  }
 }
 
 }  // namespace
@@ -270,23 +287,34 @@ const GravoTabletop* GravoParser::GetTabletop(const std::string& size, const std
   return nullptr;
 }
 
+void GravoParser::Reindex() {
+  auto index = std::make_shared<Index>();
+  IndexTable(smartCubes, &GravoSmartCubes::name, index->smartCubes);
+  IndexTable(plinths, &GravoPlinths::name, index->plinths);
+  IndexTable(panels, &GravoPanels::name, index->panels);
+  IndexTable(buffets, &GravoBuffet::name, index->buffets);
+  IndexTable(openShelfs, &GravoOpenShelf::shortName, index->openShelfs);
+  IndexTable(barCounters, &GravoBarCounter::name, index->barCounters);
+  index_ = std::move(index);
+}
+
 const GravoSmartCubes* GravoParser::GetSmartCube(const std::string& name) const {
-  return FirstBy(smartCubes, &GravoSmartCubes::name, name);
+  return FirstBy(smartCubes, &GravoSmartCubes::name, name, index_ ? &index_->smartCubes : nullptr);
 }
 const GravoPlinths* GravoParser::GetPlinth(const std::string& name) const {
-  return FirstBy(plinths, &GravoPlinths::name, name);
+  return FirstBy(plinths, &GravoPlinths::name, name, index_ ? &index_->plinths : nullptr);
 }
 const GravoPanels* GravoParser::GetPanel(const std::string& name) const {
-  return FirstBy(panels, &GravoPanels::name, name);
+  return FirstBy(panels, &GravoPanels::name, name, index_ ? &index_->panels : nullptr);
 }
 const GravoBuffet* GravoParser::GetGravoBuffet(const std::string& name) const {
-  return FirstBy(buffets, &GravoBuffet::name, name);
+  return FirstBy(buffets, &GravoBuffet::name, name, index_ ? &index_->buffets : nullptr);
 }
 const GravoOpenShelf* GravoParser::GetOpenShelf(const std::string& name) const {
-  return FirstBy(openShelfs, &GravoOpenShelf::shortName, name);
+  return FirstBy(openShelfs, &GravoOpenShelf::shortName, name, index_ ? &index_->openShelfs : nullptr);
 }
 const GravoBarCounter* GravoParser::GetBarCounter(const std::string& name) const {
-  return FirstBy(barCounters, &GravoBarCounter::name, name);
+  return FirstBy(barCounters, &GravoBarCounter::name, name, index_ ? &index_->barCounters : nullptr);
 }
 
 const GravoKitchenIsland* GravoParser::GetKitchenIsland(const std::string& name) const {

@@ -9,6 +9,8 @@
 // as null); a row text given as null is absent and matches nothing.
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,6 +137,18 @@ class GravoParser {
   const ColorPrice* GetBarCounter(const std::string& name, const std::string& color) const;
   // The n-th island (from 1) in the table's order; null when there is none.
   const GravoKitchenIsland* IslandAt(std::size_t n) const;
+
+  // Indexes the rows by their normalised names for the look-ups (FromJson does it); a list whose
+  // rows are changed afterwards is indexed again, or its look-ups scan the rows.
+  void Reindex();
+  void DropIndex() { index_.reset(); }
+
+ private:
+  // Per table, the normalised name of a row to its first position.
+  struct Index {
+    std::unordered_map<std::string, std::size_t> smartCubes, plinths, panels, buffets, openShelfs, barCounters;
+  };
+  std::shared_ptr<const Index> index_;
 };
 
 }  // namespace DuduverudIzeriv

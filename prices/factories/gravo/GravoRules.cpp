@@ -50,12 +50,15 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
   const std::string* carcassColour = router_kit::Find(parts, "Корпус цвет");
   const std::string* colourValue = router_kit::Find(parts, "Цвет");
   const std::string lowerBody = body ? Lower(*body) : std::string();
+  const std::string normBody = body ? Norm(*body) : std::string();
+  // The code of a module: the body with blanks for hyphens.
+  const std::string moduleCode = body ? ReplaceAll(normBody, "-", " ") : std::string();
   const std::string rawSystem = system ? *system : std::string();
 
   // 1. Smart cube.
   if (body && Contains(lowerBody, "смарт куб")) {
-    const std::string name = Norm(*body);
-    std::string lookup = ReplaceAll(name, "-", " ");
+    const std::string& name = normBody;
+    std::string lookup = moduleCode;
     lookup = ReplaceAll(ReplaceAll(ReplaceAll(lookup, "500", "0,5"), "600", "0,6"), "800", "0,8");
     if (const GravoSmartCubes* cube = list.GetSmartCube(lookup)) {
       line(name, cube->price, "", "", ExportModuleType::Other);
@@ -67,7 +70,7 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
 
   // 2. Bar counter.
   if (body && Contains(lowerBody, "барная стойка")) {
-    std::string key = ReplaceAll(Norm(*body), "барная стойка-", "столешница ");
+    std::string key = ReplaceAll(normBody, "барная стойка-", "столешница ");
     key = ReplaceAll(ReplaceAll(key, "1400", "1,4"), "1700", "1,7") + " м";
     const std::string* palette = router_kit::Find(parts, "Палитра_Столешницы");
     const std::string colour = palette ? Trim(*palette) : std::string("селвара");
@@ -87,7 +90,7 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
 
   // 3. Plinth.
   if (body && Contains(lowerBody, "цоколь")) {
-    const std::string key = ReplaceAll(Norm(*body), "4м", "пвх белый 4 м");
+    const std::string key = ReplaceAll(normBody, "4м", "пвх белый 4 м");
     if (const GravoPlinths* plinth = list.GetPlinth(key)) {
       line(key, plinth->price, "", rawSystem, ExportModuleType::Other);
       module = Whole(plinth->price);
@@ -99,7 +102,7 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
   // 4. Modules with a carcass colour.
   facade = 0.0f;
   if (body && system && carcassColour) {
-    const std::string code = ReplaceAll(Norm(*body), "-", " ");
+    const std::string& code = moduleCode;
     const std::string ms = Norm(*system);
     const std::string carcass = Norm(*carcassColour);
     std::string colour = colourValue ? ColourText(*colourValue) : std::string();
@@ -188,7 +191,7 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
 
   // 5. "шпм" modules without a carcass colour.
   if (body && system && colourValue && !carcassColour) {
-    std::string code = ReplaceAll(Norm(*body), "-", " ");
+    std::string code = moduleCode;
     if (Contains(code, "шпм")) {
       const std::string ms = Norm(*system);
       std::string colour = ColourText(*colourValue);
@@ -207,7 +210,7 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
 
   // 6. Panels.
   if (body && colourValue && !carcassColour) {
-    const std::string code = ReplaceAll(Norm(*body), "-", " ");
+    const std::string& code = moduleCode;
     if ((Contains(code, "шв") || Contains(code, "шн") || Contains(code, "шп")) && !Contains(code, "450") &&
         !Contains(code, "600") && !Contains(code, "столешница")) {
       const std::string colour = colourValue->empty() ? std::string() : ColourText(*colourValue);

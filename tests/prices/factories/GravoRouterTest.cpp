@@ -206,6 +206,14 @@ TEST_F(GravoRouterTest, LookUpsMatchTheRowsOwnFields) {
   EXPECT_EQ(p.GetBarCounter("столешница 1,4 м", "белый")->price, 1);  // the exact form
   EXPECT_EQ(p.IslandAt(2)->price, 7000.5f);
   EXPECT_EQ(p.IslandAt(3), nullptr);
+
+  // Two rows of one normalised name: the first in the table's order, with and without the index.
+  ordered_json twice = PriceList();
+  twice["smartCubes"] = {{"a", {{"name", " смарт КУБ 0,5"}, {"price", 1}}}, {"b", {{"name", "Смарт куб 0,5"}, {"price", 2}}}};
+  Load(twice);
+  EXPECT_EQ(router->parser->GetSmartCube("смарт куб 0,5")->price, 1);
+  router->parser->DropIndex();
+  EXPECT_EQ(router->parser->GetSmartCube("смарт куб 0,5")->price, 1);
 }
 
 TEST_F(GravoRouterTest, TheFlatListNamesEveryRowAndIsEmptyAfterClearPrices) {
