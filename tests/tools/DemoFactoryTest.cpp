@@ -32,6 +32,7 @@
 #include "furniture/TexturesDependenciesReader.h"
 #include "prices/ExelManager.h"
 #include "prices/Quenvale3dPriceRouter.h"
+#include "prices/factories/gravo/GravoExport.h"
 #include "prices/factories/gravo/GravoRouter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -601,6 +602,7 @@ TEST_F(DemoFactoryBuild, TheCompaniesRootOffersEachCompanyWithItsOwnRouterAndPri
   for (const auto& catalog : offered) {
     EXPECT_TRUE(catalog.canBeSelected) << catalog.name;
     EXPECT_EQ(catalog.routerConfig.name, catalog.factory);
+    EXPECT_EQ(catalog.routerConfig.factoriesNames, (std::vector<std::string>{catalog.factory, catalog.name}));
     EXPECT_TRUE(fs::is_regular_file(res / "CatalogsJson" / catalog.path)) << catalog.path;
     EXPECT_TRUE(fs::is_regular_file(res / "Textures" / catalog.IconUrl())) << catalog.IconUrl();
     companies.push_back(catalog.factory);
@@ -610,12 +612,16 @@ TEST_F(DemoFactoryBuild, TheCompaniesRootOffersEachCompanyWithItsOwnRouterAndPri
 
   // The price catalogs make the Gravo router with its settings and its exporter's type.
   DuduverudIzeriv::GravoRouter::Register();
+  DuduverudIzeriv::GravoExport::Register();
   engine::World world;
   testing_support::LogCapture errors;
   auto* manager = engine::SceneObject::Create("ExelManager")->AddComponent<DuduverudIzeriv::ExelManager>();
   ASSERT_TRUE(manager->LoadPriceCatalogs(ReadText(root / "Configs/PriceCatalogs.json")));
   ASSERT_EQ(manager->catalogs.size(), 2u);
   EXPECT_EQ(manager->catalogs[1]->name, "Демо Gravo");
+  // Each catalog's exporter is found by the name of the content catalog it prices.
+  ASSERT_NE(manager->GetExcelExporter("DemoGravo"), nullptr);
+  EXPECT_NE(manager->GetExcelExporter("DemoGravo")->GetComponent<DuduverudIzeriv::GravoExport>(), nullptr);
   ASSERT_EQ(manager->catalogs[1]->exelRouters.size(), 1u);
   const auto& entry = manager->catalogs[1]->exelRouters[0];
   ASSERT_TRUE(entry.router.Exists());

@@ -388,7 +388,10 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                               {"description", company.description},
                               {"canBeSelected", true},
                               {"loadFromServer", false},
-                              {"routerConfig", {{"name", company.name}, {"factoriesNames", Json::array({company.name})}}}});
+                              // The router's factories: the items' factory, and the catalog's name, by which the
+                              // price manager finds the catalog's estimate exporter.
+                              {"routerConfig", {{"name", company.name},
+                                                {"factoriesNames", Json::array({company.name, company.catalogName})}}}});
   }
   // «Демо-фабрика»: the system's own router with its sheet.
   const std::string demoPrice = std::string("Prices/") + kPriceRouter + ".json";
@@ -405,7 +408,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   files[root + "/" + demoPrice] = sheetText;
   files[res + "/" + demoPrice] = sheetText;
   priceCatalogs.push_back(Json{{"name", kCompanyName},
-                               {"factoryName", Json::array({companies[0].catalog})},
+                               {"factoryName", Json::array({companies[0].catalogName})},
                                {"exelExport", {{"object", "QuenvaleEstimateExport"}, {"type", "QuenvaleEstimateExport"}}},
                                {"exelRouters", Json::array({Json{{"router", kPriceRouter},
                                                                  {"type", "Quenvale3dPriceRouter"},
@@ -416,7 +419,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   files[root + "/" + gravoPrice] = gravoText;
   files[res + "/" + gravoPrice] = gravoText;
   priceCatalogs.push_back(Json{{"name", kGravoCompanyName},
-                               {"factoryName", Json::array({companies[1].catalog})},
+                               {"factoryName", Json::array({companies[1].catalogName})},
                                {"exelExport", {{"object", "GravoExport"}, {"type", "GravoExport"}}},
                                {"exelRouters", Json::array({Json{{"router", kGravoRouter},
                                                                  {"type", "GravoRouter"},
