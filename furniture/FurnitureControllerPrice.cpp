@@ -78,8 +78,14 @@ float FurnitureController::GetPrice(bool includeChilds) {
     for (const AditionalPartsGroup& group : furnitureModel->additionalParts) additionalParts[group.name] = group.currentPart;
   GetCarcassFacadeAndCountertopFullName();
   furnitureModel->SetCurrentCalculatedFurniture(this);
-  const float own = furnitureModel->GetFullPrice(this, &additionalParts, &carcassFacadeAndCountertop, &additionalPartsForPrice,
-                                                 furnitureModel->vendorCode);
+  // A router whose rules do not catch their failures ends here: the piece costs nothing.
+  float own = 0.0f;
+  try {
+    own = furnitureModel->GetFullPrice(this, &additionalParts, &carcassFacadeAndCountertop, &additionalPartsForPrice,
+                                       furnitureModel->vendorCode);
+  } catch (const std::exception& e) {
+    engine::Log::Error("[FurnitureController] No price for " + furnitureModel->name + ": " + e.what());
+  }
   currentPrice = childsSum + partial + own;
   return currentPrice;
 }

@@ -13,6 +13,7 @@
 #include "editor/RoomTestGUI.h"
 #include "net/HttpConfigController.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/Json.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -30,6 +31,7 @@
 #include "prices/model/IExportNomenclature.h"
 #include "prices/model/IFurnitureCalculator.h"
 #include "prices/model/INotFoundPriceRouter.h"
+#include "prices/model/IRouterSettings.h"
 #include "prices/model/PriceText.h"
 
 namespace DuduverudIzeriv {
@@ -117,7 +119,25 @@ bool ExelManager::LoadPriceCatalogs(const std::string& text) {
     engine::Log::Error(std::string("[ExelManager] The price catalogs cannot be read: ") + e.what());
     return false;
   }
-  for (ConfigCatalog& config : file.catalogs) {
+  // The routers' settings: free-form objects, read beside the records.
+  nlohmann::ordered_json whole;
+  try {
+    whole = engine::JsonParseOrdered(text);
+  } catch (const std::exception&) {
+  }
+  const auto settingsOf = [&whole](std::size_t catalog, std::size_t router) -> const nlohmann::ordered_json* {
+    if (!whole.is_object() || !whole.contains("catalogs") || !whole["catalogs"].is_array()) return nullptr;
+    const nlohmann::ordered_json& catalogs = whole["catalogs"];
+    if (catalog >= catalogs.size() || !catalogs[catalog].is_object()) return nullptr;
+    const auto routers = catalogs[catalog].find("exelRouters");
+    if (routers == catalogs[catalog].end() || !routers->is_array() || router >= routers->size()) return nullptr;
+    const nlohmann::ordered_json& entry = (*routers)[router];
+    if (!entry.is_object()) return nullptr;
+    const auto settings = entry.find("settings");
+    return settings == entry.end() || settings->is_null() ? nullptr : &*settings;
+  };
+  for (std::size_t catalogIndex = 0; catalogIndex < file.catalogs.size(); ++catalogIndex) {
+    ConfigCatalog& config = file.catalogs[catalogIndex];
     auto catalog = std::make_shared<ExelCatalog>();
     catalog->name = config.name;
     catalog->catalogName = config.catalogName;
@@ -126,7 +146,8 @@ bool ExelManager::LoadPriceCatalogs(const std::string& text) {
     catalog->useOnlyFactory = config.useOnlyFactory;
     catalog->useJsonFactory = config.useJsonFactory;
     catalog->Enabled = config.enabled;
-    for (ConfigRouter& router : config.exelRouters) {
+    for (std::size_t routerIndex = 0; routerIndex < config.exelRouters.size(); ++routerIndex) {
+      ConfigRouter& router = config.exelRouters[routerIndex];
       ExelRouter entry = static_cast<ExelRouter&>(router);
       if (router.routerObject.empty()) {
         engine::Log::Error("[ExelManager] A router of the price catalog " + config.name + " has no name");
@@ -142,6 +163,8 @@ bool ExelManager::LoadPriceCatalogs(const std::string& text) {
         type->second(*object);
         routerObjects_[router.routerObject] = object;
         entry.router = object;
+        if (const nlohmann::ordered_json* settings = settingsOf(catalogIndex, routerIndex))
+          ApplyRouterSettings(*object, *settings);
       }
       catalog->exelRouters.push_back(std::move(entry));
     }
@@ -151,6 +174,19 @@ bool ExelManager::LoadPriceCatalogs(const std::string& text) {
   }
   ResolveExporters();
   return true;
+}
+
+void ExelManager::ApplyRouterSettings(engine::SceneObject& router, const nlohmann::ordered_json& settings) {
+  auto* target = router.GetComponent<IRouterSettings>();
+  if (!target) {
+    engine::Log::Error("[ExelManager] The router " + router.GetName() + " takes no settings");
+    return;
+  }
+  try {
+    target->ApplySettings(settings);
+  } catch (const std::exception& e) {
+    engine::Log::Error("[ExelManager] The settings of the router " + router.GetName() + " are not taken: " + e.what());
+  }
 }
 
 void ExelManager::RegisterExporterType(const std::string& typeName, RouterFactory factory) {

@@ -20,6 +20,7 @@
 
 #include "core/base/MonoSingleton.h"
 #include "engine/core/Event.h"
+#include "engine/core/Json.h"
 #include "engine/tasks/Task.h"
 #include "prices/model/ExelCatalog.h"
 #include "scene/records/RouterConfig.h"
@@ -106,6 +107,8 @@ class ExelManager : public MonoSingleton<ExelManager> {
   // Reads the price catalogs from a configuration text, making each named router object (a child
   // of this manager's object, shared by entries of the same name) with its router type. An
   // unknown type or a text that does not read is logged; the entry stays without a router.
+  // A router entry's "settings" object is handed to its router (IRouterSettings) when the router
+  // is made; a router that takes none, or settings it refuses, are logged and change nothing.
   bool LoadPriceCatalogs(const std::string& text);
   // The configuration file of the read-only data folder. When the folder has none and the content
   // root is a web address (the data folder served), the file is fetched from that root and bound
@@ -214,6 +217,7 @@ class ExelManager : public MonoSingleton<ExelManager> {
   // A text from the packed data folder, or the resources server; empty when neither gave one.
   engine::Task LoadPriceText(std::string serverPath, std::string& text);
   engine::Task FetchPriceCatalogs(std::string url);
+  static void ApplyRouterSettings(engine::SceneObject& router, const nlohmann::ordered_json& settings);
   std::shared_ptr<ExelCatalog> currentExelCatalog_;
   bool subscribed_ = false;
   std::vector<engine::Handle<engine::Component>> subscribedRouters_;

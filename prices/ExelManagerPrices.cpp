@@ -122,6 +122,9 @@ void ExelManager::ReadPrices() {
         engine::Log::Info("Цены считаны из кеша для " + router.RouterName());
       } else if (!router.Working) {
         StartTask(TryLoadJsonPrice(catalog, i));
+      } else if (catalog == currentExelCatalog_ && !catalog->ActiveRouter()) {
+        // Read before its catalog became the current one (a company chosen after the start).
+        catalog->SetActiveRouter(router);
       }
     }
   }

@@ -19,6 +19,7 @@
 #include "net/NetInstaller.h"
 #include "plan/PlanInstaller.h"
 #include "prices/PricesInstaller.h"
+#include "prices/factories/FactoryPricesInstaller.h"
 #include "prices/estimates/EstimatesInstaller.h"
 #include "prices/export/ExportInstaller.h"
 #include "prices/orders/OrdersInstaller.h"
@@ -53,6 +54,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallConstructors(scene);
     InstallPlanEditor(scene, plan);
     RegisterShopPriceRouters();
+    InstallFactoryPrices(scene);
     InstallPrices(scene);
     InstallCatalogBrowser(scene);
     InstallEstimates(scene);

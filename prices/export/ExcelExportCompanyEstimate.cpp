@@ -42,11 +42,7 @@ ExportModuleCell Cell(std::int32_t column, std::string value) {
 
 }  // namespace
 
-ExportLines OrderedExportLines(const std::unordered_map<std::string, ExportModuleData>& lines) {
-  ExportLines ordered(lines.begin(), lines.end());
-  std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  return ordered;
-}
+ExportLines OrderedExportLines(const ExportModulesMap& lines) { return ExportLines(lines.begin(), lines.end()); }
 
 /* ExcelExportCompanyEstimate */
 

@@ -26,16 +26,17 @@
 #include "core/base/MonoSingleton.h"
 #include "prices/model/ExportModuleData.h"
 #include "prices/model/IExelExporter.h"
+#include "prices/model/IExportNomenclature.h"
 
 namespace DuduverudIzeriv {
 
 class ExelManager;
 class RoomTestGUI;
 
-// The lines of one export in the order they are sent. A router's nomenclature map keeps no
-// insertion order, so OrderedExportLines puts its lines in the order of their keys.
+// The lines of one export in the order they are sent: a router's nomenclature map gives them in
+// the order they were first recorded.
 using ExportLines = std::vector<std::pair<std::string, ExportModuleData>>;
-ExportLines OrderedExportLines(const std::unordered_map<std::string, ExportModuleData>& lines);
+ExportLines OrderedExportLines(const ExportModulesMap& lines);
 
 // The records of a laid-out sheet (cells by sheet position), written by the engine's JSON utility.
 struct ExportModuleCell : engine::JsonRecord {
@@ -91,7 +92,7 @@ class ExcelExportCompanyEstimate : public engine::Component {
   // No lines: the alert "Цены не найдены" without its cancel button, nothing sent. Otherwise
   // SendEstimateToServer(ConvertPricesToJson(prices)) runs on this component.
   virtual void WriteDataToExcel(const ExportLines& prices);
-  void WriteDataToExcel(const std::unordered_map<std::string, ExportModuleData>& prices) {
+  void WriteDataToExcel(const ExportModulesMap& prices) {
     WriteDataToExcel(OrderedExportLines(prices));
   }
   // The lines as one JSON array of their public fields in declaration order, the kind by name.

@@ -229,6 +229,27 @@ TEST_F(FurniturePriceTest, AFailingTabletopIsLoggedAndThePriceGoesOnWithoutIt) {
   EXPECT_NE(errors[0].find("price list unreadable"), std::string::npos);
 }
 
+TEST_F(FurniturePriceTest, APieceWhosePricingFailsCostsNothingWithOneLoggedLineAndItsNeighboursStay) {
+  AddModule(1.0f, false);
+  // A router whose rules catch nothing, and a piece with a value they cannot read.
+  FakeCalculator failing;
+  failing.rule = [](const PartsDictionary&) -> float { throw std::runtime_error("no piece between the bars"); };
+  Furniture broken;
+  broken.name = "Сломанный";
+  broken.layer = FurniturePlacementLayer::Floor;
+  broken.furnitureCalculator = &failing;
+  FurnitureController* bad = AddModule(1.0f, false, &broken);
+  std::vector<std::string> errors;
+  auto sub = engine::Log::OnMessage().Subscribe([&](const std::string& text, const std::string&, engine::LogType kind) {
+    if (kind == engine::LogType::Error) errors.push_back(text);
+  });
+  EXPECT_FLOAT_EQ(bad->GetPrice(true), 0.0f);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no piece between the bars"), std::string::npos);
+  EXPECT_FLOAT_EQ(root->GetPrice(true), 200.0f);  // the kitchen and its module; the broken piece at 0
+  EXPECT_EQ(errors.size(), 2u);
+}
+
 TEST_F(FurniturePriceTest, ThePriceQueueRepricesOnceHalfASecondAfterTheLastRequest) {
   engine::SceneObject* queueObject = engine::SceneObject::Create("PriceCalculateQueue");
   auto* queue = queueObject->AddComponent<PriceCalculateQueue>();

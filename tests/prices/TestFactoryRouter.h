@@ -66,8 +66,8 @@ class TestFactoryRouter : public Quenvale3dPriceRouter, public IExportNomenclatu
   }
 
   /* IExportNomenclature */
-  std::unordered_map<std::string, ExportModuleData>& ExportModulesData() override { return lines_; }
-  void ExportModulesData(std::unordered_map<std::string, ExportModuleData> value) override { lines_ = std::move(value); }
+  ExportModulesMap& ExportModulesData() override { return lines_; }
+  void ExportModulesData(ExportModulesMap value) override { lines_ = std::move(value); }
   std::vector<ExportModuleData> GetModuleData(const std::string& module, const std::string& furnitureId) override {
     std::vector<ExportModuleData> found;
     for (const auto& [key, line] : lines_)
@@ -82,7 +82,7 @@ class TestFactoryRouter : public Quenvale3dPriceRouter, public IExportNomenclatu
   void NotFoundModulePrice(NotFoundItmesPrice value) override { report_ = std::move(value); }
 
  private:
-  std::unordered_map<std::string, ExportModuleData> lines_;
+  ExportModulesMap lines_;
   NotFoundItmesPrice report_;
   engine::Event<const NotFoundItmesPrice&> reported_;
 };

@@ -30,7 +30,11 @@
 #include "engine/scene/World.h"
 #include "furniture/TexturesDependencies.h"
 #include "furniture/TexturesDependenciesReader.h"
+#include "prices/ExelManager.h"
 #include "prices/Quenvale3dPriceRouter.h"
+#include "prices/factories/gravo/GravoExport.h"
+#include "prices/factories/gravo/GravoRouter.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_factory/lib/ModelReader.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
@@ -574,6 +578,82 @@ TEST_F(DemoFactoryBuild, AFolderThatHoldsNoEarlierPackIsNotTouched) {
   missing.out = empty.Path();
   EXPECT_FALSE(BuildPack(missing, report, error, log));
   EXPECT_NE(error.find("none.sh3f"), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DemoFactoryBuild, TheCompaniesRootOffersEachCompanyWithItsOwnRouterAndPricedItems) {
+  testing_support::TempDir out;
+  BuildReport report;
+  std::string error;
+  std::ostringstream log;
+  ASSERT_TRUE(BuildPack(Options(out.Path()), report, error, log)) << error;
+  const fs::path root = out / kCompaniesFolder;
+  const fs::path res = root / kResourcesFolder;
+
+  // The choice: one selectable catalog per company, each naming its price catalog.
+  DuduverudIzeriv::MainConfig main;
+  main.ParsFromJson(ReadText(res / "CatalogsJson/MainConfig.json"));
+  const auto& offered = main.currentCatalogs.furnituresCatalogs;
+  ASSERT_EQ(offered.size(), 2u);
+  std::vector<std::string> companies;
+  for (const auto& catalog : offered) {
+    EXPECT_TRUE(catalog.canBeSelected) << catalog.name;
+    EXPECT_EQ(catalog.routerConfig.name, catalog.factory);
+    EXPECT_EQ(catalog.routerConfig.factoriesNames, (std::vector<std::string>{catalog.factory, catalog.name}));
+    EXPECT_TRUE(fs::is_regular_file(res / "CatalogsJson" / catalog.path)) << catalog.path;
+    EXPECT_TRUE(fs::is_regular_file(res / "Textures" / catalog.IconUrl())) << catalog.IconUrl();
+    companies.push_back(catalog.factory);
+  }
+  EXPECT_EQ(companies, (std::vector<std::string>{"Демо-фабрика", "Демо Gravo"}));
+  EXPECT_TRUE(fs::is_regular_file(root / "CatalogsJson/ServerConfig.json"));
+
+  // The price catalogs make the Gravo router with its settings and its exporter's type.
+  DuduverudIzeriv::GravoRouter::Register();
+  DuduverudIzeriv::GravoExport::Register();
+  engine::World world;
+  testing_support::LogCapture errors;
+  auto* manager = engine::SceneObject::Create("ExelManager")->AddComponent<DuduverudIzeriv::ExelManager>();
+  ASSERT_TRUE(manager->LoadPriceCatalogs(ReadText(root / "Configs/PriceCatalogs.json")));
+  ASSERT_EQ(manager->catalogs.size(), 2u);
+  EXPECT_EQ(manager->catalogs[1]->name, "Демо Gravo");
+  // Each catalog's exporter is found by the name of the content catalog it prices.
+  ASSERT_NE(manager->GetExcelExporter("DemoGravo"), nullptr);
+  EXPECT_NE(manager->GetExcelExporter("DemoGravo")->GetComponent<DuduverudIzeriv::GravoExport>(), nullptr);
+  ASSERT_EQ(manager->catalogs[1]->exelRouters.size(), 1u);
+  const auto& entry = manager->catalogs[1]->exelRouters[0];
+  ASSERT_TRUE(entry.router.Exists());
+  auto* gravo = entry.router.Get()->GetComponent<DuduverudIzeriv::GravoRouter>();
+  ASSERT_NE(gravo, nullptr);
+  EXPECT_FALSE(errors.Has(engine::LogType::Error, "settings")) << "the settings are taken";
+
+  // Every Gravo item is priced from the router's own price file, on both roads.
+  const std::string price = ReadText(root / entry.serverPath);
+  EXPECT_EQ(price, ReadText(res / entry.serverPath));
+  ASSERT_TRUE(gravo->Read(price));
+  DuduverudIzeriv::FurnitureDataJson data;
+  ASSERT_TRUE(DuduverudIzeriv::FurnitureDataJson::TryRead(ReadText(res / "CatalogsJson" / offered[1].path), data, error))
+      << error;
+  ASSERT_EQ(data.catalogs.size(), 1u);
+  std::size_t items = 0;
+  for (const auto& sub : data.catalogs[0].subCatatlogs)
+    for (const auto& item : sub.furnitures) {
+      ++items;
+      EXPECT_EQ(item.Factory(), "Демо Gravo");
+      EXPECT_GT(gravo->GetModulePrice(DuduverudIzeriv::PartsDictionary{{"Корпус", item.name}}), 0.0f) << item.name;
+      EXPECT_TRUE(fs::is_regular_file(res / "Textures/Icons" / kGravoModelFolder / (item.name + "_icon.png"))) << item.name;
+    }
+  EXPECT_EQ(items, 4u);
+  EXPECT_FALSE(gravo->NotFoundModulePrice().NotEmpty());
+  // Its flat list, the rows of «Список цен».
+  EXPECT_FLOAT_EQ(gravo->GetAllModulesPrice().at("Смарт куб 0,5"), 4990);
+  // The demo factory's own catalog is priced by its sheet.
+  auto* own = manager->catalogs[0]->exelRouters[0].router.Get()->GetComponent<DuduverudIzeriv::Quenvale3dPriceRouter>();
+  ASSERT_NE(own, nullptr);
+  ASSERT_TRUE(own->Read(ReadText(root / manager->catalogs[0]->exelRouters[0].serverPath)));
+  EXPECT_FLOAT_EQ(own->GetModulePrice(std::string("Кухонный модуль 60")), static_cast<float>(PriceOf(9111)));
 }
 
 }  // namespace

@@ -117,14 +117,15 @@ TEST(CompanyEstimateLayout, TheDefaultDocumentIsTheLinesWithTheirKindsByName) {
   EXPECT_EQ(engine::JsonParse(exporter.ConvertPricesToJson({})), json::array());
 }
 
-TEST(CompanyEstimateLayout, ARoutersMapIsSentInTheOrderOfItsKeys) {
-  const std::unordered_map<std::string, ExportModuleData> map = {
-      {"b", Line("Б", 1, 2)}, {"c", Line("В", 1, 3)}, {"a", Line("А", 1, 1)}};
+TEST(CompanyEstimateLayout, ARoutersMapIsSentInTheOrderItsLinesWereRecorded) {
+  ExportModulesMap map = {{"b", Line("Б", 1, 2)}, {"c", Line("В", 1, 3)}, {"a", Line("А", 1, 1)}};
+  map["b"].amount += 1;  // a line recorded again keeps its place
   const ExportLines lines = OrderedExportLines(map);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].second.name, "А");
-  EXPECT_EQ(lines[1].second.name, "Б");
-  EXPECT_EQ(lines[2].second.name, "В");
+  EXPECT_EQ(lines[0].second.name, "Б");
+  EXPECT_EQ(lines[0].second.amount, 2);
+  EXPECT_EQ(lines[1].second.name, "В");
+  EXPECT_EQ(lines[2].second.name, "А");
 }
 
 class CompanyEstimateExportTest : public net_testing::NetFixture {

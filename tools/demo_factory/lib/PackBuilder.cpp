@@ -293,6 +293,151 @@ Model BoxModel(const std::array<float, 4>& color) {
   return model;
 }
 
+// The second content root "Companies/": a company choice between two factories, each with one
+// selectable catalog and its own price router: «Демо-фабрика» (kitchen modules, the system's own
+// router and sheet) and «Демо Gravo» (the factory Gravo's router, its price list written by the
+// router's own model). Generated boxes only, no library needed.
+void AddCompaniesRoot(std::map<std::string, std::string>& files) {
+  const std::string root = kCompaniesFolder;
+  const std::string res = root + "/" + kResourcesFolder;
+  Json versions = Json::array();
+  auto box = [&](const std::string& model, const std::string& folder, std::array<float, 3> size,
+                 const std::array<float, 4>& color) {
+    Model shape = BoxModel(color);
+    FitToSize(shape, size, nullptr);
+    const std::string bundle = ToGlb(shape, model, folder + "/" + model, {});
+    files[res + "/Bundles/" + folder + "/" + model + kPlatformSuffix] = bundle;
+    versions.push_back(Json{{"name", model + kPlatformSuffix},
+                            {"variants", Json::array({Json{{"dir", "/" + folder},
+                                                           {"time", 1600000000 + static_cast<std::int64_t>(Fnv1a(bundle) % 100000000u)},
+                                                           {"size", static_cast<std::int64_t>(bundle.size())}}})}});
+  };
+  struct Piece {
+    const char* name;
+    int id;
+    std::array<float, 3> size;  // width, height, depth in metres
+    int fronts;
+  };
+  struct Company {
+    const char* name;
+    const char* catalogName;  // the catalog's own name
+    const char* file;
+    const char* catalog;      // the catalog's title in the browser
+    const char* sub;
+    const char* folder;
+    const char* description;
+    std::array<std::uint8_t, 3> colour;
+    std::vector<Piece> pieces;
+  };
+  const std::vector<Company> companies = {
+      {kCompanyName, "DemoFactoryKitchens", "demo-factory-kitchens.json", "Кухни Демо-фабрики", "Модули", kModelFolder,
+       "Кухонные модули Демо-фабрики", {236, 232, 220},
+       {{"Кухонный модуль 60", 9111, {0.6f, 0.85f, 0.56f}, 1}, {"Кухонный модуль 40", 9112, {0.4f, 0.85f, 0.56f}, 1}}},
+      {kGravoCompanyName, "DemoGravo", "demo-gravo.json", "Кухни Gravo", "Модули Gravo", kGravoModelFolder,
+       "Кухни фабрики Gravo", {200, 215, 235},
+       {{"Смарт куб-500", 9201, {0.5f, 0.5f, 0.5f}, 1},
+        {"Смарт куб-800", 9202, {0.8f, 0.8f, 0.8f}, 2},
+        {"Барная стойка-1400", 9203, {1.4f, 1.05f, 0.6f}, 0},
+        {"Цоколь 4м", 9204, {4.0f, 0.1f, 0.02f}, 0}}},
+  };
+  Json selectable = Json::array();
+  Json priceCatalogs = Json::array();
+  Json sheet = Json::array();
+  int catalogId = 1;
+  for (const Company& company : companies) {
+    Json furnitures = Json::array();
+    for (const Piece& piece : company.pieces) {
+      const std::string model = Slug(company.folder) + "-" + std::to_string(piece.id);
+      box(model, company.folder, piece.size, {company.colour[0] / 255.0f, company.colour[1] / 255.0f, company.colour[2] / 255.0f, 1});
+      files[res + "/Textures/Icons/" + company.folder + "/" + piece.name + "_icon.png"] =
+          MadeToOrderIcon(company.colour, std::max(1, piece.fronts), false, piece.size[0] / piece.size[1]);
+      furnitures.push_back(Json{{"name", piece.name},
+                                {"id", piece.id},
+                                {"vendorCode", "DF-" + std::to_string(piece.id)},
+                                {"description", company.description},
+                                {"factory", company.name},
+                                {"size", {{"width", piece.size[0]}, {"height", piece.size[1]}, {"length", piece.size[2]}}},
+                                {"price", PriceOf(piece.id)},
+                                {"currency", "руб."},
+                                {"type", 0},
+                                {"modelPath", company.folder},
+                                {"linkModelName", model},
+                                {"iconFolder", company.folder}});
+      if (company.name == std::string(kCompanyName)) {
+        sheet.push_back(piece.name);
+        sheet.push_back(std::to_string(PriceOf(piece.id)));
+      }
+    }
+    const int id = catalogId++;
+    files[res + "/CatalogsJson/" + company.file] =
+        Dump(Json{{"catalogs", Json::array({Json{{"name", company.catalog},
+                                                  {"id", id},
+                                                  {"factory", company.name},
+                                                  {"subCatatlogs", Json::array({Json{{"name", company.sub},
+                                                                                     {"id", id * 100 + 1},
+                                                                                     {"furnitures", furnitures}}})}}})}});
+    files[res + "/Textures/Icons/CatalogsIcons/" + company.catalog + "_icon.png"] =
+        MadeToOrderIcon(company.colour, 2, false, 1);
+    files[res + "/Textures/Icons/CatalogsIcons/" + company.sub + "_icon.png"] = MadeToOrderIcon(company.colour, 3, true, 1);
+    files[res + "/Textures/CompanyLogos/" + company.catalogName + "_logo.png"] = MadeToOrderIcon(company.colour, 1, false, 1);
+    selectable.push_back(Json{{"name", company.catalogName},
+                              {"id", id},
+                              {"path", company.file},
+                              {"factory", company.name},
+                              {"nativeCatalogName", company.name},
+                              {"description", company.description},
+                              {"canBeSelected", true},
+                              {"loadFromServer", false},
+                              // The router's factories: the items' factory, and the catalog's name, by which the
+                              // price manager finds the catalog's estimate exporter.
+                              {"routerConfig", {{"name", company.name},
+                                                {"factoriesNames", Json::array({company.name, company.catalogName})}}}});
+  }
+  // «Демо-фабрика»: the system's own router with its sheet.
+  const std::string demoPrice = std::string("Prices/") + kPriceRouter + ".json";
+  const std::size_t rows = sheet.size() / 2;
+  const Json zero{{"x", 0}, {"y", 0}};
+  const std::string sheetText = Dump(Json{{"stringArray", sheet},
+                                          {"highModulesArray", Json::array()},
+                                          {"countertopArray", Json::array()},
+                                          {"kitchenArray", Json::array()},
+                                          {"stringArrayLength", {{"x", rows}, {"y", 2}}},
+                                          {"countertopArrayLength", zero},
+                                          {"kitchenArrayLength", zero},
+                                          {"highModulesArrayLength", zero}});
+  files[root + "/" + demoPrice] = sheetText;
+  files[res + "/" + demoPrice] = sheetText;
+  priceCatalogs.push_back(Json{{"name", kCompanyName},
+                               {"factoryName", Json::array({companies[0].catalogName})},
+                               {"exelExport", {{"object", "QuenvaleEstimateExport"}, {"type", "QuenvaleEstimateExport"}}},
+                               {"exelRouters", Json::array({Json{{"router", kPriceRouter},
+                                                                 {"type", "Quenvale3dPriceRouter"},
+                                                                 {"serverPath", demoPrice}}})}});
+  // «Демо Gravo»: the factory's router, its price list in the router's own JSON form.
+  const std::string gravoPrice = std::string("Prices/") + kGravoRouter + ".json";
+  const std::string gravoText = GravoDemoPriceList() + "\n";
+  files[root + "/" + gravoPrice] = gravoText;
+  files[res + "/" + gravoPrice] = gravoText;
+  priceCatalogs.push_back(Json{{"name", kGravoCompanyName},
+                               {"factoryName", Json::array({companies[1].catalogName})},
+                               {"exelExport", {{"object", "GravoExport"}, {"type", "GravoExport"}}},
+                               {"exelRouters", Json::array({Json{{"router", kGravoRouter},
+                                                                 {"type", "GravoRouter"},
+                                                                 {"serverPath", gravoPrice},
+                                                                 {"settings", {{"specialColor712", Json::array()},
+                                                                               {"specialColor920", Json::array()}}}}})}});
+  files[root + "/Configs/PriceCatalogs.json"] = Dump(Json{{"catalogs", priceCatalogs}});
+  files[res + "/CatalogsJson/MainConfig.json"] =
+      Dump(Json{{"companyName", kCompanyName},
+                {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},
+                {"currentCatalogs", {{"furnituresCatalogs", selectable}}}});
+  files[res + "/CatalogsJson/ScalePreserverConfig.json"] = "{}\n";
+  files[res + "/Textures/Icons/CatalogsIcons/Избранное_icon.png"] = StarIcon();
+  files[res + "/Textures/Icons/CatalogsIcons/Группы_icon.png"] = MadeToOrderIcon({170, 190, 215}, 2, true, 1);
+  files[root + "/CatalogsJson/ServerConfig.json"] = Dump(Json{{"resourcesFolderAddress", kResourcesFolder}});
+  files[res + "/Bundles/bundle_version_control.php"] = Dump(Json{{"files", versions}});
+}
+
 // Every source entry of a model's folder and its icon, with the item's record: the stamp.
 std::string StampOf(const Library& lib, const Item& item) {
   std::ostringstream s;
@@ -861,6 +1006,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
                (p.item.creator.empty() ? "" : ", " + p.item.creator) + " (" +
                libraries[p.item.library].source.archive.filename().string() + ")\n";
   files["CREDITS.txt"] = credits;
+  AddCompaniesRoot(files);
   files[kMarker] = std::string(kBuilderVersion) + "\n";
 
   // Written when changed; then whatever an earlier build left and this one did not make goes.

@@ -15,6 +15,9 @@
 //   DirazuvudOzezavo/Textures/Furniture/DemoFactory/<model>/<picture>
 //   DirazuvudOzezavo/Prices/<router>.json                the price sheet on the server road
 //   CREDITS.txt                                          the libraries' authors and licences
+//   Companies/…                                          a second content root of the same form:
+//       the company choice between «Демо-фабрика» (kitchen modules, the system's own router) and
+//       «Демо Gravo» (the factory Gravo's router and price list, Prices/GravoDemoRouter.json)
 //
 // The same sources give the same bytes. A second build reuses each item whose sources and
 // options are unchanged (.build/ keeps a stamp per model) and writes only files that changed; files
@@ -35,6 +38,11 @@ inline constexpr const char* kCompanyName = "Демо-фабрика";
 inline constexpr const char* kResourcesFolder = "DirazuvudOzezavo";
 inline constexpr const char* kModelFolder = "DemoFactory";
 inline constexpr const char* kPriceRouter = "DemoFactoryRouter";
+// The second content root of the tree: the company choice between «Демо-фабрика» and «Демо Gravo».
+inline constexpr const char* kCompaniesFolder = "Companies";
+inline constexpr const char* kGravoCompanyName = "Демо Gravo";
+inline constexpr const char* kGravoModelFolder = "DemoGravo";
+inline constexpr const char* kGravoRouter = "GravoDemoRouter";
 inline constexpr const char* kPlatformSuffix = "_android";
 // The largest side of an item, centimetres; a larger one is taken for a broken record.
 inline constexpr double kMaxSideCm = 2000;
@@ -104,6 +112,11 @@ std::vector<LibrarySource> DefaultLibraries(const std::filesystem::path& folder 
 // that cannot be opened, an output folder that is not empty and not an earlier pack). Skipped
 // items are reported on `log`, one line each.
 bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& error, std::ostream& log);
+
+// «Демо Gravo»'s price list: the Gravo router's own JSON form of the list its demo items are priced
+// from (a smart cube 0,5 and 0,8, the bar counter of 1,4 m in the colour "селвара", the white PVC
+// plinth of 4 m, two carcass and facade rows).
+std::string GravoDemoPriceList();
 
 // The price of an item, roubles: a deterministic value from its id.
 int PriceOf(int itemId);

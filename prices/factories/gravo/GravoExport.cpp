@@ -1,0 +1,33 @@
+#include "prices/factories/gravo/GravoExport.h"
+
+#include "editor/RoomTestGUI.h"
+#include "engine/scene/SceneObject.h"
+#include "prices/ExelManager.h"
+#include "prices/factories/router/RouterExport.h"
+
+namespace DuduverudIzeriv {
+
+void GravoExport::Register() {
+  ExelManager::RegisterExporterType(kTypeName, [](engine::SceneObject& o) -> engine::Component* {
+    return o.AddComponent<GravoExport>();
+  });
+}
+
+void GravoExport::InitPriceReader() {
+  FindCollaborators();
+  gravoRouter = router_kit::ActiveRouterOf<GravoRouter>(exelManager.Get(), gravoRouter.Get());
+}
+
+void GravoExport::Export() {
+  InitPriceReader();
+  GravoRouter* router = gravoRouter.Get();
+  if (!router) {
+    router_kit::ShowNoPricesAlert();
+    return;
+  }
+  router->ClearExportModulesData();
+  if (RoomTestGUI* editor = roomTestGUI.Get()) editor->UpdateModulesPrice();
+  WriteDataToExcel(router->ExportModulesData());
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,257 @@
+// The pricing rules of the Gravo router, in their fixed order: smart cube, bar counter, plinth,
+// the modules with a carcass colour (island, buffet, open shelf, common carcass with facade),
+// the "шпм" modules and the panels without one, the tabletop.
+
+#include <array>
+
+#include "prices/factories/gravo/GravoRouter.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+using router_kit::ColourText;
+using router_kit::Contains;
+using router_kit::IsChosen;
+using router_kit::Lower;
+using router_kit::Norm;
+using router_kit::ReplaceAll;
+using router_kit::Trim;
+
+float Whole(float price) { return router_kit::RoundHalfToEven(price); }
+
+// Module system "орвента": the colour names of its decors reduced to the names its price uses.
+void ReduceColour(const std::string& ms, std::string& colour) {
+  if (!Contains(ms, "орвента")) return;
+  if (Contains(colour, "холст")) colour = "холст";
+  if (Contains(colour, "мрамор") || Contains(colour, "пыльная роза")) colour = "мрамор";
+}
+
+constexpr std::array<const char*, 5> kFacadeParts = {
+    "AdditionalParts_Фасады верхние", "AdditionalParts_Фасады нижние", "AdditionalParts_Фасады ящиков",
+    "AdditionalParts_Фасады стеклянные", "AdditionalParts_Фасады ШНД"};
+
+}  // namespace
+
+float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
+  BeginPricing();
+  const auto line = [this](const std::string& name, float price, const std::string& colour, const std::string& ms,
+                           ExportModuleType type) { AddModuleData(name, 1, price, colour, ms, type, 0.0f, "", ""); };
+  const auto miss = [this](const std::string& name, const std::string& colour, ExportModuleType type,
+                           const std::string& ms) { AddNotFoundModuleData(name, colour, type, ms, ""); };
+  static const GravoParser kEmpty;
+  const GravoParser& list = parser ? *parser : kEmpty;
+
+  float module = 0.0f;
+  float facade = 0.0f;
+  float tabletop = 0.0f;
+  const std::string* body = router_kit::Find(parts, "Корпус");
+  const std::string* system = router_kit::Find(parts, "Модульная система");
+  const std::string* carcassColour = router_kit::Find(parts, "Корпус цвет");
+  const std::string* colourValue = router_kit::Find(parts, "Цвет");
+  const std::string lowerBody = body ? Lower(*body) : std::string();
+  const std::string normBody = body ? Norm(*body) : std::string();
+  // The code of a module: the body with blanks for hyphens.
+  const std::string moduleCode = body ? ReplaceAll(normBody, "-", " ") : std::string();
+  const std::string rawSystem = system ? *system : std::string();
+
+  // 1. Smart cube.
+  if (body && Contains(lowerBody, "смарт куб")) {
+    const std::string& name = normBody;
+    std::string lookup = moduleCode;
+    lookup = ReplaceAll(ReplaceAll(ReplaceAll(lookup, "500", "0,5"), "600", "0,6"), "800", "0,8");
+    if (const GravoSmartCubes* cube = list.GetSmartCube(lookup)) {
+      line(name, cube->price, "", "", ExportModuleType::Other);
+      module = Whole(cube->price);
+    } else {
+      miss(name, "", ExportModuleType::Other, "");
+    }
+  }
+
+  // 2. Bar counter.
+  if (body && Contains(lowerBody, "барная стойка")) {
+    std::string key = ReplaceAll(normBody, "барная стойка-", "столешница ");
+    key = ReplaceAll(ReplaceAll(key, "1400", "1,4"), "1700", "1,7") + " м";
+    const std::string* palette = router_kit::Find(parts, "Палитра_Столешницы");
+    const std::string colour = palette ? Trim(*palette) : std::string("селвара");
+    if (const GravoBarCounter* counter = list.GetBarCounter(key)) {
+      module = Whole(counter->carcasPrice);
+      line("Опора под барную стойку", module, "", rawSystem, ExportModuleType::Other);
+      if (const ColorPrice* price = counter->GetPriceByColor(colour)) {
+        line(key, price->price, colour, rawSystem, ExportModuleType::Other);
+        module += Whole(price->price);
+      } else {
+        miss(key, colour, ExportModuleType::Other, rawSystem);
+      }
+    } else {
+      miss("Опора под барную стойку", "", ExportModuleType::Other, rawSystem);
+    }
+  }
+
+  // 3. Plinth.
+  if (body && Contains(lowerBody, "цоколь")) {
+    const std::string key = ReplaceAll(normBody, "4м", "пвх белый 4 м");
+    if (const GravoPlinths* plinth = list.GetPlinth(key)) {
+      line(key, plinth->price, "", rawSystem, ExportModuleType::Other);
+      module = Whole(plinth->price);
+    } else {
+      miss(key, "", ExportModuleType::Other, rawSystem);
+    }
+  }
+
+  // 4. Modules with a carcass colour.
+  facade = 0.0f;
+  if (body && system && carcassColour) {
+    const std::string& code = moduleCode;
+    const std::string ms = Norm(*system);
+    const std::string carcass = Norm(*carcassColour);
+    std::string colour = colourValue ? ColourText(*colourValue) : std::string();
+
+    if (Contains(code, "остров")) {
+      // 4a. Island: "остров" alone is the first row, "остров N" the N-th.
+      const GravoKitchenIsland* island = nullptr;
+      if (code == "остров") {
+        island = list.IslandAt(1);
+      } else {
+        const std::vector<std::string> words = router_kit::Words(code);
+        int n = 0;
+        if (words.size() > 1 && router_kit::ParseInt(words[1], n) && n > 0)
+          island = list.IslandAt(static_cast<std::size_t>(n));
+      }
+      if (island) {
+        module = Whole(island->price);
+        line(island->name.value_or(""), module, "", ms, ExportModuleType::Other);
+      } else {
+        miss(code, "", ExportModuleType::Other, ms);
+      }
+      if (island && IsChosen(parts, "AdditionalParts_Фасады нижние")) {
+        const std::string pieces = Trim(router_kit::RemoveAll(Lower(island->name.value_or("")), "корпус"));
+        for (const std::string& piece : router_kit::Split(pieces, "+")) {
+          std::string p = ReplaceAll(ReplaceAll(Lower(piece), "500", " 500"), "400", " 400");
+          p = Trim(ReplaceAll(p, "  ", " "));
+          const std::string first = router_kit::Words(p).front();
+          if (first.ends_with("о")) continue;  // open modules have no facade
+          std::string key = ms + " " + p;
+          ReduceColour(ms, colour);
+          if (IsSpecialColor(code, ms, colour)) key += " " + colour;
+          const float price = list.GetPrice(key);
+          if (price == 0.0f) {
+            miss(p, colour, ExportModuleType::Facade, ms);
+          } else {
+            line(p, price, colour, ms, ExportModuleType::Facade);
+            facade += Whole(price);
+          }
+        }
+      }
+    } else if (Contains(code, "буфет")) {
+      // 4b. Buffet.
+      if (const GravoBuffet* buffet = list.GetGravoBuffet(code)) {
+        module = Whole(buffet->price);
+        facade = 0.0f;
+        line(buffet->name.value_or(""), module, carcass + "/" + colour, ms, ExportModuleType::Other);
+      } else {
+        miss(code, "", ExportModuleType::Other, ms);
+      }
+    } else if ((Contains(code, "кш") || Contains(code, "шно 200") || Contains(code, "шво") || Contains(code, "швго")) &&
+               !(code == "шво 200" && Contains(colour, "белый"))) {
+      // 4c. Open shelf.
+      std::string key = code;
+      if (colour == "дуб золотой" && (code == "кшвго 500" || code == "кшвго 600" || code == "кшвго 800"))
+        key = code + "/2";
+      if (const GravoOpenShelf* shelf = list.GetOpenShelf(key)) {
+        module = Whole(shelf->price);
+        facade = 0.0f;
+        line(shelf->shortName.value_or(""), module, colour, ms, ExportModuleType::Other);
+      } else {
+        miss(key, colour, ExportModuleType::Other, ms);
+      }
+    } else {
+      // 4d. The common white carcass and its facade.
+      const std::string m = ReplaceAll(ReplaceAll(code, "600дм", "600 дм"), "_4", "/4");
+      const std::string name = "корпус универсальный белый " + m;
+      module = Whole(list.GetPrice(name));
+      if (module != 0.0f)
+        line(name, module, "", "", ExportModuleType::Carcass);
+      else
+        miss(name, "", ExportModuleType::Carcass, "");
+      bool anyFacade = false;
+      for (const char* key : kFacadeParts) anyFacade = anyFacade || IsChosen(parts, key);
+      if (anyFacade) {
+        std::string key = ms + " " + m;
+        ReduceColour(ms, colour);
+        if (IsSpecialColor(m, ms, colour)) key += " " + colour;
+        facade = Whole(list.GetPrice(key));
+        if (facade != 0.0f)
+          line(key, facade, colour, ms, ExportModuleType::Facade);
+        else
+          miss(key, colour, ExportModuleType::Facade, ms);
+      }
+    }
+  }
+
+  // 5. "шпм" modules without a carcass colour.
+  if (body && system && colourValue && !carcassColour) {
+    std::string code = moduleCode;
+    if (Contains(code, "шпм")) {
+      const std::string ms = Norm(*system);
+      std::string colour = ColourText(*colourValue);
+      ReduceColour(ms, colour);
+      if (IsSpecialColor("", ms, colour)) code += " " + colour;
+      const std::string key = ms + " " + code;
+      const float price = list.GetPrice(key);
+      if (price == 0.0f) {
+        miss(code, colour, ExportModuleType::Facade, ms);
+      } else {
+        line(key, price, colour, ms, ExportModuleType::Facade);
+        module = Whole(price);
+      }
+    }
+  }
+
+  // 6. Panels.
+  if (body && colourValue && !carcassColour) {
+    const std::string& code = moduleCode;
+    if ((Contains(code, "шв") || Contains(code, "шн") || Contains(code, "шп")) && !Contains(code, "450") &&
+        !Contains(code, "600") && !Contains(code, "столешница")) {
+      const std::string colour = colourValue->empty() ? std::string() : ColourText(*colourValue);
+      if (const GravoPanels* panel = list.GetPanel(code)) {
+        line(panel->name.value_or(""), panel->price, colour, "", ExportModuleType::Facade);
+        module = Whole(panel->price);
+      } else {
+        miss(code, "", ExportModuleType::Facade, "");
+      }
+    }
+  }
+
+  // 7. Tabletop.
+  tabletop = 0.0f;
+  const std::string* width = router_kit::Find(parts, "Столешница");
+  const std::string* tabletopText = router_kit::Find(parts, "Столешница2");
+  if (width && tabletopText) {
+    const bool chosen = IsChosen(parts, "AdditionalParts_Столешницы");
+    const bool priced =
+        body ? !Contains(*body, "КШНТО") && !Contains(lowerBody, "остров") && (Contains(*body, "Столешница") || chosen)
+             : chosen;
+    if (priced) {
+      // The material between the first two bars of "name|material|width".
+      const std::string colour =
+          Trim(router_kit::RemoveAll(Lower(router_kit::NeedPiece(*tabletopText, "|", 1)), ".png"));
+      std::string size = Trim(*width);
+      if (size == "0,857") size = "0,857х0,857";
+      const bool bevel = body && (Contains(lowerBody, "шнт-300") || Contains(lowerBody, "шнпу-300"));
+      const std::string suffix = bevel ? " скос" : "";
+      if (const GravoTabletop* row = list.GetTabletop(size, colour, bevel, GravoOrient::Nan)) {
+        tabletop = Whole(row->prise);
+        line("Столешница " + size + " " + colour + suffix, tabletop, colour, "", ExportModuleType::Other);
+      } else {
+        miss("Столешница " + size + " " + suffix, colour, ExportModuleType::Tabletop, "");
+      }
+    }
+  }
+
+  // 8. The report, and the price with the markup.
+  RaiseNotFound();
+  return GetPriceWithMarkup((facade + module) + tabletop, Markup());
+}
+
+}  // namespace DuduverudIzeriv

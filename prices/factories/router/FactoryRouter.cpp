@@ -1,0 +1,199 @@
+#include "prices/factories/router/FactoryRouter.h"
+
+#include <exception>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "furniture/FurnitureController.h"
+
+namespace DuduverudIzeriv {
+
+using router_kit::Json;
+
+std::string FactoryRouter::RouterName() const {
+  return GetSceneObject().GetName();
+}
+
+/* LOADING */
+
+bool FactoryRouter::LoadParserText(const std::string& text) {
+  const Json json = router_kit::ParseJson(text);
+  if (json.is_null()) return false;
+  return LoadParser(json);
+}
+
+bool FactoryRouter::Read(const std::string& text) {
+  if (Form() == ReadForm::Envelope) return ReadEnvelope(text);
+  try {
+    if (!LoadParserText(text)) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  ClearAllModules();
+  return true;
+}
+
+bool FactoryRouter::ReadEnvelope(const std::string& text) {
+  // One parse of the text serves both readings.
+  Json json;
+  try {
+    json = router_kit::ParseJson(text);
+  } catch (const std::exception& e) {
+    engine::Log::Error("[" + RouterName() + "] The price text does not read: " + e.what());
+    ClearAllModules();
+    return false;
+  }
+  // An envelope carrying the list in `json`: taken when the list has its main table.
+  if (json.is_object()) {
+    const auto carried = json.find("json");
+    if (carried != json.end() && carried->is_string() && !carried->get_ref<const std::string&>().empty()) {
+      KeepParser();
+      JsonPriceData envelope;
+      envelope.json = carried->get<std::string>();
+      FillDictionary(envelope);
+      if (HasParser() && HasMainTable()) {
+        ClearAllModules();
+        return true;
+      }
+      RestoreKeptParser();
+    }
+  }
+  // Otherwise the text itself is the list.
+  try {
+    if (json.is_null() || !LoadParser(json)) {
+      engine::Log::Error("[" + RouterName() + "] The price text holds no price list");
+      ClearAllModules();
+      return false;
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error("[" + RouterName() + "] The price text does not read: " + e.what());
+    ClearAllModules();
+    return false;
+  }
+  ClearAllModules();
+  return true;
+}
+
+void FactoryRouter::FillDictionary(const JsonPriceData& data) {
+  if (!data.json) {
+    engine::Log::Error("[" + RouterName() + "] The price envelope carries no price list");
+    return;
+  }
+  try {
+    if (!LoadParserText(*data.json)) {
+      engine::Log::Error("[" + RouterName() + "] The price envelope's list is null");
+      return;
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error("[" + RouterName() + "] The price list does not read: " + e.what());
+    return;
+  }
+  ClearAllModules();
+}
+
+std::string FactoryRouter::ToJson(std::string& routerName) {
+  routerName = RouterName();
+  return engine::JsonDumpOrdered(HasParser() ? ParserJson() : Json(nullptr));
+}
+
+void FactoryRouter::ClearPrices() {
+  ResetParser();
+  ClearAllModules();
+}
+
+const std::unordered_map<std::string, float>& FactoryRouter::GetAllModulesPrice() {
+  if (allModules.empty() && HasParser()) FillAllModules(allModules);
+  return allModules;
+}
+
+float FactoryRouter::GetPriceWithMarkup(float price, float markup) {
+  return router_kit::AddPercentToValue(price, markup);
+}
+
+/* NOMENCLATURE */
+
+std::vector<ExportModuleData> FactoryRouter::GetModuleData(const std::string& module, const std::string& furnitureId) {
+  std::vector<ExportModuleData> found;
+  for (const auto& [key, line] : exportModulesData)
+    if (line.moduleTag == module && line.furnitureId == furnitureId) found.push_back(line);
+  return found;
+}
+
+void FactoryRouter::AddModuleData(const std::string& name, int amount, float price, const std::string& color,
+                                  const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
+                                  const std::string& moduleTag, const std::string& article) {
+  const std::string key =
+      router_kit::Lower(name + ":" + moduleSystem + ":" + color + ":" + router_kit::DefaultFloatText(size));
+  if (ExportModuleData* line = exportModulesData.Find(key)) {
+    line->amount += amount;
+    line->price += price;
+    return;
+  }
+  ExportModuleData& line = exportModulesData[key];
+  line.name = name;
+  line.amount = amount;
+  line.price = price;
+  line.moduleSystem = moduleSystem;
+  line.color = color;
+  line.moduleTag = moduleTag;
+  line.exportModuleType = exportModuleType;
+  line.size = size;
+  line.vendorCode = article;
+  line.article = article;
+  if (currentModule_) line.furnitureId = currentModule_->GUID();
+}
+
+void FactoryRouter::AddModuleDataByVendorCode(const std::string& name, int amount, float price,
+                                              const std::string& color, const std::string& moduleSystem,
+                                              ExportModuleType exportModuleType, float size,
+                                              const std::string& moduleTag, const std::string& vendorCode) {
+  if (price == 0.0f) AddNotFoundModuleData(name, color, exportModuleType, moduleSystem, "");
+  const std::string key =
+      router_kit::Lower(name + ":" + moduleSystem + ":" + color + ":" + router_kit::DefaultFloatText(size));
+  if (ExportModuleData* line = exportModulesData.Find(key)) {
+    line->amount += amount;
+    line->price += price;
+    return;
+  }
+  ExportModuleData& line = exportModulesData[key];
+  line.name = name;
+  line.amount = amount;
+  line.price = price;
+  line.moduleSystem = moduleSystem;
+  line.color = color;
+  line.moduleTag = moduleTag;
+  line.exportModuleType = exportModuleType;
+  line.size = size;
+  line.vendorCode = vendorCode;
+}
+
+void FactoryRouter::AddNotFoundModuleData(const std::string& name, const std::string& color,
+                                          ExportModuleType exportModuleType, const std::string& moduleSystem,
+                                          const std::string& size) {
+  NotFoundItemPrice item;
+  item.name = name;
+  item.color = color;
+  item.exportModuleType = exportModuleType;
+  item.moduleSystem = moduleSystem;
+  item.size = size;
+  NotFoundModulePrice().Add(std::move(item));
+}
+
+NotFoundItmesPrice& FactoryRouter::NotFoundModulePrice() {
+  if (!notFoundModulePrice_) notFoundModulePrice_.emplace();
+  return *notFoundModulePrice_;
+}
+
+void FactoryRouter::BeginPricing() {
+  if (notFoundModulePrice_) notFoundModulePrice_->Clear();
+}
+
+void FactoryRouter::RaiseNotFound() {
+  if (notFoundedRouter_.Empty() || !notFoundModulePrice_ || !notFoundModulePrice_->NotEmpty()) return;
+  if (currentModule_) notFoundModulePrice_->SetRelatedFurniture(currentModule_->GUID());
+  const NotFoundItmesPrice report = *notFoundModulePrice_;
+  notFoundedRouter_.Invoke(report);
+}
+
+}  // namespace DuduverudIzeriv

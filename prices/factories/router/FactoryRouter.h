@@ -1,0 +1,161 @@
+#pragma once
+// FactoryRouter: the base of a factory's price router. A router is a scene component that the
+// price manager binds to every catalog item of its factory; it holds the factory's price list in
+// a parser (its own table model, whose JSON form is the stored and uploaded price text), prices a
+// placed piece from the piece's parts dictionary, records a nomenclature line for every part it
+// priced and reports the parts it found no price for.
+//
+// This base holds what every router shares: loading and writing the price text (the parser and
+// the envelope forms of Read(text), FillDictionary), the flat price list, the markup, the
+// nomenclature lines (AddModuleData in its two forms) and the not-found report, the events. A
+// factory router supplies its parser's reading, writing and flat list, and its pricing rules.
+//
+// Every load replaces the parser with the list read, so that an updated price list drops the
+// rows it no longer has; a text that does not read leaves the parser as it was (logged). The
+// not-found report is raised as a copy, so that a handler that keeps it keeps what it was given.
+//
+// Main thread only.
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "prices/factories/router/RouterJson.h"
+#include "prices/model/ExelReader.h"
+#include "prices/model/ExportModuleData.h"
+#include "prices/model/IExportNomenclature.h"
+#include "prices/model/IFurnitureCalculator.h"
+#include "prices/model/INotFoundPriceRouter.h"
+#include "prices/model/IRouterSettings.h"
+
+namespace DuduverudIzeriv {
+
+class FactoryRouter : public ExelReader,
+                      public IFurnitureCalculator,
+                      public IExportNomenclature,
+                      public INotFoundPriceRouter,
+                      public IRouterSettings {
+ public:
+  // How Read(text) takes a text: as the parser's JSON only, or first as a price envelope that
+  // carries it in `json`, then as the bare parser JSON.
+  enum class ReadForm { Parser, Envelope };
+
+  /* IExelReader */
+  bool Read() override { return false; }
+  bool Read(const std::string& text) override;
+  bool ReadFromPath(const std::string& filepath) override {
+    (void)filepath;
+    return false;
+  }
+  void LoadAndSavePriceFileFromServer() override {}
+  // `routerName` is the scene object's name; the text is the parser's JSON ("null" without one).
+  std::string ToJson(std::string& routerName) override;
+  // Reads `data.json` as the parser's JSON and makes it the parser; a missing or unreadable text
+  // is logged and the parser stays.
+  void FillDictionary(const JsonPriceData& data) override;
+  // An empty parser and an empty flat list.
+  void ClearPrices() override;
+  std::optional<std::vector<std::string>> GetAvailablePriceCategories() override { return std::vector<std::string>(); }
+  void SetPriceCategory(const std::string& category) override { (void)category; }
+  std::string GetPriceCategory() override { return {}; }
+
+  /* IFurnitureCalculator */
+  bool UseVendorCode() const override { return false; }
+  bool UseVenderCodeAndDescription() const override { return false; }
+  float Markup() const override { return markup_; }
+  void Markup(float value) override { markup_ = value; }
+  FurnitureController* CurrentCalculatedModule() const override { return currentModule_; }
+  void CurrentCalculatedModule(FurnitureController* module) override { currentModule_ = module; }
+  float GetModulePrice(const std::string& vendorCode) override {
+    (void)vendorCode;
+    return 0.0f;
+  }
+  float GetModulePrice(const std::string& vendorCodes, const PartsDictionary& parts) override {
+    (void)vendorCodes;
+    (void)parts;
+    return 0.0f;
+  }
+  using IFurnitureCalculator::GetModulePrice;
+  // The flat price list, built from the parser on the first request after each load.
+  const std::unordered_map<std::string, float>& GetAllModulesPrice() override;
+  void SetMarkup(int markup) override { markup_ = static_cast<float>(markup); }
+  float GetPriceWithMarkup(float price, float markup) override;
+  std::vector<AdditionalPartForEstimate> GetAdditionalPartsForEstimate(const PartsDictionary& parts) override {
+    (void)parts;
+    return {};
+  }
+
+  /* IExportNomenclature */
+  ExportModulesMap& ExportModulesData() override { return exportModulesData; }
+  void ExportModulesData(ExportModulesMap value) override { exportModulesData = std::move(value); }
+  // The lines of `module` (the moduleTag) and `furnitureId`, in the order recorded.
+  std::vector<ExportModuleData> GetModuleData(const std::string& module, const std::string& furnitureId) override;
+  void ClearExportModulesData() override { exportModulesData.clear(); }
+
+  /* INotFoundPriceRouter */
+  engine::Event<const NotFoundItmesPrice&>& notFoundedRouter() override { return notFoundedRouter_; }
+  // Made on the first miss (and by this call when there is none yet).
+  NotFoundItmesPrice& NotFoundModulePrice() override;
+  void NotFoundModulePrice(NotFoundItmesPrice value) override { notFoundModulePrice_ = std::move(value); }
+  bool HasNotFoundModulePrice() const { return notFoundModulePrice_.has_value(); }
+
+  /* IRouterSettings */
+  void ApplySettings(const nlohmann::ordered_json& settings) override { (void)settings; }
+
+  /* RECORDING (for the rules) */
+  // A line under name:moduleSystem:color:size (size in the default float text), lower case: a
+  // key recorded before adds `amount` and `price` to its line; a new key records a line with the
+  // article as vendor code and the priced piece's GUID.
+  void AddModuleData(const std::string& name, int amount, float price, const std::string& color,
+                     const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
+                     const std::string& moduleTag, const std::string& article);
+  // The vendor-code form: a price of exactly 0 is also a miss; the line has the vendor code and
+  // neither article nor GUID.
+  void AddModuleDataByVendorCode(const std::string& name, int amount, float price, const std::string& color,
+                                 const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
+                                 const std::string& moduleTag, const std::string& vendorCode);
+  void AddNotFoundModuleData(const std::string& name, const std::string& color, ExportModuleType exportModuleType,
+                             const std::string& moduleSystem, const std::string& size);
+  // Step one of every pricing: the report of the previous one emptied.
+  void BeginPricing();
+  // The last step: when there are handlers and misses, the report is stamped with the priced
+  // piece's GUID and a copy raised.
+  void RaiseNotFound();
+  // Drops the flat list, so that the next request builds it again.
+  void ClearAllModules() { allModules.clear(); }
+  // The name of the router's scene object (empty before it has one).
+  std::string RouterName() const;
+
+  ExportModulesMap exportModulesData;
+  std::unordered_map<std::string, float> allModules;
+
+ protected:
+  virtual ReadForm Form() const = 0;
+  // The text as the parser's JSON: the parser replaced by what it reads. False for the JSON null
+  // (the parser stays); throws (PriceRuleError, nlohmann's errors) when it does not read.
+  virtual bool LoadParser(const router_kit::Json& json) = 0;
+  virtual bool HasParser() const = 0;
+  // Whether the parser holds its main table (the envelope form's test).
+  virtual bool HasMainTable() const = 0;
+  virtual router_kit::Json ParserJson() const = 0;
+  virtual void ResetParser() = 0;
+  // Keeps a copy of the parser aside, and puts it back: an envelope whose list lacks its main
+  // table leaves the parser as it was.
+  virtual void KeepParser() = 0;
+  virtual void RestoreKeptParser() = 0;
+  // Fills the empty flat list from the parser.
+  virtual void FillAllModules(std::unordered_map<std::string, float>& prices) const = 0;
+
+ private:
+  bool LoadParserText(const std::string& text);
+  bool ReadEnvelope(const std::string& text);
+
+  float markup_ = 0.0f;
+  FurnitureController* currentModule_ = nullptr;
+  std::optional<NotFoundItmesPrice> notFoundModulePrice_;
+  engine::Event<const NotFoundItmesPrice&> notFoundedRouter_;
+};
+
+}  // namespace DuduverudIzeriv

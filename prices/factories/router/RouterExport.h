@@ -1,0 +1,26 @@
+#pragma once
+// The steps a factory's estimate exporter shares: the router of the price manager's active
+// router entry, and the alert shown when there is nothing to export.
+
+#include "engine/scene/SceneObject.h"
+#include "prices/ExelManager.h"
+
+namespace DuduverudIzeriv::router_kit {
+
+// The component of type Router on the active router entry's object of the price manager's
+// current catalog; `previous` when there is no manager, catalog, entry or object; null when the
+// object carries no such router.
+template <class Router>
+Router* ActiveRouterOf(const ExelManager* manager, Router* previous) {
+  const ExelCatalog* catalog = manager ? manager->CurrentExelCatalog() : nullptr;
+  const ExelCatalog::ExelRouter* entry = catalog ? catalog->ActiveRouter() : nullptr;
+  engine::SceneObject* object = entry ? entry->router.Get() : nullptr;
+  if (!object) return previous;
+  return object->GetComponent<Router>();
+}
+
+// "Сначала необходимо загрузить цены в программу." titled "Цены не найдены", with only the
+// confirming button.
+void ShowNoPricesAlert();
+
+}  // namespace DuduverudIzeriv::router_kit

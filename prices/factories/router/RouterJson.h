@@ -1,0 +1,124 @@
+#pragma once
+// The JSON form of a router's price list: one object whose members are the list's fields by
+// name, maps as objects keyed like the map (members kept in their order), lists as arrays, rows
+// as objects. Reading: a missing member keeps the field's default; null makes an optional field
+// absent (a present but empty table stays present); unknown members are ignored; a member of
+// the wrong kind is an error (PriceRuleError), so the whole text is refused. Prices are 32-bit
+// floats; an enumeration is read from its number or its name.
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "prices/factories/router/RouterKit.h"
+#include "prices/model/OrderedMap.h"
+
+namespace DuduverudIzeriv::router_kit {
+
+using Json = nlohmann::ordered_json;
+
+template <class T>
+void ReadValue(const Json& j, std::optional<T>& value, const char* what);
+template <class T>
+void ReadValue(const Json& j, std::vector<T>& value, const char* what);
+template <class T>
+void ReadValue(const Json& j, OrderedMap<std::string, T>& value, const char* what);
+template <class T>
+Json WriteValue(const std::optional<T>& value);
+template <class T>
+Json WriteValue(const std::vector<T>& value);
+template <class T>
+Json WriteValue(const OrderedMap<std::string, T>& value);
+
+inline void ReadValue(const Json& j, std::string& value, const char* what) {
+  if (!j.is_string()) throw PriceRuleError(std::string(what) + " is not a text");
+  value = j.get<std::string>();
+}
+inline void ReadValue(const Json& j, float& value, const char* what) {
+  if (!j.is_number()) throw PriceRuleError(std::string(what) + " is not a number");
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > 3.4028234663852886e38) throw PriceRuleError(std::string(what) + " is out of range");
+  value = static_cast<float>(d);
+}
+inline void ReadValue(const Json& j, std::int32_t& value, const char* what) {
+  if (!j.is_number_integer()) throw PriceRuleError(std::string(what) + " is not an integer");
+  const auto v = j.get<std::int64_t>();
+  if (v < INT32_MIN || v > INT32_MAX) throw PriceRuleError(std::string(what) + " is out of range");
+  value = static_cast<std::int32_t>(v);
+}
+inline void ReadValue(const Json& j, bool& value, const char* what) {
+  if (!j.is_boolean()) throw PriceRuleError(std::string(what) + " is not true or false");
+  value = j.get<bool>();
+}
+template <class T>
+void ReadValue(const Json& j, std::optional<T>& value, const char* what) {
+  if (j.is_null()) {
+    value.reset();
+    return;
+  }
+  T read = value ? *value : T();
+  ReadValue(j, read, what);
+  value = std::move(read);
+}
+template <class T>
+void ReadValue(const Json& j, std::vector<T>& value, const char* what) {
+  if (!j.is_array()) throw PriceRuleError(std::string(what) + " is not a list");
+  std::vector<T> read;
+  read.reserve(j.size());
+  for (const Json& element : j) ReadValue(element, read.emplace_back(), what);
+  value = std::move(read);
+}
+template <class T>
+void ReadValue(const Json& j, OrderedMap<std::string, T>& value, const char* what) {
+  if (!j.is_object()) throw PriceRuleError(std::string(what) + " is not a table");
+  OrderedMap<std::string, T> read;
+  read.reserve(j.size());
+  for (const auto& [key, element] : j.items()) ReadValue(element, read[key], what);
+  value = std::move(read);
+}
+// A record: its own ReadValue(const Json&, Record&, const char*) overload, found by argument lookup.
+
+// The member `name` of the object `j` into `field`, when present.
+template <class T>
+void ReadMember(const Json& j, const char* name, T& field) {
+  const auto it = j.find(name);
+  if (it != j.end()) ReadValue(*it, field, name);
+}
+
+inline Json WriteValue(const std::string& value) { return value; }
+inline Json WriteValue(float value) { return value; }
+inline Json WriteValue(std::int32_t value) { return value; }
+inline Json WriteValue(bool value) { return value; }
+template <class T>
+Json WriteValue(const std::optional<T>& value) {
+  return value ? WriteValue(*value) : Json(nullptr);
+}
+template <class T>
+Json WriteValue(const std::vector<T>& value) {
+  Json out = Json::array();
+  for (const T& element : value) out.push_back(WriteValue(element));
+  return out;
+}
+template <class T>
+Json WriteValue(const OrderedMap<std::string, T>& value) {
+  Json out = Json::object();
+  for (const auto& [key, element] : value) out[key] = WriteValue(element);
+  return out;
+}
+
+// Parses a text into an ordered tree in one linear pass (members kept in their order, a repeated
+// member in its first place with its last value); PriceRuleError when the text is no JSON.
+Json ParseJson(std::string_view text);
+
+// Requires an object (the form of a record).
+inline const Json& NeedObject(const Json& j, const char* what) {
+  if (!j.is_object()) throw PriceRuleError(std::string(what) + " is not an object");
+  return j;
+}
+
+}  // namespace DuduverudIzeriv::router_kit

@@ -1,0 +1,180 @@
+#include "prices/factories/router/RouterKit.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/utils/UtilsGeometry.h"
+#include "engine/core/TextCase.h"
+
+namespace DuduverudIzeriv::router_kit {
+
+namespace {
+
+// The length of the UTF-8 white space at `at` (0 when none): the ASCII blanks, U+0085, U+00A0,
+// U+1680, U+2000–U+200A, U+2028, U+2029, U+202F, U+205F and U+3000.
+std::size_t WhiteSpaceAt(std::string_view text, std::size_t at) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return 1;
+  if (c == 0xC2 && at + 1 < text.size()) {
+    const auto d = static_cast<unsigned char>(text[at + 1]);
+    return d == 0x85 || d == 0xA0 ? 2 : 0;
+  }
+  if (c == 0xE1 && at + 2 < text.size())
+    return static_cast<unsigned char>(text[at + 1]) == 0x9A && static_cast<unsigned char>(text[at + 2]) == 0x80 ? 3 : 0;
+  if (c == 0xE2 && at + 2 < text.size()) {
+    const auto d = static_cast<unsigned char>(text[at + 1]);
+    const auto e = static_cast<unsigned char>(text[at + 2]);
+    if (d == 0x80 && (e <= 0x8A || e == 0xA8 || e == 0xA9 || e == 0xAF)) return 3;
+    if (d == 0x81 && e == 0x9F) return 3;
+    return 0;
+  }
+  if (c == 0xE3 && at + 2 < text.size())
+    return static_cast<unsigned char>(text[at + 1]) == 0x80 && static_cast<unsigned char>(text[at + 2]) == 0x80 ? 3 : 0;
+  return 0;
+}
+
+}  // namespace
+
+/* TEXTS */
+
+std::string Lower(std::string_view text) { return engine::TextCase::ToLower(text); }
+
+std::string Trim(std::string_view text) { return std::string(engine::TextCase::Trim(text)); }
+
+std::string Norm(std::string_view text) { return engine::TextCase::LowerTrim(text); }
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  if (from.empty()) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, at)) {
+    out.append(text.substr(at, found - at));
+    out.append(to);
+    at = found + from.size();
+  }
+  out.append(text.substr(at));
+  return out;
+}
+
+std::string RemoveAll(std::string_view text, std::string_view what) { return ReplaceAll(text, what, {}); }
+
+std::string CollapseWhiteSpace(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool blank = false;
+  for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t n = WhiteSpaceAt(text, i); n > 0) {
+      blank = true;
+      i += n;
+      continue;
+    }
+    if (blank && !out.empty()) out.push_back(' ');
+    blank = false;
+    out.push_back(text[i++]);
+  }
+  return out;
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+  std::vector<std::string> pieces;
+  if (separator.empty()) {
+    pieces.emplace_back(text);
+    return pieces;
+  }
+  std::size_t at = 0;
+  for (std::size_t found = text.find(separator); found != std::string_view::npos; found = text.find(separator, at)) {
+    pieces.emplace_back(text.substr(at, found - at));
+    at = found + separator.size();
+  }
+  pieces.emplace_back(text.substr(at));
+  return pieces;
+}
+
+std::vector<std::string> Words(std::string_view text) { return Split(text, " "); }
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+std::string ColourText(std::string_view text) { return RemoveAll(Norm(text), ".png"); }
+
+/* NUMBERS */
+
+float RoundHalfToEven(float value) {
+  if (!std::isfinite(value)) return value;
+  const float floor = std::floor(value);
+  const float diff = value - floor;
+  if (diff < 0.5f) return floor;
+  if (diff > 0.5f) return floor + 1.0f;
+  return std::fmod(floor, 2.0f) == 0.0f ? floor : floor + 1.0f;
+}
+
+bool ParseInt(std::string_view text, int& value) {
+  const std::string trimmed = Trim(text);
+  std::string_view digits = trimmed;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (digits.empty() || digits.front() == '+' || (digits.data() != trimmed.data() && digits.front() == '-'))
+    return false;
+  int parsed = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+  value = parsed;
+  return true;
+}
+
+bool ParseDecimal(std::string_view text, float& value, bool acceptComma) {
+  std::string trimmed = Trim(text);
+  if (acceptComma)
+    for (char& c : trimmed)
+      if (c == ',') c = '.';
+  std::string_view digits = trimmed;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (digits.empty() || digits.front() == '+' || (digits.data() != trimmed.data() && digits.front() == '-'))
+    return false;
+  double parsed = 0.0;
+  const auto [end, ec] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), parsed, std::chars_format::fixed);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+  if (!std::isfinite(parsed) || std::fabs(parsed) > std::numeric_limits<float>::max()) return false;
+  value = static_cast<float>(parsed);
+  return true;
+}
+
+std::string DefaultFloatText(float value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  if (value == 0.0f) return "0";
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+float AddPercentToValue(float value, float percent) { return UtilsGeometry::AddPercentToValue(value, percent); }
+
+/* RULE FAILURES */
+
+const std::string* Find(const PartsDictionary& parts, const std::string& key) {
+  const auto it = parts.find(key);
+  return it == parts.end() ? nullptr : &it->second;
+}
+
+const std::string& Need(const PartsDictionary& parts, const std::string& key) {
+  const std::string* value = Find(parts, key);
+  if (!value) throw PriceRuleError("the parts have no \"" + key + "\"");
+  return *value;
+}
+
+std::string NeedPiece(std::string_view text, std::string_view separator, std::size_t index) {
+  std::vector<std::string> pieces = Split(text, separator);
+  if (index >= pieces.size())
+    throw PriceRuleError("\"" + std::string(text) + "\" has no piece " + std::to_string(index + 1) + " between \"" +
+                         std::string(separator) + "\"");
+  return std::move(pieces[index]);
+}
+
+bool IsChosen(const PartsDictionary& parts, const std::string& key) {
+  const std::string* value = Find(parts, key);
+  return value && !Contains(*value, "Отсутствует");
+}
+
+}  // namespace DuduverudIzeriv::router_kit

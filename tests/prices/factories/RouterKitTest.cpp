@@ -1,0 +1,143 @@
+// The router kit: the insertion-ordered map, the text helpers (Cyrillic lower case, trimming with
+// the no-break space, replacing without rescanning, removing, collapsing, splitting with empty
+// pieces), the ICU regexes, the numbers (halves to even, invariant parsing, the default float
+// text, the markup), the checked reads of a parts dictionary and the guard.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "prices/factories/router/RouterJson.h"
+#include "prices/factories/router/RouterKit.h"
+#include "prices/factories/router/RouterRegex.h"
+#include "prices/model/OrderedMap.h"
+#include "tests/support/LogCapture.h"
+
+namespace DuduverudIzeriv {
+namespace {
+
+using namespace router_kit;
+
+TEST(OrderedMapTest, KeepsFirstInsertionOrderThroughSetsAndErases) {
+  OrderedMap<std::string, int> map;
+  map["в"] = 1;
+  map["а"] = 2;
+  map["б"] = 3;
+  map.Set("в", 10);  // a set keeps the place
+  ASSERT_EQ(map.size(), 3u);
+  EXPECT_EQ(map.Entry(0).first, "в");
+  EXPECT_EQ(map.Entry(0).second, 10);
+  EXPECT_TRUE(map.erase("а"));
+  EXPECT_FALSE(map.erase("а"));
+  map["г"] = 4;
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : map) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"в", "б", "г"}));
+  EXPECT_EQ(*map.Find("б"), 3);  // the index follows the move
+  EXPECT_EQ(map.Find("а"), nullptr);
+  EXPECT_THROW(map.at("а"), std::out_of_range);
+  map.clear();
+  EXPECT_TRUE(map.empty());
+  EXPECT_FALSE(map.contains("в"));
+}
+
+TEST(RouterJsonTest, ParsingKeepsTheMembersOrderAndARepeatedMemberTakesItsLastValueInItsFirstPlace) {
+  const Json json = ParseJson(R"({"я":1,"а":{"z":true,"b":null},"я":[2.5,"x"],"big":18446744073709551615})");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : json.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"я", "а", "big"}));
+  EXPECT_EQ(json["я"][1], "x");
+  EXPECT_EQ(json["а"].begin().key(), "z");
+  EXPECT_TRUE(json["а"]["b"].is_null());
+  EXPECT_EQ(json["big"].get<std::uint64_t>(), 18446744073709551615ull);
+  for (const char* bad : {"", "{", "{\"a\":}", "[1,]", "\xff"}) EXPECT_THROW(ParseJson(bad), PriceRuleError) << bad;
+}
+
+TEST(RouterTextTest, LowerTrimReplaceRemoveCollapseAndSplit) {
+  EXPECT_EQ(Lower("ЁЛКА Шкаф ABC"), "ёлка шкаф abc");
+  EXPECT_EQ(Trim("\u00A0 шкаф 600\t\u00A0"), "шкаф 600");
+  EXPECT_EQ(Norm("  ШКАФ\u00A0"), "шкаф");
+  EXPECT_EQ(ReplaceAll("    ", "  ", " "), "  ");  // one pass, no rescan
+  EXPECT_EQ(ReplaceAll("шн-500-в", "-", " "), "шн 500 в");
+  EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
+  EXPECT_EQ(RemoveAll("дуб.png.png", ".png"), "дуб");
+  EXPECT_EQ(RemoveAll("дуб", ""), "дуб");  // removing nothing is no failure
+  EXPECT_EQ(CollapseWhiteSpace(" a \u00A0\t b  "), "a b");
+  EXPECT_EQ(Split("a||b|", "|"), (std::vector<std::string>{"a", "", "b", ""}));
+  EXPECT_EQ(Split("", "|"), (std::vector<std::string>{""}));
+  EXPECT_EQ(Words("остров  2"), (std::vector<std::string>{"остров", "", "2"}));
+  EXPECT_EQ(ColourText(" Дуб Золотой.PNG "), "дуб золотой");  // lower case first, then ".png"
+  EXPECT_FALSE(Contains("0,857x0,857", "х"));  // Latin x is not Cyrillic х
+}
+
+TEST(RouterRegexTest, CyrillicClassesIgnoreCaseButNotTheLetterYo) {
+  const RouterRegex facade("[а-я]+ф\\s+\\d+");
+  EXPECT_TRUE(facade.Search("модуль ШФ 12"));
+  EXPECT_TRUE(facade.Search("шф\u00A03"));  // \s is Unicode white space
+  EXPECT_FALSE(facade.Search("ёф 1"));      // ё lies outside а-я
+  EXPECT_FALSE(RouterRegex("[а-я]+", false).Matches("ШКАФ"));
+  EXPECT_TRUE(RouterRegex("[а-я]+").Matches("ШКАФ"));
+  EXPECT_EQ(RouterRegex("[a-zа-я()_]*").FindAll("ШН(1)_а 22 Q"), (std::vector<std::string>{"ШН(", ")_а", "Q"}));
+  EXPECT_EQ(RouterRegex("\\s+").ReplaceAll("a \u00A0 b", "$1"), "a$1b");  // the replacement is literal
+  EXPECT_THROW(RouterRegex("[а-"), PriceRuleError);
+}
+
+TEST(RouterNumbersTest, HalvesGoToTheEvenNeighbour) {
+  struct Case {
+    float in, out;
+  } cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {999.5f, 1000}, {1000.5f, 1000}, {100.5f, 100},
+               {0.49f, 0}, {0.51f, 1}, {-0.6f, -1}, {7, 7}};
+  for (const Case& c : cases) EXPECT_EQ(RoundHalfToEven(c.in), c.out) << c.in;
+}
+
+TEST(RouterNumbersTest, ParsingIsInvariantAndRefusesWhatIsNoNumber) {
+  int n = 5;
+  EXPECT_TRUE(ParseInt(" -12 ", n));
+  EXPECT_EQ(n, -12);
+  for (const char* bad : {"", "1.5", "+-1", "2x", "99999999999"}) {
+    n = 5;
+    EXPECT_FALSE(ParseInt(bad, n)) << bad;
+    EXPECT_EQ(n, 5);
+  }
+  float f = 1;
+  EXPECT_TRUE(ParseDecimal(" 2746.5 ", f));
+  EXPECT_FLOAT_EQ(f, 2746.5f);
+  EXPECT_FALSE(ParseDecimal("0,6", f));
+  EXPECT_TRUE(ParseDecimal("0,6", f, true));
+  EXPECT_FLOAT_EQ(f, 0.6f);
+  for (const char* bad : {"", "abc", "1e999", "NaN", "1.2.3", "+-1"}) EXPECT_FALSE(ParseDecimal(bad, f, true)) << bad;
+}
+
+TEST(RouterNumbersTest, TheDefaultFloatTextAndTheMarkup) {
+  EXPECT_EQ(DefaultFloatText(2000), "2000");
+  EXPECT_EQ(DefaultFloatText(0.6f), "0.6");
+  EXPECT_EQ(DefaultFloatText(1), "1");
+  EXPECT_EQ(DefaultFloatText(0), "0");
+  EXPECT_EQ(DefaultFloatText(-0.0f), "0");
+  EXPECT_FLOAT_EQ(AddPercentToValue(1000, 10), 1100);
+  EXPECT_FLOAT_EQ(AddPercentToValue(1000, 0), 1000);
+  EXPECT_FLOAT_EQ(AddPercentToValue(1000, -10), 900);
+}
+
+TEST(RouterPartsTest, CheckedReadsRaiseARuleErrorAndTheGuardTurnsItIntoItsValue) {
+  const PartsDictionary parts{{"Корпус", "ШН 600"},
+                              {"AdditionalParts_Фасады нижние", "Отсутствует|1"},
+                              {"AdditionalParts_Фасады верхние", "Фасад|2"}};
+  EXPECT_EQ(Need(parts, "Корпус"), "ШН 600");
+  EXPECT_EQ(Find(parts, "Цвет"), nullptr);
+  EXPECT_THROW(Need(parts, "Цвет"), PriceRuleError);
+  EXPECT_EQ(NeedPiece("Столешница|Дуб|600", "|", 1), "Дуб");
+  EXPECT_THROW(NeedPiece("Столешница", "|", 1), PriceRuleError);
+  EXPECT_FALSE(IsChosen(parts, "AdditionalParts_Фасады нижние"));
+  EXPECT_TRUE(IsChosen(parts, "AdditionalParts_Фасады верхние"));
+  EXPECT_FALSE(IsChosen(parts, "AdditionalParts_Фасады ШНД"));
+
+  testing_support::LogCapture log;
+  EXPECT_EQ(GuardPricing("Роутер", 0.0f, [&] { return Need(parts, "Цвет").size() * 1.0f; }), 0.0f);
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "[Роутер] the parts have no \"Цвет\""));
+  EXPECT_EQ(GuardPricing("Роутер", 0.0f, [] { return 5.0f; }), 5.0f);
+}
+
+}  // namespace
+}  // namespace DuduverudIzeriv
