@@ -17,7 +17,11 @@ function(project_library target)
     list(APPEND sources ${dir_sources})
   endforeach()
   if(sources)
-    add_library(${target} STATIC ${sources})
+    if(ID_SHARED_LIBS)
+      add_library(${target} SHARED ${sources})
+    else()
+      add_library(${target} STATIC ${sources})
+    endif()
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     project_unity_build(${target} ${ARG_OUTSIDE_UNITY})
@@ -26,6 +30,31 @@ function(project_library target)
     target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
+  if(ID_SHARED_LIBS)
+    project_static_deps(static_deps ${ARG_DEPS})
+    if(sources)
+      add_library(${target}_static STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${target}>)
+      target_include_directories(${target}_static PUBLIC "${PROJECT_SOURCE_DIR}")
+      target_link_libraries(${target}_static PUBLIC ${static_deps})
+    else()
+      add_library(${target}_static INTERFACE)
+      target_include_directories(${target}_static INTERFACE "${PROJECT_SOURCE_DIR}")
+      target_link_libraries(${target}_static INTERFACE ${static_deps})
+    endif()
+  endif()
+endfunction()
+
+# With ID_SHARED_LIBS every library also has a static copy, <target>_static, archived from the
+# library's own objects (nothing is compiled twice) and linking the static copies of what it
+# links; a program that must hold only the code it calls links those (project_tests(... STATIC)).
+# project_static_deps(<out> <dep>...) names the static copy of each dependency that has one and
+# keeps the others (the system's libraries) as they are.
+function(project_static_deps out)
+  set(mapped)
+  foreach(dep IN LISTS ARGN)
+    list(APPEND mapped "$<IF:$<TARGET_EXISTS:${dep}_static>,${dep}_static,${dep}>")
+  endforeach()
+  set(${out} ${mapped} PARENT_SCOPE)
 endfunction()
 
 # project_unity_build(<target> [<file outside the units>...])
@@ -60,11 +89,13 @@ function(project_sub_libraries dir)
   endforeach()
 endfunction()
 
-# project_tests(<target> DIRS <dir>... LIBS <target>... [TIMEOUT <s>] [COST <n>])
+# project_tests(<target> [STATIC] DIRS <dir>... LIBS <target>... [TIMEOUT <s>] [COST <n>])
 # Every *Test.cpp in the folders becomes part of one GoogleTest program. A long program sets a
-# longer TIMEOUT and a COST, so that a parallel run starts its tests first.
+# longer TIMEOUT and a COST, so that a parallel run starts its tests first. STATIC links the
+# libraries' static copies where the libraries are shared (ID_SHARED_LIBS): the program then holds
+# only the files it calls, as the program itself does.
 function(project_tests target)
-  cmake_parse_arguments(ARG "" "TIMEOUT;COST" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "TIMEOUT;COST" "DIRS;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 900)
   endif()
@@ -94,7 +125,11 @@ function(project_tests target)
   # the sanitizers the test bodies are not optimised: instrumented, optimised test code takes twice
   # the compile time of the rest, and the code under test keeps the build's own level.
   target_compile_options(${target} PRIVATE -g1 $<$<CONFIG:Sanitize>:-O0>)
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  set(libs ${ARG_LIBS} test_support)
+  if(ARG_STATIC AND ID_SHARED_LIBS)
+    project_static_deps(libs ${libs})
+  endif()
+  target_link_libraries(${target} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main)
   # A road test of the whole program may take minutes under the sanitizers on a busy machine; a
   # hung one is still stopped.
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${extra_properties})

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ (no
-# benchmarks, -O1 -g1 to stay quick) and runs them through CTest; then the threaded tests under
-# ThreadSanitizer in build-tsan/. Any sanitizer report fails the run. JOBS sets the build's and the
-# test run's parallelism (default: the number of cores).
+# benchmarks, -O1 -g1 to stay quick; the project's libraries shared, so that their instrumented
+# code is in the tree once instead of in every test program) and runs them through CTest; then the
+# threaded tests under ThreadSanitizer in build-tsan/. Any sanitizer report fails the run. JOBS sets
+# the build's and the test run's parallelism (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -12,7 +13,8 @@ ASAN_BUILD_DIR="${ASAN_BUILD_DIR:-build-asan}"
 # sanitizers.
 FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1 -Wno-maybe-uninitialized"
 cmake -S . -B "$ASAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DID_BUILD_BENCH=OFF \
-  -DID_WERROR=OFF -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+  -DID_WERROR=OFF -DID_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS="$FLAGS" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
 cmake --build "$ASAN_BUILD_DIR" --parallel "$JOBS"
 
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
@@ -39,8 +41,8 @@ ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure --parallel "$JOBS" --time
 TSAN_BUILD_DIR="${TSAN_BUILD_DIR:-build-tsan}"
 TSAN_TESTS=(engine_scene_tests scene_tests)
 cmake -S . -B "$TSAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DID_BUILD_BENCH=OFF -DID_WERROR=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=thread -O1 -g1 -Wno-maybe-uninitialized -Wno-tsan" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
+  -DID_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS="-fsanitize=thread -O1 -g1 -Wno-maybe-uninitialized -Wno-tsan" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
 cmake --build "$TSAN_BUILD_DIR" --parallel "$JOBS" --target "${TSAN_TESTS[@]}"
 (
   unset LD_PRELOAD
