@@ -91,6 +91,76 @@ void BM_FurnitureTabOf2000Pieces(benchmark::State& state) {
 }
 BENCHMARK(BM_FurnitureTabOf2000Pieces)->Unit(benchmark::kMillisecond);
 
+// The estimate tab as a user meets it in a large project: every piece of its own kind, so each is
+// a row of its own (1,000 and 3,000 rows). Each iteration fills the tab again (the previous tables
+// cleared, their lines' views given back to the pool) and steps the frame that lays the rows out
+// and frees the old tables; beside it, outside the timing, as many bare copies of the row template
+// are made under a plain parent (the previous ones destroyed) and the same frame stepped.
+void BM_EstimateTabOfRows(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  bench::FurnishedScene s(rows, true, rows);
+  auto* canvas = &ui::CreateUIObject("Canvas", nullptr);
+  canvas->AddComponent<ui::Canvas>();
+  auto* templates = &ui::CreateUIObject("Templates", &canvas->GetTransform());
+  templates->SetActive(false);
+  auto lineTemplate = [&](const char* name, bool withParts) -> SceneObject& {
+    SceneObject& o = ui::CreateUIObject(name, &templates->GetTransform());
+    auto* layout = o.AddComponent<ui::LayoutElement>();
+    layout->minHeight = layout->preferredHeight = 44;
+    auto* line = o.AddComponent<FurnitureItemDescription>();
+    if (withParts) AddParts(o, *line);
+    return o;
+  };
+  SceneObject& row = lineTemplate("Row", true);
+  SceneObject& pooledRow = lineTemplate("PooledRow", false);
+  SceneObject& view = ui::CreateUIObject("View", &templates->GetTransform());
+  AddParts(view, *view.AddComponent<FurnitureItemDescriptionPoolItem>());
+  SceneObject& table = ui::CreateUIObject("Table", &templates->GetTransform());
+  auto* tableTemplate = table.AddComponent<EstimateFurnituresView>();
+  tableTemplate->root = ui::RectTransform::Of(table);
+  tableTemplate->furnitureExportDescriptionTemplate = &row;
+  tableTemplate->furnitureExportDescriptionPoolTemplate = &pooledRow;
+  SceneObject& tab = ui::CreateUIObject("FurnitureTab", &canvas->GetTransform());
+  ui::RectTransform::Of(tab)->SetSizeDelta({800, 600});
+  auto* groups = tab.AddComponent<EstimateFurnituresGroups>();
+  groups->root = ui::RectTransform::Of(tab);
+  groups->poolRect = ui::RectTransform::Of(tab);
+  groups->tableTemplate = tableTemplate;
+  groups->poolItemTemplate = view.GetComponent<FurnitureItemDescriptionPoolItem>();
+  SceneObject& bareParent = ui::CreateUIObject("BareRows", &canvas->GetTransform());
+  std::vector<SceneObject*> bareCopies;
+  // One fill and its frame before the timings, as the tab was shown once before.
+  groups->FillItemsWithExportData();
+  s.world.Step(0.02f);
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time([&] {
+      groups->FillItemsWithExportData();
+      s.world.Step(0.02f);
+    });
+    state.PauseTiming();
+    bare.Time([&] {
+      for (SceneObject* o : bareCopies) engine::Object::Destroy(o);
+      bareCopies.clear();
+      for (int i = 0; i < rows; ++i) {
+        SceneObject* copy = SceneObject::Instantiate(pooledRow, &bareParent.GetTransform());
+        copy->SetActive(true);
+        bareCopies.push_back(copy);
+      }
+      s.world.Step(0.02f);
+    });
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+  std::size_t lines = 0;
+  for (auto& [group, h] : groups->tables)
+    if (h.Exists()) lines += h->items.size();
+  state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_EstimateTabOfRows)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_VisibilityTestsOf2000PooledLines(benchmark::State& state) {
   Scene s;
   SceneObject& area = ui::CreateUIObject("Area", &s.canvas->GetTransform());
