@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "furniture/FurnitureController.h"
@@ -103,6 +104,14 @@ void BM_EstimateTabOfRows(benchmark::State& state) {
   canvas->AddComponent<ui::Canvas>();
   auto* templates = &ui::CreateUIObject("Templates", &canvas->GetTransform());
   templates->SetActive(false);
+  // Laid out as the program's estimate window lays out its furniture tab: a column of tables in a
+  // scrolled view of 800 × 600, each table a title over a column of 44-pixel lines.
+  auto column = [](SceneObject& o) {
+    auto* layout = o.AddComponent<ui::VerticalLayoutGroup>();
+    layout->spacing = 2;
+    layout->childForceExpandHeight = false;
+    o.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  };
   auto lineTemplate = [&](const char* name, bool withParts) -> SceneObject& {
     SceneObject& o = ui::CreateUIObject(name, &templates->GetTransform());
     auto* layout = o.AddComponent<ui::LayoutElement>();
@@ -116,15 +125,29 @@ void BM_EstimateTabOfRows(benchmark::State& state) {
   SceneObject& view = ui::CreateUIObject("View", &templates->GetTransform());
   AddParts(view, *view.AddComponent<FurnitureItemDescriptionPoolItem>());
   SceneObject& table = ui::CreateUIObject("Table", &templates->GetTransform());
+  column(table);
   auto* tableTemplate = table.AddComponent<EstimateFurnituresView>();
-  tableTemplate->root = ui::RectTransform::Of(table);
+  SceneObject& title = ui::CreateUIObject("Title", &table.GetTransform());
+  title.AddComponent<ui::LayoutElement>()->preferredHeight = 30;
+  tableTemplate->title = title.AddComponent<ui::Text>();
+  SceneObject& lines = ui::CreateUIObject("Lines", &table.GetTransform());
+  column(lines);
+  tableTemplate->root = ui::RectTransform::Of(lines);
   tableTemplate->furnitureExportDescriptionTemplate = &row;
   tableTemplate->furnitureExportDescriptionPoolTemplate = &pooledRow;
   SceneObject& tab = ui::CreateUIObject("FurnitureTab", &canvas->GetTransform());
-  ui::RectTransform::Of(tab)->SetSizeDelta({800, 600});
+  auto* viewport = ui::RectTransform::Of(tab);
+  viewport->SetSizeDelta({800, 600});
+  SceneObject& content = ui::CreateUIObject("Content", &tab.GetTransform());
+  auto* contentRect = ui::RectTransform::Of(content);
+  contentRect->SetAnchorMin({0, 1});
+  contentRect->SetAnchorMax({1, 1});
+  contentRect->SetPivot({0.5f, 1});
+  contentRect->SetSizeDelta({0, 0});
+  column(content);
   auto* groups = tab.AddComponent<EstimateFurnituresGroups>();
-  groups->root = ui::RectTransform::Of(tab);
-  groups->poolRect = ui::RectTransform::Of(tab);
+  groups->root = contentRect;
+  groups->poolRect = viewport;
   groups->tableTemplate = tableTemplate;
   groups->poolItemTemplate = view.GetComponent<FurnitureItemDescriptionPoolItem>();
   SceneObject& bareParent = ui::CreateUIObject("BareRows", &canvas->GetTransform());
@@ -154,10 +177,11 @@ void BM_EstimateTabOfRows(benchmark::State& state) {
   state.counters["ms"] = timed.Median();
   state.counters["bare_ms"] = bare.Median();
   state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
-  std::size_t lines = 0;
+  std::size_t made = 0;
   for (auto& [group, h] : groups->tables)
-    if (h.Exists()) lines += h->items.size();
-  state.counters["lines"] = static_cast<double>(lines);
+    if (h.Exists()) made += h->items.size();
+  state.counters["lines"] = static_cast<double>(made);
+  state.counters["views"] = groups->pool.Exists() ? groups->pool->Made() : 0;
 }
 BENCHMARK(BM_EstimateTabOfRows)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
