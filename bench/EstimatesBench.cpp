@@ -1,8 +1,10 @@
 // Speed of the estimate window for a scene of 2,000 placed pieces (50 kinds): the furniture tab's
-// fill (rows, one table per group, pooled lines) against building the rows alone; one frame of
-// 2,000 pooled lines' visibility tests against a bare loop of containment tests; and the room
-// list's total of 2,000 lines against a bare float sum. Each reports its ratio to the bare
-// operation, run beside each iteration.
+// fill (rows, one table per group, pooled lines) against building the rows alone; the tab as a
+// user meets it in a large project, 1,000 and 3,000 rows of their own kinds laid out as the window
+// lays them out, against bare copies of the row template; one frame of 2,000 pooled lines'
+// visibility tests against a bare loop of containment tests; and the room list's total of 2,000
+// lines against a bare float sum. Each reports its ratio to the bare operation, run beside each
+// iteration.
 #include <benchmark/benchmark.h>
 
 #include <string>
