@@ -1,7 +1,8 @@
 #pragma once
 // The furnished scene the estimate benchmarks share: a plan, the room editor and N placed pieces
-// of 50 kinds (so most pieces merge into an existing estimate row), 40 to a row on the floor; and
-// the timing of a step with its bare operation run beside each iteration.
+// of `kinds` kinds (50 by default, so most pieces merge into an existing estimate row; as many
+// kinds as pieces give a row each), 40 to a row on the floor; and the timing of a step with its
+// bare operation run beside each iteration.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -22,7 +23,7 @@ namespace bench {
 
 struct FurnishedScene {
   // `grouped`: the kinds fall into the three estimate groups in turn; otherwise all in the first.
-  FurnishedScene(int pieces, bool grouped) {
+  FurnishedScene(int pieces, bool grouped, int kinds = 50) {
     using namespace DuduverudIzeriv;
     using engine::SceneObject;
     engine::LayerMask::SetLayerName(16, "BoxObject");
@@ -32,8 +33,9 @@ struct FurnishedScene {
     editor = SceneObject::Create("Editor")->AddComponent<RoomTestGUI>();
     editor->roomManager = plan;
     world.Step(0.02f);
-    for (int k = 0; k < 50; ++k) {
-      items.emplace_back("Модуль " + std::to_string(k), Size(0.72f, 0.4f + k * 0.01f, 0.56f));
+    items.reserve(static_cast<std::size_t>(kinds));
+    for (int k = 0; k < kinds; ++k) {
+      items.emplace_back("Модуль " + std::to_string(k), Size(0.72f, 0.4f + (k % 50) * 0.01f, 0.56f));
       items.back().price = 1000 + k;
       if (grouped) items.back().estimateGroup = static_cast<EstimateModelGroup>(1 + k % 3);
     }

@@ -1,8 +1,10 @@
 // Speed of the estimate window for a scene of 2,000 placed pieces (50 kinds): the furniture tab's
-// fill (rows, one table per group, pooled lines) against building the rows alone; one frame of
-// 2,000 pooled lines' visibility tests against a bare loop of containment tests; and the room
-// list's total of 2,000 lines against a bare float sum. Each reports its ratio to the bare
-// operation, run beside each iteration.
+// fill (rows, one table per group, pooled lines) against building the rows alone; the tab as a
+// user meets it in a large project, 1,000 and 3,000 rows of their own kinds laid out as the window
+// lays them out, against bare copies of the row template; one frame of 2,000 pooled lines'
+// visibility tests against a bare loop of containment tests; and the room list's total of 2,000
+// lines against a bare float sum. Each reports its ratio to the bare operation, run beside each
+// iteration.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "furniture/FurnitureController.h"
@@ -90,6 +93,99 @@ void BM_FurnitureTabOf2000Pieces(benchmark::State& state) {
   state.counters["tables"] = static_cast<double>(groups->tables.size());
 }
 BENCHMARK(BM_FurnitureTabOf2000Pieces)->Unit(benchmark::kMillisecond);
+
+// The estimate tab as a user meets it in a large project: every piece of its own kind, so each is
+// a row of its own (1,000 and 3,000 rows). Each iteration fills the tab again (the previous tables
+// cleared, their lines' views given back to the pool) and steps the frame that lays the rows out
+// and frees the old tables; beside it, outside the timing, as many bare copies of the row template
+// are made under a plain parent (the previous ones destroyed) and the same frame stepped.
+void BM_EstimateTabOfRows(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  bench::FurnishedScene s(rows, true, rows);
+  auto* canvas = &ui::CreateUIObject("Canvas", nullptr);
+  canvas->AddComponent<ui::Canvas>();
+  auto* templates = &ui::CreateUIObject("Templates", &canvas->GetTransform());
+  templates->SetActive(false);
+  // Laid out as the program's estimate window lays out its furniture tab: a column of tables in a
+  // scrolled view of 800 × 600, each table a title over a column of 44-pixel lines.
+  auto column = [](SceneObject& o) {
+    auto* layout = o.AddComponent<ui::VerticalLayoutGroup>();
+    layout->spacing = 2;
+    layout->childForceExpandHeight = false;
+    o.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  };
+  auto lineTemplate = [&](const char* name, bool withParts) -> SceneObject& {
+    SceneObject& o = ui::CreateUIObject(name, &templates->GetTransform());
+    auto* layout = o.AddComponent<ui::LayoutElement>();
+    layout->minHeight = layout->preferredHeight = 44;
+    auto* line = o.AddComponent<FurnitureItemDescription>();
+    if (withParts) AddParts(o, *line);
+    return o;
+  };
+  SceneObject& row = lineTemplate("Row", true);
+  SceneObject& pooledRow = lineTemplate("PooledRow", false);
+  SceneObject& view = ui::CreateUIObject("View", &templates->GetTransform());
+  AddParts(view, *view.AddComponent<FurnitureItemDescriptionPoolItem>());
+  SceneObject& table = ui::CreateUIObject("Table", &templates->GetTransform());
+  column(table);
+  auto* tableTemplate = table.AddComponent<EstimateFurnituresView>();
+  SceneObject& title = ui::CreateUIObject("Title", &table.GetTransform());
+  title.AddComponent<ui::LayoutElement>()->preferredHeight = 30;
+  tableTemplate->title = title.AddComponent<ui::Text>();
+  SceneObject& lines = ui::CreateUIObject("Lines", &table.GetTransform());
+  column(lines);
+  tableTemplate->root = ui::RectTransform::Of(lines);
+  tableTemplate->furnitureExportDescriptionTemplate = &row;
+  tableTemplate->furnitureExportDescriptionPoolTemplate = &pooledRow;
+  SceneObject& tab = ui::CreateUIObject("FurnitureTab", &canvas->GetTransform());
+  auto* viewport = ui::RectTransform::Of(tab);
+  viewport->SetSizeDelta({800, 600});
+  SceneObject& content = ui::CreateUIObject("Content", &tab.GetTransform());
+  auto* contentRect = ui::RectTransform::Of(content);
+  contentRect->SetAnchorMin({0, 1});
+  contentRect->SetAnchorMax({1, 1});
+  contentRect->SetPivot({0.5f, 1});
+  contentRect->SetSizeDelta({0, 0});
+  column(content);
+  auto* groups = tab.AddComponent<EstimateFurnituresGroups>();
+  groups->root = contentRect;
+  groups->poolRect = viewport;
+  groups->tableTemplate = tableTemplate;
+  groups->poolItemTemplate = view.GetComponent<FurnitureItemDescriptionPoolItem>();
+  SceneObject& bareParent = ui::CreateUIObject("BareRows", &canvas->GetTransform());
+  std::vector<SceneObject*> bareCopies;
+  // One fill and its frame before the timings, as the tab was shown once before.
+  groups->FillItemsWithExportData();
+  s.world.Step(0.02f);
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time([&] {
+      groups->FillItemsWithExportData();
+      s.world.Step(0.02f);
+    });
+    state.PauseTiming();
+    bare.Time([&] {
+      for (SceneObject* o : bareCopies) engine::Object::Destroy(o);
+      bareCopies.clear();
+      for (int i = 0; i < rows; ++i) {
+        SceneObject* copy = SceneObject::Instantiate(pooledRow, &bareParent.GetTransform());
+        copy->SetActive(true);
+        bareCopies.push_back(copy);
+      }
+      s.world.Step(0.02f);
+    });
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+  std::size_t made = 0;
+  for (auto& [group, h] : groups->tables)
+    if (h.Exists()) made += h->items.size();
+  state.counters["lines"] = static_cast<double>(made);
+  state.counters["views"] = groups->pool.Exists() ? groups->pool->Made() : 0;
+}
+BENCHMARK(BM_EstimateTabOfRows)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_VisibilityTestsOf2000PooledLines(benchmark::State& state) {
   Scene s;

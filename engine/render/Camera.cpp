@@ -1,7 +1,10 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <typeinfo>
+#include <vector>
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -21,10 +24,21 @@ int Camera::GetScreenWidth() { return gScreenWidth; }
 int Camera::GetScreenHeight() { return gScreenHeight; }
 
 Camera* Camera::GetMain() {
-  for (SceneObject* o : SceneObject::FindObjectsWithTag(kMainCameraTag))
-    for (Camera* c : o->GetComponents<Camera>())
-      if (c->IsActiveAndEnabled()) return c;
-  return nullptr;
+  // From the world's index of cameras (a scene holds a few), not a walk of every object: of the
+  // enabled cameras on active objects carrying the tag, the first in scene order, as a search
+  // by the tag would find it. Nearly always there is one, and nothing to order.
+  World* world = World::CurrentOrNull();
+  if (!world) return nullptr;
+  std::vector<Component*> found;
+  world->ComponentsOfType(typeid(Camera), &detail::IsComponentOf<Camera>, found);
+  std::erase_if(found, [](const Component* c) {
+    const SceneObject& o = c->GetSceneObject();
+    return !c->IsActiveAndEnabled() || o.IsDestroyed() || !o.CompareTag(kMainCameraTag) || !o.GetScene() ||
+           !o.GetScene()->IsLoaded();
+  });
+  if (found.empty()) return nullptr;
+  world->SortInSceneOrder(found);
+  return static_cast<Camera*>(found.front());
 }
 
 std::vector<Camera*> Camera::GetAllCameras() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutCast.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LayoutUtility.h"
@@ -22,16 +23,18 @@ template <class T, class F>
 void ForEach(SceneObject& o, F f) {
   for (const auto& c : o.Components()) {
     if (c->IsDestroyed() || !c->IsEnabled()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+    if (auto* t = detail::LayoutCast<T>(c.get())) f(*t);
   }
 }
 
 void SetLayout(SceneObject& o, int axis) {
   // Controllers of the object itself (fitters) before the groups that place its children.
   auto set = [axis](ILayoutController& c) { axis == 0 ? c.SetLayoutHorizontal() : c.SetLayoutVertical(); };
-  ForEach<ILayoutController>(o, [&](ILayoutController& c) {
-    if (!dynamic_cast<LayoutGroup*>(&c)) set(c);
-  });
+  for (const auto& c : o.Components()) {
+    if (c->IsDestroyed() || !c->IsEnabled()) continue;
+    if (auto* controller = detail::LayoutCast<ILayoutController>(c.get()))
+      if (!detail::LayoutCast<LayoutGroup>(c.get())) set(*controller);
+  }
   ForEach<LayoutGroup>(o, [&](LayoutGroup& g) { set(g); });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutCast.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -16,7 +17,7 @@ float Property(const RectTransform& rect, Getter get, float fallback) {
   bool found = false;
   for (const auto& c : rect.GetSceneObject().Components()) {
     if (c->IsDestroyed() || !c->IsEnabled()) continue;
-    const auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+    const auto* element = detail::LayoutCast<const ILayoutElement>(c.get());
     if (!element) continue;
     const float value = get(*element);
     if (value < 0) continue;
@@ -64,7 +65,7 @@ bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
   if (Recorded(rect, Axis::Horizontal)) return rect.ignoresLayout_;
   for (const auto& c : rect.GetSceneObject().Components()) {
     if (c->IsDestroyed() || !c->IsEnabled()) continue;
-    if (const auto* e = dynamic_cast<const ILayoutElement*>(c.get()); e && e->IgnoreLayout()) return true;
+    if (const auto* e = detail::LayoutCast<const ILayoutElement>(c.get()); e && e->IgnoreLayout()) return true;
   }
   return false;
 }

@@ -1,9 +1,12 @@
 #include "prices/estimates/EstimateFurnituresGroups.h"
 
+#include <utility>
+
 #include "catalog/model/registry/FurnitureData.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "prices/ExelManager.h"
 #include "prices/estimates/EstimateFurnituresView.h"
 #include "prices/estimates/FurnitureItemDescription.h"
@@ -34,14 +37,20 @@ void EstimateFurnituresGroups::FillItemsWithExportData() {
   if (ExelManager* prices = ExelManager::Instance()) prices->UpdatePrice();
   RoomTestGUI* editor = RoomTestGUI::Instance();
   if (!editor) return;
-  const std::vector<FurnitureExportData> rows = editor->GetFurnitureExportData(true, true, sort_);
+  std::vector<FurnitureExportData> rows = editor->GetFurnitureExportData(true, true, sort_);
   for (int g = static_cast<int>(FurnitureExportDataType::None); g <= static_cast<int>(FurnitureExportDataType::AdditionalPart); ++g) {
     const auto group = static_cast<FurnitureExportDataType>(g);
+    // Each row belongs to one group: it moves into its group's list.
     std::vector<FurnitureExportData> ofGroup;
-    for (const FurnitureExportData& row : rows)
-      if (row.type == group) ofGroup.push_back(row);
+    for (FurnitureExportData& row : rows)
+      if (row.type == group) ofGroup.push_back(std::move(row));
     if (!ofGroup.empty()) CreateTable(group, ofGroup);
   }
+  // One layout pass over the new tables, so that their rows know where they stand; then the
+  // rows in view borrow their views.
+  if (engine::ui::RectTransform* holder = root.Get()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*holder);
+  for (auto& [group, h] : tables)
+    if (EstimateFurnituresView* table = h.Get()) table->TakeViewsInSight();
   if (LayoutUpdater* updater = layoutUpdater.Get()) updater->UpdateLayout();
 }
 

@@ -37,7 +37,7 @@ FurnitureItemDescription* EstimateFurnituresView::AddRow(const FurnitureExportDa
   FurnitureItemDescription* line =
       Line(pooled ? furnitureExportDescriptionPoolTemplate.Get() : furnitureExportDescriptionTemplate.Get());
   if (!line) return nullptr;
-  if (pooled) line->SetPool(pool.Get(), poolRootTransform.Get());
+  if (pooled) line->AttachPool(pool.Get(), poolRootTransform.Get());
   line->Init(row.number, row.fullName, "", row.fullDescription, row.factory, row.price, row.units, row.amount,
              row.totalPrice, row.GetNotFoundedPriceNotificationText(), row.GetFurnitureLink(), row.GetOnSelectCallback());
   return line;
@@ -151,6 +151,11 @@ void EstimateFurnituresView::SetTitle(const std::string& text) {
 void EstimateFurnituresView::SetPool(FurnitureItemDescriptionPool* viewPool, engine::ui::RectTransform* rootTransform) {
   pool = viewPool;
   poolRootTransform = rootTransform;
+}
+
+void EstimateFurnituresView::TakeViewsInSight() {
+  for (const auto& h : items)
+    if (FurnitureItemDescription* line = h.Get(); line && line->pool.Exists()) line->CreatePoolItem();
 }
 
 void EstimateFurnituresView::ClearItems() {

@@ -43,6 +43,9 @@ class EstimateFurnituresView : public engine::Component {
   FurnitureItemDescription* GetByNumber(float number) const;
   void SetTitle(const std::string& text);
   void SetPool(FurnitureItemDescriptionPool* viewPool, engine::ui::RectTransform* rootTransform);
+  // Rows of a pooled table are given the pool as they are made and take their views here, once
+  // the table is laid out: only those then in view borrow one.
+  void TakeViewsInSight();
   void ClearItems();
   void Show();
   void Hide();

@@ -344,9 +344,13 @@ void FurnitureItemDescription::SetIcon(engine::ui::RectTransform* root) {
 /* POOLED VIEWS */
 
 void FurnitureItemDescription::SetPool(FurnitureItemDescriptionPool* viewPool, engine::ui::RectTransform* root) {
+  AttachPool(viewPool, root);
+  CreatePoolItem();
+}
+
+void FurnitureItemDescription::AttachPool(FurnitureItemDescriptionPool* viewPool, engine::ui::RectTransform* root) {
   pool = viewPool;
   rootRect = root;
-  CreatePoolItem();
 }
 
 void FurnitureItemDescription::CreatePoolItem() {

@@ -140,6 +140,9 @@ class FurnitureItemDescription : public engine::Component,
   // The catalog item's icon, loaded from the content server's textures.
   void SetIcon(engine::ui::RectTransform* root);
   void SetPool(FurnitureItemDescriptionPool* pool, engine::ui::RectTransform* rootRect);
+  // SetPool without its visibility test, for a line whose list is not laid out yet (every line
+  // would stand at the list's top and seem in view): the list runs CreatePoolItem once it is.
+  void AttachPool(FurnitureItemDescriptionPool* pool, engine::ui::RectTransform* rootRect);
   void CreatePoolItem();
   void InitItemFromPool();
   void DeleteItemPool();

@@ -4,6 +4,7 @@
 // copies belong to the scene under the parent; the pool only keeps handles to them.
 
 #include <cstddef>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -36,10 +37,14 @@ class ViewPool {
 
  private:
   engine::SceneObject* Make();
+  void MarkFree(engine::SceneObject* view);
 
   engine::Handle<engine::SceneObject> template_;
   engine::Handle<engine::Transform> parent_;
   std::vector<engine::Handle<engine::SceneObject>> all_, free_;
+  // The ids of all_ and of free_, so that a returned copy is known without a scan of the lists
+  // (an id names one object only: a new object never takes a destroyed one's).
+  std::unordered_set<engine::ObjectId> owned_, freeIds_;
 };
 
 }  // namespace DuduverudIzeriv

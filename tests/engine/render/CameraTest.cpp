@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
 #include "engine/render/LineRenderer.h"
@@ -122,6 +125,61 @@ TEST_F(CameraTest, MainCameraIsFoundByTagAndRenderersByFrustum) {
   EXPECT_TRUE(r->IsVisible());
   r->SetEnabled(false);
   EXPECT_FALSE(r->IsVisible());
+}
+
+// The main camera is the first enabled camera in scene order (objects pre-order over the loaded
+// scenes, then the cameras of one object in their order) on an active object carrying the tag,
+// whatever the order the cameras were made in, and follows every change of those.
+TEST_F(CameraTest, MainCameraIsTheFirstTaggedInSceneOrderAndFollowsChanges) {
+  SceneObject* parent = SceneObject::Create("parent");
+  SceneObject* first = SceneObject::Create("first");
+  first->GetTransform().SetParent(&parent->GetTransform(), false);
+  // Made before `first` but placed after it: creation order is not scene order.
+  Camera* late = Make({0, 0, 0}, {0, 0, 0});
+  Camera* early = first->AddComponent<Camera>();
+  Camera* second = first->AddComponent<Camera>();
+  late->GetSceneObject().SetTag(kMainCameraTag);
+  first->SetTag(kMainCameraTag);
+  SceneObject& lateObject = late->GetSceneObject();
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    Camera* expected;
+  };
+  const std::vector<Step> steps = {
+      {"pre-order: the parent's child before a later root", [] {}, early},
+      {"the first camera disabled: the next of the same object", [&] { early->SetEnabled(false); }, second},
+      {"both disabled: the later root", [&] { second->SetEnabled(false); }, late},
+      {"enabled again", [&] { early->SetEnabled(true); }, early},
+      {"the parent switched off", [&] { parent->SetActive(false); }, late},
+      {"on again", [&] { parent->SetActive(true); }, early},
+      {"the tag taken off", [&] { first->SetTag(kUntagged); }, late},
+      {"the later root moved first among the roots",
+       [&] {
+         first->SetTag(kMainCameraTag);
+         lateObject.GetTransform().SetParent(&parent->GetTransform(), false);
+         lateObject.GetTransform().SetSiblingIndex(0);
+       },
+       late},
+      {"the later one destroyed", [&] { Object::DestroyImmediate(&lateObject); }, early},
+      {"the tag on no camera", [&] { first->SetTag("Other"); }, nullptr},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(Camera::GetMain(), step.expected);
+  }
+  // A tagged camera in a second scene comes after the first scene's, and goes with its scene.
+  first->SetTag(kMainCameraTag);
+  Scene& other = world.CreateScene("Other");
+  SceneObject* elsewhere = SceneObject::Create("elsewhere", &other);
+  elsewhere->SetTag(kMainCameraTag);
+  Camera* elsewhereCamera = elsewhere->AddComponent<Camera>();
+  EXPECT_EQ(Camera::GetMain(), early);
+  first->SetTag(kUntagged);
+  EXPECT_EQ(Camera::GetMain(), elsewhereCamera);
+  EXPECT_TRUE(world.UnloadScene(other));
+  EXPECT_EQ(Camera::GetMain(), nullptr);
 }
 
 TEST_F(CameraTest, LineRendererBoundsCoverItsPoints) {

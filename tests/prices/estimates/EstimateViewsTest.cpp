@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -214,6 +216,69 @@ TEST_F(EstimateViewsTest, APooledLineBorrowsAViewInViewGivesItBackOutOfViewAndSh
   EXPECT_EQ(TextOf(line->number), "3");
   EXPECT_EQ(TextOf(line->amount), "3") << "the latest values, not the first ones";
   EXPECT_EQ(TextOf(line->totalPrice), "150");
+}
+
+// A long pooled table: its rows are made with the pool but take no view until the table is laid
+// out, and then only the rows inside the visible area borrow one; the rest keep their values.
+TEST_F(EstimateViewsTest, APooledTableLendsViewsOnlyToTheRowsInViewOnceLaidOut) {
+  engine::SceneObject& templates = ui::CreateUIObject("Templates", &canvas->GetTransform());
+  templates.SetActive(false);
+  engine::SceneObject& pooledRow = ui::CreateUIObject("PooledRow", &templates.GetTransform());
+  auto* rowLayout = pooledRow.AddComponent<ui::LayoutElement>();
+  rowLayout->minHeight = rowLayout->preferredHeight = 40;
+  pooledRow.AddComponent<FurnitureItemDescription>();
+  engine::SceneObject& totalRow = Line("Total", &templates);
+  engine::SceneObject& viewTemplate = ui::CreateUIObject("View", &templates.GetTransform());
+  AddParts(viewTemplate, *viewTemplate.AddComponent<FurnitureItemDescriptionPoolItem>());
+  engine::SceneObject& poolObject = ui::CreateUIObject("Pool", &canvas->GetTransform());
+  auto* pool = poolObject.AddComponent<FurnitureItemDescriptionPool>();
+  pool->Init(*viewTemplate.GetComponent<FurnitureItemDescriptionPoolItem>(), EstimateFurnituresGroups::kPoolSize);
+
+  // The visible area: 400 px high at the canvas's lower left; the table hangs from its top.
+  engine::SceneObject& area = ui::CreateUIObject("Area", &canvas->GetTransform());
+  auto* areaRect = ui::RectTransform::Of(area);
+  areaRect->SetAnchorMin({0, 0});
+  areaRect->SetAnchorMax({0, 0});
+  areaRect->SetPivot({0, 0});
+  areaRect->SetSizeDelta({400, 400});
+  engine::SceneObject& tableObject = ui::CreateUIObject("Table", &area.GetTransform());
+  auto* tableRect = ui::RectTransform::Of(tableObject);
+  tableRect->SetAnchorMin({0, 1});
+  tableRect->SetAnchorMax({0, 1});
+  tableRect->SetPivot({0, 1});
+  tableRect->SetSizeDelta({400, 4000});
+  auto* group = tableObject.AddComponent<ui::VerticalLayoutGroup>();
+  group->childControlHeight = true;
+  group->childForceExpandHeight = false;
+  auto* table = tableObject.AddComponent<EstimateFurnituresView>();
+  table->root = tableRect;
+  table->furnitureExportDescriptionTemplate = &totalRow;
+  table->furnitureExportDescriptionPoolTemplate = &pooledRow;
+  table->SetPool(pool, areaRect);
+  world.StepFrames(2);
+
+  std::vector<FurnitureExportData> rows;
+  for (int i = 1; i <= 100; ++i) rows.push_back(Row(static_cast<float>(i), "Модуль " + std::to_string(i), 10));
+  table->FillItemsWithExportData(rows);
+  ASSERT_EQ(table->items.size(), 101u);
+  EXPECT_EQ(pool->Made(), 8) << "no row borrowed a view before the table was laid out";
+  EXPECT_EQ(pool->FreeCount(), 8);
+
+  ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*tableRect);
+  table->TakeViewsInSight();
+  int withView = 0;
+  for (const auto& h : table->items)
+    if (h->currentPoolItem.Exists()) ++withView;
+  EXPECT_EQ(withView, 10) << "400 px of 40 px rows";
+  EXPECT_TRUE(table->items[0]->currentPoolItem.Exists());
+  EXPECT_EQ(TextOf(table->items[0]->title), "Модуль 1\n");
+  EXPECT_FALSE(table->items[50]->currentPoolItem.Exists());
+  ASSERT_TRUE(table->items[50]->furnitureDescriptionEntity.has_value()) << "a row without a view keeps its values";
+  EXPECT_EQ(table->items[50]->furnitureDescriptionEntity->name, "Модуль 51");
+  EXPECT_EQ(pool->Made(), 10) << "the pool grew by what the rows in view needed";
+
+  table->ClearItems();
+  EXPECT_EQ(pool->FreeCount(), 10) << "every view came back";
 }
 
 TEST_F(EstimateViewsTest, AnEmptyListCostsTheProjectWidePartsAloneInTheDefaultCurrency) {
