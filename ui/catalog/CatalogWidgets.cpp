@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/catalog/CatalogCard.h"
 #include "ui/catalog/ItemSpriteLoader.h"
+#include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv::catalog_widgets {
 
@@ -73,9 +74,10 @@ SceneObject& RightEdgePanel(const std::string& canvasName, const std::string& pa
   auto* rect = ui::RectTransform::Of(o);
   rect->SetAnchorMin({1, 0});
   rect->SetAnchorMax({1, 1});
-  rect->SetPivot({1, 0.5f});
-  rect->SetSizeDelta({340, -160});
-  rect->SetAnchoredPosition({-8, -40});
+  // 120 units under the top edge, down to the bottom right corner's camera panel.
+  rect->SetPivot({1, 1});
+  rect->SetSizeDelta({340, -120 - kRightSlotBottomMargin});
+  rect->SetAnchoredPosition({-8, -120});
   return o;
 }
 
