@@ -66,7 +66,7 @@ std::vector<std::string> Faults(const person::UiBoxes& boxes) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const person::UiBox& a = *texts[i];
     auto runsInto = [&](const person::UiBox& b) {
-      return !a.Within(b) && !b.Within(a) && a.Seen().Overlaps(b.Seen(), 1);
+      return !a.Within(b) && !b.Within(a) && a.Drawn().Overlaps(b.Drawn(), 1);
     };
     for (std::size_t j = i + 1; j < texts.size(); ++j)
       if (runsInto(*texts[j])) faults.push_back(person::Describe(a) + "\n    over " + person::Describe(*texts[j]));
@@ -145,6 +145,78 @@ TEST_P(ScreenLayoutPersonTest, TheCatalogsListStartsAtTheTopOnEveryVisit) {
     ASSERT_NE(again, nullptr);
     EXPECT_NEAR(again->Seen().y, startY, 3) << "the catalogs moved: " << person::Describe(*again);
   }
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// Clicks the button with this text and waits until the screen changed (or a few frames passed).
+bool Press(person::PersonSession& session, const std::string& label) {
+  const person::UiBoxes before = session.Boxes();
+  const person::UiBox* button = before.FindText(label, true);
+  if (!button) return false;
+  const std::set<std::string> shown = TextPaths(before);
+  session.Click(button->Seen().CenterX(), button->Seen().CenterY());
+  session.WaitForBoxes([&](const person::UiBoxes& b) { return TextPaths(b) != shown; }, 5s);
+  session.WaitFrames(10);
+  return true;
+}
+
+// The start screen, a catalog's cards, each panel and menu of the top rows and the plan's modes:
+// on each, no text runs into another text or a control and nothing hides under a panel save the
+// intended overlays. Each panel is closed again by its own button (or Escape) before the next.
+TEST_P(ScreenLayoutPersonTest, NoTextRunsIntoAnotherOnTheMainScreens) {
+  PERSON_SESSION_OR_SKIP(session, options_);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  std::vector<std::string> faults;
+  auto check = [&](const std::string& screen) {
+    const person::UiBoxes boxes = session.Boxes();
+    ASSERT_FALSE(boxes.Empty()) << screen;
+    std::string name = screen;
+    for (char& c : name)
+      if (c == ' ') c = '_';
+    session.Screenshot(session.WorkDir() / ("screen-" + name + ".png"));
+    for (const std::string& f : Faults(boxes)) faults.push_back("«" + screen + "»: " + f);
+  };
+  check("начало");
+  const std::set<std::string> start = TextPaths(session.Boxes());
+
+  // The top rows' panels and menus, one at a time.
+  for (const char* button : {"Текстуры", "Настройки", "Цены", "Смета", "Мебель", "Файл", "Параметры", "Вид",
+                             "Инструменты", "Общее", "Освещение", "Стоимость", "Фон плана", "Камеры", "Меню проекта"}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(Press(session, button)) << "no button «" << button << "»";
+    check(button);
+    const person::UiBoxes open = session.Boxes();
+    if (const person::UiBox* again = open.FindText(button, true); again && person::Uncovered(open).FindText(button, true))
+      session.Click(again->Seen().CenterX(), again->Seen().CenterY());
+    auto closed = [&](const person::UiBoxes& b) { return TextPaths(b) == start; };
+    if (!closed(session.WaitForBoxes(closed, 5s))) {
+      session.Key("Escape");
+      ASSERT_TRUE(closed(session.WaitForBoxes(closed, 10s))) << "«" << button << "» stays open";
+    }
+  }
+
+  // A catalog's cards: the lamps (one subcatalog, shown as cards at once).
+  {
+    const person::UiBoxes boxes = session.Boxes();
+    const person::UiBox* tab = nullptr;
+    for (const person::UiBox* t : boxes.Texts())
+      if (t->text == "Свет" && t->path.find("/CategoryTab") != std::string::npos) tab = t;
+    ASSERT_NE(tab, nullptr) << "no «Свет» in the catalogs' strip";
+    session.Click(tab->Seen().CenterX(), tab->Seen().CenterY());
+  }
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindName("FurniturePoolItem(Clone)") != nullptr; }, 60s)
+                  .FindName("FurniturePoolItem(Clone)"))
+      << "no cards";
+  session.WaitFrames(20);
+  check("карточки");
+
+  // The plan's modes and back to the room.
+  for (const char* mode : {"2D", "Узлы", "Стены", "Подложка", "3D"}) {
+    SCOPED_TRACE(mode);
+    ASSERT_TRUE(Press(session, mode)) << "no button «" << mode << "»";
+    check(mode);
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Join(faults);
   EXPECT_EQ(session.Stop(), 0);
 }
 
