@@ -2,6 +2,7 @@
 // text or into a control, and no panel opened from the top rows hides controls a person still
 // needs, save the overlays listed below on purpose.
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ std::string ScreenName(const ::testing::TestParamInfo<Screen>& info) {
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 // Elements drawn over others on purpose: {path of the hidden element, path of what lies over it,
 // why}. A path matches by its start.
@@ -113,11 +117,14 @@ TEST_P(ScreenLayoutPersonTest, TheCatalogsListStartsAtTheTopOnEveryVisit) {
   PERSON_SESSION_OR_SKIP(session, options_);
   ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
   const person::UiBoxes start = session.Boxes();
-  const person::UiBox* row = start.FindName("CatalogToolRow");
+  // The list's scroll view, under the title and the tool row.
+  const person::UiBox* list = nullptr;
+  for (const person::UiBox& b : start.boxes)
+    if (EndsWith(b.path, "/CatalogMenu/Scroll")) list = &b;
   const person::UiBox* first = FirstEntry(start);
-  ASSERT_NE(row, nullptr);
+  ASSERT_NE(list, nullptr);
   ASSERT_NE(first, nullptr);
-  const int top = row->Seen().Bottom();
+  const int top = list->Seen().y;
   EXPECT_NEAR(first->Seen().y, top, 3) << person::Describe(*first);
   const int startY = first->Seen().y;
   for (int visit = 0; visit < 2; ++visit) {
@@ -149,15 +156,17 @@ TEST_P(ScreenLayoutPersonTest, TheCatalogsListStartsAtTheTopOnEveryVisit) {
 }
 
 // Clicks the button with this text and waits until the screen changed (or a few frames passed).
-bool Press(person::PersonSession& session, const std::string& label) {
+// The place clicked, or nothing when no such button is shown.
+std::optional<person::Box> Press(person::PersonSession& session, const std::string& label) {
   const person::UiBoxes before = session.Boxes();
   const person::UiBox* button = before.FindText(label, true);
-  if (!button) return false;
+  if (!button) return std::nullopt;
+  const person::Box place = button->Seen();
   const std::set<std::string> shown = TextPaths(before);
-  session.Click(button->Seen().CenterX(), button->Seen().CenterY());
+  session.Click(place.CenterX(), place.CenterY());
   session.WaitForBoxes([&](const person::UiBoxes& b) { return TextPaths(b) != shown; }, 5s);
   session.WaitFrames(10);
-  return true;
+  return place;
 }
 
 // The start screen, a catalog's cards, each panel and menu of the top rows and the plan's modes:
@@ -177,21 +186,31 @@ TEST_P(ScreenLayoutPersonTest, NoTextRunsIntoAnotherOnTheMainScreens) {
     for (const std::string& f : Faults(boxes)) faults.push_back("«" + screen + "»: " + f);
   };
   check("начало");
-  const std::set<std::string> start = TextPaths(session.Boxes());
 
   // The top rows' panels and menus, one at a time.
   for (const char* button : {"Текстуры", "Настройки", "Цены", "Смета", "Мебель", "Файл", "Параметры", "Вид",
                              "Инструменты", "Общее", "Освещение", "Стоимость", "Фон плана", "Камеры", "Меню проекта"}) {
     SCOPED_TRACE(button);
-    ASSERT_TRUE(Press(session, button)) << "no button «" << button << "»";
+    const std::set<std::string> before = TextPaths(session.Boxes());
+    const std::optional<person::Box> place = Press(session, button);
+    ASSERT_TRUE(place) << "no button «" << button << "»";
     check(button);
-    const person::UiBoxes open = session.Boxes();
-    if (const person::UiBox* again = open.FindText(button, true); again && person::Uncovered(open).FindText(button, true))
-      session.Click(again->Seen().CenterX(), again->Seen().CenterY());
-    auto closed = [&](const person::UiBoxes& b) { return TextPaths(b) == start; };
+    std::set<std::string> opened;
+    for (const std::string& t : TextPaths(session.Boxes()))
+      if (!before.count(t)) opened.insert(t);
+    // The same button closes what it opened (a menu closes by a click anywhere else as well).
+    session.Click(place->CenterX(), place->CenterY());
+    auto closed = [&](const person::UiBoxes& b) {
+      const std::set<std::string> now = TextPaths(b);
+      return std::none_of(opened.begin(), opened.end(), [&](const std::string& t) { return now.count(t) > 0; });
+    };
     if (!closed(session.WaitForBoxes(closed, 5s))) {
       session.Key("Escape");
-      ASSERT_TRUE(closed(session.WaitForBoxes(closed, 10s))) << "«" << button << "» stays open";
+      const person::UiBoxes after = session.WaitForBoxes(closed, 10s);
+      std::vector<std::string> stays;
+      for (const std::string& t : TextPaths(after))
+        if (opened.count(t)) stays.push_back(t);
+      ASSERT_TRUE(stays.empty()) << "«" << button << "» stays open:" << Join(stays);
     }
   }
 

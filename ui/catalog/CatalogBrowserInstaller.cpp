@@ -358,8 +358,9 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   menu->scroll = listScroll;
   menu->catalogItem = &CatalogEntryTemplate(templates);
 
-  // The cards, under the search row.
-  SceneObject& itemsObject = Box("SubcatalogItemsPanel", browser, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight});
+  // The cards, under the search row and the tool row (its filter sorts the cards too).
+  SceneObject& itemsObject =
+      Box("SubcatalogItemsPanel", browser, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight - kToolRowHeight});
   auto* items = itemsObject.AddComponent<SubcatalogItemsPanel>();
   items->title = &Title(itemsObject, false, nullptr);
   SceneObject& cardsArea = Box("Cards", itemsObject, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight});

@@ -77,7 +77,7 @@ void CatalogMenuManager::OnDestroy() {
 
 void CatalogMenuManager::ShowSortedCatalogs() {
   FurnitureData* registry = FurnitureData::inst();
-  ShowToolRow(true);
+  if (engine::SceneObject* row = toolRow.Get()) row->SetActive(registry && !registry->CatalogIsEmpty());
   if (CatalogMenuBase* list = mainCatalog.Get(); list && registry) list->Show(AsBases(registry->GetSortedCatatlogsWithAlias()));
 }
 
@@ -147,14 +147,8 @@ void CatalogMenuManager::ShowCatalogsFilteredByGroup(int groupId) {
   if (list && list->title.Exists()) list->title->GetSceneObject().SetActive(true);
 }
 
-void CatalogMenuManager::ShowToolRow(bool show) {
-  FurnitureData* registry = FurnitureData::inst();
-  if (engine::SceneObject* row = toolRow.Get()) row->SetActive(show && registry && !registry->CatalogIsEmpty());
-}
-
 void CatalogMenuManager::ShowSubCatalog(Catalog& catalog) {
   if (SubcatalogItemsPanel* panel = itemsPanel.Get()) panel->GetSceneObject().SetActive(false);
-  ShowToolRow(true);
   if (CatalogMenuBase* list = mainCatalog.Get()) {
     list->ClearItems();
     list->Show(AsBases(catalog.GetSortedSubCatatlogs()), &catalog);
@@ -167,8 +161,6 @@ void CatalogMenuManager::ShowItems(SubCatalog& subCatalog) {
     list->Hide();
     list->HideFilterPanel();
   }
-  // The cards' own title takes the tool row's place.
-  ShowToolRow(false);
   if (SubcatalogItemsPanel* panel = itemsPanel.Get()) {
     panel->GetSceneObject().SetActive(true);
     panel->SetPanel(&subCatalog);
@@ -201,7 +193,6 @@ void CatalogMenuManager::LoadItems(SubCatalog& subCatalog) {
   }
   if (subCatalog.furnitures.empty() && subCatalog.linkedFurnitures.empty()) return;
   if (CatalogMenuBase* list = mainCatalog.Get()) list->Hide();
-  ShowToolRow(false);
   if (SubcatalogItemsPanel* panel = itemsPanel.Get()) {
     panel->GetSceneObject().SetActive(true);
     panel->SetPanel(&subCatalog);

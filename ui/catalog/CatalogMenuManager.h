@@ -109,9 +109,6 @@ class CatalogMenuManager : public Singleton<CatalogMenuManager> {
   // The catalog registry when it holds catalogs; else the catalogs are loaded (once) and null.
   FurnitureData* LoadedRegistry();
   void ShowSortedCatalogs();
-  // The tool row (groups and filter) under the list's title: shown with the catalogs' and
-  // subcatalogs' lists while there are catalogs, hidden while the cards show.
-  void ShowToolRow(bool show);
   void CloseOpenCupboardMenu();
   void HideElementsFilterPanel();
   // The elements panel takes the list's place when `cat` holds the composite item it shows.
