@@ -205,7 +205,15 @@ TEST_P(ScreenLayoutPersonTest, NoTextRunsIntoAnotherOnTheMainScreens) {
       return std::none_of(opened.begin(), opened.end(), [&](const std::string& t) { return now.count(t) > 0; });
     };
     if (!closed(session.WaitForBoxes(closed, 5s))) {
-      session.Key("Escape");
+      // A window over the button closes by its own «Закрыть», else by Escape.
+      const person::UiBoxes shown = person::Uncovered(session.Boxes());
+      const person::UiBox* close = nullptr;
+      for (const person::UiBox* t : shown.Texts())
+        if (t->text == "Закрыть" && opened.count(t->path)) close = t;
+      if (close)
+        session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+      else
+        session.Key("Escape");
       const person::UiBoxes after = session.WaitForBoxes(closed, 10s);
       std::vector<std::string> stays;
       for (const std::string& t : TextPaths(after))
