@@ -43,7 +43,8 @@ std::vector<std::uint8_t> IconOfMainCamera() {
   engine::Camera* main = engine::Camera::GetMain();
   engine::RenderSystem* render = engine::RenderSystem::Current();
   if (!main || !render) return {};
-  return render->Screenshot(*main, kIconSize, kIconSize, true);
+  // The piece as the view shows it, without the interface over it.
+  return render->Screenshot(*main, kIconSize, kIconSize, false);
 }
 
 }  // namespace

@@ -632,8 +632,9 @@ engine::SceneObject& CreateRightSlotPanel(engine::SceneObject& parent, const std
   rect->SetAnchorMin({1, 0});
   rect->SetAnchorMax({1, 1});
   rect->SetPivot({1, 1});
+  // Below the two top rows and above the bottom right corner's camera panel and quick buttons.
   rect->SetAnchoredPosition({-10, -60});
-  rect->SetSizeDelta({width, -70});
+  rect->SetSizeDelta({width, -60 - kRightSlotBottomMargin});
   panel.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
   return panel;
 }

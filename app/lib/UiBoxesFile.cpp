@@ -33,6 +33,7 @@ std::string UiBoxesJson(const engine::World& world, long long frame, int screenW
     if (b.type == "Text") {
       e["text"] = b.text;
       e["textBox"] = RectJson(b.textBox);
+      e["textShown"] = RectJson(b.textShown);
       e["textCut"] = b.textCut;
     }
     e["interactable"] = b.interactable;

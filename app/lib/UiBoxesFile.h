@@ -11,8 +11,8 @@ class World;
 namespace interior {
 
 // {"frame": N, "screen": [w, h], "boxes": [{"name", "path", "key", "type", "control",
-//  "rect": [x, y, w, h], "shown": [...], "text", "textBox": [...], "textCut", "interactable",
-//  "raycastTarget", "order"}, ...]} in screen pixels from the top left.
+//  "rect": [x, y, w, h], "shown": [...], "text", "textBox": [...], "textShown": [...], "textCut",
+//  "interactable", "raycastTarget", "order"}, ...]} in screen pixels from the top left.
 std::string UiBoxesJson(const engine::World& world, long long frame, int screenWidth, int screenHeight);
 
 // Writes the file (atomically) when it does not exist; false when the write failed.

@@ -107,7 +107,12 @@ struct Walk {
         box.control = ControlOf(o);
         box.rect = FromTop(screen);
         box.shown = FromTop(shown);
-        if (text) PlaceText(*text, *rt, box);
+        if (text) {
+          PlaceText(*text, *rt, box);
+          box.textShown = box.textBox;
+          if (clipped && box.textBox.width > 0 && box.textBox.height > 0)
+            box.textShown = Intersect(box.textBox, FromTop(clip));
+        }
         const auto* selectable = o.GetComponent<Selectable>();
         box.interactable = selectable && selectable->IsInteractable() && EvaluateGroups(o).blocksRaycasts;
         box.raycastTarget = g->GetRaycastTarget();

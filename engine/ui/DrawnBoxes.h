@@ -27,6 +27,9 @@ struct DrawnBox {
   // A text: its lines as drawn, and the box they cover (clipped by nothing).
   std::string text;
   Rect textBox;
+  // The part of `textBox` the masks above let show (a line running out of its own rectangle is
+  // still drawn, as far as the masks go).
+  Rect textShown;
   bool textCut = false;  // lines or the whole text do not fit the rectangle's height
   bool interactable = false;  // a control on the object that takes input now
   bool raycastTarget = false;

@@ -187,8 +187,9 @@ RoomFurnituresListView& CreateRoomList(SceneObject& canvas, EstimatePlanFurnitur
   rect->SetAnchorMin({1, 0});
   rect->SetAnchorMax({1, 1});
   rect->SetPivot({1, 1});
+  // Down the right edge like the right slot's panels, clear of the bottom right corner.
   rect->SetAnchoredPosition({-10, -60});
-  rect->SetSizeDelta({380, -130});
+  rect->SetSizeDelta({380, -60 - kRightSlotBottomMargin});
   panel.AddComponent<ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
   auto* list = panel.AddComponent<RoomFurnituresListView>();
   SceneObject& header = ui::CreateUIObject("Header", &panel.GetTransform());

@@ -91,7 +91,9 @@ bool BoxAreaManager::SaveJSONtoPlayersPrefs(const std::string& jsonData, Players
   std::vector<std::uint8_t> image;
   engine::Camera* camera = engine::Camera::GetMain();
   engine::RenderSystem* render = engine::RenderSystem::Current();
-  if (camera && render && scrWidth > 0 && scrHeight > 0) image = render->Screenshot(*camera, scrWidth, scrHeight, true);
+  // The project's picture is the room as the view shows it, without the interface over it (the
+  // save dialog that asked for this save included).
+  if (camera && render && scrWidth > 0 && scrHeight > 0) image = render->Screenshot(*camera, scrWidth, scrHeight, false);
   return jsonSaver.SaveAllData(name, image, jsonData, isAutoSave, forceSaveLocal);
 }
 

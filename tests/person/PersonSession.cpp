@@ -141,6 +141,7 @@ std::optional<UiBoxes> ParseBoxes(const std::string& text) {
     b.rect = BoxOf(e.value("rect", nlohmann::json()));
     b.shown = BoxOf(e.value("shown", nlohmann::json()));
     b.textBox = BoxOf(e.value("textBox", nlohmann::json()));
+    b.textShown = BoxOf(e.value("textShown", nlohmann::json()));
     b.textCut = e.value("textCut", false);
     b.interactable = e.value("interactable", false);
     b.raycastTarget = e.value("raycastTarget", false);
@@ -202,6 +203,11 @@ Box UiBox::Seen() const {
   if (b.w < 0) b.w = 0;
   if (b.h < 0) b.h = 0;
   return b;
+}
+
+Box UiBox::Drawn() const {
+  if (!IsText() || textBox.Empty()) return shown;
+  return textShown;
 }
 
 const UiBox* UiBoxes::FindText(const std::string& text, bool exact) const {

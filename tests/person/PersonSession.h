@@ -49,7 +49,7 @@ std::ostream& operator<<(std::ostream& out, const Box& b);
 // One drawn element of the interface (see app/lib/UiBoxesFile.h).
 struct UiBox {
   std::string name, path, key, type, control, text;
-  Box rect, shown, textBox;
+  Box rect, shown, textBox, textShown;
   bool textCut = false, interactable = false, raycastTarget = false;
   int order = 0;
   bool IsText() const { return type == "Text"; }
@@ -58,6 +58,9 @@ struct UiBox {
   bool Within(const UiBox& other) const;
   // The box a person sees of it: a text's drawn lines, else the shown part of its rectangle.
   Box Seen() const;
+  // A text's drawn lines as far as the masks above let them show, also where they run out of the
+  // text's own rectangle; else the shown part of its rectangle.
+  Box Drawn() const;
 };
 
 struct UiBoxes {

@@ -28,26 +28,53 @@ int BluePixelsAround(const person::Image& shot, int cx, int cy, int radius = 130
   return count;
 }
 
-// The catalog's chairs shown (the living room's seats, at their places in a 1280 × 720 window);
-// the chair card's box.
+// The first shown text of the catalog's list (not of the strip beside it) with this name.
+const person::UiBox* ListEntry(const person::UiBoxes& boxes, const std::string& name) {
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == name && t->path.find("/CatalogMenu/") != std::string::npos && !t->Seen().Empty()) return t;
+  return nullptr;
+}
+
+// The shown card of the blue chair ("Стул"), or null.
+const person::UiBox* ChairCard(const person::UiBoxes& boxes) {
+  for (const person::UiBox* t : boxes.Texts()) {
+    if (t->text.find("Стул") == std::string::npos || t->path.find("/Cards/") == std::string::npos) continue;
+    const std::string card = t->key.substr(0, t->key.rfind('/'));
+    for (const person::UiBox& b : boxes.boxes)
+      if (b.key == card && !b.Seen().Empty()) return &b;
+  }
+  return nullptr;
+}
+
+// The catalog's chairs shown (the living room's seats); the chair card's box.
 std::optional<person::Box> OpenTheChairs(person::PersonSession& session) {
   if (!session.WaitForText("Гостиная")) return std::nullopt;
-  session.Click(155, 193);
-  person::PersonSession::Wait(2s);
-  session.Click(150, 577);
-  person::PersonSession::Wait(3s);
-  return person::Box{209, 185, 118, 170};
+  for (const char* entry : {"Гостиная", "Сиденье"}) {
+    const person::UiBoxes boxes =
+        session.WaitForBoxes([&](const person::UiBoxes& b) { return ListEntry(b, entry) != nullptr; }, 30s);
+    const person::UiBox* e = ListEntry(boxes, entry);
+    if (!e) return std::nullopt;
+    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
+  }
+  const person::UiBoxes cards =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return ChairCard(b) != nullptr; }, 60s);
+  const person::UiBox* card = ChairCard(cards);
+  if (!card) return std::nullopt;
+  person::PersonSession::Wait(2s);  // its picture comes in
+  return card->Seen();
 }
 
 // A drag of the card in three long jumps (a fast hand on a slow frame), held at the end.
 void DragFastAndHold(person::PersonSession& session, const person::Box& card, int x, int y) {
-  session.Move(card.CenterX(), card.CenterY() - 40);
+  // By its picture, in the card's upper part.
+  const int grabY = card.y + card.h / 3;
+  session.Move(card.CenterX(), grabY);
   session.WaitFrames(2);
   session.Press(1);
   session.WaitFrames(1);
-  session.Move(card.CenterX() + 60, card.CenterY() - 38);
+  session.Move(card.CenterX() + 60, grabY + 2);
   person::PersonSession::Wait(60ms);
-  session.Move((card.CenterX() + x) / 2, (card.CenterY() + y) / 2);
+  session.Move((card.CenterX() + x) / 2, (grabY + y) / 2);
   person::PersonSession::Wait(60ms);
   session.Move(x, y);
   person::PersonSession::Wait(30ms);

@@ -58,7 +58,7 @@ CatalogItemBase& Title(SceneObject& parent, bool withSearch, FurnitureSearch** s
   SceneObject& row = Fill("TitlePanel", o);
   item->titlePanel = &row;
   item->name = Label("Name", row, 15, ui::TextAnchor::MiddleLeft);
-  item->amount = Label("Amount", row, 12, ui::TextAnchor::MiddleRight);
+  item->amount = Label("Amount", row, 12, ui::TextAnchor::MiddleRight, {0, 0}, {1, 1}, 10);
   SceneObject& back = Box("Back", row, {0, 0}, {0, 1}, {2, 4}, {34, -4});
   Paint(back, engine::Color(0.7f, 0.75f, 0.8f, 1));
   Label("Arrow", back, 16, ui::TextAnchor::MiddleCenter)->SetText("<");
@@ -70,17 +70,17 @@ CatalogItemBase& Title(SceneObject& parent, bool withSearch, FurnitureSearch** s
   if (withSearch) {
     SceneObject& search = Fill("SearchPanel", o);
     item->searchPanel = &search;
-    SceneObject& field = Box("SearchInput", search, {0, 0}, {1, 1}, {6, 5}, {-40, -5});
+    SceneObject& field = Box("SearchInput", search, {0, 0}, {1, 1}, {6, 5}, {-58, -5});
     Paint(field, engine::Color::White());
     auto* input = field.AddComponent<ui::InputField>();
     input->textComponent = Label("Text", field, 14, ui::TextAnchor::MiddleLeft);
     auto* view = search.AddComponent<FurnitureSearchView>();
     view->search = input;
     view->searchTransform = ui::RectTransform::Of(field);
-    SceneObject& searchButton = Box("SearchButton", search, {1, 0}, {1, 1}, {-36, 5}, {-4, -5});
+    SceneObject& searchButton = Box("SearchButton", search, {1, 0}, {1, 1}, {-54, 5}, {-4, -5});
     Paint(searchButton, engine::Color(0.7f, 0.75f, 0.8f, 1));
     Label("Icon", searchButton, 12, ui::TextAnchor::MiddleCenter)->SetText("Найти");
-    SceneObject& clear = Box("ClearButton", search, {1, 0}, {1, 1}, {-36, 5}, {-4, -5});
+    SceneObject& clear = Box("ClearButton", search, {1, 0}, {1, 1}, {-54, 5}, {-4, -5});
     Paint(clear, engine::Color(0.8f, 0.7f, 0.7f, 1));
     Label("Icon", clear, 14, ui::TextAnchor::MiddleCenter)->SetText("×");
     const engine::Handle<FurnitureSearchView> viewHandle(view);
@@ -114,7 +114,7 @@ SceneObject& CatalogEntryTemplate(SceneObject& templates) {
   auto* item = o.AddComponent<CatalogItemView>();
   item->background = Paint(o, engine::Color(0.93f, 0.94f, 0.96f, 1));
   item->name = Label("Name", o, 14, ui::TextAnchor::MiddleLeft);
-  item->amount = Label("Amount", o, 12, ui::TextAnchor::MiddleRight);
+  item->amount = Label("Amount", o, 12, ui::TextAnchor::MiddleRight, {0, 0}, {1, 1}, 10);
   SceneObject& icon = Box("Icon", o, {0, 0.5f}, {0, 0.5f}, {8, -15}, {38, 15});
   item->icon = Paint(icon, engine::Color::White(), false);
   item->icon->SetEnabled(false);
@@ -358,8 +358,9 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   menu->scroll = listScroll;
   menu->catalogItem = &CatalogEntryTemplate(templates);
 
-  // The cards, under the search row.
-  SceneObject& itemsObject = Box("SubcatalogItemsPanel", browser, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight});
+  // The cards, under the search row and the tool row (its filter sorts the cards too).
+  SceneObject& itemsObject =
+      Box("SubcatalogItemsPanel", browser, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight - kToolRowHeight});
   auto* items = itemsObject.AddComponent<SubcatalogItemsPanel>();
   items->title = &Title(itemsObject, false, nullptr);
   SceneObject& cardsArea = Box("Cards", itemsObject, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight});

@@ -78,9 +78,15 @@ void CatalogMenuBase::HideView() {
 bool CatalogMenuBase::IsShowen() const { return GetSceneObject().ActiveSelf(); }
 
 void CatalogMenuBase::ClearItems() {
+  // An entry goes at the end of the frame; hidden at once, the list's layout stacks the next
+  // entries from the top instead of after the leaving ones.
   for (auto& item : catalogItems)
-    if (CatalogItemBase* entry = item.Get()) engine::Object::Destroy(&entry->GetSceneObject());
+    if (CatalogItemBase* entry = item.Get()) {
+      entry->GetSceneObject().SetActive(false);
+      engine::Object::Destroy(&entry->GetSceneObject());
+    }
   catalogItems.clear();
+  if (panel.Exists()) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*panel.Get());
 }
 
 CatalogItemBase* CatalogMenuBase::FindItem(const std::string& recordName) const {

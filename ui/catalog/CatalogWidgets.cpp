@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/catalog/CatalogCard.h"
 #include "ui/catalog/ItemSpriteLoader.h"
+#include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv::catalog_widgets {
 
@@ -73,9 +74,10 @@ SceneObject& RightEdgePanel(const std::string& canvasName, const std::string& pa
   auto* rect = ui::RectTransform::Of(o);
   rect->SetAnchorMin({1, 0});
   rect->SetAnchorMax({1, 1});
-  rect->SetPivot({1, 0.5f});
-  rect->SetSizeDelta({340, -160});
-  rect->SetAnchoredPosition({-8, -40});
+  // 120 units under the top edge, down to the bottom right corner's camera panel.
+  rect->SetPivot({1, 1});
+  rect->SetSizeDelta({340, -120 - kRightSlotBottomMargin});
+  rect->SetAnchoredPosition({-8, -120});
   return o;
 }
 
@@ -87,8 +89,10 @@ ui::Text* CardFace(SceneObject& card, CatalogCardParts& parts, float iconBottom,
   ui::Text* name = Label("Name", card, 12, ui::TextAnchor::MiddleCenter, {0, rowTop}, {1, iconBottom}, inset);
   SceneObject& box = Box("DescriptionAndPrice", card, {0, 0}, {1, rowTop});
   parts.decriptionAndPriceContainer = &box;
-  parts.description = Label("Size", box, 10, ui::TextAnchor::MiddleLeft, {0, 0}, {0.6f, 1}, inset);
-  parts.price = Label("Price", box, 12, ui::TextAnchor::MiddleRight, {0.6f, 0}, {1, 1}, inset);
+  // The size over the price, each on its own line across the card: a size of three figures and a
+  // price of five do not fit side by side in a card's width.
+  parts.description = Label("Size", box, 10, ui::TextAnchor::MiddleCenter, {0, 0.5f}, {1, 1}, inset);
+  parts.price = Label("Price", box, 12, ui::TextAnchor::MiddleCenter, {0, 0}, {1, 0.5f}, inset);
   return name;
 }
 

@@ -38,8 +38,8 @@ engine::SceneObject& ScrollView(const std::string& name, engine::SceneObject& pa
                                 engine::SceneObject*& viewport);
 // A panel on its own canvas, along the screen's right edge beside the top and bottom bars.
 engine::SceneObject& RightEdgePanel(const std::string& canvasName, const std::string& panelName);
-// A card's face: its background, the icon (with its loader) above `iconBottom`, the size and price
-// row below `rowTop`; returns the name label between them. Labels are `inset` in from the sides.
+// A card's face: its background, the icon (with its loader) above `iconBottom`, the size over the
+// price below `rowTop`; returns the name label between them. Labels are `inset` in from the sides.
 engine::ui::Text* CardFace(engine::SceneObject& card, CatalogCardParts& parts, float iconBottom, float rowTop,
                            float inset);
 

@@ -32,4 +32,8 @@ class TopLeftRowButton : public engine::Component {};
 // other.
 void PlaceInTopLeftRow(engine::SceneObject& button);
 
+// Canvas units at the bottom of the screen's right edge that the panels down that edge leave free:
+// the bottom right corner holds the camera panel (60 to 130 up) over the quick buttons' row.
+inline constexpr float kRightSlotBottomMargin = 140;
+
 }  // namespace DuduverudIzeriv

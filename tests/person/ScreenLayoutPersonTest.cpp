@@ -1,0 +1,269 @@
+// The main screens' layout as a person sees it at the usual window sizes: no text runs into another
+// text or into a control, and no panel opened from the top rows hides controls a person still
+// needs, save the overlays listed below on purpose.
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/person/PersonSession.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Screen {
+  int width, height;
+};
+
+std::string ScreenName(const ::testing::TestParamInfo<Screen>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Elements drawn over others on purpose: {path of the hidden element, path of what lies over it,
+// why}. A path matches by its start.
+struct Overlay {
+  const char* under;
+  const char* over;
+  const char* why;
+};
+const Overlay kOverlays[] = {
+    // A top-row button's menu drops over the buttons below it, and a click anywhere else closes it.
+    {"ScreenFrameCanvas/TopPanel/", "ScreenFrameCanvas/ShowupMenu", "a dropped menu"},
+    {"CatalogCanvas/", "ScreenFrameCanvas/ShowupMenu", "a dropped menu"},
+    // The view's camera menu sits at the view's top right; the panels of the right edge open over
+    // the view there and close again with their own button.
+    {"ScreenFrameCanvas/CameraPanel/", "TexturesCanvas/", "a right edge panel over the view's camera menu"},
+    {"ScreenFrameCanvas/CameraPanel/", "EstimateCanvas/RoomFurnituresList", "a right edge panel over the view's camera menu"},
+    {"ScreenFrameCanvas/CameraPanel/", "PlanPanelCanvas/", "a right edge panel over the view's camera menu"},
+    // The prices menu drops down over the catalog beside it, as the top row's menus do.
+    {"CatalogCanvas/", "PricesCanvas/OrderPanel", "the prices menu"},
+    // The estimate is a window over the view and the catalog; it has its own close button.
+    {"CatalogCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
+    {"ScreenFrameCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
+};
+
+bool Intended(const person::UiBox& under, const person::UiBox& over) {
+  return std::any_of(std::begin(kOverlays), std::end(kOverlays), [&](const Overlay& o) {
+    return StartsWith(under.path, o.under) && StartsWith(over.path, o.over);
+  });
+}
+
+// Texts that run into another text or into a control, and controls or texts hidden under a panel
+// that is not an intended overlay: one line each.
+std::vector<std::string> Faults(const person::UiBoxes& boxes) {
+  std::vector<std::string> faults;
+  for (const person::Overlap& c : person::Covered(boxes))
+    if (!Intended(*c.a, *c.b)) faults.push_back(person::Describe(*c.a) + "\n    under " + person::Describe(*c.b));
+  // What an intended overlay hides is out of reach, not in the way.
+  const person::UiBoxes seen = person::Uncovered(boxes);
+  const std::vector<const person::UiBox*> texts = seen.Texts();
+  const std::vector<const person::UiBox*> controls = seen.Controls(true);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const person::UiBox& a = *texts[i];
+    auto runsInto = [&](const person::UiBox& b) {
+      return !a.Within(b) && !b.Within(a) && a.Drawn().Overlaps(b.Drawn(), 1);
+    };
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+      if (runsInto(*texts[j])) faults.push_back(person::Describe(a) + "\n    over " + person::Describe(*texts[j]));
+    for (const person::UiBox* control : controls)
+      if (runsInto(*control)) faults.push_back(person::Describe(a) + "\n    over " + person::Describe(*control));
+  }
+  return faults;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += "\n  " + l;
+  return out;
+}
+
+std::set<std::string> TextPaths(const person::UiBoxes& boxes) {
+  std::set<std::string> paths;
+  for (const person::UiBox* t : boxes.Texts()) paths.insert(t->path);
+  return paths;
+}
+
+class ScreenLayoutPersonTest : public ::testing::TestWithParam<Screen> {
+ protected:
+  void SetUp() override {
+    options_.screenWidth = GetParam().width;
+    options_.screenHeight = GetParam().height;
+  }
+  person::SessionOptions options_;
+};
+
+// The first entry of the catalog's list, as shown now.
+const person::UiBox* FirstEntry(const person::UiBoxes& boxes) {
+  const person::UiBox* first = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsControl() && b.path.find("/CatalogMenu/Scroll/Content/") != std::string::npos &&
+        (!first || b.Seen().y < first->Seen().y))
+      first = &b;
+  return first;
+}
+
+// The catalog's list starts right under its tool row, on the first visit of a catalog and after
+// the way back alike, and its entries keep their places between visits.
+TEST_P(ScreenLayoutPersonTest, TheCatalogsListStartsAtTheTopOnEveryVisit) {
+  PERSON_SESSION_OR_SKIP(session, options_);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  const person::UiBoxes start = session.Boxes();
+  // The list's scroll view, under the title and the tool row.
+  const person::UiBox* list = nullptr;
+  for (const person::UiBox& b : start.boxes)
+    if (EndsWith(b.path, "/CatalogMenu/Scroll")) list = &b;
+  const person::UiBox* first = FirstEntry(start);
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(first, nullptr);
+  const int top = list->Seen().y;
+  EXPECT_NEAR(first->Seen().y, top, 3) << person::Describe(*first);
+  const int startY = first->Seen().y;
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    // A catalog of several subcatalogs (the strip's first tab) lists them from the top.
+    const person::UiBoxes before = session.Boxes();
+    const person::UiBox* entry = FirstEntry(before);
+    ASSERT_NE(entry, nullptr);
+    session.Click(entry->Seen().CenterX(), entry->Seen().CenterY());
+    const person::UiBoxes opened = session.WaitForBoxes([](const person::UiBoxes& b) {
+      const person::UiBox* back = b.FindName("Back");
+      return back && !back->Seen().Empty() && FirstEntry(b) != nullptr;
+    });
+    const person::UiBox* sub = FirstEntry(opened);
+    ASSERT_NE(sub, nullptr) << "no subcatalogs are listed";
+    EXPECT_NEAR(sub->Seen().y, top, 3) << "the subcatalogs start half-way down: " << person::Describe(*sub);
+    session.Screenshot(session.WorkDir() / ("subcatalogs-" + std::to_string(visit) + ".png"));
+    // Back to the catalogs: the list is where it was.
+    ASSERT_TRUE(session.ClickText("<"));
+    const person::UiBoxes back = session.WaitForBoxes([](const person::UiBoxes& b) {
+      const person::UiBox* e = FirstEntry(b);
+      return e && b.FindText("Гостиная", true) && b.FindText("Кухня", true);
+    });
+    const person::UiBox* again = FirstEntry(back);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NEAR(again->Seen().y, startY, 3) << "the catalogs moved: " << person::Describe(*again);
+  }
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// Clicks the button with this text and waits until the screen changed (or a few frames passed).
+// The place clicked, or nothing when no such button is shown.
+std::optional<person::Box> Press(person::PersonSession& session, const std::string& label) {
+  const person::UiBoxes before = session.Boxes();
+  const person::UiBox* button = before.FindText(label, true);
+  if (!button) return std::nullopt;
+  const person::Box place = button->Seen();
+  const std::set<std::string> shown = TextPaths(before);
+  session.Click(place.CenterX(), place.CenterY());
+  session.WaitForBoxes([&](const person::UiBoxes& b) { return TextPaths(b) != shown; }, 5s);
+  session.WaitFrames(10);
+  return place;
+}
+
+// The start screen, the plan's modes, each panel and menu of the top rows and a catalog's cards:
+// on each, no text runs into another text or a control and nothing hides under a panel save the
+// intended overlays. Each panel is closed again by its own button (or Escape) before the next.
+TEST_P(ScreenLayoutPersonTest, NoTextRunsIntoAnotherOnTheMainScreens) {
+  PERSON_SESSION_OR_SKIP(session, options_);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  std::vector<std::string> faults;
+  auto check = [&](const std::string& screen) {
+    const person::UiBoxes boxes = session.Boxes();
+    ASSERT_FALSE(boxes.Empty()) << screen;
+    std::string name = screen;
+    for (char& c : name)
+      if (c == ' ') c = '_';
+    session.Screenshot(session.WorkDir() / ("screen-" + name + ".png"));
+    for (const std::string& f : Faults(boxes)) faults.push_back("«" + screen + "»: " + f);
+  };
+  check("начало");
+
+  // The plan's modes and back to the room.
+  for (const char* mode : {"2D", "Узлы", "Стены", "Подложка", "3D"}) {
+    SCOPED_TRACE(mode);
+    ASSERT_TRUE(Press(session, mode)) << "no button «" << mode << "»";
+    check(mode);
+  }
+  // The top rows' panels and menus, one at a time.
+  for (const char* button : {"Текстуры", "Настройки", "Цены", "Смета", "Мебель", "Файл", "Параметры", "Вид",
+                             "Инструменты", "Общее", "Освещение", "Стоимость", "Фон плана", "Камеры", "Меню проекта"}) {
+    SCOPED_TRACE(button);
+    const std::set<std::string> before = TextPaths(session.Boxes());
+    const std::optional<person::Box> place = Press(session, button);
+    ASSERT_TRUE(place) << "no button «" << button << "»";
+    check(button);
+    std::set<std::string> opened;
+    for (const std::string& t : TextPaths(session.Boxes()))
+      if (!before.count(t)) opened.insert(t);
+    // The same button closes what it opened (a menu closes by a click anywhere else as well).
+    session.Click(place->CenterX(), place->CenterY());
+    auto closed = [&](const person::UiBoxes& b) {
+      const std::set<std::string> now = TextPaths(b);
+      return std::none_of(opened.begin(), opened.end(), [&](const std::string& t) { return now.count(t) > 0; });
+    };
+    if (!closed(session.WaitForBoxes(closed, 5s))) {
+      // A window over the button closes by its own «Закрыть», else by Escape.
+      const person::UiBoxes shown = person::Uncovered(session.Boxes());
+      const person::UiBox* close = nullptr;
+      for (const person::UiBox* t : shown.Texts())
+        if (t->text == "Закрыть" && opened.count(t->path)) close = t;
+      if (close)
+        session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+      else
+        session.Key("Escape");
+      const person::UiBoxes after = session.WaitForBoxes(closed, 10s);
+      std::vector<std::string> stays;
+      for (const std::string& t : TextPaths(after))
+        if (opened.count(t)) stays.push_back(t);
+      ASSERT_TRUE(stays.empty()) << "«" << button << "» stays open:" << Join(stays);
+    }
+  }
+
+  // A catalog's cards: the lamps (one subcatalog, shown as cards at once).
+  {
+    const person::UiBoxes boxes = session.Boxes();
+    const person::UiBox* tab = nullptr;
+    for (const person::UiBox* t : boxes.Texts())
+      if (t->text == "Свет" && t->path.find("/CategoryTab") != std::string::npos) tab = t;
+    ASSERT_NE(tab, nullptr) << "no «Свет» in the catalogs' strip";
+    session.Click(tab->Seen().CenterX(), tab->Seen().CenterY());
+  }
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindName("FurniturePoolItem(Clone)") != nullptr; }, 60s)
+                  .FindName("FurniturePoolItem(Clone)"))
+      << "no cards";
+  session.WaitFrames(20);
+  check("карточки");
+
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Join(faults);
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The estimate window closed by its «Закрыть» stays closed when the plan opens. Disabled: the
+// window shows again over the plan after «2D».
+TEST_P(ScreenLayoutPersonTest, DISABLED_TheEstimateClosedStaysClosedInThePlan) {
+  PERSON_SESSION_OR_SKIP(session, options_);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  ASSERT_TRUE(Press(session, "Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете"));
+  ASSERT_TRUE(session.ClickText("Закрыть"));
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return !b.FindText("Итого по смете"); }, 10s)
+                  .FindText("Итого по смете") == nullptr);
+  ASSERT_TRUE(Press(session, "2D"));
+  session.WaitFrames(20);
+  EXPECT_EQ(session.Boxes().FindText("Итого по смете"), nullptr) << "the estimate shows again over the plan";
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutPersonTest, ::testing::Values(Screen{1920, 1080}, Screen{1280, 720}),
+                         ScreenName);
+
+}  // namespace
