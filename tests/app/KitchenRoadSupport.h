@@ -25,6 +25,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "furniture/FurnitureController.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanRoom.h"
 #include "prices/ExelManager.h"
 #include "scene/RoomManager.h"
 #include "scene/room/ComplexObject.h"
@@ -120,7 +124,15 @@ inline void DropTheSet(StartSceneFixture& program, DroppedSet& dropped) {
   ASSERT_NE(editor, nullptr);
   auto* room = dynamic_cast<RoomArea*>(editor->CurrentArea());
   ASSERT_NE(room, nullptr);
-  const Vector3 centre = room->GetTransform().TransformPoint(room->GetCornerPosition(RoomArea::Corner::Center));
+  // The middle of the plan's room where the plan has one (the room area of the start stands apart
+  // from it), else of the room area.
+  Vector3 centre = room->GetTransform().TransformPoint(room->GetCornerPosition(RoomArea::Corner::Center));
+  if (PlanManager* plans = PlanManager::Inst.Get(); plans && plans->planArea && plans->planArea->SelectedFloor())
+    for (const auto& planRoom : plans->planArea->SelectedFloor()->Rooms())
+      if (planRoom) {
+        centre = planRoom->InnerBounds().center;
+        break;
+      }
 
   // The kitchen's made-to-order sets, the card of the set.
   CatalogMenuManager* menus = CatalogMenuManager::inst();
