@@ -21,6 +21,27 @@
 
 namespace bench {
 
+// Steps the program until its catalogs are loaded (at most 120 frames); false if they are not.
+inline bool WaitForTheCatalogs(testing_support::StartSceneFixture& program) {
+  return testing_support::StepFramesUntil(program, [] {
+    const DuduverudIzeriv::CatalogLoader* l = DuduverudIzeriv::CatalogLoader::Instance();
+    return l && l->CatalogLoaded && !l->IsLoading();
+  }, 120);
+}
+
+// The demo factory's plain pieces of the loaded catalogs (no doors or windows), in catalog order.
+inline std::vector<DuduverudIzeriv::Furniture*> DemoPlainPieces() {
+  using namespace DuduverudIzeriv;
+  std::vector<Furniture*> items;
+  for (Catalog* catalog : FurnitureData::inst()->Catalogs())
+    for (SubCatalog& sub : catalog->subCatatlogs)
+      for (Furniture& item : sub.furnitures)
+        if (item.Factory() == demo_factory::kCompanyName && item.type == FurnitureType::Simple &&
+            catalog->name != "Двери и окна")
+          items.push_back(&item);
+  return items;
+}
+
 // The program with `pieces` pieces placed and their models arrived; `error` says what failed.
 struct FurnishedProgram {
   std::unique_ptr<testing_support::ContentRootScope> root;
@@ -42,20 +63,11 @@ struct FurnishedProgram {
       error = program->Error();
       return;
     }
-    if (!testing_support::StepFramesUntil(*program, [] {
-          const CatalogLoader* l = CatalogLoader::Instance();
-          return l && l->CatalogLoaded && !l->IsLoading();
-        }, 120)) {
+    if (!WaitForTheCatalogs(*program)) {
       error = "the catalogs did not load";
       return;
     }
-    std::vector<Furniture*> items;
-    for (Catalog* catalog : FurnitureData::inst()->Catalogs())
-      for (SubCatalog& sub : catalog->subCatatlogs)
-        for (Furniture& item : sub.furnitures)
-          if (item.Factory() == demo_factory::kCompanyName && item.type == FurnitureType::Simple &&
-              catalog->name != "Двери и окна")
-            items.push_back(&item);
+    const std::vector<Furniture*> items = DemoPlainPieces();
     if (items.empty()) {
       error = "the demo catalogs hold no pieces";
       return;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFurnishedProgram.h"
 #include "bench/BenchTiming.h"
 #include "catalog/model/Furniture.h"
 #include "catalog/model/registry/FurnitureData.h"
@@ -61,20 +62,11 @@ struct FurnishedProgram {
     }
     engine::RenderSystem::SetScreenSize(1280, 720);
     if (engine::RenderSystem* render = engine::RenderSystem::Current()) render->SetHeadlessScreenEvery(1);
-    if (!testing_support::StepFramesUntil(*program, [] {
-          const CatalogLoader* l = CatalogLoader::Instance();
-          return l && l->CatalogLoaded && !l->IsLoading();
-        }, 120)) {
+    if (!bench::WaitForTheCatalogs(*program)) {
       error = "the catalogs did not load";
       return;
     }
-    std::vector<Furniture*> items;
-    for (Catalog* catalog : FurnitureData::inst()->Catalogs())
-      for (SubCatalog& sub : catalog->subCatatlogs)
-        for (Furniture& item : sub.furnitures)
-          if (item.Factory() == demo_factory::kCompanyName && item.type == FurnitureType::Simple &&
-              catalog->name != "Двери и окна")
-            items.push_back(&item);
+    const std::vector<Furniture*> items = bench::DemoPlainPieces();
     if (items.empty()) {
       error = "the demo catalogs hold no pieces";
       return;

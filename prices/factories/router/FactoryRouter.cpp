@@ -120,41 +120,16 @@ std::vector<ExportModuleData> FactoryRouter::GetModuleData(const std::string& mo
   return found;
 }
 
-void FactoryRouter::AddModuleData(const std::string& name, int amount, float price, const std::string& color,
-                                  const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
-                                  const std::string& moduleTag, const std::string& article) {
+ExportModuleData* FactoryRouter::AddOrSumLine(const std::string& name, int amount, float price,
+                                             const std::string& color, const std::string& moduleSystem,
+                                             ExportModuleType exportModuleType, float size,
+                                             const std::string& moduleTag, const std::string& vendorCode) {
   const std::string key =
       router_kit::Lower(name + ":" + moduleSystem + ":" + color + ":" + router_kit::DefaultFloatText(size));
   if (ExportModuleData* line = exportModulesData.Find(key)) {
     line->amount += amount;
     line->price += price;
-    return;
-  }
-  ExportModuleData& line = exportModulesData[key];
-  line.name = name;
-  line.amount = amount;
-  line.price = price;
-  line.moduleSystem = moduleSystem;
-  line.color = color;
-  line.moduleTag = moduleTag;
-  line.exportModuleType = exportModuleType;
-  line.size = size;
-  line.vendorCode = article;
-  line.article = article;
-  if (currentModule_) line.furnitureId = currentModule_->GUID();
-}
-
-void FactoryRouter::AddModuleDataByVendorCode(const std::string& name, int amount, float price,
-                                              const std::string& color, const std::string& moduleSystem,
-                                              ExportModuleType exportModuleType, float size,
-                                              const std::string& moduleTag, const std::string& vendorCode) {
-  if (price == 0.0f) AddNotFoundModuleData(name, color, exportModuleType, moduleSystem, "");
-  const std::string key =
-      router_kit::Lower(name + ":" + moduleSystem + ":" + color + ":" + router_kit::DefaultFloatText(size));
-  if (ExportModuleData* line = exportModulesData.Find(key)) {
-    line->amount += amount;
-    line->price += price;
-    return;
+    return nullptr;
   }
   ExportModuleData& line = exportModulesData[key];
   line.name = name;
@@ -166,6 +141,25 @@ void FactoryRouter::AddModuleDataByVendorCode(const std::string& name, int amoun
   line.exportModuleType = exportModuleType;
   line.size = size;
   line.vendorCode = vendorCode;
+  return &line;
+}
+
+void FactoryRouter::AddModuleData(const std::string& name, int amount, float price, const std::string& color,
+                                  const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
+                                  const std::string& moduleTag, const std::string& article) {
+  if (ExportModuleData* line =
+          AddOrSumLine(name, amount, price, color, moduleSystem, exportModuleType, size, moduleTag, article)) {
+    line->article = article;
+    if (currentModule_) line->furnitureId = currentModule_->GUID();
+  }
+}
+
+void FactoryRouter::AddModuleDataByVendorCode(const std::string& name, int amount, float price,
+                                              const std::string& color, const std::string& moduleSystem,
+                                              ExportModuleType exportModuleType, float size,
+                                              const std::string& moduleTag, const std::string& vendorCode) {
+  if (price == 0.0f) AddNotFoundModuleData(name, color, exportModuleType, moduleSystem, "");
+  AddOrSumLine(name, amount, price, color, moduleSystem, exportModuleType, size, moduleTag, vendorCode);
 }
 
 void FactoryRouter::AddNotFoundModuleData(const std::string& name, const std::string& color,

@@ -154,6 +154,10 @@ class FactoryRouter : public ExelReader,
 
   float markup_ = 0.0f;
   FurnitureController* currentModule_ = nullptr;
+  // Sums the line into the one of the same key, or adds it: the new line, or null when summed.
+  ExportModuleData* AddOrSumLine(const std::string& name, int amount, float price, const std::string& color,
+                                 const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
+                                 const std::string& moduleTag, const std::string& vendorCode);
   std::optional<NotFoundItmesPrice> notFoundModulePrice_;
   engine::Event<const NotFoundItmesPrice&> notFoundedRouter_;
 };
