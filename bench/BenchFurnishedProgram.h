@@ -29,6 +29,18 @@ inline bool WaitForTheCatalogs(testing_support::StartSceneFixture& program) {
   }, 120);
 }
 
+// Steps the program until the model of every address has arrived (at most `seconds`).
+inline bool WaitForTheModels(testing_support::StartSceneFixture& program, const std::vector<std::string>& urls,
+                             int seconds) {
+  return testing_support::StepFramesUntil(program, [&] {
+    for (const std::string& url : urls) {
+      const auto c = DuduverudIzeriv::BundlesLoader::Instance()->FindContainer(url);
+      if (!c || !c->IsDone()) return false;
+    }
+    return true;
+  }, seconds);
+}
+
 // The demo factory's plain pieces of the loaded catalogs (no doors or windows), in catalog order.
 inline std::vector<DuduverudIzeriv::Furniture*> DemoPlainPieces() {
   using namespace DuduverudIzeriv;
@@ -83,13 +95,7 @@ struct FurnishedProgram {
       urls.push_back(item->GetUrl());
       if (i % 10 == 9) program->Frames(1);
     }
-    if (!testing_support::StepFramesUntil(*program, [&] {
-          for (const std::string& url : urls) {
-            const auto c = BundlesLoader::Instance()->FindContainer(url);
-            if (!c || !c->IsDone()) return false;
-          }
-          return true;
-        }, 600)) {
+    if (!WaitForTheModels(*program, urls, 600)) {
       error = "the models did not arrive";
       return;
     }

@@ -45,6 +45,16 @@ void AddParts(SceneObject& o, FurnitureItemViewParts& parts) {
     *slot = ui::CreateUIObject(name, &o.GetTransform()).AddComponent<ui::Text>();
 }
 
+// A 44-pixel line template under `templates`, with its view parts or without (a pooled line).
+SceneObject& MakeLineTemplate(SceneObject& templates, const char* name, bool withParts) {
+  SceneObject& o = ui::CreateUIObject(name, &templates.GetTransform());
+  auto* layout = o.AddComponent<ui::LayoutElement>();
+  layout->minHeight = layout->preferredHeight = 44;
+  auto* line = o.AddComponent<FurnitureItemDescription>();
+  if (withParts) AddParts(o, *line);
+  return o;
+}
+
 struct Scene : bench::FurnishedScene {
   Scene() : FurnishedScene(kPieces, true) {
     canvas = &ui::CreateUIObject("Canvas", nullptr);
@@ -53,15 +63,7 @@ struct Scene : bench::FurnishedScene {
     templates->SetActive(false);
   }
 
-  // A line template with its view parts, or without (a pooled line).
-  SceneObject& LineTemplate(const char* name, bool withParts) {
-    SceneObject& o = ui::CreateUIObject(name, &templates->GetTransform());
-    auto* layout = o.AddComponent<ui::LayoutElement>();
-    layout->minHeight = layout->preferredHeight = 44;
-    auto* line = o.AddComponent<FurnitureItemDescription>();
-    if (withParts) AddParts(o, *line);
-    return o;
-  }
+  SceneObject& LineTemplate(const char* name, bool withParts) { return MakeLineTemplate(*templates, name, withParts); }
 
   SceneObject* canvas = nullptr;
   SceneObject* templates = nullptr;
@@ -115,12 +117,7 @@ void BM_EstimateTabOfRows(benchmark::State& state) {
     o.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
   };
   auto lineTemplate = [&](const char* name, bool withParts) -> SceneObject& {
-    SceneObject& o = ui::CreateUIObject(name, &templates->GetTransform());
-    auto* layout = o.AddComponent<ui::LayoutElement>();
-    layout->minHeight = layout->preferredHeight = 44;
-    auto* line = o.AddComponent<FurnitureItemDescription>();
-    if (withParts) AddParts(o, *line);
-    return o;
+    return MakeLineTemplate(*templates, name, withParts);
   };
   SceneObject& row = lineTemplate("Row", true);
   SceneObject& pooledRow = lineTemplate("PooledRow", false);

@@ -82,13 +82,7 @@ struct FurnishedProgram {
       urls.push_back(item->GetUrl());
       program->Frames(1);
     }
-    if (!testing_support::StepFramesUntil(*program, [&] {
-          for (const std::string& url : urls) {
-            const auto c = BundlesLoader::Instance()->FindContainer(url);
-            if (!c || !c->IsDone()) return false;
-          }
-          return true;
-        }, 240)) {
+    if (!bench::WaitForTheModels(*program, urls, 240)) {
       error = "the models did not arrive";
       return;
     }
