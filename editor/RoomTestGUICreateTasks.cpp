@@ -113,6 +113,8 @@ FurnitureController* RoomTestGUI::TakeSkinFurniture(RoomObject* object, const Fu
   if (!fc) fc = object->furnitureController.Get();
   if (!fc) return nullptr;
   fc->furnitureModel = Mutable(item);
+  // The item's parts offered in its texture catalogs, each in its first texture.
+  fc->SetTexturePressetsFromTexturesCatalog();
   fc->SetRoomObject(object);
   currentFurnitureController = fc;
   return fc;

@@ -342,6 +342,8 @@ float FurnitureController::GetModulePriceForEstimate() {
   }
   if (!furnitureModel) return sum;
   GetCarcassFacadeAndCountertopFullName();
+  // The router stamps its not-found report with the piece it prices: this one, not the last priced.
+  furnitureModel->SetCurrentCalculatedFurniture(this);
   sum += furnitureModel->GetFullPrice(this, &additionalParts, &carcassFacadeAndCountertop, &additionalPartsForPrice,
                                       furnitureModel->vendorCode);
   for (const AdditionalPartForEstimate& part : furnitureModel->GetAdditionalPartsForEstimate(

@@ -17,6 +17,9 @@ engine::Task HttpBaseController::Delete(std::string, HttpHeaders, HttpCallback, 
 engine::Task HttpBaseController::PostForm(std::string, HttpParams, HttpCallback, HttpCallback) {
   co_await engine::NextFrame();
 }
+engine::Task HttpBaseController::PostOrderedForm(std::string, HttpFormFields, HttpCallback, HttpCallback) {
+  co_await engine::NextFrame();
+}
 engine::Task HttpBaseController::UploadFile(std::string, std::vector<std::uint8_t>, std::string, HttpParams,
                                             HttpCallback, HttpCallback) {
   co_await engine::NextFrame();

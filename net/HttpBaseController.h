@@ -29,6 +29,10 @@ class HttpBaseController : public engine::Component {
                               HttpCallback errorCallback);
   virtual engine::Task PostForm(std::string url, HttpParams postParams, HttpCallback successCallback,
                                 HttpCallback errorCallback);
+  // A form POST of the fields in their order. Every reply that arrives, whatever its status, goes to
+  // the success callback; only a failure to reach the server goes to the error callback.
+  virtual engine::Task PostOrderedForm(std::string url, HttpFormFields fields, HttpCallback successCallback,
+                                       HttpCallback errorCallback);
   virtual engine::Task UploadFile(std::string url, std::vector<std::uint8_t> bytes, std::string fileNameWithExtension,
                                   HttpParams postParams, HttpCallback successCallback, HttpCallback errorCallback);
   virtual engine::Task UploadFiles(std::string url, std::vector<std::string> fileFieldName, HttpFiles files,

@@ -72,6 +72,13 @@ engine::Task HttpManager::PostFormRequest(std::string url, HttpParams postParams
         transport->PostForm(url, std::move(postParams), std::move(successCallback), std::move(errorCallback)));
 }
 
+engine::Task HttpManager::PostFormRequest(std::string url, HttpFormFields fields, HttpCallback successCallback,
+                                          HttpCallback errorCallback) {
+  if (HttpBaseController* transport = Transport(errorCallback, url))
+    co_await Run(
+        transport->PostOrderedForm(url, std::move(fields), std::move(successCallback), std::move(errorCallback)));
+}
+
 engine::Task HttpManager::UploadFile(std::string url, std::vector<std::uint8_t> bytes, std::string fileNameWithExtension,
                                      HttpParams postParams, HttpCallback successCallback, HttpCallback errorCallback) {
   if (HttpBaseController* transport = Transport(errorCallback, url))

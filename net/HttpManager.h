@@ -34,6 +34,9 @@ class HttpManager : public Singleton<HttpManager> {
                              HttpCallback errorCallback);
   engine::Task PostFormRequest(std::string url, HttpParams postParams, HttpCallback successCallback,
                                HttpCallback errorCallback);
+  // The fields in their order; every reply goes to the success callback (PostOrderedForm).
+  engine::Task PostFormRequest(std::string url, HttpFormFields fields, HttpCallback successCallback,
+                               HttpCallback errorCallback);
   engine::Task UploadFile(std::string url, std::vector<std::uint8_t> bytes, std::string fileNameWithExtension,
                           HttpParams postParams, HttpCallback successCallback, HttpCallback errorCallback);
   engine::Task UploadFiles(std::string url, std::vector<std::string> fileFieldName, HttpFiles files,

@@ -33,4 +33,13 @@ std::string HttpResult::ToString() const {
   return "[HttpResult: text=" + Unescape(text) + ", error=" + Unescape(error) + ", headers=" + map + "]";
 }
 
+void SetFormField(HttpFormFields& fields, const std::string& key, std::string value) {
+  for (auto& [name, held] : fields)
+    if (name == key) {
+      held = std::move(value);
+      return;
+    }
+  fields.emplace_back(key, std::move(value));
+}
+
 }  // namespace DuduverudIzeriv

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DuduverudIzeriv {
@@ -28,5 +29,8 @@ using HttpCallback = std::function<void(const HttpResult&)>;
 using HttpBytesCallback = std::function<void(const HttpResult&, const std::vector<std::uint8_t>&)>;
 using HttpParams = std::map<std::string, std::string>;
 using HttpHeaders = std::map<std::string, std::string>;
+// Form fields in the order they are sent; a key set again keeps its first place (SetFormField).
+using HttpFormFields = std::vector<std::pair<std::string, std::string>>;
+void SetFormField(HttpFormFields& fields, const std::string& key, std::string value);
 
 }  // namespace DuduverudIzeriv

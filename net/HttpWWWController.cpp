@@ -210,6 +210,19 @@ engine::Task HttpWWWController::PostForm(std::string url, HttpParams postParams,
   }
 }
 
+engine::Task HttpWWWController::PostOrderedForm(std::string url, HttpFormFields fields, HttpCallback successCallback,
+                                                HttpCallback errorCallback) {
+  std::unique_ptr<WebRequest> request = WebRequest::Post(url, fields);
+  co_await request->SendWebRequest();
+  const HttpResult result = FormResult(*request);
+  if (request->IsNetworkError()) {
+    Call(errorCallback, result);
+    engine::Log::Error(request->Error());
+  } else {
+    Call(successCallback, result);
+  }
+}
+
 engine::Task HttpWWWController::Get(std::string url, HttpHeaders headers, HttpCallback successCallback,
                                     HttpCallback errorCallback) {
   return SendGet(std::move(url), std::move(headers), std::move(successCallback), std::move(errorCallback));

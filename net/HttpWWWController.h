@@ -34,6 +34,8 @@ class HttpWWWController : public HttpBaseController {
                     HttpCallback errorCallback);
   engine::Task PostForm(std::string url, HttpParams postParams, HttpCallback successCallback,
                         HttpCallback errorCallback) override;
+  engine::Task PostOrderedForm(std::string url, HttpFormFields fields, HttpCallback successCallback,
+                               HttpCallback errorCallback) override;
   engine::Task Get(std::string url, HttpHeaders headers, HttpCallback successCallback,
                    HttpCallback errorCallback) override;
   // As Get; `item` (a row of the projects window) is handed back to the success callback unchanged.

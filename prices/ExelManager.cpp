@@ -480,7 +480,14 @@ bool ExelManager::InitRoutersFromConfiguration(const RouterConfig& routerConfig)
   found->factoryName = routerConfig.factoriesNames;
   currentExelCatalog_ = found;
   for (ExelRouter& r : found->exelRouters) {
-    r.factory = routerConfig.factoriesNames;
+    // An entry that names its own factories among the chosen ones keeps them, so that a catalog
+    // of several factories binds each factory's items to its own router.
+    const bool ownFactories =
+        !r.factory.empty() && std::all_of(r.factory.begin(), r.factory.end(), [&](const std::string& f) {
+          return std::find(routerConfig.factoriesNames.begin(), routerConfig.factoriesNames.end(), f) !=
+                 routerConfig.factoriesNames.end();
+        });
+    if (!ownFactories) r.factory = routerConfig.factoriesNames;
     if (r.router.Get()) {
       RestoreMarkup(r);
       SubscribeRouter(r);
@@ -693,7 +700,12 @@ void ExelManager::InitEstimateExportButton() {
 }
 
 void ExelManager::RefreshRoomPrices() {
-  if (RoomTestGUI* editor = RoomTestGUI::inst()) editor->UpdateModulesPrice();
+  RoomTestGUI* editor = RoomTestGUI::inst();
+  if (!editor) return;
+  editor->UpdateModulesPrice();
+  // The room's list, its total and the estimate's footer follow the new prices (a markup typed
+  // into the price list changed the pieces, not what the list showed).
+  editor->UpdatePrice();
 }
 
 }  // namespace DuduverudIzeriv

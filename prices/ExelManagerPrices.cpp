@@ -208,6 +208,13 @@ engine::Task ExelManager::TryLoadJsonPrice(std::shared_ptr<ExelCatalog> catalog,
     if (read) {
       router.Working = true;
       if (catalog == currentExelCatalog_) catalog->SetActiveRouter(router);
+      // The list read becomes the router's cache, which the next start reads first.
+      try {
+        std::string name;
+        UpdatePriceCache(router.RouterName(), reader->ToJson(name));
+      } catch (const std::exception& e) {
+        engine::Log::Error("[ExelManager] The router " + router.RouterName() + " cannot write its prices: " + e.what());
+      }
       co_return;
     }
     engine::Log::Error("[ExelManager] The router " + router.RouterName() + " does not read its price file " +

@@ -12,6 +12,10 @@ void ScreenshotPanel::OnStart() {
   _rectTransform = rect;
 }
 
+void ScreenshotPanel::OnEnable() {
+  if (engine::SceneObject* sub = octaneRenderPanel.Get()) sub->SetActive(enabledOctaneRender);
+}
+
 void ScreenshotPanel::OnDisable() {
   if (ToggleButton* toggle = _toggleButton.Get()) toggle->SetActive(false);
 }

@@ -2,7 +2,8 @@
 // ScreenshotPanel: the screenshot panel of the right-hand slot; its photo-render sub-panel shows
 // only when server renders are offered (enabledOctaneRender). With updateSize its own rectangle
 // takes 462.2 × 359.2 with the sub-panel and 462.2 × 262 without. Lifecycle: OnStart sizes it and
-// shows or hides the sub-panel; OnDisable switches its toolbar toggle off.
+// shows or hides the sub-panel, OnEnable follows the flag again; OnDisable switches its toolbar
+// toggle off.
 
 #include <array>
 #include <functional>
@@ -43,6 +44,7 @@ class ScreenshotPanel : public engine::Component {
 
  protected:
   void OnStart() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

@@ -24,8 +24,10 @@
 #include "prices/export/ExportInstaller.h"
 #include "prices/orders/OrdersInstaller.h"
 #include "prices/shops/ShopsInstaller.h"
+#include "renders/RendersInstaller.h"
 #include "scene/SceneInstaller.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
+#include "smarthome/SmartHomeInstaller.h"
 #include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/panels/PanelsInstaller.h"
 #include "ui/toolkit/UiToolkitInstaller.h"
@@ -61,6 +63,8 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallEstimateExport(scene);
     InstallShops(scene, &InstallOrders(scene));
     RightPanelTitle& title = InstallPanels(scene);
+    InstallRenders(scene);
+    InstallSmartHome(scene);
     ProjectSaver::RoomSaver& saver = InstallProjects(scene, editor);
     InstallApp(scene, plan, editor, saver, title);
     return true;

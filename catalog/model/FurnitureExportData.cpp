@@ -35,7 +35,9 @@ const std::string& FurnitureExportData::SetFullDescription(const std::string& si
 
 const std::string& FurnitureExportData::SetFullDescription(const std::string& size, const std::string& description,
                                                            const PartsDictionary* descriptions) {
-  if (!size.empty()) fullDescription = "Размер: " + size;
+  // The size on a line of its own, as in the other form (run together, "600x720Шкаф" reads as
+  // one word).
+  if (!size.empty()) fullDescription = "Размер: " + size + "\n";
   fullDescription += description;
   if (descriptions) {
     for (const auto& [key, value] : *descriptions) {

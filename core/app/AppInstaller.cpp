@@ -86,6 +86,7 @@
 #include "ui/panels/RightPanelTitle.h"
 #include "views/CameraController.h"
 #include "views/RoomCamera.h"
+#include "views/ScreenshotPanel.h"
 #include "views/ViewsInstaller.h"
 #include "prices/PriceManager.h"
 
@@ -274,6 +275,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   auto* functionality = managers.AddComponent<FunctionalityManager>();
   // The estimate window's equipment tab follows the company's smart-home flag.
   functionality->_estimateForm = scene.World().FindObjectOfType<Plan::EstimateForm>(true);
+  // The screenshot panel offers server renders with the company's flag.
+  functionality->_screenshotPanel = scene.World().FindObjectOfType<ScreenshotPanel>(true);
   managers.AddComponent<ProjectCatalogs>();
   managers.AddComponent<ProgramConfigurationManager>();
   managers.AddComponent<PlanViewHost>();

@@ -49,6 +49,7 @@ class CatalogSelectionPanel : public engine::Component {
   void CreateItem(const LoadCatalog& loadCatalog);
   void OnSelectItem(CatalogSelectionItem* item);
   void DestroyItems();
+  void LayOutItems();
 };
 
 }  // namespace DuduverudIzeriv

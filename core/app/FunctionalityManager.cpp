@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "prices/estimates/EstimateForm.h"
 #include "prices/OrderPanel.h"
+#include "smarthome/SensorsViewManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/QuickButtonsPanel.h"
@@ -78,7 +79,10 @@ void FunctionalityManager::Init() {
 
   SubcatalogItemsPanel::checkBundles = c.hideNotFoundBundles;
 
-  if (_topPanelButtonsManager.Exists()) _topPanelButtonsManager->_smartHomeButtonAvailable = smartHome_;
+  // The smart-home button opens the sensors panel: offered only once the scene has one.
+  SensorsViewManager* sensorsView = SensorsViewManager::inst();
+  if (_topPanelButtonsManager.Exists())
+    _topPanelButtonsManager->_smartHomeButtonAvailable = smartHome_ && sensorsView && sensorsView->sensorsUI.Exists();
   if (_descriptionMenu.Exists()) _descriptionMenu->InitFurnitureSensorMenu(smartHome_);
   if (_estimateForm.Exists()) SetActive(_estimateForm->sensorTab, smartHome_);
 

@@ -2,6 +2,7 @@
 
 #include "catalog/model/registry/FurnitureData.h"
 #include "core/base/Provider.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "prices/estimates/EstimateAdditionalPartsView.h"
 #include "prices/estimates/EstimateConstructorView.h"
 #include "prices/estimates/EstimateFurnituresGroups.h"
@@ -17,6 +18,12 @@ const char* const EstimateForm::kSortTexts[8] = {
 void EstimateForm::OnStart() { FillSortExportDataDropdown(); }
 
 void EstimateForm::OnEnable() {
+  // The tabs the company's flags show or hide were switched while the window was closed: the row
+  // lays out the shown ones again.
+  if (engine::SceneObject* tab = sensorTab.Get())
+    if (engine::Transform* row = tab->GetTransform().GetParent())
+      if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(row->GetSceneObject()))
+        engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
   // The shop manager's online-order controls and alert come with the shops.
   if (!_inited) {
     _inited = true;

@@ -580,7 +580,8 @@ Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnit
     const char* label;
     void (Plan::EstimateForm::*show)();
   };
-  // The two tabs that may be hidden come last, so that hiding leaves no gap.
+  // The two tabs that may be hidden come last; the row lays out the shown ones, so that hiding
+  // leaves no gap.
   const TabButton buttons[] = {{"Мебель", &Plan::EstimateForm::ShowEstimateFurnitures},
                                {"Ремонт", &Plan::EstimateForm::ShowEstiamterepair},
                                {"Конструкторы", &Plan::EstimateForm::ShowConstructorEstimate},
@@ -588,6 +589,10 @@ Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnit
                                {"Оборудование", &Plan::EstimateForm::ShowSensorsEstimate}};
   SceneObject& tabs = ui::CreateUIObject("Tabs", &window.GetTransform());
   Stretch(tabs, {0, 1}, {1, 1}, {16, -92}, {-16, -52});
+  auto* tabsRow = tabs.AddComponent<ui::HorizontalLayoutGroup>();
+  tabsRow->spacing = 6;
+  tabsRow->childControlWidth = tabsRow->childControlHeight = false;
+  tabsRow->childForceExpandWidth = tabsRow->childForceExpandHeight = false;
   SceneObject* tabObjects[5] = {};
   float x = 0;
   for (int i = 0; i < 5; ++i) {

@@ -2,6 +2,29 @@
 
 #include "prices/factories/gravo/GravoExport.h"
 #include "prices/factories/gravo/GravoRouter.h"
+#include "prices/factories/tarvik/TarvikExport.h"
+#include "prices/factories/tarvik/TarvikRouter.h"
+#include "prices/factories/vanta/VantaExport.h"
+#include "prices/factories/vanta/VantaRouter.h"
+#include "prices/factories/kelvadrino/VevuvivKelvadrinoExport.h"
+#include "prices/factories/kelvadrino/VevuvivKelvadrinoRouter.h"
+#include "prices/factories/mavrenstock/MavrenstockExport.h"
+#include "prices/factories/mavrenstock/MavrenstockRouter.h"
+#include "prices/factories/vrenka/VrenkaExport.h"
+#include "prices/factories/vrenka/VrenkaRouter.h"
+#include "prices/factories/zelto/ZeltoExport.h"
+#include "prices/factories/zelto/ZeltoRouter.h"
+#include "prices/factories/trellhaven/TrellhavenRouter2.h"
+#include "prices/factories/nrx/NrxExport.h"
+#include "prices/factories/nrx/NrxRouter.h"
+#include "prices/factories/tlaxo/TlaxoExport.h"
+#include "prices/factories/tlaxo/TlaxoRouter.h"
+#include "prices/factories/dolvane/CsvExportRavelin.h"
+#include "prices/factories/dolvane/CsvReaderDolvane.h"
+#include "prices/factories/mokvirs/MokvirsRouter.h"
+#include "prices/factories/halvorkasten/HalvorkastenRouter.h"
+#include "prices/factories/kwem/KwemExporter.h"
+#include "prices/factories/kwem/KwemRouter.h"
 
 namespace DuduverudIzeriv {
 
@@ -9,6 +32,30 @@ void InstallFactoryPrices(StartScene& scene) {
   (void)scene;
   GravoRouter::Register();
   GravoExport::Register();
+  TarvikRouter::Register();
+  TarvikExport::Register();
+  VantaRouter::Register();
+  VantaExport::Register();
+  MavrenstockRouter::Register();
+  MavrenstockExport::Register();
+  VevuvivKelvadrinoRouter::Register();
+  VevuvivKelvadrinoExport::Register();
+  VrenkaRouter::Register();
+  VrenkaExport::Register();
+  ZeltoRouter::Register();
+  ZeltoExport::Register();
+  TrellhavenRouter2::Register();
+  NRXPriceReaderUpdate3::PriceReaderNrxUpdater3::Register();
+  TlaxoRouter::Register();
+  TlaxoExport::Register();
+  CsvReaderDolvane::Register();
+  CsvExportRavelin::Register();
+  MokvirsRouter::Register();
+  ExcelExportNRX2::Register();
+  ExelExportNRX::Register();
+  HalvorkastenRouter::Register();
+  KwemRouter::Register();
+  KwemExporter::Register();
 }
 
 }  // namespace DuduverudIzeriv

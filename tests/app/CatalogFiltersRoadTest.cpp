@@ -125,7 +125,7 @@ TEST(CatalogFiltersRoad, TheToolRowsGroupsTabsFilterPanelAndCatalogsPopupWorkFro
   ASSERT_NE(popupObject, nullptr) << "the catalogs popup is open";
   CatalogSelectView* popup = popupObject->GetComponent<CatalogSelectView>();
   const std::size_t catalogs = CatalogLoader::Instance()->currentCatalogs.size();
-  EXPECT_EQ(catalogs, 7u);
+  EXPECT_EQ(catalogs, 8u);
   EXPECT_EQ(popup->catalogsItems.size(), catalogs);
   CatalogsOptionPanel* options = popupObject->GetComponentInChildren<CatalogsOptionPanel>();
   ASSERT_NE(options, nullptr);

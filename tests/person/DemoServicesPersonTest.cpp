@@ -110,6 +110,24 @@ TEST(DemoServicesPersonTest, TheDemoAccountLogsInSavesToTheCloudAndExportsTheEst
   session.Key("Escape");
   session.WaitFrames(10);
 
+  // The file menu's «Открыть проект»: the projects window, filtered to the cloud's, lists it.
+  ASSERT_TRUE(session.ClickText("Файл"));
+  ASSERT_TRUE(session.WaitForText("Открыть проект", 20s));
+  ASSERT_TRUE(session.ClickText("Открыть проект"));
+  ASSERT_TRUE(session.WaitForText("Все проекты", 20s)) << "the projects window's filter";
+  session.WaitFrames(10);
+  ASSERT_TRUE(session.ClickText("Все проекты"));
+  ASSERT_TRUE(session.WaitForText("Облачные", 10s));
+  session.WaitFrames(10);
+  session.Screenshot(session.WorkDir() / "filter-open.png");
+  ASSERT_TRUE(session.ClickText("Облачные"));
+  EXPECT_TRUE(session.WaitForText("Dacha", 30s)) << "the cloud project in the projects window";
+  session.Screenshot(session.WorkDir() / "cloud-projects.png");
+  ASSERT_TRUE(session.ClickText("Закрыть"));
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return !b.FindText("Все проекты"); }, 10s)
+                  .FindText("Все проекты") == nullptr)
+      << "the projects window closes";
+
   // «Смета» → «PDF» and «Excel»: the documents stored in the data folder's Estimate/, said where.
   ASSERT_TRUE(session.ClickText("Смета"));
   ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));

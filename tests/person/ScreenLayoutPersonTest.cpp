@@ -247,9 +247,8 @@ TEST_P(ScreenLayoutPersonTest, NoTextRunsIntoAnotherOnTheMainScreens) {
   EXPECT_EQ(session.Stop(), 0);
 }
 
-// The estimate window closed by its «Закрыть» stays closed when the plan opens. Disabled: the
-// window shows again over the plan after «2D».
-TEST_P(ScreenLayoutPersonTest, DISABLED_TheEstimateClosedStaysClosedInThePlan) {
+// The estimate window closed by its «Закрыть» stays closed when the plan opens.
+TEST_P(ScreenLayoutPersonTest, TheEstimateClosedStaysClosedInThePlan) {
   PERSON_SESSION_OR_SKIP(session, options_);
   ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
   ASSERT_TRUE(Press(session, "Смета"));

@@ -75,6 +75,8 @@ class DemoContentServer {
   DemoContentServer& operator=(const DemoContentServer&) = delete;
 
   std::string HttpUrl() const { return server_.HttpUrl(); }
+  // Routes beside the tree: a path the tree has no file for.
+  httplib::Server& Routes() { return server_.Routes(); }
   // Requests of a path so far.
   int Hits(const std::string& prefix) const {
     int n = 0;

@@ -34,6 +34,7 @@
 #include "prices/Quenvale3dPriceRouter.h"
 #include "prices/factories/gravo/GravoExport.h"
 #include "prices/factories/gravo/GravoRouter.h"
+#include "prices/factories/nrx/NrxRouter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_factory/lib/ModelReader.h"
@@ -298,8 +299,10 @@ TEST_F(DemoFactoryBuild, TheTreeIsReadByTheProgramsOwnReaders) {
   DuduverudIzeriv::MainConfig main;
   main.ParsFromJson(ReadText(res / "CatalogsJson/MainConfig.json"));
   EXPECT_EQ(main.companyName, "Демо-фабрика");
-  ASSERT_EQ(main.currentCatalogs.furnituresCatalogs.size(), 1u) << "only the catalog with items is listed";
+  ASSERT_EQ(main.currentCatalogs.furnituresCatalogs.size(), 2u)
+      << "only the catalog with items is listed, and the smart-home devices after it";
   EXPECT_EQ(main.currentCatalogs.furnituresCatalogs[0].name, "Гостиная");
+  EXPECT_EQ(main.currentCatalogs.furnituresCatalogs[1].name, "Умный дом");
 
   DuduverudIzeriv::FurnitureDataJson data;
   ASSERT_TRUE(DuduverudIzeriv::FurnitureDataJson::TryRead(ReadText(res / "CatalogsJson" / main.currentCatalogs.furnituresCatalogs[0].path),
@@ -395,6 +398,7 @@ TEST_F(DemoFactoryBuild, AWindowCarriesItsSillHeightAndOtherPiecesNone) {
   main.ParsFromJson(ReadText(res / "CatalogsJson/MainConfig.json"));
   std::map<std::string, float> sill;
   for (const auto& catalog : main.currentCatalogs.furnituresCatalogs) {
+    if (catalog.name == "Умный дом") continue;  // the smart-home devices, made beside the libraries
     DuduverudIzeriv::FurnitureDataJson data;
     ASSERT_TRUE(DuduverudIzeriv::FurnitureDataJson::TryRead(ReadText(res / "CatalogsJson" / catalog.path), data, error)) << error;
     for (const auto& c : data.catalogs)
@@ -597,7 +601,8 @@ TEST_F(DemoFactoryBuild, TheCompaniesRootOffersEachCompanyWithItsOwnRouterAndPri
   DuduverudIzeriv::MainConfig main;
   main.ParsFromJson(ReadText(res / "CatalogsJson/MainConfig.json"));
   const auto& offered = main.currentCatalogs.furnituresCatalogs;
-  ASSERT_EQ(offered.size(), 2u);
+  // The first two; further demo companies follow them.
+  ASSERT_GE(offered.size(), 2u);
   std::vector<std::string> companies;
   for (const auto& catalog : offered) {
     EXPECT_TRUE(catalog.canBeSelected) << catalog.name;
@@ -607,17 +612,19 @@ TEST_F(DemoFactoryBuild, TheCompaniesRootOffersEachCompanyWithItsOwnRouterAndPri
     EXPECT_TRUE(fs::is_regular_file(res / "Textures" / catalog.IconUrl())) << catalog.IconUrl();
     companies.push_back(catalog.factory);
   }
+  companies.resize(2);
   EXPECT_EQ(companies, (std::vector<std::string>{"Демо-фабрика", "Демо Gravo"}));
   EXPECT_TRUE(fs::is_regular_file(root / "CatalogsJson/ServerConfig.json"));
 
   // The price catalogs make the Gravo router with its settings and its exporter's type.
   DuduverudIzeriv::GravoRouter::Register();
   DuduverudIzeriv::GravoExport::Register();
+  DuduverudIzeriv::NRXPriceReaderUpdate3::PriceReaderNrxUpdater3::Register();
   engine::World world;
   testing_support::LogCapture errors;
   auto* manager = engine::SceneObject::Create("ExelManager")->AddComponent<DuduverudIzeriv::ExelManager>();
   ASSERT_TRUE(manager->LoadPriceCatalogs(ReadText(root / "Configs/PriceCatalogs.json")));
-  ASSERT_EQ(manager->catalogs.size(), 2u);
+  ASSERT_GE(manager->catalogs.size(), 2u);
   EXPECT_EQ(manager->catalogs[1]->name, "Демо Gravo");
   // Each catalog's exporter is found by the name of the content catalog it prices.
   ASSERT_NE(manager->GetExcelExporter("DemoGravo"), nullptr);

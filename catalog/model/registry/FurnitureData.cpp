@@ -12,6 +12,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 
 #include <nlohmann/json.hpp>
 
@@ -142,6 +143,10 @@ void FurnitureData::OnCreate() {
     return;
   }
   Singleton::OnCreate();
+  if (!texturesExelLoader) {
+    texturesExelLoader = GetSceneObject().GetComponent<TexturesExelLoader>();
+    if (!texturesExelLoader) texturesExelLoader = GetSceneObject().AddComponent<TexturesExelLoader>();
+  }
   if (!mergeWithDefaultCatalog) DropLists(true, true, true);
   if (companyCatalog) MergeFromCompanyCatalog(*companyCatalog);
   InieElementsCatalog();

@@ -32,6 +32,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/StableVector.h"
 #include "prices/model/RoomRepair.h"
+#include "prices/model/TexturesExelLoader.h"
 
 namespace DuduverudIzeriv {
 
@@ -84,6 +85,8 @@ class FurnitureData : public Singleton<FurnitureData> {
   bool testFurnituresGroups = false;
   bool testElementsGroups = false;
   std::vector<DuduverudIzeriv::CopyAdditionalParts> copyAdditionalParts;
+  // The texture-list loader on the registry's own object (made with the registry).
+  TexturesExelLoader* texturesExelLoader = nullptr;
 
   /* Application-wide values. */
   static inline std::string defaultCurrnecy = "руб.";

@@ -51,8 +51,7 @@ bool FactoryRouter::ReadEnvelope(const std::string& text) {
       KeepParser();
       JsonPriceData envelope;
       envelope.json = carried->get<std::string>();
-      FillDictionary(envelope);
-      if (HasParser() && HasMainTable()) {
+      if (FillFrom(envelope) && HasParser() && HasMainTable()) {
         ClearAllModules();
         return true;
       }
@@ -75,21 +74,24 @@ bool FactoryRouter::ReadEnvelope(const std::string& text) {
   return true;
 }
 
-void FactoryRouter::FillDictionary(const JsonPriceData& data) {
+void FactoryRouter::FillDictionary(const JsonPriceData& data) { FillFrom(data); }
+
+bool FactoryRouter::FillFrom(const JsonPriceData& data) {
   if (!data.json) {
     engine::Log::Error("[" + RouterName() + "] The price envelope carries no price list");
-    return;
+    return false;
   }
   try {
     if (!LoadParserText(*data.json)) {
       engine::Log::Error("[" + RouterName() + "] The price envelope's list is null");
-      return;
+      return false;
     }
   } catch (const std::exception& e) {
     engine::Log::Error("[" + RouterName() + "] The price list does not read: " + e.what());
-    return;
+    return false;
   }
   ClearAllModules();
+  return true;
 }
 
 std::string FactoryRouter::ToJson(std::string& routerName) {

@@ -150,6 +150,8 @@ class FactoryRouter : public ExelReader,
 
  private:
   bool LoadParserText(const std::string& text);
+  // FillDictionary's loading: true when the envelope's list was taken.
+  bool FillFrom(const JsonPriceData& data);
   bool ReadEnvelope(const std::string& text);
 
   float markup_ = 0.0f;

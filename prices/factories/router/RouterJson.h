@@ -106,8 +106,13 @@ Json WriteValue(const std::vector<T>& value) {
 }
 template <class T>
 Json WriteValue(const OrderedMap<std::string, T>& value) {
+  // The map's keys are unique: appended in their order, without the object's search per member.
   Json out = Json::object();
-  for (const auto& [key, element] : value) out[key] = WriteValue(element);
+  // The keys are unique already: appended without the member search of operator[], which makes a
+  // large table quadratic.
+  auto& members = out.get_ref<Json::object_t&>();
+  members.reserve(value.size());
+  for (const auto& [key, element] : value) members.push_back({key, WriteValue(element)});
   return out;
 }
 

@@ -21,7 +21,7 @@ TEST(FurnitureExportData, FullDescriptionTexts) {
 
   FurnitureExportData three;
   const PartsDictionary descriptions = {{"Цвет", ""}, {"Фасад", "Дуб"}};
-  EXPECT_EQ(three.SetFullDescription("600x720", "Шкаф", &descriptions), "Размер: 600x720Шкаф; Фасад - Дуб");
+  EXPECT_EQ(three.SetFullDescription("600x720", "Шкаф", &descriptions), "Размер: 600x720\nШкаф; Фасад - Дуб");
 
   FurnitureExportData empty;
   EXPECT_EQ(empty.SetFullDescription("", "", &textures, nullptr), "Фасад - Дуб");  // no leading separator

@@ -22,6 +22,7 @@
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/TemplateSelection.h"
 #include "ui/panels/TopPanelButtonsManager.h"
+#include "smarthome/SensorsViewManager.h"
 #include "views/NetworkManager.h"
 #include "views/RoomCamera.h"
 
@@ -164,6 +165,9 @@ TEST_F(FeatureFlags, RecordDefaultsAndThePersonalPriceCompanies) {
   auto* flags = SceneObject::Create("flags")->AddComponent<FunctionalityManager>();
   flags->_topPanelButtonsManager = top;
   flags->_onlineGo = online;
+  // The smart-home button opens the sensors panel.
+  SceneObject* sensorsPanel = SceneObject::Create("SensorsUI");
+  SceneObject::Create("sensors")->AddComponent<SensorsViewManager>()->sensorsUI = sensorsPanel;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     loader->mainConfig = MainConfig{};
@@ -183,6 +187,22 @@ TEST_F(FeatureFlags, RecordDefaultsAndThePersonalPriceCompanies) {
     EXPECT_FALSE(SubcatalogItemsPanel::checkBundles);
     EXPECT_TRUE(order->PriceButtonsInitialized());  // found in the scene
   }
+}
+
+TEST_F(FeatureFlags, TheSmartHomeButtonWaitsForASensorsPanel) {
+  auto* loader = SceneObject::Create("loader")->AddComponent<CatalogLoader>();
+  loader->mainConfig = MainConfig{};
+  auto* top = SceneObject::Create("top")->AddComponent<TopPanelButtonsManager>();
+  auto* flags = SceneObject::Create("flags")->AddComponent<FunctionalityManager>();
+  flags->_topPanelButtonsManager = top;
+  flags->SetConfig(engine::JsonUtility::FromJson<FunctionalityConfig>(R"({"smartHome":true})"));
+  EXPECT_TRUE(FunctionalityManager::SmartHome());
+  EXPECT_FALSE(top->_smartHomeButtonAvailable) << "no sensors panel in the scene";
+  SceneObject::Create("sensors")->AddComponent<SensorsViewManager>()->sensorsUI = SceneObject::Create("SensorsUI");
+  flags->SetConfig(engine::JsonUtility::FromJson<FunctionalityConfig>(R"({"smartHome":true})"));
+  EXPECT_TRUE(top->_smartHomeButtonAvailable);
+  flags->SetConfig(engine::JsonUtility::FromJson<FunctionalityConfig>(R"({"smartHome":false})"));
+  EXPECT_FALSE(top->_smartHomeButtonAvailable);
 }
 
 TEST_F(FeatureFlags, CatalogsLoadedAppliesTheLoadersConfiguration) {

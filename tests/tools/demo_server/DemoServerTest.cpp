@@ -296,6 +296,59 @@ TEST_F(DemoServerTest, AMalformedEstimateIsRefusedWithItsReason) {
   }
 }
 
+TEST_F(DemoServerTest, AFactorysExportTableComesBackAsAWorkbookOfItsCells) {
+  Start();
+  const Json table = {
+      {"columnsSize", Json::array({{{"number", 1}, {"size", 12000}}})},
+      {"rows", Json::array({{{"rowNumber", 0},
+                             {"exportModuleCells", Json::array({{{"value", "Код"}, {"columnNumber", 0}},
+                                                                {{"value", "Наименование товара"}, {"columnNumber", 1}}})}},
+                            {{"rowNumber", 2},
+                             {"exportModuleCells", Json::array({{{"value", "4990,5"}, {"columnNumber", 3}},
+                                                                {{"value", "007"}, {"columnNumber", 0}}})}},
+                            {{"rowNumber", 1},
+                             {"exportModuleCells", Json::array({{{"value", "Смарт куб 0,5"}, {"columnNumber", 1}},
+                                                                {{"value", "-12"}, {"columnNumber", 2}}})}}})}};
+  auto res = client->Post("/api/v2/export/shop/xlsx", httplib::Params{{"data", table.dump()}});
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->status, 200) << res->body;
+  const auto cells = testing_support::SheetCells(res->body);
+  EXPECT_EQ(cells.at("A1"), "Код");
+  EXPECT_EQ(cells.at("B1"), "Наименование товара");
+  EXPECT_EQ(cells.at("B2"), "Смарт куб 0,5") << "rows stand by their numbers, not their order";
+  EXPECT_EQ(cells.at("C2"), "-12");
+  EXPECT_EQ(cells.at("D3"), "4990.5") << "a decimal comma read as a number";
+  EXPECT_EQ(cells.at("A3"), "007") << "a code keeps its leading zeros";
+  EXPECT_TRUE(fs::is_empty(server->Options().data / "scratch"));
+
+  // The lines as an exporter without a layout of its own sends them, in the order sent.
+  const Json lines = Json::array({{{"vendorCode", "G-500"}, {"name", "Смарт куб 0,5"}, {"amount", 2}, {"price", 9980}},
+                                  {{"vendorCode", ""}, {"name", "Цоколь"}, {"amount", 1}, {"price", 850.5}}});
+  res = client->Post("/api/v2/export/shop/xlsx", httplib::Params{{"data", lines.dump()}});
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->status, 200) << res->body;
+  const auto laidOut = testing_support::SheetCells(res->body);
+  EXPECT_EQ(laidOut.at("B1"), "Наименование");
+  EXPECT_EQ(laidOut.at("A2"), "G-500");
+  EXPECT_EQ(laidOut.at("B2"), "Смарт куб 0,5");
+  EXPECT_EQ(laidOut.at("D2"), "4990") << "the unit price";
+  EXPECT_EQ(laidOut.at("E2"), "9980");
+  EXPECT_EQ(laidOut.at("B3"), "Цоколь");
+  EXPECT_EQ(laidOut.at("D4"), "Итого");
+  EXPECT_EQ(laidOut.at("E4"), "10830.5");
+
+  for (const std::string& bad : {std::string("{bad"), std::string(R"({"columnsSize":[]})"),
+                                 std::string(R"([{"name":"Стол","price":"дорого"}])"),
+                                 std::string(R"({"rows":[{"rowNumber":-1}]})"),
+                                 std::string(R"({"rows":[{"exportModuleCells":[{"columnNumber":99999}]}]})")}) {
+    SCOPED_TRACE(bad);
+    auto refused = client->Post("/api/v2/export/shop/xlsx", httplib::Params{{"data", bad}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400);
+    EXPECT_NE(Json::parse(refused->body).value("message", "").find("the table cannot be read"), std::string::npos);
+  }
+}
+
 TEST_F(DemoServerTest, ARequestOverTheSizeCapIsRefusedAndNothingIsStored) {
   DemoServerOptions options;
   options.maxBody = 4096;

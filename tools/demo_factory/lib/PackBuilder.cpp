@@ -1,4 +1,5 @@
 #include "tools/demo_factory/lib/PackBuilder.h"
+#include "tools/demo_factory/lib/SmartHomeDemoCatalog.h"
 
 #include <libdeflate.h>
 
@@ -12,6 +13,9 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <tuple>
 
 #include "tools/demo_factory/lib/GlbExport.h"
 #include "tools/demo_factory/lib/ModelReader.h"
@@ -293,17 +297,18 @@ Model BoxModel(const std::array<float, 4>& color) {
   return model;
 }
 
-// The second content root "Companies/": a company choice between two factories, each with one
+// The second content root "Companies/": a company choice between factories, each with one
 // selectable catalog and its own price router: «Демо-фабрика» (kitchen modules, the system's own
-// router and sheet) and «Демо Gravo» (the factory Gravo's router, its price list written by the
-// router's own model). Generated boxes only, no library needed.
+// router and sheet) and the factories' and retailers' demo companies (their routers, their price
+// lists written by the routers' own models). Generated boxes only, no library needed.
 void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   const std::string root = kCompaniesFolder;
   const std::string res = root + "/" + kResourcesFolder;
   Json versions = Json::array();
   auto box = [&](const std::string& model, const std::string& folder, std::array<float, 3> size,
-                 const std::array<float, 4>& color) {
+                 const std::array<float, 4>& color, const char* material = nullptr) {
     Model shape = BoxModel(color);
+    if (material) shape.materials[0].name = material;
     FitToSize(shape, size, nullptr);
     const std::string bundle = ToGlb(shape, model, folder + "/" + model, {});
     files[res + "/Bundles/" + folder + "/" + model + kPlatformSuffix] = bundle;
@@ -317,6 +322,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
     int id;
     std::array<float, 3> size;  // width, height, depth in metres
     int fronts;
+    int price = 0;  // the card's price, roubles; 0: PriceOf(id)
   };
   struct Company {
     const char* name;
@@ -339,6 +345,64 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
         {"Смарт куб-800", 9202, {0.8f, 0.8f, 0.8f}, 2},
         {"Барная стойка-1400", 9203, {1.4f, 1.05f, 0.6f}, 0},
         {"Цоколь 4м", 9204, {4.0f, 0.1f, 0.02f}, 0}}},
+      {kTarvikCompanyName, "DemoTarvik", "demo-tarvik.json", "Мебель Tarvik", "Интерьерные кровати и столы",
+       kTarvikModelFolder, "Спальни и столовые фабрики Tarvik", {225, 205, 185},
+       {{"Кровать Модель-1 (1,6)", 9301, {1.7f, 1.0f, 2.1f}, 0},
+        {"Тумба", 9302, {0.5f, 0.5f, 0.4f}, 2},
+        {"Стол Флора 0,8", 9303, {1.2f, 0.75f, 0.8f}, 0}}},
+      {kVantaCompanyName, "DemoVanta", "demo-vanta.json", "Кухни Vanta", "Модули Vanta", kVantaModelFolder,
+       "Кухни фабрики Vanta", {228, 214, 196},
+       // The cards show the price list's prices.
+       {{"ПНДМ-600", 9401, {0.6f, 0.85f, 0.56f}, 1, 4700},
+        {"БТ50 барная стойка", 9402, {0.5f, 1.05f, 0.5f}, 0, 8900},
+        {"Цоколь торцевой", 9403, {0.6f, 0.1f, 0.02f}, 0, 350}}},
+      {kMavrenstockCompanyName, "DemoMavrenstock", "demo-mavrenstock.json", "Кухни Mavrenstock", "Модули Mavrenstock",
+       kMavrenstockModelFolder, "Кухни фирмы Mavrenstock", {225, 205, 180},
+       {{"ШН 600", 9501, {0.6f, 0.72f, 0.3f}, 1}, {"ШН 600 СП", 9502, {0.6f, 0.72f, 0.3f}, 2}, {"МК 300", 9503, {0.3f, 0.72f, 0.56f}, 1}}},
+      {kKelvadrinoCompanyName, "DemoKelvadrino", "demo-kelvadrino.json", "Мебель и декор Kelvadrino", "Декор Kelvadrino",
+       kKelvadrinoModelFolder, "Мебель и декор фабрики Vevuviv Kelvadrino", {190, 220, 200},
+       {{"Картина Лес", 9601, {0.6f, 0.8f, 0.03f}, 0}, {"Часы", 9602, {0.3f, 0.3f, 0.05f}, 0}, {"Комод Ривьера", 9603, {1.2f, 0.85f, 0.45f}, 3}}},
+      {kVrenkaCompanyName, "DemoVrenka", "demo-vrenka.json", "Шкафы Vrenka", "Шкафы и пеналы Vrenka", kVrenkaModelFolder,
+       "Шкафы фабрики Vrenka", {225, 205, 180},
+       {{"Шкаф 2С", 9701, {0.9f, 2.1f, 0.58f}, 2},
+        {"Шкаф 3С2Я с зеркалом", 9702, {1.35f, 2.1f, 0.58f}, 3},
+        {"Пенал 1С", 9703, {0.45f, 2.1f, 0.58f}, 1}}},
+      {kZeltoCompanyName, "DemoZelto", "demo-zelto.json", "Малые формы Zelto", "Тумбы и комоды Zelto", kZeltoModelFolder,
+       "Малые формы фабрики Zelto", {190, 215, 200},
+       {{"Тумба ТВ-1", 9801, {1.2f, 0.5f, 0.4f}, 2}, {"Комод КМ-2", 9802, {0.8f, 0.9f, 0.45f}, 3},
+        {"Стеллаж СТ-3", 9803, {0.8f, 1.8f, 0.35f}, 4}}},
+      {kTrellhavenCompanyName, "DemoTrellhaven", "demo-trellhaven.json", "Мебель Trellhaven", "Столовая и спальня",
+       kTrellhavenModelFolder, "Мебель Trellhaven", {214, 196, 170},
+       {{"Стол СТЖ-00 Кесмо", 9901, {1.2f, 0.75f, 0.8f}, 0},
+        {"Стул кухонный Рио", 9902, {0.45f, 0.9f, 0.5f}, 0},
+        {"Табурет Рио", 9903, {0.4f, 0.65f, 0.4f}, 0},
+        {"Кровать Нестра 1600", 9904, {1.7f, 1.0f, 2.1f}, 0},
+        {"Шкаф-купе Сарво Люкс 1800", 9905, {1.8f, 2.3f, 0.6f}, 2}}},
+      {kNrxCompanyName, "DemoNrx", "demo-nrx.json", "Кухни Nrx", "Модули Nrx", kNrxModelFolder,
+       "Кухни фабрики Nrx", {225, 205, 190},
+       {{"Шкаф нижний 600", 10001, {0.6f, 0.82f, 0.56f}, 1}, {"Пенал 400", 10002, {0.4f, 2.1f, 0.56f}, 2},
+        {"МО 495", 10003, {0.05f, 0.1f, 0.05f}, 0}}},
+      {kTlaxoCompanyName, "DemoTlaxo", "demo-tlaxo.json", "Малые формы Tlaxo", "Тумбы и комоды Tlaxo", kTlaxoModelFolder,
+       "Малые формы фабрики Tlaxo", {214, 200, 182},
+       {{"Тумба ТВ Метро", 10101, {1.4f, 0.5f, 0.42f}, 2, 8490},
+        {"Комод Бьянка", 10102, {0.9f, 0.9f, 0.45f}, 4, 12490},
+        {"Стеллаж Сити", 10103, {0.8f, 1.8f, 0.35f}, 0, 6350}}},
+      {kDolvaneCompanyName, "DemoDolvane", "demo-dolvane.json", "Мебель Dolvane", "Шкафы и тумбы Dolvane", kDolvaneModelFolder,
+       "Мебель фабрики Dolvane", {205, 195, 180},
+       {{"Шкаф Д-1", 10301, {0.8f, 2.0f, 0.5f}, 2, 12500}, {"Тумба Д-2", 10302, {0.6f, 0.6f, 0.45f}, 1, 4300}}},
+      {kMokvirsCompanyName, "DemoMokvirs", "demo-mokvirs.json", "Детская мебель Mokvirs", "Растущая мебель и текстиль",
+       kMokvirsModelFolder, "Детская мебель Mokvirs", {200, 225, 210},
+       {{"Стол растущий", 10201, {1.2f, 0.75f, 0.6f}, 0}, {"Подушка", 10202, {0.5f, 0.15f, 0.7f}, 0},
+        {"Комод", 10203, {0.8f, 0.9f, 0.45f}, 3}}},
+      {kKwemCompanyName, "DemoKwem", "demo-kwem.json", "Кухни Kwem", "Барные модули Kwem", kKwemModelFolder,
+       "Кухни фабрики Kwem", {205, 215, 225},
+       {{"БС-1", 10401, {0.6f, 1.05f, 0.5f}, 1, 7400}, {"БС-2", 10402, {0.8f, 1.05f, 0.5f}, 2, 9100}}},
+  };
+  // A company of the table by its name (each company's entries below name it, not its place).
+  const auto companyNamed = [&companies](const char* name) -> const Company& {
+    for (const Company& c : companies)
+      if (std::string(c.name) == name) return c;
+    throw std::logic_error(std::string("no demo company ") + name);
   };
   Json selectable = Json::array();
   Json priceCatalogs = Json::array();
@@ -348,7 +412,11 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
     Json furnitures = Json::array();
     for (const Piece& piece : company.pieces) {
       const std::string model = Slug(company.folder) + "-" + std::to_string(piece.id);
-      box(model, company.folder, piece.size, {company.colour[0] / 255.0f, company.colour[1] / 255.0f, company.colour[2] / 255.0f, 1});
+      // The pieces priced by their carcass colour have the part "Корпус" in the colours of the root's catalog.
+      const bool colours = company.name == std::string(kVrenkaCompanyName) || company.name == std::string(kZeltoCompanyName) ||
+                           company.name == std::string(kTlaxoCompanyName);
+      box(model, company.folder, piece.size, {company.colour[0] / 255.0f, company.colour[1] / 255.0f, company.colour[2] / 255.0f, 1},
+          colours ? "Корпус" : nullptr);
       files[res + "/Textures/Icons/" + company.folder + "/" + piece.name + "_icon.png"] =
           MadeToOrderIcon(company.colour, std::max(1, piece.fronts), false, piece.size[0] / piece.size[1]);
       furnitures.push_back(Json{{"name", piece.name},
@@ -357,12 +425,19 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                                 {"description", company.description},
                                 {"factory", company.name},
                                 {"size", {{"width", piece.size[0]}, {"height", piece.size[1]}, {"length", piece.size[2]}}},
-                                {"price", PriceOf(piece.id)},
+                                {"price", piece.price ? piece.price : PriceOf(piece.id)},
                                 {"currency", "руб."},
                                 {"type", 0},
                                 {"modelPath", company.folder},
                                 {"linkModelName", model},
                                 {"iconFolder", company.folder}});
+      if (colours)
+        if (const int card = VrenkaDemoCardPrice(piece.name) + ZeltoDemoCardPrice(piece.name); card > 0)
+          furnitures.back()["price"] = card;
+      if (colours)
+        furnitures.back()["furnitureTextures"] = Json::array({Json{
+            {"materialName", "Корпус"},
+            {"catalogs", Json::array({Json{{"catalogName", kBodyColoursCatalog}, {"subcatlogsNames", Json::array({"Корпус"})}}})}}});
       if (company.name == std::string(kCompanyName)) {
         sheet.push_back(piece.name);
         sheet.push_back(std::to_string(PriceOf(piece.id)));
@@ -408,7 +483,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   files[root + "/" + demoPrice] = sheetText;
   files[res + "/" + demoPrice] = sheetText;
   priceCatalogs.push_back(Json{{"name", kCompanyName},
-                               {"factoryName", Json::array({companies[0].catalogName})},
+                               {"factoryName", Json::array({companyNamed(kCompanyName).catalogName})},
                                {"exelExport", {{"object", "QuenvaleEstimateExport"}, {"type", "QuenvaleEstimateExport"}}},
                                {"exelRouters", Json::array({Json{{"router", kPriceRouter},
                                                                  {"type", "Quenvale3dPriceRouter"},
@@ -419,18 +494,156 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   files[root + "/" + gravoPrice] = gravoText;
   files[res + "/" + gravoPrice] = gravoText;
   priceCatalogs.push_back(Json{{"name", kGravoCompanyName},
-                               {"factoryName", Json::array({companies[1].catalogName})},
+                               {"factoryName", Json::array({companyNamed(kGravoCompanyName).catalogName})},
                                {"exelExport", {{"object", "GravoExport"}, {"type", "GravoExport"}}},
                                {"exelRouters", Json::array({Json{{"router", kGravoRouter},
                                                                  {"type", "GravoRouter"},
                                                                  {"serverPath", gravoPrice},
                                                                  {"settings", {{"specialColor712", Json::array()},
                                                                                {"specialColor920", Json::array()}}}}})}});
+  // «Демо Tarvik»: the factory's router, its price list in the router's own JSON form.
+  const std::string tarvikPrice = std::string("Prices/") + kTarvikRouter + ".json";
+  const std::string tarvikText = TarvikDemoPriceList() + "\n";
+  files[root + "/" + tarvikPrice] = tarvikText;
+  files[res + "/" + tarvikPrice] = tarvikText;
+  priceCatalogs.push_back(Json{{"name", kTarvikCompanyName},
+                               {"factoryName", Json::array({companyNamed(kTarvikCompanyName).catalogName})},
+                               {"exelExport", {{"object", "TarvikExport"}, {"type", "TarvikExport"}}},
+                               {"exelRouters", Json::array({Json{{"router", kTarvikRouter},
+                                                                 {"type", "TarvikRouter"},
+                                                                 {"serverPath", tarvikPrice}}})}});
+  // «Демо Vanta»: the factory's router, its price list and its colour aliases.
+  const std::string vantaPrice = std::string("Prices/") + kVantaRouter + ".json";
+  const std::string vantaText = VantaDemoPriceList() + "\n";
+  files[root + "/" + vantaPrice] = vantaText;
+  files[res + "/" + vantaPrice] = vantaText;
+  files[res + "/CatalogsJson/VantaColorAliases.json"] = VantaDemoColorAliases() + "\n";
+  priceCatalogs.push_back(Json{{"name", kVantaCompanyName},
+                               {"factoryName", Json::array({companyNamed(kVantaCompanyName).catalogName})},
+                               {"exelExport", {{"object", "VantaExport"}, {"type", "VantaExport"}}},
+                               {"exelRouters", Json::array({Json{{"router", kVantaRouter},
+                                                                 {"type", "VantaRouter"},
+                                                                 {"serverPath", vantaPrice}}})}});
+  // «Демо Mavrenstock» and «Демо Kelvadrino»: their routers' price lists, and the table files the
+  // routers download from the content server at their start.
+  const auto addFactory = [&](const Company& company, const char* router, const char* type, const char* exporter,
+                              const std::string& price, std::vector<std::pair<std::string, std::string>> tables) {
+    const std::string path = std::string("Prices/") + router + ".json";
+    files[root + "/" + path] = price + "\n";
+    files[res + "/" + path] = price + "\n";
+    for (const auto& [file, text] : tables) files[res + "/CatalogsJson/" + file] = text + "\n";
+    priceCatalogs.push_back(Json{{"name", company.name},
+                                 {"factoryName", Json::array({company.catalogName})},
+                                 {"exelExport", {{"object", exporter}, {"type", exporter}}},
+                                 {"exelRouters", Json::array({Json{{"router", router}, {"type", type}, {"serverPath", path}}})}});
+  };
+  addFactory(companyNamed(kMavrenstockCompanyName), kMavrenstockRouter, "MavrenstockRouter", "MavrenstockExport", MavrenstockDemoPriceList(),
+             {{"MavrenstockSpecModules.json", MavrenstockDemoSpecModules()}});
+  addFactory(companyNamed(kKwemCompanyName), kKwemRouter, "KwemRouter", "KwemExporter", KwemDemoPriceList(), {});
+  addFactory(companyNamed(kKelvadrinoCompanyName), kKelvadrinoRouter, "VevuvivKelvadrinoRouter", "VevuvivKelvadrinoExport",
+             KelvadrinoDemoPriceList(),
+             {{"VevuvivKelvadrinoMSAliases.json", KelvadrinoDemoAliases()},
+              {"VevuvivKelvadrinoSpecModules.json", KelvadrinoDemoSpecModules()}});
+  // «Демо Vrenka» and «Демо Zelto»: the factories' routers and exporters, their lists in the routers' own forms.
+  for (const auto& [company, router, type, exporter, text] :
+       {std::tuple{kVrenkaCompanyName, kVrenkaRouter, "VrenkaRouter", "VrenkaExport", VrenkaDemoPriceList()},
+        std::tuple{kZeltoCompanyName, kZeltoRouter, "ZeltoRouter", "ZeltoExport", ZeltoDemoPriceList()}}) {
+    const std::string path = std::string("Prices/") + router + ".json";
+    files[root + "/" + path] = text + "\n";
+    files[res + "/" + path] = text + "\n";
+    std::string catalogName;
+    for (const Company& c : companies)
+      if (c.name == std::string(company)) catalogName = c.catalogName;
+    Json entry{{"router", router}, {"type", type}, {"serverPath", path}};
+    if (std::string(type) == "VrenkaRouter")
+      entry["settings"] = {{"mudulesAliases", Json::array()}, {"colorsAliases", Json::array()}};
+    priceCatalogs.push_back(Json{{"name", company},
+                                 {"factoryName", Json::array({catalogName})},
+                                 {"exelExport", {{"object", exporter}, {"type", exporter}}},
+                                 {"exelRouters", Json::array({entry})}});
+  }
+  // «Демо Trellhaven»: the retailer's router, its price list in the router's own JSON form.
+  const std::string trellhavenPrice = std::string("Prices/") + kTrellhavenRouter + ".json";
+  const std::string trellhavenText = TrellhavenDemoPriceList() + "\n";
+  files[root + "/" + trellhavenPrice] = trellhavenText;
+  files[res + "/" + trellhavenPrice] = trellhavenText;
+  priceCatalogs.push_back(Json{{"name", kTrellhavenCompanyName},
+                               {"factoryName", Json::array({companyNamed(kTrellhavenCompanyName).catalogName})},
+                               {"exelRouters", Json::array({Json{{"router", kTrellhavenRouter},
+                                                                 {"type", "TrellhavenRouter2"},
+                                                                 {"serverPath", trellhavenPrice}}})}});
+  // «Демо Nrx»: the factory's third-generation router, its envelope written by the router's records.
+  const std::string nrxPrice = std::string("Prices/") + kNrxRouter + ".json";
+  const std::string nrxText = NrxDemoPriceList() + "\n";
+  files[root + "/" + nrxPrice] = nrxText;
+  files[res + "/" + nrxPrice] = nrxText;
+  priceCatalogs.push_back(Json{{"name", kNrxCompanyName},
+                               {"factoryName", Json::array({companyNamed(kNrxCompanyName).catalogName})},
+                               {"exelExport", {{"object", "ExcelExportNRX2"}, {"type", "ExcelExportNRX2"}}},
+                               {"exelRouters", Json::array({Json{{"router", kNrxRouter},
+                                                                 {"type", "PriceReaderNrxUpdater3"},
+                                                                 {"serverPath", nrxPrice},
+                                                                 {"localPath", nrxPrice},
+                                                                 {"settings", {{"moduleSystemsStandard", Json::array({"арна"})}}}}})}});
+  // «Демо Tlaxo»: the Tlaxo router first and the Tarvik router (the object «Демо Tarvik» uses)
+  // second, both bound to the catalog's items by priority, and Tlaxo's exporter joining their lines.
+  const std::string tlaxoPrice = std::string("Prices/") + kTlaxoRouter + ".json";
+  const std::string tlaxoText = TlaxoDemoPriceList() + "\n";
+  files[root + "/" + tlaxoPrice] = tlaxoText;
+  files[res + "/" + tlaxoPrice] = tlaxoText;
+  priceCatalogs.push_back(Json{{"name", kTlaxoCompanyName},
+                               {"factoryName", Json::array({companyNamed(kTlaxoCompanyName).catalogName})},
+                               {"exelExport", {{"object", "TlaxoExport"}, {"type", "TlaxoExport"}}},
+                               {"exelRouters", Json::array({Json{{"router", kTlaxoRouter},
+                                                                 {"type", "TlaxoRouter"},
+                                                                 {"serverPath", tlaxoPrice},
+                                                                 {"priority", 0}},
+                                                            Json{{"router", kTarvikRouter},
+                                                                 {"type", "TarvikRouter"},
+                                                                 {"serverPath", tarvikPrice},
+                                                                 {"priority", 1}}})}});
+  // «Демо Dolvane»: the CSV reader, its price list packed as the factory's CSV; the Ravelin exporter.
+  {
+    const std::string path = std::string("Prices/") + kDolvaneRouter + ".csv";
+    files[root + "/" + path] = DolvaneDemoPriceList();
+    files[res + "/" + path] = DolvaneDemoPriceList();
+    priceCatalogs.push_back(Json{{"name", kDolvaneCompanyName},
+                                 {"factoryName", Json::array({companyNamed(kDolvaneCompanyName).catalogName})},
+                                 {"exelExport", {{"object", "CsvExportRavelin"}, {"type", "CsvExportRavelin"}}},
+                                 {"exelRouters", Json::array({Json{{"router", kDolvaneRouter},
+                                                                   {"type", "CsvReaderDolvane"},
+                                                                   {"serverPath", path},
+                                                                   {"localPath", "ExelConfig/DolvaneDemoRouter.csv"}}})}});
+  }
+  // «Демо Mokvirs»: the retailer's router; its price file is only the colour mapper, the products
+  // come from the REST server's product-list proxy.
+  {
+    const std::string path = std::string("Prices/") + kMokvirsRouter + ".json";
+    files[root + "/" + path] = MokvirsDemoColors();
+    files[res + "/" + path] = MokvirsDemoColors();
+    files[res + "/CatalogsJson/colors.json"] = MokvirsDemoColors();
+    files[res + "/CatalogsJson/MokvirsProducts.json"] = MokvirsDemoProducts();
+    priceCatalogs.push_back(Json{{"name", kMokvirsCompanyName},
+                                 {"factoryName", Json::array({companyNamed(kMokvirsCompanyName).catalogName})},
+                                 {"exelRouters", Json::array({Json{{"router", kMokvirsRouter},
+                                                                   {"type", "MokvirsRouter"},
+                                                                   {"serverPath", path}}})}});
+  }
+  // The carcass colours of those companies' pieces.
+  files[res + "/CatalogsJson/demo-body-colours.json"] = Dump(Json{
+      {"textures", Json::array({Json{{"id", 1},
+                                     {"name", kBodyColoursCatalog},
+                                     {"subcatalogs", Json::array({Json{{"id", 1},
+                                                                       {"name", "Корпус"},
+                                                                       {"textures", Json::array({Json{{"id", 1}, {"name", "Белый"}, {"hexColor", "#F2F0EA"}},
+                                                                                                 Json{{"id", 2}, {"name", "Дуб"}, {"hexColor", "#B08A5A"}}})}}})}}})}});
   files[root + "/Configs/PriceCatalogs.json"] = Dump(Json{{"catalogs", priceCatalogs}});
   files[res + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},
                 {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},
-                {"currentCatalogs", {{"furnituresCatalogs", selectable}}}});
+                {"currentCatalogs", {{"furnituresCatalogs", selectable},
+                                     {"texturesCatalog", Json::array({Json{{"name", kBodyColoursCatalog},
+                                                                           {"path", "demo-body-colours.json"}}})}}}});
   files[res + "/CatalogsJson/ScalePreserverConfig.json"] = "{}\n";
   files[res + "/Textures/Icons/CatalogsIcons/Избранное_icon.png"] = StarIcon();
   files[res + "/Textures/Icons/CatalogsIcons/Группы_icon.png"] = MadeToOrderIcon({170, 190, 215}, 2, true, 1);
@@ -960,6 +1173,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
     files[std::string(kResourcesFolder) + "/CatalogsJson/" + kCatalogs[c].file] = Dump(catalog);
     mainCatalogs.push_back(Json{{"name", kCatalogs[c].name}, {"id", c + 1}, {"path", kCatalogs[c].file}, {"factory", kCompanyName}});
   }
+  const Json sensorsCatalog = AddSmartHomeCatalog(files, kCatalogCount + 1, mainCatalogs, versions, sheet);
   // The program's own entries of the category strip and the catalog browser: the favourites and
   // the groups of objects.
   files[iconsFolder + "CatalogsIcons/Избранное_icon.png"] = StarIcon();
@@ -968,7 +1182,8 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   files[std::string(kResourcesFolder) + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},
                 {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},
-                {"currentCatalogs", {{"furnituresCatalogs", mainCatalogs}}}});
+                {"currentCatalogs", {{"furnituresCatalogs", mainCatalogs}, {"sensorsCatalogs", Json::array({sensorsCatalog})}}},
+                {"functionalityConfig", {{"serverRenderer", true}, {"smartHome", true}}}});
   // The company's constructor configuration: none of its items is a module, so it sets no presets.
   files[std::string(kResourcesFolder) + "/CatalogsJson/ScalePreserverConfig.json"] = "{}\n";
   files["CatalogsJson/ServerConfig.json"] = Dump(Json{{"resourcesFolderAddress", kResourcesFolder}});
@@ -988,6 +1203,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   // The default catalog's estimate exporter serves every content catalog of the company.
   Json catalogNames = Json::array();
   for (const CatalogDef& def : kCatalogs) catalogNames.push_back(def.name);
+  catalogNames.push_back(kSmartHomeCatalog);
   files["Configs/PriceCatalogs.json"] =
       Dump(Json{{"catalogs", Json::array({Json{{"name", kCompanyName},
                                                {"factoryName", catalogNames},

@@ -17,7 +17,17 @@
 //   CREDITS.txt                                          the libraries' authors and licences
 //   Companies/…                                          a second content root of the same form:
 //       the company choice between «Демо-фабрика» (kitchen modules, the system's own router) and
-//       «Демо Gravo» (the factory Gravo's router and price list, Prices/GravoDemoRouter.json)
+//       «Демо Gravo» (the factory Gravo's router and price list, Prices/GravoDemoRouter.json),
+//       «Демо Tarvik» (the factory Tarvik's router and price list, Prices/TarvikDemoRouter.json),
+//       «Демо Vanta» (the factory Vanta's router, price list and colour aliases),
+//       «Демо Mavrenstock» and «Демо Kelvadrino» (their routers, price lists and the table files
+//       their routers download from CatalogsJson/),
+//       «Демо Vrenka» and «Демо Zelto» (their factories' routers and lists, their pieces in the
+//       carcass colours of the texture catalog CatalogsJson/demo-body-colours.json),
+//       «Демо Trellhaven» (the retailer Trellhaven's router, Prices/TrellhavenDemoRouter.json),
+//       «Демо Nrx» (the factory Nrx's router and its envelope, Prices/NrxDemoRouter.json),
+//       «Демо Tlaxo» (the factory Tlaxo's router first, the Tarvik router second, Tlaxo's
+//       estimate exporter; Prices/TlaxoDemoRouter.json)
 //
 // The same sources give the same bytes. A second build reuses each item whose sources and
 // options are unchanged (.build/ keeps a stamp per model) and writes only files that changed; files
@@ -38,11 +48,51 @@ inline constexpr const char* kCompanyName = "Демо-фабрика";
 inline constexpr const char* kResourcesFolder = "DirazuvudOzezavo";
 inline constexpr const char* kModelFolder = "DemoFactory";
 inline constexpr const char* kPriceRouter = "DemoFactoryRouter";
-// The second content root of the tree: the company choice between «Демо-фабрика» and «Демо Gravo».
+// The second content root of the tree: the choice between the demo companies.
 inline constexpr const char* kCompaniesFolder = "Companies";
 inline constexpr const char* kGravoCompanyName = "Демо Gravo";
 inline constexpr const char* kGravoModelFolder = "DemoGravo";
 inline constexpr const char* kGravoRouter = "GravoDemoRouter";
+inline constexpr const char* kTarvikCompanyName = "Демо Tarvik";
+inline constexpr const char* kTarvikModelFolder = "DemoTarvik";
+inline constexpr const char* kTarvikRouter = "TarvikDemoRouter";
+inline constexpr const char* kVantaCompanyName = "Демо Vanta";
+inline constexpr const char* kVantaModelFolder = "DemoVanta";
+inline constexpr const char* kVantaRouter = "VantaDemoRouter";
+inline constexpr const char* kMavrenstockCompanyName = "Демо Mavrenstock";
+inline constexpr const char* kMavrenstockModelFolder = "DemoMavrenstock";
+inline constexpr const char* kMavrenstockRouter = "MavrenstockDemoRouter";
+inline constexpr const char* kKelvadrinoCompanyName = "Демо Kelvadrino";
+inline constexpr const char* kKelvadrinoModelFolder = "DemoKelvadrino";
+inline constexpr const char* kKelvadrinoRouter = "KelvadrinoDemoRouter";
+inline constexpr const char* kVrenkaCompanyName = "Демо Vrenka";
+inline constexpr const char* kVrenkaModelFolder = "DemoVrenka";
+inline constexpr const char* kVrenkaRouter = "VrenkaDemoRouter";
+inline constexpr const char* kZeltoCompanyName = "Демо Zelto";
+inline constexpr const char* kZeltoModelFolder = "DemoZelto";
+inline constexpr const char* kZeltoRouter = "ZeltoDemoRouter";
+// The companies root's texture catalog of carcass colours ("Белый", "Дуб"), which the pieces of
+// «Демо Vrenka» and «Демо Zelto» offer on their part "Корпус".
+inline constexpr const char* kBodyColoursCatalog = "Цвета корпуса";
+inline constexpr const char* kTrellhavenCompanyName = "Демо Trellhaven";
+inline constexpr const char* kTrellhavenModelFolder = "DemoTrellhaven";
+inline constexpr const char* kTrellhavenRouter = "TrellhavenDemoRouter";
+// «Демо Nrx» (not "NRX": a company name holding it switches on the Nrx shop's own functions).
+inline constexpr const char* kTlaxoCompanyName = "Демо Tlaxo";
+inline constexpr const char* kTlaxoModelFolder = "DemoTlaxo";
+inline constexpr const char* kTlaxoRouter = "TlaxoDemoRouter";
+inline constexpr const char* kNrxCompanyName = "Демо Nrx";
+inline constexpr const char* kNrxModelFolder = "DemoNrx";
+inline constexpr const char* kNrxRouter = "NrxDemoRouter";
+inline constexpr const char* kDolvaneCompanyName = "Демо Dolvane";
+inline constexpr const char* kDolvaneModelFolder = "DemoDolvane";
+inline constexpr const char* kDolvaneRouter = "DolvaneDemoRouter";
+inline constexpr const char* kMokvirsCompanyName = "Демо Mokvirs";
+inline constexpr const char* kMokvirsModelFolder = "DemoMokvirs";
+inline constexpr const char* kMokvirsRouter = "MokvirsDemoRouter";
+inline constexpr const char* kKwemCompanyName = "Демо Kwem";
+inline constexpr const char* kKwemModelFolder = "DemoKwem";
+inline constexpr const char* kKwemRouter = "KwemDemoRouter";
 inline constexpr const char* kPlatformSuffix = "_android";
 // The largest side of an item, centimetres; a larger one is taken for a broken record.
 inline constexpr double kMaxSideCm = 2000;
@@ -117,6 +167,54 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
 // from (a smart cube 0,5 and 0,8, the bar counter of 1,4 m in the colour "селвара", the white PVC
 // plinth of 4 m, two carcass and facade rows).
 std::string GravoDemoPriceList();
+// «Демо Tarvik»'s price list: the Tarvik router's own JSON form (kitchen carcasses, facades, a
+// tabletop and a wall panel; the interior bed, the bedside cabinet, the dining table «Флора»).
+std::string TarvikDemoPriceList();
+// «Демо Tlaxo»'s price list in the Tlaxo router's own JSON form: its small furniture (a TV stand,
+// a chest of drawers, a shelving unit), each in white and in oak.
+std::string TlaxoDemoPriceList();
+
+// «Демо Vanta»'s price list in the Vanta router's own JSON form (carcass modules of «Милана» in
+// the factory's colour names, a false panel, a plinth, a worktop, a module lid, a handle profile),
+// and its colour-alias file (CatalogsJson/VantaColorAliases.json of the content server).
+std::string VantaDemoPriceList();
+std::string VantaDemoColorAliases();
+// «Демо Mavrenstock»'s price list (a carcass, facades, a drawer box, a module row, a handle and a
+// tabletop) and its special-module file (the module "ШН 600 СП": carcass, front, two boxes).
+std::string MavrenstockDemoPriceList();
+std::string MavrenstockDemoSpecModules();
+// «Демо Kelvadrino»'s price list (a picture, a clock, a chest and a stand of the collection
+// Ривьера, each retail and wholesale), its alias file ("ривьера люкс" priced as "ривьера") and
+// its special-module file (the set "гарнитур ривьера": the chest and two stands).
+std::string KelvadrinoDemoPriceList();
+std::string KelvadrinoDemoAliases();
+std::string KelvadrinoDemoSpecModules();
+// «Демо Vrenka»'s price list in the Vrenka router's own JSON form: the wardrobe set (two- and
+// three-door wardrobes, the mirror, a pencil case, white and oak) and the kitchen Lirana (carcasses,
+// facades, a tabletop, a wall panel, a plinth).
+std::string VrenkaDemoPriceList();
+// «Демо Zelto»'s price list in the Zelto router's own JSON form: small furniture (TV stand, chest of
+// drawers, shelving) and the sliding-door wardrobe Кварн, white and oak.
+std::string ZeltoDemoPriceList();
+// The price a card of «Демо Vrenka» or «Демо Zelto» shows: what the piece costs as it comes (white)
+// by its router's list; 0 for a name that is not one of their pieces.
+int VrenkaDemoCardPrice(const std::string& piece);
+int ZeltoDemoCardPrice(const std::string& piece);
+// «Демо Trellhaven»'s price list: the Trellhaven router's own JSON form of the rows its table,
+// chair, stool, bed and sliding-door wardrobe are priced from.
+std::string TrellhavenDemoPriceList();
+// «Демо Nrx»'s price list: the Nrx router's envelope with a row in every section and a few flat
+// prices.
+std::string NrxDemoPriceList();
+// «Демо Dolvane»'s price list: the factory's CSV (vendor code;price;description;colour), one row
+// per demo item under the item's vendor code.
+std::string DolvaneDemoPriceList();
+// «Демо Mokvirs»'s product list as the retailer's product-list service sends it (a growing table,
+// a pillow, a collection chest with two colour offers), and its colour mapper file.
+std::string MokvirsDemoProducts();
+std::string MokvirsDemoColors();
+// «Демо Kwem»'s price list: the Kwem router's own JSON form (bar modules and a carcass).
+std::string KwemDemoPriceList();
 
 // The price of an item, roubles: a deterministic value from its id.
 int PriceOf(int itemId);

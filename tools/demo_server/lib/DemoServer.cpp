@@ -19,6 +19,8 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <system_error>
 
@@ -502,6 +504,83 @@ void DemoServer::Routes() {
     Reply(res, 200, Json{{"message", "Проект удалён"}});
   });
 
+  // --- The retailer Mokvirs's product list, as the REST server proxies it: the pack's copy ---
+  s.Get(R"(/api/v2/+proxy/get/mokvirs_products)", [this](const httplib::Request&, httplib::Response& res) {
+    std::ifstream in(options_.content / "Companies" / "DirazuvudOzezavo" / "CatalogsJson" / "MokvirsProducts.json",
+                     std::ios::binary);
+    if (options_.content.empty() || !in) return Refuse(res, 404, "Список товаров не найден");
+    res.set_content(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "application/json");
+  });
+
+  // --- Renders: a stand-in of the render service that queues every order of a logged-in user ---
+  struct Renders {
+    std::mutex mutex;
+    int next = 0;
+    std::map<std::int64_t, std::vector<Json>> byAccount;
+  };
+  const auto renders = std::make_shared<Renders>();
+  s.Get("/api/v2//render_servers/", [](const httplib::Request&, httplib::Response& res) {
+    Reply(res, 200, Json::array({Json{{"name", "Демо-рендер"}, {"platform", "windows"}, {"supportOnlineConnection", 0},
+                                      {"address", "127.0.0.1"}, {"port", 0}}}));
+  });
+  s.Post("/api/v2/renderers", FormHandler(options_.maxBody, [&store, renders](const httplib::Request& req, httplib::Response& res) {
+    // The order carries its token as a form field, not as a header.
+    const auto a = store.AccountOfToken(req.get_param_value("token"));
+    if (!a) return Reply(res, 200, Json{{"status", 0}, {"description", "no account"}});
+    std::string id;
+    {
+      std::lock_guard<std::mutex> lock(renders->mutex);
+      id = "demo-render-" + std::to_string(++renders->next);
+      renders->byAccount[a->id].push_back(Json{{"name", "Рендер " + std::to_string(renders->next)}, {"id", id},
+                                               {"url", ""}, {"renderUrl", ""}, {"viewUrl", ""}});
+    }
+    Reply(res, 200, Json{{"status", 2}, {"description", "queued"}, {"renderId", id}});
+  }));
+  // The price list: still-render and panorama qualities and resolutions, each group cheap to dear.
+  s.Get("/api/v2/products", [](const httplib::Request&, httplib::Response& res) {
+    Json list = Json::array();
+    std::int64_t id = 0;
+    auto add = [&](const char* name, const std::string& value, const char* option, int price, const char* category) {
+      list.push_back(Json{{"id", ++id}, {"name", name}, {"value", value}, {"option", option}, {"price", price},
+                          {"category", category}});
+    };
+    const char* qualities[] = {"Низкое", "Среднее", "Высокое", "Очень высокое"};
+    for (int q = 0; q < 4; ++q) add(qualities[q], std::to_string(q), "QUALITY", 10 * (q + 1), "RENDER");
+    add("800*600", "800*600", "RESOLUTION", 5, "RENDER");
+    add("1024*768", "1024*768", "RESOLUTION", 10, "RENDER");
+    add("1920*1080", "1920*1080", "RESOLUTION", 20, "RENDER");
+    add("Стандарт", "0", "QUALITY", 30, "PANORAMA");
+    add("4096*2048", "4096*2048", "RESOLUTION", 30, "PANORAMA");
+    Reply(res, 200, list);
+  });
+  s.Get(R"(/api/v2/renderers/template/company/(.+))", [](const httplib::Request&, httplib::Response& res) {
+    Reply(res, 200, Json::array());
+  });
+  s.Get(R"(/api/v2/renderers/public)", [](const httplib::Request&, httplib::Response& res) {
+    Reply(res, 200, Json::array());
+  });
+  // The user's renders: every order waits in the queue (no picture yet).
+  s.Get(R"(/api/v2/renderers/([^/]+))", [renders, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    std::lock_guard<std::mutex> lock(renders->mutex);
+    Json list = Json::array();
+    for (const Json& r : renders->byAccount[a->id]) list.push_back(r);
+    Reply(res, 200, list);
+  });
+  s.Delete(R"(/api/v2/renderers/([^/]+))", [renders, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    const std::string id = req.matches[1];
+    std::lock_guard<std::mutex> lock(renders->mutex);
+    auto& list = renders->byAccount[a->id];
+    const auto before = list.size();
+    std::erase_if(list, [&](const Json& r) { return r.value("id", "") == id; });
+    if (list.size() == before) return Refuse(res, 404, "Рендер не найден");
+    res.status = 200;
+    res.set_content(id, "text/plain");
+  });
+
   // --- Orders ---
   s.Post("/api/v2/orders", FormHandler(options_.maxBody, [&store](const httplib::Request& req, httplib::Response& res) {
     const Json dto = Json::parse(req.get_param_value("data"), nullptr, false);
@@ -571,6 +650,15 @@ void DemoServer::Routes() {
   };
   s.Post("/est/api/v2/short_estimation", FormHandler(options_.maxBody, estimate));
   s.Post("/est/api/v2/estimation", FormHandler(options_.maxBody, estimate));
+  // A factory's estimate export («Выгрузка сметы»): the table its exporter laid out, as a workbook.
+  s.Post("/api/v2/export/shop/xlsx", FormHandler(options_.maxBody, [this](const httplib::Request& req, httplib::Response& res) {
+    std::string error;
+    const std::optional<ExportTable> table = ParseExportTable(req.get_param_value("data"), error);
+    if (!table) return Refuse(res, 400, "the table cannot be read: " + error);
+    std::string workbook = ExportTableXlsx(*table, options_.data / "scratch", error);
+    if (workbook.empty()) return Refuse(res, 500, error);
+    res.set_content(std::move(workbook), kXlsx);
+  }));
 
   // --- Statistics and bug reports, size-capped ---
   s.Get(R"(/api/statistics/(.+))", [this](const httplib::Request& req, httplib::Response& res) {

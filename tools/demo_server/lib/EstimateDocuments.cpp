@@ -5,12 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -250,7 +254,12 @@ std::string EstimatePdf(const Estimate& estimate, const std::filesystem::path& f
   return bytes;
 }
 
-std::string EstimateXlsx(const Estimate& estimate, const std::filesystem::path& scratch, std::string& error) {
+namespace {
+
+// Makes a workbook in `scratch`, lets `fill` write it and reads its bytes back; the file is not
+// kept. Empty with `error` set on failure.
+template <typename Fill>
+std::string WriteWorkbook(const std::filesystem::path& scratch, std::string& error, Fill&& fill) {
   static std::atomic<unsigned> counter{0};
   std::error_code ec;
   std::filesystem::create_directories(scratch, ec);
@@ -265,27 +274,7 @@ std::string EstimateXlsx(const Estimate& estimate, const std::filesystem::path& 
     error = "the workbook cannot be made in " + scratch.string();
     return {};
   }
-  lxw_worksheet* sheet = workbook_add_worksheet(book, "Смета");
-  lxw_format* bold = workbook_add_format(book);
-  format_set_bold(bold);
-  lxw_format* money = workbook_add_format(book);
-  format_set_num_format(money, "# ##0.00");
-  worksheet_set_column(sheet, 0, 0, 6, nullptr);
-  worksheet_set_column(sheet, 1, 1, 48, nullptr);
-  worksheet_set_column(sheet, 2, 4, 14, nullptr);
-  const char* header[] = {"№", "Наименование", "Кол-во", "Цена, руб.", "Сумма, руб."};
-  for (lxw_col_t c = 0; c < 5; ++c) worksheet_write_string(sheet, 0, c, header[c], bold);
-  lxw_row_t r = 1;
-  for (const EstimateRow& row : estimate.rows) {
-    worksheet_write_number(sheet, r, 0, row.number, nullptr);
-    worksheet_write_string(sheet, r, 1, row.name.c_str(), nullptr);
-    worksheet_write_number(sheet, r, 2, static_cast<double>(row.count), nullptr);
-    worksheet_write_number(sheet, r, 3, row.price, money);
-    worksheet_write_number(sheet, r, 4, row.fullPrice, money);
-    ++r;
-  }
-  worksheet_write_string(sheet, r, 3, "Итого:", bold);
-  worksheet_write_number(sheet, r, 4, estimate.total, money);
+  fill(book);
   const lxw_error closed = workbook_close(book);
   std::string bytes;
   if (closed == LXW_NO_ERROR) {
@@ -298,6 +287,187 @@ std::string EstimateXlsx(const Estimate& estimate, const std::filesystem::path& 
     return {};
   }
   return bytes;
+}
+
+// A plain decimal number: an optional minus, "0" or digits without a leading zero, then an
+// optional point or comma and digits. Codes such as "007" stay text.
+std::optional<double> PlainNumber(const std::string& text) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  const std::size_t digits = i;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  if (i == digits || (text[digits] == '0' && i - digits > 1)) return std::nullopt;
+  std::string invariant = text.substr(0, i);
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+    const std::size_t fraction = ++i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == fraction) return std::nullopt;
+    invariant += "." + text.substr(fraction, i - fraction);
+  }
+  if (i != text.size()) return std::nullopt;
+  return std::strtod(invariant.c_str(), nullptr);
+}
+
+}  // namespace
+
+std::string EstimateXlsx(const Estimate& estimate, const std::filesystem::path& scratch, std::string& error) {
+  return WriteWorkbook(scratch, error, [&](lxw_workbook* book) {
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Смета");
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    lxw_format* money = workbook_add_format(book);
+    format_set_num_format(money, "# ##0.00");
+    worksheet_set_column(sheet, 0, 0, 6, nullptr);
+    worksheet_set_column(sheet, 1, 1, 48, nullptr);
+    worksheet_set_column(sheet, 2, 4, 14, nullptr);
+    const char* header[] = {"№", "Наименование", "Кол-во", "Цена, руб.", "Сумма, руб."};
+    for (lxw_col_t c = 0; c < 5; ++c) worksheet_write_string(sheet, 0, c, header[c], bold);
+    lxw_row_t r = 1;
+    for (const EstimateRow& row : estimate.rows) {
+      worksheet_write_number(sheet, r, 0, row.number, nullptr);
+      worksheet_write_string(sheet, r, 1, row.name.c_str(), nullptr);
+      worksheet_write_number(sheet, r, 2, static_cast<double>(row.count), nullptr);
+      worksheet_write_number(sheet, r, 3, row.price, money);
+      worksheet_write_number(sheet, r, 4, row.fullPrice, money);
+      ++r;
+    }
+    worksheet_write_string(sheet, r, 3, "Итого:", bold);
+    worksheet_write_number(sheet, r, 4, estimate.total, money);
+  });
+}
+
+namespace {
+
+// The export lines an exporter sends as they are (a list of {"vendorCode","name","amount","price"},
+// the price being the line's whole), laid out as a table: a header, a row per line in the order
+// sent, and the total.
+std::optional<ExportTable> TableOfLines(const nlohmann::json& lines, std::string& error) {
+  ExportTable table;
+  auto put = [&table](int row, int column, std::string value) { table.cells.push_back({row, column, std::move(value)}); };
+  auto number = [](double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    std::string s = text;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+  };
+  const char* header[] = {"Код", "Наименование", "Кол-во", "Цена", "Сумма"};
+  for (int c = 0; c < 5; ++c) put(0, c, header[c]);
+  double total = 0;
+  int r = 1;
+  for (std::size_t i = 0; i < lines.size(); ++i, ++r) {
+    const nlohmann::json& line = lines[i];
+    if (!line.is_object()) {
+      error = "line " + std::to_string(i + 1) + " is no object";
+      return std::nullopt;
+    }
+    std::string code, name;
+    double amount = 0, price = 0;
+    if (!ReadText(line, "vendorCode", code, error, i) || !ReadText(line, "name", name, error, i) ||
+        !ReadNumber(line, "amount", amount, error, i) || !ReadNumber(line, "price", price, error, i))
+      return std::nullopt;
+    put(r, 0, code);
+    put(r, 1, name);
+    put(r, 2, number(amount));
+    put(r, 3, number(amount != 0 ? price / amount : price));
+    put(r, 4, number(price));
+    total += price;
+  }
+  put(r, 3, "Итого");
+  put(r, 4, number(total));
+  table.columnWidths = {{0, 16 * 256}, {1, 48 * 256}};
+  return table;
+}
+
+}  // namespace
+
+std::optional<ExportTable> ParseExportTable(const std::string& json, std::string& error) {
+  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  if (!parsed.is_discarded() && parsed.is_array()) return TableOfLines(parsed, error);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    error = "the table is no JSON object";
+    return std::nullopt;
+  }
+  const auto rows = parsed.find("rows");
+  if (rows == parsed.end() || !rows->is_array()) {
+    error = "the table has no \"rows\" list";
+    return std::nullopt;
+  }
+  // The sheet's limits (rows, columns).
+  constexpr long long kRows = 1048576, kColumns = 16384;
+  auto index = [&](const nlohmann::json& o, const char* key, long long limit, int& out, const std::string& where) {
+    const auto it = o.find(key);
+    if (it == o.end() || it->is_null()) return true;
+    if (!it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() >= limit) {
+      error = where + ": \"" + key + "\" is no row or column number of the sheet";
+      return false;
+    }
+    out = static_cast<int>(it->get<long long>());
+    return true;
+  };
+  ExportTable table;
+  for (std::size_t r = 0; r < rows->size(); ++r) {
+    const nlohmann::json& row = (*rows)[r];
+    const std::string where = "row " + std::to_string(r + 1);
+    if (!row.is_object()) {
+      error = where + " is no object";
+      return std::nullopt;
+    }
+    int rowNumber = 0;
+    if (!index(row, "rowNumber", kRows, rowNumber, where)) return std::nullopt;
+    const auto cells = row.find("exportModuleCells");
+    if (cells == row.end() || cells->is_null()) continue;
+    if (!cells->is_array()) {
+      error = where + ": \"exportModuleCells\" is no list";
+      return std::nullopt;
+    }
+    for (const nlohmann::json& cell : *cells) {
+      if (!cell.is_object()) {
+        error = where + ": a cell is no object";
+        return std::nullopt;
+      }
+      TableCell made;
+      made.row = rowNumber;
+      if (!index(cell, "columnNumber", kColumns, made.column, where)) return std::nullopt;
+      const auto value = cell.find("value");
+      if (value != cell.end() && value->is_string()) made.value = value->get<std::string>();
+      else if (value != cell.end() && !value->is_null()) made.value = value->dump();
+      table.cells.push_back(std::move(made));
+    }
+  }
+  if (const auto widths = parsed.find("columnsSize"); widths != parsed.end() && widths->is_array())
+    for (const nlohmann::json& w : *widths) {
+      if (!w.is_object()) continue;
+      int number = 0, size = 0;
+      if (!index(w, "number", kColumns, number, "a column size") || !index(w, "size", 256 * 256, size, "a column size"))
+        return std::nullopt;
+      table.columnWidths.emplace_back(number, size);
+    }
+  return table;
+}
+
+std::string ExportTableXlsx(const ExportTable& table, const std::filesystem::path& scratch, std::string& error) {
+  // Constant-memory workbooks take their rows in order.
+  std::vector<const TableCell*> cells;
+  cells.reserve(table.cells.size());
+  for (const TableCell& c : table.cells) cells.push_back(&c);
+  std::stable_sort(cells.begin(), cells.end(), [](const TableCell* a, const TableCell* b) {
+    return a->row != b->row ? a->row < b->row : a->column < b->column;
+  });
+  return WriteWorkbook(scratch, error, [&](lxw_workbook* book) {
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Смета");
+    for (const auto& [column, size] : table.columnWidths)
+      worksheet_set_column(sheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column), size / 256.0, nullptr);
+    for (const TableCell* c : cells) {
+      const auto row = static_cast<lxw_row_t>(c->row);
+      const auto column = static_cast<lxw_col_t>(c->column);
+      if (const std::optional<double> number = PlainNumber(c->value))
+        worksheet_write_number(sheet, row, column, *number, nullptr);
+      else
+        worksheet_write_string(sheet, row, column, c->value.c_str(), nullptr);
+    }
+  });
 }
 
 }  // namespace demo_server

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace demo_server {
@@ -37,6 +38,30 @@ std::string EstimatePdf(const Estimate& estimate, const std::filesystem::path& f
 // numbers) and the total. The workbook is written in `scratch` (a folder of the caller's) and read
 // back; empty with `error` set on failure.
 std::string EstimateXlsx(const Estimate& estimate, const std::filesystem::path& scratch, std::string& error);
+
+// The table a factory's estimate exporter lays out (the form field "data" of the company estimate
+// export): cells by row and column number, and the widths of some columns in 1/256 of a
+// character.
+struct TableCell {
+  int row = 0, column = 0;
+  std::string value;
+};
+struct ExportTable {
+  std::vector<TableCell> cells;
+  std::vector<std::pair<int, int>> columnWidths;  // column number, width
+};
+
+// Reads the table JSON ({"columnsSize":[{"number","size"}],"rows":[{"rowNumber",
+// "exportModuleCells":[{"value","columnNumber"}]}]}), or the export lines an exporter sends
+// without a layout of its own (a list of {"vendorCode","name","amount","price"}), laid out as code,
+// name, amount, unit price and sum with the total under them. None with `error` naming what is
+// wrong; a row or column number below 0 or over the sheet's limits is wrong.
+std::optional<ExportTable> ParseExportTable(const std::string& json, std::string& error);
+
+// The XLSX workbook of `table`: one sheet «Смета»; a cell whose text is a plain decimal number (a
+// point or a comma before its fraction, no leading zero) is written as a number, every other as
+// text. Written in `scratch` and read back as ExportXlsx is; empty with `error` set on failure.
+std::string ExportTableXlsx(const ExportTable& table, const std::filesystem::path& scratch, std::string& error);
 
 // UTF-8 text in Windows-1251 (the PDF font's encoding); characters it has not become '?'.
 std::string ToCp1251(const std::string& utf8);

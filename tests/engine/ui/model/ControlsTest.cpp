@@ -204,6 +204,29 @@ TEST_F(ControlsFixture, DropdownValueAndItemChoice) {
   EXPECT_EQ(values, (std::vector<int>{1}));
 }
 
+// The open list hangs under the drop-down, a row of its height per option, and is drawn and hit
+// over what follows it in its parent.
+TEST_F(ControlsFixture, TheOpenListStandsUnderTheDropdownOverItsLaterSiblings) {
+  auto& dropdown = Control<Dropdown>(Rect(0, 200, 200, 40));
+  dropdown.AddOptions({"Все проекты", "Локальные", "Облачные"});
+  auto& later = Control<Toggle>(Rect(0, 80, 200, 120));  // under where the list opens
+  Click({10, 210});
+  ASSERT_TRUE(dropdown.IsExpanded());
+  const auto items = dropdown.Items();
+  ASSERT_EQ(items.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const Rect r = RectTransform::Of(items[static_cast<std::size_t>(i)]->GetSceneObject())->GetScreenRect();
+    EXPECT_NEAR(r.x, 0, 0.5f) << i;
+    EXPECT_NEAR(r.width, 200, 0.5f) << i;
+    EXPECT_NEAR(r.y + r.height, 200 - 40.0f * static_cast<float>(i), 0.5f) << "row " << i << " under the one before";
+  }
+  EXPECT_GT(dropdown.GetTransform().GetSiblingIndex(), later.GetTransform().GetSiblingIndex()) << "drawn last";
+  Click({10, 140});  // the second row
+  EXPECT_EQ(dropdown.GetValue(), 1);
+  EXPECT_FALSE(dropdown.IsExpanded());
+  EXPECT_FALSE(later.GetIsOn()) << "the row took the click, not what lies under it";
+}
+
 // A dropdown that builds its own items.
 struct CustomDropdown : Dropdown {
   int made = 0;

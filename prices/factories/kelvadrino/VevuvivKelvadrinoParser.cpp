@@ -1,0 +1,253 @@
+#include "prices/factories/kelvadrino/VevuvivKelvadrinoParser.h"
+
+#include <algorithm>
+
+namespace DuduverudIzeriv {
+
+using router_kit::Json;
+using router_kit::NeedObject;
+using router_kit::Norm;
+using router_kit::PriceRuleError;
+using router_kit::ReadMember;
+using router_kit::ReadValue;
+using router_kit::WriteValue;
+
+/* JSON FORMS */
+
+void ReadValue(const Json& j, VevuvivKelvadrinoModule& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "name", row.name);
+  ReadMember(j, "fullName", row.fullName);
+  ReadMember(j, "ms", row.ms);
+  ReadMember(j, "section", row.section);
+  ReadMember(j, "collection", row.collection);
+  ReadMember(j, "desc", row.desc);
+  ReadMember(j, "fullDesc", row.fullDesc);
+  ReadMember(j, "article", row.article);
+  ReadMember(j, "category", row.category);
+  ReadMember(j, "price", row.price);
+  ReadMember(j, "retailPrice", row.retailPrice);
+}
+Json WriteValue(const VevuvivKelvadrinoModule& row) {
+  Json j = Json::object();
+  j["name"] = WriteValue(row.name);
+  j["fullName"] = WriteValue(row.fullName);
+  j["ms"] = WriteValue(row.ms);
+  j["section"] = WriteValue(row.section);
+  j["collection"] = WriteValue(row.collection);
+  j["desc"] = WriteValue(row.desc);
+  j["fullDesc"] = WriteValue(row.fullDesc);
+  j["article"] = WriteValue(row.article);
+  j["category"] = WriteValue(row.category);
+  j["price"] = row.price;
+  j["retailPrice"] = row.retailPrice;
+  return j;
+}
+
+void ReadValue(const Json& j, VevuvivKelvadrinoMSAlias& alias, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "ms", alias.ms);
+  ReadMember(j, "alias", alias.alias);
+}
+Json WriteValue(const VevuvivKelvadrinoMSAlias& alias) {
+  Json j = Json::object();
+  j["ms"] = WriteValue(alias.ms);
+  j["alias"] = WriteValue(alias.alias);
+  return j;
+}
+
+void ReadValue(const Json& j, VevuvivKelvadrinoSpecElementType& value, const char* what) {
+  static constexpr const char* kNames[] = {"CORPUS", "FACADE", "MODULE", "OTHER"};
+  if (j.is_number_integer()) {
+    const auto n = j.get<std::int64_t>();
+    if (n < 0 || n > 3) throw PriceRuleError(std::string(what) + " is no element kind");
+    value = static_cast<VevuvivKelvadrinoSpecElementType>(n);
+    return;
+  }
+  if (j.is_string()) {
+    const std::string name = j.get<std::string>();
+    for (std::int32_t i = 0; i <= 3; ++i)
+      if (name == kNames[i]) {
+        value = static_cast<VevuvivKelvadrinoSpecElementType>(i);
+        return;
+      }
+    throw PriceRuleError(std::string(what) + " is no element kind: " + name);
+  }
+  throw PriceRuleError(std::string(what) + " is no element kind");
+}
+
+void ReadValue(const Json& j, VevuvivKelvadrinoSpecElement& element, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "name", element.name);
+  ReadMember(j, "desc", element.desc);
+  ReadMember(j, "searchMS", element.searchMS);
+  ReadMember(j, "isUseColor", element.isUseColor);
+  ReadMember(j, "isUseMS", element.isUseMS);
+  ReadMember(j, "amount", element.amount);
+  ReadMember(j, "type", element.type);
+}
+Json WriteValue(const VevuvivKelvadrinoSpecElement& element) {
+  Json j = Json::object();
+  j["name"] = WriteValue(element.name);
+  j["desc"] = WriteValue(element.desc);
+  j["searchMS"] = WriteValue(element.searchMS);
+  j["isUseColor"] = element.isUseColor;
+  j["isUseMS"] = element.isUseMS;
+  j["amount"] = element.amount;
+  j["type"] = static_cast<std::int32_t>(element.type);
+  return j;
+}
+
+void ReadValue(const Json& j, VevuvivKelvadrinoSpecModule& module, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "name", module.name);
+  ReadMember(j, "ms", module.ms);
+  ReadMember(j, "moduleSystems", module.moduleSystems);
+  ReadMember(j, "elements", module.elements);
+}
+Json WriteValue(const VevuvivKelvadrinoSpecModule& module) {
+  Json j = Json::object();
+  j["name"] = WriteValue(module.name);
+  j["ms"] = WriteValue(module.ms);
+  j["moduleSystems"] = WriteValue(module.moduleSystems);
+  j["elements"] = WriteValue(module.elements);
+  return j;
+}
+
+namespace {
+
+template <class T>
+std::vector<T> ReadArray(const std::string& text, const char* what) {
+  const Json json = router_kit::ParseJson(text);
+  if (!json.is_array()) throw PriceRuleError(std::string(what) + " are no list");
+  std::vector<T> read;
+  ReadValue(json, read, what);
+  return read;
+}
+
+}  // namespace
+
+std::vector<VevuvivKelvadrinoMSAlias> ReadVevuvivKelvadrinoAliases(const std::string& text) {
+  return ReadArray<VevuvivKelvadrinoMSAlias>(text, "the module-system aliases");
+}
+std::vector<VevuvivKelvadrinoSpecModule> ReadVevuvivKelvadrinoSpecModules(const std::string& text) {
+  return ReadArray<VevuvivKelvadrinoSpecModule>(text, "the special modules");
+}
+Json WriteVevuvivKelvadrinoAliases(const std::vector<VevuvivKelvadrinoMSAlias>& aliases) { return WriteValue(aliases); }
+Json WriteVevuvivKelvadrinoSpecModules(const std::vector<VevuvivKelvadrinoSpecModule>& modules) {
+  return WriteValue(modules);
+}
+
+void SortVevuvivKelvadrinoSpecModules(std::vector<VevuvivKelvadrinoSpecModule>& modules) {
+  // UTF-8 texts compare byte by byte in the order of their code points.
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  keys.reserve(modules.size());
+  for (std::size_t i = 0; i < modules.size(); ++i) keys.emplace_back(router_kit::Lower(modules[i].name.value_or("")), i);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<VevuvivKelvadrinoSpecModule> sorted;
+  sorted.reserve(modules.size());
+  for (const auto& [key, i] : keys) sorted.push_back(std::move(modules[i]));
+  modules = std::move(sorted);
+}
+
+/* THE PRICE LIST */
+
+VevuvivKelvadrinoParser VevuvivKelvadrinoParser::FromJson(const Json& json) {
+  NeedObject(json, "the Vevuviv Kelvadrino price list");
+  VevuvivKelvadrinoParser parser;
+  ReadMember(json, "nameCellColumn", parser.nameCellColumn);
+  ReadMember(json, "priceCellColumn", parser.priceCellColumn);
+  ReadMember(json, "price2CellColumn", parser.price2CellColumn);
+  ReadMember(json, "msCellColumn", parser.msCellColumn);
+  ReadMember(json, "articleCellColumn", parser.articleCellColumn);
+  ReadMember(json, "categoryCellColumn", parser.categoryCellColumn);
+  ReadMember(json, "descCellColumn", parser.descCellColumn);
+  ReadMember(json, "sectionCellColumn", parser.sectionCellColumn);
+  ReadMember(json, "modules", parser.modules);
+  parser.Reindex();
+  return parser;
+}
+
+Json VevuvivKelvadrinoParser::ToJson() const {
+  Json j = Json::object();
+  j["nameCellColumn"] = nameCellColumn;
+  j["priceCellColumn"] = priceCellColumn;
+  j["price2CellColumn"] = price2CellColumn;
+  j["msCellColumn"] = msCellColumn;
+  j["articleCellColumn"] = articleCellColumn;
+  j["categoryCellColumn"] = categoryCellColumn;
+  j["descCellColumn"] = descCellColumn;
+  j["sectionCellColumn"] = sectionCellColumn;
+  j["modules"] = WriteValue(modules);
+  return j;
+}
+
+void VevuvivKelvadrinoParser::SetColumns(const ParserColumnsConfig& config) {
+  nameCellColumn = config.nameCellColumn;
+  priceCellColumn = config.priceCellColumn;
+  price2CellColumn = config.price2CellColumn;
+  msCellColumn = config.msCellColumn;
+  articleCellColumn = config.articleCellColumn;
+  categoryCellColumn = config.categoryCellColumn;
+  descCellColumn = config.descCellColumn;
+  sectionCellColumn = config.sectionCellColumn;
+}
+
+namespace {
+
+std::string IndexKey(const std::string& ms, const std::string& name) { return ms + '\x1f' + name; }
+
+}  // namespace
+
+void VevuvivKelvadrinoParser::Reindex() {
+  auto index = std::make_shared<Index>();
+  index->count = modules.size();
+  index->rows.reserve(modules.size());
+  for (std::size_t i = 0; i < modules.size(); ++i) {
+    const VevuvivKelvadrinoModule& row = modules[i];
+    if (!row.ms || !row.name) {
+      if (index->firstBroken == SIZE_MAX) index->firstBroken = i;
+      continue;
+    }
+    index->rows[IndexKey(Norm(*row.ms), Norm(*row.name))].push_back(i);
+  }
+  index_ = std::move(index);
+}
+
+const VevuvivKelvadrinoModule* VevuvivKelvadrinoParser::FindModule(const std::string& ms, const std::string& name,
+                                                                  const std::string& desc, bool isUseColor,
+                                                                  const std::string& colorCategory) const {
+  return FindNormalisedModule(Norm(ms), Norm(name), desc.empty() ? std::string() : Norm(desc), isUseColor,
+                              colorCategory);
+}
+
+const VevuvivKelvadrinoModule* VevuvivKelvadrinoParser::FindNormalisedModule(const std::string& m, const std::string& n,
+                                                                            const std::string& d, bool isUseColor,
+                                                                            const std::string& colorCategory) const {
+  // The further tests of a row whose module system and name match.
+  const auto fits = [&](const VevuvivKelvadrinoModule& row) {
+    if (!d.empty()) {
+      if (!row.desc) throw PriceRuleError("a price row of " + m + " " + n + " has no description");
+      if (Norm(*row.desc) != d) return false;
+    }
+    return !isUseColor || row.category.value_or("") == colorCategory;
+  };
+  const auto broken = [] { return PriceRuleError("a price row has no module system or name"); };
+  if (!index_ || index_->count != modules.size()) {
+    for (const VevuvivKelvadrinoModule& row : modules) {
+      if (!row.ms || !row.name) throw broken();
+      if (Norm(*row.ms) == m && Norm(*row.name) == n && fits(row)) return &row;
+    }
+    return nullptr;
+  }
+  const auto found = index_->rows.find(IndexKey(m, n));
+  if (found != index_->rows.end())
+    for (const std::size_t i : found->second) {
+      if (i > index_->firstBroken) throw broken();
+      if (fits(modules[i])) return &modules[i];
+    }
+  if (index_->firstBroken != SIZE_MAX) throw broken();
+  return nullptr;
+}
+
+}  // namespace DuduverudIzeriv

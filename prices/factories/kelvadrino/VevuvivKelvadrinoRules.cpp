@@ -1,0 +1,119 @@
+// The pricing rules of the Vevuviv Kelvadrino router: a special module priced as the sum of its
+// rows, or one row, with the name rewrites of interior pictures ("картина 600х800", also found
+// with the sides swapped), the wall clocks of the decor collection "tamsel" and circular clocks
+// ("часы круглые (d300)"). Every row is asked in the colour category "2".
+
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "prices/factories/kelvadrino/VevuvivKelvadrinoRouter.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+using router_kit::Contains;
+using router_kit::Lower;
+using router_kit::Norm;
+using router_kit::PriceRuleError;
+using router_kit::ReplaceAll;
+using router_kit::Trim;
+
+constexpr const char* kColorCategory = "2";
+constexpr const char* kCyrillicX = "х";
+
+// A side of a size: a decimal (point or comma) cut toward zero to a whole number, as text.
+std::string WholeOf(const std::string& text) {
+  float value = 0.0f;
+  if (!router_kit::ParseDecimal(text, value, true)) throw PriceRuleError("\"" + text + "\" is no size");
+  return std::to_string(static_cast<long long>(std::trunc(value)));
+}
+
+}  // namespace
+
+float VevuvivKelvadrinoRouter::GetModulePrice(const PartsDictionary& parts) {
+  // The rules catch their failures: the pricing then costs 0, with one logged line.
+  try {
+    BeginPricing();
+    float total = 0.0f;
+    const std::string* body = router_kit::Find(parts, "Корпус");
+    const std::string* system = router_kit::Find(parts, "Модульная система");
+    if (body && system) {
+      std::string ms = Norm(*system);
+      const std::string itemName = Trim(ReplaceAll(router_kit::CollapseWhiteSpace(Lower(*body)), "ё", "е"));
+      const std::string* colourValue = router_kit::Find(parts, "Цвет");
+      const std::string colour = colourValue && !colourValue->empty() ? Norm(*colourValue) : std::string();
+      // `ms` as the lines carry it, `search` lower-cased and trimmed for the look-ups.
+      std::string search = ms;
+      if (const VevuvivKelvadrinoMSAlias* alias = FindNormalisedMSAlias(ms)) {
+        if (!alias->alias) throw PriceRuleError("the alias of " + ms + " names no module system");
+        ms = *alias->alias;
+        search = Norm(ms);
+      }
+      const auto line = [&](const VevuvivKelvadrinoModule& row, int amount, float price) {
+        AddModuleDataByVendorCode(row.fullName.value_or(""), amount, price, "", ms, ExportModuleType::Other, 0.0f, "",
+                                  row.article.value_or(""));
+      };
+      const auto miss = [&](const std::string& name) {
+        AddNotFoundModuleData(ms + " " + name, colour, ExportModuleType::Other, ms, "");
+      };
+
+      if (const VevuvivKelvadrinoSpecModule* special = FindNormalisedSpecModule(itemName, search)) {
+        for (const VevuvivKelvadrinoSpecElement& e : special->elements) {
+          const std::string searchMs = e.searchMS && !e.searchMS->empty() ? Norm(*e.searchMS) : search;
+          if (!e.name) throw PriceRuleError("an element of the special module " + itemName + " has no name");
+          const VevuvivKelvadrinoModule* row =
+              parser_.FindModule(searchMs, *e.name, e.desc.value_or(""), e.isUseColor, kColorCategory);
+          if (!row) {
+            miss(itemName);
+            continue;
+          }
+          const float price = row->GetPrice(priceCategory) * static_cast<float>(e.amount);
+          total += price;
+          line(*row, e.amount, price);
+        }
+      } else {
+        std::string name = itemName;
+        std::string searchMs = search;
+        const std::string* sizeValue = router_kit::Find(parts, "Размер");
+        const bool hasSize = sizeValue && !sizeValue->empty();
+        if (Contains(name, "картина")) {
+          searchMs = "интерьерные картины";
+          if (hasSize)
+            name = "картина " + WholeOf(router_kit::NeedPiece(*sizeValue, "x", 0)) + kCyrillicX +
+                   WholeOf(router_kit::NeedPiece(*sizeValue, "x", 1));
+        }
+        if (Contains(name, "часы") && Contains(ms, "tamsel")) {
+          name = "часы настенные tamsel";
+          searchMs = "часы";
+        }
+        if (Contains(name, "часы") && !Contains(ms, "tamsel") && hasSize) {
+          searchMs = "часы";
+          name = "часы круглые (d" + WholeOf(router_kit::NeedPiece(*sizeValue, "x", 0)) + ")";
+        }
+        const VevuvivKelvadrinoModule* row = parser_.FindNormalisedModule(searchMs, name, "", false, kColorCategory);
+        if (!row && Contains(name, "картина") && hasSize) {
+          // A picture of 600х800 is also found as 800х600.
+          const std::string sizeText = Trim(router_kit::RemoveAll(name, "картина"));
+          const std::string swapped = WholeOf(router_kit::NeedPiece(sizeText, kCyrillicX, 1)) + kCyrillicX +
+                                      WholeOf(router_kit::NeedPiece(sizeText, kCyrillicX, 0));
+          row = parser_.FindModule(searchMs, ReplaceAll(name, sizeText, swapped), "", false, kColorCategory);
+        }
+        if (row) {
+          total = row->GetPrice(priceCategory);
+          line(*row, 1, total);
+        } else {
+          miss(name);
+        }
+      }
+    }
+    RaiseNotFound();
+    return GetPriceWithMarkup(total, Markup());
+  } catch (const std::exception& e) {
+    engine::Log::Error("[" + RouterName() + "] " + e.what());
+  }
+  return 0.0f;
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,101 @@
+#pragma once
+// KwemParser: the price list of the factory Kwem, rebuilt from the prices of the factory's web
+// shop: its sections, products and priced modules (one row per shop offer), with the lookups the
+// price rules use. The exclusive module systems (exlusiveMS) map a collection's module codes to
+// the price-list names of their carcass and facade; the router sets them before every pricing.
+//
+// The lookups compare normalised texts (lower case, trimmed) exactly; they scan the rows in list
+// order and give the first match (GetModule the last), or null. A row without fullName, or absent
+// arguments, are errors (router_kit::PriceRuleError) the pricing catches.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "prices/factories/router/RouterJson.h"
+
+namespace DuduverudIzeriv {
+
+using KwemText = std::optional<std::string>;
+
+struct KwemSection {
+  std::int32_t id = 0;
+  KwemText name;
+  std::optional<std::int32_t> parentId;
+  KwemSection() = default;
+  KwemSection(std::int32_t id_, std::string name_) : id(id_), name(std::move(name_)) {}
+  KwemSection(std::int32_t id_, std::string name_, std::int32_t parent) : id(id_), name(std::move(name_)), parentId(parent) {}
+};
+
+struct KwemProduct {
+  std::int32_t id = 0;
+  std::int32_t parentId = 0;
+  KwemText name;
+};
+
+struct KwemModule {
+  std::int32_t sectionId = 0;
+  KwemText sectionName;
+  std::int32_t productId = 0;
+  std::int32_t parentId = 0;
+  KwemText vendorCode;
+  KwemText fullName;
+  float price = 0.0f;
+  KwemText name;
+  KwemText color;
+};
+
+struct KwemExclusiveModule {
+  KwemText name;
+  KwemText corpus;
+  KwemText facade;
+};
+
+struct KwemMSExlusive {
+  KwemText name;
+  std::vector<KwemExclusiveModule> eModules;
+};
+
+enum class KwemTabltopOrientation : std::int32_t { LEFT = 0, RIGHT = 1, DEFAULT = 2 };
+
+std::string KwemTabltopOrientationToString(KwemTabltopOrientation orientation);
+
+class KwemParser {
+ public:
+  std::vector<KwemSection> sections;
+  std::vector<KwemProduct> products;
+  std::vector<KwemModule> modules;
+  std::optional<std::vector<KwemMSExlusive>> exlusiveMS;
+  // The collections whose rows the carcass lookup never takes without an exclusive mapping.
+  std::vector<std::string> excludedCorpusCollections = DefaultExcludedCorpusCollections();
+
+  static std::vector<std::string> DefaultExcludedCorpusCollections();
+  // The section of the carcass rows.
+  static constexpr const char* kCorpusSection = "Корпуса для модулей МДФ";
+
+  const KwemModule* GetModule(const std::string& name) const;
+  const KwemModule* GetCorpus(const std::string& name, const std::string& color, const std::string& ms) const;
+  const KwemModule* GetFacade(const std::string& name, const std::string& color, const std::string& ms,
+                              const std::string& moduleName) const;
+  const KwemModule* GetTabletop(const std::string& sectionName, const std::string& name, const std::string& color,
+                                const std::string& size, bool isRadius, KwemTabltopOrientation orientation) const;
+  const KwemModule* GetKitckenSet(const std::string& name, const std::string& color) const;
+  const KwemModule* GetModuleBySection(const std::string& sectionName, const std::string& name) const;
+  const KwemModule* GetModuleBySection(const std::string& sectionName, const std::string& name,
+                                       const std::string& color, const std::string& size) const;
+
+  // Whether a row named `fullName` (normalised) may answer `key`: a key without a size fraction
+  // never takes a row whose name carries one ("600/720").
+  static bool PassesSizeFraction(const std::string& key, const std::string& fullName);
+
+  router_kit::Json ToJson() const;
+  // router_kit::PriceRuleError (or nlohmann's errors) when the text is no Kwem list.
+  static KwemParser FromJson(const router_kit::Json& json);
+
+ private:
+  const KwemExclusiveModule* Exclusive(const std::string& ms, const std::string& moduleName) const;
+};
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,139 @@
+#include "prices/factories/kwem/KwemRouter.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "prices/ExelManager.h"
+
+namespace DuduverudIzeriv {
+
+using router_kit::Json;
+using router_kit::Lower;
+using router_kit::PriceRuleError;
+using router_kit::Trim;
+
+namespace {
+
+int NeedInt(const std::optional<std::string>& text, const std::string& what) {
+  int value = 0;
+  if (!text || !router_kit::ParseInt(*text, value))
+    throw PriceRuleError(what + " \"" + (text ? *text : std::string()) + "\" is no integer");
+  return value;
+}
+
+}  // namespace
+
+void KwemRouter::Register() {
+  ExelManager::RegisterRouterType(kTypeName, [](engine::SceneObject& o) -> engine::Component* {
+    return o.AddComponent<KwemRouter>();
+  });
+}
+
+void KwemRouter::ApplySettings(const nlohmann::ordered_json& settings) {
+  router_kit::NeedObject(settings, "the settings of the Kwem router");
+  // Read whole before anything is taken, so that bad settings change nothing.
+  std::vector<KwemMSExlusive> systems = exlusiveMS;
+  std::vector<std::string> excluded = excludedCorpusCollections_;
+  if (settings.contains("exlusiveMS")) {
+    const KwemParser read = KwemParser::FromJson(Json{{"modules", Json::array()}, {"exlusiveMS", settings["exlusiveMS"]}});
+    systems = read.exlusiveMS ? *read.exlusiveMS : std::vector<KwemMSExlusive>();
+  }
+  router_kit::ReadMember(settings, "excludedCorpusCollections", excluded);
+  exlusiveMS = std::move(systems);
+  excludedCorpusCollections_ = std::move(excluded);
+}
+
+void KwemRouter::SetFromShopJson(const KwemShopPrice& kwemShop) {
+  // Built aside: a rebuild that fails keeps the list in force.
+  std::vector<KwemSection> sections;
+  sections.reserve(kwemShop.SECTIONS.size());
+  for (const auto& [key, s] : kwemShop.SECTIONS) {
+    KwemSection& section = sections.emplace_back();
+    section.id = s.ID ? NeedInt(s.ID, "the section ID") : 0;
+    if (s.PARENT) section.parentId = NeedInt(s.PARENT, "the section PARENT");
+    section.name = s.NAME;
+  }
+  std::vector<KwemModule> modules;
+  std::vector<KwemProduct> products;
+  modules.reserve(kwemShop.ELEMENT.size());
+  products.reserve(kwemShop.ELEMENT.size());
+  for (const KwemShopElement& element : kwemShop.ELEMENT) {
+    const int sectionId = NeedInt(element.SECTION, "the element SECTION");
+    const KwemShopSection* section = kwemShop.SECTIONS.Find(*element.SECTION);
+    if (!section) throw PriceRuleError("the element SECTION \"" + *element.SECTION + "\" names no section");
+    KwemProduct& product = products.emplace_back();
+    product.name = element.NAME;
+    product.parentId = sectionId;
+    // An element without variants but with an article of its own is its own offer.
+    const KwemShopOffer own{element.NAME, element.CODE, element.PRICE};
+    const bool alone = element.OFFERS.empty() && element.CODE && !element.CODE->empty();
+    const KwemShopOffer* offers = alone ? &own : element.OFFERS.data();
+    const std::size_t count = alone ? 1 : element.OFFERS.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const KwemShopOffer& offer = offers[i];
+      KwemModule& m = modules.emplace_back();
+      m.name = offer.NAME;
+      m.fullName = offer.NAME;
+      m.vendorCode = offer.CODE;
+      m.sectionName = section->NAME;
+      float price = 0.0f;
+      if (offer.PRICE && router_kit::ParseDecimal(*offer.PRICE, price)) {
+        m.price = price;
+      } else {
+        engine::Log::Error("price error " + offer.NAME.value_or("") + " " + offer.PRICE.value_or(""));
+      }
+    }
+  }
+  if (!parser) parser.emplace();
+  parser->sections = std::move(sections);
+  parser->modules = std::move(modules);
+  parser->products = std::move(products);
+  ClearAllModules();
+}
+
+bool KwemRouter::LoadParser(const Json& json) {
+  KwemParser read = KwemParser::FromJson(json);
+  parser = std::move(read);
+  return true;
+}
+
+void KwemRouter::FillAllModules(std::unordered_map<std::string, float>& prices) const {
+  if (!parser) return;
+  prices.reserve(parser->modules.size());
+  for (const KwemModule& m : parser->modules)
+    prices.emplace(Trim(m.vendorCode.value_or("") + " " + m.fullName.value_or("")), m.price);
+}
+
+/* RECORDING */
+
+void KwemRouter::AddModuleData(const KwemModule& row) {
+  if (!row.vendorCode) throw PriceRuleError("the Kwem row \"" + row.fullName.value_or("") + "\" has no vendor code");
+  if (!row.fullName) throw PriceRuleError("a Kwem price row has no fullName");
+  AddModuleData(Trim(*row.fullName), 1, row.price, row.color.value_or(""), "", ExportModuleType::Other, 1.0f, "",
+                *row.vendorCode, "");
+}
+
+void KwemRouter::AddModuleData(const std::string& name, int amount, float price, const std::string& color,
+                               const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
+                               const std::string& moduleTag, const std::string& vendorCode,
+                               const std::string& characteristicCode) {
+  // Rows without an article are told apart by their names, so that different goods stay apart.
+  const std::string key = vendorCode.empty() ? ":" + Lower(name) : Lower(vendorCode);
+  if (ExportModuleData* line = exportModulesData.Find(key)) {
+    line->amount += amount;
+    line->price += price;
+    return;
+  }
+  ExportModuleData& line = exportModulesData[key];
+  line.name = name + " " + color;
+  line.amount = amount;
+  line.price = price;
+  line.moduleSystem = moduleSystem;
+  line.color = color;
+  line.exportModuleType = exportModuleType;
+  line.size = size;
+  line.moduleTag = moduleTag;
+  line.vendorCode = vendorCode;
+  line.characteristicCode = characteristicCode;
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,71 @@
+#pragma once
+// KwemRouter: the price router of the factory Kwem. Its list (KwemParser) is rebuilt from the
+// factory web shop's prices (SetFromShopJson) or read from the cached list text; a placed piece is
+// priced by five rule groups tried in turn (carcass and facade, tabletop, bar module, facade
+// panel, ready kitchen set; KwemRules.cpp) whose three amounts are summed with the markup. The
+// pricing catches its failures: logged, and the piece costs 0.
+//
+// The nomenclature lines are keyed by the lower-case vendor code (a line without a vendor code by
+// its name), so that the order sent to the shop holds one line per article.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "prices/factories/kwem/KwemParser.h"
+#include "prices/factories/router/FactoryRouter.h"
+#include "prices/model/KwemShopPrice.h"
+
+namespace DuduverudIzeriv {
+
+class KwemRouter : public FactoryRouter {
+ public:
+  static constexpr const char* kTypeName = "KwemRouter";
+
+  std::optional<KwemParser> parser;
+  std::vector<KwemMSExlusive> exlusiveMS;
+
+  static void Register();
+
+  // Rebuilds sections, products and modules from the shop's prices; `kwemShop` is not changed.
+  // A price that does not read gives a row priced 0 and the "price error " line. A section ID,
+  // PARENT or element SECTION that is no integer, or a SECTION naming no section, is an error
+  // (router_kit::PriceRuleError) and the list held stays as it was.
+  void SetFromShopJson(const KwemShopPrice& kwemShop);
+
+  float GetModulePrice(const PartsDictionary& parts) override;
+  using FactoryRouter::GetModulePrice;
+  std::vector<ExportModuleData> GetModuleData(const std::string& module, const std::string& furnitureId) override {
+    (void)module;
+    (void)furnitureId;
+    return {};
+  }
+  // "exlusiveMS": a list of {"name", "eModules": [{"name", "corpus", "facade"}]};
+  // "excludedCorpusCollections": a list of texts.
+  void ApplySettings(const nlohmann::ordered_json& settings) override;
+
+  /* RECORDING */
+  void AddModuleData(const KwemModule& row);
+  void AddModuleData(const std::string& name, int amount, float price, const std::string& color,
+                     const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
+                     const std::string& moduleTag, const std::string& vendorCode,
+                     const std::string& characteristicCode);
+  using FactoryRouter::AddModuleData;
+
+ protected:
+  ReadForm Form() const override { return ReadForm::Parser; }
+  bool LoadParser(const router_kit::Json& json) override;
+  bool HasParser() const override { return parser.has_value(); }
+  bool HasMainTable() const override { return parser.has_value(); }
+  router_kit::Json ParserJson() const override { return parser ? parser->ToJson() : router_kit::Json(nullptr); }
+  void ResetParser() override { parser = KwemParser(); }
+  void KeepParser() override {}
+  void RestoreKeptParser() override {}
+  void FillAllModules(std::unordered_map<std::string, float>& prices) const override;
+
+ private:
+  float PriceModule(const PartsDictionary& parts);
+  std::vector<std::string> excludedCorpusCollections_ = KwemParser::DefaultExcludedCorpusCollections();
+};
+
+}  // namespace DuduverudIzeriv

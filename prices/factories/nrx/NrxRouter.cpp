@@ -1,0 +1,238 @@
+#include "prices/factories/nrx/NrxRouter.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "net/HttpConfigController.h"
+#include "prices/ExelManager.h"
+
+namespace DuduverudIzeriv::NRXPriceReaderUpdate3 {
+
+using router_kit::Json;
+using router_kit::ReadMember;
+
+void ReadValue(const Json& j, ModulePart& part, const char* what) {
+  router_kit::NeedObject(j, what);
+  ReadMember(j, "article", part.article);
+  ReadMember(j, "name", part.name);
+  ReadMember(j, "row", part.row);
+  ReadMember(j, "parts", part.parts);
+  ReadMember(j, "linkParts", part.linkParts);
+}
+
+void PriceReaderNrxUpdater3::Register() {
+  ExelManager::RegisterRouterType(kTypeName, [](engine::SceneObject& o) -> engine::Component* {
+    return o.AddComponent<PriceReaderNrxUpdater3>();
+  });
+}
+
+/* SETTINGS */
+
+void PriceReaderNrxUpdater3::ApplySettings(const nlohmann::ordered_json& settings) {
+  router_kit::NeedObject(settings, "the settings of the Nrx router");
+  bool renamePenals = march22RenamePenals, specificColors = isSpecificColors, fromArticles = UsePriceFromArticles;
+  std::vector<ModulePart> parts700 = m700Parts, parts900 = m900Parts, penalParts = penals;
+  std::vector<NRXSpecialColors> colors700 = spicialColors700, colorsEnd = spicialColorsEndFacades;
+  Texts standard = moduleSystemsStandard, top = moduleSystemsTop, endFacade = moduleSystemsEndFacade;
+  NRXTableTopParsingConfig tabletopConfig = tableTopParsingConfig;
+  NrxCollectionWords setWords = collectionWords;
+  NrxWords sheetWords = words;
+  ReadMember(settings, "march22RenamePenals", renamePenals);
+  ReadMember(settings, "isSpecificColors", specificColors);
+  ReadMember(settings, "UsePriceFromArticles", fromArticles);
+  ReadMember(settings, "m700Parts", parts700);
+  ReadMember(settings, "m900Parts", parts900);
+  ReadMember(settings, "penals", penalParts);
+  ReadMember(settings, "spicialColors700", colors700);
+  ReadMember(settings, "spicialColorsEndFacades", colorsEnd);
+  ReadMember(settings, "moduleSystemsStandard", standard);
+  ReadMember(settings, "moduleSystemsTop", top);
+  ReadMember(settings, "moduleSystemsEndFacade", endFacade);
+  ReadMember(settings, "tableTopParsingConfig", tabletopConfig);
+  ReadMember(settings, "collectionWords", setWords);
+  ReadMember(settings, "words", sheetWords);
+  march22RenamePenals = renamePenals;
+  isSpecificColors = specificColors;
+  UsePriceFromArticles = fromArticles;
+  m700Parts = std::move(parts700);
+  m900Parts = std::move(parts900);
+  penals = std::move(penalParts);
+  spicialColors700 = std::move(colors700);
+  spicialColorsEndFacades = std::move(colorsEnd);
+  moduleSystemsStandard = std::move(standard);
+  moduleSystemsTop = std::move(top);
+  moduleSystemsEndFacade = std::move(endFacade);
+  tableTopParsingConfig = tabletopConfig;
+  collectionWords = std::move(setWords);
+  words = std::move(sheetWords);
+}
+
+/* THE PRICE TEXT */
+
+void PriceReaderNrxUpdater3::Take(NrxPriceReader2JsonData envelope) {
+  furnituresPrices = std::move(envelope.prices);
+  penalParsing = std::move(envelope.penalParsing);
+  tableTopParsing = std::move(envelope.tableTopParsing);
+  fiskaParsing = std::move(envelope.fiskaParsing);
+  fiskaNrx1620Parsing = std::move(envelope.fiskaNrx1620Parsing);
+  cornicesParsing = std::move(envelope.cornicesParsing);
+  metalPropParsing = std::move(envelope.metalPropParsing);
+  socleParsing = std::move(envelope.socleParsing);
+  kavi20Parsing = std::move(envelope.kavi20Parsing);
+  complexParsing = std::move(envelope.complexParsing);
+  ClearAllModules();
+}
+
+bool PriceReaderNrxUpdater3::LoadParser(const Json& json) {
+  if (json.is_null()) return false;
+  Take(NrxPriceReader2JsonData::FromJson(json));
+  return true;
+}
+
+bool PriceReaderNrxUpdater3::Read(const std::string& text) {
+  try {
+    const Json json = router_kit::ParseJson(text);
+    if (json.is_null()) throw router_kit::PriceRuleError("the price text holds nothing");
+    // Read whole before anything is taken.
+    NrxPriceReader2JsonData envelope = NrxPriceReader2JsonData::FromJson(json);
+    Take(std::move(envelope));
+  } catch (const std::exception& e) {
+    engine::Log::Error("[" + RouterName() + "] " + e.what());
+    return false;
+  }
+  return true;
+}
+
+void PriceReaderNrxUpdater3::FillDictionary(const JsonPriceData& data) {
+  if (!data.json) return;
+  Read(*data.json);
+}
+
+Json PriceReaderNrxUpdater3::EnvelopeJson() const {
+  // The envelope's members in their order, written from the router's own sections (no copy).
+  using router_kit::WriteValue;
+  Json j = Json::object();
+  j["penalParsing"] = WriteValue(penalParsing);
+  j["tableTopParsing"] = WriteValue(tableTopParsing);
+  j["cornicesParsing"] = WriteValue(cornicesParsing);
+  j["fiskaParsing"] = WriteValue(fiskaParsing);
+  j["fiskaNrx1620Parsing"] = WriteValue(fiskaNrx1620Parsing);
+  j["metalPropParsing"] = WriteValue(metalPropParsing);
+  j["socleParsing"] = WriteValue(socleParsing);
+  j["kavi20Parsing"] = WriteValue(kavi20Parsing);
+  j["complexParsing"] = WriteValue(complexParsing);
+  j["prices"] = WriteValue(furnituresPrices);
+  return j;
+}
+
+std::string PriceReaderNrxUpdater3::ToJson(std::string& routerName) {
+  routerName = RouterName();
+  return WriteEnvelopeText(penalParsing, tableTopParsing, cornicesParsing, fiskaParsing, fiskaNrx1620Parsing,
+                           metalPropParsing, socleParsing, kavi20Parsing, complexParsing, furnituresPrices);
+}
+
+void PriceReaderNrxUpdater3::ResetParser() {
+  furnituresPrices = PriceTable();
+  penalParsing = NrxPenalParsing();
+  tableTopParsing = NRXTableTopParsing();
+  cornicesParsing = NRXPriceCornicesParsing();
+  fiskaParsing = FiskaNRXParsing();
+  fiskaNrx1620Parsing = FiskaNrx1620Parsing();
+  metalPropParsing = NRXPriceMetalPropParsing();
+  socleParsing = NRXSocleParsing();
+  kavi20Parsing = NRXKavi20Parsing();
+  complexParsing = NRXComplexParsing();
+}
+
+void PriceReaderNrxUpdater3::ClearPrices() {
+  ResetParser();
+  // The shop may share its dictionary: the router lets go of it instead of emptying it.
+  if (nrxArticles) nrxArticles = std::make_shared<OrderedMap<std::string, std::string>>();
+  ClearAllModules();
+}
+
+void PriceReaderNrxUpdater3::FillAllModules(std::unordered_map<std::string, float>& prices) const {
+  if (!furnituresPrices) return;
+  prices.reserve(furnituresPrices->size());
+  for (const auto& [key, price] : *furnituresPrices) prices[key] = price;
+}
+
+float PriceReaderNrxUpdater3::GetModulePriceByName(const std::string& name) const {
+  if (!furnituresPrices) return 0.0f;
+  const float* price = furnituresPrices->Find(router_kit::Lower(name));
+  return price ? *price : 0.0f;
+}
+
+/* THE DOWNLOAD */
+
+std::string PriceReaderNrxUpdater3::PriceFileAddress() const {
+  // The server address ends with "/" already: no second one.
+  std::string address = HttpConfigController::ResourcesServerAddress();
+  if (address.empty() || address.back() != '/') address += "/";
+  std::string_view path = localPath;
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  return address + std::string(path);
+}
+
+void PriceReaderNrxUpdater3::LoadAndSavePriceFileFromServer() { StartTask(Download(PriceFileAddress())); }
+
+engine::Task PriceReaderNrxUpdater3::Download(std::string address) {
+  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(address);
+  request->SetTimeout(kDownloadTimeoutSeconds);
+  request->SetConnectTimeout(kDownloadTimeoutSeconds);
+  co_await request->SendWebRequest();
+  if (request->HasError()) {
+    engine::Log::Info("Fail to load file from URL " + address + " " + request->Error());
+    engine::ui::DialogManager::ShowToast("Ошибка при загрузке файла с сервера");
+    co_return;
+  }
+  // The file is not kept: the price list comes through the price manager's own roads.
+}
+
+/* PRICING */
+
+float PriceReaderNrxUpdater3::GetModulePrice(const PartsDictionary& parts) {
+  BeginPricing();
+  bool failed = false;
+  const float price = router_kit::GuardPricing(RouterName(), 0.0f, [&] {
+    failed = true;
+    const float bare = PriceModule(parts);
+    failed = false;
+    return bare;
+  });
+  if (failed) {
+    // A piece the guard zeroed is a piece without price, not a free one.
+    const std::string* carcass = router_kit::Find(parts, "Корпус");
+    const std::string* colour = router_kit::Find(parts, "Цвет");
+    const std::string* ms = router_kit::Find(parts, "Модульная система");
+    FactoryRouter::AddNotFoundModuleData(carcass ? *carcass : std::string(), colour ? *colour : std::string(),
+                                         ExportModuleType::Other, ms ? *ms : std::string(), "0");
+  }
+  RaiseNotFound();
+  return price == 0.0f ? 0.0f : GetPriceWithMarkup(price, Markup());
+}
+
+float PriceReaderNrxUpdater3::GetModulePrice(const std::string& vendorCode) {
+  (void)vendorCode;
+  throw std::logic_error("the Nrx router does not price by vendor code");
+}
+
+float PriceReaderNrxUpdater3::GetModulePrice(const std::string& vendorCodes, const PartsDictionary& parts) {
+  (void)vendorCodes;
+  (void)parts;
+  throw std::logic_error("the Nrx router does not price by vendor codes");
+}
+
+void PriceReaderNrxUpdater3::AddNotFoundModuleData(const std::string& name, const std::string& color,
+                                                   ExportModuleType exportModuleType, const std::string& moduleSystem,
+                                                   const std::string& size) {
+  engine::Log::Info("AddNotFoundModuleData " + name);
+  FactoryRouter::AddNotFoundModuleData(name, color, exportModuleType, moduleSystem, size);
+}
+
+}  // namespace DuduverudIzeriv::NRXPriceReaderUpdate3

@@ -1,0 +1,375 @@
+#include "prices/factories/tarvik/TarvikRouterParser.h"
+
+#include <charconv>
+
+namespace DuduverudIzeriv {
+
+using router_kit::Contains;
+using router_kit::Json;
+using router_kit::NeedObject;
+using router_kit::Norm;
+using router_kit::PriceRuleError;
+using router_kit::ReadMember;
+using router_kit::ReadValue;
+using router_kit::WriteValue;
+
+namespace {
+
+constexpr const char* kLists[] = {"corpuses", "facades", "tabletops", "wallPanels", "complexModules"};
+
+// The normalised form of a row text; none for an absent one.
+std::optional<std::string> NormOf(const TarvikText& text) {
+  if (!text) return std::nullopt;
+  return Norm(*text);
+}
+
+// The row's name with every double blank made single, normalised.
+std::optional<std::string> ModuleName(const TarvikText& name) {
+  if (!name) return std::nullopt;
+  return Norm(router_kit::ReplaceAll(*name, "  ", " "));
+}
+
+}  // namespace
+
+/* ROWS */
+
+const std::string& TarvikComplexModule::Description() const {
+  if (description_.empty()) description_ = ms.value_or("") + " " + name.value_or("");
+  return description_;
+}
+
+void ReadValue(const Json& j, TarvikCorpus& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "name", row.name);
+  ReadMember(j, "color", row.color);
+  ReadMember(j, "price", row.price);
+  ReadMember(j, "fullName", row.fullName);
+}
+Json WriteValue(const TarvikCorpus& row) {
+  Json j = Json::object();
+  j["name"] = WriteValue(row.name);
+  j["color"] = WriteValue(row.color);
+  j["price"] = row.price;
+  j["fullName"] = WriteValue(row.fullName);
+  return j;
+}
+
+void ReadValue(const Json& j, TarvikFacade& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "ms", row.ms);
+  ReadMember(j, "color", row.color);
+  ReadMember(j, "module", row.module);
+  ReadMember(j, "price", row.price);
+  ReadMember(j, "fullName", row.fullName);
+}
+Json WriteValue(const TarvikFacade& row) {
+  Json j = Json::object();
+  j["ms"] = WriteValue(row.ms);
+  j["color"] = WriteValue(row.color);
+  j["module"] = WriteValue(row.module);
+  j["price"] = row.price;
+  j["fullName"] = WriteValue(row.fullName);
+  return j;
+}
+
+void ReadValue(const Json& j, TarvikTabletop& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "type", row.type);
+  ReadMember(j, "weight", row.weight);
+  ReadMember(j, "orientation", row.orientation);
+  ReadMember(j, "size", row.size);
+  ReadMember(j, "price", row.price);
+  ReadMember(j, "color", row.color);
+  ReadMember(j, "fullName", row.fullName);
+}
+Json WriteValue(const TarvikTabletop& row) {
+  Json j = Json::object();
+  j["type"] = WriteValue(row.type);
+  j["weight"] = row.weight;
+  j["orientation"] = WriteValue(row.orientation);
+  j["size"] = WriteValue(row.size);
+  j["price"] = row.price;
+  j["color"] = WriteValue(row.color);
+  j["fullName"] = WriteValue(row.fullName);
+  return j;
+}
+
+void ReadValue(const Json& j, TarvikWallPanel& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "name", row.name);
+  ReadMember(j, "price", row.price);
+  ReadMember(j, "fullName", row.fullName);
+}
+Json WriteValue(const TarvikWallPanel& row) {
+  Json j = Json::object();
+  j["name"] = WriteValue(row.name);
+  j["price"] = row.price;
+  j["fullName"] = WriteValue(row.fullName);
+  return j;
+}
+
+void ReadValue(const Json& j, TarvikComplexModule& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "type", row.type);
+  ReadMember(j, "ms", row.ms);
+  ReadMember(j, "name", row.name);
+  ReadMember(j, "price", row.price);
+  ReadMember(j, "fullName", row.fullName);
+}
+Json WriteValue(const TarvikComplexModule& row) {
+  Json j = Json::object();
+  j["type"] = WriteValue(row.type);
+  j["ms"] = WriteValue(row.ms);
+  j["name"] = WriteValue(row.name);
+  j["price"] = row.price;
+  j["fullName"] = WriteValue(row.fullName);
+  return j;
+}
+
+namespace {
+
+// A list member: absent or null leaves the list empty.
+template <class Row>
+void ReadList(const Json& j, const char* name, std::vector<Row>& list) {
+  const auto it = j.find(name);
+  if (it == j.end() || it->is_null()) return;
+  ReadValue(*it, list, name);
+}
+
+}  // namespace
+
+/* THE PRICE LIST */
+
+bool TarvikRouterParser::LooksLikeList(const Json& json) {
+  if (!json.is_object()) return false;
+  for (const char* list : kLists)
+    if (json.contains(list)) return true;
+  return false;
+}
+
+TarvikRouterParser TarvikRouterParser::FromJson(const Json& json) {
+  NeedObject(json, "the Tarvik price list");
+  TarvikRouterParser parser;
+  ReadList(json, "corpuses", parser.corpuses);
+  ReadList(json, "facades", parser.facades);
+  ReadList(json, "tabletops", parser.tabletops);
+  ReadList(json, "wallPanels", parser.wallPanels);
+  ReadList(json, "complexModules", parser.complexModules);
+  return parser;
+}
+
+Json TarvikRouterParser::ToJson() const {
+  Json j = Json::object();
+  j["corpuses"] = WriteValue(corpuses);
+  j["facades"] = WriteValue(facades);
+  j["tabletops"] = WriteValue(tabletops);
+  j["wallPanels"] = WriteValue(wallPanels);
+  j["complexModules"] = WriteValue(complexModules);
+  return j;
+}
+
+/* LOOK-UPS */
+
+namespace {
+
+// The kept texts of `rows`, made again when the list is not the one they were made from.
+template <class Row, class... Make>
+const auto& Kept(auto& normalised, const std::vector<Row>& rows, Make... make) {
+  if (normalised.rows == rows.data() && normalised.size == rows.size() && !normalised.fields.empty())
+    return normalised;
+  normalised.rows = rows.data();
+  normalised.size = rows.size();
+  normalised.fields.clear();
+  (
+      [&] {
+        auto& field = normalised.fields.emplace_back();
+        field.reserve(rows.size());
+        for (const Row& row : rows) field.push_back(make(row));
+      }(),
+      ...);
+  return normalised;
+}
+
+bool Is(const std::optional<std::string>& text, const std::string& normalised) { return text && *text == normalised; }
+
+bool Has(const std::optional<std::string>& text, const std::string& part) { return text && Contains(*text, part); }
+
+}  // namespace
+
+const TarvikRouterParser::Normalised& TarvikRouterParser::CorpusTexts() const {
+  return Kept(index_.corpuses, corpuses, [](const TarvikCorpus& r) { return NormOf(r.name); },
+              [](const TarvikCorpus& r) { return NormOf(r.color); });
+}
+const TarvikRouterParser::Normalised& TarvikRouterParser::FacadeTexts() const {
+  return Kept(index_.facades, facades, [](const TarvikFacade& r) { return NormOf(r.color); },
+              [](const TarvikFacade& r) { return NormOf(r.ms); }, [](const TarvikFacade& r) { return NormOf(r.module); });
+}
+const TarvikRouterParser::Normalised& TarvikRouterParser::TabletopTexts() const {
+  return Kept(index_.tabletops, tabletops, [](const TarvikTabletop& r) { return NormOf(r.type); },
+              [](const TarvikTabletop& r) { return NormOf(r.size); },
+              [](const TarvikTabletop& r) { return NormOf(r.color); },
+              [](const TarvikTabletop& r) { return NormOf(r.orientation); });
+}
+const TarvikRouterParser::Normalised& TarvikRouterParser::WallPanelTexts() const {
+  return Kept(index_.wallPanels, wallPanels, [](const TarvikWallPanel& r) { return NormOf(r.name); });
+}
+const TarvikRouterParser::Normalised& TarvikRouterParser::ComplexTexts() const {
+  return Kept(index_.complexModules, complexModules, [](const TarvikComplexModule& r) { return ModuleName(r.name); },
+              [](const TarvikComplexModule& r) { return NormOf(r.ms); },
+              [](const TarvikComplexModule& r) { return NormOf(r.fullName); },
+              [](const TarvikComplexModule& r) {
+                const std::string& description = r.Description();
+                return description.empty() ? std::nullopt : ModuleName(description);
+              });
+}
+
+const TarvikCorpus* TarvikRouterParser::FindCorpus(const std::string& module, const std::string& color) const {
+  const std::string m = Norm(module);
+  const std::string c = Norm(color);
+  const Normalised& t = CorpusTexts();
+  for (std::size_t i = 0; i < corpuses.size(); ++i)
+    if (Is(t.fields[0][i], m) && Is(t.fields[1][i], c)) return &corpuses[i];
+  return nullptr;
+}
+
+const TarvikFacade* TarvikRouterParser::FindFacade(const std::string& ms, const std::string& module,
+                                                   const std::string& color) const {
+  const std::string s = Norm(ms);
+  const std::string m = Norm(module);
+  const std::string c = Norm(color);
+  const Normalised& t = FacadeTexts();
+  for (std::size_t i = 0; i < facades.size(); ++i)
+    if (Is(t.fields[0][i], c) && Is(t.fields[1][i], s) && Is(t.fields[2][i], m)) return &facades[i];
+  return nullptr;
+}
+
+const TarvikWallPanel* TarvikRouterParser::FindWallPanel(const std::string& name) const {
+  const std::string n = Norm(name);
+  const Normalised& t = WallPanelTexts();
+  for (std::size_t i = 0; i < wallPanels.size(); ++i)
+    if (Is(t.fields[0][i], n)) return &wallPanels[i];
+  return nullptr;
+}
+
+const TarvikComplexModule* TarvikRouterParser::FindComplexModule(const std::string& name, const std::string& ms) const {
+  const std::string n = Norm(name);
+  const std::string s = Norm(ms);
+  const Normalised& t = ComplexTexts();
+  for (std::size_t i = 0; i < complexModules.size(); ++i)
+    if (Is(t.fields[0][i], n) && Is(t.fields[1][i], s)) return &complexModules[i];
+  return nullptr;
+}
+
+const TarvikComplexModule* TarvikRouterParser::FindComplexModule(const std::string& name, const std::string& ms,
+                                                                 const std::string& color) const {
+  const std::string n = Norm(name);
+  const std::string s = Norm(ms);
+  const std::string c = Norm(color);
+  const Normalised& t = ComplexTexts();
+  for (std::size_t i = 0; i < complexModules.size(); ++i)
+    if (Has(t.fields[0][i], n) && Is(t.fields[1][i], s) && Has(t.fields[2][i], c)) return &complexModules[i];
+  return nullptr;
+}
+
+const TarvikComplexModule* TarvikRouterParser::FindAdditionalParts(const std::string& name) const {
+  const std::string n = Norm(name);
+  const Normalised& t = ComplexTexts();
+  for (std::size_t i = 0; i < complexModules.size(); ++i)
+    if (Is(t.fields[3][i], n)) return &complexModules[i];
+  return nullptr;
+}
+
+const TarvikTabletop* TarvikRouterParser::FindTabletop(std::int32_t weight, const std::string& type,
+                                                       const std::string& size, const std::string& color,
+                                                       const std::optional<std::string>& orientation) const {
+  const std::string ty = Norm(type);
+  const std::string z = Norm(size);
+  const std::string c = Norm(color);
+  const std::optional<std::string> o = orientation ? std::optional<std::string>(Norm(*orientation)) : std::nullopt;
+  const Normalised& t = TabletopTexts();
+  const auto shapeMatches = [&](std::size_t i) {
+    const bool orientationAgrees = o ? Is(t.fields[3][i], *o) : !tabletops[i].orientation.has_value();
+    return orientationAgrees && tabletops[i].weight == weight && Is(t.fields[0][i], ty) && Is(t.fields[1][i], z);
+  };
+  for (std::size_t i = 0; i < tabletops.size(); ++i)
+    if (shapeMatches(i) && Is(t.fields[2][i], c)) return &tabletops[i];
+  for (std::size_t i = 0; i < tabletops.size(); ++i)
+    if (shapeMatches(i)) return &tabletops[i];
+  return nullptr;
+}
+
+float TarvikRouterParser::FindComplexModulePrice(const std::string& name, const std::string& ms) const {
+  const std::string n = Norm(name);
+  const std::string s = Norm(ms);
+  const Normalised& t = ComplexTexts();
+  float sum = 0.0f;
+  for (std::size_t i = 0; i < complexModules.size(); ++i)
+    if (Has(t.fields[0][i], n) && Is(t.fields[1][i], s)) sum += complexModules[i].price;
+  return sum;
+}
+
+/* THE GOODS DICTIONARY */
+
+namespace {
+
+// Whether an end of the text may be white space (an ASCII blank or the start or end of a
+// multi-byte character), so that only such texts pay for a trim.
+bool MayNeedTrim(const std::string& text) {
+  if (text.empty()) return false;
+  const auto first = static_cast<unsigned char>(text.front());
+  const auto last = static_cast<unsigned char>(text.back());
+  return first <= ' ' || first >= 0x80 || last <= ' ' || last >= 0x80;
+}
+
+void Append(std::string& key, const TarvikText& text) {
+  if (text) key += *text;
+}
+
+}  // namespace
+
+const std::unordered_map<std::string, float>& TarvikRouterParser::GetAllGoods() {
+  if (allGoods_ && !allGoods_->empty()) return *allGoods_;
+  std::unordered_map<std::string, float> goods;
+  goods.reserve(corpuses.size() + facades.size() + tabletops.size() + wallPanels.size() + complexModules.size());
+  // One key text reused for every row.
+  std::string key;
+  for (const TarvikCorpus& row : corpuses) {
+    key.assign("корпус ");
+    Append(key, row.name);
+    goods[key] = row.price;
+  }
+  for (const TarvikFacade& row : facades) {
+    key.clear();
+    Append(key, row.ms);
+    key += ' ';
+    Append(key, row.module);
+    key += ' ';
+    Append(key, row.color);
+    goods[key] = row.price;
+  }
+  for (const TarvikTabletop& row : tabletops) {
+    key.assign("столешница ");
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, row.weight);
+    key.append(digits, written.ptr);
+    key += ' ';
+    Append(key, row.size);
+    key += ' ';
+    Append(key, row.color);
+    key += ' ';
+    Append(key, row.type);
+    key += ' ';
+    Append(key, row.orientation);
+    if (MayNeedTrim(key))
+      goods[router_kit::Trim(key)] = row.price;
+    else
+      goods[key] = row.price;
+  }
+  for (const TarvikWallPanel& row : wallPanels) goods[row.fullName ? *row.fullName : std::string()] = row.price;
+  for (const TarvikComplexModule& row : complexModules)
+    goods[row.fullName ? *row.fullName : std::string()] = row.price;
+  allGoods_ = std::move(goods);
+  return *allGoods_;
+}
+
+}  // namespace DuduverudIzeriv

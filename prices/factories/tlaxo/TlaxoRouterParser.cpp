@@ -1,0 +1,351 @@
+#include "prices/factories/tlaxo/TlaxoRouterParser.h"
+
+namespace DuduverudIzeriv {
+
+using router_kit::Contains;
+using router_kit::Json;
+using router_kit::NeedObject;
+using router_kit::Norm;
+using router_kit::ReadMember;
+using router_kit::ReadValue;
+using router_kit::WriteValue;
+
+namespace {
+
+constexpr const char* kLists[] = {"corpuses", "facades", "tabletops", "bufets", "wallPanels", "complexModules"};
+
+// Whether the row text is present and equal, normalised, to the normalised `wanted`.
+bool Equal(const TlaxoText& text, const std::string& wanted) { return text && Norm(*text) == wanted; }
+
+std::optional<std::string> NormOf(const TlaxoText& text) {
+  return text ? std::optional<std::string>(Norm(*text)) : std::nullopt;
+}
+
+// Whether a kept normalised text is present and equal to `wanted`.
+bool Same(const std::optional<std::string>& kept, const std::string& wanted) { return kept && *kept == wanted; }
+
+}  // namespace
+
+/* ROWS */
+
+void ReadValue(const Json& j, TlaxoCorpus& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "name", row.name);
+  ReadMember(j, "price", row.price);
+  ReadMember(j, "color", row.color);
+  ReadMember(j, "fullName", row.fullName);
+}
+Json WriteValue(const TlaxoCorpus& row) {
+  Json j = Json::object();
+  j["name"] = WriteValue(row.name);
+  j["price"] = row.price;
+  j["color"] = WriteValue(row.color);
+  j["fullName"] = WriteValue(row.fullName);
+  return j;
+}
+
+void ReadValue(const Json& j, TlaxoFacade& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "module", row.module);
+  ReadMember(j, "ms", row.ms);
+  ReadMember(j, "color", row.color);
+  ReadMember(j, "price", row.price);
+  ReadMember(j, "fullName", row.fullName);
+}
+Json WriteValue(const TlaxoFacade& row) {
+  Json j = Json::object();
+  j["module"] = WriteValue(row.module);
+  j["ms"] = WriteValue(row.ms);
+  j["color"] = WriteValue(row.color);
+  j["price"] = row.price;
+  j["fullName"] = WriteValue(row.fullName);
+  return j;
+}
+
+void ReadValue(const Json& j, TlaxoTabletop& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "weight", row.weight);
+  ReadMember(j, "type", row.type);
+  ReadMember(j, "orientation", row.orientation);
+  ReadMember(j, "size", row.size);
+  ReadMember(j, "color", row.color);
+  ReadMember(j, "price", row.price);
+  ReadMember(j, "fullName", row.fullName);
+}
+Json WriteValue(const TlaxoTabletop& row) {
+  Json j = Json::object();
+  j["weight"] = row.weight;
+  j["type"] = WriteValue(row.type);
+  j["orientation"] = WriteValue(row.orientation);
+  j["size"] = WriteValue(row.size);
+  j["color"] = WriteValue(row.color);
+  j["price"] = row.price;
+  j["fullName"] = WriteValue(row.fullName);
+  return j;
+}
+
+void ReadValue(const Json& j, TlaxoBufet& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "ms", row.ms);
+  ReadMember(j, "type", row.type);
+  ReadMember(j, "isFacade", row.isFacade);
+  ReadMember(j, "color", row.color);
+  ReadMember(j, "price", row.price);
+  ReadMember(j, "fullName", row.fullName);
+}
+Json WriteValue(const TlaxoBufet& row) {
+  Json j = Json::object();
+  j["ms"] = WriteValue(row.ms);
+  j["type"] = row.type;
+  j["isFacade"] = row.isFacade;
+  j["color"] = WriteValue(row.color);
+  j["price"] = row.price;
+  j["fullName"] = WriteValue(row.fullName);
+  return j;
+}
+
+void ReadValue(const Json& j, TlaxoAdditionalEquipment& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "type", row.type);
+  ReadMember(j, "name", row.name);
+  ReadMember(j, "price", row.price);
+  ReadMember(j, "fullName", row.fullName);
+}
+Json WriteValue(const TlaxoAdditionalEquipment& row) {
+  Json j = Json::object();
+  j["type"] = WriteValue(row.type);
+  j["name"] = WriteValue(row.name);
+  j["price"] = row.price;
+  j["fullName"] = WriteValue(row.fullName);
+  return j;
+}
+
+void ReadValue(const Json& j, TlaxoComplexModule& row, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "fullName", row.fullName);
+  ReadMember(j, "name", row.name);
+  ReadMember(j, "ms", row.ms);
+  ReadMember(j, "price", row.price);
+}
+Json WriteValue(const TlaxoComplexModule& row) {
+  Json j = Json::object();
+  j["fullName"] = WriteValue(row.fullName);
+  j["name"] = WriteValue(row.name);
+  j["ms"] = WriteValue(row.ms);
+  j["price"] = row.price;
+  return j;
+}
+
+void ReadValue(const Json& j, TlaxoRouterParserConfiguration& c, const char* what) {
+  NeedObject(j, what);
+  ReadMember(j, "starterWordForCorpuses", c.starterWordForCorpuses);
+  ReadMember(j, "starterWordForKeslo", c.starterWordForKeslo);
+  ReadMember(j, "starterWordForPomira", c.starterWordForPomira);
+  ReadMember(j, "starterWordForUlbena", c.starterWordForUlbena);
+  ReadMember(j, "starterWordForMultifacadeList", c.starterWordForMultifacadeList);
+  ReadMember(j, "starterWordForTabletops", c.starterWordForTabletops);
+  ReadMember(j, "starterWordForBufet", c.starterWordForBufet);
+}
+Json WriteValue(const TlaxoRouterParserConfiguration& c) {
+  Json j = Json::object();
+  j["starterWordForCorpuses"] = c.starterWordForCorpuses;
+  j["starterWordForKeslo"] = c.starterWordForKeslo;
+  j["starterWordForPomira"] = c.starterWordForPomira;
+  j["starterWordForUlbena"] = c.starterWordForUlbena;
+  j["starterWordForMultifacadeList"] = c.starterWordForMultifacadeList;
+  j["starterWordForTabletops"] = c.starterWordForTabletops;
+  j["starterWordForBufet"] = c.starterWordForBufet;
+  return j;
+}
+
+/* THE LIST */
+
+TlaxoRouterParser TlaxoRouterParser::FromJson(const Json& json) {
+  NeedObject(json, "the Tlaxo price list");
+  TlaxoRouterParser read;
+  // A null list is as good as a missing one: the list stays empty.
+  const auto list = [&json](const char* name, auto& field) {
+    const auto it = json.find(name);
+    if (it != json.end() && !it->is_null()) ReadValue(*it, field, name);
+  };
+  list("corpuses", read.corpuses);
+  list("facades", read.facades);
+  list("tabletops", read.tabletops);
+  list("bufets", read.bufets);
+  list("wallPanels", read.wallPanels);
+  list("complexModules", read.complexModules);
+  list("configuration", read.configuration);
+  return read;
+}
+
+Json TlaxoRouterParser::ToJson() const {
+  Json j = Json::object();
+  j["corpuses"] = WriteValue(corpuses);
+  j["facades"] = WriteValue(facades);
+  j["tabletops"] = WriteValue(tabletops);
+  j["bufets"] = WriteValue(bufets);
+  j["wallPanels"] = WriteValue(wallPanels);
+  j["complexModules"] = WriteValue(complexModules);
+  j["configuration"] = WriteValue(configuration);
+  return j;
+}
+
+bool TlaxoRouterParser::LooksLikeList(const Json& json) {
+  if (!json.is_object()) return false;
+  for (const char* name : kLists)
+    if (json.contains(name)) return true;
+  return false;
+}
+
+void TlaxoRouterParser::Clear() {
+  corpuses.clear();
+  facades.clear();
+  tabletops.clear();
+  bufets.clear();
+  wallPanels.clear();
+  complexModules.clear();
+  allGoods_.reset();
+  Reindex();
+}
+
+const std::unordered_map<std::string, float>& TlaxoRouterParser::GetAllGoods() {
+  if (allGoods_ && !allGoods_->empty()) return *allGoods_;
+  std::unordered_map<std::string, float>& goods = allGoods_.emplace();
+  const auto text = [](const TlaxoText& t) -> const std::string& {
+    static const std::string kNone;
+    return t ? *t : kNone;
+  };
+  for (const TlaxoCorpus& r : corpuses) goods["корпус " + text(r.name)] = r.price;
+  for (const TlaxoFacade& r : facades) goods[text(r.ms) + " " + text(r.module) + " " + text(r.color)] = r.price;
+  for (const TlaxoTabletop& r : tabletops)
+    goods["столешница " + std::to_string(r.weight) + " " + text(r.size) + " " + text(r.type) + " " + text(r.color)] =
+        r.price;
+  for (const TlaxoBufet& r : bufets) goods[text(r.ms)] = r.price;
+  for (const TlaxoAdditionalEquipment& r : wallPanels) goods[text(r.name)] = r.price;
+  for (const TlaxoComplexModule& r : complexModules) goods[text(r.name)] = r.price;
+  return goods;
+}
+
+/* LOOK-UPS */
+
+const TlaxoRouterParser::Normalised& TlaxoRouterParser::CorpusTexts() const {
+  Normalised& n = index_.corpuses;
+  if (n.rows == corpuses.data() && n.size == corpuses.size()) return n;
+  n = Normalised{corpuses.data(), corpuses.size(), {Texts(), Texts()}};
+  for (const TlaxoCorpus& r : corpuses) {
+    n.fields[0].push_back(NormOf(r.name));
+    n.fields[1].push_back(NormOf(r.color));
+  }
+  return n;
+}
+
+const TlaxoRouterParser::Normalised& TlaxoRouterParser::FacadeTexts() const {
+  Normalised& n = index_.facades;
+  if (n.rows == facades.data() && n.size == facades.size()) return n;
+  n = Normalised{facades.data(), facades.size(), {Texts(), Texts(), Texts()}};
+  for (const TlaxoFacade& r : facades) {
+    n.fields[0].push_back(NormOf(r.ms));
+    n.fields[1].push_back(NormOf(r.module));
+    n.fields[2].push_back(NormOf(r.color));
+  }
+  return n;
+}
+
+const TlaxoCorpus* TlaxoRouterParser::FindCorpus(const std::string& name) const {
+  const std::string n = Norm(name);
+  const Normalised& texts = CorpusTexts();
+  for (std::size_t i = 0; i < corpuses.size(); ++i)
+    if (Same(texts.fields[0][i], n)) return &corpuses[i];
+  return nullptr;
+}
+
+const TlaxoCorpus* TlaxoRouterParser::FindCorpus(const std::string& name, const std::string& color) const {
+  const std::string n = Norm(name), c = Norm(color);
+  const Normalised& texts = CorpusTexts();
+  for (std::size_t i = 0; i < corpuses.size(); ++i)
+    if (Same(texts.fields[0][i], n) && Same(texts.fields[1][i], c)) return &corpuses[i];
+  return nullptr;
+}
+
+const TlaxoFacade* TlaxoRouterParser::FindFacade(const std::string& moduleSystem, const std::string& module,
+                                                 const std::optional<std::string>& color) const {
+  const std::string ms = Norm(moduleSystem), m = Norm(module);
+  const std::optional<std::string> c = color ? std::optional<std::string>(Norm(*color)) : std::nullopt;
+  const Normalised& texts = FacadeTexts();
+  for (std::size_t i = 0; i < facades.size(); ++i) {
+    if (!Same(texts.fields[1][i], m) || !Same(texts.fields[0][i], ms)) continue;
+    if (c ? Same(texts.fields[2][i], *c) : !texts.fields[2][i].has_value()) return &facades[i];
+  }
+  return nullptr;
+}
+
+const TlaxoBufet* TlaxoRouterParser::FindBufet(const std::string& moduleSystem, const std::string& color,
+                                               std::int32_t type, bool facade) const {
+  const std::string ms = Norm(moduleSystem), c = Norm(color);
+  for (const TlaxoBufet& r : bufets) {
+    if (r.type != type || r.isFacade != facade || !Equal(r.ms, ms)) continue;
+    if (facade ? Equal(r.color, c) : !r.color.has_value()) return &r;
+  }
+  return nullptr;
+}
+
+const TlaxoTabletop* TlaxoRouterParser::FindTabletop(std::int32_t weight, const std::string& sizeText,
+                                                     const std::optional<std::string>& color,
+                                                     const std::optional<std::string>& orientation,
+                                                     const std::string& typeText,
+                                                     const std::optional<std::string>& module) const {
+  std::string size = Norm(sizeText);
+  const std::string type = Norm(typeText);
+  const std::optional<std::string> o =
+      orientation ? std::optional<std::string>(Norm(*orientation)) : std::nullopt;
+  const bool corner = type == "угловая";
+  if (corner && Contains(size, "0,85 м")) size = "850х850";  // the Cyrillic "х"
+  if (corner && module) {
+    const std::string code = Norm(*module);
+    for (const TlaxoTabletop& r : tabletops) {
+      if (r.size && Contains(*r.size, "(") && Contains(*r.size, ",")) {
+        const std::string& s = *r.size;
+        const std::size_t open = s.find('(');
+        const std::size_t close = s.find(')', open + 1);
+        const std::string list =
+            Norm(s.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
+        bool listed = false;
+        for (const std::string& piece : router_kit::Split(list, ","))
+          listed = listed || piece == code;  // pieces are compared untrimmed
+        if (!listed) continue;
+      }
+      if (r.weight == weight && Equal(r.type, type)) return &r;
+    }
+  }
+  if (corner)
+    for (const TlaxoTabletop& r : tabletops)
+      if (r.weight == weight && Equal(r.type, type) && Equal(r.size, size)) return &r;
+  if (!color) return nullptr;
+  const std::string c = Norm(*color);
+  for (const TlaxoTabletop& r : tabletops) {
+    if (!r.color) continue;
+    const bool sameOrientation = o ? Equal(r.orientation, *o) : !r.orientation.has_value();
+    if (sameOrientation && r.weight == weight && Equal(r.color, c) && Equal(r.type, type) && Equal(r.size, size))
+      return &r;
+  }
+  return nullptr;
+}
+
+const TlaxoAdditionalEquipment* TlaxoRouterParser::FindWallPanel(const std::string& name) const {
+  const std::string n = Norm(name);
+  for (const TlaxoAdditionalEquipment& r : wallPanels)
+    if (Equal(r.name, n)) return &r;
+  return nullptr;
+}
+
+const TlaxoComplexModule* TlaxoRouterParser::FindComplexModule(const std::optional<std::string>& ms,
+                                                               const std::string& name,
+                                                               const std::string& color) const {
+  for (const TlaxoComplexModule& r : complexModules) {
+    if (r.ms != ms || !r.name) continue;
+    if (Contains(*r.name, name) && (color.empty() || Contains(*r.name, color))) return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace DuduverudIzeriv

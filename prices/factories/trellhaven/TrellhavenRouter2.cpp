@@ -1,0 +1,468 @@
+#include "prices/factories/trellhaven/TrellhavenRouter2.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "prices/ExelManager.h"
+
+namespace DuduverudIzeriv {
+
+using router_kit::Contains;
+using router_kit::Json;
+using router_kit::Lower;
+using router_kit::Norm;
+using router_kit::PriceRuleError;
+using router_kit::RemoveAll;
+using router_kit::ReplaceAll;
+using router_kit::Trim;
+using router_kit::Words;
+
+namespace {
+
+// Upper case of the letters of the retailer's codes: Latin and Cyrillic (ё included).
+std::string UpperCodes(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 'a' && c <= 'z') {
+      out += static_cast<char>(c - 'a' + 'A');
+    } else if ((c == 0xD0 || c == 0xD1) && i + 1 < text.size()) {
+      std::uint32_t cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+      if (cp >= 0x430 && cp <= 0x44F) cp -= 0x20;
+      else if (cp >= 0x450 && cp <= 0x45F) cp -= 0x50;
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+      ++i;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// The text before the first `mark`, or the text itself.
+std::string Before(const std::string& text, std::string_view mark) {
+  const std::size_t at = text.find(mark);
+  return at == std::string::npos ? text : text.substr(0, at);
+}
+
+// Word n (from 1) of the text split at single blanks; PriceRuleError when it has fewer.
+std::string Word(const std::string& text, std::size_t n, const char* what) {
+  const std::vector<std::string> words = Words(text);
+  if (words.size() < n) throw PriceRuleError(std::string(what) + " \"" + text + "\" has no word " + std::to_string(n));
+  return words[n - 1];
+}
+
+// The first two words swapped (further words dropped); the text itself when it has one word.
+std::string SwapFirstWords(const std::string& text) {
+  const std::vector<std::string> words = Words(text);
+  if (words.size() < 2) return text;
+  return words[1] + " " + words[0];
+}
+
+template <class T>
+void ReadWord(const Json& j, const char* name, T& field) {
+  router_kit::ReadMember(j, name, field);
+}
+
+// The name before the first "|" and the count after it (false when there is no readable count).
+bool NameAndCount(const std::string& value, std::string& name, int& count) {
+  const std::size_t bar = value.find('|');
+  name = value.substr(0, bar);
+  if (bar == std::string::npos) return false;
+  return router_kit::ParseInt(std::string_view(value).substr(bar + 1), count);
+}
+
+}  // namespace
+
+void TrellhavenRouter2::Register() {
+  ExelManager::RegisterRouterType(kTypeName, [](engine::SceneObject& o) -> engine::Component* {
+    return o.AddComponent<TrellhavenRouter2>();
+  });
+}
+
+void TrellhavenRouter2::ApplySettings(const nlohmann::ordered_json& settings) {
+  router_kit::NeedObject(settings, "the settings of the Trellhaven router");
+  // Read whole before anything is taken, so that bad settings change nothing.
+  bool march = isMarch2022Price;
+  TrellhavenWords read = words;
+  router_kit::ReadMember(settings, "isMarch2022Price", march);
+  if (const auto it = settings.find("words"); it != settings.end()) {
+    const Json& w = router_kit::NeedObject(*it, "words");
+    ReadWord(w, "lumo", read.lumo);
+    ReadWord(w, "lumoCapital", read.lumoCapital);
+    ReadWord(w, "brenna", read.brenna);
+    ReadWord(w, "ilvy", read.ilvy);
+    ReadWord(w, "pelsin", read.pelsin);
+    ReadWord(w, "marsk", read.marsk);
+    ReadWord(w, "halstra", read.halstra);
+    ReadWord(w, "fendor", read.fendor);
+    ReadWord(w, "fendorCapital", read.fendorCapital);
+    ReadWord(w, "ambrel", read.ambrel);
+    ReadWord(w, "dunvik", read.dunvik);
+    ReadWord(w, "tavrin", read.tavrin);
+    ReadWord(w, "olvey", read.olvey);
+    ReadWord(w, "wintra", read.wintra);
+    ReadWord(w, "kesmo", read.kesmo);
+    ReadWord(w, "nestra", read.nestra);
+    ReadWord(w, "orbek", read.orbek);
+    ReadWord(w, "sarvo", read.sarvo);
+    ReadWord(w, "quimel", read.quimel);
+    ReadWord(w, "zeron", read.zeron);
+    ReadWord(w, "calmWave", read.calmWave);
+    ReadWord(w, "velora", read.velora);
+    ReadWord(w, "tirsa", read.tirsa);
+    ReadWord(w, "kalva", read.kalva);
+    ReadWord(w, "zemlin", read.zemlin);
+    ReadWord(w, "quarnel", read.quarnel);
+    ReadWord(w, "harbel", read.harbel);
+    ReadWord(w, "valdrin", read.valdrin);
+    ReadWord(w, "pellish", read.pellish);
+    ReadWord(w, "wendrick", read.wendrick);
+    ReadWord(w, "coffeeWithMilk", read.coffeeWithMilk);
+  }
+  isMarch2022Price = march;
+  words = std::move(read);
+}
+
+bool TrellhavenRouter2::LoadParser(const Json& json) {
+  // An object with none of the lists (another firm's list, an envelope) is no Trellhaven list.
+  if (!TrellhavenParser2::HasListMember(json))
+    throw PriceRuleError("the text has none of the Trellhaven price list's members");
+  TrellhavenParser2 read = TrellhavenParser2::FromJson(json);
+  parser = std::move(read);
+  return true;
+}
+
+void TrellhavenRouter2::FillAllModules(std::unordered_map<std::string, float>& prices) const {
+  prices = parser.GetAllPrices();
+}
+
+/* RECORDING */
+
+void TrellhavenRouter2::AddModuleData(const std::string& name, int amount, float price, const std::string& color,
+                                      const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
+                                      const std::string& moduleTag, const std::string& vendorCode,
+                                      const std::string& characteristicCode) {
+  const std::string key = Lower(name + ":" + moduleSystem + ":" + color + ":" + router_kit::DefaultFloatText(size));
+  const bool known = exportModulesData.Find(key) != nullptr;
+  AddModuleDataByVendorCode(name, amount, price, color, moduleSystem, exportModuleType, size, moduleTag, vendorCode);
+  if (!known)
+    if (ExportModuleData* line = exportModulesData.Find(key)) line->characteristicCode = characteristicCode;
+}
+
+void TrellhavenRouter2::RemoveNotFounded(const OptText& name, const OptText& color, const OptText& moduleSystem) {
+  if (!name || !color || !moduleSystem || !HasNotFoundModulePrice()) return;
+  NotFoundModulePrice().RemoveByKey(*name + *color + *moduleSystem);
+}
+
+void TrellhavenRouter2::RemoveAllNotFoundes() {
+  if (HasNotFoundModulePrice()) NotFoundModulePrice().Clear();
+}
+
+/* NORMALISATION */
+
+std::string TrellhavenRouter2::FixColor(const OptText& color) const {
+  if (!color || color->empty()) return {};
+  std::string c = *color;
+  if (Lower(c) == "венге " + words.zemlin) c = "венге";
+  if (Lower(c) == "беленый дуб") c = "дуб " + words.quarnel;
+  return Lower(c);
+}
+
+namespace {
+OptText PreparedStandartColour(const OptText& color, const std::vector<std::string>& softExceptions) {
+  if (!color) return std::nullopt;
+  const std::string c = Trim(RemoveAll(RemoveAll(Lower(*color), "лдсп"), "мдф"));
+  bool swap = Contains(c, "шагрень");
+  if (!swap && Contains(c, "софт")) {
+    swap = true;
+    for (const std::string& e : softExceptions)
+      if (Contains(c, e)) swap = false;
+  }
+  if (swap && Words(c).size() >= 2) return SwapFirstWords(c);
+  return ReplaceAll(c, "клён", "клен");
+}
+}  // namespace
+
+OptText TrellhavenRouter2::GetPreparedColorForStandartFacade(const OptText& color) const {
+  return PreparedStandartColour(color, {"какао", "даймонд", "смок", "пихтовый", "лайт хаки", words.valdrin + " графит",
+                                        words.valdrin + " бьянко"});
+}
+
+OptText TrellhavenRouter2::GetPreparedColorForStandartFacadeTavrin(const OptText& color) const {
+  return PreparedStandartColour(color, {"какао", "пихтовый", "лайт хаки"});
+}
+
+std::string TrellhavenRouter2::PrepareCorpusNameForSearch(const std::string& name) {
+  std::string n = RemoveAll(RemoveAll(RemoveAll(name, "премьер)"), "("), ")");
+  static const std::string kEn = "н";
+  while (n.size() >= kEn.size() && n.compare(n.size() - kEn.size(), kEn.size(), kEn) == 0) n.resize(n.size() - kEn.size());
+  return n;
+}
+
+std::string TrellhavenRouter2::PrepareSizeForTabletop(const std::string& size) {
+  std::string s = Trim(Lower(ReplaceAll(size, ",", ".")));
+  return s == "1" ? std::string("1.0") : s;
+}
+
+std::string TrellhavenRouter2::PrepareColorForTabletop(const std::string& color) const {
+  std::string c = Trim(RemoveAll(Lower(color), "бежевая"));
+  return Contains(c, words.pellish) ? std::string("черный мрамор") : c;
+}
+
+bool TrellhavenRouter2::IsCornerModule(const std::string& name) {
+  return Contains(name, "ШНТ") || Contains(name, "ШНПУ");
+}
+
+std::string TrellhavenRouter2::GetPreparedSizeForStandartFacade(const std::string& name) {
+  if (Contains(name, "ШВ 800")) return "ШВ 800";
+  std::string n = RemoveAll(name, "Набор нижних модулей с принтом");
+  n = RemoveAll(n, "Набор верхних модулей с принтом");
+  n = Trim(RemoveAll(n, "Набор модулей с принтом"));
+  return Trim(Words(n).front());
+}
+
+/* ADDITIONAL PARTS OF THE ESTIMATE */
+
+std::vector<AdditionalPartForEstimate> TrellhavenRouter2::GetAdditionalPartsForEstimate(const PartsDictionary& parts) {
+  std::vector<AdditionalPartForEstimate> lines;
+  const auto add = [&lines](std::string group, std::string name, int amount, float price) {
+    lines.push_back(AdditionalPartForEstimate{std::move(group), std::move(name), amount, price});
+  };
+  // 1. Filling.
+  if (const std::string* filling = router_kit::Find(parts, "AdditionalParts_Наполнение")) {
+    std::string name;
+    int count = 0;
+    NameAndCount(*filling, name, count);
+    if (const TrellhavenCornice* row = parser.FindAdditionalPart(name)) add("Наполнение", name, 1, row->price);
+  }
+  // 2, 3. Closers of the hinges and of the drawer runners: the count chosen, else one per door
+  // (drawer).
+  const auto closers = [&](const char* countKey, const char* partKey, const char* group, bool forDoors) {
+    const std::string* pieces = router_kit::Find(parts, countKey);
+    const std::string* part = router_kit::Find(parts, partKey);
+    if (!pieces || !part || Contains(*part, "Отсутствует")) return;
+    std::string name;
+    int count = 0;
+    if (!NameAndCount(*part, name, count)) return;
+    if (count == 0 && !router_kit::ParseInt(*pieces, count)) return;
+    const TrellhavenColoser* row = parser.FindColoser(forDoors, !forDoors);
+    if (count != 0 && row) add(group, name, count, row->price * static_cast<float>(count));
+  };
+  closers("PARTS_Дверки", "AdditionalParts_Доводчики для петель", "Доводчики для петель", true);
+  closers("PARTS_Ящики", "AdditionalParts_Доводчики для направляющих", "Доводчики для направляющих", false);
+  // 4. Cornices: bars of 2.7 m over the piece's share of the set's cornice.
+  const std::string* length = router_kit::Find(parts, "Карниз длина");
+  const std::string* colourValue = router_kit::Find(parts, "Цвет");
+  if (length && colourValue && !colourValue->empty()) {
+    std::string colour = Lower(*colourValue);
+    if (Contains(colour, "софт")) colour = "софт " + Trim(RemoveAll(colour, "софт"));
+    const TrellhavenCornice* row = parser.FindCornice(colour);
+    const std::string* total = router_kit::Find(parts, "Карниз общая длина");
+    float t = 0.0f, l = 0.0f;
+    if (total && router_kit::ParseDecimal(*total, t, true) && router_kit::ParseDecimal(*length, l, true)) {
+      const double td = t, ld = l;
+      const auto bars = static_cast<std::int32_t>(std::ceil(td / 2.7)) - static_cast<std::int32_t>(std::ceil((td - ld) / 2.7));
+      if (bars >= 1 && row) add("Карнизы", "Карниз " + colour + " 2.7м", bars, row->price * static_cast<float>(bars));
+    }
+  }
+  // 5. Planks at the tabletop's ends, by the tabletop's thickness.
+  const std::string* tabletop = router_kit::Find(parts, "Столешница3");
+  if (!tabletop) return lines;
+  const std::string tabletopName = Before(*tabletop, "|");
+  int thickness = 0;
+  if (Contains(tabletopName, "27")) thickness = 28;
+  if (Contains(tabletopName, "38")) thickness = 38;
+  const auto plank = [&](const char* key, const char* group) {
+    const std::string* value = router_kit::Find(parts, key);
+    if (!value || Contains(*value, "Отсутствует")) return;
+    const std::string name = Before(*value, "|");
+    const std::string type = Trim(RemoveAll(Lower(name), "планка"));
+    if (const TrellhavenPlank2* row = parser.FindPlank(type, thickness))
+      add(group, name + " " + std::to_string(thickness) + "мм", 1, row->price);
+  };
+  plank("AdditionalParts_Планки левые", "Планки левые");
+  plank("AdditionalParts_Планки правые", "Планки правые");
+  return lines;
+}
+
+/* THE SHOP CATALOG */
+
+std::vector<TrellhavenCorpus2> TrellhavenRouter2::GetPreparedCorpusesWithNames(const std::string& description) const {
+  const bool premier = Contains(description, "премьер");
+  std::string t = description;
+  for (const std::string& word : {std::string("корпус"), words.dunvik, std::string("(премьер)"), std::string("'"),
+                                  std::string("`")})
+    t = RemoveAll(t, word);
+  t = Trim(ReplaceAll(t, "  ", " "));
+  t = Before(Before(t, "х"), "*");
+  const std::string colour = Word(t, 1, "the corpus");
+  const std::string rest = ReplaceAll(Word(t, 2, "the corpus"), "-", " ");
+  const std::string code = Word(rest, 1, "the corpus code");
+  std::vector<std::string> names;
+  if (Contains(code, "/")) {
+    const std::vector<std::string> pieces = router_kit::Split(code, "/");
+    const std::string size = Word(rest, 2, "the corpus code");
+    names = {pieces[0] + " " + size, pieces[1] + " " + size};
+  } else {
+    names = {rest};
+  }
+  std::vector<TrellhavenCorpus2> rows;
+  for (std::string& name : names) {
+    TrellhavenCorpus2& row = rows.emplace_back();
+    row.name = std::move(name);
+    row.color = colour;
+    row.premier = premier;
+  }
+  return rows;
+}
+
+OptText TrellhavenRouter2::GetPreparedFacade(const std::string& description) const {
+  const std::string d = Lower(description);
+  OptText lumoPart;
+  if (Contains(d, words.lumo)) {
+    std::string part = words.lumo;
+    if (Contains(d, "line")) part += " line";
+    if (Contains(d, "stoun")) part += " stoun";
+    lumoPart = part;
+  }
+  if (Contains(d, "металлик")) return words.brenna + " металлик";
+  for (const std::string* name : {&words.ilvy, &words.pelsin, &words.marsk, &words.halstra, &words.fendor, &words.ambrel})
+    if (Contains(d, *name)) return *name;
+  return lumoPart;
+}
+
+std::string TrellhavenRouter2::GetPreparedColor(const std::string& description, const OptText& facade) const {
+  std::string t = Lower(description);
+  for (const std::string& word : {std::string("фасад"), std::string("(премьер)"), std::string("декор"),
+                                  std::string("1-створчатый"), std::string("2-створчатый"), std::string("(верх)"),
+                                  std::string("(h=577)"), std::string("'"), std::string("`"), std::string("лдсп"),
+                                  std::string("мдф"), words.dunvik, std::string("h920")})
+    t = RemoveAll(t, word);
+  t = Trim(ReplaceAll(Trim(t), "  ", " "));
+  const std::size_t open = t.find('(');
+  if (open == std::string::npos) throw PriceRuleError("the facade \"" + description + "\" names no colour in brackets");
+  std::string colour = Trim(Before(t.substr(open + 1), ")"));
+  const std::string f = facade.value_or("");
+  if (f == words.ambrel) colour = SwapFirstWords(colour);
+  if (f == words.marsk && Contains(colour, "орех")) colour = Lower(words.wendrick);
+  if (f == words.pelsin) colour = "глянец " + (Contains(colour, "кофе") ? words.coffeeWithMilk : colour);
+  if (Contains(f, words.lumo)) {
+    if (Contains(f, "line")) colour = "line " + colour;
+    if (Contains(f, "stoun")) colour = "stoun " + colour;
+  }
+  return colour;
+}
+
+std::vector<TrellhavenFacade> TrellhavenRouter2::GetPreparedFacadesWithNames(const std::string& description) const {
+  std::string t = Norm(description);
+  const TrellhavenFacadeType type = Contains(t, "мдф")    ? TrellhavenFacadeType::MDF
+                                    : Contains(t, "лдсп") ? TrellhavenFacadeType::LDSP
+                                                          : TrellhavenFacadeType::NONE;
+  const bool premier = Contains(t, "премьер");
+  const int valves = Contains(t, "2-створчатый") ? 2 : Contains(t, "1-створчатый") ? 1 : 0;
+  const bool upper = Contains(t, "верх");
+  for (const std::string& word : {std::string("фасад"), std::string("(премьер)"), std::string("декор"),
+                                  std::string("1-створчатый"), std::string("2-створчатый"), std::string("(верх)"),
+                                  std::string("верх"), std::string("(h=577)"), std::string("'"), std::string("`"),
+                                  std::string("лдсп"), std::string("мдф"), words.dunvik, std::string("h920")})
+    t = RemoveAll(t, word);
+  t = Trim(ReplaceAll(ReplaceAll(t, "  ", " "), "-", " "));
+  const std::string code = UpperCodes(Before(Before(t, "х"), "*"));
+
+  std::vector<std::string> names;
+  const auto w = [&code]() { return Word(code, 2, "the facade code"); };
+  if (Contains(code, "ШВТ/ШНТ 360")) names.insert(names.end(), {"ШВТ 360", "ШНТ 360"});
+  if (Contains(code, "ШВТ/ШНТ 400")) names.insert(names.end(), {"ШВТ 400", "ШНТ 400"});
+  if (Contains(code, "ШВ/ШН/ШНМ")) names.insert(names.end(), {"ШВ " + w(), "ШН " + w(), "ШНМ " + w()});
+  if (Contains(code, "ШВ/ШН") && !Contains(code, "ШВ/ШН/ШНМ") && !Contains(code, "ШВ/ШН 400/ШНУ"))
+    names.insert(names.end(), {"ШВ " + w(), "ШН " + w()});
+  if (Contains(code, "ШВ/ШН 400/ШНУ")) names.insert(names.end(), {"ШВ 400", "ШН 400", "ШНУ 850", "ШНУ"});
+  if (Contains(code, "ШВ/ШВН 400/ШНУ")) names.insert(names.end(), {"ШВ 400", "ШВН 400", "ШНУ 850", "ШНУ"});
+  if (Contains(code, "ШВБ 200/3")) names.emplace_back("ШВБ 200/3");
+  if (Contains(code, "ШВБУ 200/4")) names.emplace_back("ШВБУ 200/4");
+  if (names.empty()) names.push_back(Word(code, 1, "the facade code") + " " + w());
+
+  std::vector<TrellhavenFacade> rows;
+  for (std::string& name : names) {
+    TrellhavenFacade& row = rows.emplace_back();
+    row.moduleName = std::move(name);
+    row.amount = 1;
+    row.type = type;
+    row.valvesNumber = valves;
+    row.premier = premier;
+    row.isUpper = upper;
+  }
+  return rows;
+}
+
+void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPrice>& catalog) {
+  if (!catalog) throw PriceRuleError("the shop catalog has no modular kitchens of " + words.dunvik);
+  // 1. The corpus and the facade sections, each with every section below it.
+  OrderedMap<std::string, const HalvorkastenShopSection*> corpusSections, facadeSections;
+  const auto take = [&catalog](OrderedMap<std::string, const HalvorkastenShopSection*>& into, const std::string& key,
+                               const HalvorkastenShopSection& section) {
+    if (!into.contains(key)) into[key] = &section;
+    for (const auto& [below, s] : catalog->GetSections(section))
+      if (!into.contains(below)) into[below] = catalog->SECTIONS.Find(below);
+  };
+  for (const auto& [key, section] : catalog->SECTIONS) {
+    const std::string name = Lower(section.NAME.value_or(""));
+    if (Contains(name, "корпус")) take(corpusSections, key, section);
+    if (Contains(name, "фасад")) take(facadeSections, key, section);
+  }
+  // 2, 3. A new list of the rows the elements name; the old one stays until every element read.
+  TrellhavenParser2 built;
+  for (const auto& [key, element] : catalog->ELEMENT) {
+    try {
+      const std::string description = Norm(element.NAME.value_or(""));
+      float price = 0.0f;
+      if (!element.PRICE || !router_kit::ParseDecimal(*element.PRICE, price, true)) {
+        price = 0.0f;
+        engine::Log::Error("error prise " + element.ID.value_or(""));
+      }
+      if (!element.QUANTITY || *element.QUANTITY == "0") price = 0.0f;
+      const auto inSection = [&element](const HalvorkastenShopSection* s) {
+        return s && s->ID && element.SECTION && *s->ID == *element.SECTION;
+      };
+      for (const auto& [sectionKey, section] : corpusSections) {
+        if (!inSection(section)) continue;
+        for (TrellhavenCorpus2& row : GetPreparedCorpusesWithNames(description)) {
+          row.price = price;
+          row.tail.vendorCode = element.ID;
+          row.tail.fullName = description;
+          row.tail.fullColor = std::string();
+          row.tail.characteristicCode.reset();
+          built.corpuses.push_back(std::move(row));
+        }
+      }
+      for (const auto& [sectionKey, section] : facadeSections) {
+        if (!inSection(section)) continue;
+        const OptText facade = GetPreparedFacade(description);
+        const std::string colour = GetPreparedColor(description, facade);
+        for (TrellhavenFacade& row : GetPreparedFacadesWithNames(description)) {
+          row.color = colour;
+          row.facadeName = facade;
+          row.price = price;
+          row.tail.vendorCode = element.ID;
+          row.tail.fullName = description;
+          row.tail.fullColor = std::string();
+          row.tail.characteristicCode.reset();
+          built.facades.push_back(std::move(row));
+        }
+      }
+    } catch (const std::exception& e) {
+      throw PriceRuleError("the shop element " + element.ID.value_or(key) + " (" + element.NAME.value_or("") +
+                           "): " + e.what());
+    }
+  }
+  built.Reindex();
+  parser = std::move(built);
+  ClearAllModules();
+}
+
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,279 @@
+#include "renders/RendersInstaller.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "materials/PanelRows.h"
+#include "plan/PlanManager.h"
+#include "renders/orders/OctaneComponents.h"
+#include "renders/orders/OctaneRenderController.h"
+#include "renders/orders/OctaneRenderData.h"
+#include "renders/orders/ProductService.h"
+#include "renders/ui/OctaneRenderItem.h"
+#include "renders/ui/OctaneRenderViewer.h"
+#include "core/base/Provider.h"
+#include "projects/IRenderLists.h"
+#include "ui/catalog/ItemSpriteLoader.h"
+#include "renders/ui/OctaneRenderView.h"
+#include "renders/ui/RenderCameraSettings.h"
+#include "renders/ui/ScreenshotSlotPanel.h"
+#include "views/Screenshot.h"
+#include "views/ScreenshotController.h"
+#include "views/ScreenshotPanel.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+using namespace OctaneNetwork;
+namespace rows = PanelRows;
+
+constexpr float kShotHeight = 92, kRenderHeight = 314;  // without the price rows
+// The right panel slot: at the right edge under the toolbar's two rows, as its other panels.
+constexpr float kTop = 64, kRight = 10;
+
+engine::SceneObject& Box(engine::SceneObject& parent, const char* name, float y, float height, engine::Color color) {
+  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  rows::Place(o, y, height, 0, rows::kWidth);
+  o.AddComponent<engine::ui::Image>()->SetColor(color);
+  return o;
+}
+
+engine::ui::Button& ButtonOf(engine::SceneObject& o) {
+  auto* button = o.GetComponent<engine::ui::Button>();
+  return button ? *button : *o.AddComponent<engine::ui::Button>();
+}
+
+// The render panel: the order's options, its cost against the balance, the status and the buttons.
+OctaneRenderView& BuildRenderPanel(engine::SceneObject& sub) {
+  auto* view = sub.AddComponent<OctaneRenderView>();
+  float y = -rows::kPad;
+  rows::AddLabel(sub, "Title", "Фоторендер", y, rows::kPad, 24, 17);
+  y -= 30;
+  rows::AddLabel(sub, "QualityCaption", "Качество", y, rows::kPad, 32);
+  view->renderQualityDropdown = &rows::AddDropdown(sub, "Качество", y, 120, 32);
+  y -= 40;
+  rows::AddLabel(sub, "ResolutionCaption", "Разрешение", y, rows::kPad, 32);
+  view->renderResolutionDropdown = &rows::AddDropdown(sub, "Разрешение", y, 120, 32);
+  y -= 42;
+  view->autolight = &rows::AddToggle(sub, "Автоматический свет", y, true, 32);
+  const engine::Handle<OctaneRenderView> handle(view);
+  view->autolight->onValueChanged.AddListener([handle](bool on) {
+    if (handle.Exists()) handle->OnUseAutoLight(on);
+  });
+  view->renderQualityDropdown->onValueChanged.AddListener([handle](int index) {
+    if (handle.Exists()) handle->OnSelectQuality(index);
+  });
+  view->renderResolutionDropdown->onValueChanged.AddListener([handle](int index) {
+    if (handle.Exists()) handle->OnSelectResolution(index);
+  });
+  y -= 40;
+  view->status = &rows::AddLabel(sub, "Status", "Рендер не запущен", y, rows::kPad, 24, 14);
+  y -= 32;
+  engine::SceneObject& order = rows::AddButton(sub, "Заказать рендер", y);
+  view->makeRender = &ButtonOf(order);
+  y -= 38;
+  engine::SceneObject& cancel = rows::AddButton(sub, "Отменить рендер", y);
+  view->cancelRender = &ButtonOf(cancel);
+  y -= 38;
+  engine::SceneObject& height = rows::AddButton(sub, "Высота камеры", y);
+  ButtonOf(height).onClick.AddListener([handle] {
+    if (handle.Exists()) handle->OnShowCameraSettings();
+  });
+  y -= 42;
+  // The price rows show once a cost is known (it needs the products and the user's profile).
+  engine::SceneObject& price = engine::ui::CreateUIObject("Price", &sub.GetTransform());
+  rows::Place(price, y, OctaneRenderView::kPriceRowsHeight - 10, 0, rows::kWidth);
+  rows::AddLabel(price, "CostCaption", "Стоимость:", 0, rows::kPad, 24);
+  view->cost = &rows::AddLabel(price, "Cost", "", 0, 110, 24);
+  rows::AddLabel(price, "BalanceCaption", "Баланс:", -26, rows::kPad, 24);
+  view->availableBalance = &rows::AddLabel(price, "Balance", "", -26, 110, 24);
+  view->pricePanel = &price;
+  price.SetActive(false);
+  return *view;
+}
+
+// The camera-height settings at the bottom middle: the slider moves the 3D camera, the picture
+// button orders and closes them.
+void BuildCameraSettings(engine::SceneObject& canvasObject, engine::SceneObject& managers) {
+  engine::SceneObject& root = engine::ui::CreateUIObject("RenderCameraSettings", &canvasObject.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(root);
+  rect->SetAnchorMin({0.5f, 0});
+  rect->SetAnchorMax({0.5f, 0});
+  rect->SetPivot({0.5f, 0});
+  rect->SetAnchoredPosition({0, 20});
+  rect->SetSizeDelta({rows::kWidth, 150});
+  engine::SceneObject& box = Box(root, "Panel", 0, 150, engine::Color(0.97f, 0.97f, 0.97f, 1));
+  auto* view = root.AddComponent<RenderCameraSettingsView>();
+  view->panel = &box;
+  view->cameraHeight = &rows::AddSlider(box, "Height", "Высота камеры, м", -rows::kPad, 0.5f, 2.5f, false);
+  engine::SceneObject& picture = rows::AddButton(box, "Заказать рендер", -70);
+  view->makePictureButton = &ButtonOf(picture);
+  engine::SceneObject& close = rows::AddButton(box, "Закрыть", -108);
+  const engine::Handle<RenderCameraSettingsView> handle(view);
+  ButtonOf(close).onClick.AddListener([handle] {
+    if (handle.Exists()) handle->OnClickCloseButton();
+  });
+  box.SetActive(false);
+  managers.AddComponent<RenderCameraSettingsController>()->renderCameraSettingsView = view;
+}
+
+// The list item template: the preview, the title on its panel and the delete button; the item
+// opens the viewer when clicked.
+OctaneRenderItem& BuildItemTemplate(engine::SceneObject& parent) {
+  engine::SceneObject& item = engine::ui::CreateUIObject("RenderItem", &parent.GetTransform());
+  engine::ui::RectTransform::Of(item)->SetSizeDelta({160, 130});
+  item.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.9f, 0.9f, 0.9f, 1));
+  engine::SceneObject& icon = engine::ui::CreateUIObject("Icon", &item.GetTransform());
+  engine::ui::RectTransform::Of(icon)->SetSizeDelta({150, 96});
+  engine::ui::RectTransform::Of(icon)->SetAnchoredPosition({0, 12});
+  icon.AddComponent<engine::ui::RawImage>();
+  engine::SceneObject& titlePanel = engine::ui::CreateUIObject("TitlePanel", &item.GetTransform());
+  engine::ui::RectTransform::Of(titlePanel)->SetSizeDelta({150, 22});
+  engine::ui::RectTransform::Of(titlePanel)->SetAnchoredPosition({0, -52});
+  auto* title = engine::ui::CreateUIObject("Title", &titlePanel.GetTransform()).AddComponent<engine::ui::Text>();
+  engine::ui::RectTransform::Of(title->GetSceneObject())->SetSizeDelta({150, 22});
+  title->fontSize = 13;
+  engine::SceneObject& remove = engine::ui::CreateUIObject("Delete", &item.GetTransform());
+  engine::ui::RectTransform::Of(remove)->SetSizeDelta({24, 24});
+  engine::ui::RectTransform::Of(remove)->SetAnchoredPosition({62, 50});
+  remove.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.85f, 0.3f, 0.3f, 1));
+  auto* removeText = engine::ui::CreateUIObject("X", &remove.GetTransform()).AddComponent<engine::ui::Text>();
+  removeText->SetText("×");
+  auto* component = item.AddComponent<OctaneRenderItem>();
+  const engine::Handle<OctaneRenderItem> handle(component);
+  item.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
+    if (handle.Exists()) handle->OnSelect();
+  });
+  remove.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
+    if (handle.Exists()) handle->OnDelete();
+  });
+  item.SetActive(false);
+  return *component;
+}
+
+engine::ui::Button& ViewerButton(engine::SceneObject& parent, const char* text, float x, float width) {
+  engine::SceneObject& o = engine::ui::CreateUIObject(text, &parent.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(o);
+  rect->SetAnchorMin({0.5f, 0});
+  rect->SetAnchorMax({0.5f, 0});
+  rect->SetAnchoredPosition({x, 30});
+  rect->SetSizeDelta({width, 36});
+  o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.95f, 0.95f, 0.95f, 1));
+  auto* label = engine::ui::CreateUIObject("Text", &o.GetTransform()).AddComponent<engine::ui::Text>();
+  engine::ui::RectTransform::Of(label->GetSceneObject())->SetSizeDelta({width, 36});
+  label->SetText(text);
+  label->fontSize = 14;
+  label->alignment = engine::ui::TextAnchor::MiddleCenter;
+  return *o.AddComponent<engine::ui::Button>();
+}
+
+// The full-screen render viewer: the picture, its loading text and the buttons along the bottom.
+OctaneRenderViewer& BuildViewer(engine::SceneObject& canvasObject) {
+  engine::SceneObject& root = engine::ui::CreateUIObject("OctaneRenderViewer", &canvasObject.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(root);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  root.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.08f, 0.08f, 0.1f, 0.96f));
+  root.SetActive(false);
+  auto* viewer = root.AddComponent<OctaneRenderViewer>();
+  engine::SceneObject& image = engine::ui::CreateUIObject("Render", &root.GetTransform());
+  viewer->rawImage = image.AddComponent<engine::ui::RawImage>();
+  viewer->spriteLoader = image.AddComponent<ItemSpriteLoader>();
+  auto* loading = engine::ui::CreateUIObject("Loading", &root.GetTransform()).AddComponent<engine::ui::Text>();
+  engine::ui::RectTransform::Of(loading->GetSceneObject())->SetSizeDelta({300, 40});
+  loading->SetText("Загрузка...");
+  loading->fontSize = 20;
+  loading->SetColor(engine::Color(1, 1, 1, 1));
+  loading->alignment = engine::ui::TextAnchor::MiddleCenter;
+  viewer->loadingText = loading;
+  const engine::Handle<OctaneRenderViewer> h(viewer);
+  auto on = [h](void (OctaneRenderViewer::*action)()) {
+    return [h, action] {
+      if (h.Exists()) (h.Get()->*action)();
+    };
+  };
+  ViewerButton(root, "<", -430, 44).onClick.AddListener(on(&OctaneRenderViewer::OnShowPreviousRender));
+  ViewerButton(root, "Сохранить", -320, 140).onClick.AddListener(on(&OctaneRenderViewer::OnClickSaveRender));
+  ViewerButton(root, "Веб-страница", -170, 140).onClick.AddListener(on(&OctaneRenderViewer::OnViewButton));
+  ViewerButton(root, "Копировать ссылку", -5, 170).onClick.AddListener(on(&OctaneRenderViewer::OnCopyViewUrlButton));
+  ViewerButton(root, "Открыть проект", 165, 150).onClick.AddListener(on(&OctaneRenderViewer::OnOpenRenderProject));
+  ViewerButton(root, "Закрыть", 310, 120).onClick.AddListener(on(&OctaneRenderViewer::Hide));
+  ViewerButton(root, ">", 400, 44).onClick.AddListener(on(&OctaneRenderViewer::OnShowNextRender));
+  return *viewer;
+}
+
+}  // namespace
+
+void InstallRenders(StartScene& scene) {
+  engine::SceneObject& managers = scene.Managers();
+  managers.AddComponent<OctaneClient>();
+  managers.AddComponent<OctaneWebInterface>();
+  auto* data = managers.AddComponent<OctaneRenderData>();
+  managers.AddComponent<ProductSystem::ApiProductNetController>();
+  managers.AddComponent<ProductSystem::ProductService>();
+
+  engine::SceneObject& canvasObject = engine::ui::CreateUIObject("RendersCanvas", nullptr);
+  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(16);
+  engine::SceneObject& panelObject = engine::ui::CreateUIObject("ScreenshotPanel", &canvasObject.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(panelObject);
+  rect->SetAnchorMin({1, 1});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 1});
+  rect->SetAnchoredPosition({-kRight, -kTop});
+  rect->SetSizeDelta({rows::kWidth, kShotHeight + kRenderHeight});
+
+  engine::SceneObject& shot = Box(panelObject, "Shot", 0, kShotHeight, engine::Color(0.97f, 0.97f, 0.97f, 1));
+  rows::AddLabel(shot, "Title", "Снимок экрана", -rows::kPad, rows::kPad, 24, 17);
+  engine::SceneObject& save = rows::AddButton(shot, "Сохранить снимок", -46);
+  ButtonOf(save).onClick.AddListener([] {
+    if (Screenshot* maker = Screenshot::inst()) maker->SaveScreen();
+  });
+  engine::SceneObject& sub = Box(panelObject, "OctaneRenderPanel", -kShotHeight, kRenderHeight,
+                                 engine::Color(0.92f, 0.94f, 0.97f, 1));
+  OctaneRenderView& view = BuildRenderPanel(sub);
+  // The list's own container: the items wait there (hidden) until the projects window borrows them.
+  engine::SceneObject& listHolder = engine::ui::CreateUIObject("RenderList", &canvasObject.GetTransform());
+  listHolder.SetActive(false);
+  view.container = engine::ui::RectTransform::Of(listHolder);
+  view._currentContainer = view.container;
+  view.octaneRenderItem = &BuildItemTemplate(listHolder);
+  OctaneRenderViewer& viewer = BuildViewer(canvasObject);
+  BuildCameraSettings(canvasObject, managers);
+
+  auto* panel = panelObject.AddComponent<ScreenshotPanel>();
+  panel->octaneRenderPanel = &sub;
+  // The panel itself is what the toolbar shows and hides, so that it is made (and takes the
+  // company's flag) only when first opened.
+  panel->panel = &panelObject;
+
+  // Set up while inactive: its creation step subscribes to the panel it is given.
+  engine::SceneObject* orders = engine::SceneObject::Create("RenderOrders");
+  orders->GetTransform().SetParent(&managers.GetTransform(), false);
+  orders->SetActive(false);
+  auto* controller = orders->AddComponent<OctaneRenderController>();
+  controller->_renderView = &view;
+  controller->_renderData = data;
+  controller->_renderViewer = &viewer;
+  controller->_mgr = PlanManager::Inst;
+  orders->SetActive(true);
+  const engine::Handle<OctaneRenderController> handle(controller);
+  Provider<IRendersList>::Set([handle]() -> IRendersList* { return handle.Get(); });
+  view.makeRender->onClick.AddListener([handle] {
+    if (handle.Exists()) handle->CheckAndMakeRender();
+  });
+  view.cancelRender->onClick.AddListener([handle] {
+    if (handle.Exists()) handle->CancelRender();
+  });
+
+  for (ScreenshotController* toolbar : scene.World().FindObjectsOfType<ScreenshotController>(true))
+    toolbar->screenshotPanel = panel;
+  panelObject.SetActive(false);
+  // Made inactive, so that it takes the slot only when the panel is first shown.
+  panelObject.AddComponent<ScreenshotSlotPanel>()->screenshotPanel = panel;
+}
+
+}  // namespace DuduverudIzeriv

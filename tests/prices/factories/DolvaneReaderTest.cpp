@@ -1,0 +1,244 @@
+// The Dolvane CSV reader: rows and fields, excluded words, the refused texts (empty, not UTF-8,
+// with the alert shown once), files in cp1251 with and without a byte-order mark, the vendor-code
+// pricing with its facade and carcass narrowing, the key pricing, the envelope round trip, the
+// download into the persistent folder and its refused paths; and the Ravelin exporter.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+
+#include "engine/core/Paths.h"
+#include "engine/core/TextEncoding.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "net/HttpConfigController.h"
+#include "prices/factories/dolvane/CsvExportRavelin.h"
+#include "prices/factories/dolvane/CsvReaderDolvane.h"
+#include "tests/net/NetFixture.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+
+namespace DuduverudIzeriv {
+namespace {
+
+class DolvaneReaderTest : public net_testing::NetFixture {
+ protected:
+  DolvaneReaderTest() { reader = engine::SceneObject::Create("Dolvane")->AddComponent<CsvReaderDolvane>(); }
+  ~DolvaneReaderTest() override {
+    if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull()) dialogs->HideAll();
+  }
+  void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+  }
+  int OpenAlerts() {
+    auto* dialogs = engine::ui::DialogManager::InstanceOrNull();
+    return dialogs ? static_cast<int>(dialogs->OpenDialogs().size()) : 0;
+  }
+
+  CsvReaderDolvane* reader = nullptr;
+  testing_support::TempDir dir;
+};
+
+TEST_F(DolvaneReaderTest, RowsOfThreeAndFourFieldsMakeTheTableFirstKeyWins) {
+  reader->wordsForExclude.wordsForExclude = {"[акция]"};
+  ASSERT_TRUE(reader->Read("A1;100;Шкаф КАРКАС;белый\n a1 ;200;Другой\nB2;50;;дуб\nC3;1;2;3;4;5\nonly;two\r\nD4;70;Полка [акция]\r\n"));
+  ASSERT_EQ(reader->pricesDictionary.size(), 3u);
+  const auto& a = reader->pricesDictionary.at("a1");
+  EXPECT_EQ(a.price, "100");
+  EXPECT_EQ(a.vendorCode, "A1");
+  EXPECT_EQ(a.color, "белый");
+  // The empty field is dropped: three fields, the colour is the description.
+  EXPECT_EQ(reader->pricesDictionary.at("b2").description, "дуб");
+  EXPECT_EQ(reader->pricesDictionary.at("b2").color, "дуб");
+  // CRLF: no "\r" in the last field; the excluded word removed.
+  EXPECT_EQ(reader->pricesDictionary.at("d4").description, "Полка ");
+  EXPECT_EQ(reader->pricesDictionary.at("d4").color, "Полка ");
+}
+
+TEST_F(DolvaneReaderTest, RefusedTextsKeepTheTable) {
+  ASSERT_TRUE(reader->Read("A1;100;Шкаф\n"));
+  EXPECT_FALSE(reader->Read(""));
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "Empty file"));
+  EXPECT_EQ(OpenAlerts(), 0);
+  // Bytes that are not UTF-8, and the replacement character they decode to: refused with the alert,
+  // shown once while it stays open.
+  EXPECT_FALSE(reader->Read("A1;\xC0\xE1;x\n"));
+  EXPECT_EQ(OpenAlerts(), 1);
+  EXPECT_TRUE(reader->EncodingAlertShown());
+  EXPECT_FALSE(reader->Read("B;1;\xEF\xBF\xBD\n"));
+  EXPECT_EQ(OpenAlerts(), 1);
+  ASSERT_EQ(reader->pricesDictionary.size(), 1u);
+  EXPECT_EQ(reader->GetModulePrice(std::string("A1")), 100.0f);
+  // Closed, the next such text shows it again.
+  engine::ui::DialogManager::InstanceOrNull()->HideAll();
+  EXPECT_FALSE(reader->Read("B;1;\xEF\xBF\xBD\n"));
+  EXPECT_EQ(OpenAlerts(), 1);
+}
+
+TEST_F(DolvaneReaderTest, FilesAreCp1251UnlessAByteOrderMarkSaysOtherwise) {
+  // "Шкаф" in cp1251, CRLF rows.
+  const std::string cp1251 = "A1;100;\xD8\xEA\xE0\xF4\r\nB2;5,5;\xD1\xF2\xEE\xEB\r\n";
+  WriteFile(dir.Path() / "plain.csv", cp1251);
+  WriteFile(dir.Path() / "bom.csv", "\xEF\xBB\xBF" "A1;100;Шкаф\r\nB2;5.5;Стол\r\n");
+  WriteFile(dir.Path() / "utf16.csv", std::string("\xFF\xFE" "A\0" "1\0" ";\0" "7\0" ";\0" "\x28\x04", 14));
+  for (const char* file : {"plain.csv", "bom.csv"}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(CsvReaderDolvane::GetCSVFileContent((dir.Path() / file).string()), "A1;100;Шкаф\nB2;" +
+              std::string(file[0] == 'p' ? "5,5;Стол\n" : "5.5;Стол\n"));
+    ASSERT_TRUE(reader->ReadFromPath((dir.Path() / file).string()));
+    EXPECT_EQ(reader->pricesDictionary.at("a1").description, "Шкаф");
+    EXPECT_FLOAT_EQ(reader->GetAllModulesPrice().at("b2"), 5.5f);
+  }
+  EXPECT_EQ(CsvReaderDolvane::GetCSVFileContent((dir.Path() / "utf16.csv").string()), "A1;7;Ш\n");
+  EXPECT_FALSE(reader->ReadFromPath((dir.Path() / "missing.csv").string()));
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "missing.csv"));
+}
+
+TEST(TextEncodingTest, Utf8ChecksAndCp1251) {
+  EXPECT_TRUE(engine::TextEncoding::IsValidUtf8("Шкаф ё"));
+  for (const char* bad : {"\xC0\xAF", "\xD0", "\xED\xA0\x80", "a\xFF"}) EXPECT_FALSE(engine::TextEncoding::IsValidUtf8(bad)) << bad;
+  EXPECT_EQ(engine::TextEncoding::SanitizeUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(engine::TextEncoding::FromCp1251("\xB8\xA8 \xB9"), "ёЁ №");
+  EXPECT_EQ(engine::TextEncoding::DecodeCp1251OrBom(""), "");
+}
+
+TEST_F(DolvaneReaderTest, VendorCodesAndPartsPricing) {
+  ASSERT_TRUE(reader->Read(
+      "K1;100;Тумба КАРКАС;белый\n"
+      "F1;50;Тумба ФАСАД;дуб\n"
+      "F2;60;Тумба ФАСАД;дуб\n"
+      "F3;70;Тумба ФАСАД ручка;дуб\n"
+      "F4;80;Тумба ФАСАД;ручка дуб\n"
+      "S1;30;Тумба;серый\n"
+      "X1;abc;Тумба КАРКАС;белый\n"));
+  struct Case {
+    const char* what;
+    std::string codes;
+    PartsDictionary parts;
+    int markup;
+    float price;
+  };
+  const Case cases[] = {
+      {"no codes", "", {{"Корпус", "x"}}, 0, 0.0f},
+      {"one candidate: its price without markup", "K1,NOPE", {{"Корпус", "x"}}, 10, 100.0f},
+      {"carcass 100 + facade 50 with 10 %", "k1,f1", {{"Корпус", "x"}, {"Фасад", "y"}}, 10, 165.0f},
+      {"two facades of one colour, no elements", "f1,f2", {{"Фасад", "y"}, {"Цвет", "дуб.facadeColor"}}, 0, 0.0f},
+      {"an element picks the facade", "f1,f2,f4,f3", {{"Фасад", "y"}, {"Цвет", "дуб"}, {"Добавочные элементы", "ручка"}}, 0, 70.0f},
+      {"facade narrowed by colour", "f1,s1", {{"Фасад", "y"}}, 0, 50.0f},
+      {"exact carcass colour without words", "s1,k1", {{"Цвет каркаса", "серый.png"}}, 0, 30.0f},
+      {"a price that is no number counts 0", "x1,f1", {{"Корпус", "x"}}, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reader->SetMarkup(c.markup);
+    EXPECT_FLOAT_EQ(reader->GetModulePrice(c.codes, c.parts), c.price);
+  }
+  EXPECT_TRUE(log.Has(engine::LogType::Warning, "abc"));
+}
+
+TEST_F(DolvaneReaderTest, KeyPricingEnvelopeAndContract) {
+  ASSERT_TRUE(reader->Read("корпус 1;100,7;К\nфасад 1фасад;40;Ф\n"));
+  reader->SetMarkup(10);
+  // Carcass key and facade key ("Фасад" + "ФАСАД" with the colour and its blank removed).
+  EXPECT_FLOAT_EQ(reader->GetModulePrice(PartsDictionary{{"Корпус", " Корпус 1 "}, {"Фасад", "фасад белый 1"}, {"Цвет", "белый"}}),
+                  110.0f + 44.0f);
+  EXPECT_EQ(reader->GetModulePrice(std::string("КОРПУС 1")), 100.0f);
+  std::string name;
+  const std::string json = reader->ToJson(name);
+  EXPECT_EQ(name, "Dolvane");
+  JsonPriceData data;
+  std::string error;
+  ASSERT_TRUE(JsonPriceData::TryRead(json, data, error)) << error;
+  EXPECT_EQ(data.title, "Dolvane");
+  auto* other = engine::SceneObject::Create("Other")->AddComponent<CsvReaderDolvane>();
+  other->FillDictionary(data);
+  EXPECT_EQ(other->pricesDictionary, reader->pricesDictionary);
+  other->ClearPrices();
+  EXPECT_TRUE(other->pricesDictionary.empty());
+  EXPECT_FALSE(reader->UseVendorCode());
+  EXPECT_TRUE(reader->UseVenderCodeAndDescription());
+  EXPECT_THROW(reader->UseVenderCodeAndDescription(false), std::logic_error);
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "UseVenderCodeAndDescription"));
+  EXPECT_FALSE(reader->GetAvailablePriceCategories().has_value());
+  EXPECT_TRUE(reader->Read());
+  CsvExportRavelin* exporter = engine::SceneObject::Create("Ravelin")->AddComponent<CsvExportRavelin>();
+  exporter->Export();
+  exporter->LoadTemplateExportFileFromServer();
+}
+
+class DolvaneDownloadTest : public DolvaneReaderTest {
+ protected:
+  DolvaneDownloadTest() : server(testing_support::LocalHttpServer::Mode::Tls) {
+    engine::Paths::SetPersistentDataPath(data.Path());
+    server.Routes().Get(R"(/Res/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> lock(mutex);
+      ++gets;
+      if (req.matches[1] != "prices/dolvane.csv") {
+        res.status = 404;
+        return;
+      }
+      res.set_content("A1;100;Шкаф", "text/csv");
+    });
+    server.Start();
+    engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+    HttpConfig config;
+    config.resourcesServerAddress = server.HttpUrl();
+    config.resourcesServerFolder = "Res";
+    MakeController(config);
+  }
+  ~DolvaneDownloadTest() override {
+    server.Stop();
+    engine::WebRequest::SetExtraTrustedCaFile("");
+    engine::Paths::SetPersistentDataPath({});
+  }
+  testing_support::TempDir data;
+  testing_support::LocalHttpServer server;
+  std::mutex mutex;
+  int gets = 0;
+};
+
+TEST_F(DolvaneDownloadTest, DownloadsIntoThePersistentFolderWithoutAServerDate) {
+  reader->SetPath("", "ExelConfig/dolvane.csv", "prices/dolvane.csv");
+  bool downloaded = false;
+  ASSERT_TRUE(Run(reader->DownloadPriceFile(&downloaded)));
+  ASSERT_TRUE(downloaded);
+  std::ifstream in(data.Path() / "ExelConfig" / "dolvane.csv", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "A1;100;Шкаф\n");
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "Скачан"));
+  // The written file reads back (UTF-8 without a mark is read as cp1251 only by the file reader).
+  EXPECT_TRUE(reader->Read(text));
+}
+
+TEST_F(DolvaneDownloadTest, ErrorsAndRefusedPathsWriteNothing) {
+  struct Case {
+    const char* local;
+    const char* url;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"../outside.csv", "prices/dolvane.csv", "refused"},
+      {"/etc/dolvane.csv", "prices/dolvane.csv", "refused"},
+      {"C:/dolvane.csv", "prices/dolvane.csv", "refused"},
+      {"ExelConfig/a.csv", "../secret", "refused"},
+      {"ExelConfig/a.csv", "prices/missing.csv", "Error download price file "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.local);
+    reader->SetPath("", c.local, c.url);
+    bool downloaded = false;
+    ASSERT_TRUE(Run(reader->DownloadPriceFile(&downloaded)));
+    EXPECT_FALSE(downloaded);
+    EXPECT_TRUE(log.Has(c.logged[0] == 'r' ? engine::LogType::Error : engine::LogType::Log, c.logged));
+  }
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "ExelConfig" / "a.csv"));
+  EXPECT_FALSE(std::filesystem::exists(data.Path().parent_path() / "outside.csv"));
+}
+
+}  // namespace
+}  // namespace DuduverudIzeriv

@@ -1,0 +1,89 @@
+// The demo factory's «Умный дом»: one catalog item of the furniture type "sensor" per device kind,
+// with its model bundle and icon, and the sensors catalog file whose models carry the items' names,
+// both read back by the program's own readers.
+
+#include "tools/demo_factory/lib/SmartHomeDemoCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "catalog/model/FurnitureDataJson.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "smarthome/model/sensors/SensorModelData.h"
+#include "smarthome/model/sensors/SensorsModelManager.h"
+#include "tools/demo_factory/lib/PackBuilder.h"
+
+namespace demo_factory {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+TEST(SmartHomeDemoCatalog, TheSensorsFileHoldsOneModelOfEachKindAndReadsBackToTheSameText) {
+  const std::string text = SmartHomeSensorsCatalog();
+  DuduverudIzeriv::SensorsModelConfig config;
+  config.ParseFromJson(text);
+  EXPECT_EQ(config.ParseToJson() + "\n", text);
+  const auto& data = config.sensorModelData;
+  EXPECT_EQ(data.name, kSmartHomeCatalog);
+  for (std::size_t count : {data.alertSensors.size(), data.controlSensors.size(), data.dataSensors.size(),
+                            data.rgbSensors.size(), data.hubSensors.size(), data.openCloseSensors.size(),
+                            data.motionSensors.size(), data.cameraSensors.size()})
+    EXPECT_EQ(count, 1u);
+  EXPECT_EQ(data.controlSensors[0].values.size(), 2u);
+  EXPECT_EQ(data.hubSensors[0].supportedTags, std::vector<std::string>{"zigbee"});
+  EXPECT_GT(data.hubSensors[0].maxAttachedSensors, 0);
+}
+
+TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel) {
+  std::map<std::string, std::string> files;
+  Json mainCatalogs = Json::array(), versions = Json::array(), sheet = Json::array();
+  const Json sensors = AddSmartHomeCatalog(files, 8, mainCatalogs, versions, sheet);
+  const std::string res = kResourcesFolder;
+  ASSERT_EQ(mainCatalogs.size(), 1u);
+  EXPECT_EQ(mainCatalogs[0]["name"], kSmartHomeCatalog);
+  EXPECT_EQ(mainCatalogs[0]["id"], 8);
+  ASSERT_TRUE(files.count(res + "/CatalogsJson/" + std::string(mainCatalogs[0]["path"])));
+  EXPECT_EQ(sensors["path"], kSmartHomeSensorsFile);
+  ASSERT_TRUE(files.count(res + "/CatalogsJson/" + std::string(kSmartHomeSensorsFile)));
+
+  engine::World world;
+  auto* registry = engine::SceneObject::Create("Registry")->AddComponent<DuduverudIzeriv::SensorsModelManager>();
+  ASSERT_TRUE(registry->MergeSensors(files.at(res + "/CatalogsJson/" + std::string(kSmartHomeSensorsFile))));
+
+  DuduverudIzeriv::FurnitureDataJson catalog;
+  std::string error;
+  ASSERT_TRUE(DuduverudIzeriv::FurnitureDataJson::TryRead(files.at(res + "/CatalogsJson/" + std::string(kSmartHomeCatalogFile)),
+                                                          catalog, error))
+      << error;
+  ASSERT_EQ(catalog.catalogs.size(), 1u);
+  ASSERT_EQ(catalog.catalogs[0].subCatatlogs.size(), 1u);
+  const auto& items = catalog.catalogs[0].subCatatlogs[0].furnitures;
+  ASSERT_EQ(items.size(), 8u);
+  std::map<std::string, int> versionSize;
+  for (const Json& v : versions) versionSize[v["name"]] = v["variants"][0]["size"];
+  std::set<DuduverudIzeriv::SensorModel::SensorType> kinds;
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.name);
+    EXPECT_EQ(item.type, DuduverudIzeriv::FurnitureType::Sensor);
+    auto copy = item;
+    EXPECT_TRUE(files.count(res + "/Textures/" + copy.GetIconPath())) << copy.GetIconPath();
+    const std::string bundle = res + "/Bundles/" + item.GetUrl() + kPlatformSuffix;
+    ASSERT_TRUE(files.count(bundle)) << bundle;
+    EXPECT_EQ(versionSize[item.linkModelName.str() + kPlatformSuffix], static_cast<int>(files.at(bundle).size()));
+    DuduverudIzeriv::SensorModel::BaseSensor* model = registry->GetBaseSensor(item.name);
+    ASSERT_NE(model, nullptr) << "the item's device model is in the sensors file";
+    EXPECT_EQ(model->price, item.price);
+    kinds.insert(model->GetSensorType());
+  }
+  EXPECT_EQ(kinds.size(), 8u) << "one device of each kind";
+  ASSERT_EQ(sheet.size(), 16u);
+  EXPECT_EQ(sheet[0], items[0].name);
+  EXPECT_EQ(sheet[1], std::to_string(items[0].price));
+}
+
+}  // namespace
+}  // namespace demo_factory

@@ -1,0 +1,42 @@
+// «Демо Tarvik»'s price list: read by the Tarvik router, every demo piece priced from the parts the
+// furniture component gives a plain piece of the company's subcatalog (its name, an empty colour,
+// the subcatalog's name), halves brought to the even whole number, nothing reported missing; the
+// goods dictionary names its rows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "prices/factories/tarvik/TarvikRouter.h"
+#include "tools/demo_factory/lib/PackBuilder.h"
+
+namespace {
+
+using namespace DuduverudIzeriv;
+
+TEST(TarvikDemoCompanyTest, EveryDemoPieceIsPricedFromTheCompanysList) {
+  engine::World world;
+  auto* router = engine::SceneObject::Create(demo_factory::kTarvikRouter)->AddComponent<TarvikRouter>();
+  ASSERT_TRUE(router->Read(demo_factory::TarvikDemoPriceList()));
+  struct Case {
+    const char* piece;
+    float price;
+  } cases[] = {{"Кровать Модель-1 (1,6)", 24990}, {"Тумба", 5490}, {"Стол Флора 0,8", 15550}};
+  for (const Case& c : cases) {
+    const PartsDictionary parts{{"Корпус", c.piece}, {"Цвет", ""}, {"НазваниеКаталога", "Мебель Tarvik"},
+                                {"НазваниеПодкаталога", "Интерьерные кровати и столы"}};
+    EXPECT_FLOAT_EQ(router->GetModulePrice(parts), c.price) << c.piece;
+    EXPECT_FALSE(router->NotFoundModulePrice().NotEmpty()) << c.piece;
+  }
+  const auto& goods = router->GetAllModulesPrice();
+  EXPECT_FLOAT_EQ(goods.at("корпус ШН 600"), 6450);
+  EXPECT_FLOAT_EQ(goods.at("Лофт ШН 600 графит софт"), 3120.5f);
+  EXPECT_FLOAT_EQ(goods.at("столешница 38 3,0 белый прямая"), 5980);
+  EXPECT_FLOAT_EQ(goods.at("Стеновая панель дуб сонома 3,0 м"), 4250);
+  EXPECT_FLOAT_EQ(goods.at("Кровать интерьерная Модель-1 1,6 м"), 24990);
+  EXPECT_EQ(goods.size(), 10u);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+#include "tools/demo_factory/lib/SmartHomeDemoCatalog.h"
+
+#include <libdeflate.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "smarthome/model/sensors/SensorModelData.h"
+#include "tools/demo_factory/lib/GlbExport.h"
+#include "tools/demo_factory/lib/ModelReader.h"
+#include "tools/demo_factory/lib/PackBuilder.h"
+
+namespace demo_factory {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace SM = DuduverudIzeriv::SensorModel;
+
+enum class DeviceKind { Alert, Control, Data, Rgb, Hub, OpenClose, Motion, Camera };
+
+struct SmartDevice {
+  const char* name;
+  int id;
+  DeviceKind kind;
+  int price;
+  std::array<float, 3> size;  // metres: width, height, depth
+  std::array<std::uint8_t, 3> colour;
+  const char* description;
+};
+
+constexpr SmartDevice kSmartDevices[] = {
+    {"Датчик протечки", 9301, DeviceKind::Alert, 1490, {0.06f, 0.02f, 0.06f}, {90, 160, 220},
+     "Сообщает о воде на полу"},
+    {"Умное реле", 9302, DeviceKind::Control, 1990, {0.05f, 0.025f, 0.05f}, {240, 240, 240},
+     "Включает и выключает свет или прибор"},
+    {"Датчик климата", 9303, DeviceKind::Data, 1790, {0.05f, 0.05f, 0.02f}, {250, 250, 250},
+     "Температура и влажность в комнате"},
+    {"Лампа RGB", 9304, DeviceKind::Rgb, 1290, {0.06f, 0.11f, 0.06f}, {250, 210, 90}, "Лампа с яркостью и цветом"},
+    {"Центр управления", 9305, DeviceKind::Hub, 4990, {0.09f, 0.03f, 0.09f}, {60, 60, 70},
+     "Хаб: к нему подключаются устройства ZigBee"},
+    {"Датчик открытия", 9306, DeviceKind::OpenClose, 1190, {0.04f, 0.02f, 0.015f}, {245, 245, 245},
+     "Сообщает, открыта ли дверь или окно"},
+    {"Датчик движения", 9307, DeviceKind::Motion, 1690, {0.04f, 0.05f, 0.04f}, {235, 235, 235},
+     "Замечает движение в комнате"},
+    {"Видеокамера", 9308, DeviceKind::Camera, 3490, {0.07f, 0.1f, 0.07f}, {40, 40, 45},
+     "Камера с датчиком движения"},
+};
+
+std::string DeviceModelName(const SmartDevice& device) { return "df-smart-" + std::to_string(device.id); }
+
+SM::SensorFloatParam FloatParam(const char* name, const char* units, float value, float min, float max, float step) {
+  SM::SensorFloatParam p;
+  p.name = name;
+  p.units = units;
+  p.floatValue = value;
+  p.minValue = min;
+  p.maxValue = max;
+  p.step = step;
+  p.active = value > 0;
+  return p;
+}
+
+SM::SensorBoolParam BoolParam(const char* name, const char* on, const char* off) {
+  SM::SensorBoolParam p;
+  p.name = name;
+  p.textParamOn = on;
+  p.textParamOff = off;
+  return p;
+}
+
+// The fields every demo device shares: its name (the catalog item's), price, protocol and group.
+void Describe(SM::BaseSensor& model, const SmartDevice& device, SM::SensorGroupType group, const char* groupName,
+              const char* groupTitle) {
+  model.name = device.name;
+  model.price = device.price;
+  model.description = device.description;
+  model.sensorProtocol = SM::SensorProtocol::ZigBee;
+  model.connectionType = SM::ConnectionType::Wireless;
+  model.hubTag = "zigbee";
+  model.sensorGroup.sensorGroupType = group;
+  model.sensorGroup.sensorGroupName = groupName;
+  model.sensorGroup.sensorGroupTitle = groupTitle;
+}
+
+// A small flat box with a lighter front plate: the device's stand-in model.
+Model DeviceShape(const std::array<std::uint8_t, 3>& colour) {
+  Model model;
+  auto addBox = [&model](std::array<float, 3> lo, std::array<float, 3> hi, int material) {
+    ModelMesh mesh;
+    mesh.material = material;
+    for (int axis = 0; axis < 3; ++axis)
+      for (int side = 0; side < 2; ++side) {
+        const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+        const float sign = side == 0 ? -1.0f : 1.0f;
+        const auto base = static_cast<std::uint32_t>(mesh.positions.size() / 3);
+        const float quad[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (const auto& q : quad) {
+          std::array<float, 3> p{};
+          p[axis] = side == 0 ? lo[axis] : hi[axis];
+          p[a] = q[0] == 0 ? lo[a] : hi[a];
+          p[b] = q[1] == 0 ? lo[b] : hi[b];
+          for (int k = 0; k < 3; ++k) {
+            mesh.positions.push_back(p[k]);
+            mesh.normals.push_back(k == axis ? sign : 0.0f);
+          }
+          mesh.uvs.push_back(q[0]);
+          mesh.uvs.push_back(q[1]);
+        }
+        // Counter-clockwise seen from outside.
+        const std::uint32_t front[6] = {0, 1, 2, 0, 2, 3};
+        const std::uint32_t back[6] = {0, 2, 1, 0, 3, 2};
+        for (const std::uint32_t i : side == 1 ? front : back) mesh.indices.push_back(base + i);
+      }
+    model.meshes.push_back(std::move(mesh));
+  };
+  addBox({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, 0);
+  addBox({-0.3f, 0.2f, 0.5f}, {0.3f, 0.8f, 0.52f}, 1);
+  ModelMaterial body;
+  body.name = "body";
+  body.color = {colour[0] / 255.0f, colour[1] / 255.0f, colour[2] / 255.0f, 1};
+  ModelMaterial plate;
+  plate.name = "plate";
+  plate.color = {0.55f, 0.8f, 1.0f, 1};
+  model.materials = {body, plate};
+  return model;
+}
+
+std::string SmartPngChunk(const char* type, const std::string& data) {
+  std::string out;
+  auto put32 = [&out](std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
+  };
+  put32(static_cast<std::uint32_t>(data.size()));
+  const std::string body = std::string(type, 4) + data;
+  out += body;
+  put32(static_cast<std::uint32_t>(libdeflate_crc32(0, body.data(), body.size())));
+  return out;
+}
+
+// A device icon: a round badge of the device's colour with a light ring, on white, as PNG.
+std::string DeviceIcon(const std::array<std::uint8_t, 3>& colour, int rings) {
+  constexpr int kSide = 128;
+  std::string raw;
+  raw.reserve(kSide * (kSide * 4 + 1));
+  for (int y = 0; y < kSide; ++y) {
+    raw += '\0';
+    for (int x = 0; x < kSide; ++x) {
+      const float d = std::hypot(x + 0.5f - kSide / 2.0f, y + 0.5f - kSide / 2.0f);
+      std::array<std::uint8_t, 3> c{255, 255, 255};
+      if (d < 52) c = {70, 70, 80};
+      if (d < 49) c = colour;
+      for (int r = 1; r <= rings; ++r)
+        if (std::abs(d - 12.0f * r) < 2) c = {70, 150, 230};
+      raw += static_cast<char>(c[0]);
+      raw += static_cast<char>(c[1]);
+      raw += static_cast<char>(c[2]);
+      raw += static_cast<char>(255);
+    }
+  }
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(9);
+  std::string packed(libdeflate_zlib_compress_bound(compressor, raw.size()), '\0');
+  packed.resize(libdeflate_zlib_compress(compressor, raw.data(), raw.size(), packed.data(), packed.size()));
+  libdeflate_free_compressor(compressor);
+  std::string header;
+  for (int i = 0; i < 2; ++i)
+    for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((kSide >> shift) & 0xFF);
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlace
+  return std::string("\x89PNG\r\n\x1a\n", 8) + SmartPngChunk("IHDR", header) + SmartPngChunk("IDAT", packed) +
+         SmartPngChunk("IEND", std::string());
+}
+
+std::uint32_t SmartHash(const std::string& text) {
+  std::uint32_t h = 2166136261u;
+  for (const unsigned char c : text) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
+std::string SmartHomeSensorsCatalog() {
+  DuduverudIzeriv::SensorsModelConfig config;
+  SM::SensorModelData& data = config.sensorModelData;
+  data.name = kSmartHomeCatalog;
+  for (const SmartDevice& device : kSmartDevices) {
+    switch (device.kind) {
+      case DeviceKind::Alert: {
+        SM::AlertSensor& m = data.alertSensors.emplace_back();
+        Describe(m, device, SM::SensorGroupType::WaterControlAndLeak, "water", "Протечки");
+        m.state = BoolParam("Протечка", "Вода!", "Сухо");
+        break;
+      }
+      case DeviceKind::Control: {
+        SM::ControlSensor& m = data.controlSensors.emplace_back();
+        Describe(m, device, SM::SensorGroupType::Light, "light", "Свет");
+        m.sensorType = SM::SensorType::Relay;
+        m.values = {FloatParam("Канал 1", "", 0, 0, 1, 1), FloatParam("Канал 2", "", 0, 0, 1, 1)};
+        for (SM::SensorFloatParam& channel : m.values) {
+          channel.groupName = "Свет";
+          channel.canBeSwitched = true;
+          channel.maxPower = 2200;
+          channel.connectionType = SM::ConnectionType::LoadOut;
+        }
+        break;
+      }
+      case DeviceKind::Data: {
+        SM::DataSensor& m = data.dataSensors.emplace_back();
+        Describe(m, device, SM::SensorGroupType::Climate, "climate", "Климат");
+        m.sensorParams = {FloatParam("Температура", "°C", 21.5f, -40, 80, 0.5f), FloatParam("Влажность", "%", 45, 0, 100, 1)};
+        break;
+      }
+      case DeviceKind::Rgb: {
+        SM::ControlSensorRGB& m = data.rgbSensors.emplace_back();
+        Describe(m, device, SM::SensorGroupType::Light, "light", "Свет");
+        m.values = {FloatParam("Яркость", "%", 80, 0, 100, 10)};
+        m.values[0].groupName = "Свет";
+        m.sensorColorParam.name = "Цвет";
+        m.sensorColorParam.colorValue = engine::Color(1, 0.85f, 0.6f, 1);
+        break;
+      }
+      case DeviceKind::Hub: {
+        SM::SensorHub& m = data.hubSensors.emplace_back();
+        Describe(m, device, SM::SensorGroupType::Hubs, "hubs", "Хабы");
+        m.hubTag.clear();
+        m.connectionType = SM::ConnectionType::None;
+        m.signalRaidus = 10;
+        m.radius = 10;
+        m.supportedTags = {"zigbee"};
+        m.maxAttachedSensors = 32;
+        m.hubType = SM::HubType::Box;
+        break;
+      }
+      case DeviceKind::OpenClose: {
+        SM::OpenCloseSensor& m = data.openCloseSensors.emplace_back();
+        Describe(m, device, SM::SensorGroupType::MotionSensorsAndSecurity, "security", "Безопасность");
+        m.state = BoolParam("Тревога", "Тревога", "Спокойно");
+        m.opened = BoolParam("Открыто", "Открыто", "Закрыто");
+        m.closed = BoolParam("Закрыто", "Закрыто", "Открыто");
+        break;
+      }
+      case DeviceKind::Motion:
+      case DeviceKind::Camera: {
+        SM::MotionSensor& m = device.kind == DeviceKind::Motion ? data.motionSensors.emplace_back()
+                                                                : data.cameraSensors.emplace_back();
+        Describe(m, device, device.kind == DeviceKind::Motion ? SM::SensorGroupType::MotionSensorsAndSecurity
+                                                               : SM::SensorGroupType::VideoMonitoring,
+                 device.kind == DeviceKind::Motion ? "security" : "video",
+                 device.kind == DeviceKind::Motion ? "Безопасность" : "Видеонаблюдение");
+        m.state = BoolParam("Движение", "Есть движение", "Нет движения");
+        m.angle = FloatParam("Угол", "°", 110, 10, 180, 10);
+        m.radius = FloatParam("Дальность", "м", 5, 1, 12, 1);
+        m.timeout = FloatParam("Задержка", "с", 30, 5, 600, 5);
+        m.lux = FloatParam("Освещённость", "лк", 0, 0, 1000, 10);
+        m.lux.editable = false;
+        break;
+      }
+    }
+  }
+  return config.ParseToJson() + "\n";
+}
+
+Json AddSmartHomeCatalog(std::map<std::string, std::string>& files, int catalogId, Json& mainCatalogs, Json& versions,
+                         Json& sheet) {
+  const std::string res = kResourcesFolder;
+  const std::string folder = std::string(kModelFolder) + "/" + kSmartHomeModelFolder;
+  Json furnitures = Json::array();
+  for (const SmartDevice& device : kSmartDevices) {
+    const std::string model = DeviceModelName(device);
+    Model shape = DeviceShape(device.colour);
+    FitToSize(shape, device.size, nullptr);
+    const std::string bundle = ToGlb(shape, model, folder + "/" + model, {});
+    files[res + "/Bundles/" + folder + "/" + model + kPlatformSuffix] = bundle;
+    versions.push_back(Json{{"name", model + kPlatformSuffix},
+                            {"variants", Json::array({Json{{"dir", "/" + folder},
+                                                           {"time", 1600000000 + static_cast<std::int64_t>(SmartHash(bundle) % 100000000u)},
+                                                           {"size", static_cast<std::int64_t>(bundle.size())}}})}});
+    const std::string icon = DeviceIcon(device.colour, 1 + static_cast<int>(device.kind) % 3);
+    files[res + "/Textures/Icons/" + kModelFolder + "/" + device.name + "_icon.png"] = icon;
+    furnitures.push_back(Json{{"name", device.name},
+                              {"id", device.id},
+                              {"vendorCode", "DF-" + std::to_string(device.id)},
+                              {"description", device.description},
+                              {"factory", kCompanyName},
+                              {"size", {{"width", device.size[0]}, {"height", device.size[1]}, {"length", device.size[2]}}},
+                              {"price", device.price},
+                              {"currency", "руб."},
+                              {"type", kSmartHomeFurnitureType},
+                              {"modelPath", folder},
+                              {"linkModelName", model},
+                              {"iconFolder", kModelFolder}});
+    sheet.push_back(device.name);
+    sheet.push_back(std::to_string(device.price));
+  }
+  const int subId = catalogId * 100 + 1;
+  files[res + "/CatalogsJson/" + kSmartHomeCatalogFile] =
+      Json{{"catalogs", Json::array({Json{{"name", kSmartHomeCatalog},
+                                          {"id", catalogId},
+                                          {"factory", kCompanyName},
+                                          {"subCatatlogs", Json::array({Json{{"name", kSmartHomeSubcatalog},
+                                                                             {"id", subId},
+                                                                             {"furnitures", furnitures}}})}}})}}
+          .dump(1) +
+      "\n";
+  files[res + "/Textures/Icons/CatalogsIcons/" + kSmartHomeCatalog + "_icon.png"] = DeviceIcon({70, 150, 230}, 3);
+  files[res + "/Textures/Icons/CatalogsIcons/" + kSmartHomeSubcatalog + "_icon.png"] = DeviceIcon({250, 210, 90}, 2);
+  files[res + "/CatalogsJson/" + kSmartHomeSensorsFile] = SmartHomeSensorsCatalog();
+  mainCatalogs.push_back(
+      Json{{"name", kSmartHomeCatalog}, {"id", catalogId}, {"path", kSmartHomeCatalogFile}, {"factory", kCompanyName}});
+  return Json{{"name", kSmartHomeCatalog}, {"id", catalogId}, {"path", kSmartHomeSensorsFile}};
+}
+
+}  // namespace demo_factory

@@ -1,0 +1,32 @@
+#pragma once
+// «Умный дом» of «Демо-фабрика»: one device of each kind the smart-home planner knows (an alarm,
+// a relay, a climate sensor, an RGB lamp, a hub, a door sensor, a motion sensor and a camera) as
+// catalog items of the furniture type "sensor" with box models and icons, and the sensors catalog
+// file that holds their device models under the same names.
+
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace demo_factory {
+
+inline constexpr const char* kSmartHomeCatalog = "Умный дом";
+inline constexpr const char* kSmartHomeCatalogFile = "smart-home.json";
+inline constexpr const char* kSmartHomeSubcatalog = "Устройства";
+inline constexpr const char* kSmartHomeModelFolder = "SmartHome";  // under the factory's model folder
+inline constexpr const char* kSmartHomeSensorsFile = "SmartHomeSensors.json";
+inline constexpr int kSmartHomeFurnitureType = 14;
+
+// The sensors catalog file's text: the device models, written through SensorsModelConfig.
+std::string SmartHomeSensorsCatalog();
+
+// Adds the catalog as the main configuration's catalog `catalogId`: its file, item icons, the
+// catalog and subcatalog icons and the model bundles to `files`, its entry to `mainCatalogs`, the
+// bundles to `versions` and the item prices (name, price) to `sheet`; returns the main
+// configuration's entry of the sensors catalog list.
+nlohmann::ordered_json AddSmartHomeCatalog(std::map<std::string, std::string>& files, int catalogId,
+                                           nlohmann::ordered_json& mainCatalogs, nlohmann::ordered_json& versions,
+                                           nlohmann::ordered_json& sheet);
+
+}  // namespace demo_factory
