@@ -118,6 +118,19 @@ TEST(VantaRoad, TheCompanysPiecesArePricedWithMarkupAndTheOrderTableIsExported) 
   EXPECT_EQ(VantaRoadText(sinkLine->price), "8052руб.") << "4700, its lid 1900 and its handle 720, with 10 %";
   EXPECT_EQ(VantaRoadText(plinthLine->price), "385руб.") << "350 with 10 %";
 
+  SCOPED_TRACE("an alias file read prices the room again");
+  const auto vantaLineNamed = [&](const std::string& name) {
+    for (const auto& [key, line] : router->exportModulesData)
+      if (line.name == name) return true;
+    return false;
+  };
+  router->AddModuleData("Строка до выгрузки", 1, 1, "", "", ExportModuleType::Other, 0, "", "");
+  router->StartTask(router->GetColorAliasesFromServer());
+  ASSERT_TRUE(prices_road::StepUntil(program, [&] {
+    return !vantaLineNamed("Строка до выгрузки") && vantaLineNamed("Тумба под мойку ПНДМ-600") &&
+           vantaLineNamed("Цоколь торцевой Н100");
+  })) << "the lines were recorded again by the pricing the download started";
+
   SCOPED_TRACE("«Смета»: the module without its lid, the lid as its own row at the list's price");
   program.Play(prices_road::Click(*prices_road::Under("EstimateCanvas", "Смета")));
   auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);
