@@ -2,7 +2,8 @@
 // estimate server: the router asks for the colour aliases once the company is chosen (a failing
 // answer first, logged, then the file with a byte-order mark); the company's pieces placed (a
 // module with its lid and handle profile, a plinth) are priced from the factory's list with the
-// router's markup in the room list and in «Смета», the lid as its own estimate row; the
+// router's markup in the room list and in «Смета», the lid as its own estimate row; an alias file
+// read prices the room again (the lines recorded anew); the
 // order panel's «Выгрузка сметы» posts the field "data" holding Vanta's order table (header,
 // line rows, totals and widths read back) and stores the workbook.
 
