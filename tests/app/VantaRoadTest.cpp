@@ -2,7 +2,8 @@
 // estimate server: the router asks for the colour aliases once the company is chosen (a failing
 // answer first, logged, then the file with a byte-order mark); the company's pieces placed (a
 // module with its lid and handle profile, a plinth) are priced from the factory's list with the
-// router's markup in the room list and in «Смета», the lid as its own estimate row; the
+// router's markup in the room list and in «Смета», the lid as its own estimate row; an alias file
+// read prices the room again (the lines recorded anew); the
 // order panel's «Выгрузка сметы» posts the field "data" holding Vanta's order table (header,
 // line rows, totals and widths read back) and stores the workbook.
 
@@ -117,6 +118,19 @@ TEST(VantaRoad, TheCompanysPiecesArePricedWithMarkupAndTheOrderTableIsExported) 
   ASSERT_NE(plinthLine, nullptr);
   EXPECT_EQ(VantaRoadText(sinkLine->price), "8052руб.") << "4700, its lid 1900 and its handle 720, with 10 %";
   EXPECT_EQ(VantaRoadText(plinthLine->price), "385руб.") << "350 with 10 %";
+
+  SCOPED_TRACE("an alias file read prices the room again");
+  const auto vantaLineNamed = [&](const std::string& name) {
+    for (const auto& [key, line] : router->exportModulesData)
+      if (line.name == name) return true;
+    return false;
+  };
+  router->AddModuleData("Строка до выгрузки", 1, 1, "", "", ExportModuleType::Other, 0, "", "");
+  router->StartTask(router->GetColorAliasesFromServer());
+  ASSERT_TRUE(prices_road::StepUntil(program, [&] {
+    return !vantaLineNamed("Строка до выгрузки") && vantaLineNamed("Тумба под мойку ПНДМ-600") &&
+           vantaLineNamed("Цоколь торцевой Н100");
+  })) << "the lines were recorded again by the pricing the download started";
 
   SCOPED_TRACE("«Смета»: the module without its lid, the lid as its own row at the list's price");
   program.Play(prices_road::Click(*prices_road::Under("EstimateCanvas", "Смета")));

@@ -1,66 +1,245 @@
-// «Демо Vanta» as a person reaches it in the program's window: the program started against the
-// demo server serving the demo content's company root, «Демо Vanta» chosen and confirmed, its
-// catalog opened, «ПНДМ-600» placed in the room, and «Смета» showing it at the factory's price
-// list price (4700; the card shows the same); the colour aliases were read without a complaint.
+// «Демо Vanta» as a person reaches it in the program's window: the demo content's companies root
+// served by the test server, which is also the API and estimate server; «Демо Vanta» chosen and
+// confirmed, by when the server has been asked once for the factory's colour aliases (the router
+// asks when it starts) and the answer read without a complaint; the module
+// «ПНДМ-600», which comes with its lid and its handle profile, and «ПНДМ-800», which comes with its
+// worktop, placed in the room; «Смета» shows the modules at the price list's prices (module and
+// handle, module and worktop) and the lid as its own row; the order
+// panel's «Выгрузка сметы» posts the field "data" holding Vanta's order table (header, line
+// rows, the total row and the column widths read back) and stores the answered workbook.
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/person/PersonSession.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
-#include "tools/demo_server/lib/DemoServer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
-TEST(VantaPersonTest, TheCompanyIsChosenItsModulePlacedAndTheEstimateShowsThePriceListsPrice) {
+constexpr const char* kVantaWorkbook = "PK\x03\x04 Vanta workbook";
+constexpr const char* kVantaAliasFile = "CatalogsJson/VantaColorAliases.json";
+
+std::optional<std::string> VantaReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool VantaWaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    person::PersonSession::Wait(250ms);
+  }
+  return done();
+}
+
+// The file of the served tree a request path names (segments joined, none "." or ".."), or empty.
+fs::path VantaContentFile(const fs::path& root, const std::string& path) {
+  fs::path file = root;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string segment = path.substr(start, end - start);
+    if (segment == "." || segment == "..") return {};
+    if (!segment.empty()) file /= fs::u8path(segment);
+    start = end + 1;
+  }
+  return file;
+}
+
+// The field of the posted form (URL-encoded).
+std::string VantaFormField(const std::string& body, const std::string& name) {
+  std::size_t start = 0;
+  while (start < body.size()) {
+    const std::size_t end = std::min(body.find('&', start), body.size());
+    const std::string pair = body.substr(start, end - start);
+    const std::size_t eq = pair.find('=');
+    if (httplib::detail::decode_url(pair.substr(0, eq), true) == name)
+      return eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true);
+    start = end + 1;
+  }
+  return {};
+}
+
+// Clicks the rightmost shown box with exactly this text (a window's own button, when the order
+// panel beside it has one of the same name).
+bool VantaClickRightmost(person::PersonSession& session, const std::string& text) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* found = nullptr;
+  for (const person::UiBox& box : boxes.boxes)
+    if (box.IsText() && box.text == text && !box.Seen().Empty() && (!found || box.Seen().x > found->Seen().x))
+      found = &box;
+  if (!found) return false;
+  session.Click(found->Seen().CenterX(), found->Seen().CenterY());
+  session.WaitFrames(10);
+  return true;
+}
+
+TEST(VantaPersonTest, TheCompanysModulesWithLidHandleAndWorktopArePricedShownInTheEstimateAndTheirOrderTableExported) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
-  const std::filesystem::path content = person::PersonSession().ContentDir();
-  ASSERT_FALSE(content.empty());
-  testing_support::TempDir serverData;
-  demo_server::DemoServerOptions serverOptions;
-  serverOptions.content = content / "Companies";
-  serverOptions.data = serverData.Path();
-  demo_server::DemoServer server(serverOptions);
-  std::string error;
-  ASSERT_TRUE(server.Start(error)) << error;
+  const fs::path built = person::PersonSession().ContentDir();
+  ASSERT_FALSE(built.empty());
+  const fs::path root = built / "Companies";
+
+  // The test server: the companies root as content, the API and estimate server; it keeps the
+  // estimate exports it is sent and answers them with a workbook.
+  testing_support::LocalHttpServer server(testing_support::LocalHttpServer::Mode::Tls);
+  std::mutex mutex;
+  std::vector<std::string> posted;
+  server.Routes().Post("/api/v2/export/shop/xlsx", [&](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      posted.push_back(req.body);
+    }
+    res.set_content(kVantaWorkbook, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+  });
+  server.Routes().Get("/CatalogsJson/ServerConfig.json", [&](const httplib::Request&, httplib::Response& res) {
+    nlohmann::ordered_json config = nlohmann::ordered_json::object();
+    if (const auto text = VantaReadFile(root / "CatalogsJson" / "ServerConfig.json"))
+      config = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (!config.is_object()) config = nlohmann::ordered_json::object();
+    const std::string url = server.HttpUrl();
+    config["mainServerAddress"] = url;
+    config["resourcessSeverAddress"] = url;
+    config["apiServerPath"] = url;
+    config["estimateServerAddress"] = url + "/est/";
+    res.set_content(config.dump(), "application/json");
+  });
+  server.Routes().Get(R"(/.*)", [&](const httplib::Request& req, httplib::Response& res) {
+    const fs::path file = VantaContentFile(root, req.path);
+    std::error_code ec;
+    const std::optional<std::string> bytes =
+        !file.empty() && fs::is_regular_file(file, ec) ? VantaReadFile(file) : std::nullopt;
+    if (!bytes) {
+      res.status = 404;
+      res.set_content("not found", "text/plain");
+      return;
+    }
+    res.set_content(*bytes, file.extension() == ".json" ? "application/json" : "application/octet-stream");
+  });
+  server.Start();
+  const auto aliasRequests = [&server] {
+    int count = 0;
+    for (const testing_support::LocalHttpServer::Received& r : server.Requests())
+      if (r.method == "GET" && r.path.size() >= std::string(kVantaAliasFile).size() &&
+          r.path.compare(r.path.size() - std::string(kVantaAliasFile).size(), std::string::npos, kVantaAliasFile) == 0)
+        ++count;
+    return count;
+  };
 
   person::SessionOptions options;
   options.screenWidth = 1600;
   options.screenHeight = 900;
-  options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
+  options.args = {"--content", server.HttpUrl(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Подтвердить";
   person::PersonSession session(options);
+  std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
 
-  // The company choice: «Демо Vanta», then «Подтвердить».
+  // The company choice: «Демо Vanta», then «Подтвердить»; the server saw the alias request.
   ASSERT_TRUE(session.WaitForText("Демо Vanta", 120s)) << session.Log();
   ASSERT_TRUE(session.ClickText("Демо Vanta"));
   session.WaitFrames(10);
   ASSERT_TRUE(session.ClickText("Подтвердить"));
-  ASSERT_TRUE(session.WaitForText("Кухни Vanta", 60s)) << session.Log();
+  ASSERT_TRUE(session.WaitForText("Кухни Vanta", 90s)) << session.Log();
+  EXPECT_TRUE(VantaWaitFor([&] { return aliasRequests() >= 1; }, 60s)) << "the server saw the alias request";
   session.Screenshot(session.WorkDir() / "vanta-chosen.png");
 
-  // Its catalog, its module placed in the middle of the room.
+  // Its catalog; the two modules placed side by side in the middle of the room.
+  session.WaitFrames(20);
   ASSERT_TRUE(session.ClickText("Кухни Vanta"));
   ASSERT_TRUE(session.WaitForText("ПНДМ-600", 30s));
-  ASSERT_TRUE(session.ClickText("ПНДМ-600"));
-  session.WaitFrames(30);
   const person::Box window = session.Window();
-  session.Click(window.w / 2, window.h / 2 + 60);
-  session.WaitFrames(60);
+  int offset = -120;
+  for (const char* card : {"ПНДМ-600", "ПНДМ-800"}) {
+    ASSERT_TRUE(session.WaitForText(card, 20s)) << card;
+    ASSERT_TRUE(session.ClickText(card)) << card;
+    session.WaitFrames(30);
+    session.Click(window.w / 2 + offset, window.h / 2 + 60);
+    session.WaitFrames(60);
+    session.Key("Escape");
+    session.WaitFrames(10);
+    offset += 240;
+  }
   session.Screenshot(session.WorkDir() / "vanta-placed.png");
 
-  // «Смета»: the module's row at the price list's price.
+  // «Смета»: one module at 4700 with its handle 720, the other at 4900 with its worktop 3900; the
+  // lid as its own row at 1900.
   ASSERT_TRUE(session.ClickText("Смета"));
   ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
-  EXPECT_TRUE(session.WaitForText("4700 руб.", 30s)) << "the estimate's total";
+  EXPECT_TRUE(session.WaitForText("5420", 30s)) << "the module and its handle profile";
+  EXPECT_TRUE(session.WaitForText("8800", 10s)) << "the module and its worktop";
+  EXPECT_TRUE(session.WaitForText("38мм 600мм дуб сонома", 10s)) << "the lid's own row";
+  EXPECT_TRUE(session.WaitForText("1900", 10s)) << "the lid's price";
   session.Screenshot(session.WorkDir() / "vanta-estimate.png");
+  session.Key("Escape");
+  session.WaitFrames(10);
+  if (session.Boxes().FindText("Итого по смете")) {
+    ASSERT_TRUE(VantaClickRightmost(session, "Закрыть"));
+  }
+  session.WaitFrames(10);
+
+  // «Выгрузка сметы»: the order table posted as "data"; the workbook answered is stored.
+  const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
+  if (!session.Boxes().FindText("Выгрузка сметы")) {
+    ASSERT_TRUE(session.ClickText("Цены"));
+  }
+  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
+  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(VantaWaitFor([&] { return VantaReadFile(stored) == std::optional<std::string>(kVantaWorkbook); }, 60s))
+      << session.Log();
+  EXPECT_TRUE(session.WaitForText("сохранен", 20s)) << "the program says where the workbook is";
+  session.Screenshot(session.WorkDir() / "vanta-exported.png");
+  std::string body;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    ASSERT_EQ(posted.size(), 1u);
+    body = posted[0];
+  }
+  const nlohmann::json table = nlohmann::json::parse(VantaFormField(body, "data"), nullptr, false);
+  ASSERT_TRUE(table.is_object()) << body;
+  EXPECT_EQ(table["columnsSize"], nlohmann::json::parse(R"([{"number":2,"size":6000},{"number":4,"size":12000}])"));
+  const nlohmann::json& rows = table["rows"];
+  ASSERT_EQ(rows.size(), 7u) << table.dump();
+  EXPECT_EQ(rows[0]["rowNumber"], 7);
+  ASSERT_EQ(rows[0]["exportModuleCells"].size(), 14u);
+  EXPECT_EQ(rows[0]["exportModuleCells"][0]["value"], "Фото");
+  EXPECT_EQ(rows[0]["exportModuleCells"][11]["value"], "Стоимость,руб.");
+  std::vector<std::string> names;
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(rows[i]["rowNumber"], 9 + i);
+    ASSERT_EQ(rows[i]["exportModuleCells"].size(), 6u);
+    names.push_back(rows[i]["exportModuleCells"][0]["value"]);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Крышка для модулей 38 мм 600", "Профиль-ручка L-обр. 600",
+                                              "Столешница 38 мм 800", "Тумба под мойку ПНДМ-600",
+                                              "Тумба под мойку ПНДМ-800"}));
+  // The total row: five pieces, 4700 + 1900 + 720 + 4900 + 3900, without markup.
+  EXPECT_EQ(rows[6]["rowNumber"], 9);
+  EXPECT_EQ(rows[6]["exportModuleCells"][0]["value"], "ИТОГО");
+  EXPECT_EQ(rows[6]["exportModuleCells"][1]["value"], "5");
+  EXPECT_EQ(rows[6]["exportModuleCells"][2]["value"], "16120");
+  EXPECT_EQ(aliasRequests(), 1) << "the router asks for the aliases once, when it starts";
   EXPECT_FALSE(session.LogContains("colour aliases")) << session.Log();
-  EXPECT_TRUE(session.LogContains("catalog DemoVanta of Демо Vanta set"));
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 

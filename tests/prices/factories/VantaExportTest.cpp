@@ -33,6 +33,8 @@ class VantaExportTest : public ::testing::Test {
     const engine::ui::DialogAlert* alert = dialogs->OpenDialogs().front();
     EXPECT_EQ(alert->GetTitle(), "Цены не найдены");
     EXPECT_EQ(alert->GetBody(), "Сначала необходимо загрузить цены в программу.");
+    EXPECT_EQ(alert->GetAffirmativeText(), "OK");
+    EXPECT_FALSE(alert->HasDismissive()) << "the alert has no cancel button";
   }
   // The cells of a row as column -> value.
   static std::vector<std::pair<int, std::string>> Cells(const ordered_json& row) {

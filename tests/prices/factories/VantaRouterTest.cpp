@@ -188,6 +188,19 @@ TEST_F(VantaRouterTest, AnAliasFileThatDoesNotReadIsLoggedAndTheAliasesStay) {
   }
 }
 
+TEST_F(VantaRouterTest, BeforeTheAliasesArriveTheCatalogsColourNameIsLookedUpAsItIs) {
+  ordered_json list = VantaPriceList();
+  list["modules"]["милана шн-600 серый белыйглянец"] = VantaRow("Шкаф ШН-600 по имени каталога", 4000);
+  Load(list);
+  router->colorAliases.clear();
+  EXPECT_FLOAT_EQ(router->GetModulePrice(Carcass()), 4000);
+  ASSERT_TRUE(router->ReadColorAliasesFromJson(R"([{"name": "белый глянец", "programmName": "белыйглянец"}])"));
+  router->ClearExportModulesData();
+  EXPECT_FLOAT_EQ(router->GetModulePrice(Carcass()), 5000);
+  EXPECT_EQ(LineNames(), std::vector<std::string>{"Шкаф ШН-600"});
+  EXPECT_FALSE(log.Has(engine::LogType::Error));
+}
+
 /* THE MODULE RULES */
 
 struct ModuleCase {

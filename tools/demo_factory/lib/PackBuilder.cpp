@@ -355,7 +355,8 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
        // The cards show the price list's prices.
        {{"ПНДМ-600", 9401, {0.6f, 0.85f, 0.56f}, 1, 4700},
         {"БТ50 барная стойка", 9402, {0.5f, 1.05f, 0.5f}, 0, 8900},
-        {"Цоколь торцевой", 9403, {0.6f, 0.1f, 0.02f}, 0, 350}}},
+        {"Цоколь торцевой", 9403, {0.6f, 0.1f, 0.02f}, 0, 350},
+        {"ПНДМ-800", 10501, {0.8f, 0.85f, 0.56f}, 2, 8800}}},
       {kMavrenstockCompanyName, "DemoMavrenstock", "demo-mavrenstock.json", "Кухни Mavrenstock", "Модули Mavrenstock",
        kMavrenstockModelFolder, "Кухни фирмы Mavrenstock", {225, 205, 180},
        {{"ШН 600", 9501, {0.6f, 0.72f, 0.3f}, 1}, {"ШН 600 СП", 9502, {0.6f, 0.72f, 0.3f}, 2}, {"МК 300", 9503, {0.3f, 0.72f, 0.56f}, 1}}},
@@ -431,6 +432,8 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                                 {"modelPath", company.folder},
                                 {"linkModelName", model},
                                 {"iconFolder", company.folder}});
+      if (const std::string parts = VantaDemoAdditionalParts(piece.name); !parts.empty())
+        furnitures.back()["additionalParts"] = Json::parse(parts);
       if (colours)
         if (const int card = VrenkaDemoCardPrice(piece.name) + ZeltoDemoCardPrice(piece.name); card > 0)
           furnitures.back()["price"] = card;

@@ -179,6 +179,10 @@ std::string TlaxoDemoPriceList();
 // and its colour-alias file (CatalogsJson/VantaColorAliases.json of the content server).
 std::string VantaDemoPriceList();
 std::string VantaDemoColorAliases();
+// The additional parts a card of «Демо Vanta» offers (JSON text of the card's "additionalParts":
+// the module «ПНДМ-600» comes with its lid and its L-shaped handle profile, «ПНДМ-800» with its
+// worktop), or "" for none.
+std::string VantaDemoAdditionalParts(const std::string& piece);
 // «Демо Mavrenstock»'s price list (a carcass, facades, a drawer box, a module row, a handle and a
 // tabletop) and its special-module file (the module "ШН 600 СП": carcass, front, two boxes).
 std::string MavrenstockDemoPriceList();

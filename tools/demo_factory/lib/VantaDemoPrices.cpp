@@ -31,6 +31,7 @@ std::string VantaDemoPriceList() {
       Module("ШН-600", "Шкаф навесной ШН-600", "Корпус белый, фасад дуб сонома", 6400, "VN-0601");
   list.modules["милана пнд-400 белый"] = Module("ПНД-400", "Стол-тумба ПНД-400", "Корпус белый", 5100, "VN-0400");
   list.modules["пндм-600"] = Module("ПНДМ-600", "Тумба под мойку ПНДМ-600", "Корпус белый", 4700, "VN-0610");
+  list.modules["пндм-800"] = Module("ПНДМ-800", "Тумба под мойку ПНДМ-800", "Корпус белый", 4900, "VN-0810");
   list.modules["бт50 барная стойка"] = Module("БТ50", "Барная стойка БТ50", "Опора хром", 8900, "VN-5000");
   // The false panel and the plinth.
   list.modules["милана фальшпанель 720 белый глянец"] =
@@ -56,6 +57,13 @@ std::string VantaDemoPriceList() {
   worktop.type = "обычная";
   worktop.color = "бетон";
   list.tabletops.push_back(worktop);
+  // The worktop a module brings as its part, without a decor of its own.
+  worktop.fullName = "Столешница 38 мм 800";
+  worktop.price = 3900;
+  worktop.secondCode = "VN-T3880";
+  worktop.size = "800";
+  worktop.color = "";
+  list.tabletops.push_back(worktop);
   return engine::JsonDumpOrdered(list.ToJson(), true);
 }
 
@@ -64,6 +72,22 @@ std::string VantaDemoColorAliases() {
                                      {{{"name", "белый глянец"}, {"programmName", "белыйглянец"}},
                                       {{"name", "дуб сонома"}, {"programmName", "дубсонома"}}}),
                                  true);
+}
+
+std::string VantaDemoAdditionalParts(const std::string& piece) {
+  // Chosen as the card comes: the router prices them from the rows of a module placed alone.
+  const auto group = [](const char* name, const char* part) {
+    return nlohmann::ordered_json{{"name", name},
+                                  {"currentPart", part},
+                                  {"parts", nlohmann::ordered_json::array({{{"name", part}}})}};
+  };
+  if (piece == "ПНДМ-600")
+    return engine::JsonDumpOrdered(
+        nlohmann::ordered_json::array({group("Крышка для модулей", "Крышка 38"), group("Профиль-ручка L-обр.", "Профиль L")}),
+        false);
+  if (piece == "ПНДМ-800")
+    return engine::JsonDumpOrdered(nlohmann::ordered_json::array({group("Столешницы", "Столешница 38мм")}), false);
+  return {};
 }
 
 }  // namespace demo_factory
