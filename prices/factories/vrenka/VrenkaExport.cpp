@@ -53,7 +53,7 @@ std::string VrenkaExport::ConvertPricesToTableJson(const ExportLines& prices) {
                                         "Итого вес", "Объем",               "Итого объем",
                                         "Цена",      "Цена со скидкой",     "Сумма со скидкой"};
   VrenkaRouter* router = vrenkaRouter.Get();
-    ExportModuleTable table;
+  ExportModuleTable table;
   table.rows.reserve(prices.size() + 2);
   ExportModuleRow& header = table.rows.emplace_back();
   header.rowNumber = 6;
