@@ -350,7 +350,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
        {{"Кровать Модель-1 (1,6)", 9301, {1.7f, 1.0f, 2.1f}, 0},
         {"Тумба", 9302, {0.5f, 0.5f, 0.4f}, 2},
         {"Стол Флора 0,8", 9303, {1.2f, 0.75f, 0.8f}, 0},
-        {"Стеновая панель", 10601, {3.0f, 0.6f, 0.02f}, 0}}},
+        {"Стеновая панель", 10601, {3.0f, 0.6f, 0.02f}, 0, 3890}}},
       {kVantaCompanyName, "DemoVanta", "demo-vanta.json", "Кухни Vanta", "Модули Vanta", kVantaModelFolder,
        "Кухни фабрики Vanta", {228, 214, 196},
        // The cards show the price list's prices.
