@@ -205,6 +205,9 @@ TEST(TarvikPricesPersonTest, TheCompanysPiecesArePricedWithTheMarkupAndTheirPart
     session.WaitFrames(20);
     EXPECT_TRUE(session.WaitForText("Лофт ШН 600", 10s)) << "the facade row found by the search";
     EXPECT_TRUE(session.WaitForText("3432,55", 5s)) << "the facade's price with the markup";
+    for (const person::UiBox& box : session.Boxes().boxes)
+      EXPECT_FALSE(box.IsText() && box.text.find("Кровать интерьерная") != std::string::npos && !box.Seen().Empty())
+          << "a row the search leaves out";
     session.Screenshot(session.WorkDir() / "tarvik-price-search.png");
   }
   ASSERT_TRUE(ClickRightmost(session, "Закрыть"));
