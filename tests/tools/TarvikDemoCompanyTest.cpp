@@ -1,7 +1,8 @@
-// «Демо Tarvik»'s price list: read by the Tarvik router, every demo piece priced from the parts the
-// furniture component gives a plain piece of the company's subcatalog (its name, an empty colour,
-// the subcatalog's name), halves brought to the even whole number, nothing reported missing; the
-// goods dictionary names its rows.
+// «Демо Tarvik»'s price list: read by the Tarvik router, every demo piece priced in each carcass
+// colour from the parts the furniture component gives a plain piece of the company's subcatalog
+// (its name, the colour chosen for its carcass as carcass and front colour, the subcatalog's name),
+// halves brought to the even whole number, nothing reported missing; the goods dictionary names
+// its rows.
 
 #include <gtest/gtest.h>
 
@@ -22,21 +23,36 @@ TEST(TarvikDemoCompanyTest, EveryDemoPieceIsPricedFromTheCompanysList) {
   ASSERT_TRUE(router->Read(demo_factory::TarvikDemoPriceList()));
   struct Case {
     const char* piece;
+    const char* colour;
     float price;
-  } cases[] = {{"Кровать Модель-1 (1,6)", 24990}, {"Тумба", 5490}, {"Стол Флора 0,8", 15550}};
+  } cases[] = {{"Кровать Модель-1 (1,6)", "Белый", 24990}, {"Кровать Модель-1 (1,6)", "Дуб", 26490},
+               {"Тумба", "Белый", 5490},  // 5490.5
+               {"Тумба", "Дуб", 5890},
+               {"Стол Флора 0,8", "Белый", 15550},  // 7200 + 8350.5
+               {"Стеновая панель", "Белый", 3890},
+               {"Стеновая панель", "Дуб", 4120}};
   for (const Case& c : cases) {
-    const PartsDictionary parts{{"Корпус", c.piece}, {"Цвет", ""}, {"НазваниеКаталога", "Мебель Tarvik"},
+    const PartsDictionary parts{{"Корпус", c.piece},
+                                {"Корпус цвет", c.colour},
+                                {"Цвет", c.colour},
+                                {"Ориентация", ""},
+                                {"Добавочные элементы", ""},
+                                {"НазваниеКаталога", "Мебель Tarvik"},
                                 {"НазваниеПодкаталога", "Интерьерные кровати и столы"}};
-    EXPECT_FLOAT_EQ(router->GetModulePrice(parts), c.price) << c.piece;
-    EXPECT_FALSE(router->NotFoundModulePrice().NotEmpty()) << c.piece;
+    EXPECT_FLOAT_EQ(router->GetModulePrice(parts), c.price) << c.piece << " " << c.colour;
+    EXPECT_FALSE(router->NotFoundModulePrice().NotEmpty())
+        << c.piece << " " << c.colour << ": " << router->NotFoundModulePrice().ToString();
   }
   const auto& goods = router->GetAllModulesPrice();
   EXPECT_FLOAT_EQ(goods.at("корпус ШН 600"), 6450);
   EXPECT_FLOAT_EQ(goods.at("Лофт ШН 600 графит софт"), 3120.5f);
   EXPECT_FLOAT_EQ(goods.at("столешница 38 3,0 белый прямая"), 5980);
   EXPECT_FLOAT_EQ(goods.at("Стеновая панель дуб сонома 3,0 м"), 4250);
-  EXPECT_FLOAT_EQ(goods.at("Кровать интерьерная Модель-1 1,6 м"), 24990);
-  EXPECT_EQ(goods.size(), 10u);
+  EXPECT_FLOAT_EQ(goods.at("Стеновая панель белая 3,0 м"), 3890);
+  EXPECT_FLOAT_EQ(goods.at("Кровать интерьерная Модель-1 1,6 м белая"), 24990);
+  EXPECT_FLOAT_EQ(goods.at("Тумба прикроватная интерьерная дуб"), 5890);
+  EXPECT_FLOAT_EQ(goods.at("Столешница к столу Флора 1200х800 фотопечать"), 8350.5f);
+  EXPECT_EQ(goods.size(), 14u);
 }
 
 }  // namespace

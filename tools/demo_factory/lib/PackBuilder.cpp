@@ -349,7 +349,8 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
        kTarvikModelFolder, "Спальни и столовые фабрики Tarvik", {225, 205, 185},
        {{"Кровать Модель-1 (1,6)", 9301, {1.7f, 1.0f, 2.1f}, 0},
         {"Тумба", 9302, {0.5f, 0.5f, 0.4f}, 2},
-        {"Стол Флора 0,8", 9303, {1.2f, 0.75f, 0.8f}, 0}}},
+        {"Стол Флора 0,8", 9303, {1.2f, 0.75f, 0.8f}, 0},
+        {"Стеновая панель", 10601, {3.0f, 0.6f, 0.02f}, 0, 3890}}},
       {kVantaCompanyName, "DemoVanta", "demo-vanta.json", "Кухни Vanta", "Модули Vanta", kVantaModelFolder,
        "Кухни фабрики Vanta", {228, 214, 196},
        // The cards show the price list's prices.
@@ -415,7 +416,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       const std::string model = Slug(company.folder) + "-" + std::to_string(piece.id);
       // The pieces priced by their carcass colour have the part "Корпус" in the colours of the root's catalog.
       const bool colours = company.name == std::string(kVrenkaCompanyName) || company.name == std::string(kZeltoCompanyName) ||
-                           company.name == std::string(kTlaxoCompanyName);
+                           company.name == std::string(kTlaxoCompanyName) || company.name == std::string(kTarvikCompanyName);
       box(model, company.folder, piece.size, {company.colour[0] / 255.0f, company.colour[1] / 255.0f, company.colour[2] / 255.0f, 1},
           colours ? "Корпус" : nullptr);
       files[res + "/Textures/Icons/" + company.folder + "/" + piece.name + "_icon.png"] =

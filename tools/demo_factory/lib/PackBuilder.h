@@ -168,7 +168,8 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
 // plinth of 4 m, two carcass and facade rows).
 std::string GravoDemoPriceList();
 // «Демо Tarvik»'s price list: the Tarvik router's own JSON form (kitchen carcasses, facades, a
-// tabletop and a wall panel; the interior bed, the bedside cabinet, the dining table «Флора»).
+// tabletop; the wall panels, the interior bed and the bedside cabinet in the carcass colours, the
+// dining table «Флора»).
 std::string TarvikDemoPriceList();
 // «Демо Tlaxo»'s price list in the Tlaxo router's own JSON form: its small furniture (a TV stand,
 // a chest of drawers, a shelving unit), each in white and in oak.
