@@ -23,7 +23,9 @@
 #include "prices/shops/InSalesPlatform.h"
 #include "prices/shops/InSalesRouter.h"
 #include "prices/shops/InSalesService.h"
+#include "prices/shops/HalvorkastenShop.h"
 #include "prices/shops/KwemShop.h"
+#include "prices/shops/MokvirsShop.h"
 #include "prices/shops/NrxShop.h"
 #include "prices/shops/QuenvaleShop.h"
 #include "prices/shops/ShopManager.h"
@@ -31,6 +33,11 @@
 namespace DuduverudIzeriv {
 
 namespace {
+
+std::string TextMember(const nlohmann::json& entry, const char* name) {
+  const auto it = entry.find(name);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
 
 // The online-shop platform's order service with its client, bound to the platform router of the
 // price catalogs; the entry's "platform" names the company settings' shop name and the
@@ -88,7 +95,7 @@ bool LoadShops(ShopSystem::ShopManager& manager, const std::string& json) {
                                  ? entry["type"].get<std::string>()
                                  : std::string();
     if (type != "QuenvaleShop" && type != InSalesService::kTypeName && type != KwemShop::kTypeName &&
-        type != NRXShop::kTypeName) {
+        type != NRXShop::kTypeName && type != HalvorkastenShop::kTypeName && type != MokvirsShop::kTypeName) {
       engine::Log::Warning("[ShopManager] Unknown shop type \"" + type + "\" skipped");
       continue;
     }
@@ -107,6 +114,15 @@ bool LoadShops(ShopSystem::ShopManager& manager, const std::string& json) {
       shopConfig = &shop->shopConfig;
     } else if (type == NRXShop::kTypeName) {
       shopConfig = &object->AddComponent<NRXShop>()->shopConfig;
+    } else if (type == HalvorkastenShop::kTypeName) {
+      auto* shop = object->AddComponent<HalvorkastenShop>();
+      shop->site = TextMember(entry, "site");
+      shop->kwemExclusiveCollection = TextMember(entry, "kwemExclusiveCollection");
+      shopConfig = &shop->shopConfig;
+    } else if (type == MokvirsShop::kTypeName) {
+      auto* shop = object->AddComponent<MokvirsShop>();
+      if (const auto rules = entry.find("rewriteRules"); rules != entry.end()) shop->SetRewriteRules(rules->dump());
+      shopConfig = &shop->shopConfig;
     } else if (type == "QuenvaleShop") {
       auto* shop = object->AddComponent<QuenvaleShop>();
       shop->orderListController = OrderListController::Instance();

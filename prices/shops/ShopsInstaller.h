@@ -4,6 +4,9 @@
 //   {"initShopsAtStart": false,
 //    "shops": [{"type": "QuenvaleShop", "config": {<ShopConfig>}},
 //              {"type": "KwemShop" | "NRXShop", "config": {<ShopConfig>}},
+//              {"type": "HalvorkastenShop", "config": {...}, "site": "https://<retailer>",
+//               "kwemExclusiveCollection": "<word>"},
+//              {"type": "MokvirsShop", "config": {...}, "rewriteRules": [<MokvirsRewriteRule>]},
 //              {"type": "InSalesService", "config": {<ShopConfig>},
 //               "platform": {"shopName": "<company settings' shop>", "configUrl": ""}}],
 //    "alerts": [{"name": "no tabletop", "text": "..."}]}
