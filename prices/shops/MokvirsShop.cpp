@@ -93,8 +93,8 @@ void MokvirsShop::OnColorsLoadSuccess(const std::string& text) {
 }
 
 void MokvirsShop::ShowSendOrderMessage() {
-  // An order that waits for the user's word is not in the cart yet.
-  if (awaitingConfirmation_) return;
+  // An order that waits for the user's word, or that had no page to go to, is not in the cart.
+  if (awaitingConfirmation_ || !engine::HostPage::Attached()) return;
   engine::ui::DialogManager::ShowAlert("Заказ отправлен в корзину", "OK", {}, "Заказ в корзине");
 }
 

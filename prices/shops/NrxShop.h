@@ -63,8 +63,8 @@ class NRXShop : public engine::Component,
   float getArticlesFromStreamingAssetsTimeout = 5.0f;
   engine::TaskHandle loadingFromStreamingAssetsTask;
   std::string stringBuilder;
-  // Hides the price guide of the start screen (handed by the program's shell).
-  std::function<void()> hidePriceGuide;
+  // Hides the price guide of the start screen (handed by the program's shell at its start).
+  static inline std::function<void()> hidePriceGuide;
   bool orderInProgress = false;
 
   /* IShop */
