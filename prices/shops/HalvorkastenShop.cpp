@@ -19,6 +19,7 @@
 #include "prices/factories/kwem/KwemRouter.h"
 #include "prices/factories/router/RouterKit.h"
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
+#include "prices/shops/OrderTotals.h"
 
 namespace DuduverudIzeriv {
 
@@ -188,21 +189,17 @@ void HalvorkastenShop::ParsingKwem(const std::optional<HalvorkastenShopPrice>& k
 
 std::string HalvorkastenShop::OrderJson(const ExportModulesMap* kwem, const ExportModulesMap* trellhavenLines,
                                         const ExportModulesMap* halvorkastenLines) {
-  nlohmann::ordered_json order = nlohmann::ordered_json::object();
-  auto add = [&order](const std::string& code, int amount) {
-    const std::int64_t before = order.contains(code) ? order[code].get<std::int64_t>() : 0;
-    order[code] = before + amount;
-  };
+  OrderTotals totals;
   if (kwem)
-    for (const auto& [code, line] : *kwem) add(code, line.amount);
+    for (const auto& [code, line] : *kwem) totals.Add(code, line.amount);
   for (const ExportModulesMap* lines : {trellhavenLines, halvorkastenLines})
     if (lines)
       for (const auto& [key, line] : *lines) {
         (void)key;
-        add(line.vendorCode, line.amount);
+        totals.Add(line.vendorCode, line.amount);
       }
-  engine::Log::Info("Send codes " + std::to_string(order.size()));
-  return engine::JsonDumpOrdered(order);
+  engine::Log::Info("Send codes " + std::to_string(totals.size()));
+  return totals.ToJson();
 }
 
 void HalvorkastenShop::SendOrder(const ExportModulesMap* kwem, const ExportModulesMap* trellhavenLines,

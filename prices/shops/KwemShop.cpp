@@ -12,6 +12,7 @@
 #include "prices/ExelManager.h"
 #include "prices/factories/kwem/KwemExporter.h"
 #include "prices/factories/kwem/KwemRouter.h"
+#include "prices/shops/OrderTotals.h"
 
 namespace DuduverudIzeriv {
 
@@ -76,12 +77,9 @@ engine::Task KwemShop::SendOrder(UserDataOrderForm userData, const OrderSettings
 }
 
 std::string KwemShop::OrderJson(const ExportModulesMap& lines) {
-  nlohmann::ordered_json order = nlohmann::ordered_json::object();
-  for (const auto& [code, line] : lines) {
-    const std::int64_t before = order.contains(code) ? order[code].get<std::int64_t>() : 0;
-    order[code] = before + line.amount;
-  }
-  return engine::JsonDumpOrdered(order);
+  OrderTotals totals;
+  for (const auto& [code, line] : lines) totals.Add(code, line.amount);
+  return totals.ToJson();
 }
 
 void KwemShop::SendOrder(const ExportModulesMap* lines) {

@@ -16,6 +16,7 @@
 #include "prices/factories/nrx/NrxExport.h"
 #include "prices/factories/router/RouterExport.h"
 #include "prices/factories/router/RouterJson.h"
+#include "prices/shops/OrderTotals.h"
 
 namespace DuduverudIzeriv {
 
@@ -279,15 +280,17 @@ engine::Task NRXShop::LoadArticlesFromStreamingAssets() {
 void NRXShop::TestLoadArticlesAndPrices() { StartTask(GetPriceAricleFromServer(testArticlesUrl, "", 3)); }
 
 std::string NRXShop::OrderJson(const ExportModulesMap& data) {
-  nlohmann::ordered_json order = nlohmann::ordered_json::object();
+  OrderTotals totals;
+  std::string logged;
   for (const auto& [key, line] : data) {
     (void)key;
     if (line.article.empty()) continue;
-    const std::int64_t before = order.contains(line.article) ? order[line.article].get<std::int64_t>() : 0;
-    order[line.article] = before + line.amount;
-    engine::Log::Info(line.article + "::" + std::to_string(line.amount));
+    totals.Add(line.article, line.amount);
+    logged += (logged.empty() ? "" : " ") + line.article + "::" + std::to_string(line.amount);
   }
-  return engine::JsonDumpOrdered(order);
+  // One log line for the whole order.
+  if (!logged.empty()) engine::Log::Info(logged);
+  return totals.ToJson();
 }
 
 void NRXShop::SendOrder(const ExportModulesMap* data) {
