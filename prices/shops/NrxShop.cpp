@@ -114,6 +114,11 @@ void NRXShop::SetNrxArticlesFromJsonFromSite(const std::string& json) {
     engine::Log::Error(std::string("SetNrxArticlesFromSiteJson: ") + e.what());
     return;
   }
+  // An empty list would take the router's articles away.
+  if (site.data.empty()) {
+    engine::Log::Error("SetNrxArticlesFromSiteJson: No articles");
+    return;
+  }
   SetArticles(site.data);
 }
 

@@ -190,7 +190,7 @@ TEST_F(NrxShopTest, PartsAreCollectedUntilTheListEndsAndTheNextListStartsEmpty) 
 TEST_F(NrxShopTest, MalformedListsAreLoggedAndChangeNothing) {
   shop->SetNrxArticlesFromJson(kWebShopArticlesArray);
   const std::size_t before = Articles();
-  for (const char* bad : {"", "[]", "{\"data\":1}", "[{\"name\":", "null"}) {
+  for (const char* bad : {"", "[]", "{\"data\":1}", "{\"data\":[]}", "[{\"name\":", "null"}) {
     shop->SetNrxArticlesFromJson(bad);
     shop->SetNrxArticlesFromJsonFromSite(bad);
     EXPECT_EQ(Articles(), before) << bad;
