@@ -72,7 +72,8 @@ TEST_F(KwemShopTest, TheShopIsTheExportersOrderSinkAndAsksThePageForItsPrices) {
 TEST_F(KwemShopTest, ThePagesPriceListReachesTheRouterAndAnUnreadableOneChangesNothing) {
   auto* router = engine::SceneObject::Create("KwemRouter")->AddComponent<KwemRouter>();
   world.Step(1.0f / 60.0f);
-  EXPECT_FALSE(engine::HostPage::Deliver("KwemShop", "SetPrice", "{not json"));
+  // Delivered to the entry point, which logs the unreadable list and changes nothing.
+  EXPECT_TRUE(engine::HostPage::Deliver("KwemShop", "SetPrice", "{not json"));
   EXPECT_FALSE(router->parser.has_value());
   EXPECT_TRUE(engine::HostPage::Deliver("KwemShop", "SetPrice", kWebShopKwemPrice));
   ASSERT_TRUE(router->parser.has_value());
@@ -195,6 +196,8 @@ TEST_F(NrxShopTest, MalformedListsAreLoggedAndChangeNothing) {
     shop->SetNrxArticlesFromJsonFromSite(bad);
     EXPECT_EQ(Articles(), before) << bad;
   }
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "SetNrxArticlesFromJson: No articles"));
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "SetNrxArticlesFromJson: Json is null"));
 }
 
 TEST_F(NrxShopTest, InTestModeThePageIsAskedAndWithoutAnAnswerTheDataFoldersFileIsReadAfterTheTimeout) {
