@@ -8,6 +8,7 @@
 #include "content/ContentDeliveryInstaller.h"
 #include "content/ContentInstaller.h"
 #include "core/projects/ProjectsInstaller.h"
+#include "core/shell/GuidesManager.h"
 #include "editor/EditorInstaller.h"
 #include "editor/plan/PlanEditorInstaller.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@
 #include "prices/estimates/EstimatesInstaller.h"
 #include "prices/export/ExportInstaller.h"
 #include "prices/orders/OrdersInstaller.h"
+#include "prices/shops/NrxShop.h"
 #include "prices/shops/ShopsInstaller.h"
 #include "renders/RendersInstaller.h"
 #include "scene/SceneInstaller.h"
@@ -62,6 +64,10 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallEstimates(scene);
     InstallEstimateExport(scene);
     InstallShops(scene, &InstallOrders(scene));
+    NRXShop::hidePriceGuide = [] {
+      if (engine::World* current = engine::World::CurrentOrNull())
+        if (GuidesManager* guides = current->FindObjectOfType<GuidesManager>(true)) guides->HidePriceGuide();
+    };
     RightPanelTitle& title = InstallPanels(scene);
     InstallRenders(scene);
     InstallSmartHome(scene);

@@ -1,5 +1,7 @@
 #include "prices/model/HalvorkastenShopPrice.h"
 
+#include <functional>
+
 #include <stdexcept>
 #include <unordered_set>
 
@@ -131,17 +133,30 @@ OrderedMap<std::string, HalvorkastenShopElement> HalvorkastenShopPrice::GetEleme
   return found;
 }
 
-std::optional<HalvorkastenShopPrice> HalvorkastenShopPrice::GetTrellhaven(const std::string& collection) const {
+std::optional<HalvorkastenShopPrice> HalvorkastenShopPrice::PartOf(
+    const std::function<bool(const std::string&)>& sectionTest) const {
   for (const auto& [key, s] : SECTIONS) {
     if (!s.NAME) continue;
     const std::optional<std::string> name = engine::TextCase::ToLower(*s.NAME);
-    if (!Holds(name, "кухни модульные") || !Holds(name, collection)) continue;
+    if (!name || !sectionTest(*name)) continue;
     HalvorkastenShopPrice part;
     part.SECTIONS = GetSections(s);
     part.ELEMENT = GetElements(part.SECTIONS);
     return part;
   }
   return std::nullopt;
+}
+
+std::optional<HalvorkastenShopPrice> HalvorkastenShopPrice::GetTrellhaven(const std::string& collection) const {
+  return PartOf([&](const std::string& name) { return Holds(name, "кухни модульные") && Holds(name, collection); });
+}
+
+std::optional<HalvorkastenShopPrice> HalvorkastenShopPrice::GetKwem() const {
+  return PartOf([](const std::string& name) { return Holds(name, "кухни модульные") && Holds(name, "коб"); });
+}
+
+std::optional<HalvorkastenShopPrice> HalvorkastenShopPrice::GetHalvorkastenTabletop() const {
+  return PartOf([](const std::string& name) { return name == "столешницы"; });
 }
 
 }  // namespace DuduverudIzeriv

@@ -8,6 +8,7 @@
 // Every field is a text, absent when the catalog gives none (or null); a number is taken as its
 // JSON text, so that a price written as a number reads as one written as a text.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,14 @@ struct HalvorkastenShopPrice {
   // "кухни модульные" and the collection's name, the sections below it and their elements. None
   // when the catalog has no such section.
   std::optional<HalvorkastenShopPrice> GetTrellhaven(const std::string& collection = kHalvorkastenDunvikName) const;
+  // The Kwem kitchens: the first section whose lower-case NAME holds "кухни модульные" and "коб".
+  std::optional<HalvorkastenShopPrice> GetKwem() const;
+  // The tabletops: the first section whose lower-case NAME is "столешницы". Elements directly in
+  // the matching section are not part of any of these parts.
+  std::optional<HalvorkastenShopPrice> GetHalvorkastenTabletop() const;
+
+ private:
+  std::optional<HalvorkastenShopPrice> PartOf(const std::function<bool(const std::string&)>& sectionTest) const;
 };
 
 }  // namespace DuduverudIzeriv

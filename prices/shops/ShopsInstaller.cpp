@@ -23,12 +23,21 @@
 #include "prices/shops/InSalesPlatform.h"
 #include "prices/shops/InSalesRouter.h"
 #include "prices/shops/InSalesService.h"
+#include "prices/shops/HalvorkastenShop.h"
+#include "prices/shops/KwemShop.h"
+#include "prices/shops/MokvirsShop.h"
+#include "prices/shops/NrxShop.h"
 #include "prices/shops/QuenvaleShop.h"
 #include "prices/shops/ShopManager.h"
 
 namespace DuduverudIzeriv {
 
 namespace {
+
+std::string TextMember(const nlohmann::json& entry, const char* name) {
+  const auto it = entry.find(name);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
 
 // The online-shop platform's order service with its client, bound to the platform router of the
 // price catalogs; the entry's "platform" names the company settings' shop name and the
@@ -54,6 +63,13 @@ ShopSystem::ShopConfig& AddInSalesService(engine::SceneObject& object, const nlo
 
 }  // namespace
 
+KwemShop* KwemShopOf(ShopSystem::ShopManager& manager) {
+  const engine::Transform& transform = manager.GetSceneObject().GetTransform();
+  for (std::size_t i = 0; i < transform.GetChildCount(); ++i)
+    if (KwemShop* shop = transform.GetChild(i)->GetSceneObject().GetComponent<KwemShop>()) return shop;
+  return nullptr;
+}
+
 void RegisterShopPriceRouters() { InSalesRouter::Register(); }
 
 bool LoadShops(ShopSystem::ShopManager& manager, const std::string& json) {
@@ -78,14 +94,36 @@ bool LoadShops(ShopSystem::ShopManager& manager, const std::string& json) {
     const std::string type = entry.is_object() && entry.contains("type") && entry["type"].is_string()
                                  ? entry["type"].get<std::string>()
                                  : std::string();
-    if (type != "QuenvaleShop" && type != InSalesService::kTypeName) {
+    if (type != "QuenvaleShop" && type != InSalesService::kTypeName && type != KwemShop::kTypeName &&
+        type != NRXShop::kTypeName && type != HalvorkastenShop::kTypeName && type != MokvirsShop::kTypeName) {
       engine::Log::Warning("[ShopManager] Unknown shop type \"" + type + "\" skipped");
       continue;
     }
-    engine::SceneObject* object = engine::SceneObject::Create(type);
-    object->GetTransform().SetParent(&manager.GetSceneObject().GetTransform());
+    engine::SceneObject* object = nullptr;
+    // The Kwem shop is the one of the manager (the Kwem exporter's order sink) when it has one.
+    if (type == KwemShop::kTypeName)
+      if (KwemShop* kwem = KwemShopOf(manager)) object = &kwem->GetSceneObject();
+    if (!object) {
+      object = engine::SceneObject::Create(type);
+      object->GetTransform().SetParent(&manager.GetSceneObject().GetTransform());
+    }
     ShopSystem::ShopConfig* shopConfig = nullptr;
-    if (type == "QuenvaleShop") {
+    if (type == KwemShop::kTypeName) {
+      auto* shop = object->GetComponent<KwemShop>();
+      if (!shop) shop = object->AddComponent<KwemShop>();
+      shopConfig = &shop->shopConfig;
+    } else if (type == NRXShop::kTypeName) {
+      shopConfig = &object->AddComponent<NRXShop>()->shopConfig;
+    } else if (type == HalvorkastenShop::kTypeName) {
+      auto* shop = object->AddComponent<HalvorkastenShop>();
+      shop->site = TextMember(entry, "site");
+      shop->kwemExclusiveCollection = TextMember(entry, "kwemExclusiveCollection");
+      shopConfig = &shop->shopConfig;
+    } else if (type == MokvirsShop::kTypeName) {
+      auto* shop = object->AddComponent<MokvirsShop>();
+      if (const auto rules = entry.find("rewriteRules"); rules != entry.end()) shop->SetRewriteRules(rules->dump());
+      shopConfig = &shop->shopConfig;
+    } else if (type == "QuenvaleShop") {
       auto* shop = object->AddComponent<QuenvaleShop>();
       shop->orderListController = OrderListController::Instance();
       shopConfig = &shop->config;
@@ -128,6 +166,11 @@ engine::Task FetchShops(engine::Handle<ShopSystem::ShopManager> manager, std::st
 ShopSystem::ShopManager& InstallShops(StartScene& scene, OrderForm* orderForm) {
   engine::SceneObject* object = engine::SceneObject::Create("ShopManager");
   auto* manager = object->AddComponent<ShopSystem::ShopManager>();
+  // The Kwem shop is always there: it takes the Kwem exporter's orders (without a hosting page the
+  // exporter's estimate goes out instead); it serves as a shop only when the shops name it.
+  engine::SceneObject* kwem = engine::SceneObject::Create(KwemShop::kTypeName);
+  kwem->GetTransform().SetParent(&object->GetTransform());
+  kwem->AddComponent<KwemShop>();
   manager->estimatePlanFurnitures = scene.World().FindObjectOfType<EstimatePlanFurnitures>(true);
   const std::filesystem::path path = engine::Paths::StreamingAssetsPath() / "Configs" / "Shops.json";
   std::error_code ec;

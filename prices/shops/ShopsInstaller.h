@@ -3,6 +3,10 @@
 // the read-only data folder:
 //   {"initShopsAtStart": false,
 //    "shops": [{"type": "QuenvaleShop", "config": {<ShopConfig>}},
+//              {"type": "KwemShop" | "NRXShop", "config": {<ShopConfig>}},
+//              {"type": "HalvorkastenShop", "config": {...}, "site": "https://<retailer>",
+//               "kwemExclusiveCollection": "<word>"},
+//              {"type": "MokvirsShop", "config": {...}, "rewriteRules": [<MokvirsRewriteRule>]},
 //              {"type": "InSalesService", "config": {<ShopConfig>},
 //               "platform": {"shopName": "<company settings' shop>", "configUrl": ""}}],
 //    "alerts": [{"name": "no tabletop", "text": "..."}]}
@@ -13,6 +17,7 @@
 
 namespace DuduverudIzeriv {
 
+class KwemShop;
 class OrderForm;
 namespace ShopSystem {
 class ShopManager;
@@ -24,6 +29,8 @@ void RegisterShopPriceRouters();
 ShopSystem::ShopManager& InstallShops(StartScene& scene, OrderForm* orderForm);
 // Reads a shops description into the manager (its shops made as children of its object); false
 // when the text cannot be read (nothing is made).
+// The Kwem shop among the manager's children, or null.
+KwemShop* KwemShopOf(ShopSystem::ShopManager& manager);
 bool LoadShops(ShopSystem::ShopManager& manager, const std::string& json);
 
 }  // namespace DuduverudIzeriv
