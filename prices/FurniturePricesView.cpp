@@ -9,7 +9,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "prices/PriceUi.h"
 #include "ui/toolkit/tables/TableCell.h"
@@ -297,10 +299,25 @@ FurniturePricesView& CreateFurniturePricesView(engine::SceneObject& canvas) {
   auto* column = container.AddComponent<engine::ui::VerticalLayoutGroup>();
   column->childControlHeight = false;
   column->childForceExpandHeight = false;
+  container.AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
   tables->container = &container.GetTransform();
+  // The wheel and drags scroll the rows inside the viewport; the rows outside it are not drawn.
+  viewport.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0));
+  viewport.AddComponent<engine::ui::Mask>()->showMaskGraphic = false;
+  auto* scrollView = viewport.AddComponent<engine::ui::ScrollRect>();
+  scrollView->content = engine::ui::RectTransform::Of(container);
+  scrollView->horizontal = false;
+  tables->viewport = engine::ui::RectTransform::Of(viewport);
   auto* bar = engine::ui::CreateUIObject("Scroll", &window.GetTransform()).AddComponent<engine::ui::Scrollbar>();
   bar->SetValueWithoutNotify(1);
   tables->scroll = bar;
+  scrollView->SetVerticalScrollbar(bar);
+  // Reaching the bottom tells the bar, whose listener brings the next batch of rows.
+  const engine::Handle<engine::ui::Scrollbar> barHandle(bar);
+  scrollView->onValueChanged.AddListener([barHandle](engine::Vector2 position) {
+    if (engine::ui::Scrollbar* b = barHandle.Get(); b && b->GetValue() != position.y) b->SetValue(position.y);
+  });
   engine::SceneObject& viewObject = engine::ui::CreateUIObject("TableTemplate", &window.GetTransform());
   Place(viewObject, {0, 0}, {kWidth - 2 * kPad, 0});
   auto* viewColumn = viewObject.AddComponent<engine::ui::VerticalLayoutGroup>();

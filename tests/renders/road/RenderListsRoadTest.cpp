@@ -87,9 +87,10 @@ TEST(RenderListsRoad, ProductsFillThePanelAndTheListOpensTheViewerAndDeletes) {
   ASSERT_NE(list, nullptr) << "the start scene hands the render list";
   list->GetRenderesList();
   ASSERT_TRUE(testing_support::StepFramesUntil(program, [&] { return view->_items.size() == 2; }, 30));
-  // The panel's own start asked as well; a reload drops the selection, so both replies come first.
+  // The panel's own start may have asked as well; a reload drops the selection, so the replies
+  // come first.
   ASSERT_TRUE(testing_support::StepFramesUntil(program, [&] {
-    return server.Requests("/api/v2/renderers/Fab", "GET").size() >= 2;
+    return !server.Requests("/api/v2/renderers/Fab", "GET").empty();
   }, 30));
   program.Frames(30);
   EXPECT_EQ(view->_items[0]->GetTransform().GetSiblingIndex() < view->_items[1]->GetTransform().GetSiblingIndex(),

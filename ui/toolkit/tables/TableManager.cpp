@@ -167,6 +167,23 @@ void TableManager::AddRowsToTable(TableView* tableView, OnAllRowsAdded onAllRows
   if (onAllRowsAdded) onAllRowsAdded(true);
 }
 
+bool TableManager::HasRowsToAdd() const {
+  if (!currentRows) return false;
+  return std::any_of(currentRows->begin(), currentRows->end(),
+                     [](const auto& row) { return row && row->weakReference.IsNull() && !row->isFiltered; });
+}
+
+void TableManager::OnUpdate() {
+  engine::ui::RectTransform* view = viewport.Get();
+  TableView* table = batchTable_.Get();
+  engine::Transform* content = container.Get();
+  if (!view || !table || !content || !view->GetSceneObject().ActiveInHierarchy()) return;
+  const auto* contentRect = engine::ui::RectTransform::Of(content->GetSceneObject());
+  if (!contentRect || contentRect->GetRect().height >= view->GetRect().height) return;
+  if (engine::Time::GetTimeAsDouble() - scrollUpdateTime < kBatchInterval || !HasRowsToAdd()) return;
+  AddRowsToTable(table, batchDone_);
+}
+
 TableView* TableManager::CreateTableView(const std::string& tableTitle, engine::Transform* parent, const TableRows& rows) {
   return InitTableView(tableTitle, rows, parent);
 }

@@ -11,6 +11,7 @@
 #include "core/base/MonoSingleton.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/toolkit/tables/TableRowDescription.h"
@@ -28,6 +29,9 @@ class TableManager : public MonoSingleton<TableManager> {
   engine::Handle<engine::ui::Text> titleText;
   std::vector<engine::Handle<TableView>> _tableViews;
   engine::Handle<engine::ui::Scrollbar> scroll;
+  // The scroll view the tables sit in: while the shown rows leave part of it empty (nothing to
+  // scroll to the bottom of), the next batch comes without a scroll.
+  engine::Handle<engine::ui::RectTransform> viewport;
   engine::Handle<TableView> searchTableView;
   TableRows temporaryList;
   std::optional<TableRows> currentRows;
@@ -74,6 +78,9 @@ class TableManager : public MonoSingleton<TableManager> {
   void SetActiveTableViews(bool active);
   void UpdateScrollForTableView(TableView* tableView, OnAllRowsAdded onAllRowsAdded);
   void AddRowsToTable(TableView* tableView, OnAllRowsAdded onAllRowsAdded);
+  // Rows of the batched list that are neither shown nor filtered out.
+  bool HasRowsToAdd() const;
+  void OnUpdate() override;
 
  private:
   static engine::Task InitTableViewCoroutine(engine::Handle<TableManager> self, std::string tableTitle);
