@@ -299,8 +299,6 @@ FurniturePricesView& CreateFurniturePricesView(engine::SceneObject& canvas) {
   auto* column = container.AddComponent<engine::ui::VerticalLayoutGroup>();
   column->childControlHeight = false;
   column->childForceExpandHeight = false;
-  container.AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
   tables->container = &container.GetTransform();
   // The wheel and drags scroll the rows inside the viewport; the rows outside it are not drawn.
   viewport.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0));
@@ -316,7 +314,11 @@ FurniturePricesView& CreateFurniturePricesView(engine::SceneObject& canvas) {
   // Reaching the bottom tells the bar, whose listener brings the next batch of rows.
   const engine::Handle<engine::ui::Scrollbar> barHandle(bar);
   scrollView->onValueChanged.AddListener([barHandle](engine::Vector2 position) {
-    if (engine::ui::Scrollbar* b = barHandle.Get(); b && b->GetValue() != position.y) b->SetValue(position.y);
+    engine::ui::Scrollbar* b = barHandle.Get();
+    if (!b) return;
+    b->SetValueWithoutNotify(position.y);
+    // Told even when the bar already stood there: the rows added since made the column longer.
+    b->onValueChanged.Invoke(position.y);
   });
   engine::SceneObject& viewObject = engine::ui::CreateUIObject("TableTemplate", &window.GetTransform());
   Place(viewObject, {0, 0}, {kWidth - 2 * kPad, 0});

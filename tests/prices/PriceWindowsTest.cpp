@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "prices/FurniturePricesView.h"
 #include "prices/PriceLoaderView.h"
 #include "tests/support/LogCapture.h"
@@ -172,6 +173,26 @@ TEST_F(PriceListViewTest, TwoEntriesMakeTwoTitledTablesWithTheHeaderAndTheRouter
   view->currentTitleItem->factoryDropdown->SetValue(1);
   EXPECT_EQ(factories.back(), "new Демо");
   EXPECT_EQ(TableNames(), (std::vector<std::string>{"Цены 01"}));
+}
+
+TEST_F(PriceListViewTest, ShownRowsFillTheWindowWithoutAScrollAndTheWheelAtTheBottomBringsTheRest) {
+  std::unordered_map<std::string, float> prices;
+  for (int i = 0; i < 60; ++i) prices["модуль " + std::to_string(100 + i)] = static_cast<float>(1000 + i);
+  view->Init({Data(prices, 0, {"Демо"})}, {}, {});
+  Frames(240);
+  const std::size_t filled = Column("Price").size();
+  EXPECT_GT(filled, 10u) << "a first batch that leaves the window part empty is followed by the next";
+  EXPECT_LT(filled, 60u) << "rows stop coming once they fill the window";
+  Frames(120);
+  EXPECT_EQ(Column("Price").size(), filled) << "a full window waits for the user";
+
+  auto* scrollView = view->GetSceneObject().GetComponentInChildren<engine::ui::ScrollRect>(true);
+  ASSERT_NE(scrollView, nullptr);
+  for (int i = 0; i < 20 && Column("Price").size() < 60; ++i) {
+    scrollView->SetVerticalNormalizedPosition(0);
+    Frames(40);
+  }
+  EXPECT_EQ(Column("Price").size(), 60u) << "scrolling to the bottom brings every row";
 }
 
 TEST_F(PriceListViewTest, AMarkupChangeRewritesMarkupsAndFinalPricesButNotTheHeader) {

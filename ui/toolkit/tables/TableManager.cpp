@@ -175,11 +175,19 @@ bool TableManager::HasRowsToAdd() const {
 
 void TableManager::OnUpdate() {
   engine::ui::RectTransform* view = viewport.Get();
-  TableView* table = batchTable_.Get();
   engine::Transform* content = container.Get();
-  if (!view || !table || !content || !view->GetSceneObject().ActiveInHierarchy()) return;
-  const auto* contentRect = engine::ui::RectTransform::Of(content->GetSceneObject());
-  if (!contentRect || contentRect->GetRect().height >= view->GetRect().height) return;
+  if (!view || !content || !view->GetSceneObject().ActiveInHierarchy()) return;
+  // The tables' column is as tall as its tables, so that the scroll view knows how far it goes.
+  float height = 0;
+  for (const auto& handle : _tableViews)
+    if (TableView* t = handle.Get(); t && t->GetSceneObject().ActiveSelf())
+      if (const auto* rect = engine::ui::RectTransform::Of(t->GetSceneObject())) height += rect->GetRect().height;
+  auto* contentRect = engine::ui::RectTransform::Of(content->GetSceneObject());
+  if (!contentRect) return;
+  if (std::fabs(contentRect->GetSizeDelta().y - height) > 0.5f)
+    contentRect->SetSizeDelta({contentRect->GetSizeDelta().x, height});
+  TableView* table = batchTable_.Get();
+  if (!table || height >= view->GetRect().height) return;
   if (engine::Time::GetTimeAsDouble() - scrollUpdateTime < kBatchInterval || !HasRowsToAdd()) return;
   AddRowsToTable(table, batchDone_);
 }
