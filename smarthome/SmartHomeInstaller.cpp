@@ -23,8 +23,8 @@ namespace DuduverudIzeriv {
 namespace {
 
 constexpr float kPanelWidth = 300, kPanelHeight = 132, kPad = 10;
-// Above the bottom row of the screen's quick buttons.
-constexpr float kLeft = 10, kBottom = 70;
+// Beside the catalog column at the left, at the bottom of the view.
+constexpr float kLeft = 348, kBottom = 10;  // the catalog column is 330 wide, 8 from the edge
 const engine::Color kInk(0.15f, 0.17f, 0.2f, 1);
 
 engine::ui::Text& AddCaption(engine::SceneObject& parent, const char* name, const char* text, engine::Vector2 at,
