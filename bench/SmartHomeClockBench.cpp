@@ -1,5 +1,5 @@
 // The simulated clock: one step told to 200 subscribers beside 200 bare calls of the same
-// handler, and the time-window test over 10,000 windows beside a bare hour-and-minute comparison
+// handlers, and the time-window test over 10,000 windows beside a bare hour-and-minute comparison
 // over the same windows; each pair in the same run.
 
 #include <benchmark/benchmark.h>
@@ -30,9 +30,9 @@ void BM_ClockStepWith200Subscribers(benchmark::State& state) {
   TimeManager& clock = *engine::SceneObject::Create("TimeManager")->AddComponent<TimeManager>();
   std::vector<Sink> sinks(kSubscribers);
   for (Sink& s : sinks) clock.AddListener(TimeManager::Listener(&s, &Sink::OnTime));
-  // The bare form: the same handlers as plain callables, called one by one.
-  std::vector<std::function<void(TimeOfDay&)>> bare;
-  for (Sink& s : sinks) bare.push_back([&s](TimeOfDay& t) { s.OnTime(t); });
+  // The bare form: the same 200 handlers called one by one.
+  std::vector<TimeManager::Listener> bare;
+  for (Sink& s : sinks) bare.emplace_back(&s, &Sink::OnTime);
   clock.Play();
   bench::Samples stepped, called;
   TimeOfDay record;

@@ -22,25 +22,6 @@ void TimeOfDay::UpdateFromSeconds(float& seconds) {
   TotalSectonds = seconds;
 }
 
-namespace {
-
-// Hours and minutes compared as one number of minutes.
-float MinutesOf(float hours, float minutes) { return hours * 60 + minutes; }
-
-}  // namespace
-
-bool TimeCondition::CheckTimeCondition(const TimeOfDay& time) const {
-  if (!Enabled) return true;
-  const bool hasStart = MinHours != -1, hasEnd = MaxHours != -1;
-  if (!hasStart && !hasEnd) return true;
-  const float now = MinutesOf(time.Hours, time.Minutes);
-  const float start = MinutesOf(MinHours, MinMinutes), end = MinutesOf(MaxHours, MaxMinutes);
-  if (!hasEnd) return time.Hours < MinHours || (time.Hours == MinHours && time.Minutes <= MinMinutes);
-  if (!hasStart) return time.Hours > MaxHours || (time.Hours == MaxHours && time.Minutes >= MaxMinutes);
-  if (start <= end) return now >= start && now <= end;
-  return now >= start || now <= end;
-}
-
 void TimeCondition::SetTimeBefore(float minHours, float minMinutes) {
   MinHours = minHours;
   MinMinutes = minMinutes;

@@ -44,4 +44,20 @@ struct TimeCondition : engine::JsonRecord {
   }
 };
 
+inline bool TimeCondition::CheckTimeCondition(const TimeOfDay& time) const {
+  // Every case is worked out and the one in force picked without branches: the windows of a
+  // scene's conditions mix their kinds, which a branch per kind would mispredict. Hours and
+  // minutes are compared as one number of minutes.
+  const bool hasStart = MinHours != -1, hasEnd = MaxHours != -1;
+  const float now = time.Hours * 60 + time.Minutes;
+  const float start = MinHours * 60 + MinMinutes, end = MaxHours * 60 + MaxMinutes;
+  const bool afterStart = now >= start, beforeEnd = now <= end;
+  // A start after the end spans midnight: from the start to midnight and from midnight to the end.
+  const bool between = start <= end ? (afterStart & beforeEnd) : (afterStart | beforeEnd);
+  const bool startOnly = now <= start;  // at or before the start
+  const bool endOnly = now >= end;      // at or after the end
+  const bool passes = hasStart ? (hasEnd ? between : startOnly) : (hasEnd ? endOnly : true);
+  return !Enabled | passes;
+}
+
 }  // namespace DuduverudIzeriv
