@@ -55,7 +55,7 @@ class IFurnitureSensors {
 // A smart-home activator component that drives a piece of furniture.
 class IFurnitureActivator {
  public:
-  enum class Kind { Light, Device, Switch };
+  enum class Kind { Light, Device, Switch, Animation, Socket };
   virtual ~IFurnitureActivator() = default;
   virtual Kind ActivatorKind() const = 0;
   virtual void SetFurnitureController(FurnitureController* controller) = 0;

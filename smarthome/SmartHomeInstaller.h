@@ -1,14 +1,30 @@
 #pragma once
 // The smart-home planner in the start scene: the device models registry (SensorsModelManager)
 // with the receiver of the sensors catalog files (handed as ISensorsCatalog), and the scene's
-// SensorData, on the object "SensorsModelManager".
+// SensorData, on the object "SensorsModelManager"; the simulated clock with its panel at the
+// lower left of the main screen, which the sensors view manager shows in the room and plan modes
+// while the company has the smart home; and the furniture's activators.
 
 #include "core/base/StartScene.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace DuduverudIzeriv {
 
 class SensorsModelManager;
+class TimeManager;
+class TimeOfDayController;
+class TimerConditionView;
 
 SensorsModelManager& InstallSmartHome(StartScene& scene);
+
+// The clock panel under `canvas` (anchored at its lower left corner), its controller joined to
+// `clock`; inactive until shown.
+TimeOfDayController& BuildClockPanel(engine::SceneObject& canvas, TimeManager& clock);
+
+// An inactive editor of a time window under `parent`: the template a listener item copies.
+TimerConditionView& BuildTimerConditionView(engine::SceneObject& parent);
 
 }  // namespace DuduverudIzeriv

@@ -82,7 +82,8 @@ void FunctionalityManager::Init() {
   // The smart-home button opens the sensors panel: offered only once the scene has one.
   SensorsViewManager* sensorsView = SensorsViewManager::inst();
   if (_topPanelButtonsManager.Exists())
-    _topPanelButtonsManager->_smartHomeButtonAvailable = smartHome_ && sensorsView && sensorsView->sensorsUI.Exists();
+    _topPanelButtonsManager->_smartHomeButtonAvailable = smartHome_ && sensorsView && sensorsView->sensorsPanel.Exists();
+  SensorsViewManager::SetSmartHome(smartHome_);
   if (_descriptionMenu.Exists()) _descriptionMenu->InitFurnitureSensorMenu(smartHome_);
   if (_estimateForm.Exists()) SetActive(_estimateForm->sensorTab, smartHome_);
 

@@ -124,6 +124,10 @@ void ProjectManager::Switch(engine::Component* projectManager, const Furniture* 
     next->Show(fur);
   else
     next->Show();
+  // The sensors UI belongs to the plan and the room; every other mode hides it.
+  const bool planOrRoom = (planProjectManager.Exists() && projectManager == planProjectManager.Get()) ||
+                          (roomProjectManager.Exists() && projectManager == roomProjectManager.Get());
+  SensorsViewManager::SetActiveSensorsUI(planOrRoom);
 }
 
 void ProjectManager::SetCurrentProjectManager(engine::Component* projectManager) { Switch(projectManager, nullptr, false); }

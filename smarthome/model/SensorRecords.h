@@ -1,12 +1,13 @@
 #pragma once
 // The saved form of a sensor placed on a piece of furniture: the device record, the listeners of
-// each parameter and the listener conditions (their time windows are not kept).
+// each parameter and the listener conditions, each with its own time window.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/JsonRecord.h"
+#include "smarthome/model/TimeOfDay.h"
 
 namespace DuduverudIzeriv {
 
@@ -29,6 +30,8 @@ struct ListenerCondition : engine::JsonRecord {
   float predicateValue = 0;
   std::string listenerId;
   std::string paramToListen;
+  TimeCondition timeCondition;  // the condition's own window; none in force by default
+  bool ConditionResult = false;  // the outcome of the last test; not written
 
   void Fields(engine::JsonFields& f) override {
     f("predicate", predicate);
@@ -37,6 +40,7 @@ struct ListenerCondition : engine::JsonRecord {
     f("predicateValue", predicateValue);
     f("listenerId", listenerId);
     f("paramToListen", paramToListen);
+    f("timeCondition", timeCondition);
   }
 };
 
@@ -70,6 +74,19 @@ struct SesnorSerializeData : engine::JsonRecord {
   }
   // An empty record is skipped on load.
   bool IsEmpty() const { return guid.empty() && name.empty() && json.empty(); }
+};
+
+// One device line of the equipment pricing request.
+struct NetSensorData : engine::JsonRecord {
+  std::string sensorId;
+  std::string sensorName;
+  std::int32_t amount = 0;
+
+  void Fields(engine::JsonFields& f) override {
+    f("sensorId", sensorId);
+    f("sensorName", sensorName);
+    f("amount", amount);
+  }
 };
 
 }  // namespace DuduverudIzeriv

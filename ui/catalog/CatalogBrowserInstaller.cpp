@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "smarthome/model/sensors/BaseSensor.h"
+#include "smarthome/model/sensors/SensorListeners.h"
 #include "ui/catalog/AdditionalPartsInstaller.h"
 #include "ui/catalog/AlternativesPanel.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
@@ -274,6 +276,12 @@ AlternativesPanel& BuildAlternativesPanel(SceneObject& templates) {
   SceneObject& close = Box("CloseButton", o, {1, 1}, {1, 1}, {-40, -38}, {-8, -6});
   Paint(close, engine::Color(0.8f, 0.7f, 0.7f, 1));
   Label("Icon", close, 14, ui::TextAnchor::MiddleCenter)->SetText("×");
+  // A sensor is offered for a furniture when its model supports a kind the furniture's
+  // activator can be driven by.
+  panel->supportsSensor = [](const Furniture& sensor, IActivator& activator) {
+    auto* model = dynamic_cast<SensorModel::BaseSensor*>(const_cast<Furniture*>(&sensor));
+    return model && model->IsSupportSensorType(activator.GetSupportedSensorType());
+  };
   const engine::Handle<AlternativesPanel> self(panel);
   close.AddComponent<ui::Button>()->onClick.AddListener([self] {
     if (self.Exists()) self->HideOnClick();

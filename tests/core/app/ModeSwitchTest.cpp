@@ -6,6 +6,7 @@
 #include "core/commands/CommandsHandler.h"
 #include "core/projects/ISaver.h"
 #include "core/projects/ProjectsManager.h"
+#include "smarthome/SensorsViewManager.h"
 
 namespace mode_switch_test {
 
@@ -33,6 +34,35 @@ TEST_F(ModeSwitch, StartHidesTheOtherModesAndOpensTheStartMode) {
     EXPECT_EQ(pm->PreviousProjectManager(), nullptr);
     engine::Object::DestroyImmediate(&pm->GetSceneObject());
   }
+}
+
+TEST_F(ModeSwitch, TheSensorsUIShowsInThePlanAndTheRoomWhileTheCompanyHasTheSmartHome) {
+  SceneObject* sensorsUI = SceneObject::Create("SensorsUI");
+  sensorsUI->SetActive(false);
+  SceneObject::Create("sensors")->AddComponent<DuduverudIzeriv::SensorsViewManager>()->sensorsUI = sensorsUI;
+  ProjectManager* pm = MakeSwitcher(CurrentMode::Room);
+  world.Step(0.02f);  // opens the plan
+  EXPECT_FALSE(sensorsUI->ActiveSelf()) << "no smart home yet";
+  DuduverudIzeriv::SensorsViewManager::SetSmartHome(true);
+  EXPECT_TRUE(sensorsUI->ActiveSelf()) << "the plan is open";
+  struct Step {
+    const char* name;
+    void (*go)(ProjectManager&);
+    bool shown;
+  } steps[] = {
+      {"furniture view", [](ProjectManager& m) { m.ShowFurniture(); }, false},
+      {"room", [](ProjectManager& m) { m.ShowRoom(); }, true},
+      {"kitchen", [](ProjectManager& m) { m.ShowKitchenManager(nullptr); }, false},
+      {"plan", [](ProjectManager& m) { m.SetCurrentProjectManager(m.planProjectManager.Get()); }, true},
+  };
+  for (const Step& step : steps) {
+    step.go(*pm);
+    EXPECT_EQ(sensorsUI->ActiveSelf(), step.shown) << step.name;
+  }
+  DuduverudIzeriv::SensorsViewManager::SetSmartHome(false);
+  EXPECT_FALSE(sensorsUI->ActiveSelf()) << "without the smart home it hides";
+  pm->ShowRoom();
+  EXPECT_FALSE(sensorsUI->ActiveSelf());
 }
 
 TEST_F(ModeSwitch, KitchenEditReturnsToThePlanWithTheItem) {

@@ -167,7 +167,7 @@ TEST_F(FeatureFlags, RecordDefaultsAndThePersonalPriceCompanies) {
   flags->_onlineGo = online;
   // The smart-home button opens the sensors panel.
   SceneObject* sensorsPanel = SceneObject::Create("SensorsUI");
-  SceneObject::Create("sensors")->AddComponent<SensorsViewManager>()->sensorsUI = sensorsPanel;
+  SceneObject::Create("sensors")->AddComponent<SensorsViewManager>()->sensorsPanel = sensorsPanel;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     loader->mainConfig = MainConfig{};
@@ -198,7 +198,7 @@ TEST_F(FeatureFlags, TheSmartHomeButtonWaitsForASensorsPanel) {
   flags->SetConfig(engine::JsonUtility::FromJson<FunctionalityConfig>(R"({"smartHome":true})"));
   EXPECT_TRUE(FunctionalityManager::SmartHome());
   EXPECT_FALSE(top->_smartHomeButtonAvailable) << "no sensors panel in the scene";
-  SceneObject::Create("sensors")->AddComponent<SensorsViewManager>()->sensorsUI = SceneObject::Create("SensorsUI");
+  SceneObject::Create("sensors")->AddComponent<SensorsViewManager>()->sensorsPanel = SceneObject::Create("SensorsUI");
   flags->SetConfig(engine::JsonUtility::FromJson<FunctionalityConfig>(R"({"smartHome":true})"));
   EXPECT_TRUE(top->_smartHomeButtonAvailable);
   flags->SetConfig(engine::JsonUtility::FromJson<FunctionalityConfig>(R"({"smartHome":false})"));
