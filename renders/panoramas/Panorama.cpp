@@ -112,18 +112,19 @@ engine::Task Panorama::LoadMainTexture(std::string sUrl, std::function<void(engi
   settings.markNonReadable = false;
   settings.enableMipMaps = false;
   const engine::Handle<Panorama> self(this);
-  co_await loader->LoadTextureCoroutine(
-      sUrl,
-      [self, onTexture](TextureContainer* container) {
-        if (!container || !self.Exists()) return;
-        container->isShowing = true;
-        self->m_textureContainer = container;
-        auto* texture = dynamic_cast<engine::Texture*>(container->texture.Get());
-        // A failed load leaves the picture shown before.
-        if (texture) self->m_loadedTex = texture;
-        onTexture(texture);
-      },
-      false, settings);
+  // Named, not temporaries of the awaited call: they outlive the wait in this task's frame.
+  TexturesLoader::OnTextureLoaded delivered = [self, onTexture](TextureContainer* container) {
+    if (!container || !self.Exists()) return;
+    container->isShowing = true;
+    self->m_textureContainer = container;
+    auto* texture = dynamic_cast<engine::Texture*>(container->texture.Get());
+    // A failed load leaves the picture shown before.
+    if (texture) self->m_loadedTex = texture;
+    onTexture(texture);
+  };
+  const std::optional<TextureSettings> wanted = settings;
+  engine::Task load = loader->LoadTextureCoroutine(sUrl, delivered, false, wanted);
+  co_await std::move(load);
 }
 
 void Panorama::OnMainTextureArrived(engine::Texture* texture, const std::function<void(Panorama*)>& onLoaded) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "renders/panoramas/PanoramaCameraController.h"
 #include "renders/panoramas/PanoramaManager.h"
 
@@ -84,6 +85,17 @@ void PanoramaIconUI::OnUpdate() {
 
 /* UI MANAGER */
 
+namespace {
+
+// The list lays its entries out again once one comes, goes or is shown or hidden.
+void MarkListDirty(const engine::Handle<engine::ui::LayoutGroup>& layout) {
+  if (engine::ui::LayoutGroup* group = layout.Get())
+    if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(group->GetSceneObject()))
+      engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
+
+}  // namespace
+
 void PanoramaUIManager::OnCreate() {
   if (engine::ui::RectTransform* panel = engine::ui::RectTransform::Of(GetSceneObject())) {
     panel->SetAnchorMin({0, 0});
@@ -143,6 +155,7 @@ void PanoramaUIManager::SetActiveList(Panorama::PanoramaTypes panType, bool bAct
   for (const auto& [pan, entry] : m_entriesMap)
     if (PanoramaEntryUI* e = entry.Get())
       if (e->Pan() && e->Pan()->PanType() == panType) e->GetSceneObject().SetActive(bActive);
+  MarkListDirty(m_layout);
 }
 
 void PanoramaUIManager::OnPanoramaCreate(Panorama* pan) {
@@ -170,6 +183,7 @@ void PanoramaUIManager::AddEntryUI(Panorama* pan) {
   auto* entry = o->GetComponent<PanoramaEntryUI>();
   entry->Init(this, pan);
   m_entriesMap[pan] = entry;
+  MarkListDirty(m_layout);
 }
 
 void PanoramaUIManager::OnPanoramaRemove(Panorama* pan) {
@@ -180,6 +194,7 @@ void PanoramaUIManager::OnPanoramaRemove(Panorama* pan) {
   if (auto it = m_entriesMap.find(pan); it != m_entriesMap.end()) {
     if (PanoramaEntryUI* entry = it->second.Get()) engine::Object::DestroyImmediate(&entry->GetSceneObject());
     m_entriesMap.erase(it);
+    MarkListDirty(m_layout);
   }
 }
 

@@ -17,7 +17,7 @@ namespace DuduverudIzeriv::PanoramaSystem {
 
 namespace {
 
-constexpr float kEntryWidth = 220, kEntryHeight = 44;
+constexpr float kEntryWidth = 300, kEntryHeight = 44;
 
 engine::ui::RectTransform& Placed(engine::SceneObject& o, engine::Vector2 anchor, engine::Vector2 position,
                                   engine::Vector2 size) {
@@ -36,6 +36,7 @@ engine::ui::Text& Label(engine::SceneObject& parent, const std::string& text, en
   label->SetText(text);
   label->fontSize = fontSize;
   label->alignment = engine::ui::TextAnchor::MiddleCenter;
+  label->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
   return *label;
 }
 
@@ -73,6 +74,7 @@ PanoramaEntryUI& BuildEntryTemplate(engine::SceneObject& holder) {
   Placed(name->GetSceneObject(), {0, 0.5f}, {82, 0}, {kEntryWidth - 86, kEntryHeight}).SetPivot({0, 0.5f});
   name->fontSize = 13;
   name->alignment = engine::ui::TextAnchor::MiddleLeft;
+  name->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
   auto* component = entry.AddComponent<PanoramaEntryUI>();
   component->m_text = name;
   component->m_icon = raw;
@@ -105,26 +107,28 @@ PanoramaManager& BuildPanoramaViewer(engine::SceneObject& managers, engine::Scen
   ui->iconPrefab = &BuildIconTemplate(templates);
   ui->entryPrefab = &BuildEntryTemplate(templates);
 
-  // The list at the lower left, above its button; closed until the button opens it.
+  // The list at the bottom middle (the catalog takes the left edge, the view's switches the right
+  // corner), above its button; closed until the button opens it.
   engine::SceneObject& list = engine::ui::CreateUIObject("PanoramaList", &panel.GetTransform());
-  Placed(list, {0, 0}, {10, 60}, {kEntryWidth, 300});
+  Placed(list, {0.5f, 0}, {0, 56}, {kEntryWidth + 8, 300});
   list.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.2f, 0.2f, 0.22f, 0.85f));
   auto* layout = list.AddComponent<engine::ui::VerticalLayoutGroup>();
   layout->spacing = 4;
   layout->padding = {4, 4, 4, 4};
   layout->childForceExpandHeight = false;
-  layout->childControlHeight = false;
-  layout->childAlignment = engine::ui::TextAnchor::LowerLeft;
+  layout->childAlignment = engine::ui::TextAnchor::UpperLeft;
+  // As tall as its entries, growing upwards from above the button.
+  list.AddComponent<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
   ui->m_layout = layout;
   list.SetActive(false);
   const engine::Handle<engine::SceneObject> listHandle(&list);
-  TextButton(panel, "PanoramasButton", "Панорамы", {0, 0}, {10, 10}, {140, 40}).onClick.AddListener([listHandle] {
+  TextButton(panel, "PanoramasButton", "Панорамы", {0.5f, 0}, {0, 10}, {140, 36}).onClick.AddListener([listHandle] {
     if (listHandle.Exists()) listHandle->SetActive(!listHandle->ActiveSelf());
   });
 
-  // Shown while a panorama is: the way back to the room.
+  // Shown while a panorama is, under the toolbar's two rows: the way back to the room.
   engine::ui::Button& close =
-      TextButton(panel, "ClosePanorama", "Закрыть панораму", {0.5f, 1}, {0, -70}, {200, 40});
+      TextButton(panel, "ClosePanorama", "Закрыть панораму", {0.5f, 1}, {0, -110}, {200, 40});
   const engine::Handle<PanoramaUIManager> uiHandle(ui);
   close.onClick.AddListener([uiHandle] {
     if (uiHandle.Exists()) uiHandle->DeactivateCurrentPanorama();

@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/projects/RoomSaver.h"
+#include "engine/gfx/RenderSystem.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -53,6 +57,29 @@ constexpr const char* kPanoFourWalls =
 PlanArea::PlanFloor& PanoFirstFloor() {
   PlanManager* plan = engine::World::Current().FindObjectOfType<PlanManager>();
   return *plan->Area()->FirstFloor();
+}
+
+// What the panorama camera sees now, at the screen size (the room camera, the main one, is off).
+engine::Texture2D PanoramaShot(PanoramaSystem::PanoramaCameraController& cam, bool withUi = false) {
+  engine::Texture2D image(2, 2);
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  if (!render) {
+    ADD_FAILURE() << "nothing is drawn";
+    return image;
+  }
+  const std::vector<std::uint8_t> png =
+      render->Screenshot(*cam.Cam(), engine::Camera::GetScreenWidth(), engine::Camera::GetScreenHeight(), withUi);
+  EXPECT_TRUE(image.LoadImage(std::span(png.data(), png.size())));
+  return image;
+}
+
+// With PANORAMA_SHOTS naming a folder, the picture is written there to be looked at.
+void KeepShot(const engine::Texture2D& image, const std::string& name) {
+  const char* folder = std::getenv("PANORAMA_SHOTS");
+  if (!folder) return;
+  const auto bytes = image.EncodeToPNG();
+  std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::set<std::int32_t> RoomIds() {
@@ -128,6 +155,7 @@ TEST(PanoramaRoad, AUrlPanoramaOpensFromItsEntryShowsItsPictureTurnsByDragAndClo
 
   program.Play(ClickShown(*engine::SceneObject::Find("PanoramasButton")), 5);
   ASSERT_TRUE(entry->GetSceneObject().ActiveInHierarchy()) << "the list opens";
+  KeepShot(program.Shot(true), "panorama-list.png");
   program.Play(ClickShown(entry->GetSceneObject()), 5);
   ASSERT_TRUE(testing_support::StepFramesUntil(program, [pan] { return pan->LoadedTexture() != nullptr; }, 20))
       << "the picture arrives";
@@ -145,7 +173,8 @@ TEST(PanoramaRoad, AUrlPanoramaOpensFromItsEntryShowsItsPictureTurnsByDragAndClo
   EXPECT_TRUE(close->ActiveInHierarchy());
 
   // The view along +z sees the picture's column at three quarters: its blue half.
-  const engine::Texture2D ahead = program.Shot();
+  const engine::Texture2D ahead = PanoramaShot(*cam, true);
+  KeepShot(ahead, "panorama-ahead.png");
   const engine::Color32 centre(ahead.GetPixel(ahead.GetWidth() / 2, ahead.GetHeight() / 2));
   EXPECT_GT(centre.b, 150);
   EXPECT_LT(centre.r, 80);
@@ -156,7 +185,7 @@ TEST(PanoramaRoad, AUrlPanoramaOpensFromItsEntryShowsItsPictureTurnsByDragAndClo
   program.Play(testing_support::Gesture({1850, 540}, {50, 540}, 12), 3);
   const float turned = engine::Mathf::DeltaAngle(yaw, cam->GetTransform().GetEulerAngles().y);
   EXPECT_NEAR(turned, -126, 3);
-  const engine::Texture2D left = program.Shot();
+  const engine::Texture2D left = PanoramaShot(*cam);
   const engine::Color32 seen(left.GetPixel(left.GetWidth() / 2, left.GetHeight() / 2));
   EXPECT_GT(seen.r, 150);
   EXPECT_LT(seen.b, 80);
@@ -165,6 +194,32 @@ TEST(PanoramaRoad, AUrlPanoramaOpensFromItsEntryShowsItsPictureTurnsByDragAndClo
   EXPECT_TRUE(roomCamera->GetSceneObject().ActiveSelf()) << "the room camera is back";
   EXPECT_FALSE(cam->GetSceneObject().ActiveSelf());
   EXPECT_FALSE(close->ActiveInHierarchy());
+}
+
+TEST(PanoramaRoad, APanoramaBakesTheRoomAroundItIntoItsCubeTexture) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  PanoramaManager* manager = PanoramaManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  Panorama* pan = manager->CreatePanorama(engine::Vector3(0, 1.5f, 0));
+  pan->Show();
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  ASSERT_NE(render, nullptr);
+  const std::vector<engine::Color32> before = render->ReadCubeFace(*pan->RenderTex(), engine::CubemapFace::NegativeY);
+  pan->StartTask(pan->BakeFromReflectionProbe(engine::Vector3(0.5f, 1.4f, 0.5f)));
+  EXPECT_FALSE(pan->Sphere()->ActiveSelf()) << "the sphere is out of its own picture";
+  ASSERT_TRUE(testing_support::StepFramesUntil(program, [pan] { return pan->Sphere()->ActiveSelf(); }, 20));
+  EXPECT_EQ(pan->GetTransform().GetPosition(), engine::Vector3(0.5f, 1.4f, 0.5f));
+  auto* probe = pan->GetSceneObject().GetComponent<engine::ReflectionProbe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_FALSE(probe->IsEnabled());
+  // Looking down, the face shows the room's floor: it is no longer the empty (black) target.
+  const std::vector<engine::Color32> floor = render->ReadCubeFace(*pan->RenderTex(), engine::CubemapFace::NegativeY);
+  ASSERT_EQ(floor.size(), before.size());
+  const engine::Color32 middle = floor[floor.size() / 2 + Panorama::RENDER_SIZE / 2];
+  EXPECT_GT(middle.r + middle.g + middle.b, 60);
+  EXPECT_NE(floor, before);
 }
 
 }  // namespace
