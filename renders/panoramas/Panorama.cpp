@@ -6,6 +6,7 @@
 #include "content/TexturesLoader.h"
 #include "core/utils/UtilsHierarchy.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/QualitySettings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Material.h"
 #include "engine/render/ReflectionProbe.h"
@@ -185,6 +186,13 @@ void Panorama::SendRenderRequest() {
 engine::Task Panorama::BakeFromReflectionProbe(engine::Vector3 position) {
   if (engine::SceneObject* sphere = sphereGo.Get()) sphere->SetActive(false);
   GetTransform().SetPosition(position);
+  // The renderer draws no realtime probe while the quality forbids them: the bake would wait for
+  // ever with the sphere off.
+  if (!engine::QualitySettings::GetRealtimeReflectionProbes()) {
+    engine::Log::Error("Realtime reflection probes are off: the panorama is not baked");
+    if (engine::SceneObject* sphere = sphereGo.Get()) sphere->SetActive(true);
+    co_return;
+  }
   engine::ReflectionProbe* probe = GetSceneObject().GetComponent<engine::ReflectionProbe>();
   if (!probe) probe = GetSceneObject().AddComponent<engine::ReflectionProbe>();
   probe->SetEnabled(true);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/TextureContainer.h"
+#include "engine/gfx/QualitySettings.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
 #include "engine/math/Mathf.h"
@@ -265,6 +266,17 @@ TEST_F(PanoramaSystemTest, ADestroyedPanoramaClearsTheShowingMarkOfItsTextureEnt
   EXPECT_TRUE(pan->LoadFromUrlStarted());
   EXPECT_TRUE(log.Has(engine::LogType::Error, "No texture loader for panorama"));
   EXPECT_TRUE(pan->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(PanoramaSystemTest, ABakeWhileRealtimeProbesAreOffEndsAtOnceWithTheSphereShown) {
+  Panorama* pan = manager->CreatePanorama(Vector3(0, 0, 0));
+  pan->Show();
+  engine::QualitySettings::SetRealtimeReflectionProbes(false);
+  pan->StartTask(pan->BakeFromReflectionProbe(Vector3(1, 1, 1)));
+  engine::QualitySettings::Reset();
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "the panorama is not baked"));
+  EXPECT_TRUE(pan->Sphere()->ActiveSelf());
+  EXPECT_EQ(pan->GetTransform().GetPosition(), Vector3(1, 1, 1));
 }
 
 /* CAMERA */
