@@ -259,7 +259,7 @@ TEST_F(PanoramaSystemTest, RoomPanoramasTakeTheRoomsIdsAndARoomFoundAgainKeepsIt
   EXPECT_EQ(manager->CreatePanorama(static_cast<PlanRoom*>(nullptr)), nullptr);
 }
 
-TEST_F(PanoramaSystemTest, ADestroyedPanoramaClearsTheShowingMarkOfItsTextureEntry) {
+TEST_F(PanoramaSystemTest, AnActivationWithoutATextureLoaderIsLoggedAndStillShowsThePanorama) {
   Panorama* pan = manager->CreateURLPanorama("http://127.0.0.1:1/c.jpg");
   // No texture loader in this scene: activation still shows the panorama, with an error logged.
   EXPECT_TRUE(pan->Activate());

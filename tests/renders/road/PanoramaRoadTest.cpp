@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "content/TextureContainer.h"
 #include "core/projects/RoomSaver.h"
 #include "engine/gfx/RenderSystem.h"
 #include "engine/math/Mathf.h"
@@ -194,6 +195,16 @@ TEST(PanoramaRoad, AUrlPanoramaOpensFromItsEntryShowsItsPictureTurnsByDragAndClo
   EXPECT_TRUE(roomCamera->GetSceneObject().ActiveSelf()) << "the room camera is back";
   EXPECT_FALSE(cam->GetSceneObject().ActiveSelf());
   EXPECT_FALSE(close->ActiveInHierarchy());
+
+  // Destroyed (as a plan load destroys position panoramas), it gives its loader entry up.
+  TextureContainer* container = pan->HeldTextureContainer();
+  ASSERT_NE(container, nullptr);
+  EXPECT_TRUE(container->isShowing);
+  manager->DestroyCurrentPanorama();
+  program.Frames(2);
+  EXPECT_TRUE(manager->AllPanorams().empty());
+  EXPECT_EQ(ui->GetEntryUI(pan), nullptr);
+  EXPECT_FALSE(container->isShowing);
 }
 
 TEST(PanoramaRoad, APanoramaBakesTheRoomAroundItIntoItsCubeTexture) {
