@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "plan/PlanManager.h"
 #include "renders/orders/OctaneComponents.h"
 #include "renders/panoramas/PanoramaManager.h"
 #include "renders/panoramas/PanoramaUIManager.h"
@@ -142,7 +143,16 @@ PanoramaManager& BuildPanoramaViewer(engine::SceneObject& managers, engine::Scen
   ui->onPanoramaDeActivate.Add([closeHandle] {
     if (closeHandle.Exists()) closeHandle->SetActive(false);
   });
-  panel.SetActive(true);
+  // Panoramas are a 3D matter: in the plan's 2D views the bottom middle holds the plan's own
+  // panel, and the icons would stand over the drawing.
+  PlanManager* plan = PlanManager::Inst.Get();
+  panel.SetActive(!plan || !plan->Is2dMode());
+  if (plan) {
+    const engine::Handle<engine::SceneObject> panelHandle(&panel);
+    plan->onSwitchViewMode.Add([panelHandle](PlanViewMode mode) {
+      if (panelHandle.Exists()) panelHandle->SetActive(mode == PlanViewMode::_3D);
+    });
+  }
   return *manager;
 }
 

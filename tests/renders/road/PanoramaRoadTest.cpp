@@ -1,5 +1,5 @@
-// The panorama viewer through the program itself (its start scene, headless): one room panorama
-// per room of the plan, with the room's id, the same ids when the saved project is opened again
+// The panorama viewer through the program itself (its start scene, headless): its UI in the 3D
+// view only; one room panorama per room of the plan, with the room's id, the same ids when the saved project is opened again
 // after a new start (the start room's panorama cleared first); a URL panorama made through the
 // program's manager for a picture on the local test server, activated by a click on its list
 // entry: the picture arrives on the sphere, the room camera goes off and the panorama camera
@@ -104,7 +104,13 @@ TEST(PanoramaRoad, EveryRoomHasItsPanoramaWhoseIdTheReopenedProjectKeeps) {
     program.Frames(5);
     ASSERT_NE(PanoramaManager::Instance(), nullptr);
     EXPECT_EQ(PanoramaIds(), RoomIds()) << "the default room's panorama";
-    program.Play(std::string(kPanoWallsMode) + kPanoFourWalls + kPanoThreeD);
+    const engine::SceneObject* button = engine::SceneObject::Find("PanoramasButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->ActiveInHierarchy());
+    program.Play(std::string(kPanoWallsMode) + kPanoFourWalls);
+    EXPECT_FALSE(button->ActiveInHierarchy()) << "the panorama UI stays out of the 2D plan";
+    program.Play(kPanoThreeD, 10);
+    EXPECT_TRUE(button->ActiveInHierarchy());
     ASSERT_EQ(PanoFirstFloor().RoomsCount(), 2);
     ids = RoomIds();
     EXPECT_EQ(PanoramaIds(), ids);
