@@ -136,12 +136,22 @@ PanoramaManager& BuildPanoramaViewer(engine::SceneObject& managers, engine::Scen
   });
   close.GetSceneObject().SetActive(false);
   const engine::Handle<engine::SceneObject> closeHandle(&close.GetSceneObject());
-  ui->onPanoramaActivate.Add([closeHandle, listHandle] {
+  // The icons of the other panoramas show inside the viewer; over the room view they would stand
+  // on the toolbars wherever the plan's points fall.
+  panel.SetActive(true);
+  engine::Handle<engine::SceneObject> iconsHandle;
+  if (engine::ui::RectTransform* icons = ui->IconsRoot()) {
+    iconsHandle = &icons->GetSceneObject();
+    icons->GetSceneObject().SetActive(false);
+  }
+  ui->onPanoramaActivate.Add([closeHandle, listHandle, iconsHandle] {
     if (closeHandle.Exists()) closeHandle->SetActive(true);
     if (listHandle.Exists()) listHandle->SetActive(false);
+    if (iconsHandle.Exists()) iconsHandle->SetActive(true);
   });
-  ui->onPanoramaDeActivate.Add([closeHandle] {
+  ui->onPanoramaDeActivate.Add([closeHandle, iconsHandle] {
     if (closeHandle.Exists()) closeHandle->SetActive(false);
+    if (iconsHandle.Exists()) iconsHandle->SetActive(false);
   });
   // Panoramas are a 3D matter: in the plan's 2D views the bottom middle holds the plan's own
   // panel, and the icons would stand over the drawing.
