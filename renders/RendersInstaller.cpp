@@ -11,6 +11,7 @@
 #include "renders/orders/OctaneRenderController.h"
 #include "renders/orders/OctaneRenderData.h"
 #include "renders/orders/ProductService.h"
+#include "renders/panoramas/PanoramaViewerBuilder.h"
 #include "renders/ui/OctaneRenderItem.h"
 #include "renders/ui/OctaneRenderViewer.h"
 #include "core/base/Provider.h"
@@ -210,7 +211,7 @@ OctaneRenderViewer& BuildViewer(engine::SceneObject& canvasObject) {
 
 void InstallRenders(StartScene& scene) {
   engine::SceneObject& managers = scene.Managers();
-  managers.AddComponent<OctaneClient>();
+  auto* client = managers.AddComponent<OctaneClient>();
   managers.AddComponent<OctaneWebInterface>();
   auto* data = managers.AddComponent<OctaneRenderData>();
   managers.AddComponent<ProductSystem::ApiProductNetController>();
@@ -274,6 +275,8 @@ void InstallRenders(StartScene& scene) {
   panelObject.SetActive(false);
   // Made inactive, so that it takes the slot only when the panel is first shown.
   panelObject.AddComponent<ScreenshotSlotPanel>()->screenshotPanel = panel;
+
+  PanoramaSystem::BuildPanoramaViewer(managers, canvasObject, client);
 }
 
 }  // namespace DuduverudIzeriv

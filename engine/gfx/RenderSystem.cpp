@@ -1526,6 +1526,16 @@ void RenderSystem::CaptureProbe(ReflectionProbe& probe) {
   const int size = std::clamp(probe.GetResolution(), 16, 2048);
   Impl::ProbeCube& cube = im.CubeFor(probe, size);
   const GLuint texture = cube.texture, framebuffer = cube.framebuffer;
+  // A cube render texture named by the request gets each face too, at its own size.
+  auto* requested = dynamic_cast<RenderTexture*>(probe.GetRequestedTarget());
+  if (requested && !requested->IsCube()) requested = nullptr;
+  GLuint requestedTexture = 0;
+  int requestedSize = 0;
+  if (requested) {
+    const detail::GpuTarget& t = im.gpu.GetTarget(*requested);
+    requestedTexture = t.color;
+    requestedSize = t.width;
+  }
   RenderTexture* target = RenderTexture::GetTemporary(size, size, 24);
   // A camera of its own for the six views, gone again before any other camera draws.
   SceneObject* eye = SceneObject::Create("Reflection Probe Camera");
@@ -1557,6 +1567,11 @@ void RenderSystem::CaptureProbe(ReflectionProbe& probe) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, size, size, 0, size, size, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (requestedTexture) {
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face,
+                             requestedTexture, 0);
+      glBlitFramebuffer(0, 0, size, size, 0, requestedSize, requestedSize, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
   }
   probePass_ = false;
   Object::DestroyImmediate(eye);
@@ -1590,6 +1605,29 @@ std::vector<Color32> RenderSystem::ReadPixels(RenderTexture* target, int x, int 
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
+}
+
+std::vector<Color32> RenderSystem::ReadCubeFace(RenderTexture& cube, CubemapFace face) {
+  if (!cube.IsCube()) return {};
+  context_.MakeCurrent();
+  const detail::GpuTarget& t = impl_->gpu.GetTarget(cube);
+  const int size = t.width;
+  std::vector<Color32> pixels(static_cast<std::size_t>(size) * size);
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<int>(face),
+                         t.color, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &fbo);
+  // GL counts cube-map rows from the top of each face; Cubemap rows start at the bottom.
+  std::vector<Color32> flipped(pixels.size());
+  for (int y = 0; y < size; ++y)
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * size, size,
+                flipped.begin() + static_cast<std::ptrdiff_t>(size - 1 - y) * size);
+  return flipped;
 }
 
 bool RenderSystem::ReadPixels(RenderTexture* source, int x, int y, int width, int height, Texture2D& destination,

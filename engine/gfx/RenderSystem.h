@@ -20,6 +20,7 @@
 #include "engine/gfx/GraphicsContext.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Cubemap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
@@ -75,6 +76,9 @@ class RenderSystem {
   std::vector<Color32> ReadScreen();
   // Pixels of a target (null: the screen); empty for a rectangle outside it.
   std::vector<Color32> ReadPixels(RenderTexture* target, int x, int y, int width, int height);
+  // The pixels of one face of a cube target (size × size, row 0 at the bottom as in Cubemap);
+  // empty for a 2D target.
+  std::vector<Color32> ReadCubeFace(RenderTexture& cube, CubemapFace face);
   // Reads a width × height block at (x, y) of a target (null: the screen) into `destination` at
   // (destX, destY); false (error logged, texture unchanged) when a block lies outside either.
   bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, Texture2D& destination, int destX,

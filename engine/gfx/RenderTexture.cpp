@@ -24,8 +24,17 @@ RenderTexture::RenderTexture(int width, int height, int depthBits)
   SetWrapMode(TextureWrapMode::Clamp);
 }
 
+RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
+    : RenderTexture(width, height, depthBits) {
+  format_ = format;
+}
+
 RenderTexture* RenderTexture::Create(int width, int height, int depthBits) {
   return Assets::Create<RenderTexture>(width, height, depthBits);
+}
+
+RenderTexture* RenderTexture::Create(int width, int height, int depthBits, RenderTextureFormat format) {
+  return Assets::Create<RenderTexture>(width, height, depthBits, format);
 }
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBits) {

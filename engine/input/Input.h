@@ -29,6 +29,8 @@ class Input {
   static int TouchCount() { return State().TouchCount(); }
   static Touch GetTouch(int index) { return State().GetTouch(index); }
   static const TouchGestures& Gestures() { return State().Gestures(); }
+  static const Gyroscope& Gyro() { return State().Gyro(); }
+  static void SetGyroEnabled(bool enabled) { State().SetGyroEnabled(enabled); }
 };
 
 class Screen {

@@ -35,6 +35,9 @@ class InputDriver {
   void PinchEnd(Vector2 center, float distance);
   void SetScreen(int width, int height, float dpi = 96) { state_->QueueScreenSize(width, height, dpi); }
   void SetSafeArea(Rect area) { state_->QueueSafeArea(area); }
+  // A device with a gyroscope that reports `attitude`; SetNoGyroscope: a device without one.
+  void SetGyroscope(Quaternion attitude) { state_->QueueGyroscope(true, attitude); }
+  void SetNoGyroscope() { state_->QueueGyroscope(false, Quaternion::Identity()); }
 
  private:
   InputState* state_;

@@ -99,6 +99,11 @@ void InputState::BeginFrame() {
       case RawEvent::Kind::SafeArea:
         safeArea_ = e.rect;
         break;
+      case RawEvent::Kind::Gyro:
+        gyro_.supported = e.pressed;
+        gyro_.attitude = e.pressed ? e.rotation : Quaternion::Identity();
+        if (!e.pressed) gyro_.enabled = false;
+        break;
     }
   }
   // The first position reported is where the pointer is, not a movement from the origin: a drag
@@ -332,6 +337,18 @@ void InputState::QueueSafeArea(Rect area) {
   RawEvent e;
   e.kind = RawEvent::Kind::SafeArea;
   e.rect = area;
+  queue_.push_back(std::move(e));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void InputState::QueueGyroscope(bool supported, Quaternion attitude) {
+  RawEvent e;
+  e.kind = RawEvent::Kind::Gyro;
+  e.pressed = supported;
+  e.rotation = attitude;
   queue_.push_back(std::move(e));
 }
 

@@ -14,12 +14,21 @@
 #include "engine/input/Touch.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
 
 enum class CursorMode { Auto, ForceSoftware };
+
+// The device's gyroscope: whether the device has one, whether the program switched it on, and the
+// device's orientation it reports (identity while none is reported).
+struct Gyroscope {
+  bool supported = false;
+  bool enabled = false;
+  Quaternion attitude = Quaternion::Identity();
+};
 
 inline constexpr float kMouseAxisScale = 0.1f;  // "Mouse X"/"Mouse Y" per pixel of movement
 inline constexpr float kWheelAxisScale = 0.1f;  // "Mouse ScrollWheel" per notch
@@ -71,6 +80,12 @@ class InputState {
   bool MouseAsTouch() const { return mouseAsTouch_; }
   void SetMouseAsTouch(bool on) { mouseAsTouch_ = on; }
 
+  /* GYROSCOPE */
+  const Gyroscope& Gyro() const { return gyro_; }
+  bool SupportsGyroscope() const { return gyro_.supported; }
+  // The program switches the gyroscope on or off; it stays off without one.
+  void SetGyroEnabled(bool enabled) { gyro_.enabled = enabled && gyro_.supported; }
+
   /* SCREEN */
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
@@ -98,10 +113,12 @@ class InputState {
   void QueueTouch(int fingerId, Vector2 position, TouchPhase phase);
   void QueueScreenSize(int width, int height, float dpi);
   void QueueSafeArea(Rect area);
+  // The device has a gyroscope (or not) and reports this orientation; without one it is off.
+  void QueueGyroscope(bool supported, Quaternion attitude);
 
  private:
   struct RawEvent {
-    enum class Kind { Key, MouseButton, MouseMove, Wheel, Text, Touch, Screen, SafeArea };
+    enum class Kind { Key, MouseButton, MouseMove, Wheel, Text, Touch, Screen, SafeArea, Gyro };
     Kind kind = Kind::Key;
     KeyCode key = KeyCode::None;
     int index = 0;  // mouse button or finger id
@@ -111,6 +128,7 @@ class InputState {
     std::string text;
     TouchPhase phase = TouchPhase::Began;
     Rect rect;
+    Quaternion rotation = Quaternion::Identity();
   };
   struct Finger {
     int id;
@@ -145,6 +163,7 @@ class InputState {
   float dpi_ = 96;
   Rect safeArea_;
   bool resized_ = false;
+  Gyroscope gyro_;
   bool cursorVisible_ = true;
   Handle<Object> cursorTexture_;
   Vector2 cursorHotSpot_;

@@ -5,12 +5,15 @@
 // and again on RenderProbe; realtime probes render when first seen (OnAwake), every frame
 // (EveryFrame) or on RenderProbe (ViaScripting), and only while QualitySettings allows realtime
 // probes; custom probes show the cube map given to them. The renderer draws at most one probe
-// per frame, requests first. No lifecycle steps.
+// per frame, requests first. A request may name a cube render texture that the faces are drawn
+// into as well (at that target's size); the probe's own cube map is drawn all the same. No
+// lifecycle steps.
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Cubemap.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -57,12 +60,23 @@ class ReflectionProbe final : public Component {
 
   // Asks for one render; returns the request's number.
   int RenderProbe() { return ++renders_; }
+  // The same, drawing the faces into `targetTexture` too (a cube RenderTexture; another texture,
+  // or none, is not drawn into). A later request before the draw replaces the target.
+  int RenderProbe(Texture* targetTexture) {
+    target_ = targetTexture;
+    return ++renders_;
+  }
+  // For the renderer: the target of the pending request, or null.
+  Texture* GetRequestedTarget() const { return target_.Get(); }
   int RenderCount() const { return renders_; }
   // True once the renderer has drawn the probe after request `renderId`.
   bool IsFinishedRendering(int renderId) const { return renderId <= rendered_; }
   // For the renderer: a request not drawn yet; and that the probe was drawn up to now.
   bool HasPendingRequest() const { return renders_ > rendered_; }
-  void MarkRendered() { rendered_ = renders_; }
+  void MarkRendered() {
+    rendered_ = renders_;
+    target_ = Handle<Texture>();
+  }
 
  private:
   ReflectionProbeMode mode_ = ReflectionProbeMode::Baked;
@@ -77,6 +91,7 @@ class ReflectionProbe final : public Component {
   ReflectionProbeClearFlags clearFlags_ = ReflectionProbeClearFlags::Skybox;
   Color background_{0.192f, 0.301f, 0.475f, 0.0f};
   Handle<Cubemap> custom_;
+  Handle<Texture> target_;
   int renders_ = 0;
   int rendered_ = 0;
 };

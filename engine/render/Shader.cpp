@@ -33,7 +33,9 @@ std::vector<ShaderProperty> StandardProperties(bool specular) {
   return p;
 }
 
-// Besides the shaders the header lists: "Unlit/Transparent", the sky boxes "Skybox/Procedural", "Skybox/6 Sided" and
+// Besides the shaders the header lists: "Cubemap/EquirectangularUnlit" (the inside of a sphere,
+// unlit, its main texture an equirectangular picture laid by the sphere's longitude and latitude
+// as the viewer at the centre sees it), "Unlit/Transparent", the sky boxes "Skybox/Procedural", "Skybox/6 Sided" and
 // "Skybox/Cubemap", the phone group "Mobile/Diffuse", "Mobile/Transparent", "Mobile/Transparent
 // Cutout" and "Mobile/Reflective Cubemap", the gizmo lines "Custom/GLShader", the replacement
 // shaders of depth passes, "Hidden/EdgeLines" for full-screen
@@ -60,6 +62,7 @@ std::map<std::string, ShaderDefinition, std::less<>>& Definitions() {
     add({"Unlit/Color", {Col("_Color")}, kRenderQueueGeometry, opaque});
     add({"Unlit/Texture", {Tex("_MainTex")}, kRenderQueueGeometry, opaque});
     add({"Unlit/Transparent", {Col("_Color"), Tex("_MainTex")}, kRenderQueueTransparent, transparent});
+    add({"Cubemap/EquirectangularUnlit", {Tex("_MainTex"), Flt("_Cull", 1.0f)}, kRenderQueueGeometry, opaque});
     // Sky boxes: the procedural sky, six images, or one cube map.
     add({"Skybox/Procedural",
          {Col("_SkyTint", {0.5f, 0.5f, 0.5f, 1}), Col("_GroundColor", {0.369f, 0.349f, 0.341f, 1}),

@@ -348,8 +348,10 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh) {
 
 GLuint GpuResources::GetTexture(const Texture* texture, bool srgb) {
   if (!texture) return white_;
-  if (auto* target = dynamic_cast<const RenderTexture*>(texture))
-    return GetTarget(const_cast<RenderTexture&>(*target)).color;
+  if (auto* target = dynamic_cast<const RenderTexture*>(texture)) {
+    const GpuTarget& gpu = GetTarget(const_cast<RenderTexture&>(*target));
+    return gpu.cube ? white_ : gpu.color;
+  }
   auto* image = dynamic_cast<const Texture2D*>(texture);
   if (!image) return white_;
   const std::uint64_t fingerprint = Fingerprint(*image);
@@ -399,8 +401,9 @@ GLuint GpuResources::GetCubemap(const Cubemap& cube) {
 GpuTarget& GpuResources::GetTarget(RenderTexture& target) {
   auto [it, fresh] = targets_.try_emplace(target.GetId());
   GpuTarget& gpu = it->second;
+  const bool cube = target.IsCube(), half = target.GetFormat() == RenderTextureFormat::ARGBHalf;
   if (!fresh && gpu.width == target.GetWidth() && gpu.height == target.GetHeight() &&
-      gpu.depthBits == target.GetDepth())
+      gpu.depthBits == target.GetDepth() && gpu.cube == cube && gpu.half == half)
     return gpu;
   if (!fresh) {
     glDeleteFramebuffers(1, &gpu.framebuffer);
@@ -410,22 +413,41 @@ GpuTarget& GpuResources::GetTarget(RenderTexture& target) {
   }
   // Made in the middle of a pass (a material showing a target not drawn yet): the pass's
   // framebuffer, texture and scissor stay as they were.
-  GLint framebuffer = 0, texture = 0;
+  GLint framebuffer = 0, texture = 0, cubeTexture = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  glGetIntegerv(GL_TEXTURE_BINDING_CUBE_MAP, &cubeTexture);
   const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
   GLfloat clearColor[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
   gpu.width = target.GetWidth();
   gpu.height = target.GetHeight();
   gpu.depthBits = target.GetDepth();
+  gpu.cube = cube;
+  gpu.half = half;
+  const GLint format = half ? GL_RGBA16F : GL_RGBA8;
+  const GLenum type = half ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
   glGenTextures(1, &gpu.color);
-  glBindTexture(GL_TEXTURE_2D, gpu.color);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gpu.width, gpu.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  SetSampling(target, false);
+  if (cube) {
+    // Square faces: the larger side counts.
+    gpu.width = gpu.height = std::max(gpu.width, gpu.height);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, gpu.color);
+    for (int f = 0; f < 6; ++f)
+      glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, format, gpu.width, gpu.width, 0, GL_RGBA, type, nullptr);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+      glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, static_cast<GLuint>(cubeTexture));
+  } else {
+    glBindTexture(GL_TEXTURE_2D, gpu.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, gpu.width, gpu.height, 0, GL_RGBA, type, nullptr);
+    SetSampling(target, false);
+  }
   glGenFramebuffers(1, &gpu.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.color, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X : GL_TEXTURE_2D,
+                         gpu.color, 0);
   if (gpu.depthBits > 0) {
     glGenRenderbuffers(1, &gpu.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);

@@ -41,6 +41,7 @@ struct GpuTexture {
 struct GpuTarget {
   GLuint framebuffer = 0, color = 0, depth = 0;
   int width = 0, height = 0, depthBits = 0;
+  bool cube = false, half = false;  // a cube map (the framebuffer holds its +x face); 16-bit float
 };
 
 class GpuResources {
@@ -56,7 +57,8 @@ class GpuResources {
 
   // Null for a mesh with nothing to draw.
   const GpuMesh* GetMesh(const Mesh& mesh);
-  // The GL texture of a Texture2D or RenderTexture; a 1 × 1 white texture for null or others.
+  // The GL texture of a Texture2D or 2D RenderTexture; a 1 × 1 white texture for null or others
+  // (a cube target included).
   // With `srgb` a Texture2D holding colours is stored as sRGB (sampling gives linear values); its
   // raw copy (for data such as normal maps) is kept apart, for textures read both ways.
   GLuint GetTexture(const Texture* texture, bool srgb = false);

@@ -21,7 +21,8 @@ Lighting LightingOf(const std::string& name) {
   if (name == "Standard") return Lighting::Standard;
   if (name == "Standard (Specular setup)") return Lighting::StandardSpecular;
   if (name == "Hidden/InternalErrorShader") return Lighting::Error;
-  if (name == "Hidden/Internal-Colored" || name == "Custom/GLShader" || Starts(name, "Unlit/") || Starts(name, "UI/") ||
+  if (name == "Hidden/Internal-Colored" || name == "Custom/GLShader" || Starts(name, "Unlit/") ||
+      name == "Cubemap/EquirectangularUnlit" || Starts(name, "UI/") ||
       Starts(name, "Sprites/") || Starts(name, "Skybox/"))
     return Lighting::Unlit;
   // The simple lit families, desktop and phone.
@@ -93,6 +94,8 @@ MaterialState ReadMaterial(const Material* material) {
     const Vector2 scale = material->GetTextureScale("_MainTex");
     const Vector2 offset = material->GetTextureOffset("_MainTex");
     s.mainST = {scale.x, scale.y, offset.x, offset.y};
+    // Seen from inside, the sphere's longitude runs the other way: the picture is mirrored back.
+    if (name == "Cubemap/EquirectangularUnlit") s.mainST = {-scale.x, scale.y, offset.x + scale.x, offset.y};
   }
   if (has("_Metallic")) s.metallic = material->GetFloat("_Metallic");
   if (has("_Glossiness")) s.glossiness = material->GetFloat("_Glossiness");

@@ -566,5 +566,101 @@ TEST_F(EnvironmentRender, AProgramThatFailsToBuildIsNamedAndTheErrorShaderDrawsI
   }
 }
 
+/* CUBE RENDER TEXTURES */
+
+// Six walls around the origin, each of its own colour: +x red, −x green, +y blue, −y yellow,
+// +z white, −z magenta.
+void ColouredCubeRoom(float half) {
+  struct Wall {
+    Vector3 at, euler;
+    Color color;
+  };
+  const Wall walls[] = {{{half, 0, 0}, {0, 90, 0}, Color::Red()},        {{-half, 0, 0}, {0, -90, 0}, Color::Green()},
+                        {{0, half, 0}, {-90, 0, 0}, Color::Blue()},      {{0, -half, 0}, {90, 0, 0}, Color(1, 1, 0, 1)},
+                        {{0, 0, half}, {0, 0, 0}, Color::White()},       {{0, 0, -half}, {0, 180, 0}, Color(1, 0, 1, 1)}};
+  for (const Wall& w : walls) {
+    SceneObject* o = GfxFixture::MakeShape(PrimitiveType::Quad, w.at, GfxFixture::MakeMaterial("Unlit/Color", w.color));
+    o->GetTransform().SetEulerAngles(w.euler);
+    o->GetTransform().SetLocalScale({4 * half, 4 * half, 1});
+  }
+}
+
+TEST_F(EnvironmentRender, AProbeDrawsItsFacesIntoAHalfFloatCubeTargetOnRequest) {
+  ColouredCubeRoom(3);
+  MakeCamera();
+  RenderTexture* cube = RenderTexture::Create(32, 32, 0, RenderTextureFormat::ARGBHalf);
+  cube->SetDimension(TextureDimension::Cube);
+  EXPECT_TRUE(cube->IsCube());
+  EXPECT_EQ(cube->GetFormat(), RenderTextureFormat::ARGBHalf);
+  EXPECT_EQ(cube->GetDepth(), 0);
+  // A 2D target has no faces to read; a cube target shown on a 2D surface is white.
+  EXPECT_TRUE(render->ReadCubeFace(*RenderTexture::Create(8, 8, 0), CubemapFace::PositiveX).empty());
+
+  SceneObject* probeObject = SceneObject::Create("probe");
+  ReflectionProbe* probe = probeObject->AddComponent<ReflectionProbe>();
+  probe->SetMode(ReflectionProbeMode::Realtime);
+  probe->SetRefreshMode(ReflectionProbeRefreshMode::ViaScripting);
+  probe->SetResolution(64);
+  Frame();
+  // Not asked yet: the target stays empty.
+  EXPECT_EQ(At(render->ReadCubeFace(*cube, CubemapFace::PositiveX), 16, 16, 32).r, 0);
+
+  const int request = probe->RenderProbe(cube);
+  EXPECT_FALSE(probe->IsFinishedRendering(request));
+  Frame();
+  EXPECT_TRUE(probe->IsFinishedRendering(request));
+  EXPECT_EQ(probe->GetRequestedTarget(), nullptr);
+  struct Case {
+    CubemapFace face;
+    Color wall;
+  };
+  const Case cases[] = {{CubemapFace::PositiveX, Color::Red()},      {CubemapFace::NegativeX, Color::Green()},
+                        {CubemapFace::PositiveY, Color::Blue()},     {CubemapFace::NegativeY, Color(1, 1, 0, 1)},
+                        {CubemapFace::PositiveZ, Color::White()},    {CubemapFace::NegativeZ, Color(1, 0, 1, 1)}};
+  for (const Case& c : cases) {
+    const std::vector<Color32> face = render->ReadCubeFace(*cube, c.face);
+    ASSERT_EQ(face.size(), 32u * 32u);
+    EXPECT_TRUE(Near(At(face, 16, 16, 32), c.wall, 6)) << "face " << static_cast<int>(c.face);
+  }
+
+  // A plain request afterwards leaves the cube target as it was drawn.
+  probeObject->GetTransform().SetPosition({2, 0, 0});
+  probe->RenderProbe();
+  Frame();
+  EXPECT_TRUE(Near(At(render->ReadCubeFace(*cube, CubemapFace::NegativeX), 16, 16, 32), Color::Green(), 6));
+}
+
+// The panorama shader: a viewer inside a sphere sees the equirectangular picture unmirrored, its
+// columns (longitude) running to the right as the view turns right.
+TEST_F(EnvironmentRender, TheEquirectangularShaderShowsThePictureFromInsideTheSphere) {
+  Shader* shader = Shader::Find("Cubemap/EquirectangularUnlit");
+  ASSERT_NE(shader, nullptr);
+  // Four columns of the picture: red, green, blue, white.
+  const int w = 64, h = 8;
+  std::vector<Color32> pixels;
+  const Color32 quarters[] = {Color32(255, 0, 0, 255), Color32(0, 255, 0, 255), Color32(0, 0, 255, 255),
+                              Color32(255, 255, 255, 255)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) pixels.push_back(quarters[x * 4 / w]);
+  Texture2D* picture = Solid(w, h, pixels);
+  picture->SetFilterMode(FilterMode::Point);
+  Material* material = Material::Create(shader);
+  material->SetTexture("_MainTex", picture);
+  SceneObject* sphere = MakeShape(PrimitiveType::Sphere, {0, 0, 0}, material);
+  sphere->GetTransform().SetLocalScale({2, 2, 2});
+  Camera* camera = MakeCamera();
+  camera->SetNearClipPlane(0.1f);
+  const std::vector<Color32> seen = Frame();
+  // Looking along +z the view's centre is at longitude 3/4 of the picture: to its left the blue
+  // quarter, to its right the white one. Outside (culled) nothing of the sphere would show.
+  const Color32 left = At(seen, kW / 4, kH / 2, kW), right = At(seen, 3 * kW / 4, kH / 2, kW);
+  EXPECT_TRUE(Near(left, Color::Blue(), 6));
+  EXPECT_TRUE(Near(right, Color::White(), 6));
+  camera->GetTransform().SetEulerAngles({0, 180, 0});
+  const std::vector<Color32> behind = Frame();
+  EXPECT_TRUE(Near(At(behind, kW / 4, kH / 2, kW), Color::Red(), 6));
+  EXPECT_TRUE(Near(At(behind, 3 * kW / 4, kH / 2, kW), Color::Green(), 6));
+}
+
 }  // namespace
 }  // namespace engine::gfxtest

@@ -236,3 +236,36 @@ TEST(InputStateTest, EachWorldHasItsOwnInput) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(InputStateGyroTest, TheDriverReportsTheGyroscopeWhichTheProgramSwitchesOnOnlyWhereThereIsOne) {
+  World world;
+  InputDriver drive;
+  world.Step(1.0f / 60);
+  // No gyroscope: switching it on leaves it off, the attitude stays the identity.
+  Input::SetGyroEnabled(true);
+  EXPECT_FALSE(Input::Gyro().supported);
+  EXPECT_FALSE(Input::Gyro().enabled);
+  EXPECT_EQ(Input::Gyro().attitude, Quaternion::Identity());
+
+  const Quaternion turned = Quaternion::Euler(0, 90, 0);
+  drive.SetGyroscope(turned);
+  EXPECT_FALSE(Input::Gyro().supported);  // at the next frame, as a device would
+  world.Step(1.0f / 60);
+  EXPECT_TRUE(Input::Gyro().supported);
+  EXPECT_EQ(Input::Gyro().attitude, turned);
+  Input::SetGyroEnabled(true);
+  EXPECT_TRUE(Input::Gyro().enabled);
+
+  // The device loses it: off again, identity.
+  drive.SetNoGyroscope();
+  world.Step(1.0f / 60);
+  EXPECT_FALSE(Input::Gyro().supported);
+  EXPECT_FALSE(Input::Gyro().enabled);
+  EXPECT_EQ(Input::Gyro().attitude, Quaternion::Identity());
+}
+
+}  // namespace
+}  // namespace engine
