@@ -21,13 +21,8 @@ void MavrenstockExport::InitPriceReader() {
 void MavrenstockExport::Export() {
   InitPriceReader();
   MavrenstockRouter* router = mavrenstockRouter.Get();
-  if (!router) {
-    router_kit::ShowNoPricesAlert();
-    return;
-  }
-  router->ClearExportModulesData();
-  if (RoomTestGUI* editor = roomTestGUI.Get()) editor->UpdateModulesPrice();
-  WriteDataToExcel(router->ExportModulesData());
+  if (router_kit::RepriceIntoExportLines(router, roomTestGUI.Get()))
+    WriteDataToExcel(router->ExportModulesData());
 }
 
 }  // namespace DuduverudIzeriv

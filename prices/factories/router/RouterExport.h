@@ -23,4 +23,18 @@ Router* ActiveRouterOf(const ExelManager* manager, Router* previous) {
 // confirming button.
 void ShowNoPricesAlert();
 
+// An exporter's export of a router that records its own lines: without a router the alert and
+// false; else the router's lines are cleared and the room priced again, which records them anew,
+// and true (the caller then writes the router's lines).
+template <class Router, class Editor>
+bool RepriceIntoExportLines(Router* router, Editor* editor) {
+  if (!router) {
+    ShowNoPricesAlert();
+    return false;
+  }
+  router->ClearExportModulesData();
+  if (editor) editor->UpdateModulesPrice();
+  return true;
+}
+
 }  // namespace DuduverudIzeriv::router_kit

@@ -53,13 +53,8 @@ void VantaExport::InitPriceReader() {
 void VantaExport::Export() {
   InitPriceReader();
   VantaRouter* router = vantaRouter.Get();
-  if (!router) {
-    router_kit::ShowNoPricesAlert();
-    return;
-  }
-  router->ClearExportModulesData();
-  if (RoomTestGUI* editor = roomTestGUI.Get()) editor->UpdateModulesPrice();
-  WriteDataToExcel(router->ExportModulesData());
+  if (router_kit::RepriceIntoExportLines(router, roomTestGUI.Get()))
+    WriteDataToExcel(router->ExportModulesData());
 }
 
 std::string VantaExport::ConvertPricesToTableJson(const ExportLines& prices) {

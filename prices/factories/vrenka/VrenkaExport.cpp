@@ -39,13 +39,8 @@ void VrenkaExport::InitPriceReader() {
 void VrenkaExport::Export() {
   InitPriceReader();
   VrenkaRouter* router = vrenkaRouter.Get();
-  if (!router) {
-    router_kit::ShowNoPricesAlert();
-    return;
-  }
-  router->ClearExportModulesData();
-  if (RoomTestGUI* editor = roomTestGUI.Get()) editor->UpdateModulesPrice();
-  WriteDataToExcel(router->ExportModulesData());
+  if (router_kit::RepriceIntoExportLines(router, roomTestGUI.Get()))
+    WriteDataToExcel(router->ExportModulesData());
 }
 
 std::string VrenkaExport::ConvertPricesToTableJson(const ExportLines& prices) {

@@ -21,13 +21,8 @@ void ZeltoExport::InitPriceReader() {
 void ZeltoExport::Export() {
   InitPriceReader();
   ZeltoRouter* router = zeltoRouter.Get();
-  if (!router) {
-    router_kit::ShowNoPricesAlert();
-    return;
-  }
-  router->ClearExportModulesData();
-  if (RoomTestGUI* editor = roomTestGUI.Get()) editor->UpdateModulesPrice();
-  WriteDataToExcel(router->ExportModulesData());
+  if (router_kit::RepriceIntoExportLines(router, roomTestGUI.Get()))
+    WriteDataToExcel(router->ExportModulesData());
 }
 
 }  // namespace DuduverudIzeriv
