@@ -123,7 +123,9 @@ TEST(TimeFieldTest, TextsAreReadAsWholeNumbersWithinTheirRange) {
   for (const Case& c : cases) {
     int value = 0;
     EXPECT_EQ(ReadTimeField(c.text, c.max, value), c.read) << c.text;
-    if (c.read) EXPECT_EQ(value, c.value) << c.text;
+    if (c.read) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
   }
   EXPECT_EQ(TwoDigits(5), "05");
   EXPECT_EQ(TwoDigits(0), "00");

@@ -29,6 +29,11 @@ std::function<bool()> IsSet(std::shared_ptr<bool> done) {
   return [done] { return *done; };
 }
 
+// A row of the batched list that no batch has shown yet and the filter keeps.
+bool WaitsForBatch(const std::shared_ptr<TableRowDescription>& row) {
+  return row && row->weakReference.IsNull() && !row->isFiltered;
+}
+
 // Midpoint to even, to two decimals.
 double RoundTwoDecimals(float v) { return std::nearbyint(static_cast<double>(v) * 100.0) / 100.0; }
 
@@ -155,7 +160,7 @@ void TableManager::AddRowsToTable(TableView* tableView, OnAllRowsAdded onAllRows
   int appended = 0;
   if (currentRows && tableView) {
     for (const auto& row : *currentRows) {
-      if (!row || !row->weakReference.IsNull() || row->isFiltered) continue;
+      if (!WaitsForBatch(row)) continue;
       row->isMustVisible = true;
       tableView->AddNewRow(row);
       if (++appended >= rowRestriction) break;
@@ -169,8 +174,7 @@ void TableManager::AddRowsToTable(TableView* tableView, OnAllRowsAdded onAllRows
 
 bool TableManager::HasRowsToAdd() const {
   if (!currentRows) return false;
-  return std::any_of(currentRows->begin(), currentRows->end(),
-                     [](const auto& row) { return row && row->weakReference.IsNull() && !row->isFiltered; });
+  return std::any_of(currentRows->begin(), currentRows->end(), WaitsForBatch);
 }
 
 void TableManager::OnUpdate() {
