@@ -12,8 +12,7 @@ using router_kit::ReadValue;
 
 void ReadValue(const Json& j, GravoSheetConfig& config, const char* what);
 
-namespace {
-
+// The settings' rows, found by the kit's list reader through their types.
 void ReadValue(const Json& j, GravoSpecialColorPrice& entry, const char* what) {
   router_kit::NeedObject(j, what);
   ReadMember(j, "ms", entry.ms);
@@ -26,18 +25,6 @@ void ReadValue(const Json& j, GravoIslandConfig& entry, const char* what) {
   ReadMember(j, "fullName", entry.fullName);
   ReadMember(j, "facades", entry.facades);
 }
-
-template <class T>
-void ReadList(const Json& j, const char* name, std::vector<T>& field) {
-  const auto it = j.find(name);
-  if (it == j.end()) return;
-  if (!it->is_array()) throw router_kit::PriceRuleError(std::string(name) + " is not a list");
-  std::vector<T> read;
-  for (const Json& element : *it) ReadValue(element, read.emplace_back(), name);
-  field = std::move(read);
-}
-
-}  // namespace
 
 void GravoRouter::Register() {
   ExelManager::RegisterRouterType(kTypeName, [](engine::SceneObject& o) -> engine::Component* {
@@ -52,9 +39,9 @@ void GravoRouter::ApplySettings(const nlohmann::ordered_json& settings) {
   std::vector<GravoSpecialColorPrice> colors920 = specialColor920;
   std::vector<GravoIslandConfig> islandConfigs = islands;
   GravoSheetConfig sheet = gravoSheetConfig;
-  ReadList(settings, "specialColor712", colors712);
-  ReadList(settings, "specialColor920", colors920);
-  ReadList(settings, "islands", islandConfigs);
+  ReadMember(settings, "specialColor712", colors712);
+  ReadMember(settings, "specialColor920", colors920);
+  ReadMember(settings, "islands", islandConfigs);
   ReadMember(settings, "gravoSheetConfig", sheet);
   specialColor712 = std::move(colors712);
   specialColor920 = std::move(colors920);

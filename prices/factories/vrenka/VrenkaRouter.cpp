@@ -9,8 +9,7 @@ using router_kit::Json;
 using router_kit::ReadMember;
 using router_kit::Trim;
 
-namespace {
-
+// The settings' rows, found by the kit's list reader through their types.
 void ReadValue(const Json& j, VrenkaModuleAlias& entry, const char* what) {
   router_kit::NeedObject(j, what);
   ReadMember(j, "name", entry.name);
@@ -23,18 +22,6 @@ void ReadValue(const Json& j, VrenkaColorAlias& entry, const char* what) {
   ReadMember(j, "aliasColor", entry.aliasColor);
 }
 
-template <class T>
-void ReadList(const Json& j, const char* name, std::vector<T>& field) {
-  const auto it = j.find(name);
-  if (it == j.end()) return;
-  if (!it->is_array()) throw router_kit::PriceRuleError(std::string(name) + " is not a list");
-  std::vector<T> read;
-  for (const Json& element : *it) ReadValue(element, read.emplace_back(), name);
-  field = std::move(read);
-}
-
-}  // namespace
-
 void VrenkaRouter::Register() {
   ExelManager::RegisterRouterType(kTypeName, [](engine::SceneObject& o) -> engine::Component* {
     return o.AddComponent<VrenkaRouter>();
@@ -46,8 +33,8 @@ void VrenkaRouter::ApplySettings(const nlohmann::ordered_json& settings) {
   // Read whole before anything is taken, so that bad settings change nothing.
   std::vector<VrenkaModuleAlias> modules = mudulesAliases;
   std::vector<VrenkaColorAlias> colours = colorsAliases;
-  ReadList(settings, "mudulesAliases", modules);
-  ReadList(settings, "colorsAliases", colours);
+  ReadMember(settings, "mudulesAliases", modules);
+  ReadMember(settings, "colorsAliases", colours);
   mudulesAliases = std::move(modules);
   colorsAliases = std::move(colours);
 }
