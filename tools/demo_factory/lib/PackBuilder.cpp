@@ -402,10 +402,10 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
        {{"БС-1", 10401, {0.6f, 1.05f, 0.5f}, 1, 7400}, {"БС-2", 10402, {0.8f, 1.05f, 0.5f}, 2, 9100}}},
       {kTlaxo1CompanyName, "DemoTlaxo1", "demo-tlaxo-1.json", "Кухни Tlaxo 1", "Стеновые панели Tlaxo 1", kTlaxo1ModelFolder,
        "Кухни фабрики Tlaxo (первые цены)", {214, 205, 192},
-       {{"Стеновая панель 3000", 11211, {3.0f, 0.6f, 0.02f}, 0, 4800}}},
+       {{"Стеновая панель 3000", 11211, {3.0f, 0.6f, 0.02f}, 0, 3990}}},
       {kTlaxo2CompanyName, "DemoTlaxo2", "demo-tlaxo-2.json", "Кухни Tlaxo 2", "Стеновые панели Tlaxo 2", kTlaxo2ModelFolder,
        "Кухни фабрики Tlaxo (цены по категориям)", {210, 200, 186},
-       {{"Стеновая панель 3000", 11201, {3.0f, 0.6f, 0.02f}, 0, 4800}}},
+       {{"Стеновая панель 3000", 11201, {3.0f, 0.6f, 0.02f}, 0, 3990}}},
   };
   // A company of the table by its name (each company's entries below name it, not its place).
   const auto companyNamed = [&companies](const char* name) -> const Company& {
