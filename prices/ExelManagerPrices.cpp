@@ -17,6 +17,7 @@
 #include "net/HttpConfigController.h"
 #include "net/UserDataController.h"
 #include "prices/ExelManager.h"
+#include "prices/model/IPriceListHolder.h"
 #include "prices/model/IExelReader.h"
 #include "prices/model/IFurnitureCalculator.h"
 
@@ -140,6 +141,7 @@ bool ExelManager::TryReadPricesFromCache(const std::string& filePath, IExelReade
   }
   reader.FillDictionary(GetJsonPriceData(text));
   // A cache counts as read only when the router then holds prices.
+  if (auto* holder = dynamic_cast<IPriceListHolder*>(&reader)) return holder->HoldsPrices();
   if (auto* calculator = dynamic_cast<IFurnitureCalculator*>(&reader); calculator && calculator->GetAllModulesPrice().empty())
     return false;
   return true;

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "prices/PriceCategoryView.h"
 #include "prices/PriceUi.h"
 #include "ui/toolkit/tables/TableCell.h"
 #include "ui/toolkit/tables/TableManager.h"
@@ -273,11 +274,17 @@ FurniturePricesView& CreateFurniturePricesView(engine::SceneObject& canvas) {
   constexpr float kWidth = 760, kHeight = 560, kTitle = 90;
   engine::SceneObject& window = AddWindow(canvas, "FurniturePricesView", {kWidth, kHeight});
   auto* tables = window.AddComponent<TableManager>();
-  tables->titleText = &AddText(window, "ViewTitle", "", -kPad, kWidth - 140);
+  constexpr float kCategoriesWidth = 140;
+  tables->titleText = &AddText(window, "ViewTitle", "", -kPad, kWidth - 150 - kCategoriesWidth);
   const engine::Handle<engine::SceneObject> windowHandle(&window);
   AddButton(window, "Закрыть", {kWidth - kPad - 110, -kPad}, 110, [windowHandle] {
     if (windowHandle.Exists()) windowHandle->SetActive(false);
   });
+  // The router's price categories left of «Закрыть», shown only for a router that has them.
+  engine::ui::Dropdown& categories =
+      AddDropdown(window, "PriceCategories", {kWidth - kPad - 120 - kCategoriesWidth, -kPad}, kCategoriesWidth);
+  categories.GetSceneObject().AddComponent<PriceCategoryView>()->categoriesDropdown = &categories;
+  categories.GetSceneObject().SetActive(false);
   // The title row's place and its template.
   engine::SceneObject& titleArea = engine::ui::CreateUIObject("TitleRow", &window.GetTransform());
   Place(titleArea, {0, -kPad - 40}, {kWidth, kTitle - 40});

@@ -56,7 +56,8 @@ void InstallPrices(StartScene& scene) {
   ExelManager* manager = prices->AddComponent<ExelManager>();
   manager->LoadPriceCatalogsFromDataFolder();
   // The chooser of price categories fills the drop-down the price list window brings.
-  manager->priceCategoryController = prices->AddComponent<PriceCategoryController>();
+  PriceCategoryController* categories = prices->AddComponent<PriceCategoryController>();
+  manager->priceCategoryController = categories;
   // The prices the user typed for catalog items, put back after each catalog load.
   engine::SceneObject::Create("PriceManager")->AddComponent<PriceManager>();
   // The company catalog's project-wide additional parts, counted in the estimate.
@@ -75,7 +76,8 @@ void InstallPrices(StartScene& scene) {
   engine::SceneObject& canvas = engine::ui::CreateUIObject("PricesCanvas", nullptr);
   canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(8);
   CreatePriceWindows(canvas);
-  CreateFurniturePricesView(canvas);
+  FurniturePricesView& pricesView = CreateFurniturePricesView(canvas);
+  categories->priceCategoryView = pricesView.GetComponentInChildren<PriceCategoryView>(true);
   manager->orderPanel = &CreateOrderPanel(canvas);
   CreateCompanyLogo(canvas);
 }

@@ -18,6 +18,7 @@
 #include "prices/factories/nrx/NrxExport.h"
 #include "prices/factories/nrx/NrxRouter.h"
 #include "prices/factories/tlaxo/TlaxoExport.h"
+#include "prices/factories/tlaxo/TlaxoPriceReaders.h"
 #include "prices/factories/tlaxo/TlaxoRouter.h"
 #include "prices/factories/dolvane/CsvExportRavelin.h"
 #include "prices/factories/dolvane/CsvReaderDolvane.h"
@@ -48,6 +49,8 @@ void InstallFactoryPrices(StartScene& scene) {
   NRXPriceReaderUpdate3::PriceReaderNrxUpdater3::Register();
   TlaxoRouter::Register();
   TlaxoExport::Register();
+  TlaxoPriceReaderUpdater::Register();
+  TlaxoPriceReaderUpdater2::Register();
   CsvReaderDolvane::Register();
   CsvExportRavelin::Register();
   MokvirsRouter::Register();

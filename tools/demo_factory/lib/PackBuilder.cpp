@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -399,6 +400,12 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       {kKwemCompanyName, "DemoKwem", "demo-kwem.json", "Кухни Kwem", "Барные модули Kwem", kKwemModelFolder,
        "Кухни фабрики Kwem", {205, 215, 225},
        {{"БС-1", 10401, {0.6f, 1.05f, 0.5f}, 1, 7400}, {"БС-2", 10402, {0.8f, 1.05f, 0.5f}, 2, 9100}}},
+      {kTlaxo1CompanyName, "DemoTlaxo1", "demo-tlaxo-1.json", "Кухни Tlaxo 1", "Стеновые панели Tlaxo 1", kTlaxo1ModelFolder,
+       "Кухни фабрики Tlaxo (первые цены)", {214, 205, 192},
+       {{"Стеновая панель 3000", 11211, {3.0f, 0.6f, 0.02f}, 0, 3990}}},
+      {kTlaxo2CompanyName, "DemoTlaxo2", "demo-tlaxo-2.json", "Кухни Tlaxo 2", "Стеновые панели Tlaxo 2", kTlaxo2ModelFolder,
+       "Кухни фабрики Tlaxo (цены по категориям)", {210, 200, 186},
+       {{"Стеновая панель 3000", 11201, {3.0f, 0.6f, 0.02f}, 0, 3990}}},
   };
   // A company of the table by its name (each company's entries below name it, not its place).
   const auto companyNamed = [&companies](const char* name) -> const Company& {
@@ -416,7 +423,8 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       const std::string model = Slug(company.folder) + "-" + std::to_string(piece.id);
       // The pieces priced by their carcass colour have the part "Корпус" in the colours of the root's catalog.
       const bool colours = company.name == std::string(kVrenkaCompanyName) || company.name == std::string(kZeltoCompanyName) ||
-                           company.name == std::string(kTlaxoCompanyName) || company.name == std::string(kTarvikCompanyName);
+                           company.name == std::string(kTlaxoCompanyName) || company.name == std::string(kTarvikCompanyName) ||
+                           company.name == std::string(kTlaxo1CompanyName) || company.name == std::string(kTlaxo2CompanyName);
       box(model, company.folder, piece.size, {company.colour[0] / 255.0f, company.colour[1] / 255.0f, company.colour[2] / 255.0f, 1},
           colours ? "Корпус" : nullptr);
       files[res + "/Textures/Icons/" + company.folder + "/" + piece.name + "_icon.png"] =
@@ -632,6 +640,18 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                                  {"exelRouters", Json::array({Json{{"router", kMokvirsRouter},
                                                                    {"type", "MokvirsRouter"},
                                                                    {"serverPath", path}}})}});
+  }
+  // «Демо Tlaxo 1» and «Демо Tlaxo 2»: the two older readers. They read no price file, so their
+  // entries name none; `localPath` is the file their price-file download asks for.
+  for (const auto& [company, router, type] :
+       {std::tuple{kTlaxo1CompanyName, kTlaxo1Router, "TlaxoPriceReaderUpdater"},
+        std::tuple{kTlaxo2CompanyName, kTlaxo2Router, "TlaxoPriceReaderUpdater2"}}) {
+    const std::string path = std::string("Prices/") + router + ".json";
+    files[root + "/" + path] = TlaxoReadersDemoPriceList() + "\n";
+    files[res + "/" + path] = TlaxoReadersDemoPriceList() + "\n";
+    priceCatalogs.push_back(Json{{"name", company},
+                                 {"factoryName", Json::array({companyNamed(company).catalogName})},
+                                 {"exelRouters", Json::array({Json{{"router", router}, {"type", type}, {"localPath", path}}})}});
   }
   // The carcass colours of those companies' pieces.
   files[res + "/CatalogsJson/demo-body-colours.json"] = Dump(Json{

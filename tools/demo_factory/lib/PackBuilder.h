@@ -27,7 +27,9 @@
 //       «Демо Trellhaven» (the retailer Trellhaven's router, Prices/TrellhavenDemoRouter.json),
 //       «Демо Nrx» (the factory Nrx's router and its envelope, Prices/NrxDemoRouter.json),
 //       «Демо Tlaxo» (the factory Tlaxo's router first, the Tarvik router second, Tlaxo's
-//       estimate exporter; Prices/TlaxoDemoRouter.json)
+//       estimate exporter; Prices/TlaxoDemoRouter.json),
+//       «Демо Tlaxo 1» and «Демо Tlaxo 2» (the factory's two older price readers, whose prices
+//       come only by their cache or an upload; a wall panel in the carcass colours)
 //
 // The same sources give the same bytes. A second build reuses each item whose sources and
 // options are unchanged (.build/ keeps a stamp per model) and writes only files that changed; files
@@ -81,6 +83,12 @@ inline constexpr const char* kTrellhavenRouter = "TrellhavenDemoRouter";
 inline constexpr const char* kTlaxoCompanyName = "Демо Tlaxo";
 inline constexpr const char* kTlaxoModelFolder = "DemoTlaxo";
 inline constexpr const char* kTlaxoRouter = "TlaxoDemoRouter";
+inline constexpr const char* kTlaxo1CompanyName = "Демо Tlaxo 1";
+inline constexpr const char* kTlaxo1ModelFolder = "DemoTlaxo1";
+inline constexpr const char* kTlaxo1Router = "TlaxoReaderDemo1";
+inline constexpr const char* kTlaxo2CompanyName = "Демо Tlaxo 2";
+inline constexpr const char* kTlaxo2ModelFolder = "DemoTlaxo2";
+inline constexpr const char* kTlaxo2Router = "TlaxoReaderDemo2";
 inline constexpr const char* kNrxCompanyName = "Демо Nrx";
 inline constexpr const char* kNrxModelFolder = "DemoNrx";
 inline constexpr const char* kNrxRouter = "NrxDemoRouter";
@@ -174,6 +182,11 @@ std::string TarvikDemoPriceList();
 // «Демо Tlaxo»'s price list in the Tlaxo router's own JSON form: its small furniture (a TV stand,
 // a chest of drawers, a shelving unit), each in white and in oak.
 std::string TlaxoDemoPriceList();
+// The price list of «Демо Tlaxo 1» and «Демо Tlaxo 2» in the older readers' own JSON form: the
+// kitchen modules «ШН 600» and «ШН 400» of the collection «Кесло» in the four price categories,
+// a straight tabletop, and the wall panels «Белый» and «Дуб». The readers read no price file:
+// it is their cache text (the price manager's JsonPrices<router>.json) or an upload.
+std::string TlaxoReadersDemoPriceList();
 
 // «Демо Vanta»'s price list in the Vanta router's own JSON form (carcass modules of «Милана» in
 // the factory's colour names, a false panel, a plinth, a worktop, a module lid, a handle profile),

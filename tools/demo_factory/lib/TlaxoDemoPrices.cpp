@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "prices/factories/tlaxo/TlaxoPriceReaders.h"
 #include "prices/factories/tlaxo/TlaxoRouterParser.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 
@@ -23,6 +24,40 @@ std::string TlaxoDemoPriceList() {
   piece("комод бьянка", "дуб", 12990.5f, "Комод Бьянка дуб");
   piece("стеллаж сити", "белый", 6350, "Стеллаж Сити белый");
   piece("стеллаж сити", "дуб", 6750, "Стеллаж Сити дуб");
+  return engine::JsonDumpOrdered(list.ToJson(), true);
+}
+
+std::string TlaxoReadersDemoPriceList() {
+  using DuduverudIzeriv::SimpleEquipment;
+  using DuduverudIzeriv::TlaxoJsonData;
+  using DuduverudIzeriv::TlaxoModule;
+  using DuduverudIzeriv::TlaxoModulesParsing2;
+  using DuduverudIzeriv::TlaxoTableTop;
+  using DuduverudIzeriv::TlaxoTableTopParsing;
+  TlaxoModulesParsing2 modules;
+  const auto module = [&modules](const char* name, float first, float second, float third, float four) {
+    TlaxoModule row;
+    row.name = name;
+    row.facadeNames = std::vector<std::string>{"Кесло"};
+    row.firstGroupPrice = first;
+    row.secondGroupPrice = second;
+    row.thirdGroupPrice = third;
+    row.fourGroupPrice = four;
+    modules.modules->push_back(row);
+  };
+  module("ШН 600", 6200, 6500, 6900, 7400);
+  module("ШН 400", 4700, 4950, 5200, 5600);
+  TlaxoTableTopParsing tabletops;
+  TlaxoTableTop straight("600", 1850, "прямые");
+  straight.titleSize = 26;
+  tabletops.tlaxoTableTops26Size->push_back(straight);
+  DuduverudIzeriv::AdditionalEquipmentParsing equipment;
+  equipment.panels->push_back(SimpleEquipment{"Стеновая панель Белый", 4800});
+  equipment.panels->push_back(SimpleEquipment{"Стеновая панель Дуб", 5150});
+  TlaxoJsonData list;
+  list.tlaxoModulesParsing2 = modules;
+  list.tlaxoTableTopParsing = tabletops;
+  list.equipmentParsing = equipment;
   return engine::JsonDumpOrdered(list.ToJson(), true);
 }
 

@@ -1,0 +1,188 @@
+// «Демо Tlaxo» as a person reaches it in the program's window: the demo content's companies root
+// as the content (a copy whose configuration names the test server as the API and estimate
+// server), «Демо Tlaxo» chosen on the company screen, a TV stand and a chest of drawers dragged from
+// its catalog into the room in their first carcass colour «Белый»; «Смета» shows each at the Tlaxo
+// router's price; the order panel's «Выгрузка сметы» posts the lines the Tlaxo exporter joins from
+// the catalog's two routers, each once, and stores the answered workbook.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "tests/person/PersonSession.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr const char* kTlaxoRoadWorkbook = "PK\x03\x04 Tlaxo workbook";
+
+std::string TlaxoRoadReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool TlaxoRoadWaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    person::PersonSession::Wait(250ms);
+  }
+  return done();
+}
+
+// Drags the catalog card whose caption holds `caption` by its picture to the point of the room.
+bool TlaxoRoadDragCard(person::PersonSession& session, const std::string& caption, int x, int y) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* text = boxes.FindText(caption);
+  if (!text) return false;
+  const person::Box seen = text->Seen();
+  const int fromX = seen.CenterX(), fromY = seen.y - 40;  // the card's picture above its caption
+  session.Move(fromX, fromY);
+  session.Press();
+  // A few short steps first, so that the drag starts on the card itself.
+  for (int i = 1; i <= 3; ++i) {
+    session.Move(fromX + i * 2, fromY + i * 2);
+    session.WaitFrames(2);
+  }
+  for (int i = 1; i <= 12; ++i) {
+    session.Move(fromX + (x - fromX) * i / 12, fromY + (y - fromY) * i / 12);
+    session.WaitFrames(2);
+  }
+  session.Release();
+  session.WaitFrames(20);
+  return true;
+}
+
+// Clicks the rightmost shown box with exactly this text (the window's own button, when the order
+// panel beside it has one of the same name).
+bool TlaxoRoadClickRightmost(person::PersonSession& session, const std::string& text) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* found = nullptr;
+  for (const person::UiBox& box : boxes.boxes)
+    if (box.IsText() && box.text == text && !box.Seen().Empty() && (!found || box.Seen().x > found->Seen().x))
+      found = &box;
+  if (!found) return false;
+  session.Click(found->Seen().CenterX(), found->Seen().CenterY());
+  session.WaitFrames(10);
+  return true;
+}
+
+// The field of the posted form (URL-encoded).
+std::string TlaxoRoadFormField(const std::string& body, const std::string& name) {
+  std::size_t start = 0;
+  while (start < body.size()) {
+    const std::size_t end = std::min(body.find('&', start), body.size());
+    const std::string pair = body.substr(start, end - start);
+    const std::size_t eq = pair.find('=');
+    if (httplib::detail::decode_url(pair.substr(0, eq), true) == name)
+      return eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true);
+    start = end + 1;
+  }
+  return {};
+}
+
+TEST(TlaxoPricesPersonTest, TheCompanysPiecesArePricedByTheTlaxoRouterAndExportedOnce) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const fs::path built = person::PersonSession().ContentDir();
+  ASSERT_FALSE(built.empty());
+
+  // The estimate server: keeps what it is sent, answers with a workbook.
+  testing_support::LocalHttpServer server(testing_support::LocalHttpServer::Mode::Tls);
+  std::mutex mutex;
+  std::vector<std::string> posted;
+  server.Routes().Post("/api/v2/export/shop/xlsx", [&](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      posted.push_back(req.body);
+    }
+    res.set_content(kTlaxoRoadWorkbook, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+  });
+  server.Start();
+  const std::string https = "https" + server.HttpUrl().substr(4);
+
+  testing_support::TempDir content;
+  const fs::path root = content.Path() / "Companies";
+  fs::copy(built / "Companies", root, fs::copy_options::recursive);
+  {
+    std::ofstream config(root / "Configs" / "HttpConfig.json");
+    config << R"({"apiServerPath":")" << https << R"("})";
+  }
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", root.string(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Подтвердить";
+  person::PersonSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+
+  ASSERT_TRUE(session.WaitForText("Демо Tlaxo", 60s));
+  ASSERT_TRUE(session.ClickText("Демо Tlaxo"));
+  session.WaitFrames(5);
+  ASSERT_TRUE(session.ClickText("Подтвердить"));
+  ASSERT_TRUE(session.WaitForText("Малые формы Tlaxo", 90s)) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Малые формы Tlaxo"));
+  ASSERT_TRUE(session.WaitForText("Комод Бьянка", 30s));
+  session.Screenshot(session.WorkDir() / "tlaxo-catalog.png");
+  ASSERT_TRUE(TlaxoRoadDragCard(session, "Тумба ТВ Метро", 700, 400));
+  ASSERT_TRUE(TlaxoRoadDragCard(session, "Комод Бьянка", 900, 400));
+  session.Key("Escape");
+  session.WaitFrames(10);
+
+  // «Смета»: each piece at the router's price of its white row, and their sum.
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));
+  for (const char* price : {"8490", "12490", "20980"}) EXPECT_TRUE(session.WaitForText(price, 10s)) << price;
+  session.Screenshot(session.WorkDir() / "tlaxo-estimate.png");
+  session.Key("Escape");
+  session.WaitFrames(10);
+  if (session.Boxes().FindText("Итого по смете")) {
+    ASSERT_TRUE(TlaxoRoadClickRightmost(session, "Закрыть"));
+  }
+  session.WaitFrames(10);
+
+  // «Выгрузка сметы»: the joined lines, each once; the workbook stored.
+  const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
+  if (!session.Boxes().FindText("Выгрузка сметы")) {
+    ASSERT_TRUE(session.ClickText("Цены"));
+  }
+  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
+  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(TlaxoRoadWaitFor([&] { return fs::exists(stored) && TlaxoRoadReadFile(stored) == kTlaxoRoadWorkbook; }, 60s))
+      << session.Log();
+  session.Screenshot(session.WorkDir() / "tlaxo-exported.png");
+  std::string body;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    ASSERT_EQ(posted.size(), 1u);
+    body = posted[0];
+  }
+  const nlohmann::json lines = nlohmann::json::parse(TlaxoRoadFormField(body, "data"));
+  ASSERT_TRUE(lines.is_array()) << body;
+  std::map<std::string, double> prices;
+  for (const auto& line : lines) {
+    EXPECT_EQ(line["amount"], 1) << line.dump();
+    prices[line["name"].get<std::string>()] = line["price"].get<double>();
+  }
+  EXPECT_EQ(prices, (std::map<std::string, double>{{"Тумба ТВ Метро белый", 8490}, {"Комод Бьянка белый", 12490}}))
+      << lines.dump();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// «Демо Tlaxo 2» as a person reaches it in the program's window: the factory's older price reader
+// takes its prices only from the price manager's cache (written here before the start, as an
+// earlier upload leaves it). The company is chosen on the start panel, the wall panel of its
+// catalog dragged into the room is priced from the reader's panel list (not the card's price) in
+// «Смета», and the price list window offers the reader's four price categories, «1000+» first; the
+// category chosen there stays chosen when the list opens again.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "tests/person/PersonSession.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::string TlaxoReadersFileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Drags the catalog card whose caption holds `caption` by its picture to the point of the room.
+bool TlaxoReadersDragCard(person::PersonSession& session, const std::string& caption, int x, int y) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* text = boxes.FindText(caption);
+  if (!text) return false;
+  const person::Box seen = text->Seen();
+  const int fromX = seen.CenterX(), fromY = seen.y - 40;  // the card's picture above its caption
+  session.Move(fromX, fromY);
+  session.Press();
+  for (int i = 1; i <= 3; ++i) {
+    session.Move(fromX + i * 2, fromY + i * 2);
+    session.WaitFrames(2);
+  }
+  for (int i = 1; i <= 12; ++i) {
+    session.Move(fromX + (x - fromX) * i / 12, fromY + (y - fromY) * i / 12);
+    session.WaitFrames(2);
+  }
+  session.Release();
+  session.WaitFrames(20);
+  return true;
+}
+
+// The shown control named `name`, or null.
+const person::UiBox* TlaxoReadersControl(const person::UiBoxes& boxes, const std::string& name) {
+  for (const person::UiBox& box : boxes.boxes)
+    if (box.name == name && box.IsControl() && !box.Seen().Empty()) return &box;
+  return nullptr;
+}
+
+// The text shown inside the control named `name`.
+std::string TlaxoReadersCaption(person::PersonSession& session, const std::string& name) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* control = TlaxoReadersControl(boxes, name);
+  if (!control) return {};
+  for (const person::UiBox& box : boxes.boxes)
+    if (box.IsText() && !box.Seen().Empty() && box.Within(*control)) return box.text;
+  return {};
+}
+
+// Clicks the rightmost shown text exactly `text`.
+bool TlaxoReadersClickRightmost(person::PersonSession& session, const std::string& text) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* found = nullptr;
+  for (const person::UiBox& box : boxes.boxes)
+    if (box.IsText() && box.text == text && !box.Seen().Empty() && (!found || box.Seen().x > found->Seen().x))
+      found = &box;
+  if (!found) return false;
+  session.Click(found->Seen().CenterX(), found->Seen().CenterY());
+  session.WaitFrames(10);
+  return true;
+}
+
+bool TlaxoReadersOpenPriceList(person::PersonSession& session) {
+  if (!session.Boxes().FindText("Список цен", true) && !session.ClickText("Цены")) return false;
+  if (!session.WaitForText("Список цен", 20s)) return false;
+  session.WaitFrames(5);
+  if (!session.ClickText("Список цен")) return false;
+  for (int i = 0; i < 80; ++i) {
+    if (TlaxoReadersControl(session.Boxes(), "PriceCategories")) return true;
+    session.WaitFrames(5);
+  }
+  return false;
+}
+
+TEST(TlaxoReadersPersonTest, TheCachedPricesPriceThePanelAndTheListOffersTheFourCategories) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const fs::path built = person::PersonSession().ContentDir();
+  ASSERT_FALSE(built.empty());
+  testing_support::TempDir content;
+  const fs::path root = content.Path() / "Companies";
+  fs::copy(built / "Companies", root, fs::copy_options::recursive);
+  // The reader's cache, as the price manager keeps it for the router.
+  testing_support::TempDir data;
+  const std::string list = TlaxoReadersFileText(root / "Prices" / "TlaxoReaderDemo2.json");
+  ASSERT_FALSE(list.empty());
+  std::ofstream(data.Path() / "JsonPricesTlaxoReaderDemo2.json", std::ios::binary) << list;
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.dataDir = data.Path();
+  options.args = {"--content", root.string()};
+  options.readyText = "Демо Tlaxo 2";
+  PERSON_SESSION_OR_SKIP(session, options);
+
+  session.WaitFrames(10);
+  ASSERT_TRUE(session.ClickText("Демо Tlaxo 2"));
+  session.WaitFrames(5);
+  ASSERT_TRUE(session.ClickText("Подтвердить")) << session.Log();
+  ASSERT_TRUE(session.WaitForLog("Цены считаны из кеша для TlaxoReaderDemo2", 90s)) << session.Log();
+  ASSERT_TRUE(session.WaitForText("Кухни Tlaxo 2", 90s)) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Кухни Tlaxo 2"));
+  ASSERT_TRUE(session.WaitForText("Стеновая панель", 30s));
+  ASSERT_TRUE(session.WaitForText("3990", 10s)) << "the card's own price";
+  session.Screenshot(session.WorkDir() / "tlaxo2-catalog.png");
+  ASSERT_TRUE(TlaxoReadersDragCard(session, "Стеновая панель", 800, 320));
+  session.Key("Escape");
+  session.WaitFrames(10);
+
+  // «Смета»: the panel at the reader's price of its colour «Белый», not at the card's 3990.
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));
+  EXPECT_TRUE(session.WaitForText("4800", 10s)) << session.Log();
+  session.Screenshot(session.WorkDir() / "tlaxo2-estimate.png");
+  session.Key("Escape");
+  session.WaitFrames(10);
+  if (session.Boxes().FindText("Итого по смете")) ASSERT_TRUE(TlaxoReadersClickRightmost(session, "Закрыть"));
+  session.WaitFrames(10);
+
+  // The price list window: the reader's categories, «1000+» chosen; «100-200» picked from the list.
+  ASSERT_TRUE(TlaxoReadersOpenPriceList(session)) << session.Log();
+  EXPECT_EQ(TlaxoReadersCaption(session, "PriceCategories"), "1000+");
+  {
+    const person::UiBoxes boxes = session.Boxes();
+    const person::UiBox* dropdown = TlaxoReadersControl(boxes, "PriceCategories");
+    ASSERT_NE(dropdown, nullptr);
+    session.Click(dropdown->Seen().CenterX(), dropdown->Seen().CenterY());
+    session.WaitFrames(10);
+  }
+  for (const char* category : {"500-1000", "200-500", "100-200"})
+    EXPECT_TRUE(session.WaitForText(category, 10s)) << category;
+  session.Screenshot(session.WorkDir() / "tlaxo2-categories.png");
+  ASSERT_TRUE(session.ClickText("100-200"));
+  session.WaitFrames(20);
+  EXPECT_EQ(TlaxoReadersCaption(session, "PriceCategories"), "100-200");
+  session.Screenshot(session.WorkDir() / "tlaxo2-category-chosen.png");
+  ASSERT_TRUE(TlaxoReadersClickRightmost(session, "Закрыть"));
+  session.WaitFrames(10);
+  // Opened again: the chosen category stays.
+  ASSERT_TRUE(TlaxoReadersOpenPriceList(session)) << session.Log();
+  EXPECT_EQ(TlaxoReadersCaption(session, "PriceCategories"), "100-200");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+}  // namespace
