@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/EstimateDocuments.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_server/lib/DemoServer.h"
@@ -20,23 +21,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Clicks the shown text `text` that stands furthest right (a list row right of the catalogs'
-// icon column, whose captions repeat the names).
-bool ClickRightmost(person::PersonSession& session, const std::string& text) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* found = nullptr;
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->text == text && !t->Seen().Empty() && (!found || t->Seen().x > found->Seen().x)) found = t;
-  if (!found) return false;
-  session.Click(found->Seen().CenterX(), found->Seen().CenterY());
-  return true;
-}
 
 // Whether a shown text holds `part`.
 bool Shows(const person::UiBoxes& boxes, const std::string& part) {
@@ -69,10 +53,10 @@ TEST(CompaniesPersonTest, GravosPriceListWithItsMarkupPricesTheDraggedModuleAndI
   ASSERT_TRUE(session.ClickText("Подтвердить"));
   ASSERT_TRUE(session.WaitForText("Кухни Gravo", 120s)) << "the company's catalog";
   session.Wait(2s);
-  ASSERT_TRUE(ClickRightmost(session, "Кухни Gravo"));
+  ASSERT_TRUE(person::ClickRightmostText(session, "Кухни Gravo"));
   ASSERT_TRUE(session.WaitForText("Модули Gravo", 30s));
   session.Wait(1s);
-  ASSERT_TRUE(ClickRightmost(session, "Модули Gravo"));
+  ASSERT_TRUE(person::ClickRightmostText(session, "Модули Gravo"));
   ASSERT_TRUE(session.WaitForText("Смарт куб-500", 60s)) << "the set's cards";
 
   // The module dragged from its card onto the room's floor.
@@ -107,7 +91,7 @@ TEST(CompaniesPersonTest, GravosPriceListWithItsMarkupPricesTheDraggedModuleAndI
   session.Key("Escape");
   session.WaitFrames(10);
   if (session.Boxes().FindText("Итоговая цена")) {
-    ASSERT_TRUE(ClickRightmost(session, "Закрыть"));
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
   }
   ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return !b.FindText("Итоговая цена"); }, 10s)
                   .FindText("Итоговая цена") == nullptr);
@@ -125,7 +109,7 @@ TEST(CompaniesPersonTest, GravosPriceListWithItsMarkupPricesTheDraggedModuleAndI
       << "the module's price from Gravo's list with the markup";
   EXPECT_TRUE(session.WaitForText("5489 руб.", 10s)) << "the estimate's total takes the markup too";
   session.Screenshot(session.WorkDir() / "estimate.png");
-  ASSERT_TRUE(ClickRightmost(session, "Закрыть"));
+  ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
   session.WaitFrames(10);
 
   // «Цены» → «Выгрузка сметы»: the server's workbook of the factory's table is stored and told.
@@ -134,11 +118,11 @@ TEST(CompaniesPersonTest, GravosPriceListWithItsMarkupPricesTheDraggedModuleAndI
   ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
   const std::filesystem::path workbook = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
   const auto until = std::chrono::steady_clock::now() + 60s;
-  while (std::chrono::steady_clock::now() < until && ReadFile(workbook).size() < 100) person::PersonSession::Wait(250ms);
+  while (std::chrono::steady_clock::now() < until && person::ReadWholeFile(workbook).size() < 100) person::PersonSession::Wait(250ms);
   ASSERT_TRUE(std::filesystem::exists(workbook)) << session.Log();
   EXPECT_TRUE(session.WaitForText("Файл " + workbook.string() + " сохранен", 20s));
   session.Screenshot(session.WorkDir() / "exported.png");
-  const auto cells = testing_support::SheetCells(ReadFile(workbook));
+  const auto cells = testing_support::SheetCells(person::ReadWholeFile(workbook));
   // The exporter's line: the module by its item's name at Gravo's price (exports go without markup).
   std::string row;
   for (const auto& [at, value] : cells)

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/EstimateDocuments.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_server/lib/DemoServer.h"
@@ -23,20 +24,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    person::PersonSession::Wait(250ms);
-  }
-  return done();
-}
 
 // Clicks the middle of the box of the object named `name`; false when it is not shown.
 bool ClickNamed(person::PersonSession& session, const std::string& name) {
@@ -98,7 +85,7 @@ TEST(DemoServicesPersonTest, TheDemoAccountLogsInSavesToTheCloudAndExportsTheEst
   ASSERT_TRUE(login && login->status == 200);
   const httplib::Headers bearer{{"Authorization", "Bearer " + Json::parse(login->body)["access_token"].get<std::string>()}};
   Json projects;
-  EXPECT_TRUE(WaitFor([&] {
+  EXPECT_TRUE(person::WaitUntil([&] {
     auto res = client.Get("/api/v2/projects/list/x/ALL", bearer);
     projects = res && res->status == 200 ? Json::parse(res->body) : Json::array();
     return projects.size() == 1;
@@ -136,11 +123,11 @@ TEST(DemoServicesPersonTest, TheDemoAccountLogsInSavesToTheCloudAndExportsTheEst
     const bool pdf = std::string(format) == "PDF";
     const std::filesystem::path file = session.DataDir() / "Estimate" / (pdf ? "Смета.pdf" : "Смета.xlsx");
     ASSERT_TRUE(session.ClickText(format));
-    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(file); }, 60s)) << session.Log();
+    ASSERT_TRUE(person::WaitUntil([&] { return std::filesystem::exists(file); }, 60s)) << session.Log();
     EXPECT_TRUE(session.WaitForText(file.string(), 20s)) << "the program says where the file is";
     session.Screenshot(session.WorkDir() / (std::string("estimate-") + format + ".png"));
-    WaitFor([&] { return ReadFile(file).size() > 100; }, 10s);
-    const std::string bytes = ReadFile(file);
+    person::WaitUntil([&] { return person::ReadWholeFile(file).size() > 100; }, 10s);
+    const std::string bytes = person::ReadWholeFile(file);
     if (pdf) {
       EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
       EXPECT_EQ(testing_support::PdfPages(bytes), 1);

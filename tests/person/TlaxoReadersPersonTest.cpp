@@ -15,39 +15,13 @@
 #include <string>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-std::string TlaxoReadersFileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Drags the catalog card whose caption holds `caption` by its picture to the point of the room.
-bool TlaxoReadersDragCard(person::PersonSession& session, const std::string& caption, int x, int y) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* text = boxes.FindText(caption);
-  if (!text) return false;
-  const person::Box seen = text->Seen();
-  const int fromX = seen.CenterX(), fromY = seen.y - 40;  // the card's picture above its caption
-  session.Move(fromX, fromY);
-  session.Press();
-  for (int i = 1; i <= 3; ++i) {
-    session.Move(fromX + i * 2, fromY + i * 2);
-    session.WaitFrames(2);
-  }
-  for (int i = 1; i <= 12; ++i) {
-    session.Move(fromX + (x - fromX) * i / 12, fromY + (y - fromY) * i / 12);
-    session.WaitFrames(2);
-  }
-  session.Release();
-  session.WaitFrames(20);
-  return true;
-}
 
 // The shown control named `name`, or null.
 const person::UiBox* TlaxoReadersControl(const person::UiBoxes& boxes, const std::string& name) {
@@ -64,19 +38,6 @@ std::string TlaxoReadersCaption(person::PersonSession& session, const std::strin
   for (const person::UiBox& box : boxes.boxes)
     if (box.IsText() && !box.Seen().Empty() && box.Within(*control)) return box.text;
   return {};
-}
-
-// Clicks the rightmost shown text exactly `text`.
-bool TlaxoReadersClickRightmost(person::PersonSession& session, const std::string& text) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* found = nullptr;
-  for (const person::UiBox& box : boxes.boxes)
-    if (box.IsText() && box.text == text && !box.Seen().Empty() && (!found || box.Seen().x > found->Seen().x))
-      found = &box;
-  if (!found) return false;
-  session.Click(found->Seen().CenterX(), found->Seen().CenterY());
-  session.WaitFrames(10);
-  return true;
 }
 
 bool TlaxoReadersOpenPriceList(person::PersonSession& session) {
@@ -100,7 +61,7 @@ TEST(TlaxoReadersPersonTest, TheCachedPricesPriceThePanelAndTheListOffersTheFour
   fs::copy(built / "Companies", root, fs::copy_options::recursive);
   // The reader's cache, as the price manager keeps it for the router.
   testing_support::TempDir data;
-  const std::string list = TlaxoReadersFileText(root / "Prices" / "TlaxoReaderDemo2.json");
+  const std::string list = person::ReadWholeFile(root / "Prices" / "TlaxoReaderDemo2.json");
   ASSERT_FALSE(list.empty());
   std::ofstream(data.Path() / "JsonPricesTlaxoReaderDemo2.json", std::ios::binary) << list;
 
@@ -123,7 +84,7 @@ TEST(TlaxoReadersPersonTest, TheCachedPricesPriceThePanelAndTheListOffersTheFour
   ASSERT_TRUE(session.WaitForText("Стеновая панель", 30s));
   ASSERT_TRUE(session.WaitForText("3990", 10s)) << "the card's own price";
   session.Screenshot(session.WorkDir() / "tlaxo2-catalog.png");
-  ASSERT_TRUE(TlaxoReadersDragCard(session, "Стеновая панель", 800, 320));
+  ASSERT_TRUE(person::DragCardByCaption(session, "Стеновая панель", 800, 320));
   session.Key("Escape");
   session.WaitFrames(10);
 
@@ -134,7 +95,9 @@ TEST(TlaxoReadersPersonTest, TheCachedPricesPriceThePanelAndTheListOffersTheFour
   session.Screenshot(session.WorkDir() / "tlaxo2-estimate.png");
   session.Key("Escape");
   session.WaitFrames(10);
-  if (session.Boxes().FindText("Итого по смете")) ASSERT_TRUE(TlaxoReadersClickRightmost(session, "Закрыть"));
+  if (session.Boxes().FindText("Итого по смете")) {
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+  }
   session.WaitFrames(10);
 
   // The price list window: the reader's categories, «1000+» chosen; «100-200» picked from the list.
@@ -154,7 +117,7 @@ TEST(TlaxoReadersPersonTest, TheCachedPricesPriceThePanelAndTheListOffersTheFour
   session.WaitFrames(20);
   EXPECT_EQ(TlaxoReadersCaption(session, "PriceCategories"), "100-200");
   session.Screenshot(session.WorkDir() / "tlaxo2-category-chosen.png");
-  ASSERT_TRUE(TlaxoReadersClickRightmost(session, "Закрыть"));
+  ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
   session.WaitFrames(10);
   // Opened again: the chosen category stays.
   ASSERT_TRUE(TlaxoReadersOpenPriceList(session)) << session.Log();
