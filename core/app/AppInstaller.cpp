@@ -18,6 +18,8 @@
 #include "projects/LightmapSceneManager.h"
 #include "projects/LigtmapSceneData.h"
 #include "scene/ProjectRecordServices.h"
+#include "scene/room/GroupObjectsManager.h"
+#include "ui/catalog/CatalogMenuManager.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/PlanModePanels.h"
 #include "ui/panels/PlanPanel.h"
@@ -373,6 +375,11 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
     parts->GetSceneObject().AddComponent<AdditionalPartsPanelSlot>()->Bind(*parts);
   // The catalog cards place and show their items through the project front.
   Provider<ICatalogProjectFront>::Set([]() -> ICatalogProjectFront* { return ProjectManager::Instance(); });
+  // The saved groups: kept in the settings store, offered as the groups catalog, placed from it.
+  if (!GroupObjectsManager::Instance())
+    engine::SceneObject::Create("GroupObjectsManager")->AddComponent<GroupObjectsManager>();
+  // A group saved to the catalog shows in the catalog menu at once.
+  Provider<IGroupsCatalogMenu>::Set([]() -> IGroupsCatalogMenu* { return CatalogMenuManager::Instance(); });
   // The lamps of the pieces the editor adds and removes.
   editor.onAddRoomObject.Add([](FurnitureController* fc) {
     if (LightsManager* lights = LightsManager::inst()) lights->AddLight(fc);

@@ -241,6 +241,14 @@ void CatalogMenuManager::AddItem(Furniture* item, SubCatalog* subcatalog) {
     panel->AddItem(item);
 }
 
+void CatalogMenuManager::AddItem(Furniture* item) {
+  SubcatalogItemsPanel* panel = itemsPanel.Get();
+  SubCatalog* shown = panel ? panel->CurrentActiveCatalog : nullptr;
+  if (!shown || !item) return;
+  for (Furniture& held : shown->furnitures)
+    if (&held == item) return AddItem(item, shown);
+}
+
 void CatalogMenuManager::HideCatalogPanel() {
   if (CatalogMenuBase* list = mainCatalog.Get()) list->Hide();
 }

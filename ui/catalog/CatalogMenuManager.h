@@ -16,6 +16,7 @@
 #include "core/base/Singleton.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
+#include "scene/room/GroupObjectsManager.h"
 #include "ui/catalog/CatalogMenuBase.h"
 
 namespace DuduverudIzeriv {
@@ -30,7 +31,7 @@ class SubcatalogItemsPanel;
 
 enum class CatalogsCategoryPanelStatus { NotInited = 0, Disabled = 1, Enabled = 2 };
 
-class CatalogMenuManager : public Singleton<CatalogMenuManager> {
+class CatalogMenuManager : public Singleton<CatalogMenuManager>, public IGroupsCatalogMenu {
  public:
   static constexpr const char* kAllGroupName = "All";
 
@@ -68,8 +69,10 @@ class CatalogMenuManager : public Singleton<CatalogMenuManager> {
   void ShowPreviousCatatlog(CatalogBase* cat);
   void ShowSubcatalog(const std::string& catalogName, const std::string& subcatalogName);
   void ShowItemsPanel(bool show);
-  void AddCatalog(Catalog* catalog);
+  void AddCatalog(Catalog* catalog) override;
   void AddItem(Furniture* item, SubCatalog* subcatalog);
+  // A saved group's new item: shown when the open item list is the subcatalog that holds it.
+  void AddItem(Furniture* item) override;
   void HideCatalogPanel();
   void ShowCatalogPanel();
   void HideCatalogView();
