@@ -2,11 +2,8 @@
 
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/dialogs/DialogAlert.h"
-#include "engine/ui/dialogs/DialogManager.h"
 #include "prices/ExelManager.h"
 #include "prices/factories/router/RouterExport.h"
-#include "ui/toolkit/PopupPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -25,16 +22,8 @@ void VevuvivKelvadrinoExport::InitPriceReader() {
 void VevuvivKelvadrinoExport::Export() {
   InitPriceReader();
   VevuvivKelvadrinoRouter* router = vevuvivKelvadrinoRouter.Get();
-  if (!router) {
-    engine::ui::DialogAlert* alert = engine::ui::DialogManager::ShowAlert(
-        "Сначала необходимо загрузить цены в программу.", "OK", {}, kNoRouterTitle);
-    if (alert)
-      if (auto* popup = alert->GetSceneObject().GetComponent<CustomAlertPopup>()) popup->ShowCancelButton(false);
-    return;
-  }
-  router->ClearExportModulesData();
-  if (RoomTestGUI* editor = roomTestGUI.Get()) editor->UpdateModulesPrice();
-  WriteDataToExcel(router->ExportModulesData());
+  if (router_kit::RepriceIntoExportLines(router, roomTestGUI.Get(), kNoRouterTitle))
+    WriteDataToExcel(router->ExportModulesData());
 }
 
 }  // namespace DuduverudIzeriv

@@ -6,9 +6,9 @@
 
 namespace DuduverudIzeriv::router_kit {
 
-void ShowNoPricesAlert() {
+void ShowNoPricesAlert(const char* title) {
   engine::ui::DialogAlert* alert =
-      engine::ui::DialogManager::ShowAlert("Сначала необходимо загрузить цены в программу.", "OK", {}, "Цены не найдены");
+      engine::ui::DialogManager::ShowAlert("Сначала необходимо загрузить цены в программу.", "OK", {}, title);
   if (!alert) return;
   if (auto* popup = alert->GetSceneObject().GetComponent<CustomAlertPopup>()) popup->ShowCancelButton(false);
 }

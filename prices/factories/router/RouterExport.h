@@ -19,17 +19,17 @@ Router* ActiveRouterOf(const ExelManager* manager, Router* previous) {
   return object->GetComponent<Router>();
 }
 
-// "Сначала необходимо загрузить цены в программу." titled "Цены не найдены", with only the
-// confirming button.
-void ShowNoPricesAlert();
+// "Сначала необходимо загрузить цены в программу." titled "Цены не найдены" (or the factory's own
+// title), with only the confirming button.
+void ShowNoPricesAlert(const char* title = "Цены не найдены");
 
 // An exporter's export of a router that records its own lines: without a router the alert and
 // false; else the router's lines are cleared and the room priced again, which records them anew,
 // and true (the caller then writes the router's lines).
 template <class Router, class Editor>
-bool RepriceIntoExportLines(Router* router, Editor* editor) {
+bool RepriceIntoExportLines(Router* router, Editor* editor, const char* noPricesTitle = "Цены не найдены") {
   if (!router) {
-    ShowNoPricesAlert();
+    ShowNoPricesAlert(noPricesTitle);
     return false;
   }
   router->ClearExportModulesData();
