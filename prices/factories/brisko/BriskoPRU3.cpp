@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "content/CatalogLoader.h"
 #include "content/LocalContent.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
@@ -29,7 +30,17 @@ void BriskoPRU3::ApplySettings(const nlohmann::ordered_json& settings) {
   router_kit::ReadMember(settings, "parseConfigServer", base);
   router_kit::ReadMember(settings, "loadParseConfig", load);
   parseConfigServer = std::move(base);
-  if (load) LoadParseConfigFromServer();
+  if (load) StartTask(LoadParseConfigOnceContentLoaded());
+}
+
+engine::Task BriskoPRU3::LoadParseConfigOnceContentLoaded() {
+  // The content server is the chosen company's once its catalogs are loaded.
+  co_await engine::WaitUntil([] {
+    const CatalogLoader* loader = CatalogLoader::Instance();
+    return loader && loader->CatalogLoaded;
+  });
+  engine::Task fetch = GetParseConfigFromServer();
+  co_await fetch;
 }
 
 /* THE PRICE LIST */

@@ -19,7 +19,7 @@
 //
 // Settings (the "settings" of its price-catalog entry, all optional): "parseConfigServer" (the
 // base address of the parse configuration; by default the content server's), "loadParseConfig"
-// (true: the parse configuration is fetched when the settings are applied).
+// (true: the parse configuration is fetched once the company's catalogs are loaded).
 //
 // Main thread only.
 
@@ -128,6 +128,7 @@ class BriskoPRU3 : public FactoryRouter {
 
  private:
   engine::Task DownloadPriceFile(std::string address);
+  engine::Task LoadParseConfigOnceContentLoaded();
   // The rules of one pricing (BriskoRules.cpp).
   float PriceParts(const PartsDictionary& parts);
   bool useSquareCalculator_ = false;
