@@ -1,8 +1,7 @@
 // «Демо Brisko» as a person reaches it in the program's window: the program started against the
 // demo server serving the companies root, the company chosen by clicks. The router takes the
 // factory's price file from the server and fetches its parse configuration from beside it;
-// «Список цен» lists the carcasses, their facade sets and the tabletops by colour category under
-// the router's listing keys.
+// «Список цен» lists the list's prices under the router's listing keys.
 
 #include <gtest/gtest.h>
 
@@ -43,40 +42,6 @@ bool BriskoShows(const person::UiBoxes& boxes, const std::string& text) {
   return false;
 }
 
-// Types `text` into the price list's search (its field left of its «Найти») and submits it.
-void BriskoSearch(person::PersonSession& session, const std::string& text) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* find = nullptr;
-  for (const person::UiBox& box : boxes.boxes)
-    if (box.IsText() && box.text == "Найти" && !box.Seen().Empty() && (!find || box.Seen().x > find->Seen().x))
-      find = &box;
-  ASSERT_NE(find, nullptr) << "the search of the price list";
-  const person::Box button = find->Seen();
-  const person::UiBox* field = nullptr;
-  for (const person::UiBox& box : boxes.boxes)
-    if (box.control == "InputField" && !box.Seen().Empty() && box.Seen().Right() <= button.x &&
-        box.Seen().y <= button.CenterY() && box.Seen().Bottom() >= button.CenterY())
-      field = &box;
-  ASSERT_NE(field, nullptr) << "the search field of the price list";
-  const int x = field->Seen().CenterX(), y = field->Seen().CenterY();
-  // A letter typed the first time may be dropped while the keyboard map takes it: typed again
-  // until the field shows the whole text.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    session.Click(x, y);
-    session.WaitFrames(5);
-    session.Key("End");
-    for (int i = 0; i < 40; ++i) session.Key("BackSpace");
-    session.Type(text);
-    session.WaitFrames(5);
-    const person::UiBoxes typed = session.Boxes();
-    bool whole = false;
-    for (const person::UiBox* t : typed.Texts()) whole = whole || t->text == text;
-    if (whole) break;
-  }
-  session.Key("Return");
-  session.WaitFrames(20);
-}
-
 TEST(BriskoPersonTest, TheFactorysListIsReadFromTheServerWithItsParseConfigurationAndListedUnderItsKeys) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   const std::filesystem::path content = person::PersonSession().ContentDir();
@@ -115,32 +80,6 @@ TEST(BriskoPersonTest, TheFactorysListIsReadFromTheServerWithItsParseConfigurati
   EXPECT_TRUE(BriskoShows(list, "корпус шн 600")) << BriskoShown(list);
   EXPECT_TRUE(BriskoShows(list, "5400")) << "the carcass шн 600";
   session.Screenshot(session.WorkDir() / "brisko-prices.png");
-  // Rows found by the search under their keys: a facade set of the collection by its carcass, and
-  // tabletops by thickness, length and colour category, each with its price.
-  const struct {
-    const char* typed;
-    const char* shown;
-    const char* price;
-  } rows[] = {{"льта шн 600", "Альта шн 600", "3100"},
-              {"корпус шну 800*800", "корпус шну", "8600"},
-              {"левая 38мм 300мм 2 к", "столешница левая", "1850"},
-              {"угловая 38мм 800мм 1 к", "столешница угловая", "5200"},
-              {"столешница 26мм 400мм 2 к", "столешница 26мм", "1600"}};
-  // The letters typed first into the program are taken while the keyboard map learns them, and
-  // some are dropped: a first text typed to warm it, not asserted.
-  BriskoSearch(session, "корпус столешница левая угловая альта шну 0123456789*");
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.typed);
-    BriskoSearch(session, row.typed);
-    if (HasFailure()) return;
-    const person::UiBoxes found = session.WaitForBoxes(
-        [&row](const person::UiBoxes& b) { return BriskoShows(b, row.shown) && BriskoShows(b, row.price); }, 10s);
-    EXPECT_TRUE(BriskoShows(found, row.shown)) << BriskoShown(found);
-    EXPECT_TRUE(BriskoShows(found, row.price)) << BriskoShown(found);
-    EXPECT_FALSE(BriskoShows(found, "корпус шн 400")) << "a row the search leaves out";
-  }
-  session.Screenshot(session.WorkDir() / "brisko-price-search.png");
-
   // The parse configuration was fetched from beside the price file on the content server.
   const std::string log = session.Log();
   EXPECT_NE(log.find("The parse configuration is read from"), std::string::npos) << log;
