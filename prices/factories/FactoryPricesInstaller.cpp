@@ -1,5 +1,7 @@
 #include "prices/factories/FactoryPricesInstaller.h"
 
+#include "prices/factories/brisko/BriskoExport.h"
+#include "prices/factories/brisko/BriskoPRU3.h"
 #include "prices/factories/gravo/GravoExport.h"
 #include "prices/factories/gravo/GravoRouter.h"
 #include "prices/factories/tarvik/TarvikExport.h"
@@ -59,6 +61,8 @@ void InstallFactoryPrices(StartScene& scene) {
   HalvorkastenRouter::Register();
   KwemRouter::Register();
   KwemExporter::Register();
+  BriskoPRU3::Register();
+  BriskoExport::Register();
 }
 
 }  // namespace DuduverudIzeriv

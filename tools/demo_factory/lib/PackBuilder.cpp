@@ -406,6 +406,13 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       {kTlaxo2CompanyName, "DemoTlaxo2", "demo-tlaxo-2.json", "Кухни Tlaxo 2", "Стеновые панели Tlaxo 2", kTlaxo2ModelFolder,
        "Кухни фабрики Tlaxo (цены по категориям)", {210, 200, 186},
        {{"Стеновая панель 3000", 11201, {3.0f, 0.6f, 0.02f}, 0, 3990}}},
+      {kBriskoCompanyName, "DemoBrisko", "demo-brisko.json", "Кухни Brisko", "Модули Brisko", kBriskoModelFolder,
+       "Кухни фабрики Brisko", {222, 210, 196},
+       // The cards show the carcass prices of the list.
+       {{"ШН 600", 10801, {0.6f, 0.85f, 0.56f}, 1, 5400},
+        {"ШН 400", 10802, {0.4f, 0.85f, 0.56f}, 1, 4300},
+        {"ШНПУ 300", 10803, {0.3f, 0.85f, 0.56f}, 1, 3900},
+        {"ШНУ 800х800", 10804, {0.8f, 0.85f, 0.8f}, 2, 8600}}},
   };
   // A company of the table by its name (each company's entries below name it, not its place).
   const auto companyNamed = [&companies](const char* name) -> const Company& {
@@ -552,6 +559,23 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   addFactory(companyNamed(kMavrenstockCompanyName), kMavrenstockRouter, "MavrenstockRouter", "MavrenstockExport", MavrenstockDemoPriceList(),
              {{"MavrenstockSpecModules.json", MavrenstockDemoSpecModules()}});
   addFactory(companyNamed(kKwemCompanyName), kKwemRouter, "KwemRouter", "KwemExporter", KwemDemoPriceList(), {});
+  // «Демо Brisko»: the factory's router with its exporter, its price list, and its parse
+  // configuration beside the list on the content server (fetched when the router is set up).
+  {
+    const std::string path = std::string("Prices/") + kBriskoRouter + ".json";
+    const std::string text = BriskoDemoPriceList() + "\n";
+    files[root + "/" + path] = text;
+    files[res + "/" + path] = text;
+    files[res + "/CatalogsJson/" + kBriskoRouter + ".json"] = BriskoDemoParseConfig() + "\n";
+    priceCatalogs.push_back(Json{{"name", kBriskoCompanyName},
+                                 {"factoryName", Json::array({companyNamed(kBriskoCompanyName).catalogName})},
+                                 {"exelExport", {{"object", "BriskoExport"}, {"type", "BriskoExport"}}},
+                                 {"exelRouters", Json::array({Json{{"router", kBriskoRouter},
+                                                                   {"type", "BriskoPRU3"},
+                                                                   {"serverPath", path},
+                                                                   {"localPath", path},
+                                                                   {"settings", {{"loadParseConfig", true}}}}})}});
+  }
   addFactory(companyNamed(kKelvadrinoCompanyName), kKelvadrinoRouter, "VevuvivKelvadrinoRouter", "VevuvivKelvadrinoExport",
              KelvadrinoDemoPriceList(),
              {{"VevuvivKelvadrinoMSAliases.json", KelvadrinoDemoAliases()},

@@ -30,6 +30,8 @@
 //       estimate exporter; Prices/TlaxoDemoRouter.json),
 //       «Демо Tlaxo 1» and «Демо Tlaxo 2» (the factory's two older price readers, whose prices
 //       come only by their cache or an upload; a wall panel in the carcass colours)
+//       «Демо Brisko» (the kitchen factory Brisko's router and exporter, its price list
+//       Prices/BriskoDemoRouter.json and its parse configuration CatalogsJson/BriskoDemoRouter.json)
 //
 // The same sources give the same bytes. A second build reuses each item whose sources and
 // options are unchanged (.build/ keeps a stamp per model) and writes only files that changed; files
@@ -101,6 +103,12 @@ inline constexpr const char* kMokvirsRouter = "MokvirsDemoRouter";
 inline constexpr const char* kKwemCompanyName = "Демо Kwem";
 inline constexpr const char* kKwemModelFolder = "DemoKwem";
 inline constexpr const char* kKwemRouter = "KwemDemoRouter";
+inline constexpr const char* kBriskoCompanyName = "Демо Brisko";
+inline constexpr const char* kBriskoModelFolder = "DemoBrisko";
+inline constexpr const char* kBriskoRouter = "BriskoDemoRouter";
+// The facade collection of «Демо Brisko»'s kitchen modules (the kitchen set's module system is
+// "Кухня " and this name).
+inline constexpr const char* kBriskoCollection = "Альта";
 inline constexpr const char* kPlatformSuffix = "_android";
 // The largest side of an item, centimetres; a larger one is taken for a broken record.
 inline constexpr double kMaxSideCm = 2000;
@@ -233,6 +241,12 @@ std::string MokvirsDemoProducts();
 std::string MokvirsDemoColors();
 // «Демо Kwem»'s price list: the Kwem router's own JSON form (bar modules and a carcass).
 std::string KwemDemoPriceList();
+// «Демо Brisko»'s price list in the Brisko router's own JSON form (lower cabinets of the
+// collection kBriskoCollection with their facade sets, tabletops of 26 and 38 mm in two colour
+// categories) and its parse configuration (CatalogsJson/BriskoDemoRouter.json of the content
+// server, which the router fetches).
+std::string BriskoDemoPriceList();
+std::string BriskoDemoParseConfig();
 
 // The price of an item, roubles: a deterministic value from its id.
 int PriceOf(int itemId);

@@ -1,0 +1,91 @@
+// «Демо Brisko» as a person reaches it in the program's window: the program started against the
+// demo server serving the companies root, the company chosen by clicks. The router takes the
+// factory's price file from the server and fetches its parse configuration from beside it;
+// «Список цен» lists the list's prices under the router's listing keys.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "tests/person/PersonSession.h"
+#include "tests/support/TempDir.h"
+#include "tools/demo_server/lib/DemoServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The first shown text of the catalog's list with this name.
+const person::UiBox* BriskoListEntry(const person::UiBoxes& boxes, const std::string& name) {
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == name && t->path.find("/CatalogMenu/") != std::string::npos && !t->Seen().Empty()) return t;
+  return nullptr;
+}
+
+std::string BriskoShown(const person::UiBoxes& boxes) {
+  std::string out;
+  for (const person::UiBox* t : boxes.Texts())
+    if (!t->Seen().Empty()) out += t->text + "\n";
+  return out;
+}
+
+bool BriskoShows(const person::UiBoxes& boxes, const std::string& text) {
+  for (const person::UiBox* t : boxes.Texts()) {
+    if (t->Seen().Empty()) continue;
+    std::string line = t->text;
+    for (char& c : line)
+      if (c == '\n') c = ' ';
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(BriskoPersonTest, TheFactorysListIsReadFromTheServerWithItsParseConfigurationAndListedUnderItsKeys) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const std::filesystem::path content = person::PersonSession().ContentDir();
+  ASSERT_FALSE(content.empty());
+  testing_support::TempDir serverData;
+  demo_server::DemoServerOptions serverOptions;
+  serverOptions.content = content / "Companies";
+  serverOptions.data = serverData.Path();
+  demo_server::DemoServer server(serverOptions);
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Демо Brisko";
+  person::PersonSession session(options);
+  ASSERT_TRUE(session.Start(error)) << error;
+
+  // The company chosen and confirmed; its catalog shown.
+  ASSERT_TRUE(session.ClickText("Демо Brisko"));
+  session.WaitFrames(5);
+  ASSERT_TRUE(session.ClickText("Подтвердить"));
+  const person::UiBoxes menu = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return BriskoListEntry(b, "Кухни Brisko") != nullptr; }, 120s);
+  ASSERT_NE(BriskoListEntry(menu, "Кухни Brisko"), nullptr) << BriskoShown(menu) << session.Log();
+
+  // «Список цен»: the list read from the factory's price file, under the router's keys.
+  ASSERT_TRUE(session.ClickText("Цены"));
+  ASSERT_TRUE(session.WaitForText("Список цен", 20s));
+  ASSERT_TRUE(session.ClickText("Список цен"));
+  ASSERT_TRUE(session.WaitForText("Итоговая цена", 20s));
+  const person::UiBoxes list = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return BriskoShows(b, "корпус шн 600"); }, 30s);
+  EXPECT_TRUE(BriskoShows(list, "корпус шн 600")) << BriskoShown(list);
+  EXPECT_TRUE(BriskoShows(list, "5400")) << "the carcass шн 600";
+  session.Screenshot(session.WorkDir() / "brisko-prices.png");
+  // The parse configuration was fetched from beside the price file on the content server.
+  const std::string log = session.Log();
+  EXPECT_NE(log.find("The parse configuration is read from"), std::string::npos) << log;
+  EXPECT_NE(log.find("CatalogsJson/BriskoDemoRouter.json"), std::string::npos);
+  EXPECT_EQ(log.find("Error load parse config from server"), std::string::npos);
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+}  // namespace
