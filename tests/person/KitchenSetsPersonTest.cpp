@@ -91,6 +91,34 @@ bool KitSetsDragCard(person::PersonSession& session, const std::string& caption,
   return true;
 }
 
+// Clicks the kitchen menu's row of `module` where nothing drawn after the menu covers it (the
+// catalog panel's cards of the set's elements lie partly over the menu's rows); false when the row
+// is not shown or is covered all along.
+bool KitSetsClickMenuRow(person::PersonSession& session, const std::string& module) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* label = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == module && !b.Seen().Empty() && b.path.find("KitchenMenu") != std::string::npos) label = &b;
+  if (!label) return false;
+  // The row: the menu's control the label lies in.
+  const person::UiBox* row = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsControl() && label->Within(b) && b.path.find("KitchenMenu") != std::string::npos) row = &b;
+  const person::Box area = row ? row->Seen() : label->Seen();
+  const int y = label->Seen().CenterY();
+  for (int x = area.Right() - 3; x > area.x + 2; x -= 3) {
+    bool covered = false;
+    for (const person::UiBox& b : boxes.boxes)
+      if (b.raycastTarget && b.order > (row ? row->order : label->order) && b.path.find("KitchenMenu") == std::string::npos &&
+          b.shown.Contains(x, y))
+        covered = true;
+    if (covered) continue;
+    session.Click(x, y);
+    return true;
+  }
+  return false;
+}
+
 struct KitSetCase {
   const char* label;     // the screenshots' prefix
   const char* company;   // as the company choice lists it
@@ -185,10 +213,11 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   ASSERT_TRUE(opened) << "the kitchen mode with its menu";
 
   // The menu's modules, each placed by a click.
-  for (const char* module : c.modules) {
+  for (const char* const& module : c.modules) {
     ASSERT_TRUE(session.WaitForText(module, 30s)) << module << " in the kitchen menu";
-    ASSERT_TRUE(session.ClickText(module)) << module;
-    session.Wait(1500ms);
+    ASSERT_TRUE(KitSetsClickMenuRow(session, module)) << module;
+    session.Wait(3s);
+    session.Screenshot(session.WorkDir() / (shot + "module-" + std::to_string(&module - c.modules.data()) + ".png"));
   }
   session.Screenshot(session.WorkDir() / (shot + "kitchen-mode.png"));
 
@@ -215,7 +244,8 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
 // Vanta: the wall cabinet in the front colour the alias file names (6200), the table cabinet and
 // its worktop in the decor «Бетон» (5100 + 2600). Tarvik: the carcass 6450, the front «Графит
 // софт» 3120,5 and the worktop 2990, made whole half to even. Vrenka: the Lirana carcass 6400 and
-// its two fronts of 1300. Zelto: the living room's collection module 14300. Kelvadrino: the
+// its two fronts of 1300. Trellhaven: the carcass 4300 and the lower front 2100; the wall cabinet
+// has no row and the estimate says so. Zelto: the living room's collection module 14300. Kelvadrino: the
 // collection «Ривьера Люкс» priced as «Ривьера» through the alias file (retail prices), the picture
 // and the clock by their sizes.
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KitSetCase{"vanta", "Демо Vanta", "Кухни Vanta", "Кухня Милана", {"ШН-600", "ПНД-400"}, {"6200", "7700"}},
                       KitSetCase{"tarvik", "Демо Tarvik", "Мебель Tarvik", "Кухня Лофт", {"ШН 600"}, {"12560"}},
                       KitSetCase{"vrenka", "Демо Vrenka", "Шкафы Vrenka", "Кухня Лирана", {"Н 600"}, {"9000"}},
-                      KitSetCase{"zelto", "Демо Zelto", "Малые формы Zelto", "Гостиная Вента", {"Витрина ВТ-1"}, {"14300"}},
+                      KitSetCase{"zelto", "Демо Zelto", "Гостиные и шкафы Zelto", "Гостиная Вента", {"Витрина ВТ-1"}, {"14300"}},
+                      KitSetCase{"trellhaven", "Демо Trellhaven", "Мебель Trellhaven", "Кухня Сольвей",
+                                 {"ШН 600", "ШВ 600"}, {"6400", "Цены не найдены для: "}},
                       KitSetCase{"kelvadrino", "Демо Kelvadrino", "Мебель и декор Kelvadrino", "Ривьера Люкс",
                                  {"Комод Ривьера", "Картина Лес", "Часы"}, {"15400", "4500", "2100"}}),
     [](const ::testing::TestParamInfo<KitSetCase>& info) { return std::string(info.param.label); });

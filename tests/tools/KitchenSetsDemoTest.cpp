@@ -20,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "prices/factories/kelvadrino/VevuvivKelvadrinoRouter.h"
 #include "prices/factories/tarvik/TarvikRouter.h"
+#include "prices/factories/trellhaven/TrellhavenRouter2.h"
 #include "prices/factories/vanta/VantaRouter.h"
 #include "prices/factories/vrenka/VrenkaRouter.h"
 #include "prices/factories/zelto/ZeltoRouter.h"
@@ -81,6 +82,9 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
   ASSERT_TRUE(kelvadrino->MSAliasesFromJson(KelvadrinoDemoAliases()));
   ASSERT_TRUE(kelvadrino->SpecModulesFromJson(KelvadrinoDemoSpecModules()));
 
+  auto* trellhaven = engine::SceneObject::Create(kTrellhavenRouter)->AddComponent<DuduverudIzeriv::TrellhavenRouter2>();
+  ASSERT_TRUE(trellhaven->Read(TrellhavenDemoPriceList()));
+
   const struct {
     const char* file;
     const char* folder;
@@ -92,6 +96,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-tarvik.json", kTarvikModelFolder, "Кухня Лофт", tarvik, {"ШН 600"}},
       {"demo-vrenka.json", kVrenkaModelFolder, "Кухня Лирана", vrenka, {"Н 600"}},
       {"demo-zelto.json", kZeltoModelFolder, "Гостиная Вента", zelto, {"Витрина ВТ-1"}},
+      {"demo-trellhaven.json", kTrellhavenModelFolder, "Кухня Сольвей", trellhaven, {"ШН 600", "ШВ 600"}},
       {"demo-kelvadrino.json", kKelvadrinoModelFolder, "Ривьера Люкс", kelvadrino, {"Комод Ривьера", "Картина Лес", "Часы"}},
   };
   for (const auto& c : cases) {
@@ -174,13 +179,14 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       }
       const float price = c.router->GetModulePrice(parts);
       EXPECT_FLOAT_EQ(price, m["price"].get<float>()) << "the card shows the router's price";
-      EXPECT_GT(price, 0.0f);
-      EXPECT_FALSE(c.router->HasNotFoundModulePrice() && c.router->NotFoundModulePrice().NotEmpty())
-          << (c.router->HasNotFoundModulePrice() ? c.router->NotFoundModulePrice().ToString() : "");
+      // A card of 0: a module the price list lacks on purpose, which the router reports.
+      const bool missing = c.router->HasNotFoundModulePrice() && c.router->NotFoundModulePrice().NotEmpty();
+      EXPECT_EQ(missing, price == 0.0f) << (missing ? c.router->NotFoundModulePrice().ToString() : "");
       setPrice += price;
     }
     EXPECT_EQ(names, c.modules);
-    EXPECT_FLOAT_EQ((*card)["price"].get<float>(), setPrice) << "the set's card: its modules together";
+    EXPECT_GT(setPrice, 0.0f);
+    EXPECT_EQ((*card)["price"], 0) << "the set itself adds nothing to its modules";
   }
   EXPECT_FALSE(errors.Has(engine::LogType::Error)) << "no pricing failed";
 }

@@ -359,6 +359,12 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                   {{"Витрина ВТ-1", 11131, {0.8f, 1.9f, 0.42f}, 14300}},
                   "Гостиные и шкафы Zelto", "Вента и Кварн",
                   {{"Шкаф Кварн", 11135, {1.8f, 2.3f, 0.6f}, 34900}}});
+  // «Демо Trellhaven»: the kitchen «Сольвей», a floor module with its lower front and a wall
+  // cabinet the price list lacks.
+  sets.push_back({kTrellhavenCompanyName, "Кухня Сольвей", 11150, "Кухня Trellhaven «Сольвей»: собирается в режиме кухни",
+                  "Модули кухни Сольвей", "Фасады Сольвей", {{"Серый", "#9C9E9F"}, {"Белый", "#F4F4F1"}}, nullptr, {},
+                  {{"ШН 600", 11151, {0.6f, 0.82f, 0.56f}, 4300 + 2100, true, false, {{"Фасады нижние", "Фасад ШН 600"}}},
+                   {"ШВ 600", 11152, {0.6f, 0.72f, 0.32f}, 0, true, false, {{"Фасады верхние", "Фасад ШВ 600"}}}}});
   // «Демо Kelvadrino»: the collection «Ривьера Люкс», which the alias file prices as «Ривьера», with
   // a picture and a clock of its interior (both priced by their size).
   sets.push_back({kKelvadrinoCompanyName, "Ривьера Люкс", 11140, "Гостиная Kelvadrino «Ривьера Люкс»: собирается в режиме кухни",
@@ -431,13 +437,11 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
   const std::array<float, 4> body{colour[0] / 255.0f, colour[1] / 255.0f, colour[2] / 255.0f, 1};
   const std::string modulesFolder = folder + "/" + kKitchenModulesFolder;
   float setWidth = 0, setHeight = 0, setDepth = 0;
-  int setPrice = 0;
   Json modules = Json::array();
   for (const KitModule& m : kit.modules) {
     setWidth += m.size[0];
     setHeight = std::max(setHeight, m.size[1]);
     setDepth = std::max(setDepth, m.size[2]);
-    setPrice += m.price;
     const std::string model = Slug(folder) + "-kit-" + std::to_string(m.id);
     addBundle(model, modulesFolder, KitModuleModel(m.size, body, m.facade && kit.facades, m.worktop && kit.worktops));
     // The program names an element's icon after the element and its model folder.
@@ -482,7 +486,8 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
                    {"description", kit.description},
                    {"factory", kit.company},
                    {"size", {{"width", std::round(setWidth * 1000) / 1000}, {"height", setHeight}, {"length", setDepth}}},
-                   {"price", setPrice},
+                   // The set itself costs nothing: the estimate adds its modules' prices to its own.
+                   {"price", 0},
                    {"currency", "руб."},
                    {"type", 9},
                    {"elementsCatalog", Json::array({kit.elements})},
