@@ -174,7 +174,8 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       if (first.count("Столешница")) {
         ASSERT_FALSE(worktop.empty()) << "a worktop part names the worktop";
         parts["Столешница"] = " " + std::to_string(width);
-        parts["Столешница2"] = worktop + "|" + first["Столешница"] + "|" + Mm(width);
+        // The kitchen mode's worktop runs 1 mm past the module: the length the program gives.
+        parts["Столешница2"] = worktop + "|" + first["Столешница"] + "|" + Mm(width + 0.001);
         parts["Столешница3"] = parts["Столешница2"];
       }
       const float price = c.router->GetModulePrice(parts);

@@ -27,7 +27,11 @@
 //       «Демо Trellhaven» (the retailer Trellhaven's router, Prices/TrellhavenDemoRouter.json),
 //       «Демо Nrx» (the factory Nrx's router and its envelope, Prices/NrxDemoRouter.json),
 //       «Демо Tlaxo» (the factory Tlaxo's router first, the Tarvik router second, Tlaxo's
-//       estimate exporter; Prices/TlaxoDemoRouter.json)
+//       estimate exporter; Prices/TlaxoDemoRouter.json);
+//       «Демо Vanta», «Демо Tarvik», «Демо Vrenka», «Демо Zelto», «Демо Trellhaven» and
+//       «Демо Kelvadrino» also offer a set of modules edited in the kitchen mode (its card, its
+//       elements catalog; modules with "Корпус", "Фасад" and "Столешница" in colours of the
+//       root's texture catalog, priced by the company's router as the set's modules)
 //
 // The same sources give the same bytes. A second build reuses each item whose sources and
 // options are unchanged (.build/ keeps a stamp per model) and writes only files that changed; files
