@@ -119,13 +119,26 @@ bool KitSetsClickMenuRow(person::PersonSession& session, const std::string& modu
   return false;
 }
 
+// The shown box whose text reads `text` once its line breaks are taken for blanks (a catalog's
+// name wraps in the browser's list), or null.
+const person::UiBox* KitSetsFindWrapped(const person::UiBoxes& boxes, const std::string& text) {
+  for (const person::UiBox& b : boxes.boxes) {
+    if (!b.IsText() || b.Seen().Empty()) continue;
+    std::string flat = b.text;
+    std::replace(flat.begin(), flat.end(), '\n', ' ');
+    if (flat == text) return &b;
+  }
+  return nullptr;
+}
+
 struct KitSetCase {
   const char* label;     // the screenshots' prefix
   const char* company;   // as the company choice lists it
   const char* catalog;   // the company's catalog in the browser
   const char* set;       // the set's card
   std::vector<const char*> modules;  // the kitchen menu's modules, clicked in this order
-  std::vector<const char*> prices;   // the estimate's prices of the modules
+  std::vector<const char*> prices;   // the estimate's prices of the modules (and pieces)
+  std::vector<const char*> pieces = {};  // the set catalog's own pieces, dragged in beside the set
 };
 
 void PrintTo(const KitSetCase& c, std::ostream* out) { *out << c.label; }
@@ -182,9 +195,16 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   ASSERT_TRUE(session.ClickText(c.company));
   session.WaitFrames(10);
   ASSERT_TRUE(session.ClickText("Подтвердить"));
-  ASSERT_TRUE(session.WaitForText(c.catalog, 90s)) << session.Log();
-  session.WaitFrames(20);
-  ASSERT_TRUE(session.ClickText(c.catalog));
+  {
+    const person::UiBoxes boxes = session.WaitForBoxes(
+        [&](const person::UiBoxes& b) { return KitSetsFindWrapped(b, c.catalog) != nullptr; }, 90s);
+    ASSERT_NE(KitSetsFindWrapped(boxes, c.catalog), nullptr) << c.catalog << session.Log();
+    session.WaitFrames(20);
+    const person::UiBoxes settled = session.Boxes();
+    const person::UiBox* catalog = KitSetsFindWrapped(settled, c.catalog);
+    ASSERT_NE(catalog, nullptr) << c.catalog;
+    session.Click(catalog->Seen().CenterX(), catalog->Seen().CenterY());
+  }
   ASSERT_TRUE(session.WaitForText(c.set, 30s)) << "the set's card";
   session.Wait(1s);
   session.Screenshot(session.WorkDir() / (shot + "catalog.png"));
@@ -231,6 +251,17 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   session.Wait(2s);
   session.Screenshot(session.WorkDir() / (shot + "placed.png"));
 
+  // The catalog's own pieces beside the set.
+  int offset = 260;
+  for (const char* piece : c.pieces) {
+    ASSERT_TRUE(session.WaitForText(piece, 20s)) << piece;
+    ASSERT_TRUE(KitSetsDragCard(session, piece, session.ScreenWidth() / 2 + offset, session.ScreenHeight() * 5 / 8)) << piece;
+    session.Wait(2s);
+    session.Key("Escape");
+    session.WaitFrames(10);
+    offset += 200;
+  }
+
   // «Смета»: each module at its router's price.
   ASSERT_TRUE(session.ClickText("Смета"));
   ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
@@ -245,7 +276,8 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
 // its worktop in the decor «Бетон» (5100 + 2600). Tarvik: the carcass 6450, the front «Графит
 // софт» 3120,5 and the worktop 2990, made whole half to even. Vrenka: the Lirana carcass 6400 and
 // its two fronts of 1300. Trellhaven: the carcass 4300 and the lower front 2100; the wall cabinet
-// has no row and the estimate says so. Zelto: the living room's collection module 14300. Kelvadrino: the
+// has no row and the estimate says so. Zelto: the living room's collection module 14300, and the
+// sliding-door wardrobe of the same catalog 34900. Kelvadrino: the
 // collection «Ривьера Люкс» priced as «Ривьера» through the alias file (retail prices), the picture
 // and the clock by their sizes.
 INSTANTIATE_TEST_SUITE_P(
@@ -253,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KitSetCase{"vanta", "Демо Vanta", "Кухни Vanta", "Кухня Милана", {"ШН-600", "ПНД-400"}, {"6200", "7700"}},
                       KitSetCase{"tarvik", "Демо Tarvik", "Мебель Tarvik", "Кухня Лофт", {"ШН 600"}, {"12560"}},
                       KitSetCase{"vrenka", "Демо Vrenka", "Шкафы Vrenka", "Кухня Лирана", {"Н 600"}, {"9000"}},
-                      KitSetCase{"zelto", "Демо Zelto", "Гостиные и шкафы Zelto", "Гостиная Вента", {"Витрина ВТ-1"}, {"14300"}},
+                      KitSetCase{"zelto", "Демо Zelto", "Гостиные Zelto", "Гостиная Вента", {"Витрина ВТ-1"}, {"14300", "34900"},
+                                 {"Шкаф Кварн"}},
                       KitSetCase{"trellhaven", "Демо Trellhaven", "Мебель Trellhaven", "Кухня Сольвей",
                                  {"ШН 600", "ШВ 600"}, {"6400", "Цены не найдены для: "}},
                       KitSetCase{"kelvadrino", "Демо Kelvadrino", "Мебель и декор Kelvadrino", "Ривьера Люкс",

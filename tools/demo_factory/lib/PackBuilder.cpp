@@ -357,7 +357,7 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
   sets.push_back({kZeltoCompanyName, "Гостиная Вента", 11130, "Гостиная Zelto «Вента»: собирается в режиме кухни",
                   "Модули гостиной Вента", nullptr, {}, nullptr, {},
                   {{"Витрина ВТ-1", 11131, {0.8f, 1.9f, 0.42f}, 14300}},
-                  "Гостиные и шкафы Zelto", "Вента и Кварн",
+                  "Гостиные Zelto", "Вента и Кварн",
                   {{"Шкаф Кварн", 11135, {1.8f, 2.3f, 0.6f}, 34900}}});
   // «Демо Trellhaven»: the kitchen «Сольвей», a floor module with its lower front and a wall
   // cabinet the price list lacks.
@@ -462,6 +462,9 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
                 {"modelPath", modulesFolder},
                 {"linkModelName", model},
                 {"iconFolder", folder},
+                // The set the module belongs to: its "Комплексный" also when the catalog comes
+                // before the set's card is known.
+                {"rootObject", kit.name},
                 {"furnitureTextures", textures}};
     if (!m.parts.empty()) {
       Json groups = Json::array();
