@@ -277,7 +277,7 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
 // софт» 3120,5 and the worktop 2990, made whole half to even. (Vrenka's kitchen Lirana is not on this road
 // yet: its router prices a module by its "Комплексный", and a placed module of the kept set costs
 // 0 in the window though its rows price it in KitchenSetsDemoTest.) Trellhaven: the carcass 4300 and the lower front 2100; the wall cabinet
-// has no row and the estimate says so. Zelto: the living room's collection module 14300, and the
+// has no row and its estimate line says "Нет цены". Zelto: the living room's collection module 14300, and the
 // sliding-door wardrobe of the same catalog 34900. Kelvadrino: the
 // collection «Ривьера Люкс» priced as «Ривьера» through the alias file (retail prices), the picture
 // and the clock by their sizes.
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KitSetCase{"zelto", "Демо Zelto", "Гостиные Zelto", "Гостиная Вента", {"Витрина ВТ-1"}, {"14300", "34900"},
                                  {"Шкаф Кварн"}},
                       KitSetCase{"trellhaven", "Демо Trellhaven", "Мебель Trellhaven", "Кухня Сольвей",
-                                 {"ШН 600", "ШВ 600"}, {"6400", "Цены не найдены для: "}},
+                                 {"ШН 600", "ШВ 600"}, {"6400", "Нет цены"}},
                       KitSetCase{"kelvadrino", "Демо Kelvadrino", "Мебель и декор Kelvadrino", "Ривьера Люкс",
                                  {"Комод Ривьера", "Картина Лес", "Часы"}, {"15400", "4500", "2100"}}),
     [](const ::testing::TestParamInfo<KitSetCase>& info) { return std::string(info.param.label); });
