@@ -112,6 +112,8 @@ TEST(VrenkaZeltoDemoTest, EachPieceIsPricedByItsFactorysRouterFromItsCarcassColo
     std::vector<std::string> names;
     std::vector<float> cardPrices;
     for (const nlohmann::json& item : catalog["subCatatlogs"][0]["furnitures"]) {
+      // A set of modules beside the pieces has its own test (KitchenSetsDemoTest).
+      if (item["type"] == 9) continue;
       names.push_back(item["name"]);
       cardPrices.push_back(item["price"].get<float>());
       EXPECT_EQ(item["furnitureTextures"][0]["materialName"], "Корпус");

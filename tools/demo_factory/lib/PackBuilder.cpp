@@ -298,6 +298,229 @@ Model BoxModel(const std::array<float, 4>& color) {
   return model;
 }
 
+// A set of modules a company sells as one piece (a kitchen, a living room), edited in the kitchen
+// mode: the set's card, its elements catalog and its modules. Every module has the part "Корпус"
+// in the root's carcass colours; a module may have a front ("Фасад") and a worktop ("Столешница")
+// in the set's own colours, and additional parts chosen as it comes.
+struct KitTexture {
+  const char* name;
+  const char* hex;
+};
+struct KitModule {
+  const char* name;
+  int id;
+  std::array<float, 3> size;  // width, height, depth in metres
+  int price;                  // the card's price, roubles: what the company's router gives
+  bool facade = false;
+  bool worktop = false;
+  std::vector<std::pair<const char*, const char*>> parts = {};  // group, the part chosen as it comes
+};
+struct KitchenSetDef {
+  const char* company;
+  const char* name;  // the set's name: the "Модульная система" and "Комплексный" of its modules
+  int id;
+  const char* description;
+  const char* elements;  // the elements catalog's name
+  const char* facades;   // the texture subcatalog of the fronts, and its colours (the first as it comes)
+  std::vector<KitTexture> facadeColours;
+  const char* worktops;  // the texture subcatalog of the worktops, and its decors
+  std::vector<KitTexture> worktopDecors;
+  std::vector<KitModule> modules;
+  // A catalog of the company's own for the set (its title and subcatalog), beside the company's
+  // first; none: the set's card stands among the company's pieces. The catalog may also offer
+  // pieces of their own (`pieces`, each with its carcass in the root's carcass colours).
+  const char* catalog = nullptr;
+  const char* sub = nullptr;
+  std::vector<KitModule> pieces = {};
+};
+
+// The companies' sets: their names and modules agree with the rows of each company's price list.
+std::vector<KitchenSetDef> CompanyKitchenSets() {
+  std::vector<KitchenSetDef> sets;
+  // «Демо Vanta»: the kitchen «Милана»; its fronts in the catalog's colour names, which the alias
+  // file turns into the price list's.
+  sets.push_back({kVantaCompanyName, "Кухня Милана", 11100, "Кухня Vanta «Милана»: собирается в режиме кухни",
+                  "Модули кухни Милана", "Фасады Милана", {{"Белый_глянец", "#F7F7F4"}, {"Дуб_сонома", "#C9A77C"}},
+                  "Столешницы Милана", {{"Бетон", "#9A9A96"}},
+                  {{"ШН-600", 11101, {0.6f, 0.72f, 0.32f}, 6200, true},
+                   {"ПНД-400", 11102, {0.4f, 0.85f, 0.56f}, 5100 + 2600, true, true, {{"Столешницы", "Столешница 38мм"}}}}});
+  // «Демо Tarvik»: the kitchen «Лофт», a module with its front and worktop.
+  sets.push_back({kTarvikCompanyName, "Кухня Лофт", 11110, "Кухня Tarvik «Лофт»: собирается в режиме кухни",
+                  "Модули кухни Лофт", "Фасады Лофт", {{"Графит софт", "#4A4A4D"}, {"Бетон темный", "#6B6964"}},
+                  "Столешницы Лофт", {{"Белый", "#F4F2EE"}},
+                  {{"ШН 600", 11111, {0.6f, 0.85f, 0.56f}, 12560, true, true, {{"Столешницы", "Столешница 38мм"}}}}});
+  // «Демо Vrenka»: the kitchen Lirana, a floor module with its two lower fronts.
+  sets.push_back({kVrenkaCompanyName, "Кухня Лирана", 11120, "Кухня Vrenka «Лирана»: собирается в режиме кухни",
+                  "Модули кухни Лирана", "Фасады Лирана", {{"Белый", "#F2F0EA"}, {"Дуб", "#B08A5A"}}, nullptr, {},
+                  {{"Н 600", 11121, {0.6f, 0.82f, 0.56f}, 6400 + 2 * 1300, true, false, {{"Фасады нижние", "Фасад ФР 300"}}}}});
+  // «Демо Zelto»: the living room «Вента», a collection module, in a catalog of its own with the
+  // sliding-door wardrobe (the small furniture's catalog prices every piece as small furniture).
+  sets.push_back({kZeltoCompanyName, "Гостиная Вента", 11130, "Гостиная Zelto «Вента»: собирается в режиме кухни",
+                  "Модули гостиной Вента", nullptr, {}, nullptr, {},
+                  {{"Витрина ВТ-1", 11131, {0.8f, 1.9f, 0.42f}, 14300}},
+                  "Гостиные Zelto", "Вента и Кварн",
+                  {{"Шкаф Кварн", 11135, {1.8f, 2.3f, 0.6f}, 34900}}});
+  // «Демо Trellhaven»: the kitchen «Сольвей», a floor module with its lower front and a wall
+  // cabinet the price list lacks.
+  sets.push_back({kTrellhavenCompanyName, "Кухня Сольвей", 11150, "Кухня Trellhaven «Сольвей»: собирается в режиме кухни",
+                  "Модули кухни Сольвей", "Фасады Сольвей", {{"Серый", "#9C9E9F"}, {"Белый", "#F4F4F1"}}, nullptr, {},
+                  {{"ШН 600", 11151, {0.6f, 0.82f, 0.56f}, 4300 + 2100, true, false, {{"Фасады нижние", "Фасад ШН 600"}}},
+                   {"ШВ 600", 11152, {0.6f, 0.72f, 0.32f}, 0, true, false, {{"Фасады верхние", "Фасад ШВ 600"}}}}});
+  // «Демо Kelvadrino»: the collection «Ривьера Люкс», which the alias file prices as «Ривьера», with
+  // a picture and a clock of its interior (both priced by their size).
+  sets.push_back({kKelvadrinoCompanyName, "Ривьера Люкс", 11140, "Гостиная Kelvadrino «Ривьера Люкс»: собирается в режиме кухни",
+                  "Модули Ривьера Люкс", nullptr, {}, nullptr, {},
+                  {{"Комод Ривьера", 11141, {1.2f, 0.85f, 0.45f}, 15400},
+                   {"Картина Лес", 11142, {0.6f, 0.8f, 0.03f}, 4500},
+                   {"Часы", 11143, {0.3f, 0.3f, 0.05f}, 2100}}});
+  return sets;
+}
+
+// A module's model: its body ("Корпус"), and the front ("Фасад") and the worktop ("Столешница")
+// when it has them, each a box of its own material, together of `size`.
+Model KitModuleModel(const std::array<float, 3>& size, const std::array<float, 4>& body, bool facade, bool worktop) {
+  Model model;
+  auto add = [&model](const char* material, const std::array<float, 4>& color, std::array<float, 3> lo,
+                      std::array<float, 3> hi) {
+    Model piece = BoxModel(color);
+    ModelMesh mesh = std::move(piece.meshes[0]);
+    for (std::size_t i = 0; i + 2 < mesh.positions.size(); i += 3)
+      for (int k = 0; k < 3; ++k) mesh.positions[i + k] = lo[k] + (mesh.positions[i + k] + 0.5f) * (hi[k] - lo[k]);
+    mesh.material = static_cast<int>(model.materials.size());
+    piece.materials[0].name = material;
+    model.materials.push_back(piece.materials[0]);
+    model.meshes.push_back(std::move(mesh));
+  };
+  // In a box of -0.5 … 0.5 on each axis, the front towards +z, then fitted to the size.
+  const float top = worktop ? 0.44f : 0.5f, front = facade ? 0.45f : 0.5f;
+  add("Корпус", body, {-0.5f, -0.5f, -0.5f}, {0.5f, top, front});
+  if (facade) add("Фасад", {0.85f, 0.85f, 0.82f, 1}, {-0.49f, -0.4f, front}, {0.49f, top - 0.02f, 0.5f});
+  if (worktop) add("Столешница", {0.6f, 0.6f, 0.58f, 1}, {-0.5f, top, -0.5f}, {0.5f, 0.5f, 0.5f});
+  FitToSize(model, size, nullptr);
+  return model;
+}
+
+struct KitchenSetMade {
+  Json card;             // the set's record in its company's subcatalog
+  Json elementsCatalog;  // the catalog of its modules
+  Json pieces = Json::array();  // the records of the set catalog's own pieces
+};
+
+// The set `kit` of a company whose models lie under `folder`: its models, icons and records; its
+// texture subcatalogs are added to `textureSubcatalogs` (the root's texture catalog).
+KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folder, std::array<std::uint8_t, 3> colour,
+                              const std::string& res, std::map<std::string, std::string>& files, Json& versions,
+                              Json& textureSubcatalogs) {
+  auto addBundle = [&](const std::string& model, const std::string& bundleFolder, const Model& shape) {
+    const std::string bundle = ToGlb(shape, model, bundleFolder + "/" + model, {});
+    files[res + "/Bundles/" + bundleFolder + "/" + model + kPlatformSuffix] = bundle;
+    versions.push_back(Json{{"name", model + kPlatformSuffix},
+                            {"variants", Json::array({Json{{"dir", "/" + bundleFolder},
+                                                           {"time", 1600000000 + static_cast<std::int64_t>(Fnv1a(bundle) % 100000000u)},
+                                                           {"size", static_cast<std::int64_t>(bundle.size())}}})}});
+  };
+  auto addTextures = [&](const char* sub, const std::vector<KitTexture>& textures) {
+    if (!sub) return;
+    Json list = Json::array();
+    for (const KitTexture& t : textures)
+      list.push_back(Json{{"id", 100 + static_cast<int>(textureSubcatalogs.size()) * 10 + static_cast<int>(list.size())},
+                          {"name", t.name},
+                          {"hexColor", t.hex}});
+    textureSubcatalogs.push_back(
+        Json{{"id", static_cast<int>(textureSubcatalogs.size()) + 2}, {"name", sub}, {"textures", list}});
+  };
+  addTextures(kit.facades, kit.facadeColours);
+  addTextures(kit.worktops, kit.worktopDecors);
+  const auto texturesOf = [&](const char* material, const char* sub) {
+    return Json{{"materialName", material},
+                {"catalogs", Json::array({Json{{"catalogName", kBodyColoursCatalog}, {"subcatlogsNames", Json::array({sub})}}})}};
+  };
+  const std::array<float, 4> body{colour[0] / 255.0f, colour[1] / 255.0f, colour[2] / 255.0f, 1};
+  const std::string modulesFolder = folder + "/" + kKitchenModulesFolder;
+  float setWidth = 0, setHeight = 0, setDepth = 0;
+  Json modules = Json::array();
+  for (const KitModule& m : kit.modules) {
+    setWidth += m.size[0];
+    setHeight = std::max(setHeight, m.size[1]);
+    setDepth = std::max(setDepth, m.size[2]);
+    const std::string model = Slug(folder) + "-kit-" + std::to_string(m.id);
+    addBundle(model, modulesFolder, KitModuleModel(m.size, body, m.facade && kit.facades, m.worktop && kit.worktops));
+    // The program names an element's icon after the element and its model folder.
+    files[res + "/Textures/Icons/" + folder + "/" + m.name + " " + kKitchenModulesFolder + "_icon.png"] =
+        MadeToOrderIcon(colour, m.facade ? std::max(1, static_cast<int>(m.size[0] / 0.3f)) : 1, false, m.size[0] / m.size[1]);
+    Json textures = Json::array({texturesOf("Корпус", "Корпус")});
+    if (m.facade && kit.facades) textures.push_back(texturesOf("Фасад", kit.facades));
+    if (m.worktop && kit.worktops) textures.push_back(texturesOf("Столешница", kit.worktops));
+    Json record{{"name", m.name},
+                {"id", m.id},
+                {"vendorCode", "DF-" + std::to_string(m.id)},
+                {"description", std::string("Модуль: ") + kit.name},
+                {"factory", kit.company},
+                {"size", {{"width", m.size[0]}, {"height", m.size[1]}, {"length", m.size[2]}}},
+                {"price", m.price},
+                {"currency", "руб."},
+                {"type", 11},
+                {"modelPath", modulesFolder},
+                {"linkModelName", model},
+                {"iconFolder", folder},
+                // The set the module belongs to: its "Комплексный" also when the catalog comes
+                // before the set's card is known.
+                {"rootObject", kit.name},
+                {"furnitureTextures", textures}};
+    if (!m.parts.empty()) {
+      Json groups = Json::array();
+      for (const auto& [group, part] : m.parts)
+        groups.push_back(Json{{"name", group}, {"currentPart", part}, {"parts", Json::array({Json{{"name", part}}})}});
+      record["additionalParts"] = groups;
+    }
+    modules.push_back(std::move(record));
+  }
+  // The set's own model: a low plinth the modules stand along (a set whose model has no part is an
+  // empty kit, which the editor clears away before its modules are placed).
+  const std::string setModel = Slug(folder) + "-kit-" + std::to_string(kit.id);
+  Model plinth = BoxModel({0.3f, 0.3f, 0.3f, 1});
+  FitToSize(plinth, {setWidth, 0.1f, std::min(setDepth, 0.5f)}, nullptr);
+  addBundle(setModel, folder, plinth);
+  files[res + "/Textures/Icons/" + folder + "/" + kit.name + "_icon.png"] =
+      MadeToOrderIcon(colour, std::max<int>(2, static_cast<int>(kit.modules.size())), false, setWidth / setHeight);
+  KitchenSetMade made;
+  made.card = Json{{"name", kit.name},
+                   {"id", kit.id},
+                   {"vendorCode", "DF-" + std::to_string(kit.id)},
+                   {"description", kit.description},
+                   {"factory", kit.company},
+                   {"size", {{"width", std::round(setWidth * 1000) / 1000}, {"height", setHeight}, {"length", setDepth}}},
+                   // The set itself costs nothing: the estimate adds its modules' prices to its own.
+                   {"price", 0},
+                   {"currency", "руб."},
+                   {"type", 9},
+                   {"elementsCatalog", Json::array({kit.elements})},
+                   {"modelPath", folder},
+                   {"linkModelName", setModel},
+                   {"iconFolder", folder}};
+  made.elementsCatalog = Json{{"name", kit.elements}, {"id", kit.id}, {"furnitureElements", modules}};
+  for (const KitModule& p : kit.pieces) {
+    const std::string model = Slug(folder) + "-" + std::to_string(p.id);
+    addBundle(model, folder, KitModuleModel(p.size, body, false, false));
+    files[res + "/Textures/Icons/" + folder + "/" + p.name + "_icon.png"] =
+        MadeToOrderIcon(colour, std::max(1, static_cast<int>(p.size[0] / 0.6f)), false, p.size[0] / p.size[1]);
+    made.pieces.push_back(Json{{"name", p.name},
+                               {"id", p.id},
+                               {"vendorCode", "DF-" + std::to_string(p.id)},
+                               {"description", kit.catalog ? kit.catalog : kit.description},
+                               {"factory", kit.company},
+                               {"size", {{"width", p.size[0]}, {"height", p.size[1]}, {"length", p.size[2]}}},
+                               {"price", p.price},
+                               {"currency", "руб."},
+                               {"type", 0},
+                               {"modelPath", folder},
+                               {"linkModelName", model},
+                               {"iconFolder", folder},
+                               {"furnitureTextures", Json::array({texturesOf("Корпус", "Корпус")})}});
+  }
+  return made;
+}
+
 // The second content root "Companies/": a company choice between factories, each with one
 // selectable catalog and its own price router: «Демо-фабрика» (kitchen modules, the system's own
 // router and sheet) and the factories' and retailers' demo companies (their routers, their price
@@ -424,6 +647,8 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   Json priceCatalogs = Json::array();
   Json sheet = Json::array();
   int catalogId = 1;
+  const std::vector<KitchenSetDef> kitchenSets = CompanyKitchenSets();
+  Json kitTextures = Json::array();  // the sets' colour subcatalogs of the root's texture catalog
   for (const Company& company : companies) {
     Json furnitures = Json::array();
     for (const Piece& piece : company.pieces) {
@@ -462,14 +687,36 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
         sheet.push_back(std::to_string(PriceOf(piece.id)));
       }
     }
+    // The company's sets of modules: their cards beside the pieces, their modules in elements catalogs.
+    Json elementCatalogs = Json::array();
+    Json setCatalogs = Json::array();  // the sets' own catalogs, after the company's
+    for (const KitchenSetDef& kit : kitchenSets)
+      if (kit.company == std::string(company.name)) {
+        KitchenSetMade made = MakeKitchenSet(kit, company.folder, company.colour, res, files, versions, kitTextures);
+        elementCatalogs.push_back(std::move(made.elementsCatalog));
+        if (!kit.catalog) {
+          furnitures.push_back(std::move(made.card));
+          continue;
+        }
+        Json own = Json::array({std::move(made.card)});
+        for (Json& piece : made.pieces) own.push_back(std::move(piece));
+        setCatalogs.push_back(Json{{"name", kit.catalog},
+                                   {"id", kit.id},
+                                   {"factory", company.name},
+                                   {"subCatatlogs", Json::array({Json{{"name", kit.sub}, {"id", kit.id * 10 + 1}, {"furnitures", own}}})}});
+        files[res + "/Textures/Icons/CatalogsIcons/" + kit.catalog + "_icon.png"] = MadeToOrderIcon(company.colour, 2, false, 1);
+        files[res + "/Textures/Icons/CatalogsIcons/" + kit.sub + "_icon.png"] = MadeToOrderIcon(company.colour, 3, true, 1);
+      }
     const int id = catalogId++;
-    files[res + "/CatalogsJson/" + company.file] =
-        Dump(Json{{"catalogs", Json::array({Json{{"name", company.catalog},
-                                                  {"id", id},
-                                                  {"factory", company.name},
-                                                  {"subCatatlogs", Json::array({Json{{"name", company.sub},
-                                                                                     {"id", id * 100 + 1},
-                                                                                     {"furnitures", furnitures}}})}}})}});
+    Json catalogFile{{"catalogs", Json::array({Json{{"name", company.catalog},
+                                                    {"id", id},
+                                                    {"factory", company.name},
+                                                    {"subCatatlogs", Json::array({Json{{"name", company.sub},
+                                                                                       {"id", id * 100 + 1},
+                                                                                       {"furnitures", furnitures}}})}}})}};
+    for (Json& own : setCatalogs) catalogFile["catalogs"].push_back(std::move(own));
+    if (!elementCatalogs.empty()) catalogFile["elementsCatalog"] = elementCatalogs;
+    files[res + "/CatalogsJson/" + company.file] = Dump(catalogFile);
     files[res + "/Textures/Icons/CatalogsIcons/" + company.catalog + "_icon.png"] =
         MadeToOrderIcon(company.colour, 2, false, 1);
     files[res + "/Textures/Icons/CatalogsIcons/" + company.sub + "_icon.png"] = MadeToOrderIcon(company.colour, 3, true, 1);
@@ -685,6 +932,11 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                                                                        {"name", "Корпус"},
                                                                        {"textures", Json::array({Json{{"id", 1}, {"name", "Белый"}, {"hexColor", "#F2F0EA"}},
                                                                                                  Json{{"id", 2}, {"name", "Дуб"}, {"hexColor", "#B08A5A"}}})}}})}}})}});
+  if (!kitTextures.empty()) {
+    Json colours = Json::parse(files[res + "/CatalogsJson/demo-body-colours.json"]);
+    for (Json& sub : kitTextures) colours["textures"][0]["subcatalogs"].push_back(std::move(sub));
+    files[res + "/CatalogsJson/demo-body-colours.json"] = Dump(colours);
+  }
   files[root + "/Configs/PriceCatalogs.json"] = Dump(Json{{"catalogs", priceCatalogs}});
   files[res + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},

@@ -29,9 +29,13 @@
 //       «Демо Tlaxo» (the factory Tlaxo's router first, the Tarvik router second, Tlaxo's
 //       estimate exporter; Prices/TlaxoDemoRouter.json),
 //       «Демо Tlaxo 1» and «Демо Tlaxo 2» (the factory's two older price readers, whose prices
-//       come only by their cache or an upload; a wall panel in the carcass colours)
+//       come only by their cache or an upload; a wall panel in the carcass colours),
 //       «Демо Brisko» (the kitchen factory Brisko's router and exporter, its price list
-//       Prices/BriskoDemoRouter.json and its parse configuration CatalogsJson/BriskoDemoRouter.json)
+//       Prices/BriskoDemoRouter.json and its parse configuration CatalogsJson/BriskoDemoRouter.json);
+//       «Демо Vanta», «Демо Tarvik», «Демо Vrenka», «Демо Zelto», «Демо Trellhaven» and
+//       «Демо Kelvadrino» also offer a set of modules edited in the kitchen mode (its card, its
+//       elements catalog; modules with "Корпус", "Фасад" and "Столешница" in colours of the
+//       root's texture catalog, priced by the company's router as the set's modules)
 //
 // The same sources give the same bytes. A second build reuses each item whose sources and
 // options are unchanged (.build/ keeps a stamp per model) and writes only files that changed; files

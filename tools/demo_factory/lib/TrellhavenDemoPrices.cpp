@@ -37,6 +37,25 @@ std::string TrellhavenDemoPriceList() {
   wardrobe.tail.fullColor = "венге";
   wardrobe.tail.vendorCode = "ТХ-4001";
   wardrobe.tail.unitName = "шт";
+  // The kitchen «Сольвей»: the carcass and the lower front of its floor module ШН 600; its wall
+  // cabinet ШВ 600 has no row (the estimate names it missing).
+  DuduverudIzeriv::TrellhavenCorpus2& carcass = list.corpuses.emplace_back();
+  carcass.name = "шн 600";
+  carcass.color = "белый";
+  carcass.price = 4300;
+  carcass.tail.fullName = "Корпус ШН 600 белый";
+  carcass.tail.fullColor = "белый";
+  carcass.tail.vendorCode = "ТХ-5001";
+  carcass.tail.unitName = "шт";
+  DuduverudIzeriv::TrellhavenFacade& front = list.facades.emplace_back();
+  front.moduleName = "шн 600";
+  front.facadeName = "сольвей";
+  front.color = "серый";
+  front.price = 2100;
+  front.tail.fullName = "Фасад Сольвей ШН 600 серый";
+  front.tail.fullColor = "серый";
+  front.tail.vendorCode = "ТХ-5002";
+  front.tail.unitName = "шт";
   return engine::JsonDumpOrdered(list.ToJson(), true);
 }
 

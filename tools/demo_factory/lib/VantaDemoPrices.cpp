@@ -29,7 +29,8 @@ std::string VantaDemoPriceList() {
       Module("ШН-600", "Шкаф навесной ШН-600", "Корпус белый, фасад белый глянец", 6200, "VN-0600");
   list.modules["милана шн-600 белый дуб сонома"] =
       Module("ШН-600", "Шкаф навесной ШН-600", "Корпус белый, фасад дуб сонома", 6400, "VN-0601");
-  list.modules["милана пнд-400 белый"] = Module("ПНД-400", "Стол-тумба ПНД-400", "Корпус белый", 5100, "VN-0400");
+  // A table cabinet of the collection is priced under the factory's standard system.
+  list.modules["стандарт пнд-400 белый"] = Module("ПНД-400", "Стол-тумба ПНД-400", "Корпус белый", 5100, "VN-0400");
   list.modules["пндм-600"] = Module("ПНДМ-600", "Тумба под мойку ПНДМ-600", "Корпус белый", 4700, "VN-0610");
   list.modules["пндм-800"] = Module("ПНДМ-800", "Тумба под мойку ПНДМ-800", "Корпус белый", 4900, "VN-0810");
   list.modules["бт50 барная стойка"] = Module("БТ50", "Барная стойка БТ50", "Опора хром", 8900, "VN-5000");
@@ -56,6 +57,13 @@ std::string VantaDemoPriceList() {
   worktop.size = "600";
   worktop.type = "обычная";
   worktop.color = "бетон";
+  list.tabletops.push_back(worktop);
+  // The worktop of the kitchen's table cabinet ПНД-400 in its decor, by the length the program
+  // gives a placed module's worktop: the kitchen mode's worktop runs 1 mm past the module.
+  worktop.fullName = "Столешница 38 мм 400";
+  worktop.price = 2600;
+  worktop.secondCode = "VN-T3840";
+  worktop.size = "401";
   list.tabletops.push_back(worktop);
   // The worktop a module brings as its part, without a decor of its own.
   worktop.fullName = "Столешница 38 мм 800";

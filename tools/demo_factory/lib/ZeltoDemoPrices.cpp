@@ -24,6 +24,10 @@ std::string ZeltoDemoPriceList() {
   module("комод", "комод км-2 дуб", 12600, "Комод КМ-2 дуб");
   module("стеллаж", "стеллаж ст-3 белый", 6100, "Стеллаж СТ-3 белый");
   module("стеллаж", "стеллаж ст-3 дуб", 6500, "Стеллаж СТ-3 дуб");
+  // The living room «Вента»: a module of the collection, priced by the set's name (a display
+  // cabinet, of no kind the small-furniture rule prices by itself).
+  module("гостиная вента", "витрина вт-1 белый", 14300, "Витрина ВТ-1 «Вента» белая");
+  module("гостиная вента", "витрина вт-1 дуб", 15200, "Витрина ВТ-1 «Вента» дуб");
   // The sliding-door wardrobe.
   module("шкаф-купе кварн", "кварн белый", 34900, "Шкаф-купе Кварн белый");
   module("шкаф-купе кварн", "кварн дуб", 36900, "Шкаф-купе Кварн дуб");

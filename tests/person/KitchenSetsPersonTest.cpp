@@ -1,0 +1,296 @@
+// The demo companies' sets of modules as a person reaches them in the program's window: the
+// demo content's companies root served by the test server; a company chosen and confirmed, its
+// catalog opened, its set's card dragged into the room and opened with "Редактировать"; the kitchen
+// mode's menu lists the set's modules and a click on each places it; the kitchen kept with "ДА".
+// «Смета» then shows each module at the price its company's router gives from the builder's rows:
+// the module's carcass colour, front colour (through Vanta's colour aliases), worktop decor and
+// fronts, and the set's name as the module's system, all reach the router from the placed module.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/person/PersonSession.h"
+#include "tests/support/LocalHttpServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::optional<std::string> KitSetsReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file of the served tree a request path names (segments joined, none "." or ".."), or empty.
+fs::path KitSetsContentFile(const fs::path& root, const std::string& path) {
+  fs::path file = root;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string segment = path.substr(start, end - start);
+    if (segment == "." || segment == "..") return {};
+    if (!segment.empty()) file /= fs::u8path(segment);
+    start = end + 1;
+  }
+  return file;
+}
+
+// Shown boxes with exactly this text; they point into `boxes`.
+std::vector<const person::UiBox*> KitSetsAllWithText(const person::UiBoxes& boxes, const std::string& text) {
+  std::vector<const person::UiBox*> found;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == text && !b.Seen().Empty()) found.push_back(&b);
+  return found;
+}
+
+bool KitSetsClickRightmost(person::PersonSession& session, const std::string& text) {
+  const person::UiBoxes boxes = session.Boxes();
+  const std::vector<const person::UiBox*> all = KitSetsAllWithText(boxes, text);
+  if (all.empty()) return false;
+  const person::UiBox* found = all.front();
+  for (const person::UiBox* b : all)
+    if (b->Seen().x > found->Seen().x) found = b;
+  session.Click(found->Seen().CenterX(), found->Seen().CenterY());
+  session.WaitFrames(10);
+  return true;
+}
+
+// Drags the catalog card whose caption holds `caption` by its picture to the point of the room.
+bool KitSetsDragCard(person::PersonSession& session, const std::string& caption, int x, int y) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* text = boxes.FindText(caption);
+  if (!text) return false;
+  const person::Box seen = text->Seen();
+  const int fromX = seen.CenterX(), fromY = seen.y - 40;  // the card's picture above its caption
+  session.Move(fromX, fromY);
+  session.Press();
+  for (int i = 1; i <= 3; ++i) {
+    session.Move(fromX + i * 2, fromY + i * 2);
+    session.WaitFrames(2);
+  }
+  for (int i = 1; i <= 12; ++i) {
+    session.Move(fromX + (x - fromX) * i / 12, fromY + (y - fromY) * i / 12);
+    session.WaitFrames(2);
+  }
+  session.Release();
+  session.WaitFrames(20);
+  return true;
+}
+
+// Clicks the kitchen menu's row of `module` where nothing drawn after the menu covers it (the
+// catalog panel's cards of the set's elements lie partly over the menu's rows); false when the row
+// is not shown or is covered all along.
+bool KitSetsClickMenuRow(person::PersonSession& session, const std::string& module) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* label = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == module && !b.Seen().Empty() && b.path.find("KitchenMenu") != std::string::npos) label = &b;
+  if (!label) return false;
+  // The row: the menu's control the label lies in.
+  const person::UiBox* row = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsControl() && label->Within(b) && b.path.find("KitchenMenu") != std::string::npos) row = &b;
+  const person::Box area = row ? row->Seen() : label->Seen();
+  const int y = label->Seen().CenterY();
+  for (int x = area.Right() - 3; x > area.x + 2; x -= 3) {
+    bool covered = false;
+    for (const person::UiBox& b : boxes.boxes)
+      if (b.raycastTarget && b.order > (row ? row->order : label->order) && b.path.find("KitchenMenu") == std::string::npos &&
+          b.shown.Contains(x, y))
+        covered = true;
+    if (covered) continue;
+    session.Click(x, y);
+    return true;
+  }
+  return false;
+}
+
+// The shown box whose text reads `text` once its line breaks are taken for blanks (a catalog's
+// name wraps in the browser's list), or null.
+const person::UiBox* KitSetsFindWrapped(const person::UiBoxes& boxes, const std::string& text) {
+  for (const person::UiBox& b : boxes.boxes) {
+    if (!b.IsText() || b.Seen().Empty()) continue;
+    std::string flat = b.text;
+    std::replace(flat.begin(), flat.end(), '\n', ' ');
+    if (flat == text) return &b;
+  }
+  return nullptr;
+}
+
+struct KitSetCase {
+  const char* label;     // the screenshots' prefix
+  const char* company;   // as the company choice lists it
+  const char* catalog;   // the company's catalog in the browser
+  const char* set;       // the set's card
+  std::vector<const char*> modules;  // the kitchen menu's modules, clicked in this order
+  std::vector<const char*> prices;   // the estimate's prices of the modules (and pieces)
+  std::vector<const char*> pieces = {};  // the set catalog's own pieces, dragged in beside the set
+};
+
+void PrintTo(const KitSetCase& c, std::ostream* out) { *out << c.label; }
+
+class KitchenSetsPersonTest : public ::testing::TestWithParam<KitSetCase> {};
+
+TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesArePricedByItsRouter) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const KitSetCase& c = GetParam();
+  const fs::path built = person::PersonSession().ContentDir();
+  ASSERT_FALSE(built.empty());
+  const fs::path root = built / "Companies";
+
+  // The test server: the companies root as content and API server.
+  testing_support::LocalHttpServer server(testing_support::LocalHttpServer::Mode::Tls);
+  server.Routes().Get("/CatalogsJson/ServerConfig.json", [&](const httplib::Request&, httplib::Response& res) {
+    nlohmann::ordered_json config = nlohmann::ordered_json::object();
+    if (const auto text = KitSetsReadFile(root / "CatalogsJson" / "ServerConfig.json"))
+      config = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (!config.is_object()) config = nlohmann::ordered_json::object();
+    const std::string url = server.HttpUrl();
+    config["mainServerAddress"] = url;
+    config["resourcessSeverAddress"] = url;
+    config["apiServerPath"] = url;
+    config["estimateServerAddress"] = url + "/est/";
+    res.set_content(config.dump(), "application/json");
+  });
+  server.Routes().Get(R"(/.*)", [&](const httplib::Request& req, httplib::Response& res) {
+    const fs::path file = KitSetsContentFile(root, req.path);
+    std::error_code ec;
+    const std::optional<std::string> bytes =
+        !file.empty() && fs::is_regular_file(file, ec) ? KitSetsReadFile(file) : std::nullopt;
+    if (!bytes) {
+      res.status = 404;
+      res.set_content("not found", "text/plain");
+      return;
+    }
+    res.set_content(*bytes, file.extension() == ".json" ? "application/json" : "application/octet-stream");
+  });
+  server.Start();
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", server.HttpUrl(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Подтвердить";
+  person::PersonSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+  const std::string shot = std::string(c.label) + "-";
+
+  // The company, confirmed; its catalog opened.
+  ASSERT_TRUE(session.WaitForText(c.company, 120s)) << session.Log();
+  ASSERT_TRUE(session.ClickText(c.company));
+  session.WaitFrames(10);
+  ASSERT_TRUE(session.ClickText("Подтвердить"));
+  {
+    const person::UiBoxes boxes = session.WaitForBoxes(
+        [&](const person::UiBoxes& b) { return KitSetsFindWrapped(b, c.catalog) != nullptr; }, 90s);
+    ASSERT_NE(KitSetsFindWrapped(boxes, c.catalog), nullptr) << c.catalog << session.Log();
+    session.WaitFrames(20);
+    const person::UiBoxes settled = session.Boxes();
+    const person::UiBox* catalog = KitSetsFindWrapped(settled, c.catalog);
+    ASSERT_NE(catalog, nullptr) << c.catalog;
+    session.Click(catalog->Seen().CenterX(), catalog->Seen().CenterY());
+  }
+  ASSERT_TRUE(session.WaitForText(c.set, 30s)) << "the set's card";
+  session.Wait(1s);
+  session.Screenshot(session.WorkDir() / (shot + "catalog.png"));
+
+  // The set's card dragged into the room; its ring's edit button opens the kitchen mode (it comes
+  // after the settings button, also "Редактировать", further right).
+  ASSERT_TRUE(KitSetsDragCard(session, c.set, session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(session.WaitForText("Редактировать", 30s)) << "the dropped set's ring";
+  session.Wait(1s);
+  bool opened = false;
+  {
+    const person::UiBoxes ring = session.Boxes();
+    std::vector<const person::UiBox*> edits = KitSetsAllWithText(ring, "Редактировать");
+    std::sort(edits.begin(), edits.end(),
+              [](const person::UiBox* a, const person::UiBox* b) { return a->Seen().x > b->Seen().x; });
+    std::vector<person::Box> places;
+    for (const person::UiBox* edit : edits) places.push_back(edit->Seen());
+    for (const person::Box& b : places) {
+      session.Click(b.CenterX(), b.y - 25);  // the button's icon above its caption
+      if (session.WaitForText("Вернуться в комнату", 8s)) {
+        opened = true;
+        break;
+      }
+    }
+  }
+  ASSERT_TRUE(opened) << "the kitchen mode with its menu";
+
+  // The menu's modules, each placed by a click.
+  for (const char* const& module : c.modules) {
+    ASSERT_TRUE(session.WaitForText(module, 30s)) << module << " in the kitchen menu";
+    ASSERT_TRUE(KitSetsClickMenuRow(session, module)) << module;
+    session.Wait(3s);
+    session.Screenshot(session.WorkDir() / (shot + "module-" + std::to_string(&module - c.modules.data()) + ".png"));
+  }
+  session.Screenshot(session.WorkDir() / (shot + "kitchen-mode.png"));
+
+  // The kitchen panel's own "Закрыть" (the rightmost) asks whether to keep it: "ДА".
+  ASSERT_TRUE(KitSetsClickRightmost(session, "Закрыть"));
+  ASSERT_TRUE(session.WaitForText("Сохранить кухню?", 30s)) << "the question whether to keep the kitchen";
+  ASSERT_TRUE(session.ClickText("ДА"));
+  const person::UiBoxes closed =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Вернуться в комнату") == nullptr; });
+  ASSERT_EQ(closed.FindText("Вернуться в комнату"), nullptr) << "the kitchen mode closes";
+  session.Wait(2s);
+  session.Screenshot(session.WorkDir() / (shot + "placed.png"));
+
+  // The catalog's own pieces beside the set.
+  int offset = 260;
+  for (const char* piece : c.pieces) {
+    ASSERT_TRUE(session.WaitForText(piece, 20s)) << piece;
+    ASSERT_TRUE(KitSetsDragCard(session, piece, session.ScreenWidth() / 2 + offset, session.ScreenHeight() * 5 / 8)) << piece;
+    session.Wait(2s);
+    session.Key("Escape");
+    session.WaitFrames(10);
+    offset += 200;
+  }
+
+  // «Смета»: each module at its router's price.
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
+  for (const char* module : c.modules) EXPECT_TRUE(session.WaitForText(module, 10s)) << module << " in the estimate";
+  for (const char* price : c.prices) EXPECT_TRUE(session.WaitForText(price, 20s)) << price;
+  session.Screenshot(session.WorkDir() / (shot + "estimate.png"));
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+// Vanta: the wall cabinet in the front colour the alias file names (6200), the table cabinet and
+// its worktop in the decor «Бетон» (5100 + 2600). Tarvik: the carcass 6450, the front «Графит
+// софт» 3120,5 and the worktop 2990, made whole half to even. (Vrenka's kitchen Lirana is not on this road
+// yet: its router prices a module by its "Комплексный", and a placed module of the kept set costs
+// 0 in the window though its rows price it in KitchenSetsDemoTest.) Trellhaven: the carcass 4300 and the lower front 2100; the wall cabinet
+// has no row and its estimate line says "Нет цены". Zelto: the living room's collection module 14300, and the
+// sliding-door wardrobe of the same catalog 34900. Kelvadrino: the
+// collection «Ривьера Люкс» priced as «Ривьера» through the alias file (retail prices), the picture
+// and the clock by their sizes.
+INSTANTIATE_TEST_SUITE_P(
+    Companies, KitchenSetsPersonTest,
+    ::testing::Values(KitSetCase{"vanta", "Демо Vanta", "Кухни Vanta", "Кухня Милана", {"ШН-600", "ПНД-400"}, {"6200", "7700"}},
+                      KitSetCase{"tarvik", "Демо Tarvik", "Мебель Tarvik", "Кухня Лофт", {"ШН 600"}, {"12560"}},
+                      KitSetCase{"zelto", "Демо Zelto", "Гостиные Zelto", "Гостиная Вента", {"Витрина ВТ-1"}, {"14300", "34900"},
+                                 {"Шкаф Кварн"}},
+                      KitSetCase{"trellhaven", "Демо Trellhaven", "Мебель Trellhaven", "Кухня Сольвей",
+                                 {"ШН 600", "ШВ 600"}, {"6400", "Нет цены"}},
+                      KitSetCase{"kelvadrino", "Демо Kelvadrino", "Мебель и декор Kelvadrino", "Ривьера Люкс",
+                                 {"Комод Ривьера", "Картина Лес", "Часы"}, {"15400", "4500", "2100"}}),
+    [](const ::testing::TestParamInfo<KitSetCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
