@@ -5,6 +5,7 @@
 
 #include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/detail/ShaderSources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -55,6 +56,21 @@ struct UiPass::Impl {
   Scissor scissor;
   float scaleX = 1, scaleY = 1;
   int targetWidth = 1, targetHeight = 1;
+  // Drawing a world-space canvas: its camera's view and projection, the target in pixels.
+  bool world = false;
+  Matrix4x4 worldViewProjection = Matrix4x4::Identity();
+
+  // Screen pixels per world unit along `dir` (a unit vector) at `at`: 1 on an overlay.
+  float PixelsPerUnit(const Vector3& at, const Vector3& dir) const {
+    if (!world) return 1;
+    const auto toPixels = [this](const Vector3& p) {
+      const Vector4 clip = worldViewProjection * Vector4(p.x, p.y, p.z, 1);
+      if (clip.w <= 1e-6f) return Vector2(0, 0);
+      return Vector2(clip.x / clip.w * 0.5f * static_cast<float>(targetWidth),
+                     clip.y / clip.w * 0.5f * static_cast<float>(targetHeight));
+    };
+    return (toPixels(at + dir) - toPixels(at)).Magnitude();
+  }
   GpuResources* gpu = nullptr;
 
   Impl() {
@@ -341,8 +357,12 @@ struct UiPass::Impl {
     if (lines.empty()) return;
     // Glyphs are drawn at the size they take on the screen (a scaled canvas draws them smaller,
     // not blurred): the lines are placed in screen pixels from the rectangle's lower left.
-    const float sx = ex.Magnitude(), sy = ey.Magnitude();
-    if (sx <= 0 || sy <= 0) return;
+    // On a world-space canvas the sizes are taken in screen pixels (k per world unit).
+    const float ux = ex.Magnitude(), uy = ey.Magnitude();
+    if (ux <= 0 || uy <= 0) return;
+    const float k = PixelsPerUnit(c[0], ey * (1.0f / uy));
+    if (k <= 0) return;
+    const float sx = ux * k, sy = uy * k;
     const int drawSize = std::fabs(sy - 1) < 1e-3f ? size : std::max(1, static_cast<int>(std::lround(size * sy)));
     // The whole-pixel size's glyphs stretched by what rounding it left, so that the lines keep the
     // width the layout measured (f is 1 on an unscaled canvas).
@@ -365,8 +385,10 @@ struct UiPass::Impl {
       for (const GlyphAtlas::PlacedGlyph& g : glyphs) {
         // Each glyph on whole screen pixels: a glyph between two pixel rows reads as cut or blurred.
         Vector3 o = c[0] + px * (x0 + g.x) + py * (baseline + g.y);
-        o.x = std::round(o.x);
-        o.y = std::round(o.y);
+        if (!world) {
+          o.x = std::round(o.x);
+          o.y = std::round(o.y);
+        }
         const Vector3 w = px * g.width, h = py * g.height;
         const Vector3 q[4] = {o, o + h, o + w + h, o + w};
         // Atlas rows run top-down: the glyph's top edge is at uv.y.
@@ -408,6 +430,24 @@ struct UiPass::Impl {
   }
 };
 
+namespace {
+
+// The camera's projection as the scene pass builds it: a camera whose aspect follows its pixel
+// rectangle takes the target's.
+Matrix4x4 WorldProjection(const Camera& camera, float targetAspect) {
+  const Rect pixels = camera.GetPixelRect();
+  const float screenAspect = pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
+  const bool follows = std::fabs(camera.GetAspect() - screenAspect) < 1e-6f;
+  const float aspect = follows ? targetAspect : camera.GetAspect();
+  if (camera.GetOrthographic()) {
+    const float s = camera.GetOrthographicSize();
+    return Matrix4x4::Ortho(-s * aspect, s * aspect, -s, s, camera.GetNearClipPlane(), camera.GetFarClipPlane());
+  }
+  return Matrix4x4::Perspective(camera.GetFieldOfView(), aspect, camera.GetNearClipPlane(), camera.GetFarClipPlane());
+}
+
+}  // namespace
+
 UiPass::UiPass() : impl_(std::make_unique<Impl>()) {}
 UiPass::~UiPass() = default;
 
@@ -417,8 +457,17 @@ void UiPass::Draw(World& world, GpuResources& gpu, int targetWidth, int targetHe
   for (Canvas* c : world.FindObjectsOfType<Canvas>())
     if (c->IsEnabled() && c->IsRootCanvas()) canvases.push_back(c);
   if (canvases.empty()) return;
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->GetSortingOrder() < b->GetSortingOrder(); });
+  // World-space canvases first (below the overlays), the farthest from their camera first, so
+  // that nearer ones cover farther ones.
+  const auto depth = [](Canvas* c) {
+    const Camera* camera = c->GetEventCamera();
+    return camera ? camera->WorldToScreenPoint(c->GetTransform().GetPosition()).z : 0.0f;
+  };
+  std::stable_sort(canvases.begin(), canvases.end(), [&depth](Canvas* a, Canvas* b) {
+    if (a->IsWorldSpace() != b->IsWorldSpace()) return a->IsWorldSpace();
+    if (a->IsWorldSpace()) return depth(a) > depth(b);
+    return a->GetSortingOrder() < b->GetSortingOrder();
+  });
   Impl& im = *impl_;
   im.gpu = &gpu;
   im.targetWidth = targetWidth;
@@ -436,11 +485,24 @@ void UiPass::Draw(World& world, GpuResources& gpu, int targetWidth, int targetHe
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(im.vao);
+  const float targetAspect = static_cast<float>(targetWidth) / static_cast<float>(targetHeight);
   for (Canvas* canvas : canvases) {
+    im.world = canvas->IsWorldSpace();
+    if (im.world) {
+      const Camera* camera = canvas->GetEventCamera();
+      if (!camera) continue;
+      const Vector3 at = camera->WorldToScreenPoint(canvas->GetTransform().GetPosition());
+      if (at.z <= camera->GetNearClipPlane() * 0.5f) continue;  // behind the camera
+      im.worldViewProjection = WorldProjection(*camera, targetAspect) * camera->GetWorldToCameraMatrix();
+      glUniformMatrix4fv(im.projection, 1, GL_FALSE, im.worldViewProjection.m);
+    } else {
+      glUniformMatrix4fv(im.projection, 1, GL_FALSE, projection.m);
+    }
     im.scissor = Scissor{};
     im.Visit(canvas->GetTransform());
     im.Flush();
   }
+  im.world = false;
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
