@@ -141,7 +141,8 @@ struct UiPass::Impl {
   void Quad(const Vector3 c[4], float u0, float v0, float u1, float v1, const Color& color) {
     const float uv[4][2] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
     for (int k : {0, 1, 2, 0, 2, 3})
-      vertices.insert(vertices.end(), {c[k].x, c[k].y, 0.0f, uv[k][0], uv[k][1], color.r, color.g, color.b, color.a});
+      // An overlay lies flat (z 0); a world-space canvas keeps its depth for its camera.
+      vertices.insert(vertices.end(), {c[k].x, c[k].y, world ? c[k].z : 0.0f, uv[k][0], uv[k][1], color.r, color.g, color.b, color.a});
   }
 
   GLuint TextureOf(const Handle<Object>& object) {
@@ -155,7 +156,7 @@ struct UiPass::Impl {
   void Triangle(const Vector3& a, const Vector3& b, const Vector3& d, const Vector2& ua, const Vector2& ub,
                 const Vector2& ud, const Color& color) {
     for (auto [p, t] : {std::pair{a, ua}, std::pair{b, ub}, std::pair{d, ud}})
-      vertices.insert(vertices.end(), {p.x, p.y, 0.0f, t.x, t.y, color.r, color.g, color.b, color.a});
+      vertices.insert(vertices.end(), {p.x, p.y, world ? p.z : 0.0f, t.x, t.y, color.r, color.g, color.b, color.a});
   }
 
   // Sliced: a 3 × 3 grid whose border cells keep the sprite's border size (shrunk together when
@@ -452,15 +453,16 @@ UiPass::UiPass() : impl_(std::make_unique<Impl>()) {}
 UiPass::~UiPass() = default;
 
 void UiPass::Draw(World& world, GpuResources& gpu, int targetWidth, int targetHeight, int screenWidth,
-                  int screenHeight) {
+                  int screenHeight, const Camera* worldOnly) {
   std::vector<Canvas*> canvases;
   for (Canvas* c : world.FindObjectsOfType<Canvas>())
-    if (c->IsEnabled() && c->IsRootCanvas()) canvases.push_back(c);
+    if (c->IsEnabled() && c->IsRootCanvas() && (!worldOnly || c->IsWorldSpace())) canvases.push_back(c);
+  const auto cameraOf = [worldOnly](const Canvas* c) { return worldOnly ? worldOnly : c->GetEventCamera(); };
   if (canvases.empty()) return;
   // World-space canvases first (below the overlays), the farthest from their camera first, so
   // that nearer ones cover farther ones.
-  const auto depth = [](Canvas* c) {
-    const Camera* camera = c->GetEventCamera();
+  const auto depth = [&cameraOf](Canvas* c) {
+    const Camera* camera = cameraOf(c);
     return camera ? camera->WorldToScreenPoint(c->GetTransform().GetPosition()).z : 0.0f;
   };
   std::stable_sort(canvases.begin(), canvases.end(), [&depth](Canvas* a, Canvas* b) {
@@ -489,7 +491,7 @@ void UiPass::Draw(World& world, GpuResources& gpu, int targetWidth, int targetHe
   for (Canvas* canvas : canvases) {
     im.world = canvas->IsWorldSpace();
     if (im.world) {
-      const Camera* camera = canvas->GetEventCamera();
+      const Camera* camera = cameraOf(canvas);
       if (!camera) continue;
       const Vector3 at = camera->WorldToScreenPoint(canvas->GetTransform().GetPosition());
       if (at.z <= camera->GetNearClipPlane() * 0.5f) continue;  // behind the camera
