@@ -399,10 +399,16 @@ void SensorView::MgrOverlapUpdate(const CollisionData& record, const engine::Cam
   GetTransform().SetLocalScale(
       engine::Vector3::MoveTowards(GetTransform().GetLocalScale(), rest.scale * k, TRANSITION_SPEED * engine::Time::DeltaTime()));
   engine::Vector3 push;
+  const engine::Vector3 up = camera.GetTransform().GetRotation() * engine::Vector3(0, 1, 0);
   for (const CollisionData* o : record.m_collisionsSet) {
     const engine::Vector3 d = record.m_center - o->m_center;
-    const float gap = std::fabs(record.m_radius + o->m_radius * m_collisionRadius - d.Magnitude());
-    push = push + engine::Vector3::Normalize(d) * (gap * 0.5f * (k * 0.5f));
+    const float distance = d.Magnitude();
+    // Badges on one point (two devices on one spot) have no way apart of their own: the one
+    // placed earlier goes up, the later one down (their labels, beside them, stay clear of the
+    // other disk), rather than both staying drawn over each other.
+    const engine::Vector3 away = distance > 1e-6f ? d * (1.0f / distance) : (&record < o ? up : up * -1.0f);
+    const float gap = std::fabs(record.m_radius + o->m_radius * m_collisionRadius - distance);
+    push = push + away * (gap * 0.5f * (k * 0.5f));
   }
   GetTransform().SetPosition(rest.position + push);
 }

@@ -140,6 +140,7 @@ View& BuildBadge(engine::SceneObject& holder, const std::string& look, const Spr
   view->Container = &container;
   view->SensorValuePrefab = valuePrefab.GetComponent<SensorValueParamView>();
   view->_scale = {kBadgeScale, kBadgeScale, kBadgeScale};
+  root.GetTransform().SetLocalScale(view->_scale);  // its size at rest from the first frame on
   view->m_fCamProjectDist = 4;
   if (withController) root.AddComponent<SensorController>();
   return *view;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/detail/ShaderSources.h"
@@ -60,16 +61,21 @@ struct UiPass::Impl {
   bool world = false;
   Matrix4x4 worldViewProjection = Matrix4x4::Identity();
 
-  // Screen pixels per world unit along `dir` (a unit vector) at `at`: 1 on an overlay.
-  float PixelsPerUnit(const Vector3& at, const Vector3& dir) const {
+  // Screen pixels per world unit along the segment from `at` to `to` (an edge of the element
+  // itself, so that the measure stays local): 1 on an overlay; 0 when an end is behind the camera.
+  float PixelsPerUnit(const Vector3& at, const Vector3& to) const {
     if (!world) return 1;
+    const float length = (to - at).Magnitude();
+    if (length <= 0) return 0;
     const auto toPixels = [this](const Vector3& p) {
       const Vector4 clip = worldViewProjection * Vector4(p.x, p.y, p.z, 1);
-      if (clip.w <= 1e-6f) return Vector2(0, 0);
-      return Vector2(clip.x / clip.w * 0.5f * static_cast<float>(targetWidth),
-                     clip.y / clip.w * 0.5f * static_cast<float>(targetHeight));
+      if (clip.w <= 1e-6f) return std::optional<Vector2>();
+      return std::optional<Vector2>(Vector2(clip.x / clip.w * 0.5f * static_cast<float>(targetWidth),
+                                            clip.y / clip.w * 0.5f * static_cast<float>(targetHeight)));
     };
-    return (toPixels(at + dir) - toPixels(at)).Magnitude();
+    const std::optional<Vector2> a = toPixels(at), b = toPixels(to);
+    if (!a || !b) return 0;
+    return (*b - *a).Magnitude() / length;
   }
   GpuResources* gpu = nullptr;
 
@@ -361,7 +367,7 @@ struct UiPass::Impl {
     // On a world-space canvas the sizes are taken in screen pixels (k per world unit).
     const float ux = ex.Magnitude(), uy = ey.Magnitude();
     if (ux <= 0 || uy <= 0) return;
-    const float k = PixelsPerUnit(c[0], ey * (1.0f / uy));
+    const float k = PixelsPerUnit(c[0], c[1]);
     if (k <= 0) return;
     const float sx = ux * k, sy = uy * k;
     const int drawSize = std::fabs(sy - 1) < 1e-3f ? size : std::max(1, static_cast<int>(std::lround(size * sy)));

@@ -195,6 +195,18 @@ TEST_F(SensorsViewManagerTest, OverlappingBadgesArePushedApartOnTheNearPlane) {
   EXPECT_LT((second.GetTransform().GetPosition() - RestPoint(b.GetPosition())).Magnitude(), 1e-4f);
 }
 
+TEST_F(SensorsViewManagerTest, BadgesOnOnePointGoApartUpAndDown) {
+  engine::Transform& anchor = Anchor("A", {0, 0, 10});
+  SensorView& first = Badge(anchor);
+  SensorView& second = Badge(anchor);
+  world.Step(kBadgeDt);
+  const Vector3 p1 = first.GetTransform().GetPosition(), p2 = second.GetTransform().GetPosition();
+  EXPECT_GT(p1.y, p2.y);  // the earlier up, the later down: the labels beside them stay clear
+  EXPECT_NEAR(p1.x, p2.x, 1e-5f);
+  EXPECT_NEAR(p1.y + p2.y, 0, 1e-5f);
+  EXPECT_GT(p1.y - p2.y, 0.1f);
+}
+
 TEST_F(SensorsViewManagerTest, OverlapCountsShrinkTheTargetScaleByQuarters) {
   engine::Transform& anchor = Anchor("A", {0, 0, 10});
   SensorView& view = Badge(anchor);
