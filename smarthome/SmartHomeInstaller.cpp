@@ -9,13 +9,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "smarthome/SensorsCatalogReceiver.h"
-#include "smarthome/SensorsViewManager.h"
+#include "smarthome/ui/SensorViewTemplates.h"
+#include "smarthome/ui/SensorsViewManager.h"
 #include "smarthome/clock/TimeManager.h"
 #include "smarthome/clock/TimeOfDayView.h"
 #include "smarthome/devices/ActivatorsInstaller.h"
 #include "smarthome/model/sensors/SensorData.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
 #include "ui/toolkit/FormControls.h"
+#include "views/Screenshot2D.h"
 #include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv {
@@ -144,7 +146,19 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(3);
   TimeOfDayController& panel = BuildClockPanel(canvas, *clock);
   engine::SceneObject* views = engine::SceneObject::Create("SensorsViewManager");
-  views->AddComponent<SensorsViewManager>()->sensorsUI = &panel.GetSceneObject();
+  auto* manager = views->AddComponent<SensorsViewManager>();
+  manager->sensorsUI = &panel.GetSceneObject();
+  // Every badge hangs under the container the modes switch; the templates wait, inactive.
+  engine::SceneObject* container = engine::SceneObject::Create("SensorsContainer");
+  container->GetTransform().SetParent(&views->GetTransform(), false);
+  manager->Container = &container->GetTransform();
+  engine::SceneObject* templates = engine::SceneObject::Create("SensorViewTemplates");
+  templates->GetTransform().SetParent(&views->GetTransform(), false);
+  BuildSensorViewTemplates(*manager, *templates);
+  // The 2D screenshot's UI camera shows the badges placed for itself.
+  Screenshot2D::placeWorldUI = [](engine::Camera& camera) {
+    if (SensorsViewManager* views = SensorsViewManager::inst()) views->UpdateSensorsPositions(&camera);
+  };
   return *registry;
 }
 

@@ -241,6 +241,10 @@ void Screenshot2D::RenderUICamera(const engine::Camera& shot, engine::RenderText
   // Notes face it; they turn back with their next per-frame update.
   if (MarkNotesManager* notes = MarkNotesManager::inst()) notes->UpdateRotationAllNotes(*ui);
   render->RenderCamera(*ui, rt);
+  if (placeWorldUI) {
+    placeWorldUI(*ui);
+    render->RenderWorldCanvases(*ui, rt);
+  }
   t.SetPositionAndRotation(position, rotation);
   ui->SetOrthographic(ortho);
   ui->SetOrthographicSize(size);

@@ -57,6 +57,9 @@ class Screenshot2D : public Singleton<Screenshot2D> {
   // The UI camera drawn into `rt` from the shot camera's place and projection, then put back;
   // nothing without a UI camera.
   void RenderUICamera(const engine::Camera& shot, engine::RenderTexture* rt);
+  // Set by the smart home at start-up: places the world-space badges for the UI camera before it
+  // draws them into the shot.
+  static inline std::function<void(engine::Camera&)> placeWorldUI;
   // The floor shot without a callback.
   void TestFloorScreenshot();
 

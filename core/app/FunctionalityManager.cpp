@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 #include "prices/estimates/EstimateForm.h"
 #include "prices/OrderPanel.h"
-#include "smarthome/SensorsViewManager.h"
+#include "smarthome/ui/SensorsViewManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/QuickButtonsPanel.h"

@@ -27,7 +27,7 @@
 #include "prices/ApiPriceConvertingController.h"
 #include "prices/ApiPriceNetController.h"
 #include "renders/OctanePanoramasManager.h"
-#include "smarthome/SensorsViewManager.h"
+#include "smarthome/ui/SensorsViewManager.h"
 #include "ui/catalog/FurnitureManager.h"
 #include "ui/panels/MenuManager.h"
 

@@ -31,6 +31,7 @@
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/TransformPanel.h"
+#include "smarthome/ui/SensorsViewManager.h"
 #include "ui/toolkit/DragItemController.h"
 #include "views/RoomCamera.h"
 #include "views/presence/CharacterPathfindingInput.h"
@@ -442,6 +443,10 @@ void RoomEditorHost::OnErrorLoadObject(const std::string& name) {
 
 void RoomEditorHost::SetLoadedObjectsProgress(int count) {
   if (ProjectLoaderStatus* status = ProjectLoaderStatus::inst()) status->SetLoadedObjectsProgress(count);
+}
+
+void RoomEditorHost::CreateSensor(const std::string& name, engine::Transform* attachedTo, FurnitureController* fc) {
+  if (SensorsViewManager* views = SensorsViewManager::inst()) views->CreateSensorView(name, attachedTo, fc);
 }
 
 }  // namespace DuduverudIzeriv

@@ -105,6 +105,8 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   // The project-loading bar counts the arrived and the failed models.
   void OnErrorLoadObject(const std::string& name) override;
   void SetLoadedObjectsProgress(int count) override;
+  // The device's badge over the object, from the smart-home badge manager.
+  void CreateSensor(const std::string& name, engine::Transform* attachedTo, FurnitureController* fc) override;
 
  protected:
   void OnCreate() override;

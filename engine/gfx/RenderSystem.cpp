@@ -1591,6 +1591,15 @@ void RenderSystem::RenderCanvases(RenderTexture* target) {
                  std::max(1, Camera::GetScreenHeight()));
 }
 
+void RenderSystem::RenderWorldCanvases(Camera& camera, RenderTexture* target) {
+  context_.MakeCurrent();
+  const Surface surface = impl_->Of(target);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+  glViewport(0, 0, surface.width, surface.height);
+  impl_->ui.Draw(world_, impl_->gpu, surface.width, surface.height, std::max(1, Camera::GetScreenWidth()),
+                 std::max(1, Camera::GetScreenHeight()), &camera);
+}
+
 std::vector<Color32> RenderSystem::ReadScreen() {
   return ReadPixels(nullptr, 0, 0, std::max(1, Camera::GetScreenWidth()), std::max(1, Camera::GetScreenHeight()));
 }

@@ -65,6 +65,8 @@ class RenderSystem {
   void RenderWithShader(Camera& camera, RenderTexture* target, Shader* shader, std::string_view replacementTag = "");
   // Draws the UI canvases into `target`, or the screen when null.
   void RenderCanvases(RenderTexture* target);
+  // The world-space canvases alone into `target` (null: the screen), all seen by `camera`.
+  void RenderWorldCanvases(Camera& camera, RenderTexture* target);
 
   // Inside a camera's render-object or post-render callback: an outline `width` pixels wide
   // (at most 16) around the silhouette of the renderers, over everything drawn so far, also where

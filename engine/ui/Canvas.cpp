@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -8,8 +9,13 @@
 namespace engine::ui {
 
 void Canvas::OnCreate() {
+  EnsureRectTransform(GetSceneObject());
+  if (!IsRootCanvas() || IsWorldSpace()) return;
+  DriveByScreen();
+}
+
+void Canvas::DriveByScreen() {
   RectTransform& rt = EnsureRectTransform(GetSceneObject());
-  if (!IsRootCanvas()) return;
   rt.SetAnchorMin({0, 0});
   rt.SetAnchorMax({1, 1});
   rt.SetPivot({0.5f, 0.5f});
@@ -20,6 +26,33 @@ void Canvas::OnCreate() {
     return Rect(0, 0, static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s);
   });
   UpdateFromScreen();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  if (mode == renderMode_) return;
+  renderMode_ = mode;
+  if (!IsRootCanvas()) return;
+  if (mode == RenderMode::WorldSpace) {
+    RectTransform& rt = EnsureRectTransform(GetSceneObject());
+    rt.SetDrivenByScreen(nullptr);
+    rt.SetPlacedByTransform(true);
+    rt.SyncTransforms();
+  } else {
+    GetRectTransform().SetPlacedByTransform(false);
+    DriveByScreen();
+  }
+}
+
+Camera* Canvas::GetEventCamera() const {
+  if (Camera* c = worldCamera.Get()) return c;
+  return Camera::GetMain();
+}
+
+Canvas* Canvas::WorldCanvasOf(const Transform& t) {
+  Canvas* root = nullptr;
+  for (const Transform* at = &t; at; at = at->GetParent())
+    if (auto* c = at->GetSceneObject().GetComponent<Canvas>()) root = c;
+  return root && root->IsWorldSpace() ? root : nullptr;
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -42,7 +75,7 @@ void Canvas::SetScaleFactor(float scale) {
 }
 
 void Canvas::UpdateFromScreen() {
-  if (!IsRootCanvas()) return;
+  if (!IsRootCanvas() || IsWorldSpace()) return;
   lastWidth_ = Screen::Width();
   lastHeight_ = Screen::Height();
   GetTransform().SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
@@ -50,7 +83,7 @@ void Canvas::UpdateFromScreen() {
 }
 
 void Canvas::OnLateUpdate() {
-  if (IsRootCanvas() && (Screen::Width() != lastWidth_ || Screen::Height() != lastHeight_)) UpdateFromScreen();
+  if (IsRootCanvas() && !IsWorldSpace() && (Screen::Width() != lastWidth_ || Screen::Height() != lastHeight_)) UpdateFromScreen();
   LayoutRebuilder::RunPending();
 }
 

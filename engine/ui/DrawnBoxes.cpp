@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -81,7 +82,15 @@ struct Walk {
     Vector3 c[4];
     rt.GetWorldCorners(c);
     const Vector3 ex = (c[3] - c[0]) * (1.0f / rect.width), ey = (c[1] - c[0]) * (1.0f / rect.height);
-    const Vector3 a = c[0] + ex * left + ey * (top - block), b = c[0] + ex * (left + widest) + ey * top;
+    Vector3 a = c[0] + ex * left + ey * (top - block), b = c[0] + ex * (left + widest) + ey * top;
+    if (const Canvas* world = Canvas::WorldCanvasOf(rt.GetTransform())) {
+      // On a world-space canvas: where its camera shows the lines.
+      const Camera* camera = world->GetEventCamera();
+      if (!camera) return;
+      a = camera->WorldToScreenPoint(a);
+      b = camera->WorldToScreenPoint(b);
+      if (a.z <= 0 || b.z <= 0) return;
+    }
     box.textBox = FromTop(Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)));
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -122,8 +123,20 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
   std::vector<Canvas*> roots;
   for (Canvas* c : world->FindObjectsOfType<Canvas>())
     if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->GetSortingOrder() < b->GetSortingOrder(); });
+  // World-space canvases lie below the overlays, the nearer to their camera the higher.
+  const auto depth = [](Canvas* c) {
+    const Camera* camera = c->GetEventCamera();
+    return camera ? camera->WorldToScreenPoint(c->GetTransform().GetPosition()).z : 0.0f;
+  };
+  std::stable_sort(roots.begin(), roots.end(), [&depth](Canvas* a, Canvas* b) {
+    if (a->IsWorldSpace() != b->IsWorldSpace()) return a->IsWorldSpace();
+    if (a->IsWorldSpace()) return depth(a) > depth(b);
+    return a->GetSortingOrder() < b->GetSortingOrder();
+  });
   for (Canvas* canvas : roots) {
+    // The bounds of a world-space canvas follow its camera as well: measured again each time.
+    if (canvas->IsWorldSpace())
+      if (RectTransform* rt = RectTransform::Of(canvas->GetSceneObject())) rt->hasSubtreeBounds_ = false;
     UpdateRaycastBounds(canvas->GetTransform());
     RaycastWalk walk{screenPoint, canvas->GetSortingOrder(), 0, &hits};
     Visit(canvas->GetTransform(), GroupState{}, walk);

@@ -6,6 +6,8 @@
 #include <unordered_set>
 
 #include "engine/math/Matrix4x4.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -231,7 +233,7 @@ void RectTransform::SyncWith(const Rect& parent) {
     pivotAt.y *= t.GetLocalScale().y;
   }
   const Vector3 current = t.GetLocalPosition();
-  if (current.x != pivotAt.x || current.y != pivotAt.y) t.SetLocalPosition({pivotAt.x, pivotAt.y, current.z});
+  if (!placedByTransform_ && (current.x != pivotAt.x || current.y != pivotAt.y)) t.SetLocalPosition({pivotAt.x, pivotAt.y, current.z});
   // The children's places depend on this rectangle only, not on where it sits.
   const Rect own = RectIn(parent);
   if (synced_ && own == syncedRect_) return;
@@ -296,6 +298,15 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 Rect RectTransform::GetScreenRect() const {
   Vector3 c[4];
   GetWorldCorners(c);
+  if (const Canvas* world = Canvas::WorldCanvasOf(GetTransform())) {
+    // A world-space element: its corners seen by the canvas's camera; behind it, nothing.
+    const Camera* camera = world->GetEventCamera();
+    if (!camera) return Rect();
+    for (Vector3& corner : c) {
+      corner = camera->WorldToScreenPoint(corner);
+      if (corner.z <= 0) return Rect();
+    }
+  }
   float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
   for (int i = 1; i < 4; ++i) {
     minX = std::min(minX, c[i].x);
@@ -307,10 +318,23 @@ Rect RectTransform::GetScreenRect() const {
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const {
-  // The element's plane through its origin; the screen ray runs along z.
   const Transform& t = GetTransform();
   const Vector3 origin = t.GetPosition();
   const Vector3 normal = t.TransformDirection(Vector3::Forward());
+  if (const Canvas* world = Canvas::WorldCanvasOf(t)) {
+    // The ray of the canvas's camera through the point, met with the element's plane in front.
+    const Camera* camera = world->GetEventCamera();
+    if (!camera) return false;
+    const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    const float along = Vector3::Dot(ray.direction, normal);
+    if (std::fabs(along) < 1e-6f) return false;
+    const float distance = Vector3::Dot(origin - ray.origin, normal) / along;
+    if (distance < 0) return false;
+    const Vector3 local = t.InverseTransformPoint(ray.origin + ray.direction * distance);
+    localPoint = {local.x, local.y};
+    return true;
+  }
+  // Overlay: the element's plane through its origin; the screen ray runs along z.
   if (std::fabs(normal.z) < 1e-6f) return false;
   const float distance = (Vector3::Dot(origin, normal) - screenPoint.x * normal.x - screenPoint.y * normal.y) / normal.z;
   const Vector3 local = t.InverseTransformPoint({screenPoint.x, screenPoint.y, distance});

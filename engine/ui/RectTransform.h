@@ -70,6 +70,8 @@ class RectTransform final : public Component {
 
   // Set by a root canvas: the screen rectangle replaces the parent rectangle.
   void SetDrivenByScreen(std::function<Rect()> screenRect) { screenRect_ = std::move(screenRect); }
+  // Set by a world-space root canvas: its transform places it, the rectangle only sizes it.
+  void SetPlacedByTransform(bool placed) { placedByTransform_ = placed; }
 
   /* LAYOUT BOOKKEEPING */
   // True when the layout below this rectangle needs a pass; the ancestors of a dirty active
@@ -141,6 +143,7 @@ class RectTransform final : public Component {
 
   bool synced_ = false;  // syncedRect_ holds the rectangle the children were last written for
   Rect syncedRect_;
+  bool placedByTransform_ = false;
 
   bool layoutDirty_ = true;
   bool ignoresLayout_ = false;  // from the last pass

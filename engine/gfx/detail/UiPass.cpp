@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/detail/ShaderSources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -55,6 +57,26 @@ struct UiPass::Impl {
   Scissor scissor;
   float scaleX = 1, scaleY = 1;
   int targetWidth = 1, targetHeight = 1;
+  // Drawing a world-space canvas: its camera's view and projection, the target in pixels.
+  bool world = false;
+  Matrix4x4 worldViewProjection = Matrix4x4::Identity();
+
+  // Screen pixels per world unit along the segment from `at` to `to` (an edge of the element
+  // itself, so that the measure stays local): 1 on an overlay; 0 when an end is behind the camera.
+  float PixelsPerUnit(const Vector3& at, const Vector3& to) const {
+    if (!world) return 1;
+    const float length = (to - at).Magnitude();
+    if (length <= 0) return 0;
+    const auto toPixels = [this](const Vector3& p) {
+      const Vector4 clip = worldViewProjection * Vector4(p.x, p.y, p.z, 1);
+      if (clip.w <= 1e-6f) return std::optional<Vector2>();
+      return std::optional<Vector2>(Vector2(clip.x / clip.w * 0.5f * static_cast<float>(targetWidth),
+                                            clip.y / clip.w * 0.5f * static_cast<float>(targetHeight)));
+    };
+    const std::optional<Vector2> a = toPixels(at), b = toPixels(to);
+    if (!a || !b) return 0;
+    return (*b - *a).Magnitude() / length;
+  }
   GpuResources* gpu = nullptr;
 
   Impl() {
@@ -125,7 +147,8 @@ struct UiPass::Impl {
   void Quad(const Vector3 c[4], float u0, float v0, float u1, float v1, const Color& color) {
     const float uv[4][2] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
     for (int k : {0, 1, 2, 0, 2, 3})
-      vertices.insert(vertices.end(), {c[k].x, c[k].y, 0.0f, uv[k][0], uv[k][1], color.r, color.g, color.b, color.a});
+      // An overlay lies flat (z 0); a world-space canvas keeps its depth for its camera.
+      vertices.insert(vertices.end(), {c[k].x, c[k].y, world ? c[k].z : 0.0f, uv[k][0], uv[k][1], color.r, color.g, color.b, color.a});
   }
 
   GLuint TextureOf(const Handle<Object>& object) {
@@ -139,7 +162,7 @@ struct UiPass::Impl {
   void Triangle(const Vector3& a, const Vector3& b, const Vector3& d, const Vector2& ua, const Vector2& ub,
                 const Vector2& ud, const Color& color) {
     for (auto [p, t] : {std::pair{a, ua}, std::pair{b, ub}, std::pair{d, ud}})
-      vertices.insert(vertices.end(), {p.x, p.y, 0.0f, t.x, t.y, color.r, color.g, color.b, color.a});
+      vertices.insert(vertices.end(), {p.x, p.y, world ? p.z : 0.0f, t.x, t.y, color.r, color.g, color.b, color.a});
   }
 
   // Sliced: a 3 × 3 grid whose border cells keep the sprite's border size (shrunk together when
@@ -341,8 +364,12 @@ struct UiPass::Impl {
     if (lines.empty()) return;
     // Glyphs are drawn at the size they take on the screen (a scaled canvas draws them smaller,
     // not blurred): the lines are placed in screen pixels from the rectangle's lower left.
-    const float sx = ex.Magnitude(), sy = ey.Magnitude();
-    if (sx <= 0 || sy <= 0) return;
+    // On a world-space canvas the sizes are taken in screen pixels (k per world unit).
+    const float ux = ex.Magnitude(), uy = ey.Magnitude();
+    if (ux <= 0 || uy <= 0) return;
+    const float k = PixelsPerUnit(c[0], c[1]);
+    if (k <= 0) return;
+    const float sx = ux * k, sy = uy * k;
     const int drawSize = std::fabs(sy - 1) < 1e-3f ? size : std::max(1, static_cast<int>(std::lround(size * sy)));
     // The whole-pixel size's glyphs stretched by what rounding it left, so that the lines keep the
     // width the layout measured (f is 1 on an unscaled canvas).
@@ -365,8 +392,10 @@ struct UiPass::Impl {
       for (const GlyphAtlas::PlacedGlyph& g : glyphs) {
         // Each glyph on whole screen pixels: a glyph between two pixel rows reads as cut or blurred.
         Vector3 o = c[0] + px * (x0 + g.x) + py * (baseline + g.y);
-        o.x = std::round(o.x);
-        o.y = std::round(o.y);
+        if (!world) {
+          o.x = std::round(o.x);
+          o.y = std::round(o.y);
+        }
         const Vector3 w = px * g.width, h = py * g.height;
         const Vector3 q[4] = {o, o + h, o + w + h, o + w};
         // Atlas rows run top-down: the glyph's top edge is at uv.y.
@@ -408,17 +437,45 @@ struct UiPass::Impl {
   }
 };
 
+namespace {
+
+// The camera's projection as the scene pass builds it: a camera whose aspect follows its pixel
+// rectangle takes the target's.
+Matrix4x4 WorldProjection(const Camera& camera, float targetAspect) {
+  const Rect pixels = camera.GetPixelRect();
+  const float screenAspect = pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
+  const bool follows = std::fabs(camera.GetAspect() - screenAspect) < 1e-6f;
+  const float aspect = follows ? targetAspect : camera.GetAspect();
+  if (camera.GetOrthographic()) {
+    const float s = camera.GetOrthographicSize();
+    return Matrix4x4::Ortho(-s * aspect, s * aspect, -s, s, camera.GetNearClipPlane(), camera.GetFarClipPlane());
+  }
+  return Matrix4x4::Perspective(camera.GetFieldOfView(), aspect, camera.GetNearClipPlane(), camera.GetFarClipPlane());
+}
+
+}  // namespace
+
 UiPass::UiPass() : impl_(std::make_unique<Impl>()) {}
 UiPass::~UiPass() = default;
 
 void UiPass::Draw(World& world, GpuResources& gpu, int targetWidth, int targetHeight, int screenWidth,
-                  int screenHeight) {
+                  int screenHeight, const Camera* worldOnly) {
   std::vector<Canvas*> canvases;
   for (Canvas* c : world.FindObjectsOfType<Canvas>())
-    if (c->IsEnabled() && c->IsRootCanvas()) canvases.push_back(c);
+    if (c->IsEnabled() && c->IsRootCanvas() && (!worldOnly || c->IsWorldSpace())) canvases.push_back(c);
+  const auto cameraOf = [worldOnly](const Canvas* c) { return worldOnly ? worldOnly : c->GetEventCamera(); };
   if (canvases.empty()) return;
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->GetSortingOrder() < b->GetSortingOrder(); });
+  // World-space canvases first (below the overlays), the farthest from their camera first, so
+  // that nearer ones cover farther ones.
+  const auto depth = [&cameraOf](Canvas* c) {
+    const Camera* camera = cameraOf(c);
+    return camera ? camera->WorldToScreenPoint(c->GetTransform().GetPosition()).z : 0.0f;
+  };
+  std::stable_sort(canvases.begin(), canvases.end(), [&depth](Canvas* a, Canvas* b) {
+    if (a->IsWorldSpace() != b->IsWorldSpace()) return a->IsWorldSpace();
+    if (a->IsWorldSpace()) return depth(a) > depth(b);
+    return a->GetSortingOrder() < b->GetSortingOrder();
+  });
   Impl& im = *impl_;
   im.gpu = &gpu;
   im.targetWidth = targetWidth;
@@ -436,11 +493,24 @@ void UiPass::Draw(World& world, GpuResources& gpu, int targetWidth, int targetHe
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(im.vao);
+  const float targetAspect = static_cast<float>(targetWidth) / static_cast<float>(targetHeight);
   for (Canvas* canvas : canvases) {
+    im.world = canvas->IsWorldSpace();
+    if (im.world) {
+      const Camera* camera = cameraOf(canvas);
+      if (!camera) continue;
+      const Vector3 at = camera->WorldToScreenPoint(canvas->GetTransform().GetPosition());
+      if (at.z <= camera->GetNearClipPlane() * 0.5f) continue;  // behind the camera
+      im.worldViewProjection = WorldProjection(*camera, targetAspect) * camera->GetWorldToCameraMatrix();
+      glUniformMatrix4fv(im.projection, 1, GL_FALSE, im.worldViewProjection.m);
+    } else {
+      glUniformMatrix4fv(im.projection, 1, GL_FALSE, projection.m);
+    }
     im.scissor = Scissor{};
     im.Visit(canvas->GetTransform());
     im.Flush();
   }
+  im.world = false;
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);

@@ -8,6 +8,7 @@
 #include "engine/gfx/detail/GpuResources.h"
 
 namespace engine {
+class Camera;
 class World;
 }
 
@@ -22,7 +23,9 @@ class UiPass {
 
   // Draws into the bound framebuffer of targetWidth × targetHeight; the canvases are laid out
   // in screen pixels (screenWidth × screenHeight), scaled to the target.
-  void Draw(World& world, GpuResources& gpu, int targetWidth, int targetHeight, int screenWidth, int screenHeight);
+  // With `worldOnly` set only the world-space canvases are drawn, all seen by that camera.
+  void Draw(World& world, GpuResources& gpu, int targetWidth, int targetHeight, int screenWidth, int screenHeight,
+            const Camera* worldOnly = nullptr);
   // A textured rectangle over the whole bound framebuffer (blits of images).
   void DrawFullScreen(GLuint texture);
 

@@ -6,7 +6,7 @@
 #include "core/commands/CommandsHandler.h"
 #include "core/projects/ISaver.h"
 #include "core/projects/ProjectsManager.h"
-#include "smarthome/SensorsViewManager.h"
+#include "smarthome/ui/SensorsViewManager.h"
 
 namespace mode_switch_test {
 

@@ -22,7 +22,7 @@
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/TemplateSelection.h"
 #include "ui/panels/TopPanelButtonsManager.h"
-#include "smarthome/SensorsViewManager.h"
+#include "smarthome/ui/SensorsViewManager.h"
 #include "views/NetworkManager.h"
 #include "views/RoomCamera.h"
 

@@ -72,9 +72,25 @@ SM::SensorBoolParam BoolParam(const char* name, const char* on, const char* off)
 }
 
 // The fields every demo device shares: its name (the catalog item's), price, protocol and group.
+// The badge look each kind of device is shown with in the room.
+const char* LookOf(DeviceKind kind) {
+  switch (kind) {
+    case DeviceKind::Alert: return "SensorAlert";
+    case DeviceKind::Control: return "SensorControl";
+    case DeviceKind::Data: return "SensorData";
+    case DeviceKind::Rgb: return "SensorRGB";
+    case DeviceKind::Hub: return "SensorHub";
+    case DeviceKind::OpenClose: return "SensorOpenClose";
+    case DeviceKind::Motion: return "SensorMotion";
+    case DeviceKind::Camera: return "SensorCamera";
+  }
+  return "";
+}
+
 void Describe(SM::BaseSensor& model, const SmartDevice& device, SM::SensorGroupType group, const char* groupName,
               const char* groupTitle) {
   model.name = device.name;
+  model.lookId = LookOf(device.kind);
   model.price = device.price;
   model.description = device.description;
   model.sensorProtocol = SM::SensorProtocol::ZigBee;
