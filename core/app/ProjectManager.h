@@ -26,7 +26,9 @@ class DialogAlert;
 namespace DuduverudIzeriv {
 
 class PlanProjectManager;
+namespace PanoramaSystem {
 class OctanePanoramasManager;
+}
 class RoomTestGUI;
 class FurnitureManager;
 
@@ -43,7 +45,7 @@ class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwi
   engine::Handle<engine::Component> cupboardProjectManager;
   engine::Handle<engine::Component> kitchenProjectManger;
   engine::Handle<engine::Component> aRProjectManager;  // may be absent
-  engine::Handle<OctanePanoramasManager> panoramaManager;  // looked up at the first frame when not set
+  engine::Handle<PanoramaSystem::OctanePanoramasManager> panoramaManager;  // looked up at the first frame when not set
   CurrentMode currentMode = CurrentMode::Room;  // the start mode
 
   // Short local date, "_", short local time, e.g. "18.12.2026_9:05"; set at the creation step.
