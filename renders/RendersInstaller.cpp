@@ -17,7 +17,9 @@
 #include "renders/panoramas/OctanePanoramaRenderController.h"
 #include "renders/panoramas/OctanePanoramaView.h"
 #include "renders/panoramas/OctanePanoramasManager.h"
+#include "renders/panoramas/Panorama.h"
 #include "renders/panoramas/PanoramaManager.h"
+#include "renders/panoramas/PanoramaUIManager.h"
 #include "renders/panoramas/PanoramaViewerBuilder.h"
 #include "renders/ui/OctaneRenderItem.h"
 #include "renders/ui/OctaneRenderViewer.h"
@@ -39,7 +41,7 @@ using namespace OctaneNetwork;
 namespace rows = PanelRows;
 
 constexpr float kShotHeight = 92, kRenderHeight = 314;  // without the price rows
-constexpr float kPanoramaHeight = 640;
+constexpr float kPanoramaHeight = 600, kPanoramaBelowToolbar = 40;
 constexpr float kPanoramaItemWidth = 136, kPanoramaItemHeight = 104;
 // The right panel slot: at the right edge under the toolbar's two rows, as its other panels.
 constexpr float kTop = 64, kRight = 10;
@@ -218,7 +220,7 @@ OctaneRenderViewer& BuildViewer(engine::SceneObject& canvasObject) {
 
 
 // The panorama list item: the preview, the title on its frame, the delete button and the save,
-// web-page and copy buttons along its bottom; a click on the preview opens the panorama.
+// web-page and copy buttons along its bottom; a click elsewhere on the item opens the panorama.
 OctanePanoramaItem& BuildPanoramaItemTemplate(engine::SceneObject& parent) {
   engine::SceneObject& item = engine::ui::CreateUIObject("PanoramaItem", &parent.GetTransform());
   engine::ui::RectTransform::Of(item)->SetSizeDelta({kPanoramaItemWidth, kPanoramaItemHeight});
@@ -234,13 +236,11 @@ OctanePanoramaItem& BuildPanoramaItemTemplate(engine::SceneObject& parent) {
   engine::ui::RectTransform::Of(title->GetSceneObject())->SetSizeDelta({kPanoramaItemWidth - 8, 18});
   title->fontSize = 12;
   title->alignment = engine::ui::TextAnchor::MiddleCenter;
+  title->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
   auto* component = item.AddComponent<OctanePanoramaItem>();
-  const engine::Handle<OctanePanoramaItem> handle(component);
-  icon.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
-    if (handle.Exists()) handle->OnSelect();
-  });
-  auto small = [&](const char* name, const char* text, float x, float width, engine::Color color,
-                   void (OctanePanoramaItem::*action)()) -> engine::SceneObject& {
+  item.AddComponent<engine::ui::Button>();  // each item binds its buttons itself (Init)
+  auto small = [&](const char* name, const char* text, float x, float width,
+                   engine::Color color) -> engine::SceneObject& {
     engine::SceneObject& o = engine::ui::CreateUIObject(name, &item.GetTransform());
     engine::ui::RectTransform::Of(o)->SetSizeDelta({width, 20});
     engine::ui::RectTransform::Of(o)->SetAnchoredPosition({x, -42});
@@ -250,16 +250,15 @@ OctanePanoramaItem& BuildPanoramaItemTemplate(engine::SceneObject& parent) {
     label->SetText(text);
     label->fontSize = 11;
     label->alignment = engine::ui::TextAnchor::MiddleCenter;
-    o.AddComponent<engine::ui::Button>()->onClick.AddListener([handle, action] {
-      if (handle.Exists()) (handle.Get()->*action)();
-    });
+    label->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
+    o.AddComponent<engine::ui::Button>();
     return o;
   };
   const engine::Color light(0.97f, 0.97f, 0.97f, 1);
-  small("Save", "Сохр.", -46, 40, light, &OctanePanoramaItem::OnSave);
-  small("View", "Веб", -2, 40, light, &OctanePanoramaItem::OnView);
-  small("Copy", "Ссылка", 44, 44, light, &OctanePanoramaItem::OnCopyViewUrl);
-  engine::SceneObject& remove = small("Delete", "×", 56, 20, engine::Color(0.85f, 0.3f, 0.3f, 1), &OctanePanoramaItem::OnDelete);
+  small("Save", "Сохр.", -46, 40, light);
+  small("View", "Веб", -2, 40, light);
+  small("Copy", "Ссылка", 44, 44, light);
+  engine::SceneObject& remove = small("Delete", "×", 56, 20, engine::Color(0.85f, 0.3f, 0.3f, 1));
   engine::ui::RectTransform::Of(remove)->SetAnchoredPosition({56, 40});
   item.SetActive(false);
   return *component;
@@ -303,6 +302,8 @@ OctanePanoramaView& BuildPanoramaPanel(engine::SceneObject& sub) {
   grid->spacing = {8, 8};
   grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
   grid->constraintCount = 2;
+  // As tall as its rows, growing downwards.
+  list.AddComponent<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
   view->container = engine::ui::RectTransform::Of(list);
   view->layoutGroup = view->container;
   view->_currentContainer = view->container;
@@ -318,23 +319,47 @@ void BuildPanoramaOverlay(engine::SceneObject& canvasObject, OctanePanoramaView&
   rect->SetPivot({0.5f, 0});
   rect->SetAnchoredPosition({0, 0});
   rect->SetSizeDelta({0, 76});
-  root.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.08f, 0.08f, 0.1f, 0.8f));
   view.closePanoramaPanel = &root;
-  view.previousPanoramaButton = &ViewerButton(root, "<", -470, 44);
-  view.saveCurrentPanoramaButton = &ViewerButton(root, "Сохранить", -365, 130);
-  view.openInBrowserCurrentPanoramaButton = &ViewerButton(root, "Веб-страница", -225, 130);
-  view.copyViewUrlCurrentPanoramaButton = &ViewerButton(root, "Копировать ссылку", -60, 170);
-  view.openCurrentProjectPanorama = &ViewerButton(root, "Открыть проект", 105, 140);
-  view.panoramaVrButton = &ViewerButton(root, "VR", 210, 50);
-  view.closePanoramaButton = &ViewerButton(root, "Закрыть", 310, 120);
-  view.nextPanoramaButton = &ViewerButton(root, ">", 400, 44);
+  // A bar at the bottom middle, between the view's own corner panels; dark text on light buttons.
+  struct Entry {
+    const char* text;
+    float width;
+    engine::Handle<engine::ui::Button>* button;
+  } entries[] = {{"<", 44, &view.previousPanoramaButton},
+                 {"Сохранить", 120, &view.saveCurrentPanoramaButton},
+                 {"Веб-страница", 130, &view.openInBrowserCurrentPanoramaButton},
+                 {"Копировать ссылку", 170, &view.copyViewUrlCurrentPanoramaButton},
+                 {"Открыть проект", 150, &view.openCurrentProjectPanorama},
+                 {"VR", 50, &view.panoramaVrButton},
+                 {"Закрыть", 110, &view.closePanoramaButton},
+                 {">", 44, &view.nextPanoramaButton}};
+  constexpr float kGap = 8;
+  float total = -kGap;
+  for (const Entry& e : entries) total += e.width + kGap;
+  engine::SceneObject& bar = engine::ui::CreateUIObject("Bar", &root.GetTransform());
+  auto* barRect = engine::ui::RectTransform::Of(bar);
+  barRect->SetAnchorMin({0.5f, 0});
+  barRect->SetAnchorMax({0.5f, 0});
+  barRect->SetPivot({0.5f, 0});
+  barRect->SetAnchoredPosition({0, 0});
+  barRect->SetSizeDelta({total + 24, 66});
+  bar.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.08f, 0.08f, 0.1f, 0.8f));
+  float x = -total / 2;
+  for (const Entry& e : entries) {
+    engine::ui::Button& button = ViewerButton(bar, e.text, x + e.width / 2, e.width);
+    if (auto* label = button.GetSceneObject().GetTransform().Find("Text"))
+      if (auto* text = label->GetSceneObject().GetComponent<engine::ui::Text>())
+        text->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
+    *e.button = &button;
+    x += e.width + kGap;
+  }
   view.panoramaVrButton->GetSceneObject().SetActive(false);
   engine::SceneObject& loading = engine::ui::CreateUIObject("PanoramaLoading", &root.GetTransform());
   auto* loadingRect = engine::ui::RectTransform::Of(loading);
-  loadingRect->SetAnchorMin({0.5f, 1});
-  loadingRect->SetAnchorMax({0.5f, 1});
+  loadingRect->SetAnchorMin({0.5f, 0});
+  loadingRect->SetAnchorMax({0.5f, 0});
   loadingRect->SetPivot({0.5f, 0});
-  loadingRect->SetAnchoredPosition({0, 8});
+  loadingRect->SetAnchoredPosition({0, 76});
   loadingRect->SetSizeDelta({260, 36});
   loading.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.08f, 0.08f, 0.1f, 0.8f));
   auto* text = engine::ui::CreateUIObject("Text", &loading.GetTransform()).AddComponent<engine::ui::Text>();
@@ -377,10 +402,11 @@ void InstallRenders(StartScene& scene) {
   engine::SceneObject& sub = Box(panelObject, "OctaneRenderPanel", -kShotHeight, kRenderHeight,
                                  engine::Color(0.92f, 0.94f, 0.97f, 1));
   OctaneRenderView& view = BuildRenderPanel(sub);
-  // Beside the render panel, to its left, from the panel's top.
+  // Beside the render panel, to its left, below the toolbar's second row (which reaches further
+  // right than the panel's own column).
   engine::SceneObject& panoramaSub = Box(panelObject, "OctanePanoramaPanel", 0, kPanoramaHeight,
                                          engine::Color(0.92f, 0.94f, 0.97f, 1));
-  rows::Place(panoramaSub, 0, kPanoramaHeight, -rows::kWidth - 8, rows::kWidth);
+  rows::Place(panoramaSub, -kPanoramaBelowToolbar, kPanoramaHeight, -rows::kWidth - 8, rows::kWidth);
   OctanePanoramaView& panoramaView = BuildPanoramaPanel(panoramaSub);
   // The list's own container: the items wait there (hidden) until the projects window borrows them.
   engine::SceneObject& listHolder = engine::ui::CreateUIObject("RenderList", &canvasObject.GetTransform());
@@ -426,6 +452,17 @@ void InstallRenders(StartScene& scene) {
 
   PanoramaSystem::PanoramaManager& scenePanoramas = PanoramaSystem::BuildPanoramaViewer(managers, canvasObject, client);
   BuildPanoramaOverlay(canvasObject, panoramaView);
+  // A panorama of the service shows the viewer's own bar: the scene panoramas' close control
+  // would leave the panorama without leaving the mode.
+  if (auto* sceneUi = scene.World().FindObjectOfType<PanoramaSystem::PanoramaUIManager>(true)) {
+    const engine::Handle<PanoramaSystem::PanoramaManager> scenePanoramasHandle(&scenePanoramas);
+    sceneUi->onPanoramaActivate.Add([scenePanoramasHandle] {
+      const PanoramaSystem::Panorama* pan =
+          scenePanoramasHandle.Exists() ? scenePanoramasHandle->CurrentActivePanorama() : nullptr;
+      if (pan && !pan->UID.empty())
+        if (engine::SceneObject* close = engine::SceneObject::Find("ClosePanorama")) close->SetActive(false);
+    });
+  }
 
   // The server panoramas: the manager (the panorama viewer's mode) and its order controller, set
   // up while inactive so that their start steps find each other.

@@ -56,6 +56,8 @@ class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwi
   // Hides the current mode (which becomes the previous one), then shows `projectManager`.
   // A component that does not implement IProjectManager is refused with an error in the log.
   void SetCurrentProjectManager(engine::Component* projectManager);
+  // The mode shown now; null before the first switch.
+  engine::Component* CurrentProjectManager() const { return currentProjectManager.Get(); }
   void SetCurrentProjectManager(engine::Component* projectManager, const Furniture* fur);
   IProjectManager* CurrentProjectmanager() const;
   IProjectManager* PreviousProjectManager() const;

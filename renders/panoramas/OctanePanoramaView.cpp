@@ -68,10 +68,31 @@ void OctanePanoramaItem::FindParts() {
   }
 }
 
+void OctanePanoramaItem::BindButtons() {
+  // A copy of the template does not inherit the template's run-time listeners: each item binds
+  // its own buttons (the item itself selects; "Save", "View", "Copy" and "Delete" among its children).
+  const engine::Handle<OctanePanoramaItem> self(this);
+  auto bind = [&](engine::SceneObject* o, void (OctanePanoramaItem::*action)()) {
+    auto* button = o ? o->GetComponent<engine::ui::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self, action] {
+      if (self.Exists()) (self.Get()->*action)();
+    });
+  };
+  engine::SceneObject& root = GetSceneObject();
+  bind(&root, &OctanePanoramaItem::OnSelect);
+  bind(PanoramaItemChild(root, "Save"), &OctanePanoramaItem::OnSave);
+  bind(PanoramaItemChild(root, "View"), &OctanePanoramaItem::OnView);
+  bind(PanoramaItemChild(root, "Copy"), &OctanePanoramaItem::OnCopyViewUrl);
+  bind(_deleteButton.Get(), &OctanePanoramaItem::OnDelete);
+}
+
 void OctanePanoramaItem::Init(const std::string& id, const std::string& renderName, const std::string& iconUrl,
                               const std::string& /*renderUrl*/, const std::string& viewUrl, IdHandler onSelect,
                               IdHandler onDelete, IdHandler onSave) {
   FindParts();
+  BindButtons();
   ReloadPreview(iconUrl);
   GetSceneObject().SetName(id);
   _id = id;

@@ -69,6 +69,7 @@ class OctanePanoramaItem : public engine::Component {
 
  private:
   void FindParts();
+  void BindButtons();
 };
 
 class OctanePanoramaView : public engine::Component {
