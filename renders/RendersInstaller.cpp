@@ -453,14 +453,23 @@ void InstallRenders(StartScene& scene) {
   PanoramaSystem::PanoramaManager& scenePanoramas = PanoramaSystem::BuildPanoramaViewer(managers, canvasObject, client);
   BuildPanoramaOverlay(canvasObject, panoramaView);
   // A panorama of the service shows the viewer's own bar: the scene panoramas' close control
-  // would leave the panorama without leaving the mode.
+  // would leave the panorama without leaving the mode, and their list button stands under the bar.
   if (auto* sceneUi = scene.World().FindObjectOfType<PanoramaSystem::PanoramaUIManager>(true)) {
     const engine::Handle<PanoramaSystem::PanoramaManager> scenePanoramasHandle(&scenePanoramas);
-    sceneUi->onPanoramaActivate.Add([scenePanoramasHandle] {
+    const engine::Handle<engine::SceneObject> sceneUiObject(&sceneUi->GetSceneObject());
+    auto child = [sceneUiObject](const char* name) -> engine::SceneObject* {
+      engine::Transform* t = sceneUiObject.Exists() ? sceneUiObject->GetTransform().Find(name) : nullptr;
+      return t ? &t->GetSceneObject() : nullptr;
+    };
+    sceneUi->onPanoramaActivate.Add([scenePanoramasHandle, child] {
       const PanoramaSystem::Panorama* pan =
           scenePanoramasHandle.Exists() ? scenePanoramasHandle->CurrentActivePanorama() : nullptr;
-      if (pan && !pan->UID.empty())
-        if (engine::SceneObject* close = engine::SceneObject::Find("ClosePanorama")) close->SetActive(false);
+      if (!pan || pan->UID.empty()) return;
+      for (const char* name : {"ClosePanorama", "PanoramasButton", "PanoramaList"})
+        if (engine::SceneObject* o = child(name)) o->SetActive(false);
+    });
+    sceneUi->onPanoramaDeActivate.Add([child] {
+      if (engine::SceneObject* button = child("PanoramasButton")) button->SetActive(true);
     });
   }
 
