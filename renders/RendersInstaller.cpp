@@ -11,6 +11,15 @@
 #include "renders/orders/OctaneRenderController.h"
 #include "renders/orders/OctaneRenderData.h"
 #include "renders/orders/ProductService.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Toggle.h"
+#include "renders/panoramas/OctanePanoramaRenderController.h"
+#include "renders/panoramas/OctanePanoramaView.h"
+#include "renders/panoramas/OctanePanoramasManager.h"
+#include "renders/panoramas/Panorama.h"
+#include "renders/panoramas/PanoramaManager.h"
+#include "renders/panoramas/PanoramaUIManager.h"
 #include "renders/panoramas/PanoramaViewerBuilder.h"
 #include "renders/ui/OctaneRenderItem.h"
 #include "renders/ui/OctaneRenderViewer.h"
@@ -32,6 +41,8 @@ using namespace OctaneNetwork;
 namespace rows = PanelRows;
 
 constexpr float kShotHeight = 92, kRenderHeight = 314;  // without the price rows
+constexpr float kPanoramaHeight = 600, kPanoramaBelowToolbar = 40;
+constexpr float kPanoramaItemWidth = 136, kPanoramaItemHeight = 104;
 // The right panel slot: at the right edge under the toolbar's two rows, as its other panels.
 constexpr float kTop = 64, kRight = 10;
 
@@ -207,6 +218,161 @@ OctaneRenderViewer& BuildViewer(engine::SceneObject& canvasObject) {
   return *viewer;
 }
 
+
+// The panorama list item: the preview, the title on its frame, the delete button and the save,
+// web-page and copy buttons along its bottom; a click elsewhere on the item opens the panorama.
+OctanePanoramaItem& BuildPanoramaItemTemplate(engine::SceneObject& parent) {
+  engine::SceneObject& item = engine::ui::CreateUIObject("PanoramaItem", &parent.GetTransform());
+  engine::ui::RectTransform::Of(item)->SetSizeDelta({kPanoramaItemWidth, kPanoramaItemHeight});
+  item.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.88f, 0.92f, 1));
+  engine::SceneObject& icon = engine::ui::CreateUIObject("Icon", &item.GetTransform());
+  engine::ui::RectTransform::Of(icon)->SetSizeDelta({kPanoramaItemWidth - 8, 62});
+  engine::ui::RectTransform::Of(icon)->SetAnchoredPosition({0, 17});
+  icon.AddComponent<engine::ui::RawImage>();
+  engine::SceneObject& titlePanel = engine::ui::CreateUIObject("TitlePanel", &item.GetTransform());
+  engine::ui::RectTransform::Of(titlePanel)->SetSizeDelta({kPanoramaItemWidth - 8, 18});
+  engine::ui::RectTransform::Of(titlePanel)->SetAnchoredPosition({0, -24});
+  auto* title = engine::ui::CreateUIObject("Title", &titlePanel.GetTransform()).AddComponent<engine::ui::Text>();
+  engine::ui::RectTransform::Of(title->GetSceneObject())->SetSizeDelta({kPanoramaItemWidth - 8, 18});
+  title->fontSize = 12;
+  title->alignment = engine::ui::TextAnchor::MiddleCenter;
+  title->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
+  auto* component = item.AddComponent<OctanePanoramaItem>();
+  item.AddComponent<engine::ui::Button>();  // each item binds its buttons itself (Init)
+  auto small = [&](const char* name, const char* text, float x, float width,
+                   engine::Color color) -> engine::SceneObject& {
+    engine::SceneObject& o = engine::ui::CreateUIObject(name, &item.GetTransform());
+    engine::ui::RectTransform::Of(o)->SetSizeDelta({width, 20});
+    engine::ui::RectTransform::Of(o)->SetAnchoredPosition({x, -42});
+    o.AddComponent<engine::ui::Image>()->SetColor(color);
+    auto* label = engine::ui::CreateUIObject("Text", &o.GetTransform()).AddComponent<engine::ui::Text>();
+    engine::ui::RectTransform::Of(label->GetSceneObject())->SetSizeDelta({width, 20});
+    label->SetText(text);
+    label->fontSize = 11;
+    label->alignment = engine::ui::TextAnchor::MiddleCenter;
+    label->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
+    o.AddComponent<engine::ui::Button>();
+    return o;
+  };
+  const engine::Color light(0.97f, 0.97f, 0.97f, 1);
+  small("Save", "Сохр.", -46, 40, light);
+  small("View", "Веб", -2, 40, light);
+  small("Copy", "Ссылка", 44, 44, light);
+  engine::SceneObject& remove = small("Delete", "×", 56, 20, engine::Color(0.85f, 0.3f, 0.3f, 1));
+  engine::ui::RectTransform::Of(remove)->SetAnchoredPosition({56, 40});
+  item.SetActive(false);
+  return *component;
+}
+
+// The panorama panel: the order's options, the position toggles, the cost against the balance,
+// the order and list buttons and the list's items.
+OctanePanoramaView& BuildPanoramaPanel(engine::SceneObject& sub) {
+  auto* view = sub.AddComponent<OctanePanoramaView>();
+  float y = -rows::kPad;
+  rows::AddLabel(sub, "Title", "Панорамы", y, rows::kPad, 24, 17);
+  y -= 30;
+  rows::AddLabel(sub, "QualityCaption", "Качество", y, rows::kPad, 32);
+  view->qualityDropdown = &rows::AddDropdown(sub, "Качество панорамы", y, 120, 32);
+  y -= 40;
+  rows::AddLabel(sub, "ResolutionCaption", "Разрешение", y, rows::kPad, 32);
+  view->resolutionDropdown = &rows::AddDropdown(sub, "Разрешение панорамы", y, 120, 32);
+  y -= 42;
+  view->autoLightingToggle = &rows::AddToggle(sub, "Автоматический свет", y, true, 32);
+  y -= 36;
+  auto* group = sub.AddComponent<engine::ui::ToggleGroup>();
+  view->useCameraPositionToggle = &rows::AddToggle(sub, "С позиции камеры", y, true, 32);
+  y -= 36;
+  view->useRoomPositionToggle = &rows::AddToggle(sub, "Из центра комнаты", y, false, 32);
+  view->useCameraPositionToggle->SetGroup(group);
+  view->useRoomPositionToggle->SetGroup(group);
+  y -= 38;
+  rows::AddLabel(sub, "CostCaption", "Стоимость:", y, rows::kPad, 24);
+  view->cost = &rows::AddLabel(sub, "Cost", "", y, 110, 24);
+  rows::AddLabel(sub, "BalanceCaption", "Баланс:", y, 160, 24);
+  view->balance = &rows::AddLabel(sub, "Balance", "", y, 230, 24);
+  y -= 32;
+  view->makeRender = &ButtonOf(rows::AddButton(sub, "Заказать панораму", y));
+  y -= 38;
+  view->updatePanoramasListButton = &ButtonOf(rows::AddButton(sub, "Обновить список", y));
+  y -= 42;
+  engine::SceneObject& list = engine::ui::CreateUIObject("PanoramaItems", &sub.GetTransform());
+  rows::Place(list, y, -y > kPanoramaHeight ? 0 : kPanoramaHeight + y - rows::kPad);
+  auto* grid = list.AddComponent<engine::ui::GridLayoutGroup>();
+  grid->cellSize = {kPanoramaItemWidth, kPanoramaItemHeight};
+  grid->spacing = {8, 8};
+  grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 2;
+  // As tall as its rows, growing downwards.
+  list.AddComponent<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  view->container = engine::ui::RectTransform::Of(list);
+  view->layoutGroup = view->container;
+  view->_currentContainer = view->container;
+  return *view;
+}
+
+// The panorama viewer's overlay along the bottom: the loading cover and the viewer's buttons.
+void BuildPanoramaOverlay(engine::SceneObject& canvasObject, OctanePanoramaView& view) {
+  engine::SceneObject& root = engine::ui::CreateUIObject("PanoramaViewerOverlay", &canvasObject.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(root);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 0});
+  rect->SetPivot({0.5f, 0});
+  rect->SetAnchoredPosition({0, 0});
+  rect->SetSizeDelta({0, 76});
+  view.closePanoramaPanel = &root;
+  // A bar at the bottom middle, between the view's own corner panels; dark text on light buttons.
+  struct Entry {
+    const char* text;
+    float width;
+    engine::Handle<engine::ui::Button>* button;
+  } entries[] = {{"<", 44, &view.previousPanoramaButton},
+                 {"Сохранить", 120, &view.saveCurrentPanoramaButton},
+                 {"Веб-страница", 130, &view.openInBrowserCurrentPanoramaButton},
+                 {"Копировать ссылку", 170, &view.copyViewUrlCurrentPanoramaButton},
+                 {"Открыть проект", 150, &view.openCurrentProjectPanorama},
+                 {"VR", 50, &view.panoramaVrButton},
+                 {"Закрыть", 110, &view.closePanoramaButton},
+                 {">", 44, &view.nextPanoramaButton}};
+  constexpr float kGap = 8;
+  float total = -kGap;
+  for (const Entry& e : entries) total += e.width + kGap;
+  engine::SceneObject& bar = engine::ui::CreateUIObject("Bar", &root.GetTransform());
+  auto* barRect = engine::ui::RectTransform::Of(bar);
+  barRect->SetAnchorMin({0.5f, 0});
+  barRect->SetAnchorMax({0.5f, 0});
+  barRect->SetPivot({0.5f, 0});
+  barRect->SetAnchoredPosition({0, 0});
+  barRect->SetSizeDelta({total + 24, 66});
+  bar.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.08f, 0.08f, 0.1f, 0.8f));
+  float x = -total / 2;
+  for (const Entry& e : entries) {
+    engine::ui::Button& button = ViewerButton(bar, e.text, x + e.width / 2, e.width);
+    if (auto* label = button.GetSceneObject().GetTransform().Find("Text"))
+      if (auto* text = label->GetSceneObject().GetComponent<engine::ui::Text>())
+        text->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
+    *e.button = &button;
+    x += e.width + kGap;
+  }
+  view.panoramaVrButton->GetSceneObject().SetActive(false);
+  engine::SceneObject& loading = engine::ui::CreateUIObject("PanoramaLoading", &root.GetTransform());
+  auto* loadingRect = engine::ui::RectTransform::Of(loading);
+  loadingRect->SetAnchorMin({0.5f, 0});
+  loadingRect->SetAnchorMax({0.5f, 0});
+  loadingRect->SetPivot({0.5f, 0});
+  loadingRect->SetAnchoredPosition({0, 76});
+  loadingRect->SetSizeDelta({260, 36});
+  loading.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.08f, 0.08f, 0.1f, 0.8f));
+  auto* text = engine::ui::CreateUIObject("Text", &loading.GetTransform()).AddComponent<engine::ui::Text>();
+  engine::ui::RectTransform::Of(text->GetSceneObject())->SetSizeDelta({260, 36});
+  text->SetText("Загрузка панорамы...");
+  text->fontSize = 16;
+  text->SetColor(engine::Color(1, 1, 1, 1));
+  text->alignment = engine::ui::TextAnchor::MiddleCenter;
+  view.closePanoramaPanelLoading = &loading;
+  loading.SetActive(false);
+  root.SetActive(false);
+}
+
 }  // namespace
 
 void InstallRenders(StartScene& scene) {
@@ -236,17 +402,25 @@ void InstallRenders(StartScene& scene) {
   engine::SceneObject& sub = Box(panelObject, "OctaneRenderPanel", -kShotHeight, kRenderHeight,
                                  engine::Color(0.92f, 0.94f, 0.97f, 1));
   OctaneRenderView& view = BuildRenderPanel(sub);
+  // Beside the render panel, to its left, below the toolbar's second row (which reaches further
+  // right than the panel's own column).
+  engine::SceneObject& panoramaSub = Box(panelObject, "OctanePanoramaPanel", 0, kPanoramaHeight,
+                                         engine::Color(0.92f, 0.94f, 0.97f, 1));
+  rows::Place(panoramaSub, -kPanoramaBelowToolbar, kPanoramaHeight, -rows::kWidth - 8, rows::kWidth);
+  OctanePanoramaView& panoramaView = BuildPanoramaPanel(panoramaSub);
   // The list's own container: the items wait there (hidden) until the projects window borrows them.
   engine::SceneObject& listHolder = engine::ui::CreateUIObject("RenderList", &canvasObject.GetTransform());
   listHolder.SetActive(false);
   view.container = engine::ui::RectTransform::Of(listHolder);
   view._currentContainer = view.container;
   view.octaneRenderItem = &BuildItemTemplate(listHolder);
+  panoramaView.template_ = &BuildPanoramaItemTemplate(listHolder);
   OctaneRenderViewer& viewer = BuildViewer(canvasObject);
   BuildCameraSettings(canvasObject, managers);
 
   auto* panel = panelObject.AddComponent<ScreenshotPanel>();
   panel->octaneRenderPanel = &sub;
+  panel->octanePanoramaPanel = &panoramaSub;
   // The panel itself is what the toolbar shows and hides, so that it is made (and takes the
   // company's flag) only when first opened.
   panel->panel = &panelObject;
@@ -276,7 +450,49 @@ void InstallRenders(StartScene& scene) {
   // Made inactive, so that it takes the slot only when the panel is first shown.
   panelObject.AddComponent<ScreenshotSlotPanel>()->screenshotPanel = panel;
 
-  PanoramaSystem::BuildPanoramaViewer(managers, canvasObject, client);
+  PanoramaSystem::PanoramaManager& scenePanoramas = PanoramaSystem::BuildPanoramaViewer(managers, canvasObject, client);
+  BuildPanoramaOverlay(canvasObject, panoramaView);
+  // A panorama of the service shows the viewer's own bar: the scene panoramas' close control
+  // would leave the panorama without leaving the mode, and their list button stands under the bar.
+  if (auto* sceneUi = scene.World().FindObjectOfType<PanoramaSystem::PanoramaUIManager>(true)) {
+    const engine::Handle<PanoramaSystem::PanoramaManager> scenePanoramasHandle(&scenePanoramas);
+    const engine::Handle<engine::SceneObject> sceneUiObject(&sceneUi->GetSceneObject());
+    auto child = [sceneUiObject](const char* name) -> engine::SceneObject* {
+      engine::Transform* t = sceneUiObject.Exists() ? sceneUiObject->GetTransform().Find(name) : nullptr;
+      return t ? &t->GetSceneObject() : nullptr;
+    };
+    sceneUi->onPanoramaActivate.Add([scenePanoramasHandle, child] {
+      const PanoramaSystem::Panorama* pan =
+          scenePanoramasHandle.Exists() ? scenePanoramasHandle->CurrentActivePanorama() : nullptr;
+      if (!pan || pan->UID.empty()) return;
+      for (const char* name : {"ClosePanorama", "PanoramasButton", "PanoramaList"})
+        if (engine::SceneObject* o = child(name)) o->SetActive(false);
+    });
+    sceneUi->onPanoramaDeActivate.Add([child] {
+      if (engine::SceneObject* button = child("PanoramasButton")) button->SetActive(true);
+    });
+  }
+
+  // The server panoramas: the manager (the panorama viewer's mode) and its order controller, set
+  // up while inactive so that their start steps find each other.
+  engine::SceneObject* panoramas = engine::SceneObject::Create("ServerPanoramas");
+  panoramas->GetTransform().SetParent(&managers.GetTransform(), false);
+  panoramas->SetActive(false);
+  auto* panoramasManager = panoramas->AddComponent<PanoramaSystem::OctanePanoramasManager>();
+  auto* panoramaOrders = panoramas->AddComponent<OctanePanoramaRenderController>();
+  engine::Camera* main = engine::Camera::GetMain();
+  panoramasManager->playerCamera = main;
+  panoramasManager->panoramaManager = &scenePanoramas;
+  if (main) panoramasManager->panoramaCreator = main->GetSceneObject().GetComponent<PanoramaSystem::PanoramaCreator>();
+  panoramasManager->controller = panoramaOrders;
+  panoramaOrders->view = &panoramaView;
+  panoramaOrders->_mgr = PlanManager::Inst;
+  panoramaOrders->_octanePanoramasManager = panoramasManager;
+  panoramaView.manager = panoramasManager;
+  panoramaView.renderController = panoramaOrders;
+  panoramas->SetActive(true);
+  const engine::Handle<OctanePanoramaRenderController> panoramaHandle(panoramaOrders);
+  Provider<IPanoramasList>::Set([panoramaHandle]() -> IPanoramasList* { return panoramaHandle.Get(); });
 }
 
 }  // namespace DuduverudIzeriv

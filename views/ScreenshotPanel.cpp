@@ -9,11 +9,13 @@ void ScreenshotPanel::OnStart() {
     if (rect) rect->SetSizeDelta(enabledOctaneRender ? sizes[0] : sizes[1]);
   }
   if (engine::SceneObject* sub = octaneRenderPanel.Get()) sub->SetActive(enabledOctaneRender);
+  if (engine::SceneObject* sub = octanePanoramaPanel.Get()) sub->SetActive(enabledServerPanorams);
   _rectTransform = rect;
 }
 
 void ScreenshotPanel::OnEnable() {
   if (engine::SceneObject* sub = octaneRenderPanel.Get()) sub->SetActive(enabledOctaneRender);
+  if (engine::SceneObject* sub = octanePanoramaPanel.Get()) sub->SetActive(enabledServerPanorams);
 }
 
 void ScreenshotPanel::OnDisable() {

@@ -1,8 +1,9 @@
 #pragma once
 // ScreenshotPanel: the screenshot panel of the right-hand slot; its photo-render sub-panel shows
-// only when server renders are offered (enabledOctaneRender). With updateSize its own rectangle
+// only when server renders are offered (enabledOctaneRender), its panorama sub-panel only when
+// the render service's panoramas are (enabledServerPanorams). With updateSize its own rectangle
 // takes 462.2 × 359.2 with the sub-panel and 462.2 × 262 without. Lifecycle: OnStart sizes it and
-// shows or hides the sub-panel, OnEnable follows the flag again; OnDisable switches its toolbar
+// shows or hides the sub-panels, OnEnable follows the flags again; OnDisable switches its toolbar
 // toggle off.
 
 #include <array>
@@ -25,6 +26,8 @@ class ScreenshotPanel : public engine::Component {
   std::array<engine::Vector2, 2> sizes{};
   bool updateSize = false;
   bool enabledOctaneRender = false;
+  engine::Handle<engine::SceneObject> octanePanoramaPanel;  // may be missing
+  bool enabledServerPanorams = false;
   engine::Handle<ShowHideAnimation> showHideAnimation;  // may be missing
   engine::Handle<engine::SceneObject> panel;            // the content
   engine::Handle<ToggleButton> _toggleButton;           // may be missing

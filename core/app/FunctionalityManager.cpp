@@ -87,7 +87,10 @@ void FunctionalityManager::Init() {
   if (_descriptionMenu.Exists()) _descriptionMenu->InitFurnitureSensorMenu(smartHome_);
   if (_estimateForm.Exists()) SetActive(_estimateForm->sensorTab, smartHome_);
 
-  if (_screenshotPanel.Exists()) _screenshotPanel->enabledOctaneRender = serverRenderer_;
+  if (_screenshotPanel.Exists()) {
+    _screenshotPanel->enabledOctaneRender = serverRenderer_;
+    _screenshotPanel->enabledServerPanorams = serverPanorams_;
+  }
 
   SetActive(_onlineGo, onlineMode_);
   if (_updateNotifyView.Exists()) {

@@ -26,7 +26,7 @@
 #include "furniture/FurnitureController.h"
 #include "prices/ApiPriceConvertingController.h"
 #include "prices/ApiPriceNetController.h"
-#include "renders/OctanePanoramasManager.h"
+#include "renders/panoramas/OctanePanoramasManager.h"
 #include "smarthome/ui/SensorsViewManager.h"
 #include "ui/catalog/FurnitureManager.h"
 #include "ui/panels/MenuManager.h"
@@ -65,7 +65,7 @@ void ProjectManager::OnStart() {
     if (IProjectManager* m = AsMode(*mode)) m->Hide();
   if (IProjectManager* ar = AsMode(aRProjectManager)) ar->Hide();
 
-  if (!panoramaManager.Exists()) panoramaManager = engine::World::Current().FindObjectOfType<OctanePanoramasManager>();
+  if (!panoramaManager.Exists()) panoramaManager = engine::World::Current().FindObjectOfType<PanoramaSystem::OctanePanoramasManager>();
 
   switch (currentMode) {
     case CurrentMode::Cupboard:

@@ -26,7 +26,9 @@ class DialogAlert;
 namespace DuduverudIzeriv {
 
 class PlanProjectManager;
+namespace PanoramaSystem {
 class OctanePanoramasManager;
+}
 class RoomTestGUI;
 class FurnitureManager;
 
@@ -43,7 +45,7 @@ class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwi
   engine::Handle<engine::Component> cupboardProjectManager;
   engine::Handle<engine::Component> kitchenProjectManger;
   engine::Handle<engine::Component> aRProjectManager;  // may be absent
-  engine::Handle<OctanePanoramasManager> panoramaManager;  // looked up at the first frame when not set
+  engine::Handle<PanoramaSystem::OctanePanoramasManager> panoramaManager;  // looked up at the first frame when not set
   CurrentMode currentMode = CurrentMode::Room;  // the start mode
 
   // Short local date, "_", short local time, e.g. "18.12.2026_9:05"; set at the creation step.
@@ -54,6 +56,8 @@ class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwi
   // Hides the current mode (which becomes the previous one), then shows `projectManager`.
   // A component that does not implement IProjectManager is refused with an error in the log.
   void SetCurrentProjectManager(engine::Component* projectManager);
+  // The mode shown now; null before the first switch.
+  engine::Component* CurrentProjectManager() const { return currentProjectManager.Get(); }
   void SetCurrentProjectManager(engine::Component* projectManager, const Furniture* fur);
   IProjectManager* CurrentProjectmanager() const;
   IProjectManager* PreviousProjectManager() const;

@@ -123,8 +123,15 @@ TEST(DemoServicesPersonTest, TheDemoAccountLogsInSavesToTheCloudAndExportsTheEst
     const bool pdf = std::string(format) == "PDF";
     const std::filesystem::path file = session.DataDir() / "Estimate" / (pdf ? "Смета.pdf" : "Смета.xlsx");
     ASSERT_TRUE(session.ClickText(format));
-    ASSERT_TRUE(person::WaitUntil([&] { return std::filesystem::exists(file); }, 60s)) << session.Log();
-    EXPECT_TRUE(session.WaitForText(file.string(), 20s)) << "the program says where the file is";
+    // The message naming the file is watched from the click on: it may be gone again by the time
+    // a loaded machine has the file written and seen.
+    bool said = false;
+    session.WaitForBoxes([&](const person::UiBoxes& b) {
+      said = said || b.FindText(file.string()) != nullptr;
+      return said && std::filesystem::exists(file);
+    }, 60s);
+    ASSERT_TRUE(std::filesystem::exists(file)) << session.Log();
+    EXPECT_TRUE(said) << "the program says where the file is";
     session.Screenshot(session.WorkDir() / (std::string("estimate-") + format + ".png"));
     person::WaitUntil([&] { return person::ReadWholeFile(file).size() > 100; }, 10s);
     const std::string bytes = person::ReadWholeFile(file);

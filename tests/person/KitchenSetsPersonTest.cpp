@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace {
@@ -29,66 +30,12 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::optional<std::string> KitSetsReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The file of the served tree a request path names (segments joined, none "." or ".."), or empty.
-fs::path KitSetsContentFile(const fs::path& root, const std::string& path) {
-  fs::path file = root;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    const std::string segment = path.substr(start, end - start);
-    if (segment == "." || segment == "..") return {};
-    if (!segment.empty()) file /= fs::u8path(segment);
-    start = end + 1;
-  }
-  return file;
-}
-
 // Shown boxes with exactly this text; they point into `boxes`.
 std::vector<const person::UiBox*> KitSetsAllWithText(const person::UiBoxes& boxes, const std::string& text) {
   std::vector<const person::UiBox*> found;
   for (const person::UiBox& b : boxes.boxes)
     if (b.IsText() && b.text == text && !b.Seen().Empty()) found.push_back(&b);
   return found;
-}
-
-bool KitSetsClickRightmost(person::PersonSession& session, const std::string& text) {
-  const person::UiBoxes boxes = session.Boxes();
-  const std::vector<const person::UiBox*> all = KitSetsAllWithText(boxes, text);
-  if (all.empty()) return false;
-  const person::UiBox* found = all.front();
-  for (const person::UiBox* b : all)
-    if (b->Seen().x > found->Seen().x) found = b;
-  session.Click(found->Seen().CenterX(), found->Seen().CenterY());
-  session.WaitFrames(10);
-  return true;
-}
-
-// Drags the catalog card whose caption holds `caption` by its picture to the point of the room.
-bool KitSetsDragCard(person::PersonSession& session, const std::string& caption, int x, int y) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* text = boxes.FindText(caption);
-  if (!text) return false;
-  const person::Box seen = text->Seen();
-  const int fromX = seen.CenterX(), fromY = seen.y - 40;  // the card's picture above its caption
-  session.Move(fromX, fromY);
-  session.Press();
-  for (int i = 1; i <= 3; ++i) {
-    session.Move(fromX + i * 2, fromY + i * 2);
-    session.WaitFrames(2);
-  }
-  for (int i = 1; i <= 12; ++i) {
-    session.Move(fromX + (x - fromX) * i / 12, fromY + (y - fromY) * i / 12);
-    session.WaitFrames(2);
-  }
-  session.Release();
-  session.WaitFrames(20);
-  return true;
 }
 
 // Clicks the kitchen menu's row of `module` where nothing drawn after the menu covers it (the
@@ -154,30 +101,7 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
 
   // The test server: the companies root as content and API server.
   testing_support::LocalHttpServer server(testing_support::LocalHttpServer::Mode::Tls);
-  server.Routes().Get("/CatalogsJson/ServerConfig.json", [&](const httplib::Request&, httplib::Response& res) {
-    nlohmann::ordered_json config = nlohmann::ordered_json::object();
-    if (const auto text = KitSetsReadFile(root / "CatalogsJson" / "ServerConfig.json"))
-      config = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (!config.is_object()) config = nlohmann::ordered_json::object();
-    const std::string url = server.HttpUrl();
-    config["mainServerAddress"] = url;
-    config["resourcessSeverAddress"] = url;
-    config["apiServerPath"] = url;
-    config["estimateServerAddress"] = url + "/est/";
-    res.set_content(config.dump(), "application/json");
-  });
-  server.Routes().Get(R"(/.*)", [&](const httplib::Request& req, httplib::Response& res) {
-    const fs::path file = KitSetsContentFile(root, req.path);
-    std::error_code ec;
-    const std::optional<std::string> bytes =
-        !file.empty() && fs::is_regular_file(file, ec) ? KitSetsReadFile(file) : std::nullopt;
-    if (!bytes) {
-      res.status = 404;
-      res.set_content("not found", "text/plain");
-      return;
-    }
-    res.set_content(*bytes, file.extension() == ".json" ? "application/json" : "application/octet-stream");
-  });
+  person::ServeCompaniesRoot(server, root);
   server.Start();
 
   person::SessionOptions options;
@@ -211,7 +135,7 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
 
   // The set's card dragged into the room; its ring's edit button opens the kitchen mode (it comes
   // after the settings button, also "Редактировать", further right).
-  ASSERT_TRUE(KitSetsDragCard(session, c.set, session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(person::DragCardByCaption(session, c.set, session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
   ASSERT_TRUE(session.WaitForText("Редактировать", 30s)) << "the dropped set's ring";
   session.Wait(1s);
   bool opened = false;
@@ -242,7 +166,7 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   session.Screenshot(session.WorkDir() / (shot + "kitchen-mode.png"));
 
   // The kitchen panel's own "Закрыть" (the rightmost) asks whether to keep it: "ДА".
-  ASSERT_TRUE(KitSetsClickRightmost(session, "Закрыть"));
+  ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
   ASSERT_TRUE(session.WaitForText("Сохранить кухню?", 30s)) << "the question whether to keep the kitchen";
   ASSERT_TRUE(session.ClickText("ДА"));
   const person::UiBoxes closed =
@@ -255,7 +179,7 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   int offset = 260;
   for (const char* piece : c.pieces) {
     ASSERT_TRUE(session.WaitForText(piece, 20s)) << piece;
-    ASSERT_TRUE(KitSetsDragCard(session, piece, session.ScreenWidth() / 2 + offset, session.ScreenHeight() * 5 / 8)) << piece;
+    ASSERT_TRUE(person::DragCardByCaption(session, piece, session.ScreenWidth() / 2 + offset, session.ScreenHeight() * 5 / 8)) << piece;
     session.Wait(2s);
     session.Key("Escape");
     session.WaitFrames(10);

@@ -2,9 +2,13 @@
 
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+
+#include "tests/support/LocalHttpServer.h"
 
 namespace person {
 
@@ -13,6 +17,57 @@ using namespace std::chrono_literals;
 std::string ReadWholeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+namespace {
+
+// The file of the served tree a request path names (segments joined, none "." or ".."), or empty.
+std::filesystem::path ServedFile(const std::filesystem::path& root, const std::string& path) {
+  std::filesystem::path file = root;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string segment = path.substr(start, end - start);
+    if (segment == "." || segment == "..") return {};
+    if (!segment.empty()) file /= std::filesystem::u8path(segment);
+    start = end + 1;
+  }
+  return file;
+}
+
+}  // namespace
+
+void ServeCompaniesRoot(testing_support::LocalHttpServer& server, const std::filesystem::path& root) {
+  server.Routes().Get("/CatalogsJson/ServerConfig.json", [&server, root](const httplib::Request&, httplib::Response& res) {
+    nlohmann::ordered_json config = nlohmann::ordered_json::object();
+    if (const auto text = ReadFileIfAny(root / "CatalogsJson" / "ServerConfig.json"))
+      config = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (!config.is_object()) config = nlohmann::ordered_json::object();
+    const std::string url = server.HttpUrl();
+    config["mainServerAddress"] = url;
+    config["resourcessSeverAddress"] = url;
+    config["apiServerPath"] = url;
+    config["estimateServerAddress"] = url + "/est/";
+    res.set_content(config.dump(), "application/json");
+  });
+  server.Routes().Get(R"(/.*)", [root](const httplib::Request& req, httplib::Response& res) {
+    const std::filesystem::path file = ServedFile(root, req.path);
+    std::error_code ec;
+    const std::optional<std::string> bytes =
+        !file.empty() && std::filesystem::is_regular_file(file, ec) ? ReadFileIfAny(file) : std::nullopt;
+    if (!bytes) {
+      res.status = 404;
+      res.set_content("not found", "text/plain");
+      return;
+    }
+    res.set_content(*bytes, file.extension() == ".json" ? "application/json" : "application/octet-stream");
+  });
 }
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

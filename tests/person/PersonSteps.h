@@ -6,14 +6,27 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tests/person/PersonSession.h"
+
+namespace testing_support {
+class LocalHttpServer;
+}
 
 namespace person {
 
 // The whole file, or an empty text when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& file);
+// The whole file, or none when it cannot be opened.
+std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
+
+// Serves the content tree `root` (a companies root) from the test server, its server configuration
+// naming the server itself as content, resources, API and estimate server ("/est/"); a path with a
+// "." or ".." segment or naming no file is answered 404. Register other routes before this one:
+// its catch-all route answers every GET after them.
+void ServeCompaniesRoot(testing_support::LocalHttpServer& server, const std::filesystem::path& root);
 
 // Polls `done` every quarter second until it holds or `timeout` has passed; its last answer.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 
@@ -30,71 +31,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr const char* kWorkbook = "PK\x03\x04 Tarvik workbook";
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    person::PersonSession::Wait(250ms);
-  }
-  return done();
-}
-
-// Drags the catalog card whose caption holds `caption` by its picture to the point of the room.
-bool DragCard(person::PersonSession& session, const std::string& caption, int x, int y) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* text = boxes.FindText(caption);
-  if (!text) return false;
-  const person::Box seen = text->Seen();
-  const int fromX = seen.CenterX(), fromY = seen.y - 40;  // the card's picture above its caption
-  session.Move(fromX, fromY);
-  session.Press();
-  // A few short steps first, so that the drag starts on the card itself.
-  for (int i = 1; i <= 3; ++i) {
-    session.Move(fromX + i * 2, fromY + i * 2);
-    session.WaitFrames(2);
-  }
-  for (int i = 1; i <= 12; ++i) {
-    session.Move(fromX + (x - fromX) * i / 12, fromY + (y - fromY) * i / 12);
-    session.WaitFrames(2);
-  }
-  session.Release();
-  session.WaitFrames(20);
-  return true;
-}
-
-// Clicks the rightmost shown box with exactly this text (the window's own button, when the order
-// panel beside it has one of the same name).
-bool ClickRightmost(person::PersonSession& session, const std::string& text) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* found = nullptr;
-  for (const person::UiBox& box : boxes.boxes)
-    if (box.IsText() && box.text == text && !box.Seen().Empty() && (!found || box.Seen().x > found->Seen().x))
-      found = &box;
-  if (!found) return false;
-  session.Click(found->Seen().CenterX(), found->Seen().CenterY());
-  session.WaitFrames(10);
-  return true;
-}
-
-// The field of the posted form (URL-encoded).
-std::string FormField(const std::string& body, const std::string& name) {
-  std::size_t start = 0;
-  while (start < body.size()) {
-    const std::size_t end = std::min(body.find('&', start), body.size());
-    const std::string pair = body.substr(start, end - start);
-    const std::size_t eq = pair.find('=');
-    if (httplib::detail::decode_url(pair.substr(0, eq), true) == name)
-      return eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true);
-    start = end + 1;
-  }
-  return {};
-}
 
 TEST(TarvikPricesPersonTest, TheCompanysPiecesArePricedWithTheMarkupAndTheirPartsExported) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
@@ -145,10 +81,10 @@ TEST(TarvikPricesPersonTest, TheCompanysPiecesArePricedWithTheMarkupAndTheirPart
   session.Screenshot(session.WorkDir() / "tarvik-catalog.png");
 
   // The four pieces dragged into the room.
-  ASSERT_TRUE(DragCard(session, "Кровать Модель-1", 680, 400));
-  ASSERT_TRUE(DragCard(session, "Тумба", 800, 400));
-  ASSERT_TRUE(DragCard(session, "Стол Флора", 920, 400));
-  ASSERT_TRUE(DragCard(session, "Стеновая панель", 800, 280));
+  ASSERT_TRUE(person::DragCardByCaption(session, "Кровать Модель-1", 680, 400));
+  ASSERT_TRUE(person::DragCardByCaption(session, "Тумба", 800, 400));
+  ASSERT_TRUE(person::DragCardByCaption(session, "Стол Флора", 920, 400));
+  ASSERT_TRUE(person::DragCardByCaption(session, "Стеновая панель", 800, 280));
   session.Key("Escape");
   session.WaitFrames(10);
 
@@ -210,7 +146,7 @@ TEST(TarvikPricesPersonTest, TheCompanysPiecesArePricedWithTheMarkupAndTheirPart
           << "a row the search leaves out";
     session.Screenshot(session.WorkDir() / "tarvik-price-search.png");
   }
-  ASSERT_TRUE(ClickRightmost(session, "Закрыть"));
+  ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
   session.WaitFrames(10);
 
   // «Смета»: each piece's whole price with the markup (24990, 5490.5, 7200 + 8350.5 and 3890 made
@@ -222,7 +158,7 @@ TEST(TarvikPricesPersonTest, TheCompanysPiecesArePricedWithTheMarkupAndTheirPart
   session.Key("Escape");
   session.WaitFrames(10);
   if (session.Boxes().FindText("Итого по смете")) {
-    ASSERT_TRUE(ClickRightmost(session, "Закрыть"));
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
   }
   session.WaitFrames(10);
 
@@ -233,7 +169,7 @@ TEST(TarvikPricesPersonTest, TheCompanysPiecesArePricedWithTheMarkupAndTheirPart
   }
   ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
   ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(stored) && ReadFile(stored) == kWorkbook; }, 60s)) << session.Log();
+  ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kWorkbook; }, 60s)) << session.Log();
   EXPECT_TRUE(session.WaitForText("сохранен", 20s)) << "the program says where the workbook is";
   session.Screenshot(session.WorkDir() / "tarvik-exported.png");
   std::string body;
@@ -242,7 +178,7 @@ TEST(TarvikPricesPersonTest, TheCompanysPiecesArePricedWithTheMarkupAndTheirPart
     ASSERT_EQ(posted.size(), 1u);
     body = posted[0];
   }
-  const nlohmann::json lines = nlohmann::json::parse(FormField(body, "data"));
+  const nlohmann::json lines = nlohmann::json::parse(person::FormField(body, "data"));
   ASSERT_TRUE(lines.is_array()) << body;
   std::map<std::string, double> prices;
   for (const auto& line : lines) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 
@@ -35,63 +36,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kVantaWorkbook = "PK\x03\x04 Vanta workbook";
 constexpr const char* kVantaAliasFile = "CatalogsJson/VantaColorAliases.json";
-
-std::optional<std::string> VantaReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool VantaWaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    person::PersonSession::Wait(250ms);
-  }
-  return done();
-}
-
-// The file of the served tree a request path names (segments joined, none "." or ".."), or empty.
-fs::path VantaContentFile(const fs::path& root, const std::string& path) {
-  fs::path file = root;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    const std::string segment = path.substr(start, end - start);
-    if (segment == "." || segment == "..") return {};
-    if (!segment.empty()) file /= fs::u8path(segment);
-    start = end + 1;
-  }
-  return file;
-}
-
-// The field of the posted form (URL-encoded).
-std::string VantaFormField(const std::string& body, const std::string& name) {
-  std::size_t start = 0;
-  while (start < body.size()) {
-    const std::size_t end = std::min(body.find('&', start), body.size());
-    const std::string pair = body.substr(start, end - start);
-    const std::size_t eq = pair.find('=');
-    if (httplib::detail::decode_url(pair.substr(0, eq), true) == name)
-      return eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true);
-    start = end + 1;
-  }
-  return {};
-}
-
-// Clicks the rightmost shown box with exactly this text (a window's own button, when the order
-// panel beside it has one of the same name).
-bool VantaClickRightmost(person::PersonSession& session, const std::string& text) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* found = nullptr;
-  for (const person::UiBox& box : boxes.boxes)
-    if (box.IsText() && box.text == text && !box.Seen().Empty() && (!found || box.Seen().x > found->Seen().x))
-      found = &box;
-  if (!found) return false;
-  session.Click(found->Seen().CenterX(), found->Seen().CenterY());
-  session.WaitFrames(10);
-  return true;
-}
 
 TEST(VantaPersonTest, TheCompanysModulesWithLidHandleAndWorktopArePricedShownInTheEstimateAndTheirOrderTableExported) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
@@ -111,30 +55,7 @@ TEST(VantaPersonTest, TheCompanysModulesWithLidHandleAndWorktopArePricedShownInT
     }
     res.set_content(kVantaWorkbook, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
   });
-  server.Routes().Get("/CatalogsJson/ServerConfig.json", [&](const httplib::Request&, httplib::Response& res) {
-    nlohmann::ordered_json config = nlohmann::ordered_json::object();
-    if (const auto text = VantaReadFile(root / "CatalogsJson" / "ServerConfig.json"))
-      config = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (!config.is_object()) config = nlohmann::ordered_json::object();
-    const std::string url = server.HttpUrl();
-    config["mainServerAddress"] = url;
-    config["resourcessSeverAddress"] = url;
-    config["apiServerPath"] = url;
-    config["estimateServerAddress"] = url + "/est/";
-    res.set_content(config.dump(), "application/json");
-  });
-  server.Routes().Get(R"(/.*)", [&](const httplib::Request& req, httplib::Response& res) {
-    const fs::path file = VantaContentFile(root, req.path);
-    std::error_code ec;
-    const std::optional<std::string> bytes =
-        !file.empty() && fs::is_regular_file(file, ec) ? VantaReadFile(file) : std::nullopt;
-    if (!bytes) {
-      res.status = 404;
-      res.set_content("not found", "text/plain");
-      return;
-    }
-    res.set_content(*bytes, file.extension() == ".json" ? "application/json" : "application/octet-stream");
-  });
+  person::ServeCompaniesRoot(server, root);
   server.Start();
   const auto aliasRequests = [&server] {
     int count = 0;
@@ -160,7 +81,7 @@ TEST(VantaPersonTest, TheCompanysModulesWithLidHandleAndWorktopArePricedShownInT
   session.WaitFrames(10);
   ASSERT_TRUE(session.ClickText("Подтвердить"));
   ASSERT_TRUE(session.WaitForText("Кухни Vanta", 90s)) << session.Log();
-  EXPECT_TRUE(VantaWaitFor([&] { return aliasRequests() >= 1; }, 60s)) << "the server saw the alias request";
+  EXPECT_TRUE(person::WaitUntil([&] { return aliasRequests() >= 1; }, 60s)) << "the server saw the alias request";
   session.Screenshot(session.WorkDir() / "vanta-chosen.png");
 
   // Its catalog; the two modules placed side by side in the middle of the room.
@@ -193,7 +114,7 @@ TEST(VantaPersonTest, TheCompanysModulesWithLidHandleAndWorktopArePricedShownInT
   session.Key("Escape");
   session.WaitFrames(10);
   if (session.Boxes().FindText("Итого по смете")) {
-    ASSERT_TRUE(VantaClickRightmost(session, "Закрыть"));
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
   }
   session.WaitFrames(10);
 
@@ -204,7 +125,7 @@ TEST(VantaPersonTest, TheCompanysModulesWithLidHandleAndWorktopArePricedShownInT
   }
   ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
   ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
-  ASSERT_TRUE(VantaWaitFor([&] { return VantaReadFile(stored) == std::optional<std::string>(kVantaWorkbook); }, 60s))
+  ASSERT_TRUE(person::WaitUntil([&] { return person::ReadFileIfAny(stored) == std::optional<std::string>(kVantaWorkbook); }, 60s))
       << session.Log();
   EXPECT_TRUE(session.WaitForText("сохранен", 20s)) << "the program says where the workbook is";
   session.Screenshot(session.WorkDir() / "vanta-exported.png");
@@ -214,7 +135,7 @@ TEST(VantaPersonTest, TheCompanysModulesWithLidHandleAndWorktopArePricedShownInT
     ASSERT_EQ(posted.size(), 1u);
     body = posted[0];
   }
-  const nlohmann::json table = nlohmann::json::parse(VantaFormField(body, "data"), nullptr, false);
+  const nlohmann::json table = nlohmann::json::parse(person::FormField(body, "data"), nullptr, false);
   ASSERT_TRUE(table.is_object()) << body;
   EXPECT_EQ(table["columnsSize"], nlohmann::json::parse(R"([{"number":2,"size":6000},{"number":4,"size":12000}])"));
   const nlohmann::json& rows = table["rows"];

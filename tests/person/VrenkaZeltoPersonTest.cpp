@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 
@@ -35,20 +36,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr const char* kVrzelWorkbook = "PK\x03\x04 Vrenka and Zelto workbook";
-
-std::string VrzelReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool VrzelWaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    person::PersonSession::Wait(250ms);
-  }
-  return done();
-}
 
 // The shown card whose caption begins with `name`, or null.
 const person::UiBox* VrzelCardOf(const person::UiBoxes& boxes, const std::string& name) {
@@ -83,34 +70,6 @@ bool VrzelDragCard(person::PersonSession& session, const std::string& caption, i
   session.Release();
   session.WaitFrames(20);
   return true;
-}
-
-// Clicks the rightmost shown box with exactly this text (the window's own button, when the order
-// panel beside it has one of the same name).
-bool VrzelClickRightmost(person::PersonSession& session, const std::string& text) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* found = nullptr;
-  for (const person::UiBox& box : boxes.boxes)
-    if (box.IsText() && box.text == text && !box.Seen().Empty() && (!found || box.Seen().x > found->Seen().x))
-      found = &box;
-  if (!found) return false;
-  session.Click(found->Seen().CenterX(), found->Seen().CenterY());
-  session.WaitFrames(10);
-  return true;
-}
-
-// The field of the posted form (URL-encoded).
-std::string VrzelFormField(const std::string& body, const std::string& name) {
-  std::size_t start = 0;
-  while (start < body.size()) {
-    const std::size_t end = std::min(body.find('&', start), body.size());
-    const std::string pair = body.substr(start, end - start);
-    const std::size_t eq = pair.find('=');
-    if (httplib::detail::decode_url(pair.substr(0, eq), true) == name)
-      return eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true);
-    start = end + 1;
-  }
-  return {};
 }
 
 // A table row's cells as "column=value".
@@ -200,7 +159,7 @@ class VrzelRoad {
     session.Key("Escape");
     session.WaitFrames(10);
     if (session.Boxes().FindText("Итого по смете")) {
-      ASSERT_TRUE(VrzelClickRightmost(session, "Закрыть"));
+      ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
     }
     session.WaitFrames(10);
   }
@@ -214,13 +173,13 @@ class VrzelRoad {
     }
     EXPECT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
     EXPECT_TRUE(session.ClickText("Выгрузка сметы"));
-    EXPECT_TRUE(VrzelWaitFor([&] { return fs::exists(stored) && VrzelReadFile(stored) == kVrzelWorkbook; }, 60s))
+    EXPECT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kVrzelWorkbook; }, 60s))
         << "the answered workbook is stored\n" << session.Log();
     EXPECT_TRUE(session.WaitForText("сохранен", 20s)) << "the program says where the workbook is";
     session.Screenshot(session.WorkDir() / shot);
     const std::vector<std::string> posted = Posted();
     EXPECT_EQ(posted.size(), 1u);
-    return posted.empty() ? std::string() : VrzelFormField(posted.back(), "data");
+    return posted.empty() ? std::string() : person::FormField(posted.back(), "data");
   }
 
  private:
@@ -268,7 +227,7 @@ TEST(VrenkaPersonTest, TheSetsPiecesArePricedWithTheTypedMarkupAndExportedAsTheF
   }
   session.WaitFrames(30);
   session.Screenshot(session.WorkDir() / "vrenka-price-list.png");
-  ASSERT_TRUE(VrzelClickRightmost(session, "Закрыть"));
+  ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
   session.WaitFrames(10);
 
   // «Смета»: the wardrobe with its mirror (27600 + 3900) and the pencil case (9800), 10 % added.

@@ -121,6 +121,13 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   BuildContextMenus(canvasObject, managers);
   BindPlanEditorPanels();
   BuildScreenFrame(managers, BottomPanelManager::Instance());
+  // The menus that a full-screen mode (the panorama viewer, the render camera's settings) hides
+  // and brings back: the toolbar's second row, the catalog column and the quick buttons.
+  if (UIMenuManager* menus = UIMenuManager::Instance()) {
+    if (!menus->topMenuPanel.Exists()) menus->topMenuPanel = engine::SceneObject::Find("TopPanel");
+    if (!menus->leftPanel.Exists()) menus->leftPanel = engine::SceneObject::Find("CatalogPanel");
+    if (!menus->rightQuickPanel.Exists()) menus->rightQuickPanel = engine::SceneObject::Find("QuickButtonsPanel");
+  }
   BuildTemplateSelection();
   BuildStartLoadingScreen();
   auto* title = engine::SceneObject::Create("RightPanelTitle")->AddComponent<RightPanelTitle>();

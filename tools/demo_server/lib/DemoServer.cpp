@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -144,6 +146,64 @@ fs::path ContentFile(const fs::path& root, const std::string& requestPath) {
 void Reply(httplib::Response& res, int status, const Json& body) {
   res.status = status;
   res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), kJson);
+}
+
+// A PNG of `width` × `height` RGB pixels, its image data in stored (uncompressed) deflate blocks.
+std::string StoredPng(int width, int height, const std::function<void(int x, int y, unsigned char* rgb)>& pixel) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  auto crc = [](const std::string& bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+  };
+  auto be32 = [](std::uint32_t v) {
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
+    return out;
+  };
+  auto chunk = [&](const char* type, const std::string& data) {
+    const std::string body = std::string(type, 4) + data;
+    return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc(body));
+  };
+  std::string raw;
+  for (int y = 0; y < height; ++y) {
+    raw += '\0';
+    for (int x = 0; x < width; ++x) {
+      unsigned char rgb[3];
+      pixel(x, y, rgb);
+      raw.append(reinterpret_cast<const char*>(rgb), 3);
+    }
+  }
+  std::string zlib("\x78\x01", 2);
+  for (std::size_t at = 0; at < raw.size() || at == 0;) {
+    const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+    const bool last = at + n >= raw.size();
+    zlib += static_cast<char>(last ? 1 : 0);
+    zlib += static_cast<char>(n & 0xFF);
+    zlib += static_cast<char>(n >> 8);
+    zlib += static_cast<char>(~n & 0xFF);
+    zlib += static_cast<char>((~n >> 8) & 0xFF);
+    zlib.append(raw, at, n);
+    at += n;
+    if (last) break;
+  }
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  zlib += be32((b << 16) | a);
+  const std::string header = be32(static_cast<std::uint32_t>(width)) + be32(static_cast<std::uint32_t>(height)) +
+                             std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlib) + chunk("IEND", "");
 }
 
 void Refuse(httplib::Response& res, int status, const std::string& reason) { Reply(res, status, Json{{"message", reason}}); }
@@ -577,6 +637,68 @@ void DemoServer::Routes() {
     const auto before = list.size();
     std::erase_if(list, [&](const Json& r) { return r.value("id", "") == id; });
     if (list.size() == before) return Refuse(res, 404, "Рендер не найден");
+    res.status = 200;
+    res.set_content(id, "text/plain");
+  });
+
+  // --- Panoramas: a stand-in of the render service that finishes every order of a logged-in user
+  // at once, with a picture of four coloured quarters around the view ---
+  struct Panoramas {
+    std::mutex mutex;
+    int next = 0;
+    std::map<std::int64_t, std::vector<Json>> byAccount;
+  };
+  const auto panoramas = std::make_shared<Panoramas>();
+  s.Post("/api/v2/panoramas", FormHandler(options_.maxBody, [this, &store, panoramas](const httplib::Request& req,
+                                                                                        httplib::Response& res) {
+    const auto a = store.AccountOfToken(req.get_param_value("token"));
+    if (!a) return Reply(res, 200, Json{{"status", 0}, {"description", "no account"}});
+    std::string id;
+    {
+      std::lock_guard<std::mutex> lock(panoramas->mutex);
+      id = "demo-panorama-" + std::to_string(++panoramas->next);
+      const std::string picture = HttpsUrl() + "/demo/panoramas/" + id + ".png";
+      panoramas->byAccount[a->id].push_back(Json{{"name", "Панорама " + std::to_string(panoramas->next)},
+                                                 {"id", id},
+                                                 {"url", picture},
+                                                 {"renderUrl", picture},
+                                                 {"viewUrl", HttpsUrl() + "/demo/panoramas/" + id},
+                                                 {"customParameters", req.get_param_value("custom_parameter")}});
+    }
+    Reply(res, 200, Json{{"status", 2}, {"description", "queued"}, {"renderId", id}});
+  }));
+  s.Get(R"(/demo/panoramas/([A-Za-z0-9-]+)\.png)", [](const httplib::Request&, httplib::Response& res) {
+    static const std::string png = StoredPng(512, 256, [](int x, int y, unsigned char* rgb) {
+      static const unsigned char quarters[4][3] = {{214, 96, 84}, {92, 160, 214}, {120, 190, 110}, {230, 190, 90}};
+      const unsigned char* q = quarters[x * 4 / 512];
+      const float shade = 0.75f + 0.25f * static_cast<float>(y) / 256.0f;
+      for (int i = 0; i < 3; ++i) rgb[i] = static_cast<unsigned char>(q[i] * shade);
+    });
+    res.set_content(png, "image/png");
+  });
+  s.Get(R"(/api/v2/panoramas/template/company/(.+))", [](const httplib::Request&, httplib::Response& res) {
+    Reply(res, 200, Json::array());
+  });
+  s.Get(R"(/api/v2/panoramas/public)", [](const httplib::Request&, httplib::Response& res) {
+    Reply(res, 200, Json::array());
+  });
+  s.Get(R"(/api/v2/panoramas/([^/]+))", [panoramas, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    std::lock_guard<std::mutex> lock(panoramas->mutex);
+    Json list = Json::array();
+    for (const Json& p : panoramas->byAccount[a->id]) list.push_back(p);
+    Reply(res, 200, list);
+  });
+  s.Delete(R"(/api/v2/panoramas/([^/]+))", [panoramas, account](const httplib::Request& req, httplib::Response& res) {
+    const auto a = account(req, res);
+    if (!a) return;
+    const std::string id = req.matches[1];
+    std::lock_guard<std::mutex> lock(panoramas->mutex);
+    auto& list = panoramas->byAccount[a->id];
+    const auto before = list.size();
+    std::erase_if(list, [&](const Json& p) { return p.value("id", "") == id; });
+    if (list.size() == before) return Refuse(res, 404, "Панорама не найдена");
     res.status = 200;
     res.set_content(id, "text/plain");
   });

@@ -1,0 +1,118 @@
+// The render service's panoramas as a person reaches them in the program's window, the demo server
+// as the service: the demo account logged in, «3D», «Снимок» shows the panorama panel beside the
+// render panel; «Из центра комнаты» and «Заказать панораму» order one, the queued alert answered,
+// the finished panorama listed; its item opens the panorama viewer with its bar of controls, the
+// menus hidden; a drag turns the view (the picture's colour ahead changes); «Закрыть» brings the
+// menus back. Each screen is written to the session folder and its texts checked to be readable
+// and clear of each other.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/person/PersonSession.h"
+#include "tests/support/TempDir.h"
+#include "tools/demo_server/lib/DemoServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool ServerPanoramasClickNamed(person::PersonSession& session, const std::string& name) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* box = boxes.FindName(name);
+  if (!box || box->shown.Empty()) return false;
+  session.Click(box->shown.CenterX(), box->shown.CenterY());
+  return true;
+}
+
+// Every shown text inside `root` (an object path part) is whole and runs into no other shown text.
+void ServerPanoramasTextsClear(const person::UiBoxes& boxes, const std::string& root) {
+  for (const person::UiBox& text : boxes.boxes) {
+    if (!text.IsText() || text.text.empty() || text.Seen().Empty() || text.path.find(root) == std::string::npos)
+      continue;
+    EXPECT_FALSE(text.textCut) << text.text << " is cut";
+    for (const person::UiBox& other : boxes.boxes) {
+      if (&other == &text || !other.IsText() || other.text.empty() || other.Seen().Empty()) continue;
+      EXPECT_FALSE(text.Seen().Overlaps(other.Seen(), 1)) << text.text << " runs into " << other.text;
+    }
+  }
+}
+
+TEST(ServerPanoramasPerson, APanoramaIsOrderedAtTheRoomCentreListedOpenedTurnedAndClosed) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const std::filesystem::path content = person::PersonSession().ContentDir();
+  ASSERT_FALSE(content.empty());
+  testing_support::TempDir serverData;
+  demo_server::DemoServerOptions serverOptions;
+  serverOptions.content = content;
+  serverOptions.data = serverData.Path();
+  demo_server::DemoServer server(serverOptions);
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Гость";
+  person::PersonSession session(options);
+  ASSERT_TRUE(session.Start(error)) << error;
+  ASSERT_TRUE(session.WaitForText("Гостиная", 120s));
+  ASSERT_TRUE(session.ClickText("Гость"));
+  ASSERT_TRUE(session.WaitForText("Вход", 20s));
+  ASSERT_TRUE(ServerPanoramasClickNamed(session, "Email"));
+  session.Type(serverOptions.demoEmail);
+  ASSERT_TRUE(ServerPanoramasClickNamed(session, "Password"));
+  session.Type(serverOptions.demoPassword);
+  ASSERT_TRUE(session.ClickText("Войти"));
+  ASSERT_TRUE(session.WaitForText(serverOptions.demoName, 60s));
+  session.Key("Escape");
+  session.WaitFrames(10);
+
+  ASSERT_TRUE(session.ClickText("3D"));
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Снимок"));
+  ASSERT_TRUE(session.WaitForText("Заказать панораму", 30s)) << "the company offers server panoramas";
+  ASSERT_TRUE(session.ClickText("Из центра комнаты"));
+  session.WaitFrames(5);
+  ASSERT_TRUE(session.ClickText("Заказать панораму"));
+  ASSERT_TRUE(session.WaitForText("Рендер поставлен в очередь", 60s));
+  session.Screenshot(session.WorkDir() / "ordered.png");
+  ASSERT_TRUE(session.ClickText("OK"));
+  ASSERT_TRUE(session.WaitForText("Панорама 1", 60s)) << "the finished panorama is listed";
+  session.WaitFrames(30);
+  const person::UiBoxes panel = session.Boxes();
+  session.Screenshot(session.WorkDir() / "panel.png");
+  ServerPanoramasTextsClear(panel, "OctanePanoramaPanel");
+
+  ASSERT_TRUE(session.ClickText("Панорама 1"));
+  ASSERT_TRUE(session.WaitForText("Копировать ссылку", 30s)) << "the viewer's bar";
+  session.WaitFrames(60);
+  const person::UiBoxes viewer = session.Boxes();
+  const person::Image ahead = session.Screenshot(session.WorkDir() / "viewer.png");
+  ServerPanoramasTextsClear(viewer, "PanoramaViewerOverlay");
+  EXPECT_EQ(viewer.FindText("Каркас", true), nullptr) << "the toolbar's row is hidden";
+  ASSERT_FALSE(ahead.Empty());
+  const int cx = ahead.width / 3, cy = ahead.height / 2;
+  const std::uint8_t* before = ahead.At(cx, cy);
+  const int r0 = before[0], g0 = before[1], b0 = before[2];
+
+  session.Drag(150, 450, 1450, 450, 1, 20);  // about 91°: past a quarter of the picture
+  session.WaitFrames(20);
+  const person::Image turned = session.Screenshot(session.WorkDir() / "turned.png");
+  ASSERT_FALSE(turned.Empty());
+  const std::uint8_t* after = turned.At(cx, cy);
+  EXPECT_GT(std::abs(after[0] - r0) + std::abs(after[1] - g0) + std::abs(after[2] - b0), 40)
+      << "the drag turned the view to another quarter of the picture";
+
+  ASSERT_TRUE(session.ClickText("Закрыть"));
+  ASSERT_TRUE(session.WaitForText("Каркас", 30s)) << "the menus are back";
+  session.Screenshot(session.WorkDir() / "closed.png");
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+}  // namespace
