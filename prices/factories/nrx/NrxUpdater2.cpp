@@ -410,8 +410,8 @@ bool Given(const PartsDictionary& parts, const std::string& key) {
   return value && !value->empty();
 }
 
-bool HoldsAny(const std::string& text, std::initializer_list<std::string> parts) {
-  for (const std::string& part : parts)
+bool HoldsAny(const std::string& text, std::initializer_list<std::string_view> parts) {
+  for (std::string_view part : parts)
     if (!part.empty() && Contains(text, part)) return true;
   return false;
 }
@@ -428,10 +428,36 @@ std::int32_t Thickness(const std::string& text) {
 
 float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
   const nrx_old::NrxOldWords& w = words;
-  const std::string brenna = Capitalised(w.brenna), tusvel = Capitalised(w.tusvel), velbrik = Capitalised(w.velbrik),
-                    sorvanta = Capitalised(w.sorvanta), fiska = Capitalised(w.fiska), lomvey = Capitalised(w.lomvey);
-  const std::string pallith = Capitalised(w.pallith), ostrel = Capitalised(w.ostrel), dunmere = Capitalised(w.dunmere),
-                    kelvane = Capitalised(w.kelvane), tammor = Capitalised(w.tammor), lorvet = Capitalised(w.lorvet);
+  // The capitalised words, made once per word set.
+  if (!caps_ || caps_->of != w.brenna + "|" + w.tusvel + "|" + w.velbrik + "|" + w.sorvanta + "|" + w.fiska + "|" +
+                                 w.lomvey + "|" + w.pallith + "|" + w.ostrel + "|" + w.dunmere + "|" + w.kelvane +
+                                 "|" + w.tammor + "|" + w.lorvet + "|" + w.wendrick) {
+    Caps c;
+    c.brenna = Capitalised(w.brenna);
+    c.tusvel = Capitalised(w.tusvel);
+    c.velbrik = Capitalised(w.velbrik);
+    c.sorvanta = Capitalised(w.sorvanta);
+    c.fiska = Capitalised(w.fiska);
+    c.lomvey = Capitalised(w.lomvey);
+    c.pallith = Capitalised(w.pallith);
+    c.ostrel = Capitalised(w.ostrel);
+    c.dunmere = Capitalised(w.dunmere);
+    c.kelvane = Capitalised(w.kelvane);
+    c.tammor = Capitalised(w.tammor);
+    c.lorvet = Capitalised(w.lorvet);
+    const std::string wendrick = Capitalised(w.wendrick);
+    c.lines = {c.velbrik + " " + c.lorvet, c.velbrik + " " + wendrick, c.sorvanta + " " + wendrick,
+               c.velbrik + " " + c.tammor, c.sorvanta + " " + c.tammor};
+    c.of = w.brenna + "|" + w.tusvel + "|" + w.velbrik + "|" + w.sorvanta + "|" + w.fiska + "|" + w.lomvey + "|" +
+           w.pallith + "|" + w.ostrel + "|" + w.dunmere + "|" + w.kelvane + "|" + w.tammor + "|" + w.lorvet + "|" +
+           w.wendrick;
+    caps_ = std::move(c);
+  }
+  const Caps& cap = *caps_;
+  const std::string &brenna = cap.brenna, &tusvel = cap.tusvel, &velbrik = cap.velbrik, &sorvanta = cap.sorvanta,
+                    &fiska = cap.fiska, &lomvey = cap.lomvey;
+  const std::string &pallith = cap.pallith, &ostrel = cap.ostrel, &dunmere = cap.dunmere, &kelvane = cap.kelvane,
+                    &tammor = cap.tammor, &lorvet = cap.lorvet;
   const std::string* carcass = router_kit::Find(parts, "Корпус");
   const std::string* colour = router_kit::Find(parts, "Цвет");
   const std::string* colour2 = router_kit::Find(parts, "Цвет2");
@@ -443,7 +469,7 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
       const std::string k = Lower(*ms);
       float up = p->GetFacadeUpPriceByKitchenName(k), down = p->GetFacadeDownPriceByKitchenName(k);
       if (HoldsAny(*ms, {brenna, tusvel, velbrik, sorvanta})) {
-        auto colours = [&](const std::string& collection, std::initializer_list<std::string> decors) {
+        auto colours = [&](const std::string& collection, std::initializer_list<std::string_view> decors) {
           if (!Contains(*ms, collection)) return;
           if (HoldsAny(*colour, decors)) up = p->GetFacadeUpPriceByKitchenNameAndColor(k, *colour);
           if (HoldsAny(*colour2, decors)) down = p->GetFacadeDownPriceByKitchenNameAndColor(k, *colour2);
@@ -505,7 +531,8 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
   if (carcass) {
     std::string k = *carcass;
     static const router_kit::RouterRegex kLetterF("[а-я]+ф\\s+\\d+");
-    if (kLetterF.Search(k)) k = RemoveAll(RemoveAll(k, "ф"), "Ф");
+    // The pattern needs the letter "ф": the search runs only on a text that has one.
+    if ((Contains(k, "ф") || Contains(k, "Ф")) && kLetterF.Search(k)) k = RemoveAll(RemoveAll(k, "ф"), "Ф");
     if (Contains(k, "ПЛК") || k == "П 700") k = RemoveAll(k, " ");
     c = "Корпус универсальный Серый " + k;
   }
@@ -524,9 +551,7 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
     }
   }
 
-  const std::vector<std::string> lines = {velbrik + " " + lorvet, velbrik + " " + Capitalised(w.wendrick),
-                                          sorvanta + " " + Capitalised(w.wendrick), velbrik + " " + tammor,
-                                          sorvanta + " " + tammor};
+  const std::vector<std::string>& lines = cap.lines;
   auto holdsLine = [&](const std::string& text) {
     for (const std::string& line : lines)
       if (Contains(text, line)) return true;

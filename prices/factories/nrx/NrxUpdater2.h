@@ -139,6 +139,13 @@ class PriceReaderNrxUpdater2 : public ExelReader, public IFurnitureCalculator, p
   float WithMarkup(float price) { return GetPriceWithMarkup(price, markup_); }
   std::string RouterName() const;
 
+  // The capitalised words the module rules compare, and the word set they were made of.
+  struct Caps {
+    std::string of;
+    std::string brenna, tusvel, velbrik, sorvanta, fiska, lomvey, pallith, ostrel, dunmere, kelvane, tammor, lorvet;
+    std::vector<std::string> lines;  // the five decor-variant lines
+  };
+  std::optional<Caps> caps_;
   bool useSquareCalculator_ = false;
   float markup_ = 0.0f;
   FurnitureController* currentModule_ = nullptr;
