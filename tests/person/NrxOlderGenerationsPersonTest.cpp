@@ -83,7 +83,7 @@ struct OlderNrxCompany {
   const char* company;
   const char* catalog;
   const char* router;
-  const char* listRow;  // a key of the compiled dictionary the price list shows
+  const char* listRow;  // a key of the compiled dictionary the price list's window shows
   const char* price;    // the lower cabinet with markup 10, as «Смета» shows it
 };
 
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OlderNrxCompany{"Демо Nrx 1 (словарь)", "Кухни Nrx 1 (словарь)", "Nrx1DictDemoRouter",
                                       "столешница 26", "5280"},
                       OlderNrxCompany{"Демо Nrx обновлённый", "Кухни Nrx обновлённые", "NrxUpdatedDemoRouter",
-                                      "fiska 2.0", "6160"},
+                                      "velbrik wendrick вп 600", "6160"},
                       // The third generation beside them keeps its own price.
                       OlderNrxCompany{"Демо Nrx", "Кухни Nrx", "NrxDemoRouter", "арна шн 600", "5940"}),
     [](const ::testing::TestParamInfo<OlderNrxCompany>& info) { return std::string(info.param.router); });
