@@ -18,7 +18,9 @@
 #include "prices/factories/zelto/ZeltoRouter.h"
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
 #include "prices/factories/nrx/NrxExport.h"
+#include "prices/factories/nrx/NrxFirstReaders.h"
 #include "prices/factories/nrx/NrxRouter.h"
+#include "prices/factories/nrx/NrxUpdater2.h"
 #include "prices/factories/tlaxo/TlaxoExport.h"
 #include "prices/factories/tlaxo/TlaxoPriceReaders.h"
 #include "prices/factories/tlaxo/TlaxoRouter.h"
@@ -49,6 +51,10 @@ void InstallFactoryPrices(StartScene& scene) {
   ZeltoExport::Register();
   TrellhavenRouter2::Register();
   NRXPriceReaderUpdate3::PriceReaderNrxUpdater3::Register();
+  PriceReaderNrxUpdater2::Register();
+  PriceReaderNRX::Register();
+  PriceReaderNrx1::Register();
+  PriceReaderNrxUpdated::Register();
   TlaxoRouter::Register();
   TlaxoExport::Register();
   TlaxoPriceReaderUpdater::Register();

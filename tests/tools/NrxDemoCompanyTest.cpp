@@ -16,7 +16,9 @@
 #include "engine/scene/World.h"
 #include "prices/ExelManager.h"
 #include "prices/factories/nrx/NrxExport.h"
+#include "prices/factories/nrx/NrxFirstReaders.h"
 #include "prices/factories/nrx/NrxRouter.h"
+#include "prices/factories/nrx/NrxUpdater2.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
@@ -56,6 +58,11 @@ TEST(NrxDemoCompany, TheCompaniesRootOffersDemoNrxWithItsRouterAndItsEnvelope) {
   EXPECT_TRUE(fs::is_regular_file(res / "CatalogsJson" / nrx->path));
 
   PriceReaderNrxUpdater3::Register();
+  // The Nrx factory's older generations have their own demo companies.
+  DuduverudIzeriv::PriceReaderNrxUpdater2::Register();
+  DuduverudIzeriv::PriceReaderNRX::Register();
+  DuduverudIzeriv::PriceReaderNrx1::Register();
+  DuduverudIzeriv::PriceReaderNrxUpdated::Register();
   DuduverudIzeriv::ExcelExportNRX2::Register();
   engine::World world;
   testing_support::LogCapture errors;

@@ -14,7 +14,9 @@
 #include "engine/scene/World.h"
 #include "prices/ExelManager.h"
 #include "prices/factories/nrx/NrxExport.h"
+#include "prices/factories/nrx/NrxFirstReaders.h"
 #include "prices/factories/nrx/NrxRouter.h"
+#include "prices/factories/nrx/NrxUpdater2.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
@@ -50,6 +52,11 @@ TEST(NrxDemoPieces, ThePiecesArePricedByTheRoutersRulesAndTheExporterIsNamed) {
   const fs::path root = out / kCompaniesFolder;
 
   PriceReaderNrxUpdater3::Register();
+  // The Nrx factory's older generations have their own demo companies.
+  DuduverudIzeriv::PriceReaderNrxUpdater2::Register();
+  DuduverudIzeriv::PriceReaderNRX::Register();
+  DuduverudIzeriv::PriceReaderNrx1::Register();
+  DuduverudIzeriv::PriceReaderNrxUpdated::Register();
   DuduverudIzeriv::ExcelExportNRX2::Register();
   engine::World world;
   testing_support::LogCapture errors;

@@ -1,5 +1,8 @@
 #include "engine/core/Json.h"
+#include "engine/core/JsonUtility.h"
+#include "prices/Quenvale3dPriceRouter.h"
 #include "prices/factories/nrx/NrxRecords.h"
+#include "prices/model/JsonPriceData.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 
 namespace demo_factory {
@@ -115,6 +118,111 @@ std::string NrxDemoPriceList() {
   list.complexParsing = sets;
 
   return engine::JsonDumpOrdered(list.ToJson(), true);
+}
+
+}  // namespace demo_factory
+
+// The older generations. The carcass of each demo piece has its own price per generation, so that
+// the estimate shows which generation priced it.
+namespace demo_factory {
+
+namespace {
+
+std::string SheetText(const DuduverudIzeriv::JsonExelData::Grid* main, const DuduverudIzeriv::JsonExelData::Grid* countertops,
+                      const DuduverudIzeriv::JsonExelData::Grid* kitchens, const DuduverudIzeriv::JsonExelData::Grid* high) {
+  DuduverudIzeriv::JsonExelData sheet(main, countertops, kitchens, high);
+  return engine::JsonUtility::ToJson(sheet, true);
+}
+
+}  // namespace
+
+std::string Nrx2DemoPriceList() {
+  using namespace DuduverudIzeriv::NRXPriceReaderUpdate3;
+  NrxPriceReader2JsonData list;
+  list.prices = PriceTable{{"корпус универсальный серый шкаф нижний 600", 5200},
+                           {"корпус универсальный серый пенал 400", 9600},
+                           {"арна шн 600", 4100}};
+  NrxPenal penal;
+  penal.moduleName = "ПМ 400";
+  penal.corpusName = "корпус пм 400";
+  penal.corpusPrice = 7300;
+  penal.kitchenPricesForFacadeUp = PriceTable{{"арна", 2000}};
+  penal.kitchenPricesForFacadeDown = PriceTable{{"арна", 3200}};
+  penal.facadeUpPricesForOpenModules = PriceTable{{"арна", 1400}};
+  NrxPenalParsing penals;
+  penals.penals = std::vector<NrxPenal>{penal};
+  penals.moduleSystems = Texts{"арна"};
+  list.penalParsing = penals;
+  NRXTableTop grid;
+  grid.colors = Texts{"дуб сонома"};
+  grid.titleSize = 26;
+  grid.sizes = Texts{"600", "1200", "2400"};
+  grid.prices = std::vector<float>{1800, 3400, 6300};
+  NRXTableTopParsing tabletops;
+  tabletops.firstSize = 26;
+  tabletops.firstTableTop = grid;
+  tabletops.config->endSecondPartSizeRow = 77;
+  tabletops.config->endSecondPartPriceRow = 77;
+  list.tableTopParsing = tabletops;
+  NRXPriceCornicesParsing cornices;
+  cornices.cornices = std::vector<NRXCornice>{{900, std::string("карниз прямой")}};
+  list.cornicesParsing = cornices;
+  list.fiskaParsing = FiskaNRXParsing();
+  list.fiskaNrx1620Parsing = FiskaNrx1620Parsing();
+  // The second generation's envelope: its six members only.
+  nlohmann::ordered_json whole = list.ToJson();
+  nlohmann::ordered_json six = nlohmann::ordered_json::object();
+  for (const char* member : {"penalParsing", "tableTopParsing", "cornicesParsing", "fiskaParsing", "fiskaNrx1620Parsing",
+                             "prices"})
+    six[member] = whole[member];
+  six["penalParsing"].erase("march22RenamePenals");
+  for (auto& p : six["penalParsing"]["penals"]) p.erase("facadesPrices");
+  return engine::JsonDumpOrdered(six, true);
+}
+
+std::string Nrx1DemoSheets() {
+  using Grid = DuduverudIzeriv::JsonExelData::Grid;
+  // Columns 3 to 13: the carcass, then the collections; column 7 prices Brenna and Quivel.
+  const Grid main = {
+      {"", "Шкаф нижний 600", "", "5000", "", "", "", "3300"},
+      {"", "Пенал 400", "", "9400", "", "", "", "6100"},
+  };
+  const Grid countertops = {{"600", "1700"}, {"угловая 850*850", "4200"}};
+  const Grid kitchens = {{"Кухня \"Арна\" 2,0", "64000"}};
+  return SheetText(&main, &countertops, &kitchens, nullptr);
+}
+
+std::string Nrx1DemoDictionary() {
+  DuduverudIzeriv::JsonPriceData data;
+  data.title = kNrx1DictRouter;
+  data.pricesDictionary = {{"кухня корпус универсальный серый шкаф нижний 600", 4800},
+                           {"кухня корпус универсальный серый пенал 400", 9200},
+                           {"столешница 26", 1600}};
+  return data.ToJson();
+}
+
+std::string NrxUpdatedDemoSheets() {
+  using Grid = DuduverudIzeriv::JsonExelData::Grid;
+  // Column 2 the carcass, 4 the Brenna decors, 5 Kimlo and Tusvel (the main sheet 21 wide).
+  std::vector<std::string> lower(21, ""), tall(21, "");
+  lower[1] = "Шкаф нижний 600";
+  lower[2] = "5600";
+  lower[4] = "3500";
+  lower[5] = "2900";
+  tall[1] = "Пенал 400";
+  tall[2] = "9900";
+  tall[4] = "6400";
+  const Grid main = {lower, tall};
+  const Grid countertops = {{"угловая 600 (без кромки)", "", "", "1750"}};
+  std::vector<std::string> fiska(6, "");
+  fiska[0] = "Кухня Fiska 2,0";
+  fiska[5] = "58000";
+  const Grid kitchens = {fiska};
+  std::vector<std::string> high(17, "");
+  high[1] = "ВП 600";
+  high[2] = "3700";
+  const Grid highModules = {high};
+  return SheetText(&main, &countertops, &kitchens, &highModules);
 }
 
 }  // namespace demo_factory

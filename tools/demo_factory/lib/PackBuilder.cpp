@@ -608,6 +608,19 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
        "Кухни фабрики Nrx", {225, 205, 190},
        {{"Шкаф нижний 600", 10001, {0.6f, 0.82f, 0.56f}, 1}, {"Пенал 400", 10002, {0.4f, 2.1f, 0.56f}, 2},
         {"МО 495", 10003, {0.05f, 0.1f, 0.05f}, 0}}},
+      // The older Nrx generations: the same kitchen modules, each company its own catalog.
+      {kNrx2CompanyName, "DemoNrx2", "demo-nrx2.json", "Кухни Nrx 2", "Модули Nrx 2", "DemoNrx2",
+       "Кухни фабрики Nrx, второе поколение цен", {225, 210, 195},
+       {{"Шкаф нижний 600", 10701, {0.6f, 0.82f, 0.56f}, 1}, {"Пенал 400", 10702, {0.4f, 2.1f, 0.56f}, 2}}},
+      {kNrx1CompanyName, "DemoNrx1", "demo-nrx1.json", "Кухни Nrx 1", "Модули Nrx 1", "DemoNrx1",
+       "Кухни фабрики Nrx, первое поколение цен", {220, 205, 195},
+       {{"Шкаф нижний 600", 10711, {0.6f, 0.82f, 0.56f}, 1}, {"Пенал 400", 10712, {0.4f, 2.1f, 0.56f}, 2}}},
+      {kNrx1DictCompanyName, "DemoNrx1Dict", "demo-nrx1-dict.json", "Кухни Nrx 1 (словарь)", "Модули Nrx 1 (словарь)",
+       "DemoNrx1Dict", "Кухни фабрики Nrx, готовый словарь цен", {215, 205, 200},
+       {{"Шкаф нижний 600", 10721, {0.6f, 0.82f, 0.56f}, 1}, {"Пенал 400", 10722, {0.4f, 2.1f, 0.56f}, 2}}},
+      {kNrxUpdatedCompanyName, "DemoNrxUpdated", "demo-nrx-updated.json", "Кухни Nrx обновлённые",
+       "Модули Nrx обновлённые", "DemoNrxUpdated", "Кухни фабрики Nrx, обновлённый прайс", {225, 200, 185},
+       {{"Шкаф нижний 600", 10731, {0.6f, 0.82f, 0.56f}, 1}, {"Пенал 400", 10732, {0.4f, 2.1f, 0.56f}, 2}}},
       {kTlaxoCompanyName, "DemoTlaxo", "demo-tlaxo.json", "Малые формы Tlaxo", "Тумбы и комоды Tlaxo", kTlaxoModelFolder,
        "Малые формы фабрики Tlaxo", {214, 200, 182},
        {{"Тумба ТВ Метро", 10101, {1.4f, 0.5f, 0.42f}, 2, 8490},
@@ -868,6 +881,30 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                                                                  {"serverPath", nrxPrice},
                                                                  {"localPath", nrxPrice},
                                                                  {"settings", {{"moduleSystemsStandard", Json::array({"арна"})}}}}})}});
+  // The older Nrx generations: each company's reader, its price text written in the form that
+  // reader takes (an envelope, sheets, a dictionary envelope).
+  struct OlderNrx {
+    const char* company;
+    const char* router;
+    const char* type;
+    std::string text;
+    Json settings;
+  };
+  for (const OlderNrx& older : std::vector<OlderNrx>{
+           {kNrx2CompanyName, kNrx2Router, "PriceReaderNrxUpdater2", Nrx2DemoPriceList(),
+            Json{{"moduleSystemsStandard", Json::array({"", "", "арна"})}}},
+           {kNrx1CompanyName, kNrx1Router, "PriceReaderNRX", Nrx1DemoSheets(), Json()},
+           {kNrx1DictCompanyName, kNrx1DictRouter, "PriceReaderNrx1", Nrx1DemoDictionary(), Json()},
+           {kNrxUpdatedCompanyName, kNrxUpdatedRouter, "PriceReaderNrxUpdated", NrxUpdatedDemoSheets(), Json()}}) {
+    const std::string path = std::string("Prices/") + older.router + ".json";
+    files[root + "/" + path] = older.text + "\n";
+    files[res + "/" + path] = older.text + "\n";
+    Json entry{{"router", older.router}, {"type", older.type}, {"serverPath", path}, {"localPath", path}};
+    if (!older.settings.is_null()) entry["settings"] = older.settings;
+    priceCatalogs.push_back(Json{{"name", older.company},
+                                 {"factoryName", Json::array({companyNamed(older.company).catalogName})},
+                                 {"exelRouters", Json::array({entry})}});
+  }
   // «Демо Tlaxo»: the Tlaxo router first and the Tarvik router (the object «Демо Tarvik» uses)
   // second, both bound to the catalog's items by priority, and Tlaxo's exporter joining their lines.
   const std::string tlaxoPrice = std::string("Prices/") + kTlaxoRouter + ".json";

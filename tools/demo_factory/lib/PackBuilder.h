@@ -98,6 +98,15 @@ inline constexpr const char* kTlaxo2Router = "TlaxoReaderDemo2";
 inline constexpr const char* kNrxCompanyName = "Демо Nrx";
 inline constexpr const char* kNrxModelFolder = "DemoNrx";
 inline constexpr const char* kNrxRouter = "NrxDemoRouter";
+// The older Nrx generations, each a company of its own over the Nrx demo items.
+inline constexpr const char* kNrx2CompanyName = "Демо Nrx 2";
+inline constexpr const char* kNrx2Router = "Nrx2DemoRouter";
+inline constexpr const char* kNrx1CompanyName = "Демо Nrx 1";
+inline constexpr const char* kNrx1Router = "Nrx1DemoRouter";
+inline constexpr const char* kNrx1DictCompanyName = "Демо Nrx 1 (словарь)";
+inline constexpr const char* kNrx1DictRouter = "Nrx1DictDemoRouter";
+inline constexpr const char* kNrxUpdatedCompanyName = "Демо Nrx обновлённый";
+inline constexpr const char* kNrxUpdatedRouter = "NrxUpdatedDemoRouter";
 inline constexpr const char* kDolvaneCompanyName = "Демо Dolvane";
 inline constexpr const char* kDolvaneModelFolder = "DemoDolvane";
 inline constexpr const char* kDolvaneRouter = "DolvaneDemoRouter";
@@ -236,6 +245,13 @@ std::string TrellhavenDemoPriceList();
 // «Демо Nrx»'s price list: the Nrx router's envelope with a row in every section and a few flat
 // prices.
 std::string NrxDemoPriceList();
+// The older Nrx generations' price texts, each in the form its reader takes: the second
+// generation's envelope, the first reader's three sheets, the dictionary envelope of the first
+// dictionary reader, the updated reader's sheets.
+std::string Nrx2DemoPriceList();
+std::string Nrx1DemoSheets();
+std::string Nrx1DemoDictionary();
+std::string NrxUpdatedDemoSheets();
 // «Демо Dolvane»'s price list: the factory's CSV (vendor code;price;description;colour), one row
 // per demo item under the item's vendor code.
 std::string DolvaneDemoPriceList();

@@ -1,0 +1,125 @@
+// Speed of the older Nrx readers: the updated reader's Read of six sheets, five of 300 rows (the
+// four the sheet text carries and the metabox grid set beside them) and the pencil-case sheet of
+// its four named pairs, against a bare walk that
+// parses every cell of the same grids; the second-generation router's GetModulePrice over 1,000
+// dictionaries (one standard module each) against bare hash look-ups of as many keys. Inputs are
+// built outside the timed region; each reports its ratio to the bare operation, run beside each
+// iteration.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "bench/BenchTiming.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "prices/Quenvale3dPriceRouter.h"
+#include "prices/factories/nrx/NrxFirstReaders.h"
+#include "prices/factories/nrx/NrxUpdater2.h"
+#include "prices/factories/router/RouterKit.h"
+
+using namespace DuduverudIzeriv;
+
+namespace {
+
+using Rows = JsonExelData::Grid;
+
+Rows OlderSheet(const std::string& prefix, int rows, int columns, int nameColumn) {
+  Rows grid;
+  for (int i = 0; i < rows; ++i) {
+    std::vector<std::string> row(static_cast<std::size_t>(columns));
+    row[static_cast<std::size_t>(nameColumn)] = prefix + " " + std::to_string(300 + i) + "*720";
+    for (int j = 2; j < columns; ++j) row[static_cast<std::size_t>(j)] = std::to_string(1000 + i * 7 + j) + "," + std::to_string(j % 10);
+    grid.push_back(std::move(row));
+  }
+  return grid;
+}
+
+nrx_old::Grid OlderGrid(const Rows& rows) {
+  nrx_old::Grid grid;
+  for (const auto& row : rows) {
+    std::vector<std::optional<std::string>> cells;
+    for (const std::string& cell : row) cells.push_back(cell.empty() ? std::nullopt : std::optional<std::string>(cell));
+    grid.push_back(std::move(cells));
+  }
+  return grid;
+}
+
+void BM_NrxUpdatedReadOfSix300RowSheets(benchmark::State& state) {
+  engine::World world;
+  auto* reader = engine::SceneObject::Create("NrxОбновлённый")->AddComponent<PriceReaderNrxUpdated>();
+  const Rows main = OlderSheet("ШН", 300, 21, 1), high = OlderSheet("ВШ", 300, 17, 1);
+  Rows countertops, kitchens;
+  for (int i = 0; i < 300; ++i) {
+    countertops.push_back({std::to_string(600 + i * 10) + " (без кромки)", "", "", std::to_string(1000 + i)});
+    std::vector<std::string> kitchen(17);
+    kitchen[0] = "Кухня " + std::to_string(i);
+    kitchen[16] = std::to_string(50000 + i);
+    kitchens.push_back(std::move(kitchen));
+  }
+  const Rows metaboxes = OlderSheet("МБ", 300, 20, 1);
+  // The pencil-case sheet names its four pairs by their place (a later pair would repeat the keys).
+  Rows pencils = OlderSheet("", 8, 19, 0);
+  for (auto& row : pencils) row[0].clear();
+  const JsonExelData sheet(&main, &countertops, &kitchens, &high);
+  const std::string text = engine::JsonUtility::ToJson(sheet);
+  const nrx_old::Grid metaboxGrid = OlderGrid(metaboxes), pencilGrid = OlderGrid(pencils);
+  const std::vector<const Rows*> all = {&main, &high, &countertops, &kitchens, &metaboxes, &pencils};
+  bench::MeasureBesideBare(
+      state,
+      [&] {
+        reader->metaboxesArray = metaboxGrid;
+        reader->pencilArray = pencilGrid;
+        // Read fills the four grids of the text; the compile takes all six.
+        reader->FillArrays(text);
+        benchmark::DoNotOptimize(reader->Compile());
+      },
+      [&] {
+        float sum = 0;
+        for (const Rows* grid : all)
+          for (const auto& row : *grid)
+            for (std::size_t j = 1; j < row.size(); ++j) {
+              float value = 0;
+              if (!row[j].empty() && router_kit::ParseDecimal(row[j], value, true)) sum += value;
+            }
+        benchmark::DoNotOptimize(sum);
+      });
+  state.counters["keys"] = static_cast<double>(reader->furnituresPrices.size());
+}
+BENCHMARK(BM_NrxUpdatedReadOfSix300RowSheets)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_NrxUpdater2ModulePriceOf1000(benchmark::State& state) {
+  engine::World world;
+  auto* router = engine::SceneObject::Create("NrxВторой")->AddComponent<PriceReaderNrxUpdater2>();
+  router->ClearPrices();
+  std::vector<PartsDictionary> requests;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string module = "ШН " + std::to_string(300 + i);
+    router->furnituresPrices["арна " + router_kit::Lower(module)] = 1000.0f + static_cast<float>(i);
+    router->furnituresPrices["корпус универсальный серый " + router_kit::Lower(module)] = 500.0f + static_cast<float>(i);
+    requests.push_back({{"Фасад", "Арна " + module}, {"Корпус", module}, {"Цвет", "Белый"},
+                        {"Модульная система", "Арна"}, {"Размер", "600x820x560"}});
+    keys.push_back("арна " + router_kit::Lower(module));
+  }
+  router->SetMarkup(10);
+  std::unordered_map<std::string, float> bare;
+  for (const auto& [key, price] : router->furnituresPrices) bare[key] = price;
+  bench::MeasureBesideBare(
+      state,
+      [&] {
+        float sum = 0;
+        for (const PartsDictionary& parts : requests) sum += router->GetModulePrice(parts);
+        benchmark::DoNotOptimize(sum);
+      },
+      [&] {
+        float sum = 0;
+        for (const std::string& key : keys) sum += bare.find(key)->second;
+        benchmark::DoNotOptimize(sum);
+      });
+}
+BENCHMARK(BM_NrxUpdater2ModulePriceOf1000)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace

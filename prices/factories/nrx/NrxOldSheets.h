@@ -1,0 +1,65 @@
+#pragma once
+// What the older Nrx readers share when they compile sheet grids into a price dictionary: the
+// grids of a sheet text, the reading of a price cell, and the dictionary being compiled (a new
+// one, which takes the reader's place only when the whole compile ends; a key entered twice
+// ends it).
+//
+// Numbers are read and written with the invariant point, a comma accepted as the decimal mark, so
+// that a list compiled on any device gives the same keys.
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "prices/model/OrderedMap.h"
+
+namespace DuduverudIzeriv::nrx_old {
+
+// Row by column; a cell that was empty in the price list is absent.
+using Grid = std::vector<std::vector<std::optional<std::string>>>;
+
+// A compile that cannot go on: the bad cell or key and where it stands.
+class CompileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The grid of a flat array (the cells row after row) of `length` x rows by y columns (truncated),
+// empty texts left out. CompileError when the array holds fewer cells than the grid.
+Grid MakeGrid(const std::vector<std::string>& flat, float rows, float columns, const char* what);
+
+// A price cell as a whole number (halves to even); an absent cell 0; CompileError for a text that
+// is no number.
+float CellPrice(const std::optional<std::string>& cell, const char* grid, std::size_t row, std::size_t column);
+// The cell, or none when the row is shorter.
+const std::optional<std::string>& CellAt(const Grid& grid, std::size_t row, std::size_t column);
+
+// The dictionary being compiled, in the order of its keys.
+class CompiledPrices {
+ public:
+  // The key (trailing white space removed, lower-cased) with its price; CompileError when the key
+  // is already there.
+  void Add(const std::string& key, float price);
+  // The same, only when the key is not there yet (the first price stays).
+  void AddIfAbsent(const std::string& key, float price);
+  bool Has(const std::string& key) const;
+  const OrderedMap<std::string, float>& Table() const { return table_; }
+  OrderedMap<std::string, float>& Table() { return table_; }
+
+  // The key form: trailing white space removed, lower-cased.
+  static std::string KeyOf(const std::string& key);
+
+ private:
+  OrderedMap<std::string, float> table_;
+};
+
+// The text without its trailing white space.
+std::string TrimEnd(const std::string& text);
+// Every run of the Russian letters а–я (either case, not ё) and of the ASCII characters of `also`
+// removed; with `latin`, also the Latin letters a–z in either case.
+std::string StripLetters(const std::string& text, const std::string& also, bool latin = false);
+
+}  // namespace DuduverudIzeriv::nrx_old

@@ -1,0 +1,156 @@
+#pragma once
+// PriceReaderNrxUpdater2: the second-generation price router of the factory Nrx. A reader and a
+// calculator only (no nomenclature, no report of parts without price, no article list): it holds
+// the flat price dictionary and five sections of its price envelope (tall cabinets, tabletop
+// grids, cornices, Fiska and Fiska 16/20) and prices a placed piece by its own rules, the markup
+// added to each part.
+//
+// Its price text is the second-generation envelope (penalParsing, tableTopParsing,
+// cornicesParsing, fiskaParsing, fiskaNrx1620Parsing, prices): Read(text) takes it as a whole or
+// changes nothing (logged); ToJson writes exactly these members. The sheet grids compile into a
+// new dictionary that replaces the old one only when the whole compile ends.
+//
+// Its tabletop grids read sizes by the older rules (a comma is not removed from a size text, no
+// corner mode): Gen2SimpleSize, Gen2PriceBySize and Gen2PriceByApproximateSize below.
+//
+// Settings: "moduleSystemsStandard", "moduleSystemsTop" (the module-system header of each price
+// column, by index) and "words" (NrxOldWords).
+//
+// Main thread only.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "prices/factories/nrx/NrxOldSheets.h"
+#include "prices/factories/nrx/NrxOldWords.h"
+#include "prices/factories/nrx/NrxRecords.h"
+#include "prices/model/ExelReader.h"
+#include "prices/model/IFurnitureCalculator.h"
+#include "prices/model/IRouterSettings.h"
+
+namespace DuduverudIzeriv {
+
+namespace nrx2 {
+using NRXPriceReaderUpdate3::FiskaNRXParsing;
+using NRXPriceReaderUpdate3::FiskaNrx1620Parsing;
+using NRXPriceReaderUpdate3::NRXPriceCornicesParsing;
+using NRXPriceReaderUpdate3::NrxPenalParsing;
+using NRXPriceReaderUpdate3::NRXTableTop;
+using NRXPriceReaderUpdate3::NRXTableTopParsing;
+using NRXPriceReaderUpdate3::PriceTable;
+
+// The length of a size text: the part before the first "*", every Russian letter а–я (either
+// case, not ё), "(", ")" and "/" removed, read as a decimal integer; 0 for an absent text;
+// PriceRuleError when the rest is no integer (a comma stays and fails).
+std::int32_t Gen2SimpleSize(const std::optional<std::string>& size);
+// The price of the first size that matches `size` exactly (an entry with "*" when it holds the
+// digits; otherwise the entry without letters, parentheses, slashes and "*" equal to them); -1.
+float Gen2PriceBySize(const NRXTableTop& grid, std::int32_t size);
+// The price of the size nearest to `width` (neighbouring pairs first, then the nearer end).
+float Gen2PriceByApproximateSize(const NRXTableTop& grid, float width);
+}  // namespace nrx2
+
+class PriceReaderNrxUpdater2 : public ExelReader, public IFurnitureCalculator, public IRouterSettings {
+ public:
+  static constexpr const char* kTypeName = "PriceReaderNrxUpdater2";
+  static void Register();
+
+  /* FIELDS */
+  bool septemberPrice = true;
+  bool readingFromNewFile = false;
+  std::optional<nrx2::NrxPenalParsing> penalParsing;
+  std::optional<nrx2::NRXTableTopParsing> tableTopParsing;
+  std::optional<nrx2::NRXPriceCornicesParsing> cornicesParsing;
+  std::optional<nrx2::FiskaNRXParsing> fiskaParsing;
+  std::optional<nrx2::FiskaNrx1620Parsing> fiskaNrx1620Parsing;
+  nrx2::PriceTable furnituresPrices;
+  std::int32_t arrayRowCount = 0, arrayColCount = 20;
+  std::int32_t countertopColName = 0, countertopColPrice = 3;
+  std::vector<std::string> moduleSystemsStandard, moduleSystemsTop;
+  std::optional<nrx_old::Grid> stringArray, metaboxesArray, highModules, countertopArray, kitchenArray, pencilArray;
+  nrx_old::NrxOldWords words;
+
+  /* IExelReader */
+  // The envelope; a text that does not read is logged, answers false and changes nothing.
+  bool Read(const std::string& text) override;
+  bool Read() override { return false; }
+  bool ReadFromPath(const std::string& filepath) override {
+    (void)filepath;
+    return false;
+  }
+  // Reads the envelope carried in `data.json`; a failure is logged and swallowed.
+  void FillDictionary(const JsonPriceData& data) override;
+  std::string ToJson(std::string& routerName) override;
+  // A new empty dictionary and a new empty record of each section.
+  void ClearPrices() override;
+  std::optional<std::vector<std::string>> GetAvailablePriceCategories() override { return std::nullopt; }
+
+  /* IFurnitureCalculator */
+  bool UseVendorCode() const override { return false; }
+  bool UseVenderCodeAndDescription() const override { return false; }
+  bool UseSquareCalculator() const override { return useSquareCalculator_; }
+  void UseSquareCalculator(bool value) override { useSquareCalculator_ = value; }
+  float Markup() const override { return markup_; }
+  void Markup(float value) override { markup_ = value; }
+  FurnitureController* CurrentCalculatedModule() const override { return currentModule_; }
+  void CurrentCalculatedModule(FurnitureController* module) override { currentModule_ = module; }
+  // The rules below under one guard: a failure is logged and prices 0; 0 without a penal section.
+  float GetModulePrice(const PartsDictionary& parts) override;
+  // Not supported (the vendor-code flags are false): std::logic_error.
+  float GetModulePrice(const std::string& vendorCode) override;
+  float GetModulePrice(const std::string& vendorCodes, const PartsDictionary& parts) override;
+  const std::unordered_map<std::string, float>& GetAllModulesPrice() override;
+  void SetMarkup(int markup) override { markup_ = static_cast<float>(markup); }
+  float GetPriceWithMarkup(float price, float markup) override;
+  std::vector<AdditionalPartForEstimate> GetAdditionalPartsForEstimate(const PartsDictionary& parts) override {
+    (void)parts;
+    return {};
+  }
+
+  /* IRouterSettings */
+  void ApplySettings(const nlohmann::ordered_json& settings) override;
+
+  /* OTHER */
+  // The price under the lower-cased name; 0 when absent.
+  float GetModulePriceByName(const std::string& name) const;
+  // The standard, countertop, kitchen and top-module grids of a sheet text (JsonExelData); a text
+  // that does not read, or claims more cells than it holds, is logged and changes nothing.
+  void FillArrays(const std::string& text);
+  // Compiles the dictionary from the grids into a new one, which replaces the old one only when
+  // the compile ends: a cell that is no number or a key entered twice is logged, the old prices
+  // stay and the answer is false.
+  bool ArrayToDictionary();
+  // `arg` with its first word that holds "/" replaced by the word's part before and after it.
+  static std::optional<std::pair<std::string, std::string>> SplitString(const std::string& arg);
+  // A read stream's file: `fullpath` when that file exists, else none.
+  std::optional<std::string> CheckPath() const;
+  bool OpenXLsxFile() { return false; }
+
+ private:
+  void AddStandardModulePrice(nrx_old::CompiledPrices& out, const std::string& name, std::size_t column, float price);
+  void AddTopModulePrice(nrx_old::CompiledPrices& out, const std::string& name, std::size_t column, float price);
+  void AddModule(nrx_old::CompiledPrices& out, const std::string& ms, const std::string& name, float price);
+  void AddPencilModulePrice(nrx_old::CompiledPrices& out, const std::string& name, std::size_t column,
+                            const std::optional<std::string>& firstPrice, const std::optional<std::string>& secondPrice);
+  float PriceModule(const PartsDictionary& parts);
+  float WithMarkup(float price) { return GetPriceWithMarkup(price, markup_); }
+  std::string RouterName() const;
+
+  // The capitalised words the module rules compare, and the word set they were made of.
+  struct Caps {
+    std::string of;
+    std::string brenna, tusvel, velbrik, sorvanta, fiska, lomvey, pallith, ostrel, dunmere, kelvane, tammor, lorvet;
+    std::vector<std::string> lines;  // the five decor-variant lines
+  };
+  std::optional<Caps> caps_;
+  bool useSquareCalculator_ = false;
+  float markup_ = 0.0f;
+  FurnitureController* currentModule_ = nullptr;
+  std::unordered_map<std::string, float> allModules_;
+  bool allModulesMade_ = false;
+};
+
+}  // namespace DuduverudIzeriv
