@@ -202,29 +202,12 @@ bool BriskoPRU3::ParseConfigFromJson(const std::string& json) {
 
 /* THE PRICE FILE */
 
-std::string BriskoPRU3::PriceFileAddress() const {
-  std::string address = HttpConfigController::ResourcesServerAddress();
-  if (address.empty() || address.back() != '/') address += "/";
-  std::string_view path = localPath;
-  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-  return address + std::string(path);
-}
+std::string BriskoPRU3::PriceFileAddress() const { return router_kit::ResourcesFileAddress(localPath); }
 
 void BriskoPRU3::LoadAndSavePriceFileFromServer() { StartTask(DownloadPriceFile(PriceFileAddress())); }
 
 engine::Task BriskoPRU3::DownloadPriceFile(std::string address) {
-  // A frame-driven request with a time limit, where a blocking wait would stop the frames.
-  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(address);
-  request->SetTimeout(kDownloadTimeoutSeconds);
-  request->SetConnectTimeout(kDownloadTimeoutSeconds);
-  co_await request->SendWebRequest();
-  if (request->HasError()) {
-    engine::Log::Info("Fail to load file from URL " + address + " " + request->Error());
-    engine::ui::DialogManager::ShowToast("Ошибка при загрузке файла с сервера");
-    co_return;
-  }
-  // The file is not kept: the router has no place of its own for it, and its price list comes
-  // through the price manager's roads.
+  return router_kit::DownloadPriceFileAndDrop(std::move(address), kDownloadTimeoutSeconds);
 }
 
 }  // namespace DuduverudIzeriv

@@ -1,4 +1,5 @@
 #include "prices/factories/nrx/NrxFirstReaders.h"
+#include "prices/factories/router/RouterDownload.h"
 
 #include <array>
 #include <exception>
@@ -96,28 +97,13 @@ bool NrxDictionaryReader::CompileInto(Compile&& compile) {
 }
 
 std::string NrxDictionaryReader::PriceFileAddress() const {
-  std::string address = HttpConfigController::ResourcesServerAddress();
-  if (address.empty() || address.back() != '/') address += "/";
-  std::string_view path = localPath;
-  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-  return address + std::string(path);
+  return router_kit::ResourcesFileAddress(localPath);
 }
 
 void NrxDictionaryReader::StartDownload() { StartTask(Download(PriceFileAddress())); }
 
 engine::Task NrxDictionaryReader::Download(std::string address) {
-  // Not a blocking wait: the frame goes on while the transfer runs, under a time limit.
-  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(address);
-  request->SetTimeout(kDownloadTimeoutSeconds);
-  request->SetConnectTimeout(kDownloadTimeoutSeconds);
-  co_await request->SendWebRequest();
-  if (request->HasError()) {
-    engine::Log::Info("Fail to load file from URL " + address + " " + request->Error());
-    engine::ui::DialogManager::ShowToast("Ошибка при загрузке файла с сервера");
-    co_return;
-  }
-  // The file is dropped: nothing names a place for it, and the prices come through the price
-  // manager's own roads.
+  return router_kit::DownloadPriceFileAndDrop(address, kDownloadTimeoutSeconds);
 }
 
 namespace {

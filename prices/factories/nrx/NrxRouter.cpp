@@ -1,4 +1,5 @@
 #include "prices/factories/nrx/NrxRouter.h"
+#include "prices/factories/router/RouterDownload.h"
 
 #include <exception>
 #include <stdexcept>
@@ -171,27 +172,13 @@ float PriceReaderNrxUpdater3::GetModulePriceByName(const std::string& name) cons
 /* THE DOWNLOAD */
 
 std::string PriceReaderNrxUpdater3::PriceFileAddress() const {
-  // The server address ends with "/" already: no second one.
-  std::string address = HttpConfigController::ResourcesServerAddress();
-  if (address.empty() || address.back() != '/') address += "/";
-  std::string_view path = localPath;
-  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-  return address + std::string(path);
+  return router_kit::ResourcesFileAddress(localPath);
 }
 
 void PriceReaderNrxUpdater3::LoadAndSavePriceFileFromServer() { StartTask(Download(PriceFileAddress())); }
 
 engine::Task PriceReaderNrxUpdater3::Download(std::string address) {
-  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(address);
-  request->SetTimeout(kDownloadTimeoutSeconds);
-  request->SetConnectTimeout(kDownloadTimeoutSeconds);
-  co_await request->SendWebRequest();
-  if (request->HasError()) {
-    engine::Log::Info("Fail to load file from URL " + address + " " + request->Error());
-    engine::ui::DialogManager::ShowToast("Ошибка при загрузке файла с сервера");
-    co_return;
-  }
-  // The file is not kept: the price list comes through the price manager's own roads.
+  return router_kit::DownloadPriceFileAndDrop(address, kDownloadTimeoutSeconds);
 }
 
 /* PRICING */

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "content/LocalContent.h"
 #include "net/HttpConfigController.h"
 #include "prices/factories/router/RouterKit.h"
@@ -14,6 +15,24 @@ namespace DuduverudIzeriv::router_kit {
 
 std::string TableFileUrl(const std::string& file) {
   return HttpConfigController::ResourcesServerAddress() + "CatalogsJson/" + file;
+}
+
+std::string ResourcesFileAddress(std::string_view localPath) {
+  std::string address = HttpConfigController::ResourcesServerAddress();
+  if (address.empty() || address.back() != '/') address += "/";
+  while (!localPath.empty() && localPath.front() == '/') localPath.remove_prefix(1);
+  return address + std::string(localPath);
+}
+
+engine::Task DownloadPriceFileAndDrop(std::string address, int timeoutSeconds) {
+  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(address);
+  request->SetTimeout(timeoutSeconds);
+  request->SetConnectTimeout(timeoutSeconds);
+  co_await request->SendWebRequest();
+  if (request->HasError()) {
+    engine::Log::Info("Fail to load file from URL " + address + " " + request->Error());
+    engine::ui::DialogManager::ShowToast("Ошибка при загрузке файла с сервера");
+  }
 }
 
 std::string TableArrayText(const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/tasks/Task.h"
 
@@ -31,5 +32,16 @@ std::string TableFileUrl(const std::string& file);
 // `text` trimmed, without the one character before the array's "[" when there is one (a byte
 // order mark or another stray character), as the routers read their table files.
 std::string TableArrayText(const std::string& text);
+
+// The address of a price file on the resources server: the server's address, one "/", then
+// `localPath` without its leading "/" (never a doubled "/").
+std::string ResourcesFileAddress(std::string_view localPath);
+
+// The frame-driven download of a router's price file from `address`, `timeoutSeconds` for the
+// connection and for the whole transfer (where a blocking wait would stop the frames). A failure
+// is logged ("Fail to load file from URL " + address) and shown in the toast "Ошибка при загрузке
+// файла с сервера". The file itself is dropped: the routers that ask for it have no place of their
+// own for it, and their price lists come through the price manager's own roads.
+engine::Task DownloadPriceFileAndDrop(std::string address, int timeoutSeconds);
 
 }  // namespace DuduverudIzeriv::router_kit

@@ -1,4 +1,5 @@
 #include "prices/factories/tlaxo/TlaxoPriceReaders.h"
+#include "prices/factories/router/RouterDownload.h"
 
 #include <algorithm>
 #include <exception>
@@ -277,28 +278,13 @@ bool TlaxoPriceReaderBase::HoldsPrices() const {
 /* THE DOWNLOAD */
 
 std::string TlaxoPriceReaderBase::PriceFileAddress() const {
-  // The server address ends with "/" already: no second one.
-  std::string address = HttpConfigController::ResourcesServerAddress();
-  if (address.empty() || address.back() != '/') address += "/";
-  std::string_view path = localPath;
-  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-  return address + std::string(path);
+  return router_kit::ResourcesFileAddress(localPath);
 }
 
 void TlaxoPriceReaderBase::LoadAndSavePriceFileFromServer() { StartTask(DownloadPriceFile()); }
 
 engine::Task TlaxoPriceReaderBase::DownloadPriceFile() {
-  const std::string address = PriceFileAddress();
-  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(address);
-  request->SetTimeout(kDownloadTimeoutSeconds);
-  request->SetConnectTimeout(kDownloadTimeoutSeconds);
-  co_await request->SendWebRequest();
-  if (request->HasError()) {
-    engine::Log::Info("Fail to load file from URL " + address + " " + request->Error());
-    engine::ui::DialogManager::ShowToast(kDownloadFailedToast);
-    co_return;
-  }
-  // The file is not kept: the price list comes through the price manager's cache or an upload.
+  return router_kit::DownloadPriceFileAndDrop(PriceFileAddress(), kDownloadTimeoutSeconds);
 }
 
 /* PRICING */
