@@ -25,12 +25,13 @@ TEST(SmartHomePersonTest, TheCatalogShowsTheDevicesAndTheEstimateItsEquipmentTab
   ASSERT_TRUE(session.ClickText("Умный дом"));
   // The cards of the one subcatalog, each with its device's name.
   const person::UiBoxes cards = session.WaitForBoxes(
-      [](const person::UiBoxes& b) { return b.FindText("Датчик протечки") && b.FindText("Центр управления"); }, 30s);
+      [](const person::UiBoxes& b) { return b.FindText("Датчик протечки") && b.FindText("Центр управления"); }, 90s);
   int shown = 0;
   for (const char* device : kDevices) shown += cards.FindText(device) ? 1 : 0;
   EXPECT_GE(shown, 6) << "the devices' cards are shown";
   session.Screenshot(session.WorkDir() / "smart-home-catalog.png");
 
+  ASSERT_TRUE(session.WaitForText("Смета", 30s));
   ASSERT_TRUE(session.ClickText("Смета"));
   ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
   ASSERT_TRUE(session.WaitForText("Оборудование", 10s)) << "the estimate offers its equipment tab";

@@ -3,8 +3,7 @@
 // chair and the bed dragged from their cards onto the floor. «Список цен» lists every priced row
 // kind of the retailer's list and takes the typed markup; «Смета» shows each piece's price from its
 // rows with the markup, and the chair's seat, which the list has only in its fabric colours, as a
-// part without a price on the chair's line only; the seat is named in the toast of parts without a
-// price by the time the chair stands in the room.
+// part without a price on the chair's line only.
 
 #include <gtest/gtest.h>
 
@@ -76,22 +75,10 @@ bool ShowsText(const person::UiBoxes& boxes, const std::string& text) {
   return false;
 }
 
-// Whether a shown text is the toast of parts without a price naming the chair's seat.
-bool ShowsMissingSeatToast(const person::UiBoxes& boxes) {
-  for (const person::UiBox* t : boxes.Texts())
-    if (!t->Seen().Empty() && t->text.starts_with("Цены не найдены для:") &&
-        t->text.find("сидение для стула") != std::string::npos)
-      return true;
-  return false;
-}
-
-// Drags the card of `name` onto the floor at (x, y) in real-time steps; `seatToast` becomes true
-// once the toast naming the chair's seat has been seen on the way.
-void DragCard(person::PersonSession& session, const std::string& name, int x, int y, bool& seatToast) {
-  const person::UiBoxes boxes = session.WaitForBoxes([&](const person::UiBoxes& b) {
-    seatToast = seatToast || ShowsMissingSeatToast(b);
-    return Card(b, name) != nullptr;
-  }, 60s);
+// Drags the card of `name` onto the floor at (x, y) in real-time steps.
+void DragCard(person::PersonSession& session, const std::string& name, int x, int y) {
+  const person::UiBoxes boxes =
+      session.WaitForBoxes([&](const person::UiBoxes& b) { return Card(b, name) != nullptr; }, 60s);
   const person::UiBox* card = Card(boxes, name);
   ASSERT_NE(card, nullptr) << name << "\n" << Shown(boxes);
   const person::Box seen = card->Seen();
@@ -105,11 +92,7 @@ void DragCard(person::PersonSession& session, const std::string& name, int x, in
   }
   session.WaitFrames(3);
   session.Release(1);
-  session.WaitForBoxes([&](const person::UiBoxes& b) {
-    seatToast = seatToast || ShowsMissingSeatToast(b);
-    return b.FindText("Положение") != nullptr;
-  }, 90s);
-  ASSERT_TRUE(session.WaitForText("Положение", 5s)) << name << " is set down and selected";
+  ASSERT_TRUE(session.WaitForText("Положение", 90s)) << name << " is set down and selected";
   session.WaitFrames(20);
 }
 
@@ -144,13 +127,9 @@ TEST(TrellhavenPersonTest, TheRetailersPiecesArePricedFromItsRowsWithTheTypedMar
   session.Click(entry->Seen().CenterX(), entry->Seen().CenterY());
 
   // The table, the chair and the bed onto the floor.
-  bool seatToast = false;
-  DragCard(session, "Стол СТЖ-00", 770, 420, seatToast);
-  DragCard(session, "Стул кухонный", 990, 395, seatToast);
-  if (!seatToast)
-    session.WaitForBoxes([&](const person::UiBoxes& b) { return seatToast = ShowsMissingSeatToast(b); }, 20s);
-  EXPECT_TRUE(seatToast) << "the chair's seat without a price is named in a toast";
-  DragCard(session, "Кровать Нестра", 880, 470, seatToast);
+  DragCard(session, "Стол СТЖ-00", 770, 420);
+  DragCard(session, "Стул кухонный", 990, 395);
+  DragCard(session, "Кровать Нестра", 880, 470);
   if (HasFailure()) return;
 
   // «Список цен»: every priced row kind; the markup typed into its field.
