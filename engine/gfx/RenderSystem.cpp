@@ -10,6 +10,7 @@
 #include "engine/gfx/CameraTarget.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/RenderSettings.h"
+#include "engine/gfx/detail/CameraProjection.h"
 #include "engine/gfx/detail/GpuResources.h"
 #include "engine/gfx/QualitySettings.h"
 #include "engine/gfx/detail/MaterialState.h"
@@ -235,19 +236,6 @@ float DecodeSrgb(float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.
 Color SpaceColor(const Color& c) {
   if (!LinearSpace()) return c;
   return Color(DecodeSrgb(c.r), DecodeSrgb(c.g), DecodeSrgb(c.b), c.a);
-}
-
-Matrix4x4 Projection(const Camera& camera, float viewportAspect) {
-  const Rect pixels = camera.GetPixelRect();
-  const float screenAspect = pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
-  // A camera whose aspect follows its pixel rect takes the aspect of the viewport it draws to.
-  const bool follows = std::fabs(camera.GetAspect() - screenAspect) < 1e-6f;
-  const float aspect = follows ? viewportAspect : camera.GetAspect();
-  if (camera.GetOrthographic()) {
-    const float s = camera.GetOrthographicSize();
-    return Matrix4x4::Ortho(-s * aspect, s * aspect, -s, s, camera.GetNearClipPlane(), camera.GetFarClipPlane());
-  }
-  return Matrix4x4::Perspective(camera.GetFieldOfView(), aspect, camera.GetNearClipPlane(), camera.GetFarClipPlane());
 }
 
 void NormalMatrix(const Matrix4x4& model, float out[9]) {
@@ -1172,7 +1160,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   if (!probePass_) preRender_.Invoke(&camera);
   if (!self.Exists()) return;
 
-  const Matrix4x4 projection = Projection(camera, static_cast<float>(vw) / static_cast<float>(vh));
+  const Matrix4x4 projection = detail::CameraProjection(camera, static_cast<float>(vw) / static_cast<float>(vh));
   const Matrix4x4 view = camera.GetWorldToCameraMatrix();
   const Matrix4x4 viewProjection = projection * view;
   const Vector3 eye = camera.GetTransform().GetPosition();

@@ -6,9 +6,11 @@
 #include "core/projects/OpenUrl.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "net/AuthorizationController.h"
 #include "net/HttpConfigController.h"
+#include "views/Screenshot.h"
 
 namespace DuduverudIzeriv::OctaneNetwork {
 
@@ -70,5 +72,22 @@ std::string OctaneRenderBaseController::SetStatus() {
 }
 
 void OctaneRenderBaseController::OpenAdminPanel() { OpenUrl::Open(HttpConfigController::AdminPanelWallet()); }
+
+bool OctaneRenderBaseController::SavePictureToGallery(engine::Texture2D* picture) {
+  if (!picture) return false;
+  std::vector<std::uint8_t> bytes;
+  const engine::TextureFormat format = picture->GetFormat();
+  if (format != engine::TextureFormat::ARGB32 && format != engine::TextureFormat::RGB24) {
+    // The copy keeps the picture's name, so that the gallery file is still named after it.
+    engine::Texture2D copy(picture->GetWidth(), picture->GetHeight(), engine::TextureFormat::ARGB32, false);
+    copy.SetPixels(picture->GetPixels());
+    copy.Apply();
+    copy.SetName(picture->GetName());
+    bytes = copy.EncodeToPNG();
+  } else {
+    bytes = picture->EncodeToPNG();
+  }
+  return ImageSaver::SaveImage(picture->GetName(), bytes);
+}
 
 }  // namespace DuduverudIzeriv::OctaneNetwork

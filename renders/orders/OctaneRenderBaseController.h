@@ -13,6 +13,10 @@
 #include "renders/orders/OctaneComponents.h"
 #include "renders/orders/RenderRecords.h"
 
+namespace engine {
+class Texture2D;
+}
+
 namespace DuduverudIzeriv::OctaneNetwork {
 
 class OctaneRenderBaseController : public engine::Component {
@@ -33,6 +37,9 @@ class OctaneRenderBaseController : public engine::Component {
   virtual std::string SetStatus();
   // The wallet page of the user's account in the system browser.
   void OpenAdminPanel();
+  // A finished picture saved to the gallery under its name as PNG: a picture in a format the
+  // encoder does not take is copied to ARGB32 first, keeping its name. False when nothing is saved.
+  static bool SavePictureToGallery(engine::Texture2D* picture);
 
  protected:
   void OnCreate() override;

@@ -203,21 +203,7 @@ engine::Handle<engine::Texture2D> OctaneRenderController::GetRenderToSave() cons
 void OctaneRenderController::SaveRender() { SaveRender(GetRenderToSave()); }
 
 void OctaneRenderController::SaveRender(engine::Handle<engine::Texture2D> texture) {
-  engine::Texture2D* tex = texture.Get();
-  if (!tex) return;
-  std::vector<std::uint8_t> bytes;
-  const engine::TextureFormat format = tex->GetFormat();
-  if (format != engine::TextureFormat::ARGB32 && format != engine::TextureFormat::RGB24) {
-    // The copy keeps the picture's name, so that the gallery file is still named after the render.
-    engine::Texture2D copy(tex->GetWidth(), tex->GetHeight(), engine::TextureFormat::ARGB32, false);
-    copy.SetPixels(tex->GetPixels());
-    copy.Apply();
-    copy.SetName(tex->GetName());
-    bytes = copy.EncodeToPNG();
-  } else {
-    bytes = tex->EncodeToPNG();
-  }
-  ImageSaver::SaveImage(tex->GetName(), bytes);
+  SavePictureToGallery(texture.Get());
 }
 
 void OctaneRenderController::OnDownloadRenderTexture(const std::string& id) {

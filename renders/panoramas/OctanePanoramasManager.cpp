@@ -215,20 +215,7 @@ engine::Task OctanePanoramasManager::DownloadPanoramaWithTextureLoader(
 }
 
 bool OctanePanoramasManager::SavePanorama(engine::Handle<engine::Texture2D> texture) {
-  engine::Texture2D* tex = texture.Get();
-  if (!tex) return false;
-  std::vector<std::uint8_t> bytes;
-  const engine::TextureFormat format = tex->GetFormat();
-  if (format != engine::TextureFormat::ARGB32 && format != engine::TextureFormat::RGB24) {
-    engine::Texture2D copy(tex->GetWidth(), tex->GetHeight(), engine::TextureFormat::ARGB32, false);
-    copy.SetPixels(tex->GetPixels());
-    copy.Apply();
-    copy.SetName(tex->GetName());
-    bytes = copy.EncodeToPNG();
-  } else {
-    bytes = tex->EncodeToPNG();
-  }
-  return ImageSaver::SaveImage(tex->GetName(), bytes);
+  return OctaneNetwork::OctaneRenderBaseController::SavePictureToGallery(texture.Get());
 }
 
 void OctanePanoramasManager::SaveCurrentActivePanorama() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/gfx/GlyphAtlas.h"
+#include "engine/gfx/detail/CameraProjection.h"
 #include "engine/gfx/detail/ShaderSources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -437,24 +438,6 @@ struct UiPass::Impl {
   }
 };
 
-namespace {
-
-// The camera's projection as the scene pass builds it: a camera whose aspect follows its pixel
-// rectangle takes the target's.
-Matrix4x4 WorldProjection(const Camera& camera, float targetAspect) {
-  const Rect pixels = camera.GetPixelRect();
-  const float screenAspect = pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
-  const bool follows = std::fabs(camera.GetAspect() - screenAspect) < 1e-6f;
-  const float aspect = follows ? targetAspect : camera.GetAspect();
-  if (camera.GetOrthographic()) {
-    const float s = camera.GetOrthographicSize();
-    return Matrix4x4::Ortho(-s * aspect, s * aspect, -s, s, camera.GetNearClipPlane(), camera.GetFarClipPlane());
-  }
-  return Matrix4x4::Perspective(camera.GetFieldOfView(), aspect, camera.GetNearClipPlane(), camera.GetFarClipPlane());
-}
-
-}  // namespace
-
 UiPass::UiPass() : impl_(std::make_unique<Impl>()) {}
 UiPass::~UiPass() = default;
 
@@ -501,7 +484,7 @@ void UiPass::Draw(World& world, GpuResources& gpu, int targetWidth, int targetHe
       if (!camera) continue;
       const Vector3 at = camera->WorldToScreenPoint(canvas->GetTransform().GetPosition());
       if (at.z <= camera->GetNearClipPlane() * 0.5f) continue;  // behind the camera
-      im.worldViewProjection = WorldProjection(*camera, targetAspect) * camera->GetWorldToCameraMatrix();
+      im.worldViewProjection = CameraProjection(*camera, targetAspect) * camera->GetWorldToCameraMatrix();
       glUniformMatrix4fv(im.projection, 1, GL_FALSE, im.worldViewProjection.m);
     } else {
       glUniformMatrix4fv(im.projection, 1, GL_FALSE, projection.m);
