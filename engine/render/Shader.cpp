@@ -1,4 +1,5 @@
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderRegistry.h"
 
 #include <map>
 
@@ -141,6 +142,15 @@ void Shader::Register(ShaderDefinition definition) {
   Definitions()[name] = std::move(definition);
   // Shaders already handed out take the new definition too.
   for (Shader* s : Assets::FindAllNamed<Shader>(name)) s->definition_ = Definitions()[name];
+}
+
+std::optional<ShaderDefinition> UnregisterShader(std::string_view name) {
+  auto& defs = Definitions();
+  auto it = defs.find(name);
+  if (it == defs.end()) return std::nullopt;
+  ShaderDefinition definition = std::move(it->second);
+  defs.erase(it);
+  return definition;
 }
 
 const ShaderProperty* Shader::FindProperty(std::string_view name) const {

@@ -116,11 +116,14 @@ engine::Task Panorama::LoadMainTexture(std::string sUrl, std::function<void(engi
   // Named, not temporaries of the awaited call: they outlive the wait in this task's frame.
   TexturesLoader::OnTextureLoaded delivered = [self, onTexture](TextureContainer* container) {
     if (!container || !self.Exists()) return;
+    auto* texture = dynamic_cast<engine::Texture*>(container->texture.Get());
+    // A failed load leaves the picture shown before, and the loader's entry of that picture held.
+    if (!texture) return;
+    TextureContainer* held = self->m_textureContainer.Get();
+    if (held && held != container) held->isShowing = false;
     container->isShowing = true;
     self->m_textureContainer = container;
-    auto* texture = dynamic_cast<engine::Texture*>(container->texture.Get());
-    // A failed load leaves the picture shown before.
-    if (texture) self->m_loadedTex = texture;
+    self->m_loadedTex = texture;
     onTexture(texture);
   };
   const std::optional<TextureSettings> wanted = settings;
@@ -147,6 +150,7 @@ engine::Task Panorama::LoadFromUrlRoutine(std::string sUrl, std::function<void(e
   engine::Texture2D* texture = engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, false);
   const std::vector<std::uint8_t> bytes = request->Bytes();
   if (!texture->LoadImage(bytes, false, sUrl)) {
+    engine::Log::Error("The preview picture cannot be read: " + sUrl);
     engine::Object::DestroyImmediate(texture);
     co_return;
   }

@@ -64,7 +64,7 @@ void PanoramaIconUI::ActivatePanorama() {
   engine::Log::Info("Click Icon");
 }
 
-void PanoramaIconUI::OnUpdate() {
+void PanoramaIconUI::Place() {
   Panorama* pan = m_pan.Get();
   engine::ui::RectTransform* rect = Trs();
   if (!pan || !rect) return;

@@ -59,9 +59,12 @@ class PanoramaIconUI : public engine::Component, public engine::ui::IPointerClic
   // Bound to the icon's click; gaze selection calls it too.
   void ActivatePanorama();
   void OnPointerClick(engine::ui::PointerEventData& data) override;
+  // Puts the icon over its panorama's point as the viewing camera sees it now, off screen when
+  // the point lies behind that camera (done every frame).
+  void Place();
 
  protected:
-  void OnUpdate() override;
+  void OnUpdate() override { Place(); }
 
  private:
   engine::Handle<PanoramaUIManager> m_manager;

@@ -5,11 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/TextureContainer.h"
+#include "content/TexturesLoader.h"
+#include "net/UserDataController.h"
+#include "plan/PlanManager.h"
+#include "renders/orders/OctaneComponents.h"
+#include "tests/support/LocalHttpServer.h"
 #include "engine/gfx/QualitySettings.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
@@ -18,6 +27,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderRegistry.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -254,6 +264,7 @@ TEST_F(PanoramaSystemTest, RoomPanoramasTakeTheRoomsIdsAndARoomFoundAgainKeepsIt
   EXPECT_NE(created[0]->ID(), created[1]->ID());
   // Detected again: the map keeps one panorama per id, and no second one is made.
   EXPECT_EQ(manager->CreatePanorama(rooms[0].get()), created[0]);
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "Panorama " + std::to_string(created[0]->ID()) + " of the room already exists"));
   EXPECT_EQ(created.size(), 2u);
   EXPECT_EQ(manager->AllPanorams().size(), 2u);
   EXPECT_EQ(manager->CreatePanorama(static_cast<PlanRoom*>(nullptr)), nullptr);
@@ -277,6 +288,146 @@ TEST_F(PanoramaSystemTest, ABakeWhileRealtimeProbesAreOffEndsAtOnceWithTheSphere
   EXPECT_TRUE(log.Has(engine::LogType::Error, "the panorama is not baked"));
   EXPECT_TRUE(pan->Sphere()->ActiveSelf());
   EXPECT_EQ(pan->GetTransform().GetPosition(), Vector3(1, 1, 1));
+}
+
+TEST_F(PanoramaSystemTest, WithoutItsShaderAPanoramaSaysSoAndKeepsTheDefaultMaterial) {
+  std::optional<engine::ShaderDefinition> definition = engine::UnregisterShader(Panorama::kShaderName);
+  ASSERT_TRUE(definition.has_value());
+  Panorama* pan = manager->CreatePanorama(Vector3(0, 0, 0));
+  engine::Shader::Register(*definition);
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "No shader for panorama"));
+  ASSERT_NE(pan->SphereRender(), nullptr);
+  engine::Material* material = pan->SphereRender()->GetSharedMaterial();
+  ASSERT_NE(material, nullptr);
+  ASSERT_NE(material->GetShader(), nullptr);
+  EXPECT_NE(material->GetShader(), engine::Shader::Find(Panorama::kShaderName));
+  // The panorama still takes its picture on the default material.
+  engine::Texture2D* picture = Picture();
+  pan->SetTexture(picture);
+  EXPECT_EQ(pan->SphereRender()->GetSharedMaterial()->GetMainTexture(), picture);
+}
+
+TEST_F(PanoramaSystemTest, ARenderRequestWithoutAUserIsLoggedAndSendsNothing) {
+  UserDataController::ResetToken();
+  // Made inactive: present for the check, but never connecting.
+  engine::SceneObject* services = engine::SceneObject::Create("Services");
+  services->SetActive(false);
+  manager->m_octaneClient = services->AddComponent<OctaneNetwork::OctaneClient>();
+  manager->m_planManager = services->AddComponent<PlanManager>();
+  Panorama* pan = manager->CreatePanorama(Vector3(0, 0, 0));
+  pan->SendRenderRequest();
+  EXPECT_EQ(log.Count(engine::LogType::Error, "No user for render"), 1);
+  // Without the render client the request stops before the user is asked for.
+  manager->m_octaneClient = engine::Handle<OctaneNetwork::OctaneClient>();
+  pan->SendRenderRequest();
+  EXPECT_EQ(log.Count(engine::LogType::Error, "No user for render"), 1);
+  // A panorama without a manager forwards nothing.
+  engine::SceneObject* lone = engine::SceneObject::Create("lone");
+  lone->AddComponent<Panorama>()->SendRenderRequest();
+  EXPECT_EQ(log.Count(engine::LogType::Error, "No user for render"), 1);
+}
+
+// Pictures of the local test server: a 64 × 32 PNG, a text that is no picture, and 404s.
+class PanoramaDownloadTest : public PanoramaSystemTest {
+ protected:
+  PanoramaDownloadTest() {
+    engine::Texture2D picture(64, 32, engine::TextureFormat::RGBA32, false);
+    const auto png = picture.EncodeToPNG();
+    server.Routes().Get("/pano/full.png", [png](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(png.begin(), png.end()), "image/png");
+    });
+    server.Routes().Get("/pano/preview.png", [png](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(png.begin(), png.end()), "image/png");
+    });
+    server.Routes().Get("/pano/text.png", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("no picture here", "image/png");
+    });
+    server.Start(3);
+    loader = engine::SceneObject::Create("TexturesLoader")->AddComponent<TexturesLoader>();
+    loader->downloadTryAmount = 0;
+    Step();
+  }
+  std::string At(const std::string& path) const { return server.HttpUrl() + path; }
+  bool PanoramaStepUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 1500; ++i) {
+      if (done()) return true;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  testing_support::LocalHttpServer server;
+  TexturesLoader* loader = nullptr;
+};
+
+TEST_F(PanoramaDownloadTest, AFailedFullPictureKeepsThePictureShownBeforeAndItsLoaderEntry) {
+  Panorama* pan = manager->CreateURLPanorama(At("/pano/full.png"));
+  int arrived = 0;
+  manager->onPanoramaTextureLoaded.Add([&](Panorama* p) { arrived += p == pan; });
+  ASSERT_TRUE(pan->Activate());
+  ASSERT_TRUE(PanoramaStepUntil([&] { return pan->LoadedTexture() != nullptr; }));
+  engine::Texture* shown = pan->LoadedTexture();
+  EXPECT_EQ(shown->GetWidth(), 64);
+  EXPECT_EQ(pan->SphereRender()->GetSharedMaterial()->GetMainTexture(), shown);
+  EXPECT_EQ(arrived, 1);
+  TextureContainer* held = pan->HeldTextureContainer();
+  ASSERT_NE(held, nullptr);
+  EXPECT_TRUE(held->isShowing);
+
+  struct Case {
+    const char* path;
+    const char* logged;
+  };
+  const Case cases[] = {{"/pano/missing.png", "unable to load texture by url"},
+                        {"/pano/text.png", "unable to load texture by url"}};
+  for (const Case& c : cases) {
+    const int before = log.Count(engine::LogType::Error, c.logged);
+    pan->SetURL(At(c.path));
+    ASSERT_TRUE(pan->Activate());
+    ASSERT_TRUE(PanoramaStepUntil([&] { return log.Count(engine::LogType::Error, c.logged) > before; })) << c.path;
+    Step();
+    EXPECT_EQ(pan->LoadedTexture(), shown) << c.path;
+    EXPECT_EQ(pan->SphereRender()->GetSharedMaterial()->GetMainTexture(), shown) << c.path;
+    EXPECT_EQ(pan->HeldTextureContainer(), held) << c.path;
+    EXPECT_TRUE(held->isShowing) << c.path;
+  }
+  EXPECT_EQ(arrived, 1);
+
+  // Destroyed, it gives up the loader's entry of its picture.
+  engine::Object::DestroyImmediate(&pan->GetSceneObject());
+  EXPECT_FALSE(held->isShowing);
+}
+
+TEST_F(PanoramaDownloadTest, AFailedPreviewIsLoggedAndLeavesThePreviewEmpty) {
+  struct Case {
+    const char* path;
+    bool arrives;
+  };
+  const Case cases[] = {{"/pano/preview.png", true}, {"/pano/missing.png", false}, {"/pano/text.png", false}};
+  for (const Case& c : cases) {
+    Panorama* pan = manager->CreatePanorama(Vector3(0, 0, 0));
+    PanoramaResultEntry entry = Entry("e", R"({"camPos":{"x":0,"y":0,"z":0}})");
+    entry.url = At(c.path);
+    entry.renderUrl = At("/pano/full.png");
+    const int errors = log.Count(engine::LogType::Error);
+    pan->SetReadyURL(entry);
+    EXPECT_FALSE(pan->LoadFromUrlStarted()) << "hidden, it loads no full picture";
+    ASSERT_TRUE(PanoramaStepUntil([&] {
+      return pan->PreviewTexture() != nullptr || log.Count(engine::LogType::Error) > errors;
+    })) << c.path;
+    EXPECT_EQ(pan->PreviewTexture() != nullptr, c.arrives) << c.path;
+    EXPECT_EQ(log.Count(engine::LogType::Error) > errors, !c.arrives) << c.path;
+    if (c.arrives) {
+      EXPECT_EQ(pan->PreviewTexture()->GetWidth(), 64);
+    }
+    pan->DeletePanorama();
+    Step();
+  }
+  // Without a callback the routine asks for nothing.
+  const int errors = log.Count(engine::LogType::Error);
+  manager->StartTask(Panorama::LoadFromUrlRoutine(At("/pano/missing.png"), nullptr));
+  for (int i = 0; i < 20; ++i) Step();
+  EXPECT_EQ(log.Count(engine::LogType::Error), errors);
 }
 
 /* CAMERA */
