@@ -68,12 +68,8 @@ void PanoramaIconUI::Place() {
   Panorama* pan = m_pan.Get();
   engine::ui::RectTransform* rect = Trs();
   if (!pan || !rect) return;
-  engine::Camera* camera = nullptr;
-  if (PanoramaUIManager* ui = m_manager.Get())
-    if (PanoramaManager* manager = ui->manager.Get())
-      if (PanoramaCameraController* cam = manager->m_panoramaCam.Get())
-        if (cam->GetSceneObject().ActiveInHierarchy()) camera = cam->Cam();
-  if (!camera) camera = engine::Camera::GetMain();
+  PanoramaUIManager* ui = m_manager.Get();
+  engine::Camera* camera = ui ? ui->ViewingCamera() : engine::Camera::GetMain();
   const engine::ui::Canvas* canvas = m_canvas.Get();
   if (!camera || !canvas) return;
   const engine::Transform& eye = camera->GetTransform();
@@ -206,6 +202,20 @@ void PanoramaUIManager::OnPanoramaActivate(Panorama* pan) {
     onPanoramaActivate.InvokeGuarded("PanoramaUIManager");
   else
     onPanoramaDeActivate.InvokeGuarded("PanoramaUIManager");
+}
+
+engine::Camera* PanoramaUIManager::ViewingCamera() {
+  if (PanoramaManager* m = manager.Get())
+    if (PanoramaCameraController* cam = m->m_panoramaCam.Get())
+      if (cam->GetSceneObject().ActiveInHierarchy()) return cam->Cam();
+  const std::int64_t frame = engine::Time::FrameCount();
+  engine::Camera* main = m_mainCamera.Get();
+  if (frame != m_mainCameraFrame || !main || !main->IsActiveAndEnabled()) {
+    main = engine::Camera::GetMain();
+    m_mainCamera = main;
+    m_mainCameraFrame = frame;
+  }
+  return main;
 }
 
 void PanoramaUIManager::OnUpdate() {

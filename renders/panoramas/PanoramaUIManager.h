@@ -8,11 +8,13 @@
 // takes its defaults, adds the manager's panoramas and subscribes to its events; OnUpdate runs
 // the gaze selection. PanoramaIconUI's OnUpdate places the icon.
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Canvas.h"
@@ -89,6 +91,9 @@ class PanoramaUIManager : public engine::Component {
   PanoramaEntryUI* GetEntryUI(Panorama* pan) const;
 
   void DeactivateCurrentPanorama();
+  // The camera the icons are placed for: the panorama camera while it is on, else the main
+  // camera (looked up once a frame).
+  engine::Camera* ViewingCamera();
   PanoramaIconUI* GetIconUI(Panorama* pan) const;
   void SetActiveList(Panorama::PanoramaTypes panType, bool bActive);
 
@@ -113,6 +118,8 @@ class PanoramaUIManager : public engine::Component {
   std::unordered_map<const Panorama*, engine::Handle<PanoramaIconUI>> m_iconsMap;
   std::unordered_map<const Panorama*, engine::Handle<PanoramaEntryUI>> m_entriesMap;
   engine::Subscription m_create, m_remove, m_activate;
+  engine::Handle<engine::Camera> m_mainCamera;
+  std::int64_t m_mainCameraFrame = -1;
 };
 
 }  // namespace DuduverudIzeriv::PanoramaSystem
