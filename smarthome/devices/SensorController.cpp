@@ -307,6 +307,7 @@ std::vector<SensorController*> SensorController::LinkedDevices() {
 }
 
 bool SensorController::ReachableFrom(SensorController* from) {
+  if (from->paramToParamListeners.empty()) return false;
   std::vector<SensorController*> seen{from}, next{from};
   while (!next.empty()) {
     SensorController* at = next.back();
@@ -381,23 +382,43 @@ void SensorController::PassOn(SensorParam& param) {
   passing_.pop_back();
 }
 
+void SensorController::Snapshot(const std::vector<HeldListener<IObjectToSensorListener>>& list) {
+  // One buffer per depth of passing on, kept between changes: a walk allocates nothing once warm.
+  const std::size_t depth = passing_.size();
+  if (scratch_.size() < depth + 1) scratch_.resize(depth + 1);
+  std::vector<IObjectToSensorListener*>& out = scratch_[depth];
+  out.clear();
+  for (const auto& h : list)
+    if (IObjectToSensorListener* l = h.Get()) out.push_back(l);
+}
+
 void SensorController::OnParamChanged(SensorParam* param) {
   if (!param) return;
   const SensorValue value = param->GetValue();
   const SensorValueType type = param->GetValueType();
-  for (const auto& held : std::vector(listeners)) {
-    if (IObjectToSensorListener* l = held.Get()) {
+  // Listeners may add or remove listeners while they are told: the walk goes over a copy.
+  const std::size_t depth = passing_.size();
+  if (!listeners.empty()) {
+    Snapshot(listeners);
+    for (std::size_t i = 0; i < scratch_[depth].size(); ++i) {
+      IObjectToSensorListener* l = scratch_[depth][i];
       l->UpdateParam(param->name, type, value, {}, {});
       l->OnStateChanaged(param->active);
     }
   }
   const auto* found = paramToParamListeners.find(param->name);
-  if (!found) return;
-  for (const HeldLink& link : std::vector(*found)) {
-    ISensorToSensorListener* device = link.SensorController.Get();
-    if (!device) continue;
-    std::optional<ListenerCondition> condition = ApplyConditionForParam(device->GetId(), param->name, value);
-    int index = link.ParamIndex;
+  if (!found || found->empty()) return;
+  const bool conditioned = !conditions.empty() || !timeConditions.empty();
+  if (linkScratch_.size() < depth + 1) linkScratch_.resize(depth + 1);
+  linkScratch_[depth].clear();
+  for (const HeldLink& link : *found)
+    if (ISensorToSensorListener* device = link.SensorController.Get())
+      linkScratch_[depth].emplace_back(device, link.ParamIndex);
+  for (std::size_t k = 0; k < linkScratch_[depth].size(); ++k) {
+    const auto [device, linkIndex] = linkScratch_[depth][k];
+    std::optional<ListenerCondition> condition;
+    if (conditioned) condition = ApplyConditionForParam(device->GetId(), param->name, value);
+    int index = linkIndex;
     if (condition && !condition->paramName.empty())
       if (const auto params = device->GetAvailableParams())
         for (std::size_t i = 0; i < params->size(); ++i)
@@ -413,14 +434,21 @@ void SensorController::OnParamChanged(SensorParam* param) {
 void SensorController::PublishUpdateParam(SensorParam* param) {
   if (!param) return;
   const auto* found = paramListeners.find(param->name);
-  if (!found) return;
+  if (!found || found->empty()) return;
   const SensorValue value = param->GetValue();
-  for (const auto& held : std::vector(*found)) {
-    IObjectToSensorListener* l = held.Get();
-    if (!l) continue;
-    std::optional<ListenerCondition> condition = ApplyConditionForParam(l->GetId(), param->name, value);
-    if (condition && !condition->ConditionResult) continue;
-    l->UpdateParam(param->name, param->GetValueType(), value, "", 0.0f);
+  const SensorValueType type = param->GetValueType();
+  const bool conditioned = !conditions.empty() || !timeConditions.empty();
+  const SensorValue noTarget = 0.0f;
+  const std::string noTargetName;
+  const std::size_t depth = passing_.size();
+  Snapshot(*found);
+  for (std::size_t i = 0; i < scratch_[depth].size(); ++i) {
+    IObjectToSensorListener* l = scratch_[depth][i];
+    if (conditioned) {
+      std::optional<ListenerCondition> condition = ApplyConditionForParam(l->GetId(), param->name, value);
+      if (condition && !condition->ConditionResult) continue;
+    }
+    l->UpdateParam(param->name, type, value, noTargetName, noTarget);
     l->OnStateChanaged(param->active);
   }
 }

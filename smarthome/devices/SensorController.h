@@ -243,6 +243,11 @@ class SensorController : public engine::Component,
   SesnorSerializeData serializeData_;
   bool hasSerializeData_ = false;
   std::vector<const SensorModel::SensorParam*> passing_;  // parameters being passed on now
+  // The live listeners of a list, in the buffer of the current depth of passing on (read it by
+  // index: a deeper change may add buffers).
+  void Snapshot(const std::vector<HeldListener<IObjectToSensorListener>>& list);
+  std::vector<std::vector<IObjectToSensorListener*>> scratch_;
+  std::vector<std::vector<std::pair<ISensorToSensorListener*, int>>> linkScratch_;
 };
 
 // The extra badge of one device parameter on a listening object.
