@@ -447,6 +447,7 @@ void RoomEditorHost::SetLoadedObjectsProgress(int count) {
 
 void RoomEditorHost::CreateSensor(const std::string& name, engine::Transform* attachedTo, FurnitureController* fc) {
   if (SensorsManager* sensors = SensorsManager::inst()) sensors->CreateSensor(name, attachedTo, fc);
+  else engine::Log::Error("No sensors registry: no device made for " + name);
 }
 
 }  // namespace DuduverudIzeriv

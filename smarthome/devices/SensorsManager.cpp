@@ -98,7 +98,10 @@ void SensorsManager::CreateSensor(const std::string& name, engine::Transform* at
                                   FurnitureController* furniture) {
   SensorsViewManager* views = SensorsViewManager::inst();
   SensorController* sensor = views ? views->CreateSensorView(name, attachTo, furniture) : nullptr;
-  if (!sensor) return;
+  if (!sensor) {
+    engine::Log::Error("No device made for " + name);
+    return;
+  }
   _allSensors.push_back(sensor);
   if (attachTo) sensor->AttachToRoomObject(&attachTo->GetSceneObject());
   if (furniture) furniture->ownSensorController = sensor;

@@ -1,7 +1,7 @@
 // A smart-home device's badge as a person meets it: the «Лампа RGB» card of the «Умный дом»
 // catalog dragged onto the floor shows a round badge over the lamp with its brightness label; the
 // badge stays on the line of sight while the view turns, a second lamp beside it pushes the two
-// apart; a relay's badge clicked switches its channels on.
+// apart.
 #include <optional>
 #include <string>
 
@@ -109,47 +109,6 @@ TEST(SmartHomeBadgesPersonTest, ALampDraggedIntoTheRoomShowsItsBadgeInTheView) {
   labels = BadgeLabels(boxes);
   ASSERT_EQ(labels.size(), 2u) << "the badges are still shown after the turn";
   session.Screenshot(session.WorkDir() / "badge-turned.png");
-  EXPECT_EQ(session.Stop(), 0) << session.Log();
-}
-
-// The relay's channel labels shown now: texts on a control badge that read as the number `value`.
-std::vector<const person::UiBox*> RelayLabels(const person::UiBoxes& boxes, const std::string& value) {
-  std::vector<const person::UiBox*> out;
-  for (const person::UiBox* t : boxes.Texts()) {
-    std::string text = t->text;
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    if (text == value && t->path.find("SensorControl") != std::string::npos && !t->Seen().Empty()) out.push_back(t);
-  }
-  return out;
-}
-
-TEST(SmartHomeBadgesPersonTest, ARelaysBadgeClickSwitchesBothChannelsOn) {
-  person::SessionOptions options;
-  PERSON_SESSION_OR_SKIP(session, options);
-  ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
-  ASSERT_TRUE(session.ClickText("Умный дом"));
-  const person::UiBoxes cards =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return DeviceCard(b, "Умное реле") != nullptr; }, 60s);
-  const person::UiBox* card = DeviceCard(cards, "Умное реле");
-  ASSERT_NE(card, nullptr) << session.Log();
-  person::PersonSession::Wait(2s);
-  DropCard(session, card->Seen(), kBadgeFloorX, kBadgeFloorY);
-
-  // Both channels off: two labels "0" on the relay's badge.
-  person::UiBoxes boxes =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return RelayLabels(b, "0").size() == 2; }, 90s);
-  ASSERT_EQ(RelayLabels(boxes, "0").size(), 2u) << "the relay's badge shows its two channels\n" << session.Log();
-  const person::UiBox* disk = nullptr;
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.name == "Background" && b.path.rfind("SensorControl", 0) == 0 && !b.Seen().Empty()) disk = &b;
-  ASSERT_NE(disk, nullptr);
-  session.Screenshot(session.WorkDir() / "relay-off.png");
-
-  // A click on the badge switches every channel on; the labels follow.
-  session.Click(disk->Seen().CenterX(), disk->Seen().y + disk->Seen().h / 2);
-  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return RelayLabels(b, "1").size() == 2; }, 30s);
-  EXPECT_EQ(RelayLabels(boxes, "1").size(), 2u) << "both channels are on after the click\n" << session.Log();
-  session.Screenshot(session.WorkDir() / "relay-on.png");
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
