@@ -408,6 +408,7 @@ TEST_F(ControlGesturesTest, TheRightButtonRaisesNoControlEvent) {
 TEST_F(ControlGesturesTest, AValueDragNeedsTheArrowsAndCancelsTheLongPress) {
   engine::ui::PointerEventData data;
   data.delta = {12, -3};
+  view->SetActivePlusMinusButtons(false);  // the dimmer's controller shows them
   view->OnPointerDown(data);
   view->OnDrag(data);  // arrows hidden: no drag, the long press goes on
   Wait(1.05f);
