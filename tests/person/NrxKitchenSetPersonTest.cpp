@@ -94,12 +94,16 @@ TEST(NrxKitchenSetPersonTest, ThePlacedModuleIsPricedByTheRouterAndItsLineExport
   session.Screenshot(session.WorkDir() / "nrx-kit-estimate.png");
   session.Key("Escape");
   session.WaitFrames(10);
-  if (session.Boxes().FindText("Итого по смете")) ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+  if (session.Boxes().FindText("Итого по смете")) {
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+  }
   session.WaitFrames(10);
 
   // «Выгрузка сметы»: the carcass line once; the workbook stored.
   const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
-  if (!session.Boxes().FindText("Выгрузка сметы")) ASSERT_TRUE(session.ClickText("Цены"));
+  if (!session.Boxes().FindText("Выгрузка сметы")) {
+    ASSERT_TRUE(session.ClickText("Цены"));
+  }
   ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
   ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
   ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kNrxKitWorkbook; }, 60s))

@@ -87,7 +87,9 @@ TEST(TlaxoKitchenSetPersonTest, APlacedModuleOfTheKitchenIsPricedByTheChosenCate
   EXPECT_TRUE(TlaxoKitEstimateShows(session, "6200", session.WorkDir() / "tlaxo-kit-estimate-1000.png")) << session.Log();
 
   // «Список цен»: the category «100-200» picked from the reader's four.
-  if (!session.Boxes().FindText("Список цен", true)) ASSERT_TRUE(session.ClickText("Цены"));
+  if (!session.Boxes().FindText("Список цен", true)) {
+    ASSERT_TRUE(session.ClickText("Цены"));
+  }
   ASSERT_TRUE(session.WaitForText("Список цен", 20s));
   session.WaitFrames(5);
   ASSERT_TRUE(session.ClickText("Список цен"));
