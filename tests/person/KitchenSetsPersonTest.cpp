@@ -30,42 +30,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// Shown boxes with exactly this text; they point into `boxes`.
-std::vector<const person::UiBox*> KitSetsAllWithText(const person::UiBoxes& boxes, const std::string& text) {
-  std::vector<const person::UiBox*> found;
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.IsText() && b.text == text && !b.Seen().Empty()) found.push_back(&b);
-  return found;
-}
-
-// Clicks the kitchen menu's row of `module` where nothing drawn after the menu covers it (the
-// catalog panel's cards of the set's elements lie partly over the menu's rows); false when the row
-// is not shown or is covered all along.
-bool KitSetsClickMenuRow(person::PersonSession& session, const std::string& module) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* label = nullptr;
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.IsText() && b.text == module && !b.Seen().Empty() && b.path.find("KitchenMenu") != std::string::npos) label = &b;
-  if (!label) return false;
-  // The row: the menu's control the label lies in.
-  const person::UiBox* row = nullptr;
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.IsControl() && label->Within(b) && b.path.find("KitchenMenu") != std::string::npos) row = &b;
-  const person::Box area = row ? row->Seen() : label->Seen();
-  const int y = label->Seen().CenterY();
-  for (int x = area.Right() - 3; x > area.x + 2; x -= 3) {
-    bool covered = false;
-    for (const person::UiBox& b : boxes.boxes)
-      if (b.raycastTarget && b.order > (row ? row->order : label->order) && b.path.find("KitchenMenu") == std::string::npos &&
-          b.shown.Contains(x, y))
-        covered = true;
-    if (covered) continue;
-    session.Click(x, y);
-    return true;
-  }
-  return false;
-}
-
 // The shown box whose text reads `text` once its line breaks are taken for blanks (a catalog's
 // name wraps in the browser's list), or null.
 const person::UiBox* KitSetsFindWrapped(const person::UiBoxes& boxes, const std::string& text) {
@@ -133,45 +97,21 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   session.Wait(1s);
   session.Screenshot(session.WorkDir() / (shot + "catalog.png"));
 
-  // The set's card dragged into the room; its ring's edit button opens the kitchen mode (it comes
-  // after the settings button, also "Редактировать", further right).
+  // The set's card dragged into the room; its ring's edit button opens the kitchen mode.
   ASSERT_TRUE(person::DragCardByCaption(session, c.set, session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
-  ASSERT_TRUE(session.WaitForText("Редактировать", 30s)) << "the dropped set's ring";
-  session.Wait(1s);
-  bool opened = false;
-  {
-    const person::UiBoxes ring = session.Boxes();
-    std::vector<const person::UiBox*> edits = KitSetsAllWithText(ring, "Редактировать");
-    std::sort(edits.begin(), edits.end(),
-              [](const person::UiBox* a, const person::UiBox* b) { return a->Seen().x > b->Seen().x; });
-    std::vector<person::Box> places;
-    for (const person::UiBox* edit : edits) places.push_back(edit->Seen());
-    for (const person::Box& b : places) {
-      session.Click(b.CenterX(), b.y - 25);  // the button's icon above its caption
-      if (session.WaitForText("Вернуться в комнату", 8s)) {
-        opened = true;
-        break;
-      }
-    }
-  }
-  ASSERT_TRUE(opened) << "the kitchen mode with its menu";
+  ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << "the kitchen mode with its menu";
 
   // The menu's modules, each placed by a click.
   for (const char* const& module : c.modules) {
     ASSERT_TRUE(session.WaitForText(module, 30s)) << module << " in the kitchen menu";
-    ASSERT_TRUE(KitSetsClickMenuRow(session, module)) << module;
+    ASSERT_TRUE(person::ClickKitchenMenuRow(session, module)) << module;
     session.Wait(3s);
     session.Screenshot(session.WorkDir() / (shot + "module-" + std::to_string(&module - c.modules.data()) + ".png"));
   }
   session.Screenshot(session.WorkDir() / (shot + "kitchen-mode.png"));
 
-  // The kitchen panel's own "Закрыть" (the rightmost) asks whether to keep it: "ДА".
-  ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
-  ASSERT_TRUE(session.WaitForText("Сохранить кухню?", 30s)) << "the question whether to keep the kitchen";
-  ASSERT_TRUE(session.ClickText("ДА"));
-  const person::UiBoxes closed =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Вернуться в комнату") == nullptr; });
-  ASSERT_EQ(closed.FindText("Вернуться в комнату"), nullptr) << "the kitchen mode closes";
+  // The kitchen panel's own "Закрыть" asks whether to keep it: "ДА".
+  ASSERT_TRUE(person::KeepKitchen(session)) << "the kitchen kept and its mode closed";
   session.Wait(2s);
   session.Screenshot(session.WorkDir() / (shot + "placed.png"));
 
@@ -198,9 +138,9 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
 
 // Vanta: the wall cabinet in the front colour the alias file names (6200), the table cabinet and
 // its worktop in the decor «Бетон» (5100 + 2600). Tarvik: the carcass 6450, the front «Графит
-// софт» 3120,5 and the worktop 2990, made whole half to even. (Vrenka's kitchen Lirana is not on this road
-// yet: its router prices a module by its "Комплексный", and a placed module of the kept set costs
-// 0 in the window though its rows price it in KitchenSetsDemoTest.) Trellhaven: the carcass 4300 and the lower front 2100; the wall cabinet
+// софт» 3120,5 and the worktop 2990, made whole half to even. Vrenka: the kitchen Lirana's floor
+// module, known by its "Комплексный" (the elements catalog's name, which holds the kitchen's), its
+// carcass 6400 and its two lower fronts 1300 each. Trellhaven: the carcass 4300 and the lower front 2100; the wall cabinet
 // has no row and its estimate line says "Нет цены". Zelto: the living room's collection module 14300, and the
 // sliding-door wardrobe of the same catalog 34900. Kelvadrino: the
 // collection «Ривьера Люкс» priced as «Ривьера» through the alias file (retail prices), the picture
@@ -209,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     Companies, KitchenSetsPersonTest,
     ::testing::Values(KitSetCase{"vanta", "Демо Vanta", "Кухни Vanta", "Кухня Милана", {"ШН-600", "ПНД-400"}, {"6200", "7700"}},
                       KitSetCase{"tarvik", "Демо Tarvik", "Мебель Tarvik", "Кухня Лофт", {"ШН 600"}, {"12560"}},
+                      KitSetCase{"vrenka", "Демо Vrenka", "Шкафы Vrenka", "Кухня Лирана", {"Н 600"}, {"9000"}},
                       KitSetCase{"zelto", "Демо Zelto", "Гостиные Zelto", "Гостиная Вента", {"Витрина ВТ-1"}, {"14300", "34900"},
                                  {"Шкаф Кварн"}},
                       KitSetCase{"trellhaven", "Демо Trellhaven", "Мебель Trellhaven", "Кухня Сольвей",

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "tests/support/LocalHttpServer.h"
 
@@ -110,6 +111,54 @@ bool ClickRightmostText(PersonSession& session, const std::string& text) {
   session.Click(found->Seen().CenterX(), found->Seen().CenterY());
   session.WaitFrames(10);
   return true;
+}
+
+bool OpenDroppedSetInKitchenMode(PersonSession& session) {
+  if (!session.WaitForText("Редактировать", 30s)) return false;
+  session.Wait(1s);
+  const UiBoxes ring = session.Boxes();
+  std::vector<Box> places;
+  for (const UiBox& b : ring.boxes)
+    if (b.IsText() && b.text == "Редактировать" && !b.Seen().Empty()) places.push_back(b.Seen());
+  std::sort(places.begin(), places.end(), [](const Box& a, const Box& b) { return a.x > b.x; });
+  for (const Box& b : places) {
+    session.Click(b.CenterX(), b.y - 25);  // the button's icon above its caption
+    if (session.WaitForText("Вернуться в комнату", 8s)) return true;
+  }
+  return false;
+}
+
+bool ClickKitchenMenuRow(PersonSession& session, const std::string& module) {
+  const UiBoxes boxes = session.Boxes();
+  const UiBox* label = nullptr;
+  for (const UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == module && !b.Seen().Empty() && b.path.find("KitchenMenu") != std::string::npos) label = &b;
+  if (!label) return false;
+  // The row: the menu's control the label lies in.
+  const UiBox* row = nullptr;
+  for (const UiBox& b : boxes.boxes)
+    if (b.IsControl() && label->Within(b) && b.path.find("KitchenMenu") != std::string::npos) row = &b;
+  const Box area = row ? row->Seen() : label->Seen();
+  const int y = label->Seen().CenterY();
+  for (int x = area.Right() - 3; x > area.x + 2; x -= 3) {
+    bool covered = false;
+    for (const UiBox& b : boxes.boxes)
+      if (b.raycastTarget && b.order > (row ? row->order : label->order) && b.path.find("KitchenMenu") == std::string::npos &&
+          b.shown.Contains(x, y))
+        covered = true;
+    if (covered) continue;
+    session.Click(x, y);
+    return true;
+  }
+  return false;
+}
+
+bool KeepKitchen(PersonSession& session) {
+  if (!ClickRightmostText(session, "Закрыть")) return false;
+  if (!session.WaitForText("Сохранить кухню?", 30s)) return false;
+  if (!session.ClickText("ДА")) return false;
+  const UiBoxes closed = session.WaitForBoxes([](const UiBoxes& b) { return b.FindText("Вернуться в комнату") == nullptr; });
+  return closed.FindText("Вернуться в комнату") == nullptr;
 }
 
 std::string FormField(const std::string& body, const std::string& name) {

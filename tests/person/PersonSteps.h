@@ -39,6 +39,20 @@ bool DragCardByCaption(PersonSession& session, const std::string& caption, int x
 // one of the same name) and lets ten frames pass; false when none is shown.
 bool ClickRightmostText(PersonSession& session, const std::string& text);
 
+// The kitchen mode of a set's card dropped in the room: clicks the edit buttons of the dropped
+// set's ring (the kitchen one comes after the settings button, also "Редактировать", further
+// right) until the mode's "Вернуться в комнату" shows; false when none opens it.
+bool OpenDroppedSetInKitchenMode(PersonSession& session);
+
+// Clicks the kitchen menu's row of `module` where nothing drawn after the menu covers it (the
+// catalog panel's cards of the set's elements lie partly over the menu's rows); false when the row
+// is not shown or is covered all along.
+bool ClickKitchenMenuRow(PersonSession& session, const std::string& module);
+
+// Closes the kitchen mode with its panel's own "Закрыть" (the rightmost) and keeps the kitchen
+// with "ДА"; false when the question does not come or the mode stays open.
+bool KeepKitchen(PersonSession& session);
+
 // The value of the field `name` of a URL-encoded form body; empty when absent.
 std::string FormField(const std::string& body, const std::string& name);
 

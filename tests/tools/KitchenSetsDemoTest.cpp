@@ -19,6 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "prices/factories/kelvadrino/VevuvivKelvadrinoRouter.h"
+#include "prices/factories/nrx/NrxRouter.h"
 #include "prices/factories/tarvik/TarvikRouter.h"
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
 #include "prices/factories/vanta/VantaRouter.h"
@@ -85,6 +86,11 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
   auto* trellhaven = engine::SceneObject::Create(kTrellhavenRouter)->AddComponent<DuduverudIzeriv::TrellhavenRouter2>();
   ASSERT_TRUE(trellhaven->Read(TrellhavenDemoPriceList()));
 
+  // «Демо Nrx»'s router reads the envelope the pack holds.
+  auto* nrx = engine::SceneObject::Create(kNrxRouter)
+                  ->AddComponent<DuduverudIzeriv::NRXPriceReaderUpdate3::PriceReaderNrxUpdater3>();
+  ASSERT_TRUE(nrx->Read(KitSetsText(out.Path() / kCompaniesFolder / "Prices" / (std::string(kNrxRouter) + ".json"))));
+
   const struct {
     const char* file;
     const char* folder;
@@ -98,6 +104,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-zelto.json", kZeltoModelFolder, "Гостиная Вента", zelto, {"Витрина ВТ-1"}},
       {"demo-trellhaven.json", kTrellhavenModelFolder, "Кухня Сольвей", trellhaven, {"ШН 600", "ШВ 600"}},
       {"demo-kelvadrino.json", kKelvadrinoModelFolder, "Ривьера Люкс", kelvadrino, {"Комод Ривьера", "Картина Лес", "Часы"}},
+      {"demo-nrx.json", kNrxModelFolder, "Кухня Арна", nrx, {"Шкаф нижний 600"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.set);
@@ -142,6 +149,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       names.push_back(name);
       SCOPED_TRACE(name);
       EXPECT_EQ(m["type"], 11);
+      EXPECT_EQ(m["rootObject"], elements) << "the root object the registry gives the set's module";
       EXPECT_TRUE(fs::is_regular_file(res / "Bundles" / m["modelPath"].get<std::string>() /
                                       (m["linkModelName"].get<std::string>() + kPlatformSuffix)));
       EXPECT_TRUE(fs::is_regular_file(res / "Textures/Icons" / c.folder / (name + " " + kKitchenModulesFolder + "_icon.png")));
@@ -155,9 +163,11 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       }
       ASSERT_TRUE(first.count("Корпус"));
       const double width = m["size"]["width"], height = m["size"]["height"], depth = m["size"]["length"];
+      // "Комплексный" is the module's root object: the registry gives a module the name of the
+      // elements catalog it came from when that differs from the set's.
       PartsDictionary parts{{"Корпус", name},
                             {"Модульная система", c.set},
-                            {"Комплексный", c.set},
+                            {"Комплексный", elements != c.set ? elements : std::string(c.set)},
                             {"Корпус цвет", first["Корпус"]},
                             {"Цвет", first.count("Фасад") ? first["Фасад"] : first["Корпус"]},
                             {"Размер", Mm(width) + "x" + Mm(height) + "x" + Mm(depth)},

@@ -349,9 +349,11 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                   "Модули кухни Лофт", "Фасады Лофт", {{"Графит софт", "#4A4A4D"}, {"Бетон темный", "#6B6964"}},
                   "Столешницы Лофт", {{"Белый", "#F4F2EE"}},
                   {{"ШН 600", 11111, {0.6f, 0.85f, 0.56f}, 12560, true, true, {{"Столешницы", "Столешница 38мм"}}}}});
-  // «Демо Vrenka»: the kitchen Lirana, a floor module with its two lower fronts.
+  // «Демо Vrenka»: the kitchen Lirana, a floor module with its two lower fronts. The router knows
+  // a Lirana module by its "Комплексный", the name of the elements catalog it came from: that name
+  // holds the kitchen's.
   sets.push_back({kVrenkaCompanyName, "Кухня Лирана", 11120, "Кухня Vrenka «Лирана»: собирается в режиме кухни",
-                  "Модули кухни Лирана", "Фасады Лирана", {{"Белый", "#F2F0EA"}, {"Дуб", "#B08A5A"}}, nullptr, {},
+                  "Кухня Лирана (модули)", "Фасады Лирана", {{"Белый", "#F2F0EA"}, {"Дуб", "#B08A5A"}}, nullptr, {},
                   {{"Н 600", 11121, {0.6f, 0.82f, 0.56f}, 6400 + 2 * 1300, true, false, {{"Фасады нижние", "Фасад ФР 300"}}}}});
   // «Демо Zelto»: the living room «Вента», a collection module, in a catalog of its own with the
   // sliding-door wardrobe (the small furniture's catalog prices every piece as small furniture).
@@ -373,6 +375,21 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                   {{"Комод Ривьера", 11141, {1.2f, 0.85f, 0.45f}, 15400},
                    {"Картина Лес", 11142, {0.6f, 0.8f, 0.03f}, 4500},
                    {"Часы", 11143, {0.3f, 0.3f, 0.05f}, 2100}}});
+  // «Демо Tlaxo 2»: the kitchen «Кесло»; the reader finds a module by its name and the kitchen's
+  // name without "Кухня" among the row's facades, at the price of the chosen category ("1000+" as
+  // it comes: 6200).
+  sets.push_back({kTlaxo2CompanyName, "Кухня Кесло", 11700, "Кухня Tlaxo «Кесло»: собирается в режиме кухни",
+                  "Модули кухни Кесло", "Фасады Кесло", {{"Белый матовый", "#F1F0EC"}, {"Графит", "#505153"}}, nullptr, {},
+                  {{"ШН 600", 11701, {0.6f, 0.72f, 0.32f}, 6200, true}, {"ШН 400", 11702, {0.4f, 0.72f, 0.32f}, 4700, true}}});
+  // «Демо Tlaxo 1»: the same kitchen for the first reader, which prices no module (its cards show
+  // the list's first category).
+  sets.push_back({kTlaxo1CompanyName, "Кухня Кесло", 11710, "Кухня Tlaxo «Кесло»: собирается в режиме кухни",
+                  "Модули кухни Кесло 1", nullptr, {}, nullptr, {},
+                  {{"ШН 600", 11711, {0.6f, 0.72f, 0.32f}, 6200}, {"ШН 400", 11712, {0.4f, 0.72f, 0.32f}, 4700}}});
+  // «Демо Nrx»: the kitchen «Арна», a floor cabinet priced by its carcass row.
+  sets.push_back({kNrxCompanyName, "Кухня Арна", 11720, "Кухня Nrx «Арна»: собирается в режиме кухни",
+                  "Модули кухни Арна", nullptr, {}, nullptr, {},
+                  {{"Шкаф нижний 600", 11721, {0.6f, 0.82f, 0.56f}, 5400}}});
   return sets;
 }
 
@@ -463,9 +480,10 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
                 {"modelPath", modulesFolder},
                 {"linkModelName", model},
                 {"iconFolder", folder},
-                // The set the module belongs to: its "Комплексный" also when the catalog comes
-                // before the set's card is known.
-                {"rootObject", kit.name},
+                // The module's root object, as the registry gives it when the set's card offers
+                // its elements: the elements catalog's name (its "Комплексный"), also when the
+                // catalog comes before the set's card is known.
+                {"rootObject", kit.elements},
                 {"furnitureTextures", textures}};
     if (!m.parts.empty()) {
       Json groups = Json::array();

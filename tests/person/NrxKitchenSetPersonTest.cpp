@@ -1,0 +1,130 @@
+// «Демо Nrx»'s kitchen «Арна» as a person reaches it in the program's window: the demo content's
+// companies root as the content (a copy whose configuration names the test server as the API
+// server), «Демо Nrx» chosen on the company screen, the kitchen's card dragged into the room and
+// opened in the kitchen mode, its floor cabinet placed from the menu and the kitchen kept. «Смета»
+// shows the cabinet at the router's carcass row (5400); the order panel's «Выгрузка сметы» posts
+// the carcass line once, with the kitchen as its module system, and stores the answered workbook.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr const char* kNrxKitWorkbook = "PK\x03\x04 Nrx kitchen workbook";
+
+TEST(NrxKitchenSetPersonTest, ThePlacedModuleIsPricedByTheRouterAndItsLineExported) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const fs::path built = person::PersonSession().ContentDir();
+  ASSERT_FALSE(built.empty());
+
+  // The API server: keeps what it is sent, answers with a workbook.
+  testing_support::LocalHttpServer server(testing_support::LocalHttpServer::Mode::Tls);
+  std::mutex mutex;
+  std::vector<std::string> posted;
+  server.Routes().Post("/api/v2/export/shop/xlsx", [&](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      posted.push_back(req.body);
+    }
+    res.set_content(kNrxKitWorkbook, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+  });
+  server.Start();
+  const std::string https = "https" + server.HttpUrl().substr(4);
+
+  testing_support::TempDir content;
+  const fs::path root = content.Path() / "Companies";
+  fs::copy(built / "Companies", root, fs::copy_options::recursive);
+  {
+    std::ofstream config(root / "Configs" / "HttpConfig.json");
+    config << R"({"apiServerPath":")" << https << R"("})";
+  }
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", root.string(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Подтвердить";
+  person::PersonSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+
+  ASSERT_TRUE(session.WaitForText("Демо Nrx", 60s));
+  ASSERT_TRUE(session.ClickText("Демо Nrx"));
+  session.WaitFrames(5);
+  ASSERT_TRUE(session.ClickText("Подтвердить"));
+  ASSERT_TRUE(session.WaitForText("Кухни Nrx", 90s)) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Кухни Nrx"));
+  ASSERT_TRUE(session.WaitForText("Кухня Арна", 30s)) << "the kitchen's card";
+  session.Wait(1s);
+  session.Screenshot(session.WorkDir() / "nrx-kit-catalog.png");
+
+  // The kitchen's card dropped in the room and opened in the kitchen mode; its cabinet placed; kept.
+  ASSERT_TRUE(person::DragCardByCaption(session, "Кухня Арна", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << "the kitchen mode with its menu";
+  ASSERT_TRUE(session.WaitForText("Шкаф нижний 600", 30s)) << "the module in the kitchen menu";
+  ASSERT_TRUE(person::ClickKitchenMenuRow(session, "Шкаф нижний 600"));
+  session.Wait(3s);
+  session.Screenshot(session.WorkDir() / "nrx-kit-kitchen-mode.png");
+  ASSERT_TRUE(person::KeepKitchen(session)) << "the kitchen kept and its mode closed";
+  session.Wait(2s);
+
+  // «Смета»: the cabinet at the carcass row's price.
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));
+  EXPECT_TRUE(session.WaitForText("Шкаф нижний 600", 10s));
+  EXPECT_TRUE(session.WaitForText("5400", 15s)) << session.Log();
+  session.Screenshot(session.WorkDir() / "nrx-kit-estimate.png");
+  session.Key("Escape");
+  session.WaitFrames(10);
+  if (session.Boxes().FindText("Итого по смете")) {
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+  }
+  session.WaitFrames(10);
+
+  // «Выгрузка сметы»: the carcass line once; the workbook stored.
+  const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
+  if (!session.Boxes().FindText("Выгрузка сметы")) {
+    ASSERT_TRUE(session.ClickText("Цены"));
+  }
+  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
+  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kNrxKitWorkbook; }, 60s))
+      << session.Log();
+  session.Screenshot(session.WorkDir() / "nrx-kit-exported.png");
+  std::string body;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    ASSERT_EQ(posted.size(), 1u);
+    body = posted[0];
+  }
+  const nlohmann::json lines = nlohmann::json::parse(person::FormField(body, "data"), nullptr, false);
+  ASSERT_TRUE(lines.is_array()) << body;
+  ASSERT_EQ(lines.size(), 1u) << lines.dump();
+  EXPECT_EQ(lines[0]["name"], "корпус универсальный серый шкаф нижний 600");
+  EXPECT_EQ(lines[0]["amount"], 1);
+  EXPECT_DOUBLE_EQ(lines[0]["price"].get<double>(), 5400);
+  EXPECT_EQ(lines[0]["moduleSystem"], "Кухня Арна");
+  EXPECT_EQ(lines[0]["exportModuleType"], "Carcass");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+}  // namespace
