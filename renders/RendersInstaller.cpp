@@ -154,14 +154,22 @@ OctaneRenderItem& BuildItemTemplate(engine::SceneObject& parent) {
   remove.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.85f, 0.3f, 0.3f, 1));
   auto* removeText = engine::ui::CreateUIObject("X", &remove.GetTransform()).AddComponent<engine::ui::Text>();
   removeText->SetText("×");
+  // The download button along the preview's bottom.
+  engine::SceneObject& download = engine::ui::CreateUIObject("Download", &item.GetTransform());
+  engine::ui::RectTransform::Of(download)->SetSizeDelta({70, 20});
+  engine::ui::RectTransform::Of(download)->SetAnchoredPosition({-36, -26});
+  download.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.97f, 0.92f));
+  auto* downloadText = engine::ui::CreateUIObject("Text", &download.GetTransform()).AddComponent<engine::ui::Text>();
+  engine::ui::RectTransform::Of(downloadText->GetSceneObject())->SetSizeDelta({70, 20});
+  downloadText->SetText("Скачать");
+  downloadText->fontSize = 11;
+  downloadText->alignment = engine::ui::TextAnchor::MiddleCenter;
+  downloadText->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
   auto* component = item.AddComponent<OctaneRenderItem>();
-  const engine::Handle<OctaneRenderItem> handle(component);
-  item.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
-    if (handle.Exists()) handle->OnSelect();
-  });
-  remove.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
-    if (handle.Exists()) handle->OnDelete();
-  });
+  // Each copy binds these to itself (OctaneRenderItem::Init).
+  item.AddComponent<engine::ui::Button>();
+  remove.AddComponent<engine::ui::Button>();
+  download.AddComponent<engine::ui::Button>();
   item.SetActive(false);
   return *component;
 }

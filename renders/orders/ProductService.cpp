@@ -252,8 +252,14 @@ std::map<std::string, std::string> ProductService::GetPanoramaResolutionNamesVal
 
 std::optional<std::vector<std::optional<Product>>> ProductService::GetMaxQualityAndResolutionRender(
     float maxPoints, ProductCategory productCategory) const {
-  const std::vector<Product> Q = productRepository.GetAll(productCategory, ProductOption::QUALITY);
-  const std::vector<Product> R = productRepository.GetAll(productCategory, ProductOption::RESOLUTION);
+  // The two groups in list order, as pointers into the repository: no product is copied but the
+  // chosen two.
+  std::vector<const Product*> Q, R;
+  for (const Product& p : productRepository.products) {
+    if (p.category != productCategory) continue;
+    if (p.option == ProductOption::QUALITY) Q.push_back(&p);
+    if (p.option == ProductOption::RESOLUTION) R.push_back(&p);
+  }
   if (Q.empty() || R.empty()) return std::nullopt;
   const Product* q = nullptr;
   const Product* r = nullptr;
@@ -261,12 +267,12 @@ std::optional<std::vector<std::optional<Product>>> ProductService::GetMaxQuality
   const double budget = maxPoints;
   const std::size_t n = std::max(Q.size(), R.size());
   for (std::size_t i = 0; i < n; ++i) {
-    const Product* c = i < Q.size() ? &Q[i] : q;
+    const Product* c = i < Q.size() ? Q[i] : q;
     if (!c) break;
     if (rp + c->price <= budget) q = c;
     if (q) qp = q->price;
     if (!r || static_cast<double>(c->price) + r->price <= budget) {
-      const Product* d = i < R.size() ? &R[i] : r;
+      const Product* d = i < R.size() ? R[i] : r;
       if (d && qp + d->price <= budget) {
         r = d;
         rp = d->price;
